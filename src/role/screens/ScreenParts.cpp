@@ -8,17 +8,10 @@
 #include "host/widgets/Selectable.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/view/BaseUIView.h"
-#include "ui/view/ObjectPath.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
 
 namespace screen_parts {
-
-host::GameObject& Object(host::GameObject& root, std::string_view path) {
-    return ObjectAtPath(root, path, [](host::GameObject& made, host::GameObject&) {
-        made.AddComponent<host::RectTransform>().SetSizeDelta({120, 32});
-    });
-}
 
 namespace {
 

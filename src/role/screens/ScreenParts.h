@@ -12,25 +12,23 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Template.h"
-#include "ui/view/WidgetKind.h"
+#include "ui/view/CellWidget.h"
 
 class BaseUIView;
 class DynamicInfinityListRenderer;
 
-// The parts the role screens' list cells and pages refer to by path below their own object. A cell
-// is not a screen, so it cannot declare its widgets the way views do; it finds them here, built in
-// their place when the layout lacks them, so that a cell opens and can be clicked without its art.
+// What the role screens' list cells and pages share. A cell declares its widgets (DeclaredCell); a
+// page that finds a part by path where it needs it finds it here, built in its place as a cell's
+// part is (CellWidget).
 namespace screen_parts {
 
-host::GameObject& Object(host::GameObject& root, std::string_view path);
+inline host::GameObject& Object(host::GameObject& root, std::string_view path) {
+    return CellObject(root, path);
+}
 
 template <class W>
 W& Part(host::GameObject& root, std::string_view path) {
-    host::GameObject& object = Object(root, path);
-    if (W* found = object.GetComponent<W>()) return *found;
-    host::Template::AddWidget(object, WidgetKind<W>());
-    if (W* made = object.GetComponent<W>()) return *made;
-    return object.AddComponent<W>();
+    return CellWidget<W>(root, path);
 }
 
 // The recycling list of the scroll view at the path: its content (the scroll view's, else

@@ -30,6 +30,11 @@ public:
     std::shared_ptr<T> GetData() const {
         return mData.As<T>();
     }
+    // The record as a T; nullptr for none and for a record of another type.
+    template <class T>
+    std::shared_ptr<T> DataIf() const {
+        return mData.If<T>();
+    }
 
 protected:
     virtual void OnRenderer() {}

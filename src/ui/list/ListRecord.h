@@ -25,6 +25,14 @@ public:
         return std::static_pointer_cast<T>(record_);
     }
 
+    // The record as a T; nullptr for none and for a record of another type, for a cell that may be
+    // handed records of several types and draws only its own.
+    template <class T>
+    std::shared_ptr<T> If() const {
+        if (!record_ || *type_ != typeid(T)) return nullptr;
+        return std::static_pointer_cast<T>(record_);
+    }
+
     // The same record object (identity, not equal contents).
     bool operator==(const ListRecord& other) const { return record_ == other.record_; }
 

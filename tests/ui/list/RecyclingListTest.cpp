@@ -120,6 +120,10 @@ TEST(ListRecord, TypedAccessAndIdentity) {
     EXPECT_EQ(record.As<Row>(), row);
     EXPECT_THROW(record.As<int>(), std::bad_cast);
     EXPECT_EQ(ListRecord().As<Row>(), nullptr);
+    // The asking form answers null for another type and for none, and the record for its own.
+    EXPECT_EQ(record.If<Row>(), row);
+    EXPECT_EQ(record.If<int>(), nullptr);
+    EXPECT_EQ(ListRecord().If<Row>(), nullptr);
     EXPECT_EQ(record, ListRecord(row));
     EXPECT_FALSE(record == ListRecord(std::make_shared<Row>(Row{4})));
 }

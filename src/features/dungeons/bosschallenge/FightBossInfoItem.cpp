@@ -12,15 +12,6 @@ namespace {
 constexpr const char* kAtlas = "fightbossinfo_ui";
 }  // namespace
 
-void FightBossInfoItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    txt_name = &screen_parts::Part<host::Text>(root, "txt_name");
-    txt_rate = &screen_parts::Part<host::Text>(root, "txt_rate");
-    img_bar = &screen_parts::Part<host::Image>(root, "img_bar");
-}
-
 std::string FightBossInfoItem::RateText(float rate) {
     const double percent = std::round(static_cast<double>(rate) * 10000.0) / 100.0;
     char text[64];

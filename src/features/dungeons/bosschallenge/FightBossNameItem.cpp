@@ -11,15 +11,7 @@
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
 
-void FightBossNameItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    btn_click = &screen_parts::Part<host::Button>(root, "btn_click");
-    img_bg = &screen_parts::Part<host::Image>(root, "img_bg");
-    img_head = &screen_parts::Part<host::Image>(root, "img_head");
-    txt_name = &screen_parts::Part<host::Text>(root, "txt_name");
-    txt_level = &screen_parts::Part<host::Text>(root, "txt_level");
+void FightBossNameItem::OnBound() {
     PointerClickListener::Bind(host::Handle<host::Button>(btn_click), nullptr, [this] {
         if (OnSelectHandler) OnSelectHandler(this);
     });
@@ -33,6 +25,6 @@ void FightBossNameItem::OnRenderer() {
     txt_level->text = std::to_string(entry->Po->needLv) + FightBossText::Text("level");
     img_head->sprite = screen_parts::Sprite("NpcHeadIcon_ui", entry->Po->showHead);
     img_head->SetNativeSize();
-    img_bg->sprite =
-        screen_parts::Sprite("fightboss_ui", entry->Select ? "img_tab_level3_selected" : "img_tab_level3_unselected");
+    img_bg->sprite = screen_parts::Sprite(
+        "fightboss_ui", entry->Select ? "img_tab_level3_selected" : "img_tab_level3_unselected");
 }

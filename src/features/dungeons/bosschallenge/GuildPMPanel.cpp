@@ -23,21 +23,15 @@ using N = NotificationConstant;
 }  // namespace
 
 void GuildPMPanel::RegisterComponents() {
-    host::Template::RegisterComponent(kType, [](host::GameObject& object, const nlohmann::json&) {
-        object.AddComponent<GuildPMPanel>();
-    });
-    host::Template::RegisterComponent(GuildPmItem::kType, [](host::GameObject& object, const nlohmann::json&) {
-        object.AddComponent<GuildPmItem>();
-    });
+    host::Template::RegisterComponent(
+        kType, [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<GuildPMPanel>(); });
+    host::Template::RegisterComponent(
+        GuildPmItem::kType,
+        [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<GuildPmItem>(); });
 }
 
-void GuildPMPanel::Bind() {
-    if (bound_) return;
-    bound_ = true;
+void GuildPMPanel::OnBound() {
     host::GameObject& root = GetGameObject();
-    btn_myRecord = &screen_parts::Part<host::Button>(root, "btn_myRecord");
-    btn_allRecord = &screen_parts::Part<host::Button>(root, "btn_allRecord");
-    txt_empty = &screen_parts::Part<host::Text>(root, "txt_empty");
     pm_list = &screen_parts::List(root, "pm_list", {{640, 90}, {0, 6}, 1, kCellPath, GuildPmItem::kType});
 }
 

@@ -10,7 +10,6 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleNeighbours.h"
-#include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
 
 namespace {
@@ -23,19 +22,7 @@ std::string ColouredName(const FightBossPmAucSvo& entry) {
 
 }  // namespace
 
-void GuildPmItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    itemCell = &screen_parts::Part<host::Image>(root, "itemCell");
-    txt_name = &screen_parts::Part<host::Text>(root, "txt_name");
-    txt_level = &screen_parts::Part<host::Text>(root, "txt_level");
-    txt_curPrice = &screen_parts::Part<host::Text>(root, "txt_curPrice");
-    txt_maxPrice = &screen_parts::Part<host::Text>(root, "txt_maxPrice");
-    btn_bid = &screen_parts::Part<host::Button>(root, "btn_bid");
-    img_myPrice = &screen_parts::Part<host::Image>(root, "img_myPrice");
-    btn_buyOut = &screen_parts::Part<host::Button>(root, "btn_buyOut");
-    txt_time = &screen_parts::Part<host::Text>(root, "txt_time");
+void GuildPmItem::OnBound() {
     PointerClickListener::Bind(host::Handle<host::Button>(btn_bid), nullptr, [this] { OnBid(); });
     PointerClickListener::Bind(host::Handle<host::Button>(btn_buyOut), nullptr, [this] { OnBuyOut(); });
 }

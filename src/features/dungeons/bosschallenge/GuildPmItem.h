@@ -1,16 +1,15 @@
 #pragma once
 
-#include "ui/list/DynamicInfinityItem.h"
+#include <array>
 
-namespace host {
-class Button;
-class Image;
-class Text;
-}  // namespace host
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Selectable.h"
+#include "ui/list/DynamicInfinityItem.h"
+#include "ui/view/DeclaredCell.h"
 
 // An open entry of the boss loot auction: the item, its level, the current and the buy-out price,
 // the time left, and the bid (not for the top bidder, who sees the my-price mark) and buy-out buttons.
-class GuildPmItem : public DynamicInfinityItem {
+class GuildPmItem : public DeclaredCell<GuildPmItem, DynamicInfinityItem> {
 public:
     static constexpr const char* kType = "GuildPmItem";
 
@@ -24,14 +23,25 @@ public:
     host::Button* btn_buyOut = nullptr;
     host::Text* txt_time = nullptr;
 
-    void Bind();
+    static auto Widgets() {
+        return std::array{
+            Widget<&GuildPmItem::itemCell>("itemCell"),
+            Widget<&GuildPmItem::txt_name>("txt_name"),
+            Widget<&GuildPmItem::txt_level>("txt_level"),
+            Widget<&GuildPmItem::txt_curPrice>("txt_curPrice"),
+            Widget<&GuildPmItem::txt_maxPrice>("txt_maxPrice"),
+            Widget<&GuildPmItem::btn_bid>("btn_bid"),
+            Widget<&GuildPmItem::img_myPrice>("img_myPrice"),
+            Widget<&GuildPmItem::btn_buyOut>("btn_buyOut"),
+            Widget<&GuildPmItem::txt_time>("txt_time"),
+        };
+    }
+
     void OnBid();
     void OnBuyOut();
 
 protected:
+    void OnBound() override;
     void Start() override { Bind(); }
     void OnRenderer() override;
-
-private:
-    bool bound_ = false;
 };

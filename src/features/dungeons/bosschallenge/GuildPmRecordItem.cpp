@@ -11,17 +11,6 @@
 #include "host/widgets/Graphic.h"
 #include "role/screens/ScreenParts.h"
 
-void GuildPmRecordItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    img_bg = &screen_parts::Part<host::Image>(root, "img_bg");
-    txt_name = &screen_parts::Part<host::Text>(root, "txt_name");
-    txt_cost = &screen_parts::Part<host::Text>(root, "txt_cost");
-    txt_time = &screen_parts::Part<host::Text>(root, "txt_time");
-    txt_state = &screen_parts::Part<host::Text>(root, "txt_state");
-}
-
 std::string GuildPmRecordItem::DealTimeText(std::int32_t dealSecs) {
     const DateTime at = GameApp::convertToDateTime(static_cast<std::int64_t>(dealSecs) * 1000);
     char text[32];
@@ -33,7 +22,8 @@ void GuildPmRecordItem::OnRenderer() {
     Bind();
     const auto entry = GetData<FightBossPmAucSvo>();
     if (!entry) return;
-    img_bg->sprite = screen_parts::Sprite("common_ui", entry->Index % 2 != 0 ? "img_sliced_2" : "img_sliced_0");
+    img_bg->sprite =
+        screen_parts::Sprite("common_ui", entry->Index % 2 != 0 ? "img_sliced_2" : "img_sliced_0");
     const NewItemPo* item = entry->GetItemPo();
     txt_name->text = item ? item->GetQualityHexColorName("") : std::string();
     txt_cost->text = std::to_string(entry->CurrentPrice());

@@ -26,17 +26,7 @@ std::string Replace(std::string text, const std::string& mark, const std::string
 
 }  // namespace
 
-void BlessingItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& row = GetGameObject();
-    m_skillImage = &screen_parts::Part<host::Image>(row, "Icon");
-    m_name = &screen_parts::Part<host::Text>(row, "Name");
-    m_describe = &screen_parts::Part<host::Text>(row, "Describe");
-    m_cost = &screen_parts::Part<host::Text>(row, "Cost");
-    m_buy = &screen_parts::Part<host::Button>(row, "Buy");
-    m_layerCount = &screen_parts::Part<host::Text>(row, "Layer/Count");
-    m_layer = &screen_parts::Object(row, "Layer");
+void BlessingItem::OnBound() {
     host::Handle<BlessingItem> self(this);
     PointerClickListener::Bind(m_buy, nullptr, [self] {
         BlessingItem* item = self.Get();

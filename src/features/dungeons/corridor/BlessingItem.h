@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "host/scene/Object.h"
 #include "ui/list/DynamicInfinityItem.h"
+#include "ui/view/DeclaredCell.h"
 
 namespace host {
 class Button;
@@ -12,7 +15,7 @@ class Text;
 
 // One row of the blessing choice: the buff's icon, name and description, the price, the buy button
 // and the badge with the layers bought.
-class BlessingItem : public DynamicInfinityItem {
+class BlessingItem : public DeclaredCell<BlessingItem, DynamicInfinityItem> {
 public:
     static constexpr const char* kType = "BlessingItem";
 
@@ -24,14 +27,20 @@ public:
     host::Handle<host::GameObject> m_layer;
     host::Handle<host::Text> m_layerCount;
 
-    void Bind();
+    static auto Widgets() {
+        return std::array{
+            Widget<&BlessingItem::m_skillImage>("Icon"),   Widget<&BlessingItem::m_name>("Name"),
+            Widget<&BlessingItem::m_describe>("Describe"), Widget<&BlessingItem::m_cost>("Cost"),
+            Widget<&BlessingItem::m_buy>("Buy"),           Widget<&BlessingItem::m_layerCount>("Layer/Count"),
+            ObjectAt<&BlessingItem::m_layer>("Layer"),
+        };
+    }
+
     // The buff's description with the numbers of its parameter text put in.
     static std::string Describe(const std::string& description, const std::string& descriptionParam);
 
 protected:
+    void OnBound() override;
     void Awake() override { Bind(); }
     void OnRenderer() override;
-
-private:
-    bool bound_ = false;
 };

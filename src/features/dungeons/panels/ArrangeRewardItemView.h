@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
+#include "ui/view/DeclaredCell.h"
 
 namespace host {
 class GameObject;
@@ -9,7 +12,7 @@ class Text;
 }  // namespace host
 
 // One ranking band: its places and its reward.
-class ArrangeRewardItemView : public host::Component {
+class ArrangeRewardItemView : public DeclaredCell<ArrangeRewardItemView> {
 public:
     static constexpr const char* kPath = "UI/QOVActivity/EndlessCorridor/ArrangeItem";
 
@@ -18,8 +21,10 @@ public:
     host::Handle<host::Text> m_level;
     host::Handle<host::Text> m_reward;
 
-private:
-    void Bind();
-
-    bool bound_ = false;
+    static auto Widgets() {
+        return std::array{
+            Widget<&ArrangeRewardItemView::m_level>("Image/Arrange"),
+            Widget<&ArrangeRewardItemView::m_reward>("Image/Reward"),
+        };
+    }
 };

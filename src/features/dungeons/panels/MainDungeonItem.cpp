@@ -8,14 +8,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewSkillPo.h"
 #include "host/widgets/Graphic.h"
-#include "role/screens/ScreenParts.h"
 #include "util/string/StringUtil.h"
-
-void MainDungeonItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    text_name = host::Handle<host::Text>(&screen_parts::Part<host::Text>(GetGameObject(), "text_name"));
-}
 
 void MainDungeonItem::OnRenderer() {
     DynamicInfinityItem::OnRenderer();

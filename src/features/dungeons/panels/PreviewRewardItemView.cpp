@@ -17,11 +17,8 @@ PreviewRewardItemView& PreviewRewardItemView::On(host::GameObject& row) {
     return view;
 }
 
-void PreviewRewardItemView::Bind() {
-    if (bound_) return;
-    bound_ = true;
+void PreviewRewardItemView::OnBound() {
     host::GameObject& row = GetGameObject();
-    m_layerText = &screen_parts::Part<host::Text>(row, "Layer");
     // A row made without its template gets hidden slots, as the template holds them.
     if (row.FindChild("Rewards/Content")) return;
     for (int n = 1; n <= kSlots; ++n) {

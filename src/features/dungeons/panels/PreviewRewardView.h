@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
+#include "ui/view/DeclaredCell.h"
 
 namespace host {
 class Button;
@@ -10,7 +13,7 @@ class GameObject;
 
 // The corridor's reward preview window: the list content holding one row per stage that adds
 // rewards, and the button covering the window, which closes it.
-class PreviewRewardView : public host::Component {
+class PreviewRewardView : public DeclaredCell<PreviewRewardView> {
 public:
     // The view on the window's object, added and bound on first use.
     static PreviewRewardView& On(host::GameObject& window);
@@ -18,8 +21,10 @@ public:
     host::Handle<host::GameObject> m_contentTran;
     host::Handle<host::Button> m_closeBtn;
 
-private:
-    void Bind();
-
-    bool bound_ = false;
+    static auto Widgets() {
+        return std::array{
+            ObjectAt<&PreviewRewardView::m_contentTran>("BG/Image/Image/Content"),
+            Widget<&PreviewRewardView::m_closeBtn>(""),
+        };
+    }
 };

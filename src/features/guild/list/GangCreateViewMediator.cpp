@@ -378,12 +378,8 @@ void GangCreateViewMediator::OnCellSelected(DynamicInfinityItem* item, bool foun
     GangCreateView* view = viewUI();
     if (!view || !item) return;
     const ListRecord& record = item->GetData();
-    Entry entry;
-    try {
-        entry = record.As<GangSimpleVO>();
-    } catch (const std::bad_cast&) {
-        return;
-    }
+    const Entry entry = record.If<GangSimpleVO>();
+    if (!entry) return;
     if (entry) SelectIn(founding ? view->response_scroll : view->join_scroll, entry);
 }
 

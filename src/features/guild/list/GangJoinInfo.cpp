@@ -25,18 +25,7 @@ std::int32_t GangJoinInfo::MemberCap(std::int32_t building2Lv) {
     return screen_parts::Integer(caps[static_cast<std::size_t>(building2Lv)]).value_or(0);
 }
 
-void GangJoinInfo::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    btn_onClick = &screen_parts::Part<host::Button>(root, "btn_onClick");
-    img_selected = &screen_parts::Part<host::Image>(root, "img_selected");
-    txt_name = &screen_parts::Part<host::Text>(root, "txt_name");
-    txt_level = &screen_parts::Part<host::Text>(root, "txt_level");
-    txt_num = &screen_parts::Part<host::Text>(root, "txt_num");
-    txt_fanrongdu = &screen_parts::Part<host::Text>(root, "txt_fanrongdu");
-    img_campRed = &screen_parts::Part<host::Image>(root, "img_campRed");
-    img_campBlue = &screen_parts::Part<host::Image>(root, "img_campBlue");
+void GangJoinInfo::OnBound() {
     PointerClickListener::Bind(host::Handle<host::Button>(btn_onClick), nullptr, [this] {
         if (OnSelectHandler) OnSelectHandler(this);
     });
@@ -44,14 +33,8 @@ void GangJoinInfo::Bind() {
 
 void GangJoinInfo::OnRenderer() {
     Bind();
-    const ListRecord& record = GetData();
-    if (record.IsNone()) return;
-    std::shared_ptr<GangSimpleVO> entry;
-    try {
-        entry = record.As<GangSimpleVO>();
-    } catch (const std::bad_cast&) {
-        return;
-    }
+    const std::shared_ptr<GangSimpleVO> entry = DataIf<GangSimpleVO>();
+    if (!entry) return;
     img_selected->GetGameObject().SetActive(entry->isSelected);
     // Another player named the guild: it must not carry markup into the list.
     txt_name->text = host::RichText::Escape(entry->name);

@@ -7,7 +7,6 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
-#include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/kit/KitLite.h"
 
@@ -19,18 +18,7 @@ std::string GangResponseInfo::TimeLeft(std::int32_t createSec, double serverSeco
     return KitLite::GetTimeFormatHF(seconds, true);
 }
 
-void GangResponseInfo::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    btn_onClick = &screen_parts::Part<host::Button>(root, "btn_onClick");
-    img_selected = &screen_parts::Part<host::Image>(root, "img_selected");
-    txt_name = &screen_parts::Part<host::Text>(root, "txt_name");
-    txt_num = &screen_parts::Part<host::Text>(root, "txt_num");
-    txt_time = &screen_parts::Part<host::Text>(root, "txt_time");
-    img_xiangYing = &screen_parts::Part<host::Image>(root, "img_xiangYing");
-    img_campRed = &screen_parts::Part<host::Image>(root, "img_campRed");
-    img_campBlue = &screen_parts::Part<host::Image>(root, "img_campBlue");
+void GangResponseInfo::OnBound() {
     PointerClickListener::Bind(host::Handle<host::Button>(btn_onClick), nullptr, [this] {
         if (OnSelectHandler) OnSelectHandler(this);
     });
@@ -38,14 +26,8 @@ void GangResponseInfo::Bind() {
 
 void GangResponseInfo::OnRenderer() {
     Bind();
-    const ListRecord& record = GetData();
-    if (record.IsNone()) return;
-    std::shared_ptr<GangSimpleVO> entry;
-    try {
-        entry = record.As<GangSimpleVO>();
-    } catch (const std::bad_cast&) {
-        return;
-    }
+    const std::shared_ptr<GangSimpleVO> entry = DataIf<GangSimpleVO>();
+    if (!entry) return;
     img_selected->GetGameObject().SetActive(entry->isSelected);
     // Another player named the guild: it must not carry markup into the list.
     txt_name->text = host::RichText::Escape(entry->name);

@@ -1,7 +1,6 @@
 #include "features/guild/window/GangMemberInfo.h"
 
 #include <memory>
-#include <typeinfo>
 
 #include "core/data/StaticDataManager.h"
 #include "core/records/GuildPowerPo.h"
@@ -10,7 +9,6 @@
 #include "features/guild/window/GangViewText.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
-#include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/kit/KitLite.h"
 
@@ -35,28 +33,7 @@ void GangMemberRowMarks::Draw(const GangMemberVO& member, std::int64_t selfId, s
     Show(guanyuan, member.position == kOfficer);
 }
 
-void GangMemberInfo::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    using screen_parts::Part;
-    host::GameObject& root = GetGameObject();
-    img_selected = &Part<host::Image>(root, "img_selected");
-    img_background = &Part<host::Image>(root, "img_background");
-    img_online = &Part<host::Image>(root, "img_online");
-    img_campRed = &Part<host::Image>(root, "img_campRed");
-    img_campBlue = &Part<host::Image>(root, "img_campBlue");
-    img_icon_bangzhu = &Part<host::Image>(root, "img_icon_bangzhu");
-    img_icon_fubangzhu = &Part<host::Image>(root, "img_icon_fubangzhu");
-    img_icon_guanyuan = &Part<host::Image>(root, "img_icon_guanyuan");
-    img_jia = &Part<host::Image>(root, "img_jia");
-    img_self = &Part<host::Image>(root, "img_self");
-    txt_name = &Part<host::Text>(root, "txt_name");
-    txt_zhiwei = &Part<host::Text>(root, "txt_zhiwei");
-    txt_level = &Part<host::Text>(root, "txt_level");
-    txt_job = &Part<host::Text>(root, "txt_job");
-    txt_fightNum = &Part<host::Text>(root, "txt_fightNum");
-    txt_state = &Part<host::Text>(root, "txt_state");
-    btn_onClick = &Part<host::Button>(root, "btn_onClick");
+void GangMemberInfo::OnBound() {
     roleProxy_ = RoleInfoProxy::Current();
     PointerClickListener::Bind(host::Handle<host::Button>(btn_onClick), nullptr, [this] {
         if (OnSelectHandler) OnSelectHandler(this);
@@ -76,12 +53,8 @@ std::string GangMemberInfo::PositionName(std::int32_t position) {
 
 void GangMemberInfo::OnRenderer() {
     Bind();
-    std::shared_ptr<GangMemberVO> member;
-    try {
-        member = GetData<GangMemberVO>();
-    } catch (const std::bad_cast&) {
-        return;
-    }
+    const std::shared_ptr<GangMemberVO> member = DataIf<GangMemberVO>();
+    if (!member) return;
     if (!member) return;
     if (!roleProxy_) roleProxy_ = RoleInfoProxy::Current();
     const std::int64_t selfId = roleProxy_ ? roleProxy_->roleBaseInfo().roleid : 0;

@@ -2,14 +2,12 @@
 
 #include <memory>
 #include <string>
-#include <typeinfo>
 
 #include "features/guild/model/GangMemberVO.h"
 #include "features/guild/window/GangMemberInfo.h"
 #include "features/guild/window/GangViewText.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
-#include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
 
 namespace {
@@ -23,28 +21,7 @@ std::string TimeInGuild(std::int64_t seconds) {
 }
 }  // namespace
 
-void GangMemberXiangXiInfo::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    using screen_parts::Part;
-    host::GameObject& root = GetGameObject();
-    btn_onClick = &Part<host::Button>(root, "btn_onClick");
-    img_selected = &Part<host::Image>(root, "img_selected");
-    img_background = &Part<host::Image>(root, "img_background");
-    img_onLine = &Part<host::Image>(root, "img_onLine");
-    img_campRed = &Part<host::Image>(root, "img_campRed");
-    img_campBlue = &Part<host::Image>(root, "img_campBlue");
-    img_icon_bangzhu = &Part<host::Image>(root, "img_icon_bangzhu");
-    img_icon_fubangzhu = &Part<host::Image>(root, "img_icon_fubangzhu");
-    img_icon_guanyuan = &Part<host::Image>(root, "img_icon_guanyuan");
-    img_jia = &Part<host::Image>(root, "img_jia");
-    img_self = &Part<host::Image>(root, "img_self");
-    txt_name = &Part<host::Text>(root, "txt_name");
-    txt_zhiwei = &Part<host::Text>(root, "txt_zhiwei");
-    txt_benZhouZiJin = &Part<host::Text>(root, "txt_benZhouZiJin");
-    txt_benZhouNeiZheng = &Part<host::Text>(root, "txt_benZhouNeiZheng");
-    txt_benZhouZhenYing = &Part<host::Text>(root, "txt_benZhouZhenYing");
-    txt_time = &Part<host::Text>(root, "txt_time");
+void GangMemberXiangXiInfo::OnBound() {
     roleProxy_ = RoleInfoProxy::Current();
     PointerClickListener::Bind(host::Handle<host::Button>(btn_onClick), nullptr, [this] {
         if (OnSelectHandler) OnSelectHandler(this);
@@ -53,12 +30,8 @@ void GangMemberXiangXiInfo::Bind() {
 
 void GangMemberXiangXiInfo::OnRenderer() {
     Bind();
-    std::shared_ptr<GangMemberVO> member;
-    try {
-        member = GetData<GangMemberVO>();
-    } catch (const std::bad_cast&) {
-        return;
-    }
+    const std::shared_ptr<GangMemberVO> member = DataIf<GangMemberVO>();
+    if (!member) return;
     if (!member) return;
     if (!roleProxy_) roleProxy_ = RoleInfoProxy::Current();
     const std::int64_t selfId = roleProxy_ ? roleProxy_->roleBaseInfo().roleid : 0;

@@ -2,13 +2,11 @@
 
 #include <memory>
 #include <string>
-#include <typeinfo>
 
 #include "features/guild/model/GangMemberVO.h"
 #include "features/guild/model/GangProxy.h"
 #include "features/guild/window/GangViewText.h"
 #include "host/widgets/Selectable.h"
-#include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/kit/KitLite.h"
 
@@ -16,21 +14,7 @@ namespace {
 constexpr std::int32_t kOnLeave = 2;
 }  // namespace
 
-void GangQingJiaInfo::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    using screen_parts::Part;
-    host::GameObject& root = GetGameObject();
-    img_head = &Part<host::Image>(root, "img_head");
-    img_qingJia = &Part<host::Image>(root, "img_qingJia");
-    txt_name = &Part<host::Text>(root, "txt_name");
-    txt_level = &Part<host::Text>(root, "txt_level");
-    btn_refuse = &Part<host::Button>(root, "btn_refuse");
-    btn_pass = &Part<host::Button>(root, "btn_pass");
-    btn_repeal = &Part<host::Button>(root, "btn_repeal");
-    txt_btn_refuse = &Part<host::Text>(root, "btn_refuse/txt_btn_refuse");
-    txt_btn_pass = &Part<host::Text>(root, "btn_pass/txt_btn_pass");
-    txt_btn_repeal = &Part<host::Text>(root, "btn_repeal/txt_btn_repeal");
+void GangQingJiaInfo::OnBound() {
     const auto send = [this](host::Button* button, std::int32_t isApply) {
         PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr,
                                    [this, isApply] { SendCMD(isApply); });
@@ -47,12 +31,8 @@ void GangQingJiaInfo::SendCMD(std::int32_t isApply) const {
 
 void GangQingJiaInfo::OnRenderer() {
     Bind();
-    std::shared_ptr<GangMemberVO> member;
-    try {
-        member = GetData<GangMemberVO>();
-    } catch (const std::bad_cast&) {
-        return;
-    }
+    const std::shared_ptr<GangMemberVO> member = DataIf<GangMemberVO>();
+    if (!member) return;
     if (!member) return;
     roleId = member->roleId;
     using gang_text::SetText;

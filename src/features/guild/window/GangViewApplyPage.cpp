@@ -3,7 +3,6 @@
 
 #include <memory>
 #include <string>
-#include <typeinfo>
 
 #include "features/guild/model/GangProxy.h"
 #include "features/guild/window/GangView.h"
@@ -71,12 +70,8 @@ void GangViewMediator::SelectAllApplications() {
 void GangViewMediator::OnSelectTargetApplyListHandler(DynamicInfinityItem* item) {
     GangView* view = viewUI();
     if (!item || !view || !view->shenQing_listScroll) return;
-    Member clicked;
-    try {
-        clicked = item->GetData<GangMemberVO>();
-    } catch (const std::bad_cast&) {
-        return;
-    }
+    const Member clicked = item->DataIf<GangMemberVO>();
+    if (!clicked) return;
     if (!clicked) return;
     for (const Member& member : Bound(view->shenQing_listScroll))
         if (member->roleId == clicked->roleId) {

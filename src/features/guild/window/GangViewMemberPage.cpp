@@ -6,7 +6,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <typeinfo>
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -245,12 +244,8 @@ void GangViewMediator::ShowDetailedTips(DynamicInfinityItem* item) {
 
 void GangViewMediator::ChooseMember(DynamicInfinityItem* item, DynamicInfinityListRenderer* scroll) {
     if (!item) return;
-    Member member;
-    try {
-        member = item->GetData<GangMemberVO>();
-    } catch (const std::bad_cast&) {
-        return;
-    }
+    const Member member = item->DataIf<GangMemberVO>();
+    if (!member) return;
     RoleInfoProxy* role = Role();
     if (!member || (role && member->roleId == role->roleBaseInfo().roleid)) return;
     if (scroll && scroll->GetDataProvider()) {

@@ -9,11 +9,8 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "util/kit/KitLite.h"
 
-void ActiveTaskItemRenderer::Bind() {
-    if (bound_) return;
-    bound_ = true;
+void ActiveTaskItemRenderer::OnBound() {
     host::GameObject& root = GetGameObject();
-    m_TxtTaskName = &screen_parts::Part<host::Text>(root, "m_TxtTaskName");
     m_GoSelected = &screen_parts::Part<host::Image>(root, "m_GoSelected").GetGameObject();
     m_GoUnSelected = &screen_parts::Part<host::Image>(root, "m_GoUnSelected").GetGameObject();
     host::Handle<ActiveTaskItemRenderer> self(this);

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "core/bus/Notify.h"
@@ -134,13 +133,9 @@ void NewTaskMediator::InitDataList() {
 
 void NewTaskMediator::OnItemSelect(DynamicInfinityItem* item) {
     if (!item || !m_Rows) return;
-    std::shared_ptr<ActiveTaskVO> vo;
-    try {
-        vo = item->GetData<ActiveTaskVO>();
-    } catch (const std::bad_cast&) {
-        return host::Log::Error("task window: a cell of its list holds no task row");
-    }
-    if (!vo) return;
+    if (item->GetData().IsNone()) return;
+    const std::shared_ptr<ActiveTaskVO> vo = item->DataIf<ActiveTaskVO>();
+    if (!vo) return host::Log::Error("task window: a cell of its list holds no task row");
     SetPanelInfo(vo);
     for (const ListRecord& record : *m_Rows)
         if (const auto row = record.As<ActiveTaskVO>()) row->m_Select = row == vo;

@@ -23,15 +23,6 @@ std::pair<std::string, std::string> Halves(const BreakPo& row, const std::string
 
 }  // namespace
 
-void LevelRushItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    m_ImgItem = &screen_parts::Part<host::Image>(root, "m_ImgItem");
-    m_TxtName = &screen_parts::Part<host::Text>(root, "m_TxtName");
-    m_TxtDesc = &screen_parts::Part<host::Text>(root, "m_TxtDesc");
-}
-
 void LevelRushItem::OnRenderer() {
     Bind();
     const std::shared_ptr<BreakPo> row = GetData<BreakPo>();

@@ -9,18 +9,11 @@
 #include "features/quests/games/SmallGameNeighbours.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
 
-void SubmitItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    m_BtnSubmit = &screen_parts::Part<host::Button>(root, "m_BtnSubmit");
-    m_TxtName = &screen_parts::Part<host::Text>(root, "m_TxtName");
-    m_ItemCell = &screen_parts::Object(root, "m_ItemCell");
+void SubmitItem::OnBound() {
     host::Handle<SubmitItem> self(this);
     PointerClickListener::Get(m_BtnSubmit->GetGameObject()).onClick = [self](host::GameObject*) {
         SubmitItem* cell = self.Get();

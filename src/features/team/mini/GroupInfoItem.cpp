@@ -5,14 +5,8 @@
 #include "features/team/targets/TeamTargetSelectVO.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
-#include "role/screens/ScreenParts.h"
 
-void GroupInfoItem::Bind() {
-    if (m_TxtInfo) return;
-    m_TxtInfo = &screen_parts::Part<host::Text>(GetGameObject(), "m_TxtInfo");
-    m_GoRedPoint = &screen_parts::Object(GetGameObject(), "m_GoRedPoint");
-    m_GoRedPoint->SetActive(false);
-}
+void GroupInfoItem::OnBound() { m_GoRedPoint->SetActive(false); }
 
 void GroupInfoItem::SetMemberCount(std::int32_t count) {
     Bind();

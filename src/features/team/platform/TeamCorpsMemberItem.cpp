@@ -9,7 +9,6 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
-#include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/kit/KitLite.h"
 
@@ -26,22 +25,7 @@ void Show(host::Component* part, bool shown) {
 
 }  // namespace
 
-void TeamCorpsMemberItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    m_GoNull = &screen_parts::Part<host::Image>(root, "m_GoNull");
-    m_BtnInvite = &screen_parts::Part<host::Button>(root, "m_GoNull/m_BtnInvite");
-    m_GoOpen = &screen_parts::Part<host::Image>(root, "m_GoOpen");
-    host::GameObject& open = m_GoOpen->GetGameObject();
-    m_TxtName = &screen_parts::Part<host::Text>(open, "m_TxtName");
-    m_LvBg = &screen_parts::Part<host::Image>(open, "m_LvBg");
-    m_TxtLV = &screen_parts::Part<host::Text>(open, "m_LvBg/m_TxtLV");
-    m_TxtSchool = &screen_parts::Part<host::Text>(open, "m_TxtSchool");
-    m_GoImgLeader = &screen_parts::Part<host::Image>(open, "m_GoImgLeader");
-    m_GoImgLineOff = &screen_parts::Part<host::Image>(open, "m_GoImgLineOff");
-    m_ImgCamp = &screen_parts::Part<host::Image>(open, "m_ImgCamp");
-    m_ImgHead = &screen_parts::Part<host::Button>(open, "m_ImgHead");
+void TeamCorpsMemberItem::OnBound() {
     PointerClickListener::Bind(host::Handle<host::Button>(m_BtnInvite), nullptr,
                                [] { NotifyFacade(N::OPEN_TEAMINVITEMEMBERPANEL, kInviteGroup); });
     host::Handle<TeamCorpsMemberItem> self(this);

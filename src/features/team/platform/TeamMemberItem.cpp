@@ -13,7 +13,6 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
-#include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/previewbuilders/PreviewBuilders.h"
 #include "util/kit/KitLite.h"
@@ -31,24 +30,7 @@ void Show(host::Component* part, bool shown) {
 
 }  // namespace
 
-void TeamMemberItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    m_GoImgBg = &screen_parts::Part<host::Button>(root, "m_GoImgBg");
-    m_GoNull = &screen_parts::Part<host::Image>(root, "m_GoNull");
-    m_MemberInvite = &screen_parts::Part<host::Button>(root, "m_GoNull/m_MemberInvite");
-    m_GoOpen = &screen_parts::Part<host::Image>(root, "m_GoOpen");
-    host::GameObject& open = m_GoOpen->GetGameObject();
-    m_MemberName = &screen_parts::Part<host::Text>(open, "m_MemberName");
-    m_MemberLv = &screen_parts::Part<host::Text>(open, "m_MemberLv");
-    m_MemberCamp = &screen_parts::Part<host::Text>(open, "m_MemberCamp");
-    m_ImgCamp = &screen_parts::Part<host::Image>(open, "m_ImgCamp");
-    m_RawImgHead = &screen_parts::Part<host::RawImage>(open, "m_RawImgHead");
-    m_ImgHead = &screen_parts::Part<host::Image>(open, "m_ImgHead");
-    m_GoImgLeader = &screen_parts::Part<host::Image>(open, "m_GoImgLeader");
-    m_GoImgLineOff = &screen_parts::Part<host::Image>(open, "m_GoImgLineOff");
-    m_GoBusy = &screen_parts::Part<host::Image>(open, "m_GoBusy");
+void TeamMemberItem::OnBound() {
     // The model image takes its size when a model is rendered into it.
     if (auto* rect = m_RawImgHead->GetGameObject().GetComponent<host::RectTransform>())
         rect->SetSizeDelta({0, 0});

@@ -1,24 +1,22 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "features/team/model/TeamMemberSVO.h"
 #include "host/scene/Component.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Selectable.h"
+#include "ui/view/DeclaredCell.h"
 
 class TeamProxy;
-namespace host {
-class Button;
-class Image;
-class RawImage;
-class Text;
-}  // namespace host
 
 // One place of my team on the platform: an invite button while empty; the member's name, level,
 // school, camp, model or bust and the captain, offline and away marks while full. A click on a
 // full place other than the player's own opens the operation menu on that member.
-class TeamMemberItem : public host::Component {
+class TeamMemberItem : public DeclaredCell<TeamMemberItem> {
 public:
     enum Mode : int { Empty = 0, Full = 1 };
     static constexpr float kNameWidth = 60;
@@ -37,12 +35,28 @@ public:
     host::Image* m_GoImgLeader = nullptr;
     host::Image* m_GoImgLineOff = nullptr;
     host::Image* m_GoBusy = nullptr;
+
+    static auto Widgets() {
+        return std::array{
+            Widget<&TeamMemberItem::m_GoImgBg>("m_GoImgBg"),
+            Widget<&TeamMemberItem::m_GoNull>("m_GoNull"),
+            Widget<&TeamMemberItem::m_MemberInvite>("m_GoNull/m_MemberInvite"),
+            Widget<&TeamMemberItem::m_GoOpen>("m_GoOpen"),
+            Widget<&TeamMemberItem::m_MemberName>("m_GoOpen/m_MemberName"),
+            Widget<&TeamMemberItem::m_MemberLv>("m_GoOpen/m_MemberLv"),
+            Widget<&TeamMemberItem::m_MemberCamp>("m_GoOpen/m_MemberCamp"),
+            Widget<&TeamMemberItem::m_ImgCamp>("m_GoOpen/m_ImgCamp"),
+            Widget<&TeamMemberItem::m_RawImgHead>("m_GoOpen/m_RawImgHead"),
+            Widget<&TeamMemberItem::m_ImgHead>("m_GoOpen/m_ImgHead"),
+            Widget<&TeamMemberItem::m_GoImgLeader>("m_GoOpen/m_GoImgLeader"),
+            Widget<&TeamMemberItem::m_GoImgLineOff>("m_GoOpen/m_GoImgLineOff"),
+            Widget<&TeamMemberItem::m_GoBusy>("m_GoOpen/m_GoBusy"),
+        };
+    }
     TeamProxy* m_TeamProxy = nullptr;
     Mode m_CurrentMode = Empty;
     std::shared_ptr<TeamMemberSVO> m_Data;
 
-    // Finds or builds the parts and wires the two clicks; once.
-    void Bind();
     void SetMode(Mode mode);
     void SetData(const std::shared_ptr<TeamMemberSVO>& vo);
     void OnMemberClick();
@@ -52,9 +66,7 @@ public:
     static std::optional<std::int32_t> ModelOf(const TeamMemberSVO& vo);
 
 protected:
+    void OnBound() override;
     void Awake() override { Bind(); }
     void OnDestroy() override;
-
-private:
-    bool bound_ = false;
 };

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "host/scene/Component.h"
+#include <array>
 
-namespace host {
-class Button;
-}  // namespace host
+#include "host/scene/Component.h"
+#include "host/widgets/Selectable.h"
+#include "ui/view/DeclaredCell.h"
 
 // The operation bar of the main screen's team page: chat, leave, call to follow and the player's
 // own following, whose picture tells whether the player follows the captain.
-class TeamOperItem : public host::Component {
+class TeamOperItem : public DeclaredCell<TeamOperItem> {
 public:
     static constexpr const char* kAtlas = "team_ui";
 
@@ -17,12 +17,18 @@ public:
     host::Button* m_BtnCallFollow = nullptr;
     host::Button* m_BtnFollowing = nullptr;
 
-    void Bind();
+    static auto Widgets() {
+        return std::array{
+            Widget<&TeamOperItem::m_BtnChat>("m_BtnChat"),
+            Widget<&TeamOperItem::m_BtnExit>("m_BtnExit"),
+            Widget<&TeamOperItem::m_BtnCallFollow>("m_BtnCallFollow"),
+            Widget<&TeamOperItem::m_BtnFollowing>("m_BtnFollowing"),
+        };
+    }
+
     void SetFollowEnable(bool value);
 
 protected:
+    void OnBound() override;
     void Awake() override { Bind(); }
-
-private:
-    bool bound_ = false;
 };

@@ -172,17 +172,7 @@ void TeamNearItemRenderer::OnRenderer() {
     Show(m_StateContainer, !proxy->HasMyTeam());
 }
 
-void TeamNearPlayerRenderer::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    m_TxtName = &screen_parts::Part<host::Text>(root, "m_TxtName");
-    m_BtnInvite = &screen_parts::Part<host::Button>(root, "m_BtnInvite");
-    m_ImgCamp = &screen_parts::Part<host::Image>(root, "m_ImgCamp");
-    screen_parts::Part<host::Image>(root, "LvBg");
-    m_TxtLv = &screen_parts::Part<host::Text>(root, "LvBg/m_TxtLv");
-    m_TxtMapName = &screen_parts::Part<host::Text>(root, "m_TxtMapName");
-    m_ImgHead = &screen_parts::Part<host::Button>(root, "m_ImgHead");
+void TeamNearPlayerRenderer::OnBound() {
     BindSelect(*this, m_BtnInvite);
     host::Handle<TeamNearPlayerRenderer> self(this);
     PointerClickListener::Bind(host::Handle<host::Button>(m_ImgHead), nullptr, [self] {

@@ -6,13 +6,10 @@
 
 #include "features/team/model/TeamSVO.h"
 #include "features/team/select/OccLevel5.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Selectable.h"
 #include "ui/list/DynamicInfinityItem.h"
-
-namespace host {
-class Button;
-class Image;
-class Text;
-}  // namespace host
+#include "ui/view/DeclaredCell.h"
 
 // The cells of the team platform's lists. Each draws the record bound last and hands a click on
 // its button to the list's select handler, so that the platform decides what the click does.
@@ -88,7 +85,7 @@ private:
     bool bound_ = false;
 };
 
-class TeamNearPlayerRenderer : public DynamicInfinityItem {
+class TeamNearPlayerRenderer : public DeclaredCell<TeamNearPlayerRenderer, DynamicInfinityItem> {
 public:
     static constexpr const char* kType = "TeamNearPlayerRenderer";
 
@@ -98,15 +95,25 @@ public:
     host::Text* m_TxtLv = nullptr;
     host::Text* m_TxtMapName = nullptr;
     host::Button* m_ImgHead = nullptr;
+    // The backing of the level.
+    host::Image* m_LvBg = nullptr;
 
-    void Bind();
+    static auto Widgets() {
+        return std::array{
+            Widget<&TeamNearPlayerRenderer::m_TxtName>("m_TxtName"),
+            Widget<&TeamNearPlayerRenderer::m_BtnInvite>("m_BtnInvite"),
+            Widget<&TeamNearPlayerRenderer::m_ImgCamp>("m_ImgCamp"),
+            Widget<&TeamNearPlayerRenderer::m_LvBg>("LvBg"),
+            Widget<&TeamNearPlayerRenderer::m_TxtLv>("LvBg/m_TxtLv"),
+            Widget<&TeamNearPlayerRenderer::m_TxtMapName>("m_TxtMapName"),
+            Widget<&TeamNearPlayerRenderer::m_ImgHead>("m_ImgHead"),
+        };
+    }
 
 protected:
+    void OnBound() override;
     void Awake() override { Bind(); }
     void OnRenderer() override;
-
-private:
-    bool bound_ = false;
 };
 
 // The badge sprite behind a nearby cell's level: one for levels above the cap, one below.

@@ -12,12 +12,8 @@
 
 std::string_view NotifyKeyName(TeamTargetItem::NotifyType) { return "UpdateToggle"; }
 
-void TeamTargetItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
+void TeamTargetItem::OnBound() {
     host::GameObject& root = GetGameObject();
-    m_TxtName = &screen_parts::Part<host::Text>(root, "m_TxtName");
-    m_GoChoose = &screen_parts::Object(root, "m_GoChoose");
     host::GameObject& group = screen_parts::Object(root, "m_TGroup");
     m_TGroup = &group.GetOrAddComponent<host::ToggleGroup>();
     for (int i = 0; i < kSwitches; ++i) {

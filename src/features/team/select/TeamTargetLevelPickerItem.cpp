@@ -3,20 +3,11 @@
 #include "features/team/select/LevelNumberData.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
-#include "role/screens/ScreenParts.h"
 #include "util/kit/KitLite.h"
 
 void TeamTargetLevelPickerItem::Awake() {
     PickerElement::Awake();
     Bind();
-}
-
-void TeamTargetLevelPickerItem::Bind() {
-    if (m_Text) return;
-    host::GameObject& root = GetGameObject();
-    m_Text = &screen_parts::Part<host::Text>(root, "Text");
-    m_ImageHighLight = &screen_parts::Part<host::Image>(root, "m_ImageHighLight");
-    m_ImageNormal = &screen_parts::Part<host::Image>(root, "m_ImageNormal");
 }
 
 void TeamTargetLevelPickerItem::SetData(std::shared_ptr<PickElementData> data) {

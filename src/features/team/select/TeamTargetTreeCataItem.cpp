@@ -13,18 +13,8 @@
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
 
-void TeamTargetTreeCataItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    m_TxtName = &screen_parts::Part<host::Text>(root, "m_TxtName");
-    m_GoBg = &screen_parts::Object(root, "m_GoBg");
-    m_ImgBg = &screen_parts::Part<host::Image>(*m_GoBg, "");
-    m_ImgArrow = &screen_parts::Part<host::Image>(root, "m_ImgArrow");
-    m_ImgState = &screen_parts::Part<host::Image>(root, "m_ImgState");
-    m_GoLock = &screen_parts::Object(root, "m_GoLock");
-    auto& button = screen_parts::Part<host::Button>(root, "");
-    PointerClickListener::Bind(host::Handle<host::Button>(&button), nullptr, [this] {
+void TeamTargetTreeCataItem::OnBound() {
+    PointerClickListener::Bind(host::Handle<host::Button>(m_BtnRow), nullptr, [this] {
         if (OnSelectHandler) OnSelectHandler(this);
     });
 }

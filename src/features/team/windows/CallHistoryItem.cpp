@@ -4,15 +4,10 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
-#include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
 
-void CallHistoryItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    m_Txt = &screen_parts::Part<host::Text>(GetGameObject(), "m_Txt");
-    auto& button = screen_parts::Part<host::Button>(GetGameObject(), "");
-    PointerClickListener::Bind(host::Handle<host::Button>(&button), nullptr, [this] {
+void CallHistoryItem::OnBound() {
+    PointerClickListener::Bind(host::Handle<host::Button>(m_BtnRow), nullptr, [this] {
         if (OnSelectHandler) OnSelectHandler(this);
     });
 }

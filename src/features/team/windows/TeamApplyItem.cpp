@@ -8,20 +8,10 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
-#include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/kit/KitLite.h"
 
-void TeamApplyItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    m_BtnAccept = &screen_parts::Part<host::Button>(root, "m_BtnAccept");
-    m_TxtName = &screen_parts::Part<host::Text>(root, "m_TxtName");
-    m_TxtLv = &screen_parts::Part<host::Text>(root, "m_TxtLv");
-    m_ImgHead = &screen_parts::Part<host::Image>(root, "m_ImgHead");
-    m_ImgCamp = &screen_parts::Part<host::Image>(root, "m_ImgCamp");
-    m_TxtSceneName = &screen_parts::Part<host::Text>(root, "m_TxtSceneName");
+void TeamApplyItem::OnBound() {
     // The cell outlives neither its button nor its list, so the tap may reach it directly.
     PointerClickListener::Bind(host::Handle<host::Button>(m_BtnAccept), nullptr, [this] {
         if (OnSelectHandler) OnSelectHandler(this);

@@ -6,21 +6,10 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
-#include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/kit/KitLite.h"
 
-void TeamInviteMemberItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    m_ImgHead = &screen_parts::Part<host::Image>(root, "m_ImgHead");
-    m_TxtLv = &screen_parts::Part<host::Text>(root, "LvBg/m_TxtLv");
-    screen_parts::Part<host::Image>(root, "LvBg");
-    m_ImgCamp = &screen_parts::Part<host::Image>(root, "m_ImgCamp");
-    m_MemberName = &screen_parts::Part<host::Text>(root, "m_MemberName");
-    m_TxtMapName = &screen_parts::Part<host::Text>(root, "m_TxtMapName");
-    m_BtnInvite = &screen_parts::Part<host::Button>(root, "m_BtnInvite");
+void TeamInviteMemberItem::OnBound() {
     PointerClickListener::Bind(host::Handle<host::Button>(m_BtnInvite), nullptr, [this] {
         if (OnSelectHandler) OnSelectHandler(this);
         m_BtnInvite->GetGameObject().SetActive(false);

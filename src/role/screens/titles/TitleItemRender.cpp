@@ -30,24 +30,7 @@ std::vector<TitleItemRender::AttributeEntry> TitleItemRender::ParseAttribute(std
     return entries;
 }
 
-void TitleItemRender::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    m_QBg = &screen_parts::Part<host::Image>(root, "m_QBg");
-    m_TxtName = &screen_parts::Part<host::Text>(root, "m_TxtName");
-    m_TxtTitle = &screen_parts::Part<host::Text>(root, "m_TxtTitle");
-    m_TImage = &screen_parts::Part<host::Image>(root, "m_TImage");
-    m_TxtDesc = &screen_parts::Part<host::Text>(root, "m_TxtDesc");
-    m_ImgState = &screen_parts::Part<host::Image>(root, "m_ImgState");
-    m_TxtAtt0 = &screen_parts::Part<host::Text>(root, "m_TxtAtt0");
-    screen_parts::Part<host::Text>(m_TxtAtt0->GetGameObject(), "Text");
-    m_TxtAtt1 = &screen_parts::Part<host::Text>(root, "m_TxtAtt1");
-    screen_parts::Part<host::Text>(m_TxtAtt1->GetGameObject(), "Text");
-    m_GoIsUsing = &screen_parts::Object(root, "m_GoIsUsing");
-    m_GoGainState = &screen_parts::Object(root, "m_GoGainState");
-    m_BtnUse = &screen_parts::Part<host::Button>(root, "m_BtnUse");
-    m_BtnClose = &screen_parts::Part<host::Button>(root, "m_BtnClose");
+void TitleItemRender::OnBound() {
     m_BtnUse->onClick.RemoveAllListeners();
     m_BtnUse->onClick.AddListener([this] {
         if (TitleViewProxy* titles = screen_parts::Proxy<TitleViewProxy>(); titles && vo)

@@ -5,12 +5,7 @@
 #include "role/screens/titles/TitleTabVO.h"
 #include "ui/pointer/PointerClickListener.h"
 
-void TitleTabRender::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    m_Img = &screen_parts::Part<host::Image>(root, "m_Img");
-    m_TxtName = &screen_parts::Part<host::Text>(root, "m_TxtName");
+void TitleTabRender::OnBound() {
     // The name lies over the image; the tap must still reach the image.
     m_TxtName->raycastTarget = false;
     PointerClickListener::Get(m_Img->GetGameObject()).onClick = [this](host::GameObject*) {
