@@ -25,6 +25,11 @@ void Component::SetName(std::string name) {
     }
 }
 
+Component* Component::CopyTo(GameObject& object) const {
+    (void)object;
+    return nullptr;
+}
+
 Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
 
 void Component::SetEnabled(bool enabled) {

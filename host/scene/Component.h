@@ -9,6 +9,7 @@
 namespace host {
 
 class GameObject;
+class ObjectCopies;
 class Transform;
 
 // A behaviour attached to a game object. The engine calls the lifecycle operations on the main
@@ -57,6 +58,13 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+
+    // What a copy of its object (GameObject::Instantiate) makes of it: a component that can be
+    // copied adds its like to `object` with its settings and answers it; one that answers nullptr
+    // is left out of the copy. Listeners and tasks added in code are never copied.
+    virtual Component* CopyTo(GameObject& object) const;
+    // Once the whole tree is copied, the copy points the references it took over at their copies.
+    virtual void RetargetCopy(const ObjectCopies& copies) { (void)copies; }
 
 private:
     friend class GameObject;

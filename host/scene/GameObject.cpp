@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "host/log/Log.h"
 #include "host/scene/Engine.h"
 #include "host/scene/Hierarchy.h"
+#include "host/scene/ObjectCopies.h"
 #include "host/scene/Owned.h"
 #include "host/scene/Scene.h"
 
@@ -31,6 +33,51 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
     Scene* scene = Engine::Require().Scenes().GetActiveScene();
     if (!scene) throw std::logic_error("GameObject::Create: no active scene");
     return scene->CreateGameObject(std::move(name));
+}
+
+GameObject& GameObject::Instantiate(const GameObject& original, GameObject* parent) {
+    // Made as a root and put in place once whole, so that a copy made under the original itself
+    // (or under one of its children) does not copy itself.
+    Scene& scene = parent ? *parent->scene_ : *original.scene_;
+    GameObject& copy = scene.CreateGameObject(original.Name() + "(Clone)");
+    copy.SetActive(false);
+    ObjectCopies copies;
+    std::vector<Handle<Component>> made;
+    CopyInto(original, copy, copies, made);
+    for (const Handle<Component>& component : made) {
+        if (component) component->RetargetCopy(copies);
+    }
+    copy.SetParent(parent, false);
+    copy.SetActive(original.activeSelf_);
+    return copy;
+}
+
+void GameObject::CopyInto(const GameObject& original, GameObject& copy, ObjectCopies& copies,
+                          std::vector<Handle<Component>>& made) {
+    copies.Add(original, copy);
+    copy.layer_ = original.layer_;
+    copy.tag_ = original.tag_;
+    copy.transform_.SetLocalPosition(original.transform_.LocalPosition());
+    copy.transform_.SetLocalRotation(original.transform_.LocalRotation());
+    copy.transform_.SetLocalScale(original.transform_.LocalScale());
+    for (const auto& component : original.components_) {
+        if (component->destroyed_ || component->IsDestroyRequested()) continue;
+        Component* copied = component->CopyTo(copy);
+        if (!copied) {
+            const Component& left = *component;
+            Log::Warning("Instantiate " + original.Path() + ": a " + typeid(left).name() + " is not copied");
+            continue;
+        }
+        copied->SetEnabled(component->enabled_);
+        copies.Add(*component, *copied);
+        made.emplace_back(copied);
+    }
+    for (const auto& child : original.children_) {
+        if (child->IsDestroyRequested()) continue;
+        GameObject& childCopy = Create(child->Name(), &copy);
+        childCopy.SetActive(child->activeSelf_);
+        CopyInto(*child, childCopy, copies, made);
+    }
 }
 
 namespace {

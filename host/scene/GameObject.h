@@ -13,6 +13,7 @@
 
 namespace host {
 
+class ObjectCopies;
 class Scene;
 
 // A node of the scene graph: a name, active flags, a layer, a tag, a transform, components and
@@ -30,6 +31,13 @@ public:
     // Makes an object under the parent, or as a root of the engine's active scene. Throws
     // std::logic_error when there is no engine (or no scene to put a root in).
     static GameObject& Create(std::string name, GameObject* parent = nullptr);
+
+    // A copy of the original and everything under it, under the parent (a root of the original's
+    // scene for nullptr), named after it with "(Clone)" appended: the active flags, layers, tags,
+    // local placements and the components that copy themselves (see Component::CopyTo; the others
+    // are logged and left out), references inside the tree pointed at their copies. The copy is
+    // whole before any of its components wakes.
+    static GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
 
     // The first active object anywhere in the loaded scenes whose name is `path`, or whose path
     // from a root is `path` ("Root/Child/Leaf"); nullptr when none.
@@ -150,6 +158,9 @@ private:
     }
 
     void Attach(std::unique_ptr<Component> component);
+    // Copies the original's own state, components and children onto `copy`, noting each pair.
+    static void CopyInto(const GameObject& original, GameObject& copy, ObjectCopies& copies,
+                         std::vector<Handle<Component>>& made);
     // Delivers Awake/OnEnable or OnDisable to this subtree after its active-in-hierarchy changed.
     void PropagateActivation(bool active);
     void SetSceneRecursive(Scene& scene);

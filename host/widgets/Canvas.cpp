@@ -10,6 +10,15 @@
 
 namespace host {
 
+Component* CanvasGroup::CopyTo(GameObject& object) const {
+    CanvasGroup& copy = object.AddComponent<CanvasGroup>();
+    copy.alpha = alpha;
+    copy.interactable = interactable;
+    copy.blocksRaycasts = blocksRaycasts;
+    copy.ignoreParentGroups = ignoreParentGroups;
+    return &copy;
+}
+
 namespace {
 std::vector<Handle<Canvas>>& Registry() {
     static std::vector<Handle<Canvas>> canvases;

@@ -68,6 +68,9 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
+
+protected:
+    Component* CopyTo(GameObject& object) const override;
 };
 
 // The combined effect of the canvas groups above (and on) an object.

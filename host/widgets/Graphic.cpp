@@ -76,8 +76,45 @@ void Text::OnPopulateMesh(VertexHelper& mesh) {
     }
 }
 
+void Graphic::CopySettingsTo(Graphic& copy) const {
+    copy.color = color;
+    copy.raycastTarget = raycastTarget;
+    copy.material = material;
+}
+
+Component* Image::CopyTo(GameObject& object) const {
+    Image& copy = object.AddComponent<Image>();
+    CopySettingsTo(copy);
+    copy.sprite = sprite;
+    copy.overrideSprite = overrideSprite;
+    copy.type = type;
+    copy.fillAmount = fillAmount;
+    return &copy;
+}
+
+Component* RawImage::CopyTo(GameObject& object) const {
+    RawImage& copy = object.AddComponent<RawImage>();
+    CopySettingsTo(copy);
+    copy.texture = texture;
+    copy.renderTarget = renderTarget;
+    return &copy;
+}
+
+Component* Text::CopyTo(GameObject& object) const {
+    Text& copy = object.AddComponent<Text>();
+    CopySettingsTo(copy);
+    copy.text = text;
+    copy.fontSize = fontSize;
+    copy.lineSpacing = lineSpacing;
+    copy.richText = richText;
+    copy.alignment = alignment;
+    return &copy;
+}
+
+// The sprite shown: the override (a pressed button's, say) while there is one.
 std::string Image::Describe() const {
-    std::string text = sprite.IsNone() ? std::string() : "sprite=" + sprite.atlas + ":" + sprite.name;
+    const Sprite& shown = overrideSprite.IsNone() ? sprite : overrideSprite;
+    std::string text = shown.IsNone() ? std::string() : "sprite=" + shown.atlas + ":" + shown.name;
     if (type == Type::Filled) {
         if (!text.empty()) text += ' ';
         text += "fill=" + std::to_string(static_cast<int>(fillAmount * 100 + 0.5f)) + "%";

@@ -62,6 +62,8 @@ public:
 protected:
     // The default mesh: one quad over the rectangle, texture 0 to 1.
     virtual void OnPopulateMesh(VertexHelper& mesh);
+    // The settings every graphic's copy takes over.
+    void CopySettingsTo(Graphic& copy) const;
 
 private:
     VertexHelper mesh_;
@@ -84,6 +86,9 @@ public:
 
     const char* Kind() const override { return "Image"; }
     std::string Describe() const override;
+
+protected:
+    Component* CopyTo(GameObject& object) const override;
 };
 
 // Shows a texture by name, or a render target (the preview images of models).
@@ -94,6 +99,9 @@ public:
 
     const char* Kind() const override { return "RawImage"; }
     std::string Describe() const override;
+
+protected:
+    Component* CopyTo(GameObject& object) const override;
 };
 
 class Text : public Graphic {
@@ -127,6 +135,7 @@ protected:
     // One quad per visible character, laid left to right by the fixed advances from the
     // rectangle's left edge.
     void OnPopulateMesh(VertexHelper& mesh) override;
+    Component* CopyTo(GameObject& object) const override;
 
 public:
     std::string Describe() const override;

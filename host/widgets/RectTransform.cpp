@@ -11,6 +11,15 @@ void RectTransform::Change(glm::vec2& field, const glm::vec2& value) {
     field = value;
 }
 
+Component* RectTransform::CopyTo(GameObject& object) const {
+    RectTransform& copy = object.GetOrAddComponent<RectTransform>();
+    copy.SetAnchorMin(anchorMin_);
+    copy.SetAnchorMax(anchorMax_);
+    copy.SetPivot(pivot_);
+    copy.SetSizeDelta(sizeDelta_);
+    return &copy;
+}
+
 glm::vec2 RectTransform::ParentSize() const {
     const GameObject* parent = GetGameObject().Parent();
     if (parent) {

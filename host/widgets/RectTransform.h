@@ -60,6 +60,9 @@ public:
     glm::vec2 SizeIn(glm::vec2 parentSize) const;
     Rect LocalRectIn(glm::vec2 parentSize) const;
 
+protected:
+    Component* CopyTo(GameObject& object) const override;
+
 private:
     // The fields are written only here, so that a layout watching this rectangle hears of it.
     void Change(glm::vec2& field, const glm::vec2& value);

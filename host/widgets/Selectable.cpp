@@ -16,8 +16,73 @@ bool Selectable::IsInteractable() const {
     return interactable && IsActiveAndEnabled() && GroupStateOf(GetGameObject()).interactable;
 }
 
+void Button::OnPointerDown(PointerEventData&) {
+    if (!IsInteractable()) return;
+    pointerDown_ = true;
+    ShowState();
+}
+
+void Button::OnPointerUp(PointerEventData&) {
+    pointerDown_ = false;
+    ShowState();
+}
+
+void Button::OnPointerEnter(PointerEventData&) {
+    pointerInside_ = true;
+    ShowState();
+}
+
+void Button::OnPointerExit(PointerEventData&) {
+    pointerInside_ = false;
+    ShowState();
+}
+
+void Button::OnDisable() {
+    pointerDown_ = false;
+    pointerInside_ = false;
+    ShowState();
+}
+
+void Button::ShowState() {
+    if (transition != Transition::SpriteSwap) return;
+    auto* image = dynamic_cast<Image*>(targetGraphic.Get());
+    if (!image) return;
+    image->overrideSprite = IsPressed() ? spriteState.pressedSprite : Sprite{};
+    image->SetVerticesDirty();
+}
+
+void Selectable::CopySettingsTo(Selectable& copy) const {
+    copy.interactable = interactable;
+    copy.targetGraphic = targetGraphic;
+}
+
+void Selectable::RetargetCopy(const ObjectCopies& copies) { targetGraphic = copies.Follow(targetGraphic); }
+
 void Button::OnPointerClick(PointerEventData&) {
     if (IsInteractable()) onClick.Invoke();
+}
+
+Component* Button::CopyTo(GameObject& object) const {
+    Button& copy = object.AddComponent<Button>();
+    CopySettingsTo(copy);
+    copy.transition = transition;
+    copy.spriteState = spriteState;
+    return &copy;
+}
+
+Component* Toggle::CopyTo(GameObject& object) const {
+    Toggle& copy = object.AddComponent<Toggle>();
+    CopySettingsTo(copy);
+    copy.isOn_ = isOn_;
+    copy.group = group;
+    return &copy;
+}
+
+void Toggle::RetargetCopy(const ObjectCopies& copies) {
+    Selectable::RetargetCopy(copies);
+    Handle<ToggleGroup> joined = copies.Follow(group);
+    group = {};
+    if (joined) joined->Register(*this);
 }
 
 void Toggle::SetIsOn(bool on) {

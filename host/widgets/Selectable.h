@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/scene/Object.h"
+#include "host/scene/ObjectCopies.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/PointerEvents.h"
 #include "host/widgets/WidgetComponent.h"
@@ -28,14 +29,50 @@ public:
     virtual std::string Describe() const { return {}; }
     void OnSelect(BaseEventData&) override {}
     void OnDeselect(BaseEventData&) override {}
+
+protected:
+    void RetargetCopy(const ObjectCopies& copies) override;
+    // The settings a copy takes over (the target graphic follows once the tree is copied).
+    void CopySettingsTo(Selectable& copy) const;
 };
 
-class Button : public Selectable, public IPointerClickHandler {
+// A button is pressed while a finger that went down on it is held over it; with the sprite swap
+// its target image shows the pressed sprite then.
+class Button : public Selectable,
+               public IPointerClickHandler,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerEnterHandler,
+               public IPointerExitHandler {
 public:
-    WidgetEvent<> onClick;
+    // How the button shows that it is pressed: not at all, or (SpriteSwap) by its target image
+    // showing the pressed sprite in place of its own.
+    enum class Transition { None, SpriteSwap };
+    struct SpriteState {
+        Sprite pressedSprite;
+    };
 
+    WidgetEvent<> onClick;
+    Transition transition = Transition::None;
+    SpriteState spriteState;
+
+    bool IsPressed() const { return pointerDown_ && pointerInside_ && IsInteractable(); }
     void OnPointerClick(PointerEventData& data) override;
+    void OnPointerDown(PointerEventData& data) override;
+    void OnPointerUp(PointerEventData& data) override;
+    void OnPointerEnter(PointerEventData& data) override;
+    void OnPointerExit(PointerEventData& data) override;
     const char* Kind() const override { return "Button"; }
+
+protected:
+    void OnDisable() override;
+    Component* CopyTo(GameObject& object) const override;
+
+private:
+    void ShowState();
+
+    bool pointerDown_ = false;
+    bool pointerInside_ = false;
 };
 
 class ToggleGroup;
@@ -54,6 +91,10 @@ public:
     void OnPointerClick(PointerEventData& data) override;
     const char* Kind() const override { return "Toggle"; }
     std::string Describe() const override { return isOn_ ? "on" : "off"; }
+
+protected:
+    Component* CopyTo(GameObject& object) const override;
+    void RetargetCopy(const ObjectCopies& copies) override;
 
 private:
     bool isOn_ = false;

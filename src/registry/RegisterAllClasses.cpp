@@ -37,7 +37,7 @@
 #include "role/RegisterRoleClasses.h"
 #include "session/RegisterSessionClasses.h"
 #include "settings/RegisterSettingsClasses.h"
-#include "ui/placeholders/RegisterUiClasses.h"
+#include "ui/registration/RegisterUiClasses.h"
 #include "world/RegisterWorldClasses.h"
 
 void RegisterAllClasses(ClassCatalog& catalog) {

@@ -10,15 +10,14 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "login/flow/MwsdkGameHandler.h"
 #include "login/channels/JinLiSDK.h"
 #include "login/channels/OppoSDK.h"
-#include "login/channels/PlaceholderSdkAdapter.h"
 #include "login/channels/QuarnelSDK.h"
 #include "login/channels/QuickSDKHandler.h"
 #include "login/channels/StoreCallbackHandler.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "login/channels/VivoSDK.h"
+#include "login/flow/MwsdkGameHandler.h"
 
 namespace {
 
@@ -26,16 +25,15 @@ TEST(MwsdkGameHandlerTest, ThePlatformIdChoosesTheAdapter) {
     struct Case {
         const char* platform;
         const char* adapter;  // nullptr: none
-        bool setChannel;
         const char* handler;
     };
     const Case cases[] = {
-        {"Oppo", "OppoSDK", false, "OppoSDKCallbackHandler"},
-        {"Vivo", "VivoSDK", false, "VivoSDKCallback"},
-        {"Jinli", "JinLiSDK", false, "JinLiSDKCallbackHandler"},
-        {"oppo", nullptr, false, ""},
-        {"QOV", nullptr, false, ""},
-        {"Oppo\n", nullptr, false, ""},
+        {"Oppo", "OppoSDK", "OppoSDKCallbackHandler"},
+        {"Vivo", "VivoSDK", "VivoSDKCallback"},
+        {"Jinli", "JinLiSDK", "JinLiSDKCallbackHandler"},
+        {"oppo", nullptr, ""},
+        {"QOV", nullptr, ""},
+        {"Oppo\n", nullptr, ""},
     };
     for (const Case& c : cases) {
         std::string handler;
@@ -44,24 +42,13 @@ TEST(MwsdkGameHandlerTest, ThePlatformIdChoosesTheAdapter) {
             EXPECT_EQ(adapter, nullptr) << c.platform;
             continue;
         }
-        auto* placeholder = dynamic_cast<PlaceholderSdkAdapter*>(adapter.get());
-        if (placeholder == nullptr) {
-            // The store channels' own adapters, which take no channel.
-            const std::string name = dynamic_cast<OppoSDK*>(adapter.get())    ? "OppoSDK"
-                                     : dynamic_cast<VivoSDK*>(adapter.get())  ? "VivoSDK"
-                                     : dynamic_cast<JinLiSDK*>(adapter.get()) ? "JinLiSDK"
-                                                                              : "";
-            EXPECT_EQ(name, c.adapter);
-            EXPECT_FALSE(c.setChannel);
-            EXPECT_EQ(handler, c.handler);
-            continue;
-        }
-        EXPECT_EQ(placeholder->ClassName(), c.adapter);
+        // The store channels' own adapters, which take no channel.
+        const std::string name = dynamic_cast<OppoSDK*>(adapter.get())    ? "OppoSDK"
+                                 : dynamic_cast<VivoSDK*>(adapter.get())  ? "VivoSDK"
+                                 : dynamic_cast<JinLiSDK*>(adapter.get()) ? "JinLiSDK"
+                                                                          : "";
+        EXPECT_EQ(name, c.adapter);
         EXPECT_EQ(handler, c.handler);
-        const std::vector<std::string> expected =
-            c.setChannel ? std::vector<std::string>{"setChannel(" + std::string(c.platform) + ")"}
-                         : std::vector<std::string>{};
-        EXPECT_EQ(placeholder->Calls(), expected) << c.platform;
     }
     // The built adapters: the maker's own channel, told its platform id.
     for (const char* platform : {"quarnel", "haoyou_quarn", "taptap_quarn", "union_quarn"}) {

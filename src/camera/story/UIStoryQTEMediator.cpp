@@ -21,7 +21,6 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Task.h"
 #include "host/scene/Transform.h"
-#include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
 #include "ui/screen/UIManager.h"
 #include "util/sceneobject/SceneObjectUtility.h"
@@ -39,6 +38,17 @@ float RealNow() {
 }
 
 host::Image* ImageOf(host::GameObject& object) { return object.GetComponent<host::Image>(); }
+
+host::Sprite CommonSprite(std::string_view name) {
+    if (name.empty()) return {};
+    return host::Sprite{kAtlas, std::string(name)};
+}
+
+// The sprite of the common atlas on the image, at the sprite's own size.
+void ShowSprite(host::Image& image, std::string_view name) {
+    image.sprite = CommonSprite(name);
+    image.SetNativeSize();
+}
 
 constexpr const char* kEffectLayer = "UI_Effect";
 
@@ -133,40 +143,46 @@ void UIStoryQTEMediator::Build(UIStoryQTEView& view, const QtePo& row) {
     clickEffect_ = row.clickEffects;
     const std::vector<glm::vec3> positions = QtePo::getBtnPos(row.buttonPos);
     const std::vector<std::string_view> up = StoryValues::Split(row.buttonClickUpPic, '|');
+    const std::vector<std::string_view> down = StoryValues::Split(row.buttonClickDownPic, '|');
+    if (!view.m_BtnObj) {
+        DebugUtil::log("UIStoryQTEView: no template button", DebugUtil::ERROR);
+        NotifyFacade(N::STORY_QTE_END);
+        return;
+    }
+    const host::GameObject& templ = view.m_BtnObj->GetGameObject();
     // Buttons without a place of their own are not shown: they count as tapped.
     const std::size_t count = std::min(row.buttonCount(), positions.size());
     for (std::size_t i = 0; i < count; ++i) {
-        host::GameObject& button = host::GameObject::Create(std::to_string(i), &view.GetGameObject());
-        auto& rect = button.AddComponent<host::RectTransform>();
-        rect.SetAnchoredPosition({positions[i].x, positions[i].y});
-        auto& image = button.AddComponent<host::Image>();
-        image.sprite.atlas = kAtlas;
-        image.sprite.name = std::string(up[i]);
-        button.AddComponent<host::Button>();
-        host::GameObject& cd = host::GameObject::Create("CD", &button);
-        cd.AddComponent<host::RectTransform>();
-        auto& ring = cd.AddComponent<host::Image>();
-        if (!row.cdPic.empty()) {
-            ring.sprite.atlas = kAtlas;
-            ring.sprite.name = row.cdPic;
-        } else {
-            cd.SetActive(false);
-        }
-        button.SetActive(true);
+        host::GameObject& button = host::GameObject::Instantiate(templ, &view.GetGameObject());
+        button.SetName(std::to_string(i));
+        button.GetTransform().SetLocalPosition(positions[i]);
         AddButtonEffect(button);
+        if (host::GameObject* cd = button.FindChild("CD")) {
+            host::Image* ring = ImageOf(*cd);
+            if (ring && !row.cdPic.empty()) {
+                ShowSprite(*ring, row.cdPic);
+                cd->SetActive(true);
+            } else {
+                cd->SetActive(false);
+            }
+        }
+        if (host::Image* image = ImageOf(button)) ShowSprite(*image, up[i]);
+        auto* widget = button.GetComponent<host::Button>();
+        if (widget)
+            widget->spriteState.pressedSprite = CommonSprite(i < down.size() ? down[i] : std::string_view());
+        button.SetActive(true);
         view.m_Btns.emplace_back(&button);
+        if (!widget) continue;
         host::Handle<host::GameObject> handle(&button);
-        button.GetComponent<host::Button>()->onClick.AddListener([this, handle] {
+        widget->onClick.AddListener([this, handle] {
             if (host::GameObject* live = handle.Get()) OnClick(*live);
         });
     }
     if (view.m_Tip) {
         host::GameObject& tip = view.m_Tip->GetGameObject();
         if (!row.noticePic.empty()) {
-            view.m_Tip->sprite.atlas = kAtlas;
-            view.m_Tip->sprite.name = row.noticePic;
-            const glm::vec3 at = QtePo::getPosByStr(row.picturePos);
-            if (auto* rect = tip.GetComponent<host::RectTransform>()) rect->SetAnchoredPosition({at.x, at.y});
+            ShowSprite(*view.m_Tip, row.noticePic);
+            tip.GetTransform().SetLocalPosition(QtePo::getPosByStr(row.picturePos));
             tip.SetActive(true);
         } else {
             tip.SetActive(false);

@@ -25,7 +25,8 @@ public:
     std::vector<host::Handle<host::GameObject>> m_BtnEffects;
     std::function<void()> m_Update;
 
-    // Readies the template: hidden, its caption off. The buttons are copies of it.
+    // Readies the template: hidden, its caption off, swapping to its pressed sprite while held. The
+    // buttons are copies of it.
     void PrepareTemplate();
 
     static auto Widgets() {

@@ -33,7 +33,6 @@
 #include "login/channels/MZSDKCallbackHandler.h"
 #include "login/channels/OppoSDK.h"
 #include "login/channels/OppoSDKCallbackHandler.h"
-#include "login/channels/PlaceholderSdkAdapter.h"
 #include "login/channels/QuarnelSDK.h"
 #include "login/channels/QuarnelSDKCallbackHandler.h"
 #include "login/channels/QuickSDKCallbackHandler.h"
@@ -65,9 +64,8 @@ struct AdapterRow {
     std::string_view adapter;
     bool setChannel;
     std::string_view callbackHandler;
-    // None while the channel's classes are not built: placeholders stand in.
-    MakeAdapter make = nullptr;
-    AddHandler addHandler = nullptr;
+    MakeAdapter make;
+    AddHandler addHandler;
 };
 
 // Platform id to adapter, compared whole and case-sensitively, top to bottom.
@@ -130,8 +128,7 @@ std::unique_ptr<ISDKInterface> MwsdkGameHandler::CreateAdapter(const std::string
                                                                std::string* callbackHandler) {
     for (const AdapterRow& row : kAdapters) {
         if (row.platform != platform) continue;
-        std::unique_ptr<ISDKInterface> adapter =
-            row.make ? row.make() : std::make_unique<PlaceholderSdkAdapter>(std::string(row.adapter));
+        std::unique_ptr<ISDKInterface> adapter = row.make();
         if (row.setChannel) adapter->setChannel(platform);
         if (callbackHandler) *callbackHandler = std::string(row.callbackHandler);
         return adapter;
@@ -142,10 +139,7 @@ std::unique_ptr<ISDKInterface> MwsdkGameHandler::CreateAdapter(const std::string
 void MwsdkGameHandler::AddCallbackHandler(const std::string& platform, host::GameObject& object) {
     for (const AdapterRow& row : kAdapters) {
         if (row.platform != platform) continue;
-        if (row.addHandler)
-            row.addHandler(object);
-        else
-            object.AddComponent<PlaceholderSdkCallbackHandler>(std::string(row.callbackHandler));
+        row.addHandler(object);
         return;
     }
 }

@@ -6,8 +6,8 @@
 #include "core/constants/NotificationConstant.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
-#include "ui/placeholders/UiViews.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/registration/UiViews.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 

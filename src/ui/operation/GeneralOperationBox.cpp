@@ -7,7 +7,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewTaskPo.h"
 #include "ui/operation/GeneralOperationBar.h"
-#include "ui/placeholders/UiViews.h"
+#include "ui/registration/UiViews.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 

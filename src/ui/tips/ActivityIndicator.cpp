@@ -2,8 +2,8 @@
 
 #include "base/singleton/TestReset.h"
 #include "host/scene/Engine.h"
-#include "ui/placeholders/UiViews.h"
 #include "ui/preview/RenderTextureKit.h"
+#include "ui/registration/UiViews.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 

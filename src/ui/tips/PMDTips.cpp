@@ -7,7 +7,7 @@
 #include "host/scene/GameObject.h"
 #include "host/tween/Sequence.h"
 #include "host/tween/TweenManager.h"
-#include "ui/placeholders/UiViews.h"
+#include "ui/registration/UiViews.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 

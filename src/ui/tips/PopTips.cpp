@@ -9,7 +9,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RichText.h"
-#include "ui/placeholders/UiViews.h"
+#include "ui/registration/UiViews.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTipsSeams.h"
 #include "ui/view/UIViewLoader.h"

@@ -20,6 +20,8 @@
 #include "core/records/NewClanType.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Resources.h"
+#include "host/widgets/UiDriver.h"
 #include "tests/settings/stored/StoredSettingsFixture.h"
 #include "util/timer/TimerController.h"
 
@@ -45,6 +47,8 @@ class StoryScreensTest : public stored_settings_test::StoredSettingsTest {
 protected:
     void SetUp() override {
         StoredSettingsTest::SetUp();
+        // The built-in screens as the client lays them out, the quick-time screen's among them.
+        host::Resources::Instance().SetRoot(std::string(CLIENT_SOURCE_DIR) + "/fixtures/ui");
         WriteTables(
             {{"Qte",
               R"(<R id="5" buttonClickUpPic="a|b|c" buttonClickDownPic="a1|b1|c1" )"
@@ -76,6 +80,7 @@ protected:
     void TearDown() override {
         StoryMgr::ResetForTests();
         StoredSettingsTest::TearDown();
+        host::Resources::ResetForTests();
     }
     template <class M>
     M& Mediator() {
@@ -137,6 +142,54 @@ TEST_F(StoryScreensTest, AQuickTimeLimitRunsOnRealTimeAndAFailurePlaysOutTheButt
     EXPECT_EQ(resume.heard, 1);
     Frame();
     EXPECT_EQ(Mediator<UIStoryQTEMediator>().View(), nullptr);
+}
+
+TEST_F(StoryScreensTest, TheButtonsAreCopiesOfTheTemplateShowingTheirPressedSprites) {
+    Say(N::STORY_QTE_START, std::int32_t{5});
+    ASSERT_TRUE(FramesUntil([&] { return Mediator<UIStoryQTEMediator>().View() != nullptr; }));
+    UIStoryQTEView& view = *Mediator<UIStoryQTEMediator>().View();
+    ASSERT_EQ(view.m_Btns.size(), 3u);
+    host::GameObject& templ = view.m_BtnObj->GetGameObject();
+    EXPECT_FALSE(templ.ActiveSelf()) << "the template stays hidden";
+    const char* up[] = {"a", "b", "c"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        host::GameObject& button = *view.m_Btns[i];
+        SCOPED_TRACE(button.Path());
+        EXPECT_EQ(button.Name(), std::to_string(i));
+        EXPECT_EQ(button.Parent(), &view.GetGameObject());
+        EXPECT_TRUE(button.ActiveSelf());
+        EXPECT_EQ(button.GetTransform().LocalPosition(), glm::vec3(100.0f * static_cast<float>(i), 0, 0));
+        EXPECT_EQ(button.GetComponent<host::Image>()->sprite.name, up[i]);
+        EXPECT_EQ(button.GetComponent<host::Button>()->spriteState.pressedSprite.name,
+                  std::string(up[i]) + "1");
+        EXPECT_EQ(button.GetComponent<host::Button>()->targetGraphic.Get(),
+                  button.GetComponent<host::Image>());
+        EXPECT_FALSE(button.FindChild("Text")->ActiveSelf()) << "the template's caption is off";
+        host::GameObject* cd = button.FindChild("CD");
+        ASSERT_NE(cd, nullptr);
+        EXPECT_TRUE(cd->ActiveSelf());
+        EXPECT_EQ(cd->GetComponent<host::Image>()->sprite.name, "ring");
+    }
+    EXPECT_EQ(view.m_Tip->sprite.name, "tip");
+    EXPECT_EQ(view.m_Tip->GetGameObject().GetTransform().LocalPosition(), glm::vec3(10, 20, 0));
+
+    // A finger held on a button shows its pressed sprite; lifted there, it taps the button.
+    const std::string path = view.m_Btns[2]->Path();
+    ASSERT_TRUE(host::UiDriver::Press(path).reached);
+    EXPECT_EQ(view.m_Btns[2]->GetComponent<host::Image>()->Describe(), "sprite=SpriteSheet/common_ui:c1");
+    EXPECT_EQ(view.m_Btns[0]->GetComponent<host::Image>()->Describe(), "sprite=SpriteSheet/common_ui:a");
+    ASSERT_TRUE(host::UiDriver::Release(path).reached);
+    ASSERT_EQ(view.m_Btns.size(), 2u);
+    EXPECT_EQ(view.m_Btns[1]->Name(), "1");
+
+    // A row without a ring hides each copy's.
+    Say(N::STORY_QTE_START, std::int32_t{6});
+    ASSERT_TRUE(FramesUntil([&] {
+        UIStoryQTEView* shown = Mediator<UIStoryQTEMediator>().View();
+        return shown && shown->m_Btns.size() == 2u;
+    }));
+    for (const auto& button : Mediator<UIStoryQTEMediator>().View()->m_Btns)
+        EXPECT_FALSE(button->FindChild("CD")->ActiveSelf());
 }
 
 TEST_F(StoryScreensTest, AClickEffectThatCannotBeShownStillLetsItsButtonGo) {

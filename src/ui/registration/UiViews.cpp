@@ -1,4 +1,4 @@
-#include "ui/placeholders/UiViews.h"
+#include "ui/registration/UiViews.h"
 
 #include "ui/dialog/MessageBox.h"
 #include "ui/keyboard/SmallKeyboard.h"

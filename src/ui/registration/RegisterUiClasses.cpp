@@ -1,11 +1,11 @@
-#include "ui/placeholders/RegisterUiClasses.h"
+#include "ui/registration/RegisterUiClasses.h"
 
 #include <string>
 
 #include "core/facade/ClassCatalog.h"
 #include "ui/keyboard/SmallKeyboard.h"
-#include "ui/placeholders/UiViews.h"
 #include "ui/previewbuilders/PreviewSources.h"
+#include "ui/registration/UiViews.h"
 #include "ui/tips/PopTips.h"
 #include "util/kit/KitLite.h"
 #include "util/kit/KitLiteSources.h"
