@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "realm/net/Desk.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 
@@ -25,7 +26,7 @@ class TeamDesk;
 // dungeon's scene (the scene order); once the hero asks to be spawned there (18410) 20100 names
 // the dungeon and what the dungeon plays begins. The captain's cancel (20105)
 // ends the check. A request of anyone else, or for another dungeon, is left to the other desks.
-class ChallengeParty {
+class ChallengeParty : public Desk {
 public:
     // The second hero: the dragon gate desk's second member.
     static constexpr std::int64_t kMate = 300041;
@@ -63,8 +64,6 @@ private:
 
     TeamDesk& teams_;
     RoleSource roles_;
-    mutable std::mutex mutex_;
-    GameServer* server_ = nullptr;
     std::map<std::int32_t, Place> places_;
     // The captains whose team was formed: once each.
     std::set<std::int64_t> formed_;

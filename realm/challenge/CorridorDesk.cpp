@@ -109,11 +109,6 @@ Bytes CorridorDesk::FloorNpcs() {
          SceneHandshake::Make(kPreviousFloorNpcUid, 2, kPreviousFloorX, kPreviousFloorZ, kPreviousFloorNpc)});
 }
 
-void CorridorDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 void CorridorDesk::SetStartRecord(Record record) {
     std::lock_guard lock(mutex_);
     start_ = std::move(record);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "realm/net/Desk.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 #include "realm/script/DueSend.h"
@@ -29,7 +30,7 @@ class SceneHandshake;
 //   19599  recorded; the hero stays
 // Once a party stands in a gate (WinLater), the gate is won a few seconds later (20101).
 // The dragon gate's NPC (menu kind 46) stands beside the hero in the test scene.
-class DragonDesk {
+class DragonDesk : public Desk {
 public:
     // The first gate scene and its first gate, the second hero's role id and the drops of a pick.
     static constexpr std::int32_t kFirstScene = 207002;
@@ -52,8 +53,6 @@ public:
     static void PlaceNpc(SceneHandshake& scene);
     // The party on the connection stands in the gate: it is won kWinSeconds later.
     void WinLater(GameServer::PeerId peer, std::int32_t gate);
-    // Sends what is due; the realm's loop calls it.
-    void Step();
 
     static Bytes Last(std::int32_t sceneId, std::int32_t count, std::int32_t today,
                       std::int32_t month);  // 19593
@@ -71,13 +70,8 @@ public:
 private:
     void Answer(GameServer& server, std::int32_t id, const Bytes& payload);
 
-    using Due = DueSend;
-
     RoleOf roles_;
-    mutable std::mutex mutex_;
-    GameServer* server_ = nullptr;
     std::int32_t leaves_ = 0;
-    std::vector<Due> due_;
 };
 
 }  // namespace realm

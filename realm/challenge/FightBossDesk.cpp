@@ -82,11 +82,6 @@ void FightBossDesk::AttachTo(GameServer& server,
     });
 }
 
-void FightBossDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 void FightBossDesk::TakeBid(GameServer& server, const Bytes& payload, std::optional<std::int64_t> role) {
     // A bid without its entry and price is malformed: answered by nothing.
     const std::optional<std::int32_t> aucId = Int32At(payload, 2);

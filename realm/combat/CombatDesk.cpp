@@ -61,11 +61,6 @@ void CombatDesk::SetClock(Clock clock) {
     clock_ = std::move(clock);
 }
 
-void CombatDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 void CombatDesk::FightWhenReady(bool on) {
     std::lock_guard lock(mutex_);
     fightWhenReady_ = on;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
+#include "realm/net/Desk.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 #include "realm/world/SceneHandshake.h"
@@ -29,7 +30,7 @@ namespace realm {
 // server bullet from spawn to removal and an interrupt, each aimed at where the hero then stands.
 // The boss falls to the hero's hits alone: its death ends the fight, with the battle flag off, and
 // drops the steps still to come.
-class CombatDesk {
+class CombatDesk : public Desk {
 public:
     static constexpr std::int32_t kPkMode = ProtocolIn::CMD_ROLE_PKMODE;
 
@@ -81,8 +82,6 @@ public:
     void SetHeroPlace(HeroPlace place);
     // The realm's clock (the steady clock by default); a test gives its own.
     void SetClock(Clock clock);
-    // Each request recorded, each hit and each death, as a line on standard output.
-    void SetPrintRequests(bool on);
     // The fight goes to the next client whose HUD is ready (off: nobody gets it).
     void FightWhenReady(bool on);
     // Sends the steps of the fight that are due by the realm's clock; the executable calls it
@@ -142,9 +141,6 @@ private:
     HeroOf heroOf_;
     HeroPlace heroPlace_;
     Clock clock_;
-    GameServer* server_ = nullptr;
-    mutable std::mutex mutex_;
-    bool print_ = false;
     bool fightWhenReady_ = false;
     std::optional<Running> fight_;
     std::vector<Request> requests_;

@@ -114,11 +114,6 @@ void DreamlandDesk::AddCues(std::vector<Cue> cues) {
     cues_.insert(cues_.end(), cues.begin(), cues.end());
 }
 
-void DreamlandDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 std::vector<Bytes> DreamlandDesk::Requests() const {
     std::lock_guard lock(mutex_);
     return requests_;

@@ -135,11 +135,6 @@ std::optional<Bytes> DungeonDesk::Play(const std::string& what, GameServer::Peer
     return std::nullopt;
 }
 
-void DungeonDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 void DungeonDesk::SetSpectator(bool on) {
     std::lock_guard lock(mutex_);
     spectator_ = on;

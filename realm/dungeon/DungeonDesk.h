@@ -11,6 +11,7 @@
 
 #include "core/net/ProtocolIn.h"
 #include "realm/dungeon/DungeonScenes.h"
+#include "realm/net/Desk.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 #include "realm/script/TimedCue.h"
@@ -28,7 +29,7 @@ namespace realm {
 // (20101, or 19507 of the endless corridor) moves the hero back to the world scene and drops what
 // was still to play; the leave requests and the novice dungeon's fake ready end (20212) are
 // recorded with their bytes.
-class DungeonDesk {
+class DungeonDesk : public Desk {
 public:
     static constexpr std::int32_t kEnter = ProtocolIn::CMD_ENTER_RAID;
     static constexpr std::int32_t kTeamEnter = ProtocolIn::CMD_TEAM_ENTER_RAID;
@@ -74,7 +75,6 @@ public:
     static const std::vector<std::string>& CueNames();
     static bool IsCue(const std::string& what);
 
-    void SetPrintRequests(bool on);
     // Entries are made as a spectator.
     void SetSpectator(bool on);
     // The hero's record for the spectator entry; the role playing a connection for the statistics.
@@ -144,9 +144,6 @@ private:
     void Tell(GameServer& server, GameServer::PeerId peer, Entry& entry);
     void Record(GameServer::PeerId peer, const Bytes& payload, const std::string& what);
 
-    mutable std::mutex mutex_;
-    GameServer* server_ = nullptr;
-    bool print_ = false;
     bool spectator_ = false;
     bool guardOnReady_ = false;
     HeroRecord heroRecord_;

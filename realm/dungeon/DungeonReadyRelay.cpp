@@ -25,11 +25,6 @@ DungeonReadyRelay::DungeonReadyRelay(const TeamDesk& teams, RoleSource roles,
                                      std::map<std::int32_t, Place> places)
     : teams_(teams), roles_(std::move(roles)), places_(std::move(places)) {}
 
-void DungeonReadyRelay::SetPrintRequests(bool print) {
-    std::lock_guard lock(mutex_);
-    print_ = print;
-}
-
 void DungeonReadyRelay::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "realm/net/Desk.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 
@@ -25,7 +26,7 @@ class TeamDesk;
 //   check ends.
 // A request from someone outside the team it names, or for a dungeon the relay has no place for,
 // is kept and answered with nothing. Every 20103 to 20105 is kept in arrival order.
-class DungeonReadyRelay {
+class DungeonReadyRelay : public Desk {
 public:
     // Where a dungeon is played and how long it lasts (milliseconds, as 20100 tells it).
     struct Place {
@@ -36,7 +37,6 @@ public:
     using RoleSource = std::function<std::optional<std::int64_t>(GameServer::PeerId peer)>;
 
     DungeonReadyRelay(const TeamDesk& teams, RoleSource roles, std::map<std::int32_t, Place> places);
-    void SetPrintRequests(bool print);
     void AttachTo(GameServer& server);
     std::vector<Bytes> Requests() const;
 
@@ -63,11 +63,9 @@ private:
     const TeamDesk& teams_;
     RoleSource roles_;
     const std::map<std::int32_t, Place> places_;
-    mutable std::mutex mutex_;
     // Running checks by team id.
     std::map<std::int32_t, Check> checks_;
     std::vector<Bytes> requests_;
-    bool print_ = false;
 };
 
 }  // namespace realm

@@ -152,11 +152,6 @@ void GuildDesk::FailNext(std::int32_t commandId) {
     failNext_.push_back(commandId);
 }
 
-void GuildDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 void GuildDesk::SetMemberOf(std::int32_t guildId, std::int32_t position) {
     std::lock_guard lock(mutex_);
     memberOf_ = guildId;

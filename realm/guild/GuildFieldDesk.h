@@ -10,6 +10,7 @@
 
 #include "core/net/ProtocolIn.h"
 #include "realm/items/ItemDesk.h"
+#include "realm/net/Desk.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 
@@ -27,7 +28,7 @@ namespace realm {
 // (15101); a harvest (15106) of the member's own ripe flower removes it (15102); a theft (15107) of
 // another member's ripe flower, once per member, is written into its thieves (15101). Any other
 // tap goes unanswered, as the server refuses it.
-class GuildFieldDesk {
+class GuildFieldDesk : public Desk {
 public:
     static constexpr std::int32_t kEnter = ProtocolIn::CMD_GUILDFIRE_ENTER_LAND;
     // The guild scene, the fixture's system parameter 168.
@@ -65,7 +66,6 @@ public:
     GuildFieldDesk(std::vector<Flower> flowers, RoleOf roleOf, ItemAt itemAt,
                    std::function<std::int32_t()> now);
 
-    void SetPrintRequests(bool on);
     void SetGive(Give give);
     // Answers from now on; attached before the item desk, so that a seed's cell is read before the
     // use empties it. The desk must outlive the server.
@@ -83,7 +83,6 @@ private:
     std::vector<Bytes> Answer(GameServer::PeerId peer, std::int32_t id, const Bytes& payload);
     Flower* At(std::int32_t index);
 
-    mutable std::mutex mutex_;
     std::vector<Flower> flowers_;
     RoleOf roleOf_;
     ItemAt itemAt_;
@@ -95,7 +94,6 @@ private:
     std::int32_t drawn_ = 0;
     std::int32_t draws_ = 0;
     std::int32_t fetched_ = 0;
-    bool print_ = false;
 };
 
 }  // namespace realm

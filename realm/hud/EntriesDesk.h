@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
+#include "realm/net/Desk.h"
 #include "realm/net/Frames.h"
 
 namespace realm {
@@ -17,7 +18,7 @@ class GameServer;
 // guild's application list (22005). Each request is kept as it arrived, with its first int field
 // when it has one, and answered with the same command and no rows: the models that read those
 // answers come with their own subsystems.
-class EntriesDesk {
+class EntriesDesk : public Desk {
 public:
     static constexpr std::int32_t kBattlefieldTasks = ProtocolIn::CMD_MINGGUANG_TASKLIST;
     static constexpr std::int32_t kWorldBoss = ProtocolIn::CMD_WORLDBOSS_INFO;
@@ -36,7 +37,6 @@ public:
     static Bytes Answer(std::int32_t command);
 
 private:
-    mutable std::mutex mutex_;
     std::vector<Request> requests_;
 };
 

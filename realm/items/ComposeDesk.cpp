@@ -32,11 +32,6 @@ void ComposeDesk::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
-void ComposeDesk::SetPrintRequests(bool print) {
-    std::lock_guard lock(mutex_);
-    print_ = print;
-}
-
 std::vector<ComposeDesk::Request> ComposeDesk::Requests() const {
     std::lock_guard lock(mutex_);
     return requests_;

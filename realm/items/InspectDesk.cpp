@@ -107,11 +107,6 @@ void InspectDesk::AddRole(Role role) {
     roles_[role.id] = std::move(role);
 }
 
-void InspectDesk::SetPrintRequests(bool print) {
-    std::lock_guard lock(mutex_);
-    print_ = print;
-}
-
 void InspectDesk::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
+#include "realm/net/Desk.h"
 #include "realm/net/Frames.h"
 
 namespace realm {
@@ -20,7 +21,7 @@ class GameServer;
 // role id, int32 slot) with the piece's detail while the role is online, or with index 0 (no
 // record) while it is not or wears nothing there. A role the desk does not know gets no answer.
 // Every request is kept for the tests.
-class InspectDesk {
+class InspectDesk : public Desk {
 public:
     static constexpr std::int32_t kQuery = ProtocolIn::CMD_ROLE_QUERY;
     static constexpr std::int32_t kQueryEquip = ProtocolIn::CMD_ROLE_QUERY_EQUIP;
@@ -85,8 +86,6 @@ public:
     void SetOnline(Online online);
     void AddRole(Role role);
     void AttachTo(GameServer& server);
-    // Prints each request on standard output, as the executable logs.
-    void SetPrintRequests(bool print);
 
     std::vector<Request> Requests() const;
 
@@ -102,10 +101,8 @@ public:
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
-    mutable std::mutex mutex_;
     std::map<std::int64_t, Role> roles_;
     Online online_;
-    bool print_ = false;
     std::vector<Request> requests_;
 };
 

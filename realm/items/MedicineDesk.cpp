@@ -74,11 +74,6 @@ void MedicineDesk::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
-void MedicineDesk::SetPrintRequests(bool print) {
-    std::lock_guard lock(mutex_);
-    print_ = print;
-}
-
 void MedicineDesk::SetGains(std::vector<ScriptedGain> gains) {
     std::lock_guard lock(mutex_);
     gains_ = std::move(gains);

@@ -125,11 +125,6 @@ void StoveDesk::SetExperienceItems(std::int32_t count) {
     expItemsAtLogin_ = count;
 }
 
-void StoveDesk::SetPrintRequests(bool print) {
-    std::lock_guard lock(mutex_);
-    print_ = print;
-}
-
 std::vector<StoveDesk::Request> StoveDesk::Requests() const {
     std::lock_guard lock(mutex_);
     return requests_;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
+#include "realm/net/Desk.h"
 #include "realm/net/Frames.h"
 
 namespace realm {
@@ -50,7 +51,7 @@ struct Account {
 // list, and the deletion 1020 of one of its roles. A token is accepted only when the realm issued
 // it for that account; otherwise the answer is result 5. Tests script results, the queue and raw
 // replies.
-class LoginDesk {
+class LoginDesk : public Desk {
 public:
     static constexpr std::int32_t kRoleLogoff = ProtocolIn::CMD_ROLE_LOGOFF;
     static constexpr std::uint8_t kAccepted = 1;
@@ -216,7 +217,6 @@ private:
     std::optional<EnteringRole> RoleOf(const Account& account, std::int64_t roleId) const;
     const std::string& SessionToken(const GameServer& server) const;
 
-    mutable std::mutex mutex_;
     std::map<std::string, Account> accounts_;
     std::multimap<std::string, std::string> tokens_;
     std::multimap<std::string, std::string> authTokens_;

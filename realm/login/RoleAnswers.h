@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
+#include "realm/net/Desk.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 
@@ -25,7 +26,7 @@ class RoleFixture;
 // after its first server-level request (the HUD is ready), the hero levels up by one from the level
 // of the role it plays (19002) and is told the title the role wears (a 6111 with neither flag). The
 // titles are told as the own of the role the connection plays, when a role source says which.
-class RoleAnswers {
+class RoleAnswers : public Desk {
 public:
     static constexpr std::int32_t kServerLevel = ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV;
     // The camp's basic information, asked by every show of the role panel: recorded, not answered.
@@ -100,7 +101,6 @@ private:
     // The title as the role the connection plays owns it.
     Title OwnedBy(Title title, const GameServer& server) const;
 
-    mutable std::mutex mutex_;
     State state_;
     HeroSource heroSource_;
     RoleSource roleSource_;

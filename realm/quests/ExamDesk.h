@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "realm/net/Desk.h"
 #include "realm/net/Frames.h"
 
 namespace realm {
@@ -19,7 +20,7 @@ class GameServer;
 // request (10004) answers the stage's reward so far. The answer that ends a stage is followed by
 // the notice quiz's question (10000), the way the server posts one after an examination. Every
 // request is kept in arrival order.
-class ExamDesk {
+class ExamDesk : public Desk {
 public:
     static constexpr std::int32_t kExaminer = 30002;
     static constexpr std::int32_t kExperiencePerRight = 100;
@@ -58,7 +59,6 @@ private:
     void OnPayload(GameServer& server, const Bytes& payload);
     static std::string Rewards(const Stage& stage);
 
-    mutable std::mutex mutex_;
     std::array<Stage, 3> stages_;
     std::vector<Bytes> requests_;
 };

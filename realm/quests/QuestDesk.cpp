@@ -98,11 +98,6 @@ Bytes QuestDesk::Value(std::int32_t command, std::int32_t value) {
     return Payload(command, Varint(static_cast<std::uint32_t>(value)));
 }
 
-void QuestDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 void QuestDesk::ScriptAtLogin(Bytes payload) {
     std::lock_guard lock(mutex_);
     scripted_.push_back(std::move(payload));

@@ -44,11 +44,6 @@ Bytes V(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); 
 
 RumorDesk::RumorDesk() : slots_(Fresh(kSlots)) {}
 
-void RumorDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 void RumorDesk::ScriptAfterEntry(Bytes payload) {
     std::lock_guard lock(mutex_);
     scripted_.push_back(std::move(payload));

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "realm/net/Desk.h"
 #include "realm/net/Frames.h"
 
 namespace realm {
@@ -17,7 +18,7 @@ class GameServer;
 // arrival order. Scripted messages (ventures, the new-venture flourish, the fire-soldier answer,
 // the corridor's boss) go out at the first map heartbeat after a role login, once the client
 // knows the server's time. The fault makes the first list answer end inside its slots.
-class RumorDesk {
+class RumorDesk : public Desk {
 public:
     static constexpr std::int32_t kHost = 7;
     static constexpr std::int32_t kRefreshSeconds = 30;
@@ -42,7 +43,6 @@ public:
 
     RumorDesk();
     void AttachTo(GameServer& server);
-    void SetPrintRequests(bool on);
     // Sent at the first map heartbeat after each role login.
     void ScriptAfterEntry(Bytes payload);
     // The first list answer is cut inside its slots.
@@ -66,13 +66,11 @@ public:
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
-    mutable std::mutex mutex_;
     std::vector<Slot> slots_;
     std::vector<Request> requests_;
     std::vector<Bytes> scripted_;
     bool entered_ = false;
     bool truncate_ = false;
-    bool print_ = false;
 };
 
 }  // namespace realm

@@ -12,11 +12,6 @@ void AssistantDesk::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
-void AssistantDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 std::vector<AssistantDesk::Request> AssistantDesk::Requests() const {
     std::lock_guard lock(mutex_);
     return requests_;

@@ -11,11 +11,6 @@ void NoviceDesk::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer&, const Bytes& payload) { OnPayload(payload); });
 }
 
-void NoviceDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 std::vector<NoviceDesk::Save> NoviceDesk::Saves() const {
     std::lock_guard lock(mutex_);
     return saves_;

@@ -16,11 +16,6 @@ void SettingRequestsDesk::SetCouponResult(std::int32_t result) {
     couponResult_ = result;
 }
 
-void SettingRequestsDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 std::vector<SettingRequestsDesk::Request> SettingRequestsDesk::Requests() const {
     std::lock_guard lock(mutex_);
     return requests_;

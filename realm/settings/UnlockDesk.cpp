@@ -93,11 +93,6 @@ Bytes UnlockDesk::TakenAnswer(const std::vector<std::int32_t>& taken) {
     return Payload(ProtocolOut::CMD_LEVEL_REWARD, Text(text));
 }
 
-void UnlockDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 void UnlockDesk::AttachTo(GameServer& server) {
     {
         std::lock_guard lock(mutex_);

@@ -86,11 +86,6 @@ void ShopDesk::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
-void ShopDesk::SetPrintRequests(bool print) {
-    std::lock_guard lock(mutex_);
-    print_ = print;
-}
-
 std::vector<ShopDesk::Purchase> ShopDesk::Purchases() const {
     std::lock_guard lock(mutex_);
     return purchases_;

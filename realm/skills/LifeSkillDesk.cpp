@@ -62,11 +62,6 @@ void LifeSkillDesk::SetDemoPoints(std::int32_t contribution, std::int32_t energy
     points_ = {contribution, energy};
 }
 
-void LifeSkillDesk::SetPrintRequests(bool print) {
-    std::lock_guard lock(mutex_);
-    print_ = print;
-}
-
 std::vector<Bytes> LifeSkillDesk::Requests() const {
     std::lock_guard lock(mutex_);
     return requests_;

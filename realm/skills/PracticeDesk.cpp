@@ -52,11 +52,6 @@ void PracticeDesk::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
-void PracticeDesk::SetPrintRequests(bool print) {
-    std::lock_guard lock(mutex_);
-    print_ = print;
-}
-
 std::vector<Bytes> PracticeDesk::Requests() const {
     std::lock_guard lock(mutex_);
     return requests_;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "realm/net/Desk.h"
 #include "realm/net/Frames.h"
 
 namespace realm {
@@ -15,7 +16,7 @@ class GameServer;
 // and uses (4041); a distribution of points (4042) by 4042 and the practice state (4040); a reset
 // (4043) by 4043 and the practice state with the points taken back as its reset list. Every role
 // login starts from the demo's practice again; every practice request is kept in order.
-class PracticeDesk {
+class PracticeDesk : public Desk {
 public:
     // Experience one use of either kind brings.
     static constexpr std::int32_t kExpPerUse = 10;
@@ -35,8 +36,6 @@ public:
     static Bytes Preview(const State& state);
 
     void AttachTo(GameServer& server);
-    // Prints each request on standard output, as the executable logs.
-    void SetPrintRequests(bool print);
     // The practice requests in arrival order, command id first.
     std::vector<Bytes> Requests() const;
     State Current() const;
@@ -44,9 +43,7 @@ public:
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
-    mutable std::mutex mutex_;
     State state_ = Demo();
-    bool print_ = false;
     std::vector<Bytes> requests_;
 };
 

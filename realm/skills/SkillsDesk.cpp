@@ -92,11 +92,6 @@ void SkillsDesk::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
-void SkillsDesk::SetPrintRequests(bool print) {
-    std::lock_guard lock(mutex_);
-    print_ = print;
-}
-
 std::vector<Bytes> SkillsDesk::Requests() const {
     std::lock_guard lock(mutex_);
     return requests_;

@@ -7,6 +7,7 @@
 
 #include "core/net/ProtocolIn.h"
 #include "realm/items/ItemDesk.h"
+#include "realm/net/Desk.h"
 #include "realm/net/Frames.h"
 
 namespace realm {
@@ -23,7 +24,7 @@ class SkillDesk;
 // kBreakItem) moves genre skill kBreakSkill's breakthrough on (4024): first its progress, then 0
 // for a completed breakthrough, after the genre state with the breakthrough counted. Every skill
 // request is kept in order.
-class SkillsDesk {
+class SkillsDesk : public Desk {
 public:
     static constexpr std::int32_t kBreakItem = 300001;
     static constexpr std::int32_t kBreakSkill = 1103;
@@ -51,8 +52,6 @@ public:
 
     explicit SkillsDesk(SkillDesk& slots);
     void AttachTo(GameServer& server);
-    // Prints each request on standard output, as the executable logs.
-    void SetPrintRequests(bool print);
     // The skill requests in arrival order, command id first.
     std::vector<Bytes> Requests() const;
 
@@ -64,9 +63,7 @@ private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
     SkillDesk& slots_;
-    mutable std::mutex mutex_;
     Genre genre_;
-    bool print_ = false;
     std::vector<Bytes> requests_;
 };
 

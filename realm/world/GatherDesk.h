@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "realm/net/Desk.h"
 #include "realm/net/Frames.h"
 #include "realm/world/SceneHandshake.h"
 
@@ -19,7 +20,7 @@ class GameServer;
 // request that arrives once `respawnAfter` has passed; a dig request (9101) is answered with 9101.
 // After the client's spawn-me request (18410) it pushes what a test scripts: a treasure point to
 // dig for (9100) and a monster's death with its drop text (18302, then 18301).
-class GatherDesk {
+class GatherDesk : public Desk {
 public:
     struct Treasure {
         std::int32_t sceneId = SceneHandshake::kTestScene;
@@ -54,7 +55,6 @@ private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
     std::vector<SceneHandshake::Spawn> objects_;
-    mutable std::mutex mutex_;
     Script script_;
     std::chrono::milliseconds respawnAfter_{5000};
     std::vector<Pending> pending_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
+#include "realm/net/Desk.h"
 #include "realm/net/Frames.h"
 
 namespace realm {
@@ -22,7 +23,7 @@ class GameServer;
 // answered with the order of that scene, after which the handshake runs again; the request to go
 // back to the path (18411) is answered with an empty 18411. A script adds what the server says
 // beyond that, the map's notices among it.
-class SceneHandshake {
+class SceneHandshake : public Desk {
 public:
     static constexpr std::int32_t kTeleportMe = ProtocolIn::CMD_MAP_TELEPORT1;
 
@@ -124,7 +125,6 @@ private:
     void OnPayload(GameServer& server, const Bytes& payload) const;
     std::vector<Spawn> SpawnList(const Script& script, const Spawn& me) const;
 
-    mutable std::mutex mutex_;
     Script script_;
     HeroSource heroSource_;
 };
