@@ -118,10 +118,7 @@ Bytes ActivityDesk::NianOpen(bool open) {
 }
 
 void ActivityDesk::AttachTo(GameServer& server) {
-    {
-        std::lock_guard lock(mutex_);
-        server_ = &server;
-    }
+    SendLaterOn(server);
     server.AddResponder([this](GameServer& to, const Bytes& payload) {
         const std::optional<std::int32_t> id = CommandIdOf(payload);
         if (id == kReady) {

@@ -4,15 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
 
 namespace realm {
 
@@ -44,13 +41,13 @@ public:
         Entered entered;
     };
     // The role playing on a connection; none before one entered.
-    using RoleSource = std::function<std::optional<std::int64_t>(GameServer::PeerId peer)>;
+    using RoleSource = RoleOfPeer;
 
     ChallengeParty(TeamDesk& teams, RoleSource roles);
     void AddDungeon(std::int32_t dungeonId, Place place);
     void AttachTo(GameServer& server);
     // Sends what is due; the realm's loop calls it.
-    void Step();
+    void Step() override;
 
 private:
     struct Due {

@@ -124,10 +124,7 @@ void CorridorDesk::PlaceNpc(SceneHandshake& scene) {
 }
 
 void CorridorDesk::AttachTo(GameServer& server) {
-    {
-        std::lock_guard lock(mutex_);
-        server_ = &server;
-    }
+    SendLaterOn(server);
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 

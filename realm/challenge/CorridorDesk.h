@@ -3,14 +3,11 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
 #include "realm/script/TimedCue.h"
 
 namespace realm {
@@ -75,7 +72,7 @@ public:
     static void PlaceNpc(SceneHandshake& scene);
     void AttachTo(GameServer& server);
     // Sends the cues that are due; the realm's loop calls it.
-    void Step();
+    void Step() override;
 
     // The server's messages, command id first.
     static Bytes GuanKaCount(const Record& record);                // 19501

@@ -76,10 +76,7 @@ void DragonDesk::WinLater(GameServer::PeerId peer, std::int32_t gate) {
 }
 
 void DragonDesk::AttachTo(GameServer& server) {
-    {
-        std::lock_guard lock(mutex_);
-        server_ = &server;
-    }
+    SendLaterOn(server);
     server.AddResponder([this](GameServer& to, const Bytes& payload) {
         if (const std::optional<std::int32_t> id = CommandIdOf(payload)) Answer(to, *id, payload);
     });

@@ -4,15 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
-#include "realm/script/DueSend.h"
 
 namespace realm {
 
@@ -45,7 +41,7 @@ public:
     // How long a gate lasts before the realm tells it won.
     static constexpr double kWinSeconds = 4.0;
 
-    using RoleOf = std::function<std::optional<std::int64_t>(GameServer::PeerId)>;
+    using RoleOf = RoleOfPeer;
 
     explicit DragonDesk(RoleOf roles) : roles_(std::move(roles)) {}
     void AttachTo(GameServer& server);

@@ -2,15 +2,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
 
 namespace realm {
 
@@ -77,8 +74,7 @@ public:
 
     // Answers from now on; the desk must outlive the server. The bidder of a connection is its
     // logged-in role (none: role 0).
-    void AttachTo(GameServer& server,
-                  std::function<std::optional<std::int64_t>(GameServer::PeerId)> roleOn = {});
+    void AttachTo(GameServer& server, RoleOfPeer roleOn = {});
 
     std::vector<Bid> Bids() const;
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,8 +11,6 @@
 
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
 #include "realm/world/SceneHandshake.h"
 
 namespace realm {
@@ -70,7 +67,7 @@ public:
     };
 
     // The hero each connection plays; without one, every connection plays the handshake's hero.
-    using HeroOf = std::function<std::optional<std::int32_t>(GameServer::PeerId peer)>;
+    using HeroOf = HeroOfPeer;
     // Where the hero of a connection stands (x, z in centimetres); none: the handshake hero's place.
     using HeroPlace =
         std::function<std::optional<std::pair<std::int32_t, std::int32_t>>(GameServer::PeerId peer)>;
@@ -86,7 +83,7 @@ public:
     void FightWhenReady(bool on);
     // Sends the steps of the fight that are due by the realm's clock; the executable calls it
     // several times a second.
-    void Step();
+    void Step() override;
     // Whether a fight is under way (begun or waiting for its lead to pass).
     bool Fighting() const;
     // Answers the requests the server receives from now on; this object must outlive the

@@ -1,17 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of the skill buttons: on every role login and creation the player's skill
 // slots (4003) go out before the answer, and every cast is kept, the hero's (18401) and the

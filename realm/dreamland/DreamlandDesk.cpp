@@ -120,10 +120,7 @@ std::vector<Bytes> DreamlandDesk::Requests() const {
 }
 
 void DreamlandDesk::AttachTo(GameServer& server) {
-    {
-        std::lock_guard lock(mutex_);
-        server_ = &server;
-    }
+    SendLaterOn(server);
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,8 +11,6 @@
 
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
 #include "realm/script/TimedCue.h"
 
 namespace realm {
@@ -57,7 +54,7 @@ public:
     void AddCues(std::vector<Cue> cues);
     void AttachTo(GameServer& server);
     // Sends the cues that are due; the realm's loop calls it.
-    void Step();
+    void Step() override;
     std::vector<Bytes> Requests() const;
 
     // The server's messages, command id first.

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,8 +11,6 @@
 #include "core/net/ProtocolIn.h"
 #include "realm/dungeon/DungeonScenes.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
 #include "realm/script/TimedCue.h"
 #include "realm/world/SceneHandshake.h"
 
@@ -91,7 +88,7 @@ public:
     void SetGuardSceneOnReady(bool on);
     void AttachTo(GameServer& server);
     // Sends the cues that are due; the realm's loop calls it.
-    void Step();
+    void Step() override;
 
     // Moves a connection's hero into the dungeon's scene; the entry is told once it asks to be
     // spawned there. The party's entry after a ready check goes through here too.

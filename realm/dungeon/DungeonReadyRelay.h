@@ -3,14 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
 
 namespace realm {
 
@@ -34,7 +31,7 @@ public:
         std::int32_t time = 0;
     };
     // The role playing on a connection; none before its role entered.
-    using RoleSource = std::function<std::optional<std::int64_t>(GameServer::PeerId peer)>;
+    using RoleSource = RoleOfPeer;
 
     DungeonReadyRelay(const TeamDesk& teams, RoleSource roles, std::map<std::int32_t, Place> places);
     void AttachTo(GameServer& server);

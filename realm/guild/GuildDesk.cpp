@@ -159,10 +159,7 @@ void GuildDesk::SetMemberOf(std::int32_t guildId, std::int32_t position) {
 }
 
 void GuildDesk::AttachTo(GameServer& server) {
-    {
-        std::lock_guard lock(mutex_);
-        server_ = &server;
-    }
+    SendLaterOn(server);
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 

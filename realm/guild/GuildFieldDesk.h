@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,8 +10,6 @@
 #include "core/net/ProtocolIn.h"
 #include "realm/items/ItemDesk.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
 
 namespace realm {
 
@@ -57,7 +54,7 @@ public:
     // The demo's seed in the bag.
     static ItemDesk::Item Seed();
 
-    using RoleOf = std::function<std::optional<std::int64_t>(GameServer::PeerId)>;
+    using RoleOf = RoleOfPeer;
     // The item a connection's bag cell holds; none when empty.
     using ItemAt = std::function<std::optional<std::int32_t>(GameServer::PeerId, std::int32_t cell)>;
     // Puts one of the item in a connection's bag: the messages that tell it.

@@ -1,16 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of the HUD's scene arrival and panel buttons: a member's follow switch (5009:
 // a byte, 1 follow and 0 stop, and the int team id), the own guild's query (22000: the int guild

@@ -1,17 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of the HUD's entry buttons: the battlefield task list (19486), the world-boss
 // data (19450), the camp's basic information (19301), the activity-point query (20111) and the

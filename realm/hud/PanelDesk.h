@@ -2,14 +2,10 @@
 
 #include <cstdint>
 #include <map>
-#include <mutex>
 
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of the HUD's activity panels: the camp battlefield's map positions (19491),
 // the guild-war finals' map (19560) and the race records (10200). Each request is counted and

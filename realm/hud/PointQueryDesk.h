@@ -1,15 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <vector>
 
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
-
-class GameServer;
 
 // The points queries of the dreamland activities (20111 with an int32 activity id): each is
 // recorded and answered by a 20111 with the varint id and, for 5102 and 5103, the varint points

@@ -1,16 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
 
-class GameServer;
 class ItemDesk;
 
 // Composing. At every role login (1002) or creation (1007), after the item list, the bag gains a

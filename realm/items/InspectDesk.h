@@ -3,18 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
-
-class GameServer;
 
 // Another player's equipment: the role query 1100 (int64 role id) is answered with the role's
 // summary and worn item ids for every role the desk knows, and the worn-piece query 1101 (int64

@@ -3,18 +3,14 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's item traffic. At every role login (1002) or creation (1007) the server tells the
 // bag cells (7003: 40 cells, 2 bought), the warehouse cells (7015: 12, none bought) and the item

@@ -4,15 +4,12 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "realm/items/ItemDesk.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
 
 namespace realm {
 
@@ -50,7 +47,7 @@ public:
     void AttachTo(GameServer& server);
     void SetGains(std::vector<ScriptedGain> gains);
     // Sends the gains that are due; called from the realm's loop.
-    void Step();
+    void Step() override;
     std::vector<Request> Requests() const;
 
     // The payloads, command id first.

@@ -100,9 +100,7 @@ std::optional<std::int32_t> StoveDesk::ParseAsk(const Bytes& payload) {
 }
 
 void StoveDesk::AttachTo(GameServer& server) {
-    server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+    server.AddRoleEntry([this](GameServer& to, const Bytes&) {
         State state;
         Bytes expItems;
         {

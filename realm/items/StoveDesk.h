@@ -1,18 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
-
-class GameServer;
 
 // The stove. At every role login (1002) or creation (1007) the server tells the stove's state
 // (7053): level 3 in its material phase, one of the week's ten openings made, no material list

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,11 +13,8 @@
 
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
-
-class GameServer;
 
 // One role of an account as the account answer (1006) and the role list (1011) carry it.
 struct RoleBrief {
@@ -157,6 +153,10 @@ public:
     // The role that connection last logged in or created, as long as its last role login was
     // accepted; none otherwise.
     std::optional<std::int64_t> RoleOn(std::uint64_t peer) const;
+    // RoleOn as the lookup the other desks take; the desk must outlive it.
+    RoleOfPeer Roles() const {
+        return [this](GameServer::PeerId peer) { return RoleOn(peer); };
+    }
 
     // A role as it enters the world, with its account's user id; `created` marks a role made on
     // this realm, which has gained no experience yet.

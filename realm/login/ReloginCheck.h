@@ -1,17 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
-
-class GameServer;
 
 // The server's side of the role login 1002 (role id, then the login token): checks each request
 // against the role and token it expects and answers with the role-login reply, 1 and the server id

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,8 +10,6 @@
 
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
 
 namespace realm {
 
@@ -65,7 +62,7 @@ public:
         bool arrival = false;
     };
     // The world id of the hero a connection plays; none: the handshake's hero.
-    using HeroSource = std::function<std::optional<std::int32_t>(GameServer::PeerId peer)>;
+    using HeroSource = HeroOfPeer;
     // The role a connection plays, its id and level; none: the fixture role's.
     struct Playing {
         std::int64_t roleId = 0;

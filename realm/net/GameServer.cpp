@@ -143,6 +143,11 @@ void GameServer::On(std::int32_t commandId, Responder handler) {
     responders_.push_back({commandId, std::move(handler)});
 }
 
+void GameServer::On(std::initializer_list<std::int32_t> commandIds, const Responder& handler) {
+    std::lock_guard lock(mutex_);
+    for (const std::int32_t commandId : commandIds) responders_.push_back({commandId, handler});
+}
+
 void GameServer::SetRoleEntry(Responder entry) {
     std::lock_guard lock(mutex_);
     roleEntry_ = std::move(entry);

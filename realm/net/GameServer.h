@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -64,6 +65,7 @@ public:
     void AddResponder(Responder responder);
     // A responder for the payloads of one command id only, in the same order as every responder.
     void On(std::int32_t commandId, Responder handler);
+    void On(std::initializer_list<std::int32_t> commandIds, const Responder& handler);
     // Runs before the responders for every role login (1002) and role creation (1007): what the
     // server tells of the role before it answers.
     void SetRoleEntry(Responder entry);

@@ -2,16 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of the imperial examination. A state request (10001 with -1) answers the
 // stage's record and opens its window; an answer (10001 with 1 to 4) is judged against the desk's

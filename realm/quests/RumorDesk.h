@@ -1,16 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <utility>
 #include <vector>
 
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of the rumours and hearsay. A list request (17700) is answered by the host's
 // three slots (the host 7 leaves in 30 s), a query (17701) by the slot turned active, a refresh

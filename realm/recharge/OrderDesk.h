@@ -1,16 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
-
-class GameServer;
 
 // The purchase side of the game server: answers each order request (29014) with an order of its
 // own making, or with "-1" when told to fail the next ones, and keeps the channel payment reports

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,11 +9,8 @@
 
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
-
-class GameServer;
 
 // The role rename 1112 (one string, the new name): answered with result 1 and the name, or 2 when
 // the name is taken. Tests mark names taken or script the next results; every request is kept.

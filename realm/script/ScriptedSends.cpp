@@ -67,10 +67,7 @@ bool ScriptedSends::Take(int& i, int argc, char** argv, std::string& error) {
 
 void ScriptedSends::AttachTo(GameServer& server) {
     if (entries_.empty()) return;
-    {
-        std::lock_guard lock(mutex_);
-        server_ = &server;
-    }
+    SendLaterOn(server);
     server.AddResponder([this](GameServer& on, const Bytes& payload) {
         const std::optional<std::int32_t> id = CommandIdOf(payload);
         const GameServer::PeerId peer = on.CurrentPeer();

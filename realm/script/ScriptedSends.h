@@ -3,16 +3,12 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
-#include "realm/script/DueSend.h"
 
 namespace realm {
 
@@ -33,7 +29,7 @@ public:
     bool Take(int& i, int argc, char** argv, std::string& error);
     void AttachTo(GameServer& server);
     // Sends what is due; the realm's loop calls it.
-    void Step();
+    void Step() override;
 
     bool Empty() const { return entries_.empty(); }
     // The payload of "ID:HEX"; none when ID is no command id or HEX no whole bytes.

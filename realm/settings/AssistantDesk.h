@@ -1,18 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
-
-class GameServer;
 
 // The settings window's other requests: the GM contact form (6021, four strings), answered with
 // the empty 6021 that says it was taken; the stuck hero (1114, no body), answered with the empty

@@ -2,18 +2,14 @@
 
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
-
-class GameServer;
 
 // The novice guide's progress: at every role entry the realm sends 20400 with the step each group
 // last saved, and it keeps every 20401 the client sends (group, step, tracking id, skipped), which

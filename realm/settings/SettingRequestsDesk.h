@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,11 +8,8 @@
 
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
-
-class GameServer;
 
 // The settings screens' two requests, each one string: the rename paid with the rename item
 // (1113), answered with result 1 and the name, and the gift-code exchange (29005), answered with

@@ -2,15 +2,12 @@
 
 #include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
 
 namespace realm {
 
@@ -38,7 +35,7 @@ public:
 
     void AttachTo(GameServer& server);
     // Sends what is due to open by now; the realm's loop calls it.
-    void Step();
+    void Step() override;
 
     std::vector<std::int32_t> OpenRequests() const;
     std::vector<std::int32_t> Taken() const;

@@ -2,16 +2,13 @@
 
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
 
-class GameServer;
 class ItemDesk;
 
 // The shops' purchases. At every role login (1002) or creation (1007) the server tells the

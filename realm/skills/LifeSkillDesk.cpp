@@ -79,9 +79,7 @@ LifeSkillDesk::Skill* LifeSkillDesk::Find(std::int32_t type) {
 }
 
 void LifeSkillDesk::AttachTo(GameServer& server) {
-    server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+    server.AddRoleEntry([this](GameServer& to, const Bytes&) {
         std::vector<Skill> skills;
         std::pair<std::int32_t, std::int32_t> points;
         {

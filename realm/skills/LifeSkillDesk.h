@@ -2,17 +2,13 @@
 
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <utility>
 #include <vector>
 
 #include "realm/items/ItemDesk.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of the life skills. At every role login and creation the demo's life skills go
 // out (4030), after the other skill states. A study or a skill book (4031) is answered by 4031

@@ -1,16 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <utility>
 #include <vector>
 
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of practice. Practice experience bought (4041) is answered by the new level
 // and uses (4041); a distribution of points (4042) by 4042 and the practice state (4040); a reset

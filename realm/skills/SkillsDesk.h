@@ -1,18 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "realm/items/ItemDesk.h"
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 
 namespace realm {
 
-class GameServer;
 class SkillDesk;
 
 // The realm's side of the skill model. At every role login and creation, after the slots the

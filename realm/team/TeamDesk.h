@@ -3,14 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
 
 namespace realm {
 
@@ -77,7 +74,7 @@ public:
     // Who plays on a connection; none before its role entered.
     using PlayerSource = std::function<std::optional<Player>(GameServer::PeerId peer)>;
     // The world id of a connection's hero, for the leader marks.
-    using HeroSource = std::function<std::optional<std::int32_t>(GameServer::PeerId peer)>;
+    using HeroSource = HeroOfPeer;
 
     void SetPlayers(PlayerSource players);
     void SetHeroes(HeroSource heroes);

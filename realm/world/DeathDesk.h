@@ -1,16 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <vector>
 
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 #include "realm/world/SceneHandshake.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's scripted deaths. After the client's spawn-me request (18410) it pushes, victim by
 // victim, the hit points of each scripted hit (18302), the fall to 0 (18302) and the death with an

@@ -2,18 +2,14 @@
 
 #include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "realm/net/Desk.h"
-#include "realm/net/Frames.h"
 #include "realm/world/SceneHandshake.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of gathering and digging. A gather request (18203 with an object's world id) for
 // one of the server's gather objects removes it (18001) and brings it back (18000) with the first
