@@ -6,8 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "host/net/NetAddress.h"
-#include "host/net/TcpSocket.h"
+#include "realm/RawClient.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 
@@ -15,27 +14,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using realm::Bytes;
-
-std::shared_ptr<host::TcpSocket> Connect(std::uint16_t port) {
-    auto socket = std::make_shared<host::TcpSocket>();
-    std::string error;
-    auto addresses = host::ResolveHost("127.0.0.1", port, error);
-    EXPECT_TRUE(socket->Connect(addresses.at(0), 5s, error)) << error;
-    return socket;
-}
-
-Bytes Read(host::TcpSocket& socket, std::size_t count) {
-    Bytes bytes(count);
-    std::size_t have = 0;
-    std::string error;
-    while (have < count) {
-        const auto got = socket.Receive(std::span(bytes).subspan(have), error);
-        if (got <= 0) break;
-        have += static_cast<std::size_t>(got);
-    }
-    bytes.resize(have);
-    return bytes;
-}
 
 // A desk that answers 1006 and 1007 and sends a payload later for each 1006.
 class EchoDesk : public realm::Desk {
@@ -74,10 +52,10 @@ TEST(RealmDesk, HandlersHearOnlyTheirCommandIdsInTheOrderOfEveryResponder) {
     server.On(1006, [&](realm::GameServer&, const Bytes& payload) { note("one", payload); });
     server.On({1007, 1008}, [&](realm::GameServer&, const Bytes& payload) { note("two", payload); });
     server.AddResponder([&](realm::GameServer&, const Bytes& payload) { note("last", payload); });
-    const auto client = Connect(server.Port());
+    test::RawGameClient client(server.Port());
     for (const Bytes& payload :
          {realm::Payload(1006), realm::Payload(5000), realm::Payload(1008), Bytes{0x07}})
-        client->SendAll(realm::Frame(payload), 5s);
+        client.Send(realm::Frame(payload));
     ASSERT_TRUE(server.WaitForReceived(4, 10s));
     std::lock_guard lock(mutex);
     EXPECT_EQ(calls,
@@ -96,9 +74,9 @@ TEST(RealmDesk, StepSendsWhatIsDueOnceTheDeskIsAttachedAndNothingTwice) {
         EXPECT_FALSE(desk.printing());
         desk.SetPrintRequests(true);
         EXPECT_TRUE(desk.printing());
-        const auto client = Connect(server.Port());
-        client->SendAll(realm::Frame(realm::Payload(1006)), 5s);
-        client->SendAll(realm::Frame(realm::Payload(1008)), 5s);
+        test::RawGameClient client(server.Port());
+        client.Send(realm::Frame(realm::Payload(1006)));
+        client.Send(realm::Frame(realm::Payload(1008)));
         ASSERT_TRUE(server.WaitForReceived(2, 10s));
         EXPECT_EQ(desk.Heard(), (std::vector<std::int32_t>{1006}));
         desk.Step();
@@ -109,7 +87,7 @@ TEST(RealmDesk, StepSendsWhatIsDueOnceTheDeskIsAttachedAndNothingTwice) {
         const Bytes due = {0x00, 0x00, 0x00, 0x03, 0xF1, 0x03, 0x01};
         Bytes expected = attached ? due : Bytes{};
         expected.insert(expected.end(), marker.begin(), marker.end());
-        EXPECT_EQ(Read(*client, expected.size()), expected);
+        EXPECT_EQ(client.Read(expected.size()), expected);
     }
 }
 
