@@ -93,21 +93,13 @@ void LifeSkillDesk::AttachTo(GameServer& server) {
         if (points.first >= 0) to.Send(RoleAnswers::ResourcePoint(100006, points.first, points.first));
         if (points.second >= 0) to.Send(RoleAnswers::ResourcePoint(100012, points.second, points.second));
     });
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On({ProtocolIn::CMD_LIFESKILL_EXP, ProtocolIn::CMD_LIFESKILL_NEW, ProtocolIn::CMD_LIFESKILL_USE,
+               ProtocolIn::CMD_LIFESKILL_AWARD},
+              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void LifeSkillDesk::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id) return;
-    switch (*id) {
-        case ProtocolIn::CMD_LIFESKILL_EXP:
-        case ProtocolIn::CMD_LIFESKILL_NEW:
-        case ProtocolIn::CMD_LIFESKILL_USE:
-        case ProtocolIn::CMD_LIFESKILL_AWARD:
-            break;
-        default:
-            return;
-    }
     std::vector<Bytes> answers;
     bool print = false;
     {
