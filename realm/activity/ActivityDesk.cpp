@@ -50,8 +50,6 @@ void ActivityDesk::AddLater(Bytes payload, double seconds) {
     later_.push_back({std::move(payload), seconds});
 }
 
-void ActivityDesk::Step() { SendDue(mutex_, due_, server_); }
-
 std::vector<std::int32_t> ActivityDesk::RewardsAsked() const {
     std::lock_guard lock(mutex_);
     return rewardsAsked_;
@@ -120,10 +118,7 @@ Bytes ActivityDesk::NianOpen(bool open) {
 }
 
 void ActivityDesk::AttachTo(GameServer& server) {
-    {
-        std::lock_guard lock(mutex_);
-        server_ = &server;
-    }
+    SendLaterOn(server);
     server.AddResponder([this](GameServer& to, const Bytes& payload) {
         const std::optional<std::int32_t> id = CommandIdOf(payload);
         if (id == kReady) {
@@ -152,9 +147,9 @@ void ActivityDesk::Serve(GameServer& server) {
     for (const Bytes& entry : script_) server.Send(entry);
     const auto now = std::chrono::steady_clock::now();
     for (const Later& later : later_)
-        due_.push_back({server.CurrentPeer(), later.payload,
-                        now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                  std::chrono::duration<double>(later.seconds))});
+        dueSends_.push_back({server.CurrentPeer(), later.payload,
+                             now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       std::chrono::duration<double>(later.seconds))});
 }
 
 void ActivityDesk::OpenBox(GameServer& server, const Bytes& payload) {

@@ -2,15 +2,12 @@
 
 #include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
-#include "realm/script/DueSend.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
@@ -19,7 +16,7 @@ namespace realm {
 // in order. A box request (17307) of a box not yet taken is answered by 17307 with result 0 and
 // the box joins the taken ones; a taken box again gets result 1. Activity reward requests (17209)
 // are recorded.
-class ActivityDesk {
+class ActivityDesk : public Desk {
 public:
     static constexpr std::int32_t kReady = ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV;
     static constexpr std::int32_t kOpenBox = ProtocolIn::CDM_OPEN_BOX_NEW;
@@ -51,8 +48,6 @@ public:
     void AddScript(std::vector<Bytes> payloads);
     // A payload sent the given seconds after a connection's HUD is ready, by Step.
     void AddLater(Bytes payload, double seconds);
-    // Sends the scripted payloads that are due; called from the realm's loop.
-    void Step();
     // Answers from now on; the desk must outlive the server.
     void AttachTo(GameServer& server);
 
@@ -83,13 +78,9 @@ private:
         Bytes payload;
         double seconds = 0;
     };
-    using Due = DueSend;
 
-    mutable std::mutex mutex_;
     State state_;
     std::vector<Later> later_;
-    std::vector<Due> due_;
-    GameServer* server_ = nullptr;
     std::vector<Bytes> script_;
     std::set<GameServer::PeerId> served_;
     std::vector<std::int32_t> rewardsAsked_;

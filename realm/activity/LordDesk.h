@@ -1,11 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <vector>
 
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
@@ -13,7 +11,7 @@ namespace realm {
 // of that type and their state (1 present, 2 counting down to its boxes, 3 waiting to come out)
 // with the seconds left; a health request (19451, one byte: the lord id) with the lord's health
 // in ten-thousandths. The types asked are recorded.
-class LordDesk {
+class LordDesk : public Desk {
 public:
     struct Lord {
         std::int32_t id = 0;
@@ -38,7 +36,6 @@ public:
     static Bytes Health(std::int32_t id, std::int32_t health);
 
 private:
-    mutable std::mutex mutex_;
     std::vector<Lord> lords_;
     std::vector<std::int32_t> typesAsked_;
 };

@@ -2,12 +2,10 @@
 
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
@@ -23,7 +21,7 @@ class SceneHandshake;
 //          next one, or after the last with status 2, a rank and the reward; 0 otherwise
 //   18206  int32 event id, int32 answer: answered with the two as varints
 //   11001  int64 requester, int32 assist kind: recorded
-class RaceDesk {
+class RaceDesk : public Desk {
 public:
     // The start NPC (kind 17), the finish NPC (kind 18), the checkpoint NPCs of the normal race
     // in order (system parameter 131) and the reward of a finished run.
@@ -97,7 +95,6 @@ private:
     static void Start(Race& race, std::int32_t type);
 
     Course course_;
-    mutable std::mutex mutex_;
     std::map<GameServer::PeerId, Race> races_;
     std::vector<Accepted> accepted_;
     std::vector<Bytes> onHudReady_;

@@ -36,11 +36,9 @@ void ChallengeParty::AddDungeon(std::int32_t dungeonId, Place place) {
 }
 
 void ChallengeParty::AttachTo(GameServer& server) {
-    {
-        std::lock_guard lock(mutex_);
-        server_ = &server;
-    }
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    SendLaterOn(server);
+    server.On({kHudReady, In::CMD_TEAM_ENTER_RAID_APPLY, In::CMD_TEAM_ENTER_CANCEL, In::CMD_MAP_TELEPORT1},
+              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void ChallengeParty::FormTeam(GameServer& server, std::int64_t captain) {
@@ -62,9 +60,6 @@ void ChallengeParty::FormTeam(GameServer& server, std::int64_t captain) {
 
 void ChallengeParty::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id || (*id != kHudReady && *id != In::CMD_TEAM_ENTER_RAID_APPLY &&
-                *id != In::CMD_TEAM_ENTER_CANCEL && *id != In::CMD_MAP_TELEPORT1))
-        return;
     const GameServer::PeerId peer = server.CurrentPeer();
     if (*id == In::CMD_MAP_TELEPORT1) {
         // The party's member stands in the dungeon's scene: the dungeon is named there.

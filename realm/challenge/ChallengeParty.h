@@ -4,14 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
@@ -25,7 +23,7 @@ class TeamDesk;
 // dungeon's scene (the scene order); once the hero asks to be spawned there (18410) 20100 names
 // the dungeon and what the dungeon plays begins. The captain's cancel (20105)
 // ends the check. A request of anyone else, or for another dungeon, is left to the other desks.
-class ChallengeParty {
+class ChallengeParty : public Desk {
 public:
     // The second hero: the dragon gate desk's second member.
     static constexpr std::int64_t kMate = 300041;
@@ -43,13 +41,13 @@ public:
         Entered entered;
     };
     // The role playing on a connection; none before one entered.
-    using RoleSource = std::function<std::optional<std::int64_t>(GameServer::PeerId peer)>;
+    using RoleSource = RoleOfPeer;
 
     ChallengeParty(TeamDesk& teams, RoleSource roles);
     void AddDungeon(std::int32_t dungeonId, Place place);
     void AttachTo(GameServer& server);
     // Sends what is due; the realm's loop calls it.
-    void Step();
+    void Step() override;
 
 private:
     struct Due {
@@ -63,8 +61,6 @@ private:
 
     TeamDesk& teams_;
     RoleSource roles_;
-    mutable std::mutex mutex_;
-    GameServer* server_ = nullptr;
     std::map<std::int32_t, Place> places_;
     // The captains whose team was formed: once each.
     std::set<std::int64_t> formed_;

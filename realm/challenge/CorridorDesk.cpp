@@ -109,11 +109,6 @@ Bytes CorridorDesk::FloorNpcs() {
          SceneHandshake::Make(kPreviousFloorNpcUid, 2, kPreviousFloorX, kPreviousFloorZ, kPreviousFloorNpc)});
 }
 
-void CorridorDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 void CorridorDesk::SetStartRecord(Record record) {
     std::lock_guard lock(mutex_);
     start_ = std::move(record);
@@ -129,10 +124,7 @@ void CorridorDesk::PlaceNpc(SceneHandshake& scene) {
 }
 
 void CorridorDesk::AttachTo(GameServer& server) {
-    {
-        std::lock_guard lock(mutex_);
-        server_ = &server;
-    }
+    SendLaterOn(server);
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 

@@ -3,13 +3,11 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
+#include "realm/net/Desk.h"
 #include "realm/script/TimedCue.h"
 
 namespace realm {
@@ -33,7 +31,7 @@ class SceneHandshake;
 // Once the hero stands in the corridor's scene, its two floor NPCs spawn there: the one who leads
 // on to the next floor (menu kind 16) and the one who leads back (kind 15).
 // A cue's win (20101) raises the stage level for the next entry.
-class CorridorDesk {
+class CorridorDesk : public Desk {
 public:
     static constexpr std::int32_t kScene = 207001;
     static constexpr std::int32_t kDungeon = 9012;
@@ -68,14 +66,13 @@ public:
         bool claimed = false;
     };
 
-    void SetPrintRequests(bool on);
     void SetStartRecord(Record record);
     void AddCues(std::vector<Cue> cues);
     // The corridor's NPC stands beside the hero in the test scene.
     static void PlaceNpc(SceneHandshake& scene);
     void AttachTo(GameServer& server);
     // Sends the cues that are due; the realm's loop calls it.
-    void Step();
+    void Step() override;
 
     // The server's messages, command id first.
     static Bytes GuanKaCount(const Record& record);                // 19501
@@ -101,9 +98,6 @@ private:
     void OnPayload(GameServer& server, const Bytes& payload);
     void Say(const std::string& line) const;
 
-    mutable std::mutex mutex_;
-    GameServer* server_ = nullptr;
-    bool print_ = false;
     Record start_;
     std::vector<Cue> cues_;
     std::map<GameServer::PeerId, Record> records_;

@@ -18,7 +18,8 @@ bool CorridorOptions::Take(int& i, int argc, char** argv, std::string& error) {
     if (const std::optional<std::vector<TimedCue>> more = ParseTimedCues(text, &CorridorDesk::IsCue)) {
         cues.insert(cues.end(), more->begin(), more->end());
     } else {
-        error = "--corridor-play needs WHAT@SECONDS entries (win, speedwin, speedfail, timeup), not '" + text + "'";
+        error = "--corridor-play needs WHAT@SECONDS entries (win, speedwin, speedfail, timeup), not '" +
+                text + "'";
         cues.clear();
     }
     return true;

@@ -72,16 +72,11 @@ void DragonDesk::WinLater(GameServer::PeerId peer, std::int32_t gate) {
         std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                std::chrono::duration<double>(kWinSeconds));
     std::lock_guard lock(mutex_);
-    due_.push_back({peer, DungeonDesk::Account(gate, 1, kGateAwards, 60), at});
+    dueSends_.push_back({peer, DungeonDesk::Account(gate, 1, kGateAwards, 60), at});
 }
 
-void DragonDesk::Step() { SendDue(mutex_, due_, server_); }
-
 void DragonDesk::AttachTo(GameServer& server) {
-    {
-        std::lock_guard lock(mutex_);
-        server_ = &server;
-    }
+    SendLaterOn(server);
     server.AddResponder([this](GameServer& to, const Bytes& payload) {
         if (const std::optional<std::int32_t> id = CommandIdOf(payload)) Answer(to, *id, payload);
     });

@@ -4,14 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
-#include "realm/script/DueSend.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
@@ -29,7 +26,7 @@ class SceneHandshake;
 //   19599  recorded; the hero stays
 // Once a party stands in a gate (WinLater), the gate is won a few seconds later (20101).
 // The dragon gate's NPC (menu kind 46) stands beside the hero in the test scene.
-class DragonDesk {
+class DragonDesk : public Desk {
 public:
     // The first gate scene and its first gate, the second hero's role id and the drops of a pick.
     static constexpr std::int32_t kFirstScene = 207002;
@@ -44,7 +41,7 @@ public:
     // How long a gate lasts before the realm tells it won.
     static constexpr double kWinSeconds = 4.0;
 
-    using RoleOf = std::function<std::optional<std::int64_t>(GameServer::PeerId)>;
+    using RoleOf = RoleOfPeer;
 
     explicit DragonDesk(RoleOf roles) : roles_(std::move(roles)) {}
     void AttachTo(GameServer& server);
@@ -52,8 +49,6 @@ public:
     static void PlaceNpc(SceneHandshake& scene);
     // The party on the connection stands in the gate: it is won kWinSeconds later.
     void WinLater(GameServer::PeerId peer, std::int32_t gate);
-    // Sends what is due; the realm's loop calls it.
-    void Step();
 
     static Bytes Last(std::int32_t sceneId, std::int32_t count, std::int32_t today,
                       std::int32_t month);  // 19593
@@ -71,13 +66,8 @@ public:
 private:
     void Answer(GameServer& server, std::int32_t id, const Bytes& payload);
 
-    using Due = DueSend;
-
     RoleOf roles_;
-    mutable std::mutex mutex_;
-    GameServer* server_ = nullptr;
     std::int32_t leaves_ = 0;
-    std::vector<Due> due_;
 };
 
 }  // namespace realm

@@ -4,29 +4,16 @@
 #include "realm/challenge/DragonDesk.h"
 #include "realm/challenge/GoldCopyDesk.h"
 #include "realm/dungeon/DungeonDesk.h"
+#include "realm/script/OptionText.h"
 #include "realm/world/SceneHandshake.h"
 
 namespace realm {
 
-bool DragonOptions::Take(int i, char** argv) {
-    const std::string arg = argv[i];
-    if (arg == "--dragon-gate") {
-        dragonGate = true;
-        return true;
-    }
-    if (arg == "--gold-copy") {
-        goldCopy = true;
-        return true;
-    }
-    if (arg == "--secret-land") {
-        secretLand = true;
-        return true;
-    }
-    if (arg == "--seven-days") {
-        sevenDays = true;
-        return true;
-    }
-    return false;
+bool DragonOptions::Take(int& i, int, char** argv, std::string&) {
+    return TakeFlag(argv[i], {{"--dragon-gate", &dragonGate},
+                              {"--gold-copy", &goldCopy},
+                              {"--secret-land", &secretLand},
+                              {"--seven-days", &sevenDays}});
 }
 
 void DragonOptions::AttachTo(GameServer& server, DragonDesk& dragon, GoldCopyDesk& goldCopy,

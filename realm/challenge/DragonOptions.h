@@ -48,8 +48,8 @@ struct DragonOptions {
     bool secretLand = false;
     bool sevenDays = false;
 
-    // Takes the option at argv[i]; false when it is none of these.
-    bool Take(int i, char** argv);
+    // Takes the option at argv[i] (advancing i); false when it is none of these.
+    bool Take(int& i, int argc, char** argv, std::string& error);
     bool Any() const { return dragonGate || goldCopy || secretLand || sevenDays; }
     // The desks on the server, their NPCs in the scene and their dungeons in the party.
     void AttachTo(GameServer& server, DragonDesk& dragon, GoldCopyDesk& goldCopy, ChallengeParty& party,

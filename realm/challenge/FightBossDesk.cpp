@@ -66,8 +66,7 @@ Bytes FightBossDesk::BidAnswer(std::int32_t aucId, std::int32_t result) {
     return Payload(ProtocolOut::CMD_SERVER_AUC_PAY, Concat({V(aucId), Byte(result)}));
 }
 
-void FightBossDesk::AttachTo(GameServer& server,
-                             std::function<std::optional<std::int64_t>(GameServer::PeerId)> roleOn) {
+void FightBossDesk::AttachTo(GameServer& server, RoleOfPeer roleOn) {
     server.AddResponder([this, roleOn](GameServer& to, const Bytes& payload) {
         const std::optional<std::int32_t> id = CommandIdOf(payload);
         if (id == kFightInfo) {
@@ -80,11 +79,6 @@ void FightBossDesk::AttachTo(GameServer& server,
             TakeBid(to, payload, roleOn ? roleOn(to.CurrentPeer()) : std::nullopt);
         }
     });
-}
-
-void FightBossDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
 }
 
 void FightBossDesk::TakeBid(GameServer& server, const Bytes& payload, std::optional<std::int64_t> role) {

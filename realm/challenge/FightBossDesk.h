@@ -2,14 +2,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
@@ -18,7 +16,7 @@ namespace realm {
 // with the open and dealt entries. A bid (8103: entry, price) on an open entry at or above its next
 // price makes the bidding role the top bidder (at the buy-out price the entry is dealt to it at
 // once), is answered 1 and followed by a new 8102; any other bid is answered 0. Bids are recorded.
-class FightBossDesk {
+class FightBossDesk : public Desk {
 public:
     static constexpr std::int32_t kFightInfo = ProtocolIn::CMD_RAID_GUILD_BOSS2_MSG;
     static constexpr std::int32_t kAuction = ProtocolIn::CMD_SERVER_AUC_MSG;
@@ -76,11 +74,9 @@ public:
 
     // Answers from now on; the desk must outlive the server. The bidder of a connection is its
     // logged-in role (none: role 0).
-    void AttachTo(GameServer& server, std::function<std::optional<std::int64_t>(GameServer::PeerId)> roleOn = {});
+    void AttachTo(GameServer& server, RoleOfPeer roleOn = {});
 
     std::vector<Bid> Bids() const;
-    // Each bid is told on the realm's lines with its answer.
-    void SetPrintRequests(bool on);
 
     static Bytes FightInfos(const std::vector<Dungeon>& dungeons);
     static Bytes Entries(const std::vector<Entry>& entries);
@@ -89,10 +85,8 @@ public:
 private:
     void TakeBid(GameServer& server, const Bytes& payload, std::optional<std::int64_t> role);
 
-    mutable std::mutex mutex_;
     State state_;
     std::vector<Bid> bids_;
-    bool print_ = false;
 };
 
 }  // namespace realm

@@ -43,12 +43,10 @@ void GoldCopyDesk::Play(GameServer::PeerId peer) {
                          std::chrono::duration<double>(seconds));
     };
     std::lock_guard lock(mutex_);
-    due_.push_back({peer, TowerInfo(0), at(1)});
-    due_.push_back({peer, TowerFinish(1), at(5)});
-    due_.push_back({peer, TowerInfo(1), at(16)});
-    due_.push_back({peer, DungeonDesk::Account(kDungeon, 1, "100002|800", 95), at(19)});
+    dueSends_.push_back({peer, TowerInfo(0), at(1)});
+    dueSends_.push_back({peer, TowerFinish(1), at(5)});
+    dueSends_.push_back({peer, TowerInfo(1), at(16)});
+    dueSends_.push_back({peer, DungeonDesk::Account(kDungeon, 1, "100002|800", 95), at(19)});
 }
-
-void GoldCopyDesk::Step() { SendDue(mutex_, due_, server_); }
 
 }  // namespace realm

@@ -2,12 +2,9 @@
 
 #include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <vector>
 
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
-#include "realm/script/DueSend.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
@@ -18,7 +15,7 @@ class SceneHandshake;
 // stood on) and 20109 (the floor finished) for two floors, then the won dungeon (20101) while the
 // screen shows the second. The gold copy's NPC (menu kind 1) stands beside the hero in the test
 // scene.
-class GoldCopyDesk {
+class GoldCopyDesk : public Desk {
 public:
     // The gold copy's dungeon (system parameter 44 of the fixtures).
     static constexpr std::int32_t kDungeon = 9120;
@@ -31,18 +28,11 @@ public:
     void AttachTo(GameServer& server);
     // The party on the connection stands in the gold copy: its floors play from now on.
     void Play(GameServer::PeerId peer);
-    // Sends what is due; the realm's loop calls it.
-    void Step();
 
     static Bytes TowerInfo(std::int32_t floor);    // 20108
     static Bytes TowerFinish(std::int32_t floor);  // 20109
 
 private:
-    using Due = DueSend;
-
-    mutable std::mutex mutex_;
-    GameServer* server_ = nullptr;
-    std::vector<Due> due_;
 };
 
 }  // namespace realm

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
+#include "realm/net/Desk.h"
 #include "realm/world/SceneHandshake.h"
 
 namespace realm {
@@ -15,7 +13,7 @@ namespace realm {
 // The realm's school challenge desk. The challenge request (20106) is answered with the chiefs,
 // the teachers and the grand master; a box request (20107 with the box 0, 1 or 2) adds the box to
 // those taken and answers with them. Box requests are recorded.
-class SchoolDesk {
+class SchoolDesk : public Desk {
 public:
     static constexpr std::int32_t kInfo = ProtocolIn::CMD_MENPAI_RAID_INFO;
     static constexpr std::int32_t kBox = ProtocolIn::CMD_MENPAI_REWARD;
@@ -57,7 +55,6 @@ public:
     static Bytes Boxes(const std::string& taken);
 
 private:
-    mutable std::mutex mutex_;
     State state_;
     std::vector<std::int32_t> boxesAsked_;
 };

@@ -106,17 +106,13 @@ void ChatDesk::SetSpeakers(std::function<std::optional<Speaker>(GameServer::Peer
     std::lock_guard lock(mutex_);
     speakers_ = std::move(speakers);
 }
-void ChatDesk::SetSceneOf(std::function<std::optional<std::int32_t>(GameServer::PeerId)> sceneOf) {
+void ChatDesk::SetSceneOf(SceneOfPeer sceneOf) {
     std::lock_guard lock(mutex_);
     sceneOf_ = std::move(sceneOf);
 }
 void ChatDesk::SetTeamOf(std::function<std::optional<std::int64_t>(GameServer::PeerId)> teamOf) {
     std::lock_guard lock(mutex_);
     teamOf_ = std::move(teamOf);
-}
-void ChatDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
 }
 void ChatDesk::AddScript(std::vector<Bytes> payloads) {
     std::lock_guard lock(mutex_);

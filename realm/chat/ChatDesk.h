@@ -2,15 +2,13 @@
 
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
@@ -24,7 +22,7 @@ namespace realm {
 // other channels) and, for a private line (1010), 30002 to both partners. The client's quiz
 // answers (10000) and role queries from player links (1102) are recorded with everything else the
 // server receives, and not answered.
-class ChatDesk {
+class ChatDesk : public Desk {
 public:
     static constexpr std::int32_t kReady = ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV;
     static constexpr std::int32_t kAnswer = ProtocolIn::CMD_ANSWER_MSG;
@@ -69,10 +67,8 @@ public:
 
     // The speaker of a connection (none: its lines go unanswered), its scene and its team.
     void SetSpeakers(std::function<std::optional<Speaker>(GameServer::PeerId)> speakers);
-    void SetSceneOf(std::function<std::optional<std::int32_t>(GameServer::PeerId)> sceneOf);
+    void SetSceneOf(SceneOfPeer sceneOf);
     void SetTeamOf(std::function<std::optional<std::int64_t>(GameServer::PeerId)> teamOf);
-    // Each line received as one line on standard output.
-    void SetPrintRequests(bool on);
     // A voice line a client writes on a channel is then also told back to that client by this
     // speaker as a private voice line with the same clip, the way a listener repeats it.
     void SetVoiceEcho(std::optional<Speaker> echo);
@@ -116,9 +112,7 @@ public:
 private:
     void Answer(GameServer& server, const Bytes& payload);
 
-    std::mutex mutex_;
     Script script_;
-    bool print_ = false;
     std::optional<Speaker> voiceEcho_;
     std::function<std::optional<Speaker>(GameServer::PeerId)> speakers_;
     std::function<std::optional<std::int32_t>(GameServer::PeerId)> sceneOf_;

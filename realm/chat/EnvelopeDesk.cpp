@@ -69,11 +69,6 @@ void EnvelopeDesk::SetWho(std::function<std::optional<Who>(GameServer::PeerId)> 
     who_ = std::move(who);
 }
 
-void EnvelopeDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 void EnvelopeDesk::AddScript(std::vector<Bytes> payloads) {
     std::lock_guard lock(mutex_);
     script_.insert(script_.end(), payloads.begin(), payloads.end());

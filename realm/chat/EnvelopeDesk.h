@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,8 +10,7 @@
 
 #include "core/net/ProtocolIn.h"
 #include "realm/items/ItemDesk.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
@@ -22,7 +20,7 @@ namespace realm {
 // text "x|amount" (equal shares, the last one taking the rest), the envelope as this connection now
 // sees it (17102) and the day counts (17120); any other grab gets the envelope's 17102 alone.
 // Scripted payloads (welfare lists 17121, removals 17101) go to a connection once its HUD is ready.
-class EnvelopeDesk {
+class EnvelopeDesk : public Desk {
 public:
     static constexpr std::int32_t kReady = ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV;
     static constexpr std::int32_t kAdd = ProtocolIn::CMD_REDPACKET_ADD;
@@ -58,8 +56,6 @@ public:
 
     // Who plays on a connection; a connection without a role gets no answers.
     void SetWho(std::function<std::optional<Who>(GameServer::PeerId)> who);
-    // Each request as one line on standard output.
-    void SetPrintRequests(bool on);
     // Whole payloads for each connection once its HUD is ready.
     void AddScript(std::vector<Bytes> payloads);
     // Another player who posts a world envelope once the first HUD is ready (kPlayerPosting) and
@@ -94,9 +90,7 @@ private:
     static std::int32_t Left(const Envelope& envelope);
     void Take(Envelope& envelope, const Who& who);
 
-    mutable std::mutex mutex_;
     std::function<std::optional<Who>(GameServer::PeerId)> who_;
-    bool print_ = false;
     std::vector<Bytes> script_;
     std::optional<Who> player_;
     bool playerPosted_ = false;

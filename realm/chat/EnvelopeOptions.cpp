@@ -84,9 +84,7 @@ void EnvelopeOptions::AttachTo(GameServer& server, EnvelopeDesk& desk, const Log
     desk.SetPrintRequests(true);
     desk.AttachTo(server);
     if (ingots) {
-        server.AddRoleEntry([amount = *ingots](GameServer& to, const Bytes& payload) {
-            const std::optional<std::int32_t> id = CommandIdOf(payload);
-            if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+        server.AddRoleEntry([amount = *ingots](GameServer& to, const Bytes&) {
             to.Send(RoleAnswers::ResourcePoint(kIngots, amount, amount));
         });
     }

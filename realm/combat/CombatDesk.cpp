@@ -61,11 +61,6 @@ void CombatDesk::SetClock(Clock clock) {
     clock_ = std::move(clock);
 }
 
-void CombatDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 void CombatDesk::FightWhenReady(bool on) {
     std::lock_guard lock(mutex_);
     fightWhenReady_ = on;
@@ -77,10 +72,7 @@ bool CombatDesk::Fighting() const {
 }
 
 void CombatDesk::AttachTo(GameServer& server) {
-    {
-        std::lock_guard lock(mutex_);
-        server_ = &server;
-    }
+    SendLaterOn(server);
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
     // A fight whose client left is over.
     server.OnPeerClosed([this](GameServer&, GameServer::PeerId peer) {

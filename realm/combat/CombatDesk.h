@@ -4,15 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
+#include "realm/net/Desk.h"
 #include "realm/world/SceneHandshake.h"
 
 namespace realm {
@@ -29,7 +27,7 @@ namespace realm {
 // server bullet from spawn to removal and an interrupt, each aimed at where the hero then stands.
 // The boss falls to the hero's hits alone: its death ends the fight, with the battle flag off, and
 // drops the steps still to come.
-class CombatDesk {
+class CombatDesk : public Desk {
 public:
     static constexpr std::int32_t kPkMode = ProtocolIn::CMD_ROLE_PKMODE;
 
@@ -69,7 +67,7 @@ public:
     };
 
     // The hero each connection plays; without one, every connection plays the handshake's hero.
-    using HeroOf = std::function<std::optional<std::int32_t>(GameServer::PeerId peer)>;
+    using HeroOf = HeroOfPeer;
     // Where the hero of a connection stands (x, z in centimetres); none: the handshake hero's place.
     using HeroPlace =
         std::function<std::optional<std::pair<std::int32_t, std::int32_t>>(GameServer::PeerId peer)>;
@@ -81,13 +79,11 @@ public:
     void SetHeroPlace(HeroPlace place);
     // The realm's clock (the steady clock by default); a test gives its own.
     void SetClock(Clock clock);
-    // Each request recorded, each hit and each death, as a line on standard output.
-    void SetPrintRequests(bool on);
     // The fight goes to the next client whose HUD is ready (off: nobody gets it).
     void FightWhenReady(bool on);
     // Sends the steps of the fight that are due by the realm's clock; the executable calls it
     // several times a second.
-    void Step();
+    void Step() override;
     // Whether a fight is under way (begun or waiting for its lead to pass).
     bool Fighting() const;
     // Answers the requests the server receives from now on; this object must outlive the
@@ -142,9 +138,6 @@ private:
     HeroOf heroOf_;
     HeroPlace heroPlace_;
     Clock clock_;
-    GameServer* server_ = nullptr;
-    mutable std::mutex mutex_;
-    bool print_ = false;
     bool fightWhenReady_ = false;
     std::optional<Running> fight_;
     std::vector<Request> requests_;

@@ -63,9 +63,7 @@ std::optional<SkillDesk::Cast> SkillDesk::Parse(const Bytes& payload) {
 }
 
 void SkillDesk::AttachTo(GameServer& server) {
-    server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+    server.AddRoleEntry([this](GameServer& to, const Bytes&) {
         std::vector<Slot> slots;
         {
             std::lock_guard lock(mutex_);

@@ -1,22 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of the skill buttons: on every role login and creation the player's skill
 // slots (4003) go out before the answer, and every cast is kept, the hero's (18401) and the
 // companion's (18421). A test, or the demo, may script a skill-locking buff on the hero, sent
 // (18404) after the next cast, and its lifting after the cast after that.
-class SkillDesk {
+class SkillDesk : public Desk {
 public:
     static constexpr std::int32_t kRoleLogin = ProtocolIn::CMD_LOGIN;
     static constexpr std::int32_t kCast = ProtocolIn::CMD_MAP_ATK;
@@ -59,7 +56,6 @@ public:
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
-    mutable std::mutex mutex_;
     std::vector<Slot> slots_;
     std::vector<Cast> casts_;
     std::optional<std::int32_t> lockHero_;

@@ -114,21 +114,13 @@ void DreamlandDesk::AddCues(std::vector<Cue> cues) {
     cues_.insert(cues_.end(), cues.begin(), cues.end());
 }
 
-void DreamlandDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 std::vector<Bytes> DreamlandDesk::Requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
 }
 
 void DreamlandDesk::AttachTo(GameServer& server) {
-    {
-        std::lock_guard lock(mutex_);
-        server_ = &server;
-    }
+    SendLaterOn(server);
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 

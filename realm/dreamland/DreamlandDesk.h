@@ -4,15 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
+#include "realm/net/Desk.h"
 #include "realm/script/TimedCue.h"
 
 namespace realm {
@@ -31,7 +29,7 @@ namespace realm {
 // (20307: every box nobody took), boxesend (20305), wedding (23205: 200011|3, score 85, rank 2), win
 // (20101: the last dungeon asked for, alone or by a party's captain, won in 95 s).
 // Every request it answers is kept in arrival order.
-class DreamlandDesk {
+class DreamlandDesk : public Desk {
 public:
     static constexpr std::int32_t kPointQuery = ProtocolIn::CMD_POINT_QUERY;
     static constexpr std::int32_t kTurnCard = ProtocolIn::CMD_SHENBING_CHOUJIANG;
@@ -54,10 +52,9 @@ public:
     void SetPoints(std::int32_t dreamland, std::int32_t ringQuest);
     void SetRoleName(RoleName source);
     void AddCues(std::vector<Cue> cues);
-    void SetPrintRequests(bool on);
     void AttachTo(GameServer& server);
     // Sends the cues that are due; the realm's loop calls it.
-    void Step();
+    void Step() override;
     std::vector<Bytes> Requests() const;
 
     // The server's messages, command id first.
@@ -95,9 +92,6 @@ private:
                                                            std::int16_t box);
     void Record(const Bytes& payload, const std::string& what);
 
-    mutable std::mutex mutex_;
-    GameServer* server_ = nullptr;
-    bool print_ = false;
     std::int32_t dreamlandPoints_ = 3;
     std::int32_t ringQuestPoints_ = 2;
     RoleName roleName_;

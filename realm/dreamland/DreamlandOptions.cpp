@@ -8,7 +8,6 @@
 
 namespace realm {
 
-
 bool DreamlandOptions::Take(int& i, int argc, char** argv, std::string& error) {
     const std::string arg = argv[i];
     if ((arg != "--dreamland-play" && arg != "--dreamland-points") || i + 1 >= argc) return false;

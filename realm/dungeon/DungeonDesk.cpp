@@ -1,7 +1,6 @@
 #include "realm/dungeon/DungeonDesk.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iostream>
 #include <utility>
 
@@ -20,16 +19,6 @@ constexpr std::int32_t kWaves = 3;
 constexpr std::int32_t kTalk = 1;
 constexpr std::int32_t kSeconds = 95;
 constexpr std::int64_t kMateRoleId = 300021;
-
-std::string HexOf(const Bytes& payload) {
-    std::string text;
-    char byte[4];
-    for (const std::uint8_t b : payload) {
-        std::snprintf(byte, sizeof byte, "%s%02X", text.empty() ? "" : " ", b);
-        text += byte;
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -135,11 +124,6 @@ std::optional<Bytes> DungeonDesk::Play(const std::string& what, GameServer::Peer
     return std::nullopt;
 }
 
-void DungeonDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 void DungeonDesk::SetSpectator(bool on) {
     std::lock_guard lock(mutex_);
     spectator_ = on;
@@ -192,16 +176,13 @@ std::vector<DungeonDesk::Request> DungeonDesk::Requests() const {
 }
 
 void DungeonDesk::AttachTo(GameServer& server) {
-    {
-        std::lock_guard lock(mutex_);
-        server_ = &server;
-    }
+    SendLaterOn(server);
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void DungeonDesk::Record(GameServer::PeerId peer, const Bytes& payload, const std::string& what) {
     requests_.push_back({peer, payload});
-    if (print_) std::cout << "realm: dungeon " << what << " (" << HexOf(payload) << ")" << std::endl;
+    if (print_) std::cout << "realm: dungeon " << what << " (" << Hex(payload) << ")" << std::endl;
 }
 
 void DungeonDesk::MoveIn(GameServer& server, GameServer::PeerId peer, std::int32_t dungeonId,
@@ -315,15 +296,9 @@ void DungeonDesk::OnPayload(GameServer& server, const Bytes& payload) {
 }
 
 void DungeonDesk::Step() {
-    std::vector<Due> now;
     GameServer* server = nullptr;
     bool print = false;
-    {
-        std::lock_guard lock(mutex_);
-        now = TakeDue(due_, std::chrono::steady_clock::now());
-        server = server_;
-        print = print_;
-    }
+    const std::vector<Due> now = TakeDueNow(due_, server, print);
     if (!server) return;
     for (const Due& due : now) {
         const std::optional<Bytes> payload = Play(due.what, due.peer, due.dungeonId);

@@ -4,15 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "realm/dungeon/DungeonScenes.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
+#include "realm/net/Desk.h"
 #include "realm/script/TimedCue.h"
 #include "realm/world/SceneHandshake.h"
 
@@ -28,7 +26,7 @@ namespace realm {
 // (20101, or 19507 of the endless corridor) moves the hero back to the world scene and drops what
 // was still to play; the leave requests and the novice dungeon's fake ready end (20212) are
 // recorded with their bytes.
-class DungeonDesk {
+class DungeonDesk : public Desk {
 public:
     static constexpr std::int32_t kEnter = ProtocolIn::CMD_ENTER_RAID;
     static constexpr std::int32_t kTeamEnter = ProtocolIn::CMD_TEAM_ENTER_RAID;
@@ -74,7 +72,6 @@ public:
     static const std::vector<std::string>& CueNames();
     static bool IsCue(const std::string& what);
 
-    void SetPrintRequests(bool on);
     // Entries are made as a spectator.
     void SetSpectator(bool on);
     // The hero's record for the spectator entry; the role playing a connection for the statistics.
@@ -91,7 +88,7 @@ public:
     void SetGuardSceneOnReady(bool on);
     void AttachTo(GameServer& server);
     // Sends the cues that are due; the realm's loop calls it.
-    void Step();
+    void Step() override;
 
     // Moves a connection's hero into the dungeon's scene; the entry is told once it asks to be
     // spawned there. The party's entry after a ready check goes through here too.
@@ -144,9 +141,6 @@ private:
     void Tell(GameServer& server, GameServer::PeerId peer, Entry& entry);
     void Record(GameServer::PeerId peer, const Bytes& payload, const std::string& what);
 
-    mutable std::mutex mutex_;
-    GameServer* server_ = nullptr;
-    bool print_ = false;
     bool spectator_ = false;
     bool guardOnReady_ = false;
     HeroRecord heroRecord_;

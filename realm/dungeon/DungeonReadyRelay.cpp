@@ -25,13 +25,9 @@ DungeonReadyRelay::DungeonReadyRelay(const TeamDesk& teams, RoleSource roles,
                                      std::map<std::int32_t, Place> places)
     : teams_(teams), roles_(std::move(roles)), places_(std::move(places)) {}
 
-void DungeonReadyRelay::SetPrintRequests(bool print) {
-    std::lock_guard lock(mutex_);
-    print_ = print;
-}
-
 void DungeonReadyRelay::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On({In::CMD_TEAM_ENTER_RAID_APPLY, In::CMD_TREAM_ENTER_RAID_READY, In::CMD_TEAM_ENTER_CANCEL},
+              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 std::vector<Bytes> DungeonReadyRelay::Requests() const {
@@ -58,9 +54,6 @@ Bytes DungeonReadyRelay::Entered(std::int32_t dungeonId, std::int32_t time) {
 
 void DungeonReadyRelay::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id || (*id != In::CMD_TEAM_ENTER_RAID_APPLY && *id != In::CMD_TREAM_ENTER_RAID_READY &&
-                *id != In::CMD_TEAM_ENTER_CANCEL))
-        return;
     // Asked outside the lock: the sources take locks of their own.
     std::map<std::int64_t, GameServer::PeerId> peers;
     std::optional<std::int64_t> sender;

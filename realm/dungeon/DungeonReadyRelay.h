@@ -3,13 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <vector>
 
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
@@ -25,7 +23,7 @@ class TeamDesk;
 //   check ends.
 // A request from someone outside the team it names, or for a dungeon the relay has no place for,
 // is kept and answered with nothing. Every 20103 to 20105 is kept in arrival order.
-class DungeonReadyRelay {
+class DungeonReadyRelay : public Desk {
 public:
     // Where a dungeon is played and how long it lasts (milliseconds, as 20100 tells it).
     struct Place {
@@ -33,10 +31,9 @@ public:
         std::int32_t time = 0;
     };
     // The role playing on a connection; none before its role entered.
-    using RoleSource = std::function<std::optional<std::int64_t>(GameServer::PeerId peer)>;
+    using RoleSource = RoleOfPeer;
 
     DungeonReadyRelay(const TeamDesk& teams, RoleSource roles, std::map<std::int32_t, Place> places);
-    void SetPrintRequests(bool print);
     void AttachTo(GameServer& server);
     std::vector<Bytes> Requests() const;
 
@@ -63,11 +60,9 @@ private:
     const TeamDesk& teams_;
     RoleSource roles_;
     const std::map<std::int32_t, Place> places_;
-    mutable std::mutex mutex_;
     // Running checks by team id.
     std::map<std::int32_t, Check> checks_;
     std::vector<Bytes> requests_;
-    bool print_ = false;
 };
 
 }  // namespace realm

@@ -152,11 +152,6 @@ void GuildDesk::FailNext(std::int32_t commandId) {
     failNext_.push_back(commandId);
 }
 
-void GuildDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 void GuildDesk::SetMemberOf(std::int32_t guildId, std::int32_t position) {
     std::lock_guard lock(mutex_);
     memberOf_ = guildId;
@@ -164,10 +159,7 @@ void GuildDesk::SetMemberOf(std::int32_t guildId, std::int32_t position) {
 }
 
 void GuildDesk::AttachTo(GameServer& server) {
-    {
-        std::lock_guard lock(mutex_);
-        server_ = &server;
-    }
+    SendLaterOn(server);
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 

@@ -5,14 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
@@ -26,7 +24,7 @@ namespace realm {
 // members (22001) and the applicants left (22005), a building its level raised and the funds
 // lowered, a leave the role out of the guild. The seven-days ranking (19572) has three rows.
 // Requests are kept with their bytes; a test makes the next request of an id fail with result 0.
-class GuildDesk {
+class GuildDesk : public Desk {
 public:
     static constexpr std::int32_t kCreatedId = 201;
     static constexpr std::int32_t kFoundingAgo = 23 * 3600 + 30 * 60;
@@ -87,7 +85,6 @@ public:
     // The next request of the command id is refused: result 0 and nothing after it (nothing at all
     // for the list, the founding and the applicants, whose answers carry no result).
     void FailNext(std::int32_t commandId);
-    void SetPrintRequests(bool on);
     // The roles that play belong to that guild, in that position: its record lists each one that
     // asks for it.
     void SetMemberOf(std::int32_t guildId, std::int32_t position);
@@ -132,7 +129,6 @@ private:
     bool InAGuild(std::int64_t roleId) const;
     Who WhoOn(GameServer::PeerId peer) const;
 
-    mutable std::mutex mutex_;
     std::vector<Guild> guilds_;
     std::vector<Member> applicants_;
     std::function<std::int32_t()> now_;
@@ -144,8 +140,6 @@ private:
     std::vector<std::int32_t> failNext_;
     std::vector<Due> due_;
     std::vector<Bytes> requests_;
-    GameServer* server_ = nullptr;
-    bool print_ = false;
 };
 
 }  // namespace realm

@@ -55,11 +55,6 @@ GuildFieldDesk::GuildFieldDesk(std::vector<Flower> flowers, RoleOf roleOf, ItemA
       itemAt_(std::move(itemAt)),
       now_(std::move(now)) {}
 
-void GuildFieldDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 void GuildFieldDesk::SetGive(Give give) {
     std::lock_guard lock(mutex_);
     give_ = std::move(give);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,8 +9,7 @@
 
 #include "core/net/ProtocolIn.h"
 #include "realm/items/ItemDesk.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
@@ -27,7 +25,7 @@ namespace realm {
 // (15101); a harvest (15106) of the member's own ripe flower removes it (15102); a theft (15107) of
 // another member's ripe flower, once per member, is written into its thieves (15101). Any other
 // tap goes unanswered, as the server refuses it.
-class GuildFieldDesk {
+class GuildFieldDesk : public Desk {
 public:
     static constexpr std::int32_t kEnter = ProtocolIn::CMD_GUILDFIRE_ENTER_LAND;
     // The guild scene, the fixture's system parameter 168.
@@ -56,7 +54,7 @@ public:
     // The demo's seed in the bag.
     static ItemDesk::Item Seed();
 
-    using RoleOf = std::function<std::optional<std::int64_t>(GameServer::PeerId)>;
+    using RoleOf = RoleOfPeer;
     // The item a connection's bag cell holds; none when empty.
     using ItemAt = std::function<std::optional<std::int32_t>(GameServer::PeerId, std::int32_t cell)>;
     // Puts one of the item in a connection's bag: the messages that tell it.
@@ -65,7 +63,6 @@ public:
     GuildFieldDesk(std::vector<Flower> flowers, RoleOf roleOf, ItemAt itemAt,
                    std::function<std::int32_t()> now);
 
-    void SetPrintRequests(bool on);
     void SetGive(Give give);
     // Answers from now on; attached before the item desk, so that a seed's cell is read before the
     // use empties it. The desk must outlive the server.
@@ -83,7 +80,6 @@ private:
     std::vector<Bytes> Answer(GameServer::PeerId peer, std::int32_t id, const Bytes& payload);
     Flower* At(std::int32_t index);
 
-    mutable std::mutex mutex_;
     std::vector<Flower> flowers_;
     RoleOf roleOf_;
     ItemAt itemAt_;
@@ -95,7 +91,6 @@ private:
     std::int32_t drawn_ = 0;
     std::int32_t draws_ = 0;
     std::int32_t fetched_ = 0;
-    bool print_ = false;
 };
 
 }  // namespace realm

@@ -33,9 +33,7 @@ void GuildOptions::AttachTo(GameServer& server, GuildDesk& guilds, const LoginDe
     guilds.SetPrintRequests(true);
     guilds.AttachTo(server);
     // Enough gold ingots to found a guild.
-    server.AddRoleEntry([](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+    server.AddRoleEntry([](GameServer& to, const Bytes&) {
         to.Send(RoleAnswers::ResourcePoint(kGoldIngots, kIngots, kIngots));
     });
 }

@@ -50,10 +50,7 @@ Bytes GuildQuizDesk::Awards(const std::vector<Award>& awards) {
 }
 
 void GuildQuizDesk::AttachTo(GameServer& server) {
-    {
-        std::lock_guard lock(mutex_);
-        server_ = &server;
-    }
+    SendLaterOn(server);
     server.AddResponder([this](GameServer& to, const Bytes& payload) {
         const std::optional<std::int32_t> id = CommandIdOf(payload);
         if (id == kReady) {

@@ -3,15 +3,13 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
@@ -25,7 +23,7 @@ namespace realm {
 // told once the HUD is ready: the member's one participation in each of their activities (17201),
 // which earns it, then the awards (17213), one collected and one not; a collect request (17212)
 // marks its activity and tells them again.
-class GuildQuizDesk {
+class GuildQuizDesk : public Desk {
 public:
     static constexpr std::int32_t kReady = ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV;
     static constexpr std::int32_t kGuildChannel = 1019;
@@ -72,14 +70,12 @@ private:
     void Start(GameServer& server, GameServer::PeerId peer);
     void Answer(GameServer& server, const Bytes& payload);
 
-    mutable std::mutex mutex_;
     std::optional<Quiz> quiz_;
     std::vector<Award> awards_;
     std::int32_t step_ = 0;
     bool answered_ = false;
     std::set<GameServer::PeerId> served_;
     std::map<GameServer::PeerId, std::chrono::steady_clock::time_point> due_;
-    GameServer* server_ = nullptr;
     std::vector<std::int32_t> collected_;
 };
 

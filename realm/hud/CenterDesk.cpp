@@ -6,15 +6,15 @@
 namespace realm {
 
 void CenterDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
+    server.On({ProtocolIn::CMD_ORGANIZE_FOLLOW, ProtocolIn::CMD_GUILD, ProtocolIn::CMD_MINGGUANG_INFO_LIST,
+               ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_VIEW},
+              [this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
 }
 
 void CenterDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id) return;
     {
         std::lock_guard lock(mutex_);
-        switch (*id) {
+        switch (*CommandIdOf(payload)) {
             case ProtocolIn::CMD_ORGANIZE_FOLLOW:
                 // Two bytes of id, the state byte, four bytes of team id; shorter is not a request.
                 if (payload.size() < 7) return;

@@ -1,22 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of the HUD's scene arrival and panel buttons: a member's follow switch (5009:
 // a byte, 1 follow and 0 stop, and the int team id), the own guild's query (22000: the int guild
 // id), the camp battlefield's player list (19479) and the guild-war final waiting view (19555),
 // both without fields. Each is kept; all but the follow switch (which the team desk answers) are
 // answered with their own fields under their own id, which the client takes as the acknowledgement.
-class CenterDesk {
+class CenterDesk : public Desk {
 public:
     static constexpr std::int32_t kFollow = ProtocolIn::CMD_ORGANIZE_FOLLOW;
     static constexpr std::int32_t kQueryGuild = ProtocolIn::CMD_GUILD;
@@ -39,7 +36,6 @@ public:
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
-    mutable std::mutex mutex_;
     std::vector<Follow> follows_;
     std::vector<std::int32_t> guildQueries_;
     int listRequests_ = 0;

@@ -1,23 +1,20 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of the HUD's entry buttons: the battlefield task list (19486), the world-boss
 // data (19450), the camp's basic information (19301), the activity-point query (20111) and the
 // guild's application list (22005). Each request is kept as it arrived, with its first int field
 // when it has one, and answered with the same command and no rows: the models that read those
 // answers come with their own subsystems.
-class EntriesDesk {
+class EntriesDesk : public Desk {
 public:
     static constexpr std::int32_t kBattlefieldTasks = ProtocolIn::CMD_MINGGUANG_TASKLIST;
     static constexpr std::int32_t kWorldBoss = ProtocolIn::CMD_WORLDBOSS_INFO;
@@ -36,7 +33,6 @@ public:
     static Bytes Answer(std::int32_t command);
 
 private:
-    mutable std::mutex mutex_;
     std::vector<Request> requests_;
 };
 

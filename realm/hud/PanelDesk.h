@@ -2,18 +2,15 @@
 
 #include <cstdint>
 #include <map>
-#include <mutex>
 
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of the HUD's activity panels: the camp battlefield's map positions (19491),
 // the guild-war finals' map (19560) and the race records (10200). Each request is counted and
 // answered with the empty form of its answer: no positions, no flags, no race.
-class PanelDesk {
+class PanelDesk : public Desk {
 public:
     void AttachTo(GameServer& server);
     int Asked(std::int32_t commandId) const;
@@ -29,7 +26,6 @@ public:
     static Bytes ParkourInfo();
 
 private:
-    mutable std::mutex mutex_;
     std::map<std::int32_t, int> asked_;
     bool answerRace_ = true;
 };

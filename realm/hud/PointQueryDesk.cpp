@@ -8,7 +8,8 @@
 namespace realm {
 
 void PointQueryDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(ProtocolIn::CMD_POINT_QUERY,
+              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 Bytes PointQueryDesk::Answer(std::int32_t activityId) const {
@@ -27,7 +28,6 @@ std::vector<std::int32_t> PointQueryDesk::Asked() const {
 }
 
 void PointQueryDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    if (CommandIdOf(payload) != ProtocolIn::CMD_POINT_QUERY) return;
     // A query without its id is malformed: recorded nowhere, answered by nothing.
     if (payload.size() < 6) return;
     std::uint32_t bits = 0;

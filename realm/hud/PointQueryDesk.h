@@ -1,19 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <vector>
 
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // The points queries of the dreamland activities (20111 with an int32 activity id): each is
 // recorded and answered by a 20111 with the varint id and, for 5102 and 5103, the varint points
 // and burning points of the desk's state; any other id is answered by its id alone.
-class PointQueryDesk {
+class PointQueryDesk : public Desk {
 public:
     struct State {
         std::int32_t points = 0;
@@ -34,7 +31,6 @@ public:
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
-    mutable std::mutex mutex_;
     State state_;
     std::vector<std::int32_t> asked_;
 };

@@ -24,17 +24,11 @@ Bytes ComposeDesk::Result(bool success) {
 }
 
 void ComposeDesk::AttachTo(GameServer& server) {
-    server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+    server.AddRoleEntry([this](GameServer& to, const Bytes&) {
         if (const std::optional<Bytes> gained = items_.Gain(kMaterial, kMaterialGained)) to.Send(*gained);
     });
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
-}
-
-void ComposeDesk::SetPrintRequests(bool print) {
-    std::lock_guard lock(mutex_);
-    print_ = print;
+    server.On(ProtocolIn::CMD_ITEM_COMPOSE,
+              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 std::vector<ComposeDesk::Request> ComposeDesk::Requests() const {
@@ -43,7 +37,6 @@ std::vector<ComposeDesk::Request> ComposeDesk::Requests() const {
 }
 
 void ComposeDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    if (CommandIdOf(payload) != ProtocolIn::CMD_ITEM_COMPOSE) return;
     const std::optional<std::int32_t> material = Int32At(payload, 2);
     const std::optional<std::int32_t> recipeId = Int32At(payload, 6);
     if (!material || !recipeId) return;

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <vector>
 
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
-class GameServer;
 class ItemDesk;
 
 // Composing. At every role login (1002) or creation (1007), after the item list, the bag gains a
@@ -17,7 +15,7 @@ class ItemDesk;
 // a recipe it knows whose materials the bag holds takes them (7000 or 7001 per stack), gives the
 // product (7000) and answers success (7065, int32 1); any other request answers 0. Money is not
 // counted here. Every request is kept for the tests.
-class ComposeDesk {
+class ComposeDesk : public Desk {
 public:
     struct Cost {
         std::int32_t itemId = 0;
@@ -42,8 +40,6 @@ public:
     ComposeDesk(ItemDesk& items, std::vector<Recipe> recipes) : items_(items), recipes_(std::move(recipes)) {}
 
     void AttachTo(GameServer& server);
-    // Prints each request on standard output, as the executable logs.
-    void SetPrintRequests(bool print);
     std::vector<Request> Requests() const;
 
     // The answer, command id first.
@@ -54,8 +50,6 @@ private:
 
     ItemDesk& items_;
     const std::vector<Recipe> recipes_;
-    mutable std::mutex mutex_;
-    bool print_ = false;
     std::vector<Request> requests_;
 };
 

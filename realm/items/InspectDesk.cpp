@@ -107,13 +107,9 @@ void InspectDesk::AddRole(Role role) {
     roles_[role.id] = std::move(role);
 }
 
-void InspectDesk::SetPrintRequests(bool print) {
-    std::lock_guard lock(mutex_);
-    print_ = print;
-}
-
 void InspectDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On({kQuery, kQueryEquip},
+              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 std::vector<InspectDesk::Request> InspectDesk::Requests() const {
@@ -161,7 +157,6 @@ Bytes InspectDesk::Detail(const Piece* piece) {
 
 void InspectDesk::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> command = CommandIdOf(payload);
-    if (command != kQuery && command != kQueryEquip) return;
     Request request;
     request.commandId = *command;
     std::optional<Bytes> answer;

@@ -3,24 +3,21 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // Another player's equipment: the role query 1100 (int64 role id) is answered with the role's
 // summary and worn item ids for every role the desk knows, and the worn-piece query 1101 (int64
 // role id, int32 slot) with the piece's detail while the role is online, or with index 0 (no
 // record) while it is not or wears nothing there. A role the desk does not know gets no answer.
 // Every request is kept for the tests.
-class InspectDesk {
+class InspectDesk : public Desk {
 public:
     static constexpr std::int32_t kQuery = ProtocolIn::CMD_ROLE_QUERY;
     static constexpr std::int32_t kQueryEquip = ProtocolIn::CMD_ROLE_QUERY_EQUIP;
@@ -85,8 +82,6 @@ public:
     void SetOnline(Online online);
     void AddRole(Role role);
     void AttachTo(GameServer& server);
-    // Prints each request on standard output, as the executable logs.
-    void SetPrintRequests(bool print);
 
     std::vector<Request> Requests() const;
 
@@ -102,10 +97,8 @@ public:
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
-    mutable std::mutex mutex_;
     std::map<std::int64_t, Role> roles_;
     Online online_;
-    bool print_ = false;
     std::vector<Request> requests_;
 };
 

@@ -286,9 +286,7 @@ void ItemDesk::AttachTo(GameServer& server) {
         std::lock_guard lock(mutex_);
         initial_ = items_;
     }
-    server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+    server.AddRoleEntry([this](GameServer& to, const Bytes&) {
         std::vector<Item> items;
         {
             // Every login starts from the demo's items again.

@@ -3,17 +3,14 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's item traffic. At every role login (1002) or creation (1007) the server tells the
 // bag cells (7003: 40 cells, 2 bought), the warehouse cells (7015: 12, none bought) and the item
@@ -29,7 +26,7 @@ class GameServer;
 // of its old one (7001); the warehouse sort (7014) as the bag's; a cell purchase (7015) opens four
 // more cells, up to kWarehouseMostCells. Requests for cells it does not hold, or with no free cell
 // to go to, go unanswered.
-class ItemDesk {
+class ItemDesk : public Desk {
 public:
     struct Attribute {
         std::int32_t key = 0;
@@ -128,7 +125,6 @@ private:
     // cells are deleted.
     void SortPlace(std::int32_t first, std::int32_t last, std::vector<Bytes>& answers);
 
-    mutable std::mutex mutex_;
     std::vector<Item> initial_;
     std::vector<Item> items_;
     // Open bag cells at login, and since the login with the purchases made; a purchase opens five

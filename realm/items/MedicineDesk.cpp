@@ -57,9 +57,7 @@ Bytes MedicineDesk::PoolMessage(std::int32_t hp) {
 
 void MedicineDesk::AttachTo(GameServer& server) {
     server_ = &server;
-    server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+    server.AddRoleEntry([this](GameServer& to, const Bytes&) {
         std::lock_guard lock(mutex_);
         slots_ = {};
         hp_ = kPoolStart;
@@ -74,11 +72,6 @@ void MedicineDesk::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
-void MedicineDesk::SetPrintRequests(bool print) {
-    std::lock_guard lock(mutex_);
-    print_ = print;
-}
-
 void MedicineDesk::SetGains(std::vector<ScriptedGain> gains) {
     std::lock_guard lock(mutex_);
     gains_ = std::move(gains);
@@ -90,18 +83,14 @@ std::vector<MedicineDesk::Request> MedicineDesk::Requests() const {
 }
 
 void MedicineDesk::Step() {
-    std::vector<Due> now;
+    GameServer* server = nullptr;
     bool print = false;
-    {
-        std::lock_guard lock(mutex_);
-        print = print_;
-        now = TakeDue(due_, std::chrono::steady_clock::now());
-    }
-    if (!server_) return;
+    const std::vector<Due> now = TakeDueNow(due_, server, print);
+    if (!server) return;
     for (const Due& due : now) {
         if (print)
             std::cout << "realm: gain of " << due.item.num << " × item " << due.item.itemId << std::endl;
-        for (const Bytes& payload : items_.Gain(due.item)) server_->SendTo(due.peer, payload);
+        for (const Bytes& payload : items_.Gain(due.item)) server->SendTo(due.peer, payload);
     }
 }
 

@@ -4,14 +4,12 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "realm/items/ItemDesk.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
@@ -22,7 +20,7 @@ namespace realm {
 // (7004) fills the pool by 20000, at most 100000, told in 9002. Every login starts with empty
 // slots and a pool of 50000. With the scripted gains on, a better weapon (玄铁剑) arrives 8 s after
 // the role entered and five 小还丹 4 s later, through the item desk.
-class MedicineDesk {
+class MedicineDesk : public Desk {
 public:
     static constexpr std::int32_t kPoolStart = 50000;
     static constexpr std::int32_t kPoolMax = 100000;
@@ -47,10 +45,9 @@ public:
     static std::vector<ScriptedGain> DemoGains();
 
     void AttachTo(GameServer& server);
-    void SetPrintRequests(bool print);
     void SetGains(std::vector<ScriptedGain> gains);
     // Sends the gains that are due; called from the realm's loop.
-    void Step();
+    void Step() override;
     std::vector<Request> Requests() const;
 
     // The payloads, command id first.
@@ -68,11 +65,8 @@ private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
     ItemDesk& items_;
-    GameServer* server_ = nullptr;
-    mutable std::mutex mutex_;
     std::array<std::int32_t, 3> slots_{};
     std::int32_t hp_ = kPoolStart;
-    bool print_ = false;
     std::vector<Request> requests_;
     std::vector<ScriptedGain> gains_;
     std::vector<Due> due_;

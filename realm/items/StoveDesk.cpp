@@ -100,9 +100,7 @@ std::optional<std::int32_t> StoveDesk::ParseAsk(const Bytes& payload) {
 }
 
 void StoveDesk::AttachTo(GameServer& server) {
-    server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+    server.AddRoleEntry([this](GameServer& to, const Bytes&) {
         State state;
         Bytes expItems;
         {
@@ -123,11 +121,6 @@ void StoveDesk::AttachTo(GameServer& server) {
 void StoveDesk::SetExperienceItems(std::int32_t count) {
     std::lock_guard lock(mutex_);
     expItemsAtLogin_ = count;
-}
-
-void StoveDesk::SetPrintRequests(bool print) {
-    std::lock_guard lock(mutex_);
-    print_ = print;
 }
 
 std::vector<StoveDesk::Request> StoveDesk::Requests() const {

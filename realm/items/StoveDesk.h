@@ -1,17 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // The stove. At every role login (1002) or creation (1007) the server tells the stove's state
 // (7053): level 3 in its material phase, one of the week's ten openings made, no material list
@@ -25,7 +22,7 @@ class GameServer;
 // experience. The market inquiry (8039) finds a booth for the smelting stone and none for anything else. With
 // experience items set, every login also puts that many of the stove's experience item in the bag's last
 // cell, and each feed takes one. Every request is kept for the tests.
-class StoveDesk {
+class StoveDesk : public Desk {
 public:
     static constexpr std::int32_t kStove = ProtocolIn::CMD_STOVE;
 
@@ -73,8 +70,6 @@ public:
     static std::vector<Reward> Rewards();
 
     void AttachTo(GameServer& server);
-    // Prints each request on standard output, as the executable logs.
-    void SetPrintRequests(bool print);
     // That many of the stove's experience item at every login; 0 (the default) puts none.
     void SetExperienceItems(std::int32_t count);
     std::vector<Request> Requests() const;
@@ -95,9 +90,7 @@ private:
     void OnPayload(GameServer& server, const Bytes& payload);
     Bytes ExpItems() const;
 
-    mutable std::mutex mutex_;
     State state_;
-    bool print_ = false;
     std::int32_t expItemsAtLogin_ = 0;
     std::int32_t expItems_ = 0;
     std::int32_t rewardsClaimed_ = 0;

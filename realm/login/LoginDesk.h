@@ -6,18 +6,15 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // One role of an account as the account answer (1006) and the role list (1011) carry it.
 struct RoleBrief {
@@ -50,7 +47,7 @@ struct Account {
 // list, and the deletion 1020 of one of its roles. A token is accepted only when the realm issued
 // it for that account; otherwise the answer is result 5. Tests script results, the queue and raw
 // replies.
-class LoginDesk {
+class LoginDesk : public Desk {
 public:
     static constexpr std::int32_t kRoleLogoff = ProtocolIn::CMD_ROLE_LOGOFF;
     static constexpr std::uint8_t kAccepted = 1;
@@ -156,6 +153,10 @@ public:
     // The role that connection last logged in or created, as long as its last role login was
     // accepted; none otherwise.
     std::optional<std::int64_t> RoleOn(std::uint64_t peer) const;
+    // RoleOn as the lookup the other desks take; the desk must outlive it.
+    RoleOfPeer Roles() const {
+        return [this](GameServer::PeerId peer) { return RoleOn(peer); };
+    }
 
     // A role as it enters the world, with its account's user id; `created` marks a role made on
     // this realm, which has gained no experience yet.
@@ -216,7 +217,6 @@ private:
     std::optional<EnteringRole> RoleOf(const Account& account, std::int64_t roleId) const;
     const std::string& SessionToken(const GameServer& server) const;
 
-    mutable std::mutex mutex_;
     std::map<std::string, Account> accounts_;
     std::multimap<std::string, std::string> tokens_;
     std::multimap<std::string, std::string> authTokens_;

@@ -10,7 +10,8 @@ ReloginCheck::ReloginCheck(std::int64_t roleId, std::string token, std::uint32_t
     : roleId_(roleId), token_(std::move(token)), serverId_(serverId) {}
 
 void ReloginCheck::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(ProtocolIn::CMD_LOGIN,
+              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void ReloginCheck::SetSilent(bool silent) {
@@ -38,7 +39,6 @@ std::vector<ReloginCheck::Request> ReloginCheck::Requests() const {
 }
 
 void ReloginCheck::OnPayload(GameServer& server, const Bytes& payload) {
-    if (CommandIdOf(payload) != ProtocolIn::CMD_LOGIN) return;
     Request request = Parse(payload).value_or(Request{});
     request.accepted = Parse(payload) && request.roleId == roleId_ && request.token == token_;
     bool silent = false;

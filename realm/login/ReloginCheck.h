@@ -1,21 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // The server's side of the role login 1002 (role id, then the login token): checks each request
 // against the role and token it expects and answers with the role-login reply, 1 and the server id
 // when both match, the refusal code otherwise.
-class ReloginCheck {
+class ReloginCheck : public Desk {
 public:
     static constexpr std::uint8_t kAccepted = 1;
     static constexpr std::uint8_t kRefused = 2;
@@ -45,7 +42,6 @@ private:
     const std::int64_t roleId_;
     const std::string token_;
     const std::uint32_t serverId_;
-    mutable std::mutex mutex_;
     bool silent_ = false;
     std::vector<Request> requests_;
 };

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,8 +9,7 @@
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
@@ -25,7 +23,7 @@ class RoleFixture;
 // after its first server-level request (the HUD is ready), the hero levels up by one from the level
 // of the role it plays (19002) and is told the title the role wears (a 6111 with neither flag). The
 // titles are told as the own of the role the connection plays, when a role source says which.
-class RoleAnswers {
+class RoleAnswers : public Desk {
 public:
     static constexpr std::int32_t kServerLevel = ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV;
     // The camp's basic information, asked by every show of the role panel: recorded, not answered.
@@ -64,7 +62,7 @@ public:
         bool arrival = false;
     };
     // The world id of the hero a connection plays; none: the handshake's hero.
-    using HeroSource = std::function<std::optional<std::int32_t>(GameServer::PeerId peer)>;
+    using HeroSource = HeroOfPeer;
     // The role a connection plays, its id and level; none: the fixture role's.
     struct Playing {
         std::int64_t roleId = 0;
@@ -100,7 +98,6 @@ private:
     // The title as the role the connection plays owns it.
     Title OwnedBy(Title title, const GameServer& server) const;
 
-    mutable std::mutex mutex_;
     State state_;
     HeroSource heroSource_;
     RoleSource roleSource_;

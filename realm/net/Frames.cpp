@@ -1,5 +1,8 @@
 #include "realm/net/Frames.h"
 
+#include <iomanip>
+#include <sstream>
+
 namespace realm {
 
 // Each of these sizes its vector before the first byte goes in: g++ 12's optimiser warns of an
@@ -87,5 +90,13 @@ std::optional<std::int32_t> Int32At(const Bytes& payload, std::size_t at) {
 }
 
 std::optional<std::int32_t> FirstInt32(const Bytes& payload) { return Int32At(payload, 2); }
+
+std::string Hex(const Bytes& bytes) {
+    std::ostringstream out;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        out << (i ? " " : "") << std::uppercase << std::hex << std::setw(2) << std::setfill('0')
+            << static_cast<int>(bytes[i]);
+    return out.str();
+}
 
 }  // namespace realm

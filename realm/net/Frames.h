@@ -38,4 +38,7 @@ Bytes Text(const std::string& text);
 
 Bytes Concat(std::initializer_list<Bytes> parts);
 
+// The bytes as upper-case hex pairs joined by spaces, as the realm prints a request.
+std::string Hex(const Bytes& bytes);
+
 }  // namespace realm

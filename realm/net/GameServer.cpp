@@ -135,7 +135,17 @@ void GameServer::SetServerTime(std::function<std::int64_t()> nowMilliseconds) {
 
 void GameServer::AddResponder(Responder responder) {
     std::lock_guard lock(mutex_);
-    responders_.push_back(std::move(responder));
+    responders_.push_back({std::nullopt, std::move(responder)});
+}
+
+void GameServer::On(std::int32_t commandId, Responder handler) {
+    std::lock_guard lock(mutex_);
+    responders_.push_back({commandId, std::move(handler)});
+}
+
+void GameServer::On(std::initializer_list<std::int32_t> commandIds, const Responder& handler) {
+    std::lock_guard lock(mutex_);
+    for (const std::int32_t commandId : commandIds) responders_.push_back({commandId, handler});
 }
 
 void GameServer::SetRoleEntry(Responder entry) {
@@ -239,7 +249,7 @@ void GameServer::Handle(const Bytes& payload) {
             ++heartbeatsAnswered_;
         }
     }
-    std::vector<Responder> responders;
+    std::vector<Answering> responders;
     Responder roleEntry;
     std::vector<Responder> moreRoleEntries;
     {
@@ -252,7 +262,8 @@ void GameServer::Handle(const Bytes& payload) {
     }
     if (roleEntry) roleEntry(*this, payload);
     for (const Responder& entry : moreRoleEntries) entry(*this, payload);
-    for (const Responder& responder : responders) responder(*this, payload);
+    for (const Answering& answering : responders)
+        if (!answering.commandId || answering.commandId == id) answering.responder(*this, payload);
 }
 
 bool GameServer::SendRaw(const Bytes& bytes) {

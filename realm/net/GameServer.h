@@ -5,8 +5,10 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <thread>
@@ -61,6 +63,9 @@ public:
     // The server time the heartbeat answer carries; the wall clock by default.
     void SetServerTime(std::function<std::int64_t()> nowMilliseconds);
     void AddResponder(Responder responder);
+    // A responder for the payloads of one command id only, in the same order as every responder.
+    void On(std::int32_t commandId, Responder handler);
+    void On(std::initializer_list<std::int32_t> commandIds, const Responder& handler);
     // Runs before the responders for every role login (1002) and role creation (1007): what the
     // server tells of the role before it answers.
     void SetRoleEntry(Responder entry);
@@ -141,7 +146,12 @@ private:
     // waited for a request also sees its effects.
     std::vector<Bytes> answered_;
     Bytes stream_;
-    std::vector<Responder> responders_;
+    // A responder and the one command id it answers (none: every payload).
+    struct Answering {
+        std::optional<std::int32_t> commandId;
+        Responder responder;
+    };
+    std::vector<Answering> responders_;
     std::mutex tapMutex_;
     std::function<void(const Bytes& bytes)> sendTap_;
     Responder roleEntry_;

@@ -42,7 +42,9 @@ ExamDesk::ExamDesk() {
 }
 
 void ExamDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On({ProtocolIn::CMD_ANSWER_MSG_EXAM, ProtocolIn::CMD_ANSWER_CHOOSE_EXAM,
+               ProtocolIn::CMD_ANSWER_START_FINAL, ProtocolIn::CMD_ANSWER_REQLASTREWARD},
+              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 std::vector<Bytes> ExamDesk::Requests() const {
@@ -90,10 +92,6 @@ Bytes ExamDesk::Move(std::int32_t npcIndex, std::int32_t npcType) {
 
 void ExamDesk::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> command = CommandIdOf(payload);
-    if (!command ||
-        (*command != ProtocolIn::CMD_ANSWER_MSG_EXAM && *command != ProtocolIn::CMD_ANSWER_CHOOSE_EXAM &&
-         *command != ProtocolIn::CMD_ANSWER_START_FINAL && *command != ProtocolIn::CMD_ANSWER_REQLASTREWARD))
-        return;
     std::vector<Bytes> answers;
     {
         std::lock_guard lock(mutex_);

@@ -2,15 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <vector>
 
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of the imperial examination. A state request (10001 with -1) answers the
 // stage's record and opens its window; an answer (10001 with 1 to 4) is judged against the desk's
@@ -19,7 +16,7 @@ class GameServer;
 // request (10004) answers the stage's reward so far. The answer that ends a stage is followed by
 // the notice quiz's question (10000), the way the server posts one after an examination. Every
 // request is kept in arrival order.
-class ExamDesk {
+class ExamDesk : public Desk {
 public:
     static constexpr std::int32_t kExaminer = 30002;
     static constexpr std::int32_t kExperiencePerRight = 100;
@@ -58,7 +55,6 @@ private:
     void OnPayload(GameServer& server, const Bytes& payload);
     static std::string Rewards(const Stage& stage);
 
-    mutable std::mutex mutex_;
     std::array<Stage, 3> stages_;
     std::vector<Bytes> requests_;
 };

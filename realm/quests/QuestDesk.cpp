@@ -39,39 +39,27 @@ const std::vector<QuestDesk::Task>& Chain() {
     return chain;
 }
 
-bool Kept(std::int32_t command) {
-    switch (command) {
-        case ProtocolIn::CMD_TASK_ACCEPT:
-        case ProtocolIn::CMD_TASK_SUBMIT:
-        case ProtocolIn::CMD_TASK_CANCEL:
-        case ProtocolIn::CMD_TASK_NOTIFY:
-        case ProtocolIn::CMD_FORTUNE_ACC:
-        case ProtocolIn::CMD_FORTUNE_REFRESH:
-        case ProtocolIn::CMD_FORTUNE_DROP:
-        case ProtocolIn::CMD_TASK_PARAM_UPDATE:
-        case ProtocolIn::CMD_TASK_SHIMEN:
-        case ProtocolIn::CMD_GUILDRING_ACC:
-        case ProtocolIn::CMD_VENTURE_TASK_NOTIFY:
-        case ProtocolIn::CMD_ACC_ZHURONGZHENHUO:
-        case ProtocolIn::CMD_ACC_WUZHENG:
-        case ProtocolIn::CMD_ACC_PVP:
-        case kTeamList:
-        case kTeamPlatform:
-        case kPointQuery:
-        case kStateAfterHud:
-            return true;
-        default:
-            return false;
-    }
-}
-
-std::string Hex(const Bytes& bytes) {
-    std::ostringstream out;
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        out << (i ? " " : "") << std::uppercase << std::hex << std::setw(2) << std::setfill('0')
-            << static_cast<int>(bytes[i]);
-    return out.str();
-}
+// The requests the desk keeps and answers.
+constexpr std::int32_t kKept[] = {
+    ProtocolIn::CMD_TASK_ACCEPT,
+    ProtocolIn::CMD_TASK_SUBMIT,
+    ProtocolIn::CMD_TASK_CANCEL,
+    ProtocolIn::CMD_TASK_NOTIFY,
+    ProtocolIn::CMD_FORTUNE_ACC,
+    ProtocolIn::CMD_FORTUNE_REFRESH,
+    ProtocolIn::CMD_FORTUNE_DROP,
+    ProtocolIn::CMD_TASK_PARAM_UPDATE,
+    ProtocolIn::CMD_TASK_SHIMEN,
+    ProtocolIn::CMD_GUILDRING_ACC,
+    ProtocolIn::CMD_VENTURE_TASK_NOTIFY,
+    ProtocolIn::CMD_ACC_ZHURONGZHENHUO,
+    ProtocolIn::CMD_ACC_WUZHENG,
+    ProtocolIn::CMD_ACC_PVP,
+    kTeamList,
+    kTeamPlatform,
+    kPointQuery,
+    kStateAfterHud,
+};
 
 }  // namespace
 
@@ -96,11 +84,6 @@ void QuestDesk::Hold(std::int32_t id) {
 
 Bytes QuestDesk::Value(std::int32_t command, std::int32_t value) {
     return Payload(command, Varint(static_cast<std::uint32_t>(value)));
-}
-
-void QuestDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
 }
 
 void QuestDesk::ScriptAtLogin(Bytes payload) {
@@ -158,9 +141,7 @@ Bytes QuestDesk::CampInfo(std::int32_t exp, std::int32_t lv, std::int32_t bekill
 }
 
 void QuestDesk::AttachTo(GameServer& server) {
-    server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+    server.AddRoleEntry([this](GameServer& to, const Bytes&) {
         std::vector<Task> held;
         std::vector<Bytes> scripted;
         {
@@ -173,12 +154,12 @@ void QuestDesk::AttachTo(GameServer& server) {
         to.Send(Fortune({10040, 2, 1, 10041, 0, 2, 10042, 0, 3, 1, 1}));
         for (const Bytes& extra : scripted) to.Send(extra);
     });
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    for (const std::int32_t kept : kKept)
+        server.On(kept, [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void QuestDesk::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> command = CommandIdOf(payload);
-    if (!command || !Kept(*command)) return;
     const Bytes body(payload.begin() + 2, payload.end());
     std::vector<Bytes> answers;
     bool print = false;

@@ -1,17 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of the quests. At every role login the held tasks (15000) and the personal
 // fortune (15002) go out. A condition report (15004) of a held task counts one more towards its
@@ -21,7 +18,7 @@ class GameServer;
 // fortune drop (15007) answers an empty fortune and the sect errand (15009) lists the sect task.
 // Those, and 20111, 5000, 5500 and 19530, are kept in arrival order.
 // A test or the demo may script extra messages sent after the login ones.
-class QuestDesk {
+class QuestDesk : public Desk {
 public:
     // The fixture's tasks (fixtures/resources/normal/NewTask.xml).
     static constexpr std::int32_t kMainLine = 10001;
@@ -68,7 +65,6 @@ public:
     // The demo role's tasks: the main line, the branch, the choice and the bounty.
     QuestDesk();
     void AttachTo(GameServer& server);
-    void SetPrintRequests(bool on);
     // Sent after the login messages at every role login.
     void ScriptAtLogin(Bytes payload);
     // The fixture task is held from the start, after the demo role's own.
@@ -93,11 +89,9 @@ public:
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
-    mutable std::mutex mutex_;
     std::vector<Task> held_;
     std::vector<Request> requests_;
     std::vector<Bytes> scripted_;
-    bool print_ = false;
 };
 
 }  // namespace realm

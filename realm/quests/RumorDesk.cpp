@@ -30,24 +30,11 @@ bool Kept(std::int32_t command) {
     }
 }
 
-std::string Hex(const Bytes& bytes) {
-    std::ostringstream out;
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        out << (i ? " " : "") << std::uppercase << std::hex << std::setw(2) << std::setfill('0')
-            << static_cast<int>(bytes[i]);
-    return out.str();
-}
-
 Bytes V(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
 
 }  // namespace
 
 RumorDesk::RumorDesk() : slots_(Fresh(kSlots)) {}
-
-void RumorDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
 
 void RumorDesk::ScriptAfterEntry(Bytes payload) {
     std::lock_guard lock(mutex_);
@@ -103,9 +90,7 @@ Bytes RumorDesk::DemoVentures(std::int64_t serverMilliseconds) {
 }
 
 void RumorDesk::AttachTo(GameServer& server) {
-    server.AddRoleEntry([this](GameServer&, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+    server.AddRoleEntry([this](GameServer&, const Bytes&) {
         std::lock_guard lock(mutex_);
         entered_ = true;
         slots_ = Fresh(kSlots);

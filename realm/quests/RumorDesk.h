@@ -1,15 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <utility>
 #include <vector>
 
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of the rumours and hearsay. A list request (17700) is answered by the host's
 // three slots (the host 7 leaves in 30 s), a query (17701) by the slot turned active, a refresh
@@ -17,7 +14,7 @@ class GameServer;
 // arrival order. Scripted messages (ventures, the new-venture flourish, the fire-soldier answer,
 // the corridor's boss) go out at the first map heartbeat after a role login, once the client
 // knows the server's time. The fault makes the first list answer end inside its slots.
-class RumorDesk {
+class RumorDesk : public Desk {
 public:
     static constexpr std::int32_t kHost = 7;
     static constexpr std::int32_t kRefreshSeconds = 30;
@@ -42,7 +39,6 @@ public:
 
     RumorDesk();
     void AttachTo(GameServer& server);
-    void SetPrintRequests(bool on);
     // Sent at the first map heartbeat after each role login.
     void ScriptAfterEntry(Bytes payload);
     // The first list answer is cut inside its slots.
@@ -66,13 +62,11 @@ public:
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
-    mutable std::mutex mutex_;
     std::vector<Slot> slots_;
     std::vector<Request> requests_;
     std::vector<Bytes> scripted_;
     bool entered_ = false;
     bool truncate_ = false;
-    bool print_ = false;
 };
 
 }  // namespace realm

@@ -43,7 +43,9 @@ std::int32_t CommandId(const Bytes& payload) {
 }  // namespace
 
 void OrderDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On({ProtocolIn::CMD_YSDKORDER_EXT, ProtocolIn::CMD_YSDKORDER_FAIL, ProtocolIn::CMD_YSDKORDER_PAY,
+               ProtocolIn::CMD_ORDER_CREATE},
+              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void OrderDesk::FailNextOrders(int count) {
@@ -86,7 +88,6 @@ void OrderDesk::OnPayload(GameServer& server, const Bytes& payload) {
         reports_.push_back(payload);
         return;
     }
-    if (id != ProtocolIn::CMD_ORDER_CREATE) return;
     Request request;
     if (!ReadRequest(payload, request)) return;  // a request it cannot read gets no order
     std::string orderId;

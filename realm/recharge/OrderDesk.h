@@ -1,20 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <vector>
 
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // The purchase side of the game server: answers each order request (29014) with an order of its
 // own making, or with "-1" when told to fail the next ones, and keeps the channel payment reports
 // (29016 to 29018) it received.
-class OrderDesk {
+class OrderDesk : public Desk {
 public:
     // One order request as the client sent it.
     struct Request {
@@ -45,7 +42,6 @@ public:
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
-    mutable std::mutex mutex_;
     int failNext_ = 0;
     int made_ = 0;
     std::vector<Request> requests_;

@@ -7,7 +7,8 @@
 namespace realm {
 
 void RenameDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(ProtocolIn::CMD_ROLE_RENAME,
+              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void RenameDesk::MarkTaken(const std::string& name) {
@@ -45,7 +46,6 @@ Bytes RenameDesk::Answer(std::uint8_t result, const std::string& name) {
 }
 
 void RenameDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    if (CommandIdOf(payload) != ProtocolIn::CMD_ROLE_RENAME) return;
     const std::optional<std::string> name = Parse(payload);
     if (!name) return;  // a broken request gets no answer
     std::uint8_t result = kAccepted;

@@ -2,22 +2,19 @@
 
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
-class GameServer;
-
 // The role rename 1112 (one string, the new name): answered with result 1 and the name, or 2 when
 // the name is taken. Tests mark names taken or script the next results; every request is kept.
-class RenameDesk {
+class RenameDesk : public Desk {
 public:
     static constexpr std::int32_t kRename = ProtocolIn::CMD_ROLE_RENAME;
     static constexpr std::uint8_t kAccepted = 1;
@@ -45,7 +42,6 @@ public:
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
-    mutable std::mutex mutex_;
     std::set<std::string> taken_;
     std::deque<std::uint8_t> scripted_;
     std::vector<Request> requests_;

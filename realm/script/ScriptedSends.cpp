@@ -67,10 +67,7 @@ bool ScriptedSends::Take(int& i, int argc, char** argv, std::string& error) {
 
 void ScriptedSends::AttachTo(GameServer& server) {
     if (entries_.empty()) return;
-    {
-        std::lock_guard lock(mutex_);
-        server_ = &server;
-    }
+    SendLaterOn(server);
     server.AddResponder([this](GameServer& on, const Bytes& payload) {
         const std::optional<std::int32_t> id = CommandIdOf(payload);
         const GameServer::PeerId peer = on.CurrentPeer();
@@ -78,9 +75,9 @@ void ScriptedSends::AttachTo(GameServer& server) {
         if (id == kHudReady && !waiting_.contains(peer)) {
             const auto now = std::chrono::steady_clock::now();
             for (const Entry& entry : entries_)
-                due_.push_back({peer, entry.payload,
-                                now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                          std::chrono::duration<double>(entry.seconds))});
+                dueSends_.push_back({peer, entry.payload,
+                                     now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(entry.seconds))});
             waiting_[peer] = entries_.size();
         } else if (IsHeartbeat(id) && waiting_.contains(peer) && waiting_[peer] == 0 &&
                    told_.insert(peer).second) {
@@ -91,9 +88,9 @@ void ScriptedSends::AttachTo(GameServer& server) {
 
 void ScriptedSends::Step() {
     GameServer* server = nullptr;
-    const std::vector<Due> now = TakeDue(mutex_, due_, server_, server);
+    const std::vector<DueSend> now = TakeDue(mutex_, dueSends_, server_, server);
     if (!server) return;
-    for (const Due& due : now) {
+    for (const DueSend& due : now) {
         server->SendTo(due.peer, due.payload);
         std::cout << "realm: sent " << (due.payload[0] | due.payload[1] << 8) << " ("
                   << due.payload.size() - 2 << " bytes)" << std::endl;

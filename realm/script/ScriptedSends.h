@@ -3,15 +3,12 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
-#include "realm/script/DueSend.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
@@ -20,7 +17,7 @@ namespace realm {
 // later when given. Each send is told ("realm: sent 20101 (6 bytes)"), and so is the first
 // heartbeat the connection sends after the last of them ("realm: a heartbeat after the sent
 // messages"): the client is still running its frames.
-class ScriptedSends {
+class ScriptedSends : public Desk {
 public:
     static constexpr const char* kUsage =
         "  --send ID:HEX[@S]        once the HUD is ready (S seconds later), the message of command ID\n"
@@ -32,7 +29,7 @@ public:
     bool Take(int& i, int argc, char** argv, std::string& error);
     void AttachTo(GameServer& server);
     // Sends what is due; the realm's loop calls it.
-    void Step();
+    void Step() override;
 
     bool Empty() const { return entries_.empty(); }
     // The payload of "ID:HEX"; none when ID is no command id or HEX no whole bytes.
@@ -43,12 +40,8 @@ private:
         Bytes payload;
         double seconds = 0;
     };
-    using Due = DueSend;
 
     std::vector<Entry> entries_;
-    mutable std::mutex mutex_;
-    GameServer* server_ = nullptr;
-    std::vector<Due> due_;
     // The sends still waiting, by connection; a connection is scheduled once.
     std::map<GameServer::PeerId, std::size_t> waiting_;
     std::set<GameServer::PeerId> told_;

@@ -9,12 +9,8 @@
 namespace realm {
 
 void AssistantDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
-}
-
-void AssistantDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
+    server.On({kGmForm, kStuckHero, kCompeteSet},
+              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 std::vector<AssistantDesk::Request> AssistantDesk::Requests() const {
@@ -61,8 +57,6 @@ Bytes AssistantDesk::Answer(const Request& request) {
 }
 
 void AssistantDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
-    if (!command || (*command != kGmForm && *command != kStuckHero && *command != kCompeteSet)) return;
     const std::optional<Request> request = Parse(payload);
     if (!request) return;  // a broken request gets no answer
     bool print = false;

@@ -1,23 +1,20 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // The settings window's other requests: the GM contact form (6021, four strings), answered with
 // the empty 6021 that says it was taken; the stuck hero (1114, no body), answered with the empty
 // 1114; and the ring duel's acceptance (19651, one int32), answered with the state it set. Every
 // whole request is kept; what the form says is kept, never printed.
-class AssistantDesk {
+class AssistantDesk : public Desk {
 public:
     static constexpr std::int32_t kGmForm = ProtocolIn::CMD_FRIENDLY_GM;
     static constexpr std::int32_t kStuckHero = ProtocolIn::CMD_ROLE_BACK_BORN;
@@ -31,8 +28,6 @@ public:
     };
 
     void AttachTo(GameServer& server);
-    // Each request as a line on standard output (the realm executable).
-    void SetPrintRequests(bool on);
     std::vector<Request> Requests() const;
 
     // The request a 6021, 1114 or 19651 payload (command id included) carries; none for another
@@ -43,8 +38,6 @@ public:
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
-    mutable std::mutex mutex_;
-    bool print_ = false;
     std::vector<Request> requests_;
 };
 

@@ -8,12 +8,7 @@ namespace realm {
 
 void NoviceDesk::AttachTo(GameServer& server) {
     server.AddRoleEntry([this](GameServer& on, const Bytes&) { on.Send(Progress(Saved())); });
-    server.AddResponder([this](GameServer&, const Bytes& payload) { OnPayload(payload); });
-}
-
-void NoviceDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
+    server.On(kSave, [this](GameServer&, const Bytes& payload) { OnPayload(payload); });
 }
 
 std::vector<NoviceDesk::Save> NoviceDesk::Saves() const {

@@ -2,22 +2,19 @@
 
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // The novice guide's progress: at every role entry the realm sends 20400 with the step each group
 // last saved, and it keeps every 20401 the client sends (group, step, tracking id, skipped), which
 // also becomes that group's saved step for the next entry.
-class NoviceDesk {
+class NoviceDesk : public Desk {
 public:
     static constexpr std::int32_t kSave = ProtocolIn::CMD_LEADING_SEND;
     static constexpr std::int32_t kProgress = ProtocolOut::CMD_LEADING_GET;
@@ -33,8 +30,6 @@ public:
     explicit NoviceDesk(std::map<std::int32_t, std::int32_t> saved = {}) : saved_(std::move(saved)) {}
 
     void AttachTo(GameServer& server);
-    // Each save as a line on standard output (the realm executable).
-    void SetPrintRequests(bool on);
     std::vector<Save> Saves() const;
     std::map<std::int32_t, std::int32_t> Saved() const;
 
@@ -47,9 +42,7 @@ public:
 private:
     void OnPayload(const Bytes& payload);
 
-    mutable std::mutex mutex_;
     std::map<std::int32_t, std::int32_t> saved_;
-    bool print_ = false;
     std::vector<Save> saves_;
 };
 

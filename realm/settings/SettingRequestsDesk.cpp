@@ -8,17 +8,13 @@
 namespace realm {
 
 void SettingRequestsDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On({kItemRename, kCoupon},
+              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void SettingRequestsDesk::SetCouponResult(std::int32_t result) {
     std::lock_guard lock(mutex_);
     couponResult_ = result;
-}
-
-void SettingRequestsDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
 }
 
 std::vector<SettingRequestsDesk::Request> SettingRequestsDesk::Requests() const {
@@ -47,8 +43,6 @@ Bytes SettingRequestsDesk::CouponAnswer(std::int32_t result) {
 }
 
 void SettingRequestsDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
-    if (!command || (*command != kItemRename && *command != kCoupon)) return;
     const std::optional<Request> request = Parse(payload);
     if (!request) return;  // a broken request gets no answer
     std::int32_t result = 0;

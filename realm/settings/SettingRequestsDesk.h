@@ -1,24 +1,21 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // The settings screens' two requests, each one string: the rename paid with the rename item
 // (1113), answered with result 1 and the name, and the gift-code exchange (29005), answered with
 // the result the realm was given (1, success, unless told otherwise); a code exchanged once is
 // answered 2, already used, from then on. Every request is kept.
-class SettingRequestsDesk {
+class SettingRequestsDesk : public Desk {
 public:
     static constexpr std::int32_t kItemRename = ProtocolIn::CMD_ROLE_ITEM_RENAME;
     static constexpr std::int32_t kCoupon = ProtocolIn::CMD_GIFTBAG_NUM;
@@ -34,8 +31,6 @@ public:
 
     void AttachTo(GameServer& server);
     void SetCouponResult(std::int32_t result);
-    // Each request as a line on standard output (the realm executable).
-    void SetPrintRequests(bool on);
     std::vector<Request> Requests() const;
 
     // The string a 1113 or 29005 payload (command id included) carries; none when it is another
@@ -49,9 +44,7 @@ public:
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
-    mutable std::mutex mutex_;
     std::int32_t couponResult_;
-    bool print_ = false;
     std::vector<Request> requests_;
     std::set<std::string> spent_;
 };

@@ -93,19 +93,9 @@ Bytes UnlockDesk::TakenAnswer(const std::vector<std::int32_t>& taken) {
     return Payload(ProtocolOut::CMD_LEVEL_REWARD, Text(text));
 }
 
-void UnlockDesk::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 void UnlockDesk::AttachTo(GameServer& server) {
-    {
-        std::lock_guard lock(mutex_);
-        server_ = &server;
-    }
-    server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+    SendLaterOn(server);
+    server.AddRoleEntry([this](GameServer& to, const Bytes&) {
         std::vector<std::int32_t> open;
         std::vector<std::int32_t> closed;
         {
@@ -121,19 +111,14 @@ void UnlockDesk::AttachTo(GameServer& server) {
         to.Send(OpenList(open));
         if (!closed.empty()) to.Send(CloseList(closed));
     });
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On({kOpenRequest, kTakeReward},
+              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void UnlockDesk::Step() {
-    std::vector<Due> now;
     GameServer* server = nullptr;
     bool print = false;
-    {
-        std::lock_guard lock(mutex_);
-        now = TakeDue(due_, std::chrono::steady_clock::now());
-        server = server_;
-        print = print_;
-    }
+    const std::vector<Due> now = TakeDueNow(due_, server, print);
     if (!server) return;
     for (const Due& due : now) {
         if (print) std::cout << "realm: opens system " << due.id << std::endl;
@@ -143,7 +128,6 @@ void UnlockDesk::Step() {
 
 void UnlockDesk::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> command = CommandIdOf(payload);
-    if (!command || (*command != kOpenRequest && *command != kTakeReward)) return;
     const std::optional<std::int32_t> id = FirstInt32(payload);
     if (!id) return;  // a broken request gets no answer
     bool print = false;

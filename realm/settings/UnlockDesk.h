@@ -2,14 +2,12 @@
 
 #include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
@@ -17,7 +15,7 @@ namespace realm {
 // systems (20500) and, when given any, the closed ones (20502); a system to open later goes out as
 // 20501 (id, 1) that long after the role entered; each 20501 request is granted with 20501 (id, 1);
 // each level-reward take (17202) is answered with every id taken so far, joined by ','.
-class UnlockDesk {
+class UnlockDesk : public Desk {
 public:
     static constexpr std::int32_t kOpenRequest = ProtocolIn::CMD_OPENEDSYATEM_SET;
     static constexpr std::int32_t kTakeReward = ProtocolIn::CMD_LEVEL_REWARD;
@@ -37,8 +35,7 @@ public:
 
     void AttachTo(GameServer& server);
     // Sends what is due to open by now; the realm's loop calls it.
-    void Step();
-    void SetPrintRequests(bool on);
+    void Step() override;
 
     std::vector<std::int32_t> OpenRequests() const;
     std::vector<std::int32_t> Taken() const;
@@ -56,15 +53,12 @@ private:
     };
     void OnPayload(GameServer& server, const Bytes& payload);
 
-    mutable std::mutex mutex_;
     std::vector<std::int32_t> open_;
     std::vector<Later> later_;
     std::vector<std::int32_t> closed_;
     std::vector<Due> due_;
     std::vector<std::int32_t> openRequests_;
     std::vector<std::int32_t> taken_;
-    GameServer* server_ = nullptr;
-    bool print_ = false;
 };
 
 }  // namespace realm

@@ -73,9 +73,7 @@ Bytes ShopDesk::MallBought(std::int32_t shop, std::int32_t id, std::int32_t boug
 }
 
 void ShopDesk::AttachTo(GameServer& server) {
-    server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+    server.AddRoleEntry([this](GameServer& to, const Bytes&) {
         {
             // Every login starts with nothing bought.
             std::lock_guard lock(mutex_);
@@ -84,11 +82,6 @@ void ShopDesk::AttachTo(GameServer& server) {
         to.Send(PriceList(rows_));
     });
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
-}
-
-void ShopDesk::SetPrintRequests(bool print) {
-    std::lock_guard lock(mutex_);
-    print_ = print;
 }
 
 std::vector<ShopDesk::Purchase> ShopDesk::Purchases() const {

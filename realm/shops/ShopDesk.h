@@ -2,15 +2,13 @@
 
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <vector>
 
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
-class GameServer;
 class ItemDesk;
 
 // The shops' purchases. At every role login (1002) or creation (1007) the server tells the
@@ -19,7 +17,7 @@ class ItemDesk;
 // through the item desk) and answer the row's new bought count. A row it does not sell, a sale,
 // a count that is not positive or a full bag is refused: 8011 answers its failure byte, the
 // other two go unanswered. Every purchase is kept for the tests.
-class ShopDesk {
+class ShopDesk : public Desk {
 public:
     enum class Shop { Score, Commerce, Mall };
     // A row the desk sells (the rows of the fixture tables ScoreShop, CommerceShop and RmbShop).
@@ -42,8 +40,6 @@ public:
     ShopDesk(ItemDesk& items, std::vector<Row> rows) : items_(items), rows_(std::move(rows)) {}
 
     void AttachTo(GameServer& server);
-    // Prints each purchase on standard output, as the executable logs.
-    void SetPrintRequests(bool print);
     std::vector<Purchase> Purchases() const;
 
     // The payloads, command id first.
@@ -59,8 +55,6 @@ private:
 
     ItemDesk& items_;
     const std::vector<Row> rows_;
-    mutable std::mutex mutex_;
-    bool print_ = false;
     std::vector<Purchase> purchases_;
     // Bought counts since the login, by shop and row.
     std::map<std::pair<Shop, std::int32_t>, std::int32_t> bought_;

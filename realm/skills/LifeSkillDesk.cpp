@@ -62,11 +62,6 @@ void LifeSkillDesk::SetDemoPoints(std::int32_t contribution, std::int32_t energy
     points_ = {contribution, energy};
 }
 
-void LifeSkillDesk::SetPrintRequests(bool print) {
-    std::lock_guard lock(mutex_);
-    print_ = print;
-}
-
 std::vector<Bytes> LifeSkillDesk::Requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
@@ -84,9 +79,7 @@ LifeSkillDesk::Skill* LifeSkillDesk::Find(std::int32_t type) {
 }
 
 void LifeSkillDesk::AttachTo(GameServer& server) {
-    server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+    server.AddRoleEntry([this](GameServer& to, const Bytes&) {
         std::vector<Skill> skills;
         std::pair<std::int32_t, std::int32_t> points;
         {
@@ -100,21 +93,13 @@ void LifeSkillDesk::AttachTo(GameServer& server) {
         if (points.first >= 0) to.Send(RoleAnswers::ResourcePoint(100006, points.first, points.first));
         if (points.second >= 0) to.Send(RoleAnswers::ResourcePoint(100012, points.second, points.second));
     });
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On({ProtocolIn::CMD_LIFESKILL_EXP, ProtocolIn::CMD_LIFESKILL_NEW, ProtocolIn::CMD_LIFESKILL_USE,
+               ProtocolIn::CMD_LIFESKILL_AWARD},
+              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void LifeSkillDesk::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id) return;
-    switch (*id) {
-        case ProtocolIn::CMD_LIFESKILL_EXP:
-        case ProtocolIn::CMD_LIFESKILL_NEW:
-        case ProtocolIn::CMD_LIFESKILL_USE:
-        case ProtocolIn::CMD_LIFESKILL_AWARD:
-            break;
-        default:
-            return;
-    }
     std::vector<Bytes> answers;
     bool print = false;
     {

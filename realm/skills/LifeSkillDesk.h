@@ -2,16 +2,13 @@
 
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <utility>
 #include <vector>
 
 #include "realm/items/ItemDesk.h"
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of the life skills. At every role login and creation the demo's life skills go
 // out (4030), after the other skill states. A study or a skill book (4031) is answered by 4031
@@ -21,7 +18,7 @@ class GameServer;
 // answered by 4032 (1, else 0) and the life skills. A making (4033) is answered by 4033 with the
 // kind's product; the award request (4034) is only recorded. Every life-skill request is kept in
 // order.
-class LifeSkillDesk {
+class LifeSkillDesk : public Desk {
 public:
     static constexpr std::int32_t kExpPerStudy = 10;
     static constexpr std::int32_t kExpPerBook = 30;
@@ -55,7 +52,6 @@ public:
     void AttachTo(GameServer& server);
     // The role also holds this much guild contribution (100006) and energy (100012) at every login.
     void SetDemoPoints(std::int32_t contribution, std::int32_t energy);
-    void SetPrintRequests(bool print);
     // The life-skill requests in arrival order, command id first.
     std::vector<Bytes> Requests() const;
     std::vector<Skill> Skills() const;
@@ -64,11 +60,9 @@ private:
     void OnPayload(GameServer& server, const Bytes& payload);
     Skill* Find(std::int32_t type);
 
-    mutable std::mutex mutex_;
     std::vector<Skill> skills_;
     std::vector<Bytes> requests_;
     std::pair<std::int32_t, std::int32_t> points_{-1, -1};
-    bool print_ = false;
 };
 
 }  // namespace realm

@@ -43,18 +43,12 @@ Bytes PracticeDesk::Preview(const State& state) {
 }
 
 void PracticeDesk::AttachTo(GameServer& server) {
-    server.AddRoleEntry([this](GameServer&, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+    server.AddRoleEntry([this](GameServer&, const Bytes&) {
         std::lock_guard lock(mutex_);
         state_ = Demo();
     });
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
-}
-
-void PracticeDesk::SetPrintRequests(bool print) {
-    std::lock_guard lock(mutex_);
-    print_ = print;
+    server.On({ProtocolIn::CMD_TRAIN_EXP, ProtocolIn::CMD_TRAIN_POINT, ProtocolIn::CMD_TRAIN_RESET},
+              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 std::vector<Bytes> PracticeDesk::Requests() const {
@@ -69,9 +63,6 @@ PracticeDesk::State PracticeDesk::Current() const {
 
 void PracticeDesk::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id || (*id != ProtocolIn::CMD_TRAIN_EXP && *id != ProtocolIn::CMD_TRAIN_POINT &&
-                *id != ProtocolIn::CMD_TRAIN_RESET))
-        return;
     std::vector<Bytes> answers;
     bool print = false;
     {

@@ -1,21 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <utility>
 #include <vector>
 
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of practice. Practice experience bought (4041) is answered by the new level
 // and uses (4041); a distribution of points (4042) by 4042 and the practice state (4040); a reset
 // (4043) by 4043 and the practice state with the points taken back as its reset list. Every role
 // login starts from the demo's practice again; every practice request is kept in order.
-class PracticeDesk {
+class PracticeDesk : public Desk {
 public:
     // Experience one use of either kind brings.
     static constexpr std::int32_t kExpPerUse = 10;
@@ -35,8 +32,6 @@ public:
     static Bytes Preview(const State& state);
 
     void AttachTo(GameServer& server);
-    // Prints each request on standard output, as the executable logs.
-    void SetPrintRequests(bool print);
     // The practice requests in arrival order, command id first.
     std::vector<Bytes> Requests() const;
     State Current() const;
@@ -44,9 +39,7 @@ public:
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
-    mutable std::mutex mutex_;
     State state_ = Demo();
-    bool print_ = false;
     std::vector<Bytes> requests_;
 };
 

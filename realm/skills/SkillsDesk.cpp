@@ -75,9 +75,7 @@ Bytes SkillsDesk::Practice() {
 }
 
 void SkillsDesk::AttachTo(GameServer& server) {
-    server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id || (*id != ProtocolIn::CMD_LOGIN && *id != ProtocolIn::CMD_CREATE_ROLE)) return;
+    server.AddRoleEntry([this](GameServer& to, const Bytes&) {
         Genre genre;
         {
             // Every login starts from the demo's genre again.
@@ -90,11 +88,6 @@ void SkillsDesk::AttachTo(GameServer& server) {
         to.Send(Practice());
     });
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
-}
-
-void SkillsDesk::SetPrintRequests(bool print) {
-    std::lock_guard lock(mutex_);
-    print_ = print;
 }
 
 std::vector<Bytes> SkillsDesk::Requests() const {

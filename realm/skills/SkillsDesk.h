@@ -1,17 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "realm/items/ItemDesk.h"
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
-class GameServer;
 class SkillDesk;
 
 // The realm's side of the skill model. At every role login and creation, after the slots the
@@ -23,7 +21,7 @@ class SkillDesk;
 // kBreakItem) moves genre skill kBreakSkill's breakthrough on (4024): first its progress, then 0
 // for a completed breakthrough, after the genre state with the breakthrough counted. Every skill
 // request is kept in order.
-class SkillsDesk {
+class SkillsDesk : public Desk {
 public:
     static constexpr std::int32_t kBreakItem = 300001;
     static constexpr std::int32_t kBreakSkill = 1103;
@@ -51,8 +49,6 @@ public:
 
     explicit SkillsDesk(SkillDesk& slots);
     void AttachTo(GameServer& server);
-    // Prints each request on standard output, as the executable logs.
-    void SetPrintRequests(bool print);
     // The skill requests in arrival order, command id first.
     std::vector<Bytes> Requests() const;
 
@@ -64,9 +60,7 @@ private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
     SkillDesk& slots_;
-    mutable std::mutex mutex_;
     Genre genre_;
-    bool print_ = false;
     std::vector<Bytes> requests_;
 };
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "realm/net/Desk.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 #include "realm/team/TeamDesk.h"
@@ -25,7 +26,7 @@ public:
     static constexpr std::int32_t kTarget = 0;
 
     // The role playing on a connection; none before one entered.
-    using RoleSource = std::function<std::optional<std::int64_t>(GameServer::PeerId peer)>;
+    using RoleSource = RoleOfPeer;
 
     TeamDemoPlayer(TeamDesk& desk, RoleSource roles);
 

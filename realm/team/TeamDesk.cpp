@@ -66,11 +66,6 @@ void TeamDesk::SetFaults(bool on) {
     faults_ = on;
 }
 
-void TeamDesk::SetPrintRequests(bool print) {
-    std::lock_guard lock(mutex_);
-    print_ = print;
-}
-
 void TeamDesk::AttachTo(GameServer& server) {
     server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
         const std::optional<std::int32_t> id = CommandIdOf(payload);
@@ -618,8 +613,9 @@ bool TeamDesk::Apply(GameServer& server, std::int32_t teamId, std::int64_t roleI
         const auto held = std::find_if(team->applicants.begin(), team->applicants.end(),
                                        [roleId](const Player& p) { return p.roleId == roleId; });
         if (held == team->applicants.end()) team->applicants.push_back(*player);
-        out.push_back({team->captain, Candidates(team->group ? PO::CMD_GROUP_APPLY_LIST : PO::CMD_ORGANIZE_APPLY_LIST,
-                                                 1, team->id, {*player}, !team->group)});
+        out.push_back(
+            {team->captain, Candidates(team->group ? PO::CMD_GROUP_APPLY_LIST : PO::CMD_ORGANIZE_APPLY_LIST,
+                                       1, team->id, {*player}, !team->group)});
     }
     Deliver(server, out);
     return true;

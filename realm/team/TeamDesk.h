@@ -3,13 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
 
@@ -43,7 +41,7 @@ namespace realm {
 // Every team and raid-group request (5000 to 5036, 5500 to 5528) is kept in order. Players come
 // from the connections (SetPlayers) and from scripted players the desk plays itself (AddPlayer):
 // what a scripted player would receive is dropped.
-class TeamDesk {
+class TeamDesk : public Desk {
 public:
     static constexpr std::int32_t kHelpCount = 3;
     static constexpr std::int32_t kScriptScene = 1001;
@@ -76,7 +74,7 @@ public:
     // Who plays on a connection; none before its role entered.
     using PlayerSource = std::function<std::optional<Player>(GameServer::PeerId peer)>;
     // The world id of a connection's hero, for the leader marks.
-    using HeroSource = std::function<std::optional<std::int32_t>(GameServer::PeerId peer)>;
+    using HeroSource = HeroOfPeer;
 
     void SetPlayers(PlayerSource players);
     void SetHeroes(HeroSource heroes);
@@ -87,14 +85,13 @@ public:
     void SetScripted(bool on);
     // Every role login and creation hears the faults (FaultMessages) before its answer.
     void SetFaults(bool on);
-    void SetPrintRequests(bool print);
     void AttachTo(GameServer& server);
     // The team and raid-group requests in arrival order, command id first.
     std::vector<Bytes> Requests() const;
 
     // What a scripted player does, told to the connected members as a request of theirs would be.
-    std::int32_t CreateTeam(GameServer& server, std::int64_t captain, std::int32_t target,
-                            bool group = false, std::int32_t minLv = 1, std::int32_t maxLv = 100);
+    std::int32_t CreateTeam(GameServer& server, std::int64_t captain, std::int32_t target, bool group = false,
+                            std::int32_t minLv = 1, std::int32_t maxLv = 100);
     // A scripted player applies to the team (raid group) as 5003 / 5503 would: held, the captain
     // told (5004 / 5504 of kind 1); refused to a player already in a team of that kind.
     bool Apply(GameServer& server, std::int32_t teamId, std::int64_t roleId);
@@ -140,7 +137,6 @@ private:
     bool Remove(Team& team, std::int64_t roleId, std::vector<Out>& out);
     std::vector<Player> Others(std::int64_t roleId) const;
 
-    mutable std::mutex mutex_;
     PlayerSource players_;
     HeroSource heroes_;
     std::map<std::int64_t, Player> scripted_;
@@ -150,7 +146,6 @@ private:
     std::int32_t nextId_ = 1;
     bool scriptedMessages_ = false;
     bool faults_ = false;
-    bool print_ = false;
     std::vector<Bytes> requests_;
 };
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "realm/net/Desk.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 #include "realm/team/TeamDesk.h"
@@ -23,7 +24,7 @@ public:
     static constexpr const char* kApplicantName = "刀客";
     static constexpr std::int32_t kPurifyBuff = 500190;
 
-    using RoleSource = std::function<std::optional<std::int64_t>(GameServer::PeerId peer)>;
+    using RoleSource = RoleOfPeer;
 
     TeamPlatformScript(TeamDesk& desk, RoleSource roles);
 

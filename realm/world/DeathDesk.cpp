@@ -22,7 +22,8 @@ void DeathDesk::SetScript(std::vector<Death> script) {
 }
 
 void DeathDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
+    server.On(ProtocolIn::CMD_MAP_TELEPORT1,
+              [this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
 }
 
 std::vector<Bytes> DeathDesk::Messages(const Death& death) {
@@ -33,9 +34,7 @@ std::vector<Bytes> DeathDesk::Messages(const Death& death) {
     return messages;
 }
 
-void DeathDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id || *id != ProtocolIn::CMD_MAP_TELEPORT1) return;
+void DeathDesk::OnPayload(GameServer& server, const Bytes&) {
     std::vector<Death> script;
     {
         std::lock_guard lock(mutex_);

@@ -1,20 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <vector>
 
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 #include "realm/world/SceneHandshake.h"
 
 namespace realm {
 
-class GameServer;
-
 // The realm's scripted deaths. After the client's spawn-me request (18410) it pushes, victim by
 // victim, the hit points of each scripted hit (18302), the fall to 0 (18302) and the death with an
 // empty drop (18301), all caused by the victim's killer.
-class DeathDesk {
+class DeathDesk : public Desk {
 public:
     struct Death {
         std::int32_t id = 0;
@@ -44,7 +41,6 @@ public:
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
-    mutable std::mutex mutex_;
     std::vector<Death> script_;
 };
 

@@ -2,24 +2,21 @@
 
 #include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 #include "realm/world/SceneHandshake.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of gathering and digging. A gather request (18203 with an object's world id) for
 // one of the server's gather objects removes it (18001) and brings it back (18000) with the first
 // request that arrives once `respawnAfter` has passed; a dig request (9101) is answered with 9101.
 // After the client's spawn-me request (18410) it pushes what a test scripts: a treasure point to
 // dig for (9100) and a monster's death with its drop text (18302, then 18301).
-class GatherDesk {
+class GatherDesk : public Desk {
 public:
     struct Treasure {
         std::int32_t sceneId = SceneHandshake::kTestScene;
@@ -54,7 +51,6 @@ private:
     void OnPayload(GameServer& server, const Bytes& payload);
 
     std::vector<SceneHandshake::Spawn> objects_;
-    mutable std::mutex mutex_;
     Script script_;
     std::chrono::milliseconds respawnAfter_{5000};
     std::vector<Pending> pending_;

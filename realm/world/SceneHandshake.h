@@ -2,18 +2,15 @@
 
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
-#include "realm/net/Frames.h"
+#include "realm/net/Desk.h"
 
 namespace realm {
-
-class GameServer;
 
 // The realm's side of entering the world after a role login: the scene order (18002) for the test
 // scene, before the login's answer, the answer to the client's finished load (18003 with the hero's world
@@ -22,7 +19,7 @@ class GameServer;
 // answered with the order of that scene, after which the handshake runs again; the request to go
 // back to the path (18411) is answered with an empty 18411. A script adds what the server says
 // beyond that, the map's notices among it.
-class SceneHandshake {
+class SceneHandshake : public Desk {
 public:
     static constexpr std::int32_t kTeleportMe = ProtocolIn::CMD_MAP_TELEPORT1;
 
@@ -124,7 +121,6 @@ private:
     void OnPayload(GameServer& server, const Bytes& payload) const;
     std::vector<Spawn> SpawnList(const Script& script, const Spawn& me) const;
 
-    mutable std::mutex mutex_;
     Script script_;
     HeroSource heroSource_;
 };

@@ -187,11 +187,6 @@ std::optional<std::int32_t> WorldRelay::SceneOf(GameServer::PeerId peer) const {
     return found->second.scene;
 }
 
-void WorldRelay::SetPrintRequests(bool on) {
-    std::lock_guard lock(mutex_);
-    print_ = on;
-}
-
 std::vector<WorldRelay::Report> WorldRelay::Reports() const {
     std::lock_guard lock(mutex_);
     return reports_;

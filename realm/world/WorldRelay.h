@@ -3,15 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "realm/net/Frames.h"
-#include "realm/net/GameServer.h"
 #include "realm/login/LoginDesk.h"
+#include "realm/net/Desk.h"
 #include "realm/world/SceneHandshake.h"
 
 namespace realm {
@@ -27,7 +25,7 @@ namespace realm {
 // everybody in the scene with the hero's id and the dress row's model. A position query (18402, a role id) is
 // answered with that role's hero's scene, x and z (centimetres) and map instance, or scene 0 when the role is
 // not in the world; a map instance join (18423) and an in-scene teleport (18424) are recorded.
-class WorldRelay {
+class WorldRelay : public Desk {
 public:
     static constexpr std::int32_t kFirstOtherHero = 7002;
 
@@ -81,9 +79,6 @@ public:
     std::optional<SceneHandshake::Spawn> HeroRecord(GameServer::PeerId peer) const;
     // The scene that peer's hero is in; none before it entered the world.
     std::optional<std::int32_t> SceneOf(GameServer::PeerId peer) const;
-    // Each walk's first start and its end, each jump and each scene request as a line on standard
-    // output.
-    void SetPrintRequests(bool on);
     std::vector<Report> Reports() const;
     std::vector<SceneRequest> SceneRequests() const;
     // Sends a scripted server message (a movement or state message about any entity, see
@@ -123,12 +118,9 @@ private:
     std::int32_t HeroIdFor(const std::string& account);
 
     SceneHandshake& handshake_;
-    GameServer* server_ = nullptr;
     const LoginDesk& desk_;
     const std::map<std::int32_t, std::int32_t> dressModels_;
 
-    mutable std::mutex mutex_;
-    bool print_ = false;
     std::map<GameServer::PeerId, Peer> peers_;
     std::map<std::string, std::int32_t> heroIds_;
     std::int32_t nextHero_ = kFirstOtherHero;

@@ -1,0 +1,66 @@
+#include "realm/chat/ChatOptions.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "realm/chat/ChatDesk.h"
+#include "realm/chat/VoiceService.h"
+#include "realm/login/LoginRealm.h"
+#include "realm/script/OptionText.h"
+
+namespace realm {
+
+bool ChatOptions::Take(int& i, int argc, char** argv, std::string& error) {
+    const std::string arg = argv[i];
+    if (TakeFlag(arg, {{"--voice-http", &voiceHttp}, {"--voice-echo", &voiceEcho}})) return true;
+    if (i + 1 >= argc) return false;
+    if (arg == "--chat-script") {
+        chatScript = argv[++i];
+    } else if (arg == "--voice-faults") {
+        voiceFaults = argv[++i];
+        if (!VoiceService().ScriptFaults(voiceFaults))
+            error =
+                "--voice-faults needs faults like upload:fail,upload:empty,upload:late,"
+                "download:expired,download:long";
+    } else if (arg == "--voice-port") {
+        long long value = 0;
+        if (Number(argv[++i], 0, 65535, value))
+            voicePort = static_cast<std::uint16_t>(value);
+        else
+            error = "--voice-port needs a port";
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool ChatOptions::Start(VoiceService& voice, LoginRealm& login, std::string& error) const {
+    voice.SetPrintRequests(true);
+    voice.ScriptFaults(voiceFaults);
+    if (!voice.Start(error, voiceHttp ? nullptr : login.shared_identity(), voicePort)) return false;
+    login.desk().SetCircleUrl(voice.BaseUrl());
+    return true;
+}
+
+bool ChatOptions::AttachTo(GameServer& server, ChatDesk& chat, const LoginDesk& login, SceneOfPeer scenes,
+                           std::string& error) const {
+    if (!chatScript.empty()) {
+        const std::optional<std::vector<Bytes>> entries = ChatDesk::LoadScript(chatScript, error);
+        if (!entries) return false;
+        chat.AddScript(*entries);
+    }
+    chat.SetSpeakers([&login](GameServer::PeerId peer) -> std::optional<ChatDesk::Speaker> {
+        const std::optional<LoginDesk::EnteringRole> role = login.RoleEnteredOn(peer);
+        if (!role) return std::nullopt;
+        return ChatDesk::Speaker{role->role.roleId, role->role.roleName,   role->role.roleLv,
+                                 role->role.clan,   role->role.roleGendar, 0};
+    });
+    chat.SetSceneOf(std::move(scenes));
+    chat.SetPrintRequests(true);
+    if (voiceEcho) chat.SetVoiceEcho(ChatDesk::Speaker{300020, "说书人", 50, 1, 1, 0});
+    chat.AttachTo(server);
+    return true;
+}
+
+}  // namespace realm

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "realm/net/Desk.h"
+
+namespace realm {
+
+class ChatDesk;
+class LoginDesk;
+class LoginRealm;
+class VoiceService;
+
+// The chat's options: the chat script sent once the HUD is ready and the voice service's port,
+// protocol, faults and echo.
+struct ChatOptions {
+    static constexpr const char* kUsage =
+        "  --chat-script FILE       once the HUD is ready, also send the chat script's marquees, gifts,\n"
+        "                           notices, other senders' lines and broadcasts (realm/chat/ChatDesk.h)\n"
+        "  --voice-port N           the voice service's port (default: chosen); it speaks HTTPS with the "
+        "auth's\n"
+        "                           certificate, and keeps the clips the client uploads for it to fetch "
+        "again\n"
+        "  --voice-http             the voice service speaks plain HTTP (for a client with auth.allowHttp)\n"
+        "  --voice-faults F[,F...]  the voice calls' faults, one a call in order: upload:fail, upload:empty "
+        "(\"ok\"\n"
+        "                           without a text), upload:late (answered after the next upload), "
+        "upload:ok,\n"
+        "                           download:fail, download:expired, download:long (70,000 samples), "
+        "download:ok\n"
+        "  --voice-echo             说书人 repeats each voice line a client writes on a channel to it as a\n"
+        "                           private voice line with the same clip\n";
+
+    std::string chatScript;
+    std::uint16_t voicePort = 0;
+    bool voiceHttp = false;
+    std::string voiceFaults;
+    bool voiceEcho = false;
+
+    // Takes the option at argv[i] with its value (advancing i); false when it is none of these.
+    // A malformed value leaves `error` set.
+    bool Take(int& i, int argc, char** argv, std::string& error);
+    // The voice clips on the friend circle's service, whose address the account login names;
+    // false when it cannot listen.
+    bool Start(VoiceService& voice, LoginRealm& login, std::string& error) const;
+    // The chat desk with its script, the connections' speakers and scenes, on the server; false
+    // when the chat script cannot be read.
+    bool AttachTo(GameServer& server, ChatDesk& chat, const LoginDesk& login, SceneOfPeer scenes,
+                  std::string& error) const;
+};
+
+}  // namespace realm

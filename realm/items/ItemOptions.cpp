@@ -1,0 +1,75 @@
+#include "realm/items/ItemOptions.h"
+
+#include <limits>
+#include <utility>
+
+#include "realm/chat/EnvelopeDesk.h"
+#include "realm/guild/GuildFieldDesk.h"
+#include "realm/items/MedicineDesk.h"
+#include "realm/items/StoveDesk.h"
+#include "realm/login/RoleAnswers.h"
+#include "realm/script/OptionText.h"
+#include "realm/skills/LifeSkillDesk.h"
+#include "realm/skills/SkillsDesk.h"
+
+namespace realm {
+
+bool ItemOptions::Take(int& i, int argc, char** argv, std::string& error) {
+    const std::string arg = argv[i];
+    if (TakeFlag(arg, {{"--full-bag", &fullBag},
+                       {"--gains", &gains},
+                       {"--genre-items", &genreItems},
+                       {"--horn-items", &hornItems},
+                       {"--life-items", &lifeItems}}))
+        return true;
+    if (i + 1 >= argc) return false;
+    if (arg == "--copper" || arg == "--skill-exp") {
+        std::optional<std::int32_t>& into = arg == "--copper" ? copper : skillExp;
+        long long value = 0;
+        const std::string text = argv[++i];
+        if (Number(text, 0, std::numeric_limits<std::int32_t>::max(), value))
+            into = static_cast<std::int32_t>(value);
+        else
+            error = arg + " needs an amount from 0, not '" + text + "'";
+    } else if (arg == "--stove-exp-items") {
+        long long value = 0;
+        const std::string text = argv[++i];
+        if (Number(text, 0, 999, value))
+            stoveExpItems = static_cast<std::int32_t>(value);
+        else
+            error = "--stove-exp-items needs a count from 0 to 999, not '" + text + "'";
+    } else {
+        return false;
+    }
+    return true;
+}
+
+ItemDesk ItemOptions::Items(bool guildSeed) const {
+    std::vector<ItemDesk::Item> items = fullBag ? ItemDesk::FullBag() : ItemDesk::DemoWithWarehouse();
+    const auto add = [&items](const std::vector<ItemDesk::Item>& more) {
+        items.insert(items.end(), more.begin(), more.end());
+    };
+    if (genreItems) add(SkillsDesk::GenreItems());
+    if (lifeItems) add(LifeSkillDesk::DemoItems());
+    if (hornItems) add(EnvelopeDesk::HornItems());
+    if (guildSeed) items.push_back(GuildFieldDesk::Seed());
+    return ItemDesk(std::move(items), fullBag ? ItemDesk::kFullBagCells : ItemDesk::kBagCells);
+}
+
+void ItemOptions::AttachTo(GameServer& server, StoveDesk& stove, MedicineDesk& medicine) const {
+    stove.SetPrintRequests(true);
+    stove.SetExperienceItems(stoveExpItems);
+    stove.AttachTo(server);
+    // Role entries come only for a role login or creation.
+    for (const auto& [id, amount] : {std::pair{100002, copper}, {100011, skillExp}}) {
+        if (!amount) continue;
+        server.AddRoleEntry([id, amount = *amount](GameServer& to, const Bytes&) {
+            to.Send(RoleAnswers::ResourcePoint(id, amount, amount));
+        });
+    }
+    medicine.SetPrintRequests(true);
+    if (gains) medicine.SetGains(MedicineDesk::DemoGains());
+    medicine.AttachTo(server);
+}
+
+}  // namespace realm

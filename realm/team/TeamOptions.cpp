@@ -1,0 +1,56 @@
+#include "realm/team/TeamOptions.h"
+
+#include <optional>
+#include <utility>
+
+#include "realm/login/LoginDesk.h"
+#include "realm/script/OptionText.h"
+#include "realm/team/TeamDemoPlayer.h"
+#include "realm/team/TeamDesk.h"
+#include "realm/team/TeamPlatformScript.h"
+#include "realm/world/SceneHandshake.h"
+
+namespace realm {
+
+bool TeamOptions::Take(int& i, int, char** argv, std::string&) {
+    return TakeFlag(argv[i], {{"--team-script", &teamScript},
+                              {"--team-faults", &teamFaults},
+                              {"--team-demo", &teamDemo},
+                              {"--team-platform", &teamPlatform}});
+}
+
+void TeamOptions::AttachTo(GameServer& server, TeamDesk& teams, const LoginDesk& login,
+                           HeroOfPeer heroes) const {
+    teams.SetPlayers([&login](GameServer::PeerId peer) -> std::optional<TeamDesk::Player> {
+        const std::optional<LoginDesk::EnteringRole> entered = login.RoleEnteredOn(peer);
+        if (!entered) return std::nullopt;
+        const RoleBrief& role = entered->role;
+        TeamDesk::Player player;
+        player.roleId = role.roleId;
+        player.name = role.roleName;
+        player.level = role.roleLv;
+        player.gender = role.roleGendar;
+        player.clan = role.clan;
+        player.model = role.bodyId;
+        player.weapon = role.weaponId;
+        player.wing = role.wingId;
+        player.dress = role.dressBodyId;
+        return player;
+    });
+    teams.SetHeroes(std::move(heroes));
+    teams.SetScripted(teamScript);
+    teams.SetFaults(teamFaults);
+    teams.SetPrintRequests(true);
+    teams.AttachTo(server);
+}
+
+void TeamOptions::AttachPlayers(GameServer& server, TeamDemoPlayer& swordsman, TeamPlatformScript& platform,
+                                SceneHandshake& scene) const {
+    if (teamDemo) {
+        scene.others.push_back(TeamDemoPlayer::Spawn());
+        swordsman.AttachTo(server);
+    }
+    if (teamPlatform) platform.AttachTo(server);
+}
+
+}  // namespace realm

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "realm/net/Desk.h"
+
+namespace realm {
+
+class LoginDesk;
+class SceneHandshake;
+class TeamDemoPlayer;
+class TeamDesk;
+class TeamPlatformScript;
+
+// The teams' options: the scripted team messages and faults, the swordsman who leads a team and the
+// team platform's players.
+struct TeamOptions {
+    static constexpr const char* kUsage =
+        "  --team-script            after a member's first team record: a mate offline and online again, "
+        "its\n"
+        "                           scene, health, camp tips, position, team id, a buff, the offline names\n"
+        "                           and spectating (5015, 5016, 5020 to 5026, 5032, 18427)\n"
+        "  --team-faults            every role login first hears a kind-2 5004 without entries, a cut\n"
+        "                           5014, a team list of a negative count and alert 14\n"
+        "  --team-demo              \"剑客\" stands beside the hero and leads a team: it invites each hero "
+        "whose\n"
+        "                           HUD is ready, asks it to follow once it joined and hands it the lead\n"
+        "                           once it walks while following\n"
+        "  --team-platform          teams for every target of the team platform, a raid group and nearby\n"
+        "                           players; \"刀客\" applies to each team a hero creates, and his "
+        "acceptance\n"
+        "                           is told (5010 of kind 2) with a buff on the captain that asks for\n"
+        "                           purification (5026)\n";
+
+    bool teamScript = false;
+    bool teamFaults = false;
+    bool teamDemo = false;
+    bool teamPlatform = false;
+
+    // Takes the option at argv[i] (advancing i); false when it is none of these.
+    bool Take(int& i, int argc, char** argv, std::string& error);
+    // The team desk between the roles the connections entered with, on the server.
+    void AttachTo(GameServer& server, TeamDesk& teams, const LoginDesk& login, HeroOfPeer heroes) const;
+    // The scripted players the options ask for, the swordsman standing in the scene.
+    void AttachPlayers(GameServer& server, TeamDemoPlayer& swordsman, TeamPlatformScript& platform,
+                       SceneHandshake& scene) const;
+};
+
+}  // namespace realm

@@ -1,0 +1,48 @@
+#include "realm/world/WorldOptions.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "realm/script/OptionText.h"
+#include "realm/world/SceneHandshake.h"
+#include "realm/world/StoryDesk.h"
+
+namespace realm {
+
+namespace {
+// The notices of the test scene on arrival: kind and count.
+const std::vector<std::pair<std::uint8_t, std::int32_t>> kArrivalNotices = {{1, 3}, {2, 1}};
+}  // namespace
+
+bool WorldOptions::Take(int& i, int, char** argv, std::string&) {
+    return TakeFlag(argv[i], {{"--arrival", &arrival},
+                              {"--sect-envoy", &sectEnvoy},
+                              {"--exam-final-npc", &examFinalNpc},
+                              {"--refuse-teleport", &refuseTeleport},
+                              {"--boss-dungeon", &bossDungeon},
+                              {"--quest-herbs", &questHerbs}});
+}
+
+void WorldOptions::AddTo(SceneHandshake& scene) const {
+    if (sectEnvoy) scene.others.push_back(SceneHandshake::Make(8015, 2, 100, 550, 30001));
+    if (examFinalNpc) scene.others.push_back(SceneHandshake::Make(8234, 2, 0, 450, 30234));
+    if (questHerbs) {
+        for (const std::int32_t id : {48131, 48132, 48133})
+            scene.others.push_back(SceneHandshake::Make(id, 5, 400 + (id - 48131) * 100, 400, 400003));
+    }
+    if (arrival) {
+        SceneHandshake::Script script;
+        script.mapNotices = kArrivalNotices;
+        scene.SetScript(std::move(script));
+    }
+    scene.refuseTeleport = refuseTeleport;
+}
+
+void WorldOptions::AttachTo(GameServer& server, StoryDesk& story) const {
+    story.refuseTeleport = refuseTeleport;
+    story.bossDungeon = bossDungeon;
+    story.AttachTo(server);
+}
+
+}  // namespace realm

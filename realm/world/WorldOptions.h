@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "realm/net/GameServer.h"
+
+namespace realm {
+
+class SceneHandshake;
+class StoryDesk;
+
+// The test scene's options: who stands in it beside the hero, what the hero hears on arrival and
+// which teleports and dungeon scenes the story answers.
+struct WorldOptions {
+    static constexpr const char* kUsage =
+        "  --arrival                a hero spawned hears the map's notices (19670); once its HUD is ready\n"
+        "                           (19525) it levels up (19002) and is told the title it wears (6111)\n"
+        "  --sect-envoy             the sect's envoy (NPC 30001) stands 3 m ahead of the hero\n"
+        "  --exam-final-npc         the final examination's examiner (NPC 30234) stands beside the hero\n"
+        "  --refuse-teleport        refuse every teleport (18002) with the error code of a full scene "
+        "(1009)\n"
+        "  --boss-dungeon           once the hero's HUD is up (19525) the test scene stands for dungeon "
+        "9015,\n"
+        "                           whose boss close-up shows (20100); the close-up's monster event (20117)\n"
+        "                           brings boss 1010012's close-up (20120)\n"
+        "  --quest-herbs            three herbs (400003) to gather stand a few metres beside the hero\n";
+
+    bool arrival = false;
+    bool sectEnvoy = false;
+    bool examFinalNpc = false;
+    bool refuseTeleport = false;
+    bool bossDungeon = false;
+    bool questHerbs = false;
+
+    // Takes the option at argv[i] (advancing i); false when it is none of these.
+    bool Take(int& i, int argc, char** argv, std::string& error);
+    // The scene's NPCs and herbs, the arrival's notices and the teleports it refuses.
+    void AddTo(SceneHandshake& scene) const;
+    // The story desk on the server: the teleports it refuses and the boss dungeon it stands for.
+    void AttachTo(GameServer& server, StoryDesk& story) const;
+};
+
+}  // namespace realm

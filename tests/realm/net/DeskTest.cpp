@@ -1,0 +1,94 @@
+#include "realm/net/Desk.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <mutex>
+#include <vector>
+
+#include "realm/RawClient.h"
+#include "realm/net/Frames.h"
+#include "realm/net/GameServer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using realm::Bytes;
+
+// A desk that answers 1006 and 1007 and sends a payload later for each 1006.
+class EchoDesk : public realm::Desk {
+public:
+    void AttachTo(realm::GameServer& server, bool sendLater) {
+        if (sendLater) SendLaterOn(server);
+        server.On({1006, 1007}, [this](realm::GameServer& from, const Bytes& payload) {
+            std::lock_guard lock(mutex_);
+            heard.push_back(*realm::CommandIdOf(payload));
+            if (heard.back() == 1006)
+                Later(from.CurrentPeer(), realm::Payload(1009, {0x01}), std::chrono::steady_clock::now());
+        });
+    }
+    bool printing() const { return Printing(); }
+    std::vector<std::int32_t> Heard() const {
+        std::lock_guard lock(mutex_);
+        return heard;
+    }
+
+private:
+    std::vector<std::int32_t> heard;
+};
+
+TEST(RealmDesk, HandlersHearOnlyTheirCommandIdsInTheOrderOfEveryResponder) {
+    realm::GameServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    std::mutex mutex;
+    std::vector<std::string> calls;
+    const auto note = [&](const std::string& who, const Bytes& payload) {
+        std::lock_guard lock(mutex);
+        const std::optional<std::int32_t> id = realm::CommandIdOf(payload);
+        calls.push_back(who + ":" + (id ? std::to_string(*id) : "none"));
+    };
+    server.AddResponder([&](realm::GameServer&, const Bytes& payload) { note("all", payload); });
+    server.On(1006, [&](realm::GameServer&, const Bytes& payload) { note("one", payload); });
+    server.On({1007, 1008}, [&](realm::GameServer&, const Bytes& payload) { note("two", payload); });
+    server.AddResponder([&](realm::GameServer&, const Bytes& payload) { note("last", payload); });
+    test::RawGameClient client(server.Port());
+    for (const Bytes& payload :
+         {realm::Payload(1006), realm::Payload(5000), realm::Payload(1008), Bytes{0x07}})
+        client.Send(realm::Frame(payload));
+    ASSERT_TRUE(server.WaitForReceived(4, 10s));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"all:1006", "one:1006", "last:1006", "all:5000", "last:5000",
+                                        "all:1008", "two:1008", "last:1008", "all:none", "last:none"}));
+}
+
+TEST(RealmDesk, StepSendsWhatIsDueOnceTheDeskIsAttachedAndNothingTwice) {
+    for (const bool attached : {false, true}) {
+        SCOPED_TRACE(attached ? "attached" : "never attached for later sends");
+        realm::GameServer server;
+        std::string error;
+        ASSERT_TRUE(server.Start(error)) << error;
+        EchoDesk desk;
+        desk.AttachTo(server, attached);
+        EXPECT_FALSE(desk.printing());
+        desk.SetPrintRequests(true);
+        EXPECT_TRUE(desk.printing());
+        test::RawGameClient client(server.Port());
+        client.Send(realm::Frame(realm::Payload(1006)));
+        client.Send(realm::Frame(realm::Payload(1008)));
+        ASSERT_TRUE(server.WaitForReceived(2, 10s));
+        EXPECT_EQ(desk.Heard(), (std::vector<std::int32_t>{1006}));
+        desk.Step();
+        desk.Step();
+        // A marker after the due send: whatever came before it is what Step sent.
+        ASSERT_TRUE(server.Send(realm::Payload(1010)));
+        const Bytes marker = {0x00, 0x00, 0x00, 0x02, 0xF2, 0x03};
+        const Bytes due = {0x00, 0x00, 0x00, 0x03, 0xF1, 0x03, 0x01};
+        Bytes expected = attached ? due : Bytes{};
+        expected.insert(expected.end(), marker.begin(), marker.end());
+        EXPECT_EQ(client.Read(expected.size()), expected);
+    }
+}
+
+}  // namespace
