@@ -8,7 +8,6 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <variant>
 
 #include "base/singleton/ProcessLifetime.h"
 #include "base/singleton/TypeName.h"
@@ -91,17 +90,18 @@ public:
     };
 
     // `Seam<R(...)> name{this, "name", Provider::X};`: while empty it does nothing or answers R{}.
+    // An entry that answers a reference has no such answer: asked while empty, it throws
+    // std::bad_function_call, so it declares what it answers instead.
     template <class Owner>
-    requires(std::is_void_v<R> || std::is_default_constructible_v<R>)
-        Seam(const Owner*, std::string_view name, Provider provider)
-        : SeamEntry(TypeName<Owner>(), name, provider), whileEmpty_(MakeEmptyAnswer()) {}
+    Seam(const Owner*, std::string_view name, Provider provider)
+        : SeamEntry(TypeName<Owner>(), name, provider) {}
 
     // `Seam<R(...)> name{this, "name", Provider::X, answer};`: while empty it answers `answer`.
     template <class Owner, class Answer>
-    requires(!std::is_void_v<R> && std::is_constructible_v<std::decay_t<R>, Answer>)
+    requires(!std::is_void_v<R>)
         Seam(const Owner*, std::string_view name, Provider provider, Answer&& whileEmpty)
         : SeamEntry(TypeName<Owner>(), name, provider),
-          whileEmpty_(std::in_place, std::forward<Answer>(whileEmpty)) {}
+          whileEmpty_([answer = std::forward<Answer>(whileEmpty)]() -> R { return answer; }) {}
 
     // Fills the entry, or empties it.
     Seam& operator=(Filling filling) {
@@ -113,7 +113,13 @@ public:
     // The provider's answer, or the declared one while nobody has filled the entry.
     R operator()(Args... args) const {
         if (filling_.function_) return filling_.function_(std::forward<Args>(args)...);
-        if constexpr (!std::is_void_v<R>) return *whileEmpty_;
+        if constexpr (!std::is_void_v<R>) {
+            if (whileEmpty_) return whileEmpty_();
+            if constexpr (std::is_reference_v<R>)
+                throw std::bad_function_call();
+            else
+                return R{};
+        }
     }
 
     // What fills the entry now, for an override that gives it back afterwards.
@@ -128,17 +134,9 @@ public:
     void Clear() override { reset(); }
 
 private:
-    using Answer = std::conditional_t<std::is_void_v<R>, std::monostate, std::decay_t<R>>;
-
-    static std::optional<Answer> MakeEmptyAnswer() {
-        if constexpr (std::is_void_v<R>)
-            return std::nullopt;
-        else
-            return Answer{};
-    }
-
     Filling filling_;
-    std::optional<Answer> whileEmpty_;
+    // Empty where the answer is R{}.
+    std::function<R()> whileEmpty_;
 };
 
 // The base of a struct of seam entries: one process-wide instance, X::Instance(), never destroyed
