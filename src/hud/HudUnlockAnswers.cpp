@@ -31,9 +31,6 @@ std::optional<std::string> TablePath(std::int32_t systemId) {
 
 void FillMainUI() {
     MainUINeighbours& hud = MainUINeighbours::Instance();
-    hud.initDicMainUIFunction = [] {
-        if (SystemOpenProxy* unlocks = Unlocks()) unlocks->initDicMainUIFunction();
-    };
     // The model leaves out the systems the server closed; without it each part is reported.
     hud.saveSystemOpenState = [](std::int32_t id) {
         if (SystemOpenProxy* unlocks = Unlocks())

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "features/dungeons/bosschallenge/FightBossProxy.h"
+#include "features/dungeons/bosschallenge/GuildPMPanel.h"
 #include "features/guild/list/GangApplicationInfo.h"
 #include "features/guild/window/GangBuildingInfo.h"
 #include "features/guild/window/GangFuLiInfo.h"
@@ -18,7 +20,6 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "hud/entries/EntrysNeighbours.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/view/RowWidget.h"
@@ -172,6 +173,6 @@ void GangView::BindPages() {
 void GangView::Update() {
     const host::Engine* engine = host::Engine::Current();
     if (!engine || engine->Time().frameCount % kPmPollFrames != 0 || !img_Pm_redPoint) return;
-    const auto& enabled = EntrysNeighbours::Instance().fightBossPmRedPoint;
-    img_Pm_redPoint->GetGameObject().SetActive(enabled && enabled());
+    const FightBossProxy* boss = FightBossProxy::Current();
+    img_Pm_redPoint->GetGameObject().SetActive(boss && boss->GetPmRedPointEnable());
 }

@@ -25,7 +25,7 @@ NewTaskHasFinishMediator* Live() {
 
 bool LevelUpShowing() {
     const auto& showing = TaskBannerNeighbours::Instance().isLevelUpShowing;
-    return showing && showing();
+    return showing();
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TeamProxy* TeamProxy::Current() {
 
 bool TeamProxy::IsBattleMatching() const {
     const auto& matching = TeamNeighbours::Instance().isBattleMatching;
-    return matching && matching();
+    return matching();
 }
 
 bool TeamProxy::TeamOperationEnable() const {
