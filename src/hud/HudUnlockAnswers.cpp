@@ -59,13 +59,6 @@ void FillMainUI() {
         const OpenSystemPo* row = StaticDataManager::Instance().GetStaticData<OpenSystemPo>(id);
         return row ? row->isNotice : 0;
     };
-    hud.rightBottomSystemOpening = [] {
-        const SystemOpenProxy* unlocks = Unlocks();
-        return unlocks ? unlocks->rightBottomSystemOpening : HudSystemOpen::rightBottomSystemOpening;
-    };
-    hud.setRightBottomSystemOpening = [](bool value) {
-        if (SystemOpenProxy* unlocks = Unlocks()) unlocks->rightBottomSystemOpening = value;
-    };
 }
 
 void FillPaths() {

@@ -44,9 +44,6 @@ struct MainUINeighbours : SeamOwner<MainUINeighbours> {
     Seam<bool(const std::string& path)> isIconNeedAnim{this, "isIconNeedAnim", Provider::Unlocks, true};
     // The unlock row's `isNotice`; absent: not announced (0).
     Seam<std::int32_t(std::int32_t systemId)> isNotice{this, "isNotice", Provider::Unlocks};
-    // The growth-button unlock in progress; absent: none.
-    Seam<bool()> rightBottomSystemOpening{this, "rightBottomSystemOpening", Provider::Unlocks};
-    Seam<void(bool)> setRightBottomSystemOpening{this, "setRightBottomSystemOpening", Provider::Unlocks};
 
     // Skills. Absent: no skill model (no genre record, no genres, nothing cooling, no switch).
     Seam<std::optional<std::int32_t>()> curGenreId{this, "curGenreId", Provider::SkillModel};

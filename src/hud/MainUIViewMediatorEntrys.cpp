@@ -22,6 +22,7 @@
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
 #include "hud/MainUIViewSeams.h"
+#include "hud/entries/MainUIRightBottomEntryViewMediator.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/stored/SettingModel.h"
 #include "settings/unlocks/SystemOpenProxy.h"
@@ -176,14 +177,13 @@ void MainUIViewMediator::toggleSkillAreaOnClick() {
 
 void MainUIViewMediator::enableEvent(bool value) {
     if (!value) return;
-    MainUINeighbours& neighbours = MainUINeighbours::Instance();
     if (RoleControlProxy* joystick = RoleControlProxy::Current()) joystick->isJoyStick = false;
-    if (neighbours.rightBottomSystemOpening()) {
+    if (MainUIRightBottomEntryViewMediator::rightBottomSystemOpening()) {
         if (view) {
             view->showSkillArea();
             view->showMask(false);
         }
-        neighbours.setRightBottomSystemOpening(false);
+        if (SystemOpenProxy* unlocks = SystemOpenProxy::Current()) unlocks->rightBottomSystemOpening = false;
     }
 }
 

@@ -91,14 +91,13 @@ host::InterestTable<MainUIRightBottomEntryViewMediator> MainUIRightBottomEntryVi
 }
 
 bool MainUIRightBottomEntryViewMediator::rightBottomSystemOpening() {
-    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
-    return neighbours.rightBottomSystemOpening();
+    const SystemOpenProxy* unlocks = SystemOpenProxy::Current();
+    return unlocks ? unlocks->rightBottomSystemOpening : HudSystemOpen::rightBottomSystemOpening;
 }
 
 void MainUIRightBottomEntryViewMediator::setRightBottomSystemOpening(bool value) {
     HudSystemOpen::rightBottomSystemOpening = value;
-    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
-    neighbours.setRightBottomSystemOpening(value);
+    if (SystemOpenProxy* unlocks = SystemOpenProxy::Current()) unlocks->rightBottomSystemOpening = value;
 }
 
 RoleInfoProxy* MainUIRightBottomEntryViewMediator::Role() const {
