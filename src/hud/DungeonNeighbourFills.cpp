@@ -30,7 +30,8 @@ void FillHudDungeonNeighbours() {
         return dungeons ? dungeons->GetDungeonID() : 0;
     };
     SkillAreaNeighbours::Instance().getNewBieFakeLv = &NewBieFakeLv;
-    MiniMapNeighbours::Instance().corridorStage = []() -> std::optional<std::pair<std::int32_t, std::int32_t>> {
+    MiniMapNeighbours::Instance().corridorStage =
+        []() -> std::optional<std::pair<std::int32_t, std::int32_t>> {
         const EndlessCorridorProxy* corridor = EndlessCorridorProxy::Current();
         if (!corridor) return std::nullopt;
         const EndlessRorridorVO& vo = corridor->m_endlessRorridorVo;
