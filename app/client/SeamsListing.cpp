@@ -30,12 +30,12 @@ int RunSeams(std::ostream& out, std::ostream& err) {
         if (SeamProviderOf(entry->Of()).built) ++gaps;
     }
 
-    out << "seams: owner entry provider state\n";
+    out << "seams: owner entry provider state where\n";
     out << entries.size() << " entries of " << owners.size() << " owners, " << entries.size() - empty.size()
         << " filled, " << empty.size() << " empty, " << gaps << " gaps\n";
     for (const SeamEntry* entry : entries) {
         out << "seam " << entry->Owner() << ' ' << entry->Name() << ' ' << SeamProviderOf(entry->Of()).name
-            << ' ' << (entry->Filled() ? "filled" : "empty") << '\n';
+            << ' ' << (entry->Filled() ? "filled " + entry->FilledAt() : std::string("empty")) << '\n';
     }
     out << "providers: name folder built about\n";
     for (const SeamProviderRow& row : SeamProviders()) {

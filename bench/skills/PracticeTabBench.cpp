@@ -15,7 +15,6 @@
 #include "features/skills/SkillProxy.h"
 #include "features/skills/window/SkillRootMediator.h"
 #include "features/skills/window/SkillRootView.h"
-#include "features/skills/window/practice/RegisterPracticePage.h"
 #include "features/skills/window/practice/SkillPracticeView.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
@@ -96,7 +95,6 @@ struct Client {
         WriteTables();
         host::Resources::Instance().SetRoot(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures" / "ui");
         RegisterHudScreenComponents();
-        RegisterPracticePage();
         UIRoot::Build();
         host::GameObject& kit = host::GameObject::Create("RenderTextureKit");
         engine.Scenes().DontDestroyOnLoad(kit);

@@ -7,11 +7,9 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/records/GameSystemPo.h"
-#include "features/activity/ActivityGroupView.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/items/model/ItemSeams.h"
 #include "hud/MainUIViewSeams.h"
-#include "hud/chat/ChatBarNeighbours.h"
 #include "hud/entries/EntrysNeighbours.h"
 #include "hud/skill/SkillAreaSideButtons.h"
 
@@ -20,18 +18,6 @@ constexpr std::int32_t kGangWarsPreliminary = 5128;
 }  // namespace
 
 void FillHudActivityNotifyNeighbours() {
-    ChatBarNeighbours& bar = ChatBarNeighbours::Instance();
-    bar.showNotifyMessage = [](host::GameObject& group) {
-        QOVActivityProxy* activities = QOVActivityProxy::Current();
-        if (!activities) return;
-        std::vector<ActivityNotifyMessageVo> shown =
-            activities->getNotifyMessageInLv(activities->getNotifyMessage());
-        std::stable_sort(shown.begin(), shown.end(), &QOVActivityProxy::sortNotifyMessage);
-        ActivityGroupView::On(group).setData(shown);
-    };
-    bar.delNotifyMessage = [](host::GameObject& group, std::int32_t id) {
-        ActivityGroupView::On(group).delItemView(id);
-    };
     // The activity entry lights while something in the hall waits for the player.
     EntrysNeighbours::Instance().activityHaveRedPoint = [] {
         QOVActivityProxy* activities = QOVActivityProxy::Current();

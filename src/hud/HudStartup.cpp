@@ -4,23 +4,16 @@
 #include <string_view>
 
 #include "assets/ResourcesMgr.h"
-#include "combat/control/RoleControlProxy.h"
-#include "combat/entity/CharacterWrap.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "features/chat/ChatProxy.h"
 #include "features/items/medicine/MedicamentProxy.h"
-#include "features/items/model/ItemProxy.h"
-#include "features/items/stove/StoveProxy.h"
 #include "features/skills/SkillProxy.h"
-#include "host/prefs/Prefs.h"
 #include "hud/MainUINeighbours.h"
 #include "hud/activity/PanelSources.h"
 #include "hud/chat/ChatBarNeighbours.h"
 #include "hud/minimap/MiniMapNeighbours.h"
-#include "hud/roleinfo/RoleInforNeighbours.h"
 #include "hud/skill/SkillAreaSideButtons.h"
-#include "settings/stored/SettingModel.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "world/SceneSources.h"
 #include "world/characters/CharacterFms.h"
@@ -48,13 +41,7 @@ Hero* CurrentHero() {
     return controller ? controller->hero() : nullptr;
 }
 
-CharacterWrap* HeroWrap() {
-    Hero* hero = CurrentHero();
-    return hero ? dynamic_cast<CharacterWrap*>(hero->characterWrap.Get()) : nullptr;
-}
-
-// The chat bar reads the current scene, the hero's status and its automatic battle, and closes
-// the operation bar.
+// The chat bar reads the current scene and the hero's status, and closes the operation bar.
 void FillChatBar() {
     ChatBarNeighbours& bar = ChatBarNeighbours::Instance();
     bar.currentScene = []() -> const ScenePo* {
@@ -70,11 +57,6 @@ void FillChatBar() {
         if (hero && hero->fms) hero->fms->changeStatus(status, false);
     };
     bar.hideOperationBox = [] { GeneralOperationBox::Hide(); };
-    bar.heroAutoBattle = []() -> std::optional<bool> {
-        const CharacterWrap* wrap = HeroWrap();
-        if (!wrap) return std::nullopt;
-        return wrap->isAutoBattle();
-    };
 }
 
 }  // namespace
@@ -92,41 +74,18 @@ void InstallHudNeighbours() {
     hud.switchGenre = [](std::int32_t genre) {
         NetMgr::Instance().SendRequest(ProtocolIn::CMD_SCHOOL_SWITCH, {genre});
     };
-    // The settings sit below the HUD: the stored quick genre switch is read where they keep it.
-    hud.quickGenreSetting = [] { return host::Prefs::GetInt(SettingModel::Setting_bSchooleQuick); };
-    hud.clearJoyStick = [] {
-        if (RoleControlProxy* joystick = RoleControlProxy::Current()) joystick->isJoyStick = false;
-    };
     // The chat model sits below the HUD: its private-record key is set from here.
     hud.chatInit = [] {
         if (ChatProxy* chat = ChatProxy::Current()) chat->init();
     };
     // The skill model's cool-downs.
-    hud.hasSkillProxy = [] { return SkillProxy::Current() != nullptr; };
     hud.isSkillInCD = [] {
         const SkillProxy* skills = SkillProxy::Current();
         return skills && skills->isSkillInCD();
     };
-    // The player selects the hero: its friend target goes and the hero becomes it.
-    RoleInforNeighbours::Instance().selectHeroAsFriend = [] {
-        CharacterWrap* wrap = HeroWrap();
-        SceneController* controller = SceneController::instance();
-        if (!wrap || !controller) return false;
-        wrap->CleartTarget(0);
-        controller->setSelectTarger(CurrentHero(), true);
-        return true;
-    };
     MiniMapNeighbours::Instance().loadSpriteSync = [](const std::string& folder, const std::string& name) {
         return ResourcesMgr::getInstance().loadSpriteSync(folder, name);
     };
-    // The item model sits below the HUD: its temporary bag is read where it keeps it.
-    hud.tempBagCount = []() -> std::optional<std::size_t> {
-        const ItemProxy* items = ItemProxy::Current();
-        if (!items) return std::nullopt;
-        return items->m_itemListTemp.size();
-    };
-    // The stove's two red points light the bag button; the stove model sits below the HUD too.
-    hud.stoveRedPoint = [] { return StoveProxy::AnyRedPoint(); };
     // The bottle's automatic use follows the medicine model's stored rate.
     SkillAreaSideNeighbours::Instance().getAutoRecoverRate = [] {
         MedicamentProxy* medicine = MedicamentProxy::Current();

@@ -16,10 +16,7 @@ struct HudSystemOpen : SeamOwner<HudSystemOpen> {
     Seam<std::string(int systemId)> getPathByKey{this, "getPathByKey", Provider::Unlocks};
 
     static bool SystemOpen(int systemId) { return SharedFacts::SystemOpen(systemId); }
-    static std::string PathByKey(int systemId) {
-        const auto& path = Instance().getPathByKey;
-        return path ? path(systemId) : std::string();
-    }
+    static std::string PathByKey(int systemId) { return Instance().getPathByKey(systemId); }
     // False when the current scene's hidden-button list names the row as a number; true otherwise,
     // also without a scene record.
     static bool isFunctionGroupNeedShow(int row);

@@ -31,9 +31,6 @@ std::optional<std::string> TablePath(std::int32_t systemId) {
 
 void FillMainUI() {
     MainUINeighbours& hud = MainUINeighbours::Instance();
-    hud.initDicMainUIFunction = [] {
-        if (SystemOpenProxy* unlocks = Unlocks()) unlocks->initDicMainUIFunction();
-    };
     // The model leaves out the systems the server closed; without it each part is reported.
     hud.saveSystemOpenState = [](std::int32_t id) {
         if (SystemOpenProxy* unlocks = Unlocks())
@@ -61,13 +58,6 @@ void FillMainUI() {
     hud.isNotice = [](std::int32_t id) {
         const OpenSystemPo* row = StaticDataManager::Instance().GetStaticData<OpenSystemPo>(id);
         return row ? row->isNotice : 0;
-    };
-    hud.rightBottomSystemOpening = [] {
-        const SystemOpenProxy* unlocks = Unlocks();
-        return unlocks ? unlocks->rightBottomSystemOpening : HudSystemOpen::rightBottomSystemOpening;
-    };
-    hud.setRightBottomSystemOpening = [](bool value) {
-        if (SystemOpenProxy* unlocks = Unlocks()) unlocks->rightBottomSystemOpening = value;
     };
 }
 

@@ -23,7 +23,9 @@
 #include "core/records/SystemParamPo.h"
 #include "core/records/TeamPo.h"
 #include "core/wire/ByteArray.h"
+#include "features/dungeons/dragongate/DragonProxy.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/quests/quiz/ImperialExaminationProxy.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
 #include "host/scene/Engine.h"
@@ -197,21 +199,20 @@ void MainCenterMediator::onFindRoadFinished(const std::shared_ptr<AutoFindVo>& v
             quests.Advance(road.taskId);
         m_TaskAutoRoadCache[road.taskId] = now;
     } else if (road.taskId == -2) {
-        const bool open = MainUIViewSeams::Instance().activityInOpenTime &&
-                          MainUIViewSeams::Instance().activityInOpenTime(ActivityType::EXAM_RETRIAL);
+        const bool open = MainUIViewSeams::Instance().activityInOpenTime(ActivityType::EXAM_RETRIAL);
         if (!open) {
             const std::optional<std::string> name =
-                MainUIViewSeams::Instance().activityName
-                    ? MainUIViewSeams::Instance().activityName(ActivityType::EXAM_RETRIAL)
-                    : std::nullopt;
+                MainUIViewSeams::Instance().activityName(ActivityType::EXAM_RETRIAL);
             PopTips::ShowPopTips("活动" + name.value_or("") + "还未开启，请开启后再来吧");
             return;
         }
-        if (quests.refusesRetrialAt && quests.refusesRetrialAt(road.monsterId)) return;
+        if (const ImperialExaminationProxy* exam = ImperialExaminationProxy::Current();
+            exam && !exam->checkRetrialIsCurrentNPC(road.monsterId))
+            return;
         SendNotification(N::IMPERAIL_EXAMINATION_OPEN, std::int32_t{1});
     } else if (road.taskId == 0) {
         const std::optional<std::int32_t> endTask =
-            road.monsterId >= 1 && quests.taskByEndNpc ? quests.taskByEndNpc(road.monsterId) : std::nullopt;
+            road.monsterId >= 1 ? quests.taskByEndNpc(road.monsterId) : std::nullopt;
         if (endTask) {
             quests.Start(*endTask, false);
         } else if (road.monsterId >= 1) {
@@ -227,8 +228,7 @@ void MainCenterMediator::onFindRoadFinished(const std::shared_ptr<AutoFindVo>& v
                 SendNotification(N::START_RUN2NPC_AND_DOING_ACITVITY, OpenNpcDialogVO(road.monsterId, 0));
             }
         }
-        if (quests.hasGuildPlantField && quests.hasGuildPlantField() && quests.plantFieldFindPointFinish)
-            quests.plantFieldFindPointFinish(road.objParam);
+        if (quests.hasGuildPlantField()) quests.plantFieldFindPointFinish(road.objParam);
     } else if (road.taskId == -1) {
         SendNotification(N::OPEN_NPCDIALOGPANEL_BY_NPC, road.objParam);
     }
@@ -242,9 +242,9 @@ void MainCenterMediator::onCollectingComplete(const std::vector<std::int32_t>& i
     const MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
     if (ids[0] >= 1) {
         quests.Advance(ids[0]);
-    } else if (ids[0] == 0 && quests.taskByCollectNpc) {
+    } else if (ids[0] == 0) {
         if (const std::optional<std::int32_t> task = quests.taskByCollectNpc(ids[1])) {
-            if (quests.setActionProcess) quests.setActionProcess(*task, 1);
+            quests.setActionProcess(*task, 1);
             quests.Start(*task, true);
         }
     }
@@ -272,20 +272,20 @@ void MainCenterMediator::onClickShareCircle() {
 
 void MainCenterMediator::onInterruptTaskAutoExecution(const host::Notification& n) {
     const MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
-    if (const std::optional<std::int32_t> task = quests.autoExecTask ? quests.autoExecTask() : std::nullopt) {
-        if (quests.pushInterruptedByStory) quests.pushInterruptedByStory(*task);
+    if (const std::optional<std::int32_t> task = quests.autoExecTask()) {
+        quests.pushInterruptedByStory(*task);
         const std::string* source = n.BodyAs<std::string>();
         DebugUtil::log(std::string(kInterruptLog) + std::to_string(*task) + "</color>" +
                        (source ? *source : ""));
     }
-    if (quests.resetActiveCondiAutoExec) quests.resetActiveCondiAutoExec();
+    quests.resetActiveCondiAutoExec();
     SendNotification(N::UPDATA_NEWUNSUMBITEDTASKLISTS);
 }
 
 void MainCenterMediator::onRoleBattleFinish() {
     DebugUtil::log("ROLE_BATTLEFINISH");
     const MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
-    const std::optional<std::int32_t> task = quests.autoExecTask ? quests.autoExecTask() : std::nullopt;
+    const std::optional<std::int32_t> task = quests.autoExecTask();
     if (!task) return;
     for (const MainCenterNeighbours::AcceptedTask& accepted : quests.Tasks()) {
         if (accepted.taskId != *task) continue;
@@ -317,7 +317,7 @@ void MainCenterMediator::onUseJumpfly4() {
 }
 
 void MainCenterMediator::onResetByReconnect() {
-    if (MainCenterNeighbours::Instance().resetTeam) MainCenterNeighbours::Instance().resetTeam();
+    MainCenterNeighbours::Instance().resetTeam();
     SceneController::S_NpcVoiceTimeCache.clear();
 }
 
@@ -326,7 +326,7 @@ void MainCenterMediator::onUseItemSuccess(std::int32_t itemId) {
         return row.taskCondition == kUseBagItem && row.para1 == itemId;
     });
     const MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
-    if (task && quests.notifyServerTaskFinish) quests.notifyServerTaskFinish(*task);
+    if (task) quests.notifyServerTaskFinish(*task);
 }
 
 void MainCenterMediator::onUpdateParcelItem() {
@@ -401,8 +401,7 @@ void MainCenterMediator::onTaskComplete(std::int32_t taskId) {
         if (scene) scene->setNpcVisiable(npc, false);
         if (std::find(hidden.begin(), hidden.end(), npc) != hidden.end()) continue;
         hidden.push_back(npc);
-        if (MainCenterNeighbours::Instance().addNeedDisableNpc)
-            MainCenterNeighbours::Instance().addNeedDisableNpc(npc);
+        MainCenterNeighbours::Instance().addNeedDisableNpc(npc);
     }
 }
 
@@ -481,11 +480,10 @@ host::Task MainCenterMediator::OnSceneLoadedHandler(ScenePo scene) {
         if (const NewTaskPo* row = TaskRow(*mainLine)) SetComouflagState(NewTaskPo(*row));
     }
     Send(N::CLOSE_TAKE_PHTOTPANEL);
-    if (neighbours.arrangeGuildPlantField) neighbours.arrangeGuildPlantField(ParamInt(168) == scene.id);
+    neighbours.arrangeGuildPlantField(ParamInt(168) == scene.id);
 
     // Continued matching after an arena or battlefield round.
-    if (const auto matching =
-            neighbours.takeContinuedMatching ? neighbours.takeContinuedMatching() : std::nullopt) {
+    if (const auto matching = neighbours.takeContinuedMatching()) {
         std::string text;
         if (matching->goOnSSD)
             text = FormatFirst(LocalizationText::GetText("Activity_jxxycpp"),
@@ -499,9 +497,8 @@ host::Task MainCenterMediator::OnSceneLoadedHandler(ScenePo scene) {
                 LocalizationText::GetText("Activity_ts"), text,
                 [flags] {
                     const MainCenterNeighbours& models = MainCenterNeighbours::Instance();
-                    if (flags.goOnSSD && models.requestArenaBeginMatch) models.requestArenaBeginMatch();
-                    if (flags.goOnHSZD && models.requestMingGuangBeginMatch)
-                        models.requestMingGuangBeginMatch();
+                    if (flags.goOnSSD) models.requestArenaBeginMatch();
+                    if (flags.goOnHSZD) models.requestMingGuangBeginMatch();
                 },
                 MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {}, 0,
                 LocalizationText::GetText("Activity_jxpp"), LocalizationText::GetText("Tovan_qx"),
@@ -509,23 +506,24 @@ host::Task MainCenterMediator::OnSceneLoadedHandler(ScenePo scene) {
         }
     }
 
-    if (RoleInfoProxy* role = RoleInfo(); role && role->roleBaseInfo().guildId >= 1 && neighbours.queryGuild)
+    if (RoleInfoProxy* role = RoleInfo(); role && role->roleBaseInfo().guildId >= 1)
         neighbours.queryGuild(role->roleBaseInfo().guildId, true);
     Send(N::UPDATE_TOVAN_GOON_DEAD_INFO);
     Send(N::UI_QOVACTIVITY_PANEL_BATTLE_GOON_MATCHING_TIME);
     NotifyFacade(N::SET_CAMPFIGHTINFOPANEL_VIS, false);
-    if (neighbours.clearCampKillCount) neighbours.clearCampKillCount();
+    neighbours.clearCampKillCount();
 
     // The panels of the scene the controller holds now.
     if (const std::optional<ScenePo> current = SceneController::curScenePo) {
         const std::int32_t id = current->id;
         if (current->type == 1 || current->type == 3) Send(N::CHALLENGEFAILUREVIEW_CLOSE);
-        if (current->subType == 2 && neighbours.requestDragonBossHpInfo) neighbours.requestDragonBossHpInfo();
+        if (DragonProxy* dragon = DragonProxy::Current(); dragon && current->subType == 2)
+            dragon->RequestDragonBossHpInfo();
         if (const std::optional<std::int32_t> defend = ParamInt(319); defend && *defend != id)
             Send(N::HIDE_DEFEND_FB_NEW_INFO);
         if (const std::optional<std::string> dragon = ParamText(294);
             dragon && HudParams::ListHolds(*dragon, id)) {
-            if (neighbours.requestDragonGetTeamProgress) neighbours.requestDragonGetTeamProgress();
+            if (DragonProxy* dragon = DragonProxy::Current()) dragon->RequestDragonGetTeamProgress();
             Send(N::DRAGON_SHOW_BATTLE_INFO_UI);
             Send(N::UI_MAIN_DUNGEON_PANEL_ENTER_READY_DESTORY);
         }
@@ -589,8 +587,7 @@ host::Task MainCenterMediator::OnSceneLoadedHandler(ScenePo scene) {
                         "", kTeamProposal,
                         [targetId] {
                             const MainCenterNeighbours& team = MainCenterNeighbours::Instance();
-                            if (team.createFilterAllTeamSelectVO)
-                                team.createFilterAllTeamSelectVO(targetId, false);
+                            team.createFilterAllTeamSelectVO(targetId, false);
                             NotifyFacade(N::OPEN_TEAMPLATPANEL, kTeamPlatMain);
                         },
                         MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {}, kProposalCountDown, kTeamProposalOk,
@@ -620,10 +617,10 @@ void MainCenterMediator::CloseSteps() {
 
 void MainCenterMediator::UpdateTaskNeedAutoExecute() {
     const MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
-    if (quests.needAutoExecuteMainLineTask && quests.needAutoExecuteMainLineTask()) {
-        if (const std::optional<std::int32_t> task = FirstOfType(kMainLine);
-            task && quests.startTriggerTaskItemImplByManuallyClick)
+    if (quests.needAutoExecuteMainLineTask()) {
+        if (const std::optional<std::int32_t> task = FirstOfType(kMainLine); task)
+
             quests.startTriggerTaskItemImplByManuallyClick(*task);
     }
-    if (quests.clearNeedAutoExecuteMainLineTask) quests.clearNeedAutoExecuteMainLineTask();
+    quests.clearNeedAutoExecuteMainLineTask();
 }

@@ -8,8 +8,8 @@
 #include "core/seam/Seam.h"
 
 // What the scene-arrival mediator asks of the subsystems that are built elsewhere: the quest model
-// and its step executors, the team, the guild, the battle activities, the dragon gate, the
-// examination, the guild plant field, the photo panel and the fashion view. Start-up (or a
+// and its step executors, the team, the guild, the battle activities, the guild plant field, the
+// photo panel and the fashion view. Start-up (or a
 // subsystem's registration) fills an entry; an empty entry means the neighbour is absent, and the
 // mediator then does what it does without it (named at each entry).
 struct MainCenterNeighbours : SeamOwner<MainCenterNeighbours> {
@@ -82,13 +82,6 @@ struct MainCenterNeighbours : SeamOwner<MainCenterNeighbours> {
     Seam<void()> requestArenaBeginMatch{this, "requestArenaBeginMatch", Provider::Battle};
     Seam<void()> requestMingGuangBeginMatch{this, "requestMingGuangBeginMatch", Provider::Battle};
 
-    // The dragon-gate model's requests; absent: no model.
-    Seam<void()> requestDragonBossHpInfo{this, "requestDragonBossHpInfo", Provider::Dungeons};
-    Seam<void()> requestDragonGetTeamProgress{this, "requestDragonGetTeamProgress", Provider::Dungeons};
-
-    // The examination model refuses a retrial at the NPC (and shows its own tip); absent: it
-    // refuses nothing.
-    Seam<bool(std::int32_t npcId)> refusesRetrialAt{this, "refusesRetrialAt", Provider::Quests};
     // The guild plant field: whether one lives, a path end's parameter handed to it; the field
     // set up in the guild scene, or its plants cleared elsewhere; absent: no field.
     Seam<bool()> hasGuildPlantField{this, "hasGuildPlantField", Provider::Guild};
@@ -99,16 +92,10 @@ struct MainCenterNeighbours : SeamOwner<MainCenterNeighbours> {
     Seam<bool()> isPhotoPanelActive{this, "isPhotoPanelActive", Provider::Circle};
     Seam<bool()> isDressViewOpen{this, "isDressViewOpen", Provider::Fashion};
 
-    bool PhotoActive() const { return isPhotoPanelActive && isPhotoPanelActive(); }
-    bool DressOpen() const { return isDressViewOpen && isDressViewOpen(); }
-    std::vector<AcceptedTask> Tasks() const {
-        return acceptedTasks ? acceptedTasks() : std::vector<AcceptedTask>{};
-    }
-    std::optional<MyTeam> Team() const { return myTeam ? myTeam() : std::nullopt; }
-    void Advance(std::int32_t taskId) const {
-        if (move2NextTriggerAndExecute) move2NextTriggerAndExecute(taskId);
-    }
-    void Start(std::int32_t taskId, bool autoExec) const {
-        if (startTriggerTaskItemImpl) startTriggerTaskItemImpl(taskId, autoExec);
-    }
+    bool PhotoActive() const { return isPhotoPanelActive(); }
+    bool DressOpen() const { return isDressViewOpen(); }
+    std::vector<AcceptedTask> Tasks() const { return acceptedTasks(); }
+    std::optional<MyTeam> Team() const { return myTeam(); }
+    void Advance(std::int32_t taskId) const { move2NextTriggerAndExecute(taskId); }
+    void Start(std::int32_t taskId, bool autoExec) const { startTriggerTaskItemImpl(taskId, autoExec); }
 };

@@ -14,8 +14,8 @@ class GameObject;
 }
 
 // What the HUD mediator asks of the subsystems that are built elsewhere: cutscenes, feature
-// unlocks, skills, the wedding parade, the tavern, the friend circle, the stove and stall red
-// points, the temporary bag and the camera. Each provider fills its
+// unlocks, skills, the wedding parade, the tavern, the friend circle and the stall red point.
+// Each provider fills its
 // entries when it registers; an empty entry means the neighbour is absent, and the HUD then does
 // what it does without it (named at each entry).
 struct MainUINeighbours : SeamOwner<MainUINeighbours> {
@@ -29,15 +29,11 @@ struct MainUINeighbours : SeamOwner<MainUINeighbours> {
                                                    Provider::Marriage};
     // Stops the tavern drinking (7035); absent: nothing.
     Seam<void()> stopBotRequest{this, "stopBotRequest", Provider::Map};
-    // The role-control model's joystick flag cleared; absent: nothing.
-    Seam<void()> clearJoyStick{this, "clearJoyStick", Provider::Hud};
-    // The orbit camera to its far distance; absent: no camera.
-    Seam<void()> resetCameraAngle{this, "resetCameraAngle", Provider::OrbitCamera};
 
     // Feature unlocks. Absent: no system is open, no HUD row is hidden, nothing is reported, no
     // unlock list, no button paths, every icon animates.
-    Seam<bool(std::int32_t row)> isFunctionGroupNeedShow{this, "isFunctionGroupNeedShow", Provider::Hud};
-    Seam<void()> initDicMainUIFunction{this, "initDicMainUIFunction", Provider::Unlocks};
+    Seam<bool(std::int32_t row)> isFunctionGroupNeedShow{this, "isFunctionGroupNeedShow", Provider::Hud,
+                                                         true};
     Seam<void(std::int32_t systemId)> saveSystemOpenState{this, "saveSystemOpenState", Provider::Hud};
     Seam<std::vector<std::int32_t>()> listSystemOpenPop{this, "listSystemOpenPop", Provider::Unlocks};
     Seam<std::optional<std::string>(std::int32_t systemId)> pathOfSystem{this, "pathOfSystem",
@@ -45,28 +41,19 @@ struct MainUINeighbours : SeamOwner<MainUINeighbours> {
     Seam<void(std::int32_t systemId)> addOpenedSystem{this, "addOpenedSystem", Provider::Unlocks};
     Seam<void(std::int32_t systemId, host::GameObject* child)> addWaitToShowSystem{
         this, "addWaitToShowSystem", Provider::Unlocks};
-    Seam<bool(const std::string& path)> isIconNeedAnim{this, "isIconNeedAnim", Provider::Unlocks};
+    Seam<bool(const std::string& path)> isIconNeedAnim{this, "isIconNeedAnim", Provider::Unlocks, true};
     // The unlock row's `isNotice`; absent: not announced (0).
     Seam<std::int32_t(std::int32_t systemId)> isNotice{this, "isNotice", Provider::Unlocks};
-    // The growth-button unlock in progress; absent: none.
-    Seam<bool()> rightBottomSystemOpening{this, "rightBottomSystemOpening", Provider::Unlocks};
-    Seam<void(bool)> setRightBottomSystemOpening{this, "setRightBottomSystemOpening", Provider::Unlocks};
 
     // Skills. Absent: no skill model (no genre record, no genres, nothing cooling, no switch).
-    Seam<bool()> hasSkillProxy{this, "hasSkillProxy", Provider::Skills};
     Seam<std::optional<std::int32_t>()> curGenreId{this, "curGenreId", Provider::SkillModel};
     Seam<std::int32_t(std::int32_t career, bool isGenre1)> getSkillGenreByCareer{
         this, "getSkillGenreByCareer", Provider::SkillModel};
     Seam<bool()> isSkillInCD{this, "isSkillInCD", Provider::Skills};
     Seam<void(std::int32_t genreId)> switchGenre{this, "switchGenre", Provider::Hud};
 
-    // The stored quick genre switch setting; absent: 0.
-    Seam<std::int32_t()> quickGenreSetting{this, "quickGenreSetting", Provider::Settings};
-    // The stall red point; the stove's two flags; absent: false.
+    // The stall red point; absent: false.
     Seam<bool()> stallRedPoint{this, "stallRedPoint", Provider::Shops};
-    Seam<bool()> stoveRedPoint{this, "stoveRedPoint", Provider::Stove};
-    // The number of items in the temporary bag; absent: no list.
-    Seam<std::optional<std::size_t>()> tempBagCount{this, "tempBagCount", Provider::Items};
 
     // The friend circle: its storage token by type, its unread notices by role and server; absent:
     // nothing asked.
@@ -76,12 +63,8 @@ struct MainUINeighbours : SeamOwner<MainUINeighbours> {
     // The chat model's own key from the role id; absent: nothing.
     Seam<void()> chatInit{this, "chatInit", Provider::Chat};
 
-    bool Demonstration(bool showTip) const { return isMarryDemonstration && isMarryDemonstration(showTip); }
+    bool Demonstration(bool showTip) const { return isMarryDemonstration(showTip); }
     bool SystemOpen(std::int32_t id) const { return SharedFacts::SystemOpen(id); }
-    bool GroupShown(std::int32_t row) const {
-        return !isFunctionGroupNeedShow || isFunctionGroupNeedShow(row);
-    }
-    std::optional<std::string> PathOf(std::int32_t id) const {
-        return pathOfSystem ? pathOfSystem(id) : std::nullopt;
-    }
+    bool GroupShown(std::int32_t row) const { return isFunctionGroupNeedShow(row); }
+    std::optional<std::string> PathOf(std::int32_t id) const { return pathOfSystem(id); }
 };

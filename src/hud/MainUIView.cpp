@@ -411,9 +411,7 @@ void MainUIView::ShowParkourItem(bool value, const std::string& name, int time) 
     }
     host::GameObject* item = ObjectOf(btnParkour);
     SetActive(item, value);
-    const std::optional<std::string> row = MainUIViewSeams::Instance().activityName
-                                               ? MainUIViewSeams::Instance().activityName(kParkourActivity)
-                                               : std::nullopt;
+    const std::optional<std::string> row = MainUIViewSeams::Instance().activityName(kParkourActivity);
     if (!row) return;
     if (txtParkourName) txtParkourName->text = *row;
     if (txtParkourDes) txtParkourDes->text = FormatFirst(LocalizationText::GetText("Parkour_xbd"), name);
@@ -512,7 +510,7 @@ void MainUIView::setChatBGHeightDelay() {
     host::Handle<MainUIView> self{this};
     StartOnKit(RenderTextureKit::DoDelayAction(
         [self] {
-            if (!self || !MainUIViewSeams::Instance().setChatBGWhileInActive) return;
+            if (!self) return;
             if (host::GameObject* centerBottom = self->Child("CenterBottom"))
                 MainUIViewSeams::Instance().setChatBGWhileInActive(*centerBottom);
         },
@@ -540,8 +538,7 @@ void MainUIView::setBossInfoBarState(bool value) { SetActive(bossInfoBar.Get(), 
 
 void MainUIView::resetRightTopEntryView() {
     host::GameObject* entries = Child("OtherEntrysPrefab");
-    if (entries && MainUIViewSeams::Instance().sortRightTopEntries)
-        MainUIViewSeams::Instance().sortRightTopEntries(*entries);
+    if (entries) MainUIViewSeams::Instance().sortRightTopEntries(*entries);
 }
 
 bool MainUIView::touchInThumb(const glm::vec2& screenPoint) const {
@@ -559,13 +556,11 @@ void MainUIView::CountTimer() {
 
 host::Task MainUIView::CountTime(host::Handle<MainUIView> self) {
     // The activity's state is taken once per run: an opening during this activation is not seen.
-    const bool activityOpen = MainUIViewSeams::Instance().activityInOpenTime &&
-                              MainUIViewSeams::Instance().activityInOpenTime(kExamActivity);
+    const bool activityOpen = MainUIViewSeams::Instance().activityInOpenTime(kExamActivity);
     co_await host::WaitForSeconds{1};
     while (self) {
-        const MainUIViewSeams::ExamRetrial retrial = MainUIViewSeams::Instance().examRetrial
-                                                         ? MainUIViewSeams::Instance().examRetrial()
-                                                         : MainUIViewSeams::ExamRetrial{};
+        const MainUIViewSeams::ExamRetrial retrial = MainUIViewSeams::Instance().examRetrial();
+
         if (retrial.length > 0) {
             if (retrial.isEnd || !activityOpen) {
                 self->showExamItem(false, "", "");

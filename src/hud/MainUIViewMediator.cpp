@@ -17,8 +17,9 @@
 #include "core/records/GameConstants.h"
 #include "core/records/MainUIAddtionType.h"
 #include "core/records/SystemParamPo.h"
-#include "features/dungeons/bosschallenge/FightBossInfo.h"
 #include "features/chat/ChatProxy.h"
+#include "features/dungeons/bosschallenge/FightBossInfo.h"
+#include "features/items/stove/StoveProxy.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
@@ -168,18 +169,16 @@ void MainUIViewMediator::bindEvent() {
                                [] { NotifyFacade(NotificationConstant::IMPERAIL_EXAM_MOVE_TO_NPC); });
     PointerClickListener::Bind(screen.btnParkour, nullptr,
                                [] { NotifyFacade(NotificationConstant::PARKOUR_MOVE_TO_NPC); });
-    PointerClickListener::Bind(
-        screen.btnGenre1, nullptr, guarded([](MainUIViewMediator& me) {
-            if (!me.roleInfoProxy || !MainUINeighbours::Instance().getSkillGenreByCareer) return;
-            me.onChangeGenreClick(MainUINeighbours::Instance().getSkillGenreByCareer(
-                me.roleInfoProxy->roleBaseInfo().clan, true));
-        }));
-    PointerClickListener::Bind(
-        screen.btnGenre2, nullptr, guarded([](MainUIViewMediator& me) {
-            if (!me.roleInfoProxy || !MainUINeighbours::Instance().getSkillGenreByCareer) return;
-            me.onChangeGenreClick(MainUINeighbours::Instance().getSkillGenreByCareer(
-                me.roleInfoProxy->roleBaseInfo().clan, false));
-        }));
+    PointerClickListener::Bind(screen.btnGenre1, nullptr, guarded([](MainUIViewMediator& me) {
+                                   if (!me.roleInfoProxy) return;
+                                   me.onChangeGenreClick(MainUINeighbours::Instance().getSkillGenreByCareer(
+                                       me.roleInfoProxy->roleBaseInfo().clan, true));
+                               }));
+    PointerClickListener::Bind(screen.btnGenre2, nullptr, guarded([](MainUIViewMediator& me) {
+                                   if (!me.roleInfoProxy) return;
+                                   me.onChangeGenreClick(MainUINeighbours::Instance().getSkillGenreByCareer(
+                                       me.roleInfoProxy->roleBaseInfo().clan, false));
+                               }));
     click(screen.btnOpenGenre, &MainUIViewMediator::onOpenChangeGenreClick);
     screen.viewPlayAnim = guarded([](MainUIViewMediator& me, int value) { me.viewPlayAnim(value); });
     bindPanelButtons();
@@ -194,9 +193,7 @@ void MainUIViewMediator::setDatas() {
     refreshEXP();
     checkTempBag();
     const MainUINeighbours& neighbours = MainUINeighbours::Instance();
-    if (neighbours.curGenreId) {
-        if (const std::optional<std::int32_t> genre = neighbours.curGenreId()) setSkillGenre(*genre);
-    }
+    if (const std::optional<std::int32_t> genre = neighbours.curGenreId()) setSkillGenre(*genre);
 }
 
 bool MainUIViewMediator::isInActivity(std::int32_t id) {
@@ -264,16 +261,13 @@ void MainUIViewMediator::onMainUIReady() {
     setDatas();
     setEntryState();
     MainUINeighbours& neighbours = MainUINeighbours::Instance();
-    showStoveRedpoint(neighbours.stoveRedPoint && neighbours.stoveRedPoint());
-    if (neighbours.sendGetAliyunToken) {
-        neighbours.sendGetAliyunToken(1);
-        neighbours.sendGetAliyunToken(2);
-    }
-    if (neighbours.requestQueryDemensonstrationPoint) neighbours.requestQueryDemensonstrationPoint();
+    showStoveRedpoint(StoveProxy::AnyRedPoint());
+    neighbours.sendGetAliyunToken(1);
+    neighbours.sendGetAliyunToken(2);
+    neighbours.requestQueryDemensonstrationPoint();
     initRedPoint(kStallRedPoint);
-    if (neighbours.chatInit) neighbours.chatInit();
-    if (neighbours.sendGetCircleNewMessage && roleInfoProxy)
-        neighbours.sendGetCircleNewMessage(roleInfoProxy->roleBaseInfo().roleid);
+    neighbours.chatInit();
+    if (roleInfoProxy) neighbours.sendGetCircleNewMessage(roleInfoProxy->roleBaseInfo().roleid);
     if (host::Facade* facade = host::Facade::Current())
         if (GameReadyProxy* ready = facade->RetrieveProxy<GameReadyProxy>()) ready->OnGameReady();
 }
@@ -290,7 +284,7 @@ void MainUIViewMediator::onMoveStart() {
     SendNotification(NotificationConstant::ROLE_CONTROL_MOVE_START);
     if (Hero* hero = scene->hero(); hero && hero->fms && hero->fms->currentStatus() == kPlayAnimation)
         hero->fms->changeStatus(kIdle, false);
-    if (MainUINeighbours::Instance().stopBotRequest) MainUINeighbours::Instance().stopBotRequest();
+    MainUINeighbours::Instance().stopBotRequest();
 }
 
 void MainUIViewMediator::onMove(const glm::vec2& vector) {
@@ -344,7 +338,7 @@ void MainUIViewMediator::onRoleLoginGameServerSuccess() {
 void MainUIViewMediator::onMainUIOpen() {
     if (!SceneController::instance()) return;
     MainUINeighbours& neighbours = MainUINeighbours::Instance();
-    if (!SharedFacts::PlayingCG() && neighbours.cgLock) neighbours.cgLock(false, false);
+    if (!SharedFacts::PlayingCG()) neighbours.cgLock(false, false);
     showView();
 }
 
@@ -362,9 +356,7 @@ void MainUIViewMediator::onAdditionalViewOpen(const IdValueVO<std::string, bool>
 
 void MainUIViewMediator::onRoleLevel() {
     const MainUINeighbours& neighbours = MainUINeighbours::Instance();
-    if (neighbours.curGenreId) {
-        if (const std::optional<std::int32_t> genre = neighbours.curGenreId()) setSkillGenre(*genre);
-    }
+    if (const std::optional<std::int32_t> genre = neighbours.curGenreId()) setSkillGenre(*genre);
     setOpenSkillGenre();
 }
 
@@ -401,10 +393,7 @@ void MainUIViewMediator::onMask(bool value) {
     if (view) view->showMask(value);
 }
 
-void MainUIViewMediator::onStoveRedPoint() {
-    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
-    showStoveRedpoint(neighbours.stoveRedPoint && neighbours.stoveRedPoint());
-}
+void MainUIViewMediator::onStoveRedPoint() { showStoveRedpoint(StoveProxy::AnyRedPoint()); }
 
 void MainUIViewMediator::onMoveUp(bool value) {
     if (view) view->moveUp(value);

@@ -117,7 +117,7 @@ void MainUIViewMediator::onOpenMgzdMiniMap() {
     if (!view || !view->mgzdMiniMap) return;
     view->mgzdMiniMap->SetActive(true);
     PanelSources& sources = PanelSources::Instance();
-    if (sources.Battle() && sources.requestMingGuangGetCampListPos) sources.requestMingGuangGetCampListPos();
+    if (sources.Battle()) sources.requestMingGuangGetCampListPos();
     if (!miniMapTimer) miniMapTimer = makeTimer(2, &MainUIViewMediator::OnUpdateMiniMapTimer);
     miniMapTimer->start();
 }
@@ -172,8 +172,7 @@ void MainUIViewMediator::onHideDefendFBNewInfo() { ShowOrHideDefendFBNewInfo(fal
 void MainUIViewMediator::onRaidGuardInfo(const DungeonGuardData& data) {
     if (!view || !view->GetGameObject().ActiveInHierarchy() || !view->DefendFBView) return;
     if (!view->DefendFBView->ActiveInHierarchy()) return;
-    if (PanelSources::Instance().defendFBUpdateUI)
-        PanelSources::Instance().defendFBUpdateUI(*view->DefendFBView, data);
+    PanelSources::Instance().defendFBUpdateUI(*view->DefendFBView, data);
 }
 
 void MainUIViewMediator::onRaidFinish() {
@@ -296,7 +295,7 @@ void MainUIViewMediator::OnUpdateBattleReadyTimer(Timer& timer) {
     battleReadyTime = before - 1;
     if (before == kReadyCountdownStart) {
         PanelSources& sources = PanelSources::Instance();
-        if (sources.isSSDExperienceCopy && sources.isSSDExperienceCopy())
+        if (sources.isSSDExperienceCopy())
             SendNotification(NotificationConstant::START_DO_NOVICE, kTrialArenaNovice);
         StartPlayTeXiao();
     }
@@ -308,7 +307,8 @@ void MainUIViewMediator::ShowOrHideDefendFBNewInfo(bool isShow, const DefendDung
     DefendFBNewView* panel = DefendFBNewView::On(view->defendFBNewView.Get());
     panel->GetGameObject().SetActive(isShow);
     PanelSources& sources = PanelSources::Instance();
-    if (!isShow || !sources.dungeonId) return;
+    if (!isShow) return;
+
     const DungeonPo* dungeon = StaticDataManager::Instance().GetStaticData<DungeonPo>(sources.dungeonId());
     if (!dungeon) return;
     if (const NewMonsterPo* boss =
@@ -333,7 +333,7 @@ void MainUIViewMediator::HideMgzdMiniMapUI() {
 
 void MainUIViewMediator::OnUpdateMiniMapTimer(Timer&) {
     PanelSources& sources = PanelSources::Instance();
-    if (sources.Battle() && sources.requestMingGuangGetCampListPos) sources.requestMingGuangGetCampListPos();
+    if (sources.Battle()) sources.requestMingGuangGetCampListPos();
 }
 
 void MainUIViewMediator::RefreshMGZDMiniMapData() {

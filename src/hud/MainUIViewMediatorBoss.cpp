@@ -9,6 +9,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/DungeonPo.h"
 #include "core/records/NewSkillPo.h"
+#include "features/dungeons/MainDungeonProxy.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/Sequence.h"
 #include "host/tween/TargetTweens.h"
@@ -145,7 +146,7 @@ void MainUIViewMediator::onDungeonInScene() {
     SendNotification(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, true);
     if (!view) return;
     const PanelSources& sources = PanelSources::Instance();
-    const std::int32_t dungeonId = sources.dungeonId ? sources.dungeonId() : 0;
+    const std::int32_t dungeonId = sources.dungeonId();
     const DungeonPo* dungeon = StaticDataManager::Instance().GetStaticData<DungeonPo>(dungeonId);
     if (dungeon && dungeon->type == kGuardDungeon && view->defendFBNewView) {
         SetActive(view->DefendFBView.Get(), true);
@@ -167,9 +168,7 @@ void MainUIViewMediator::onDungeonOutScene() {
 
 void MainUIViewMediator::onWitnessEntrance() {
     if (!view || !view->btn_WitnessABattle) return;
-    const PanelSources& sources = PanelSources::Instance();
-    view->btn_WitnessABattle->GetGameObject().SetActive(sources.isWitnessABattle &&
-                                                        sources.isWitnessABattle());
+    view->btn_WitnessABattle->GetGameObject().SetActive(MainDungeonProxy::isWitnessABattle);
 }
 
 void MainUIViewMediator::onUpdateGuanZhanNum(std::int32_t count) {
@@ -305,9 +304,7 @@ void MainUIViewMediator::bindPanelButtons() {
     const host::Handle<host::GameObject> tips(Find(gangWars, "gb_tips"));
     bind(Find(gangWars, "btn_js_miJi"), [tips] { SetActive(tips.Get(), true); });
     bind(Find(gangWars, "btn_js_close"), [tips] { SetActive(tips.Get(), false); });
-    bind(Find(gangWars, "btn_js_info"), [] {
-        if (const auto& send = PanelSources::Instance().sendFinalWaitView) send();
-    });
+    bind(Find(gangWars, "btn_js_info"), [] { PanelSources::Instance().sendFinalWaitView(); });
     host::GameObject* dragon = view->dragonBattleInfoView.Get();
     const host::Handle<host::GameObject> teamInfo(Find(dragon, "gb_team_info"));
     const host::Handle<host::GameObject> down(Find(dragon, "btn_team_down"));
@@ -329,6 +326,5 @@ void MainUIViewMediator::onBattleListClick() {
     if (!list) return;
     const bool wasShown = list->ActiveSelf();
     list->SetActive(!wasShown);
-    const auto& request = PanelSources::Instance().requestMingGuangInfoList;
-    if (!wasShown && request) request();
+    if (!wasShown) PanelSources::Instance().requestMingGuangInfoList();
 }

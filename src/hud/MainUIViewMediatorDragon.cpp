@@ -115,7 +115,7 @@ void MainUIViewMediator::RefreshDragonTeamInfo() {
         if (!records[i] || !row) continue;
         const DragonGetTeamProgressVO& record = *records[i];
         std::string format;
-        if (const auto member = sources.teamMember ? sources.teamMember(record.roleId) : std::nullopt) {
+        if (const auto member = sources.teamMember(record.roleId)) {
             SetSprite(row->img_icon, KitLite::GetCareerSmallIcon(member->career));
             if (member->name == ownName) format = kOwnNameFormat;
             // Another player's name enters rich text escaped; the own row's colour wraps the escaped name.
@@ -190,7 +190,7 @@ void MainUIViewMediator::RefreshParkourOpenOrHide() {
     const ParkourModel* parkour = sources.Parkour();
     if (!parkour) return;
     if (parkour->isOpen && parkour->parkourVO && InOpenWorld() && parkour->parkourVO->reward.empty()) {
-        if (sources.requestParkourInfo) sources.requestParkourInfo();
+        sources.requestParkourInfo();
         return;
     }
     if (view) view->ShowParkourItem(false, std::string(), 0);
@@ -207,7 +207,7 @@ void MainUIViewMediator::RefreshParkourInfo() {
     if (!parkour->parkourVO || parkour->parkourVO->type == 0) return;
     const std::int32_t type = parkour->parkourVO->type;
     const ParkourInfoVO* info = parkour->GetParkourInfoVO(type);
-    const NewMonsterPo* npc = sources.parkourNpcInfo ? sources.parkourNpcInfo() : nullptr;
+    const NewMonsterPo* npc = sources.parkourNpcInfo();
     if (!info || !npc || !parkour->parkourInfoVOList || parkour->parkourInfoVOList->empty()) return;
     const std::int64_t now = static_cast<std::int64_t>(GameApp::serverSecond.load());
     bool finished = false;

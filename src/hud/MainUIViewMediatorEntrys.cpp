@@ -4,12 +4,17 @@
 #include <any>
 #include <vector>
 
+#include "camera/CameraController.h"
+#include "combat/control/RoleControlProxy.h"
 #include "combat/message/BattleProxy.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewLvConfigPo.h"
 #include "features/friends/FocusParameter.h"
+#include "features/items/model/ItemProxy.h"
+#include "features/skills/SkillProxy.h"
+#include "host/prefs/Prefs.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
@@ -17,7 +22,10 @@
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
 #include "hud/MainUIViewSeams.h"
+#include "hud/entries/MainUIRightBottomEntryViewMediator.h"
 #include "role/RoleInfoProxy.h"
+#include "settings/stored/SettingModel.h"
+#include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "ui/tips/PopTips.h"
 #include "util/cd/GameCD.h"
@@ -54,15 +62,13 @@ void SetShown(const host::Handle<Control>& control, bool shown) {
 
 void MainUIViewMediator::initEntrys() {
     MainUINeighbours& neighbours = MainUINeighbours::Instance();
-    if (neighbours.initDicMainUIFunction) neighbours.initDicMainUIFunction();
-    if (neighbours.saveSystemOpenState)
-        for (std::int32_t id = kMainPartFirst; id <= kMainPartLast; ++id) neighbours.saveSystemOpenState(id);
-    const std::vector<std::int32_t> pops =
-        neighbours.listSystemOpenPop ? neighbours.listSystemOpenPop() : std::vector<std::int32_t>{};
+    if (SystemOpenProxy* unlocks = SystemOpenProxy::Current()) unlocks->initDicMainUIFunction();
+    for (std::int32_t id = kMainPartFirst; id <= kMainPartLast; ++id) neighbours.saveSystemOpenState(id);
+    const std::vector<std::int32_t> pops = neighbours.listSystemOpenPop();
     for (const std::int32_t id : pops) {
         if (neighbours.SystemOpen(id)) {
             SendNotification(NotificationConstant::MAINUI_SYSTEM_OPEN_SET_POS, id);
-            if (neighbours.addOpenedSystem) neighbours.addOpenedSystem(id);
+            neighbours.addOpenedSystem(id);
         } else if (const std::optional<std::string> path = neighbours.PathOf(id)) {
             if (host::GameObject* child = findTran(*path)) child->SetActive(false);
         }
@@ -95,18 +101,18 @@ void MainUIViewMediator::setEntryState() {
 
 void MainUIViewMediator::triggerSystemOpen(std::int32_t id) {
     MainUINeighbours& neighbours = MainUINeighbours::Instance();
-    const std::int32_t notice = neighbours.isNotice ? neighbours.isNotice(id) : 0;
+    const std::int32_t notice = neighbours.isNotice(id);
     if (SceneController::isInDungeon || notice != 1) {
         SendNotification(NotificationConstant::MAINUI_SYSTEM_OPEN_SET_POS, id);
-        if (neighbours.addOpenedSystem) neighbours.addOpenedSystem(id);
+        neighbours.addOpenedSystem(id);
         return;
     }
     const std::string path = neighbours.PathOf(id).value_or(std::string());
     host::GameObject* child = findTran(path);
-    if (!neighbours.isIconNeedAnim || neighbours.isIconNeedAnim(path))
+    if (neighbours.isIconNeedAnim(path))
         SendNotification(NotificationConstant::MAINUI_SYSTEM_OPEN_SET_POS, id);
-    if (neighbours.addWaitToShowSystem) neighbours.addWaitToShowSystem(id, child);
-    if (neighbours.addOpenedSystem) neighbours.addOpenedSystem(id);
+    neighbours.addWaitToShowSystem(id, child);
+    neighbours.addOpenedSystem(id);
 }
 
 void MainUIViewMediator::openSystem(std::int32_t id) {
@@ -133,9 +139,9 @@ glm::vec2 MainUIViewMediator::tempBagPosition() {
 
 void MainUIViewMediator::checkTempBag() {
     if (!view) return;
-    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    const ItemProxy* items = ItemProxy::Current();
     const std::optional<std::size_t> count =
-        neighbours.tempBagCount ? neighbours.tempBagCount() : std::nullopt;
+        items ? std::optional<std::size_t>(items->m_itemListTemp.size()) : std::nullopt;
     view->showTempBag(count && *count > 0, tempBagPosition());
 }
 
@@ -152,8 +158,7 @@ void MainUIViewMediator::showAdditionalView(const IdValueVO<std::string, bool>& 
 void MainUIViewMediator::initRedPoint(const std::string& path) {
     if (!view) return;
     const MainUINeighbours& neighbours = MainUINeighbours::Instance();
-    view->showRedPoint(path,
-                       path == kStallRedPoint && neighbours.stallRedPoint && neighbours.stallRedPoint());
+    view->showRedPoint(path, path == kStallRedPoint && neighbours.stallRedPoint());
 }
 
 void MainUIViewMediator::showStoveRedpoint(bool value) {
@@ -172,14 +177,13 @@ void MainUIViewMediator::toggleSkillAreaOnClick() {
 
 void MainUIViewMediator::enableEvent(bool value) {
     if (!value) return;
-    MainUINeighbours& neighbours = MainUINeighbours::Instance();
-    if (neighbours.clearJoyStick) neighbours.clearJoyStick();
-    if (neighbours.rightBottomSystemOpening && neighbours.rightBottomSystemOpening()) {
+    if (RoleControlProxy* joystick = RoleControlProxy::Current()) joystick->isJoyStick = false;
+    if (MainUIRightBottomEntryViewMediator::rightBottomSystemOpening()) {
         if (view) {
             view->showSkillArea();
             view->showMask(false);
         }
-        if (neighbours.setRightBottomSystemOpening) neighbours.setRightBottomSystemOpening(false);
+        if (SystemOpenProxy* unlocks = SystemOpenProxy::Current()) unlocks->rightBottomSystemOpening = false;
     }
 }
 
@@ -192,9 +196,7 @@ void MainUIViewMediator::showSkillAndHideSKillToggle(bool value) {
 
 void MainUIViewMediator::setSkillGenre(std::int32_t newGenre) {
     const MainUINeighbours& neighbours = MainUINeighbours::Instance();
-    if (!neighbours.hasSkillProxy || !neighbours.hasSkillProxy() || !neighbours.getSkillGenreByCareer ||
-        !roleInfoProxy)
-        return;
+    if (!SkillProxy::Current() || !roleInfoProxy) return;
     const std::int32_t clan = roleInfoProxy->roleBaseInfo().clan;
     const std::int32_t left = neighbours.getSkillGenreByCareer(clan, true);
     const std::int32_t right = neighbours.getSkillGenreByCareer(clan, false);
@@ -206,7 +208,8 @@ void MainUIViewMediator::setSkillGenre(std::int32_t newGenre) {
 void MainUIViewMediator::setOpenSkillGenre() {
     if (!view) return;
     const MainUINeighbours& neighbours = MainUINeighbours::Instance();
-    const bool quick = neighbours.quickGenreSetting && neighbours.quickGenreSetting() == 1;
+    // The stored quick genre switch is read where the settings keep it.
+    const bool quick = host::Prefs::GetInt(SettingModel::Setting_bSchooleQuick) == 1;
     view->showOpenGenreBtn(quick && neighbours.SystemOpen(kGenreSwitch));
     view->setAdjustViewPos();
 }
@@ -218,14 +221,12 @@ void MainUIViewMediator::onOpenChangeGenreClick() {
 void MainUIViewMediator::onChangeGenreClick(std::int32_t genre) {
     if (view) view->toggleGenreState();
     const MainUINeighbours& neighbours = MainUINeighbours::Instance();
-    if (neighbours.isSkillInCD && neighbours.isSkillInCD()) {
+    if (neighbours.isSkillInCD()) {
         PopTips::ShowPopTips("当前有技能处于冷却中，无法切换流派;");
         return;
     }
-    if (neighbours.curGenreId) {
-        if (const std::optional<std::int32_t> current = neighbours.curGenreId(); current && *current == genre)
-            return;
-    }
+    if (const std::optional<std::int32_t> current = neighbours.curGenreId(); current && *current == genre)
+        return;
     if (BattleProxy::inBattle) {
         PopTips::ShowPopTips("正处于战斗中，无法切换流派");
         return;
@@ -265,7 +266,7 @@ void MainUIViewMediator::SwitchGenreCallback(std::int32_t, std::int32_t) {
     cds.removeCD(kGenreSwitchCd, true);
     const std::int32_t* genre = std::any_cast<std::int32_t>(&first);
     MainUINeighbours& neighbours = MainUINeighbours::Instance();
-    if (genre && neighbours.switchGenre) neighbours.switchGenre(*genre);
+    if (genre) neighbours.switchGenre(*genre);
 }
 
 void MainUIViewMediator::bagPackOnClick() { SendNotification(NotificationConstant::BAGPACK_OPEN); }
@@ -276,5 +277,5 @@ void MainUIViewMediator::friendOnClick() {
 
 void MainUIViewMediator::adjustViewOnClick() {
     if (view) SetShown(view->btnAdjustView, false);
-    if (MainUINeighbours::Instance().resetCameraAngle) MainUINeighbours::Instance().resetCameraAngle();
+    if (CameraController* camera = CameraController::instance()) camera->resetCameraAngle();
 }

@@ -303,7 +303,7 @@ void MainUIViewMediator::ShowOrHideFinalBattleInfo(bool show) {
     if (!finals) return;
     finals->GetGameObject().SetActive(show);
     if (show) {
-        if (PanelSources::Instance().sendFinalGetSmallMap) PanelSources::Instance().sendFinalGetSmallMap();
+        PanelSources::Instance().sendFinalGetSmallMap();
         if (isRefreshGangWarsFinalBattleInfo) {
             RefreshFinalBattleSceneInfo();
             isRefreshGangWarsFinalBattleInfo = false;

@@ -35,13 +35,8 @@ struct MainUIViewSeams : SeamOwner<MainUIViewSeams> {
     // The chat bar's "setChatBGWhileInActive" on "CenterBottom", when its view is bound.
     Seam<void(host::GameObject& centerBottom)> setChatBGWhileInActive{this, "setChatBGWhileInActive",
                                                                       Provider::Hud};
-    // The task panel's view on the screen's "NewTaskMiniPanel" object, made there when missing;
-    // absent: an empty handle, and the panel stays empty.
-    Seam<host::Handle<host::Component>(host::GameObject& panel)> taskMiniPanel{this, "taskMiniPanel",
-                                                                               Provider::Quests};
 
-    static host::Handle<host::Component> TaskMiniPanelOn(host::GameObject* panel) {
-        const auto& made = Instance().taskMiniPanel;
-        return panel && made ? made(*panel) : host::Handle<host::Component>();
-    }
+    // The task panel's view on the screen's "NewTaskMiniPanel" object, made there when missing;
+    // without the object an empty handle.
+    static host::Handle<host::Component> TaskMiniPanelOn(host::GameObject* panel);
 };

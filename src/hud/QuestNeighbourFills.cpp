@@ -32,9 +32,6 @@ bool IsCamouflage() {
 }  // namespace
 
 void FillHudQuestNeighbours() {
-    MainUIViewSeams::Instance().taskMiniPanel = [](host::GameObject& panel) {
-        return host::Handle<host::Component>(&panel.GetOrAddComponent<NewTaskMiniPanel>());
-    };
     MainUIViewSeams::Instance().examRetrial = [] {
         const ImperialExaminationProxy* exam = ImperialExaminationProxy::Current();
         if (!exam) return MainUIViewSeams::ExamRetrial{};
@@ -42,10 +39,6 @@ void FillHudQuestNeighbours() {
         return MainUIViewSeams::ExamRetrial{retrial.length, retrial.isEnd, retrial.npcId, retrial.stageTime};
     };
     MainCenterNeighbours& center = MainCenterNeighbours::Instance();
-    center.refusesRetrialAt = [](std::int32_t npcId) {
-        const ImperialExaminationProxy* exam = ImperialExaminationProxy::Current();
-        return exam && !exam->checkRetrialIsCurrentNPC(npcId);
-    };
     center.acceptedTasks = [] {
         std::vector<MainCenterNeighbours::AcceptedTask> accepted;
         NewTaskProxy* tasks = Tasks();

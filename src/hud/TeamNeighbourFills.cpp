@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "features/quests/TaskNeighbours.h"
 #include "features/team/model/TeamProxy.h"
 #include "features/team/seams/TeamSeams.h"
 #include "hud/MainCenterNeighbours.h"
@@ -12,21 +11,11 @@
 
 using TeamSeamQueries::AcceptFollow;
 using TeamSeamQueries::IsCaptain;
-using TeamSeamQueries::MarkActed;
 using TeamSeamQueries::MyTeam;
 
 void FillHudTeamNeighbours() {
-    TaskNeighbours::Instance().isCaptainOfTeamTarget = [](std::int32_t targetId) {
-        const TeamSVO* team = MyTeam();
-        return team && IsCaptain() && team->TargetID == targetId;
-    };
-    SkillAreaNeighbours::Instance().selfOperateIn15sec = &MarkActed;
     ChatBarNeighbours& bar = ChatBarNeighbours::Instance();
     bar.requestTeamAcceptFollow = &AcceptFollow;
-    bar.teamSupportIsAuto = [] {
-        TeamProxy* team = TeamProxy::Current();
-        return team ? team->GetTeamSupportSVO().IsAuto : 0;
-    };
     PanelSources::Instance().teamMember = [](std::int64_t roleId) -> std::optional<PanelSources::TeamMember> {
         const TeamSVO* team = MyTeam();
         const TeamProxy::Member member = team ? team->GetMember(roleId) : nullptr;

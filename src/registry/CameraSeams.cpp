@@ -3,7 +3,6 @@
 #include "camera/CameraController.h"
 #include "camera/CameraSources.h"
 #include "features/items/medicine/MedicamentProxy.h"
-#include "hud/MainUINeighbours.h"
 #include "hud/MainUIView.h"
 #include "ui/screen/UIManager.h"
 
@@ -16,9 +15,6 @@ const MainUIView* OpenHud() {
 }  // namespace
 
 void InstallCameraSeams() {
-    MainUINeighbours::Instance().resetCameraAngle = [] {
-        if (CameraController* camera = CameraController::instance()) camera->resetCameraAngle();
-    };
     CameraSources& camera = CameraSources::Instance();
     camera.medicineEquiped = [] {
         const MedicamentProxy* medicine = MedicamentProxy::Current();

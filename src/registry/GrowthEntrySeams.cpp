@@ -1,8 +1,6 @@
 #include "registry/GrowthEntrySeams.h"
 
 #include "features/items/model/ItemProxy.h"
-#include "features/skills/SkillSeams.h"
-#include "features/temperament/GrowUpProxy.h"
 #include "hud/entries/EntrysNeighbours.h"
 
 void InstallGrowthEntrySeams() {
@@ -10,8 +8,5 @@ void InstallGrowthEntrySeams() {
     EntrysNeighbours::Instance().canRefineAtRoleEquip = [] {
         const ItemProxy* items = ItemProxy::Current();
         return items && items->IsCanRefineAtRoleEquip(nullptr);
-    };
-    SkillSeams::Instance().checkNumPoint = [] {
-        if (GrowUpProxy* growUp = GrowUpProxy::Current()) growUp->CheckNumPoint();
     };
 }

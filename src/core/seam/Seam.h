@@ -2,7 +2,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <source_location>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "base/singleton/ProcessLifetime.h"
@@ -11,22 +15,23 @@
 #include "core/seam/SeamProvider.h"
 
 // Where one subsystem calls into another that it may not include: a subsystem below asks, the one
-// that can answer fills the entry when it joins the client (its Register function or its start-up),
-// and an entry nobody filled reads as false, which the asking code treats as "that neighbour is not
-// there". Every entry names its owner, its name and its provider, and files itself in the
-// SeamCatalog, so that `client --seams` can list who fills what and what still waits.
+// that can answer fills the entry in its own Register function (or src/registry/ where neither side
+// may include the other). Every entry names its owner, its name and its provider, declares what it
+// answers while nobody has filled it, and files itself in the SeamCatalog, so that `client --seams`
+// can list who fills what, where, and what still waits.
 //
-// A provider below the owner cannot include the owner's header; the owner's own registration then
-// fills the entry with the provider's answer.
+// An owner is a struct of entries that derives from SeamOwner, named after the subsystem that asks:
 //
-// An owner is a struct of entries that derives from SeamOwner:
-//
-//     struct WorldSources : SeamOwner<WorldSources> {
+//     struct WorldSeams : SeamOwner<WorldSeams> {
 //         Seam<void(const std::string& text)> showTip{this, "showTip", Provider::Ui};
+//         Seam<std::int32_t()> level{this, "level", Provider::Role, 1};
 //     };
 //
-// and callers use it as they would a std::function member: WorldSources::Instance().showTip = ...,
-// if (entry) entry(text). Tests change an entry through SeamOverride only.
+// An empty entry does nothing (void), answers a value-initialised result (false, 0, nullptr, an
+// empty optional or string), or answers the value its declaration gives. Callers ask it in one
+// form, `WorldSeams::Instance().level()`, and never test whether it is filled: the declaration
+// says what an absent neighbour means. A caller below a provider asks it directly; only a real
+// crossing of the layers is a seam. Tests change an entry through SeamOverride only.
 class SeamEntry {
 public:
     SeamEntry(const SeamEntry&) = delete;
@@ -38,11 +43,16 @@ public:
     // The place of the entry among those filed (its owner's entries in their declaration order).
     std::size_t Sequence() const { return sequence_; }
     virtual bool Filled() const = 0;
+    // The source file and line that filled the entry, relative to the source tree ("" while empty).
+    virtual std::string FilledAt() const = 0;
     virtual void Clear() = 0;
 
 protected:
     SeamEntry(std::string_view owner, std::string_view name, Provider provider);
     ~SeamEntry();
+
+    // "src/hud/HudStartup.cpp:40" of a compiler's file name, however the build spelled its path.
+    static std::string PlaceOf(const std::source_location& where);
 
 private:
     std::string_view owner_;
@@ -59,30 +69,74 @@ class Seam<R(Args...)> final : public SeamEntry {
 public:
     using Function = std::function<R(Args...)>;
 
-    // Declared as a member of its owner: `Seam<...> name{this, "name", Provider::X};`.
+    // What fills an entry: a callable, with the place that gave it (taken where the assignment is
+    // written), or nothing ({} or nullptr) to empty it.
+    class Filling {
+    public:
+        Filling(std::nullptr_t = nullptr) {}
+        template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, Filling> &&
+                 !std::is_same_v<std::remove_cvref_t<F>, std::nullptr_t> &&
+                 std::is_constructible_v<Function, F>)
+            Filling(F&& function, std::source_location where = std::source_location::current())
+            : function_(std::forward<F>(function)), where_(where) {
+            if (!function_) where_ = {};
+        }
+
+    private:
+        friend class Seam;
+        Function function_;
+        std::source_location where_{};
+    };
+
+    // `Seam<R(...)> name{this, "name", Provider::X};`: while empty it does nothing or answers R{}.
+    // An entry that answers a reference has no such answer: asked while empty, it throws
+    // std::bad_function_call, so it declares what it answers instead.
     template <class Owner>
     Seam(const Owner*, std::string_view name, Provider provider)
         : SeamEntry(TypeName<Owner>(), name, provider) {}
 
-    // Fills the entry (a callable), or empties it ({} or nullptr).
-    Seam& operator=(Function function) {
-        function_ = std::move(function);
+    // `Seam<R(...)> name{this, "name", Provider::X, answer};`: while empty it answers `answer`.
+    template <class Owner, class Answer>
+    requires(!std::is_void_v<R>)
+        Seam(const Owner*, std::string_view name, Provider provider, Answer&& whileEmpty)
+        : SeamEntry(TypeName<Owner>(), name, provider),
+          whileEmpty_([answer = std::forward<Answer>(whileEmpty)]() -> R { return answer; }) {}
+
+    // Fills the entry, or empties it.
+    Seam& operator=(Filling filling) {
+        filling_ = std::move(filling);
         return *this;
     }
+    void reset() { filling_ = Filling{}; }
 
-    // Calling an empty entry is a programming error (std::bad_function_call), as with std::function.
-    R operator()(Args... args) const { return function_(std::forward<Args>(args)...); }
-    explicit operator bool() const noexcept { return static_cast<bool>(function_); }
+    // The provider's answer, or the declared one while nobody has filled the entry.
+    R operator()(Args... args) const {
+        if (filling_.function_) return filling_.function_(std::forward<Args>(args)...);
+        if constexpr (!std::is_void_v<R>) {
+            if (whileEmpty_) return whileEmpty_();
+            if constexpr (std::is_reference_v<R>)
+                throw std::bad_function_call();
+            else
+                return R{};
+        }
+    }
 
-    // The entry as a std::function, for code that keeps a copy of what it calls.
-    const Function& function() const { return function_; }
-    void reset() { function_ = nullptr; }
+    // What fills the entry now, for an override that gives it back afterwards.
+    const Filling& filling() const { return filling_; }
 
-    bool Filled() const override { return static_cast<bool>(function_); }
+    // Only while callers move to asking in the one form above; then these two go.
+    explicit operator bool() const noexcept { return Filled(); }
+    const Function& function() const { return filling_.function_; }
+
+    bool Filled() const override { return static_cast<bool>(filling_.function_); }
+    std::string FilledAt() const override { return Filled() ? PlaceOf(filling_.where_) : std::string(); }
     void Clear() override { reset(); }
 
 private:
-    Function function_;
+    Filling filling_;
+    // Empty where the answer is R{}.
+    std::function<R()> whileEmpty_;
 };
 
 // The base of a struct of seam entries: one process-wide instance, X::Instance(), never destroyed

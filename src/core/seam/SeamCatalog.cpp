@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <mutex>
+#include <source_location>
+#include <string>
+#include <string_view>
 #include <tuple>
 
 #include "base/singleton/ProcessLifetime.h"
@@ -30,6 +33,21 @@ SeamEntry::SeamEntry(std::string_view owner, std::string_view name, Provider pro
 }
 
 SeamEntry::~SeamEntry() { SeamCatalog::Unfile(*this); }
+
+std::string SeamEntry::PlaceOf(const std::source_location& where) {
+    // The build spells every file's path the same way it spells this one's, so this file's own
+    // name tells where the source tree starts.
+    static const std::string_view root = [] {
+        constexpr std::string_view self = "src/core/seam/SeamCatalog.cpp";
+        std::string_view file = std::source_location::current().file_name();
+        if (file.ends_with(self)) file.remove_suffix(self.size());
+        return file;
+    }();
+    std::string_view file = where.file_name();
+    if (!root.empty() && file.starts_with(root)) file.remove_prefix(root.size());
+    while (file.starts_with("../") || file.starts_with("./")) file.remove_prefix(file.find('/') + 1);
+    return std::string(file) + ':' + std::to_string(where.line());
+}
 
 std::size_t SeamCatalog::File(SeamEntry& entry) {
     [[maybe_unused]] static const bool resetFiled = TestReset::File(&SeamCatalog::ResetForTests);

@@ -13,8 +13,8 @@ class SeamOverride {
 public:
     SeamOverride() = default;
     template <class Signature>
-    SeamOverride(Seam<Signature>& seam, typename Seam<Signature>::Function function) {
-        Set(seam, std::move(function));
+    SeamOverride(Seam<Signature>& seam, typename Seam<Signature>::Filling filling) {
+        Set(seam, std::move(filling));
     }
     ~SeamOverride() {
         for (auto it = restores_.rbegin(); it != restores_.rend(); ++it) (*it)();
@@ -23,9 +23,9 @@ public:
     SeamOverride& operator=(const SeamOverride&) = delete;
 
     template <class Signature>
-    void Set(Seam<Signature>& seam, typename Seam<Signature>::Function function) {
-        restores_.push_back([&seam, before = seam.function()]() mutable { seam = std::move(before); });
-        seam = std::move(function);
+    void Set(Seam<Signature>& seam, typename Seam<Signature>::Filling filling) {
+        restores_.push_back([&seam, before = seam.filling()]() mutable { seam = std::move(before); });
+        seam = std::move(filling);
     }
 
 private:

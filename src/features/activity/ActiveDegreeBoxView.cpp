@@ -115,7 +115,7 @@ void ActiveDegreeBoxView::SetData(const ActiveDegreeBoxVO& record) {
     if (host::GameObject* old = ItemCellView.Get()) host::Engine::DestroyImmediate(*old);
     ItemCellView = nullptr;
     const auto& createCell = ActivityNeighbours::Instance().createItemCell;
-    if (createCell && award.item != 0) {
+    if (award.item != 0) {
         host::Handle<ActiveDegreeBoxView> self(this);
         ItemCellView = createCell(award.item, award.count, GetGameObject(), [self] {
             if (self) self->OnClick();
@@ -138,5 +138,5 @@ void ActiveDegreeBoxView::OnClick() {
     }
     const auto& tip = ActivityNeighbours::Instance().showItemTip;
     const Award award = AwardOf(vo.po);
-    if (tip && award.item != 0) tip(award.item);
+    if (award.item != 0) tip(award.item);
 }

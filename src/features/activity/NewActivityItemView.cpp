@@ -80,7 +80,7 @@ void NewActivityItemView::BuildRewards() {
     for (const std::string& item : StringUtil::Split(vo->gameSystemPo->showAwardItem, '|')) {
         const std::int32_t itemId = StringUtil::TryParseInt(item).value_or(0);
         // The item's own cell, without a count, whose tap opens the item's tip.
-        if (createCell && itemId != 0 && createCell(itemId, 0, parent, nullptr)) continue;
+        if (itemId != 0 && createCell(itemId, 0, parent, nullptr)) continue;
         host::GameObject& cell = host::GameObject::Create(item, &parent);
         host::Image& icon = RowWidget<host::Image>(cell, "ItemIcon", "Image");
         if (auto sprite = SpriteLoader::LoadSprite(kIconAtlas, item)) icon.sprite = *sprite;

@@ -97,10 +97,10 @@ void QOVActivityMessage::OnActivityOpenState(std::int32_t id, bool open) {
     } else if (id == kGuildLord && open) {
         NotifyFacade(N::GANG_VIEWREFRESH);
         const ActivityNeighbours& guildLord = ActivityNeighbours::Instance();
-        const std::int32_t challenged = guildLord.challengeGuildBossId ? guildLord.challengeGuildBossId() : 0;
+        const std::int32_t challenged = guildLord.challengeGuildBossId();
         if (challenged != 0)
             NotifyFacade(N::GANGLINGZHU_OPEN);
-        else if (guildLord.setGangLingZhuOpen)
+        else
             guildLord.setGangLingZhuOpen(true);
     }
     NotifyFacade(N::UI_QOVACTIVITY_PANEL_ACTIVITY_UPDATE_ITEM_NUM);

@@ -57,10 +57,8 @@ void Tip(const std::string& text) { PopTips::ShowPopTips(text); }
 
 void RunToNpc(std::int32_t npcId) {
     if (npcId <= 0) return;
-    const auto& seam = ActivityNeighbours::Instance().runToNpc;
-    if (!seam) return;
     host::UserLines::Say("activity: the hero runs to NPC " + std::to_string(npcId));
-    seam(npcId);
+    ActivityNeighbours::Instance().runToNpc(npcId);
 }
 
 // Task types of the quest model.
@@ -73,14 +71,7 @@ constexpr std::int32_t kSectNpcParam = 123;
 constexpr std::int32_t kGuildLord = 5141;
 
 bool StartFirstTask(std::int32_t taskType) {
-    const auto& seam = ActivityNeighbours::Instance().startFirstTaskOfType;
-    return seam && seam(taskType);
-}
-
-bool Ask(const Seam<bool()>& question) { return question && question(); }
-
-void Call(const Seam<void()>& action) {
-    if (action) action();
+    return ActivityNeighbours::Instance().startFirstTaskOfType(taskType);
 }
 
 // The sect NPC of a clan: the clan-th entry of the parameter; none for a clan past its list.
@@ -139,10 +130,7 @@ std::int32_t QOVActivityProxy::RoleLevel() {
     return role ? role->roleBaseInfo().level : 0;
 }
 
-bool QOVActivityProxy::HaveGuild() {
-    const auto& ask = ActivityNeighbours::Instance().haveGuild;
-    return ask && ask();
-}
+bool QOVActivityProxy::HaveGuild() { return ActivityNeighbours::Instance().haveGuild(); }
 
 bool QOVActivityProxy::HasGuildId() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
@@ -321,16 +309,16 @@ bool QOVActivityProxy::activityHaveBoxToReceive() {
 
 bool QOVActivityProxy::activityHaveRedPoint() {
     const ActivityNeighbours& seams = ActivityNeighbours::Instance();
-    if (seams.haveSuitableBossAlive)
-        for (const std::int32_t type : {1, 2, 3})
-            if (seams.haveSuitableBossAlive(type)) return true;
+    for (const std::int32_t type : {1, 2, 3})
+        if (seams.haveSuitableBossAlive(type)) return true;
+
     // The live-point boxes: one the day's points opened and not yet taken.
     if (const QOVActivityLivePointBoxProxy* points = QOVActivityLivePointBoxProxy::Current())
         if (const std::vector<ActiveDegreeBoxVO>* list = points->getListActiveBox())
             for (const ActiveDegreeBoxVO& box : *list)
                 if (box.boxState == BoxState::receive) return true;
-    if (Ask(seams.battleHaveBoxToReceive) || Ask(seams.battleHaveMingGuangTaskToAccept)) return true;
-    if (Ask(seams.campHaveRewardToReceive) || Ask(seams.campCanGradePointExp)) return true;
+    if (seams.battleHaveBoxToReceive() || seams.battleHaveMingGuangTaskToAccept()) return true;
+    if (seams.campHaveRewardToReceive() || seams.campCanGradePointExp()) return true;
     return activityHaveBoxToReceive();
 }
 
@@ -464,9 +452,9 @@ void QOVActivityProxy::activityGoTo(std::int32_t id) {
     } else if (id == 5107) {
         SendNotification(N::SHOW_STOVE);
     } else if (id == 5108 || id == 5117 || id == 5118) {
-        if (seams.requestAccpetPVP) seams.requestAccpetPVP(id == 5108 ? 0 : id == 5117 ? 1 : 2);
+        seams.requestAccpetPVP(id == 5108 ? 0 : id == 5117 ? 1 : 2);
     } else if (id == 5109) {
-        if (Ask(seams.examinationEnded))
+        if (seams.examinationEnded())
             Tip("该活动已完成");
         else
             SendNotification(N::IMPERAIL_EXAMINATION_OPEN, 0);
@@ -499,14 +487,15 @@ void QOVActivityProxy::activityGoTo(std::int32_t id) {
         if (!HaveGuild())
             Tip("请先加入帮会");
         else
-            Call(seams.sendToOpenBonFire);
+            seams.sendToOpenBonFire();
     } else if (id == 5141) {
         if (!HaveGuild())
             Tip("请先加入帮会");
         else
             SendNotification(N::GANGLINGZHUVIEW_OPEN);
     } else if (id == 5144) {
-        Call(seams.transferToFitCashCarrierMap);
+        seams.transferToFitCashCarrierMap();
+
     } else if (id == 5145) {
         SendNotification(N::OPEN_FIGHTBOSSMAINPANEL);
     } else {

@@ -45,8 +45,6 @@ bool SystemOpen(std::int32_t id) {
     return unlocks && unlocks->isSystemOpen(id);
 }
 
-bool Ask(const Seam<bool()>& question) { return question && question(); }
-
 void AskCampCount() {
     if (NetMgr* net = NetMgr::Existing()) net->SendRequest(QOVActivityUIMediator::kCampCount, {});
 }
@@ -185,14 +183,14 @@ void QOVActivityUIMediator::UpdateRedPoint() {
             for (const ActiveDegreeBoxVO& box : *boxes)
                 liveBox = liveBox || box.boxState == BoxState::receive;
     bool lord = false;
-    if (seams.haveSuitableBossAlive)
-        for (const std::int32_t type : {1, 2, 3}) lord = lord || seams.haveSuitableBossAlive(type);
+    for (const std::int32_t type : {1, 2, 3}) lord = lord || seams.haveSuitableBossAlive(type);
+
     const bool shown[QOVActivityUIView::kTabs] = {
         activityBox,
         activityBox || liveBox,
         lord,
-        Ask(seams.campHaveRewardToReceive) || Ask(seams.campCanGradePointExp),
-        Ask(seams.battleHaveBoxToReceive) || Ask(seams.battleHaveMingGuangTaskToAccept),
+        seams.campHaveRewardToReceive() || seams.campCanGradePointExp(),
+        seams.battleHaveBoxToReceive() || seams.battleHaveMingGuangTaskToAccept(),
     };
     for (std::int32_t tab = 0; tab < QOVActivityUIView::kTabs; ++tab)
         if (host::GameObject* red = hall->RedPoint(tab)) red->SetActive(shown[tab]);

@@ -175,11 +175,12 @@ void DetailsMediator::Fill(std::int32_t id) {
     const auto& showCell = ActivityNeighbours::Instance().showItemCell;
     for (std::size_t i = 0; i < rewards.size() && i < panel->Img_AwardIcon.size(); ++i) {
         const std::int32_t itemId = StringUtil::TryParseInt(rewards[i]).value_or(0);
-        if (!makeCell || itemId == 0) continue;
+        if (itemId == 0) continue;
+
         if (host::GameObject* cell = makeCell(itemId, 0, panel->Img_AwardIcon[i]->GetGameObject(), nullptr)) {
             cell->GetTransform().SetLocalPosition(glm::vec3(0));
             cell->GetTransform().SetLocalScale(glm::vec3(1));
-            if (showCell) showCell(*cell, itemId, 0, true);
+            showCell(*cell, itemId, 0, true);
         }
     }
     SetActive(panel->Tog_SetReminder, row->openWarn == 1);

@@ -121,7 +121,7 @@ void ChatMessage::receivePrivateChat(ByteArray& msg) {
         chat->SendNotification(NotificationConstant::FRIEND_RECEIVE_NEW_APPLY);
     }
     if (vo.voiceSec > 0) {
-        if (const auto& fetch = ChatSeams::Instance().httpGetVoice) fetch(vo.voiceKey);
+        ChatSeams::Instance().httpGetVoice(vo.voiceKey);
     }
     PrivateChatRoleVo partner;
     partner.roleId = fromMe ? vo.receiverRoleId : vo.senderRoleId;

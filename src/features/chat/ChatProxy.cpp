@@ -98,8 +98,8 @@ void ChatProxy::AddChatMsg(const std::string& commands) {
             const std::optional<std::int32_t> here = current ? current() : std::nullopt;
             onScreen = scene && here && *scene == *here;
         }
-        const auto& bot = ChatSeams::Instance().showBotBulletScreen;
-        if (!onScreen && bot) onScreen = bot(vo.senderId);
+        if (!onScreen) onScreen = ChatSeams::Instance().showBotBulletScreen(vo.senderId);
+
         if (onScreen) SendNotification(NotificationConstant::CHAT_ON_SCREEN_SHOW, vo);
     }
 }

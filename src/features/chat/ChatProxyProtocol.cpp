@@ -92,7 +92,7 @@ void ChatProxy::sendChatLine(std::string s, std::int32_t channel, bool needAddHi
     }
     const bool noTeam = channel == ChatType::CHAT_TYPE_CHANNEL_TEAM && !SharedFacts::HasMyTeam();
     const auto& hasGroup = ChatSeams::Instance().hasMyGroup;
-    const bool noGroup = channel == ChatType::CHAT_TYPE_CHANNEL_RAID && !(hasGroup && hasGroup());
+    const bool noGroup = channel == ChatType::CHAT_TYPE_CHANNEL_RAID && !(hasGroup());
     if (noTeam || noGroup) {
         const std::string text = noTeam ? "您目前不在队伍中" : "您目前不在团队中";
         receiveChat(channel, 0, "1", 0, text, 0, 0, 0, 0, {}, ChatType::CHAT_SHOW_TYPE_PRUE_TEXT);
@@ -187,7 +187,7 @@ void ChatProxy::receiveChat(std::int32_t type, std::int64_t roleID, const std::s
     buildChatMsg(type, msgContent, roleID, faction, roleName, roleLV, roleClan, gender, 0, key, status,
                  chatShowType);
     if (host::Prefs::GetInt(ChatType::getAudioSettingByTab(currentTab), 1) == 2) {
-        if (const auto& fetch = ChatSeams::Instance().httpGetVoice) fetch(key);
+        ChatSeams::Instance().httpGetVoice(key);
     }
 }
 

@@ -27,8 +27,6 @@ struct ChatSeams : SeamOwner<ChatSeams> {
     Seam<void(std::int32_t itemId)> showItemTip{this, "showItemTip", Provider::ItemTips};
     // Applies to join a guild (a guild shout's tap).
     Seam<void(std::int32_t guildId)> guildApply{this, "guildApply", Provider::Guild};
-    // Opens a feature window by its assistant window id (a window link's tap).
-    Seam<void(std::int32_t windowId)> openUIByID{this, "openUIByID", Provider::Settings};
     // Whether the role's current-channel lines float on screen in the drinking area.
     Seam<bool(std::int64_t roleId)> showBotBulletScreen{this, "showBotBulletScreen", Provider::Map};
     // Fetches and plays a voice clip at once (a voice line under auto-play).

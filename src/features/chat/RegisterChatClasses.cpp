@@ -6,9 +6,6 @@
 
 #include "base/log/DebugUtil.h"
 #include "core/facade/ClassCatalog.h"
-#include "core/net/NetMgr.h"
-#include "core/net/ProtocolIn.h"
-#include "core/wire/ByteArray.h"
 #include "features/chat/ChatMessage.h"
 #include "features/chat/ChatMsgProxy.h"
 #include "features/chat/ChatProxy.h"
@@ -44,7 +41,6 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "session/chat/ChatLineSeams.h"
-#include "settings/ElfProxy.h"
 #include "settings/elf/ElfNeighbours.h"
 #include "settings/personal/PersonageNeighbours.h"
 #include "world/NpcSources.h"
@@ -85,8 +81,6 @@ void RegisterChatClasses(ClassCatalog& catalog) {
         ChatProxy* chat = ChatProxy::Current();
         return chat ? chat->SendStr(line) : line;
     };
-    // A window link opens its feature window through the assistant's window table.
-    ChatSeams::Instance().openUIByID = [](std::int32_t windowId) { ElfProxy::OpenUIByID(windowId); };
     // The assistant's answers show their links as chat lines do.
     ElfNeighbours::Instance().showLinkText = [](host::GameObject& object, const std::string& markup) {
         object.GetOrAddComponent<TextHref>();
@@ -95,15 +89,6 @@ void RegisterChatClasses(ClassCatalog& catalog) {
     // A new name of the personal settings is refused when it holds a masked word.
     PersonageNeighbours::Instance().hasMaskWord = [](const std::string& text) {
         return MaskWord::Instance().BlMaskWords(text);
-    };
-    // Until the guild model joins, a guild shout's tap applies with the bare request: the guild id
-    // and "not an invitation answer".
-    ChatSeams::Instance().guildApply = [](std::int32_t guildId) {
-        if (NetMgr* net = NetMgr::Existing()) {
-            ByteArray request(ProtocolIn::CMD_GUILD_APPLY);
-            request.WriteInt(guildId).WriteByte(0);
-            net->SendRequest(request);
-        }
     };
 }
 

@@ -17,10 +17,9 @@ void SystemBroadcastMessage::RegisterDecoders(CommandManager& table) {
 void SystemBroadcastMessage::dropBroadcast(ByteArray& msg) {
     const auto drop = chat::DropRecord::Read(msg);
     if (!drop.hasItem) return;
-    const auto& read = ChatSeams::Instance().readItem;
-    // Without the item model the record cannot be read, and a line without its item is not told.
-    if (!read) return;
-    const std::optional<ItemVO> item = read(msg);
+    // A line without its item is not told.
+    const std::optional<ItemVO> item = ChatSeams::Instance().readItem(msg);
+
     if (!item) return;
     if (ChatProxy* chat = ChatProxy::Current())
         chat->dropBroadcast(drop.channel, drop.rewards, drop.roleName, drop.content, drop.roleId, item);

@@ -20,6 +20,7 @@
 #include "features/chat/ChatSeams.h"
 #include "features/chat/SendGetSomeOneSaysRequestVO.h"
 #include "role/RoleInfoProxy.h"
+#include "settings/ElfProxy.h"
 #include "ui/tips/PopTips.h"
 #include "util/kit/KitLite.h"
 #include "world/scene/SceneController.h"
@@ -41,8 +42,6 @@ RoleBaseInfoVO* OwnRole() {
     return role ? &role->roleBaseInfo() : nullptr;
 }
 
-bool Ask(const Seam<bool()>& question) { return question && question(); }
-
 }  // namespace
 
 void TextHref::OnHrefClick(std::string_view hrefName) {
@@ -55,7 +54,7 @@ void TextHref::OnHrefClick(std::string_view hrefName) {
     const ChatSeams& seams = ChatSeams::Instance();
     switch (*kind) {
         case 1:
-            if (a && seams.showItemTip) seams.showItemTip(static_cast<std::int32_t>(*a));
+            if (a) seams.showItemTip(static_cast<std::int32_t>(*a));
             return;
         case 2: {
             const std::optional<std::int64_t> key = Whole(fields[2]);
@@ -95,7 +94,7 @@ void TextHref::OnHrefClick(std::string_view hrefName) {
                          IdValueVO<std::int32_t, std::string>(1, std::string(fields[1])));
             return;
         case 6:
-            if (a && seams.openUIByID) seams.openUIByID(static_cast<std::int32_t>(*a));
+            if (a) ElfProxy::OpenUIByID(static_cast<std::int32_t>(*a));
             return;
         case 7: {
             const std::optional<std::int64_t> npc = Whole(fields[2]);
@@ -158,7 +157,7 @@ void TextHref::OnHrefClick(std::string_view hrefName) {
                 PopTips::ShowPopTips("已有帮会，无法响应");
             } else if (!SharedFacts::SystemOpen(kGuildSystem)) {
                 PopTips::ShowPopTips("帮会系统还未开启");
-            } else if (seams.guildApply) {
+            } else {
                 seams.guildApply(static_cast<std::int32_t>(*a));
             }
             return;
@@ -173,16 +172,15 @@ void TextHref::ApplyToTeam(std::int64_t id, std::int64_t minLevel, std::int64_t 
     const std::int64_t level = own ? own->level : 0;
     const bool fits = level >= minLevel && level <= maxLevel;
     if (raid) {
-        if (!team.hasMyGroup) return;
         if (!team.hasMyGroup()) {
             if (!fits) {
                 PopTips::ShowPopTips("你不符合入队条件，无法申请团队");
-            } else if (team.requestGroupApply) {
+            } else {
                 team.requestGroupApply(id);
             }
-        } else if (!team.myGroupId || team.myGroupId() != id) {
+        } else if (team.myGroupId() != id) {
             PopTips::ShowPopTips("你已在一个团队中，无法加入其它团队");
-        } else if (Ask(team.isGroupCaptain)) {
+        } else if (team.isGroupCaptain()) {
             PopTips::ShowPopTips("队长不能申请自己的团队");
         } else {
             PopTips::ShowPopTips("你已在团队中");
@@ -194,9 +192,10 @@ void TextHref::ApplyToTeam(std::int64_t id, std::int64_t minLevel, std::int64_t 
     if (!myTeam) {
         if (!fits) {
             PopTips::ShowPopTips("你不符合入队条件，无法申请队伍");
-        } else if (team.requestApply) {
+        } else {
             team.requestApply(id);
         }
+
     } else if (*myTeam != id) {
         PopTips::ShowPopTips("你已在一个队伍中，无法加入其它队伍");
     } else if (SharedFacts::TeamCaptain()) {

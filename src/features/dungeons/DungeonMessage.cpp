@@ -120,8 +120,7 @@ void Win(const DungeonAccountData& record, std::int32_t currentId) {
     }
     if (StoryController* story = StoryController::instance())
         story->checkcConditions(std::make_pair(kStoryDungeonWon, currentId));
-    if (DungeonNeighbours::Instance().dungeonPass)
-        DungeonNeighbours::Instance().dungeonPass(std::to_string(record.raidTemId));
+    DungeonNeighbours::Instance().dungeonPass(std::to_string(record.raidTemId));
 }
 
 }  // namespace
@@ -166,8 +165,7 @@ void DungeonMessage::RecvDungeonInfo(ByteArray& msg) {
     SceneController* scene = SceneController::instance();
     Hero* hero = scene ? scene->hero() : nullptr;
     if (record.status == 1 && MainDungeonProxy::isWitnessABattle && hero) {
-        if (DungeonNeighbours::Instance().recallFightingCompanion)
-            DungeonNeighbours::Instance().recallFightingCompanion();
+        DungeonNeighbours::Instance().recallFightingCompanion();
         NotifyFacade(N::WITNESSABATTLEENTRANCE);
     }
     if (hero && hero->isRidingHorse) hero->upOrDownHorse(false);
@@ -178,8 +176,7 @@ void DungeonMessage::RecvDungeonInfo(ByteArray& msg) {
 
     if (SceneController::isInDungeon && row && MainUIAddtionType::loadingFinish && row->bossShowID != 0)
         if (const auto& playBossShow = SceneSources::Instance().playBossShow) playBossShow(row->bossShowID);
-    if (DungeonNeighbours::Instance().dungeonStart)
-        DungeonNeighbours::Instance().dungeonStart(std::to_string(record.raidTemId));
+    DungeonNeighbours::Instance().dungeonStart(std::to_string(record.raidTemId));
 }
 
 void DungeonMessage::RecvDungeonAccount(ByteArray& msg) {
@@ -192,8 +189,7 @@ void DungeonMessage::RecvDungeonAccount(ByteArray& msg) {
         Win(record, currentId);
     } else if (record.win == 0) {
         NotifyFacade(N::CHALLENGEFAILUREVIEW_OPEN, record);
-        if (DungeonNeighbours::Instance().dungeonFail)
-            DungeonNeighbours::Instance().dungeonFail(std::to_string(record.raidTemId), "失败");
+        DungeonNeighbours::Instance().dungeonFail(std::to_string(record.raidTemId), "失败");
     }
 }
 

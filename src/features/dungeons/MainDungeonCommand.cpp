@@ -86,7 +86,7 @@ void PassLayerAnswer(const TianGangDiShaOpenData& answer) {
 }  // namespace
 
 void MainDungeonCommand::Teardown() {
-    if (DungeonNeighbours::Instance().hideItemTip) DungeonNeighbours::Instance().hideItemTip();
+    DungeonNeighbours::Instance().hideItemTip();
     const char* const screens[] = {N::UI_MAIN_DUNGEON_ITEM_BATTLE_INFO_DESTORY,
                                    N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_DESTORY,
                                    N::UI_MAIN_DUNGEON_PANEL_LOSE_ACCOUNT_DESTORY,

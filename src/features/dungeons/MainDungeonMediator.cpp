@@ -318,9 +318,10 @@ void MainDungeonMediator::SevenDaysSummary(const DungeonAccountData& record) {
     const std::vector<std::string> ids = StringUtil::Split(series, '|');
     const bool last = !ids.empty() && ids.back() == std::to_string(record.raidTemId);
     DungeonNeighbours& guild = DungeonNeighbours::Instance();
-    const bool due = guild.isShowSevenDaysReward && guild.isShowSevenDaysReward();
+    const bool due = guild.isShowSevenDaysReward();
     if (!last && !due) return;
-    if (due && guild.clearShowSevenDaysReward) guild.clearShowSevenDaysReward();
+    if (due) guild.clearShowSevenDaysReward();
+
     DungeonAccountData summed = record;
     if (!gangSevenDaysRewardRecordList.empty()) summed.award = AwardText::Sum(gangSevenDaysRewardRecordList);
     gangSevenDaysRewardRecordList.clear();
@@ -385,7 +386,7 @@ void MainDungeonMediator::OnExitDestroy() {
         dungeon_panels::HidePanel(panel->View(), true);
     const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
     const std::int32_t taskId = dungeons ? dungeons->GetDungeonInfo().taskId : 0;
-    if (const auto& release = DungeonNeighbours::Instance().releaseExitTasks) release(taskId);
+    DungeonNeighbours::Instance().releaseExitTasks(taskId);
 }
 
 void MainDungeonMediator::OnWipeOutCreate() {

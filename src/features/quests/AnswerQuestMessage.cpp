@@ -32,8 +32,7 @@ void AnswerQuestMessage::startAnswerQuestion(ByteArray& msg) {
                                            std::move(record.wrong1), std::move(record.wrong2),
                                            std::move(record.wrong3)};
     const host::Engine* engine = host::Engine::Current();
-    if (const auto& onQuestion = QuestSeams::Instance().onQuestion)
-        onQuestion(texts, engine ? engine->Time().time : 0.0);
+    QuestSeams::Instance().onQuestion(texts, engine ? engine->Time().time : 0.0);
 }
 
 void AnswerQuestMessage::startAnswerExamQuestion(ByteArray& msg) {

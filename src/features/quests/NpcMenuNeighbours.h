@@ -23,9 +23,10 @@ struct NpcMenuNeighbours : SeamOwner<NpcMenuNeighbours> {
     // Shows the ring's rules; absent: nothing shows.
     Seam<void()> openCompeteTip{this, "openCompeteTip", Provider::Battle};
 
-    // Asks to enter the guild-war waiting area, the final's or the preliminary's; absent: no war
-    // can be entered.
-    Seam<void(bool final)> gangWarsWaitEnter{this, "gangWarsWaitEnter", Provider::GuildWar};
+    // Asks to enter the guild-war waiting area, the final's or the preliminary's, and answers
+    // whether it could ask; absent: no war can be entered (false).
+    Seam<bool(bool final)> gangWarsWaitEnter{this, "gangWarsWaitEnter", Provider::GuildWar};
+
     // Whether the player leads the guild's cash-cart escort (president or vice); absent: no.
     Seam<bool()> isCashCarrierPresident{this, "isCashCarrierPresident", Provider::GuildWar};
     // Asks to start the cash-cart escort; absent: nothing is asked.

@@ -66,11 +66,6 @@ void Close() { OpenNpcDialogVO::CloseNpcDialog(); }
 
 NpcMenuNeighbours& Neighbours() { return NpcMenuNeighbours::Instance(); }
 
-// Runs a neighbour's request when the neighbour is there.
-void Ask(const Seam<void()>& request) {
-    if (request) request();
-}
-
 std::string Text(const char* key) { return LocalizationText::GetText(key); }
 
 // The race NPCs close the dialog or write their texts into it.
@@ -164,7 +159,7 @@ bool HoldsTaskOfParam(std::int32_t param) {
 // The sworn screens: the dialog closes once the check let the screen open.
 std::function<void()> SwornAction(const Seam<bool()>& entry) {
     return [&entry] {
-        if (entry && entry()) Close();
+        if (entry()) Close();
     };
 }
 
@@ -325,7 +320,7 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             });
             add("进入活动", [] {
                 const auto& joinTime = Neighbours().robberyJoinTime;
-                if (const std::optional<std::int64_t> at = joinTime ? joinTime() : std::nullopt) {
+                if (const std::optional<std::int64_t> at = joinTime()) {
                     const std::int64_t wait =
                         *at - static_cast<std::int64_t>(GameApp::serverSecond.load()) + 2;
                     if (wait < 1)
@@ -441,10 +436,10 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             add(Text("TovanDao_lyb"), [] {});
             break;
         case M::TakeStudentGetTeacher:
-            Ask(Neighbours().requestMentorMemberInfo);
+            Neighbours().requestMentorMemberInfo();
             for (const bool graduate : {false, true})
                 add(graduate ? "带徒弟出师" : "带徒弟拜师", [graduate] {
-                    if (const auto& validate = Neighbours().mentorTeamValidate) validate(graduate);
+                    Neighbours().mentorTeamValidate(graduate);
                     Close();
                 });
             break;
@@ -475,36 +470,34 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
                 Close();
                 MessageBox::Show(
                     "开启巡游", "确认花费1980元宝开启巡游活动吗？",
-                    [] { Ask(Neighbours().requestDemonstrationApply); }, MessageBoxStyleType::OK_CANCLE, {},
-                    {}, 0, "", "", CanvasLayerOption::Overlay, false);
+                    [] { Neighbours().requestDemonstrationApply(); }, MessageBoxStyleType::OK_CANCLE, {}, {},
+                    0, "", "", CanvasLayerOption::Overlay, false);
             });
             add("查询巡游", [] {
                 Close();
-                Ask(Neighbours().requestDemonstrationQuery);
+                Neighbours().requestDemonstrationQuery();
             });
             add("开启夫妻任务", [] {
                 Close();
-                Ask(Neighbours().openMarryTask);
+                Neighbours().openMarryTask();
             });
             add("我再想想", Close);
             break;
         case M::GangWars:
             add(Text("GuildBattle_jrzbq"), [] {
                 const QOVActivityProxy* activities = QOVActivityProxy::Current();
-                const auto& waitEnter = Neighbours().gangWarsWaitEnter;
-                if (!activities || !waitEnter ||
-                    !(activities->isOpenGangWarsFinal || activities->isOpenGangWarsPre)) {
+                if (!activities || !(activities->isOpenGangWarsFinal || activities->isOpenGangWarsPre) ||
+                    !Neighbours().gangWarsWaitEnter(activities->isOpenGangWarsFinal)) {
                     PopTips::ShowPopTips("不在活动开放时间");
                     return;
                 }
-                waitEnter(activities->isOpenGangWarsFinal);
                 NotifyFacade(N::GANG_WARS_PRELIMINARY_OPEN_OR_CLOSE, false);
                 Close();
             });
             break;
         case M::Sworn:
             NotifyFacade(N::CMD_FRIENDLY_SEARCH);
-            Ask(Neighbours().requestSwornGroupSearch);
+            Neighbours().requestSwornGroupSearch();
             add("我要结拜", SwornAction(Neighbours().formSworn));
             add("善结新义", SwornAction(Neighbours().addSwornMember));
             add("管理结拜", SwornAction(Neighbours().manageSworn));
@@ -514,10 +507,9 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             add(Text("GangSevenDays_jrqct"), [self] {
                 if (!self.IsFitTeamEnterCondition()) return;
                 const GameSystemPo* raid = StaticDataManager::Instance().GetStaticData<GameSystemPo>(5114);
-                const auto& enter = Neighbours().guildEnterSevenDaysCopy;
-                if (!raid || !MainDungeonProxy::Current() || !RoleInfoProxy::Current() || !enter) return;
+                if (!raid || !MainDungeonProxy::Current() || !RoleInfoProxy::Current()) return;
                 if (!TeamReachesLevel(raid->openLv)) return;
-                enter();
+                Neighbours().guildEnterSevenDaysCopy();
                 Close();
             });
             add(Text("GangSevenDays_ckpm"), [] { NotifyFacade(N::GANG_SEVEN_DAYS_OPEN_UI); });
@@ -531,7 +523,7 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
                     PopTips::ShowPopTips("参加活动需要达到" + std::to_string(openLv) + "级");
                     return;
                 }
-                Ask(Neighbours().requestBaiqiMapEnter);
+                Neighbours().requestBaiqiMapEnter();
                 Close();
             });
             break;
@@ -632,15 +624,14 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
         }
         case M::CashCarrier: {
             const QOVActivityProxy* activities = QOVActivityProxy::Current();
-            const auto& president = Neighbours().isCashCarrierPresident;
-            if (activities && activities->activityInOpenTime(5144) && president && president())
+            if (activities && activities->activityInOpenTime(5144) && Neighbours().isCashCarrierPresident())
                 add("帮会运镖", [] {
-                    if (SceneController::curScenePo) Ask(Neighbours().requestInitCashCarrier);
+                    if (SceneController::curScenePo) Neighbours().requestInitCashCarrier();
                 });
             break;
         }
         case M::GangMap:
-            if (const auto& haveGuild = Neighbours().haveGuild; haveGuild && haveGuild())
+            if (Neighbours().haveGuild())
                 add("我要离开", [] {
                     NotifyFacade(N::FACTION_BONFIRE_START);
                     Close();
@@ -648,7 +639,7 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             break;
         case M::zhenJiangCompete:
             add("镇江擂台", [] {
-                Ask(Neighbours().openCompeteTip);
+                Neighbours().openCompeteTip();
                 Close();
             });
             break;

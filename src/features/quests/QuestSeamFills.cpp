@@ -60,9 +60,6 @@ void FillQuestSeams() {
         return std::any(OpenNpcDialogVO(npcId, npcUid));
     };
     // The team subsystem sits below the quests: its side-panel page is filled in from here.
-    TaskPanelNeighbours::Instance().drawTeamContent = [](host::GameObject& teamContent) {
-        TeamContentMiniPanel::DrawOn(teamContent);
-    };
     NpcSources& npc = NpcSources::Instance();
     npc.move2NextTriggerAndExecute = [](std::int32_t taskId) {
         if (NewTaskProxy* tasks = Tasks()) tasks->Move2NextTriggerAndExecute(taskId);

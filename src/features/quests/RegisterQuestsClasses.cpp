@@ -62,29 +62,12 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<ImperialChooseExamMediator>();
     catalog.AddCommand<ExamVewCommand>();
     // The executors' talk to an NPC outside a task step opens the dialog window on its menu.
-    // A task's way to an activity is the hall's: its open check with its tips, and its route.
-    TaskNeighbours::Instance().isActivityOpen = &QOVActivityProxy::IsActivityOpen;
-    TaskNeighbours::Instance().gotoActivity = [](std::int32_t activityId) {
-        if (QOVActivityProxy* activities = QOVActivityProxy::Current()) activities->GotoActivity(activityId);
-    };
-    TaskNeighbours::Instance().takeShiMen20RingPrompt = [] {
-        QOVActivityProxy* activities = QOVActivityProxy::Current();
-        return activities && activities->takeShiMen20RingPrompt();
-    };
     TaskNeighbours::Instance().openNpcDialogByNpc = [](std::int32_t npcId, std::int32_t npcUid) {
         NotifyFacade(NotificationConstant::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(npcId, npcUid));
     };
-    // The dungeon model sits below the quests: its answers are filled in here, and the dungeon
-    // screens drop a quest's finish condition through the quests.
-    TaskNeighbours::Instance().isCurMainDungeon = [] {
-        const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
-        return dungeons && dungeons->IsCurMainDungeon();
-    };
+    // The dungeon screens drop a quest's finish condition through the quests.
     DungeonNeighbours::Instance().removeTaskFinishCondition = [](std::int32_t taskId) {
         if (NewTaskProxy* tasks = NewTaskProxy::Current()) tasks->RemoveTaskFinishCondiByTaskID(taskId);
-    };
-    TaskNeighbours::Instance().showChapterForecast = [](std::int32_t noticeId, std::int32_t taskId) {
-        ChapterForecastView::ShowChapterForecastView(noticeId, taskId);
     };
     catalog.AddDecoders(&Message::AnswerQuestMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TaskMessage::RegisterDecoders);
@@ -104,11 +87,6 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
         const std::int32_t npc = tasks->m_NeedDisableNpcs.front();
         tasks->m_NeedDisableNpcs.pop();
         return npc;
-    };
-    // A handed-in task lets the cutscene triggers waiting for it fire.
-    TaskNeighbours::Instance().checkStoryConditions = [](std::int32_t kind, std::int32_t value) {
-        if (StoryController* story = StoryController::instance())
-            story->checkcConditions(std::make_pair(kind, value));
     };
     // The activity hall's go-to runs to an activity's NPC and opens its dialog there.
     ActivityNeighbours::Instance().runToNpc = [](std::int32_t npcId) {

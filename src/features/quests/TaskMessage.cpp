@@ -99,7 +99,7 @@ void TaskMessage::ResponsePvpPoint(ByteArray& msg) {
 void TaskMessage::ResponsePvpKillInfo(ByteArray& msg) {
     const PvpKillInfoRecord record = PvpKillInfoRecord::Read(msg);
     const auto& competing = TaskNeighbours::Instance().isCompeting;
-    if (competing && competing()) return;
+    if (competing()) return;
     if (NewTaskProxy* proxy = Proxy())
         proxy->OnResponsePvpKillInfo(record.type, record.name, record.clan, record.gender);
 }

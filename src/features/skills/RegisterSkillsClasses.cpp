@@ -7,7 +7,6 @@
 #include "features/skills/window/SkillRootMediator.h"
 #include "features/skills/window/SkillWindowViews.h"
 #include "features/skills/window/genre/RegisterGenrePage.h"
-#include "features/skills/window/practice/RegisterPracticePage.h"
 
 void RegisterSkillsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<SkillProxy>();
@@ -17,5 +16,4 @@ void RegisterSkillsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<SkillRootMediator>();
     RegisterSkillWindowViews();
     RegisterGenrePage();
-    RegisterPracticePage();
 }

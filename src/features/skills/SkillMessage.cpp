@@ -18,6 +18,7 @@
 #include "features/skills/BreakCostPo.h"
 #include "features/skills/SkillProxy.h"
 #include "features/skills/SkillSeams.h"
+#include "features/temperament/GrowUpProxy.h"
 #include "util/string/StringUtil.h"
 
 namespace Message {
@@ -33,7 +34,7 @@ std::int32_t CheckedLevel(std::int32_t lv, const char* what) {
 }
 
 void CheckGrowUp() {
-    if (const auto& check = SkillSeams::Instance().checkNumPoint) check();
+    if (GrowUpProxy* growUp = GrowUpProxy::Current()) growUp->CheckNumPoint();
 }
 
 std::vector<TrainVO::Pair> Pairs(const std::vector<SkillPairRecord>& records) {

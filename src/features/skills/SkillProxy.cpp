@@ -54,7 +54,7 @@ std::int32_t Point(std::int32_t id) {
 
 bool InNewBieDungeon() {
     const auto& ask = SkillSeams::Instance().isInNewBieDungeon;
-    return ask && ask();
+    return ask();
 }
 
 // "level|limit" items separated by ","; an item that is not two numbers is skipped.
@@ -297,7 +297,8 @@ bool SkillProxy::IsSlotCanUpgrade() const {
 std::vector<std::int32_t> SkillProxy::GetAutoReleaseEquipedSkills() const {
     std::vector<std::int32_t> skills;
     const auto& settings = SkillSeams::Instance().autoReleaseSettings;
-    if (!listSkills || !settings) return skills;
+    if (!listSkills) return skills;
+
     const std::vector<std::int32_t> selected = settings();
     for (const SkillSlotVo& slot : *listSkills) {
         if (slot.skillId != 0 && std::find(selected.begin(), selected.end(), slot.skillId) != selected.end())

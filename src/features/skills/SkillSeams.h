@@ -12,6 +12,4 @@ struct SkillSeams : SeamOwner<SkillSeams> {
     Seam<std::vector<std::int32_t>()> autoReleaseSettings{this, "autoReleaseSettings", Provider::Login};
     // The current scene is the novice dungeon's; while it is empty the player is never in it.
     Seam<bool()> isInNewBieDungeon{this, "isInNewBieDungeon", Provider::Dungeons};
-    // The growth guide rebuilds the HUD's reasons to grow; while it is empty nothing is rebuilt.
-    Seam<void()> checkNumPoint{this, "checkNumPoint", Provider::Temperament};
 };

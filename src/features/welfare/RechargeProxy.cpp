@@ -23,7 +23,7 @@ void RechargeProxy::GetOrder(int id, const std::string& code, int num, const std
 
 void RechargeProxy::pay(int id, const std::string& orderId, const std::string& ext) {
     const auto& pay = RechargeSeams::Instance().pay;
-    if (!pay || !pay(id, orderId, ext))
+    if (!pay(id, orderId, ext))
         host::Log::Warning("RechargeProxy.pay: no store channel to pay order " + orderId);
     const RechargePo* row = StaticDataManager::Instance().GetStaticData<RechargePo>(id);
     host::Analytics::Send(
@@ -36,7 +36,8 @@ void RechargeProxy::pay(int id, const std::string& orderId, const std::string& e
 void RechargeProxy::buyProductByRechargetId(int id) {
     // The login road picks the adapter that pays; without that road there is no way to pay.
     const auto& getOrder = RechargeSeams::Instance().getOrder;
-    if (!getOrder || !getOrder(id))
+    if (!getOrder(id))
+
         host::Log::Warning("RechargeProxy.buyProductByRechargetId: no store channel for recharge " +
                            std::to_string(id));
 }

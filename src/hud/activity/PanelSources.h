@@ -42,7 +42,6 @@ struct PanelSources : SeamOwner<PanelSources> {
     // The player is in the trial arena; absent: never.
     Seam<bool()> isSSDExperienceCopy{this, "isSSDExperienceCopy", Provider::Hud};
     // The player watches a battle; absent: never.
-    Seam<bool()> isWitnessABattle{this, "isWitnessABattle", Provider::Dungeons};
     // The guard dungeon's own view draws a record; absent: nothing drawn.
     Seam<void(host::GameObject& view, const DungeonGuardData& data)> defendFBUpdateUI{
         this, "defendFBUpdateUI", Provider::Dungeons};
@@ -56,10 +55,10 @@ struct PanelSources : SeamOwner<PanelSources> {
     };
     Seam<std::optional<TeamMember>(std::int64_t roleId)> teamMember{this, "teamMember", Provider::Team};
 
-    BattleActivityModel* Battle() const { return battleModel ? battleModel() : nullptr; }
-    GuildBattleModel* GuildBattle() const { return guildBattleModel ? guildBattleModel() : nullptr; }
-    DragonModel* Dragon() const { return dragonModel ? dragonModel() : nullptr; }
-    ParkourModel* Parkour() const { return parkourModel ? parkourModel() : nullptr; }
+    BattleActivityModel* Battle() const { return battleModel(); }
+    GuildBattleModel* GuildBattle() const { return guildBattleModel(); }
+    DragonModel* Dragon() const { return dragonModel(); }
+    ParkourModel* Parkour() const { return parkourModel(); }
 };
 
 // The HUD's least forms of the models (records that stay empty until a decoder fills them) and

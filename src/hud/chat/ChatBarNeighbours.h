@@ -24,13 +24,10 @@ struct ChatBarNeighbours : SeamOwner<ChatBarNeighbours> {
     // The hero's status (CharacterStatusType), none without a hero.
     Seam<std::optional<std::int32_t>()> heroStatus{this, "heroStatus", Provider::World};
     Seam<void(std::int32_t status)> setHeroStatus{this, "setHeroStatus", Provider::World};
-    // CharacterWrap::isAutoBattle of the hero, none without the hero or its battle wrapper.
-    Seam<std::optional<bool>()> heroAutoBattle{this, "heroAutoBattle", Provider::Combat};
     Seam<std::string(std::int32_t systemId)> getPathByKey{this, "getPathByKey", Provider::Unlocks};
     // Team and guild (the hero's team itself is a shared fact).
     Seam<void(std::uint8_t type, std::int32_t teamId)> requestTeamAcceptFollow{
         this, "requestTeamAcceptFollow", Provider::Team};
-    Seam<std::int32_t()> teamSupportIsAuto{this, "teamSupportIsAuto", Provider::Team};
     Seam<bool()> haveGuild{this, "haveGuild", Provider::Guild};
     // Tavern drinking.
     Seam<bool()> inBotArea{this, "inBotArea", Provider::Map};
@@ -46,16 +43,9 @@ struct ChatBarNeighbours : SeamOwner<ChatBarNeighbours> {
     Seam<bool(bool showTip)> demonstrationRefuses{this, "demonstrationRefuses", Provider::Marriage};
     Seam<bool()> isCompeting{this, "isCompeting", Provider::Battle};
     Seam<bool()> isCamouflageState{this, "isCamouflageState", Provider::Quests};
-    Seam<bool()> isWitnessABattle{this, "isWitnessABattle", Provider::Dungeons};
     // Red envelopes and mail.
     Seam<std::int32_t()> getUnTakedRed{this, "getUnTakedRed", Provider::RedEnvelopes};
-    Seam<void()> quickTakeRedEnvelope{this, "quickTakeRedEnvelope", Provider::RedEnvelopes};
     Seam<bool()> mailRedPoint{this, "mailRedPoint", Provider::Mail};
-    // Activities: fill the notify group with the sorted notify messages of the player's level, and
-    // take one message off it.
-    Seam<void(host::GameObject& group)> showNotifyMessage{this, "showNotifyMessage", Provider::Activity};
-    Seam<void(host::GameObject& group, std::int32_t id)> delNotifyMessage{this, "delNotifyMessage",
-                                                                          Provider::Activity};
     // An arena event's row: its Type and Descrip; none without a row.
     struct ArenaEvent {
         std::int32_t Type = 0;
@@ -64,7 +54,6 @@ struct ChatBarNeighbours : SeamOwner<ChatBarNeighbours> {
     Seam<std::optional<ArenaEvent>(std::int32_t id)> arenaEvent{this, "arenaEvent", Provider::Battle};
     Seam<void()> hideOperationBox{this, "hideOperationBox", Provider::Ui};
 
-    static const ScenePo* Scene() { return Instance().currentScene ? Instance().currentScene() : nullptr; }
+    static const ScenePo* Scene() { return Instance().currentScene(); }
     static bool SystemOpen(std::int32_t id) { return SharedFacts::SystemOpen(id); }
-    static bool Ask(const Seam<bool()>& question) { return question && question(); }
 };

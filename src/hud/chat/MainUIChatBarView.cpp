@@ -8,6 +8,7 @@
 #include "core/records/ChatType.h"
 #include "features/chat/TextHref.h"
 #include "features/chat/TextPic.h"
+#include "features/team/model/TeamProxy.h"
 #include "host/log/Log.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -503,8 +504,8 @@ bool MainUIChatBarView::StackedAsChildren(const host::GameObject& parent) const 
 
 void MainUIChatBarView::UpdateAutoTeamHelpState() {
     Bind();
-    ShowLit(btnTeamHelp, ChatBarNeighbours::Instance().teamSupportIsAuto &&
-                             ChatBarNeighbours::Instance().teamSupportIsAuto() == 1);
+    TeamProxy* team = TeamProxy::Current();
+    ShowLit(btnTeamHelp, team && team->GetTeamSupportSVO().IsAuto == 1);
 }
 
 void MainUIChatBarView::showAutoAttack(bool value) {

@@ -1,10 +1,12 @@
 #include "hud/chat/MainUIChatBarViewMediator.h"
 
+#include "combat/entity/CharacterWrap.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/constants/OpenSystemType.h"
 #include "core/facts/SharedFacts.h"
 #include "core/records/ChatType.h"
 #include "features/chat/ChatProxy.h"
+#include "features/dungeons/MainDungeonProxy.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
@@ -14,6 +16,8 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PressTriggers.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -86,10 +90,13 @@ host::InterestTable<MainUIChatBarViewMediator> MainUIChatBarViewMediator::Intere
 }
 
 void MainUIChatBarViewMediator::OnAutoAttackSendBack() {
-    if (!view() || !ChatBarNeighbours::Instance().heroAutoBattle) return;
-    const std::optional<bool> autoBattle = ChatBarNeighbours::Instance().heroAutoBattle();
-    if (!autoBattle) return;
-    if (ChatBarNeighbours::SystemOpen(kAutoAttackSystem)) view()->showAutoAttack(*autoBattle);
+    if (!view()) return;
+    // The hero's battle wrapper says whether it fights by itself; nothing without one.
+    SceneController* scene = SceneController::instance();
+    Hero* hero = scene ? scene->hero() : nullptr;
+    const auto* wrap = hero ? dynamic_cast<const CharacterWrap*>(hero->characterWrap.Get()) : nullptr;
+    if (!wrap) return;
+    if (ChatBarNeighbours::SystemOpen(kAutoAttackSystem)) view()->showAutoAttack(wrap->isAutoBattle());
 }
 
 void MainUIChatBarViewMediator::OnPointerOnNoneUi() {
@@ -107,7 +114,8 @@ void MainUIChatBarViewMediator::OnGameNoticeAdd(const std::int32_t* type) {
 }
 
 void MainUIChatBarViewMediator::OnReviveShowButton() {
-    if (!view() || !ChatBarNeighbours::Instance().heroStatus) return;
+    if (!view()) return;
+
     const std::optional<std::int32_t> status = ChatBarNeighbours::Instance().heroStatus();
     if (status) view()->showRevive(*status == kStatusDie);
 }
@@ -159,8 +167,7 @@ void MainUIChatBarViewMediator::OnWitnessABattle() {
     if (!bar) return;
     bar->Bind();
     if (bar->btnBulletScreen)
-        bar->btnBulletScreen->GetGameObject().SetActive(
-            ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().isWitnessABattle));
+        bar->btnBulletScreen->GetGameObject().SetActive(MainDungeonProxy::isWitnessABattle);
 }
 
 void MainUIChatBarViewMediator::OnActivityNotifyDel(const std::int32_t* id) {
@@ -220,7 +227,7 @@ bool MainUIChatBarViewMediator::hornStateValidate(HornType type) const {
         case HornType::team:
             return SharedFacts::HasMyTeam();
         case HornType::guild:
-            return ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().haveGuild);
+            return ChatBarNeighbours::Instance().haveGuild();
     }
     return false;
 }

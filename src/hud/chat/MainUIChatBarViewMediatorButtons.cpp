@@ -1,6 +1,8 @@
 // The chat bar's situational buttons: which show, where the row's buttons stand, and their clicks.
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
@@ -8,6 +10,9 @@
 #include "core/facts/SharedFacts.h"
 #include "core/records/ChatType.h"
 #include "core/records/ScenePo.h"
+#include "features/activity/ActivityGroupView.h"
+#include "features/activity/QOVActivityProxy.h"
+#include "features/chat/envelope/RedEnvelopeProxy.h"
 #include "features/friends/FocusParameter.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
@@ -30,10 +35,7 @@ constexpr std::int32_t kStatusIdle = 0;
 constexpr std::int32_t kStatusMove = 1;
 constexpr std::string_view kBarPrefix = "CenterBottom/";
 
-bool ParadeRefuses() {
-    return ChatBarNeighbours::Instance().demonstrationRefuses &&
-           ChatBarNeighbours::Instance().demonstrationRefuses(true);
-}
+bool ParadeRefuses() { return ChatBarNeighbours::Instance().demonstrationRefuses(true); }
 
 }  // namespace
 
@@ -70,7 +72,7 @@ void MainUIChatBarViewMediator::setEntryState() {
     } else if (ChatBarNeighbours::SystemOpen(kAutoAttackSystem)) {
         bar->showBtnsInPos(Btn::AutoAttack, true);
     }
-    if ((scene->funtionClose & 8) && ChatBarNeighbours::Instance().requestTeamAcceptFollow) {
+    if (scene->funtionClose & 8) {
         if (const std::optional<std::int64_t> team = SharedFacts::MyTeamId())
             ChatBarNeighbours::Instance().requestTeamAcceptFollow(0, static_cast<std::int32_t>(*team));
     }
@@ -85,63 +87,62 @@ void MainUIChatBarViewMediator::setEntryState() {
 
 void MainUIChatBarViewMediator::showBotBtn() {
     if (MainUIChatBarView* bar = view())
-        bar->showBot(ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().inBotArea),
-                     ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().inBot));
+        bar->showBot(ChatBarNeighbours::Instance().inBotArea(), ChatBarNeighbours::Instance().inBot());
 }
 
 void MainUIChatBarViewMediator::refreshBotState() {
     MainUIChatBarView* bar = view();
     if (!bar) return;
-    bar->showBotLeftTime(
-        ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().inBot),
-        ChatBarNeighbours::Instance().botLeftTime ? ChatBarNeighbours::Instance().botLeftTime() : 0,
-        ChatBarNeighbours::Instance().botMaxPoints ? ChatBarNeighbours::Instance().botMaxPoints() : 0);
+    bar->showBotLeftTime(ChatBarNeighbours::Instance().inBot(), ChatBarNeighbours::Instance().botLeftTime(),
+                         ChatBarNeighbours::Instance().botMaxPoints());
     showBotBtn();
 }
 
 void MainUIChatBarViewMediator::setCashCarrierBtn() {
     MainUIChatBarView* bar = view();
     if (!bar) return;
-    const std::optional<std::int32_t> cart = ChatBarNeighbours::Instance().myCashCarrierScene
-                                                 ? ChatBarNeighbours::Instance().myCashCarrierScene()
-                                                 : std::nullopt;
+    const std::optional<std::int32_t> cart = ChatBarNeighbours::Instance().myCashCarrierScene();
     const ScenePo* scene = ChatBarNeighbours::Scene();
     bar->showCashCarrier(cart && scene && *cart == scene->id);
 }
 
 void MainUIChatBarViewMediator::showNotifyMessage() {
     MainUIChatBarView* bar = view();
-    if (!bar || !ChatBarNeighbours::Instance().showNotifyMessage) return;
+    if (!bar) return;
     bar->Bind();
-    if (bar->activityGroupView) ChatBarNeighbours::Instance().showNotifyMessage(*bar->activityGroupView);
+    QOVActivityProxy* activities = QOVActivityProxy::Current();
+    if (!bar->activityGroupView || !activities) return;
+    std::vector<ActivityNotifyMessageVo> shown =
+        activities->getNotifyMessageInLv(activities->getNotifyMessage());
+    std::stable_sort(shown.begin(), shown.end(), &QOVActivityProxy::sortNotifyMessage);
+    ActivityGroupView::On(*bar->activityGroupView).setData(shown);
 }
 
 void MainUIChatBarViewMediator::delNotifyMessage(std::int32_t id) {
     MainUIChatBarView* bar = view();
-    if (!bar || !ChatBarNeighbours::Instance().delNotifyMessage) return;
+    if (!bar) return;
     bar->Bind();
-    if (bar->activityGroupView) ChatBarNeighbours::Instance().delNotifyMessage(*bar->activityGroupView, id);
+    if (bar->activityGroupView) ActivityGroupView::On(*bar->activityGroupView).delItemView(id);
 }
 
 void MainUIChatBarViewMediator::setDemonstrationBtn() {
     if (MainUIChatBarView* bar = view())
-        bar->setDemonstrationBtn(ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().inDemonstrationArea));
+        bar->setDemonstrationBtn(ChatBarNeighbours::Instance().inDemonstrationArea());
 }
 
 void MainUIChatBarViewMediator::showRedEnvelopeTip() {
     if (MainUIChatBarView* bar = view())
-        bar->showRedEnvelopeBtn(
-            ChatBarNeighbours::Instance().getUnTakedRed ? ChatBarNeighbours::Instance().getUnTakedRed() : 0);
+        bar->showRedEnvelopeBtn(ChatBarNeighbours::Instance().getUnTakedRed());
 }
 
 void MainUIChatBarViewMediator::showMailRedPoint() {
     if (MainUIChatBarView* bar = view())
-        bar->showBtnMailRedpoint(ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().mailRedPoint));
+        bar->showBtnMailRedpoint(ChatBarNeighbours::Instance().mailRedPoint());
 }
 
 void MainUIChatBarViewMediator::RefreshArenaEvent(std::int32_t id) {
     MainUIChatBarView* bar = view();
-    if (!bar || !ChatBarNeighbours::Instance().arenaEvent) return;
+    if (!bar) return;
     const std::optional<ChatBarNeighbours::ArenaEvent> row = ChatBarNeighbours::Instance().arenaEvent(id);
     bar->Bind();
     if (!row || row->Type != 2 || !bar->gb_arenaEvent) return;
@@ -150,7 +151,8 @@ void MainUIChatBarViewMediator::RefreshArenaEvent(std::int32_t id) {
 
 void MainUIChatBarViewMediator::onSystemOpenSetPos(std::int32_t systemId) {
     MainUIChatBarView* bar = view();
-    if (!bar || !ChatBarNeighbours::Instance().getPathByKey) return;
+    if (!bar) return;
+
     std::string path = ChatBarNeighbours::Instance().getPathByKey(systemId);
     if (path.starts_with(kBarPrefix)) path.erase(0, kBarPrefix.size());
     if (path.empty() || !bar->GetGameObject().FindChild(path)) return;
@@ -164,7 +166,7 @@ void MainUIChatBarViewMediator::OnTeamHelpSupport() {
 }
 
 void MainUIChatBarViewMediator::autoAttackOnClick() {
-    if (ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().isCompeting)) {
+    if (ChatBarNeighbours::Instance().isCompeting()) {
         PopTips::ShowPopTips("擂台中只能手动战斗!");
         return;
     }
@@ -176,7 +178,7 @@ void MainUIChatBarViewMediator::onGuildClick() {
 }
 
 void MainUIChatBarViewMediator::socialOnClick() {
-    if (ChatBarNeighbours::Ask(ChatBarNeighbours::Instance().isCamouflageState)) {
+    if (ChatBarNeighbours::Instance().isCamouflageState()) {
         PopTips::ShowPopTips("伪装状态不能执行此操作");
         return;
     }
@@ -198,11 +200,9 @@ void MainUIChatBarViewMediator::teamHelpOnClick() {
 }
 
 void MainUIChatBarViewMediator::onAnserQuestionClick() {
-    if (ChatBarNeighbours::Instance().heroStatus &&
-        ChatBarNeighbours::Instance().heroStatus() == kStatusMove) {
-        if (ChatBarNeighbours::Instance().setHeroStatus)
-            ChatBarNeighbours::Instance().setHeroStatus(kStatusIdle);
-        if (ChatBarNeighbours::Instance().hideOperationBox) ChatBarNeighbours::Instance().hideOperationBox();
+    if (ChatBarNeighbours::Instance().heroStatus() == kStatusMove) {
+        ChatBarNeighbours::Instance().setHeroStatus(kStatusIdle);
+        ChatBarNeighbours::Instance().hideOperationBox();
     }
     const GameNoticeProxy* notices = GameNoticeProxy::Current();
     if (notices && notices->answerQuestionData) {
@@ -228,13 +228,10 @@ void MainUIChatBarViewMediator::onDemonstrationClick() {
     SendNotification(N::MARRY_DEMONSTRATION_CANDY_VIEW_SHOW);
 }
 
-void MainUIChatBarViewMediator::onCashCarrierClick() {
-    if (ChatBarNeighbours::Instance().findCashCarrier) ChatBarNeighbours::Instance().findCashCarrier();
-}
+void MainUIChatBarViewMediator::onCashCarrierClick() { ChatBarNeighbours::Instance().findCashCarrier(); }
 
 void MainUIChatBarViewMediator::onRedEnvelopeTipClick() {
-    if (ChatBarNeighbours::Instance().quickTakeRedEnvelope)
-        ChatBarNeighbours::Instance().quickTakeRedEnvelope();
+    if (RedEnvelopeProxy* envelopes = RedEnvelopeProxy::Current()) envelopes->quickTakeRedEnvelope();
 }
 
 void MainUIChatBarViewMediator::mailOnClick() {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "hud/HudSystemOpen.h"
+#include "settings/unlocks/SystemOpenProxy.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ constexpr Row kRows[] = {
 }  // namespace
 
 std::string EntryPaths::PathByKey(std::int32_t systemId) {
-    if (const auto& path = HudSystemOpen::Instance().getPathByKey) return path(systemId);
+    if (SystemOpenProxy* unlocks = SystemOpenProxy::Current()) return unlocks->getPathByKey(systemId);
+
     for (const Row& row : kRows)
         if (row.id == systemId) return row.path;
     return {};

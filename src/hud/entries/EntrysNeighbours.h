@@ -43,7 +43,8 @@ struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     // The status of an accepted quest; none when the quest is not taken.
     Seam<std::optional<std::int32_t>(std::int32_t questId)> taskStatus{this, "taskStatus", Provider::Quests};
     // Whether the novice trigger's guide is done (true when no guide uses it).
-    Seam<bool(std::int32_t trigger)> noviceCheckIsDone{this, "noviceCheckIsDone", Provider::NoviceGuide};
+    Seam<bool(std::int32_t trigger)> noviceCheckIsDone{this, "noviceCheckIsDone", Provider::NoviceGuide,
+                                                       true};
     // The quest and novice trigger of a novice-guide row (`step_parameter`, `triggering`); none
     // without the row.
     Seam<std::optional<std::pair<std::int32_t, std::int32_t>>(std::int32_t row)> newbieRow{
@@ -65,8 +66,6 @@ struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     Seam<bool()> canAnyTovanRecuit{this, "canAnyTovanRecuit", Provider::Companions};
     Seam<bool()> fitAllZjCondi{this, "fitAllZjCondi", Provider::Companions};
     Seam<bool()> isCamouflageState{this, "isCamouflageState", Provider::Quests};
-    Seam<bool()> isWitnessABattle{this, "isWitnessABattle", Provider::Dungeons};
-    Seam<bool()> fightBossPmRedPoint{this, "fightBossPmRedPoint", Provider::Dungeons};
     // The guild model as its red point reads it; none without a guild model.
     struct GangState {
         bool haveGuild = false;
@@ -86,6 +85,4 @@ struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     Seam<std::optional<GangState>()> gangState{this, "gangState", Provider::Guild};
     // The guild's applications asked for (22005) with the role's guild id.
     Seam<void(std::int64_t guildId)> guildApplyList{this, "guildApplyList", Provider::Guild};
-
-    static bool Ask(const Seam<bool()>& question) { return question && question(); }
 };

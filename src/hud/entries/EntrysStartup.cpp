@@ -19,7 +19,7 @@ void RegisterEntrysComponents() {
     MainUIViewSeams::Instance().sortRightTopEntries = [](host::GameObject& otherEntrys) {
         if (auto* entries = otherEntrys.GetComponent<MainUIRightTopEntrysView>()) entries->sortBtnsByState();
     };
-    if (!EntrysNeighbours::Instance().requestBossData)
+    if (!EntrysNeighbours::Instance().requestBossData.Filled())
         EntrysNeighbours::Instance().requestBossData = [](std::int32_t bossType) {
             if (NetMgr* net = NetMgr::Existing())
                 net->SendRequest(ProtocolIn::CMD_WORLDBOSS_INFO, {bossType});
@@ -35,7 +35,7 @@ void RegisterEntrysComponents() {
         if (!po) return std::nullopt;
         return std::pair{po->step_parameter, po->triggering};
     };
-    if (!EntrysNeighbours::Instance().guildApplyList)
+    if (!EntrysNeighbours::Instance().guildApplyList.Filled())
         EntrysNeighbours::Instance().guildApplyList = [](std::int64_t guildId) {
             if (NetMgr* net = NetMgr::Existing())
                 net->SendRequest(ProtocolIn::CMD_GUILD_APPLICATIONS, {static_cast<std::int32_t>(guildId)});

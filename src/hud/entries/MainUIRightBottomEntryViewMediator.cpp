@@ -7,6 +7,8 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/http/HttpUtility.h"
+#include "features/dungeons/MainDungeonProxy.h"
+#include "features/dungeons/bosschallenge/FightBossProxy.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -27,6 +29,12 @@
 using N = NotificationConstant;
 
 namespace {
+
+// The guild entry follows the boss loot auction's red point too.
+bool PmRedPoint() {
+    const FightBossProxy* boss = FightBossProxy::Current();
+    return boss && boss->GetPmRedPointEnable();
+}
 
 constexpr std::int32_t kArrivalNovices[] = {9,   21,  46,  52,  62,  162, 172, 202, 212,
                                             222, 232, 242, 302, 314, 85,  412, 442, 446};
@@ -83,15 +91,13 @@ host::InterestTable<MainUIRightBottomEntryViewMediator> MainUIRightBottomEntryVi
 }
 
 bool MainUIRightBottomEntryViewMediator::rightBottomSystemOpening() {
-    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
-    if (neighbours.rightBottomSystemOpening) return neighbours.rightBottomSystemOpening();
-    return HudSystemOpen::rightBottomSystemOpening;
+    const SystemOpenProxy* unlocks = SystemOpenProxy::Current();
+    return unlocks ? unlocks->rightBottomSystemOpening : HudSystemOpen::rightBottomSystemOpening;
 }
 
 void MainUIRightBottomEntryViewMediator::setRightBottomSystemOpening(bool value) {
     HudSystemOpen::rightBottomSystemOpening = value;
-    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
-    if (neighbours.setRightBottomSystemOpening) neighbours.setRightBottomSystemOpening(value);
+    if (SystemOpenProxy* unlocks = SystemOpenProxy::Current()) unlocks->rightBottomSystemOpening = value;
 }
 
 RoleInfoProxy* MainUIRightBottomEntryViewMediator::Role() const {
@@ -117,7 +123,7 @@ host::Task MainUIRightBottomEntryViewMediator::CheckRed() {
     std::weak_ptr<bool> alive = alive_;
     co_await host::WaitForEndOfFrame{};
     while (!alive.expired()) {
-        const bool red = EntrysNeighbours::Ask(EntrysNeighbours::Instance().canAnyTovanRecuit);
+        const bool red = EntrysNeighbours::Instance().canAnyTovanRecuit();
         if (red != lastrecruitRed) {
             lastrecruitRed = red;
             RefreshAllRed();
@@ -171,7 +177,7 @@ void MainUIRightBottomEntryViewMediator::onRoleClick() { NotifyFacade(N::ROLE_AT
 void MainUIRightBottomEntryViewMediator::wuxueOnClick() { NotifyFacade(N::SHOW_SKILLS_UI); }
 
 void MainUIRightBottomEntryViewMediator::onModelClick() {
-    if (EntrysNeighbours::Ask(EntrysNeighbours::Instance().isCamouflageState)) {
+    if (EntrysNeighbours::Instance().isCamouflageState()) {
         PopTips::ShowPopTips("伪装状态不能执行此操作");
         return;
     }
@@ -192,16 +198,12 @@ void MainUIRightBottomEntryViewMediator::soulStoneOnClick() {
 }
 
 void MainUIRightBottomEntryViewMediator::onHeroClick() {
-    if (EntrysNeighbours::Ask(EntrysNeighbours::Instance().isWitnessABattle) ||
-        MainUINeighbours::Instance().Demonstration(true))
-        return;
+    if (MainDungeonProxy::isWitnessABattle || MainUINeighbours::Instance().Demonstration(true)) return;
     NotifyFacade(N::OPEN_TOVAN_SOMEONE_TAB, TabBody(0));
 }
 
 void MainUIRightBottomEntryViewMediator::onHeroRecruitClick() {
-    if (EntrysNeighbours::Ask(EntrysNeighbours::Instance().isWitnessABattle) ||
-        MainUINeighbours::Instance().Demonstration(true))
-        return;
+    if (MainDungeonProxy::isWitnessABattle || MainUINeighbours::Instance().Demonstration(true)) return;
     NotifyFacade(N::OPEN_TOVAN_SOMEONE_TAB, TabBody(kRecruitTab));
 }
 
@@ -210,20 +212,21 @@ void MainUIRightBottomEntryViewMediator::onCharacterClick() { NotifyFacade(N::OP
 
 void MainUIRightBottomEntryViewMediator::OnGangRefreshInfo() {
     RoleInfoProxy* role = Role();
-    if (!EntrysNeighbours::Instance().guildApplyList || !role) return;
+    if (!role) return;
+
     EntrysNeighbours::Instance().guildApplyList(role->roleBaseInfo().guildId);
 }
 
 bool MainUIRightBottomEntryViewMediator::roleRedPoint() {
     MainUIRightBottomEntrysView* live = View();
     if (!live) return false;
-    const bool stage = EntrysNeighbours::Ask(EntrysNeighbours::Instance().advancedNextStageReady);
+    const bool stage = EntrysNeighbours::Instance().advancedNextStageReady();
     bool better = false;
     if (RoleInfoProxy* role = Role())
         for (std::int32_t slot = 1; slot <= kEquipSlots && !better; ++slot)
             better = role->hasBetterEquip(slot);
-    const bool strengthen = HudSystemOpen::SystemOpen(kStrengthenSystem) &&
-                            EntrysNeighbours::Ask(EntrysNeighbours::Instance().strengthenShowRedPoint);
+    const bool strengthen =
+        HudSystemOpen::SystemOpen(kStrengthenSystem) && EntrysNeighbours::Instance().strengthenShowRedPoint();
     RoleInfoProxy* role = Role();
     const bool gem = role && role->CheckGemRedPoint();
     const bool result = stage || better || strengthen || gem;
@@ -234,8 +237,7 @@ bool MainUIRightBottomEntryViewMediator::roleRedPoint() {
 bool MainUIRightBottomEntryViewMediator::RefreshGangRedPoint() {
     MainUIRightBottomEntrysView* live = View();
     if (!live) return false;
-    const auto gang =
-        EntrysNeighbours::Instance().gangState ? EntrysNeighbours::Instance().gangState() : std::nullopt;
+    const auto gang = EntrysNeighbours::Instance().gangState();
     if (!gang || !gang->haveGuild || !Role()) {
         ShowOn(live->imgGuildRedPoint, false);
         return false;
@@ -250,42 +252,38 @@ bool MainUIRightBottomEntryViewMediator::RefreshGangRedPoint() {
     bool pending = false;
     if (has(kApproveLeave)) pending = gang->anyLeaveRequested;
     if (!pending && has(kHandleApplications)) pending = gang->applicationsNotEmpty;
-    const bool result = pending || gang->member->getReward == 0 ||
-                        EntrysNeighbours::Ask(EntrysNeighbours::Instance().fightBossPmRedPoint);
+    const bool result = pending || gang->member->getReward == 0 || PmRedPoint();
     ShowOn(live->imgGuildRedPoint, result);
     return result;
 }
 
 void MainUIRightBottomEntryViewMediator::showModeRedpoint() {
     if (MainUIRightBottomEntrysView* live = View())
-        live->showModeRedPoint(EntrysNeighbours::Ask(EntrysNeighbours::Instance().dressCanLevelUp));
+        live->showModeRedPoint(EntrysNeighbours::Instance().dressCanLevelUp());
 }
 
 void MainUIRightBottomEntryViewMediator::RefreshAllRed() {
     MainUIRightBottomEntrysView* live = View();
     if (!live) return;
     const bool role = roleRedPoint();
-    const bool skill = EntrysNeighbours::Ask(EntrysNeighbours::Instance().slotUpgradeRedTipVisible) ||
-                       EntrysNeighbours::Ask(EntrysNeighbours::Instance().genreRedTipListsNotEmpty);
+    const bool skill = EntrysNeighbours::Instance().slotUpgradeRedTipVisible() ||
+                       EntrysNeighbours::Instance().genreRedTipListsNotEmpty();
     live->ShowSkillRedPoint();
-    const bool model = EntrysNeighbours::Ask(EntrysNeighbours::Instance().dressCanLevelUp);
+    const bool model = EntrysNeighbours::Instance().dressCanLevelUp();
     live->showModeRedPoint(model);
-    const bool forge =
-        live->imgForgeRedPoint && EntrysNeighbours::Ask(EntrysNeighbours::Instance().canRefineAtRoleEquip);
+    const bool forge = live->imgForgeRedPoint && EntrysNeighbours::Instance().canRefineAtRoleEquip();
     ShowOn(live->imgForgeRedPoint, forge);
     const bool guild = RefreshGangRedPoint();
     bool soul = false;
     if (HudSystemOpen::SystemOpen(kSoulStoneSystem)) {
-        soul = EntrysNeighbours::Ask(EntrysNeighbours::Instance().soulStoneRedPoint);
+        soul = EntrysNeighbours::Instance().soulStoneRedPoint();
         if (live->tranSoulRedPoint) live->tranSoulRedPoint->SetActive(soul);
     }
-    const bool companion =
-        live->imgTovanRedPoint && EntrysNeighbours::Ask(EntrysNeighbours::Instance().tovanRedPoint);
+    const bool companion = live->imgTovanRedPoint && EntrysNeighbours::Instance().tovanRedPoint();
     ShowOn(live->imgTovanRedPoint, companion);
-    const bool recruit =
-        live->imgRecruitRedPoint && EntrysNeighbours::Ask(EntrysNeighbours::Instance().canAnyTovanRecuit);
+    const bool recruit = live->imgRecruitRedPoint && EntrysNeighbours::Instance().canAnyTovanRecuit();
     ShowOn(live->imgRecruitRedPoint, recruit);
-    ShowOn(live->imgHolyBookRedPoint, EntrysNeighbours::Ask(EntrysNeighbours::Instance().fitAllZjCondi));
+    ShowOn(live->imgHolyBookRedPoint, EntrysNeighbours::Instance().fitAllZjCondi());
     ShowOn(live->imgCharacterRedPoint, false);
     NotifyFacade(N::EXPANDRED, role || skill || model || forge || guild || soul || companion || recruit);
 }

@@ -87,16 +87,16 @@ void MainUIRightBottomEntrysView::SetSkillRedPoint(bool shown) {
 }
 
 void MainUIRightBottomEntrysView::ShowSkillRedPoint() {
-    SetSkillRedPoint(EntrysNeighbours::Ask(EntrysNeighbours::Instance().slotUpgradeRedTipVisible) ||
-                     EntrysNeighbours::Ask(EntrysNeighbours::Instance().genreRedTipListsNotEmpty));
+    SetSkillRedPoint(EntrysNeighbours::Instance().slotUpgradeRedTipVisible() ||
+                     EntrysNeighbours::Instance().genreRedTipListsNotEmpty());
 }
 
 void MainUIRightBottomEntrysView::OnSlotUpgradeRedTipVisibleChanged(bool visible) {
-    SetSkillRedPoint(visible || EntrysNeighbours::Ask(EntrysNeighbours::Instance().genreRedTipListsNotEmpty));
+    SetSkillRedPoint(visible || EntrysNeighbours::Instance().genreRedTipListsNotEmpty());
 }
 
 void MainUIRightBottomEntrysView::OnGenreSkillRedTipVisibleChanged(bool visible) {
-    SetSkillRedPoint(visible || EntrysNeighbours::Ask(EntrysNeighbours::Instance().slotUpgradeRedTipVisible));
+    SetSkillRedPoint(visible || EntrysNeighbours::Instance().slotUpgradeRedTipVisible());
 }
 
 void MainUIRightBottomEntrysView::showModeRedPoint(bool shown) {

@@ -112,8 +112,8 @@ void MainUIRightTopEntrysView::Create() {
 
 void MainUIRightTopEntrysView::Update() {
     // The two red points whose models raise nothing are polled while the group shows.
-    SetShown(go_legendRedpoint.Get(), EntrysNeighbours::Ask(EntrysNeighbours::Instance().hasActiveV2Svo));
-    showNewServerRechargeActivityRedpoint(EntrysNeighbours::Ask(EntrysNeighbours::Instance().canDraw));
+    SetShown(go_legendRedpoint.Get(), EntrysNeighbours::Instance().hasActiveV2Svo());
+    showNewServerRechargeActivityRedpoint(EntrysNeighbours::Instance().canDraw());
 }
 
 glm::vec2 MainUIRightTopEntrysView::calPosByIndex1(int index) {
@@ -230,8 +230,7 @@ void MainUIRightTopEntrysView::showEntry(int row, bool shown) {
                                    &btnBusiness, &btnScoreStore, &btnSevenDay, &btnVip})
             SetShown(*button, shown);
     } else {
-        SetShown(btnFirstCharge,
-                 shown && EntrysNeighbours::Ask(EntrysNeighbours::Instance().isShowFirstRecharge));
+        SetShown(btnFirstCharge, shown && EntrysNeighbours::Instance().isShowFirstRecharge());
         SetShown(btnGift, false);
         for (const auto* button :
              {&btnCharge, &btnStrong, &btnSocial, &btnMonthCard, &btnDraw, &btnGrowthTask, &btnGuildDragon,

@@ -90,20 +90,14 @@ void MainUIRightTopEntrysViewMediator::OnShowRightTopEntry(
     view = body;
     view->Create();
     bindEvent();
-    if (EntrysNeighbours::Instance().welfareRequest) EntrysNeighbours::Instance().welfareRequest();
-    if (EntrysNeighbours::Instance().growTaskRedPoint) EntrysNeighbours::Instance().growTaskRedPoint();
-    ShowRed(view->btnMallRedPoint,
-            EntrysNeighbours::Instance().storeIsReflush && EntrysNeighbours::Instance().storeIsReflush() == 1
-                ? 1
-                : 0);
+    EntrysNeighbours::Instance().welfareRequest();
+    EntrysNeighbours::Instance().growTaskRedPoint();
+    ShowRed(view->btnMallRedPoint, EntrysNeighbours::Instance().storeIsReflush() == 1 ? 1 : 0);
     Request(ProtocolIn::CMD_MINGGUANG_TASKLIST);
-    if (EntrysNeighbours::Instance().requestBossData) {
-        EntrysNeighbours::Instance().requestBossData(1);
-        EntrysNeighbours::Instance().requestBossData(2);
-    }
+    EntrysNeighbours::Instance().requestBossData(1);
+    EntrysNeighbours::Instance().requestBossData(2);
     Request(ProtocolIn::CMD_CAMP_GETCOUNT);
-    if (EntrysNeighbours::Instance().monthCardRefreshRedPoint)
-        EntrysNeighbours::Instance().monthCardRefreshRedPoint();
+    EntrysNeighbours::Instance().monthCardRefreshRedPoint();
 }
 
 void MainUIRightTopEntrysViewMediator::BindTap(const host::Handle<host::Button>& button, const char* sound,
@@ -120,9 +114,7 @@ void MainUIRightTopEntrysViewMediator::bindEvent() {
     MainUIRightTopEntrysView& v = *view;
     BindTap(v.btnActivityCenter, "ui_huodong", [this] { activityCenterOnClick(); });
     BindTap(v.btnMall, "ui_shangcheng", [] { Send(N::COMMERCETOTALVIEW_OPEN, 0); });
-    BindTap(v.btnWelfare, "ui_fuli", [] {
-        if (EntrysNeighbours::Instance().welfareInitData) EntrysNeighbours::Instance().welfareInitData(0);
-    });
+    BindTap(v.btnWelfare, "ui_fuli", [] { EntrysNeighbours::Instance().welfareInitData(0); });
     BindTap(v.btnSell, "ui_baitan", [] { Send(N::STALL_ALL_FILTERVIEW_OPEN); });
     BindTap(v.btnRank, "ui_paihang", [] { Send(N::OPEN_RANK); });
     BindTap(v.btnScoreStore, "ui_shangcheng", [] { Send(N::SHOPVIEW_OPEN, 1); });
@@ -166,15 +158,11 @@ void MainUIRightTopEntrysViewMediator::activityCenterOnClick() {
     Request(ProtocolIn::CMD_POINT_QUERY, {std::int32_t{ActivityType::DREAMLAND_POINTS}});
     Request(ProtocolIn::CMD_POINT_QUERY, {std::int32_t{ActivityType::DREAMLAND_BURNING}});
     bool guide = false;
-    if (EntrysNeighbours::Instance().newbieRow)
-        if (const auto row = EntrysNeighbours::Instance().newbieRow(kActivityNoviceRow)) {
-            const auto status = EntrysNeighbours::Instance().taskStatus
-                                    ? EntrysNeighbours::Instance().taskStatus(row->first)
-                                    : std::nullopt;
-            const bool done = !EntrysNeighbours::Instance().noviceCheckIsDone ||
-                              EntrysNeighbours::Instance().noviceCheckIsDone(row->second);
-            guide = status && *status == 1 && !done;
-        }
+    if (const auto row = EntrysNeighbours::Instance().newbieRow(kActivityNoviceRow)) {
+        const auto status = EntrysNeighbours::Instance().taskStatus(row->first);
+        const bool done = EntrysNeighbours::Instance().noviceCheckIsDone(row->second);
+        guide = status && *status == 1 && !done;
+    }
     if (guide) {
         Send(N::UI_ACTIVITYHALLVIEW_OPEN, 1);
     } else {
@@ -237,19 +225,15 @@ void MainUIRightTopEntrysViewMediator::setEntryState() {
     }
     if (HudSystemOpen::isFunctionGroupNeedShow(kRow2) && HudSystemOpen::SystemOpen(kMainPart2)) {
         for (const std::int32_t id : {5212, 5236, 5254, 5305, 5312, 5237}) showSystem(id);
-        openWhen(live->btnFirstCharge,
-                 HudSystemOpen::SystemOpen(kFirstChargeSystem) &&
-                     EntrysNeighbours::Ask(EntrysNeighbours::Instance().isShowFirstRecharge));
-        openWhen(live->btnNewServerChargeActivity,
-                 HudSystemOpen::SystemOpen(kNewServerChargeSystem) &&
-                     EntrysNeighbours::Ask(EntrysNeighbours::Instance().isInRechargeActivity));
-        openWhen(live->btnOperateActivity,
-                 EntrysNeighbours::Ask(EntrysNeighbours::Instance().isInOperateActivity));
-        openWhen(live->btnDraw, EntrysNeighbours::Ask(EntrysNeighbours::Instance().haveDivination));
+        openWhen(live->btnFirstCharge, HudSystemOpen::SystemOpen(kFirstChargeSystem) &&
+                                           EntrysNeighbours::Instance().isShowFirstRecharge());
+        openWhen(live->btnNewServerChargeActivity, HudSystemOpen::SystemOpen(kNewServerChargeSystem) &&
+                                                       EntrysNeighbours::Instance().isInRechargeActivity());
+        openWhen(live->btnOperateActivity, EntrysNeighbours::Instance().isInOperateActivity());
+        openWhen(live->btnDraw, EntrysNeighbours::Instance().haveDivination());
         if (live->btnExpand)
             live->btnExpand->GetGameObject().SetActive(HudSystemOpen::SystemOpen(kFoldSystem));
-        openWhen(live->btnGrowthTask, EntrysNeighbours::Instance().growTaskLeftTime &&
-                                          EntrysNeighbours::Instance().growTaskLeftTime() >= 1);
+        openWhen(live->btnGrowthTask, EntrysNeighbours::Instance().growTaskLeftTime() >= 1);
     } else {
         live->showEntry(kRow2, false);
     }
@@ -259,7 +243,8 @@ void MainUIRightTopEntrysViewMediator::setEntryState() {
 
 void MainUIRightTopEntrysViewMediator::hideButtonByServer() {
     MainUIRightTopEntrysView* live = View();
-    if (!live || !EntrysNeighbours::Instance().serverCloseSystems) return;
+    if (!live) return;
+
     for (const std::int32_t id : EntrysNeighbours::Instance().serverCloseSystems()) {
         if (host::Button* button = live->GroupButton(EntryPaths::ButtonName(id)))
             button->GetGameObject().SetActive(false);
@@ -299,15 +284,13 @@ void MainUIRightTopEntrysViewMediator::OnMonthCardRedPoint(std::int32_t value) {
 void MainUIRightTopEntrysViewMediator::OnHideSecondRaw(bool value) { hideSecondRaw = value; }
 
 void MainUIRightTopEntrysViewMediator::OnRoleChangeScene() {
-    if (EntrysNeighbours::Ask(EntrysNeighbours::Instance().isInCompeteArea) ||
-        EntrysNeighbours::Ask(EntrysNeighbours::Instance().isCompeting))
+    if (EntrysNeighbours::Instance().isInCompeteArea() || EntrysNeighbours::Instance().isCompeting())
         Refresh();
 }
 
 void MainUIRightTopEntrysViewMediator::showRedPoint() {
     MainUIRightTopEntrysView* live = View();
     if (!live) return;
-    live->showActivityCenterRedpoint(
-        EntrysNeighbours::Ask(EntrysNeighbours::Instance().activityHaveRedPoint));
-    live->showGuildDragonRedpoint(EntrysNeighbours::Ask(EntrysNeighbours::Instance().gangActivityRedPoint));
+    live->showActivityCenterRedpoint(EntrysNeighbours::Instance().activityHaveRedPoint());
+    live->showGuildDragonRedpoint(EntrysNeighbours::Instance().gangActivityRedPoint());
 }

@@ -34,7 +34,7 @@ void PlayerLevelUpMediator::showView(int lv) {
     PlayerLevelUpUIView::S_ISACTIVE = true;
     if (!levelupView()) {
         SoundUtil::playUISound(kSound, 1, SoundUtil::AssetType::AudioClip, kSoundFolder);
-        if (LevelUpNeighbours::Instance().welfareRequest) LevelUpNeighbours::Instance().welfareRequest();
+        LevelUpNeighbours::Instance().welfareRequest();
     }
     UIManager::ShowUIAsync(PlayerLevelUpUIView::PATH, CanvasLayerOption::Game, false, true, false,
                            [lv](BaseUIView& shown) {

@@ -91,9 +91,7 @@ const NewMonsterPo* MonsterRecord(std::int32_t id) {
 }
 
 std::optional<host::Sprite> LoadMapSprite(const std::string& name) {
-    if (MiniMapNeighbours::Instance().loadSpriteSync)
-        return MiniMapNeighbours::Instance().loadSpriteSync(MainUIMiniMapViewMediator::kMapFolder, name);
-    return ResourcesMgr::getInstance().loadSpriteSync(MainUIMiniMapViewMediator::kMapFolder, name);
+    return MiniMapNeighbours::Instance().loadSpriteSync(MainUIMiniMapViewMediator::kMapFolder, name);
 }
 
 }  // namespace
@@ -154,7 +152,8 @@ void MainUIMiniMapViewMediator::OnSceneLoaded() {
 
 void MainUIMiniMapViewMediator::OnCorridorMapName() {
     MainUIMiniMapView* view = View();
-    if (!view || !endlessCorridorProxy_ || !MiniMapNeighbours::Instance().corridorStage) return;
+    if (!view || !endlessCorridorProxy_) return;
+
     const auto stage = MiniMapNeighbours::Instance().corridorStage();
     if (!stage) return;
     const std::string scene = SceneController::curScenePo ? SceneController::curScenePo->name : std::string();

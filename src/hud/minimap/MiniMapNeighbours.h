@@ -29,14 +29,8 @@ struct MiniMapNeighbours : SeamOwner<MiniMapNeighbours> {
     Seam<std::optional<host::Sprite>(const std::string& folder, const std::string& name)> loadSpriteSync{
         this, "loadSpriteSync", Provider::Assets};
 
-    static bool EndsMainLineStory(std::int32_t npcId) {
-        return Instance().endsMainLineStory && Instance().endsMainLineStory(npcId);
-    }
-    static bool GangWarsFinal() { return Instance().isOpenGangWarsFinal && Instance().isOpenGangWarsFinal(); }
-    static std::optional<std::int32_t> FinalMatchCount() {
-        return Instance().finalMatchCount ? Instance().finalMatchCount() : std::nullopt;
-    }
-    static bool WeddingParade(bool showTip) {
-        return Instance().weddingParadeCheck && Instance().weddingParadeCheck(showTip);
-    }
+    static bool EndsMainLineStory(std::int32_t npcId) { return Instance().endsMainLineStory(npcId); }
+    static bool GangWarsFinal() { return Instance().isOpenGangWarsFinal(); }
+    static std::optional<std::int32_t> FinalMatchCount() { return Instance().finalMatchCount(); }
+    static bool WeddingParade(bool showTip) { return Instance().weddingParadeCheck(showTip); }
 };

@@ -2,8 +2,10 @@
 
 #include "account/PhoneInforProxy.h"
 #include "base/log/DebugUtil.h"
+#include "combat/entity/CharacterWrap.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
+#include "features/dungeons/MainDungeonProxy.h"
 #include "features/temperament/GrowUpProxy.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
@@ -145,8 +147,7 @@ void MainUIRoleInforViewMediator::Bind(MainUIRoleInforView& view) {
         phoneInforProxy_->setBattery();
         phoneInforProxy_->setSignal();
     }
-    if (tovanProxy_ && RoleInforNeighbours::Instance().requestTovanState)
-        RoleInforNeighbours::Instance().requestTovanState();
+    if (tovanProxy_) RoleInforNeighbours::Instance().requestTovanState();
     if (GrowUpProxy* growUp = GrowUpProxy::Current()) growUp->CheckNumPoint();
     SetRolePkMode();
 }
@@ -160,9 +161,14 @@ void MainUIRoleInforViewMediator::SelfSelect() {
     if (!role || !HeroRecord()) return;
     const int clan = role->roleBaseInfo().clan;
     if (clan != 5 && clan != 6) return;
-    if (!RoleInforNeighbours::Instance().selectHeroAsFriend ||
-        !RoleInforNeighbours::Instance().selectHeroAsFriend())
-        return;
+    // The hero's friend target goes and the hero becomes it; nothing without its battle wrapper.
+    SceneController* controller = SceneController::instance();
+    Hero* hero = controller ? controller->hero() : nullptr;
+    auto* wrap = hero ? dynamic_cast<CharacterWrap*>(hero->characterWrap.Get()) : nullptr;
+    if (!wrap) return;
+    wrap->CleartTarget(0);
+    controller->setSelectTarger(hero, true);
+
     if (MainUIRoleInforView* view = View()) view->showRoleBG(true);
     NotifyFacade(N::ROLE_FOCUS_ON_SELF);
 }
@@ -174,7 +180,7 @@ void MainUIRoleInforViewMediator::ModeClick() {
 }
 
 void MainUIRoleInforViewMediator::PetClick() {
-    if (RoleInforNeighbours::WitnessABattle() || RoleInforNeighbours::WeddingParade()) return;
+    if (MainDungeonProxy::isWitnessABattle || RoleInforNeighbours::WeddingParade()) return;
     NotifyFacade(N::OPEN_TOVAN_SOMEONE_TAB, std::vector<std::any>{std::int32_t{0}, {}});
 }
 
@@ -203,13 +209,9 @@ void MainUIRoleInforViewMediator::setBuff() {
 void MainUIRoleInforViewMediator::LevelAndPower() {
     MainUIRoleInforView* view = View();
     if (!view) return;
-    if (RoleInforNeighbours::InNewBieDungeon()) {
-        view->setLv(RoleInforNeighbours::Instance().newBieFakeLv
-                        ? RoleInforNeighbours::Instance().newBieFakeLv()
-                        : 0);
-        view->setBattlePower(RoleInforNeighbours::Instance().newBieFakePower
-                                 ? RoleInforNeighbours::Instance().newBieFakePower()
-                                 : 0);
+    if (MainDungeonProxy* dungeons = MainDungeonProxy::Current(); MainDungeonProxy::InNewBieDungeonNow()) {
+        view->setLv(dungeons ? dungeons->getNewBieFakeLv() : 0);
+        view->setBattlePower(dungeons ? dungeons->getNewBieFakePower() : 0);
         view->setBloodBarState(false);
         return;
     }

@@ -1,46 +1,24 @@
 #include "hud/skill/SkillAreaNeighbours.h"
 
 #include "core/facts/SharedFacts.h"
+#include "features/team/seams/TeamSeams.h"
 #include "hud/MainUINeighbours.h"
 
 bool SkillAreaNeighbours::ParadeCheck(bool showTip) {
-    const auto& check = Instance().isMarryMajorCharacterDemenstrationCheck;
-    if (check) return check(showTip);
-    const auto& shared = MainUINeighbours::Instance().isMarryDemonstration;
-    return shared && shared(showTip);
+    return MainUINeighbours::Instance().isMarryDemonstration(showTip);
 }
 
-bool SkillAreaNeighbours::Camouflage() {
-    const auto& check = Instance().IsCamouflageState;
-    return check && check();
-}
+bool SkillAreaNeighbours::Camouflage() { return Instance().IsCamouflageState(); }
 
-bool SkillAreaNeighbours::Drinking() {
-    const auto& check = Instance().InBot;
-    return check && check();
-}
+bool SkillAreaNeighbours::Drinking() { return Instance().InBot(); }
 
-void SkillAreaNeighbours::StopBot() {
-    if (const auto& stop = Instance().stopBotRequest) {
-        stop();
-    } else if (const auto& shared = MainUINeighbours::Instance().stopBotRequest) {
-        shared();
-    }
-}
+void SkillAreaNeighbours::StopBot() { MainUINeighbours::Instance().stopBotRequest(); }
 
-void SkillAreaNeighbours::SelfOperate() {
-    if (const auto& mark = Instance().selfOperateIn15sec) mark();
-}
+void SkillAreaNeighbours::SelfOperate() { TeamSeamQueries::MarkActed(); }
 
-bool SkillAreaNeighbours::InNewBieDungeon() {
-    const auto& check = Instance().isInNewBieDungeon;
-    return check && check();
-}
+bool SkillAreaNeighbours::InNewBieDungeon() { return Instance().isInNewBieDungeon(); }
 
-std::int32_t SkillAreaNeighbours::NewBieFakeLv() {
-    const auto& level = Instance().getNewBieFakeLv;
-    return level ? level() : 0;
-}
+std::int32_t SkillAreaNeighbours::NewBieFakeLv() { return Instance().getNewBieFakeLv(); }
 
 bool SkillAreaNeighbours::SystemOpen(std::int32_t systemId) {
     // The skill buttons stay usable while no unlock model answers.
@@ -48,11 +26,9 @@ bool SkillAreaNeighbours::SystemOpen(std::int32_t systemId) {
 }
 
 std::optional<SkillAreaNeighbours::FightingTovan> SkillAreaNeighbours::FightingCompanion() {
-    const auto& source = Instance().curFightingTovan;
-    return source ? source() : std::nullopt;
+    return Instance().curFightingTovan();
 }
 
 std::optional<std::string> SkillAreaNeighbours::CompanionSkillIcon(std::int32_t skill) {
-    const auto& source = Instance().companionSkillIcon;
-    return source ? source(skill) : std::nullopt;
+    return Instance().companionSkillIcon(skill);
 }

@@ -11,8 +11,7 @@
 // fills its part when it registers; a test overrides what it plays. A part nobody installed answers
 // as if there were nothing there: no parade, no disguise, no drinking, not in the novice dungeon,
 // no companion in battle, and, with no unlock model to ask, every feature counts as open. The
-// parade check, the tavern stop and the unlock question fall back to the HUD mediator's seam
-// (MainUINeighbours) when only that one is installed.
+// parade check and the tavern stop are the HUD mediator's (MainUINeighbours).
 struct SkillAreaNeighbours : SeamOwner<SkillAreaNeighbours> {
     // The companion now in battle.
     struct FightingTovan {
@@ -21,14 +20,9 @@ struct SkillAreaNeighbours : SeamOwner<SkillAreaNeighbours> {
         std::int32_t sceneHeroId = 0;  // its world id in the scene
     };
 
-    // The player is the groom or bride of a running wedding parade; with the flag it says so in a tip.
-    Seam<bool(bool showTip)> isMarryMajorCharacterDemenstrationCheck{
-        this, "isMarryMajorCharacterDemenstrationCheck", Provider::Marriage};
     Seam<bool()> IsCamouflageState{this, "IsCamouflageState", Provider::Quests};
     Seam<bool()> InBot{this, "InBot", Provider::Map};
-    Seam<void()> stopBotRequest{this, "stopBotRequest", Provider::Map};
-    // Marks the player's own action for the team's away check.
-    Seam<void()> selfOperateIn15sec{this, "selfOperateIn15sec", Provider::Team};
+
     Seam<bool()> isInNewBieDungeon{this, "isInNewBieDungeon", Provider::Dungeons};
     Seam<std::int32_t()> getNewBieFakeLv{this, "getNewBieFakeLv", Provider::Dungeons};
     Seam<std::optional<FightingTovan>()> curFightingTovan{this, "curFightingTovan", Provider::Companions};

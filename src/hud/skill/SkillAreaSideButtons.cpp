@@ -214,10 +214,7 @@ void SkillAreaSideButtons::addHPOnClick() {
 }
 
 float SkillAreaSideButtons::AutoRecoverRate() {
-    if (SkillAreaSideNeighbours::Instance().getAutoRecoverRate)
-        return SkillAreaSideNeighbours::Instance().getAutoRecoverRate();
-    const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kAutoRecoverParam);
-    return row ? StringUtil::ParseFloat(row->param) : 0.0f;
+    return SkillAreaSideNeighbours::Instance().getAutoRecoverRate();
 }
 
 void SkillAreaSideButtons::useHPBottle(bool isAuto) {
@@ -282,31 +279,25 @@ void SkillAreaSideButtons::showSystemOpen(bool hide) {
     if (SceneController::isInDungeon) {
         button->SetActive(false);
     } else {
-        const int state = SkillAreaSideNeighbours::Instance().lvRewardState
-                              ? SkillAreaSideNeighbours::Instance().lvRewardState()
-                              : 2;
+        const int state = SkillAreaSideNeighbours::Instance().lvRewardState();
         auto claimable = [](const GameSystemVO& vo) {
-            return SkillAreaSideNeighbours::Instance().isSystemRewardOpen &&
-                   SkillAreaSideNeighbours::Instance().isSystemRewardOpen(vo);
+            return SkillAreaSideNeighbours::Instance().isSystemRewardOpen(vo);
         };
         std::optional<GameSystemVO> reward;
         bool take = false;
         if (state == 0) {
-            std::vector<GameSystemVO> list;
-            if (SkillAreaSideNeighbours::Instance().getListGameSystem)
-                list = SkillAreaSideNeighbours::Instance().getListGameSystem();
+            const std::vector<GameSystemVO> list = SkillAreaSideNeighbours::Instance().getListGameSystem();
             if (!list.empty()) {
                 reward = list.front();
                 take = claimable(*reward);
             }
         } else if (state == 1) {
-            std::deque<GameSystemVO> untaken;
-            if (SkillAreaSideNeighbours::Instance().getUnTakenGameSystem)
-                untaken = SkillAreaSideNeighbours::Instance().getUnTakenGameSystem();
+            const std::deque<GameSystemVO> untaken =
+                SkillAreaSideNeighbours::Instance().getUnTakenGameSystem();
             if (!untaken.empty()) {
                 reward = untaken.front();
                 take = true;
-            } else if (SkillAreaSideNeighbours::Instance().getNextGameSystem) {
+            } else {
                 reward = SkillAreaSideNeighbours::Instance().getNextGameSystem();
                 take = reward && claimable(*reward);
             }
@@ -350,9 +341,7 @@ void SkillAreaSideButtons::onGameSystemOpenClick() { NotifyFacade(N::SYSTEM_OPEN
 
 void SkillAreaSideButtons::GangWarsPreliminaryOpenOrClose(bool isOpen) {
     RoleInfoProxy* role = RoleInfoProxy::Current();
-    const std::optional<int> openLv = SkillAreaSideNeighbours::Instance().gangWarsOpenLv
-                                          ? SkillAreaSideNeighbours::Instance().gangWarsOpenLv()
-                                          : std::nullopt;
+    const std::optional<int> openLv = SkillAreaSideNeighbours::Instance().gangWarsOpenLv();
     if (!SceneController::curScenePo || !role || !openLv || role->roleBaseInfo().level < *openLv) return;
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kGangWarsParam);
     if (!row) return;
@@ -365,8 +354,8 @@ void SkillAreaSideButtons::GangWarsPreliminaryOpenOrClose(bool isOpen) {
         isOpenGangWarsPreliminary = isOpen;
         if (!button || !SharedFacts::Instance().isSystemOpen) return;
         button->SetActive(isOpen);
-        const bool noNext = !SkillAreaSideNeighbours::Instance().getNextGameSystem ||
-                            !SkillAreaSideNeighbours::Instance().getNextGameSystem();
+        const bool noNext = !SkillAreaSideNeighbours::Instance().getNextGameSystem();
+
         showSystemOpen(noNext);
         return;
     }

@@ -29,7 +29,7 @@ class Notification;
 struct SkillAreaSideNeighbours : SeamOwner<SkillAreaSideNeighbours> {
     Seam<float()> getAutoRecoverRate{this, "getAutoRecoverRate", Provider::Medicine};
     // 0 none taken, 1 taking, 2 all taken.
-    Seam<int()> lvRewardState{this, "lvRewardState", Provider::Unlocks};
+    Seam<int()> lvRewardState{this, "lvRewardState", Provider::Unlocks, 2};
     Seam<std::vector<GameSystemVO>()> getListGameSystem{this, "getListGameSystem", Provider::Unlocks};
     Seam<std::deque<GameSystemVO>()> getUnTakenGameSystem{this, "getUnTakenGameSystem", Provider::Unlocks};
     Seam<std::optional<GameSystemVO>()> getNextGameSystem{this, "getNextGameSystem", Provider::Unlocks};

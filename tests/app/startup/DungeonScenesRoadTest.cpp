@@ -117,8 +117,7 @@ TEST_F(DungeonScenesRoad, InTheGateScenesTheHudShowsARowPerMemberAndTheBossesHea
     const std::int32_t teamId = teams.CreateTeam(server, realm::DragonDesk::kSecondHero, 0);
     ASSERT_TRUE(teams.Join(server, teamId, *role));
     ASSERT_TRUE(FramesUntil([] {
-        const auto& member = PanelSources::Instance().teamMember;
-        return member && member(realm::DragonDesk::kSecondHero).has_value();
+        return PanelSources::Instance().teamMember(realm::DragonDesk::kSecondHero).has_value();
     })) << AllSaid();
 
     Enter(realm::DragonDesk::kFirstGate);

@@ -72,11 +72,10 @@ protected:
         GameFacade::Instance().RegisterMediator(std::make_unique<RoadEndEar>(ends));
         // Every advance the HUD asks of the task model passes through here on its way.
         MainCenterNeighbours& center = MainCenterNeighbours::Instance();
-        const auto advance = center.move2NextTriggerAndExecute.function();
-        ASSERT_TRUE(advance) << "the quests fill the HUD's advance";
-        wrap.Set(center.move2NextTriggerAndExecute, [this, advance](std::int32_t task) {
+        ASSERT_TRUE(center.move2NextTriggerAndExecute.Filled()) << "the quests fill the HUD's advance";
+        wrap.Set(center.move2NextTriggerAndExecute, [this](std::int32_t task) {
             advances.push_back({task, Now()});
-            advance(task);
+            if (NewTaskProxy* tasks = NewTaskProxy::Current()) tasks->Move2NextTriggerAndExecute(task);
         });
         EnterTheWorld();
         ASSERT_TRUE(FramesUntil([&] { return Said("hud: the main HUD is ready"); })) << AllSaid();

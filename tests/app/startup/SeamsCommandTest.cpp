@@ -41,6 +41,8 @@ struct Listing {
     // (owner, entry) to (provider, state) of the entry lines, and the same of the empty section.
     std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> entries;
     std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> empty;
+    // (owner, entry) to the file and line that filled it, of the filled entries.
+    std::map<std::pair<std::string, std::string>, std::string> where;
     // Provider name to "built" or "not-built".
     std::map<std::string, std::string> providers;
     std::size_t entryLines = 0;
@@ -51,10 +53,11 @@ Listing RunSeams(int& status) {
     Listing listing;
     listing.lines = RunClient("--seams", status);
     for (const std::string& line : listing.lines) {
-        const std::vector<std::string> w = Words(line, 5);
-        if (w.size() == 5 && w[0] == "seam") {
+        const std::vector<std::string> w = Words(line, 6);
+        if (w.size() >= 5 && w[0] == "seam") {
             ++listing.entryLines;
             listing.entries[{w[1], w[2]}] = {w[3], w[4]};
+            if (w.size() == 6) listing.where[{w[1], w[2]}] = w[5];
         } else if (w.size() == 5 && w[0] == "empty") {
             ++listing.emptyLines;
             listing.empty[{w[1], w[2]}] = {w[3], w[4]};
@@ -79,7 +82,7 @@ TEST_F(SeamsCommandTest, ListsTheCountsEveryEntryOnceTheProvidersAndTheEmptyEntr
     ASSERT_EQ(status_, 0);
     const Listing& seams = listing();
     ASSERT_GE(seams.lines.size(), 2u);
-    EXPECT_EQ(seams.lines[0], "seams: owner entry provider state");
+    EXPECT_EQ(seams.lines[0], "seams: owner entry provider state where");
     EXPECT_EQ(seams.entryLines, seams.entries.size()) << "an entry is listed twice";
 
     std::set<std::string> owners;
@@ -97,6 +100,21 @@ TEST_F(SeamsCommandTest, ListsTheCountsEveryEntryOnceTheProvidersAndTheEmptyEntr
               seams.lines.end());
     EXPECT_NE(std::find(seams.lines.begin(), seams.lines.end(), "empty entries: " + std::to_string(empty)),
               seams.lines.end());
+
+    // Every filled entry names the source file and line that filled it, and only those do.
+    const std::regex place(R"(((src|app)/[A-Za-z0-9_/]+\.(cpp|h)):[0-9]+)");
+    for (const auto& [key, value] : seams.entries) {
+        const auto where = seams.where.find(key);
+        if (value.second == "empty") {
+            EXPECT_EQ(where, seams.where.end()) << key.first << ' ' << key.second;
+            continue;
+        }
+        ASSERT_NE(where, seams.where.end()) << key.first << ' ' << key.second;
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(where->second, match, place)) << where->second;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(CLIENT_SOURCE_DIR) / match[1].str()))
+            << where->second;
+    }
 
     // The empty section repeats every empty entry, with the reason it is empty.
     EXPECT_EQ(seams.emptyLines, empty);

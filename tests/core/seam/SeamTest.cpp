@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,9 @@ struct ZetaTestSeams : SeamOwner<ZetaTestSeams> {
 
 struct AlphaTestSeams : SeamOwner<AlphaTestSeams> {
     Seam<bool()> ready{this, "ready", Provider::World};
+    Seam<int()> level{this, "level", Provider::Role, 1};
+    Seam<std::optional<std::string>(int)> name{this, "name", Provider::Role};
+    Seam<std::string()> title{this, "title", Provider::Role, "无名"};
 };
 
 // Asked for by code that never runs: the owner is made while the program starts all the same.
@@ -53,8 +57,8 @@ protected:
 
 TEST_F(SeamTest, AnEntryStandsInForAFunctionMember) {
     Seam<int(int)>& twice = ZetaTestSeams::Instance().twice;
-    EXPECT_FALSE(twice);
-    EXPECT_THROW(twice(1), std::bad_function_call);
+    EXPECT_FALSE(twice.Filled());
+    EXPECT_EQ(twice(1), 0) << "an empty entry answers a value-initialised result";
 
     twice = [](int n) { return 2 * n; };
     ASSERT_TRUE(twice);
@@ -78,10 +82,45 @@ TEST_F(SeamTest, AnEntryStandsInForAFunctionMember) {
     EXPECT_EQ(text, "hi!");
 }
 
+TEST_F(SeamTest, AnEmptyEntryAnswersWhatItsDeclarationSaysAndAFilledOneItsProvider) {
+    AlphaTestSeams& seams = AlphaTestSeams::Instance();
+    EXPECT_FALSE(seams.ready());
+    EXPECT_EQ(seams.level(), 1);
+    EXPECT_EQ(seams.name(7), std::nullopt);
+    EXPECT_EQ(seams.title(), "无名");
+    std::string text = "kept";
+    ZetaTestSeams::Instance().append(text);
+    EXPECT_EQ(text, "kept") << "an empty void entry does nothing";
+
+    seams.level = [] { return 0; };
+    EXPECT_EQ(seams.level(), 0) << "the provider's answer, even where it equals another default";
+    seams.level.reset();
+    EXPECT_EQ(seams.level(), 1);
+}
+
+TEST_F(SeamTest, AFilledEntryKnowsTheFileAndLineThatFilledIt) {
+    Seam<int(int)>& twice = ZetaTestSeams::Instance().twice;
+    EXPECT_EQ(twice.FilledAt(), "");
+    const int line = __LINE__ + 1;
+    twice = [](int n) { return 2 * n; };
+    EXPECT_EQ(twice.FilledAt(), "tests/core/seam/SeamTest.cpp:" + std::to_string(line));
+    {
+        SeamOverride override(twice, [](int n) { return n; });
+        EXPECT_EQ(twice.FilledAt().rfind("tests/core/seam/SeamTest.cpp:", 0), 0u) << twice.FilledAt();
+    }
+    EXPECT_EQ(twice.FilledAt(), "tests/core/seam/SeamTest.cpp:" + std::to_string(line))
+        << "an override gives back the place with the callable";
+    twice = nullptr;
+    EXPECT_EQ(twice.FilledAt(), "");
+}
+
 TEST_F(SeamTest, TheCatalogListsEveryEntryByOwnerThenInDeclarationOrder) {
     ZetaTestSeams::Instance().append = [](std::string&) {};
     EXPECT_EQ(ListedOf({"ZetaTestSeams", "AlphaTestSeams"}),
               (std::vector<Listed>{{"AlphaTestSeams", "ready", Provider::World, false},
+                                   {"AlphaTestSeams", "level", Provider::Role, false},
+                                   {"AlphaTestSeams", "name", Provider::Role, false},
+                                   {"AlphaTestSeams", "title", Provider::Role, false},
                                    {"ZetaTestSeams", "twice", Provider::Combat, false},
                                    {"ZetaTestSeams", "append", Provider::Quests, true}}));
 }

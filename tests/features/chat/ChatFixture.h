@@ -47,11 +47,22 @@ protected:
         RoleTestBase::TearDown();
     }
     static std::vector<std::string> Names() {
-        return {"CHAT_NEW_CHAT_RECEIVE",    "CHAT_ON_SCREEN_SHOW",      "HORN_UI_SHOW",
-                "SYSTEM_BRAODCAST_UI_SHOW", "FRIEND_CHECK_IF_SHOW_RED", "FRIEND_RECEIVE_NEW_APPLY",
-                "ADD_PRIVATE_CHAT_INFOR",   "EQUIPMENT_TIPS_COMPARE",   "ELFVIEW_OPEN",
-                "ELFVIEW_OPENPIC",          "RED_ENVELOPE_UI_OPEN",     "ROLE_OPERATION_VIEW_SHOW",
-                "SHOW_MY_CIRCLE",           "SHOW_OTHER_CIRCLE",        "MAIN_UI_CHAT_SHOW"};
+        return {"CHAT_NEW_CHAT_RECEIVE",
+                "CHAT_ON_SCREEN_SHOW",
+                "HORN_UI_SHOW",
+                "SYSTEM_BRAODCAST_UI_SHOW",
+                "FRIEND_CHECK_IF_SHOW_RED",
+                "FRIEND_RECEIVE_NEW_APPLY",
+                "ADD_PRIVATE_CHAT_INFOR",
+                "EQUIPMENT_TIPS_COMPARE",
+                "ELFVIEW_OPEN",
+                "ELFVIEW_OPENPIC",
+                "RED_ENVELOPE_UI_OPEN",
+                "ROLE_OPERATION_VIEW_SHOW",
+                "SHOW_MY_CIRCLE",
+                "SHOW_OTHER_CIRCLE",
+                "MAIN_UI_CHAT_SHOW",
+                "OPEN_RANK"};
     }
     RoleInfoProxy* role() { return capture->RetrieveProxy<RoleInfoProxy>(); }
     ChatProxy& chat() { return *capture->RetrieveProxy<ChatProxy>(); }

@@ -437,8 +437,6 @@ TEST_F(ChatRequestsTest, EachLinkKindAnswersItsTap) {
     std::vector<std::string> calls;
     seams.Set(ChatSeams::Instance().showItemTip,
               [&calls](std::int32_t id) { calls.push_back("tip " + std::to_string(id)); });
-    seams.Set(ChatSeams::Instance().openUIByID,
-              [&calls](std::int32_t id) { calls.push_back("window " + std::to_string(id)); });
     seams.Set(ChatSeams::Instance().guildApply,
               [&calls](std::int32_t id) { calls.push_back("guild " + std::to_string(id)); });
     seams.Set(ChatSeams::Instance().requestApply,
@@ -463,7 +461,7 @@ TEST_F(ChatRequestsTest, EachLinkKindAnswersItsTap) {
         {"4.9.0.0.0", {}, {}, {}},
         {"4.2.0.0.0", {}, {}, {}},
         {"5.武功.0.0.0", {}, {"ELFVIEW_OPEN"}, {}},
-        {"6.20001.0.0.0", {"window 20001"}, {}, {}},
+        {"6.20001.0.0.0", {}, {"OPEN_RANK"}, {}},
         {"7.1002.3.0.0", {}, {}, {}},
         {"8.main_ui.chat_world.0.0", {}, {"ELFVIEW_OPENPIC"}, {}},
         {"10.1002.0.0.0", {}, {}, {}},

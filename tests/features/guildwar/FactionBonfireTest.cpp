@@ -84,7 +84,7 @@ TEST_F(FactionBonfireTest, TheGuildWindowsButtonAndTheHallsRouteBothEnter) {
     EXPECT_EQ(Entries().size(), 1u) << "the guild window's back-to-the-guild button";
     ClassCatalog catalog;
     RegisterGuildWarClasses(catalog);
-    ASSERT_TRUE(ActivityNeighbours::Instance().sendToOpenBonFire);
+    ASSERT_TRUE(ActivityNeighbours::Instance().sendToOpenBonFire.Filled());
     ActivityNeighbours::Instance().sendToOpenBonFire();
     EXPECT_EQ(Entries().size(), 1u) << "the hall's bonfire route";
 }

@@ -7,6 +7,7 @@
 
 #include "base/text/LocalizationText.h"
 #include "combat/boss/BossInfoBar.h"
+#include "features/dungeons/MainDungeonProxy.h"
 #include "host/widgets/Graphic.h"
 #include "hud/ArrivalDump.h"
 #include "hud/activity/PanelSources.h"
@@ -260,8 +261,7 @@ TEST_F(BossBarTest, AGuardDungeonSwapsTheEntriesForTheGuardPanelAndTheExitSwapsB
 }
 
 TEST_F(BossBarTest, TheWitnessButtonShowsTheWatchersAndItsExitAsksFirst) {
-    bool watching = true;
-    seams.Set(PanelSources::Instance().isWitnessABattle, [&watching] { return watching; });
+    MainDungeonProxy::isWitnessABattle = true;
     facade->SendNotification("WITNESSABATTLEENTRANCE");
     EXPECT_TRUE(Child("BtnWitnessABattle").ActiveSelf());
     facade->SendNotification("UPDATE_GUANZHANNUM", std::int32_t{0});
@@ -276,7 +276,7 @@ TEST_F(BossBarTest, TheWitnessButtonShowsTheWatchersAndItsExitAsksFirst) {
     PointerClickListener::Get(*box.FindChild("BG/BtnOK")).OnPointerClick(event);
     EXPECT_EQ(exits, 1);
 
-    watching = false;
+    MainDungeonProxy::isWitnessABattle = false;
     facade->SendNotification("WITNESSABATTLEENTRANCE");
     EXPECT_FALSE(Child("BtnWitnessABattle").ActiveSelf());
 }

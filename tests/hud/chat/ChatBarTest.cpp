@@ -284,7 +284,7 @@ TEST_F(ChatBarTest, TheHudScreensDelayedCollapseMeasuresTheLinesAsTheyStand) {
     line->SetSizeDelta({line->SizeDelta().x, 100});
     bar->setChatBGHeight(true);
     EXPECT_EQ(layout->ChildAlignment(), host::VerticalLayoutGroup::Alignment::UpperCenter);
-    ASSERT_TRUE(MainUIViewSeams::Instance().setChatBGWhileInActive);
+    ASSERT_TRUE(MainUIViewSeams::Instance().setChatBGWhileInActive.Filled());
     MainUIViewSeams::Instance().setChatBGWhileInActive(bar->GetGameObject());
     EXPECT_EQ(layout->ChildAlignment(), host::VerticalLayoutGroup::Alignment::LowerLeft);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EntriesFixture.h"
+#include "features/dungeons/MainDungeonProxy.h"
 #include "host/scene/Transform.h"
 #include "hud/entries/EntrysStartup.h"
 
@@ -255,7 +256,7 @@ TEST_F(GrowthEntrysTest, ClicksOpenTheirScreensAndTheModelAndCompanionButtonsChe
     EXPECT_EQ(CountOf(N::OPEN_SOULSTONE_SOMEONE_TAB), 1);
 
     seams.Set(EntrysNeighbours::Instance().isCamouflageState, [] { return true; });
-    seams.Set(EntrysNeighbours::Instance().isWitnessABattle, [] { return true; });
+    MainDungeonProxy::isWitnessABattle = true;
     Tap(Growth(), "Group/BtnModel");
     Tap(Growth(), "Group/BtnHero");
     EXPECT_EQ(CountOf(N::DRESS_VIEW_OPEN), 0);

@@ -327,7 +327,7 @@ TEST_F(RightTopEntrysTest, TheHudScreensResetLaysTheGroupOut) {
     open = {5315, 5208, 5210};
     BindTop();
     top->setEntryState();
-    ASSERT_TRUE(MainUIViewSeams::Instance().sortRightTopEntries);
+    ASSERT_TRUE(MainUIViewSeams::Instance().sortRightTopEntries.Filled());
     MainUIViewSeams::Instance().sortRightTopEntries(Top());
     Settle(1.6);
     EXPECT_EQ(Slot("BtnWelfare"), glm::vec2(-89, -33));

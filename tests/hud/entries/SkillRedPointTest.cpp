@@ -44,21 +44,19 @@ protected:
         facade->RegisterProxy(std::make_unique<SkillProxy>());
         // The real provider fills the entries; what they held before comes back after the test.
         seams.Set(EntrysNeighbours::Instance().slotUpgradeRedTipVisible,
-                  EntrysNeighbours::Instance().slotUpgradeRedTipVisible.function());
+                  EntrysNeighbours::Instance().slotUpgradeRedTipVisible.filling());
         seams.Set(EntrysNeighbours::Instance().genreRedTipListsNotEmpty,
-                  EntrysNeighbours::Instance().genreRedTipListsNotEmpty.function());
-        seams.Set(MainUINeighbours::Instance().curGenreId,
-                  MainUINeighbours::Instance().curGenreId.function());
+                  EntrysNeighbours::Instance().genreRedTipListsNotEmpty.filling());
+        seams.Set(MainUINeighbours::Instance().curGenreId, MainUINeighbours::Instance().curGenreId.filling());
         seams.Set(MainUINeighbours::Instance().getSkillGenreByCareer,
-                  MainUINeighbours::Instance().getSkillGenreByCareer.function());
-        seams.Set(ItemSeams::Instance().curGenreId, ItemSeams::Instance().curGenreId.function());
-        seams.Set(QuickUseSeams::Instance().skillBookFits,
-                  QuickUseSeams::Instance().skillBookFits.function());
-        seams.Set(SceneSources::Instance().changeSkillCD, SceneSources::Instance().changeSkillCD.function());
+                  MainUINeighbours::Instance().getSkillGenreByCareer.filling());
+        seams.Set(ItemSeams::Instance().curGenreId, ItemSeams::Instance().curGenreId.filling());
+        seams.Set(QuickUseSeams::Instance().skillBookFits, QuickUseSeams::Instance().skillBookFits.filling());
+        seams.Set(SceneSources::Instance().changeSkillCD, SceneSources::Instance().changeSkillCD.filling());
         seams.Set(SkillSeams::Instance().isInNewBieDungeon,
-                  SkillSeams::Instance().isInNewBieDungeon.function());
+                  SkillSeams::Instance().isInNewBieDungeon.filling());
         seams.Set(SkillAreaNeighbours::Instance().isInNewBieDungeon,
-                  SkillAreaNeighbours::Instance().isInNewBieDungeon.function());
+                  SkillAreaNeighbours::Instance().isInNewBieDungeon.filling());
         InstallSkillModelSeams();
         Message::SkillMessage::RegisterDecoders(table);
     }
@@ -96,7 +94,7 @@ TEST_F(SkillRedPointTest, AnUpgradableSlotLightsTheSkillButton) {
 // breakthroughs the skill has made; a skill the player lacks counts none made.
 TEST_F(SkillRedPointTest, ASkillBookFitsOneStepPastTheCapAndTheBreakthroughs) {
     const auto& fits = QuickUseSeams::Instance().skillBookFits;
-    ASSERT_TRUE(fits);
+    ASSERT_TRUE(fits.Filled());
     SkillProxy* skills = SkillProxy::Current();
     ASSERT_NE(skills, nullptr);
     EXPECT_TRUE(fits(1101, 6)) << "not learnt: 6 - 0 - 5";

@@ -7,6 +7,7 @@
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/facts/SharedFacts.h"
+#include "features/dungeons/MainDungeonProxy.h"
 #include "host/system/SystemInfo.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/RectTransform.h"
@@ -408,7 +409,7 @@ TEST_F(RoleInforWidgetTest, CompanionButtonFollowsTheFeatureAndTheReviveRecord) 
               true);
     Click("topBtnLayout/BtnPet");
     EXPECT_EQ(CountOf(N::OPEN_TOVAN_SOMEONE_TAB), 1);
-    seams.Set(RoleInforNeighbours::Instance().isWitnessABattle, [] { return true; });
+    MainDungeonProxy::isWitnessABattle = true;
     Click("topBtnLayout/BtnPet");
     EXPECT_EQ(CountOf(N::OPEN_TOVAN_SOMEONE_TAB), 1);
 }

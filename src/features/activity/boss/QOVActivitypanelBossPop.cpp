@@ -66,11 +66,11 @@ void QOVActivitypanelBossPop::initPopUI(std::int32_t id, std::int32_t playerLeve
         row->showAward.empty() ? std::vector<std::string>{} : StringUtil::Split(row->showAward, '|');
     for (const std::string& award : awards) {
         const std::int32_t itemId = StringUtil::TryParseInt(award).value_or(0);
-        if (!makeCell || itemId == 0) continue;
+        if (itemId == 0) continue;
         host::GameObject* cell = makeCell(itemId, 0, IconFather->GetGameObject(), nullptr);
         if (!cell) continue;
         const NewItemPo* item = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
-        if (item && item->type == kBigIconKind && showCell) showCell(*cell, itemId, 0, true);
+        if (item && item->type == kBigIconKind) showCell(*cell, itemId, 0, true);
         cell->GetTransform().SetLocalScale(glm::vec3(1));
         iconList.emplace_back(cell);
     }

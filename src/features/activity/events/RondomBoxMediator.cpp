@@ -110,7 +110,7 @@ void RondomBoxMediator::FillQuestion(RandomBoxUI& view) {
 
 void RondomBoxMediator::Answer(std::int32_t answer) {
     const auto& send = ActivityNeighbours::Instance().randomMosterAward;
-    if (send) send(eventId_, answer);
+    send(eventId_, answer);
 }
 
 void RondomBoxMediator::OnClose() {
@@ -151,7 +151,7 @@ void RondomBoxMediator::OnRefreshReward(const std::string& body) {
             host::GameObject& cell = cells[i]->GetGameObject();
             cell.GetTransform().SetLocalPosition(*at);
             cell.SetActive(true);
-            if (showCell) showCell(cell, itemId, count, true);
+            showCell(cell, itemId, count, true);
             line += " | item " + std::to_string(itemId) + " x" + std::to_string(count);
         }
         for (std::size_t i = entries.size(); i < cells.size(); ++i) SetActive(cells[i], false);

@@ -139,7 +139,7 @@ void ParkourFinishViewMediator::Fill(ParkourFinishView& view) {
     cell.SetActive(itemId > 0);
     if (itemId > 0) {
         const auto& showCell = ActivityNeighbours::Instance().showItemCell;
-        if (showCell) showCell(cell, itemId, itemCount, false);
+        showCell(cell, itemId, itemCount, false);
     }
     std::string line = "race: finish panel: " + text + " | time " + view.timeCost->text + " | rank " +
                        view.rank->text + " | experience " + view.exp->text;

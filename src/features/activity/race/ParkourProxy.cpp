@@ -113,7 +113,7 @@ void ParkourProxy::MoveToCheckpoint() const {
     host::UserLines::Say("race: running to the checkpoint " + npc->name + " (NPC " + std::to_string(npc->id) +
                          ", scene " + std::to_string(npc->sceneId) + ")");
     const ActivityNeighbours& neighbours = ActivityNeighbours::Instance();
-    std::any talk = neighbours.npcDialogRequest ? neighbours.npcDialogRequest(npc->id, 0) : std::any();
+    std::any talk = neighbours.npcDialogRequest(npc->id, 0);
     SceneController::autoFindRoad(kFindNpc, npc->sceneId, npc->id, glm::vec3(0), 0, kTalkOnArrival,
                                   std::move(talk), "", false, 0, 0);
 }

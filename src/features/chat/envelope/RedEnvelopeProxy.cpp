@@ -27,10 +27,7 @@ using N = NotificationConstant;
 // A guild member below this position may not post to the guild.
 constexpr std::int32_t kLeastPostingPosition = 10;
 
-bool HaveGuild() {
-    const auto& seam = RedEnvelopeSeams::Instance().haveGuild;
-    return seam && seam();
-}
+bool HaveGuild() { return RedEnvelopeSeams::Instance().haveGuild(); }
 
 std::optional<std::vector<RedEnvelopeVO>> OfAudience(const std::optional<std::vector<RedEnvelopeVO>>& list,
                                                      std::int32_t audience) {
@@ -165,8 +162,7 @@ bool RedEnvelopeProxy::guildPostingAllowed() const {
 
 void RedEnvelopeProxy::RefreshOwnGuild() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
-    const auto& query = RedEnvelopeSeams::Instance().queryGuild;
-    if (role && query) query(role->roleBaseInfo().guildId, true);
+    if (role) RedEnvelopeSeams::Instance().queryGuild(role->roleBaseInfo().guildId, true);
 }
 
 void RedEnvelopeProxy::sendRedEnvelope(std::int32_t redType, std::int32_t num, std::int32_t value,

@@ -181,7 +181,7 @@ void ChatExtendedMediator::onPage(std::int32_t page) {
         }
         case ChatExtendedView::EQUIP: {
             const auto& items = ChatWindowSeams::Instance().chatShowItems;
-            view->fillEquipList(items ? items() : std::vector<ItemVOPtr>{});
+            view->fillEquipList(items());
             break;
         }
         default:

@@ -127,7 +127,7 @@ void ChatExtendedView::fillEquipList(const std::vector<ItemVOPtr>& items) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         host::GameObject& row = host::GameObject::Create("EquipCell" + std::to_string(i), &content);
         row.AddComponent<host::RectTransform>();
-        if (const auto& make = ChatWindowSeams::Instance().makeItemCell) make(row, items[i]);
+        ChatWindowSeams::Instance().makeItemCell(row, items[i]);
         host::Button& button = row.AddComponent<host::Button>();
         const ItemVOPtr item = items[i];
         const auto position = static_cast<std::int32_t>(i);

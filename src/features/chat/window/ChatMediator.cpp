@@ -252,7 +252,7 @@ void ChatMediator::selectTab(std::int32_t tab) {
     layoutBottomRow(tab);
     Show(view->btnAutoPlayAudio, tab != ChatType::CHAT_TAB_SYSTEM);
     if (tab == ChatType::CHAT_TAB_GUILD) {
-        if (const auto& ask = ChatWindowSeams::Instance().requestGuildAnswerInfo) ask();
+        ChatWindowSeams::Instance().requestGuildAnswerInfo();
     } else {
         view->guildAnswer->alpha = 0;
     }
@@ -402,7 +402,7 @@ void ChatMediator::layoutBottomRow(std::int32_t tab) {
     RoleInfoProxy* role = Role();
     const bool camp = role && role->roleBaseInfo().camp != 0;
     const auto& guildSeam = ChatWindowSeams::Instance().haveGuild;
-    const bool guild = guildSeam && guildSeam();
+    const bool guild = guildSeam();
     bool row = true;
     std::string tips;
     bool showTips = false;
@@ -435,7 +435,7 @@ void ChatMediator::refreshGuildAnswer() {
     ChatView* view = viewUI();
     if (!view || !chatProxy || chatProxy->currentTab != ChatType::CHAT_TAB_GUILD) return;
     const auto& show = ChatWindowSeams::Instance().showGuildAnswer;
-    const bool shown = show && show(view->guildAnswer->GetGameObject());
+    const bool shown = show(view->guildAnswer->GetGameObject());
     view->guildAnswer->alpha = shown ? 1.0f : 0.0f;
 }
 

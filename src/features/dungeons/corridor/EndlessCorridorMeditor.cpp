@@ -55,9 +55,7 @@ const NewItemPo* ItemRow(std::int32_t id) {
     return StaticDataManager::Instance().GetStaticData<NewItemPo>(id);
 }
 
-void ShowItemTip(std::int32_t itemId) {
-    if (const auto& show = DungeonNeighbours::Instance().showItemTip) show(itemId);
-}
+void ShowItemTip(std::int32_t itemId) { DungeonNeighbours::Instance().showItemTip(itemId); }
 
 // A row from its template under the parent, or a bare object of the row's name without one.
 host::GameObject& MakeRow(const char* path, const char* name, host::GameObject& parent) {

@@ -186,9 +186,8 @@ void EndlessCorridorWinMediator::FillStageWin(EndlessCorridorWinView& view,
             if (auto* frame = button->GetGameObject().GetComponent<host::Image>())
                 if (const auto quality = row->GetQualityIconSprite()) frame->sprite = *quality;
         }
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [itemId = *id] {
-            if (const auto& show = DungeonNeighbours::Instance().showItemTip) show(itemId);
-        });
+        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr,
+                                   [itemId = *id] { DungeonNeighbours::Instance().showItemTip(itemId); });
         items += " | item " + std::to_string(*id);
     }
     EndlessCorridorProxy* corridor = Corridor();

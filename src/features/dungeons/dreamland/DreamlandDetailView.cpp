@@ -170,7 +170,7 @@ void DreamlandDetailView::OnEnter() {
     if (!dungeons || !dungeons->IsTeam()) return PopTips::ShowPopTips("当前没有队伍");
     if (!dungeons->IsTeamCaptain()) return PopTips::ShowPopTips("你不是队长，无法开启副本");
     const auto& players = DungeonNeighbours::Instance().activityPlayerCount;
-    const std::int32_t needed = players ? players(DreamlandProxy::kDreamlandActivity) : 0;
+    const std::int32_t needed = players(DreamlandProxy::kDreamlandActivity);
     if (dungeons->GetTeamPeopleNumber() < needed) return PopTips::ShowPopTips("人数不足三人");
     Hide();
     NotifyFacade(NotificationConstant::UI_DREAMLAND_CLOSE);

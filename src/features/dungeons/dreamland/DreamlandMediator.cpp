@@ -147,16 +147,14 @@ void DreamlandMediator::OpenDetail(std::int32_t position) {
     const DreamlandOfHeavenlyHostVO* record = proxy ? proxy->RecordAt(position) : nullptr;
     if (!menu || !row || !record) return;
     DreamlandDetailView& detail = menu->DetailView();
-    detail.onItemClick = [](std::int32_t itemId) {
-        if (const auto& tip = DungeonNeighbours::Instance().showItemTip) tip(itemId);
-    };
+    detail.onItemClick = [](std::int32_t itemId) { DungeonNeighbours::Instance().showItemTip(itemId); };
     detail.Open(*row, *record);
 }
 
 void DreamlandMediator::OnAddPoint() {
     const auto& count = RoleNeighbours::Instance().getParcelItemNumByID;
     const auto& byId = DungeonNeighbours::Instance().itemById;
-    if (count && count(kPointItem) >= 1 && byId) {
+    if (count && count(kPointItem) >= 1) {
         if (ItemVOPtr owned = byId(kPointItem)) {
             NotifyFacade(N::PARCEL_TAB_OPEN, owned);
             return;

@@ -29,7 +29,7 @@ void DreamlandProxy::OnResponsePoint(std::int32_t activityId, std::int32_t point
     } else {
         return;
     }
-    if (hall) hall(activityId, points);
+    hall(activityId, points);
 }
 
 const DreamlandOfHeavenlyHostVO* DreamlandProxy::RecordAt(std::int32_t position) const {

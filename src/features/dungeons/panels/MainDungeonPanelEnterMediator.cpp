@@ -134,8 +134,8 @@ void MainDungeonPanelEnterMediator::SetTianGangDiShaUIType(TianGanDiShaType type
 void MainDungeonPanelEnterMediator::closeView() {
     const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
     const std::int32_t taskId = dungeons ? dungeons->GetDungeonInfo().taskId : 0;
-    if (taskId > 0 && DungeonNeighbours::Instance().removeTaskFinishCondition)
-        DungeonNeighbours::Instance().removeTaskFinishCondition(taskId);
+    if (taskId > 0) DungeonNeighbours::Instance().removeTaskFinishCondition(taskId);
+
     MainDungeonPanelEnterView* view = GetView();
     if (!view) return;
     UIManager::HideUI(view->uiAssetName(), true, false);

@@ -14,7 +14,7 @@ using N = NotificationConstant;
 
 std::int32_t RobberyStartTime() {
     const auto& read = DungeonNeighbours::Instance().reachRobberyStartTime;
-    return read ? read() : 0;
+    return read();
 }
 
 }  // namespace

@@ -135,13 +135,11 @@ void MainDungeonWuZhengQinAccountMediator::FillCount(MainDungeonWuZhengQinAccoun
     }
     const DungeonNeighbours& hall = DungeonNeighbours::Instance();
     const std::int32_t activity = type == kGoldCopyType ? kGoldCopy : kRingQuest;
-    const std::optional<std::int32_t> runs =
-        hall.activityRunsWhenOpen ? hall.activityRunsWhenOpen(activity) : std::nullopt;
+    const std::optional<std::int32_t> runs = hall.activityRunsWhenOpen(activity);
     if (!runs) return;
     std::string text;
     if (type == kGoldCopyType) {
-        const std::optional<std::int32_t> recommended =
-            hall.activityRecommendTimes ? hall.activityRecommendTimes(kGoldCopy) : std::nullopt;
+        const std::optional<std::int32_t> recommended = hall.activityRecommendTimes(kGoldCopy);
         if (!recommended) return;
         text = Count(runs, std::to_string(*recommended));
     } else {

@@ -63,9 +63,8 @@ void SchoolChallengeItemView::Bind(bool profession) {
     img_rewardItem = &screen_parts::Part<host::Image>(btn_reward->GetGameObject(), "Item");
     if (const auto& draw = RoleNeighbours::Instance().UpdateItemCellView2)
         draw(btn_reward->GetGameObject(), kRewardItem, 1, false);
-    PointerClickListener::Bind(host::Handle<host::Button>(btn_reward), nullptr, [] {
-        if (const auto& tip = DungeonNeighbours::Instance().showItemTip) tip(kRewardItem);
-    });
+    PointerClickListener::Bind(host::Handle<host::Button>(btn_reward), nullptr,
+                               [] { DungeonNeighbours::Instance().showItemTip(kRewardItem); });
 }
 
 void SchoolChallengeItemView::SetFace(bool challenge) {

@@ -40,7 +40,7 @@ std::string ContentText(const ShenYinMiJingVo& vo) {
 void ShowTip(const ShenYinMiJingVo& vo) {
     const std::optional<std::int32_t> id = vo.ItemId();
     if (!id || !ItemOf(vo)) return;
-    if (const auto& tip = DungeonNeighbours::Instance().showItemTip) tip(*id);
+    DungeonNeighbours::Instance().showItemTip(*id);
 }
 
 }  // namespace

@@ -2,23 +2,23 @@
 
 #include <string>
 
+#include "features/dungeons/bosschallenge/FightBossProxy.h"
+#include "features/dungeons/bosschallenge/GuildPMPanel.h"
 #include "features/guild/list/GangApplicationInfo.h"
 #include "features/guild/window/GangBuildingInfo.h"
 #include "features/guild/window/GangFuLiInfo.h"
+#include "features/guild/window/GangHanHuaInfo.h"
+#include "features/guild/window/GangMainResponseInfo.h"
 #include "features/guild/window/GangMemberInfo.h"
 #include "features/guild/window/GangMemberXiangXiInfo.h"
 #include "features/guild/window/GangQingJiaInfo.h"
 #include "features/guild/window/GangZhiWeiInfo.h"
-#include "features/dungeons/bosschallenge/GuildPMPanel.h"
-#include "features/guild/window/GangHanHuaInfo.h"
-#include "features/guild/window/GangMainResponseInfo.h"
 #include "features/team/TeamUiKit.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "hud/entries/EntrysNeighbours.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/view/RowWidget.h"
@@ -172,6 +172,6 @@ void GangView::BindPages() {
 void GangView::Update() {
     const host::Engine* engine = host::Engine::Current();
     if (!engine || engine->Time().frameCount % kPmPollFrames != 0 || !img_Pm_redPoint) return;
-    const auto& enabled = EntrysNeighbours::Instance().fightBossPmRedPoint;
-    img_Pm_redPoint->GetGameObject().SetActive(enabled && enabled());
+    const FightBossProxy* boss = FightBossProxy::Current();
+    img_Pm_redPoint->GetGameObject().SetActive(boss && boss->GetPmRedPointEnable());
 }

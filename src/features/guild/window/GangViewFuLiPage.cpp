@@ -99,7 +99,7 @@ void GangViewMediator::InitFuLi() {
     bindFuliItem(4, closeThen([] { NotifyFacade(N::FACTION_GANG_PROFIT_VIEW_SHOW); }), "打开");
     bindFuliItem(5, closeThen([] { NotifyFacade(N::GANGLINGZHUVIEW_OPEN); }), "打开");
     bindFuliItem(kCashCarrier, closeThen([] {
-                     if (const auto& transfer = GuildSeams::Instance().transferToCashCarrierMap) transfer();
+                     GuildSeams::Instance().transferToCashCarrierMap();
                      PopTips::ShowPopTips("帮会押镖");
                  }),
                  "前往");
@@ -107,7 +107,7 @@ void GangViewMediator::InitFuLi() {
     if (view->fuliItemList.size() > kCashCarrier)
         if (GangFuLiInfo* entry = Entry(*view, kCashCarrier); entry && entry->btn_open) {
             const auto& running = GuildSeams::Instance().cashCarrierRunning;
-            entry->btn_open->GetGameObject().SetActive(running && running());
+            entry->btn_open->GetGameObject().SetActive(running());
         }
 }
 

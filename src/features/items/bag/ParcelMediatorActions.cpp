@@ -245,7 +245,7 @@ void ParcelMediator::BtnUserOnClick() {
             if (level < po->useLimitLevel)
                 return LocalTip(Fill("需要等级{0}级才可使用", std::to_string(po->useLimitLevel)));
             const auto& canTake = ItemSeams::Instance().IsUseTovanItem;
-            if (!canTake || !canTake()) return Tip("Tovan已满无法使用");
+            if (!canTake()) return Tip("Tovan已满无法使用");
             host::UserLines::Say("bag: use request for cell " + Cell(itemVo));
             NotifyFacade(N::SEND_USER_ITEM, UseRecord());
             NotifyFacade(N::OPEN_TOVANGAINPANEL, *po);

@@ -423,7 +423,7 @@ void GetWayViewMediator::GoToTovanDao() {
 
 void GetWayViewMediator::GoToRoom(std::int32_t room) {
     const auto& open = GetWaySeams::Instance().getOpenRoomByIndex;
-    if (!open || !open(room)) {
+    if (!open(room)) {
         PopTips::ShowPopTips("该石室未开启！");
         return;
     }
@@ -432,6 +432,6 @@ void GetWayViewMediator::GoToRoom(std::int32_t room) {
         PopTips::ShowPopTips("你已身处石室");
         return;
     }
-    if (const auto& go = ItemSeams::Instance().gotoActivity) go(kIslandActivity);
-    if (const auto& select = GetWaySeams::Instance().selectRoomID) select(room);
+    ItemSeams::Instance().gotoActivity(kIslandActivity);
+    GetWaySeams::Instance().selectRoomID(room);
 }

@@ -270,7 +270,7 @@ void ItemMessage::UserItemResponse(ByteArray& msg) {
     if (gift == CommonEnum::PropSubType::RenqiGifts || gift == CommonEnum::PropSubType::Gift2)
         PopTips::ShowPopTips("赠送" + std::to_string(count) + "个" + row->name + " 成功！");
     NotifyFacade(N::USE_ITEM_SUCCESS, itemId);
-    if (const auto& cost = ItemSeams::Instance().costItem) cost(row->name, count);
+    ItemSeams::Instance().costItem(row->name, count);
 }
 
 void ItemMessage::GetItem(ByteArray& msg) {
@@ -290,8 +290,8 @@ void ItemMessage::ItemAuto(ByteArray& msg) {
 
 void ItemMessage::CMD_ITEM_EFFECT_QINGYIJIU(ByteArray& msg) {
     const BotAreaRecord record = BotAreaRecord::Read(msg);
-    if (const auto& presence = ItemSeams::Instance().botAreaPresence)
-        presence(record.state, record.turnsUsed, record.pointsUsed, record.roleId, record.leftRoleId);
+    ItemSeams::Instance().botAreaPresence(record.state, record.turnsUsed, record.pointsUsed, record.roleId,
+                                          record.leftRoleId);
     RoleInfoProxy* role = RoleInfoProxy::Current();
     if (role && role->roleBaseInfo().roleid == record.roleId)
         return;  // the player's own time is the tavern's

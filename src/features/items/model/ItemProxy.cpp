@@ -187,7 +187,7 @@ void ItemProxy::GetItem(std::int32_t index, std::int32_t itemCount) {
     if (index >= 1 && index <= kBagLast) {
         SendNotification(N::GET_ITEMS, std::pair<ItemVOPtr, std::int32_t>{r, itemCount});
         const auto& tovan = ItemSeams::Instance().IsUseTovanItem;
-        if (r->subType == static_cast<std::int32_t>(CommonEnum::PropSubType::Pet) && tovan && tovan()) {
+        if (r->subType == static_cast<std::int32_t>(CommonEnum::PropSubType::Pet) && tovan()) {
             SendNotification(N::SEND_USER_ITEM, UserItemVo{r->itemId, 1, r->index});
             SendNotification(N::USE_TOVAN_ITEM);
         }
@@ -226,7 +226,7 @@ bool ItemProxy::getCJBItemVo(ItemVO* vo) {
     const auto item = CJBDic.find(vo->itemId);
     if (item == CJBDic.end()) return false;
     const auto& genre = ItemSeams::Instance().curGenreId;
-    const std::optional<std::int32_t> school = genre ? genre() : std::nullopt;
+    const std::optional<std::int32_t> school = genre();
     if (!school) return false;
     const auto bySchool = item->second.find(*school);
     if (bySchool == item->second.end()) return false;

@@ -12,6 +12,7 @@
 #include "core/records/CommonEnum.h"
 #include "core/records/NewItemPo.h"
 #include "core/wire/ByteArray.h"
+#include "features/chat/envelope/RedEnvelopeProxy.h"
 #include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/model/ItemSeams.h"
@@ -156,7 +157,7 @@ void ItemProxy::SendUseItem(const UserItemVo& useritemvo) {
             NotifyFacade(N::SHOW_SKILLS_UI, std::vector<std::int32_t>{4});
             break;
         case Sub::RedBag:
-            if (const auto& sendType = ItemSeams::Instance().setRedEnvelopeSendType) sendType(0);
+            if (RedEnvelopeProxy* envelopes = RedEnvelopeProxy::Current()) envelopes->sendType = 0;
             NotifyFacade(N::RED_ENVELOPE_SEND_UI_OPEN, 1);
             break;
         case Sub::Ding:
@@ -170,7 +171,7 @@ void ItemProxy::SendUseItem(const UserItemVo& useritemvo) {
             break;
         case Sub::Resourcerecovery: {
             const auto& award = ItemSeams::Instance().IsHaveItemAward;
-            if (award && award(row->id))
+            if (award(row->id))
                 NotifyFacade(N::SHOW_FULI_VIEW, 3);
             else
                 PopTips::ShowPopTips("现在没有可找回的资源!");
@@ -188,10 +189,10 @@ void ItemProxy::SendUseItem(const UserItemVo& useritemvo) {
             NotifyFacade(N::DRESS_VIEW_OPEN, 1);
             break;
         case Sub::BotWine:
-            if (const auto& walk = ItemSeams::Instance().gotoBotArea) walk();
+            ItemSeams::Instance().gotoBotArea();
             break;
         case Sub::ShanElin:
-            if (const auto& go = ItemSeams::Instance().gotoActivity) go(5133);
+            ItemSeams::Instance().gotoActivity(5133);
             break;
         case Sub::DaizhongT:
             NotifyFacade(N::SHOPVIEW_OPEN, 6);
@@ -248,14 +249,12 @@ void ItemProxy::inscriptionRoad(const UserItemVo& use, const NewItemPo& row) {
 
 void ItemProxy::weddingCandyRoad(const UserItemVo& use) {
     const ItemSeams& seams = ItemSeams::Instance();
-    if (!seams.isMarryMajorCharacterDemenstrationCheck || !seams.isMarryMajorCharacterDemenstrationCheck()) {
+    if (!seams.isMarryMajorCharacterDemenstrationCheck()) {
         PopTips::ShowPopTips("只有巡游中的新郎，新娘才能发喜糖哦");
         return;
     }
-    const std::optional<std::int32_t> normal = seams.normalCandyId ? seams.normalCandyId() : std::nullopt;
-    const std::optional<std::int32_t> advanced =
-        seams.advancedCandyId ? seams.advancedCandyId() : std::nullopt;
-    if (!seams.requestUseCandy) return;
+    const std::optional<std::int32_t> normal = seams.normalCandyId();
+    const std::optional<std::int32_t> advanced = seams.advancedCandyId();
     if (normal && *normal == use.itemID)
         seams.requestUseCandy(1);
     else if (advanced && *advanced == use.itemID)

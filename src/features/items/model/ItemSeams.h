@@ -20,8 +20,6 @@ struct ItemSeams : SeamOwner<ItemSeams> {
     // Whether the welfare find-back holds an award for the item.
     Seam<bool(std::int32_t itemId)> IsHaveItemAward{this, "IsHaveItemAward", Provider::Welfare};
     // The red-envelope model's send channel, set before its send window opens (0 world).
-    Seam<void(std::int32_t sendType)> setRedEnvelopeSendType{this, "setRedEnvelopeSendType",
-                                                             Provider::RedEnvelopes};
     // The wedding parade: whether the player is its groom or bride (no tip), the ids of the normal
     // and the advanced candy rows, and the candy request (1 normal, 2 advanced).
     Seam<bool()> isMarryMajorCharacterDemenstrationCheck{this, "isMarryMajorCharacterDemenstrationCheck",

@@ -39,7 +39,7 @@ std::optional<std::int32_t> GuildScene() {
 
 bool WalkToPlantPoint(const UserItemVo& use) {
     const auto& field = ItemSeams::Instance().guildPlantEmptyPos;
-    const std::optional<glm::vec3> pos = field ? field() : std::nullopt;
+    const std::optional<glm::vec3> pos = field();
     if (!pos) {
         PopTips::ShowPopTips("当前地图无法使用");
         return false;

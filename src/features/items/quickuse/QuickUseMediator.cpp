@@ -170,7 +170,7 @@ void QuickUseMediator::OnViewReady(QuickUseView& view) {
     shown.UpdateView(*curUseItemVo);
     const NewItemPo* row = RowOf(*curUseItemVo->itemVo);
     if (row && row->subType == static_cast<std::int32_t>(CommonEnum::PropSubType::Pet))
-        if (const auto& ask = QuickUseSeams::Instance().requestHeroList) ask();
+        QuickUseSeams::Instance().requestHeroList();
 }
 
 void QuickUseMediator::Use() {
@@ -200,7 +200,7 @@ void QuickUseMediator::Use() {
                 break;
             case Sub::Pet: {
                 const auto& tovan = ItemSeams::Instance().IsUseTovanItem;
-                if (tovan && tovan()) {
+                if (tovan()) {
                     SendNotification(N::SEND_USER_ITEM, use);
                     SendNotification(N::OPEN_TOVANGAINPANEL, *row);
                 } else {
@@ -214,12 +214,11 @@ void QuickUseMediator::Use() {
                 break;
             case Sub::Cheats: {
                 const auto& fits = QuickUseSeams::Instance().skillBookFits;
-                if (!fits || !fits(row->useValue, row->useValue2)) {
+                if (!fits(row->useValue, row->useValue2)) {
                     PopTips::ShowPopTips("技能等级上限不符");
                     return;
                 }
-                if (const auto& comprehend = QuickUseSeams::Instance().startComprehension)
-                    comprehend(record.itemId, use.index);
+                QuickUseSeams::Instance().startComprehension(record.itemId, use.index);
                 break;
             }
             case Sub::Plant:

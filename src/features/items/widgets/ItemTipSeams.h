@@ -14,7 +14,8 @@ struct ItemVO;
 // the skill.
 struct ItemTipSeams : SeamOwner<ItemTipSeams> {
     // The bonus factor of the worn soul-stone cell of the stone's position.
-    Seam<float(const ItemVO& stone)> soulStoneIncrease{this, "soulStoneIncrease", Provider::SoulStone};
+    Seam<float(const ItemVO& stone)> soulStoneIncrease{this, "soulStoneIncrease", Provider::SoulStone, 1.0f};
+
     // A stone's battle power from its current attributes.
     Seam<std::int32_t(const ItemVO& stone)> soulStonePower{this, "soulStonePower", Provider::SoulStone};
     // The suit row of a suit affix as its suit name, "·" and its part name; none without a row.
@@ -25,16 +26,12 @@ struct ItemTipSeams : SeamOwner<ItemTipSeams> {
     Seam<std::optional<std::int32_t>(std::int32_t skillId)> slottedSkillLevel{this, "slottedSkillLevel",
                                                                               Provider::Skills};
 
-    static float SoulStoneIncrease(const ItemVO& stone) {
-        return Instance().soulStoneIncrease ? Instance().soulStoneIncrease(stone) : 1.0f;
-    }
-    static std::int32_t SoulStonePower(const ItemVO& stone) {
-        return Instance().soulStonePower ? Instance().soulStonePower(stone) : 0;
-    }
+    static float SoulStoneIncrease(const ItemVO& stone) { return Instance().soulStoneIncrease(stone); }
+    static std::int32_t SoulStonePower(const ItemVO& stone) { return Instance().soulStonePower(stone); }
     static std::optional<std::string> SoulStoneSuitName(std::int32_t affixId) {
-        return Instance().soulStoneSuitName ? Instance().soulStoneSuitName(affixId) : std::nullopt;
+        return Instance().soulStoneSuitName(affixId);
     }
     static std::optional<std::int32_t> SlottedSkillLevel(std::int32_t skillId) {
-        return Instance().slottedSkillLevel ? Instance().slottedSkillLevel(skillId) : std::nullopt;
+        return Instance().slottedSkillLevel(skillId);
     }
 };

@@ -26,6 +26,8 @@
 #include "features/quests/executors/QuestRoutines.h"
 #include "features/quests/executors/TaskFinishCondiFamily.h"
 #include "features/quests/executors/TaskRowTexts.h"
+#include "features/quests/windows/ChapterForecastView.h"
+
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/team/model/TeamProxy.h"
 #include "role/RoleInfoProxy.h"
@@ -115,12 +117,7 @@ host::Task DialogRoutine(std::weak_ptr<NewTaskFinishCondi> owner, std::int32_t t
     // even though that advance may have ended the executor.
     if (proxy) proxy->Move2NextTriggerAndExecute(taskId);
     co_await host::WaitForEndOfFrame{};
-    const auto& open = TaskNeighbours::Instance().openNpcDialogByNpc;
-    if (open) {
-        open(npcId, 0);
-    } else {
-        DebugUtil::log("no NPC dialog to open for NPC " + std::to_string(npcId), DebugUtil::WARNING);
-    }
+    TaskNeighbours::Instance().openNpcDialogByNpc(npcId, 0);
 }
 
 const NewMonsterPo* MonsterOrThrow(const NewTaskPo& task, std::int32_t id, const char* what) {
@@ -304,8 +301,8 @@ void NewTaskFinishCondi::Run2NpcAction() {
     if (m_Task.endNpcId == 0) throw std::runtime_error("策划检查配置！Task endNpcId 0");
     const NewMonsterPo* npc = MonsterOrThrow(m_Task, m_Task.endNpcId, "endNpcId");
     StopAutoFight();
-    const auto& mainDungeon = TaskNeighbours::Instance().isCurMainDungeon;
-    if (SceneController::isInDungeon && mainDungeon && mainDungeon()) {
+    const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
+    if (SceneController::isInDungeon && dungeons && dungeons->IsCurMainDungeon()) {
         FloatingTip::Show("请先退出副本");
         return;
     }
@@ -393,15 +390,7 @@ void NewTaskFinishCondi::OpenChapterAction() {
         TerminateCurrentAction();
         return;
     }
-    const auto& show = TaskNeighbours::Instance().showChapterForecast;
-    if (show) {
-        show(m_Task.noticeId, GetTaskID());
-    } else {
-        // Without the forecast the story must not stall: the chapter counts as seen.
-        DebugUtil::log("no chapter forecast for notice " + std::to_string(m_Task.noticeId),
-                       DebugUtil::WARNING);
-        TerminateCurrentAction();
-    }
+    ChapterForecastView::ShowChapterForecastView(m_Task.noticeId, GetTaskID());
 }
 
 void NewTaskFinishCondi::ClickNpcEnterRaidAction() {

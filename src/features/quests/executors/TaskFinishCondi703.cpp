@@ -16,7 +16,7 @@ void TaskFinishCondi703::InitActions() {
 
 bool TaskFinishCondi703::HasEnoughItems() const {
     const auto& held = TaskNeighbours::Instance().bagItemNum;
-    return held && held(m_Task.para1) >= m_Task.taskCondtionNum;
+    return held(m_Task.para1) >= m_Task.taskCondtionNum;
 }
 
 void TaskFinishCondi703::CheckEnoughItemAction() {

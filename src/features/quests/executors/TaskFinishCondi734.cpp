@@ -10,6 +10,6 @@ void TaskFinishCondi734::InitActions() {
 void TaskFinishCondi734::ShowDialogsByNpcAction() {
     const std::int32_t npc = m_Task.endNpcId;
     const auto& open = TaskNeighbours::Instance().openNpcDialogByNpc;
-    if (open) open(npc, 0);
+    open(npc, 0);
     TerminateCurrentAction();
 }

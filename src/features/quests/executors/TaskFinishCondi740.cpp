@@ -10,6 +10,6 @@ void TaskFinishCondi740::InitActions() {
 void TaskFinishCondi740::ShowDialogsByNpcAction() {
     const std::int32_t npc = m_Task.endNpcId;
     const auto& open = TaskNeighbours::Instance().openNpcDialogByNpc;
-    if (open) open(npc, 0);
+    open(npc, 0);
     TerminateCurrentAction();
 }

@@ -257,7 +257,7 @@ host::Task MedicationGame::Ending(host::Handle<MedicationGame> game) {
 
 void MedicationGame::showIcon(std::int32_t itemId) {
     SmallGameNeighbours& neighbours = SmallGameNeighbours::Instance();
-    if (itemCellView && neighbours.showItemCell) neighbours.showItemCell(*itemCellView, itemId);
+    if (itemCellView) neighbours.showItemCell(*itemCellView, itemId);
 }
 
 void MedicationGame::PlayEffect(const char* name, host::GameObject* parent) {

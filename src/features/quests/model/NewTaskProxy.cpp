@@ -7,6 +7,7 @@
 #include "base/log/DebugUtil.h"
 #include "base/text/FloatingTip.h"
 #include "base/text/LocalizationText.h"
+#include "camera/story/StoryController.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -17,6 +18,7 @@
 #include "core/records/NewMonsterPo.h"
 #include "core/records/TeamPo.h"
 #include "core/wire/ByteArray.h"
+#include "features/activity/QOVActivityProxy.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/TaskMessage.h"
 #include "features/quests/TaskNeighbours.h"
@@ -24,6 +26,8 @@
 #include "features/quests/executors/QuestRoutines.h"
 #include "features/quests/model/CampFightResultVO.h"
 #include "features/quests/model/TaskParams.h"
+#include "features/team/seams/TeamSeams.h"
+
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
@@ -310,8 +314,7 @@ void NewTaskProxy::RequestAccpetPVP(std::uint8_t typeIndex) {
                        DebugUtil::ERROR);
         return;
     }
-    const auto& open = TaskNeighbours::Instance().isActivityOpen;
-    if (!open || !open(*activity)) return;
+    if (!QOVActivityProxy::IsActivityOpen(*activity)) return;
     const std::vector<IQuestTask*> held = GetITriggerTaskByHuoDongID(*activity);
     if (!held.empty()) {
         const NewTaskPo* row = held.front()->GetNewTaskPo();
@@ -368,7 +371,8 @@ void NewTaskProxy::OnResponseRemoveTask(std::int32_t taskID) {
     if (!task) return;
     const NewTaskPo& row = task->PO;
     if (row.storyID != 0) {
-        if (const auto& check = TaskNeighbours::Instance().checkStoryConditions) check(5, taskID);
+        if (StoryController* story = StoryController::instance())
+            story->checkcConditions(std::make_pair(5, taskID));
     }
     const std::int32_t type = row.taskType;
     if (type == 4) {
@@ -395,8 +399,8 @@ void NewTaskProxy::OnResponseRemoveTask(std::int32_t taskID) {
 }
 
 void NewTaskProxy::PromptShiMen20Ring() {
-    const auto& take = TaskNeighbours::Instance().takeShiMen20RingPrompt;
-    if (!take || !take()) return;
+    QOVActivityProxy* activities = QOVActivityProxy::Current();
+    if (!activities || !activities->takeShiMen20RingPrompt()) return;
     auto novice = [] { NotifyFacade(N::START_DO_NOVICE, std::int32_t{281}); };
     MessageBox::Show(
         "", "今天的20次高倍师门任务已经完成，是否继续？",
@@ -408,8 +412,8 @@ void NewTaskProxy::PromptShiMen20Ring() {
 }
 
 void NewTaskProxy::PromptRingComplete() {
-    const auto& captain = TaskNeighbours::Instance().isCaptainOfTeamTarget;
-    if (!captain || !captain(1)) return;
+    const TeamSVO* team = TeamSeamQueries::MyTeam();
+    if (!team || !TeamSeamQueries::IsCaptain() || team->TargetID != 1) return;
     MessageBox::Show(
         "", LocalizationText::GetText("ywcsccjcrsfjx"),
         [] {
@@ -499,5 +503,5 @@ void NewTaskProxy::Reset() {
     m_HsNpcMiniDialogRecord.clear();
     NewTaskFinishCondi::Reset();
     SceneController::S_NpcVoiceTimeCache.clear();
-    if (const auto& room = TaskNeighbours::Instance().resetTovanSelectRoom) room();
+    TaskNeighbours::Instance().resetTovanSelectRoom();
 }

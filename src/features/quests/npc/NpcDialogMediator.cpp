@@ -293,7 +293,7 @@ void NpcDialogMediator::AddEvent() {
           N::CLOSE_EXCHANGECURRENCY, N::CLOSE_PICTUREDISPLAY, N::CLOSE_TOVAN_POP, N::CLOSE_RECPANEL,
           N::CLOSE_SEVENRANK, N::SHOPPINGTIPS_CLOSE, N::CLOSE_RUMORTALKPANEL})
         SendNotification(name);
-    if (const auto& hideTip = TaskNeighbours::Instance().hideItemTip) hideTip();
+    TaskNeighbours::Instance().hideItemTip();
     if (SceneController* scene = SceneController::instance())
         if (Hero* hero = scene->hero()) hero->runStop(false);
 }

@@ -54,7 +54,7 @@ void OpenEntrance() {
 
 bool PracticeRedPoint() {
     const auto& redPoint = TaskPanelNeighbours::Instance().tovanDaoPraRedPoint;
-    return redPoint && redPoint();
+    return redPoint();
 }
 
 }  // namespace

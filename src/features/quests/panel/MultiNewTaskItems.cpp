@@ -12,6 +12,8 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/records/NewTaskPo.h"
+#include "features/activity/QOVActivityProxy.h"
+
 #include "features/quests/TaskMessage.h"
 #include "features/quests/TaskNeighbours.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
@@ -338,8 +340,7 @@ void MultiNewTaskRewardItem::RenderExtras(const IQuestTask& task, const NewTaskP
 void MultiNewTaskRewardItem::OnAcceptedClick(IQuestTask& task) {
     const NewTaskPo* po = task.GetNewTaskPo();
     if (!po) return;
-    const auto& open = TaskNeighbours::Instance().isActivityOpen;
-    if (!open || !open(po->HuoDongID)) return;
+    if (!QOVActivityProxy::IsActivityOpen(po->HuoDongID)) return;
     RoleInfoProxy* role = RoleInfoProxy::Current();
     const std::int32_t level = role ? role->roleBaseInfo().level : 0;
     if (level < po->minLv || level > po->maxLv)

@@ -497,8 +497,7 @@ void NewTaskMiniMediator::OnApplyListChanged() {
 void NewTaskMiniMediator::UpdateTeamContentState() {
     NewTaskMiniPanel* view = m_View.Get();
     host::GameObject* content = view ? view->m_GoTeamContent.Get() : nullptr;
-    const auto& draw = TaskPanelNeighbours::Instance().drawTeamContent;
-    if (content && draw) draw(*content);
+    if (content) TeamContentMiniPanel::DrawOn(*content);
 }
 
 // A team-channel line of a member shows as a bubble on his row.

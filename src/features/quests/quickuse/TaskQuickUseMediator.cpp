@@ -70,8 +70,7 @@ bool TaskQuickUseMediator::SetInfo(const NewTaskPo& task) {
     if (!view) return false;
     if (view->m_BtnText) view->m_BtnText->text = parts[1];
     if (view->m_Item) {
-        if (const auto& show = TaskNeighbours::Instance().showItemInCell)
-            show(view->m_Item->GetGameObject(), *itemId);
+        TaskNeighbours::Instance().showItemInCell(view->m_Item->GetGameObject(), *itemId);
     }
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(*itemId);
     if (view->m_Desc) view->m_Desc->text = KitLite::GetItemName(row, nullptr);

@@ -52,9 +52,7 @@ double Now() {
     return engine ? engine->Time().time : 0;
 }
 
-void ClearOpenQuestion() {
-    if (const auto& clear = QuestSeams::Instance().clearOpenQuestion) clear();
-}
+void ClearOpenQuestion() { QuestSeams::Instance().clearOpenQuestion(); }
 
 // Tags the listeners this window puts on the shared cool-downs, so that a reopening replaces
 // them instead of adding more.
@@ -131,13 +129,13 @@ void AnswerQuestionMediator::OnAnswer(std::size_t index) {
     AnswerQuestionView* view = View();
     if (!view || index >= AnswerQuestionView::kAnswers) return;
     const auto& rightOf = QuestSeams::Instance().openQuestionRightAnswer;
-    const std::optional<std::string> right = rightOf ? rightOf() : std::nullopt;
+    const std::optional<std::string> right = rightOf();
     if (!right) return;
     const std::string answer = view->AnswerOf(index);
     if (answer.empty()) return;  // no question was dealt onto the buttons
     const std::shared_ptr<GameCD> close =
         GameCDMgr::getInstance().startCDTimer(GameCDMgr::delayCD, kCloseDelay, 0.05f);
-    if (const auto& send = QuestSeams::Instance().answerQuest) send(answer);
+    QuestSeams::Instance().answerQuest(answer);
     view->showAnswer(index, *right);
     // One question takes one answer.
     BindAnswers(false);

@@ -22,7 +22,7 @@ NewTaskHasFinishMediator* Live() { return host::Registered<NewTaskHasFinishMedia
 
 bool LevelUpShowing() {
     const auto& showing = TaskBannerNeighbours::Instance().isLevelUpShowing;
-    return showing && showing();
+    return showing();
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void SubmitItem::OnRenderer() {
     Bind();
     const std::shared_ptr<ItemVO> item = GetData<ItemVO>();
     if (!item) return;
-    if (const auto& show = SmallGameNeighbours::Instance().showItemCell) show(*m_ItemCell, item->itemId);
+    SmallGameNeighbours::Instance().showItemCell(*m_ItemCell, item->itemId);
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(item->itemId);
     m_TxtName->text =
         ColorUtil::GetColorStringByQuality(KitLite::GetItemName(row, item.get()), row ? row->quality : 0);

@@ -36,7 +36,7 @@ SubmitItemMediator* Live() { return host::Registered<SubmitItemMediator>(); }
 
 std::optional<ItemVO> BagStack(std::int32_t itemId) {
     const auto& find = QuestWindowNeighbours::Instance().parcelItem;
-    return find ? find(itemId) : std::nullopt;
+    return find(itemId);
 }
 
 std::int32_t QualityOf(const ItemVO& item) {

@@ -344,8 +344,7 @@ void SkillRootMediator::OnKeyboard(const host::Notification& n) {
     const auto* key = std::any_cast<std::int32_t>(&n.Body());
     if (n.Type().value_or("") != "TrainSkill" || !key || *key > 10) return;
     SkillRootView* view = View();
-    const SkillPracticePage& practice = SkillPracticePage::Instance();
-    if (view && view->skillPracticeView && practice.change) practice.change(*view->skillPracticeView, *key);
+    if (view && view->skillPracticeView) SkillPracticePage::Change(*view->skillPracticeView, *key);
 }
 
 void SkillRootMediator::CheckSoltUpgradeRedTip() {

@@ -37,8 +37,7 @@ void SkillRootView::Build() {
     if (const auto& attach = SkillGenrePage::Instance().attach)
         skillGenreView = attach(pageSkillGenre->GetGameObject());
     lifeSkillsView = &LifeSkillsView::Attach(pageLifeSkills->GetGameObject());
-    if (const auto& attach = SkillPracticePage::Instance().attach)
-        skillPracticeView = attach(pagePractice->GetGameObject());
+    skillPracticeView = SkillPracticePage::Attach(pagePractice->GetGameObject());
     host::Handle<SkillRootView> self(this);
     PointerClickListener::Bind(host::Handle<host::Button>(btnClose), nullptr, [self] {
         if (SkillRootView* view = self.Get()) view->BtnCloseOnClick();

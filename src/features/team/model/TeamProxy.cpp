@@ -39,7 +39,7 @@ TeamProxy* TeamProxy::Current() { return host::Registered<TeamProxy>(); }
 
 bool TeamProxy::IsBattleMatching() const {
     const auto& matching = TeamNeighbours::Instance().isBattleMatching;
-    return matching && matching();
+    return matching();
 }
 
 bool TeamProxy::TeamOperationEnable() const {

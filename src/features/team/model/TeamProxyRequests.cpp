@@ -46,9 +46,7 @@ bool TeamProxy::OperationGuard() const {
     return false;
 }
 
-void TeamProxy::SendBattleCancelMatchingCMD() {
-    if (const auto& cancel = TeamNeighbours::Instance().cancelBattleMatching) cancel();
-}
+void TeamProxy::SendBattleCancelMatchingCMD() { TeamNeighbours::Instance().cancelBattleMatching(); }
 
 void TeamProxy::RequestAllTeamList() { Send(Request(ProtocolIn::CMD_ORGANIZE_LIST).WriteInt(-1)); }
 void TeamProxy::RequestNearbyTeamList() { Send(Request(ProtocolIn::CMD_ORGANIZE_LIST).WriteInt(0)); }

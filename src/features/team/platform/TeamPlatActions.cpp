@@ -345,12 +345,12 @@ void TeamPlatMediator::GoTaskHandler() {
     }
     const TeamTargetSelectVO& filter = *team->GetFilterMyTeamSelectVO();
     const auto& ring = TeamPlatSources::Instance().startWuZhengRingTask;
-    if (filter.TargetID == 1 && ring && ring()) return;
+    if (filter.TargetID == 1 && ring()) return;
     const TeamPo* row = filter.PO();
     const std::int32_t npcId = row ? row->npcId : 0;
     CloseTeamPanel();
     const auto& run = TeamPlatSources::Instance().runToNpcAndDoActivity;
-    if (npcId > 0 && run) run(npcId);
+    if (npcId > 0) run(npcId);
 }
 
 void TeamPlatMediator::CallPlayerHandler() {

@@ -44,7 +44,6 @@ protected:
         RoleInfoProxy::Current()->roleBaseInfo().setName("侠客");
         seams.Set(PanelSources::Instance().defendFBUpdateUI, {});
         seams.Set(PanelSources::Instance().dungeonId, {});
-        seams.Set(PanelSources::Instance().isWitnessABattle, {});
         FillHudDungeonNeighbours();
     }
     void TearDown() override {

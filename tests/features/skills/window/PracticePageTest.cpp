@@ -27,7 +27,7 @@
 #include "features/skills/TrainSkillsPo.h"
 #include "features/skills/window/SkillRootMediator.h"
 #include "features/skills/window/SkillRootView.h"
-#include "features/skills/window/practice/RegisterPracticePage.h"
+
 #include "features/skills/window/practice/SkillPracticeItemView.h"
 #include "features/skills/window/practice/SkillPracticeLevelUpView.h"
 #include "features/skills/window/practice/SkillPracticeMaxLevelTip.h"
@@ -97,7 +97,7 @@ protected:
             },
             [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<SkillRootMediator>()); },
             {N::START_DO_NOVICE, N::OPEN_NAVIGATION, N::SHOW_GET_WAY_VIEW, N::SMALL_KEYBOARD_VIEW_SHOW});
-        RegisterPracticePage();
+
         RoleBaseInfoVO& role = RoleInfoProxy::Current()->roleBaseInfo();
         role.level = 3;
         role.clan = 1;
