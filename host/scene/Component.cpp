@@ -25,8 +25,6 @@ void Component::SetName(std::string name) {
     }
 }
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
-
 void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
