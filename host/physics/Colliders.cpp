@@ -97,7 +97,16 @@ void AppendBoxTriangles(const std::array<glm::vec3, 8>& c, std::vector<glm::vec3
     }
 }
 
-Collider::Collider() : serial_(NextSerial()++) {
+namespace {
+
+std::uint64_t NextShapeStamp() {
+    static std::uint64_t drawn = 0;
+    return ++drawn;
+}
+
+}  // namespace
+
+Collider::Collider() : serial_(NextSerial()++), shapeStamp_(NextShapeStamp()) {
     Registry().push_back(this);
     Physics::Refile(*this);
 }
@@ -107,7 +116,10 @@ Collider::~Collider() {
     std::erase(Registry(), this);
 }
 
-void Collider::ShapeChanged() { Physics::Refile(*this); }
+void Collider::ShapeChanged() {
+    shapeStamp_ = NextShapeStamp();
+    Physics::Refile(*this);
+}
 
 const std::vector<Collider*>& Collider::All() { return Registry(); }
 

@@ -36,6 +36,11 @@ public:
     // Every collider alive, in creation order (Physics reads it).
     static const std::vector<Collider*>& All();
 
+    // Drawn when the collider is made and each time a shape value is set, larger than every stamp
+    // drawn before for any collider: with its transform's change stamp, it tells whether the
+    // world box still reads as when it was last worked out.
+    std::uint64_t ShapeStamp() const { return shapeStamp_; }
+
 protected:
     Collider();
 
@@ -53,6 +58,7 @@ private:
     // The place in creation order, the entry in the casts' grid and the place in the queue of
     // colliders whose box is to be filed again (Physics keeps these).
     std::uint64_t serial_;
+    std::uint64_t shapeStamp_;
     std::uint32_t filedAs_ = kUnfiled;
     std::size_t queuedAt_ = kUnqueued;
 };

@@ -30,8 +30,6 @@ Component* Component::CopyTo(GameObject& object) const {
     return nullptr;
 }
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
-
 void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;

@@ -29,12 +29,15 @@ public:
     bool HasGameObject() const { return gameObject_ != nullptr; }
     const std::string& Name() const override;
     void SetName(std::string name) override;
-    Transform& GetTransform() const;
+    // Kept beside the object: the frame's passes ask for it many times a component.
+    Transform& GetTransform() const { return *transform_; }
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled, and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    // Whether OnDestroy was delivered: the lookups of GameObject pass such a component over.
+    bool DestroyDelivered() const { return destroyed_; }
 
     // Starts a task owned by this component: it runs at once up to its first wait and stops when this
     // component is destroyed or its object is deactivated. On an inactive object the task is not
@@ -88,6 +91,7 @@ private:
     }
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's
     unsigned char passes_ = kEveryPass;
     unsigned long long order_ = 0;  // registration order, which the passes keep
     bool enabled_ = true;

@@ -267,6 +267,7 @@ std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Engine& engine = Engine::Require();
     component->gameObject_ = this;
+    component->transform_ = &transform_;
     Handle<Component> added(component.get());
     components_.push_back(std::move(component));
     NoteHierarchyChanged();

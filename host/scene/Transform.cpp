@@ -55,6 +55,12 @@ Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
+std::uint64_t Transform::WorldChangeStamp() const {
+    std::uint64_t latest = changed_;
+    for (const Transform* up = Parent(); up; up = up->Parent()) latest = std::max(latest, up->changed_);
+    return latest;
+}
+
 void Transform::SetLocalRotation(const glm::quat& rotation) {
     localRotation_ = glm::normalize(rotation);
     Moved();

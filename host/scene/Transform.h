@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -19,7 +20,7 @@ class GameObject;
 // z, then x, then y (so the y angle is the heading: see Heading.h).
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(GameObject& owner) : owner_(owner), changed_(++changes_) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
     ~Transform();
@@ -81,6 +82,14 @@ public:
     // replaced.
     static void TakeMoved(std::vector<Transform*>& moved);
 
+    // A number drawn when this transform was made and each time its local values were set or its
+    // object took another parent; every draw is larger than all before, across all transforms.
+    std::uint64_t ChangeStamp() const { return changed_; }
+    // The largest stamp of this transform and its ancestors: while it stays the same, every world
+    // value read from this transform reads as before. What works a world value out again only
+    // when it changed keeps this beside it.
+    std::uint64_t WorldChangeStamp() const;
+
     // From now on a move of this transform, its object's (de)activation and its rectangle's
     // changes count as layout input changes (LayoutInputs.h).
     void WatchForLayout() { watchedByLayout_ = true; }
@@ -91,8 +100,9 @@ private:
 
     static constexpr std::size_t kNotMoved = static_cast<std::size_t>(-1);
 
-    // Notes this transform for the next TakeMoved.
+    // Notes this transform for the next TakeMoved, and draws its stamp.
     void Moved() {
+        changed_ = ++changes_;
         if (movedAt_ == kNotMoved) Note();
     }
     void Note();
@@ -101,6 +111,9 @@ private:
     glm::vec3 localPosition_{0, 0, 0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1, 1, 1};
+    // The stamps drawn so far (main thread only, like the objects).
+    static inline std::uint64_t changes_ = 0;
+    std::uint64_t changed_;
     // Its place in the list TakeMoved hands over; kNotMoved while it is in none.
     std::size_t movedAt_ = kNotMoved;
     bool watchedByLayout_ = false;

@@ -79,28 +79,19 @@ Camera* Camera::main() {
 
 bool Camera::ViewHolds() const {
     const View& view = view_;
-    if (!view.known || view.fieldOfView != fieldOfView || view.nearClipPlane != nearClipPlane ||
-        view.farClipPlane != farClipPlane || view.orthographic != orthographic ||
-        view.orthographicSize != orthographicSize || view.width != Screen::width() ||
-        view.height != Screen::height())
-        return false;
-    std::size_t i = 0;
-    for (const Transform* link = &GetTransform(); link; link = link->Parent(), ++i) {
-        if (i == view.chain.size()) return false;
-        const Link& known = view.chain[i];
-        if (known.transform != link || known.position != link->LocalPosition() ||
-            known.rotation != link->LocalRotation() || known.scale != link->LocalScale())
-            return false;
-    }
-    return i == view.chain.size();
+    return view.known && view.fieldOfView == fieldOfView && view.nearClipPlane == nearClipPlane &&
+           view.farClipPlane == farClipPlane && view.orthographic == orthographic &&
+           view.orthographicSize == orthographicSize && view.width == Screen::width() &&
+           view.height == Screen::height() && view.transformStamp == GetTransform().WorldChangeStamp();
 }
 
 const Camera::View& Camera::CurrentView() const {
     if (ViewHolds()) return view_;
+    // Drawn across all cameras, so that no two views share one.
+    static std::uint64_t views = 0;
     View& view = view_;
-    view.chain.clear();
-    for (const Transform* link = &GetTransform(); link; link = link->Parent())
-        view.chain.push_back(Link{link, link->LocalPosition(), link->LocalRotation(), link->LocalScale()});
+    view.transformStamp = GetTransform().WorldChangeStamp();
+    view.stamp = ++views;
     view.fieldOfView = fieldOfView;
     view.nearClipPlane = nearClipPlane;
     view.farClipPlane = farClipPlane;

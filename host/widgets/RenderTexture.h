@@ -96,6 +96,10 @@ public:
     // one of the six planes of the view frustum (near and far planes included). Conservative
     // like every plane test: a box just past a frustum corner can count as visible.
     bool IsVisible(const Bounds& bounds) const;
+    // Changes each time what the projections above read changed (the camera's or an ancestor's
+    // transform, the projection's settings, the screen's size): for one camera, a point projected
+    // or a box tested under the same stamp comes out as before.
+    std::uint64_t ViewStamp() const { return CurrentView().stamp; }
 
     float fieldOfView = 60;
     ClearFlags clearFlags = ClearFlags::Skybox;
@@ -111,16 +115,11 @@ public:
 
 private:
     // The matrices a projection needs, worked out again only when what they come from differs:
-    // the local values of the camera's transform and of its ancestors', the projection's settings
+    // the camera's transform and its ancestors' (their change stamp), the projection's settings
     // and the screen's size. A thousand head bars placed in a frame then invert one matrix.
-    struct Link {
-        const Transform* transform;
-        glm::vec3 position;
-        glm::quat rotation;
-        glm::vec3 scale;
-    };
     struct View {
-        std::vector<Link> chain;
+        std::uint64_t transformStamp = 0;
+        std::uint64_t stamp = 0;
         float fieldOfView = 0;
         float nearClipPlane = 0;
         float farClipPlane = 0;

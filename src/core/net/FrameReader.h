@@ -49,6 +49,8 @@ public:
 
 private:
     Result ReadMore();
+    // Gives the buffer, whose frames up to begin_ the batch lists, to the empty batch.
+    void HandOver(ReceiveBatch& batch);
     // The buffered start of a frame larger than the buffer, then the rest straight from the source.
     Result ReadLargePayload(std::span<std::uint8_t> payload);
 

@@ -10,11 +10,22 @@ namespace {
 void Say(const std::function<void(const std::string&)>& sink, const std::string& text) {
     if (sink) sink(text);
 }
-}  // namespace
 
-void MessageDispatch::Dispatch(ByteArray& message, const CommandManager& table, const Hooks& hooks) {
+// Kept out of the loop below: a message cut short or a failing decoder is rare.
+[[gnu::cold, gnu::noinline]] void SayTooShort(std::size_t length, const MessageDispatch::Hooks& hooks) {
+    Say(hooks.hostInfo, "丢弃无协议id的消息 长度:" + std::to_string(length));
+}
+[[gnu::cold, gnu::noinline]] void SayFailed(std::int32_t id, const char* what,
+                                            const MessageDispatch::Hooks& hooks) {
+    Say(hooks.hostInfo, "协议id：" + std::to_string(id) + " 解析异常");
+    Say(hooks.hostError, what);
+}
+
+// Inlined into the round's loop: a burst pays no call per message on top of its decoder's.
+inline void DispatchOne(ByteArray& message, const CommandManager& table,
+                        const MessageDispatch::Hooks& hooks) {
     if (message.Length() < 2) {
-        Say(hooks.hostInfo, "丢弃无协议id的消息 长度:" + std::to_string(message.Length()));
+        SayTooShort(message.Length(), hooks);
         return;
     }
     const std::int32_t id = message.ReadShort();
@@ -24,12 +35,16 @@ void MessageDispatch::Dispatch(ByteArray& message, const CommandManager& table, 
         decoder(message);
         if (hooks.decoded) hooks.decoded();
     } catch (const std::exception& failure) {
-        Say(hooks.hostInfo, "协议id：" + std::to_string(id) + " 解析异常");
-        Say(hooks.hostError, failure.what());
+        SayFailed(id, failure.what(), hooks);
     } catch (...) {
-        Say(hooks.hostInfo, "协议id：" + std::to_string(id) + " 解析异常");
-        Say(hooks.hostError, "unknown failure");
+        SayFailed(id, "unknown failure", hooks);
     }
+}
+
+}  // namespace
+
+void MessageDispatch::Dispatch(ByteArray& message, const CommandManager& table, const Hooks& hooks) {
+    DispatchOne(message, table, hooks);
 }
 
 std::size_t MessageDispatch::DispatchAll(ReceiveQueue& queue, const CommandManager& table,
@@ -48,7 +63,7 @@ std::size_t MessageDispatch::DispatchAll(ReceiveQueue& queue, const CommandManag
             }
             ++taken;
             ByteArray message = ByteArray::Borrow(batch.Payload(i));
-            Dispatch(message, table, hooks);
+            DispatchOne(message, table, hooks);
         }
     }
     queue.ReturnSpare(std::move(batch));

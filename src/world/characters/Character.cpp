@@ -144,7 +144,16 @@ void Character::Update() {
 }
 
 CharacterInfoBar* Character::infoBar() const {
-    return characterInfoBar ? characterInfoBar->GetComponent<CharacterInfoBar>() : nullptr;
+    host::GameObject* object = characterInfoBar.Get();
+    if (!object) return nullptr;
+    // Looked up again only when the bar's object or its component changed: every frame asks.
+    if (CharacterInfoBar* found = infoBarFound_.Get();
+        found && infoBarFoundOn_.Get() == object && !found->DestroyDelivered())
+        return found;
+    CharacterInfoBar* found = object->GetComponent<CharacterInfoBar>();
+    infoBarFound_ = found;
+    infoBarFoundOn_ = object;
+    return found;
 }
 
 void Character::setTitleName(const std::string& name) {

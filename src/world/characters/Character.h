@@ -169,6 +169,9 @@ protected:
     // The animator override a player's model takes: its clan's.
     virtual int animatorOverrideId() const;
     bool detouring_ = false;
+    // The head bar's component as last found, and the object it was found on.
+    mutable host::Handle<CharacterInfoBar> infoBarFound_;
+    mutable host::Handle<host::GameObject> infoBarFoundOn_;
     // Runs the action on this character after the seconds, unless it is gone or disposed by then.
     void After(float seconds, std::function<void(Character&)> action);
 };

@@ -204,11 +204,35 @@ void CharacterInfoBar::init() {
     }
 }
 
+Player* CharacterInfoBar::player() const {
+    // The cast is made once per character: a bar follows one character for most of its life.
+    if (castOf_.Get() != character.Get()) {
+        auto& self = const_cast<CharacterInfoBar&>(*this);
+        self.castOf_ = character;
+        self.player_ = dynamic_cast<Player*>(character.Get());
+    }
+    return castOf_ ? player_ : nullptr;
+}
+
 glm::vec3 CharacterInfoBar::anchor() const {
-    if (auto* player = dynamic_cast<Player*>(character.Get());
-        player && player->isRidingHorse && player->horse)
-        return player->horse->Trans().Position() + offsetHorse + horseNameHeight;
+    if (Player* rider = player(); rider && rider->isRidingHorse && rider->horse)
+        return rider->horse->Trans().Position() + offsetHorse + horseNameHeight;
     return character->Trans().Position() + offset;
+}
+
+CharacterInfoBar::AnchorInputs CharacterInfoBar::anchorInputs(std::uint64_t view) const {
+    AnchorInputs inputs;
+    if (Player* rider = player(); rider && rider->isRidingHorse && rider->horse) {
+        inputs.body = &rider->horse->Trans();
+        inputs.lift = offsetHorse;
+        inputs.liftMore = horseNameHeight;
+    } else {
+        inputs.body = &character->Trans();
+        inputs.lift = offset;
+    }
+    inputs.bodyStamp = inputs.body->WorldChangeStamp();
+    inputs.view = view;
+    return inputs;
 }
 
 void CharacterInfoBar::updateBarPos() {
@@ -221,24 +245,45 @@ void CharacterInfoBar::updateBarPos() {
         return;
     }
     const glm::vec3 screen = camera->WorldToScreenPoint(at);
-    placed_ = Placement{camera->GetInstanceID(), host::Screen::width(), host::Screen::height(),
-                        glm::vec2(screen.x, screen.y), GetTransform().LocalPosition()};
+    placed_ = Placement{camera->GetInstanceID(),        host::Screen::width(),
+                        host::Screen::height(),         glm::vec2(screen.x, screen.y),
+                        GetTransform().LocalPosition(), anchorInputs(camera->ViewStamp())};
 }
 
-void CharacterInfoBar::followCharacter() {
+void CharacterInfoBar::followCharacter(const host::Camera* camera, std::uint64_t view) {
     if (!character) return;
-    const host::Camera* camera = WorldCamera::Instance().CurCamera();
     if (!camera || !placed_ || placed_->camera != camera->GetInstanceID() ||
         placed_->screenWidth != host::Screen::width() || placed_->screenHeight != host::Screen::height() ||
         placed_->local != GetTransform().LocalPosition()) {
         updateBarPos();
         return;
     }
+    // Projected again only when the character, its offsets or the view changed since the last
+    // projection: a crowd that stands still under a still camera costs a comparison a bar.
+    const AnchorInputs inputs = anchorInputs(view);
+    if (inputs == placed_->projected) return;
+    placed_->projected = inputs;
     const glm::vec3 screen = camera->WorldToScreenPoint(anchor());
     // Measured from where the bar was placed, not from the last frame: a slow drift still moves
     // the bar once it adds up to a pixel.
     if (std::abs(screen.x - placed_->screen.x) >= 1 || std::abs(screen.y - placed_->screen.y) >= 1)
         updateBarPos();
+}
+
+bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& camera, std::uint64_t view) {
+    const host::Transform& at = collider.GetTransform();
+    // The placement just before took the stamp of the same transform, mostly: the collider sits
+    // on the character.
+    const std::uint64_t atStamp = placed_ && placed_->projected.body == &at && placed_->projected.view == view
+                                      ? placed_->projected.bodyStamp
+                                      : at.WorldChangeStamp();
+    const Sighting now{&collider, &at, atStamp, collider.ShapeStamp(), camera.GetInstanceID(), view};
+    // The world box and the frustum test come out as the last time while nothing they read
+    // changed.
+    if (sighted_ && *sighted_ == now) return seen_;
+    seen_ = WorldCamera::Instance().IsVisible(collider.GetBounds(), camera);
+    sighted_ = now;
+    return seen_;
 }
 
 void CharacterInfoBar::updatePos(const glm::vec3& pos) { GetTransform().SetPosition(pos); }
@@ -254,17 +299,18 @@ void CharacterInfoBar::update() {
     bind();
     UpdateVLayoutState();
     if (character) {
+        const host::Camera* camera = WorldCamera::Instance().CurCamera();
+        // One view for both questions: placing the bar moves nothing the camera hangs on.
+        const std::uint64_t view = camera ? camera->ViewStamp() : 0;
         if (character->isHero()) {
             const int status = character->fms ? character->fms->currentStatus() : -1;
             if (status == CharacterStatusType::IDLE || status == CharacterStatusType::Battle)
-                followCharacter();
+                followCharacter(camera, view);
         } else {
-            followCharacter();
-            WorldCamera& cameras = WorldCamera::Instance();
-            const host::Camera* camera = cameras.CurCamera();
+            followCharacter(camera, view);
             if (isShowName && character->collider && camera) {
-                const bool seen = cameras.IsVisible(character->collider->GetBounds(), *camera);
-                if (GetGameObject().ActiveSelf() != seen) GetGameObject().SetActive(seen);
+                const bool shown = seen(*character->collider, *camera, view);
+                if (GetGameObject().ActiveSelf() != shown) GetGameObject().SetActive(shown);
             }
         }
     }

@@ -14,12 +14,16 @@
 #include "world/headbar/HeadBarRows.h"
 
 namespace host {
+class Camera;
+class Collider;
 class GameObject;
 class Image;
 class Text;
+class Transform;
 }  // namespace host
 class Character;
 class CharacterVo;
+class Player;
 class GradientAssembly;
 class Timer;
 
@@ -115,8 +119,12 @@ protected:
 private:
     CharacterVo* record() const;
     glm::vec3 anchor() const;
+    // The character as a player (the rider of a horse), or none.
+    Player* player() const;
     // The frame's placement: updateBarPos when the anchor moved a pixel or more on the screen.
-    void followCharacter();
+    void followCharacter(const host::Camera* camera, std::uint64_t view);
+    // Whether the character's collider is in the view of the camera (of that view stamp).
+    bool seen(const host::Collider& collider, const host::Camera& camera, std::uint64_t view);
     void friendly();
     void enemy();
     void setFastFill(const std::string& sprite);
@@ -126,18 +134,50 @@ private:
     void playersRelation(CharacterVo& vo);
     void robotsRelation(CharacterVo& vo);
 
+    // What the anchor's screen point is worked out from: the transform it rides on (the
+    // character's, or the horse's) with its change stamp, the offsets added to it and the view.
+    // While all read the same, the point comes out as the last time.
+    struct AnchorInputs {
+        const host::Transform* body = nullptr;
+        std::uint64_t bodyStamp = 0;
+        glm::vec3 lift{0, 0, 0};
+        glm::vec3 liftMore{0, 0, 0};
+        std::uint64_t view = 0;
+        bool operator==(const AnchorInputs&) const = default;
+    };
+    AnchorInputs anchorInputs(std::uint64_t view) const;
+
     // Where the bar was last placed: the camera and screen it was placed for, the anchor's screen
-    // point then and the bar's local position that resulted.
+    // point then and the bar's local position that resulted; and what the anchor was last
+    // projected from, since then or since.
     struct Placement {
         long long camera = 0;
         int screenWidth = 0;
         int screenHeight = 0;
         glm::vec2 screen{0, 0};
         glm::vec3 local{0, 0, 0};
+        AnchorInputs projected;
+    };
+
+    // The last frustum test: the collider and camera it was for, what the collider's world box
+    // came from and the view, and its answer.
+    struct Sighting {
+        const host::Collider* collider = nullptr;
+        const host::Transform* at = nullptr;
+        std::uint64_t atStamp = 0;
+        std::uint64_t shape = 0;
+        long long camera = 0;
+        std::uint64_t view = 0;
+        bool operator==(const Sighting&) const = default;
     };
 
     bool bound_ = false;
     float titleWait_ = 1;
     HeadBarRows rows_;
     std::optional<Placement> placed_;
+    std::optional<Sighting> sighted_;
+    bool seen_ = false;
+    // The character the player lookup was made for, and its answer.
+    host::Handle<Character> castOf_;
+    Player* player_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "core/net/FrameReader.h"
 #include "core/net/ReceiveBatch.h"
+#include "core/net/ReceiveQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,49 @@ TEST(FrameReaderBatch, ALargeFrameIsReadStraightInAndACutOneLeavesNothing) {
     ReceiveBatch none;
     EXPECT_EQ(cut.NextFrames(none), FrameReader::Result::Closed);
     EXPECT_TRUE(none.Empty());
+}
+
+// The frames of a read are handed over in the buffer they were read into; the reader then reads on
+// into other storage. Nothing taken over may change under a later read, whether it waits in the
+// batch, in the queue or in the main thread's round, and whatever the reads cut.
+TEST(FrameReaderBatch, FramesHandedOverStayIntactWhileTheReaderReadsOn) {
+    Bytes stream;
+    std::vector<Bytes> expected;
+    for (int i = 0; i < 600; ++i) {
+        Bytes payload(static_cast<std::size_t>(i * 37 % 1201));
+        for (std::size_t j = 0; j < payload.size(); ++j) payload[j] = static_cast<std::uint8_t>(i + j * 3);
+        const auto n = static_cast<std::uint32_t>(payload.size());
+        stream.insert(stream.end(), {static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
+                                     static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)});
+        stream.insert(stream.end(), payload.begin(), payload.end());
+        expected.push_back(std::move(payload));
+    }
+    const std::vector<std::vector<std::size_t>> splits = {{65536}, {1000, 7, 4093}, {3}};
+    for (const auto& split : splits) {
+        FrameReader reader(Pieces(stream, split));
+        ReceiveQueue queue;
+        ReceiveBatch batch;
+        ReceiveBatch round;
+        std::vector<Bytes> got;
+        const auto take = [&] {
+            while (queue.TakeAll(round)) {
+                const std::vector<Bytes> taken = Payloads(round);
+                got.insert(got.end(), taken.begin(), taken.end());
+            }
+        };
+        int reads = 0;
+        while (reader.NextFrames(batch) == FrameReader::Result::Frame) {
+            ++reads;
+            // Some reads wait in the batch, so that the next is appended after them; the main
+            // thread takes what is queued only now and then, so that reads pile up in the queue.
+            if (reads % 3 != 0) queue.Append(batch);
+            if (reads % 5 == 0) take();
+        }
+        queue.Append(batch);
+        take();
+        EXPECT_EQ(got.size(), expected.size()) << split.size();
+        EXPECT_TRUE(got == expected) << split.size();
+    }
 }
 
 }  // namespace

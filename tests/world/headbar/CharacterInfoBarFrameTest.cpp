@@ -157,6 +157,53 @@ TEST_F(CharacterInfoBarFrameTest, TheCameraTurningAwayHidesTheBarAndTurningBackS
     ExpectPlacedNow(npc, bar);
 }
 
+// A bar that stood still works nothing out again while nothing it reads changed; each of these
+// changes alone, with the character's own transform untouched, must still move or hide it.
+TEST_F(CharacterInfoBarFrameTest, AChangeOnlyAnAncestorTheViewOrTheColliderSeesStillReachesTheBar) {
+    Character& npc = Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
+    host::GameObject& group = host::GameObject::Create("group");
+    npc.GetGameObject().SetParent(&group);
+    CharacterInfoBar& bar = Settled(npc);
+    ExpectPlacedNow(npc, bar);
+
+    // The object the character stands under moves.
+    glm::vec3 placed = bar.GetTransform().Position();
+    group.GetTransform().SetPosition(glm::vec3(0, 0, 40 * kPixel));
+    Frames(1);
+    EXPECT_NE(bar.GetTransform().Position(), placed);
+    ExpectPlacedNow(npc, bar);
+    ExpectWithinAPixel(npc, bar);
+
+    // The camera's field of view narrows: the same head stands elsewhere on the screen.
+    host::Camera& eye = *host::Camera::main();
+    const float fieldOfView = eye.fieldOfView;
+    placed = bar.GetTransform().Position();
+    eye.fieldOfView = fieldOfView / 2;
+    Frames(1);
+    EXPECT_NE(bar.GetTransform().Position(), placed);
+    ExpectPlacedNow(npc, bar);
+    eye.fieldOfView = fieldOfView;
+    Frames(1);
+    ExpectPlacedNow(npc, bar);
+
+    // The collider's shape is carried out of the view and back: the frustum test answers anew.
+    ASSERT_TRUE(npc.characterInfoBar->ActiveSelf());
+    npc.collider->center = glm::vec3(500, 0, 0);
+    Frames(1);
+    EXPECT_FALSE(npc.characterInfoBar->ActiveSelf());
+    npc.collider->center = glm::vec3(0, 0, 0);
+    Frames(1);
+    EXPECT_TRUE(npc.characterInfoBar->ActiveSelf());
+    ExpectPlacedNow(npc, bar);
+
+    // Other code shows a bar the frustum test hid: the next frame hides it again.
+    npc.collider->center = glm::vec3(500, 0, 0);
+    Frames(1);
+    npc.characterInfoBar->SetActive(true);
+    Frames(1);
+    EXPECT_FALSE(npc.characterInfoBar->ActiveSelf());
+}
+
 TEST_F(CharacterInfoBarFrameTest, WhatABarShowsChangedThroughItOrBehindItsBackIsLaidOutInTheNextFrame) {
     struct Case {
         const char* name;
