@@ -26,6 +26,7 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/RenderTexture.h"
+#include "role/RoleInfoProxy.h"
 #include "settings/stored/SettingProxy.h"
 #include "ui/press/UIHelper.h"
 #include "ui/screen/CanvasLayerOption.h"
@@ -102,8 +103,8 @@ void RotateCamera::Awake() {
     const auto& scene = SceneController::curScenePo;
     if (!scene) return;
     std::string view = scene->cameraInitView;
-    std::int32_t level = 0;
-    if (SceneSources::Instance().roleLevel) level = SceneSources::Instance().roleLevel();
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    const std::int32_t level = role ? role->roleBaseInfo().level : 0;
     if (level == 1 && scene->mapScence == 91007) {
         if (const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(473))
             view = row->param;

@@ -8,6 +8,7 @@
 #include "assets/AssetBundleManagerSettings.h"
 #include "assets/ResourcesMgr.h"
 #include "base/log/DebugUtil.h"
+#include "core/bus/Notify.h"
 #include "core/constants/MMOSetting.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/NetMgr.h"
@@ -26,17 +27,18 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
 #include "host/scene/Transform.h"
+#include "ui/tips/PopTips.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/string/StringUtil.h"
+#include "world/PlayerSources.h"
+#include "world/WorldSources.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/Horse.h"
-#include "world/PlayerSources.h"
 #include "world/characters/RoleType.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneItemRootController.h"
 #include "world/scene/WorldLayers.h"
-#include "world/WorldSources.h"
 
 namespace {
 
@@ -68,10 +70,7 @@ std::string Text(const glm::vec3& v) {
     return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
 }
 
-void ShowTip(const std::string& text) {
-    const WorldSources& sources = WorldSources::Instance();
-    if (sources.showTip) sources.showTip(text);
-}
+void ShowTip(const std::string& text) { PopTips::ShowPopTips(text); }
 
 void SetLayerRecursively(host::GameObject& object, int layer) {
     object.SetLayer(layer);
@@ -211,7 +210,7 @@ void Player::playJumpEffects() {
     if (jumpNum == 3 && knownClan) role(MMOSetting::ROLE_JUMP3_EFFECT_FOLLOW[index]);
     if (jumpNum == 4) {
         if (knownClan) scene(MMOSetting::ROLE_JUMP4_EFFECT_FOLLOW[index]);
-        WorldSources::Instance().Notify("OnUseJumpfly4");
+        NotifyFacade("OnUseJumpfly4");
     }
 }
 

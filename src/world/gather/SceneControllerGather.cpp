@@ -156,12 +156,10 @@ void SceneController::collectionFinished(std::int32_t targetUid, std::int32_t ta
             Send(ProtocolIn::CMD_GATHER, vo->id);
         } else if (vo->type == RoleType::COLLECTION && taskId < 0) {
             if (vo->monsterTemplateId == kSpecialObject) {
-                GatherSources& sources = GatherSources::Instance();
-                if (NPC* shown = GetChracter(kShownNpc); shown && sources.setNpcShow)
-                    sources.setNpcShow(*shown, true);
+                if (NPC* shown = GetChracter(kShownNpc)) shown->m_show = true;
                 if (NPC* hidden = GetChracter(kHiddenNpc)) {
                     hidden->setVisibel(false);
-                    if (sources.setNpcAirShow) sources.setNpcAirShow(*hidden, false);
+                    hidden->m_airShow = false;
                 }
                 Send(ProtocolIn::CMD_RAID_CLIENT, kSpecialQuestValue);
                 SceneSources& scene = SceneSources::Instance();

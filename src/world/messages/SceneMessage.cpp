@@ -1,4 +1,5 @@
 #include "world/messages/SceneMessage.h"
+#include "role/RoleInfoProxy.h"
 
 #include <charconv>
 #include <string>
@@ -231,7 +232,8 @@ void SceneMessage::OnMapQueryPos(const MapQueryPosRecord& record) {
         if (record.mapUid != SceneController::curMapUid) {
             const ScenePo* target = StaticDataManager::Instance().GetStaticData<ScenePo>(record.sceneId);
             if (!target) return;
-            const std::int32_t level = Sources().roleLevel ? Sources().roleLevel() : 0;
+            RoleInfoProxy* role = RoleInfoProxy::Current();
+            const std::int32_t level = role ? role->roleBaseInfo().level : 0;
             if (target->isFollowInto == 0) {
                 tip = "队长所在场景无法跟随进入";
             } else if (controller->hero() && level < target->mapLv) {

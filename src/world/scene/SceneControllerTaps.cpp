@@ -18,6 +18,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
+#include "role/RoleInfoProxy.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "ui/press/UIHelper.h"
 #include "ui/screen/UIManager.h"
@@ -103,8 +104,8 @@ glm::vec3 PointOf(const TransmitPo& point) { return Centimetres(point.posX, poin
 constexpr float kSamePoint = 1e-3f;
 
 std::int32_t HeroLevel() {
-    SceneSources& sources = SceneSources::Instance();
-    return sources.roleLevel ? sources.roleLevel() : 0;
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    return role ? role->roleBaseInfo().level : 0;
 }
 
 // The level the scene needs; an unknown scene cannot be entered.
