@@ -302,8 +302,8 @@ void RotateCamera::zoomInput() {
 void RotateCamera::zoomCamera(bool bol) {
     if ((sceneFunctionsClosed() & kNoZoom) != 0) return;
     const CameraSources& sources = CameraSources::Instance();
-    if (heroOnMount() && sources.dressCanChangeZoom && !sources.dressCanChangeZoom()) return;
-    if (sources.marryMajorInDemonstrationArea && sources.marryMajorInDemonstrationArea()) return;
+    if (heroOnMount() && !sources.dressCanChangeZoom()) return;
+    if (sources.marryMajorInDemonstrationArea()) return;
     if (bol) {
         if (distanceState == CameraDistanceType::far || distanceState == CameraDistanceType::medium)
             setCameraDistanceState(CameraDistanceType::near);
@@ -409,12 +409,12 @@ void RotateCamera::lookAtTarget(const glm::vec3& role, const glm::vec3& targetPo
 
 bool RotateCamera::touchAreaPress(const glm::vec2& touch) const {
     const CameraSources& sources = CameraSources::Instance();
-    return sources.touchInThumb && sources.touchInThumb(touch);
+    return sources.touchInThumb(touch);
 }
 
 bool RotateCamera::skillAreaPress(const glm::vec2& touch) const {
     const CameraSources& sources = CameraSources::Instance();
-    return sources.touchInSkill && sources.touchInSkill(touch);
+    return sources.touchInSkill(touch);
 }
 
 void RotateCamera::changeCameraDistance() {

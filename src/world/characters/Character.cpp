@@ -578,7 +578,7 @@ void Character::runStop(bool isSyn) {
     if (!fms) return;
     if (fms->currentStatus() == CharacterStatusType::Battle) {
         // In battle the battle controller decides what a stop means; without one nothing changes.
-        if (const auto& handOver = CombatSeam::Instance().onRunStop) handOver(*this, isSyn);
+        CombatSeam::Instance().onRunStop(*this, isSyn);
         return;
     }
     if (fms->currentStatus() != CharacterStatusType::MOVE) return;

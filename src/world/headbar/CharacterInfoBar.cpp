@@ -283,8 +283,7 @@ void CharacterInfoBar::updateNpcTaskSymbol() {
     CharacterVo* vo = record();
     const HeadBarSources& sources = HeadBarSources::Instance();
     const bool hasRow = vo && WorldSources::Instance().MonsterRow(vo->monsterTemplateId);
-    const bool show =
-        hasRow && sources.hasStoryTaskEndingAt && sources.hasStoryTaskEndingAt(vo->monsterTemplateId);
+    const bool show = hasRow && sources.hasStoryTaskEndingAt(vo->monsterTemplateId);
     SetActive(taskSymbolIocn, show);
 }
 
@@ -579,7 +578,7 @@ void CharacterInfoBar::setOtherIsShow(bool isShow) {
         return;
     }
     const HeadBarSources& sources = HeadBarSources::Instance();
-    const std::optional<int> kind = sources.heldTitleKind ? sources.heldTitleKind(vo->title) : std::nullopt;
+    const std::optional<int> kind = sources.heldTitleKind(vo->title);
     SetActive(titleName, kind && isShow && *kind == 1);
     SetActive(titleImage, kind && isShow && *kind == 2);
 }
@@ -692,7 +691,7 @@ bool CharacterInfoBar::CheckTitle() {
         return false;
     }
     const HeadBarSources& sources = HeadBarSources::Instance();
-    const std::optional<int> kind = sources.heldTitleKind ? sources.heldTitleKind(vo->title) : std::nullopt;
+    const std::optional<int> kind = sources.heldTitleKind(vo->title);
     if (!kind) {
         SetActive(titleName, true);
         return true;

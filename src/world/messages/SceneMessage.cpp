@@ -121,7 +121,7 @@ void SceneMessage::OnTeleport(const MapTeleportRecord& record) {
     DebugUtil::log("响应 玩家传送地图消息 mapTemplateId:" + std::to_string(record.mapTemplateId),
                    DebugUtil::INFO);
     SceneSources& sources = Sources();
-    if (sources.setPlayingCG) sources.setPlayingCG(false);
+    sources.setPlayingCG(false);
     std::optional<ScenePo>& current = SceneController::curScenePo;
     const std::int32_t oldType = current ? current->type : 0;
     const ScenePo* next = StaticDataManager::Instance().GetStaticData<ScenePo>(record.mapTemplateId);
@@ -159,7 +159,7 @@ void SceneMessage::OnTeleport(const MapTeleportRecord& record) {
         ActivityIndicator::HideActivityIndicatorView();
         controller->addSceneItemList();
         controller->delayDoAction(watered);
-        if (sources.resetCameraAngle) sources.resetCameraAngle();
+        sources.resetCameraAngle();
         SoundUtil::playBGM(current->music);
         if (current->type == SceneController::SCENE_TYPE_COPY) {
             controller->HideOrShowSceneTransmit(false);
@@ -177,7 +177,7 @@ void SceneMessage::OnTeleport(const MapTeleportRecord& record) {
         NotifyFacade(NotificationConstant::ACTIVITY_GOLDCOPY_CLOSE_UI);
     }
     SceneController::isInDungeon = false;
-    if (sources.hideAllEffects) sources.hideAllEffects();
+    sources.hideAllEffects();
     NotifyFacade(NotificationConstant::ROLE_CHANGE_SCENE, record.mapTemplateId);
 }
 
@@ -285,7 +285,7 @@ void SceneMessage::visitHundredGoustNpc(ByteArray& msg) {
 void SceneMessage::guildRobberNpc(ByteArray& msg) {
     const std::uint8_t result = msg.ReadByte();
     if (result == 1) {
-        EnterRaid(Sources().currentDungeonId ? Sources().currentDungeonId() : 0);
+        EnterRaid(Sources().currentDungeonId());
     } else if (result == 3) {
         PopTips::ShowPopTips(LocalizationText::GetText("队员不在同一个帮会"));
     } else if (result == 2) {
@@ -298,11 +298,7 @@ void SceneMessage::raidPlot(ByteArray& msg) {
     DebugUtil::log("响应 boss显示特写", DebugUtil::INFO);
     if (!Sources().playBossShow) return;
     if (boss == 1010012 || boss == 212003199) {
-        TweenEffectController::Delay(
-            [boss] {
-                if (Sources().playBossShow) Sources().playBossShow(boss);
-            },
-            1.9f);
+        TweenEffectController::Delay([boss] { Sources().playBossShow(boss); }, 1.9f);
     } else {
         Sources().playBossShow(boss);
     }
@@ -311,7 +307,7 @@ void SceneMessage::raidPlot(ByteArray& msg) {
 void SceneMessage::changeSkillCD(ByteArray& msg) {
     const std::int32_t skill = msg.ReadVarint32();
     const std::int32_t cd = msg.ReadVarint32();
-    if (Sources().changeSkillCD) Sources().changeSkillCD(skill, cd);
+    Sources().changeSkillCD(skill, cd);
 }
 
 void SceneMessage::skillCDUpdate(ByteArray& msg) {
@@ -337,7 +333,7 @@ void SceneMessage::RandomMosterAward(ByteArray& msg) {
 void SceneMessage::ResponseMapNoticeMsg(ByteArray& msg) {
     const std::int32_t type = msg.ReadByte();
     const std::int32_t count = msg.ReadVarint32();
-    if (Sources().updateMapNotice) Sources().updateMapNotice(type, count);
+    Sources().updateMapNotice(type, count);
 }
 
 void SceneMessage::worldBossMaxDamage(ByteArray& msg) {

@@ -153,8 +153,8 @@ void SceneController::Start() {
     if (!curScenePo) DebugUtil::log("SceneController Start() curScenePo为空！！", DebugUtil::ERROR);
     SceneSources& sources = SceneSources::Instance();
     host::GameObject& object = GetGameObject();
-    if (!sources.CameraController() && sources.addCameraController) sources.addCameraController(object);
-    if (sources.addBulletTime) sources.addBulletTime(object);
+    if (!sources.CameraController()) sources.addCameraController(object);
+    sources.addBulletTime(object);
     // The roots the characters, the scene sounds and the NPCs' speech hang under.
     if (!object.GetComponent<SceneItemRootController>()) object.AddComponent<SceneItemRootController>();
     GameApp::setup();
@@ -227,7 +227,7 @@ void SceneController::loadSceneFinished() {
     loadingFinished = true;
     isLoadSceneFinish = true;
     SceneSources& sources = SceneSources::Instance();
-    if (sources.setPlayingCG) sources.setPlayingCG(false);
+    sources.setPlayingCG(false);
 }
 
 void SceneController::onHeroEnter(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos,
@@ -296,15 +296,15 @@ void SceneController::initHero(std::shared_ptr<CharacterVo> characterVo, const g
     HurtNumberMgr::getInstance().initNumberToPool();
     HurtNumberMgr::getInstance().initNumberToPoolT();
     BuffMgr::getInstance().initBuffToPool();
-    if (sources.checkDangerEffect) sources.checkDangerEffect();
-    if (sources.switchThirdPersonCamera) sources.switchThirdPersonCamera();
+    sources.checkDangerEffect();
+    sources.switchThirdPersonCamera();
     SoundUtil::clearAllPlaySound();
     if (curScenePo) SoundUtil::playBGM(curScenePo->music);
 }
 
 void SceneController::addShadowProjector() {
     SceneSources& sources = SceneSources::Instance();
-    const std::optional<int> quality = sources.quality ? sources.quality() : std::nullopt;
+    const std::optional<int> quality = sources.quality();
     if (!hero() || !quality || *quality <= 0 || shadowProjector || !curScenePo) return;
     const std::vector<std::string> angles = Split(curScenePo->shadowDirection, '|');
     const float a = angles.size() > 0 ? static_cast<float>(ToInt(angles[0])) : 0;
@@ -387,7 +387,7 @@ void SceneController::delayDoAction(bool watered) {
             }
         }
     }
-    const std::string followers = sources.mainTaskFollowNpcs ? sources.mainTaskFollowNpcs() : std::string();
+    const std::string followers = sources.mainTaskFollowNpcs();
     if (!followers.empty())
         MessagerMgr::getInstance().sendMessage(std::any(this), "NPC_FOLLOW_PLAYER",
                                                std::vector<std::any>{std::any(followers)});
@@ -415,7 +415,7 @@ void SceneController::clearSceneAllRes() {
     objDic.clear();
     if (shadowProjector) host::Engine::Destroy(*shadowProjector);
     shadowProjector = {};
-    if (sources.clearBulletTime) sources.clearBulletTime();
+    sources.clearBulletTime();
     TimerController::getInstance().clear();
     if (SharedFacts::PlayingCG()) MessagerMgr::getInstance().sendMessage(std::any(this), "STORY_SKIP");
     hero_ = {};
@@ -440,7 +440,7 @@ void SceneController::onLogout() {
 
 void SceneController::checkDisplayQuality() {
     SceneSources& sources = SceneSources::Instance();
-    const std::optional<int> quality = sources.quality ? sources.quality() : std::nullopt;
+    const std::optional<int> quality = sources.quality();
     if (!quality || !sources.applyQuality) return;
     switch (*quality) {
         case 0:
@@ -573,7 +573,7 @@ void SceneController::frameWork() {
     Hero* entered = hero();
     if (!entered) return;
     SceneSources& sources = SceneSources::Instance();
-    if (sources.updateServerBullets) sources.updateServerBullets();
+    sources.updateServerBullets();
     if (!SharedFacts::PlayingCG()) tapWork();
     CharacterMgr::getInstance().update();
     TimerController::getInstance().update();
@@ -593,7 +593,7 @@ void SceneController::frameWork() {
 
 void SceneController::stopStory(const std::any&, const MsgArgs*) {
     SceneSources& sources = SceneSources::Instance();
-    if (sources.stopStory) sources.stopStory();
+    sources.stopStory();
 }
 
 void SceneController::OnCheckFollowCaptain(const std::any&, const MsgArgs*) {

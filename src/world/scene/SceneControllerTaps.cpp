@@ -204,7 +204,7 @@ void SceneController::rayControl() {
                 } else if (type == RoleType::COLLECTION && row &&
                            row->subType == RoleType::EVENT_COLLECTION) {
                     return;
-                } else if (sources.isMarryMajorCharacter && sources.isMarryMajorCharacter()) {
+                } else if (sources.isMarryMajorCharacter()) {
                     return;
                 } else if (row) {
                     monsterTemplateId = tapped->characterVo->monsterTemplateId;
@@ -222,7 +222,7 @@ void SceneController::rayControl() {
         if (rayIsMove && heroIsMove) {
             rayIsMove = false;
             const WorldSources& world = WorldSources::Instance();
-            if (!(world.isJoyStick && world.isJoyStick())) {
+            if (!(world.isJoyStick())) {
                 const glm::vec3 point = found->hit.point;
                 me->stopContinueMove();
                 me->findRoad(point, 0);
@@ -252,7 +252,7 @@ void SceneController::PlayClickGroundEffect(const glm::vec3& vec) {
     }
     m_clickEffect->GetTransform().SetPosition(vec);
     SceneSources& sources = SceneSources::Instance();
-    if (sources.playEffect) sources.playEffect(*m_clickEffect, false, 1);
+    sources.playEffect(*m_clickEffect, false, 1);
 }
 
 // Selection
@@ -269,7 +269,7 @@ void SceneController::setSelectTarger(Character* character, bool isFriend) {
         selectCharacter = host::Handle<Character>(*character);
     }
     SceneSources& sources = SceneSources::Instance();
-    if (sources.setBattleTarget) sources.setBattleTarget(character, isFriend);
+    sources.setBattleTarget(character, isFriend);
     const std::optional<bool> enemy =
         character && sources.isEnemy ? sources.isEnemy(*character) : std::optional<bool>();
     const bool isMonster = dynamic_cast<Monster*>(character) != nullptr;
@@ -292,7 +292,7 @@ void SceneController::setSelectTarger(Character* character, bool isFriend) {
         }
     } else {
         const std::int32_t career = me->characterVo ? me->characterVo->clanId : 0;
-        if (sources.showFriendSelectFrame && sources.showFriendSelectFrame(*character, curUid, career)) {
+        if (sources.showFriendSelectFrame(*character, curUid, career)) {
             if (!selectFriendEffect) {
                 if (!friendEffectLoading_) {
                     friendEffectLoading_ = true;

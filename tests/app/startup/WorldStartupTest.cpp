@@ -79,22 +79,22 @@ TEST_F(WorldStartupTest, TheLayersAndTemplateComponentsAreThere) {
 TEST_F(WorldStartupTest, TheSeamsAnswerFromTheBuiltSubsystems) {
     const WorldSources& world = WorldSources::Instance();
     SceneSources& scene = SceneSources::Instance();
-    ASSERT_FALSE(world.heroUid);
+    ASSERT_FALSE(world.heroUid.Filled());
     Register();
-    EXPECT_TRUE(world.monsterRow);
+    EXPECT_TRUE(world.monsterRow.Filled());
 
     SceneController::curUid = 7001;
     EXPECT_EQ(world.HeroUid(), 7001);
     EXPECT_EQ(world.MonsterRow(300001), nullptr) << "no table, no row";
-    ASSERT_TRUE(SharedFacts::Instance().isSelectRole);
+    ASSERT_TRUE(SharedFacts::Instance().isSelectRole.Filled());
     UserProxy::isSelectRole = true;
     EXPECT_TRUE(SharedFacts::SelectingRole());
     UserProxy::isSelectRole = false;
     EXPECT_FALSE(SharedFacts::SelectingRole());
     // The cutscene player answers: no cutscene plays.
-    ASSERT_TRUE(SharedFacts::Instance().isPlayingCG);
+    ASSERT_TRUE(SharedFacts::Instance().isPlayingCG.Filled());
     EXPECT_FALSE(SharedFacts::PlayingCG());
-    ASSERT_TRUE(scene.quality);
+    ASSERT_TRUE(scene.quality.Filled());
     EXPECT_EQ(scene.quality(), std::nullopt) << "no facade, no settings";
 
     // The role model's world part: without a map there is no hero, whatever curUid says.
