@@ -168,7 +168,7 @@ void QOVStartup::loadNewbieEffect() {
 
 void QOVStartup::playNewEffect() {
     const StartupSeams& seams = StartupSeams::Instance();
-    if (!seams.isInNewBieDungeon || !seams.isInNewBieDungeon()) return;
+    if (!seams.isInNewBieDungeon()) return;
     host::GameObject* effect = Effect.Get();
     if (!effect) return;
     host::Canvas* layer = UIManager::GetCanvasLayer(CanvasLayerOption::UIEffect);

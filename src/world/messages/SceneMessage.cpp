@@ -196,7 +196,7 @@ void SceneMessage::RequestMapTeleport(std::int32_t sceneID, std::function<void()
             if (OnCancel) OnCancel();
             return;
         case 1:
-            if (!Sources().dungeonState || Sources().dungeonState() != 2) {
+            if (Sources().dungeonState() != 2) {
                 MessageBox::Show(
                     "", "离开后将丢失副本进度，确认离开？",
                     [sceneID, OnConfirm] { SendTeleport(sceneID, OnConfirm); },

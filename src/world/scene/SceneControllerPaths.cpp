@@ -88,7 +88,7 @@ bool FollowsCaptain() {
     return team && team->self && !team->self->IsCaptain && team->self->IsFollow;
 }
 
-bool JumpsPaths(std::int32_t taskId) { return Sources().taskFlyWay && Sources().taskFlyWay(taskId) == 1; }
+bool JumpsPaths(std::int32_t taskId) { return Sources().taskFlyWay(taskId) == 1; }
 
 std::vector<std::string> Split(const std::string& text, char by) {
     std::vector<std::string> parts;

@@ -181,7 +181,7 @@ void SceneController::rayControl() {
                            me->characterVo->pkMode == 1) {
                     setSelectTarger(first, false);
                 }
-            } else if (lonePlayer && sources.isEnemy && sources.isEnemy(*lonePlayer).value_or(false)) {
+            } else if (lonePlayer && sources.isEnemy(*lonePlayer).value_or(false)) {
                 setSelectTarger(lonePlayer, false);
             } else {
                 std::vector<std::shared_ptr<CharacterVo>> offered = npcs;
@@ -270,8 +270,7 @@ void SceneController::setSelectTarger(Character* character, bool isFriend) {
     }
     SceneSources& sources = SceneSources::Instance();
     sources.setBattleTarget(character, isFriend);
-    const std::optional<bool> enemy =
-        character && sources.isEnemy ? sources.isEnemy(*character) : std::optional<bool>();
+    const std::optional<bool> enemy = character ? sources.isEnemy(*character) : std::optional<bool>();
     const bool isMonster = dynamic_cast<Monster*>(character) != nullptr;
     host::Handle<SceneController> self(this);
     if (!character || isMonster || !enemy || (!isFriend && *enemy)) {
