@@ -168,7 +168,7 @@ void QOVStartup::loadNewbieEffect() {
 
 void QOVStartup::playNewEffect() {
     const StartupSeams& seams = StartupSeams::Instance();
-    if (!seams.isInNewBieDungeon || !seams.isInNewBieDungeon()) return;
+    if (!seams.isInNewBieDungeon()) return;
     host::GameObject* effect = Effect.Get();
     if (!effect) return;
     host::Canvas* layer = UIManager::GetCanvasLayer(CanvasLayerOption::UIEffect);
@@ -183,7 +183,7 @@ void QOVStartup::playNewEffect() {
     rect.SetAnchoredPosition(offsetMin + rect.SizeDelta() * rect.Pivot());
     effect->GetTransform().SetLocalScale(glm::vec3(1, 1, 1));
     host::SetLayerRecursively(*effect, host::Layers::NameToLayer("UI"));
-    if (seams.playEffect) seams.playEffect(*effect, false, 1);
+    seams.playEffect(*effect, false, 1);
     host::UserLines::Say("start-up: the newbie dungeon's title effect plays over the screens");
 }
 
@@ -207,7 +207,7 @@ void QOVStartup::deleteDirs(const std::string& folder) {
 }
 
 void QOVStartup::OnBackKeyReleased() {
-    if (StartupSeams::Instance().channelExit && StartupSeams::Instance().channelExit()) return;
+    if (StartupSeams::Instance().channelExit()) return;
     MessageBox::Show(
         "", "是否确认退出游戏？", [this] { CloseGame(); }, MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {},
         30, "确定", "取消", QuitQuestionLayer(), false);

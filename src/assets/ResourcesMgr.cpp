@@ -363,5 +363,5 @@ void ResourcesMgr::clearMemery() {
     DebugUtil::log("释放游戏内存", 2);
     sprites.clear();
     AssetBundleManager::ClearBundles();
-    if (CombatSeams::Instance().clearEffects) CombatSeams::Instance().clearEffects();
+    CombatSeams::Instance().clearEffects();
 }

@@ -22,9 +22,7 @@ struct StartupSeams : SeamOwner<StartupSeams> {
     Seam<void(host::GameObject& effect, bool isClearEffect, float speed)> playEffect{this, "playEffect",
                                                                                      Provider::Camera};
 
-    static void AddBuriedEventID(int id) {
-        if (Instance().addBuriedEventID) Instance().addBuriedEventID(id);
-    }
+    static void AddBuriedEventID(int id) { Instance().addBuriedEventID(id); }
 };
 
 // The account proxy's start of the login road, as start-up calls it on the proxy it fetches.

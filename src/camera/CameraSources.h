@@ -24,7 +24,7 @@ struct CameraSources : SeamOwner<CameraSources> {
     Seam<std::optional<std::int32_t>()> takeNeedDisableNpc{this, "takeNeedDisableNpc", Provider::Quests};
     // The fashion view lets the orbit camera zoom while the hero rides (its mount tab does not);
     // absent: it does.
-    Seam<bool()> dressCanChangeZoom{this, "dressCanChangeZoom", Provider::Fashion};
+    Seam<bool()> dressCanChangeZoom{this, "dressCanChangeZoom", Provider::Fashion, true};
     // The player is the groom or the bride inside the wedding's demonstration area, where the
     // view is held; absent: never.
     Seam<bool()> marryMajorInDemonstrationArea{this, "marryMajorInDemonstrationArea", Provider::Marriage};

@@ -79,7 +79,7 @@ host::TweenHandle HpDangerEffect::fadeTo(host::Image& image, const glm::vec4& ba
 void HpDangerEffect::StartDoEffect() {
     if (m_isDoingDanger) return;
     const CameraSources& sources = CameraSources::Instance();
-    if (!(sources.medicineEquiped && sources.medicineEquiped())) {
+    if (!(sources.medicineEquiped())) {
         if (host::Facade* facade = host::Facade::Current())
             facade->SendNotification(NotificationConstant::START_DO_NOVICE, kNoviceNoMedicine);
     }

@@ -27,6 +27,7 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/RenderTexture.h"
+#include "role/RoleInfoProxy.h"
 #include "settings/stored/SettingProxy.h"
 #include "ui/press/UIHelper.h"
 #include "ui/screen/CanvasLayerOption.h"
@@ -103,8 +104,8 @@ void RotateCamera::Awake() {
     const auto& scene = SceneController::curScenePo;
     if (!scene) return;
     std::string view = scene->cameraInitView;
-    std::int32_t level = 0;
-    if (SceneSources::Instance().roleLevel) level = SceneSources::Instance().roleLevel();
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    const std::int32_t level = role ? role->roleBaseInfo().level : 0;
     if (level == 1 && scene->mapScence == 91007) {
         if (const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(473))
             view = row->param;
@@ -301,8 +302,8 @@ void RotateCamera::zoomInput() {
 void RotateCamera::zoomCamera(bool bol) {
     if ((sceneFunctionsClosed() & kNoZoom) != 0) return;
     const CameraSources& sources = CameraSources::Instance();
-    if (heroOnMount() && sources.dressCanChangeZoom && !sources.dressCanChangeZoom()) return;
-    if (sources.marryMajorInDemonstrationArea && sources.marryMajorInDemonstrationArea()) return;
+    if (heroOnMount() && !sources.dressCanChangeZoom()) return;
+    if (sources.marryMajorInDemonstrationArea()) return;
     if (bol) {
         if (distanceState == CameraDistanceType::far || distanceState == CameraDistanceType::medium)
             setCameraDistanceState(CameraDistanceType::near);
@@ -408,12 +409,12 @@ void RotateCamera::lookAtTarget(const glm::vec3& role, const glm::vec3& targetPo
 
 bool RotateCamera::touchAreaPress(const glm::vec2& touch) const {
     const CameraSources& sources = CameraSources::Instance();
-    return sources.touchInThumb && sources.touchInThumb(touch);
+    return sources.touchInThumb(touch);
 }
 
 bool RotateCamera::skillAreaPress(const glm::vec2& touch) const {
     const CameraSources& sources = CameraSources::Instance();
-    return sources.touchInSkill && sources.touchInSkill(touch);
+    return sources.touchInSkill(touch);
 }
 
 void RotateCamera::changeCameraDistance() {

@@ -1,6 +1,3 @@
 #include "combat/CombatNeighbours.h"
 
-bool CombatNeighbours::CameraResettingAngle() {
-    const auto& source = Instance().cameraResettingAngle;
-    return source && source();
-}
+bool CombatNeighbours::CameraResettingAngle() { return Instance().cameraResettingAngle(); }

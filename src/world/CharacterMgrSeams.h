@@ -14,8 +14,6 @@ struct CharacterMgrSeams : SeamOwner<CharacterMgrSeams> {
     Seam<int()> peopleNum{this, "peopleNum", Provider::Settings};
     // The school challenge's current boss name; absent: the row's name stays.
     Seam<std::string()> clanBossName{this, "clanBossName", Provider::Dungeons};
-    // Bundles load from the server and this bundle is not downloaded yet; absent: never.
-    Seam<bool(const std::string& bundleName)> bundleMissing{this, "bundleMissing", Provider::Assets};
     // How a queued model loads (the callback gets the template asset, or none when it failed);
     // absent: the resource manager's asynchronous template load.
     Seam<void(std::int32_t modelId, std::function<void(AssetObject)> loaded)> loadModel{this, "loadModel",

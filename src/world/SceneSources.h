@@ -43,8 +43,6 @@ struct SceneSources : SeamOwner<SceneSources> {
     Seam<void()> resetCameraAngle{this, "resetCameraAngle", Provider::OrbitCamera};
     Seam<void()> waterWave{this, "waterWave", Provider::OrbitCamera};
     Seam<void()> clearBulletTime{this, "clearBulletTime", Provider::OrbitCamera};
-    // The floating-number and buff-name pools; absent: nothing to prepare.
-    Seam<void()> initPools{this, "initPools", Provider::World};
     // The quality setting (0, 1, 2); absent: the settings model is missing.
     Seam<std::optional<int>()> quality{this, "quality", Provider::Settings};
     // The quality applied (keyword on, keyword off, shader level, effect count level); absent: not
@@ -53,17 +51,6 @@ struct SceneSources : SeamOwner<SceneSources> {
         this, "applyQuality", Provider::Settings};
     // The main-line quest's follower NPC list ("" when none); absent: none.
     Seam<std::string()> mainTaskFollowNpcs{this, "mainTaskFollowNpcs", Provider::Quests};
-    // The head bar's chat bubble of a character; absent: not shown.
-    Seam<void(Character&, const std::string& message)> showChatMsg{this, "showChatMsg", Provider::World};
-    // The background download of the deferred bundles; absent: nothing.
-    Seam<void()> backDownloadMini{this, "backDownloadMini", Provider::Assets};
-    // The hero's materials applied again; the head-bar icon "wine_2"; absent: nothing.
-    Seam<void(Hero&)> resetHeroMaterial{this, "resetHeroMaterial", Provider::World};
-    Seam<void(Hero&, bool)> showWineIcon{this, "showWineIcon", Provider::World};
-    // The hero's head bar placed again after entry; absent: nothing.
-    Seam<void(Hero&)> initHeroBarPos{this, "initHeroBarPos", Provider::World};
-    // The role's level (the follow and level checks); absent: 0.
-    Seam<std::int32_t()> roleLevel{this, "roleLevel", Provider::Role};
     // The skill model's cool-down updates; absent: dropped.
     Seam<void(std::int32_t skillId, std::int32_t cd)> changeSkillCD{this, "changeSkillCD",
                                                                     Provider::SkillModel};

@@ -7,29 +7,20 @@
 
 #include <glm/vec3.hpp>
 
-#include "assets/AssetBundleLoadMode.h"
-#include "assets/AssetBundleManager.h"
-#include "assets/AssetBundleManagerSettings.h"
 #include "assets/ResourcesMgr.h"
-#include "assets/patch/UpdateGame.h"
-#include "core/bus/Notify.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewMonsterPo.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
 #include "host/scene/Transform.h"
-#include "host/widgets/RichText.h"
-#include "role/RoleInfoProxy.h"
 #include "role/TitelPo.h"
 #include "role/TitleViewProxy.h"
 #include "session/reconnect/ClientReconnect.h"
 #include "ui/previewbuilders/PreviewSources.h"
-#include "ui/tips/PopTips.h"
 #include "ui/tips/TipsMsgBoxSeams.h"
 #include "ui/util/Util_ZADSeams.h"
 #include "util/kit/KitLiteSources.h"
 #include "util/sound/SoundSeams.h"
-#include "util/sound/SoundUtil.h"
 #include "world/CharacterMgrSeams.h"
 #include "world/NpcSources.h"
 #include "world/SceneSources.h"
@@ -38,15 +29,10 @@
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
-#include "world/characters/NPC.h"
 #include "world/characters/Player.h"
 #include "world/gather/GatherSources.h"
-#include "world/headbar/BuffMgr.h"
-#include "world/headbar/CharacterInfoBar.h"
 #include "world/headbar/HeadBarSources.h"
 #include "world/headbar/HeadChat.h"
-#include "world/headbar/HurtNumberMgr.h"
-#include "world/movement/AutoFindVo.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneItemRootController.h"
 #include "world/scene/SelfRoleCopy.h"
@@ -58,14 +44,9 @@ Hero* CurrentHero() {
     return controller ? controller->hero() : nullptr;
 }
 
-RoleInfoProxy* RoleInfo() { return host::Registered<RoleInfoProxy>(); }
-
 void FillWorldSources() {
     WorldSources& world = WorldSources::Instance();
     world.heroUid = [] { return SceneController::curUid; };
-    world.isShowOtherRoles = [] { return CharacterMgr::isShowOtherRoles; };
-    world.showTip = [](const std::string& text) { PopTips::ShowPopTips(text); };
-    world.notify = [](const std::string& name) { NotifyFacade(name); };
     world.monsterRow = [](std::int32_t id) {
         return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(id);
     };
@@ -81,46 +62,6 @@ void FillWorldSources() {
                          static_cast<float>(point->posZ)) *
                0.01f;
     };
-    // From a roof the target cannot be walked to: the request becomes a walk to it that starts
-    // from the scene's entry point (the server places the hero there, then the walk goes on).
-    world.autoFindOverRoof = [](const glm::vec3& target) {
-        auto request = std::make_shared<AutoFindVo>();
-        request->findType = 4;
-        request->targetPos = target;
-        SceneController::autoFindVo = request;
-        const std::int32_t scene = SceneController::curScenePo ? SceneController::curScenePo->id : 0;
-        SceneController::autoFindRoad(1, scene, 0, glm::vec3(0), 0, 0, {}, "", false, 0, 0);
-    };
-}
-
-// The scene's head bars and pools, the hero's materials, the role's level and the deferred
-// bundles.
-void FillSceneSources() {
-    SceneSources& scene = SceneSources::Instance();
-    scene.roleLevel = []() -> std::int32_t {
-        RoleInfoProxy* role = RoleInfo();
-        return role ? role->roleBaseInfo().level : 0;
-    };
-    // Chat lines of players show as typed.
-    scene.showChatMsg = [](Character& sender, const std::string& message) {
-        if (CharacterInfoBar* bar = sender.infoBar())
-            bar->showChatMsg(host::RichText::Escape(message), 5, 0, "");
-    };
-    scene.showWineIcon = [](Hero& hero, bool show) {
-        if (CharacterInfoBar* bar = hero.infoBar()) bar->showIconByName("wine_2", show);
-    };
-    scene.initHeroBarPos = [](Hero& hero) {
-        if (CharacterInfoBar* bar = hero.infoBar()) bar->initHeroBarPos();
-    };
-    scene.resetHeroMaterial = [](Hero& hero) { hero.resetHeroMaterial(); };
-    scene.initPools = [] {
-        HurtNumberMgr::getInstance().initNumberToPool();
-        HurtNumberMgr::getInstance().initNumberToPoolT();
-        BuffMgr::getInstance().initBuffToPool();
-    };
-    scene.backDownloadMini = [] {
-        if (UpdateGame* update = UpdateGame::Instance()) update->backDownloadMini();
-    };
 }
 
 // The characters that chatter say their lines in their head bars.
@@ -130,8 +71,7 @@ void FillNpcSources() {
     npcs.isChatShowing = &HeadChat::barShowing;
 }
 
-// The head bars' titles come from the local title model and the title table; an NPC's speech
-// plays under the scene's NPC-speaker root, which stops what the NPCs said before.
+// The head bars' titles come from the local title model and the title table.
 void FillHeadBarSources() {
     HeadBarSources& bars = HeadBarSources::Instance();
     bars.heldTitleKind = [](std::int32_t titleId) -> std::optional<int> {
@@ -146,22 +86,11 @@ void FillHeadBarSources() {
         if (!row) return std::nullopt;
         return HeadBarSources::TitleRow{row->type, row->quality, row->resourceID};
     };
-    bars.hasNpcSpeaker = [] {
-        if (!SceneItemRootController::getRootByType(SceneItemRootType::NpcSpeeker)) return false;
-        SoundUtil::stopAllNpcSpeek();
-        return true;
-    };
-    bars.playNpcSpeak = [](const std::string& clipPath) { SoundUtil::playNpcSpeak(clipPath); };
 }
 
-// The registry's model loads and, in the server load mode, the bundles the patcher has not
-// downloaded yet.
+// The registry's model loads.
 void FillCharacterMgrSeams() {
     CharacterMgrSeams& registry = CharacterMgrSeams::Instance();
-    registry.bundleMissing = [](const std::string& bundleName) {
-        return AssetBundleManagerSettings::LoadMode() == AssetBundleLoadMode::Server &&
-               !AssetBundleManager::IsAssetBundleDownloaded(bundleName);
-    };
     registry.loadModel = &CharacterMgr::loadModelTemplate;
 }
 
@@ -178,22 +107,13 @@ void FillSoundSeams() {
     };
 }
 
-// Gathering keeps the NPCs' own show flags.
-void FillGatherSources() {
-    GatherSources& gather = GatherSources::Instance();
-    gather.setNpcShow = [](NPC& npc, bool show) { npc.m_show = show; };
-    gather.setNpcAirShow = [](NPC& npc, bool airShow) { npc.m_airShow = airShow; };
-}
-
 }  // namespace
 
 void FillWorldSeams() {
     FillWorldSources();
-    FillSceneSources();
     FillNpcSources();
     FillHeadBarSources();
     FillCharacterMgrSeams();
-    FillGatherSources();
     FillSoundSeams();
     KitLiteSources::Instance().currentSceneId = []() -> std::optional<std::int32_t> {
         const auto& scene = SceneController::curScenePo;

@@ -25,8 +25,6 @@ struct WorldSources : SeamOwner<WorldSources> {
     // The running cutscene controller plays the camera path of that name (it logs a name it does
     // not have); absent: no cutscene controller runs.
     Seam<void(const std::string& name)> playCameraPath{this, "playCameraPath", Provider::Cutscenes};
-    // Other roles are shown; absent: they are.
-    Seam<bool()> isShowOtherRoles{this, "isShowOtherRoles", Provider::World};
     // The character's battle controller takes a move to the point (false refuses it); absent: every
     // move goes ahead.
     Seam<bool(Character&, const glm::vec3&)> battleMoveToPoint{this, "battleMoveToPoint", Provider::Combat};
@@ -36,13 +34,6 @@ struct WorldSources : SeamOwner<WorldSources> {
     // which the scene then heads for; none without one. Absent: no detour.
     Seam<std::optional<glm::vec3>()> transmitPointOfAutoPath{this, "transmitPointOfAutoPath",
                                                              Provider::World};
-    // A floating tip; absent: not shown.
-    Seam<void(const std::string& text)> showTip{this, "showTip", Provider::Ui};
-    // Replaces the automatic path by a walk to the target that leaves a roof first (the
-    // path-finder); absent: nothing.
-    Seam<void(const glm::vec3& target)> autoFindOverRoof{this, "autoFindOverRoof", Provider::World};
-    // A facade notification without body; absent: dropped.
-    Seam<void(const std::string& name)> notify{this, "notify", Provider::Core};
 
     // The marriage model's name of a parade car (monster table id); absent: the table name stays.
     Seam<std::string(std::int32_t monsterTemplateId)> weddingCarName{this, "weddingCarName",
@@ -58,9 +49,5 @@ struct WorldSources : SeamOwner<WorldSources> {
                                                                                 Provider::ItemCells};
 
     int HeroUid() const { return heroUid ? heroUid() : 0; }
-    bool OtherRolesShown() const { return !isShowOtherRoles || isShowOtherRoles(); }
     const NewMonsterPo* MonsterRow(std::int32_t id) const { return monsterRow ? monsterRow(id) : nullptr; }
-    void Notify(const std::string& name) const {
-        if (notify) notify(name);
-    }
 };

@@ -191,7 +191,7 @@ TEST_F(SceneLoading, TheScreenAndPreviewSeamsAnswerFromTheAssetLayer) {
     EXPECT_EQ(arrived, (std::vector<std::string>{"Npc", "none"}));
     EXPECT_FALSE(PreviewSources::Instance().getResourcePo(424242).has_value());
     ResetAssetSeams();
-    EXPECT_FALSE(PreviewSources::Instance().getTemplateAsync);
+    EXPECT_FALSE(PreviewSources::Instance().getTemplateAsync.Filled());
 }
 
 TEST_F(SceneLoading, ThePackagedLoadIsRefusedWhileASceneLoads) {
@@ -252,7 +252,7 @@ TEST_F(SceneLoading, TheKitsGreyMaterialAndAnimatorOverridesComeFromTheAssetLaye
     }
     EXPECT_EQ(arrived, (std::vector<std::string>{"160003 idle 2.500000", "none"}));
     ResetAssetSeams();
-    EXPECT_FALSE(KitLiteSources::Instance().loadAnimatorOverride);
+    EXPECT_FALSE(KitLiteSources::Instance().loadAnimatorOverride.Filled());
     SceneObjectUtil::ResetForTests();
 }
 

@@ -12,6 +12,8 @@
 #include "host/physics/Physics.h"
 #include "host/scene/Heading.h"
 #include "host/tween/TweenManager.h"
+#include "role/RoleInfoProxy.h"
+#include "tests/core/net/NotificationCapture.h"
 #include "tests/host/nav/TestMapFixture.h"
 #include "tests/world/PathTables.h"
 #include "tests/world/RealmReports.h"
@@ -69,7 +71,8 @@ protected:
         seams.Set(sound.soundRoot,
                   [] { return SceneItemRootController::getRootByType(SceneItemRootType::Sound); });
         seams.Set(WorldSources::Instance().heroUid, [] { return SceneController::curUid; });
-        seams.Set(SceneSources::Instance().roleLevel, [] { return 50; });
+        paths.RegisterProxy(std::make_unique<RoleInfoProxy>());
+        RoleInfoProxy::Current()->roleBaseInfo().level = 50;
         DebugUtil::isDebug = true;
     }
     ~AutoFindRoadTest() override {

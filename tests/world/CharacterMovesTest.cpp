@@ -22,12 +22,12 @@
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/RealmReports.h"
 #include "tests/world/WorldFixture.h"
-#include "world/characters/CharacterStatuses.h"
 #include "world/CombatSeam.h"
+#include "world/characters/CharacterStatuses.h"
 #include "world/characters/Hero.h"
-#include "world/movement/MovableComp.h"
 #include "world/characters/NPC.h"
 #include "world/characters/RoleType.h"
+#include "world/movement/MovableComp.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -43,10 +43,7 @@ protected:
     void SetUp() override {
         seams.Set(WorldSources::Instance().heroUid, [] { return kHeroId; });
         SceneController::curUid = kHeroId;
-        seams.Set(WorldSources::Instance().notify, [this](const std::string& name) {
-            notes.push_back(name);
-            NetMgr::Instance().SendRequest(ByteArray(kNotified));
-        });
+        facade.RegisterMediator(std::make_unique<ResumeMarker>());
         loopback.Connect(engine);
     }
     void TearDown() override {
@@ -82,9 +79,28 @@ protected:
         return animator;
     }
 
+    // The resumed auto attack sends a marker, so that the realm hears where in the stop the
+    // notification came.
+    class ResumeMarker : public host::Mediator {
+    public:
+        ResumeMarker() : host::Mediator("ResumeMarker") {}
+        std::vector<std::string> ListNotificationInterests() const override {
+            return {"ROLE_CONTROL_RESUME_AUTO_ATTACK"};
+        }
+        void HandleNotification(const host::Notification&) override {
+            NetMgr::Instance().SendRequest(ByteArray(kNotified));
+        }
+    };
+
+    std::vector<std::string> Notes() const {
+        std::vector<std::string> names;
+        for (const host::Notification& heard : facade.Heard())
+            if (heard.Name() == "ROLE_CONTROL_RESUME_AUTO_ATTACK") names.push_back(heard.Name());
+        return names;
+    }
+
     RealmReports loopback;
-    NotificationCapture facade{{"SEND_TO_CLOSE_ARTS_DYNAMIC_PROMPT_VIEW"}};
-    std::vector<std::string> notes;
+    NotificationCapture facade{{"SEND_TO_CLOSE_ARTS_DYNAMIC_PROMPT_VIEW", "ROLE_CONTROL_RESUME_AUTO_ATTACK"}};
 };
 
 TEST_F(CharacterMovesTest, AStopClearsTheMoveAndOnlyTheHerosOwnStopOfAMoveIsReported) {
@@ -121,7 +137,6 @@ TEST_F(CharacterMovesTest, AStopClearsTheMoveAndOnlyTheHerosOwnStopOfAMoveIsRepo
         if (c.autoPath) SceneController::autoFindVo = std::make_shared<AutoFindVo>();
         loopback.UntilMarker(&StopReport);
         facade.ClearHeard();
-        notes.clear();
         handedToBattle.clear();
         player.moveDirect = {1, 0, 0};
         player.targetPoint = player.nextPos = {4, 0, -6};
@@ -146,8 +161,8 @@ TEST_F(CharacterMovesTest, AStopClearsTheMoveAndOnlyTheHerosOwnStopOfAMoveIsRepo
                                                    {0x89, 0x13}}
                        : std::vector<realm::Bytes>{};
         EXPECT_EQ(loopback.UntilMarker(&StopReport), expected);
-        EXPECT_EQ(notes, c.reported ? std::vector<std::string>{"ROLE_CONTROL_RESUME_AUTO_ATTACK"}
-                                    : std::vector<std::string>{});
+        EXPECT_EQ(Notes(), c.reported ? std::vector<std::string>{"ROLE_CONTROL_RESUME_AUTO_ATTACK"}
+                                      : std::vector<std::string>{});
         EXPECT_EQ(ClosedPrompts(), c.reported && c.autoPath ? std::vector<std::string>{"AutoPathFinding"}
                                                             : std::vector<std::string>{});
         EXPECT_EQ(handedToBattle, c.status == S::Battle ? std::vector<bool>{true} : std::vector<bool>{});

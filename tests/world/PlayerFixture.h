@@ -18,16 +18,18 @@
 #include "host/scene/Renderer.h"
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Template.h"
+#include "tests/core/net/NotificationCapture.h"
 #include "tests/host/nav/TestMapFixture.h"
 #include "tests/world/RealmReports.h"
+#include "ui/tips/PopTips.h"
+#include "world/PlayerSources.h"
+#include "world/WorldSources.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Horse.h"
 #include "world/characters/Player.h"
-#include "world/PlayerSources.h"
 #include "world/characters/RoleType.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/WorldLayers.h"
-#include "world/WorldSources.h"
 
 // Players on the test map with the rows they wear and ride: resource rows of mounts, weapons and
 // a wing, a wing dress with its jump effects (the fixture table), and the models of the parts in
@@ -103,8 +105,6 @@ protected:
             host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV)));
         WorldSources& world = WorldSources::Instance();
         seams.Set(world.heroUid, [] { return kHeroId; });
-        seams.Set(world.showTip, [this](const std::string& text) { tips.push_back(text); });
-        seams.Set(world.notify, [this](const std::string& name) { notes.push_back(name); });
     }
     void TearDown() override {
         host::NavMesh::SetActive(nullptr);
@@ -177,8 +177,20 @@ protected:
 
     host::GameObject* map = nullptr;
     std::vector<std::string> logged;
-    std::vector<std::string> tips;
-    std::vector<std::string> notes;
+    // The hero's notifications to the game's screens.
+    NotificationCapture notified{{"OnUseJumpfly4"}};
+
+    // The tips waiting to float up, in the order they were shown.
+    static std::vector<std::string> Tips() {
+        std::vector<std::string> texts;
+        for (const PoptipData& tip : PopTips::waiting()) texts.push_back(tip.text);
+        return texts;
+    }
+    std::vector<std::string> Notes() const {
+        std::vector<std::string> names;
+        for (const host::Notification& heard : notified.Heard()) names.push_back(heard.Name());
+        return names;
+    }
 };
 
 // The same, with the client connected to a loopback realm that records every request.

@@ -13,9 +13,9 @@
 #include "host/scene/Transform.h"
 #include "tests/world/PlayerFixture.h"
 #include "world/characters/CharacterFms.h"
-#include "world/movement/CharacterJumpUp.h"
 #include "world/characters/CharacterPlayAnimation.h"
 #include "world/characters/Hero.h"
+#include "world/movement/CharacterJumpUp.h"
 #include "world/movement/PlayerSynchrMachine.h"
 
 namespace {
@@ -159,7 +159,7 @@ TEST_F(PlayerWorld, JumpEffectsComeFromTheWingRowOrTheClan) {
         seams.Set(sources.playRoleEffect, [&](std::int32_t id, host::GameObject&) {
             played.push_back({"role", id});
         });
-        notes.clear();
+        notified.ClearHeard();
         Hero& hero = MakePlayer<Hero>(kHeroId);
         hero.characterVo->wingDressId = c.wingDress;
         hero.characterVo->clanId = c.clan;
@@ -169,7 +169,7 @@ TEST_F(PlayerWorld, JumpEffectsComeFromTheWingRowOrTheClan) {
             EXPECT_EQ(played, c.jumps[jump]) << c.name << ", jump " << jump + 1;
             Frames(2);
         }
-        EXPECT_EQ(notes == std::vector<std::string>{"OnUseJumpfly4"}, c.fly4) << c.name;
+        EXPECT_EQ(Notes() == std::vector<std::string>{"OnUseJumpfly4"}, c.fly4) << c.name;
         hero.dispose();
     }
 }

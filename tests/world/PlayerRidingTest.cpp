@@ -7,9 +7,9 @@
 #include "host/scene/Transform.h"
 #include "tests/world/PlayerFixture.h"
 #include "util/sceneobject/SceneObjectUtil.h"
-#include "world/movement/AutoFindVo.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
+#include "world/movement/AutoFindVo.h"
 #include "world/scene/SceneItemRootController.h"
 
 namespace {
@@ -201,15 +201,15 @@ TEST_F(PlayerNetTest, MountRequestsNeedAnEquippedMountThatMayBeRidden) {
     Hero& hero = MakePlayer<Hero>(kHeroId);
     hero.requestMountMyHorse();
     hero.upOrDownHorse(true);
-    EXPECT_EQ(tips, (std::vector<std::string>{"当前没有装备坐骑", "当前没有装备坐骑"}));
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"当前没有装备坐骑", "当前没有装备坐骑"}));
     EXPECT_TRUE(RequestsUntilMarker().empty());
 
-    tips.clear();
+    PopTips::ResetForTests();
     seams.Set(sources.getHorse, [] { return 9005; });
     seams.Set(sources.dressResourceId, [](std::int32_t dress) { return dress == 9005 ? kHorse : 0; });
     seams.Set(sources.isChooseOnHorse, [] { return false; });
     hero.upOrDownHorse(true);
-    EXPECT_EQ(tips, (std::vector<std::string>{"当前无法骑乘坐骑"}));
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"当前无法骑乘坐骑"}));
     seams.Set(sources.isChooseOnHorse, [] { return true; });
     hero.upOrDownHorse(true);
     EXPECT_EQ(hero.characterVo->horseResourceId, kHorse);

@@ -18,6 +18,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RenderTexture.h"
+#include "role/RoleInfoProxy.h"
 #include "tests/host/nav/TestMapFixture.h"
 #include "tests/world/SceneFixture.h"
 #include "ui/operation/GeneralOperationBox.h"
@@ -60,7 +61,8 @@ protected:
         SceneSources& sources = SceneSources::Instance();
         seams.Set(sources.setBattleTarget,
                   [this](Character* target, bool isFriend) { battleTargets.emplace_back(target, isFriend); });
-        seams.Set(sources.roleLevel, [this] { return level; });
+        taps.RegisterProxy(std::make_unique<RoleInfoProxy>());
+        Level(10);
         seams.Set(sources.playSceneEffect, [this](std::int32_t resId, const glm::vec3& at, const glm::vec3&,
                                                   bool, float, bool isScene) {
             sceneEffects.emplace_back(resId, at);
@@ -140,7 +142,8 @@ protected:
     host::Camera* camera = nullptr;
     SceneController* controller = nullptr;
     Hero* me = nullptr;
-    std::int32_t level = 10;
+    // The hero's level, as the role model holds it.
+    static void Level(std::int32_t level) { RoleInfoProxy::Current()->roleBaseInfo().level = level; }
     std::vector<std::pair<Character*, bool>> battleTargets;
     std::vector<std::pair<std::int32_t, glm::vec3>> sceneEffects;
     std::vector<bool> sceneFlags;
@@ -419,7 +422,7 @@ TEST_F(SceneTapsTest, TwoTransmitPointsInReachAreTestedInTableOrder) {
     };
     // Scene 1002 and 1001 need level 1.
     for (const Case& c : {Case{10, 2, 0}, Case{0, std::nullopt, 2}}) {
-        level = c.level;
+        Level(c.level);
         SceneController::targetTransmitPo.reset();
         PopTips::ResetForTests();
         GeneralOperationBox::ResetForTests();
@@ -433,7 +436,7 @@ TEST_F(SceneTapsTest, TwoTransmitPointsInReachAreTestedInTableOrder) {
         for (const PoptipData& tip : PopTips::waiting()) EXPECT_EQ(tip.text, "您的等级不足，无法传送");
     }
     // The transmit effect comes under the hero.
-    level = 10;
+    Level(10);
     GeneralOperationBox::ResetForTests();
     controller->checkHerTransmitPos();
     Frame(0);
@@ -451,9 +454,9 @@ TEST_F(SceneTapsTest, TheNearestPointAndThePointTowardsAScene) {
     me->Trans().SetPosition({32.5f, 0, 25});
     ASSERT_TRUE(controller->GetNearestTransmitPo());
     EXPECT_EQ(controller->GetNearestTransmitPo()->id, 1);
-    level = 0;
+    Level(0);
     EXPECT_FALSE(controller->GetNearestTransmitPo()) << "the target scene needs a higher level";
-    level = 10;
+    Level(10);
 
     struct Case {
         glm::vec3 hero;

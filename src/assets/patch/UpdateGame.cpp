@@ -643,7 +643,7 @@ void UpdateGame::backDownloadMiniFiles(unsigned chain) {
                     MessageBoxStyleType::OK_CANCLE,
                     [this] {
                         if (_autoLoadingScene) {
-                            if (StartupSeams::Instance().userLogout) StartupSeams::Instance().userLogout();
+                            StartupSeams::Instance().userLogout();
                         } else {
                             NotifyFacade(NotificationConstant::CLOSE_LOADING_SCENE_VIEW);
                         }

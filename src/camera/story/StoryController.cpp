@@ -101,8 +101,7 @@ void StoryController::Start() {
     std::optional<std::pair<std::int32_t, std::int32_t>> pair;
     const SceneSources& sources = SceneSources::Instance();
     if (SceneController::isInDungeon)
-        pair = std::make_pair(StoryType::EnterDungeon,
-                              sources.currentDungeonId ? sources.currentDungeonId() : 0);
+        pair = std::make_pair(StoryType::EnterDungeon, sources.currentDungeonId());
     checkcConditions(pair);
     if (actionGroup != 0 && storyActionList.empty()) StoryMgr::playStoryAction(actionGroup);
 }

@@ -61,10 +61,10 @@ void SetProjectedShadowActive(bool active) {
 
 // The NPCs the task model wants gone once the world shows again; the queue is emptied.
 void HideQueuedNpcs() {
-    const auto& take = CameraSources::Instance().takeNeedDisableNpc;
     SceneController* scene = SceneController::instance();
-    if (!take || !scene) return;
-    while (const std::optional<std::int32_t> npc = take()) scene->setNpcVisiable(*npc, false);
+    if (!scene) return;
+    while (const std::optional<std::int32_t> npc = CameraSources::Instance().takeNeedDisableNpc())
+        scene->setNpcVisiable(*npc, false);
 }
 
 host::Transform* MainCamera() {

@@ -372,9 +372,9 @@ void AutoBattleController::skillCastBeginCall() {
     if (!_willSkill) return;
     const std::int32_t skillId = _willSkill->key.attackId;
     const AutoBattleSkills& skills = AutoBattleSkills::Instance();
-    const std::int32_t seconds = skills.skillCD ? skills.skillCD(skillId) : 0;
-    if (skills.updateSkillCD) skills.updateSkillCD(skillId, seconds);
-    const std::int32_t slot = skills.skillSlotId ? skills.skillSlotId(skillId) : 0;
+    const std::int32_t seconds = skills.skillCD(skillId);
+    skills.updateSkillCD(skillId, seconds);
+    const std::int32_t slot = skills.skillSlotId(skillId);
     Notify(NotificationConstant::ROLE_SKILL_RELEASE, std::int32_t{slot - 1});
     if (ActState* action = _actCtrl->GetActionById(static_cast<std::int32_t>(_willSkill->key.actId)))
         action->onPlayFinish = [this] { skillCastFinishCall(); };

@@ -28,13 +28,13 @@
 #include "util/math/MapUtil.h"
 #include "util/math/PhysicsUtil.h"
 #include "world/FrameClock.h"
+#include "world/SceneSources.h"
+#include "world/WorldSources.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
-#include "world/scene/SceneController.h"
-#include "world/SceneSources.h"
 #include "world/effects/TweenEffectController.h"
+#include "world/scene/SceneController.h"
 #include "world/scene/WorldLayers.h"
-#include "world/WorldSources.h"
 
 namespace {
 
@@ -74,10 +74,7 @@ BatController* BatCtrlOf(const Character& character) {
     return wrap ? wrap->BatCtrl() : nullptr;
 }
 
-double CameraDegree() {
-    const auto& source = HeroControlSources::Instance().cameraDegree;
-    return source ? source() : 0.0;
-}
+double CameraDegree() { return HeroControlSources::Instance().cameraDegree(); }
 
 bool IsCamouflage(const Hero& hero) {
     const auto& source = HeroControlSources::Instance().isCamouflageState;

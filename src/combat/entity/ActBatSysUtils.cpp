@@ -69,7 +69,7 @@ void ActBatSysUtils::ShakeCam(float duration, float strength, int vibrato, float
     host::Camera* camera = GetCurCamera();
     if (!camera) return;
     // The camera controller would place the camera over the shake every frame: it pauses for it.
-    if (const auto& hold = CameraShakeSeam::Instance().holdCameraForShake) hold(duration);
+    CameraShakeSeam::Instance().holdCameraForShake(duration);
     host::TweenManager::Instance().Start(
         host::Tweens::ShakePosition(camera->GetTransform(), duration, strength, vibrato, randomness, fade));
 }

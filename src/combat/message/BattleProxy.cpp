@@ -121,8 +121,8 @@ void BattleProxy::BroadCastOnHurt(std::int32_t targetId, std::int32_t casterId, 
     else if (!target->hasDestroyed &&
              !(target->fms && target->fms->currentStatus() == CharacterStatusType::DIE))
         target->changeHp(hp, change, casterId, damageType);
-    const auto& share = CombatNeighbours::Instance().teamMemberHpPercent;
-    if (share && target->characterVo) share(target->characterVo->roleId, HpPercent(hp, hpMax));
+    if (target->characterVo)
+        CombatNeighbours::Instance().teamMemberHpPercent(target->characterVo->roleId, HpPercent(hp, hpMax));
 }
 
 void BattleProxy::BroadCastOnBuff(std::int32_t targetId, std::int32_t uid, std::int32_t tid,

@@ -23,54 +23,27 @@ struct SharedFacts : SeamOwner<SharedFacts> {
     Seam<bool(std::int64_t roleId)> isInMyTeam{this, "isInMyTeam", Provider::Team};
 
     // The hero's camp (0 for none), and whether a role fights in the hero's camp of the activity
-    // battle now running. Absent: no camp, and no battle that knows the answer.
+    // battle now running (none while no battle knows). Absent: no camp, and no battle that knows the
+    // answer.
     Seam<std::int32_t()> localCamp{this, "localCamp", Provider::Role};
-    Seam<bool(std::int64_t roleId)> isSameCamp{this, "isSameCamp", Provider::Battle};
+    Seam<std::optional<bool>(std::int64_t roleId)> isSameCamp{this, "isSameCamp", Provider::Battle};
 
     // The local player's clan, from the role record; none without a role model or record.
     Seam<std::optional<std::int32_t>()> playerClan{this, "playerClan", Provider::Role};
 
-    static bool SystemOpen(std::int32_t systemId) {
-        const auto& open = Instance().isSystemOpen;
-        return open && open(systemId);
-    }
-    static bool PlayingCG() {
-        const auto& playing = Instance().isPlayingCG;
-        return playing && playing();
-    }
+    static bool SystemOpen(std::int32_t systemId) { return Instance().isSystemOpen(systemId); }
+    static bool PlayingCG() { return Instance().isPlayingCG(); }
 
-    static bool SelectingRole() {
-        const auto& selecting = Instance().isSelectRole;
-        return selecting && selecting();
-    }
+    static bool SelectingRole() { return Instance().isSelectRole(); }
 
     // Whether any team model answers at all; readers that behave differently without one ask this.
     static bool TeamKnown() { return static_cast<bool>(Instance().myTeamId); }
-    static std::optional<std::int64_t> MyTeamId() {
-        const auto& team = Instance().myTeamId;
-        return team ? team() : std::nullopt;
-    }
+    static std::optional<std::int64_t> MyTeamId() { return Instance().myTeamId(); }
     static bool HasMyTeam() { return MyTeamId().has_value(); }
-    static bool TeamCaptain() {
-        const auto& captain = Instance().isTeamCaptain;
-        return captain && captain();
-    }
-    static bool InMyTeam(std::int64_t roleId) {
-        const auto& member = Instance().isInMyTeam;
-        return member && member(roleId);
-    }
-    static std::int32_t LocalCamp() {
-        const auto& camp = Instance().localCamp;
-        return camp ? camp() : 0;
-    }
+    static bool TeamCaptain() { return Instance().isTeamCaptain(); }
+    static bool InMyTeam(std::int64_t roleId) { return Instance().isInMyTeam(roleId); }
+    static std::int32_t LocalCamp() { return Instance().localCamp(); }
     // None while no battle answers, so that a caller can fall back on its own rule.
-    static std::optional<bool> SameCamp(std::int64_t roleId) {
-        const auto& same = Instance().isSameCamp;
-        if (!same) return std::nullopt;
-        return same(roleId);
-    }
-    static std::optional<std::int32_t> PlayerClan() {
-        const auto& clan = Instance().playerClan;
-        return clan ? clan() : std::nullopt;
-    }
+    static std::optional<bool> SameCamp(std::int64_t roleId) { return Instance().isSameCamp(roleId); }
+    static std::optional<std::int32_t> PlayerClan() { return Instance().playerClan(); }
 };

@@ -76,8 +76,7 @@ bool QOVActivityLivePointBoxProxy::haveBoxToReceive() const {
 
 void QOVActivityLivePointBoxProxy::LivePointGetRequest(std::int32_t id) {
     lastBoxRequest = id;
-    const auto& roomy = Util_ZADSeams::Instance().canPutinBackpack;
-    if (roomy && !roomy()) return;
+    if (!Util_ZADSeams::Instance().canPutinBackpack()) return;
     sentTakes_.push_back(id);
     Send(ProtocolIn::CDM_OPEN_BOX_NEW, id);
 }

@@ -205,8 +205,7 @@ void DetailsMediator::OnNpcDialog(bool open) {
 
 void DetailsMediator::OfferItem(std::int32_t itemId) {
     HideView();
-    const auto& count = Util_ZADSeams::Instance().getParcelItemNumByID;
-    if (count && count(itemId) >= 1)
+    if (Util_ZADSeams::Instance().getParcelItemNumByID(itemId) >= 1)
         SendNotification(N::BAGPACK_OPEN);
     else
         SendNotification(N::SHOW_GET_WAY_VIEW, std::vector<std::int32_t>{itemId, kGetWayAmount});

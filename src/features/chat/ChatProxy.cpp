@@ -94,8 +94,7 @@ void ChatProxy::AddChatMsg(const std::string& commands) {
             const std::vector<std::string> parts = StringUtil::Split(row->param, '|');
             const std::optional<std::int32_t> scene =
                 parts.size() > 5 ? StringUtil::TryParseInt(parts[5]) : std::nullopt;
-            const auto& current = TipsMsgBoxSeams::Instance().currentSceneId;
-            const std::optional<std::int32_t> here = current ? current() : std::nullopt;
+            const std::optional<std::int32_t> here = TipsMsgBoxSeams::Instance().currentSceneId();
             onScreen = scene && here && *scene == *here;
         }
         if (!onScreen) onScreen = ChatSeams::Instance().showBotBulletScreen(vo.senderId);

@@ -175,7 +175,7 @@ void DungeonMessage::RecvDungeonInfo(ByteArray& msg) {
     NotifyFacade(N::UI_MAIN_DUNGEON_ITEM_BATTLE_INFO_CREATE, SeededStatistics());
 
     if (SceneController::isInDungeon && row && MainUIAddtionType::loadingFinish && row->bossShowID != 0)
-        if (const auto& playBossShow = SceneSources::Instance().playBossShow) playBossShow(row->bossShowID);
+        SceneSources::Instance().playBossShow(row->bossShowID);
     DungeonNeighbours::Instance().dungeonStart(std::to_string(record.raidTemId));
 }
 

@@ -35,24 +35,14 @@ struct RoleScreenNeighbours : SeamOwner<RoleScreenNeighbours> {
     Seam<void(host::GameObject& expSysInfo, const std::any& table)> expSysSetDatas{this, "expSysSetDatas",
                                                                                    Provider::Role};
 
-    static bool Disguised() { return Instance().IsCamouflageState && Instance().IsCamouflageState(); }
+    static bool Disguised() { return Instance().IsCamouflageState(); }
     static bool SystemOpen(int systemId) { return SharedFacts::SystemOpen(systemId); }
     static bool MedicamentOpen() {
         return Instance().medicamentIfOpen ? Instance().medicamentIfOpen() : SystemOpen(5282);
     }
-    static bool AdvancedRedPoint() {
-        return Instance().advancedShowRedPoint && Instance().advancedShowRedPoint();
-    }
-    static bool StrengthenRedPoint() {
-        return Instance().strengthenShowRedPoint && Instance().strengthenShowRedPoint();
-    }
-    static void HidePropTip() {
-        if (Instance().propTipHide) Instance().propTipHide();
-    }
-    static std::optional<ModelVariable> HeroModel() {
-        return Instance().heroModel ? Instance().heroModel() : std::nullopt;
-    }
-    static std::string HeroTitleName() {
-        return Instance().heroTitleName ? Instance().heroTitleName() : std::string();
-    }
+    static bool AdvancedRedPoint() { return Instance().advancedShowRedPoint(); }
+    static bool StrengthenRedPoint() { return Instance().strengthenShowRedPoint(); }
+    static void HidePropTip() { Instance().propTipHide(); }
+    static std::optional<ModelVariable> HeroModel() { return Instance().heroModel(); }
+    static std::string HeroTitleName() { return Instance().heroTitleName(); }
 };

@@ -113,7 +113,7 @@ void Send(const std::string& name, std::any body) { NotifyFacade(name, std::move
 }  // namespace
 
 void ChatLineBuilder::onVoiceClick(const std::string& voiceKey) {
-    if (const auto& play = ChatLineSeams::Instance().playVoice) play(voiceKey);
+    ChatLineSeams::Instance().playVoice(voiceKey);
 }
 
 host::GameObject& ChatLineBuilder::BuildLine(const LineFields& line, Form form, bool married, bool showText) {
@@ -136,8 +136,7 @@ host::GameObject& ChatLineBuilder::BuildLine(const LineFields& line, Form form, 
         SetLocal(head, "LvBG", {30, -22, 0});
         SetLocal(head, "TxtLv", {29, -22, 0});
     }
-    const auto& selfRoleId = ChatLineSeams::Instance().selfRoleId;
-    const int64_t self = selfRoleId ? selfRoleId() : 0;
+    const int64_t self = ChatLineSeams::Instance().selfRoleId();
     if (line.senderId != self) {
         const int64_t sender = line.senderId;
         PointerClickListener::Get(head).onClick = [sender](host::GameObject*) {

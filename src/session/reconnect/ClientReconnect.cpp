@@ -4,8 +4,8 @@
 
 #include "core/bus/MessagerMgr.h"
 #include "core/bus/Notify.h"
-#include "core/facts/SharedFacts.h"
 #include "core/facade/GameFacade.h"
+#include "core/facts/SharedFacts.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/reconnect/ReconnectPolicy.h"
@@ -16,10 +16,7 @@
 
 void InstallClientReconnect(NetMgr& net) {
     ReconnectPolicy::Environment env = net.ReconnectEnvironment();
-    env.worldSceneLoaded = [] {
-        const auto& read = ReconnectSources::Instance().worldSceneLoaded;
-        return read && read();
-    };
+    env.worldSceneLoaded = [] { return ReconnectSources::Instance().worldSceneLoaded(); };
     env.isPlayingCG = [] { return SharedFacts::PlayingCG(); };
     env.skipStory = [&net] { MessagerMgr::getInstance().sendMessage(std::any(&net), MsgType::STORY_SKIP); };
     env.notify = [](const std::string& name) { NotifyFacade(name); };
@@ -36,8 +33,7 @@ void InstallClientReconnect(NetMgr& net) {
     env.hideBusy = [] { ActivityIndicator::HideActivityIndicatorView(); };
     env.sendRelogin = [&net] {
         const ReconnectSources& sources = ReconnectSources::Instance();
-        net.SendRequest(ProtocolIn::CMD_LOGIN, {sources.roleId ? sources.roleId() : std::int64_t{0},
-                                                sources.loginToken ? sources.loginToken() : std::string()});
+        net.SendRequest(ProtocolIn::CMD_LOGIN, {sources.roleId(), sources.loginToken()});
     };
     net.SetReconnectPolicy(std::make_unique<ReconnectPolicy>(std::move(env)));
 }

@@ -24,7 +24,7 @@ float Item_Dialoge_Elf::UpdateUI(const std::string& name, const std::string& ico
     Text_Des->text = shown;
     // The text takes taps, for its links.
     Text_Des->raycastTarget = true;
-    if (const auto& links = ElfNeighbours::Instance().showLinkText) links(Text_Des->GetGameObject(), shown);
+    ElfNeighbours::Instance().showLinkText(Text_Des->GetGameObject(), shown);
     auto& textRect = Text_Des->GetGameObject().GetOrAddComponent<host::RectTransform>();
     textRect.SetSizeDelta({kTextWidth, height});
     const glm::vec3 at = Text_Des->GetGameObject().GetTransform().LocalPosition();

@@ -254,8 +254,8 @@ void NoviceMediator::CheckTypeSendTrigger(NoviceTriggerType kind, std::int32_t p
     if (row == rows->second.end()) return;
     const std::int32_t trigger = row->second.triggering;
     if (trigger == kSectQuestTrigger) {
-        const auto& count = NoviceNeighbours::Instance().activityDoneCount;
-        const std::optional<std::int32_t> done = count ? count(kSectQuestActivity) : std::nullopt;
+        const std::optional<std::int32_t> done =
+            NoviceNeighbours::Instance().activityDoneCount(kSectQuestActivity);
         if (done.value_or(0) > kSectQuestLimit) return;
     }
     Raise(trigger);
@@ -284,8 +284,7 @@ bool NoviceMediator::CheckConditionsType(std::int32_t kind, std::int32_t value) 
 }
 
 bool NoviceMediator::CheckIfInTask(std::int32_t taskId) {
-    const auto& holds = NoviceNeighbours::Instance().holdsTask;
-    return holds && holds(taskId);
+    return NoviceNeighbours::Instance().holdsTask(taskId);
 }
 
 namespace {

@@ -102,7 +102,7 @@ void Setting_PersonageMediator::Bind(Setting_PersonagePanel& panel) {
     panel.Toggle_ZhenJiangCompete->onValueChanged.AddListener([this](bool on) {
         if (filling_) return;
         // The stored acceptance changes only when the server answers.
-        if (const auto& request = Neighbours().requestCompeteSetState) request(on ? 1 : 2);
+        Neighbours().requestCompeteSetState(on ? 1 : 2);
     });
     panel.Toggle_SchoolQuickSwitch->onValueChanged.AddListener([this](bool on) {
         if (filling_) return;
@@ -145,12 +145,12 @@ void Setting_PersonageMediator::Bind(Setting_PersonagePanel& panel) {
     OnClick(panel.Btn_BackLogin, [] {
         NotifyFacade(N::CLEAR_ALL_TASKS);
         SoundUtil::clearAllPlaySound();
-        if (const auto& logout = Neighbours().userLogout) logout();
+        Neighbours().userLogout();
     });
     OnClick(panel.Btn_ChangeRole, [] {
         NotifyFacade(N::CLEAR_ALL_TASKS);
         SoundUtil::clearAllPlaySound();
-        if (const auto& logout = Neighbours().roleLogout) logout();
+        Neighbours().roleLogout();
     });
     OnClick(panel.m_BtnJump, [] {
         GeneralOperationBox::Show(
@@ -191,17 +191,15 @@ void Setting_PersonageMediator::Fill() {
     view->Toggle_SystemNotice->SetIsOn(model.bSystemNotice);
     view->Toggle_ZhenJiangCompete->SetIsOn(model.bZhenJiangCompete);
     filling_ = false;
-    if (const auto& canLoginout = Neighbours().canLoginout)
-        if (const std::optional<bool> allowed = canLoginout())
-            view->Btn_BackLogin->GetGameObject().SetActive(*allowed);
+    if (const std::optional<bool> allowed = Neighbours().canLoginout())
+        view->Btn_BackLogin->GetGameObject().SetActive(*allowed);
 }
 
 void Setting_PersonageMediator::OpenModify() {
     Setting_PersonagePanel* view = mView.Get();
     if (!view) return;
     view->Panel_Modify->GetGameObject().SetActive(true);
-    if (const auto& show = Neighbours().showItemCell)
-        show(view->Item_Cost_Modify->GetGameObject(), itemID, 1);
+    Neighbours().showItemCell(view->Item_Cost_Modify->GetGameObject(), itemID, 1);
     view->Image_Add->GetGameObject().SetActive(Util_ZAD::GetItemNumByItemID(itemID) < 1);
 }
 
@@ -228,12 +226,12 @@ void Setting_PersonageMediator::SubmitRename() {
         PopTips::ShowPopTips("与当前名称重名");
         return;
     }
-    if (const auto& masked = Neighbours().hasMaskWord; masked && masked(name)) {
+    if (Neighbours().hasMaskWord(name)) {
         PopTips::ShowPopTips(LocalizationText::GetText("CREATEROLE_MASKWORD"));
         return;
     }
     if (Util_ZAD::GetItemNumByItemID(itemID) < 1) {
-        if (const auto& buy = Neighbours().quickBuy) buy(itemID, 1);
+        Neighbours().quickBuy(itemID, 1);
         return;
     }
     if (SettingProxy* settings = SettingProxy::Current()) settings->ChangeName(name);

@@ -35,7 +35,7 @@ void FillWorldSeams() {
         host::Shader::EnableKeyword(on);
         host::Shader::DisableKeyword(off);
         host::Shader::SetGlobalMaximumLOD(lod);
-        if (const auto& level = SettingProxySeams::Instance().setEffectCountLevel) level(effects);
+        SettingProxySeams::Instance().setEffectCountLevel(effects);
     };
     // The duel mode the server confirmed is kept on the device.
     SceneMoveSources::Instance().setPVPMode = [](bool pvp) {

@@ -126,8 +126,8 @@ void SettingProxy::SetEffectSound(std::int32_t percent) {
 void SettingProxy::SetView(bool flag) {
     settingModel.blViewSight = flag;
     WriteSwitch(SettingModel::Setting_blViewSight, flag);
-    const auto& glide = SettingProxySeams::Instance().setCameraDistance;
-    if (glide) glide(flag ? CameraInfoType::DISTANCE_FAR : CameraInfoType::DISTANCE_NEAR);
+    SettingProxySeams::Instance().setCameraDistance(flag ? CameraInfoType::DISTANCE_FAR
+                                                         : CameraInfoType::DISTANCE_NEAR);
 }
 
 void SettingProxy::SetHorizontal(bool flag) {

@@ -232,7 +232,7 @@ void PreviewBuilders::SetRoleRenderTexture(int32_t roleModel, int32_t dressId, i
     sources.createUIRole(roleModel, clan, gender, [=](GameObject& rider) {
         PreviewSources& later = PreviewSources::Instance();
         try {
-            if (dressId != 0 && later.GetSkinTexture) later.GetSkinTexture(dressId, faceId, rider, nullptr);
+            if (dressId != 0) later.GetSkinTexture(dressId, faceId, rider, nullptr);
             if (horseId.empty()) {
                 DisableLod(rider);
                 Place(key, image, rider, settings, clearFlag, size);
@@ -467,7 +467,7 @@ void PreviewBuilders::CreateModelOnUI(host::Transform& parent, int32_t modelId, 
             transform.SetLocalPosition(localPosition);
             transform.SetLocalScale({200, 200, 200});
             transform.SetLocalEulerAngles({0, 180, 0});
-            if (PreviewSources::Instance().AddAniVoidEvent) PreviewSources::Instance().AddAniVoidEvent(model);
+            PreviewSources::Instance().AddAniVoidEvent(model);
             host::Animator* animator = model.GetComponentInChildren<host::Animator>(true);
             if (animator) animator->Play("atk01");
             RenderTextureKit* kit = RenderTextureKit::GetInstance();

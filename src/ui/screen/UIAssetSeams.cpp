@@ -9,8 +9,7 @@
 #include "host/widgets/Template.h"
 
 std::shared_ptr<const host::Template> UIAssetSeams::CachedUiTemplate(const std::string& uiPath) {
-    const auto& cached = Instance().cachedUiTemplate;
-    return cached ? cached(uiPath) : nullptr;
+    return Instance().cachedUiTemplate(uiPath);
 }
 
 std::optional<std::string> UIAssetSeams::LoadResourceText(const std::string& path) {
@@ -18,10 +17,7 @@ std::optional<std::string> UIAssetSeams::LoadResourceText(const std::string& pat
     return host::Resources::Instance().LoadText(path, ".txt");
 }
 
-bool UIAssetSeams::SceneIsLoading() {
-    const auto& loading = Instance().sceneIsLoading;
-    return loading && loading();
-}
+bool UIAssetSeams::SceneIsLoading() { return Instance().sceneIsLoading(); }
 
 std::string UIAssetSeams::UiBundleName(const std::string& assetName) {
     if (assetName.empty() || assetName.find('/') != std::string::npos ||

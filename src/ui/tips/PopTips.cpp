@@ -119,8 +119,8 @@ void PopTips::Show(const PoptipData& data) {
         tip.text->text = data.text;
     } else {
         tip.text->text = ItemText(data.itemId, data.itemNum);
-        const auto& createCell = PopTipsSeams::Instance().createItemCell;
-        host::GameObject* cell = !IsPoint(data.itemId) && createCell ? createCell(data.itemId) : nullptr;
+        host::GameObject* cell =
+            IsPoint(data.itemId) ? nullptr : PopTipsSeams::Instance().createItemCell(data.itemId);
         if (cell) {
             cell->SetParent(&object, false);
             cell->GetTransform().SetLocalScale(kCellScale);

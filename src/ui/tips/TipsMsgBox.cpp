@@ -24,12 +24,10 @@ void TipsMsgBox::Start() {
 }
 
 void TipsMsgBox::Update() {
-    const auto& sceneReader = TipsMsgBoxSeams::Instance().currentSceneId;
-    const std::optional<std::int32_t> scene = sceneReader ? sceneReader() : std::nullopt;
+    const std::optional<std::int32_t> scene = TipsMsgBoxSeams::Instance().currentSceneId();
     if (!scene || !m_TxtMsg) return;
     m_Titles.clear();
-    const auto& noticeReader = TipsMsgBoxSeams::Instance().mapNotices;
-    if (const auto notices = noticeReader ? noticeReader() : std::nullopt) {
+    if (const auto notices = TipsMsgBoxSeams::Instance().mapNotices()) {
         for (const auto& [kind, count] : *notices) {
             if (count < 1) continue;
             std::string line = LocalizationText::GetText("scenemsgtype_" + std::to_string(kind));

@@ -186,25 +186,19 @@ std::string Util_ZAD::GetHeadIconByClanAndSex() {
 }
 
 int32_t Util_ZAD::GetItemNumByItemID(int32_t itemId) {
-    const auto& count = Util_ZADSeams::Instance().getParcelItemNumByID;
-    return count ? count(itemId) : 0;
+    return Util_ZADSeams::Instance().getParcelItemNumByID(itemId);
 }
 
 int32_t Util_ZAD::GetMoneyNumByType(int32_t ResourceTypeID) {
-    const auto& point = Util_ZADSeams::Instance().getPoint;
-    return point ? point(ResourceTypeID) : 0;
+    return Util_ZADSeams::Instance().getPoint(ResourceTypeID);
 }
 
-bool Util_ZAD::canPutinBackpack() {
-    const auto& canPut = Util_ZADSeams::Instance().canPutinBackpack;
-    return !canPut || canPut();
-}
+bool Util_ZAD::canPutinBackpack() { return Util_ZADSeams::Instance().canPutinBackpack(); }
 
 bool Util_ZAD::ifOpen(int32_t id) {
     const OpenSystemPo* system = StaticDataManager::Instance().GetStaticData<OpenSystemPo>(id);
     if (!system) return false;
-    const auto& level = Util_ZADSeams::Instance().roleLevel;
-    if ((level ? level() : 0) >= system->openLv) return true;
+    if (Util_ZADSeams::Instance().roleLevel() >= system->openLv) return true;
     PopTips::ShowPopTips("没有达到打开等级!");
     return false;
 }
@@ -435,8 +429,7 @@ host::GameObject* Util_ZAD::bindWeaponEffect(host::GameObject& parent, int32_t c
 
 void Util_ZAD::UpdateAvatar(host::GameObject& model, int32_t bodyId, int32_t weaponId, int32_t wingId,
                             int32_t horseId) {
-    const auto& update = Util_ZADSeams::Instance().updateAvatar;
-    if (update) update(model, bodyId, weaponId, wingId, horseId, false, 1, 1, 1, 1);
+    Util_ZADSeams::Instance().updateAvatar(model, bodyId, weaponId, wingId, horseId, false, 1, 1, 1, 1);
 }
 
 void Util_ZAD::SetGOLayer(host::GameObject& object, const std::string& layerName) {

@@ -20,7 +20,7 @@ struct Util_ZADSeams : SeamOwner<Util_ZADSeams> {
                                                                  Provider::Items};
     // Whether the bag has a free cell; when it has none, the bag itself tells the player so. While
     // it is empty the client cannot tell a full bag and leaves the judgement to the server.
-    Seam<bool()> canPutinBackpack{this, "canPutinBackpack", Provider::BagCells};
+    Seam<bool()> canPutinBackpack{this, "canPutinBackpack", Provider::BagCells, true};
     // The item feature's quick-buy filter: opens the quick-buy view for the item and amount when
     // some of the ways ("|"-separated way ids) are ways to buy it, and does nothing otherwise.
     // While it is empty the player is told the items are short.

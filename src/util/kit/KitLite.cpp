@@ -305,7 +305,7 @@ void KitLite::SetImagesGray(host::GameObject& container, bool on) {
 }
 
 void KitLite::StartTriggerTaskItemImpl(ITriggerTask& task) {
-    if (const auto& start = KitLiteSources::Instance().startTriggerTaskItemImpl) start(task);
+    KitLiteSources::Instance().startTriggerTaskItemImpl(task);
 }
 
 void KitLite::StartTriggerTaskItemImplByManuallyClick(ITriggerTask& task) {
@@ -313,22 +313,20 @@ void KitLite::StartTriggerTaskItemImplByManuallyClick(ITriggerTask& task) {
                    Decimal(task.GetID()));
     const KitLiteSources& sources = KitLiteSources::Instance();
     // The parade's check shows its own tip.
-    const auto& parade = sources.isMarryMajorCharacterDemenstrationCheck;
-    if ((parade && parade(true)) || task.GetTaskType() == 21) return;
+    if (sources.isMarryMajorCharacterDemenstrationCheck(true) || task.GetTaskType() == 21) return;
     NotifyFacade(NotificationConstant::CLOSE_NPCDIALOGPANEL);
     if (NeedBreakTaskByManuallyClick(task.GetID())) return;
     StartTriggerTaskItemImpl(task);
-    if (sources.clearInterruptedByStory) sources.clearInterruptedByStory();
+    sources.clearInterruptedByStory();
     NotifyFacade(NotificationConstant::OnClick_Task_Navigation, task.GetID());
 }
 
 bool KitLite::NeedBreakTaskByManuallyClick(std::int32_t taskId) {
     const KitLiteSources& sources = KitLiteSources::Instance();
-    if (!sources.needAutoFindRoad || !sources.needAutoFindRoad(taskId)) return false;
-    const std::optional<KitLiteSources::TeamPlace> team =
-        sources.myTeamPlace ? sources.myTeamPlace() : std::nullopt;
+    if (!sources.needAutoFindRoad(taskId)) return false;
+    const std::optional<KitLiteSources::TeamPlace> team = sources.myTeamPlace();
     if (!team || team->isCaptain || !team->followsCaptain) return false;
-    if (sources.showPopTip) sources.showPopTip(Text("Task_ncygsmswfcz"));
+    sources.showPopTip(Text("Task_ncygsmswfcz"));
     return true;
 }
 
@@ -450,8 +448,7 @@ bool KitLite::IsSSDExperienceCopy() {
     constexpr std::int32_t kExperienceCopyParam = 177;
     const SystemParamPo* row =
         StaticDataManager::Instance().GetStaticData<SystemParamPo>(kExperienceCopyParam);
-    const auto& current = KitLiteSources::Instance().currentSceneId;
-    const std::optional<std::int32_t> scene = current ? current() : std::nullopt;
+    const std::optional<std::int32_t> scene = KitLiteSources::Instance().currentSceneId();
     if (!row || row->param.empty() || !scene) return false;
     return StringUtil::TryParseInt(row->param) == scene;
 }

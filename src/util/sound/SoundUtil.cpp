@@ -34,25 +34,13 @@ State& S() {
 
 SoundSeams& Seams() { return SoundSeams::Instance(); }
 
-std::optional<SoundUtil::Settings> StoredSettings() {
-    const auto& reader = Seams().settings;
-    return reader ? reader() : std::nullopt;
-}
+std::optional<SoundUtil::Settings> StoredSettings() { return Seams().settings(); }
 
-host::GameObject* SoundRoot() {
-    const auto& root = Seams().soundRoot;
-    return root ? root() : nullptr;
-}
+host::GameObject* SoundRoot() { return Seams().soundRoot(); }
 
-host::GameObject* NpcSpeakerRoot() {
-    const auto& root = Seams().npcSpeakerRoot;
-    return root ? root() : nullptr;
-}
+host::GameObject* NpcSpeakerRoot() { return Seams().npcSpeakerRoot(); }
 
-std::string SceneMusic() {
-    const auto& music = Seams().sceneMusic;
-    return music ? music() : std::string();
-}
+std::string SceneMusic() { return Seams().sceneMusic(); }
 
 // What a player hears, as a line of its own on standard error.
 void Heard(const std::string& what) { host::UserLines::Say("sound: " + what); }
@@ -76,9 +64,7 @@ bool StillWanted(std::uint32_t sourceId, std::uint64_t play) {
 
 void LoadClip(const std::string& folder, SoundUtil::AssetType type, const std::string& name,
               SoundUtil::ClipCallback done) {
-    const auto& load = Seams().loadTemplateAsync;
-    if (!load) return;
-    load(folder, type, name, SoundUtil::kBundlePrefix, std::move(done));
+    Seams().loadTemplateAsync(folder, type, name, SoundUtil::kBundlePrefix, std::move(done));
 }
 
 // The object of that name directly under the parent, active or not.
@@ -315,46 +301,45 @@ void SoundUtil::playAudio(const std::string& path, bool lowerMusic, host::GameOb
 
 void SoundUtil::playSound(host::AudioSource* source, std::int32_t resId, bool loop, bool clear) {
     if (!isOpenMusic(2) || !source) return;
-    const auto& get = Seams().getTemplateAsync;
-    if (!get) return;
     // The source belongs to a character, which may go, or stop its move, while the clip loads and
     // while the wait below runs: both check through the mixer that the source is still there and
     // that this is still the play it wants.
     const std::uint32_t sourceId = source->id();
     const std::uint64_t play = ++S().lastPlay;
     S().pending[sourceId] = play;
-    get(resId, clear, [source, sourceId, play, resId, loop](std::shared_ptr<host::AudioClip> clip) {
-        if (!clip) {
-            if (StillWanted(sourceId, play)) S().pending.erase(sourceId);
-            return;
-        }
-        if (!Alive(source, sourceId) || !StillWanted(sourceId, play)) {
-            if (StillWanted(sourceId, play)) S().pending.erase(sourceId);
-            if (Seams().unloadAssetbundle) Seams().unloadAssetbundle(resId);
-            return;
-        }
-        source->SetClip(clip);
-        source->SetLoop(loop);
-        host::Engine& engine = host::Engine::Require();
-        const double deadline = engine.RealtimeSinceStartup() + 1.0;
-        engine.StartCoroutine([](host::AudioSource* source, std::uint32_t sourceId, std::uint64_t play,
-                                 std::int32_t resId, std::shared_ptr<host::AudioClip> clip,
-                                 double deadline) -> host::Task {
+    Seams().getTemplateAsync(
+        resId, clear, [source, sourceId, play, resId, loop](std::shared_ptr<host::AudioClip> clip) {
+            if (!clip) {
+                if (StillWanted(sourceId, play)) S().pending.erase(sourceId);
+                return;
+            }
+            if (!Alive(source, sourceId) || !StillWanted(sourceId, play)) {
+                if (StillWanted(sourceId, play)) S().pending.erase(sourceId);
+                Seams().unloadAssetbundle(resId);
+                return;
+            }
+            source->SetClip(clip);
+            source->SetLoop(loop);
             host::Engine& engine = host::Engine::Require();
-            while (clip->loadState() == host::AudioClip::LoadState::Loading &&
-                   engine.RealtimeSinceStartup() <= deadline) {
-                co_await host::NextFrame{};
-            }
-            if (clip->loadState() == host::AudioClip::LoadState::Failed)
-                host::Log::Error("!!!!!解码错误!!!!!!");
-            if (Alive(source, sourceId) && StillWanted(sourceId, play)) {
-                S().pending.erase(sourceId);
-                source->Play();
-                Heard(clip->name() + (source->loop() ? " loops" : " plays"));
-            }
-            if (Seams().unloadAssetbundle) Seams().unloadAssetbundle(resId);
-        }(source, sourceId, play, resId, clip, deadline));
-    });
+            const double deadline = engine.RealtimeSinceStartup() + 1.0;
+            engine.StartCoroutine([](host::AudioSource* source, std::uint32_t sourceId, std::uint64_t play,
+                                     std::int32_t resId, std::shared_ptr<host::AudioClip> clip,
+                                     double deadline) -> host::Task {
+                host::Engine& engine = host::Engine::Require();
+                while (clip->loadState() == host::AudioClip::LoadState::Loading &&
+                       engine.RealtimeSinceStartup() <= deadline) {
+                    co_await host::NextFrame{};
+                }
+                if (clip->loadState() == host::AudioClip::LoadState::Failed)
+                    host::Log::Error("!!!!!解码错误!!!!!!");
+                if (Alive(source, sourceId) && StillWanted(sourceId, play)) {
+                    S().pending.erase(sourceId);
+                    source->Play();
+                    Heard(clip->name() + (source->loop() ? " loops" : " plays"));
+                }
+                Seams().unloadAssetbundle(resId);
+            }(source, sourceId, play, resId, clip, deadline));
+        });
 }
 
 void SoundUtil::stopSound(host::AudioSource* source) {
@@ -374,10 +359,10 @@ void SoundUtil::clearAllPlaySound() {
 
 void SoundUtil::pauseAllSound() {
     if (isOpenMusic(1)) setBGMState(false);
-    if (isOpenMusic(2) && Seams().setCombatSounds) Seams().setCombatSounds(false);
+    if (isOpenMusic(2)) Seams().setCombatSounds(false);
 }
 
 void SoundUtil::resumeAllSound() {
     if (isOpenMusic(1)) setBGMState(true);
-    if (isOpenMusic(2) && Seams().setCombatSounds) Seams().setCombatSounds(true);
+    if (isOpenMusic(2)) Seams().setCombatSounds(true);
 }

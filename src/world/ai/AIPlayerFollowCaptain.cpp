@@ -10,11 +10,11 @@
 #include "host/scene/Transform.h"
 #include "util/math/MapUtil.h"
 #include "util/math/PhysicsUtil.h"
+#include "world/WorldSources.h"
 #include "world/ai/AIPlayerIdle.h"
 #include "world/characters/Character.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/WorldLayers.h"
-#include "world/WorldSources.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void AIPlayerFollowCaptain::update() {
     SceneController* controller = SceneController::instance();
     if (!controller || controller->folllowUid == 0 || !AIPlayerIdle::isFreeToFollow(_me)) return;
     const WorldSources& world = WorldSources::Instance();
-    if (world.isJoyStick && world.isJoyStick()) return;
+    if (world.isJoyStick()) return;
     Character* captain = controller->getCharacter(controller->folllowUid);
     const glm::vec3 here = _me.Trans().Position();
     const glm::vec3 there = captain ? captain->Trans().Position() : glm::vec3(0, 0, 0);

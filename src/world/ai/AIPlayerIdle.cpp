@@ -7,12 +7,12 @@
 #include "core/wire/ByteArray.h"
 #include "host/scene/Transform.h"
 #include "util/math/MapUtil.h"
+#include "world/HeroSources.h"
+#include "world/TeamSources.h"
 #include "world/ai/AIPlayerFollowCaptain.h"
 #include "world/characters/Character.h"
 #include "world/characters/Hero.h"
-#include "world/HeroSources.h"
 #include "world/scene/SceneController.h"
-#include "world/TeamSources.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ bool AIPlayerIdle::isFreeToFollow(const Character& hero) {
         status != CharacterStatusType::Battle)
         return false;
     const HeroSources& sources = HeroSources::Instance();
-    return !(sources.moveInAct && sources.moveInAct());
+    return !(sources.moveInAct());
 }
 
 void AIPlayerIdle::update() {

@@ -31,29 +31,43 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
+#include "ui/tips/PopTips.h"
 #include "util/cd/GameCDMgr.h"
 #include "util/math/MapUtil.h"
 #include "util/sceneobject/SceneObjectUtil.h"
-#include "world/characters/CharacterEvent.h"
-#include "world/characters/CharacterStatuses.h"
 #include "world/CombatSeam.h"
 #include "world/FrameClock.h"
+#include "world/WorldSources.h"
+#include "world/characters/CharacterEvent.h"
+#include "world/characters/CharacterMgr.h"
+#include "world/characters/CharacterStatuses.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Monster.h"
-#include "world/movement/MovableComp.h"
 #include "world/characters/RoleType.h"
-#include "world/scene/SceneController.h"
-#include "world/scene/SceneObjectFactory.h"
 #include "world/effects/TweenEffectController.h"
-#include "world/scene/WorldLayers.h"
-#include "world/WorldSources.h"
 #include "world/headbar/BuffMgr.h"
 #include "world/headbar/CharacterInfoBar.h"
 #include "world/headbar/CharacterInfoLayer.h"
 #include "world/headbar/HeadBarSources.h"
 #include "world/headbar/HurtNumberMgr.h"
+#include "world/movement/AutoFindVo.h"
+#include "world/movement/MovableComp.h"
+#include "world/scene/SceneController.h"
+#include "world/scene/SceneObjectFactory.h"
+#include "world/scene/WorldLayers.h"
 
 namespace {
+
+// From a roof the target cannot be walked to: the request becomes a walk to it that starts from
+// the scene's entry point (the server places the hero there, then the walk goes on).
+void AutoFindOverRoof(const glm::vec3& target) {
+    auto request = std::make_shared<AutoFindVo>();
+    request->findType = 4;
+    request->targetPos = target;
+    SceneController::autoFindVo = request;
+    const std::int32_t scene = SceneController::curScenePo ? SceneController::curScenePo->id : 0;
+    SceneController::autoFindRoad(1, scene, 0, glm::vec3(0), 0, 0, {}, "", false, 0, 0);
+}
 
 constexpr float kProbeLength = 300;
 constexpr float kProbeHeight = 150;
@@ -262,8 +276,7 @@ void Character::addModelObj(host::GameObject& model, const glm::vec3&, const glm
     CharacterEvent::attachTo(*this, model);
     if (characterVo && characterVo->state == RoleType::STATE_DIE)
         fms->changeStatus(CharacterStatusType::DIE, true);
-    const WorldSources& sources = WorldSources::Instance();
-    if ((SharedFacts::PlayingCG() || (!sources.OtherRolesShown() && !visibel)) && characterVo &&
+    if ((SharedFacts::PlayingCG() || (!CharacterMgr::isShowOtherRoles && !visibel)) && characterVo &&
         characterVo->type != RoleType::STORY_ROLE) {
         visibel = true;
         setVisibel(false);
@@ -436,8 +449,8 @@ void Character::runToPoint(const glm::vec3& targetPos, bool isSyn, int type) {
                 const glm::vec3 at = Trans().Position();
                 if (Down(glm::vec3(at.x, at.y + kProbeHeight, at.z), kProbeLength, WorldLayers::ROOF)) return;
                 if (type == 1 && Down(at, kProbeHeight, WorldLayers::ROOF)) {
-                    if (sources.showTip) sources.showTip("在房顶无法到达路径");
-                    if (sources.autoFindOverRoof) sources.autoFindOverRoof(targetPos);
+                    PopTips::ShowPopTips("在房顶无法到达路径");
+                    AutoFindOverRoof(targetPos);
                     return;
                 }
             }
@@ -482,7 +495,7 @@ void Character::runToPoint(const glm::vec3& targetPos, bool isSyn, int type) {
     }
     if (isSyn && hero) {
         if (synchrMachine) synchrMachine->synMove();
-        sources.Notify("ROLE_CONTROL_RESUME_AUTO_ATTACK");
+        NotifyFacade(NotificationConstant::ROLE_CONTROL_RESUME_AUTO_ATTACK);
     }
 }
 
@@ -574,15 +587,14 @@ void Character::runStop(bool isSyn) {
     if (!fms) return;
     if (fms->currentStatus() == CharacterStatusType::Battle) {
         // In battle the battle controller decides what a stop means; without one nothing changes.
-        if (const auto& handOver = CombatSeam::Instance().onRunStop) handOver(*this, isSyn);
+        CombatSeam::Instance().onRunStop(*this, isSyn);
         return;
     }
     if (fms->currentStatus() != CharacterStatusType::MOVE) return;
     fms->changeStatus(CharacterStatusType::IDLE, false);
     if (isHero() && isSyn) {
-        WorldSources& sources = WorldSources::Instance();
         if (synchrMachine) synchrMachine->synMoveEnd();
-        sources.Notify("ROLE_CONTROL_RESUME_AUTO_ATTACK");
+        NotifyFacade(NotificationConstant::ROLE_CONTROL_RESUME_AUTO_ATTACK);
         if (SceneController::autoFindVo)
             NotifyFacade(NotificationConstant::SEND_TO_CLOSE_ARTS_DYNAMIC_PROMPT_VIEW, {},
                          std::string("AutoPathFinding"));

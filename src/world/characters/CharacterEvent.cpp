@@ -5,13 +5,13 @@
 #include "core/bus/MessagerMgr.h"
 #include "core/facts/SharedFacts.h"
 #include "host/scene/GameObject.h"
-#include "world/characters/Character.h"
 #include "world/CombatSeam.h"
+#include "world/WorldSources.h"
+#include "world/characters/Character.h"
 #include "world/characters/Knight.h"
 #include "world/characters/Monster.h"
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
-#include "world/WorldSources.h"
 
 namespace {
 
@@ -63,5 +63,5 @@ void CharacterEvent::cameraPath(const std::string& name) {
         MessagerMgr::getInstance().sendMessage(std::any(this), "STORY_NEXT");
         return;
     }
-    if (world.playCameraPath) world.playCameraPath(name);
+    world.playCameraPath(name);
 }

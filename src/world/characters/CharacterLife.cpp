@@ -178,7 +178,7 @@ void Character::changeHp(int hp, int changeValue, int senderUid, int damageType)
         }
         if (IsTheHero(*this)) {
             NotifyFacade(NotificationConstant::ROLE_HP_UPDATE);
-            if (const auto& danger = SceneMoveSources::Instance().updateDangerEffect) danger();
+            SceneMoveSources::Instance().updateDangerEffect();
         } else if (changeValue < 0 && byHeroSide) {
             hurtTime = Now();
             if (!bar->hpBarShown()) {
@@ -351,7 +351,7 @@ void Character::dispose() {
     if (!isHorseClass() && characterInfoBar) host::Engine::Destroy(*characterInfoBar);
     if (!isHorseClass()) characterInfoBar.Reset();
     stopGhost();
-    if (const auto& wrap = CombatSeam::Instance().disposeCharacterWrap) wrap(*this);
+    CombatSeam::Instance().disposeCharacterWrap(*this);
     hasDestroyed = true;
     host::Engine::Destroy(GetGameObject());
 }

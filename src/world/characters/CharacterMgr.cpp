@@ -12,6 +12,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "assets/AssetBundleLoadMode.h"
+#include "assets/AssetBundleManager.h"
+#include "assets/AssetBundleManagerSettings.h"
 #include "assets/ResourcesMgr.h"
 #include "base/log/DebugUtil.h"
 #include "core/data/StaticDataManager.h"
@@ -78,10 +81,13 @@ void CharacterMgr::addInScene(std::shared_ptr<CharacterVo> characterVo) {
         if ((type == RoleType::PLAYER || type == RoleType::KNIGHT) && scene_->characterCount() > MAX_CROWD)
             return;
 
-        if (type == RoleType::PLAYER && CharacterMgrSeams::Instance().bundleMissing) {
+        // Bundles load from the server: a player whose model the patcher has not downloaded yet
+        // wears its career's default model.
+        if (type == RoleType::PLAYER &&
+            AssetBundleManagerSettings::LoadMode() == AssetBundleLoadMode::Server) {
             if (const ResourcePo* model =
                     ResourcesMgr::getInstance().getResourcePo(characterVo->modelAvatar)) {
-                if (CharacterMgrSeams::Instance().bundleMissing(
+                if (!AssetBundleManager::IsAssetBundleDownloaded(
                         SceneObjectFactory::modelBundleName(*model))) {
                     if (const CareerPo* career = Row<CareerPo>(characterVo->clanId)) {
                         characterVo->modelAvatar = career->defaultModel;

@@ -3,12 +3,12 @@
 #include "host/anim/Animator.h"
 #include "host/scene/Heading.h"
 #include "host/scene/Transform.h"
-#include "world/characters/Character.h"
 #include "world/CombatSeam.h"
 #include "world/FrameClock.h"
+#include "world/TeamSources.h"
+#include "world/characters/Character.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
-#include "world/TeamSources.h"
 
 namespace {
 
@@ -78,10 +78,6 @@ void CharacterBattle::enter() {
     if (_me.animator) _me.animator->SetInteger("MoveSubType", 0);
 }
 
-void CharacterBattle::update() {
-    if (const auto& tick = CombatSeam::Instance().tickRunningAction) tick(_me);
-}
+void CharacterBattle::update() { CombatSeam::Instance().tickRunningAction(_me); }
 
-void CharacterBattle::exit() {
-    if (const auto& leave = CombatSeam::Instance().exitBattleState) leave(_me, 0);
-}
+void CharacterBattle::exit() { CombatSeam::Instance().exitBattleState(_me, 0); }

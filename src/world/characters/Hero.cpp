@@ -24,18 +24,18 @@
 #include "host/widgets/RenderTexture.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "util/cd/GameCDMgr.h"
-#include "world/characters/CharacterFms.h"
 #include "world/HeroSources.h"
+#include "world/SceneSources.h"
+#include "world/WorldSources.h"
+#include "world/characters/CharacterFms.h"
 #include "world/characters/Horse.h"
+#include "world/characters/RoleType.h"
+#include "world/effects/TweenEffectController.h"
 #include "world/movement/LookAtCameraIK.h"
 #include "world/movement/PlayerSynchrMachine.h"
-#include "world/characters/RoleType.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneObjectFactory.h"
-#include "world/SceneSources.h"
-#include "world/effects/TweenEffectController.h"
 #include "world/scene/WorldLayers.h"
-#include "world/WorldSources.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ bool GroundWithin(const glm::vec3& from, float length) {
 
 int Quality() {
     const SceneSources& sources = SceneSources::Instance();
-    const auto quality = sources.quality ? sources.quality() : std::nullopt;
+    const auto quality = sources.quality();
     return quality.value_or(0);
 }
 
@@ -152,8 +152,7 @@ void Hero::Update() {
     if (frame % kNpcAreaCheckFrames == 0) checkHeroInSceneCloseToNpcArea();
     const HeroSources& sources = HeroSources::Instance();
     if (characterVo && characterVo->type == RoleType::PLAYER && !isRidingHorse &&
-        !(sources.fashionHorsePage && sources.fashionHorsePage()) && fms &&
-        fms->currentStatus() == CharacterStatusType::IDLE) {
+        !(sources.fashionHorsePage()) && fms && fms->currentStatus() == CharacterStatusType::IDLE) {
         const float wait =
             static_cast<float>(RandomUtil::getRandomInt(kIdle2MinCentis, kIdle2MaxCentis)) / 100;
         if (Now() - idle2Time > wait) {
@@ -180,7 +179,7 @@ void Hero::checkHeroInBotArea() {
 
 void Hero::chechHeroInSceneDescArea() {
     const HeroSources& sources = HeroSources::Instance();
-    if (sources.validateHeroInSceneDescArea) sources.validateHeroInSceneDescArea(*this);
+    sources.validateHeroInSceneDescArea(*this);
 }
 
 void Hero::checkHeroInSceneCloseToNpcArea() {
@@ -197,7 +196,7 @@ Character& Hero::mover() {
 void Hero::findRoad(const glm::vec3& targetPos, int type) {
     if (fms && fms->currentStatus() == CharacterStatusType::DIE) return;
     const WorldSources& world = WorldSources::Instance();
-    if (world.isJoyStick && world.isJoyStick()) return;
+    if (world.isJoyStick()) return;
     if (!isJump() && Planar(Trans().Position(), targetPos) > kFindRoadMin) {
         targetPoint = targetPos;
         if (isRidingHorse) {
@@ -210,7 +209,7 @@ void Hero::findRoad(const glm::vec3& targetPos, int type) {
     if (SceneController::autoFindVo)
         NotifyFacade(NotificationConstant::SEND_TO_OPEN_ARTS_DYNAMIC_PROMPT_VIEW, {},
                      std::string("AutoPathFinding"));
-    if (const auto& mark = HeroSources::Instance().selfOperateIn15sec) mark();
+    HeroSources::Instance().selfOperateIn15sec();
 }
 
 void Hero::jumpFindRoad(const glm::vec3& targetPos) {
@@ -223,7 +222,7 @@ void Hero::jumpFindRoad(const glm::vec3& targetPos) {
 void Hero::jumpFindRoadStep() {
     if (!isJumpFindRoad || jumpFindPoint == kZero) return;
     const WorldSources& world = WorldSources::Instance();
-    if (world.isJoyStick && world.isJoyStick()) return;
+    if (world.isJoyStick()) return;
     const glm::vec3 at = Trans().Position();
     const float distance = Planar(at, jumpFindPoint);
     const bool inAir = jumpNum >= 1;
@@ -349,7 +348,7 @@ void Hero::checkFollowCaptain() {
     }
     if (!isCaptain) {
         if (controller && controller->folllowUid != 0) controller->folllowUid = 0;
-        if (stopMoving() && sources.resetActiveCondiAutoExec) sources.resetActiveCondiAutoExec();
+        if (stopMoving()) sources.resetActiveCondiAutoExec();
     }
     isCaptain = true;
 }
@@ -402,7 +401,7 @@ void Hero::RecoverModel() {
 bool Hero::BattleFinish() const {
     if (!fms || fms->currentStatus() != CharacterStatusType::Battle) return true;
     const HeroSources& sources = HeroSources::Instance();
-    const bool movesInAct = sources.moveInAct && sources.moveInAct();
+    const bool movesInAct = sources.moveInAct();
     const bool canRun = !sources.canRun || sources.canRun();
     return !movesInAct && canRun;
 }

@@ -17,17 +17,17 @@
 #include "util/string/StringUtil.h"
 #include "util/tween/TweenUtil.h"
 #include "world/FrameClock.h"
-#include "world/effects/GroundEffect.h"
-#include "world/headbar/HeadChat.h"
-#include "world/characters/NPC.h"
 #include "world/NpcSources.h"
+#include "world/SceneSources.h"
+#include "world/characters/NPC.h"
 #include "world/characters/RoleType.h"
+#include "world/effects/GroundEffect.h"
+#include "world/effects/TweenEffectController.h"
+#include "world/headbar/HeadChat.h"
+#include "world/headbar/HpFraction.h"
 #include "world/scene/RowNumber.h"
 #include "world/scene/SceneController.h"
-#include "world/SceneSources.h"
-#include "world/effects/TweenEffectController.h"
 #include "world/scene/WorldLayers.h"
-#include "world/headbar/HpFraction.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ void Monster::startDebut(const std::string& effect) {
         if (me.modelObj) me.modelObj->SetActive(true);
         if (me.animator) me.animator->SetBool("chuchang", true);
         const SceneSources& scene = SceneSources::Instance();
-        if (scene.playRoleEffect) scene.playRoleEffect(effectId, me.GetGameObject(), true, 1, 0);
+        scene.playRoleEffect(effectId, me.GetGameObject(), true, 1, 0);
     });
     After(static_cast<float>(monsterPo.delayRefresh) / 1000.0f, [](Character& me) {
         if (me.animator) me.animator->SetBool("chuchang", false);

@@ -238,7 +238,7 @@ void NPC::updateEventObjects(float distance) {
             if (m_show && !m_hasShow) {
                 m_hasShow = true;
                 const SceneSources& scene = SceneSources::Instance();
-                if (scene.playRoleEffect) scene.playRoleEffect(kRevealEffect, GetGameObject(), true, 1, 0);
+                scene.playRoleEffect(kRevealEffect, GetGameObject(), true, 1, 0);
             }
             break;
         case kEventChestA:
@@ -284,7 +284,7 @@ void NPC::updateCollectionMarker(float distance) {
     }
     setVisibel(true);
     const NpcSources& sources = NpcSources::Instance();
-    const auto task = sources.collectTaskEffect ? sources.collectTaskEffect(monsterPo.id) : std::nullopt;
+    const auto task = sources.collectTaskEffect(monsterPo.id);
     if (!task) {
         if (collectionEffect_) host::Engine::Destroy(*collectionEffect_);
         collectionEffect_.Reset();

@@ -46,7 +46,7 @@ bool PatrolNPC::isArrivePoint(const glm::vec3& point) const {
 void PatrolNPC::arriveDestination() {
     if (taskID != 0) {
         const NpcSources& sources = NpcSources::Instance();
-        if (sources.move2NextTriggerAndExecute) sources.move2NextTriggerAndExecute(taskID);
+        sources.move2NextTriggerAndExecute(taskID);
     }
     if (monsterPo.id != 0) SceneObjectFactory::delPatroling(monsterPo.id, taskID);
     dispose();
@@ -56,5 +56,5 @@ void PatrolNPC::OnDestroy() {
     NPC::OnDestroy();
     if (taskID == 0) return;
     const NpcSources& sources = NpcSources::Instance();
-    if (sources.deleteFinishCondition) sources.deleteFinishCondition(taskID);
+    sources.deleteFinishCondition(taskID);
 }

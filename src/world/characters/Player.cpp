@@ -8,6 +8,7 @@
 #include "assets/AssetBundleManagerSettings.h"
 #include "assets/ResourcesMgr.h"
 #include "base/log/DebugUtil.h"
+#include "core/bus/Notify.h"
 #include "core/constants/MMOSetting.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/NetMgr.h"
@@ -26,17 +27,18 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
 #include "host/scene/Transform.h"
+#include "ui/tips/PopTips.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/string/StringUtil.h"
+#include "world/PlayerSources.h"
+#include "world/WorldSources.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/Horse.h"
-#include "world/PlayerSources.h"
 #include "world/characters/RoleType.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneItemRootController.h"
 #include "world/scene/WorldLayers.h"
-#include "world/WorldSources.h"
 
 namespace {
 
@@ -68,10 +70,7 @@ std::string Text(const glm::vec3& v) {
     return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
 }
 
-void ShowTip(const std::string& text) {
-    const WorldSources& sources = WorldSources::Instance();
-    if (sources.showTip) sources.showTip(text);
-}
+void ShowTip(const std::string& text) { PopTips::ShowPopTips(text); }
 
 void SetLayerRecursively(host::GameObject& object, int layer) {
     object.SetLayer(layer);
@@ -134,7 +133,7 @@ void Player::Update() {
     if (!engine || engine->Time().frameCount % kWingRefreshFrames != 0) return;
     if (bodyEffect) {
         const PlayerSources& sources = PlayerSources::Instance();
-        if (sources.playEffect) sources.playEffect(*bodyEffect);
+        sources.playEffect(*bodyEffect);
     } else if (characterVo->wingAvatar != 0) {
         addBodyWing(characterVo->wingAvatar);
     }
@@ -156,7 +155,7 @@ void Player::doJump() {
     const int status = fms->currentStatus();
     if (status != CharacterStatusType::IDLE && status != CharacterStatusType::MOVE && !isJump()) {
         const PlayerSources& sources = PlayerSources::Instance();
-        const auto action = sources.playingActionId ? sources.playingActionId(*this) : std::nullopt;
+        const auto action = sources.playingActionId(*this);
         if (!action || *action > kLastMoveAction) return;
     }
     upOrDownHorse(false);
@@ -173,10 +172,10 @@ void Player::playJumpEffects() {
     const glm::vec3 at = Trans().Position();
     const glm::vec3 rotation = Trans().EulerAngles();
     auto scene = [&](std::int32_t id) {
-        if (id != 0 && sources.playSceneEffect) sources.playSceneEffect(id, at, rotation);
+        if (id != 0) sources.playSceneEffect(id, at, rotation);
     };
     auto role = [&](std::int32_t id) {
-        if (id != 0 && sources.playRoleEffect) sources.playRoleEffect(id, GetGameObject());
+        if (id != 0) sources.playRoleEffect(id, GetGameObject());
     };
     const std::int32_t wing = characterVo->wingDressId;
     const FlyingEffectPo* row =
@@ -211,7 +210,7 @@ void Player::playJumpEffects() {
     if (jumpNum == 3 && knownClan) role(MMOSetting::ROLE_JUMP3_EFFECT_FOLLOW[index]);
     if (jumpNum == 4) {
         if (knownClan) scene(MMOSetting::ROLE_JUMP4_EFFECT_FOLLOW[index]);
-        WorldSources::Instance().Notify("OnUseJumpfly4");
+        NotifyFacade("OnUseJumpfly4");
     }
 }
 
@@ -258,7 +257,7 @@ void Player::upOrDownHorse(bool bol) {
         ShowTip("当前无法骑乘坐骑");
         return;
     }
-    if (characterVo) characterVo->horseResourceId = sources.dressResourceId ? sources.dressResourceId(id) : 0;
+    if (characterVo) characterVo->horseResourceId = sources.dressResourceId(id);
     if (isRidingHorse) return;
     oldTargetPoint = ownMoveTarget();
     sendMount(id);
@@ -325,14 +324,14 @@ void Player::seat(Horse& mount, const ResourcePo& row, float yaw, bool checkRidi
     GetGameObject().SetActive(true);
     HideWeapon(false);
     const PlayerSources& sources = PlayerSources::Instance();
-    if (sources.hideBuffEffects) sources.hideBuffEffects(*this, true);
+    sources.hideBuffEffects(*this, true);
     if (horse && horse.Get() != &mount) {
         horse->rider.Reset();
         horse->dispose();
     }
     horse = &mount;
     if (isHero()) {
-        if (sources.setCameraTarget) sources.setCameraTarget(mount);
+        sources.setCameraTarget(mount);
         if (checkRiding) resumeOldTarget();
     }
     mount.setSpeed(moveSpeed);
@@ -382,7 +381,7 @@ void Player::removeHorse() {
     showOrHideWeapon(true);
     if (isHero()) {
         const PlayerSources& sources = PlayerSources::Instance();
-        if (sources.setCameraTarget) sources.setCameraTarget(*this);
+        sources.setCameraTarget(*this);
         if (!SceneController::autoFindVo) resumeOldTarget();
     }
     checkWingPos();
@@ -395,7 +394,7 @@ void Player::removeHorseModel() {
     HideWeapon(true);
     if (isHero()) {
         const PlayerSources& sources = PlayerSources::Instance();
-        if (sources.setCameraTarget) sources.setCameraTarget(*this);
+        sources.setCameraTarget(*this);
         resumeOldTarget();
     }
     checkWingPos();

@@ -11,13 +11,13 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
 #include "world/FrameClock.h"
-#include "world/characters/Hero.h"
 #include "world/NpcSources.h"
+#include "world/SceneSources.h"
+#include "world/characters/Hero.h"
 #include "world/characters/RoleType.h"
+#include "world/characters/WeddingCarEvent.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneObjectFactory.h"
-#include "world/SceneSources.h"
-#include "world/characters/WeddingCarEvent.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ void WeddingCar::loadPlayer() {
             self->player = model;
             self->rideHorse();
             const SceneSources& scene = SceneSources::Instance();
-            if (self->isFocus && scene.isMarryMajorCharacter && scene.isMarryMajorCharacter()) {
+            if (self->isFocus && scene.isMarryMajorCharacter()) {
                 self->follow = true;
                 self->setCamFocus();
             }
@@ -130,8 +130,8 @@ void WeddingCar::loadAnimator(int clan) {
 
 void WeddingCar::setCamFocus() {
     const NpcSources& sources = NpcSources::Instance();
-    if (sources.setCameraTarget) sources.setCameraTarget(&GetGameObject());
-    if (sources.setCameraDistance) sources.setCameraDistance(DISTANCE_FAR);
+    sources.setCameraTarget(&GetGameObject());
+    sources.setCameraDistance(DISTANCE_FAR);
 }
 
 void WeddingCar::OnDisable() {
@@ -145,10 +145,10 @@ void WeddingCar::reSet() {
     Hero* local = LocalHero();
     hero = local;
     const NpcSources& sources = NpcSources::Instance();
-    if (local && sources.setCameraTarget) sources.setCameraTarget(&local->GetGameObject());
+    if (local) sources.setCameraTarget(&local->GetGameObject());
     follow = false;
     controller->rayIsMove = true;
-    if (sources.setCameraDistance) sources.setCameraDistance(DISTANCE_NEAR);
+    sources.setCameraDistance(DISTANCE_NEAR);
 }
 
 void WeddingCar::updateCamPos() {
@@ -191,7 +191,7 @@ host::Task WeddingCar::PlayRideHorse() {
 host::Task WeddingCar::hideHusbandAndWife() {
     for (int i = 0; i < kHideTimes; ++i) {
         const NpcSources& sources = NpcSources::Instance();
-        if (sources.setHusbandAndWifeVisibel) sources.setHusbandAndWifeVisibel(false);
+        sources.setHusbandAndWifeVisibel(false);
         co_await host::WaitForSeconds{1};
     }
 }

@@ -16,7 +16,7 @@
 
 void HeroTest::Awake() {
     Player::Awake();
-    if (HeroTestSources::Instance().addToCharacterList) HeroTestSources::Instance().addToCharacterList(*this);
+    HeroTestSources::Instance().addToCharacterList(*this);
     if (characterVo) characterVo->id = static_cast<std::int32_t>(std::hash<const void*>{}(&GetGameObject()));
 }
 

@@ -6,11 +6,9 @@
 
 #include "core/seam/Seam.h"
 
-class NPC;
-
-// What gathering uses of subsystems built elsewhere: the camp battle's activity model, the
-// cutscene player and the NPCs' show flags. Each provider fills its entries when it registers; an
-// empty entry means the neighbour is absent (named at each entry).
+// What gathering uses of subsystems built elsewhere: the camp battle's activity model and the
+// cutscene player. Each provider fills its entries when it registers; an empty entry means the
+// neighbour is absent (named at each entry).
 struct GatherSources : SeamOwner<GatherSources> {
     // The hero's camp in the camp battle (`myHSZDCamp`); none when the activity battle model is not
     // registered, absent: not registered.
@@ -24,7 +22,4 @@ struct GatherSources : SeamOwner<GatherSources> {
     // nothing plays.
     Seam<void(std::int32_t storyId, const std::string& actionGroup)> playStoryActionGroup{
         this, "playStoryActionGroup", Provider::Cutscenes};
-    // The NPC's own show flags (`m_show`, `m_airShow`); absent: not kept.
-    Seam<void(NPC&, bool show)> setNpcShow{this, "setNpcShow", Provider::World};
-    Seam<void(NPC&, bool airShow)> setNpcAirShow{this, "setNpcAirShow", Provider::World};
 };

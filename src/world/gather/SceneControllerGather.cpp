@@ -156,12 +156,10 @@ void SceneController::collectionFinished(std::int32_t targetUid, std::int32_t ta
             Send(ProtocolIn::CMD_GATHER, vo->id);
         } else if (vo->type == RoleType::COLLECTION && taskId < 0) {
             if (vo->monsterTemplateId == kSpecialObject) {
-                GatherSources& sources = GatherSources::Instance();
-                if (NPC* shown = GetChracter(kShownNpc); shown && sources.setNpcShow)
-                    sources.setNpcShow(*shown, true);
+                if (NPC* shown = GetChracter(kShownNpc)) shown->m_show = true;
                 if (NPC* hidden = GetChracter(kHiddenNpc)) {
                     hidden->setVisibel(false);
-                    if (sources.setNpcAirShow) sources.setNpcAirShow(*hidden, false);
+                    hidden->m_airShow = false;
                 }
                 Send(ProtocolIn::CMD_RAID_CLIENT, kSpecialQuestValue);
                 SceneSources& scene = SceneSources::Instance();
@@ -227,7 +225,7 @@ void SceneController::playCollectEvent(std::int32_t npcId, std::int32_t taskId) 
         const std::optional<std::int32_t> weapon =
             StringUtil::TryParseInt(weapons[static_cast<std::size_t>(career - 1)]);
         if (!weapon) return;
-        if (sources.setStoryWeaponResId) sources.setStoryWeaponResId(*weapon);
+        sources.setStoryWeaponResId(*weapon);
         walker->addWeapon(*weapon);
     } else if (taskId == -1) {
         if (sources.playStoryActionGroup)
@@ -239,7 +237,7 @@ bool SceneController::IsSameCollectionObjectAtHSZD(std::int32_t id) const {
     const std::string scene = Param(kCampSceneParam);
     if (scene.empty() || !curScenePo || curScenePo->id != StringUtil::TryParseInt(scene)) return false;
     GatherSources& sources = GatherSources::Instance();
-    const std::optional<std::int32_t> camp = sources.hszdCamp ? sources.hszdCamp() : std::nullopt;
+    const std::optional<std::int32_t> camp = sources.hszdCamp();
     if (!camp) return true;
     std::string allowed;
     if (*camp == 2) {

@@ -1,4 +1,5 @@
 #include "world/headbar/CharacterInfoBar.h"
+#include "util/sound/SoundUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,18 +28,19 @@
 #include "util/sceneobject/WorldCamera.h"
 #include "util/string/StringUtil.h"
 #include "util/timer/TimerController.h"
+#include "world/SceneMoveSources.h"
+#include "world/WorldSources.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
-#include "world/scene/SceneController.h"
-#include "world/SceneMoveSources.h"
-#include "world/WorldSources.h"
 #include "world/headbar/GradientAssembly.h"
 #include "world/headbar/HeadBarSources.h"
 #include "world/headbar/HpFraction.h"
+#include "world/scene/SceneController.h"
+#include "world/scene/SceneItemRootController.h"
 
 namespace {
 
@@ -327,8 +329,7 @@ void CharacterInfoBar::updateNpcTaskSymbol() {
     CharacterVo* vo = record();
     const HeadBarSources& sources = HeadBarSources::Instance();
     const bool hasRow = vo && WorldSources::Instance().MonsterRow(vo->monsterTemplateId);
-    const bool show =
-        hasRow && sources.hasStoryTaskEndingAt && sources.hasStoryTaskEndingAt(vo->monsterTemplateId);
+    const bool show = hasRow && sources.hasStoryTaskEndingAt(vo->monsterTemplateId);
     SetActive(taskSymbolIocn, show);
 }
 
@@ -623,7 +624,7 @@ void CharacterInfoBar::setOtherIsShow(bool isShow) {
         return;
     }
     const HeadBarSources& sources = HeadBarSources::Instance();
-    const std::optional<int> kind = sources.heldTitleKind ? sources.heldTitleKind(vo->title) : std::nullopt;
+    const std::optional<int> kind = sources.heldTitleKind(vo->title);
     SetActive(titleName, kind && isShow && *kind == 1);
     SetActive(titleImage, kind && isShow && *kind == 2);
 }
@@ -736,7 +737,7 @@ bool CharacterInfoBar::CheckTitle() {
         return false;
     }
     const HeadBarSources& sources = HeadBarSources::Instance();
-    const std::optional<int> kind = sources.heldTitleKind ? sources.heldTitleKind(vo->title) : std::nullopt;
+    const std::optional<int> kind = sources.heldTitleKind(vo->title);
     if (!kind) {
         SetActive(titleName, true);
         return true;
@@ -766,9 +767,11 @@ void CharacterInfoBar::showChatMsg(const std::string& chatMsg, float time, float
     const glm::vec2 box(std::min(width, kBubbleLine),
                         (std::floor(width / kBubbleLine) + 1) * kBubbleLineHeight);
     txtChatMsg->GetGameObject().GetOrAddComponent<host::RectTransform>().SetSizeDelta(box);
-    const HeadBarSources& sources = HeadBarSources::Instance();
-    if (!voice.empty() && sources.hasNpcSpeaker && sources.hasNpcSpeaker() && sources.playNpcSpeak)
-        sources.playNpcSpeak("Assets/Kelvast/Audio/Voice/" + voice);
+    // The speech plays under the scene's NPC-speaker root, which stops what the NPCs said before.
+    if (!voice.empty() && SceneItemRootController::getRootByType(SceneItemRootType::NpcSpeeker)) {
+        SoundUtil::stopAllNpcSpeek();
+        SoundUtil::playNpcSpeak("Assets/Kelvast/Audio/Voice/" + voice);
+    }
     auto& background = chatMsgBg->GetGameObject().GetOrAddComponent<host::RectTransform>();
     if (chatMsg.find("<quad name=100") != std::string::npos ||
         chatMsg.find("<quad name=101") != std::string::npos) {

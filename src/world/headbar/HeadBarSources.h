@@ -7,7 +7,7 @@
 #include "core/seam/Seam.h"
 
 // What the head bars use of the subsystems built elsewhere (team, titles, quests, companions,
-// dungeons, escort carts, sound). Each provider fills its entries when it registers; an empty
+// dungeons, escort carts). Each provider fills its entries when it registers; an empty
 // entry means the neighbour is absent, and the bar then does what it does without it (named at
 // each entry).
 struct HeadBarSources : SeamOwner<HeadBarSources> {
@@ -37,9 +37,6 @@ struct HeadBarSources : SeamOwner<HeadBarSources> {
     // The escort model's quality of a cart in a scene (1 to 6 colour it); absent: 0.
     Seam<std::int32_t(std::int32_t sceneId, std::int32_t monsterTemplateId)> cashCarrierQuality{
         this, "cashCarrierQuality", Provider::GuildWar};
-    // The NPC-speaker root exists (stops all NPC speech), then the clip plays; absent: no sound.
-    Seam<bool()> hasNpcSpeaker{this, "hasNpcSpeaker", Provider::Util};
-    Seam<void(const std::string& clipPath)> playNpcSpeak{this, "playNpcSpeak", Provider::Util};
 
     bool TeamMember(std::int64_t roleId) const { return isTeamMember && isTeamMember(roleId); }
     bool InDungeon() const { return isInDungeon && isInDungeon(); }

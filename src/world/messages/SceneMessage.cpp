@@ -1,4 +1,5 @@
 #include "world/messages/SceneMessage.h"
+#include "role/RoleInfoProxy.h"
 
 #include <charconv>
 #include <string>
@@ -113,7 +114,7 @@ void SceneMessage::OnTeleport(const MapTeleportRecord& record) {
     DebugUtil::log("响应 玩家传送地图消息 mapTemplateId:" + std::to_string(record.mapTemplateId),
                    DebugUtil::INFO);
     SceneSources& sources = Sources();
-    if (sources.setPlayingCG) sources.setPlayingCG(false);
+    sources.setPlayingCG(false);
     std::optional<ScenePo>& current = SceneController::curScenePo;
     const std::int32_t oldType = current ? current->type : 0;
     const ScenePo* next = StaticDataManager::Instance().GetStaticData<ScenePo>(record.mapTemplateId);
@@ -151,7 +152,7 @@ void SceneMessage::OnTeleport(const MapTeleportRecord& record) {
         ActivityIndicator::HideActivityIndicatorView();
         controller->addSceneItemList();
         controller->delayDoAction(watered);
-        if (sources.resetCameraAngle) sources.resetCameraAngle();
+        sources.resetCameraAngle();
         SoundUtil::playBGM(current->music);
         if (current->type == SceneController::SCENE_TYPE_COPY) {
             controller->HideOrShowSceneTransmit(false);
@@ -169,7 +170,7 @@ void SceneMessage::OnTeleport(const MapTeleportRecord& record) {
         NotifyFacade(NotificationConstant::ACTIVITY_GOLDCOPY_CLOSE_UI);
     }
     SceneController::isInDungeon = false;
-    if (sources.hideAllEffects) sources.hideAllEffects();
+    sources.hideAllEffects();
     NotifyFacade(NotificationConstant::ROLE_CHANGE_SCENE, record.mapTemplateId);
 }
 
@@ -188,7 +189,7 @@ void SceneMessage::RequestMapTeleport(std::int32_t sceneID, std::function<void()
             if (OnCancel) OnCancel();
             return;
         case 1:
-            if (!Sources().dungeonState || Sources().dungeonState() != 2) {
+            if (Sources().dungeonState() != 2) {
                 MessageBox::Show(
                     "", "离开后将丢失副本进度，确认离开？",
                     [sceneID, OnConfirm] { SendTeleport(sceneID, OnConfirm); },
@@ -224,7 +225,8 @@ void SceneMessage::OnMapQueryPos(const MapQueryPosRecord& record) {
         if (record.mapUid != SceneController::curMapUid) {
             const ScenePo* target = StaticDataManager::Instance().GetStaticData<ScenePo>(record.sceneId);
             if (!target) return;
-            const std::int32_t level = Sources().roleLevel ? Sources().roleLevel() : 0;
+            RoleInfoProxy* role = RoleInfoProxy::Current();
+            const std::int32_t level = role ? role->roleBaseInfo().level : 0;
             if (target->isFollowInto == 0) {
                 tip = "队长所在场景无法跟随进入";
             } else if (controller->hero() && level < target->mapLv) {
@@ -275,7 +277,7 @@ void SceneMessage::visitHundredGoustNpc(ByteArray& msg) {
 void SceneMessage::guildRobberNpc(ByteArray& msg) {
     const std::uint8_t result = NpcRaidResultRecord::Read(msg).result;
     if (result == 1) {
-        EnterRaid(Sources().currentDungeonId ? Sources().currentDungeonId() : 0);
+        EnterRaid(Sources().currentDungeonId());
     } else if (result == 3) {
         PopTips::ShowPopTips(LocalizationText::GetText("队员不在同一个帮会"));
     } else if (result == 2) {
@@ -288,11 +290,7 @@ void SceneMessage::raidPlot(ByteArray& msg) {
     DebugUtil::log("响应 boss显示特写", DebugUtil::INFO);
     if (!Sources().playBossShow) return;
     if (boss == 1010012 || boss == 212003199) {
-        TweenEffectController::Delay(
-            [boss] {
-                if (Sources().playBossShow) Sources().playBossShow(boss);
-            },
-            1.9f);
+        TweenEffectController::Delay([boss] { Sources().playBossShow(boss); }, 1.9f);
     } else {
         Sources().playBossShow(boss);
     }
@@ -300,7 +298,7 @@ void SceneMessage::raidPlot(ByteArray& msg) {
 
 void SceneMessage::changeSkillCD(ByteArray& msg) {
     const SkillCdRecord record = SkillCdRecord::Read(msg);
-    if (Sources().changeSkillCD) Sources().changeSkillCD(record.key, record.value);
+    Sources().changeSkillCD(record.key, record.value);
 }
 
 void SceneMessage::skillCDUpdate(ByteArray& msg) {
@@ -325,7 +323,7 @@ void SceneMessage::RandomMosterAward(ByteArray& msg) {
 
 void SceneMessage::ResponseMapNoticeMsg(ByteArray& msg) {
     const MapNoticeRecord record = MapNoticeRecord::Read(msg);
-    if (Sources().updateMapNotice) Sources().updateMapNotice(record.type, record.count);
+    Sources().updateMapNotice(record.type, record.count);
 }
 
 void SceneMessage::worldBossMaxDamage(ByteArray& msg) {

@@ -27,23 +27,23 @@
 #include "host/scene/Transform.h"
 #include "ui/tips/PopTips.h"
 #include "util/math/MapUtil.h"
+#include "world/SceneMoveSources.h"
+#include "world/WorldSources.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Horse.h"
 #include "world/characters/Monster.h"
-#include "world/movement/MovableComp.h"
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
-#include "world/scene/SceneCharacters.h"
-#include "world/scene/SceneController.h"
+#include "world/effects/TweenEffectController.h"
 #include "world/messages/SceneMessage.h"
 #include "world/messages/SceneMoveRecords.h"
-#include "world/SceneMoveSources.h"
-#include "world/effects/TweenEffectController.h"
+#include "world/movement/MovableComp.h"
+#include "world/scene/SceneCharacters.h"
+#include "world/scene/SceneController.h"
 #include "world/scene/WorldLayers.h"
-#include "world/WorldSources.h"
 
 namespace Message {
 
@@ -112,22 +112,16 @@ void RebuildPlayerBars(SceneCharacters& scene) {
     }
 }
 
-void RefreshAllIdentities() {
-    if (Sources().refreshAllIdentityType) Sources().refreshAllIdentityType();
-}
+void RefreshAllIdentities() { Sources().refreshAllIdentityType(); }
 
-void RefreshIdentity(Character& character) {
-    if (Sources().refreshIdentity) Sources().refreshIdentity(character);
-}
+void RefreshIdentity(Character& character) { Sources().refreshIdentity(character); }
 
 void ClearSelection() {
     if (SceneController* controller = SceneController::instance())
         controller->setSelectTarger(nullptr, false);
 }
 
-void UpdateDanger() {
-    if (Sources().updateDangerEffect) Sources().updateDangerEffect();
-}
+void UpdateDanger() { Sources().updateDangerEffect(); }
 
 // The change of hit points in 64 bits: extreme values would overflow 32.
 std::int32_t HpChange(std::int32_t hp, std::int32_t current) {
@@ -285,7 +279,7 @@ void SceneMessage::mapMovePos(ByteArray& msg) {
     }
     vo.direct(placed.facing);
     character->Trans().SetPosition(vo.pos);
-    if (Sources().clearSrvActQueue) Sources().clearSrvActQueue(*character);
+    Sources().clearSrvActQueue(*character);
 }
 
 void SceneMessage::mapJump(ByteArray& msg) {
@@ -407,12 +401,12 @@ void SceneMessage::mapResurrection(ByteArray& msg) {
     if (!character) return;
     if (character->animator) character->animator->Play("Idle", 0, 0.0f);
     if (character->fms) character->fms->changeStatus(CharacterStatusType::IDLE, false);
-    if (Sources().rebuildInfoBar) Sources().rebuildInfoBar(*character);
+    Sources().rebuildInfoBar(*character);
     character->resetRealPoint();
-    if (Sources().setRoleDied) Sources().setRoleDied(false);
+    Sources().setRoleDied(false);
     if (!character->isHero()) return;
-    if (Sources().showHpBar) Sources().showHpBar(*character);
-    if (Sources().playRoleEffect) Sources().playRoleEffect(kReviveEffect, character->GetGameObject());
+    Sources().showHpBar(*character);
+    Sources().playRoleEffect(kReviveEffect, character->GetGameObject());
     UpdateDanger();
 }
 
@@ -483,13 +477,13 @@ void SceneMessage::rolePkMode(ByteArray& msg) {
     if (!character || !character->characterVo) return;
     character->characterVo->pkMode = record.mode;
     if (!character->isHero()) {
-        if (Sources().rebuildInfoBar) Sources().rebuildInfoBar(*character);
+        Sources().rebuildInfoBar(*character);
         RefreshIdentity(*character);
         return;
     }
     const bool duel = character->characterVo->pkMode == 1;
     PopTips::ShowPopTips(duel ? "你已成功切换为对决模式" : "你已成功切换为和平模式");
-    if (Sources().setPVPMode) Sources().setPVPMode(duel);
+    Sources().setPVPMode(duel);
     NotifyFacade(NotificationConstant::ROLE_CHANGE_BATTLE_MODE_SEND_BACK);
     RebuildPlayerBars(*scene);
     RefreshAllIdentities();
@@ -503,7 +497,7 @@ void SceneMessage::mapChangeName(ByteArray& msg) {
     Character* character = Find(*scene, record.id, "mapChangeName");
     if (!character || !character->characterVo) return;
     character->characterVo->name(std::move(record.name));
-    if (Sources().showBarName) Sources().showBarName(*character);
+    Sources().showBarName(*character);
 }
 
 void SceneMessage::campGrade(ByteArray& msg) {
@@ -513,7 +507,7 @@ void SceneMessage::campGrade(ByteArray& msg) {
     Character* character = Find(*scene, record.id, "campGrade");
     if (!character || !character->characterVo) return;
     character->characterVo->grade = record.grade;
-    if (Sources().showBarName) Sources().showBarName(*character);
+    Sources().showBarName(*character);
 }
 
 void SceneMessage::campBroadcast(ByteArray& msg) {
@@ -525,8 +519,8 @@ void SceneMessage::campBroadcast(ByteArray& msg) {
     if (!character || !character->characterVo) return;
     character->characterVo->joinCamp = camp;
     character->characterVo->camp = camp;
-    if (Sources().showBarCamp) Sources().showBarCamp(*character, camp);
-    if (!character->isHero() && Sources().rebuildInfoBar) Sources().rebuildInfoBar(*character);
+    Sources().showBarCamp(*character, camp);
+    if (!character->isHero()) Sources().rebuildInfoBar(*character);
 }
 
 void SceneMessage::mapCanClick(ByteArray& msg) {

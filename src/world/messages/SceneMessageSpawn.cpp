@@ -12,15 +12,15 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
+#include "world/SpawnSources.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/RoleType.h"
-#include "world/scene/SceneCharacters.h"
-#include "world/scene/SceneController.h"
 #include "world/messages/SceneMessage.h"
 #include "world/messages/SpawnRecord.h"
-#include "world/SpawnSources.h"
+#include "world/scene/SceneCharacters.h"
+#include "world/scene/SceneController.h"
 
 namespace Message {
 
@@ -60,7 +60,7 @@ void HandlePlayer(SpawnRecord& record, SceneCharacters& scene) {
                        DebugUtil::INFO);
         scene.onHeroEnter(vo, vo->pos, glm::vec3(0, 0, 0));
         const SpawnSources& sources = SpawnSources::Instance();
-        if (sources.setWitnessABattle) sources.setWitnessABattle(record.spectator);
+        sources.setWitnessABattle(record.spectator);
         if (!record.spectator && scene.getCharacter(scene.heroUid())) {
             NotifyFacade(NotificationConstant::WITNESSABATTLEENTRANCE);
         }

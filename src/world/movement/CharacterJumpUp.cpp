@@ -11,9 +11,9 @@
 #include "util/math/MapUtil.h"
 #include "util/math/PhysicsUtil.h"
 #include "world/FrameClock.h"
+#include "world/PlayerSources.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Player.h"
-#include "world/PlayerSources.h"
 #include "world/scene/WorldLayers.h"
 
 namespace {
@@ -67,7 +67,7 @@ void CharacterJumpUp::enter() {
     } else if (player.jumpNum == kSprintJump) {
         player.isSprint = true;
         const PlayerSources& sources = PlayerSources::Instance();
-        if (hero && sources.startRadialBlur) sources.startRadialBlur(kSprintBlur, kSprintBlurSeconds);
+        if (hero) sources.startRadialBlur(kSprintBlur, kSprintBlurSeconds);
     }
     if (host::NavMeshAgent* agent = player.navMeshAgent.Get()) agent->SetEnabled(false);
 }

@@ -10,12 +10,12 @@
 #include "host/scene/Engine.h"
 #include "host/scene/Transform.h"
 #include "util/math/PhysicsUtil.h"
+#include "world/WorldSources.h"
 #include "world/characters/Character.h"
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
 #include "world/messages/SceneMoveRecords.h"
 #include "world/scene/WorldLayers.h"
-#include "world/WorldSources.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ void PlayerSynchrMachine::update() {
 void PlayerSynchrMachine::synMovePos() {
     // The joystick handler reports its own moves while it steers.
     const WorldSources& sources = WorldSources::Instance();
-    if (sources.isJoyStick && sources.isJoyStick()) return;
+    if (sources.isJoyStick()) return;
     sendPos(ProtocolIn::CMD_MAP_MOVE_POS);
 }
 

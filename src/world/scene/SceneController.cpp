@@ -9,6 +9,7 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/AssetBundleManagerSettings.h"
 #include "assets/ResourcesMgr.h"
+#include "assets/patch/UpdateGame.h"
 #include "base/log/DebugUtil.h"
 #include "base/singleton/TestReset.h"
 #include "core/bus/MessagerMgr.h"
@@ -29,6 +30,7 @@
 #include "host/scene/Scene.h"
 #include "host/scene/SceneManager.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/RichText.h"
 #include "host/widgets/Template.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/ActivityIndicator.h"
@@ -45,8 +47,10 @@
 #include "world/characters/RoleType.h"
 #include "world/effects/TweenEffectController.h"
 #include "world/gather/RobotController.h"
+#include "world/headbar/BuffMgr.h"
 #include "world/headbar/CharacterInfoBar.h"
 #include "world/headbar/CharacterInfoLayer.h"
+#include "world/headbar/HurtNumberMgr.h"
 #include "world/scene/SceneItemRootController.h"
 #include "world/scene/SceneMap.h"
 #include "world/scene/SceneObjectFactory.h"
@@ -149,8 +153,8 @@ void SceneController::Start() {
     if (!curScenePo) DebugUtil::log("SceneController Start() curScenePo为空！！", DebugUtil::ERROR);
     SceneSources& sources = SceneSources::Instance();
     host::GameObject& object = GetGameObject();
-    if (!sources.CameraController() && sources.addCameraController) sources.addCameraController(object);
-    if (sources.addBulletTime) sources.addBulletTime(object);
+    if (!sources.CameraController()) sources.addCameraController(object);
+    sources.addBulletTime(object);
     // The roots the characters, the scene sounds and the NPCs' speech hang under.
     if (!object.GetComponent<SceneItemRootController>()) object.AddComponent<SceneItemRootController>();
     GameApp::setup();
@@ -223,7 +227,7 @@ void SceneController::loadSceneFinished() {
     loadingFinished = true;
     isLoadSceneFinish = true;
     SceneSources& sources = SceneSources::Instance();
-    if (sources.setPlayingCG) sources.setPlayingCG(false);
+    sources.setPlayingCG(false);
 }
 
 void SceneController::onHeroEnter(std::shared_ptr<CharacterVo> characterVo, const glm::vec3& pos,
@@ -289,16 +293,18 @@ void SceneController::initHero(std::shared_ptr<CharacterVo> characterVo, const g
     hero_ = host::Handle<Hero>(made);
     addCharacter(*made);
     SceneSources& sources = SceneSources::Instance();
-    if (sources.initPools) sources.initPools();
-    if (sources.checkDangerEffect) sources.checkDangerEffect();
-    if (sources.switchThirdPersonCamera) sources.switchThirdPersonCamera();
+    HurtNumberMgr::getInstance().initNumberToPool();
+    HurtNumberMgr::getInstance().initNumberToPoolT();
+    BuffMgr::getInstance().initBuffToPool();
+    sources.checkDangerEffect();
+    sources.switchThirdPersonCamera();
     SoundUtil::clearAllPlaySound();
     if (curScenePo) SoundUtil::playBGM(curScenePo->music);
 }
 
 void SceneController::addShadowProjector() {
     SceneSources& sources = SceneSources::Instance();
-    const std::optional<int> quality = sources.quality ? sources.quality() : std::nullopt;
+    const std::optional<int> quality = sources.quality();
     if (!hero() || !quality || *quality <= 0 || shadowProjector || !curScenePo) return;
     const std::vector<std::string> angles = Split(curScenePo->shadowDirection, '|');
     const float a = angles.size() > 0 ? static_cast<float>(ToInt(angles[0])) : 0;
@@ -357,7 +363,7 @@ void SceneController::delayDoAction(bool watered) {
     SceneSources& sources = SceneSources::Instance();
     if (!watered) {
         NotifyFacade(NotificationConstant::ON_SCENE_LOADED, curScenePo ? std::any(*curScenePo) : std::any());
-        if (sources.backDownloadMini) sources.backDownloadMini();
+        if (UpdateGame* update = UpdateGame::Instance()) update->backDownloadMini();
     }
     if (SharedFacts::PlayingCG()) return;
     resumeAutoFind();
@@ -366,7 +372,7 @@ void SceneController::delayDoAction(bool watered) {
     if (BaseUIView* top = UIManager::getPeekView(); top && top->uiAssetName() == "MainUIPrefab")
         NotifyFacade(NotificationConstant::MAIN_UI_MOVE_UP, false);
     if (Hero* entered = hero()) {
-        if (sources.initHeroBarPos) sources.initHeroBarPos(*entered);
+        if (CharacterInfoBar* bar = entered->infoBar()) bar->initHeroBarPos();
         if (!autoFindVo) entered->checkFollowCaptain();
         if (!haloFlare) {
             host::GameObject* root = GetGameObject().Parent();
@@ -381,7 +387,7 @@ void SceneController::delayDoAction(bool watered) {
             }
         }
     }
-    const std::string followers = sources.mainTaskFollowNpcs ? sources.mainTaskFollowNpcs() : std::string();
+    const std::string followers = sources.mainTaskFollowNpcs();
     if (!followers.empty())
         MessagerMgr::getInstance().sendMessage(std::any(this), "NPC_FOLLOW_PLAYER",
                                                std::vector<std::any>{std::any(followers)});
@@ -409,7 +415,7 @@ void SceneController::clearSceneAllRes() {
     objDic.clear();
     if (shadowProjector) host::Engine::Destroy(*shadowProjector);
     shadowProjector = {};
-    if (sources.clearBulletTime) sources.clearBulletTime();
+    sources.clearBulletTime();
     TimerController::getInstance().clear();
     if (SharedFacts::PlayingCG()) MessagerMgr::getInstance().sendMessage(std::any(this), "STORY_SKIP");
     hero_ = {};
@@ -434,7 +440,7 @@ void SceneController::onLogout() {
 
 void SceneController::checkDisplayQuality() {
     SceneSources& sources = SceneSources::Instance();
-    const std::optional<int> quality = sources.quality ? sources.quality() : std::nullopt;
+    const std::optional<int> quality = sources.quality();
     if (!quality || !sources.applyQuality) return;
     switch (*quality) {
         case 0:
@@ -567,7 +573,7 @@ void SceneController::frameWork() {
     Hero* entered = hero();
     if (!entered) return;
     SceneSources& sources = SceneSources::Instance();
-    if (sources.updateServerBullets) sources.updateServerBullets();
+    sources.updateServerBullets();
     if (!SharedFacts::PlayingCG()) tapWork();
     CharacterMgr::getInstance().update();
     TimerController::getInstance().update();
@@ -587,7 +593,7 @@ void SceneController::frameWork() {
 
 void SceneController::stopStory(const std::any&, const MsgArgs*) {
     SceneSources& sources = SceneSources::Instance();
-    if (sources.stopStory) sources.stopStory();
+    sources.stopStory();
 }
 
 void SceneController::OnCheckFollowCaptain(const std::any&, const MsgArgs*) {
@@ -605,8 +611,10 @@ void SceneController::receiveChat(const std::any&, const MsgArgs* e) {
     const auto* chat = std::any_cast<std::pair<std::int64_t, std::string>>(line);
     if (!chat) return;
     Character* sender = getCharacterByRoleId(chat->first);
-    SceneSources& sources = SceneSources::Instance();
-    if (sender && sender->characterInfoBar && sources.showChatMsg) sources.showChatMsg(*sender, chat->second);
+    // Chat lines of players show as typed.
+    if (!sender || !sender->characterInfoBar) return;
+    if (CharacterInfoBar* bar = sender->infoBar())
+        bar->showChatMsg(host::RichText::Escape(chat->second), 5, 0, "");
 }
 
 void SceneController::npcFollowPlayer(const std::any&, const MsgArgs* e) {
@@ -629,17 +637,15 @@ void SceneController::followToPlayer(const std::any&, const MsgArgs* e) {
 }
 
 void SceneController::onChangeAvatar(const std::any&, const MsgArgs*) {
-    SceneSources& sources = SceneSources::Instance();
-    if (Hero* entered = hero(); entered && sources.resetHeroMaterial) sources.resetHeroMaterial(*entered);
+    if (Hero* entered = hero()) entered->resetHeroMaterial();
 }
 
 void SceneController::onShowIconByName(const std::any&, const MsgArgs* e) {
     const std::any* value = Param(e, 0);
     const bool* show = value ? std::any_cast<bool>(value) : nullptr;
     Hero* entered = hero();
-    SceneSources& sources = SceneSources::Instance();
-    if (show && entered && entered->characterInfoBar && sources.showWineIcon)
-        sources.showWineIcon(*entered, *show);
+    if (!show || !entered || !entered->characterInfoBar) return;
+    if (CharacterInfoBar* bar = entered->infoBar()) bar->showIconByName("wine_2", *show);
 }
 
 void SceneController::ResetForTests() {

@@ -26,17 +26,17 @@
 #include "ui/operation/GeneralOperationBox.h"
 #include "ui/tips/PopTips.h"
 #include "util/sound/SoundUtil.h"
+#include "world/HeroSources.h"
+#include "world/SceneSources.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/Hero.h"
-#include "world/HeroSources.h"
 #include "world/characters/Horse.h"
 #include "world/characters/RoleType.h"
+#include "world/effects/TweenEffectController.h"
+#include "world/messages/SceneMessage.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneItemRootController.h"
-#include "world/messages/SceneMessage.h"
-#include "world/SceneSources.h"
-#include "world/effects/TweenEffectController.h"
 #include "world/scene/WorldLayers.h"
 
 namespace {
@@ -88,7 +88,7 @@ bool FollowsCaptain() {
     return team && team->self && !team->self->IsCaptain && team->self->IsFollow;
 }
 
-bool JumpsPaths(std::int32_t taskId) { return Sources().taskFlyWay && Sources().taskFlyWay(taskId) == 1; }
+bool JumpsPaths(std::int32_t taskId) { return Sources().taskFlyWay(taskId) == 1; }
 
 std::vector<std::string> Split(const std::string& text, char by) {
     std::vector<std::string> parts;
@@ -309,7 +309,7 @@ void SceneController::sendTeleportScene(std::int32_t sceneId, std::int32_t) {
         controller->teleportThrough(point);
     } else if (nearest) {
         controller->teleportThrough(*nearest);
-        if (Sources().restartAutoExecTask) Sources().restartAutoExecTask();
+        Sources().restartAutoExecTask();
     } else if (autoFindVo) {
         NetMgr::Instance().SendRequest(ProtocolIn::CMD_MAP_BACK_SCENE_BORN, RequestList{});
     }
@@ -350,7 +350,7 @@ void SceneController::findFoadFinished() {
                 const Character* player = getCharacterByRoleId(followRoleId);
                 if (player &&
                     Horizontal(player->Trans().Position(), walker->Trans().Position()) <= kGiftDistance) {
-                    if (Sources().requestGivePower) Sources().requestGivePower();
+                    Sources().requestGivePower();
                     followRoleId = 0;
                 } else {
                     ByteArray query = ByteArray::Create(ProtocolIn::CMD_MAP_QUERY_POS);
@@ -400,7 +400,7 @@ void SceneController::greetNpc(const AutoFindVo& request) {
 
 void SceneController::resetHeroMove() {
     if (autoFindVo) ClosePathPrompt();
-    if (Sources().clearParkourAutoFind) Sources().clearParkourAutoFind();
+    Sources().clearParkourAutoFind();
     autoFindVo.reset();
     targetTransmitPo.reset();
     if (Hero* walker = hero()) {

@@ -18,6 +18,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
+#include "role/RoleInfoProxy.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "ui/press/UIHelper.h"
 #include "ui/screen/UIManager.h"
@@ -103,8 +104,8 @@ glm::vec3 PointOf(const TransmitPo& point) { return Centimetres(point.posX, poin
 constexpr float kSamePoint = 1e-3f;
 
 std::int32_t HeroLevel() {
-    SceneSources& sources = SceneSources::Instance();
-    return sources.roleLevel ? sources.roleLevel() : 0;
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    return role ? role->roleBaseInfo().level : 0;
 }
 
 // The level the scene needs; an unknown scene cannot be entered.
@@ -180,7 +181,7 @@ void SceneController::rayControl() {
                            me->characterVo->pkMode == 1) {
                     setSelectTarger(first, false);
                 }
-            } else if (lonePlayer && sources.isEnemy && sources.isEnemy(*lonePlayer).value_or(false)) {
+            } else if (lonePlayer && sources.isEnemy(*lonePlayer).value_or(false)) {
                 setSelectTarger(lonePlayer, false);
             } else {
                 std::vector<std::shared_ptr<CharacterVo>> offered = npcs;
@@ -203,7 +204,7 @@ void SceneController::rayControl() {
                 } else if (type == RoleType::COLLECTION && row &&
                            row->subType == RoleType::EVENT_COLLECTION) {
                     return;
-                } else if (sources.isMarryMajorCharacter && sources.isMarryMajorCharacter()) {
+                } else if (sources.isMarryMajorCharacter()) {
                     return;
                 } else if (row) {
                     monsterTemplateId = tapped->characterVo->monsterTemplateId;
@@ -221,7 +222,7 @@ void SceneController::rayControl() {
         if (rayIsMove && heroIsMove) {
             rayIsMove = false;
             const WorldSources& world = WorldSources::Instance();
-            if (!(world.isJoyStick && world.isJoyStick())) {
+            if (!(world.isJoyStick())) {
                 const glm::vec3 point = found->hit.point;
                 me->stopContinueMove();
                 me->findRoad(point, 0);
@@ -251,7 +252,7 @@ void SceneController::PlayClickGroundEffect(const glm::vec3& vec) {
     }
     m_clickEffect->GetTransform().SetPosition(vec);
     SceneSources& sources = SceneSources::Instance();
-    if (sources.playEffect) sources.playEffect(*m_clickEffect, false, 1);
+    sources.playEffect(*m_clickEffect, false, 1);
 }
 
 // Selection
@@ -268,9 +269,8 @@ void SceneController::setSelectTarger(Character* character, bool isFriend) {
         selectCharacter = host::Handle<Character>(*character);
     }
     SceneSources& sources = SceneSources::Instance();
-    if (sources.setBattleTarget) sources.setBattleTarget(character, isFriend);
-    const std::optional<bool> enemy =
-        character && sources.isEnemy ? sources.isEnemy(*character) : std::optional<bool>();
+    sources.setBattleTarget(character, isFriend);
+    const std::optional<bool> enemy = character ? sources.isEnemy(*character) : std::optional<bool>();
     const bool isMonster = dynamic_cast<Monster*>(character) != nullptr;
     host::Handle<SceneController> self(this);
     if (!character || isMonster || !enemy || (!isFriend && *enemy)) {
@@ -291,7 +291,7 @@ void SceneController::setSelectTarger(Character* character, bool isFriend) {
         }
     } else {
         const std::int32_t career = me->characterVo ? me->characterVo->clanId : 0;
-        if (sources.showFriendSelectFrame && sources.showFriendSelectFrame(*character, curUid, career)) {
+        if (sources.showFriendSelectFrame(*character, curUid, career)) {
             if (!selectFriendEffect) {
                 if (!friendEffectLoading_) {
                     friendEffectLoading_ = true;

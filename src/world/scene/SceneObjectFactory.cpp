@@ -298,7 +298,7 @@ Hero* SceneObjectFactory::createHero(std::shared_ptr<CharacterVo> characterVo, c
             if (setCameraTarget) {
                 DebugUtil::log("createHero() 设置摄像机目标", DebugUtil::INFO);
                 const SceneSources& sources = SceneSources::Instance();
-                if (sources.setCameraTarget) sources.setCameraTarget(target->Trans());
+                sources.setCameraTarget(target->Trans());
             }
             ResourcesMgr::getInstance().preLoadBattleEffect();
             NotifyFacade(NotificationConstant::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CLOSE);
@@ -423,7 +423,7 @@ Character* SceneObjectFactory::createStoryRole(std::int32_t storyId, std::shared
                                                std::function<void(std::int32_t)> callback) {
     if (!characterVo) return nullptr;
     const SceneSources& sources = SceneSources::Instance();
-    host::GameObject* root = sources.storyRoot ? sources.storyRoot() : nullptr;
+    host::GameObject* root = sources.storyRoot();
     host::GameObject& object = host::GameObject::Create("stroyModel_" + std::to_string(storyId), root);
     object.SetLayer(WorldLayers::CHARACTER);
     object.SetActive(false);

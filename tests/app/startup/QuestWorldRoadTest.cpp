@@ -142,7 +142,7 @@ TEST_F(QuestWorldRoad, TheVillagersHeadBarShowsNoStoryMarkForTheHeldWalkAndTalkT
     // The held main-line task ends at the villager, but is no story task: over many refreshes of
     // the bar (every tenth frame) the mark stays down.
     EXPECT_EQ(Tasks().GetTaskVO(QuestDesk::kMainLine)->GetNewTaskPo()->endNpcId, 212000102);
-    ASSERT_TRUE(HeadBarSources::Instance().hasStoryTaskEndingAt);
+    ASSERT_TRUE(HeadBarSources::Instance().hasStoryTaskEndingAt.Filled());
     for (int i = 0; i < 6; ++i) {
         Frames(10);
         EXPECT_FALSE(bar.taskSymbolIocn->GetGameObject().ActiveSelf());

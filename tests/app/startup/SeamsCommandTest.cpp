@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <regex>
@@ -43,8 +44,9 @@ struct Listing {
     std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> empty;
     // (owner, entry) to the file and line that filled it, of the filled entries.
     std::map<std::pair<std::string, std::string>, std::string> where;
-    // Provider name to "built" or "not-built".
+    // Provider name to "built" or "not-built", and to the folder under src/ that fills its entries.
     std::map<std::string, std::string> providers;
+    std::map<std::string, std::string> folders;
     std::size_t entryLines = 0;
     std::size_t emptyLines = 0;
 };
@@ -63,6 +65,7 @@ Listing RunSeams(int& status) {
             listing.empty[{w[1], w[2]}] = {w[3], w[4]};
         } else if (w.size() >= 4 && w[0] == "provider") {
             listing.providers[w[1]] = w[3];
+            listing.folders[w[1]] = w[2];
         }
     }
     return listing;
@@ -145,7 +148,7 @@ TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
     const Listing& seams = listing();
     const std::vector<std::pair<std::pair<std::string, std::string>, std::pair<std::string, std::string>>>
         rows = {
-            {{"WorldSources", "showTip"}, {"ui", "filled"}},
+            {{"WorldSources", "playCameraPath"}, {"cutscenes", "filled"}},
             {{"RoleNeighbours", "getRoleEquip"}, {"items", "filled"}},
             {{"ChatBarNeighbours", "currentScene"}, {"world", "filled"}},
             {{"UIAssetSeams", "loadUiText"}, {"assets", "filled"}},
@@ -162,6 +165,63 @@ TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
     }
     EXPECT_EQ(seams.providers.at("world"), "built");
     EXPECT_EQ(seams.providers.at("cutscenes"), "built");
+}
+
+// The folder under src/ of each owner's header, found by its declaration.
+std::map<std::string, std::string> OwnerFolders() {
+    namespace fs = std::filesystem;
+    const fs::path root(CLIENT_SOURCE_DIR);
+    const std::regex declaration(R"(struct\s+(\w+)\s*:\s*SeamOwner<\1>)");
+    std::map<std::string, std::string> folders;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(root / "src")) {
+        if (!file.is_regular_file() || file.path().extension() != ".h") continue;
+        std::ifstream in(file.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (text.find("SeamOwner<") == std::string::npos) continue;
+        for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it)
+            folders[(*it)[1].str()] = fs::relative(file.path().parent_path(), root).generic_string() + "/";
+    }
+    return folders;
+}
+
+// An entry is filled by its provider's own registration, or by src/registry/ where neither side may
+// include the other: never by the asker nor by a third subsystem. The owners declared under the
+// HUD and the features are still moving to that rule; their exceptions are printed, the others fail.
+TEST_F(SeamsCommandTest, EveryEntryIsFilledInItsProvidersFolderOrTheRegistry) {
+    const Listing& seams = listing();
+    const std::map<std::string, std::string> owners = OwnerFolders();
+    ASSERT_FALSE(owners.empty());
+    // Entries of the world that tests still answer through the seam; their callers are to ask the
+    // role model, the static data, the world's own model load and the asset manager directly.
+    const std::set<std::pair<std::string, std::string>> stillMoving = {
+        {"HeadBarSources", "heldTitleKind"}, {"HeadBarSources", "titleRow"},
+        {"WorldSources", "monsterRow"},      {"CharacterMgrSeams", "loadModel"},
+        {"PreviewSources", "createWeapon"},  {"PreviewSources", "getResourcePo"},
+    };
+    std::string misplaced, moving;
+    std::size_t checked = 0;
+    for (const auto& [key, where] : seams.where) {
+        const auto owner = owners.find(key.first);
+        ASSERT_NE(owner, owners.end()) << "no declaration of " << key.first;
+        const std::string& provider = seams.entries.at(key).first;
+        ASSERT_TRUE(seams.folders.count(provider)) << provider;
+        const std::string folder = "src/" + seams.folders.at(provider) + "/";
+        const std::string file = where.substr(0, where.rfind(':'));
+        ++checked;
+        if (file.rfind(folder, 0) == 0 || file.rfind("src/registry/", 0) == 0) continue;
+        const std::string line =
+            "\n  " + key.first + ' ' + key.second + " (" + provider + ", " + folder + ") filled at " + where;
+        const std::string& declared = owner->second;
+        if (declared.rfind("src/hud/", 0) == 0 || declared.rfind("src/features/", 0) == 0 ||
+            declared.rfind("src/registry/", 0) == 0 || stillMoving.count(key))
+            moving += line;
+        else
+            misplaced += line;
+    }
+    EXPECT_GT(checked, 0u);
+    if (!moving.empty())
+        std::cout << "entries filled outside their provider's folder (moving):" << moving << '\n';
+    EXPECT_TRUE(misplaced.empty()) << "entries filled outside their provider's folder:" << misplaced;
 }
 
 // Tests, benchmarks and fuzz targets give a seam their own answer through SeamOverride only (the

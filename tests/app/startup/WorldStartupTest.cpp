@@ -6,10 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include "core/facts/SharedFacts.h"
 #include "WorldStartup.h"
 #include "base/singleton/TestReset.h"
+#include "core/bus/MsgHandler.h"
 #include "core/facade/ClassCatalog.h"
+#include "core/facts/SharedFacts.h"
 #include "registry/RegisterAllClasses.h"
 
 #include "host/scene/Clock.h"
@@ -21,13 +22,13 @@
 #include "host/widgets/Template.h"
 #include "login/flow/UserProxy.h"
 #include "role/RoleNeighbours.h"
+#include "world/SceneSources.h"
+#include "world/WorldSources.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/RoleType.h"
-#include "world/scene/SceneController.h"
-#include "world/SceneSources.h"
-#include "world/WorldSources.h"
 #include "world/headbar/CharacterInfoBar.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -78,27 +79,22 @@ TEST_F(WorldStartupTest, TheLayersAndTemplateComponentsAreThere) {
 TEST_F(WorldStartupTest, TheSeamsAnswerFromTheBuiltSubsystems) {
     const WorldSources& world = WorldSources::Instance();
     SceneSources& scene = SceneSources::Instance();
-    ASSERT_FALSE(world.heroUid);
+    ASSERT_FALSE(world.heroUid.Filled());
     Register();
-    EXPECT_TRUE(world.notify);
-    EXPECT_TRUE(world.showTip);
-    EXPECT_TRUE(world.monsterRow);
-    EXPECT_TRUE(scene.backDownloadMini);
+    EXPECT_TRUE(world.monsterRow.Filled());
 
     SceneController::curUid = 7001;
     EXPECT_EQ(world.HeroUid(), 7001);
     EXPECT_EQ(world.MonsterRow(300001), nullptr) << "no table, no row";
-    ASSERT_TRUE(scene.roleLevel);
-    EXPECT_EQ(scene.roleLevel(), 0) << "no facade, no role";
-    ASSERT_TRUE(SharedFacts::Instance().isSelectRole);
+    ASSERT_TRUE(SharedFacts::Instance().isSelectRole.Filled());
     UserProxy::isSelectRole = true;
     EXPECT_TRUE(SharedFacts::SelectingRole());
     UserProxy::isSelectRole = false;
     EXPECT_FALSE(SharedFacts::SelectingRole());
     // The cutscene player answers: no cutscene plays.
-    ASSERT_TRUE(SharedFacts::Instance().isPlayingCG);
+    ASSERT_TRUE(SharedFacts::Instance().isPlayingCG.Filled());
     EXPECT_FALSE(SharedFacts::PlayingCG());
-    ASSERT_TRUE(scene.quality);
+    ASSERT_TRUE(scene.quality.Filled());
     EXPECT_EQ(scene.quality(), std::nullopt) << "no facade, no settings";
 
     // The role model's world part: without a map there is no hero, whatever curUid says.
@@ -113,17 +109,21 @@ namespace {
 
 TEST_F(WorldStartupTest, APlayersChatLineReachesTheHeadBarAsTyped) {
     Register();
+    SceneController& scene = host::GameObject::Create("SceneController").AddComponent<SceneController>();
     host::GameObject& object = host::GameObject::Create("speaker");
     Character& speaker = object.AddComponent<Character>();
     speaker.characterVo = std::make_shared<CharacterVo>();
     speaker.characterVo->type = RoleType::NPC;
+    speaker.characterVo->roleId = 880001;
+    scene.addCharacter(speaker);
     host::GameObject& barObject = host::GameObject::Create("bar");
     CharacterInfoBar& bar = barObject.AddComponent<CharacterInfoBar>();
     bar.character = &speaker;
     speaker.characterInfoBar = &barObject;
     const std::string line = "hi</color><quad name=100/>";
-    ASSERT_TRUE(SceneSources::Instance().showChatMsg);
-    SceneSources::Instance().showChatMsg(speaker, line);
+    MsgArgs chat;
+    chat.paramList.emplace_back(std::pair<std::int64_t, std::string>(880001, line));
+    scene.receiveChat({}, &chat);
     EXPECT_EQ(bar.txtChatMsg->text, "<color=#d1f4ff>" + host::RichText::Escape(line) + "</color>");
     // The crafted picture does not count as a big emoticon: the bubble keeps its background.
     EXPECT_TRUE(bar.chatMsgBg->GetGameObject().ActiveSelf());

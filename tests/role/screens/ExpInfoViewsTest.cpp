@@ -11,10 +11,10 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/UiDriver.h"
 #include "role/ResourcePointProxy.h"
-#include "role/screens/attribute/ExpSysInfoView.h"
-#include "role/screens/attribute/ExpTipPointerEventHandler.h"
 #include "role/screens/RoleScreenNeighbours.h"
 #include "role/screens/Text_Item.h"
+#include "role/screens/attribute/ExpSysInfoView.h"
+#include "role/screens/attribute/ExpTipPointerEventHandler.h"
 #include "ui/list/MultiSizeCellPool.h"
 
 namespace {
@@ -120,7 +120,7 @@ TEST_F(ExpInfoViewsTest, TheServerLevelEntryNamesTheLevelAndTheDays) {
 TEST_F(ExpInfoViewsTest, ThePanelHandsTheServerLevelOnThroughItsNeighbour) {
     ExpSysInfoView::InstallForPanel();
     host::GameObject& popup = Make("ExpSysInfo", layer);
-    ASSERT_TRUE(RoleScreenNeighbours::Instance().expSysSetDatas);
+    ASSERT_TRUE(RoleScreenNeighbours::Instance().expSysSetDatas.Filled());
     RoleScreenNeighbours::Instance().expSysSetDatas(popup, std::any(ExpValueTable{{"lv", 5}, {"days", 2}}));
     ASSERT_NE(popup.GetComponent<ExpSysInfoView>(), nullptr);
     EXPECT_EQ(popup.GetComponent<ExpSysInfoView>()->m_MRender->GetDataProvider().size(), 3u);

@@ -14,15 +14,15 @@
 #include "host/scene/GameObject.h"
 #include "tests/world/gather/GatherFixture.h"
 #include "ui/operation/GeneralOperationBox.h"
-#include "world/movement/AutoFindVo.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/Hero.h"
 #include "world/characters/NPC.h"
 #include "world/characters/RoleType.h"
-#include "world/scene/SceneController.h"
 #include "world/gather/GatherSources.h"
 #include "world/gather/SceneControllerMgr.h"
+#include "world/movement/AutoFindVo.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -196,10 +196,9 @@ TEST_F(GatheringTest, TheScriptedStoneShowsTheGuardHidesThePhantomAndHandsTheCar
     NPC& phantom = AddObject(8702, RoleType::NPC, kPhantom, {6, 0, 5});
     AddObject(8700, RoleType::COLLECTION, kStone, {2, 0, 2.5f});
     GatherSources& sources = GatherSources::Instance();
-    std::vector<std::pair<NPC*, bool>> shows, airShows;
+    guard.m_show = false;
+    phantom.m_airShow = true;
     std::vector<std::int32_t> weapons;
-    seams.Set(sources.setNpcShow, [&](NPC& npc, bool show) { shows.emplace_back(&npc, show); });
-    seams.Set(sources.setNpcAirShow, [&](NPC& npc, bool show) { airShows.emplace_back(&npc, show); });
     seams.Set(sources.setStoryWeaponResId, [&](std::int32_t weapon) { weapons.push_back(weapon); });
     std::vector<std::int32_t> heroEffects;
     seams.Set(SceneSources::Instance().playRoleEffect,
@@ -207,8 +206,10 @@ TEST_F(GatheringTest, TheScriptedStoneShowsTheGuardHidesThePhantomAndHandsTheCar
                   if (&on == &hero.GetGameObject()) heroEffects.push_back(resId);
               });
     controller->collectionFinished(8700, -2);
-    EXPECT_EQ(shows, (std::vector<std::pair<NPC*, bool>>{{&guard, true}}));
-    EXPECT_EQ(airShows, (std::vector<std::pair<NPC*, bool>>{{&phantom, false}}));
+    EXPECT_TRUE(guard.m_show);
+    EXPECT_FALSE(phantom.m_airShow);
+    EXPECT_FALSE(phantom.m_show) << "only the guard is shown";
+    EXPECT_TRUE(guard.m_airShow) << "only the phantom's air show changes";
     EXPECT_FALSE(phantom.visibel);
     EXPECT_EQ(heroEffects, std::vector<std::int32_t>{80245});
     EXPECT_EQ(weapons, std::vector<std::int32_t>{301}) << "the second career's weapon";

@@ -179,7 +179,7 @@ void MainDungeonWuZhengQinAccountMediator::FillItems(MainDungeonWuZhengQinAccoun
         if (!cell) cell = &host::GameObject::Create(kCellTemplate, &parent);
         const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(pair.itemId);
         if (type == kSevenDaysType && row && row->type == kResourceItemType) {
-            if (items.updateItemCellView) items.updateItemCellView(*cell, pair.itemId, std::nullopt);
+            items.updateItemCellView(*cell, pair.itemId, std::nullopt);
         } else if (items.UpdateItemCellView2) {
             items.UpdateItemCellView2(*cell, pair.itemId, pair.count, false);
         }

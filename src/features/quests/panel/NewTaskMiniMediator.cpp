@@ -76,10 +76,7 @@ bool Stacked(std::stack<std::int32_t> stack, std::int32_t id) {
 }
 
 // The groom or bride of a running wedding parade, who is told so.
-bool Parading() {
-    const auto& parade = KitLiteSources::Instance().isMarryMajorCharacterDemenstrationCheck;
-    return parade && parade(true);
-}
+bool Parading() { return KitLiteSources::Instance().isMarryMajorCharacterDemenstrationCheck(true); }
 
 bool AutoExecuting(std::int32_t id) {
     const std::shared_ptr<NewTaskFinishCondi> executor = NewTaskFinishCondi::Find(id);

@@ -132,8 +132,7 @@ void TeamProxy::RequestInvite(std::int32_t teamID, std::int64_t roleID, const st
 
 // The bride and groom of a running wedding parade cannot leave by any path; the parade tips why.
 void TeamProxy::RequestLeaveTeam(std::int32_t teamID, std::int64_t roleID, bool isForce) {
-    const auto& parade = KitLiteSources::Instance().isMarryMajorCharacterDemenstrationCheck;
-    if (parade && parade(true)) return;
+    if (KitLiteSources::Instance().isMarryMajorCharacterDemenstrationCheck(true)) return;
     if (!OperationGuard()) return;
     if (isForce) {
         LeaveStep(teamID, roleID);

@@ -40,8 +40,7 @@ void Tip(const std::string& text) { PopTips::ShowPopTips(text); }
 }  // namespace
 
 bool TeamPlatMediator::Parade() const {
-    const auto& check = KitLiteSources::Instance().isMarryMajorCharacterDemenstrationCheck;
-    return check && check(true);
+    return KitLiteSources::Instance().isMarryMajorCharacterDemenstrationCheck(true);
 }
 
 void TeamPlatMediator::AddUiEvent() {

@@ -24,10 +24,8 @@ void SystemOpenView::showSystemOpen(const GameSystemVO& vo, bool isTakeReward, s
     txtTittle->text = isTakeReward ? "已经开启" : "即将开启";
     host::GameObject& root = itemRoot->GetGameObject();
     while (root.ChildCount() > 0) host::Engine::DestroyImmediate(root.GetChild(root.ChildCount() - 1));
-    const auto& makeCell = UnlockNeighbours::Instance().makeRewardCell;
     for (const auto& item : vo.showListItem) {
-        if (!makeCell) break;
-        if (host::GameObject* cell = makeCell(root, item.id, item.value)) {
+        if (host::GameObject* cell = UnlockNeighbours::Instance().makeRewardCell(root, item.id, item.value)) {
             cell->GetTransform().SetLocalPosition(glm::vec3(0));
             cell->GetTransform().SetLocalScale(glm::vec3(1));
         }
