@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "host/log/Secret.h"
+#include "login/channels/ChannelUserInfo.h"
+#include "login/channels/SDKInterface.h"
+#include "login/channels/StoreChannelRow.h"
+
+// The adapter of the store channels that differ only in their row: the channel's names, its exit
+// call, how its login message reads and which fields its payment passes. Login and logout are the
+// channel's "login" and "logout"; each call is preceded by a log line naming the adapter.
+template <const StoreChannelRow& Row>
+class StoreChannelSDK : public SDKInterface {
+public:
+    static constexpr const char* CHANNEL = Row.channel;
+    static constexpr const StoreChannelRow& row = Row;
+
+    std::string channelId() override { return Row.channelId; }
+    std::string getAuthChannel() override;
+    bool showReGm() override { return Row.showReGm; }
+    void login() override;
+    void getHost() override { login(); }
+    void logout() override;
+    void exit() override;
+    void createRole() override;
+    void enterGame() override;
+    void getOrder(int id) override;
+    void pay(int id, const std::string& orderId, const std::string& ext) override;
+    void onTokenVerify(const std::any& param) override;
+    void onLogout(const std::string& param) override;
+    void onSwitchAccount(const std::any& param) override;
+    host::Secret getAuthInfo() override;
+
+    // The login as the channel delivered it: token (and uid) from a text, or the user record.
+    host::Secret token;
+    std::string uid;
+    std::optional<ChannelUserInfo> _userInfo;
+
+private:
+    bool Store(const std::any& param, bool switched);
+    void Forget();
+    void ReportRole();
+};
