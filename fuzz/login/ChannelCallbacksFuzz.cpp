@@ -12,7 +12,6 @@
 
 #include "fuzz/FreshProcess.h"
 #include "host/log/Secret.h"
-#include "login/channels/AmigoSDK.h"
 #include "login/channels/Android360SDK.h"
 #include "login/channels/AuthInfoVo.h"
 #include "login/channels/ChannelServices.h"

@@ -8,6 +8,7 @@ namespace StoreChannelRows {
 
 using enum ChannelLoginForm;
 using enum ChannelPayArg;
+using ChannelAuth = ChannelAuthForm;
 
 // The Aligames store (UC). Login: the token in the first part.
 inline constexpr StoreChannelRow AligamesSDK{
@@ -31,7 +32,7 @@ inline constexpr StoreChannelRow DuoKuSDK{
     .login = UidAndToken,
     .switchesAccount = true,
     .logoutForgetsLogin = true,
-    .authNamesAccount = true,
+    .auth = ChannelAuth::Account,
     .pay = {OrderId, Price, TitleName, Des},
     .payArgs = 4,
 };
@@ -57,7 +58,7 @@ inline constexpr StoreChannelRow M4399SDK{
     .exitCall = "requestExit",
     .login = UserRecord,
     .switchesAccount = true,
-    .authNamesAccount = true,
+    .auth = ChannelAuth::Account,
     .authNamesUser = true,
     .roleReport = ChannelRoleReport::SetServer,
     .pay = {OrderId, Price, TitleName},
@@ -85,9 +86,52 @@ inline constexpr StoreChannelRow JinLiSDK{
     .exitCall = "requestExit",
     .login = UserRecord,
     .switchesAccount = true,
-    .authNamesAccount = true,
+    .auth = ChannelAuth::Account,
     .pay = {OrderId, TitleName, Price},
     .payArgs = 3,
+};
+
+// Vivo's store. Login: "userName|openId|authToken". Its payment reads the order answer's extra
+// text (VivoSDK).
+inline constexpr StoreChannelRow VivoSDK{
+    .name = "VivoSDK",
+    .channel = "vivo",
+    .channelId = "vivo_android",
+    .channelKey = 2158,
+    .logsCalls = false,
+    .login = NameAccountToken,
+    .auth = ChannelAuth::SignedAccount,
+    .roleReport = ChannelRoleReport::SetRoleData,
+};
+
+// Lenovo's store. Login: the whole text is the token, which is also the account and its name. Its
+// payment refuses an amount of nothing with a tip (LenovoSDK).
+inline constexpr StoreChannelRow LenovoSDK{
+    .name = "LenovoSDK",
+    .channel = "lenovo",
+    .channelId = "lenovo_android",
+    .channelKey = 2160,
+    .logsCalls = false,
+    .login = WholeText,
+    .auth = ChannelAuth::SignedAccount,
+    .authDeviceIsOne = true,
+    .roleReport = ChannelRoleReport::SetRoleData,
+};
+
+// The second Gionee (Amigo) adapter, complete beside JinLiSDK; no platform id chooses it. Login:
+// "playerId|userId|amigoToken".
+inline constexpr StoreChannelRow AmigoSDK{
+    .name = "AmigoSDK",
+    .channel = "amigo",
+    .channelId = "amigo_android",
+    .channelKey = 2159,
+    .logsCalls = false,
+    .login = NameAccountToken,
+    .auth = ChannelAuth::SignedAccount,
+    .authDeviceIsOne = true,
+    .roleReport = ChannelRoleReport::SetRoleData,
+    .pay = {TitleName, Des, Price, Signature, OrderId},
+    .payArgs = 5,
 };
 
 }  // namespace StoreChannelRows
@@ -98,6 +142,7 @@ using MZSDK = StoreChannelSDK<StoreChannelRows::MZSDK>;
 using M4399SDK = StoreChannelSDK<StoreChannelRows::M4399SDK>;
 using CoolpadSDK = StoreChannelSDK<StoreChannelRows::CoolpadSDK>;
 using JinLiSDK = StoreChannelSDK<StoreChannelRows::JinLiSDK>;
+using AmigoSDK = StoreChannelSDK<StoreChannelRows::AmigoSDK>;
 
 // Built once, in StoreChannelSDK.cpp.
 extern template class StoreChannelSDK<StoreChannelRows::AligamesSDK>;
@@ -106,3 +151,6 @@ extern template class StoreChannelSDK<StoreChannelRows::MZSDK>;
 extern template class StoreChannelSDK<StoreChannelRows::M4399SDK>;
 extern template class StoreChannelSDK<StoreChannelRows::CoolpadSDK>;
 extern template class StoreChannelSDK<StoreChannelRows::JinLiSDK>;
+extern template class StoreChannelSDK<StoreChannelRows::VivoSDK>;
+extern template class StoreChannelSDK<StoreChannelRows::LenovoSDK>;
+extern template class StoreChannelSDK<StoreChannelRows::AmigoSDK>;

@@ -9,13 +9,14 @@
 #include "login/channels/ChannelServices.h"
 #include "login/channels/StoreChannelRows.h"
 #include "login/channels/StoreChannelSettings.h"
+#include "util/string/StringUtil.h"
 
 using namespace ChannelServices;
 
 namespace {
 
-void LogCall(const char* adapter, const char* operation) {
-    DebugUtil::log(std::string("----------") + adapter + "." + operation + "()");
+void LogCall(const StoreChannelRow& row, const char* operation) {
+    if (row.logsCalls) DebugUtil::log(std::string("----------") + row.name + "." + operation + "()");
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ std::string StoreChannelSDK<Row>::getAuthChannel() {
 
 template <const StoreChannelRow& Row>
 void StoreChannelSDK<Row>::login() {
-    LogCall(Row.name, "login");
+    LogCall(Row, "login");
     CallAndroid("login");
 }
 
@@ -37,33 +38,46 @@ void StoreChannelSDK<Row>::logout() {
     if (Row.logoutForgetsLogin) {
         token = {};
         uid.clear();
+        userName.clear();
         _userInfo.reset();
     }
-    LogCall(Row.name, "logout");
+    LogCall(Row, "logout");
     CallAndroid("logout");
 }
 
 template <const StoreChannelRow& Row>
 void StoreChannelSDK<Row>::exit() {
-    LogCall(Row.name, "exit");
+    if (!Row.exitCall) {
+        SDKInterface::exit();
+        return;
+    }
+    LogCall(Row, "exit");
     CallAndroid(Row.exitCall);
 }
 
 template <const StoreChannelRow& Row>
-void StoreChannelSDK<Row>::ReportRole() {
-    if (Row.roleReport != ChannelRoleReport::SetServer) return;
-    LogCall(Row.name, "setServer");
-    CallAndroid("setServer", {std::to_string(StoredServer().id)});
+void StoreChannelSDK<Row>::ReportRole(bool entering) {
+    switch (Row.roleReport) {
+        case ChannelRoleReport::None:
+            break;
+        case ChannelRoleReport::SetServer:
+            LogCall(Row, "setServer");
+            CallAndroid("setServer", {std::to_string(StoredServer().id)});
+            break;
+        case ChannelRoleReport::SetRoleData:
+            if (entering) SendRoleData();
+            break;
+    }
 }
 
 template <const StoreChannelRow& Row>
 void StoreChannelSDK<Row>::createRole() {
-    ReportRole();
+    ReportRole(false);
 }
 
 template <const StoreChannelRow& Row>
 void StoreChannelSDK<Row>::enterGame() {
-    ReportRole();
+    ReportRole(true);
 }
 
 template <const StoreChannelRow& Row>
@@ -134,7 +148,8 @@ template <const StoreChannelRow& Row>
 bool StoreChannelSDK<Row>::Store(const std::any& param, bool switched) {
     const std::string adapter = Row.name;
     switch (Row.login) {
-        case ChannelLoginForm::FirstPart: {
+        case ChannelLoginForm::FirstPart:
+        case ChannelLoginForm::WholeText: {
             const std::optional<host::Secret> text = LoginText(param);
             if (!text) {
                 DebugUtil::log(
@@ -142,7 +157,8 @@ bool StoreChannelSDK<Row>::Store(const std::any& param, bool switched) {
                     DebugUtil::ERROR);
                 return false;
             }
-            token = host::Secret(Split(text->Reveal(), '|')[0]);
+            token = Row.login == ChannelLoginForm::WholeText ? *text
+                                                             : host::Secret(Split(text->Reveal(), '|')[0]);
             break;
         }
         case ChannelLoginForm::UidAndToken: {
@@ -155,6 +171,19 @@ bool StoreChannelSDK<Row>::Store(const std::any& param, bool switched) {
             }
             uid = parts[0];
             token = host::Secret(parts[1]);
+            break;
+        }
+        case ChannelLoginForm::NameAccountToken: {
+            const std::optional<host::Secret> text = LoginText(param);
+            const std::vector<std::string> parts =
+                text ? Split(text->Reveal(), '|') : std::vector<std::string>{};
+            if (parts.size() < 3) {
+                DebugUtil::log(adapter + ": the login has too few parts", DebugUtil::ERROR);
+                return false;
+            }
+            userName = parts[0];
+            uid = parts[1];
+            token = host::Secret(parts[2]);
             break;
         }
         case ChannelLoginForm::UserRecord: {
@@ -186,6 +215,7 @@ template <const StoreChannelRow& Row>
 void StoreChannelSDK<Row>::onLogout(const std::string& /*param*/) {
     token = {};
     uid.clear();
+    userName.clear();
     _userInfo.reset();
     _isSDKLoginSuccess = false;
     GameLogout();
@@ -194,22 +224,31 @@ void StoreChannelSDK<Row>::onLogout(const std::string& /*param*/) {
 template <const StoreChannelRow& Row>
 host::Secret StoreChannelSDK<Row>::getAuthInfo() {
     AuthInfoVo vo;
+    std::string account = uid;
+    std::string name = userName;
+    std::string proof = token.Reveal();
     if (Row.login == ChannelLoginForm::UserRecord) {
-        if (_userInfo) {
-            vo.iuid = _userInfo->uid;
-            vo.token = _userInfo->token.Reveal();
-            if (Row.authNamesAccount) vo.uid = _userInfo->uid;
-            if (Row.authNamesUser) vo.accName = _userInfo->userName;
-        }
-    } else {
-        vo.iuid = uid;
-        vo.token = token.Reveal();
-        if (Row.authNamesAccount) vo.uid = uid;
+        account = _userInfo ? _userInfo->uid : std::string();
+        name = _userInfo ? _userInfo->userName : std::string();
+        proof = _userInfo ? _userInfo->token.Reveal() : std::string();
+    } else if (Row.login == ChannelLoginForm::WholeText) {
+        // The channel's one login text is the account, its name and its proof at once.
+        account = proof;
+        name = proof;
     }
+    vo.iuid = account;
     vo.channelKey = channelId();
-    vo.deviceId = deviceInfo();
-    if (Row.authNamesAccount) {
-        vo.channel_code = CHANNEL;
+    vo.deviceId = Row.authDeviceIsOne ? std::string("1") : deviceInfo();
+    vo.token = proof;
+    if (Row.auth == ChannelAuthForm::Token) return host::Secret(vo.ToJson());
+    vo.uid = account;
+    vo.channel_code = CHANNEL;
+    if (Row.auth == ChannelAuthForm::SignedAccount) {
+        vo.pwd = StringUtil::UserMd5(account);
+        vo.accName = name;
+        DebugUtil::log(std::string(Row.name) + ": the auth-info record is built");
+    } else {
+        if (Row.authNamesUser) vo.accName = name;
         DebugUtil::log(std::string("----------") + Row.name + " auth iuid:" + vo.iuid + " uid:" + vo.uid +
                        " channelKey:" + vo.channelKey + " channel_code:" + vo.channel_code);
     }
@@ -222,3 +261,6 @@ template class StoreChannelSDK<StoreChannelRows::MZSDK>;
 template class StoreChannelSDK<StoreChannelRows::M4399SDK>;
 template class StoreChannelSDK<StoreChannelRows::CoolpadSDK>;
 template class StoreChannelSDK<StoreChannelRows::JinLiSDK>;
+template class StoreChannelSDK<StoreChannelRows::VivoSDK>;
+template class StoreChannelSDK<StoreChannelRows::LenovoSDK>;
+template class StoreChannelSDK<StoreChannelRows::AmigoSDK>;

@@ -8,9 +8,10 @@
 #include "login/channels/SDKInterface.h"
 #include "login/channels/StoreChannelRow.h"
 
-// The adapter of the store channels that differ only in their row: the channel's names, its exit
-// call, how its login message reads and which fields its payment passes. Login and logout are the
-// channel's "login" and "logout"; each call is preceded by a log line naming the adapter.
+// The adapter of the store channels that differ only in their row: the channel's names and key,
+// its exit call, how its login message reads, what its authentication record carries, what it is
+// told of the role and which fields its payment passes. Login and logout are the channel's "login"
+// and "logout".
 template <const StoreChannelRow& Row>
 class StoreChannelSDK : public SDKInterface {
 public:
@@ -18,6 +19,7 @@ public:
     static constexpr const StoreChannelRow& row = Row;
 
     std::string channelId() override { return Row.channelId; }
+    int channleKey() override { return Row.channelKey; }
     std::string getAuthChannel() override;
     bool showReGm() override { return Row.showReGm; }
     void login() override;
@@ -33,13 +35,14 @@ public:
     void onSwitchAccount(const std::any& param) override;
     host::Secret getAuthInfo() override;
 
-    // The login as the channel delivered it: token (and uid) from a text, or the user record.
+    // The login as the channel delivered it: token, account id and name from a text, or the user
+    // record.
     host::Secret token;
     std::string uid;
+    std::string userName;
     std::optional<ChannelUserInfo> _userInfo;
 
 private:
     bool Store(const std::any& param, bool switched);
-    void Forget();
-    void ReportRole();
+    void ReportRole(bool entering);
 };

@@ -18,7 +18,6 @@
 #include "host/android/ChannelAggregator.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
-#include "login/channels/AmigoSDK.h"
 #include "login/channels/Android360SDK.h"
 #include "login/channels/ChannelPrice.h"
 #include "login/channels/ChannelUserInfo.h"
