@@ -20,6 +20,7 @@ enum class ChannelPayArg {
     Des,
     Price,       // the row's price text as it stands
     PriceUnits,  // the price parsed and printed back as a number ("6.00" goes out as "6")
+    Cents,       // the price in cents as text
     AndroidId,
     CoolpadCode,
     Signature,  // the build's signature placeholder
@@ -27,6 +28,7 @@ enum class ChannelPayArg {
     Ext,        // the extra text of the order answer
     StoredExt,  // the token the authentication service answered (getExt)
     One,        // the text "1"
+    RoleName,   // the role's name, empty before a role is in
 };
 
 // What a channel is told of the role besides the login.
@@ -50,6 +52,8 @@ struct StoreChannelRow {
     const char* channel;  // the channel name it authenticates with
     const char* channelId;
     int channelKey = 0;
+    const char* loginCall = "login";
+    const char* logoutCall = "logout";
     // The Android method of the channel's exit dialog; none: the common exit step.
     const char* exitCall = nullptr;
     // login, logout, exit and the server report are each preceded by a log line naming the adapter.
@@ -68,7 +72,8 @@ struct StoreChannelRow {
     // The payment first logs its id, order id and extra text.
     bool logsPay = false;
     ChannelRoleReport roleReport = ChannelRoleReport::None;
+    const char* payCall = "pay";
     // The payment's arguments; an adapter of its own pays in its own way and leaves them empty.
-    std::array<ChannelPayArg, 8> pay{};
+    std::array<ChannelPayArg, 9> pay{};
     std::size_t payArgs = 0;
 };

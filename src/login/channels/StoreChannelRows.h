@@ -91,6 +91,21 @@ inline constexpr StoreChannelRow JinLiSDK{
     .payArgs = 3,
 };
 
+// 360's store. Login: the token in the first part. Its role reports are its own (Android360SDK).
+inline constexpr StoreChannelRow Android360SDK{
+    .name = "Android360SDK",
+    .channel = "game360",
+    .channelId = "game360_android",
+    .loginCall = "doSdkLogin",
+    .logoutCall = "doSdkLogout",
+    .exitCall = "doSdkQuit",
+    .login = FirstPart,
+    .logsPay = true,
+    .payCall = "doSdkPay",
+    .pay = {AndroidId, TitleName, Des, Cents, Signature, OrderId, AccountId, Ext, RoleName},
+    .payArgs = 9,
+};
+
 // Vivo's store. Login: "userName|openId|authToken". Its payment reads the order answer's extra
 // text (VivoSDK).
 inline constexpr StoreChannelRow VivoSDK{
@@ -154,3 +169,4 @@ extern template class StoreChannelSDK<StoreChannelRows::JinLiSDK>;
 extern template class StoreChannelSDK<StoreChannelRows::VivoSDK>;
 extern template class StoreChannelSDK<StoreChannelRows::LenovoSDK>;
 extern template class StoreChannelSDK<StoreChannelRows::AmigoSDK>;
+extern template class StoreChannelSDK<StoreChannelRows::Android360SDK>;

@@ -9,6 +9,7 @@
 #include "login/channels/ChannelServices.h"
 #include "login/channels/StoreChannelRows.h"
 #include "login/channels/StoreChannelSettings.h"
+#include "role/RoleBaseInfoVO.h"
 #include "util/string/StringUtil.h"
 
 using namespace ChannelServices;
@@ -30,7 +31,7 @@ std::string StoreChannelSDK<Row>::getAuthChannel() {
 template <const StoreChannelRow& Row>
 void StoreChannelSDK<Row>::login() {
     LogCall(Row, "login");
-    CallAndroid("login");
+    CallAndroid(Row.loginCall);
 }
 
 template <const StoreChannelRow& Row>
@@ -42,7 +43,7 @@ void StoreChannelSDK<Row>::logout() {
         _userInfo.reset();
     }
     LogCall(Row, "logout");
-    CallAndroid("logout");
+    CallAndroid(Row.logoutCall);
 }
 
 template <const StoreChannelRow& Row>
@@ -107,7 +108,8 @@ void StoreChannelSDK<Row>::pay(int id, const std::string& orderId, const std::st
             case ChannelPayArg::Price:
                 args.emplace_back(row->price);
                 break;
-            case ChannelPayArg::PriceUnits: {
+            case ChannelPayArg::PriceUnits:
+            case ChannelPayArg::Cents: {
                 const std::optional<std::int32_t> cents = ChannelPrice::Cents(row->price);
                 if (!cents) {
                     DebugUtil::log(std::string(Row.name) + ": the price of recharge row " +
@@ -115,7 +117,8 @@ void StoreChannelSDK<Row>::pay(int id, const std::string& orderId, const std::st
                                    DebugUtil::ERROR);
                     return;
                 }
-                args.emplace_back(ChannelPrice::PrintUnits(*cents));
+                args.emplace_back(Row.pay[i] == ChannelPayArg::Cents ? std::to_string(*cents)
+                                                                     : ChannelPrice::PrintUnits(*cents));
                 break;
             }
             case ChannelPayArg::AndroidId:
@@ -139,9 +142,14 @@ void StoreChannelSDK<Row>::pay(int id, const std::string& orderId, const std::st
             case ChannelPayArg::One:
                 args.emplace_back(std::string("1"));
                 break;
+            case ChannelPayArg::RoleName: {
+                const RoleBaseInfoVO* role = Role();
+                args.emplace_back(role ? role->name() : std::string());
+                break;
+            }
         }
     }
-    CallAndroid("pay", args);
+    CallAndroid(Row.payCall, args);
 }
 
 template <const StoreChannelRow& Row>
@@ -264,3 +272,4 @@ template class StoreChannelSDK<StoreChannelRows::JinLiSDK>;
 template class StoreChannelSDK<StoreChannelRows::VivoSDK>;
 template class StoreChannelSDK<StoreChannelRows::LenovoSDK>;
 template class StoreChannelSDK<StoreChannelRows::AmigoSDK>;
+template class StoreChannelSDK<StoreChannelRows::Android360SDK>;
