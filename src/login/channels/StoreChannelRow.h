@@ -45,8 +45,8 @@ enum class ChannelAuthForm {
     SignedAccount,  // as Account, with the account's MD5 as pwd and the login's name as accName
 };
 
-// One store channel whose adapter differs from the others only in what this row holds (and, for
-// a few, a payment of its own).
+// One store channel whose adapter differs from the others only in what this row holds; the few
+// with a payment or role reports of their own add just those in a class of theirs.
 struct StoreChannelRow {
     const char* name;     // the adapter's name in its log lines
     const char* channel;  // the channel name it authenticates with

@@ -17,6 +17,8 @@ class StoreChannelSDK : public SDKInterface {
 public:
     static constexpr const char* CHANNEL = Row.channel;
     static constexpr const StoreChannelRow& row = Row;
+    static_assert(Row.payArgs <= Row.pay.size(),
+                  "a payment takes at most as many arguments as its row holds");
 
     std::string channelId() override { return Row.channelId; }
     int channleKey() override { return Row.channelKey; }
