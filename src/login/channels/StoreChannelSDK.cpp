@@ -169,29 +169,20 @@ bool StoreChannelSDK<Row>::Store(const std::any& param, bool switched) {
                                                              : host::Secret(Split(text->Reveal(), '|')[0]);
             break;
         }
-        case ChannelLoginForm::UidAndToken: {
-            const std::optional<host::Secret> text = LoginText(param);
-            const std::vector<std::string> parts =
-                text ? Split(text->Reveal(), '|') : std::vector<std::string>{};
-            if (parts.size() < 2) {
-                DebugUtil::log(adapter + ": the login has too few parts", DebugUtil::ERROR);
-                return false;
-            }
-            uid = parts[0];
-            token = host::Secret(parts[1]);
-            break;
-        }
+        case ChannelLoginForm::UidAndToken:
         case ChannelLoginForm::NameAccountToken: {
+            // "uid|token", or "name|uid|token": the name comes first when there is one.
+            const std::size_t first = Row.login == ChannelLoginForm::NameAccountToken ? 1 : 0;
             const std::optional<host::Secret> text = LoginText(param);
             const std::vector<std::string> parts =
                 text ? Split(text->Reveal(), '|') : std::vector<std::string>{};
-            if (parts.size() < 3) {
+            if (parts.size() < first + 2) {
                 DebugUtil::log(adapter + ": the login has too few parts", DebugUtil::ERROR);
                 return false;
             }
-            userName = parts[0];
-            uid = parts[1];
-            token = host::Secret(parts[2]);
+            if (first == 1) userName = parts[0];
+            uid = parts[first];
+            token = host::Secret(parts[first + 1]);
             break;
         }
         case ChannelLoginForm::UserRecord: {

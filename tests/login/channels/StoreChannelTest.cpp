@@ -968,6 +968,41 @@ TEST_F(StoreChannels, RoleReports) {
     EXPECT_EQ(Calls(), (std::vector<Call>{{"", "SavePlayerInfo", {"30", "侠客", "逍遥谷", ""}}}));
 }
 
+// The adapters built from the channel table: which role events reach the channel, and as what.
+TEST_F(StoreChannels, TableChannelsReportTheRoleAsTheirRowSays) {
+    const Call roleData{"", "setRoleData", {"2000001", "侠客", "30", "3", "逍遥谷"}};
+    const Call server{"", "setServer", {"3"}};
+    struct Case {
+        const char* adapter;
+        std::function<std::unique_ptr<ISDKInterface>()> make;
+        std::vector<Call> created, entered, upgraded;
+    };
+    const Case cases[] = {
+        {"VivoSDK", Make<VivoSDK>(), {}, {roleData}, {}},
+        {"LenovoSDK", Make<LenovoSDK>(), {}, {roleData}, {}},
+        {"AmigoSDK", Make<AmigoSDK>(), {}, {roleData}, {}},
+        {"M4399SDK", Make<M4399SDK>(), {server}, {server}, {}},
+        {"AligamesSDK", Make<AligamesSDK>(), {}, {}, {}},
+        {"DuoKuSDK", Make<DuoKuSDK>(), {}, {}, {}},
+        {"MZSDK", Make<MZSDK>(), {}, {}, {}},
+        {"CoolpadSDK", Make<CoolpadSDK>(), {}, {}, {}},
+        {"JinLiSDK", Make<JinLiSDK>(), {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<ISDKInterface> adapter = c.make();
+        ClearCalls();
+        adapter->createRole();
+        EXPECT_EQ(Calls(), c.created) << c.adapter;
+        ClearCalls();
+        adapter->enterGame();
+        EXPECT_EQ(Calls(), c.entered) << c.adapter;
+        ClearCalls();
+        adapter->roleUpgrade();
+        EXPECT_EQ(Calls(), c.upgraded) << c.adapter;
+    }
+    EXPECT_TRUE(Logged("----------M4399SDK.setServer()"));
+}
+
 TEST_F(StoreChannels, TheCommonOrderRequestSendsTheOrder) {
     ServerList();
     ConnectGameServer();
