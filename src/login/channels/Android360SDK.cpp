@@ -6,34 +6,14 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/GuildPowerPo.h"
 #include "core/records/NewClanType.h"
-#include "core/records/RechargePo.h"
-#include "login/channels/AuthInfoVo.h"
-#include "login/channels/ChannelPrice.h"
 #include "login/channels/ChannelServices.h"
-#include "login/channels/StoreChannelSettings.h"
 #include "role/RoleBaseInfoVO.h"
 
 using namespace ChannelServices;
 
-std::string Android360SDK::getAuthChannel() {
-    DebugUtil::log(std::string("----------获得登陆认证的渠道号: ") + CHANNEL);
-    return CHANNEL;
-}
-
-void Android360SDK::login() {
-    DebugUtil::log("----------Android360SDK.login()");
-    CallAndroid("doSdkLogin");
-}
-
 void Android360SDK::logout() {
-    DebugUtil::log("----------Android360SDK.logout()");
-    CallAndroid("doSdkLogout");
+    StoreChannelSDK::logout();
     sendRoleInfo("exitServer");
-}
-
-void Android360SDK::exit() {
-    DebugUtil::log("----------Android360SDK.exit()");
-    CallAndroid("doSdkQuit");
 }
 
 void Android360SDK::sendRoleInfo(const std::string& type) {
@@ -84,48 +64,4 @@ void Android360SDK::sendRoleInfo(const std::string& type) {
         report += fields[i];
     }
     CallAndroid("doSdkGetUserInfoByCP", {report});
-}
-
-void Android360SDK::getOrder(int id) { RequestOrder(id); }
-
-void Android360SDK::pay(int id, const std::string& orderId, const std::string& ext) {
-    DebugUtil::log("----------pay id:" + std::to_string(id) + " orderId:" + orderId + " ext:" + ext);
-    if (OrderFailed(orderId)) return;
-    const RechargePo* row = FindRechargeRow(id);
-    if (!row) return;
-    const std::optional<std::int32_t> cents = ChannelPrice::Cents(row->price);
-    if (!cents) {
-        DebugUtil::log("Android360SDK: the price of recharge row " + std::to_string(id) + " is not a price",
-                       DebugUtil::ERROR);
-        return;
-    }
-    const RoleBaseInfoVO* role = Role();
-    CallAndroid("doSdkPay", {row->androidID, row->titleName, row->des, std::to_string(*cents),
-                             StoreChannelSettings::signaturePlaceholder.Reveal(), orderId, AccountId(), ext,
-                             role ? role->name() : std::string()});
-}
-
-void Android360SDK::onTokenVerify(const std::any& param) {
-    SDKInterface::onTokenVerify(param);
-    const std::optional<host::Secret> text = LoginText(param);
-    if (!text) {
-        DebugUtil::log("Android360SDK: the login is no text", DebugUtil::ERROR);
-        return;
-    }
-    token = host::Secret(Split(text->Reveal(), '|')[0]);
-    _isSDKLoginSuccess = true;
-}
-
-void Android360SDK::onLogout(const std::string& /*param*/) {
-    token = {};
-    _isSDKLoginSuccess = false;
-    GameLogout();
-}
-
-host::Secret Android360SDK::getAuthInfo() {
-    AuthInfoVo vo;
-    vo.channelKey = channelId();
-    vo.deviceId = deviceInfo();
-    vo.token = token.Reveal();
-    return host::Secret(vo.ToJson());
 }

@@ -2,26 +2,11 @@
 
 #include <string>
 
-#include "host/log/Secret.h"
-#include "login/channels/SDKInterface.h"
+#include "login/channels/StoreChannelRows.h"
 
-// Lenovo's store. Its login is one text, the token, which is also the account's id.
-class LenovoSDK : public SDKInterface {
+// Lenovo's store, its row's adapter but for the payment: an amount of nothing is refused with a
+// tip, and the channel takes the order id, its own product code and the amount in cents.
+class LenovoSDK : public StoreChannelSDK<StoreChannelRows::LenovoSDK> {
 public:
-    static constexpr const char* CHANNEL = "lenovo";
-
-    std::string channelId() override { return "lenovo_android"; }
-    int channleKey() override { return 2160; }
-    std::string getAuthChannel() override;
-    void login() override;
-    void getHost() override { login(); }
-    void logout() override;
-    void enterGame() override;
-    void getOrder(int id) override;
     void pay(int id, const std::string& orderId, const std::string& ext) override;
-    void onTokenVerify(const std::any& param) override;
-    void onLogout(const std::string& param) override;
-    host::Secret getAuthInfo() override;
-
-    host::Secret token;
 };

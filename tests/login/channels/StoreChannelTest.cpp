@@ -18,24 +18,17 @@
 #include "host/android/ChannelAggregator.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
-#include "login/channels/AligamesSDK.h"
-#include "login/channels/AmigoSDK.h"
 #include "login/channels/Android360SDK.h"
 #include "login/channels/ChannelPrice.h"
 #include "login/channels/ChannelUserInfo.h"
-#include "login/channels/CoolpadSDK.h"
 #include "login/channels/CoolpadSDKCallbackHandler.h"
 #include "login/channels/DeviceIdentity.h"
-#include "login/channels/DuoKuSDK.h"
 #include "login/channels/DuoKuSDKCallbackHandler.h"
 #include "login/channels/HuaweiSDK.h"
 #include "login/channels/HuaweiSDKCallBackHandler.h"
-#include "login/channels/JinLiSDK.h"
 #include "login/channels/JinLiSDKCallbackHandler.h"
 #include "login/channels/LenovoSDK.h"
-#include "login/channels/M4399SDK.h"
 #include "login/channels/M4399SDKCallbackHandler.h"
-#include "login/channels/MZSDK.h"
 #include "login/channels/OppoSDK.h"
 #include "login/channels/OppoSDKCallbackHandler.h"
 #include "login/channels/QuarnelSDK.h"
@@ -43,6 +36,7 @@
 #include "login/channels/QuickSDKCallbackHandler.h"
 #include "login/channels/QuickSDKHandler.h"
 #include "login/channels/StoreCallbackHandler.h"
+#include "login/channels/StoreChannelRows.h"
 #include "login/channels/StoreChannelSettings.h"
 #include "login/channels/VivoSDK.h"
 #include "login/channels/XiaoMiSDK.h"
@@ -972,6 +966,41 @@ TEST_F(StoreChannels, RoleReports) {
     ClearCalls();
     HuaweiSDK().roleUpgrade();
     EXPECT_EQ(Calls(), (std::vector<Call>{{"", "SavePlayerInfo", {"30", "侠客", "逍遥谷", ""}}}));
+}
+
+// The adapters built from the channel table: which role events reach the channel, and as what.
+TEST_F(StoreChannels, TableChannelsReportTheRoleAsTheirRowSays) {
+    const Call roleData{"", "setRoleData", {"2000001", "侠客", "30", "3", "逍遥谷"}};
+    const Call server{"", "setServer", {"3"}};
+    struct Case {
+        const char* adapter;
+        std::function<std::unique_ptr<ISDKInterface>()> make;
+        std::vector<Call> created, entered, upgraded;
+    };
+    const Case cases[] = {
+        {"VivoSDK", Make<VivoSDK>(), {}, {roleData}, {}},
+        {"LenovoSDK", Make<LenovoSDK>(), {}, {roleData}, {}},
+        {"AmigoSDK", Make<AmigoSDK>(), {}, {roleData}, {}},
+        {"M4399SDK", Make<M4399SDK>(), {server}, {server}, {}},
+        {"AligamesSDK", Make<AligamesSDK>(), {}, {}, {}},
+        {"DuoKuSDK", Make<DuoKuSDK>(), {}, {}, {}},
+        {"MZSDK", Make<MZSDK>(), {}, {}, {}},
+        {"CoolpadSDK", Make<CoolpadSDK>(), {}, {}, {}},
+        {"JinLiSDK", Make<JinLiSDK>(), {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<ISDKInterface> adapter = c.make();
+        ClearCalls();
+        adapter->createRole();
+        EXPECT_EQ(Calls(), c.created) << c.adapter;
+        ClearCalls();
+        adapter->enterGame();
+        EXPECT_EQ(Calls(), c.entered) << c.adapter;
+        ClearCalls();
+        adapter->roleUpgrade();
+        EXPECT_EQ(Calls(), c.upgraded) << c.adapter;
+    }
+    EXPECT_TRUE(Logged("----------M4399SDK.setServer()"));
 }
 
 TEST_F(StoreChannels, TheCommonOrderRequestSendsTheOrder) {
