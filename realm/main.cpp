@@ -35,6 +35,7 @@
 #include "realm/combat/CombatDesk.h"
 #include "realm/combat/CombatOptions.h"
 #include "realm/combat/SkillDesk.h"
+#include "realm/companions/CompanionDesk.h"
 #include "realm/dreamland/DreamlandOptions.h"
 #include "realm/dungeon/DungeonDesk.h"
 #include "realm/dungeon/DungeonOptions.h"
@@ -194,6 +195,7 @@ int main(int argc, char** argv) {
     shopRows.push_back({realm::ShopDesk::Shop::Mall, 4, 105301, 0});
     realm::ShopDesk shopDesk(itemDesk, shopRows);
     realm::ComposeDesk composeDesk(itemDesk, realm::ComposeDesk::Demo());
+    realm::CompanionDesk companionDesk;
     realm::SkillsDesk skillsDesk(skills);
     realm::LifeSkillDesk lifeSkillDesk;
     if (itemOptions.lifeItems) lifeSkillDesk.SetDemoPoints(200, 50);
@@ -326,6 +328,9 @@ int main(int argc, char** argv) {
     shopDesk.AttachTo(server);
     composeDesk.SetPrintRequests(true);
     composeDesk.AttachTo(server);
+    // The demo role's four companions and every companion request.
+    companionDesk.SetPrintRequests(true);
+    companionDesk.AttachTo(server);
     // The genre, life-skill and practice states at every role login, after the slots.
     skillsDesk.SetPrintRequests(true);
     skillsDesk.AttachTo(server);

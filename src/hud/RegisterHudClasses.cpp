@@ -11,6 +11,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "hud/ActivityNotifyFills.h"
+#include "hud/CompanionNeighbourFills.h"
 #include "hud/DragonNeighbourFills.h"
 #include "hud/DungeonNeighbourFills.h"
 #include "hud/HudStartup.h"
@@ -115,6 +116,7 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     FillHudDungeonNeighbours();
     FillHudRaceNeighbours();
     FillHudDragonNeighbours();
+    FillHudCompanionNeighbours();
     FillHudActivityNotifyNeighbours();
     FillHudLordNeighbours();
     // The HUD lets go of a cutscene lock it finds left over.

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "realm/net/Desk.h"
+
+namespace realm {
+
+// The companions of the demo role: four of them (云中鹤 in battle at position 0, 铁掌僧 at
+// position 2, a locked 小书童 and an untrained one), reset at every role entry. The list (19102),
+// the companion in battle (19121), the dead list (19124: 铁掌僧, 30 s) and the attributes (19125) are
+// answered; level-ups by item and one-key (19114, 19116, followed by the new power, 19133), the
+// line-up (19117), lock (19118), battle or rest (19119, followed by 19121), the priority (19120),
+// rename (19112) and decompose (19132) change the companions and answer; a revival request (19123)
+// is answered with 19122 and 0 seconds. A test can make the next reply of a command a refusal.
+class CompanionDesk : public Desk {
+public:
+    struct Companion {
+        std::int64_t id = 0;
+        std::string name;
+        std::int32_t templateId = 0;
+        std::int32_t lv = 1;
+        std::int32_t exp = 0;
+        std::int32_t growth = 1000;
+        std::int32_t aptitude = 500;  // every current aptitude
+        std::int32_t cap = 500;       // every cap
+        std::int32_t isLock = 0;
+        std::int32_t order = -1;
+        std::int32_t isFight = 0;
+        std::int64_t power = 0;
+    };
+    struct Request {
+        std::int32_t commandId = 0;
+        std::int64_t id = 0;
+        bool operator==(const Request&) const = default;
+    };
+
+    static std::vector<Companion> Demo();
+
+    explicit CompanionDesk(std::vector<Companion> companions = Demo());
+
+    void AttachTo(GameServer& server);
+    // The next reply to the command carries this result byte alone (2 and up: a refusal).
+    void RefuseNext(std::int32_t commandId, std::uint8_t result);
+    std::vector<Request> Requests() const;
+    std::vector<Companion> Companions() const;
+
+    // The payloads, command id first.
+    static Bytes ListMessage(const std::vector<Companion>& companions);
+    static Bytes FightInfoMessage(const Companion* fighting, std::int32_t totalLevel);
+    static Bytes DeadMessage(std::int64_t id, std::uint8_t seconds);
+    static Bytes DeadListMessage(const std::vector<std::pair<std::int64_t, std::uint8_t>>& dead);
+
+private:
+    void OnRequest(GameServer& server, const Bytes& payload);
+    Companion* Find(std::int64_t id);
+    std::int32_t TotalLevel() const;
+
+    std::vector<Companion> demo_;
+    std::vector<Companion> companions_;
+    std::int32_t priority_ = 1;
+    std::map<std::int32_t, std::uint8_t> refusals_;
+    std::vector<Request> requests_;
+};
+
+}  // namespace realm
