@@ -11,6 +11,7 @@
 
 #include "features/companions/model/TovanProxy.h"
 #include "realm/companions/CompanionDesk.h"
+#include "ui/preview/RenderTextureKit.h"
 
 namespace world_road {
 namespace {
@@ -19,6 +20,10 @@ class CompanionRoad : public ClientWorldRoad {
 protected:
     void SetUp() override {
         ClientWorldRoad::SetUp();
+        // The executable's screens keep the kit whose frame runs the models' per-frame work.
+        host::GameObject& kit = host::GameObject::Create("RenderTextureKit");
+        engine->Scenes().DontDestroyOnLoad(kit);
+        kit.AddComponent<RenderTextureKit>();
         companions.AttachTo(server);
         EnterTheWorld();
         ASSERT_TRUE(FramesUntil([&] { return Said("hud: the main HUD is ready"); })) << AllSaid();
@@ -55,9 +60,9 @@ TEST_F(CompanionRoad, TheRoleWidgetFillsTheModelAndTheDeadCompanionIsRevivedWhen
     ASSERT_NE(dead, nullptr);
     EXPECT_GT(dead->GetDeadTime(), 25);
 
-    // Thirty seconds on the game clock later the model asks for the revival, and the realm's 19122
-    // with 0 seconds clears the record.
-    for (int i = 0; i < 62; ++i) Frame(0.5);
+    // Thirty seconds on the game clock later (forty are played) the model asks for the revival, and the
+    // realm's 19122 with 0 seconds clears the record.
+    for (int i = 0; i < 200; ++i) Frame(0.2);
     ASSERT_TRUE(FramesUntil([&] { return Asked(19123, 5002); })) << AllSaid();
     ASSERT_TRUE(FramesUntil([] { return Model().tovanDeadInfoList.empty(); })) << AllSaid();
     EXPECT_EQ(dead->GetDeadTime(), 0);
