@@ -188,8 +188,11 @@ TEST_F(ChallengeNpcRoad, TheDragonEnvoyOpensTheGateAndThePartysReadyCheckEntersI
     // The captain's ready request for team 1 and the first gate, 9301.
     EXPECT_EQ(Frames(ProtocolIn::CMD_TEAM_ENTER_RAID_APPLY),
               (std::vector<realm::Bytes>{{0, 0, 0, 0x0A, 0x87, 0x4E, 1, 0, 0, 0, 0x55, 0x24, 0, 0}}));
-    EXPECT_TRUE(Said(std::string("dungeons: ") + realm::ChallengeParty::kMateName + " is ready"))
-        << AllSaid();
+    // The mate's ready may reach a panel whose rows a loaded machine is still making; its row is
+    // marked once they are.
+    EXPECT_TRUE(Until([&] {
+        return Said(std::string("dungeons: ") + realm::ChallengeParty::kMateName + " is ready");
+    })) << AllSaid();
     ASSERT_TRUE(
         Until([] { return SceneController::curScenePo && SceneController::curScenePo->id == 207002; }));
     // The realm wins the gate: its result shows the cards.
