@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,6 +31,14 @@
 // form, `WorldSeams::Instance().level()`, and never test whether it is filled: the declaration
 // says what an absent neighbour means. A caller below a provider asks it directly; only a real
 // crossing of the layers is a seam. Tests change an entry through SeamOverride only.
+// Where a line of code is, as the compiler names it. The fillings take it from __builtin_FILE and
+// __builtin_LINE as default arguments, which are read where the call is written
+// (std::source_location is not there for every compiler the build supports).
+struct SeamPlace {
+    const char* file = nullptr;
+    unsigned line = 0;
+};
+
 class SeamEntry {
 public:
     SeamEntry(const SeamEntry&) = delete;
@@ -52,7 +59,7 @@ protected:
     ~SeamEntry();
 
     // "src/hud/HudStartup.cpp:40" of a compiler's file name, however the build spelled its path.
-    static std::string PlaceOf(const std::source_location& where);
+    static std::string PlaceOf(const SeamPlace& where);
 
 private:
     std::string_view owner_;
@@ -78,15 +85,15 @@ public:
         requires(!std::is_same_v<std::remove_cvref_t<F>, Filling> &&
                  !std::is_same_v<std::remove_cvref_t<F>, std::nullptr_t> &&
                  std::is_constructible_v<Function, F>)
-            Filling(F&& function, std::source_location where = std::source_location::current())
-            : function_(std::forward<F>(function)), where_(where) {
+            Filling(F&& function, const char* file = __builtin_FILE(), unsigned line = __builtin_LINE())
+            : function_(std::forward<F>(function)), where_{file, line} {
             if (!function_) where_ = {};
         }
 
     private:
         friend class Seam;
         Function function_;
-        std::source_location where_{};
+        SeamPlace where_{};
     };
 
     // `Seam<R(...)> name{this, "name", Provider::X};`: while empty it does nothing or answers R{}.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -34,24 +33,24 @@ SeamEntry::SeamEntry(std::string_view owner, std::string_view name, Provider pro
 
 SeamEntry::~SeamEntry() { SeamCatalog::Unfile(*this); }
 
-std::string SeamEntry::PlaceOf(const std::source_location& where) {
+std::string SeamEntry::PlaceOf(const SeamPlace& where) {
     // A compiler names a file as its command line did: from the source tree's absolute path, or
     // relative to the build folder when a compiler cache rewrote the paths. This file's own name
     // tells the second spelling, the build's definition the first.
     static const std::string_view relativeRoot = [] {
         constexpr std::string_view self = "src/core/seam/SeamCatalog.cpp";
-        std::string_view file = std::source_location::current().file_name();
+        std::string_view file = __builtin_FILE();
         if (file.ends_with(self)) file.remove_suffix(self.size());
         return file;
     }();
     static constexpr std::string_view absoluteRoot = CLIENT_SOURCE_ROOT;
-    std::string_view file = where.file_name();
+    std::string_view file = where.file ? where.file : "";
     if (!absoluteRoot.empty() && file.starts_with(absoluteRoot))
         file.remove_prefix(absoluteRoot.size());
     else if (!relativeRoot.empty() && file.starts_with(relativeRoot))
         file.remove_prefix(relativeRoot.size());
     while (file.starts_with("../") || file.starts_with("./")) file.remove_prefix(file.find('/') + 1);
-    return std::string(file) + ':' + std::to_string(where.line());
+    return std::string(file) + ':' + std::to_string(where.line);
 }
 
 std::size_t SeamCatalog::File(SeamEntry& entry) {
