@@ -205,7 +205,7 @@ const char* ClientUsage() {
            "  --dump-companions    print the companion model at the end of the run: each companion in\n"
            "                       display order (id, name, template, stored and shown level, line-up\n"
            "                       position, battle and lock flags, revive seconds, power, red point),\n"
-           "                       the line-up, the companion in battle, the window's tab and red points\n"
+           "                       the line-up, the companion in battle, the window's tab and red point\n"
            "  --dump-guild         print the guild model at the end of the run: the own guild (id, name,\n"
            "                       valid, members and needed, buildings, funds, notice), its members,\n"
            "                       the applicants, the guild list's entries and the open guild window's\n"

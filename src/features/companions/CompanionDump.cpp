@@ -26,6 +26,5 @@ void CompanionDump::Write(std::ostream& out, const host::Facade& facade) {
         out << model->curFightingTovan->id;
     else
         out << "-";
-    // The recruit tab's red point belongs to the recruitment model, not built yet: it stays off.
-    out << " window tab=" << model->type << " red0=" << model->GetTovanRedPoint() << " red4=0\n";
+    out << " window tab=" << model->type << " red0=" << model->GetTovanRedPoint() << "\n";
 }
