@@ -395,7 +395,7 @@ std::vector<Bytes> GuildDesk::Answer(GameServer& server, std::int32_t id, const 
     }
 }
 
-void GuildDesk::Step(std::chrono::steady_clock::time_point clock) {
+void GuildDesk::StepAt(std::chrono::steady_clock::time_point clock) {
     std::vector<std::pair<GameServer::PeerId, Bytes>> sends;
     GameServer* server = nullptr;
     bool print = false;

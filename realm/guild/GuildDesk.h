@@ -90,8 +90,10 @@ public:
     void SetMemberOf(std::int32_t guildId, std::int32_t position);
     // Answers from now on; the desk must outlive the server.
     void AttachTo(GameServer& server);
-    // Sends the responders due by then; the realm's loop calls it with the clock's time.
-    void Step(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
+    // Sends the responders due now; the realm's loop calls it.
+    void Step() override { StepAt(std::chrono::steady_clock::now()); }
+    // The same as if the clock said `now`.
+    void StepAt(std::chrono::steady_clock::time_point now);
 
     // Every guild and seven-days request received, in order, with its bytes.
     std::vector<Bytes> Requests() const;

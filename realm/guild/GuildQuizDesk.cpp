@@ -126,7 +126,7 @@ void GuildQuizDesk::Answer(GameServer& server, const Bytes& payload) {
     step_ = 0;
 }
 
-std::int32_t GuildQuizDesk::Step() const {
+std::int32_t GuildQuizDesk::QuizStep() const {
     std::lock_guard lock(mutex_);
     return step_;
 }

@@ -49,7 +49,8 @@ public:
 
     // Answers from now on; the desk must outlive the server.
     void AttachTo(GameServer& server);
-    std::int32_t Step() const;
+    // The quiz step the desk has reached.
+    std::int32_t QuizStep() const;
     // Starts the quizzes due by then; the realm's loop calls it with the clock's time.
     void Advance(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
     std::vector<std::int32_t> Collected() const;

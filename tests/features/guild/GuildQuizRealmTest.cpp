@@ -103,7 +103,7 @@ TEST_F(GuildLaterQuizRealmTest, TheQuizStartsWhenItsSecondsHavePassed) {
     NetMgr::Instance().SendRequest(ByteArray(realm::GuildQuizDesk::kReady));
     ASSERT_TRUE(StepUntil([&] { return gang().gangActivityList.size() == 2; }));
     desk.Advance();
-    EXPECT_EQ(desk.Step(), 0) << "not yet";
+    EXPECT_EQ(desk.QuizStep(), 0) << "not yet";
     EXPECT_EQ(gang().guildAnswerData(), nullptr);
     desk.Advance(std::chrono::steady_clock::now() + std::chrono::seconds(61));
     ASSERT_TRUE(StepUntil([&] { return gang().guildAnswerData() && gang().currentStep() == 2; }));

@@ -218,7 +218,7 @@ TEST_F(GuildRealmTest, AFoundingIsRefusedInOrderThenAnsweredAndTheResponderEstab
         RealmReports::kPatience));
 
     // The responder: the tabs show with the record, the panels change at the next tab press.
-    desk.Step(std::chrono::steady_clock::now() + std::chrono::hours(2));
+    desk.StepAt(std::chrono::steady_clock::now() + std::chrono::hours(2));
     ASSERT_TRUE(FramesUntil([&] { return Shown(window->btn_page2); }));
     ASSERT_NE(gang().gangVO, nullptr);
     EXPECT_EQ(gang().gangVO->valid, 1);
