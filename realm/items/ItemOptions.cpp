@@ -61,9 +61,10 @@ void ItemOptions::AttachTo(GameServer& server, StoveDesk& stove, MedicineDesk& m
     stove.SetExperienceItems(stoveExpItems);
     stove.AttachTo(server);
     // Role entries come only for a role login or creation.
-    for (const auto& [id, amount] : {std::pair{100002, copper}, {100011, skillExp}}) {
-        if (!amount) continue;
-        server.AddRoleEntry([id, amount = *amount](GameServer& to, const Bytes&) {
+    for (const auto& [pointId, balance] : {std::pair{100002, copper}, {100011, skillExp}}) {
+        if (!balance) continue;
+        // A structured binding is captured by copy through names of its own.
+        server.AddRoleEntry([id = pointId, amount = *balance](GameServer& to, const Bytes&) {
             to.Send(RoleAnswers::ResourcePoint(id, amount, amount));
         });
     }
