@@ -17,7 +17,8 @@ struct SharedFacts : SeamOwner<SharedFacts> {
     Seam<bool()> isSelectRole{this, "isSelectRole", Provider::Login};
 
     // The hero's team: its id, none while the hero is in no team; whether the hero leads it; whether
-    // a role is one of its members. Absent: the team model is not built, and the hero has no team.
+    // a role is one of its members. The team model fills them when it registers; until then (a
+    // process without it, such as a tool or a test) the hero has no team.
     Seam<std::optional<std::int64_t>()> myTeamId{this, "myTeamId", Provider::Team};
     Seam<bool()> isTeamCaptain{this, "isTeamCaptain", Provider::Team};
     Seam<bool(std::int64_t roleId)> isInMyTeam{this, "isInMyTeam", Provider::Team};
