@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/BaselineRatioReporter.h"
+#include "bench/BenchTables.h"
 #include "core/data/StaticDataManager.h"
 #include "features/companions/model/TovanProxy.h"
 #include "features/items/model/ItemProxy.h"
@@ -35,21 +36,15 @@ public:
 
 void WriteTables() {
     static const bool written = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "companion_redpoint_bench_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        host::BundleWriter writer;
-        writer.Add(
-            "Config/Normal/HeroTrain.xml",
-            R"(<RECORDS><R id="1" Reincarnation="0" Quality="3" Mlv="60"/><R id="2" Reincarnation="1" )"
-            R"(Quality="3" Mlv="90"/></RECORDS>)");
-        writer.Add("Config/Normal/SystemParam.xml",
-                   R"(<RECORDS><R id="27" param="106001|106002|106003"/></RECORDS>)");
-        std::string error;
-        if (!writer.Write(std::filesystem::path(pattern) / StaticDataManager::kNormalBundle, error))
-            std::abort();
-        host::BundleRegistry::SetFolder(pattern);
-        if (!host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) std::abort();
+        WriteBenchTables(
+            "companion_redpoint_bench",
+            {
+                {"Config/Normal/HeroTrain.xml",
+                 R"(<RECORDS><R id="1" Reincarnation="0" Quality="3" Mlv="60"/><R id="2" Reincarnation="1" )"
+                 R"(Quality="3" Mlv="90"/></RECORDS>)"},
+                {"Config/Normal/SystemParam.xml",
+                 R"(<RECORDS><R id="27" param="106001|106002|106003"/></RECORDS>)"},
+            });
         return true;
     }();
     (void)written;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/BaselineRatioReporter.h"
+#include "bench/BenchTables.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "features/items/model/ItemProxy.h"
@@ -48,8 +49,6 @@ public:
 // parameters, the level rows' practice experience.
 void WriteTables() {
     static const bool written = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "practice_tab_bench_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
         std::string rows;
         std::string attributes;
         for (int id = 1; id <= 6; ++id) {
@@ -63,21 +62,18 @@ void WriteTables() {
         for (int lv = 1; lv <= 100; ++lv)
             levels +=
                 "<R id=\"" + std::to_string(lv) + "\" trainSkillExp=\"" + std::to_string(lv * 50) + "\"/>";
-        host::BundleWriter writer;
-        writer.Add("Config/Normal/TrainSkills.xml", "<RECORDS>" + rows + "</RECORDS>");
-        writer.Add("Config/Normal/Attribute.xml", "<RECORDS>" + attributes + "</RECORDS>");
-        writer.Add("Config/Normal/NewLvConfig.xml", "<RECORDS>" + levels + "</RECORDS>");
-        writer.Add(
-            "Config/Normal/SystemParam.xml",
-            R"(<RECORDS><R id="8" param="1|5,40|10"/><R id="9" param="1|3"/><R id="10" param="1|2"/>)"
-            R"(<R id="11" param="1|10,60|60"/><R id="22" param="110001|110002|110003"/>)"
-            R"(<R id="23" param="100006|100,100002|2000"/><R id="24" param="5"/><R id="25" param="20"/>)"
-            R"(</RECORDS>)");
-        std::string error;
-        if (!writer.Write(std::filesystem::path(pattern) / StaticDataManager::kNormalBundle, error))
-            std::abort();
-        host::BundleRegistry::SetFolder(pattern);
-        if (!host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) std::abort();
+        WriteBenchTables(
+            "practice_tab_bench",
+            {
+                {"Config/Normal/TrainSkills.xml", "<RECORDS>" + rows + "</RECORDS>"},
+                {"Config/Normal/Attribute.xml", "<RECORDS>" + attributes + "</RECORDS>"},
+                {"Config/Normal/NewLvConfig.xml", "<RECORDS>" + levels + "</RECORDS>"},
+                {"Config/Normal/SystemParam.xml",
+                 R"(<RECORDS><R id="8" param="1|5,40|10"/><R id="9" param="1|3"/><R id="10" param="1|2"/>)"
+                 R"(<R id="11" param="1|10,60|60"/><R id="22" param="110001|110002|110003"/>)"
+                 R"(<R id="23" param="100006|100,100002|2000"/><R id="24" param="5"/><R id="25" param="20"/>)"
+                 R"(</RECORDS>)"},
+            });
         return true;
     }();
     (void)written;

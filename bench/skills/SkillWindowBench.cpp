@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/BaselineRatioReporter.h"
+#include "bench/BenchTables.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "features/skills/SkillProxy.h"
@@ -45,8 +46,6 @@ public:
 // Level rows 1 to 100 with their slot costs, clan 1's six slots and six skills.
 void WriteTables() {
     static const bool written = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "skill_window_bench_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
         std::string levels;
         for (int lv = 1; lv <= 100; ++lv)
             levels += "<R id=\"" + std::to_string(lv) + "\" skillUpCostSilver=\"" + std::to_string(lv * 100) +
@@ -61,16 +60,14 @@ void WriteTables() {
                       "\" name=\"技\" icon=\"skill\" skillType=\"1\" career=\"1\" needLv=\"1\" "
                       "showInterface=\"1\"/>";
         }
-        host::BundleWriter writer;
-        writer.Add("Config/Normal/NewLvConfig.xml", "<RECORDS>" + levels + "</RECORDS>");
-        writer.Add("Config/Normal/SkillSeat.xml", "<RECORDS>" + seats + "</RECORDS>");
-        writer.Add("Config/Normal/NewSkill.xml", "<RECORDS>" + skills + "</RECORDS>");
-        writer.Add("Config/Normal/SystemParam.xml", R"(<RECORDS><R id="329" param="20|200"/></RECORDS>)");
-        std::string error;
-        if (!writer.Write(std::filesystem::path(pattern) / StaticDataManager::kNormalBundle, error))
-            std::abort();
-        host::BundleRegistry::SetFolder(pattern);
-        if (!host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) std::abort();
+        WriteBenchTables(
+            "skill_window_bench",
+            {
+                {"Config/Normal/NewLvConfig.xml", "<RECORDS>" + levels + "</RECORDS>"},
+                {"Config/Normal/SkillSeat.xml", "<RECORDS>" + seats + "</RECORDS>"},
+                {"Config/Normal/NewSkill.xml", "<RECORDS>" + skills + "</RECORDS>"},
+                {"Config/Normal/SystemParam.xml", R"(<RECORDS><R id="329" param="20|200"/></RECORDS>)"},
+            });
         return true;
     }();
     (void)written;
