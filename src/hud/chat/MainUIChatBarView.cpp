@@ -191,7 +191,9 @@ void MainUIChatBarView::showChat(const ChatVO& po) {
     host::GameObject& content = *content_;
     const std::int64_t last =
         content.ChildCount() >= 1 ? LineNumber(content.GetChild(content.ChildCount() - 1)) : 0;
-    host::GameObject& line = txtChatTemplate->Instantiate(nullptr);
+    host::GameObject* reused = ReuseOldestLine();
+    host::GameObject& line = reused ? *reused : txtChatTemplate->Instantiate(nullptr);
+    if (!reused) NoteFreshLine(line);
     line.SetName(std::to_string(last + 1));
 
     if (po.channelId == ChatType::CHAT_TYPE_CHANNEL_RECRUIT) {
@@ -226,7 +228,7 @@ void MainUIChatBarView::showChat(const ChatVO& po) {
     }
     line.SetParent(&content, false);
     StackLine(line);
-    keepChatInRange();
+    if (!reused) keepChatInRange();
     stackingLine_ = true;
     setChatBGHeight(true);
     stackingLine_ = false;
@@ -249,6 +251,44 @@ void MainUIChatBarView::keepChatInRange() {
     } else {
         stackKnown_ = false;
     }
+}
+
+void MainUIChatBarView::NoteFreshLine(host::GameObject& line) {
+    if (freshLineNoted_) return;
+    const auto* pic = line.GetComponent<TextPic>();
+    const host::Text* label = pic ? pic->TextComponent() : nullptr;
+    const auto* href = line.GetComponent<TextHref>();
+    if (!label || !href) return;
+    freshLineNoted_ = true;
+    freshAlignment_ = static_cast<int>(label->alignment);
+    freshSource_ = href->source;
+}
+
+host::GameObject* MainUIChatBarView::ReuseOldestLine() {
+    // Only a full bar of lines stacked as they came, whose oldest is a line like the one a new
+    // line would be: anything else takes the way of a new line and a destroyed one.
+    if (!freshLineNoted_ || !stackKnown_ || content_->ChildCount() != kMaxLines || stacked_.empty())
+        return nullptr;
+    host::GameObject& oldest = content_->GetChild(0);
+    if (stacked_.front().object != &oldest || oldest.IsDestroyRequested() || !oldest.ActiveSelf())
+        return nullptr;
+    const auto* layout = content_->GetComponent<host::VerticalLayoutGroup>();
+    const auto* content = content_->GetComponent<host::RectTransform>();
+    const auto* rect = oldest.GetComponent<host::RectTransform>();
+    auto* pic = oldest.GetComponent<TextPic>();
+    host::Text* label = pic ? pic->TextComponent() : nullptr;
+    auto* href = oldest.GetComponent<TextHref>();
+    if (!layout || !content || !rect || !label || !href || !oldest.GetComponent<host::LayoutElement>())
+        return nullptr;
+    // What the line dropping out would have left: the others one place up.
+    UnstackOldest(rect->SizeIn(content->Size()).y + layout->Spacing());
+    oldest.SetAsLastSibling();
+    // Back to what the template gives the fields the bar sets on a line, or that the culling
+    // turned off.
+    label->alignment = static_cast<host::Text::Alignment>(freshAlignment_);
+    label->SetEnabled(true);
+    href->source = freshSource_;
+    return &oldest;
 }
 
 void MainUIChatBarView::StackLine(host::GameObject& line) {

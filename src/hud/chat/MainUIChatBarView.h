@@ -139,6 +139,16 @@ private:
     // and a fit of every line kept. The stack is laid out whole (Restack) the first time, when
     // its lines changed in another way, and whenever the bar is measured from outside.
     void StackLine(host::GameObject& line);
+    // A full bar shows a new line in the object of the line that drops out, moved to the bottom,
+    // instead of making one from the template and destroying the other at the end of the frame:
+    // making and destroying a line's objects was most of what a line cost. The line keeps the
+    // pictures it made (the text hides those it does not use), and the fields the bar sets on a
+    // line go back to what a line made from the template has, as noted on the first one made.
+    host::GameObject* ReuseOldestLine();
+    void NoteFreshLine(host::GameObject& line);
+    bool freshLineNoted_ = false;
+    int freshAlignment_ = 0;
+    std::int32_t freshSource_ = 1;
     void UnstackOldest(float block);
     void SizeStack(float stack, float lift);
     void Restack();
