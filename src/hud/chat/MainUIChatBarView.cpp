@@ -262,6 +262,7 @@ void MainUIChatBarView::NoteFreshLine(host::GameObject& line) {
     freshLineNoted_ = true;
     freshAlignment_ = static_cast<int>(label->alignment);
     freshSource_ = href->source;
+    if (const auto* rect = line.GetComponent<host::RectTransform>()) freshSize_ = rect->SizeDelta();
 }
 
 host::GameObject* MainUIChatBarView::ReuseOldestLine() {
@@ -274,7 +275,7 @@ host::GameObject* MainUIChatBarView::ReuseOldestLine() {
         return nullptr;
     const auto* layout = content_->GetComponent<host::VerticalLayoutGroup>();
     const auto* content = content_->GetComponent<host::RectTransform>();
-    const auto* rect = oldest.GetComponent<host::RectTransform>();
+    auto* rect = oldest.GetComponent<host::RectTransform>();
     auto* pic = oldest.GetComponent<TextPic>();
     host::Text* label = pic ? pic->TextComponent() : nullptr;
     auto* href = oldest.GetComponent<TextHref>();
@@ -284,7 +285,9 @@ host::GameObject* MainUIChatBarView::ReuseOldestLine() {
     UnstackOldest(rect->SizeIn(content->Size()).y + layout->Spacing());
     oldest.SetAsLastSibling();
     // Back to what the template gives the fields the bar sets on a line, or that the culling
-    // turned off.
+    // turned off. The pictures are placed within the line's rectangle as the template sizes it,
+    // before the line takes its own height.
+    rect->SetSizeDelta(freshSize_);
     label->alignment = static_cast<host::Text::Alignment>(freshAlignment_);
     label->SetEnabled(true);
     href->source = freshSource_;

@@ -149,6 +149,7 @@ private:
     bool freshLineNoted_ = false;
     int freshAlignment_ = 0;
     std::int32_t freshSource_ = 1;
+    glm::vec2 freshSize_{0, 0};
     void UnstackOldest(float block);
     void SizeStack(float stack, float lift);
     void Restack();

@@ -10,6 +10,7 @@
 #include "features/chat/ChatVO.h"
 #include "host/scene/Engine.h"
 #include "host/widgets/Canvas.h"
+#include "host/widgets/Graphic.h"
 #include "host/widgets/LayoutGroup.h"
 #include "host/widgets/RectTransform.h"
 #include "hud/MainUIViewSeams.h"
@@ -45,6 +46,88 @@ TEST_F(ChatBarTest, TheThirtyFirstLineDropsTheOldestAndIsNamedAboveTheNewest) {
     EXPECT_EQ(names.front(), "2");
     EXPECT_EQ(names.back(), "31");
     EXPECT_NE(TextOf(29).find("第31"), std::string::npos);
+}
+
+// A full bar shows each new line in the object of the line that drops out. Whatever the dropped
+// line showed (a recruit link, a big emotion on the lower left, two rows, more pictures, its text
+// culled), the bar must look as a bar that was given only the lines it keeps, each in a line made
+// from the template.
+TEST_F(ChatBarTest, AFullBarLooksAsABarGivenOnlyTheLinesItKeeps) {
+    struct Said {
+        std::int32_t channel;
+        const char* text;
+    };
+    const Said said[] = {
+        {ChatType::CHAT_TYPE_CHANNEL_RECRUIT, "来<quad name=@main_ui@chat_team x=49 y=22 width=2.6/>"},
+        {ChatType::CHAT_TYPE_CHANNEL_WORLD, "<quad name=100 x=100 y=100 width=2.6/>"},
+        {ChatType::CHAT_TYPE_CHANNEL_WORLD, "一二三四五六七八九十一二三四五六七八九十一二三四五"},
+        {ChatType::CHAT_TYPE_CHANNEL_SYSTEM, "短"},
+        {ChatType::CHAT_TYPE_CHANNEL_WORLD, "<quad name=12 x=23 y=23 width=1.3/>和<quad name=13 x=23 y=23 width=1.3/>"},
+        {ChatType::CHAT_TYPE_CHANNEL_GUILD, "<color=#ff0000>红</color>"},
+        {ChatType::CHAT_TYPE_CHANNEL_TEAM, "行"},
+    };
+    std::vector<ChatVO> lines;
+    for (int i = 0; i < 83; ++i) {
+        const Said& one = said[(i * 3 + i / 7) % 7];
+        lines.push_back(Line(one.channel, one.text + std::to_string(i), "侠" + std::to_string(i), 100 + i));
+    }
+    int taps = 0;
+    bar->onChatTextClickEvent.AddListener([&taps] { ++taps; });
+    for (const ChatVO& vo : lines) bar->addChat(vo);
+    MainUIChatBarView* fresh = Build();
+    ASSERT_NE(fresh, nullptr);
+    for (std::size_t i = lines.size() - 30; i < lines.size(); ++i) fresh->addChat(lines[i]);
+
+    host::GameObject& kept = *bar->Content();
+    host::GameObject& made = *fresh->Content();
+    ASSERT_EQ(kept.ChildCount(), 30u);
+    ASSERT_EQ(made.ChildCount(), 30u);
+    EXPECT_EQ(kept.GetChild(0).Name(), "54");
+    EXPECT_EQ(kept.GetChild(29).Name(), "83");
+    const auto size = [](host::GameObject& object) { return object.GetComponent<host::RectTransform>()->SizeDelta(); };
+    EXPECT_FLOAT_EQ(size(kept).y, size(made).y);
+    for (std::size_t k = 0; k < 30; ++k) {
+        SCOPED_TRACE("line " + std::to_string(k));
+        host::GameObject& a = kept.GetChild(k);
+        host::GameObject& b = made.GetChild(k);
+        const auto* labelA = a.GetComponent<host::Text>();
+        const auto* labelB = b.GetComponent<host::Text>();
+        EXPECT_EQ(labelA->text, labelB->text);
+        EXPECT_EQ(labelA->alignment, labelB->alignment);
+        EXPECT_EQ(labelA->IsEnabled(), labelB->IsEnabled());
+        EXPECT_EQ(a.GetComponent<TextHref>()->source, b.GetComponent<TextHref>()->source);
+        EXPECT_FLOAT_EQ(size(a).x, size(b).x);
+        EXPECT_FLOAT_EQ(size(a).y, size(b).y);
+        EXPECT_FLOAT_EQ(a.GetComponent<host::LayoutElement>()->preferredHeight,
+                        b.GetComponent<host::LayoutElement>()->preferredHeight);
+        EXPECT_NEAR(a.GetTransform().LocalPosition().x, b.GetTransform().LocalPosition().x, 1e-3);
+        EXPECT_NEAR(a.GetTransform().LocalPosition().y, b.GetTransform().LocalPosition().y, 1e-3);
+        const auto& picturesA = a.GetComponent<TextPic>()->Pictures();
+        const auto& picturesB = b.GetComponent<TextPic>()->Pictures();
+        ASSERT_EQ(picturesA.size(), picturesB.size());
+        for (std::size_t p = 0; p < picturesA.size(); ++p) {
+            host::GameObject& pa = *picturesA[p].object;
+            host::GameObject& pb = *picturesB[p].object;
+            EXPECT_EQ(picturesA[p].name, picturesB[p].name);
+            EXPECT_EQ(pa.ActiveSelf(), pb.ActiveSelf());
+            EXPECT_EQ(pa.GetComponent<host::Image>()->sprite.name, pb.GetComponent<host::Image>()->sprite.name);
+            EXPECT_EQ(picturesA[p].frames.size(), picturesB[p].frames.size());
+            const auto* placeA = pa.GetComponent<host::RectTransform>();
+            const auto* placeB = pb.GetComponent<host::RectTransform>();
+            EXPECT_EQ(placeA->SizeDelta(), placeB->SizeDelta());
+            EXPECT_EQ(placeA->AnchoredPosition(), placeB->AnchoredPosition());
+        }
+        // The pictures a line's earlier text used and this one does not are hidden.
+        const auto shown = [](host::GameObject& line) {
+            std::size_t count = 0;
+            for (std::size_t c = 0; c < line.ChildCount(); ++c) count += line.GetChild(c).ActiveSelf() ? 1 : 0;
+            return count;
+        };
+        EXPECT_EQ(shown(a), shown(b));
+    }
+    // A tap on a line shown in a dropped line's object is heard once.
+    kept.GetChild(29).GetComponent<TextPic>()->onTextClick.Invoke();
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(ChatBarTest, WhileScrolledBackLinesWaitUnderTheUnreadNoticeAndATapShowsThemInOrder) {
