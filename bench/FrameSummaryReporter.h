@@ -29,6 +29,7 @@ public:
             const double micros =
                 run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
             byName_[name] = micros;
+            cpuByName_[name] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
             const auto found = run.counters.find(sizeCounter_);
             if (found != run.counters.end()) microsPerFrame_[static_cast<long>(found->second.value)] = micros;
         }
@@ -39,6 +40,13 @@ public:
     std::optional<double> MicrosPerFrameOf(const std::string& runName) const {
         const auto found = byName_.find(runName);
         if (found == byName_.end()) return std::nullopt;
+        return found->second;
+    }
+
+    // The same in processor time, the steadier figure on a loaded machine.
+    std::optional<double> CpuMicrosPerFrameOf(const std::string& runName) const {
+        const auto found = cpuByName_.find(runName);
+        if (found == cpuByName_.end()) return std::nullopt;
         return found->second;
     }
 
@@ -59,5 +67,6 @@ private:
     std::string sizeCounter_;
     std::map<long, double> microsPerFrame_;
     std::map<std::string, double> byName_;
+    std::map<std::string, double> cpuByName_;
     std::set<std::string> medianOf_;
 };

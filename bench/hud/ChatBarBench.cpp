@@ -78,6 +78,10 @@ int main(int argc, char** argv) {
     const auto built = reporter.MicrosPerFrameOf("BM_ThousandLineStrings");
     if (shown && built && *built > 0)
         std::printf("showing a line in the chat bar over building its text: %.1f\n", *shown / *built);
+    const auto shownCpu = reporter.CpuMicrosPerFrameOf("BM_ThousandLinesWithLayout");
+    const auto builtCpu = reporter.CpuMicrosPerFrameOf("BM_ThousandLineStrings");
+    if (shownCpu && builtCpu && *builtCpu > 0)
+        std::printf("the same in processor time: %.1f\n", *shownCpu / *builtCpu);
     benchmark::Shutdown();
     return 0;
 }
