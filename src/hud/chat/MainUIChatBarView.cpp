@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <utility>
 
@@ -191,16 +192,27 @@ void MainUIChatBarView::showChat(const ChatVO& po) {
     host::GameObject& content = *content_;
     const std::int64_t last =
         content.ChildCount() >= 1 ? LineNumber(content.GetChild(content.ChildCount() - 1)) : 0;
-    host::GameObject* reused = ReuseOldestLine();
-    host::GameObject& line = reused ? *reused : txtChatTemplate->Instantiate(nullptr);
-    if (!reused) NoteFreshLine(line);
+    LineParts parts;
+    const bool reused = ReuseOldestLine(parts);
+    if (!reused) {
+        host::GameObject& made = txtChatTemplate->Instantiate(nullptr);
+        parts = LineParts{&made,
+                          made.GetComponent<host::RectTransform>(),
+                          nullptr,
+                          made.GetComponent<TextPic>(),
+                          made.GetComponent<TextHref>(),
+                          made.GetComponent<host::LayoutElement>()};
+        parts.label = parts.pic ? parts.pic->TextComponent() : nullptr;
+        NoteFreshLine(parts);
+    }
+    host::GameObject& line = *parts.object;
     line.SetName(std::to_string(last + 1));
 
     if (po.channelId == ChatType::CHAT_TYPE_CHANNEL_RECRUIT) {
-        if (auto* href = line.GetComponent<TextHref>()) href->source = 2;
+        if (parts.href) parts.href->source = 2;
     }
-    auto* pic = line.GetComponent<TextPic>();
-    host::Text* label = pic ? pic->TextComponent() : nullptr;
+    TextPic* pic = parts.pic;
+    host::Text* label = parts.label;
     if (pic && label) {
         pic->SetText(buildChatInMainUI(po));
         host::Handle<MainUIChatBarView> self(this);
@@ -209,8 +221,8 @@ void MainUIChatBarView::showChat(const ChatVO& po) {
             if (self) self->onChatTextClickEvent.Invoke();
         });
 
-        const std::string output = pic->text();
-        auto* element = line.GetComponent<host::LayoutElement>();
+        const std::string& output = label->text;
+        auto* element = parts.element;
         float height = 0;
         if (StringUtil::containBigEmotion(output)) {
             height = 100;
@@ -223,11 +235,10 @@ void MainUIChatBarView::showChat(const ChatVO& po) {
             height = minHeight + rows * minHeight;
         }
         if (element) element->preferredHeight = height;
-        if (auto* rect = line.GetComponent<host::RectTransform>())
-            rect->SetSizeDelta({rect->SizeDelta().x, height});
+        if (auto* rect = parts.rect) rect->SetSizeDelta({rect->SizeDelta().x, height});
     }
     line.SetParent(&content, false);
-    StackLine(line);
+    StackLine(parts);
     if (!reused) keepChatInRange();
     stackingLine_ = true;
     setChatBGHeight(true);
@@ -253,51 +264,65 @@ void MainUIChatBarView::keepChatInRange() {
     }
 }
 
-void MainUIChatBarView::NoteFreshLine(host::GameObject& line) {
-    if (freshLineNoted_) return;
-    const auto* pic = line.GetComponent<TextPic>();
-    const host::Text* label = pic ? pic->TextComponent() : nullptr;
-    const auto* href = line.GetComponent<TextHref>();
-    if (!label || !href) return;
-    freshLineNoted_ = true;
-    freshAlignment_ = static_cast<int>(label->alignment);
-    freshSource_ = href->source;
-    if (const auto* rect = line.GetComponent<host::RectTransform>()) freshSize_ = rect->SizeDelta();
+host::RectTransform* MainUIChatBarView::ContentRect() {
+    if (!contentRect_ || contentRect_->IsDestroyRequested())
+        contentRect_ = content_->GetComponent<host::RectTransform>();
+    return contentRect_.Get();
 }
 
-host::GameObject* MainUIChatBarView::ReuseOldestLine() {
+host::VerticalLayoutGroup* MainUIChatBarView::ContentLayout() {
+    if (!contentLayout_ || contentLayout_->IsDestroyRequested())
+        contentLayout_ = content_->GetComponent<host::VerticalLayoutGroup>();
+    return contentLayout_.Get();
+}
+
+void MainUIChatBarView::NoteFreshLine(const LineParts& parts) {
+    if (freshLineNoted_ || !parts.label || !parts.href || !parts.rect) return;
+    freshLineNoted_ = true;
+    freshAlignment_ = static_cast<int>(parts.label->alignment);
+    freshSource_ = parts.href->source;
+    freshSize_ = parts.rect->SizeDelta();
+}
+
+// The widgets noted when the line was stacked stand for the lookups while none of them was
+// destroyed (a handle to a destroyed one reads as none).
+bool MainUIChatBarView::ReuseOldestLine(LineParts& parts) {
     // Only a full bar of lines stacked as they came, whose oldest is a line like the one a new
     // line would be: anything else takes the way of a new line and a destroyed one.
     if (!freshLineNoted_ || !stackKnown_ || content_->ChildCount() != kMaxLines || stacked_.empty())
-        return nullptr;
+        return false;
     host::GameObject& oldest = content_->GetChild(0);
-    if (stacked_.front().object != &oldest || oldest.IsDestroyRequested() || !oldest.ActiveSelf())
-        return nullptr;
-    const auto* layout = content_->GetComponent<host::VerticalLayoutGroup>();
-    const auto* content = content_->GetComponent<host::RectTransform>();
-    auto* rect = oldest.GetComponent<host::RectTransform>();
-    auto* pic = oldest.GetComponent<TextPic>();
-    host::Text* label = pic ? pic->TextComponent() : nullptr;
-    auto* href = oldest.GetComponent<TextHref>();
-    if (!layout || !content || !rect || !label || !href || !oldest.GetComponent<host::LayoutElement>())
-        return nullptr;
+    const StackedLine& noted = stacked_.front();
+    if (noted.object != &oldest || oldest.IsDestroyRequested() || !oldest.ActiveSelf()) return false;
+    const auto* layout = ContentLayout();
+    const auto* content = ContentRect();
+    parts = LineParts{&oldest, noted.rect.Get(), noted.label.Get(), noted.pic.Get(), noted.href.Get(),
+                      noted.element.Get()};
+    if (!layout || !content || !parts.rect || !parts.label || !parts.pic || !parts.href || !parts.element)
+        return false;
+    for (const host::Component* part : std::initializer_list<const host::Component*>{
+             parts.rect, parts.label, parts.pic, parts.href, parts.element}) {
+        if (part->IsDestroyRequested()) return false;
+    }
+    if (parts.pic->TextComponent() != parts.label) return false;
     // What the line dropping out would have left: the others one place up.
-    UnstackOldest(rect->SizeIn(content->Size()).y + layout->Spacing());
+    UnstackOldest(parts.rect->SizeIn(content->Size()).y + layout->Spacing());
     oldest.SetAsLastSibling();
     // Back to what the template gives the fields the bar sets on a line, or that the culling
     // turned off. The pictures are placed within the line's rectangle as the template sizes it,
     // before the line takes its own height.
-    rect->SetSizeDelta(freshSize_);
-    label->alignment = static_cast<host::Text::Alignment>(freshAlignment_);
-    label->SetEnabled(true);
-    href->source = freshSource_;
-    return &oldest;
+    parts.rect->SetSizeDelta(freshSize_);
+    parts.label->alignment = static_cast<host::Text::Alignment>(freshAlignment_);
+    parts.label->SetEnabled(true);
+    parts.href->source = freshSource_;
+    return true;
 }
 
-void MainUIChatBarView::StackLine(host::GameObject& line) {
-    const auto* layout = content_->GetComponent<host::VerticalLayoutGroup>();
-    auto* content = content_->GetComponent<host::RectTransform>();
-    auto* rect = line.GetComponent<host::RectTransform>();
+void MainUIChatBarView::StackLine(const LineParts& parts) {
+    host::GameObject& line = *parts.object;
+    const auto* layout = ContentLayout();
+    auto* content = ContentRect();
+    auto* rect = parts.rect;
     // Lines that came or went some other way, or a line that is not laid out: the whole stack.
     if (!stackKnown_ || !layout || !content || !rect || !line.ActiveSelf() ||
         content_->ChildCount() != stackedLines_ + 1) {
@@ -319,7 +344,8 @@ void MainUIChatBarView::StackLine(host::GameObject& line) {
     host::Transform& transform = line.GetTransform();
     transform.SetLocalPosition(glm::vec3(at, transform.LocalPosition().z));
     ++stackedLines_;
-    stacked_.push_back(StackedLine{&line, rect, line.GetComponent<host::Text>()});
+    stacked_.push_back(StackedLine{&line, rect, parts.label ? parts.label : line.GetComponent<host::Text>(),
+                                   parts.pic, parts.href, parts.element});
 }
 
 void MainUIChatBarView::UnstackOldest(float block) {
@@ -331,8 +357,8 @@ void MainUIChatBarView::UnstackOldest(float block) {
 // The content takes the stack's height as its fitter sizes it; every line moves by as much as the
 // content's top edge moved, and up by `lift`.
 void MainUIChatBarView::SizeStack(float stack, float lift) {
-    auto* content = content_->GetComponent<host::RectTransform>();
-    const auto* layout = content_->GetComponent<host::VerticalLayoutGroup>();
+    auto* content = ContentRect();
+    const auto* layout = ContentLayout();
     stack_ = stack;
     const float before = content->LocalRect().max().y;
     const float height = stack + layout->Padding().top + layout->Padding().bottom;
@@ -364,7 +390,9 @@ void MainUIChatBarView::Restack() {
         if (!line.ActiveSelf() || !rect) continue;
         stack_ += rect->SizeIn(size).y + (stackedLines_ > 0 ? layout->Spacing() : 0);
         ++stackedLines_;
-        stacked_.push_back(StackedLine{&line, rect, line.GetComponent<host::Text>()});
+        auto* pic = line.GetComponent<TextPic>();
+        stacked_.push_back(StackedLine{&line, rect, line.GetComponent<host::Text>(), pic,
+                                       line.GetComponent<TextHref>(), line.GetComponent<host::LayoutElement>()});
     }
     // A child that is not a laid-out line leaves the count apart, so the next line restacks.
     if (stackedLines_ != content_->ChildCount()) stackKnown_ = false;

@@ -17,12 +17,16 @@
 namespace host {
 class Button;
 class GameObject;
+class LayoutElement;
 class RectTransform;
+class VerticalLayoutGroup;
 class ScrollRect;
 class Template;
 class Text;
 }  // namespace host
 class LongPressEventTrigger;
+class TextHref;
+class TextPic;
 
 // The HUD's chat bar: the newest lines of every channel with their links, the expanding window,
 // the voice buttons and the strip of situational buttons, on the HUD's child "CenterBottom".
@@ -138,14 +142,23 @@ private:
     // content takes the stack's height. A line added then costs its own placement, not a layout
     // and a fit of every line kept. The stack is laid out whole (Restack) the first time, when
     // its lines changed in another way, and whenever the bar is measured from outside.
-    void StackLine(host::GameObject& line);
+    // A line's object and the widgets the bar sets on it.
+    struct LineParts {
+        host::GameObject* object = nullptr;
+        host::RectTransform* rect = nullptr;
+        host::Text* label = nullptr;
+        TextPic* pic = nullptr;
+        TextHref* href = nullptr;
+        host::LayoutElement* element = nullptr;
+    };
+    void StackLine(const LineParts& parts);
     // A full bar shows a new line in the object of the line that drops out, moved to the bottom,
     // instead of making one from the template and destroying the other at the end of the frame:
     // making and destroying a line's objects was most of what a line cost. The line keeps the
     // pictures it made (the text hides those it does not use), and the fields the bar sets on a
     // line go back to what a line made from the template has, as noted on the first one made.
-    host::GameObject* ReuseOldestLine();
-    void NoteFreshLine(host::GameObject& line);
+    bool ReuseOldestLine(LineParts& parts);
+    void NoteFreshLine(const LineParts& parts);
     bool freshLineNoted_ = false;
     int freshAlignment_ = 0;
     std::int32_t freshSource_ = 1;
@@ -164,7 +177,16 @@ private:
         const host::GameObject* object = nullptr;
         host::Handle<host::RectTransform> rect;
         host::Handle<host::Text> label;
+        // And the parts a line shown in its object sets.
+        host::Handle<TextPic> pic;
+        host::Handle<TextHref> href;
+        host::Handle<host::LayoutElement> element;
     };
+    // The content's rectangle and layout, looked up again once destroyed.
+    host::RectTransform* ContentRect();
+    host::VerticalLayoutGroup* ContentLayout();
+    host::Handle<host::RectTransform> contentRect_;
+    host::Handle<host::VerticalLayoutGroup> contentLayout_;
     std::deque<StackedLine> stacked_;
     bool StackedAsChildren(const host::GameObject& parent) const;
 
