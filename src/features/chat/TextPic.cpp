@@ -14,7 +14,11 @@
 #include "host/widgets/RichText.h"
 #include "util/string/StringUtil.h"
 
-host::Text* TextPic::TextComponent() const { return GetGameObject().GetComponent<host::Text>(); }
+host::Text* TextPic::TextComponent() const {
+    if (host::Text* noted = label_.Get(); noted && !noted->IsDestroyRequested()) return noted;
+    label_ = GetGameObject().GetComponent<host::Text>();
+    return label_.Get();
+}
 
 std::string TextPic::text() const {
     const host::Text* label = TextComponent();
@@ -33,10 +37,12 @@ void TextPic::DrawPictures() {
     shown_.clear();
     const host::Text* label = TextComponent();
     const auto* rect = GetGameObject().GetComponent<host::RectTransform>();
-    const std::string text = label ? label->text : std::string();
+    placedFrom_ = label ? label->text : std::string();
+    const std::string& text = placedFrom_;
     // The layout without the line's own links, so that each picture can be found as a link.
-    const std::string plain = StringUtil::filterOutRegex(
+    linkless_ = StringUtil::filterOutRegex(
         StringUtil::filterOutRegex(text, StringUtil::REGEX_HREF_PREFFIX), StringUtil::REGEX_HREF_SUFFIX);
+    const std::string& plain = linkless_;
     std::vector<Regex::Span> tags;
     std::vector<std::string> names, widths, heights;
     StringUtil::REGEX_EMOTION.ForEachMatch(plain, [&](const Regex::Match& m) {

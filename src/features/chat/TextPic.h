@@ -30,6 +30,11 @@ public:
     host::WidgetEvent<> onTextClick;
 
     host::Text* TextComponent() const;
+    // The text without its link tags as the last placing of the pictures found it, when that was
+    // of this text; nullptr otherwise.
+    const std::string* LinklessTextOf(const std::string& text) const {
+        return placedFrom_ == text ? &linkless_ : nullptr;
+    }
     // The displayed output text (empty without a Text).
     std::string text() const;
     void SetText(const std::string& markup);
@@ -52,6 +57,10 @@ public:
     void DrawPictures();
 
 private:
+    // The line's Text, looked up again once destroyed: the pictures and the line ask for it often.
+    mutable host::Handle<host::Text> label_;
+    std::string placedFrom_;
+    std::string linkless_;
     std::vector<host::Handle<host::GameObject>> pool_;
     std::vector<Picture> shown_;
 };

@@ -90,9 +90,17 @@ std::int64_t LineNumber(const host::GameObject& line) {
     return error == std::errc() && end == name.data() + name.size() ? value : 0;
 }
 
-float GlyphWidth(const std::string& output, float fontSize) {
+// `linkless`, when given, is the output with its link tags taken out (as the line's pictures found
+// it): the first two steps of the original string.
+float GlyphWidth(const std::string& output, float fontSize, const std::string* linkless = nullptr) {
     const auto size = static_cast<std::int32_t>(fontSize);
-    return StringUtil::calTextWidth(StringUtil::buildOriginalString(output), "", size, 0) +
+    const std::string original =
+        linkless ? StringUtil::filterOutRegex(
+                       StringUtil::filterOutRegex(StringUtil::filterOutRegex(*linkless, StringUtil::REGEX_COLOR_PREFFIX),
+                                                  StringUtil::REGEX_COLOR_SUFFIX),
+                       StringUtil::REGEX_EMOTION)
+                 : StringUtil::buildOriginalString(output);
+    return StringUtil::calTextWidth(original, "", size, 0) +
            StringUtil::calEmotoinLength(output, static_cast<float>(size));
 }
 
@@ -231,7 +239,8 @@ void MainUIChatBarView::showChat(const ChatVO& po) {
             const float minHeight = element ? std::max(element->minHeight, 0.0f) : 0.0f;
             const float minWidth = element ? element->minWidth : 0.0f;
             const float rows =
-                minWidth > 0 ? std::trunc(GlyphWidth(output, label->fontSize) / minWidth) : 0.0f;
+                minWidth > 0 ? std::trunc(GlyphWidth(output, label->fontSize, pic->LinklessTextOf(output)) / minWidth)
+                             : 0.0f;
             height = minHeight + rows * minHeight;
         }
         if (element) element->preferredHeight = height;

@@ -5,6 +5,7 @@
 
 #include "features/chat/ChatFixture.h"
 #include "features/chat/TextPic.h"
+#include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
@@ -80,6 +81,36 @@ TEST_F(ChatMarkupTest, TheRichTextPlacesAPictureOverEachEmotionTag) {
     EXPECT_FALSE(first->ActiveSelf()) << "left-over pictures hide";
     pic.SetText("<quad name=1 x=23 y=23 width=1.3/>");
     EXPECT_EQ(pic.Pictures()[0].object.Get(), first) << "the pool is reused";
+}
+
+// The line notes its Text: a Text destroyed is no longer answered, and one added after is.
+TEST_F(ChatMarkupTest, TheLinesTextIsFoundAgainOnceTheNotedOneIsDestroyed) {
+    host::GameObject& line = host::GameObject::Create("Line");
+    line.AddComponent<host::RectTransform>();
+    host::Text& first = line.AddComponent<host::Text>();
+    TextPic& pic = line.AddComponent<TextPic>();
+    EXPECT_EQ(pic.TextComponent(), &first);
+    host::Engine::DestroyImmediate(first);
+    EXPECT_EQ(pic.TextComponent(), nullptr);
+    host::Text& second = line.AddComponent<host::Text>();
+    EXPECT_EQ(pic.TextComponent(), &second);
+    pic.SetText("新");
+    EXPECT_EQ(second.text, "新");
+}
+
+TEST_F(ChatMarkupTest, TheLinklessTextIsThatOfTheTextLastPlaced) {
+    host::GameObject& line = host::GameObject::Create("Line");
+    line.AddComponent<host::RectTransform>().SetSizeDelta({400, 60});
+    host::Text& label = line.AddComponent<host::Text>();
+    TextPic& pic = line.AddComponent<TextPic>();
+    const std::string text = "<href=4.9.0.0.0>[甲]</href>说<color=#ff0000>红</color><quad name=1 x=23 y=23 width=1.3/>";
+    pic.SetText(text);
+    const std::string* linkless = pic.LinklessTextOf(text);
+    ASSERT_NE(linkless, nullptr);
+    EXPECT_EQ(*linkless, "[甲]说<color=#ff0000>红</color><quad name=1 x=23 y=23 width=1.3/>");
+    label.text = "changed behind its back";
+    EXPECT_EQ(pic.LinklessTextOf(label.text), nullptr);
+    EXPECT_EQ(pic.LinklessTextOf("other"), nullptr);
 }
 
 TEST_F(ChatMarkupTest, AnAnimatedEmotionCyclesItsFramesFiveTimesASecond) {

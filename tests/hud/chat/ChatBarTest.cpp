@@ -1,6 +1,7 @@
 // The chat bar's lines, unread queue, scrolling, culling, expansion and voice buttons, on the HUD's
 // "CenterBottom" template.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "host/widgets/LayoutGroup.h"
 #include "host/widgets/RectTransform.h"
 #include "hud/MainUIViewSeams.h"
+#include "util/string/StringUtil.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PressTriggers.h"
 
@@ -189,6 +191,32 @@ TEST_F(ChatBarTest, LineHeightsFollowTheGlyphsAndABigEmotionStandsOnTheLowerLeft
     EXPECT_FLOAT_EQ(height(2), 100);
     EXPECT_EQ(LineAt(2).GetComponent<host::Text>()->alignment, host::Text::Alignment::LowerLeft);
     EXPECT_EQ(LineAt(0).GetComponent<host::Text>()->alignment, host::Text::Alignment::UpperLeft);
+}
+
+// A line's rows come from the width of its glyphs and pictures with its links, colours and picture
+// tags taken out, whichever way the bar works that text out.
+TEST_F(ChatBarTest, LineRowsCountTheGlyphsOfTheTextWithoutItsTags) {
+    const std::string eleven = "一二三四五六七八九十一";
+    const std::string messages[] = {
+        "短",
+        eleven + eleven,
+        "<color=#ff0000>" + eleven + "</color>" + eleven,
+        eleven + "<quad name=12 x=23 y=23 width=1.3/><quad name=13 x=23 y=23 width=1.3/>" + eleven,
+        "<href=1.2.3.4.5>" + eleven + "</href><color=#00ff00>绿</color>",
+        "<color=#ff0000><color=#00ff00>" + eleven + eleven + eleven + eleven,
+        "<quad name=12 x=23 y=23 width=9.9/><quad name=12 x=23 y=23 width=9.9/>",
+    };
+    for (const std::string& message : messages) {
+        for (const std::int32_t channel : {ChatType::CHAT_TYPE_CHANNEL_WORLD, ChatType::CHAT_TYPE_CHANNEL_SYSTEM}) {
+            SCOPED_TRACE(message + " on " + std::to_string(channel));
+            Receive(Line(channel, message, "名字长一些的侠客"));
+            host::GameObject& line = LineAt(LineNames().size() - 1);
+            const std::string& output = line.GetComponent<host::Text>()->text;
+            const float width = StringUtil::calTextWidth(StringUtil::buildOriginalString(output), "", 20, 0) +
+                                StringUtil::calEmotoinLength(output, 20);
+            EXPECT_FLOAT_EQ(line.GetComponent<host::RectTransform>()->Size().y, 23 + 23 * std::trunc(width / 405));
+        }
+    }
 }
 
 // The bar stacks each line as it comes instead of laying out every line again: where it puts the
