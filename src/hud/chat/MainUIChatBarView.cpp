@@ -176,6 +176,14 @@ host::GameObject* MainUIChatBarView::Content() {
 
 void MainUIChatBarView::addChat(const ChatVO& vo) {
     Bind();
+    // The culling at the end covers the lines shown: the scroll's own culling while a line is
+    // shown would walk every line once more for the answer the last walk gives.
+    struct Adding {
+        bool& flag;
+        bool was;
+        ~Adding() { flag = was; }
+    } adding{addingChat_, addingChat_};
+    addingChat_ = true;
     chatPool.push_back(vo);
     if (isStopAddChat) {
         SetActive(chatBG, true);
@@ -527,7 +535,7 @@ void MainUIChatBarView::onScrrDragCallBack(glm::vec2 position) {
         isStopAddChat = false;
         showLeftChat();
     }
-    if (content_) hideUnSeenItem(*content_);
+    if (content_ && !addingChat_) hideUnSeenItem(*content_);
 }
 
 void MainUIChatBarView::showLeftChat() {

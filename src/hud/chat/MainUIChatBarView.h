@@ -171,6 +171,7 @@ private:
     std::size_t stackedLines_ = 0;
     float stack_ = 0;  // the lines' heights and the gaps between them
     bool stackingLine_ = false;
+    bool addingChat_ = false;
     // The stacked lines in order with the two widgets the culling reads, so that a line added does
     // not look them up again on every line kept.
     struct StackedLine {
