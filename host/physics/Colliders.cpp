@@ -179,6 +179,15 @@ void BoxCollider::AppendTriangles(std::vector<glm::vec3>& out) const {
 }
 
 void CapsuleCollider::Core(glm::vec3& a, glm::vec3& b, float& worldRadius) const {
+    // Every input below is the transform chain's local values or a shape value: while neither
+    // stamp moved, the same sums give the same answer.
+    const std::uint64_t placed = GetTransform().WorldChangeStamp();
+    if (kept_.known && kept_.placed == placed && kept_.shaped == ShapeStamp()) {
+        a = kept_.a;
+        b = kept_.b;
+        worldRadius = kept_.radius;
+        return;
+    }
     const int axis = std::clamp(direction.Get(), 0, 2);
     glm::vec3 unit(0, 0, 0);
     unit[axis] = 1;
@@ -190,6 +199,7 @@ void CapsuleCollider::Core(glm::vec3& a, glm::vec3& b, float& worldRadius) const
     const glm::vec3 worldAxis = glm::normalize(GetTransform().TransformDirection(unit));
     a = worldCenter - worldAxis * half;
     b = worldCenter + worldAxis * half;
+    kept_ = KeptCore{true, placed, ShapeStamp(), a, b, worldRadius};
 }
 
 Bounds CapsuleCollider::GetBounds() const {

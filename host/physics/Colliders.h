@@ -120,6 +120,18 @@ public:
 private:
     // The world end points of the core segment and the world radius.
     void Core(glm::vec3& a, glm::vec3& b, float& worldRadius) const;
+
+    // The last core worked out, by the transform's and the shape's stamps it was worked out at:
+    // a cast tests many capsules that have not moved since the last.
+    struct KeptCore {
+        bool known = false;
+        std::uint64_t placed = 0;
+        std::uint64_t shaped = 0;
+        glm::vec3 a{0, 0, 0};
+        glm::vec3 b{0, 0, 0};
+        float radius = 0;
+    };
+    mutable KeptCore kept_;
 };
 
 // Triangles in the local frame: `triangles` indexes `vertices`, three per triangle; both faces

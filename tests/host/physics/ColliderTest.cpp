@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -59,6 +60,46 @@ TEST_F(ColliderTest, HitNamesItsObjectAndFollowsTheTransformAndActiveFlag) {
     host::Engine::DestroyImmediate(body);
     EXPECT_EQ(hit->gameObject.Get(), nullptr);
     EXPECT_FALSE(host::Physics::Raycast({0, 1, 0}, {1, 0, 0}, 20));
+}
+
+// A capsule keeps the core it last worked out: each thing the core is made of, changed after a cast,
+// must reach the next one, whether it is the capsule's own transform, an ancestor's, or a shape value.
+TEST_F(ColliderTest, ACapsuleCastAgainFollowsEachChangeOfItsPlaceAndShape) {
+    auto& root = host::GameObject::Create("root");
+    auto& body = host::GameObject::Create("body", &root);
+    auto& capsule = body.AddComponent<host::CapsuleCollider>();
+    capsule.center = {0, 1, 0};
+    // Along x from x = 10 at the height of the centre: the capsule's side, 10 - (x + r) away.
+    const auto distance = [&capsule]() -> std::optional<float> {
+        glm::vec3 normal(0);
+        return capsule.Hit({10, 1, 0}, {-1, 0, 0}, normal);
+    };
+    const auto expectAt = [&distance](float expected, const char* after) {
+        const auto hit = distance();
+        ASSERT_TRUE(hit) << after;
+        EXPECT_NEAR(*hit, expected, 1e-4) << after;
+    };
+    expectAt(9.5f, "first cast");
+    expectAt(9.5f, "again, nothing changed");
+    body.GetTransform().SetLocalPosition({2, 0, 0});
+    expectAt(7.5f, "its own transform moved");
+    root.GetTransform().SetPosition({1, 0, 0});
+    expectAt(6.5f, "its parent moved");
+    capsule.radius = 1.0f;
+    expectAt(6.0f, "a larger radius");
+    capsule.center = {0, 1, 3};
+    EXPECT_FALSE(distance()) << "its centre moved off the ray";
+    capsule.center = {0, 1, 0};
+    capsule.direction = 2;  // along z now, through the ray's height
+    expectAt(6.0f, "turned along z");
+    root.GetTransform().SetLocalScale({2, 2, 2});
+    // The centre at x = 1 + 2 · 2 = 5 and height 2 · 1 = 2, 1 off the ray; radius 2, no core left.
+    expectAt(10 - (5 + std::sqrt(3.0f)), "its parent scaled");
+    auto& other = host::GameObject::Create("other");
+    other.GetTransform().SetPosition({-4, 0, 0});
+    body.SetParent(&other, false);
+    // Under the new parent: x = -4 + 2, at the height of the centre, radius 1.
+    expectAt(10 - (-2 + 1), "under another parent");
 }
 
 TEST_F(ColliderTest, TurnedAndScaledBoxesAndTheirBounds) {
