@@ -11,6 +11,7 @@
 #include "core/wire/ByteArray.h"
 #include "core/wire/WireErrors.h"
 #include "features/enhance/AdvancedViewProxy.h"
+#include "host/log/UserLines.h"
 #include "util/string/StringUtil.h"
 
 namespace Message {
@@ -60,6 +61,9 @@ void AdvancedMessage::Apply(const StageInfoRecord& record) {
         data.mCount = entry.washes;
         data.mOldAttr = RowsOf(entry.current);
         data.mTempAttr = RowsOf(entry.rolled);
+        host::UserLines::Say("enhance: advancement stage " + std::to_string(entry.stage) + ", " +
+                             std::to_string(entry.washes) + " washes, attributes \"" + entry.current +
+                             "\", rolled \"" + entry.rolled + "\"");
         const auto stage = static_cast<std::size_t>(entry.stage);
         if (advanced->List_Data.size() < stage)
             advanced->List_Data.push_back(std::move(data));

@@ -11,6 +11,7 @@
 #include "core/wire/WireErrors.h"
 #include "features/enhance/GemProxy.h"
 #include "features/enhance/StrengthenViewProxy.h"
+#include "host/log/UserLines.h"
 
 namespace Message {
 
@@ -48,6 +49,12 @@ void StrengthenViewMessage::Apply(const EquipSlotRecord& record) {
         }
     }
     if (changed.empty() && !gemsChanged) return;
+    for (const std::int32_t slot : changed) {
+        const std::int32_t level = strengthen->LevelOf(slot);
+        host::UserLines::Say("enhance: slot " + std::to_string(slot) + " is at level " + std::to_string(level) +
+                             " (stage " + std::to_string(StrengthenViewProxy::Stage(level)) + ", step " +
+                             std::to_string(StrengthenViewProxy::Step(level)) + ")");
+    }
     NotifyFacade(N::STRENGTHEN_GET_EQUIP_SLOT_ENHANCE, &strengthen->Dic_Slot_LV);
     NotifyFacade(N::STRENGTHREDPOINT, strengthen->ShowRedPoint());
     NotifyFacade(N::UPDATE_ROELGEM_ITEM);
