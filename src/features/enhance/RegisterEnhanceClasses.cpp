@@ -18,6 +18,7 @@
 #include "features/enhance/StrengthenViewCommand.h"
 #include "features/enhance/StrengthenViewMessage.h"
 #include "features/enhance/StrengthenViewProxy.h"
+#include "features/enhance/strengthen/StrengthenViewMediator.h"
 #include "hud/entries/EntrysNeighbours.h"
 #include "role/RoleNeighbours.h"
 #include "role/screens/RoleScreenNeighbours.h"
@@ -45,7 +46,6 @@ const PlaceholderRow kMediators[] = {
     {"EquipMakeViewMediator", kNone},
     {"WashEquipViewMediator", kNone},
     {"GemMediator", kNone},
-    {"StrengthenViewMediator", kNone},
     {"GemSynthesisMediator", kModel},
     {"OrdinarySynthesisMediator", kModel},
     {"QuickSynthesisMediator", kModel},
@@ -109,6 +109,7 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
     };
     entries.advancedNextStageReady = [] { return AdvancedViewProxy::ShowRedPoint(); };
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<StrengthenViewMediator>();
     catalog.AddCommand<GemCommand>();
     catalog.AddCommand<AdvancedViewCommond>();
     catalog.AddCommand<StrengthenViewCommand>();
