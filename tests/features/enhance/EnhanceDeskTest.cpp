@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "EnhanceFixture.h"
@@ -18,6 +19,7 @@
 #include "features/items/getway/QuickBuyVO.h"
 #include "features/items/model/ItemMessage.h"
 #include "realm/enhance/EnhanceDesk.h"
+#include "realm/enhance/EnhanceOptions.h"
 #include "realm/items/ItemDesk.h"
 
 namespace enhance_test {
@@ -43,6 +45,41 @@ TEST(EnhanceDeskBytes, WritesTheSlotTheStageAndTheOneKeyMessages) {
     EXPECT_EQ(costs[4], (EnhanceDesk::Cost{{105401, 1}}));
     EXPECT_EQ(costs[12], (EnhanceDesk::Cost{{105401, 2}, {105402, 1}}));
     EXPECT_TRUE(costs[100].empty());
+}
+
+TEST(EnhanceDeskOptions, TakeTheOneKeyReplyAndTheFaultsAndRefuseOtherValues) {
+    struct Case {
+        std::vector<std::string> args;
+        bool taken;
+        bool error;
+    };
+    const Case cases[] = {
+        {{"--onekey-reply", "2"}, true, false}, {{"--onekey-reply", "3"}, true, true},
+        {{"--enhance-fault", "slot9"}, true, false}, {{"--enhance-fault", "stage0"}, true, false},
+        {{"--enhance-fault", "bag"}, true, true},   {{"--onekey-reply"}, true, true},
+        {{"--full-bag"}, false, false},
+    };
+    for (const Case& c : cases) {
+        realm::EnhanceOptions options;
+        std::vector<char*> argv;
+        std::vector<std::string> words = c.args;
+        for (std::string& word : words) argv.push_back(word.data());
+        int i = 0;
+        std::string error;
+        EXPECT_EQ(options.Take(i, static_cast<int>(argv.size()), argv.data(), error), c.taken) << c.args[0];
+        EXPECT_EQ(!error.empty(), c.error) << c.args[0];
+    }
+    realm::EnhanceOptions options;
+    std::string one = "--onekey-reply", two = "1", three = "--enhance-fault", four = "slot9";
+    char* argv[] = {one.data(), two.data(), three.data(), four.data()};
+    std::string error;
+    int i = 0;
+    ASSERT_TRUE(options.Take(i, 4, argv, error));
+    ++i;
+    ASSERT_TRUE(options.Take(i, 4, argv, error));
+    EXPECT_EQ(options.config.oneKeyReply, 1);
+    EXPECT_TRUE(options.config.slotFault);
+    EXPECT_FALSE(options.config.stageFault);
 }
 
 // Three stones and no 105402 in the bag; slots at the demo's levels (4, 12, 37, 0, 0, 0, 0, 99).
