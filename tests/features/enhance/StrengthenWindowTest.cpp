@@ -27,7 +27,9 @@
 #include "role/VipProxy.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/UiDriver.h"
+#include "host/widgets/RectTransform.h"
 #include "ui/dialog/MessageBox.h"
+#include "ui/util/Util_ZAD.h"
 #include "ui/screen/UIRoot.h"
 
 namespace enhance_test {
@@ -43,7 +45,11 @@ protected:
         // strengthening and the auto-buy, and the strengthening cap of role levels 1 to 3.
         WriteTables({{"EquipPower", Records(EquipPowerRows())},
                      {"NewItem", Records(R"(<R id="105401" name="强化石" type="1" subType="0" packTab="3" lv="1" max="999" getWay="7|8" gemType="0" gemLv="0"/>)"
-                                         R"(<R id="105402" name="玄晶" type="1" subType="0" packTab="3" lv="1" max="999" getWay="7|8"/>)")},
+                                         R"(<R id="105402" name="玄晶" type="1" subType="0" packTab="3" lv="1" max="999" getWay="7|8"/>)"
+                                         R"(<R id="300101" name="剑" type="2" subType="1" packTab="1" lv="20" max="1"/>)")},
+                     {"Attribute", Records(R"(<R id="1" name="臂力" isPercent="0"/><R id="2" name="暴击" isPercent="1"/>)"
+                                           R"(<R id="3" name="身法" isPercent="0"/>)")},
+                     {"BackAtb", Records(R"(<R id="11" atbId="1"/><R id="12" atbId="2"/>)")},
                      {"SystemParam", Records(R"(<R id="474" param="7,8"/>)")},
                      {"RmbShop", Records(R"(<R id="5" itemId="105401" resourceType="100005" price="5" oneTimeMaxNum="99" limitType="0" limitNum="0"/>)"
                                          R"(<R id="6" itemId="105402" resourceType="100005" price="20" oneTimeMaxNum="99" limitType="0" limitNum="0"/>)")},
@@ -214,6 +220,67 @@ TEST_F(StrengthenWindowTest, TheAutoBuyAsksOnceThenBuysTheShortMaterialsInCostOr
     for (int i = 0; i < 20; ++i) frameAndAnswers();
     EXPECT_FALSE(MessageBox::messageBoxView() && MessageBox::messageBoxView()->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(Requests(ProtocolIn::CMD_MALL_TRADE, 4).size(), 4u);
+}
+
+TEST_F(StrengthenWindowTest, TheAwakeningListMarksTheEntriesTheSlotReached) {
+    // Slot 2 at level 5: the first entry reached, the other 19 ahead.
+    View().slots[1].toggle->SetIsOn(true);
+    View().Btn_Awake->onClick.Invoke();
+    EXPECT_TRUE(View().Panel_Awake->GetGameObject().ActiveSelf());
+    ASSERT_EQ(mediator->List_GO.size(), 20u);
+    host::GameObject& first = *mediator->List_GO[0].Get();
+    host::GameObject& second = *mediator->List_GO[1].Get();
+    EXPECT_EQ(first.FindChild("Image_BG")->GetComponent<host::Image>()->sprite.name, "Strength_Awake_Attr");
+    EXPECT_EQ(second.FindChild("Image_BG")->GetComponent<host::Image>()->sprite.name, "Strength_Awake_Attr_Gray");
+    EXPECT_EQ(first.FindChild("Text_Attr_Num")->GetComponent<host::Text>()->text,
+              Util_ZAD::SetStringColor("12", "17334BFF"));
+    EXPECT_TRUE(first.FindChild("Image_Attr_Type")->ActiveSelf());
+    EXPECT_FALSE(second.FindChild("Image_Attr_Type")->ActiveSelf());
+    EXPECT_TRUE(second.FindChild("Image_Attr_Type (1)")->ActiveSelf());
+    // Opening it again replaces the rows; the mask hides it.
+    View().Btn_Awake->onClick.Invoke();
+    EXPECT_EQ(mediator->List_GO.size(), 20u);
+    EXPECT_EQ(View().Awake_Tran_Grid->GetGameObject().ChildCount(), 20u);
+    View().Awake_Btn_Mask->onClick.Invoke();
+    EXPECT_FALSE(View().Panel_Awake->GetGameObject().ActiveSelf());
+}
+
+TEST_F(StrengthenWindowTest, TheDetailShowsEachLineAtThisLevelAndTheNext) {
+    // Without an item the detail only tips.
+    View().Btn_Detail->onClick.Invoke();
+    EXPECT_EQ(Tips(), std::vector<std::string>{"STRENGTHEN_DES04"});
+    EXPECT_FALSE(View().Panel_Detail->GetGameObject().ActiveSelf());
+    // A sword in slot 1 with three base lines and two recast lines; slot 1 at level 5 (10 %).
+    auto sword = std::make_shared<ItemVO>();
+    sword->index = 3001;
+    sword->itemId = 300101;
+    sword->num = 1;
+    sword->equipmentAttrList = {{1, 250, 0}, {2, 250, 0}, {3, 7, 0}};
+    sword->equipmentRecastAttrList = {{11, 100, 1}, {12, 40, 2}};
+    items->UpateItem({sword});
+    Feed(&StrengthenViewMessage::OnResponseEquipSlot, {0x01, 0x00, 0x01, 0x05, 0x00, 0x00, 0x00});
+    View().Btn_Detail->onClick.Invoke();
+    ASSERT_EQ(mediator->List_AttrGO_Panel_Detail.size(), 5u);
+    const auto text = [&](std::size_t row, const char* part) {
+        return mediator->List_AttrGO_Panel_Detail[row].Get()->FindChild(part)->GetComponent<host::Text>()->text;
+    };
+    EXPECT_EQ(text(0, "Text_Title_Des (1)"), "臂力");
+    EXPECT_EQ(text(0, "Text_Title_Des (2)"), "275");
+    EXPECT_EQ(text(0, "Text_Title_Des (3)"), "280");  // level 6: 12 %
+    EXPECT_EQ(text(1, "Text_Title_Des (2)"), "2.75%");
+    EXPECT_EQ(text(3, "Text_Title_Des (1)"), "臂力");  // recast row 11 is attribute 1
+    EXPECT_EQ(text(3, "Text_Title_Des (2)"), "110");
+    EXPECT_EQ(text(4, "Text_Title_Des (2)"), "0.44%");
+    auto* background = View().Detail_Rect_BG->GetGameObject().GetComponent<host::RectTransform>();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->SizeDelta().y, 240.0f);
+    // At level 100 the next column repeats the current values.
+    Feed(&StrengthenViewMessage::OnResponseEquipSlot, {0x01, 0x00, 0x01, 0x64, 0x00, 0x00, 0x00});
+    View().Btn_Detail->onClick.Invoke();
+    EXPECT_EQ(text(0, "Text_Title_Des (2)"), "750");  // 200 %
+    EXPECT_EQ(text(0, "Text_Title_Des (3)"), "750");
+    View().Detail_Btn_Mask->onClick.Invoke();
+    EXPECT_FALSE(View().Panel_Detail->GetGameObject().ActiveSelf());
 }
 
 }  // namespace

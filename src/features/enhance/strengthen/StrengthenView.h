@@ -72,6 +72,17 @@ public:
     host::Toggle* m_AutoToggle = nullptr;
     host::Image* Panel_Awake = nullptr;
     host::Image* Panel_Detail = nullptr;
+    // The awakening list: its close and mask buttons, the row template, the rows' parent, the list.
+    host::Button* Awake_Btn_Close = nullptr;
+    host::Button* Awake_Btn_Mask = nullptr;
+    host::Image* Awake_Template_Item = nullptr;
+    host::Image* Awake_Tran_Grid = nullptr;
+    host::ScrollRect* Awake_sr = nullptr;
+    // The attribute detail: the row template, the rows' parent, the background and the mask.
+    host::Image* Detail_Template_Attr = nullptr;
+    host::Image* Detail_Tran_Grid = nullptr;
+    host::Image* Detail_Rect_BG = nullptr;
+    host::Button* Detail_Btn_Mask = nullptr;
 
     static auto Widgets() {
         using V = StrengthenView;
@@ -106,6 +117,15 @@ public:
             Widget<&V::m_AutoToggle>("Panel_Right_StrengthenView/m_AutoToggle"),
             Widget<&V::Panel_Awake>("Panel_Right_StrengthenView/Panel_Awake_StrengthenView"),
             Widget<&V::Panel_Detail>("Panel_Right_StrengthenView/Panel_Detail_StrengthenView"),
+            Widget<&V::Awake_Btn_Close>("Panel_Right_StrengthenView/Panel_Awake_StrengthenView/Btn_Close"),
+            Widget<&V::Awake_Btn_Mask>("Panel_Right_StrengthenView/Panel_Awake_StrengthenView/Btn_Mask"),
+            Widget<&V::Awake_Template_Item>("Panel_Right_StrengthenView/Panel_Awake_StrengthenView/Template_Item"),
+            Widget<&V::Awake_Tran_Grid>("Panel_Right_StrengthenView/Panel_Awake_StrengthenView/Tran_Grid"),
+            Widget<&V::Awake_sr>("Panel_Right_StrengthenView/Panel_Awake_StrengthenView/sr"),
+            Widget<&V::Detail_Template_Attr>("Panel_Right_StrengthenView/Panel_Detail_StrengthenView/Template_Attr"),
+            Widget<&V::Detail_Tran_Grid>("Panel_Right_StrengthenView/Panel_Detail_StrengthenView/Tran_Grid"),
+            Widget<&V::Detail_Rect_BG>("Panel_Right_StrengthenView/Panel_Detail_StrengthenView/Rect_BG"),
+            Widget<&V::Detail_Btn_Mask>("Panel_Right_StrengthenView/Panel_Detail_StrengthenView/Btn_Mask"),
         };
     }
 

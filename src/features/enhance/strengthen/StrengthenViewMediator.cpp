@@ -1,5 +1,6 @@
 #include "features/enhance/strengthen/StrengthenViewMediator.h"
 
+#include <charconv>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/NetMgr.h"
+#include "core/records/AttributePo.h"
+#include "core/records/BackAtbPo.h"
 #include "core/records/NewItemPo.h"
 #include "core/records/NewLvConfigPo.h"
 #include "features/enhance/StrengthenViewProxy.h"
@@ -23,6 +26,7 @@
 #include "host/mvc/Notification.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/RectTransform.h"
 #include "role/PowerProxy.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleAttributeType.h"
@@ -32,6 +36,7 @@
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
+#include "ui/view/CellWidget.h"
 #include "ui/view/UIViewLoader.h"
 
 using N = NotificationConstant;
@@ -104,7 +109,8 @@ StrengthenViewMediator::~StrengthenViewMediator() {
         for (StrengthenSlotParts& slot : view->slots)
             if (slot.toggle) slot.toggle->onValueChanged.RemoveAllListeners();
         for (host::Button* button : {view->Btn_Main, view->btn_Upgrade1key, view->Btn_Tips, view->Btn_Tips_Close,
-                                     view->Btn_Awake, view->Btn_Detail})
+                                     view->Btn_Awake, view->Btn_Detail, view->Awake_Btn_Close, view->Awake_Btn_Mask,
+                                     view->Detail_Btn_Mask})
             if (button) button->onClick.RemoveAllListeners();
         if (view->m_AutoToggle) view->m_AutoToggle->onValueChanged.RemoveAllListeners();
     }
@@ -140,13 +146,16 @@ void StrengthenViewMediator::Bind(StrengthenView& view) {
     view.btn_Upgrade1key->onClick.AddListener([this] { OnOneKeyButton(); });
     view.Btn_Tips->onClick.AddListener([this] { Show(View() ? View()->GO_Tips : nullptr, true); });
     view.Btn_Tips_Close->onClick.AddListener([this] { Show(View() ? View()->GO_Tips : nullptr, false); });
-    view.Btn_Awake->onClick.AddListener([this] { Show(View() ? View()->Panel_Awake : nullptr, true); });
+    view.Btn_Awake->onClick.AddListener([this] { ShowAwakePanel(); });
+    view.Awake_Btn_Close->onClick.AddListener([this] { Show(View() ? View()->Panel_Awake : nullptr, false); });
+    view.Awake_Btn_Mask->onClick.AddListener([this] { Show(View() ? View()->Panel_Awake : nullptr, false); });
+    view.Detail_Btn_Mask->onClick.AddListener([this] { Show(View() ? View()->Panel_Detail : nullptr, false); });
     view.Btn_Detail->onClick.AddListener([this] {
         if (!mItemVO) {
             PopTips::ShowPopTips(Text("STRENGTHEN_DES04"));
             return;
         }
-        Show(View() ? View()->Panel_Detail : nullptr, true);
+        ShowDetailPanel();
     });
     VipProxy* vip = host::Registered<VipProxy>();
     autoMakeToggle = vip && vip->VipDetect(kVipAutoBuy, false);
@@ -490,4 +499,93 @@ void StrengthenViewMediator::OnAutoToggle(bool on) {
     if (vip && vip->VipDetect(kVipAutoBuy, true)) return;
     autoMakeToggle = false;
     if (StrengthenView* view = View()) view->m_AutoToggle->SetIsOnWithoutNotify(false);
+}
+
+namespace {
+
+// A copy of the row template under the grid, shown.
+host::GameObject& RowOf(host::Image* rowTemplate, host::Image* grid) {
+    host::GameObject& row = host::GameObject::Instantiate(rowTemplate->GetGameObject(), &grid->GetGameObject());
+    row.SetActive(true);
+    return row;
+}
+
+void DestroyRows(std::vector<host::Handle<host::GameObject>>& rows) {
+    for (const host::Handle<host::GameObject>& row : rows)
+        if (host::GameObject* object = row.Get()) host::Engine::DestroyImmediate(*object);
+    rows.clear();
+}
+
+// A value at a strengthening percent: value × (percent × 0.01 + 1) in single precision, cut to an
+// integer; a percent attribute shown in hundredths with "%", in its shortest form.
+std::string DetailValue(std::int32_t value, std::int32_t percent, bool isPercent) {
+    const auto scaled = static_cast<std::int32_t>(static_cast<float>(value) * (static_cast<float>(percent) * 0.01f + 1.0f));
+    if (!isPercent) return std::to_string(scaled);
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, static_cast<double>(scaled) / 100.0);
+    return (ec == std::errc() ? std::string(text, end) : std::string("0")) + "%";
+}
+
+}  // namespace
+
+void StrengthenViewMediator::ShowAwakePanel() {
+    StrengthenView* view = View();
+    if (!view) return;
+    Show(view->Panel_Awake, true);
+    const auto* awake = StrengthenViewProxy::GetAwakeAttr(mKPSlot);
+    if (!awake) return;
+    if (!awake->empty()) DestroyRows(List_GO);
+    List_Data = *awake;
+    const std::int32_t stage = StrengthenViewProxy::Stage(mKPLevel);
+    for (std::size_t i = 0; i < List_Data.size(); ++i) {
+        host::GameObject& row = RowOf(view->Awake_Template_Item, view->Awake_Tran_Grid);
+        List_GO.emplace_back(&row);
+        const bool reached = static_cast<std::int32_t>(i) < stage;
+        const auto& [attrId, value] = List_Data[i];
+        host::Image& background = CellWidget<host::Image>(row, "Image_BG");
+        background.sprite.atlas = "SpriteSheet/StrengthenView";
+        background.sprite.name = reached ? "Strength_Awake_Attr" : "Strength_Awake_Attr_Gray";
+        const std::string lvColour = reached ? "0B49A4FF" : "656f79";
+        const std::string attrColour = reached ? "17334BFF" : "656f79";
+        CellWidget<host::Text>(row, "Text_Lv").text =
+            Util_ZAD::SetStringColor(std::to_string(i + 1) + Text("STRENGTHEN_LV"), lvColour);
+        CellWidget<host::Text>(row, "Text_Attr_Name").text =
+            Util_ZAD::SetStringColor(RoleAttributeType::GetRoleAttributeNameByTypeId(attrId), attrColour);
+        CellWidget<host::Text>(row, "Text_Attr_Num").text = Util_ZAD::SetStringColor(std::to_string(value), attrColour);
+        CellWidget<host::Image>(row, "Image_Attr_Type").GetGameObject().SetActive(reached);
+        CellWidget<host::Image>(row, "Image_Attr_Type (1)").GetGameObject().SetActive(!reached);
+    }
+    if (view->Awake_sr) view->Awake_sr->SetVerticalNormalizedPosition(1);
+}
+
+void StrengthenViewMediator::ShowDetailPanel() {
+    StrengthenView* view = View();
+    if (!view || !mItemVO || !mStrengthenViewProxy) return;
+    Show(view->Panel_Detail, true);
+    mEnhance_Panel_Detail = mKPLevel;
+    const EquipPowerPo* current = mStrengthenViewProxy->RowOf(mKPLevel);
+    const EquipPowerPo* next =
+        mKPLevel <= 99 ? mStrengthenViewProxy->RowOf(mKPLevel + 1) : mStrengthenViewProxy->RowOf(mKPLevel);
+    List_Data_Panel_Detail = mItemVO->equipmentAttrList;
+    StaticDataManager& tables = StaticDataManager::Instance();
+    for (EquipmentAttributeVO attr : mItemVO->equipmentRecastAttrList) {
+        if (const BackAtbPo* back = tables.GetStaticData<BackAtbPo>(attr.attrKey)) attr.attrKey = back->atbId;
+        List_Data_Panel_Detail.push_back(attr);
+    }
+    DestroyRows(List_AttrGO_Panel_Detail);
+    for (const EquipmentAttributeVO& attr : List_Data_Panel_Detail) {
+        host::GameObject& row = RowOf(view->Detail_Template_Attr, view->Detail_Tran_Grid);
+        List_AttrGO_Panel_Detail.emplace_back(&row);
+        const AttributePo* po = tables.GetStaticData<AttributePo>(attr.attrKey);
+        const bool isPercent = po && po->isPercent != 0;
+        CellWidget<host::Text>(row, "Text_Title_Des (1)").text = po ? po->name : std::string();
+        CellWidget<host::Text>(row, "Text_Title_Des (2)").text =
+            DetailValue(attr.attrValue, current ? current->percentAtb : 0, isPercent);
+        CellWidget<host::Text>(row, "Text_Title_Des (3)").text =
+            next ? DetailValue(attr.attrValue, next->percentAtb, isPercent) : std::string();
+    }
+    if (auto* rect = view->Detail_Rect_BG->GetGameObject().GetComponent<host::RectTransform>()) {
+        const glm::vec2 size = rect->SizeDelta();
+        rect->SetSizeDelta({size.x, 38.0f * static_cast<float>(List_Data_Panel_Detail.size()) + 50.0f});
+    }
 }

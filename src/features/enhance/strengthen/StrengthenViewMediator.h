@@ -9,6 +9,7 @@
 #include "core/records/ItemVO.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
+#include "host/scene/GameObject.h"
 #include "host/scene/Object.h"
 #include "host/scene/Task.h"
 
@@ -53,6 +54,11 @@ public:
     void OnOneKeyButton();
     void OnAutoToggle(bool on);
 
+    // The awakening list of the selected slot, and the attribute detail of its item at the current
+    // and the next level.
+    void ShowAwakePanel();
+    void ShowDetailPanel();
+
     StrengthenView* View() const { return mStrengthenView.Get(); }
     bool ViewShown() const;
 
@@ -73,6 +79,11 @@ public:
     bool autoAlert = false;
     double m_MainBtnClickTimeStamp = 0;
     double click1KeyTime = 0;
+    std::vector<std::pair<std::int32_t, std::int32_t>> List_Data;
+    std::vector<host::Handle<host::GameObject>> List_GO;
+    std::int32_t mEnhance_Panel_Detail = 0;
+    std::vector<EquipmentAttributeVO> List_Data_Panel_Detail;
+    std::vector<host::Handle<host::GameObject>> List_AttrGO_Panel_Detail;
 
 private:
     void Bind(StrengthenView& view);
