@@ -24,7 +24,7 @@ public:
     // Whether every one of the eight slots wears an item of at least the stage's required level;
     // false for a stage the table lacks.
     static bool CheckAction(std::int32_t stage);
-    // The activation rule of the first stage not yet activated (the material is not part of it).
+    // The activation rule of the first stage not yet activated (the material does not count).
     static bool ShowRedPoint();
 
     void SendStageActive(std::int32_t stage);

@@ -141,7 +141,7 @@ protected:
         return texts;
     }
 
-    // A bag stack of the item (cells from 1 up) or a worn piece (cells from 3001 up).
+    // A bag stack of the item (cells from 1 up) or a worn item (cells from 3001 up).
     void Hold(std::int32_t itemId, std::int32_t num) {
         auto item = std::make_shared<ItemVO>();
         item->index = ++bagCell_;

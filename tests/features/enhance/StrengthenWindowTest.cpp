@@ -189,7 +189,7 @@ TEST_F(StrengthenWindowTest, TheAutoBuyAsksOnceThenBuysTheShortMaterialsInCostOr
         Frames(1);
         server.WaitUntil([](const std::vector<realm::Bytes>&) { return false; }, std::chrono::milliseconds(30));
         const std::size_t asked = server.ReceivedWithId(ProtocolIn::CMD_MALL_TRADE).size();
-        // Each purchase is of one piece: the bought counts add up to the purchases answered.
+        // Each purchase is of one item: the bought counts add up to the purchases answered.
         FramesAt([&] {
             std::size_t bought = 0;
             for (const StoreDate& row : store()->rmbShopPoList) bought += static_cast<std::size_t>(row.buyNum);
@@ -261,8 +261,8 @@ TEST_F(StrengthenWindowTest, TheDetailShowsEachLineAtThisLevelAndTheNext) {
     Feed(&StrengthenViewMessage::OnResponseEquipSlot, {0x01, 0x00, 0x01, 0x05, 0x00, 0x00, 0x00});
     View().Btn_Detail->onClick.Invoke();
     ASSERT_EQ(mediator->List_AttrGO_Panel_Detail.size(), 5u);
-    const auto text = [&](std::size_t row, const char* part) {
-        return mediator->List_AttrGO_Panel_Detail[row].Get()->FindChild(part)->GetComponent<host::Text>()->text;
+    const auto text = [&](std::size_t row, const char* child) {
+        return mediator->List_AttrGO_Panel_Detail[row].Get()->FindChild(child)->GetComponent<host::Text>()->text;
     };
     EXPECT_EQ(text(0, "Text_Title_Des (1)"), "臂力");
     EXPECT_EQ(text(0, "Text_Title_Des (2)"), "275");

@@ -38,15 +38,15 @@ void StrengthenView::BindParts() {
     // The row templates' parts, hidden: rows are copies of them.
     host::GameObject& awakeRow = Awake_Template_Item->GetGameObject();
     DeclareWidget<host::Image>("Panel_Right_StrengthenView/Panel_Awake_StrengthenView/Template_Item/Image_BG");
-    for (const char* part : {"Text_Lv", "Text_Attr_Name", "Text_Attr_Num"})
+    for (const char* child : {"Text_Lv", "Text_Attr_Name", "Text_Attr_Num"})
         DeclareWidget<host::Text>("Panel_Right_StrengthenView/Panel_Awake_StrengthenView/Template_Item/" +
-                                  std::string(part));
-    for (const char* part : {"Image_Attr_Type", "Image_Attr_Type (1)"})
+                                  std::string(child));
+    for (const char* child : {"Image_Attr_Type", "Image_Attr_Type (1)"})
         DeclareWidget<host::Image>("Panel_Right_StrengthenView/Panel_Awake_StrengthenView/Template_Item/" +
-                                   std::string(part));
-    for (const char* part : {"Text_Title_Des (1)", "Text_Title_Des (2)", "Text_Title_Des (3)"})
+                                   std::string(child));
+    for (const char* child : {"Text_Title_Des (1)", "Text_Title_Des (2)", "Text_Title_Des (3)"})
         DeclareWidget<host::Text>("Panel_Right_StrengthenView/Panel_Detail_StrengthenView/Template_Attr/" +
-                                  std::string(part));
+                                  std::string(child));
     awakeRow.SetActive(false);
     Detail_Template_Attr->GetGameObject().SetActive(false);
 }
