@@ -37,6 +37,7 @@
 #include "realm/combat/SkillDesk.h"
 #include "realm/companions/CompanionDesk.h"
 #include "realm/dreamland/DreamlandOptions.h"
+#include "realm/enhance/EnhanceOptions.h"
 #include "realm/dungeon/DungeonDesk.h"
 #include "realm/dungeon/DungeonOptions.h"
 #include "realm/dungeon/DungeonReadyRelay.h"
@@ -97,7 +98,8 @@ using Areas =
                realm::SettingsOptions, realm::ItemOptions, realm::QuestOptions, realm::TeamOptions,
                realm::ChatOptions, realm::EnvelopeOptions, realm::DungeonOptions, realm::RaceOptions,
                realm::ActivityOptions, realm::GuildOptions, realm::DragonOptions, realm::CorridorOptions,
-               realm::DreamlandOptions, realm::GuildQuizOptions, realm::ScriptedSends, realm::SendRecorder>;
+               realm::DreamlandOptions, realm::GuildQuizOptions, realm::EnhanceOptions, realm::ScriptedSends,
+               realm::SendRecorder>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -195,6 +197,7 @@ int main(int argc, char** argv) {
     shopRows.push_back({realm::ShopDesk::Shop::Mall, 4, 105301, 0});
     realm::ShopDesk shopDesk(itemDesk, shopRows);
     realm::ComposeDesk composeDesk(itemDesk, realm::ComposeDesk::Demo());
+    realm::EnhanceDesk enhanceDesk(itemDesk, std::get<realm::EnhanceOptions>(areas).config);
     realm::CompanionDesk companionDesk;
     realm::SkillsDesk skillsDesk(skills);
     realm::LifeSkillDesk lifeSkillDesk;
@@ -328,6 +331,8 @@ int main(int argc, char** argv) {
     shopDesk.AttachTo(server);
     composeDesk.SetPrintRequests(true);
     composeDesk.AttachTo(server);
+    enhanceDesk.SetPrintRequests(true);
+    enhanceDesk.AttachTo(server);
     // The demo role's four companions and every companion request.
     companionDesk.SetPrintRequests(true);
     companionDesk.AttachTo(server);

@@ -61,6 +61,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpUi = true;
         } else if (arg == "--dump-role") {
             options.dumpRole = true;
+        } else if (arg == "--dump-enhance") {
+            options.dumpEnhance = true;
         } else if (arg == "--dump-items") {
             options.dumpItems = true;
         } else if (arg == "--dump-chat") {
@@ -213,6 +215,8 @@ const char* ClientUsage() {
            "  --dump-activity      print the activity hall at the end of the run: today's activities\n"
            "                       (state, score, open by the clock) and the notify list\n"
            "  --dump-role          print the role model at the end of the run: record, attributes, balances\n"
+           "  --dump-enhance       print the enhancement model at the end of the run: each slot's level\n"
+           "                       (stage, step) and gem holes, and the advancement stages\n"
            "  --dump-settings      print every stored setting (each \"Setting_\" key and its value) at the\n"
            "                       end of the run\n"
            "  --dump-unlocks       print the open and closed systems, the new-feature pop-up's queue, the\n"

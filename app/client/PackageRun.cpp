@@ -24,6 +24,7 @@
 #include "features/activity/ActivityDump.h"
 #include "features/chat/ChatDump.h"
 #include "features/companions/CompanionDump.h"
+#include "features/enhance/EnhanceDump.h"
 #include "features/dungeons/DungeonDump.h"
 #include "features/dungeons/bosschallenge/BossChallengeDump.h"
 #include "features/dungeons/corridor/CorridorDump.h"
@@ -198,6 +199,7 @@ int RunPackage(const ClientOptions& options) {
     }
     if (options.dumpActivity && !options.dumpUi) ActivityDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpEnhance) EnhanceDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpChat) ChatDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSkills) SkillDump::Write(std::cout, GameFacade::Instance());

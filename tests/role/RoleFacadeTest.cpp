@@ -78,7 +78,7 @@ TEST_F(RoleFacadeTest, PowerReadsTheSlotStateOfTheEnhancementModels) {
     PowerProxy& power = *facade_->RetrieveProxy<PowerProxy>();
     EXPECT_EQ(power.getEquipmentPower(Helmet(10)), 20);
     facade_->RetrieveProxy<StrengthenViewProxy>()->Dic_Slot_LV[1] = 4;  // x 1.5
-    facade_->RetrieveProxy<GemProxy>()->gems[0].Gem1Id = 600;           // 30 x 0.5
+    facade_->RetrieveProxy<GemProxy>()->gemList[0].Gem1Id = 600;           // 30 x 0.5
     EXPECT_EQ(power.getEquipmentPower(Helmet(10)), 30 + 15);
 }
 

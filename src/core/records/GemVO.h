@@ -12,4 +12,9 @@ struct GemVO {
     std::int32_t Gem1Id = 0;
     std::int32_t Gem2Id = 0;
     std::int32_t Gem3Id = 0;
+
+    bool IsEquals(const GemVO& other) const {
+        return EquipType == other.EquipType && Gem1Id == other.Gem1Id && Gem2Id == other.Gem2Id &&
+               Gem3Id == other.Gem3Id;
+    }
 };

@@ -54,7 +54,7 @@ constexpr SeamProviderRow kProviders[] = {
      "the companion model (its proxy is a placeholder)"},
     {Provider::Enhance, "enhance", "features/enhance", true,
      "gem holes, strengthen levels and advancement stages"},
-    {Provider::EnhanceScreens, "enhance-screens", "features/enhance", false,
+    {Provider::EnhanceScreens, "enhance-screens", "features/enhance", true,
      "the enhancement screens and their red points"},
     {Provider::Shops, "shops", "features/shops", false, "the mall, the stores and the stall"},
     {Provider::Map, "map", "map", false, "the revive, the tavern and player interaction"},

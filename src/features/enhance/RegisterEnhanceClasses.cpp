@@ -8,10 +8,20 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "core/records/GemVO.h"
+#include "features/enhance/AdvancedMessage.h"
+#include "features/enhance/AdvancedViewCommond.h"
 #include "features/enhance/AdvancedViewProxy.h"
+#include "features/enhance/GemCommand.h"
+#include "features/enhance/GemMessage.h"
 #include "features/enhance/GemProxy.h"
+#include "features/enhance/MakeViewMessage.h"
+#include "features/enhance/StrengthenViewCommand.h"
+#include "features/enhance/StrengthenViewMessage.h"
 #include "features/enhance/StrengthenViewProxy.h"
+#include "features/enhance/strengthen/StrengthenViewMediator.h"
+#include "hud/entries/EntrysNeighbours.h"
 #include "role/RoleNeighbours.h"
+#include "role/screens/RoleScreenNeighbours.h"
 
 namespace {
 
@@ -36,7 +46,6 @@ const PlaceholderRow kMediators[] = {
     {"EquipMakeViewMediator", kNone},
     {"WashEquipViewMediator", kNone},
     {"GemMediator", kNone},
-    {"StrengthenViewMediator", kNone},
     {"GemSynthesisMediator", kModel},
     {"OrdinarySynthesisMediator", kModel},
     {"QuickSynthesisMediator", kModel},
@@ -46,11 +55,8 @@ const PlaceholderRow kMediators[] = {
 };
 
 constexpr std::string_view kCommands[] = {
-    "GemCommand",
-    "AdvancedViewCommond",
     "MakeViewCommond",
     "WashEquipViewCommand",
-    "StrengthenViewCommand",
     "RefineCommond",
 };
 
@@ -60,10 +66,14 @@ constexpr std::string_view kCommands[] = {
 
 void RegisterEnhanceClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
-    // Only the slot state the role model and battle power read.
-    catalog.AddProxy<AdvancedViewProxy>(ClassCatalog::Status::Partial);
-    catalog.AddProxy<StrengthenViewProxy>(ClassCatalog::Status::Partial);
-    catalog.AddProxy<GemProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<AdvancedViewProxy>();
+    catalog.AddProxy<StrengthenViewProxy>();
+    catalog.AddProxy<GemProxy>();
+    catalog.AddDecoders(&Message::StrengthenViewMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::GemMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::AdvancedMessage::RegisterDecoders);
+    // Of the workshop's replies, only the one-key strengthening's outcome so far.
+    catalog.AddDecoders(&Message::MakeViewMessage::RegisterDecoders);
     RoleNeighbours& enhance = RoleNeighbours::Instance();
     enhance.getGemBaseInfo = [] {
         const GemProxy* gems = GemProxy::Current();
@@ -86,6 +96,22 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
             for (const AdvanvedData& stage : advanced->List_Data) stages.push_back(&stage);
         return stages;
     };
+    RoleScreenNeighbours& roleScreens = RoleScreenNeighbours::Instance();
+    roleScreens.strengthenShowRedPoint = [] {
+        const StrengthenViewProxy* strengthen = StrengthenViewProxy::Current();
+        return strengthen && strengthen->ShowRedPoint();
+    };
+    roleScreens.advancedShowRedPoint = [] { return AdvancedViewProxy::ShowRedPoint(); };
+    EntrysNeighbours& entries = EntrysNeighbours::Instance();
+    entries.strengthenShowRedPoint = [] {
+        const StrengthenViewProxy* strengthen = StrengthenViewProxy::Current();
+        return strengthen && strengthen->ShowRedPoint();
+    };
+    entries.advancedNextStageReady = [] { return AdvancedViewProxy::ShowRedPoint(); };
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<StrengthenViewMediator>();
+    catalog.AddCommand<GemCommand>();
+    catalog.AddCommand<AdvancedViewCommond>();
+    catalog.AddCommand<StrengthenViewCommand>();
     AddPlaceholderCommands(catalog, kCommands);
 }

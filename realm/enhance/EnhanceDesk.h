@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "realm/net/Desk.h"
+
+namespace realm {
+
+class ItemDesk;
+
+// The enhancement side: the slot levels and gem holes, the advancement stages. At every role
+// login (1002) or creation (1007) the server tells the eight slots (7016) and the activated
+// stages (16004). A strengthening (7017) of a slot below the top whose materials the bag holds
+// takes them (the bag's changes, through the item desk) and answers the slot's new level (7016);
+// one the bag cannot pay, or at the top, goes unanswered. The one-key strengthening (7027)
+// strengthens every slot the bag can pay once, in slot order, and answers the changed slots
+// (7016), or the scripted reply. Activating the next stage (16001), washing a stage (16002) and
+// keeping its wash (16003) answer the stage (16004). Scripted faults: a 7016 for slot 9 in place
+// of the strengthening's answer, a 16004 for stage 0 in place of the activation's. Every request
+// is kept for the tests.
+class EnhanceDesk : public Desk {
+public:
+    static constexpr std::int32_t kSlots = 8;
+    static constexpr std::int32_t kTopLevel = 100;
+
+    using Cost = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    struct Slot {
+        std::int32_t level = 0;
+        std::array<std::int32_t, 3> gems{};
+    };
+    struct Stage {
+        std::int32_t washes = 0;
+        std::string current;
+        std::string rolled;
+    };
+    struct Config {
+        std::array<Slot, kSlots> slots{};
+        std::vector<Stage> stages;
+        // The materials of one strengthening from each level (entry L for level L).
+        std::vector<Cost> costs;
+        // What the bag gains after every role login, {item id, count}, as the item desk tells it.
+        std::vector<std::pair<std::int32_t, std::int32_t>> materials;
+        // The attribute ids an activation gives and a wash rolls.
+        std::string activeAttrs = "1,2";
+        std::string washAttrs = "3,4";
+        // 1 or 2: the one-key strengthening answers this reply (code 0, slot 1) in place of
+        // strengthening.
+        std::optional<std::int32_t> oneKeyReply;
+        bool slotFault = false;
+        bool stageFault = false;
+    };
+    struct Request {
+        std::int32_t commandId = 0;
+        std::int32_t value = 0;
+    };
+
+    // The fixture tables' strengthening costs (EquipPower.xml): below level 100, L / 10 + 1
+    // strengthening stones (105401), and from level 5 one more of 105402.
+    static std::vector<Cost> DemoCosts();
+    // Slots 1 to 8 at levels 4, 12, 37, 0, 0, 0, 0, 99, slot 1 with one hole open and one gem,
+    // stage 1 activated, and six strengthening stones and one 105402 for the bag.
+    static Config Demo();
+
+    EnhanceDesk(ItemDesk& items, Config config) : items_(items), initial_(std::move(config)), now_(initial_) {}
+
+    void AttachTo(GameServer& server);
+    std::vector<Request> Requests() const;
+
+    // The payloads, command id first.
+    static Bytes SlotMessage(const std::vector<std::pair<std::int32_t, Slot>>& slots);
+    static Bytes StageMessage(const std::vector<std::pair<std::int32_t, Stage>>& stages);
+    static Bytes OneKeyReply(std::int32_t result, std::int32_t code, std::int32_t slot);
+
+private:
+    void OnStrengthen(GameServer& server, const Bytes& payload);
+    void OnOneKey(GameServer& server);
+    void OnStage(GameServer& server, const Bytes& payload);
+    // Takes one strengthening's materials of the slot from the bag: the bag's answers, or none
+    // when the slot is at the top or the bag cannot pay. The caller holds the lock.
+    std::optional<std::vector<Bytes>> Strengthen(std::int32_t slot);
+    void Say(const std::string& line) const;
+
+    ItemDesk& items_;
+    const Config initial_;
+    Config now_;
+    std::vector<Request> requests_;
+};
+
+}  // namespace realm
