@@ -4,7 +4,12 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
-#include "features/friends/SendGiftsProxy.h"
+#include "features/friends/friend/FriendFunctionMessage.h"
+#include "features/friends/friend/FriendFunctionProxy.h"
+#include "features/friends/gift/SendGiftsMessage.h"
+#include "features/friends/gift/SendGiftsProxy.h"
+#include "features/friends/mail/MailFunctionMessage.h"
+#include "features/friends/mail/MailFunctionProxy.h"
 
 namespace {
 
@@ -14,13 +19,7 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // Friends, gifts and mail.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"FriendFunctionProxy", kModel},
-    {"MailFunctionProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
     {"SocialConnectionsMediator", kNone},
     {"MailMediator", kNone},
@@ -35,9 +34,12 @@ const PlaceholderRow kMediators[] = {
 }  // namespace
 
 void RegisterFriendsClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
-    // Only the gift request.
-    catalog.AddProxy<SendGiftsProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<FriendFunctionProxy>();
+    catalog.AddProxy<MailFunctionProxy>();
+    catalog.AddProxy<SendGiftsProxy>();
     SendGiftsProxy::InstallForRole();
+    catalog.AddDecoders(&Message::FriendFunctionMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::MailFunctionMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::SendGiftsMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
 }
