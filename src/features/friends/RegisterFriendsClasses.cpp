@@ -10,6 +10,7 @@
 #include "features/friends/gift/SendGiftsProxy.h"
 #include "features/friends/mail/MailFunctionMessage.h"
 #include "features/friends/mail/MailFunctionProxy.h"
+#include "features/friends/social/SocialConnectionsMediator.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"SocialConnectionsMediator", kNone},
     {"MailMediator", kNone},
     {"FriendFunctionMediator", kModel},
     {"MailFunctionMediator", kNone},
@@ -41,5 +41,6 @@ void RegisterFriendsClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::FriendFunctionMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::MailFunctionMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::SendGiftsMessage::RegisterDecoders);
+    catalog.AddMediator<SocialConnectionsMediator>();
     AddPlaceholderMediators(catalog, kMediators);
 }
