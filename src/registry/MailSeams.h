@@ -1,5 +1,6 @@
 #pragma once
 
-// The mail model answers the HUD chat bar's red point; the HUD builds on the friends subsystem,
-// which may not include the HUD, so the registry joins them.
+// The mail model answers the HUD chat bar's red point, and the mail window draws its attachments
+// in the items' cells; the HUD and the items build on the friends subsystem, which may include
+// neither, so the registry joins them.
 void InstallMailSeams();

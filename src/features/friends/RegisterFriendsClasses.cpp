@@ -8,8 +8,10 @@
 #include "features/friends/friend/FriendFunctionProxy.h"
 #include "features/friends/gift/SendGiftsMessage.h"
 #include "features/friends/gift/SendGiftsProxy.h"
+#include "features/friends/mail/MailFunctionMediator.h"
 #include "features/friends/mail/MailFunctionMessage.h"
 #include "features/friends/mail/MailFunctionProxy.h"
+#include "features/friends/mail/MailMediator.h"
 #include "features/friends/social/SocialConnectionsMediator.h"
 
 namespace {
@@ -22,9 +24,7 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"MailMediator", kNone},
     {"FriendFunctionMediator", kModel},
-    {"MailFunctionMediator", kNone},
     {"SendGiftsMediator", kNone},
     {"FriendWishViewMediator", kNone},
 };
@@ -42,5 +42,7 @@ void RegisterFriendsClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::MailFunctionMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::SendGiftsMessage::RegisterDecoders);
     catalog.AddMediator<SocialConnectionsMediator>();
+    catalog.AddMediator<MailMediator>();
+    catalog.AddMediator<MailFunctionMediator>();
     AddPlaceholderMediators(catalog, kMediators);
 }
