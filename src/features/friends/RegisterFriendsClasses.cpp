@@ -13,6 +13,7 @@
 #include "features/friends/mail/MailFunctionProxy.h"
 #include "features/friends/mail/MailMediator.h"
 #include "features/friends/social/SocialConnectionsMediator.h"
+#include "features/friends/wish/FriendWishViewMediator.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kMediators[] = {
     {"FriendFunctionMediator", kModel},
     {"SendGiftsMediator", kNone},
-    {"FriendWishViewMediator", kNone},
 };
 
 // clang-format on
@@ -44,5 +44,6 @@ void RegisterFriendsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<SocialConnectionsMediator>();
     catalog.AddMediator<MailMediator>();
     catalog.AddMediator<MailFunctionMediator>();
+    catalog.AddMediator<FriendWishViewMediator>();
     AddPlaceholderMediators(catalog, kMediators);
 }

@@ -16,6 +16,8 @@
 #include "features/friends/mail/MailToggleView.h"
 #include "features/friends/social/SocialConnectionsMediator.h"
 #include "features/friends/social/SocialConnectionsView.h"
+#include "features/friends/wish/FriendWishView.h"
+#include "features/friends/wish/FriendWishViewMediator.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
 #include "settings/unlocks/SystemOpenProxy.h"
@@ -23,6 +25,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIRoot.h"
 #include "ui/widget/CommonWidget.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -40,12 +43,14 @@ protected:
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
         capture->RegisterProxy(std::make_unique<SystemOpenProxy>());
         capture->RegisterProxy(std::make_unique<MailFunctionProxy>());
+        capture->RegisterProxy(std::make_unique<FriendFunctionProxy>());
         capture->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().roleid = kSelf;
         for (std::int32_t open : {5275, 5277}) SystemOpenProxy::Current()->updateSystemOpenFromServer(open, true);
         UIRoot::Build();
         capture->RegisterMediator(std::make_unique<SocialConnectionsMediator>());
         capture->RegisterMediator(std::make_unique<MailMediator>());
         capture->RegisterMediator(std::make_unique<MailFunctionMediator>());
+        capture->RegisterMediator(std::make_unique<FriendWishViewMediator>());
         PopTips::ResetForTests();
     }
 
@@ -232,6 +237,51 @@ TEST_F(FriendsScreensTest, ANewMailWhileTheWindowIsClosedLightsTheRedPoint) {
     EXPECT_EQ(names, (std::vector<std::string>{N::MAIL_RECEIVE_NEW_MAIL, N::MAIL_RECEIVE_NEW_SHOW_RED_POINT}));
     EXPECT_TRUE(*capture->Heard()[1].BodyAs<bool>());
     EXPECT_TRUE(Tips().empty());
+}
+
+TEST_F(FriendsScreensTest, TwoWishesAnsweredAndSkippedAndOneEffectIn30Seconds) {
+    FriendWishViewMediator& wishes =
+        *dynamic_cast<FriendWishViewMediator*>(capture->RetrieveMediator(FriendWishViewMediator::NAME));
+    auto wish = [this](std::int64_t id, const std::string& name, std::int32_t type, std::int32_t value) {
+        Bytes out = Id(6022);
+        Text(out, name);
+        Int64(out, id);
+        Varint(out, static_cast<std::uint32_t>(type));
+        Varint(out, static_cast<std::uint32_t>(value));
+        Feed(out);
+        Frames();
+    };
+    wish(7002, "甲", 1, 40);
+    wish(7003, "乙", 1, 41);
+    FriendWishView* view = wishes.viewUI();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->txt_level->text, "40");
+    EXPECT_TRUE(Shown(view->gb_headInfo));
+    // A wisher who is no friend shows no head and changes no list.
+    EXPECT_TRUE(view->img_head->sprite.name.empty());
+    EXPECT_TRUE(FriendFunctionProxy::Current()->m_friendDataList.empty());
+    Click(view->btn_jiDan);
+    EXPECT_EQ(FriendFunctionProxy::Current()->m_friendWishType, 1);
+    Feed(Id(6023));
+    Frames();
+    ASSERT_EQ(FriendFunctionProxy::Current()->m_friendWishVoList.size(), 1u);
+    EXPECT_EQ(wishes.viewUI()->txt_level->text, "41");
+    // Closing skips the wish without telling the server, and the pop-up goes.
+    Click(wishes.viewUI()->btn_close);
+    Frames(30);
+    EXPECT_TRUE(FriendFunctionProxy::Current()->m_friendWishVoList.empty());
+    EXPECT_EQ(wishes.viewUI(), nullptr);
+
+    ScenePo field;
+    field.type = 1;
+    SceneController::curScenePo = field;
+    Send(N::FRIEND_PLAY_WISH_TEXIAO, std::string("EggEffect"));
+    EXPECT_FALSE(wishes.isPlayEffect);
+    for (int i = 0; i < 29 * 30; ++i) Frames(1);
+    EXPECT_FALSE(wishes.isPlayEffect);
+    for (int i = 0; i < 2 * 30; ++i) Frames(1);
+    EXPECT_TRUE(wishes.isPlayEffect);
+    SceneController::curScenePo.reset();
 }
 
 }  // namespace

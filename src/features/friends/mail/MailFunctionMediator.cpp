@@ -148,6 +148,11 @@ void MailFunctionMediator::OnRefresh(std::int32_t kind) {
     if (!mail) return;
     MailFunctionView* panel = view();
     if (kind == 1 && panel) {
+        if (const MailRef& selected = panel->M_SelectedMailVo(); selected && !selected->IsFetch()) {
+            const auto& box = mail->M_MailGroup();
+            const auto now = std::find_if(box.begin(), box.end(), [&](const MailRef& m) { return m->id == selected->id; });
+            if (now != box.end() && (*now)->IsFetch()) host::UserLines::Say("mail: attachments taken");
+        }
         if (panel->GetGameObject().ActiveInHierarchy()) {
             panel->ChoosePane(mail->M_MailGroup());
             panel->RefreshMailAndTemplate(mail->M_MailGroup());

@@ -47,6 +47,8 @@ void MailToggleView::ShowAllMail(const MailRef& mail) {
     Bind();
     mail_ = mail;
     if (!mail) return;
+    // Named after its mail, so that a script or a dump can tell the rows apart.
+    GetGameObject().SetName("Mail" + std::to_string(mail->id));
     m_title->text = SetShowCount(mail->title, Max_Title);
     m_time->text = TimeText(mail->createTime);
     Shown(m_red, mail->IsRed());
