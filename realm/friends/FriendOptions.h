@@ -17,7 +17,7 @@ struct FriendOptions {
         "                           blacklisting and group edits answered with new lists; two wishes at\n"
         "                           2 s, an answer to the player's wish at 6 s, gift questions answered and\n"
         "                           a popularity gift at 8 s; the mailbox: five mails at role entry, a\n"
-        "                           sixth at 10 s, every mail request answered\n";
+        "                           sixth at 40 s, every mail request answered\n";
 
     bool desk = false;
 

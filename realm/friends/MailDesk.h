@@ -41,7 +41,7 @@ private:
 
     std::vector<Mail> box_;
     std::vector<std::int32_t> requests_;
-    double laterMail_ = 10;
+    double laterMail_ = 40;
 };
 
 }  // namespace realm

@@ -60,7 +60,7 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::Map, "map", "map", false, "the revive, the tavern and player interaction"},
     {Provider::Battle, "battle", "features/battle", false, "the arenas, battlefields, camps and duels"},
     {Provider::Friends, "friends", "features/friends", true,
-     "the friend model, its windows, the social hub and gifts"},
+     "the friend model, the social hub, the wish pop-up and the gift model"},
     {Provider::Mail, "mail", "features/friends", true, "the mailbox and its window"},
     {Provider::GuildWar, "guild-war", "features/guildwar", false,
      "guild activities, guild wars and the escort carts"},

@@ -7,6 +7,7 @@
 #include "features/friends/FriendsSeams.h"
 #include "features/friends/mail/MailFunctionProxy.h"
 #include "features/friends/mail/MailFunctionView.h"
+#include "features/friends/mail/MailView.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Scene.h"
@@ -40,7 +41,14 @@ host::InterestTable<MailFunctionMediator> MailFunctionMediator::Interests() {
 }
 
 host::GameObject* MailFunctionMediator::Parent() {
-    if (!m_parent) m_parent = host::Handle<host::GameObject>(host::GameObject::Find("MailView/MailViewGroupNode"));
+    if (!m_parent) {
+        if (auto* frame = dynamic_cast<MailView*>(UIManager::GetUI(MailView::kAssetName))) {
+            frame->DeclareWidgets();
+            m_parent = host::Handle<host::GameObject>(&frame->m_groupNode->GetGameObject());
+        } else {
+            m_parent = host::Handle<host::GameObject>(host::GameObject::Find("MailView/MailViewGroupNode"));
+        }
+    }
     return m_parent.Get();
 }
 
@@ -151,7 +159,10 @@ void MailFunctionMediator::OnRefresh(std::int32_t kind) {
         if (const MailRef& selected = panel->M_SelectedMailVo(); selected && !selected->IsFetch()) {
             const auto& box = mail->M_MailGroup();
             const auto now = std::find_if(box.begin(), box.end(), [&](const MailRef& m) { return m->id == selected->id; });
-            if (now != box.end() && (*now)->IsFetch()) host::UserLines::Say("mail: attachments taken");
+            if (now != box.end() && (*now)->IsFetch() && saidTaken_ != selected->id) {
+                saidTaken_ = selected->id;
+                host::UserLines::Say("mail: attachments taken");
+            }
         }
         if (panel->GetGameObject().ActiveInHierarchy()) {
             panel->ChoosePane(mail->M_MailGroup());

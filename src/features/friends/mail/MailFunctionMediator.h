@@ -36,6 +36,8 @@ private:
     host::GameObject* Parent();
 
     host::Handle<MailFunctionView> view_;
+    // The mail whose taking was last told, so that a later delivery does not tell it again.
+    std::int32_t saidTaken_ = 0;
     host::Handle<host::GameObject> m_parent;
     std::shared_ptr<MailFunctionMediator*> self_;
 };

@@ -80,6 +80,9 @@ void MailFunctionView::RefreshMailAndTemplate(const std::vector<MailRef>& box) {
         });
         rows_.emplace_back(&row);
     }
+    // Stacked from the top, for a list whose template lays nothing out.
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i]) rows_[i]->GetGameObject().GetTransform().SetLocalPosition({0, -110.0f * static_cast<float>(i), 0});
     while (rows_.size() > n) {
         host::Handle<MailToggleView> surplus = rows_.back();
         rows_.pop_back();
