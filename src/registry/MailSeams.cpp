@@ -7,6 +7,7 @@
 #include "core/records/NewItemPo.h"
 #include "features/friends/FriendsSeams.h"
 #include "features/friends/mail/MailFunctionProxy.h"
+#include "features/items/model/ItemProxy.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "features/items/widgets/PropTip.h"
 #include "hud/chat/ChatBarNeighbours.h"
@@ -15,6 +16,11 @@ void InstallMailSeams() {
     ChatBarNeighbours::Instance().mailRedPoint = [] {
         const MailFunctionProxy* mail = MailFunctionProxy::Current();
         return mail && mail->IfCanShowRedPoint();
+    };
+    // The gift window's bag counts.
+    FriendsSeams::Instance().parcelItemNum = [](std::int32_t itemId) {
+        const ItemProxy* items = ItemProxy::Current();
+        return items ? items->GetParcelItemNumByID(itemId) : 0;
     };
     // An attachment: the item cell without its binding mark, a bag with its large icon, a tap its tip.
     FriendsSeams::Instance().makeItemCell = [](host::GameObject& parent, std::int32_t itemId,

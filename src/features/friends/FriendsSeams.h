@@ -23,4 +23,6 @@ struct FriendsSeams : SeamOwner<FriendsSeams> {
     // bag with its large icon); absent: no cell.
     Seam<host::GameObject*(host::GameObject& parent, std::int32_t itemId, std::int32_t count)> makeItemCell{
         this, "makeItemCell", Provider::ItemCells};
+    // How many of the item the bag holds; absent: none.
+    Seam<std::int32_t(std::int32_t itemId)> parcelItemNum{this, "parcelItemNum", Provider::Items};
 };

@@ -6,6 +6,7 @@
 #include "core/facade/PlaceholderRow.h"
 #include "features/friends/friend/FriendFunctionMessage.h"
 #include "features/friends/friend/FriendFunctionProxy.h"
+#include "features/friends/gift/SendGiftsMediator.h"
 #include "features/friends/gift/SendGiftsMessage.h"
 #include "features/friends/gift/SendGiftsProxy.h"
 #include "features/friends/mail/MailFunctionMediator.h"
@@ -26,7 +27,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kMediators[] = {
     {"FriendFunctionMediator", kModel},
-    {"SendGiftsMediator", kNone},
 };
 
 // clang-format on
@@ -45,5 +45,6 @@ void RegisterFriendsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MailMediator>();
     catalog.AddMediator<MailFunctionMediator>();
     catalog.AddMediator<FriendWishViewMediator>();
+    catalog.AddMediator<SendGiftsMediator>();
     AddPlaceholderMediators(catalog, kMediators);
 }

@@ -1,6 +1,7 @@
 #include "features/friends/friend/FriendFunctionProxy.h"
 
 #include <algorithm>
+#include "util/string/StringUtil.h"
 
 #include "account/UserPersistentData.h"
 #include "base/text/LocalizationText.h"
@@ -432,14 +433,14 @@ void FriendFunctionProxy::ReceiveRoleWishType() {
     const FriendWishVo wish = m_friendWishVoList.front();
     m_friendWishVoList.erase(m_friendWishVoList.begin());
     const std::string answer = LocalizationText::GetText(m_friendWishType == 1 ? "Friend_djd" : "Friend_sxh");
-    PopTips::ShowPopTips(FormatFriendText(LocalizationText::GetText("Friend_gndhycg"), {wish.roldName, answer}));
+    PopTips::ShowPopTips(FormatFriendText(LocalizationText::GetText("Friend_gndhycg"), {StringUtil::EscapeRichText(wish.roldName), answer}));
     NotifyFacade(m_friendWishVoList.empty() ? N::FRIEND_CLOSE_WISH_UI : N::FRIEND_REFRESH_WISH_UI);
 }
 
 void FriendFunctionProxy::ReceiveRoleWishNotify(const FriendWishNotifyVo& vo) {
     const bool egg = vo.type == 1;
     const std::string text = FormatFriendText(
-        LocalizationText::GetText(egg ? "Friend_ndhydlygjdgn" : "Friend_ndhyzslygxhgn"), {vo.roldName});
+        LocalizationText::GetText(egg ? "Friend_ndhydlygjdgn" : "Friend_ndhyzslygxhgn"), {StringUtil::EscapeRichText(vo.roldName)});
     NotifyFacade(N::FRIEND_PLAY_WISH_TEXIAO, std::string(egg ? "EggEffect" : "FlowerEffect"));
     PopTips::ShowPopTips(text);
 }

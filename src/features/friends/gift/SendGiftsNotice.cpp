@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+#include "util/string/StringUtil.h"
 
 #include "assets/ResourcesMgr.h"
 #include "core/data/StaticDataManager.h"
@@ -73,7 +74,7 @@ void SendGiftsNotice::Fill(std::int32_t itemId, std::int32_t itemNum, const std:
     host::GameObject& digits =
         NumberAtlasUtility::GetAssembledNumber("SpriteSheet/number", {"RedEnvelopeCheng"}, "RedEnvelope", count, 0);
     digits.SetParent(NumNode, false);
-    Name->text = sender;
+    Name->text = StringUtil::EscapeRichText(sender);
     const std::string itemName = KitLite::GetItemName(row, nullptr);
     Value->text = ValueText(itemName, itemNum);
     host::UserLines::Say("gift: " + sender + " " + Value->text);

@@ -1,6 +1,7 @@
 #include "features/friends/mail/MailFunctionView.h"
 
 #include <memory>
+#include "util/string/StringUtil.h"
 
 #include "assets/ResourcesMgr.h"
 #include "features/friends/mail/MailToggleView.h"
@@ -100,8 +101,8 @@ void MailFunctionView::ToggleOnValueChanged() {
         if (!row || !row->m_toggle->IsOn() || !row->M_MailVo()) continue;
         const MailRef& mail = row->M_MailVo();
         Shown(m_content, true);
-        m_contentTitle->text = mail->title;
-        m_contentText->text = mail->content;
+        m_contentTitle->text = StringUtil::EscapeRichText(mail->title);
+        m_contentText->text = StringUtil::EscapeRichText(mail->content);
         selected_ = mail;
         if (!mail->IsRead()) {
             row->SetReaded();

@@ -21,6 +21,7 @@
 #include "util/kit/KitLite.h"
 #include "util/timer/EasyTimer.h"
 #include "world/scene/SceneController.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 using N = NotificationConstant;
@@ -81,7 +82,7 @@ void FriendWishViewMediator::InitView() {
         if (const FriendRef wisher = friendFunctionProxy->SearchOneFriendInfo(wish.roldId))
             if (const auto head = KitLite::GetHeadImgage(wisher->clan, 1)) view->img_head->sprite = *head;
         prompt = FormatFriendText(LocalizationText::GetText("Friend_ndhyggsdj"),
-                                  {wish.roldName, std::to_string(wish.value)});
+                                  {StringUtil::EscapeRichText(wish.roldName), std::to_string(wish.value)});
     } else {
         Shown(view->gb_itemInfo);
         host::GameObject& node = view->ItemCellNode();
@@ -94,7 +95,7 @@ void FriendWishViewMediator::InitView() {
         if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(wish.value)) {
             view->txt_itemName->text = ColorUtil::GetColorStringByQualityBlack(row->name, row->quality);
             prompt = FormatFriendText(LocalizationText::GetText("Friend_ndhyhdlyjz"),
-                                      {wish.roldName, LocalizationText::GetText(row->quality == 4 ? "Friend_zz" : "Friend_jz")});
+                                      {StringUtil::EscapeRichText(wish.roldName), LocalizationText::GetText(row->quality == 4 ? "Friend_zz" : "Friend_jz")});
         }
     }
     view->txt_prompt->text = prompt;
