@@ -78,13 +78,13 @@ void BM_ListsThenOneHundredOnlineChanges(benchmark::State& state) {
     Model model;
     std::vector<std::uint8_t> list = FriendList();
     std::vector<std::uint8_t> groups = GroupList();
-    const auto updates = Updates();
+    auto updates = Updates();
     for (auto _ : state) {
         ByteArray friendsMessage = ByteArray::Borrow(list);
         Message::FriendFunctionMessage::LoadAllFriendData(friendsMessage);
         ByteArray groupsMessage = ByteArray::Borrow(groups);
         Message::FriendFunctionMessage::LoadGroupInfo(groupsMessage);
-        for (const auto& update : updates) {
+        for (auto& update : updates) {
             ByteArray message = ByteArray::Borrow(update);
             Message::FriendFunctionMessage::FriendOnlineStateUpdate(message);
         }
