@@ -177,6 +177,16 @@ TEST_F(FriendModelTest, OneRecordByItsStatus) {
     EXPECT_EQ(Heard(), std::vector<std::string>{});
 }
 
+TEST_F(FriendModelTest, AKnownFriendsRecordBeforeAnyGroupListIsNotListedTwice) {
+    ThreeFriends();
+    Heard();
+    Feed(OneFriend({.id = 7002, .name = "甲二"}));
+    EXPECT_EQ(Ids(friends().m_friendDataList), (std::vector<std::int64_t>{7002, 7003, 7004}));
+    EXPECT_EQ(Ids(friends().m_onLineFriend), (std::vector<std::int64_t>{7002, 7003}));
+    EXPECT_EQ(friends().SearchOneFriendInfo(7002)->name, "甲二");
+    EXPECT_EQ(Heard(), (std::vector<std::string>{N::FRIEND_REFRESH_DATA, N::REFRESH_SEND_GIFTS_VIEW}));
+}
+
 TEST_F(FriendModelTest, DeletionLeavesTheBlacklistAndRecentContacts) {
     ThreeFriends();
     Feed(Groups({{9, "同门", "7003"}}));

@@ -253,9 +253,11 @@ void FriendFunctionProxy::AddOneFriend(const FriendRef& fv) {
         return;
     }
     if (fv->status != 1) return;
+    bool known = false;
     for (FriendRef& record : m_friendDataList)
         if (record && record->id == id) {
             record = fv;
+            known = true;
             Rearrange();
         }
     for (FriendList* list : {&m_onLineFriend, &m_latelyList}) {
@@ -275,6 +277,13 @@ void FriendFunctionProxy::AddOneFriend(const FriendRef& fv) {
                                          [id](const FriendRef& f) { return f && f->id == id; });
             if (it == group->friendVO.end()) continue;
             *it = fv;
+            NotifyFacade(N::FRIEND_REFRESH_DATA, fv);
+            NotifyFacade(N::REFRESH_SEND_GIFTS_VIEW);
+            return;
+        }
+        // A friend already listed whom no group holds yet (before any group list came) is
+        // refreshed in place, never listed a second time.
+        if (known) {
             NotifyFacade(N::FRIEND_REFRESH_DATA, fv);
             NotifyFacade(N::REFRESH_SEND_GIFTS_VIEW);
             return;
