@@ -90,7 +90,8 @@ void BM_ListsThenOneHundredOnlineChanges(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(model.friends->m_onLineFriend.size());
     }
-    if (model.friends->m_friendGroupList.size() != kGroups + 2) state.SkipWithError("the groups did not arrive");
+    if (model.friends->m_friendGroupList.size() != kGroups + 2)
+        state.SkipWithError("the groups did not arrive");
     state.SetItemsProcessed(state.iterations() * kUpdates);
 }
 BENCHMARK(BM_ListsThenOneHundredOnlineChanges)->Unit(benchmark::kMicrosecond);

@@ -56,7 +56,8 @@ void Texts(std::string_view text) {
     f.tags = std::string(text);
     (void)f.ParseTags();
     std::int32_t points = 0;
-    for (std::size_t i = 0; i < text.size() && i < 4; ++i) points = points << 8 | static_cast<unsigned char>(text[i]);
+    for (std::size_t i = 0; i < text.size() && i < 4; ++i)
+        points = points << 8 | static_cast<unsigned char>(text[i]);
     (void)FriendVO::FriendlyTitle(points);
     FriendGroupVO group;
     for (char c : text) group.frindsId.push_back(static_cast<signed char>(c));

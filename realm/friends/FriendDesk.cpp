@@ -69,14 +69,10 @@ std::vector<std::int64_t> ParseIds(const std::string& text) {
 
 FriendDesk::FriendDesk() {
     players_ = {
-        {7002, "林月如", 32, 1, true, 0, 1200},
-        {7003, "赵灵儿", 30, 1, true, 9, 27000},
-        {7004, "李逍遥", 28, 1, false, 0, 300},
-        {7010, "拜月", 40, 2, false, 0, 0},
-        {7100, "阿奴", 25, 0, true, 0, 0},
-        {7101, "唐钰", 26, 0, true, 0, 0},
-        {7200, "酒剑仙", 50, 0, true, 0, 0},
-        {7201, "石长老", 45, 0, false, 0, 0},
+        {7002, "林月如", 32, 1, true, 0, 1200}, {7003, "赵灵儿", 30, 1, true, 9, 27000},
+        {7004, "李逍遥", 28, 1, false, 0, 300}, {7010, "拜月", 40, 2, false, 0, 0},
+        {7100, "阿奴", 25, 0, true, 0, 0},      {7101, "唐钰", 26, 0, true, 0, 0},
+        {7200, "酒剑仙", 50, 0, true, 0, 0},    {7201, "石长老", 45, 0, false, 0, 0},
     };
     groups_ = {{9, "江湖", {7003}}, {10, "故交", {}}};
     applicants_ = {players_[4], players_[5]};
@@ -185,8 +181,8 @@ std::vector<FriendDesk::Player> FriendDesk::FriendsLocked() const {
 
 void FriendDesk::ScheduleLocked(GameServer::PeerId peer, double seconds, Bytes payload) {
     Later(peer, std::move(payload),
-          std::chrono::steady_clock::now() +
-              std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)));
+          std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                 std::chrono::duration<double>(seconds)));
 }
 
 void FriendDesk::AttachTo(GameServer& server) {
@@ -198,12 +194,14 @@ void FriendDesk::AttachTo(GameServer& server) {
         ScheduleLocked(to.CurrentPeer(), timing_.wishAnswer, WishNotify(7002, "林月如", 2));
         ScheduleLocked(to.CurrentPeer(), timing_.popularityGift, PopularityGift(kGiftItem, 3, "林月如"));
     });
-    const std::int32_t commands[] = {
-        In::CMD_FRIEND_GET_MYFRIENDS, In::CMD_FRIEND_ADDAPPLY, In::CMD_FRIEND_ADDBLACKLIST,
-        In::CMD_FRIEND_ROLEID_SEARCH, In::CMD_FRIEND_ROLENAME_SEARCH, In::CMD_FRIEND_DEL,
-        In::CMD_FRIEND_RECOMMEND, In::CMD_FRIEND_GROUP_CREATE, In::CMD_FRIEND_GROUP_ADD_FRIEND,
-        In::CMD_FRIEND_GROUP_REMOVE_ROLE, In::CMD_FRIEND_GROUP_REMOVE, In::CMD_FRIEND_GROUP_EDIT,
-        In::CMD_FRIEND_IS_HISFRIEND, In::CMD_FRIEND_ITEM_PLUS, In::CMD_FRIEND_ITEM_COST, In::CMD_ROLE_WISHTYPE};
+    const std::int32_t commands[] = {In::CMD_FRIEND_GET_MYFRIENDS,    In::CMD_FRIEND_ADDAPPLY,
+                                     In::CMD_FRIEND_ADDBLACKLIST,     In::CMD_FRIEND_ROLEID_SEARCH,
+                                     In::CMD_FRIEND_ROLENAME_SEARCH,  In::CMD_FRIEND_DEL,
+                                     In::CMD_FRIEND_RECOMMEND,        In::CMD_FRIEND_GROUP_CREATE,
+                                     In::CMD_FRIEND_GROUP_ADD_FRIEND, In::CMD_FRIEND_GROUP_REMOVE_ROLE,
+                                     In::CMD_FRIEND_GROUP_REMOVE,     In::CMD_FRIEND_GROUP_EDIT,
+                                     In::CMD_FRIEND_IS_HISFRIEND,     In::CMD_FRIEND_ITEM_PLUS,
+                                     In::CMD_FRIEND_ITEM_COST,        In::CMD_ROLE_WISHTYPE};
     for (std::int32_t command : commands)
         server.On(command, [this](GameServer& from, const Bytes& payload) { OnRequest(from, payload); });
 }
@@ -219,7 +217,8 @@ void FriendDesk::OnRequest(GameServer& server, const Bytes& payload) {
         print = print_;
         requests_.push_back({command, payload});
         auto find = [this](std::int64_t id) -> Player* {
-            const auto it = std::find_if(players_.begin(), players_.end(), [id](const Player& p) { return p.id == id; });
+            const auto it =
+                std::find_if(players_.begin(), players_.end(), [id](const Player& p) { return p.id == id; });
             return it == players_.end() ? nullptr : &*it;
         };
         auto dropFromGroups = [this](std::int64_t id) {
@@ -281,8 +280,9 @@ void FriendDesk::OnRequest(GameServer& server, const Bytes& payload) {
             }
             case In::CMD_FRIEND_ROLENAME_SEARCH: {
                 const std::string name = in.ReadString();
-                const auto it = std::find_if(players_.begin(), players_.end(),
-                                             [&](const Player& p) { return p.name == name && p.status == 0; });
+                const auto it = std::find_if(players_.begin(), players_.end(), [&](const Player& p) {
+                    return p.name == name && p.status == 0;
+                });
                 ByteArray out(Out::CMD_FRIEND_ROLENAME_SEARCH);
                 if (it == players_.end())
                     out.WriteLong(0);

@@ -72,14 +72,16 @@ void MailDesk::AttachTo(GameServer& server) {
             if (laterMail_ >= 0) {
                 const Mail later{6, "好友赠礼", "林月如赠你一份心意。", "30101|1|1", 0, 0, kSentAt + 300, 1};
                 Later(to.CurrentPeer(), MailList({later}),
-                      std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                             std::chrono::duration<double>(laterMail_)));
+                      std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(laterMail_)));
             }
         }
         to.Send(MailList(box));
     });
-    for (std::int32_t command : {ProtocolIn::CMD_MAIL_FETCH, ProtocolIn::CMD_MAIL_READ, ProtocolIn::CMD_MAIL_REMOVE,
-                                 ProtocolIn::CMD_MAIL_FETCH_ALL, ProtocolIn::CMD_MAIL_REMOVE_ALL})
+    for (std::int32_t command :
+         {ProtocolIn::CMD_MAIL_FETCH, ProtocolIn::CMD_MAIL_READ, ProtocolIn::CMD_MAIL_REMOVE,
+          ProtocolIn::CMD_MAIL_FETCH_ALL, ProtocolIn::CMD_MAIL_REMOVE_ALL})
         server.On(command, [this](GameServer& from, const Bytes& payload) { OnRequest(from, payload); });
 }
 
@@ -99,7 +101,8 @@ void MailDesk::OnRequest(GameServer& server, const Bytes& payload) {
         std::vector<Mail> changed;
         for (auto it = box_.begin(); it != box_.end();) {
             const bool one = it->id == id;
-            if (command == ProtocolIn::CMD_MAIL_REMOVE_ALL || (command == ProtocolIn::CMD_MAIL_REMOVE && one)) {
+            if (command == ProtocolIn::CMD_MAIL_REMOVE_ALL ||
+                (command == ProtocolIn::CMD_MAIL_REMOVE && one)) {
                 answers.push_back(Deleted(it->id));
                 it = box_.erase(it);
                 continue;

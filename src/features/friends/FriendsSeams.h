@@ -17,8 +17,8 @@ struct FriendsSeams : SeamOwner<FriendsSeams> {
     Seam<bool(std::int64_t roleId)> IsSworn{this, "IsSworn", Provider::Sworn};
     Seam<void(const SendConCernRequestVO& request)> SendConcernRequest{this, "SendConcernRequest",
                                                                        Provider::Circle};
-    Seam<void(const SendConCernRequestVO& request)> SendCancelConcernRequest{
-        this, "SendCancelConcernRequest", Provider::Circle};
+    Seam<void(const SendConCernRequestVO& request)> SendCancelConcernRequest{this, "SendCancelConcernRequest",
+                                                                             Provider::Circle};
     // An item cell under the parent with the item and its count, a tap opening the item's tip (a
     // bag with its large icon); absent: no cell.
     Seam<host::GameObject*(host::GameObject& parent, std::int32_t itemId, std::int32_t count)> makeItemCell{

@@ -7,8 +7,8 @@
 
 #include "base/text/LocalizationText.h"
 
-#include "features/friends/FriendsSeams.h"
 #include "features/friends/FriendsFixture.h"
+#include "features/friends/FriendsSeams.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ protected:
 
 TEST_F(FriendModelTest, FriendlinessTitles) {
     const std::pair<std::int32_t, const char*> cases[] = {
-        {-5, "点头之交"}, {999, "点头之交"}, {1000, "萍水相逢"}, {2000, "志同道合"},
+        {-5, "点头之交"},   {999, "点头之交"},   {1000, "萍水相逢"}, {2000, "志同道合"},
         {4500, "亲密无间"}, {26999, "心有灵犀"}, {27000, "生死之交"}};
     for (const auto& [points, title] : cases) {
         FriendVO f;
@@ -37,12 +37,8 @@ TEST_F(FriendModelTest, FriendlinessTitles) {
 
 TEST_F(FriendModelTest, TagsCutAtUnderscores) {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
-        {"", {}},
-        {"剑客_侠士", {"剑客", "侠士"}},
-        {"a__b", {"a", "", "b"}},
-        {"_a", {"", "a"}},
-        {"a_", {"a_"}},
-        {"ab_cd_", {"ab", "cd_"}},
+        {"", {}},       {"剑客_侠士", {"剑客", "侠士"}}, {"a__b", {"a", "", "b"}}, {"_a", {"", "a"}},
+        {"a_", {"a_"}}, {"ab_cd_", {"ab", "cd_"}},
     };
     for (const auto& [tags, expected] : cases) {
         FriendVO f;
@@ -114,7 +110,8 @@ TEST_F(FriendModelTest, GroupsAfterTheirListShareTheFriendRecords) {
     EXPECT_EQ(Ids(groups[0]->friendVO), (std::vector<std::int64_t>{7002, 7003, 7004}));
     EXPECT_EQ(groups[2]->friendVO[1], friends().SearchOneFriendInfo(7003));
 
-    const std::pair<std::int64_t, std::int32_t> relations[] = {{7002, 1}, {7010, 2}, {7020, 3}, {7099, 3}, {8000, -1}};
+    const std::pair<std::int64_t, std::int32_t> relations[] = {
+        {7002, 1}, {7010, 2}, {7020, 3}, {7099, 3}, {8000, -1}};
     for (const auto& [id, relation] : relations) EXPECT_EQ(friends().CheckIsFriend(id), relation) << id;
     EXPECT_TRUE(friends().CheckIfFriend(7004));
     EXPECT_FALSE(friends().CheckIfFriend(7010));
@@ -127,7 +124,8 @@ TEST_F(FriendModelTest, AMalformedMemberListFailsTheWholeGroupMessage) {
     Feed(Groups({{9, "同门", "7003"}}));
     Heard();
     for (const char* members : {"7003,", ",7003", "7003,,7004", "70x3", "99999999999999999999"}) {
-        EXPECT_THROW(Feed(Groups({{12, "新", "7002"}, {9, "同门", members}})), std::invalid_argument) << members;
+        EXPECT_THROW(Feed(Groups({{12, "新", "7002"}, {9, "同门", members}})), std::invalid_argument)
+            << members;
         EXPECT_EQ(friends().m_friendGroupList.size(), 3u);
         EXPECT_EQ(friends().m_friendGroupList[2]->id, 9);
     }
@@ -212,7 +210,8 @@ TEST_F(FriendModelTest, OnlineStateReordersEveryList) {
     EXPECT_EQ(Ids(friends().m_friendDataList), (std::vector<std::int64_t>{7003, 7004, 7002}));
     EXPECT_EQ(Ids(friends().m_onLineFriend), (std::vector<std::int64_t>{7003, 7004}));
     Feed(Online(7003, false));
-    EXPECT_EQ(Ids(friends().m_friendGroupList[2]->friendVO), (std::vector<std::int64_t>{7020, 7004, 7003, 0}));
+    EXPECT_EQ(Ids(friends().m_friendGroupList[2]->friendVO),
+              (std::vector<std::int64_t>{7020, 7004, 7003, 0}));
     const auto heard = capture->Heard();
     ASSERT_EQ(heard.size(), 3u);
     ASSERT_NE(heard.back().BodyAs<FriendRef>(), nullptr);
@@ -233,7 +232,8 @@ TEST_F(FriendModelTest, ApplicationsFilteredByTheSettingAndByFriendship) {
     ThreeFriends();
     Feed(Application(7100, "申"));
     Feed(Application(7100, "申"));
-    EXPECT_EQ(Heard(), (std::vector<std::string>{N::FRIEND_HANDLE_RECEIVE_NEW_APPLY, N::FRIEND_HANDLE_RECEIVE_NEW_APPLY}));
+    EXPECT_EQ(Heard(), (std::vector<std::string>{N::FRIEND_HANDLE_RECEIVE_NEW_APPLY,
+                                                 N::FRIEND_HANDLE_RECEIVE_NEW_APPLY}));
     ASSERT_EQ(friends().m_friRequestList.size(), 1u);
     EXPECT_EQ(friends().m_friRequestList[0]->name, "申");
     EXPECT_EQ(friends().m_friRequestList[0]->clan, 3);

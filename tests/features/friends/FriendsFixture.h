@@ -34,9 +34,10 @@ protected:
         RoleTestBase::SetUp();
         capture = std::make_unique<NotificationCapture>(std::vector<std::string>{
             N::FRIEND_REFRESH_ALL_DATA, N::FRIEND_SEND_TO_SHOW_VIEW, N::FRIEND_REFRESH_DATA,
-            N::REFRESH_SEND_GIFTS_VIEW, N::FRIEND_HANDLE_RECEIVE_NEW_APPLY, N::FRIEND_INSERT_ONE_LATELY_LINKMAN,
-            N::FRIEND_SHOW_WISH_UI, N::FRIEND_REFRESH_WISH_UI, N::FRIEND_CLOSE_WISH_UI,
-            N::FRIEND_PLAY_WISH_TEXIAO, N::MAIL_REFRESH_MAIL, N::FRIEND_RECEIVE_ITEM_PLUS});
+            N::REFRESH_SEND_GIFTS_VIEW, N::FRIEND_HANDLE_RECEIVE_NEW_APPLY,
+            N::FRIEND_INSERT_ONE_LATELY_LINKMAN, N::FRIEND_SHOW_WISH_UI, N::FRIEND_REFRESH_WISH_UI,
+            N::FRIEND_CLOSE_WISH_UI, N::FRIEND_PLAY_WISH_TEXIAO, N::MAIL_REFRESH_MAIL,
+            N::FRIEND_RECEIVE_ITEM_PLUS});
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
         capture->RegisterProxy(std::make_unique<SettingProxy>());
         capture->RegisterProxy(std::make_unique<ChatProxy>());

@@ -38,14 +38,15 @@ protected:
         capture = std::make_unique<NotificationCapture>(std::vector<std::string>{
             N::FRIEND_FUNCTION_OPEN, N::FRIEND_FUNCTION_CLOSE, N::MARRY_VIEW_OPEN, N::MARRY_VIEW_CLOSE,
             N::PANEL_SWORN_OPEN, N::PANEL_SWORN_CLOSE, N::TS_SHOW_ENTRY, N::TS_HIDE_ENTRY, N::OPEN_NAVIGATION,
-            N::CLOSE_NAVIGATION, N::FRIEND_RECEIVE_NEW_APPLY, N::OPEN_ADD_FRIEND_VIEW_TWO, N::MAIL_RECEIVE_NEW_MAIL,
-            N::MAIL_RECEIVE_NEW_SHOW_RED_POINT});
+            N::CLOSE_NAVIGATION, N::FRIEND_RECEIVE_NEW_APPLY, N::OPEN_ADD_FRIEND_VIEW_TWO,
+            N::MAIL_RECEIVE_NEW_MAIL, N::MAIL_RECEIVE_NEW_SHOW_RED_POINT});
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
         capture->RegisterProxy(std::make_unique<SystemOpenProxy>());
         capture->RegisterProxy(std::make_unique<MailFunctionProxy>());
         capture->RegisterProxy(std::make_unique<FriendFunctionProxy>());
         capture->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().roleid = kSelf;
-        for (std::int32_t open : {5275, 5277}) SystemOpenProxy::Current()->updateSystemOpenFromServer(open, true);
+        for (std::int32_t open : {5275, 5277})
+            SystemOpenProxy::Current()->updateSystemOpenFromServer(open, true);
         UIRoot::Build();
         capture->RegisterMediator(std::make_unique<SocialConnectionsMediator>());
         capture->RegisterMediator(std::make_unique<MailMediator>());
@@ -55,7 +56,8 @@ protected:
     }
 
     SocialConnectionsMediator& hub() {
-        return *dynamic_cast<SocialConnectionsMediator*>(capture->RetrieveMediator(SocialConnectionsMediator::NAME));
+        return *dynamic_cast<SocialConnectionsMediator*>(
+            capture->RetrieveMediator(SocialConnectionsMediator::NAME));
     }
     MailFunctionMediator& mailPanel() {
         return *dynamic_cast<MailFunctionMediator*>(capture->RetrieveMediator(MailFunctionMediator::NAME));
@@ -75,10 +77,13 @@ protected:
         host::PointerEventData click;
         PointerClickListener::Get(widget->GetGameObject()).OnPointerClick(click);
     }
-    static bool Shown(const host::Component* widget) { return widget && widget->GetGameObject().ActiveSelf(); }
+    static bool Shown(const host::Component* widget) {
+        return widget && widget->GetGameObject().ActiveSelf();
+    }
     bool RedPoint(std::int32_t tab) {
         const auto points = CommonWidget::GetRedPoint(hub().view()->m_cwd.get());
-        return points.at(static_cast<std::size_t>(tab)) && points[static_cast<std::size_t>(tab)]->ActiveSelf();
+        return points.at(static_cast<std::size_t>(tab)) &&
+               points[static_cast<std::size_t>(tab)]->ActiveSelf();
     }
 };
 
@@ -138,8 +143,8 @@ TEST_F(FriendsScreensTest, ClosingClosesEveryTabInOrderWithDestroy) {
     Frames(30);
     std::vector<std::string> names;
     for (const auto& n : capture->Heard()) names.push_back(n.Name());
-    EXPECT_EQ(names, (std::vector<std::string>{N::FRIEND_FUNCTION_CLOSE, N::MARRY_VIEW_CLOSE, N::PANEL_SWORN_CLOSE,
-                                               N::TS_HIDE_ENTRY, N::CLOSE_NAVIGATION}));
+    EXPECT_EQ(names, (std::vector<std::string>{N::FRIEND_FUNCTION_CLOSE, N::MARRY_VIEW_CLOSE,
+                                               N::PANEL_SWORN_CLOSE, N::TS_HIDE_ENTRY, N::CLOSE_NAVIGATION}));
     for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(*capture->Heard()[i].BodyAs<bool>());
     EXPECT_EQ(hub().view(), nullptr);
     capture->ClearHeard();
@@ -166,9 +171,12 @@ TEST_F(FriendsScreensTest, TheChatExtensionMovesTheContentOnlyForPrivateChat) {
 }
 
 TEST_F(FriendsScreensTest, MailTitlesAndTimes) {
-    const std::pair<std::string, std::string> titles[] = {
-        {"开服礼包", "开服礼包"}, {"一二三四五六七", "一二三四五六七"}, {"一二三四五六七八", "一二三四五六七…"}, {"abcdefgh", "abcdefg…"}};
-    for (const auto& [title, shown] : titles) EXPECT_EQ(MailToggleView::SetShowCount(title, 7), shown) << title;
+    const std::pair<std::string, std::string> titles[] = {{"开服礼包", "开服礼包"},
+                                                          {"一二三四五六七", "一二三四五六七"},
+                                                          {"一二三四五六七八", "一二三四五六七…"},
+                                                          {"abcdefgh", "abcdefg…"}};
+    for (const auto& [title, shown] : titles)
+        EXPECT_EQ(MailToggleView::SetShowCount(title, 7), shown) << title;
     setenv("TZ", "UTC", 1);
     tzset();
     EXPECT_EQ(MailToggleView::TimeText(1551949500), "2019/3/7  09:05");
@@ -234,7 +242,8 @@ TEST_F(FriendsScreensTest, ANewMailWhileTheWindowIsClosedLightsTheRedPoint) {
     Feed(Mails({{2, "1|1|1", 0, 0}}));
     std::vector<std::string> names;
     for (const auto& n : capture->Heard()) names.push_back(n.Name());
-    EXPECT_EQ(names, (std::vector<std::string>{N::MAIL_RECEIVE_NEW_MAIL, N::MAIL_RECEIVE_NEW_SHOW_RED_POINT}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{N::MAIL_RECEIVE_NEW_MAIL, N::MAIL_RECEIVE_NEW_SHOW_RED_POINT}));
     EXPECT_TRUE(*capture->Heard()[1].BodyAs<bool>());
     EXPECT_TRUE(Tips().empty());
 }

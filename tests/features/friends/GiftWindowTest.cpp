@@ -27,12 +27,15 @@ class GiftWindowTest : public FriendsTest {
 protected:
     void SetUp() override {
         FriendsTest::SetUp();
-        WriteTables({{"SystemParam", Records(R"(<R id="176" param="0|5|10"/><R id="185" param="30101"/>)"
-                                             R"(<R id="229" param="104011|1,104012|1,104013"/>)")},
-                     {"NewItem", Records(R"(<R id="30101" name="玫瑰" quality="3" type="3" subType="34" useValue="5" useValue2="0"/>)"
-                                         R"(<R id="104011" name="结" quality="3" type="3" subType="20" useValue="0" useValue2="7"/>)"
-                                         R"(<R id="104012" name="花" quality="3" type="3" subType="20" useValue="0" useValue2="9"/>)"
-                                         R"(<R id="104013" name="心" quality="4" type="3" subType="20" useValue="0" useValue2="11"/>)")}});
+        WriteTables(
+            {{"SystemParam", Records(R"(<R id="176" param="0|5|10"/><R id="185" param="30101"/>)"
+                                     R"(<R id="229" param="104011|1,104012|1,104013"/>)")},
+             {"NewItem",
+              Records(
+                  R"(<R id="30101" name="玫瑰" quality="3" type="3" subType="34" useValue="5" useValue2="0"/>)"
+                  R"(<R id="104011" name="结" quality="3" type="3" subType="20" useValue="0" useValue2="7"/>)"
+                  R"(<R id="104012" name="花" quality="3" type="3" subType="20" useValue="0" useValue2="9"/>)"
+                  R"(<R id="104013" name="心" quality="4" type="3" subType="20" useValue="0" useValue2="11"/>)")}});
         host::Resources::Instance().SetRoot(std::string(CLIENT_SOURCE_DIR) + "/fixtures/ui");
         UIRoot::Build();
         capture->RegisterMediator(std::make_unique<SendGiftsMediator>());
@@ -55,7 +58,9 @@ protected:
     }
     // Two online friends (7002 a man, 7003 a woman) and an offline one.
     void Friends() {
-        Feed(FriendInfo({{.id = 7002, .name = "甲"}, {.id = 7003, .name = "乙"}, {.id = 7004, .name = "丙", .online = 0}}));
+        Feed(FriendInfo({{.id = 7002, .name = "甲"},
+                         {.id = 7003, .name = "乙"},
+                         {.id = 7004, .name = "丙", .online = 0}}));
         friends().SearchOneFriendInfo(7002)->sex = 0;
         friends().SearchOneFriendInfo(7003)->sex = 1;
     }

@@ -100,9 +100,8 @@ TEST_F(MailModelTest, AttachmentTexts) {
         EXPECT_EQ(got, expected) << text;
     }
     std::vector<std::string> logged;
-    const int id = host::Log::Subscribe([&logged](const std::string& message, const std::string&, host::LogType) {
-        logged.push_back(message);
-    });
+    const int id = host::Log::Subscribe([&logged](const std::string& message, const std::string&,
+                                                  host::LogType) { logged.push_back(message); });
     Message::MailFunctionMessage::ParseAttachments("7|2|");
     host::Log::Pump();
     host::Log::Unsubscribe(id);

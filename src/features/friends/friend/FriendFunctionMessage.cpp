@@ -68,7 +68,8 @@ std::vector<std::int64_t> FriendFunctionMessage::ParseMemberIds(std::string_view
         std::int64_t id = 0;
         const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
         if (piece.empty() || error != std::errc() || end != piece.data() + piece.size())
-            throw std::invalid_argument("a group member id that is no number: \"" + std::string(piece) + "\"");
+            throw std::invalid_argument("a group member id that is no number: \"" + std::string(piece) +
+                                        "\"");
         ids.push_back(id);
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);
@@ -82,10 +83,18 @@ void FriendFunctionMessage::LoadAllFriendData(ByteArray& msg) {
     for (const FriendRecord& r : record.friends) {
         FriendRef f = ToFriend(r);
         switch (r.status) {
-            case 1: friends.push_back(std::move(f)); break;
-            case 2: dark.push_back(std::move(f)); break;
-            case 3: lately.push_back(std::move(f)); break;
-            default: other.push_back(std::move(f)); break;
+            case 1:
+                friends.push_back(std::move(f));
+                break;
+            case 2:
+                dark.push_back(std::move(f));
+                break;
+            case 3:
+                lately.push_back(std::move(f));
+                break;
+            default:
+                other.push_back(std::move(f));
+                break;
         }
     }
     if (FriendFunctionProxy* proxy = Proxy())
@@ -181,7 +190,8 @@ void FriendFunctionMessage::FriendsNotify(ByteArray& msg) {
 
 void FriendFunctionMessage::ReceiveFriendIsHisfriend(ByteArray& msg) {
     const IsHisFriendRecord r = IsHisFriendRecord::Read(msg);
-    if (SendGiftsProxy* gifts = SendGiftsProxy::Current()) gifts->ReceiveFriendIsHisfriend(r.roleId, r.result);
+    if (SendGiftsProxy* gifts = SendGiftsProxy::Current())
+        gifts->ReceiveFriendIsHisfriend(r.roleId, r.result);
 }
 
 void FriendFunctionMessage::ReceiveFriendItemPlus(ByteArray& msg) {

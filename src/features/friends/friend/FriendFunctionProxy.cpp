@@ -32,7 +32,8 @@ bool Has(const FriendList& list, std::int64_t id) {
     return std::any_of(list.begin(), list.end(), [id](const FriendRef& f) { return f && f->id == id; });
 }
 FriendRef Find(const FriendList& list, std::int64_t id) {
-    const auto it = std::find_if(list.begin(), list.end(), [id](const FriendRef& f) { return f && f->id == id; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [id](const FriendRef& f) { return f && f->id == id; });
     return it == list.end() ? nullptr : *it;
 }
 void RemoveAll(FriendList& list, std::int64_t id) {
@@ -200,7 +201,8 @@ void FriendFunctionProxy::LoadAllGroupData(std::vector<FriendGroupRef> fgvList) 
         for (const FriendRef& f : members) group->frindsId.push_back(f ? f->id : 0);
         return group;
     };
-    m_friendGroupList.insert(m_friendGroupList.begin(), builtIn(kBlackGroup, "Friend_Group_Black", m_darkList));
+    m_friendGroupList.insert(m_friendGroupList.begin(),
+                             builtIn(kBlackGroup, "Friend_Group_Black", m_darkList));
     m_friendGroupList.insert(m_friendGroupList.begin(),
                              builtIn(kFriendsGroup, "Friend_Group_Friend", m_allFriendDataList));
     for (const FriendRef& other : m_otherGroupList) LoadGroupFriendData(other);
@@ -229,7 +231,8 @@ FriendRef FriendFunctionProxy::SearchFriById(std::int64_t id) {
     FriendRef found = Find(m_friendDataList, id);
     if (!found) return std::make_shared<FriendVO>();
     RemoveAll(m_allFriendDataList, id);
-    for (std::size_t g = 0; g < 2 && g < m_friendGroupList.size(); ++g) RemoveId(m_friendGroupList[g]->frindsId, id);
+    for (std::size_t g = 0; g < 2 && g < m_friendGroupList.size(); ++g)
+        RemoveId(m_friendGroupList[g]->frindsId, id);
     return found;
 }
 
@@ -261,7 +264,8 @@ void FriendFunctionProxy::AddOneFriend(const FriendRef& fv) {
             Rearrange();
         }
     for (FriendList* list : {&m_onLineFriend, &m_latelyList}) {
-        const auto it = std::find_if(list->begin(), list->end(), [id](const FriendRef& f) { return f && f->id == id; });
+        const auto it =
+            std::find_if(list->begin(), list->end(), [id](const FriendRef& f) { return f && f->id == id; });
         if (it != list->end()) *it = fv;
     }
     const bool wasBlack = Has(m_darkList, id);
@@ -442,14 +446,16 @@ void FriendFunctionProxy::ReceiveRoleWishType() {
     const FriendWishVo wish = m_friendWishVoList.front();
     m_friendWishVoList.erase(m_friendWishVoList.begin());
     const std::string answer = LocalizationText::GetText(m_friendWishType == 1 ? "Friend_djd" : "Friend_sxh");
-    PopTips::ShowPopTips(FormatFriendText(LocalizationText::GetText("Friend_gndhycg"), {StringUtil::EscapeRichText(wish.roldName), answer}));
+    PopTips::ShowPopTips(FormatFriendText(LocalizationText::GetText("Friend_gndhycg"),
+                                          {StringUtil::EscapeRichText(wish.roldName), answer}));
     NotifyFacade(m_friendWishVoList.empty() ? N::FRIEND_CLOSE_WISH_UI : N::FRIEND_REFRESH_WISH_UI);
 }
 
 void FriendFunctionProxy::ReceiveRoleWishNotify(const FriendWishNotifyVo& vo) {
     const bool egg = vo.type == 1;
-    const std::string text = FormatFriendText(
-        LocalizationText::GetText(egg ? "Friend_ndhydlygjdgn" : "Friend_ndhyzslygxhgn"), {StringUtil::EscapeRichText(vo.roldName)});
+    const std::string text =
+        FormatFriendText(LocalizationText::GetText(egg ? "Friend_ndhydlygjdgn" : "Friend_ndhyzslygxhgn"),
+                         {StringUtil::EscapeRichText(vo.roldName)});
     NotifyFacade(N::FRIEND_PLAY_WISH_TEXIAO, std::string(egg ? "EggEffect" : "FlowerEffect"));
     PopTips::ShowPopTips(text);
 }
@@ -460,13 +466,16 @@ std::int32_t FriendFunctionProxy::CheckIsFriend(std::int64_t checkId) const {
     if (Has(m_darkList, checkId)) return 2;
     if (Has(m_friendDataList, checkId)) return 1;
     for (const FriendGroupRef& group : m_friendGroupList)
-        if (std::find(group->frindsId.begin(), group->frindsId.end(), checkId) != group->frindsId.end()) return 3;
+        if (std::find(group->frindsId.begin(), group->frindsId.end(), checkId) != group->frindsId.end())
+            return 3;
     return -1;
 }
 
 bool FriendFunctionProxy::CheckIfFriend(std::int64_t id) const { return Has(m_friendDataList, id); }
 
-FriendRef FriendFunctionProxy::SearchOneFriendInfo(std::int64_t roleId) const { return Find(m_friendDataList, roleId); }
+FriendRef FriendFunctionProxy::SearchOneFriendInfo(std::int64_t roleId) const {
+    return Find(m_friendDataList, roleId);
+}
 
 std::int32_t FriendFunctionProxy::GetFriendlyByRoleId(std::int64_t roleId) const {
     const FriendRef f = Find(m_friendDataList, roleId);

@@ -4,10 +4,14 @@
 
 std::string FriendVO::M_Sex() const {
     switch (sex) {
-        case 0: return "男";
-        case 1: return "女";
-        case 2: return "保密";
-        default: throw std::invalid_argument("Wrong type of sex ! (Parameter 'sex')");
+        case 0:
+            return "男";
+        case 1:
+            return "女";
+        case 2:
+            return "保密";
+        default:
+            throw std::invalid_argument("Wrong type of sex ! (Parameter 'sex')");
     }
 }
 

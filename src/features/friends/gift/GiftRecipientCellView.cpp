@@ -16,7 +16,8 @@ void GiftRecipientCellView::ResetValue(const FriendRef& fv) {
     m_friendly->text = fv->M_FriendLy() + "(" + std::to_string(fv->friendly) + ")";
     if (head_) host::Engine::Destroy(*head_);
     try {
-        host::GameObject& head = CommonWidget::CreateHeadObj(fv->clan, fv->sex, fv->lv, false, false, false, 1);
+        host::GameObject& head =
+            CommonWidget::CreateHeadObj(fv->clan, fv->sex, fv->lv, false, false, false, 1);
         head.SetParent(&m_headInfo->GetGameObject(), false);
         head.GetTransform().SetLocalPosition(glm::vec3(0));
         head.GetTransform().SetLocalScale(glm::vec3(1));

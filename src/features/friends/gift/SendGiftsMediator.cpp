@@ -88,9 +88,12 @@ void SendGiftsMediator::OnLoaded(SendGiftsView& loaded) {
         view_ = host::Handle<SendGiftsView>(&loaded);
         const std::weak_ptr<SendGiftsMediator*> self = self_;
         loaded.m_sameGender = [](const FriendVO& fv) { return fv.sex == HeroGender(); };
-        loaded.m_bagCount = [](std::int32_t itemId) { return FriendsSeams::Instance().parcelItemNum(itemId); };
+        loaded.m_bagCount = [](std::int32_t itemId) {
+            return FriendsSeams::Instance().parcelItemNum(itemId);
+        };
         loaded.m_actSend = [self](const FriendRef& fv, std::int32_t itemId, std::int32_t count) {
-            if (const auto alive = self.lock(); alive && *alive) (*alive)->OnClickGiftsSend(fv, itemId, count);
+            if (const auto alive = self.lock(); alive && *alive)
+                (*alive)->OnClickGiftsSend(fv, itemId, count);
         };
         loaded.m_actShowDetail = [self](std::int32_t itemId) {
             if (const auto alive = self.lock(); alive && *alive)
@@ -105,7 +108,8 @@ void SendGiftsMediator::OnLoaded(SendGiftsView& loaded) {
                 (*alive)->SendNotification(N::SMALL_KEYBOARD_VIEW_SHOW, &node, std::string(kKeyboardType));
         };
         loaded.m_actItemPlus = [self] {
-            if (const auto alive = self.lock(); alive && *alive) (*alive)->SendNotification(N::FRIEND_SEND_ITEM_PLUS);
+            if (const auto alive = self.lock(); alive && *alive)
+                (*alive)->SendNotification(N::FRIEND_SEND_ITEM_PLUS);
         };
         loaded.m_actClose = [self] {
             const auto alive = self.lock();
@@ -183,7 +187,8 @@ void SendGiftsMediator::OnClickGiftsSend(const FriendRef& fv, std::int32_t itemI
     } else {
         FriendFunctionProxy* friends = FriendFunctionProxy::Current();
         const FriendList online = friends ? friends->M_OnLineFriend() : FriendList{};
-        if (std::none_of(online.begin(), online.end(), [&](const FriendRef& f) { return f && f->id == fv->id; })) {
+        if (std::none_of(online.begin(), online.end(),
+                         [&](const FriendRef& f) { return f && f->id == fv->id; })) {
             PopTips::ShowPopTips(GiftTexts::Text("Friend_zyhyckyzslw"));
             return;
         }
@@ -191,5 +196,6 @@ void SendGiftsMediator::OnClickGiftsSend(const FriendRef& fv, std::int32_t itemI
         gifts->giftList.push_back({itemId, count});
         gifts->SendFriendIsHisfriend(fv->id);
     }
-    host::UserLines::Say("gift: " + std::to_string(count) + " × " + std::to_string(itemId) + " to " + fv->name);
+    host::UserLines::Say("gift: " + std::to_string(count) + " × " + std::to_string(itemId) + " to " +
+                         fv->name);
 }

@@ -12,9 +12,9 @@ namespace Message {
 
 // 7066: a popularity gift the player received.
 struct RenqiItemRecord {
-#define RENQI_ITEM_FIELDS(FIELD)                 \
-    FIELD(std::int32_t, itemId, wire::Varint)    \
-    FIELD(std::int32_t, itemNum, wire::Varint)   \
+#define RENQI_ITEM_FIELDS(FIELD)               \
+    FIELD(std::int32_t, itemId, wire::Varint)  \
+    FIELD(std::int32_t, itemNum, wire::Varint) \
     FIELD(std::string, sender, wire::Text)
     WIRE_FIELDS(RenqiItemRecord, RENQI_ITEM_FIELDS)
 #undef RENQI_ITEM_FIELDS

@@ -34,7 +34,8 @@ host::GameObject& MakeNoticeObject(host::GameObject& parent) {
 }
 
 // Fades a graphic's alpha to 0, keeping its colour.
-std::shared_ptr<host::Tween> FadeOut(host::Graphic& graphic, float seconds, const host::Handle<host::Object>& owner) {
+std::shared_ptr<host::Tween> FadeOut(host::Graphic& graphic, float seconds,
+                                     const host::Handle<host::Object>& owner) {
     host::Handle<host::Graphic> g(&graphic);
     return host::Tweens::Fade([g] { return g ? g->color.a : 0.0f; },
                               [g](float alpha) {
@@ -71,8 +72,8 @@ void SendGiftsNotice::Fill(std::int32_t itemId, std::int32_t itemNum, const std:
         }
     }
     const std::uint32_t count = itemNum < 0 ? 0u : static_cast<std::uint32_t>(itemNum);
-    host::GameObject& digits =
-        NumberAtlasUtility::GetAssembledNumber("SpriteSheet/number", {"RedEnvelopeCheng"}, "RedEnvelope", count, 0);
+    host::GameObject& digits = NumberAtlasUtility::GetAssembledNumber(
+        "SpriteSheet/number", {"RedEnvelopeCheng"}, "RedEnvelope", count, 0);
     digits.SetParent(NumNode, false);
     Name->text = StringUtil::EscapeRichText(sender);
     const std::string itemName = KitLite::GetItemName(row, nullptr);
@@ -87,7 +88,8 @@ void SendGiftsNotice::StartFade() {
     fade->AppendInterval(kShownSeconds + kGoneAfterFade);
     std::vector<host::Graphic*> graphics{Bg, Image, Name, Value};
     for (host::Image* digit : NumNode->GetComponentsInChildren<host::Image>()) graphics.push_back(digit);
-    for (host::Graphic* graphic : graphics) fade->Insert(kShownSeconds, FadeOut(*graphic, kFadeSeconds, owner));
+    for (host::Graphic* graphic : graphics)
+        fade->Insert(kShownSeconds, FadeOut(*graphic, kFadeSeconds, owner));
     fade->AppendCallback([object] {
         if (object) host::Engine::Destroy(object);
     });

@@ -30,10 +30,8 @@ public:
     static auto Widgets() {
         using V = SendGiftsNotice;
         return std::array{
-            Widget<&V::Image>("Image"),
-            Widget<&V::Bg>("Bg"),
-            Widget<&V::Name>("Name"),
-            Widget<&V::Value>("Value"),
+            Widget<&V::Image>("Image"),       Widget<&V::Bg>("Bg"),
+            Widget<&V::Name>("Name"),         Widget<&V::Value>("Value"),
             ObjectAt<&V::NumNode>("NumNode"),
         };
     }

@@ -133,8 +133,8 @@ void SendGiftsView::CreateFriendsCell() {
     }
     host::Handle<SendGiftsView> self(this);
     for (std::size_t i = recipients_.size(); i < n; ++i) {
-        host::GameObject& object =
-            MakeCell(GiftRecipientCellView::kTemplate, m_friendList->GetGameObject(), "GiftRecipientTemplate");
+        host::GameObject& object = MakeCell(GiftRecipientCellView::kTemplate, m_friendList->GetGameObject(),
+                                            "GiftRecipientTemplate");
         GiftRecipientCellView& cell = object.GetOrAddComponent<GiftRecipientCellView>();
         cell.ResetValue(m_fvList[i]);
         cell.m_toggle->SetIsOnWithoutNotify(false);
@@ -155,7 +155,8 @@ void SendGiftsView::CreateFriendsCell() {
         host::Engine::Destroy(surplus->GetGameObject());
     }
     for (std::size_t i = 0; i < recipients_.size(); ++i)
-        recipients_[i]->GetGameObject().GetTransform().SetLocalPosition({0, -100.0f * static_cast<float>(i), 0});
+        recipients_[i]->GetGameObject().GetTransform().SetLocalPosition(
+            {0, -100.0f * static_cast<float>(i), 0});
     if (!recipients_.empty()) recipients_.front()->m_toggle->SetIsOn(true);
 }
 
@@ -166,7 +167,8 @@ void SendGiftsView::SelectTab(std::int32_t index) {
         Shown(m_friendView, false);
         if (built_[0])
             for (const auto& cell : gifts_[0])
-                if (cell && cell->M_ItemPo()) cell->setCount(m_bagCount ? m_bagCount(cell->M_ItemPo()->id) : 0);
+                if (cell && cell->M_ItemPo())
+                    cell->setCount(m_bagCount ? m_bagCount(cell->M_ItemPo()->id) : 0);
         if (!built_[0]) CreateItemCell(0);
         Place(m_operaNum, 95, -248);
         Place(m_keyBoardNode, 100, -80);
@@ -176,7 +178,8 @@ void SendGiftsView::SelectTab(std::int32_t index) {
         m_countText->text = std::to_string(m_itemCount);
         if (built_[1])
             for (const auto& cell : gifts_[1])
-                if (cell && cell->M_ItemPo()) cell->setCount(m_bagCount ? m_bagCount(cell->M_ItemPo()->id) : 0);
+                if (cell && cell->M_ItemPo())
+                    cell->setCount(m_bagCount ? m_bagCount(cell->M_ItemPo()->id) : 0);
         if (!built_[1]) CreateItemCell(1);
         Place(m_operaNum, 295, -125);
         Place(m_keyBoardNode, 280, 55);

@@ -92,7 +92,9 @@ public:
     void SelectTab(std::int32_t index);
     void RefreshTab();
     const std::vector<host::Handle<GiftRecipientCellView>>& RecipientCells() const { return recipients_; }
-    const std::vector<host::Handle<GiftCellView>>& GiftCells(std::int32_t tab) const { return gifts_[tab ? 1 : 0]; }
+    const std::vector<host::Handle<GiftCellView>>& GiftCells(std::int32_t tab) const {
+        return gifts_[tab ? 1 : 0];
+    }
 
     // The tab's gift ids: parameter 185 for tab 0, 229 for tab 1.
     static std::vector<std::int32_t> GetGiftStaticData(std::int32_t tab);

@@ -91,8 +91,9 @@ void MailFunctionMediator::OnLoaded(MailFunctionView& loaded) {
     loaded.RefreshMailAndTemplate(mail->M_MailGroup());
     std::int32_t unread = 0;
     for (const MailRef& m : mail->M_MailGroup()) unread += m->IsRead() ? 0 : 1;
-    host::UserLines::Say("mail: " + std::to_string(mail->M_MailGroup().size()) + " mails, " + std::to_string(unread) +
-                         " unread, red point " + (mail->IfCanShowRedPoint() ? "on" : "off"));
+    host::UserLines::Say("mail: " + std::to_string(mail->M_MailGroup().size()) + " mails, " +
+                         std::to_string(unread) + " unread, red point " +
+                         (mail->IfCanShowRedPoint() ? "on" : "off"));
 }
 
 void MailFunctionMediator::OnClose(bool destroy) {
@@ -158,7 +159,8 @@ void MailFunctionMediator::OnRefresh(std::int32_t kind) {
     if (kind == 1 && panel) {
         if (const MailRef& selected = panel->M_SelectedMailVo(); selected && !selected->IsFetch()) {
             const auto& box = mail->M_MailGroup();
-            const auto now = std::find_if(box.begin(), box.end(), [&](const MailRef& m) { return m->id == selected->id; });
+            const auto now =
+                std::find_if(box.begin(), box.end(), [&](const MailRef& m) { return m->id == selected->id; });
             if (now != box.end() && (*now)->IsFetch() && saidTaken_ != selected->id) {
                 saidTaken_ = selected->id;
                 host::UserLines::Say("mail: attachments taken");

@@ -22,7 +22,8 @@ std::int32_t FieldValue(std::string_view field, const char* emptyLine) {
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
     if (error != std::errc() || end != field.data() + field.size())
-        throw std::invalid_argument("a mail attachment field that is no number: \"" + std::string(field) + "\"");
+        throw std::invalid_argument("a mail attachment field that is no number: \"" + std::string(field) +
+                                    "\"");
     return value;
 }
 
@@ -35,15 +36,18 @@ std::vector<ItemVO> MailFunctionMessage::ParseAttachments(std::string_view text)
         while (at < text.size() && text[at] == ',') ++at;
         if (at >= text.size()) break;
         const std::size_t bar1 = text.find('|', at);
-        const std::string_view id = text.substr(at, bar1 == std::string_view::npos ? std::string_view::npos : bar1 - at);
+        const std::string_view id =
+            text.substr(at, bar1 == std::string_view::npos ? std::string_view::npos : bar1 - at);
         std::string_view count, bind;
         std::size_t next = text.size();
         if (bar1 != std::string_view::npos) {
             const std::size_t bar2 = text.find('|', bar1 + 1);
-            count = text.substr(bar1 + 1, bar2 == std::string_view::npos ? std::string_view::npos : bar2 - bar1 - 1);
+            count = text.substr(bar1 + 1,
+                                bar2 == std::string_view::npos ? std::string_view::npos : bar2 - bar1 - 1);
             if (bar2 != std::string_view::npos) {
                 const std::size_t comma = text.find(',', bar2 + 1);
-                bind = text.substr(bar2 + 1, comma == std::string_view::npos ? std::string_view::npos : comma - bar2 - 1);
+                bind = text.substr(
+                    bar2 + 1, comma == std::string_view::npos ? std::string_view::npos : comma - bar2 - 1);
                 next = comma == std::string_view::npos ? text.size() : comma;
             } else {
                 next = text.size();

@@ -15,14 +15,14 @@ namespace Message {
 
 // One mail of 17000; the attachments are "itemId|count|bind" entries joined by ",".
 struct MailRecord {
-#define MAIL_RECORD_FIELDS(FIELD)                   \
-    FIELD(std::int32_t, id, wire::Varint)           \
-    FIELD(std::string, title, wire::Text)           \
-    FIELD(std::string, content, wire::Text)         \
-    FIELD(std::string, attachments, wire::Text)     \
-    FIELD(std::int32_t, isFetch, wire::Byte)        \
-    FIELD(std::int32_t, isRead, wire::Byte)         \
-    FIELD(std::int32_t, createTime, wire::Varint)   \
+#define MAIL_RECORD_FIELDS(FIELD)                 \
+    FIELD(std::int32_t, id, wire::Varint)         \
+    FIELD(std::string, title, wire::Text)         \
+    FIELD(std::string, content, wire::Text)       \
+    FIELD(std::string, attachments, wire::Text)   \
+    FIELD(std::int32_t, isFetch, wire::Byte)      \
+    FIELD(std::int32_t, isRead, wire::Byte)       \
+    FIELD(std::int32_t, createTime, wire::Varint) \
     FIELD(std::int32_t, redTips, wire::Varint)
     WIRE_FIELDS(MailRecord, MAIL_RECORD_FIELDS)
 #undef MAIL_RECORD_FIELDS

@@ -29,7 +29,9 @@ MailFunctionProxy* MailFunctionProxy::Current() { return host::Registered<MailFu
 
 void MailFunctionProxy::SendGetGifts(std::int32_t id) { SendWithId(ProtocolIn::CMD_MAIL_FETCH, id); }
 void MailFunctionProxy::SendToRead(std::int32_t mailId) { SendWithId(ProtocolIn::CMD_MAIL_READ, mailId); }
-void MailFunctionProxy::SendDeleteMail(std::int32_t deletedId) { SendWithId(ProtocolIn::CMD_MAIL_REMOVE, deletedId); }
+void MailFunctionProxy::SendDeleteMail(std::int32_t deletedId) {
+    SendWithId(ProtocolIn::CMD_MAIL_REMOVE, deletedId);
+}
 void MailFunctionProxy::SendGetGiftsAll() { Send(ByteArray(ProtocolIn::CMD_MAIL_FETCH_ALL)); }
 void MailFunctionProxy::SendDeleteMailAll() { Send(ByteArray(ProtocolIn::CMD_MAIL_REMOVE_ALL)); }
 

@@ -83,7 +83,9 @@ void MailFunctionView::RefreshMailAndTemplate(const std::vector<MailRef>& box) {
     }
     // Stacked from the top, for a list whose template lays nothing out.
     for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i]) rows_[i]->GetGameObject().GetTransform().SetLocalPosition({0, -110.0f * static_cast<float>(i), 0});
+        if (rows_[i])
+            rows_[i]->GetGameObject().GetTransform().SetLocalPosition(
+                {0, -110.0f * static_cast<float>(i), 0});
     while (rows_.size() > n) {
         host::Handle<MailToggleView> surplus = rows_.back();
         rows_.pop_back();
@@ -126,7 +128,8 @@ void MailFunctionView::ShowAttachments(const MailVO& mail) {
         if (cell) host::Engine::Destroy(*cell);
     cells_.clear();
     for (const ItemVO& item : mail.itemList) {
-        host::GameObject* cell = m_makeCell ? m_makeCell(m_itemParent->GetGameObject(), item.itemId, item.num) : nullptr;
+        host::GameObject* cell =
+            m_makeCell ? m_makeCell(m_itemParent->GetGameObject(), item.itemId, item.num) : nullptr;
         if (cell) cells_.emplace_back(cell);
     }
 }

@@ -55,7 +55,8 @@ public:
     std::function<void()> m_actGetAll;
     std::function<void()> m_actDelete;
     // Draws an attachment cell under the parent (the item cell with its tip); none without one.
-    std::function<host::GameObject*(host::GameObject& parent, std::int32_t itemId, std::int32_t count)> m_makeCell;
+    std::function<host::GameObject*(host::GameObject& parent, std::int32_t itemId, std::int32_t count)>
+        m_makeCell;
 
     // Binds the widgets and wires the buttons, greyed forms shown; once.
     void Init();

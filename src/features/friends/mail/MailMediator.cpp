@@ -16,7 +16,9 @@ namespace {
 using N = NotificationConstant;
 }  // namespace
 
-MailMediator::MailMediator() : TableMediator(NAME) { UIViewLoader::RegisterView<MailView>(MailView::kAssetName); }
+MailMediator::MailMediator() : TableMediator(NAME) {
+    UIViewLoader::RegisterView<MailView>(MailView::kAssetName);
+}
 
 MailMediator::~MailMediator() {
     if (self_) *self_ = nullptr;
@@ -38,11 +40,12 @@ void MailMediator::OnOpen() {
     }
     if (!self_) self_ = std::make_shared<MailMediator*>(this);
     const std::weak_ptr<MailMediator*> self = self_;
-    UIManager::ShowUIAsync(MailView::kPath, CanvasLayerOption::Game, true, true, false, [self](BaseUIView& loaded) {
-        const auto alive = self.lock();
-        auto* frame = dynamic_cast<MailView*>(&loaded);
-        if (alive && *alive && frame) (*alive)->OnLoaded(*frame);
-    });
+    UIManager::ShowUIAsync(MailView::kPath, CanvasLayerOption::Game, true, true, false,
+                           [self](BaseUIView& loaded) {
+                               const auto alive = self.lock();
+                               auto* frame = dynamic_cast<MailView*>(&loaded);
+                               if (alive && *alive && frame) (*alive)->OnLoaded(*frame);
+                           });
 }
 
 void MailMediator::OnLoaded(MailView& loaded) {
@@ -60,7 +63,8 @@ void MailMediator::OnLoaded(MailView& loaded) {
             cwd->m_preImageNormalPathList = {"Mail_US"};
             cwd->m_preImageHighLightPathList = {"Mail_S"};
             cwd->m_actClickBtn = [self](host::GameObject* tab, std::int32_t index, bool selected) {
-                if (const auto alive = self.lock(); alive && *alive) (*alive)->OnClickTab(tab, index, selected);
+                if (const auto alive = self.lock(); alive && *alive)
+                    (*alive)->OnClickTab(tab, index, selected);
             };
             loaded.m_cwd = cwd;
             host::GameObject& bar = CommonWidget::CreateTabTips(cwd);
@@ -77,7 +81,8 @@ void MailMediator::OnLoaded(MailView& loaded) {
 void MailMediator::OnClickTab(host::GameObject*, std::int32_t index, bool selected) {
     if (index != 0) return;
     if (selected) {
-        if (MailView* frame = view(); frame && frame->m_cwd) CommonWidget::ShowRedPoint(frame->m_cwd.get(), 0, false);
+        if (MailView* frame = view(); frame && frame->m_cwd)
+            CommonWidget::ShowRedPoint(frame->m_cwd.get(), 0, false);
         m_curIndex = index;
         if (MailView* frame = view(); frame && !m_titleList.empty()) frame->m_title->text = m_titleList[0];
         SendNotification(m_tabNotifiOpenList[0]);

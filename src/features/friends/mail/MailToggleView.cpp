@@ -2,8 +2,8 @@
 
 #include "base/time/DateTime.h"
 #include "host/scene/GameObject.h"
-#include "util/time/ShowTimeUtil.h"
 #include "util/string/StringUtil.h"
+#include "util/time/ShowTimeUtil.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ std::string MailToggleView::SetShowCount(const std::string& text, std::size_t co
     std::size_t at = 0;
     std::size_t cut = std::string::npos;
     while (at < text.size()) {
-        const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
+        const std::size_t length =
+            std::min(SequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
         const std::size_t width = length == 4 ? 2 : 1;
         if (units + width > count && cut == std::string::npos) cut = at;
         units += width;

@@ -53,7 +53,9 @@ host::InterestTable<SocialConnectionsMediator> SocialConnectionsMediator::Intere
     };
 }
 
-void SocialConnectionsMediator::OnOpen(const host::Notification& n) { ShowSocialConnectionsView(n.Body(), false); }
+void SocialConnectionsMediator::OnOpen(const host::Notification& n) {
+    ShowSocialConnectionsView(n.Body(), false);
+}
 void SocialConnectionsMediator::OnOpenAddFriend(const host::Notification& n) {
     ShowSocialConnectionsView(n.Body(), true);
 }
@@ -66,7 +68,8 @@ void SocialConnectionsMediator::ShowSocialConnectionsView(const std::any& body, 
     GetOpenSet();
     if (const auto* focus = std::any_cast<FocusParameter>(&body)) m_focused = *focus;
     if (m_tabNotifiOpenList.empty()) {
-        m_tabNotifiOpenList = {N::FRIEND_FUNCTION_OPEN, N::MARRY_VIEW_OPEN, N::PANEL_SWORN_OPEN, N::TS_SHOW_ENTRY};
+        m_tabNotifiOpenList = {N::FRIEND_FUNCTION_OPEN, N::MARRY_VIEW_OPEN, N::PANEL_SWORN_OPEN,
+                               N::TS_SHOW_ENTRY};
         m_tabNotifiCloseList = {N::FRIEND_FUNCTION_CLOSE, N::MARRY_VIEW_CLOSE, N::PANEL_SWORN_CLOSE,
                                 N::TS_HIDE_ENTRY};
     }
@@ -114,7 +117,8 @@ void SocialConnectionsMediator::Bind(bool) {
         cwd->m_preImageNormalPathList = {"Friend_US", "Marry_US", "JieYi_US", "ShiTu_US"};
         cwd->m_preImageHighLightPathList = {"Friend_S", "Marry_S", "JieYi_S", "ShiTu_S"};
         cwd->m_actClickBtn = [self](host::GameObject* tab, std::int32_t index, bool selected) {
-            if (const auto alive = self.lock(); alive && *alive) (*alive)->OnClickTabToggle(tab, index, selected);
+            if (const auto alive = self.lock(); alive && *alive)
+                (*alive)->OnClickTabToggle(tab, index, selected);
         };
         hub.m_cwd = cwd;
         host::GameObject& bar = CommonWidget::CreateTabTips(cwd);
@@ -183,7 +187,8 @@ void SocialConnectionsMediator::OnExtendedHidden() { ResetViewPos(false); }
 
 void SocialConnectionsMediator::ShowRedPoint(std::int32_t index, bool show) {
     SocialConnectionsView* hub = view();
-    if (!hub || !hub->m_cwd || index < 0 || index >= static_cast<std::int32_t>(hub->m_cwd->TabCount())) return;
+    if (!hub || !hub->m_cwd || index < 0 || index >= static_cast<std::int32_t>(hub->m_cwd->TabCount()))
+        return;
     CommonWidget::ShowRedPoint(hub->m_cwd.get(), index, show);
 }
 
@@ -202,8 +207,8 @@ void SocialConnectionsMediator::SetSytemOpen() {
     GetOpenSet();
     const SystemOpenProxy* unlocks = SystemOpenProxy::Current();
     for (std::int32_t i = 0; i < kTabs && i < static_cast<std::int32_t>(hub->m_cwd->TabCount()); ++i)
-        CommonWidget::SetOpenOrClose(hub->m_cwd.get(), i,
-                                     unlocks && unlocks->isSystemOpen(m_ostList[static_cast<std::size_t>(i)]));
+        CommonWidget::SetOpenOrClose(
+            hub->m_cwd.get(), i, unlocks && unlocks->isSystemOpen(m_ostList[static_cast<std::size_t>(i)]));
 }
 
 void SocialConnectionsMediator::CloseNav() {

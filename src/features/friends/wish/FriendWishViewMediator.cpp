@@ -19,9 +19,9 @@
 #include "ui/view/UIViewLoader.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
+#include "util/string/StringUtil.h"
 #include "util/timer/EasyTimer.h"
 #include "world/scene/SceneController.h"
-#include "util/string/StringUtil.h"
 
 namespace {
 using N = NotificationConstant;
@@ -94,8 +94,10 @@ void FriendWishViewMediator::InitView() {
         FriendsSeams::Instance().makeItemCell(node, wish.value, 0);
         if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(wish.value)) {
             view->txt_itemName->text = ColorUtil::GetColorStringByQualityBlack(row->name, row->quality);
-            prompt = FormatFriendText(LocalizationText::GetText("Friend_ndhyhdlyjz"),
-                                      {StringUtil::EscapeRichText(wish.roldName), LocalizationText::GetText(row->quality == 4 ? "Friend_zz" : "Friend_jz")});
+            prompt =
+                FormatFriendText(LocalizationText::GetText("Friend_ndhyhdlyjz"),
+                                 {StringUtil::EscapeRichText(wish.roldName),
+                                  LocalizationText::GetText(row->quality == 4 ? "Friend_zz" : "Friend_jz")});
         }
     }
     view->txt_prompt->text = prompt;
@@ -156,7 +158,8 @@ void FriendWishViewMediator::PlayTeXiao(const std::string& name) {
                               glm::vec3(0), true, 1);
     }
     host::UserLines::Say("friends: " + name + " plays");
-    const std::weak_ptr<FriendWishViewMediator*> self = self_ ? self_ : (self_ = std::make_shared<FriendWishViewMediator*>(this));
+    const std::weak_ptr<FriendWishViewMediator*> self =
+        self_ ? self_ : (self_ = std::make_shared<FriendWishViewMediator*>(this));
     EasyTimer::Start(kEffectPause, [self] {
         if (const auto alive = self.lock(); alive && *alive) (*alive)->isPlayEffect = true;
     });
