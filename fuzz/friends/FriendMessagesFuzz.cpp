@@ -1,7 +1,9 @@
 // Random friend messages (6000 to 6024, 6114, 6017, 6018 and 7066) through the registered decoders
 // into the friend and gift models, each a length byte then the message (command id first), with
 // the friend-application setting on; after each message the model's queries and orders are asked.
-// A first byte of FF instead reads the rest as texts: member-id lists, tags and friendliness.
+// A first byte of FF instead reads the rest as texts: member-id lists, tags and friendliness; FE
+// reads it as each friend and gift record, and what reads is written again and must read back to
+// the same bytes.
 // Nothing may crash or raise a sanitizer report; a malformed message is refused whole.
 
 #include <cstddef>
@@ -11,7 +13,14 @@
 #include <string>
 #include <string_view>
 
+#include <cstdlib>
+#include <vector>
+
 #include "core/net/CommandManager.h"
+#include "core/net/WireRecord.h"
+#include "core/wire/ByteArray.h"
+#include "features/friends/friend/FriendWireRecords.h"
+#include "features/friends/mail/MailFunctionMessage.h"
 #include "features/friends/friend/FriendFunctionMessage.h"
 #include "features/friends/friend/FriendFunctionProxy.h"
 #include "features/friends/gift/SendGiftsMessage.h"
@@ -46,6 +55,29 @@ struct World {
     }
 };
 
+template <class R>
+void RoundTrip(const std::vector<std::uint8_t>& body) {
+    try {
+        ByteArray in = ByteArray::Create(body);
+        const R first = R::Read(in);
+        ByteArray out;
+        first.Write(out);
+        const std::vector<std::uint8_t> once = out.ToArray();
+        ByteArray again = ByteArray::Create(once);
+        const R second = R::Read(again);
+        ByteArray twice;
+        second.Write(twice);
+        if (again.BytesLeft() != 0 || twice.ToArray() != once) std::abort();
+    } catch (const std::exception&) {
+        // malformed data: refused
+    }
+}
+
+template <class... R>
+void RoundTrips(const std::vector<std::uint8_t>& body) {
+    (RoundTrip<R>(body), ...);
+}
+
 void Texts(std::string_view text) {
     try {
         (void)Message::FriendFunctionMessage::ParseMemberIds(text);
@@ -68,6 +100,15 @@ void Texts(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
+    if (data[0] == 0xFE) {
+        using namespace Message::friends;
+        RoundTrips<FriendRecord, FriendListRecord, GroupRecord, GroupListRecord, ApplicationHead, ApplicationRest,
+                   CandidateRest, CandidateRecord, CandidateListRecord, RoleSearchRest, RoleIdRecord,
+                   IsHisFriendRecord, ItemPlusRecord, WishRecord, WishNotifyRecord, OnlineRecord,
+                   Message::RenqiItemRecord, Message::MailRecord, Message::MailListRecord,
+                   Message::MailDeletedRecord>(std::vector<std::uint8_t>(data + 1, data + size));
+        return 0;
+    }
     if (data[0] == 0xFF) {
         Texts(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
         return 0;
