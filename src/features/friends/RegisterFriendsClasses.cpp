@@ -18,11 +18,10 @@
 
 namespace {
 
-constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Friends, gifts and mail.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
+// Not built yet: the friend window; its classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // clang-format off
 const PlaceholderRow kMediators[] = {
