@@ -64,11 +64,11 @@ std::vector<std::int64_t> FriendFunctionMessage::ParseMemberIds(std::string_view
     if (text.empty()) return ids;
     while (true) {
         const std::size_t comma = text.find(',');
-        const std::string_view piece = text.substr(0, comma);
+        const std::string_view token = text.substr(0, comma);
         std::int64_t id = 0;
-        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
-        if (piece.empty() || error != std::errc() || end != piece.data() + piece.size())
-            throw std::invalid_argument("a group member id that is no number: \"" + std::string(piece) +
+        const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), id);
+        if (token.empty() || error != std::errc() || end != token.data() + token.size())
+            throw std::invalid_argument("a group member id that is no number: \"" + std::string(token) +
                                         "\"");
         ids.push_back(id);
         if (comma == std::string_view::npos) break;

@@ -31,7 +31,7 @@ public:
     static void ReceiveRoleWishNotify(ByteArray& msg);
     static void FriendOnlineStateUpdate(ByteArray& msg);
 
-    // The member ids of a group: decimal int64 ids joined by ","; empty: none. Any other piece
+    // The member ids of a group: decimal int64 ids joined by ","; empty: none. Any other token
     // (an empty one from a trailing "," included) throws std::invalid_argument.
     static std::vector<std::int64_t> ParseMemberIds(std::string_view text);
 };

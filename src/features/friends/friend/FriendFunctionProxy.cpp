@@ -41,7 +41,7 @@ void RemoveAll(FriendList& list, std::int64_t id) {
 }
 void RemoveId(std::vector<std::int64_t>& ids, std::int64_t id) { std::erase(ids, id); }
 
-// Online records first; each part keeps its order.
+// Online records first; each half keeps its order.
 void OnlineFirst(FriendList& list) {
     std::stable_partition(list.begin(), list.end(), [](const FriendRef& f) { return f && f->M_IsOnLine(); });
 }

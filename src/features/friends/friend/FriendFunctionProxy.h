@@ -95,7 +95,7 @@ public:
     FriendRef SearchOneFriendInfo(std::int64_t roleId) const;
     std::int32_t GetFriendlyByRoleId(std::int64_t roleId) const;
 
-    // Online first, order kept within each part: friends, blacklist, recent contacts, groups.
+    // Online first, order kept within each half: friends, blacklist, recent contacts, groups.
     void Rearrange();
 
     void Reset() override;

@@ -26,21 +26,21 @@ std::string FriendVO::FriendlyTitle(std::int32_t friendly) {
 
 std::string FriendVO::M_FriendLy() const { return FriendlyTitle(friendly); }
 
-// The last character always closes the piece, even an underscore: so a trailing underscore stays
+// The last character always closes the token, even an underscore: so a trailing underscore stays
 // at the end of the last tag instead of opening an empty one.
 std::vector<CircleTips> FriendVO::ParseTags() const {
     std::vector<CircleTips> result;
-    std::string piece;
+    std::string token;
     for (std::size_t i = 0; i < tags.size(); ++i) {
         const bool last = i + 1 == tags.size();
         if (last) {
-            piece += tags[i];
+            token += tags[i];
         } else if (tags[i] != '_') {
-            piece += tags[i];
+            token += tags[i];
             continue;
         }
-        result.push_back(CircleTips{piece, true});
-        piece.clear();
+        result.push_back(CircleTips{token, true});
+        token.clear();
     }
     return result;
 }

@@ -319,10 +319,10 @@ void SendGiftsView::SetNum(std::int32_t key) {
     if (m_tabIndex == 1 && key != kSure) CheckAddFriendly();
 }
 
-void SendGiftsView::AddMessage(std::int32_t kind, const std::string& piece) {
+void SendGiftsView::AddMessage(std::int32_t kind, const std::string& token) {
     Init();
     const std::string current = m_message->GetText();
-    const std::string candidate = kind == 1 ? current + "#" + piece : current + piece;
+    const std::string candidate = kind == 1 ? current + "#" + token : current + token;
     if (GiftTexts::WithinLength(current, MaxInputCount) && GiftTexts::WithinLength(candidate, MaxInputCount))
         m_message->SetText(candidate);
 }

@@ -109,7 +109,7 @@ public:
     void SetNum(std::int32_t key);
     void OnClickBtnSend();
     // The message field takes a text or an emotion when both it and the result pass the length.
-    void AddMessage(std::int32_t kind, const std::string& piece);
+    void AddMessage(std::int32_t kind, const std::string& token);
     void Close();
 
 private:
