@@ -41,6 +41,7 @@
 #include "realm/dungeon/DungeonDesk.h"
 #include "realm/dungeon/DungeonOptions.h"
 #include "realm/dungeon/DungeonReadyRelay.h"
+#include "realm/friends/FriendOptions.h"
 #include "realm/guild/GuildDesk.h"
 #include "realm/guild/GuildFieldDesk.h"
 #include "realm/guild/GuildOptions.h"
@@ -98,7 +99,7 @@ using Areas =
                realm::SettingsOptions, realm::ItemOptions, realm::QuestOptions, realm::TeamOptions,
                realm::ChatOptions, realm::EnvelopeOptions, realm::DungeonOptions, realm::RaceOptions,
                realm::ActivityOptions, realm::GuildOptions, realm::DragonOptions, realm::CorridorOptions,
-               realm::DreamlandOptions, realm::GuildQuizOptions, realm::EnhanceOptions, realm::ScriptedSends,
+               realm::DreamlandOptions, realm::GuildQuizOptions, realm::FriendOptions, realm::EnhanceOptions, realm::ScriptedSends,
                realm::SendRecorder>;
 
 template <class... Area>
@@ -169,6 +170,8 @@ int main(int argc, char** argv) {
     realm::CorridorDesk corridorDesk;
     realm::ActivityDesk activityDesk;
     realm::GuildDesk guildDesk;
+    realm::FriendDesk friendDesk;
+    realm::MailDesk mailDesk;
     realm::FightBossDesk bossDesk;
     realm::SchoolDesk schoolDesk;
     realm::LordDesk lordDesk;
@@ -284,6 +287,8 @@ int main(int argc, char** argv) {
     std::get<realm::ActivityOptions>(areas).AttachTo(server, activityDesk);
     // The guilds, their records and every guild request.
     guildOptions.AttachTo(server, guildDesk, desk);
+    // Friends, their groups, wishes and gifts, and the mailbox.
+    std::get<realm::FriendOptions>(areas).AttachTo(server, friendDesk, mailDesk);
     // The boss challenge's fight reports and loot auction (bids by the connection's role), and the
     // school challenge.
     bossDesk.SetPrintRequests(true);
@@ -453,7 +458,7 @@ int main(int argc, char** argv) {
         guildQuizDesk.Advance();
         for (realm::Desk* due :
              std::initializer_list<realm::Desk*>{&goldCopyDesk, &dragonDesk, &challengeParty, &corridorDesk,
-                                                 &dreamlandDesk, &activityDesk, &scriptedSends})
+                                                 &dreamlandDesk, &activityDesk, &scriptedSends, &friendDesk, &mailDesk})
             due->Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {

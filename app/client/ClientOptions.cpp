@@ -73,6 +73,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpQuests = true;
         } else if (arg == "--dump-team") {
             options.dumpTeam = true;
+        } else if (arg == "--dump-friends") {
+            options.dumpFriends = true;
         } else if (arg == "--dump-companions") {
             options.dumpCompanions = true;
         } else if (arg == "--dump-guild") {
@@ -204,6 +206,10 @@ const char* ClientUsage() {
            "  --dump-team          print the team model at the end of the run: the team and raid group with\n"
            "                       each member's flags, health, scene, looks and buffs; the list counts,\n"
            "                       applicants, applied ids, filters, acted flag, windows and help record\n"
+           "  --dump-friends       print the friend, mail and gift models at the end of the run: each friend\n"
+           "                       list in order (ids, online), the groups (member ids, records), the\n"
+           "                       applications, wishes, the mailbox with flags and attachments, the red\n"
+           "                       point and the gift limits\n"
            "  --dump-companions    print the companion model at the end of the run: each companion in\n"
            "                       display order (id, name, template, stored and shown level, line-up\n"
            "                       position, battle and lock flags, revive seconds, power, red point),\n"

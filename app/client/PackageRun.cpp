@@ -35,6 +35,7 @@
 #include "features/quests/QuestDump.h"
 #include "features/quests/games/SmallGameDump.h"
 #include "features/skills/SkillDump.h"
+#include "features/friends/FriendsDump.h"
 #include "features/team/TeamDump.h"
 #include "host/android/AndroidBridge.h"
 #include "host/anim/SceneData.h"
@@ -205,6 +206,7 @@ int RunPackage(const ClientOptions& options) {
     if (options.dumpSkills) SkillDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpQuests) QuestDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpTeam) TeamDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpFriends) FriendsDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpCompanions) CompanionDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpGuild) GuildDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);

@@ -31,6 +31,7 @@
 #include "registry/CameraSeams.h"
 #include "registry/GrowthEntrySeams.h"
 #include "registry/ItemTipSkillSeam.h"
+#include "registry/MailSeams.h"
 #include "registry/RedEnvelopeSeams.h"
 #include "registry/SkillModelSeams.h"
 #include "registry/WorldSkillSeam.h"
@@ -81,5 +82,6 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallSkillModelSeams();
     InstallGrowthEntrySeams();
     InstallRedEnvelopeSeams();
+    InstallMailSeams();
     InstallCameraSeams();
 }

@@ -4,30 +4,28 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
-#include "features/friends/SendGiftsProxy.h"
+#include "features/friends/friend/FriendFunctionMessage.h"
+#include "features/friends/friend/FriendFunctionProxy.h"
+#include "features/friends/gift/SendGiftsMediator.h"
+#include "features/friends/gift/SendGiftsMessage.h"
+#include "features/friends/gift/SendGiftsProxy.h"
+#include "features/friends/mail/MailFunctionMediator.h"
+#include "features/friends/mail/MailFunctionMessage.h"
+#include "features/friends/mail/MailFunctionProxy.h"
+#include "features/friends/mail/MailMediator.h"
+#include "features/friends/social/SocialConnectionsMediator.h"
+#include "features/friends/wish/FriendWishViewMediator.h"
 
 namespace {
 
-constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Friends, gifts and mail.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
+// Not built yet: the friend window; its classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"FriendFunctionProxy", kModel},
-    {"MailFunctionProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
-    {"SocialConnectionsMediator", kNone},
-    {"MailMediator", kNone},
     {"FriendFunctionMediator", kModel},
-    {"MailFunctionMediator", kNone},
-    {"SendGiftsMediator", kNone},
-    {"FriendWishViewMediator", kNone},
 };
 
 // clang-format on
@@ -35,9 +33,17 @@ const PlaceholderRow kMediators[] = {
 }  // namespace
 
 void RegisterFriendsClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
-    // Only the gift request.
-    catalog.AddProxy<SendGiftsProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<FriendFunctionProxy>();
+    catalog.AddProxy<MailFunctionProxy>();
+    catalog.AddProxy<SendGiftsProxy>();
     SendGiftsProxy::InstallForRole();
+    catalog.AddDecoders(&Message::FriendFunctionMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::MailFunctionMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::SendGiftsMessage::RegisterDecoders);
+    catalog.AddMediator<SocialConnectionsMediator>();
+    catalog.AddMediator<MailMediator>();
+    catalog.AddMediator<MailFunctionMediator>();
+    catalog.AddMediator<FriendWishViewMediator>();
+    catalog.AddMediator<SendGiftsMediator>();
     AddPlaceholderMediators(catalog, kMediators);
 }

@@ -12,7 +12,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "core/records/UserItemVo.h"
-#include "features/friends/SendGiftsProxy.h"
+#include "features/friends/gift/SendGiftsProxy.h"
 #include "features/items/model/ItemCommand.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/widgets/ItemCellView.h"

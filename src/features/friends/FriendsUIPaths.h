@@ -1,0 +1,8 @@
+#pragma once
+
+// The screens of friends, mail and gifts.
+namespace UIType {
+inline constexpr const char* SocialConnectionsView = "UI/SocialConnections/SocialConnectionsView";
+inline constexpr const char* FriendWishView = "UI/SocialConnections/FriendFunction/FriendWishView";
+inline constexpr const char* MailView = "UI/SocialConnections/Mail/MailView";
+}  // namespace UIType

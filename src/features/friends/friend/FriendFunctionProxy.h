@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/model/IDataModel.h"
+#include "features/chat/ChatVO.h"
+#include "features/friends/friend/FriendGroupVO.h"
+#include "features/friends/friend/FriendVO.h"
+#include "features/friends/friend/FriendWishVo.h"
+#include "host/mvc/Proxy.h"
+
+struct PrivateChatInfoVo;
+
+// The player's relations as the server reports them: friends, blacklist, groups, recent contacts,
+// applications and friends' wishes; it sends every friend request and answers who is a friend.
+// The lists own their records; views are handed the lists by reference.
+class FriendFunctionProxy : public host::Proxy, public IDataModel {
+public:
+    static constexpr const char* NAME = "FriendFunctionProxy";
+    static constexpr std::int32_t kFriendsGroup = 1;
+    static constexpr std::int32_t kBlackGroup = 2;
+    static constexpr std::int32_t kPrivateChannel = 1010;
+
+    FriendFunctionProxy();
+    static FriendFunctionProxy* Current();
+
+    FriendList m_friendDataList;
+    FriendList m_darkList;
+    FriendList m_allFriendDataList;
+    FriendList m_onLineFriend;
+    FriendList m_latelyList;
+    FriendList m_otherGroupList;
+    FriendList m_friRequestList;
+    std::vector<FriendGroupRef> m_friendGroupList;
+    std::vector<FriendWishVo> m_friendWishVoList;
+    std::int32_t m_friendWishType = -1;
+    std::vector<ChatVO> m_pcivList;
+    std::int32_t MaxLatelyCount = 48;
+    std::int32_t m_tabIndex = -1;
+    bool m_isRequest = false;
+
+    FriendList& M_FriendDataList() { return m_friendDataList; }
+    FriendList& M_DarkList() { return m_darkList; }
+    FriendList& M_AllFriendDataList() { return m_allFriendDataList; }
+    FriendList& M_OnLineFriend() { return m_onLineFriend; }
+    FriendList& M_LatelyList() { return m_latelyList; }
+    FriendList& M_OtherGroupList() { return m_otherGroupList; }
+    FriendList& M_FriRequestList() { return m_friRequestList; }
+    std::vector<FriendGroupRef>& M_FriendGroupList() { return m_friendGroupList; }
+
+    // ---- Requests.
+    void SendToGetAllData(bool request = true);
+    void SendAddOneFriend(std::int64_t id);
+    void SendToAddBlackList(std::int64_t id);
+    void InsertOneLatelyLinkMan(std::int64_t id, std::int32_t tabIndex);
+    void SendToSearchByName(const std::string& name);
+    void SendDelOneFriend(std::int64_t id);
+    void SendToChangeAddInfo();
+    void SendToAddGroup(const FriendGroupVO& fgv);
+    void Change(const FriendRef& fv, const FriendGroupVO& fgv);
+    void SendToRemoveRole(const FriendVO& fv);
+    void SendToDeleteGroup(std::int32_t groupId);
+    void SendToEditGroup(const FriendGroupVO& fgv);
+    void SendRoleWishtype(std::int32_t type);
+
+    // ---- What the decoder hands on.
+    void LoadAllFriendData(FriendList friendDataList, FriendList darkList, FriendList latelyList,
+                           FriendList otherList);
+    void LoadAllGroupData(std::vector<FriendGroupRef> fgvList);
+    void AddOneFriend(const FriendRef& fv);
+    void DeleteFriend(std::int64_t id);
+    void HandleFriRequest(const FriendRef& fv);
+    void UpdateFriendOnlineState(std::int64_t id, std::int32_t onLineState);
+    void ReceiveSearchInfo(const FriendRef& fv);
+    void ReceiveRecommendFri(const FriendList& fvList);
+    void AddOneRecentLatelyLinkMan(const FriendRef& fv);
+    void ReceiveRoleWish(const FriendWishVo& vo);
+    void ReceiveRoleWishType();
+    void ReceiveRoleWishNotify(const FriendWishNotifyVo& vo);
+
+    // ---- Recent contacts and private chat.
+    void InsetNewLatelyLinkMan(const FriendRef& fv, bool tiaozhuan);
+    void SendNewChat(const std::string& content, std::int64_t roleId);
+    std::optional<ChatVO> ReceiveNewChat(const PrivateChatInfoVo& body);
+    std::optional<std::vector<ChatVO>> GetChatList(std::int64_t targetId);
+    void DeleteChat(std::int64_t id);
+
+    // ---- Queries.
+    // 2 blacklisted, 1 friend, 3 in a group's member ids, -1 unknown.
+    std::int32_t CheckIsFriend(std::int64_t checkId) const;
+    bool CheckIfFriend(std::int64_t id) const;
+    FriendRef SearchOneFriendInfo(std::int64_t roleId) const;
+    std::int32_t GetFriendlyByRoleId(std::int64_t roleId) const;
+
+    // Online first, order kept within each half: friends, blacklist, recent contacts, groups.
+    void Rearrange();
+
+    void Reset() override;
+
+private:
+    void LoadGroupFriendData(const FriendRef& fv);
+    FriendRef SearchFriById(std::int64_t id);
+    void InsertIntoGroup(std::int32_t groupId, const FriendRef& fv);
+};
