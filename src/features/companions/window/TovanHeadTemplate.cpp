@@ -1,0 +1,22 @@
+#include "features/companions/window/TovanHeadTemplate.h"
+
+#include <any>
+#include <memory>
+
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
+#include "features/companions/window/TovanHeadItem.h"
+#include "host/scene/GameObject.h"
+
+void TovanHeadTemplate::OnBound() {
+    head = &headObject->GetOrAddComponent<TovanHeadItem>();
+    head->Bind();
+    head->OnClickAction = [](const std::shared_ptr<TovanVO>& vo) {
+        NotifyFacade(NotificationConstant::SELECT_TOVAN_HEAD, vo);
+    };
+}
+
+void TovanHeadTemplate::OnRenderer() {
+    Bind();
+    head->UpdateTovanVo(DataIf<TovanVO>(), 0);
+}
