@@ -23,6 +23,8 @@ void TovanEmbattleHeadInfo::OnRenderer() {
     const std::shared_ptr<TovanVO> vo = DataIf<TovanVO>();
     if (!vo) return;
     id = vo->id;
+    // A scripted tap finds a companion's cell by its id.
+    GetGameObject().SetName(std::to_string(vo->id));
     if (const HeroPo* po = StaticDataManager::Instance().GetStaticData<HeroPo>(vo->templateId)) {
         img_di->sprite = screen_parts::Sprite("common_ui", "quality_icon_" + std::to_string(po->quality));
         img_head->GetGameObject().SetActive(true);

@@ -201,43 +201,48 @@ void TovanEmbattleMediator::OnCheckTap() {
     if (popup && proxy) proxy->RequestHeroSetPriority(Shown(popup->img_selected) ? 0 : 1);
 }
 
-bool TovanEmbattleMediator::ChangeLineUp(std::int64_t id, bool deploying) {
-    if (!proxy) return false;
+TovanEmbattleMediator::Plan TovanEmbattleMediator::PlanLineUp(const std::vector<std::shared_ptr<TovanVO>>& companions,
+                                                               std::int64_t id, bool deploying, std::int64_t changePos) {
     std::map<std::int32_t, std::int64_t> positions{{0, 0}, {1, 0}, {2, 0}};
     bool inLineUp = false;
-    for (const TovanProxy::Tovan& vo : proxy->tovanVOList) {
+    for (const std::shared_ptr<TovanVO>& vo : companions) {
         if (vo->order == -1) continue;
         // An order outside 0 to 2 would send a line-up the server cannot read.
-        if (vo->order < 0 || vo->order > 2) return false;
+        if (vo->order < 0 || vo->order > 2) return {};
         positions[vo->order] = vo->id;
         inLineUp |= vo->id == id;
     }
     auto find = [&positions](std::int64_t value, std::int32_t skip) -> std::int32_t {
-        for (const auto& [position, holder] : positions)
-            if (holder == value && position != skip) return position;
+        for (const auto& entry : positions)
+            if (entry.second == value && entry.first != skip) return entry.first;
         return -1;
     };
     if (deploying && changePos < 0) {
         const std::int32_t free = find(0, -1);
-        if (free < 0) {
-            PopTips::ShowPopTips(LocalizationText::GetText("Tovan_zdsz3gcztovan"));
-            return false;
-        }
+        if (free < 0) return {std::nullopt, true};
         positions[free] = id;
     } else if (deploying) {
         const std::int32_t p = find(changePos, -1);
-        if (p < 0) return false;
+        if (p < 0) return {};
         if (inLineUp) {
             const std::int32_t q = find(id, p);
-            if (q < 0) return false;
+            if (q < 0) return {};
             positions[q] = changePos;
         }
         positions[p] = id;
     } else {
         const std::int32_t p = find(id, -1);
-        if (p < 0) return false;
+        if (p < 0) return {};
         positions[p] = 0;
     }
-    proxy->RequestHeroLineUp(positions);
+    return {positions, false};
+}
+
+bool TovanEmbattleMediator::ChangeLineUp(std::int64_t id, bool deploying) {
+    if (!proxy) return false;
+    const Plan plan = PlanLineUp(proxy->tovanVOList, id, deploying, changePos);
+    if (plan.full) PopTips::ShowPopTips(LocalizationText::GetText("Tovan_zdsz3gcztovan"));
+    if (!plan.positions) return false;
+    proxy->RequestHeroLineUp(*plan.positions);
     return true;
 }

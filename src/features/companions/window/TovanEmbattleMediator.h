@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include "features/companions/model/TovanVO.h"
 
 #include "features/companions/window/TovanEmbattleUI.h"
 #include "host/mvc/InterestTable.h"
@@ -36,6 +40,15 @@ public:
     void Close();
     // The line-up change for the companion, deploying or removing; false when nothing was sent.
     bool ChangeLineUp(std::int64_t id, bool deploying);
+
+    // The position map a change would send: none when nothing is to be sent; `full` when a
+    // deployment found the three positions taken.
+    struct Plan {
+        std::optional<std::map<std::int32_t, std::int64_t>> positions;
+        bool full = false;
+    };
+    static Plan PlanLineUp(const std::vector<std::shared_ptr<TovanVO>>& companions, std::int64_t id, bool deploying,
+                           std::int64_t changePos);
 
 private:
     void OnShow();

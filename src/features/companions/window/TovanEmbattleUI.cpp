@@ -17,5 +17,5 @@ void TovanEmbattleUI::BindParts() {
     }
     if (!list)
         list = &screen_parts::List(*this, "list",
-                                   {{90, 110}, {6, 0}, 1, TovanEmbattleHeadInfo::kPath, TovanEmbattleHeadInfo::kType});
+                                   {{90, 110}, {6, 0}, 6, TovanEmbattleHeadInfo::kPath, TovanEmbattleHeadInfo::kType});
 }

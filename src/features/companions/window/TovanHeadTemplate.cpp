@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <string>
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -18,5 +19,8 @@ void TovanHeadTemplate::OnBound() {
 
 void TovanHeadTemplate::OnRenderer() {
     Bind();
-    head->UpdateTovanVo(DataIf<TovanVO>(), 0);
+    const std::shared_ptr<TovanVO> vo = DataIf<TovanVO>();
+    // A scripted tap finds a companion's head by its id.
+    GetGameObject().SetName(vo && vo->id > 0 ? std::to_string(vo->id) : std::string(kType));
+    head->UpdateTovanVo(vo, 0);
 }

@@ -13,12 +13,13 @@
 
 void TovanInfoView::BindParts() {
     DeclareWidgets();
-    TovanSkill->GetOrAddComponent<TovanSkillItem>().Bind();
+    // The template stays bare: each copy gets its own cell.
     TovanSkill->SetActive(false);
     while (TovanSkillListParent->ChildCount() < kSlots) {
         host::GameObject& slot = host::GameObject::Instantiate(*TovanSkill, TovanSkillListParent);
         slot.SetName("TovanSkill" + std::to_string(TovanSkillListParent->ChildCount() - 1));
         slot.SetActive(true);
+        slot.GetOrAddComponent<TovanSkillItem>().Bind();
     }
     for (host::Toggle* toggle : {AttributeToggle, QualificationsToggle}) toggle->group = toggleGroup;
 }

@@ -20,9 +20,12 @@ host::Task AtEndOfFrame(host::Handle<TovanShowView> panel) {
 
 void TovanShowView::BindParts() {
     Bind();
-    if (!headScrollList)
+    if (!headScrollList) {
         headScrollList = &screen_parts::List(GetGameObject(), "HeadContent/headScrollList",
                                              {{90, 90}, {0, 6}, 1, TovanHeadTemplate::kPath, TovanHeadTemplate::kType});
+        // A head announces its own tap; the list hands nothing over.
+        headScrollList->InitRendererList(nullptr, nullptr);
+    }
     if (!curTovanModelView) curTovanModelView = &modelObject->GetOrAddComponent<RoleShowModelView>();
     host::GameObject* parents[] = {itemCellParent1, itemCellParent2, itemCellParent3};
     for (std::size_t i = 0; i < itemCells.size(); ++i)

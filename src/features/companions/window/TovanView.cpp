@@ -9,6 +9,8 @@
 void TovanView::BindParts() {
     DeclareWidgets();
     if (tovanShowView) return;
+    // The parents only hold what the window places in them; taps go through to their children.
+    for (host::Image* parent : {tabParent, viewParent, childUIParent}) parent->raycastTarget = false;
     host::GameObject& content = viewParent->GetGameObject();
     host::GameObject* panel = content.FindChild(std::string("TovanShowView"));
     if (!panel) {

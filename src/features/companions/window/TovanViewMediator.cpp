@@ -18,6 +18,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Task.h"
+#include "host/widgets/Template.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/RenderTextureKit.h"
@@ -83,6 +84,9 @@ TovanViewMediator::TovanViewMediator() : TableMediator(NAME), self_(std::make_sh
     if (host::Facade* facade = host::Facade::Current()) proxy = facade->RetrieveProxy<TovanProxy>();
     DataModelManager::RegisterDataModel(this);
     UIViewLoader::RegisterView<TovanView>(TovanView::kAssetName, {TovanView::kAssetName});
+    host::Template::RegisterComponent(TovanShowView::kType, [](host::GameObject& object, const nlohmann::json&) {
+        object.AddComponent<TovanShowView>();
+    });
     UIViewLoader::RegisterView<TovanTabView<1>>("TovanCultureView", {"TovanCultureView"});
     UIViewLoader::RegisterView<TovanTabView<2>>("TovanDevourView", {"TovanDevourView"});
     UIViewLoader::RegisterView<TovanTabView<3>>("TovanPotentialView", {"TovanPotentialView"});

@@ -1,0 +1,191 @@
+// The companion window through the client as the executable builds it, against the realm's
+// companion desk on 127.0.0.1: the HUD's companion entry opens it on the information tab with the
+// companion in battle shown (its model on the stage, its attributes asked for); a tap on another
+// head shows that one; its lock, battle and rename buttons go over the wire and come back into the
+// window; the line-up popup deploys a companion; a locked companion is not decomposed. With the
+// feature closed, the entry only tips the level it opens at.
+
+#include "ClientWorldRoad.h"
+
+#include <string>
+#include <vector>
+
+#include "base/text/LocalizationText.h"
+#include "features/companions/model/TovanProxy.h"
+#include "features/companions/window/TovanEmbattleHeadInfo.h"
+#include "features/companions/window/TovanEmbattleMediator.h"
+#include "features/companions/window/TovanHeadItem.h"
+#include "features/companions/window/TovanHeadTemplate.h"
+#include "features/companions/window/TovanInfoView.h"
+#include "features/companions/window/TovanShowViewMediator.h"
+#include "features/companions/window/TovanViewMediator.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/UiDriver.h"
+#include "realm/companions/CompanionDesk.h"
+#include "role/modelview/RoleShowModelView.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
+#include "ui/preview/RenderTextureKit.h"
+
+namespace world_road {
+namespace {
+
+constexpr const char* kWindow = "UIRoot/CanvasLayers/Game/TovanView/";
+constexpr const char* kPanel = "UIRoot/CanvasLayers/Game/TovanView/ViewParent/TovanShowView/";
+constexpr const char* kInfo = "UIRoot/CanvasLayers/Game/TovanView/ViewParent/TovanInfoView/TovanInfo/";
+
+class CompanionWindowRoad : public ClientWorldRoad {
+protected:
+    void SetUp() override {
+        ClientWorldRoad::SetUp();
+        host::GameObject& kit = host::GameObject::Create("RenderTextureKit");
+        engine->Scenes().DontDestroyOnLoad(kit);
+        kit.AddComponent<RenderTextureKit>();
+        companions.AttachTo(server);
+        EnterTheWorld();
+        ASSERT_TRUE(FramesUntil([&] { return Said("hud: the main HUD is ready"); })) << AllSaid();
+        ASSERT_TRUE(FramesUntil([] {
+            const TovanProxy* model = TovanProxy::Current();
+            return model && model->tovanVOList.size() == 4 && model->curFightingTovan;
+        })) << AllSaid();
+    }
+    static TovanProxy& Model() { return *TovanProxy::Current(); }
+    template <class M>
+    static M& Mediator() {
+        return *GameFacade::Instance().RetrieveMediator<M>(M::NAME);
+    }
+    bool Asked(std::int32_t commandId, std::int64_t id) const {
+        for (const realm::CompanionDesk::Request& request : companions.Requests())
+            if (request.commandId == commandId && request.id == id) return true;
+        return false;
+    }
+    void OpenFromTheHud() {
+        const std::string main = std::string(kGame) + "MainUIPrefab/";
+        ASSERT_TRUE(FramesUntil([&] { return Live(main + "BtnExpand"); })) << AllSaid();
+        ASSERT_TRUE(Click(main + "BtnExpand"));
+        ASSERT_TRUE(FramesUntil([&] { return Live(main + "GrowthEntrysPrefab/Group/BtnHero"); }));
+        for (int i = 0; i < 20; ++i) Frame(0.1);
+        ASSERT_TRUE(Click(main + "GrowthEntrysPrefab/Group/BtnHero"));
+    }
+    // The head of the list showing the companion, found among the list's cells.
+    static TovanHeadItem* HeadOf(std::int64_t id) {
+        TovanShowView* panel = Mediator<TovanShowViewMediator>().panel();
+        if (!panel) return nullptr;
+        for (TovanHeadTemplate* cell : panel->headScrollList->GetGameObject().GetComponentsInChildren<TovanHeadTemplate>())
+            if (cell->head && cell->head->vo && cell->head->vo->id == id && cell->GetGameObject().ActiveInHierarchy())
+                return cell->head;
+        return nullptr;
+    }
+    static std::string TextAt(const std::string& path) {
+        host::GameObject* object = host::GameObject::Find(path);
+        const host::Text* text = object ? object->GetComponent<host::Text>() : nullptr;
+        return text ? text->text : std::string("<none>");
+    }
+    bool Tipped(const std::string& tip) {
+        for (const std::string& shown : Tips())
+            if (shown == tip) return true;
+        return false;
+    }
+
+    realm::CompanionDesk companions;
+};
+
+TEST_F(CompanionWindowRoad, TheHudEntryOpensTheInformationTabOnTheCompanionInBattle) {
+    OpenFromTheHud();
+    ASSERT_TRUE(FramesUntil([&] { return Said("companions: the window shows tab 0"); })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([] { return Model().curTovanVO && Model().curTovanVO->id == 5001; })) << AllSaid();
+    // The model of the companion in battle stands on the panel's stage.
+    ASSERT_TRUE(FramesUntil([] {
+        TovanShowView* panel = Mediator<TovanShowViewMediator>().panel();
+        return panel && panel->curTovanModelView->RoleModel() != nullptr;
+    })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([&] { return Asked(19125, 5001); })) << AllSaid();
+    EXPECT_EQ(TextAt(std::string(kPanel) + "Content/txt_name"), "云中鹤");
+    EXPECT_EQ(TextAt(std::string(kPanel) + "Content/txt_level"), "25" + LocalizationText::GetText("Grade"));
+    // The information tab is loaded under the window and tells the one in battle to rest.
+    ASSERT_TRUE(FramesUntil([] { return Mediator<TovanViewMediator>().Content(0) != nullptr; })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([&] { return Said("companions: information of 云中鹤"); })) << AllSaid();
+    EXPECT_EQ(TextAt(std::string(kInfo) + "FightOrRestBtn/txt_fightOrRest"), LocalizationText::GetText("Tovan_xx"));
+    EXPECT_EQ(Model().type, 0);
+    // The heads in display order, the one in battle marked and selected.
+    ASSERT_TRUE(FramesUntil([] { return HeadOf(5001) && HeadOf(5004); })) << AllSaid();
+    EXPECT_TRUE(HeadOf(5001)->FightState->ActiveSelf());
+    EXPECT_TRUE(HeadOf(5001)->Select->ActiveSelf());
+    EXPECT_TRUE(HeadOf(5003)->Lock->ActiveSelf());
+    EXPECT_TRUE(HeadOf(5002)->Mask->ActiveSelf()) << "the realm's dead companion is dimmed";
+
+    ASSERT_TRUE(Click(std::string(kWindow) + "CloseBtn"));
+    ASSERT_TRUE(FramesUntil([] { return Mediator<TovanViewMediator>().view() == nullptr; })) << AllSaid();
+    EXPECT_EQ(Model().curTovanVO, nullptr);
+}
+
+TEST_F(CompanionWindowRoad, AnotherHeadIsShownLockedSentToBattleDeployedAndRenamed) {
+    OpenFromTheHud();
+    ASSERT_TRUE(FramesUntil([] { return HeadOf(5004) != nullptr; })) << AllSaid();
+    const std::string head = HeadOf(5004)->HeadBtn->GetGameObject().Path();
+    ASSERT_TRUE(Click(head)) << head << " hit " << host::UiDriver::Click(head).hitPath;
+    ASSERT_TRUE(FramesUntil([] { return Model().curTovanVO && Model().curTovanVO->id == 5004; })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([&] { return Asked(19125, 5004); })) << AllSaid();
+    EXPECT_TRUE(HeadOf(5004)->Select->ActiveSelf());
+    EXPECT_FALSE(HeadOf(5001)->Select->ActiveSelf());
+
+    ASSERT_TRUE(Click(std::string(kInfo) + "LockBtn"));
+    ASSERT_TRUE(FramesUntil([&] {
+        return TextAt(std::string(kInfo) + "LockBtn/txt_btn_look") == LocalizationText::GetText("BtnUnLock");
+    })) << AllSaid();
+    EXPECT_EQ(Model().GetTovanVO(5004)->isLock, 1);
+    ASSERT_TRUE(Click(std::string(kInfo) + "DecomposeBtn"));
+    ASSERT_TRUE(FramesUntil([&] { return Tipped("锁定的Tovan无法分解！"); })) << AllSaid();
+    EXPECT_FALSE(Asked(19132, 5004));
+
+    ASSERT_TRUE(Click(std::string(kInfo) + "FightOrRestBtn"));
+    ASSERT_TRUE(FramesUntil([] { return Model().curFightingTovan && Model().curFightingTovan->id == 5004; }))
+        << AllSaid();
+    ASSERT_TRUE(FramesUntil([&] {
+        return TextAt(std::string(kInfo) + "FightOrRestBtn/txt_fightOrRest") == LocalizationText::GetText("Tovan_xx");
+    })) << AllSaid();
+
+    // The line-up: 5001 at 0 and 5002 at 2; the list's 5003 goes to the free position 1.
+    ASSERT_TRUE(Click(std::string(kPanel) + "EmbattleBtn"));
+    ASSERT_TRUE(FramesUntil([] { return Mediator<TovanEmbattleMediator>().viewUI() != nullptr; })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([&] { return Said("companions: the line-up 0:云中鹤 2:铁掌僧"); })) << AllSaid();
+    TovanEmbattleHeadInfo* cell = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        for (TovanEmbattleHeadInfo* c : Mediator<TovanEmbattleMediator>().viewUI()->list->GetGameObject()
+                                            .GetComponentsInChildren<TovanEmbattleHeadInfo>())
+            if (c->id == 5003 && c->GetGameObject().ActiveInHierarchy()) cell = c;
+        return cell != nullptr;
+    })) << AllSaid();
+    ASSERT_TRUE(Click(cell->btn_head->GetGameObject().Path()));
+    ASSERT_TRUE(FramesUntil([] { return Model().GetTovanVO(5003)->order == 1; })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([&] { return Said("companions: the line-up 0:云中鹤 1:小书童 2:铁掌僧"); })) << AllSaid();
+    ASSERT_TRUE(Click("UIRoot/CanvasLayers/Game/TovanEmbattleUI/btn_closeBtn"));
+    ASSERT_TRUE(FramesUntil([] { return Mediator<TovanEmbattleMediator>().viewUI() == nullptr; }));
+
+    ASSERT_TRUE(Click(std::string(kPanel) + "Content/ChangeNameBtn"));
+    const std::string popup = "UIRoot/CanvasLayers/Game/TovanChangeNameUI/";
+    ASSERT_TRUE(FramesUntil([&] { return Live(popup + "btn_okBtn"); })) << AllSaid();
+    ASSERT_TRUE(host::UiDriver::Type(popup + "Input_Name", "云中鹤").reached);
+    ASSERT_TRUE(Click(popup + "btn_okBtn"));
+    ASSERT_TRUE(FramesUntil([] { return Model().GetTovanVO(5004)->name == "云中鹤"; })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([&] { return TextAt(std::string(kPanel) + "Content/txt_name") == "云中鹤"; }));
+    EXPECT_TRUE(FramesUntil([&] { return !Live(popup + "btn_okBtn"); })) << "the popup closes";
+}
+
+class ClosedCompanionWindowRoad : public CompanionWindowRoad {
+protected:
+    void SetUp() override {
+        openLater.push_back({5206, 3600});
+        CompanionWindowRoad::SetUp();
+    }
+};
+
+TEST_F(ClosedCompanionWindowRoad, TheEntryTipsTheLevelTheFeatureOpensAt) {
+    Send(NotificationConstant::OPEN_TOVAN_SOMEONE_TAB, std::vector<std::any>{std::int32_t{0}, std::any()});
+    ASSERT_TRUE(FramesUntil([&] { return Tipped("22级开启Tovan功能！"); })) << AllSaid();
+    for (int i = 0; i < 10; ++i) Frame(0.1);
+    EXPECT_EQ(Mediator<TovanViewMediator>().view(), nullptr);
+    EXPECT_FALSE(Said("companions: the window shows"));
+}
+
+}  // namespace
+}  // namespace world_road
