@@ -7,6 +7,7 @@
 #include "base/text/LocalizationText.h"
 #include "features/companions/model/TovanProxy.h"
 #include "features/companions/window/TovanSkillItem.h"
+#include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
@@ -29,8 +30,12 @@ void TovanInfoView::Update() {
     const TovanProxy* model = TovanProxy::Current();
     if (!model || !model->curTovanVO || !DeadBtn) return;
     const TovanDeadInfo* dead = model->GetHeroDeadInfo(model->curTovanVO->id);
+    const bool wasShown = DeadBtn->GetGameObject().ActiveSelf();
     if (!dead) {
+        if (wasShown && countedDown_ == model->curTovanVO->id)
+            host::UserLines::Say("companions: " + model->curTovanVO->name + " is revived");
         DeadBtn->GetGameObject().SetActive(false);
+        countedDown_ = 0;
         return;
     }
     DeadBtn->GetGameObject().SetActive(true);
@@ -39,4 +44,8 @@ void TovanInfoView::Update() {
     const char* key = seconds < 1 ? "Tovan_ddz" : "Tovan_fhm";
     const std::string shown = TovanProxy::Substitute(LocalizationText::GetText(key), {std::to_string(seconds)});
     if (txt_deadTime->text != shown) txt_deadTime->text = shown;
+    if (countedDown_ != model->curTovanVO->id) {
+        countedDown_ = model->curTovanVO->id;
+        host::UserLines::Say("companions: " + model->curTovanVO->name + " lies dead: \"" + shown + "\"");
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "ui/view/CellWidget.h"
 #include "ui/view/DeclaredCell.h"
@@ -132,4 +133,8 @@ public:
 protected:
     // The revive count-down of the window's companion.
     void Update() override;
+
+private:
+    // The companion whose count-down the player was last told of; 0 for none.
+    std::int64_t countedDown_ = 0;
 };

@@ -70,13 +70,6 @@ void WriteAttributes(const TovanInfoView& v, const TovanVO& vo, const HeroPo* po
     Write(v.txt_fsct_value, external ? vo.real_wlct : vo.real_fsct);
 }
 
-// SystemParam 423 in ten-thousandths; none when it does not read as a number.
-std::optional<std::int32_t> AptitudeScale() {
-    const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(
-        TovanInfoViewMediator::kAptitudeScale);
-    return row ? StringUtil::TryParseInt(row->param) : std::nullopt;
-}
-
 }  // namespace
 
 TovanInfoViewMediator::TovanInfoViewMediator()
@@ -99,6 +92,10 @@ host::InterestTable<TovanInfoViewMediator> TovanInfoViewMediator::Interests() {
         {N::UPDATE_TOVAN_HEROLOCK_SUCCESSED, &M::OnLock},
         {N::UPDATE_TOVAN_STUDYSKILL_SUCCESSED, &M::OnSkills},
     };
+}
+
+std::optional<std::int32_t> TovanInfoViewMediator::AptitudeScaleOf(const std::string& param) {
+    return StringUtil::TryParseInt(param);
 }
 
 void TovanInfoViewMediator::SetZiZhiInfo(host::Text* text, host::Image* bar, std::int32_t current, std::int32_t cap,
@@ -251,7 +248,8 @@ void TovanInfoViewMediator::RefreshTovanZiZhiInfo(const TovanVO& vo) {
     TovanInfoView* tab = view();
     const HeroPo* po = StaticDataManager::Instance().GetStaticData<HeroPo>(vo.templateId);
     if (!tab || !po) return;
-    const float scale = static_cast<float>(AptitudeScale().value_or(0)) / 10000.0f;
+    const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kAptitudeScale);
+    const float scale = static_cast<float>(row ? AptitudeScaleOf(row->param).value_or(0) : 0) / 10000.0f;
     auto highest = [scale](std::int32_t column) { return static_cast<float>(column) * scale; };
     SetZiZhiInfo(tab->txt_gjzz_value, tab->img_gjzz_exp, vo.attackApCur, vo.attackApMax, highest(po->attackAptitudeMin));
     SetZiZhiInfo(tab->txt_fyzz_value, tab->img_fyzz_exp, vo.defenceApCur, vo.defenceApMax, highest(po->defendAptitudeMin));

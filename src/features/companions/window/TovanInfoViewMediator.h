@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     // One aptitude's bar and text; a cap or highest cap of 0 or less draws an empty plain bar.
     static void SetZiZhiInfo(host::Text* text, host::Image* bar, std::int32_t current, std::int32_t cap,
                              float highestCap);
+    // SystemParam 423's text in ten-thousandths; none when it is not a whole number.
+    static std::optional<std::int32_t> AptitudeScaleOf(const std::string& param);
     // The text the skill tip is opened with.
     static std::string SkillTipsText(float x, float y, std::int32_t skillId, const TovanVO& vo);
 

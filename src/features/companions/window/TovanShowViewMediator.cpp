@@ -51,17 +51,6 @@ void Show(host::GameObject* object, bool on) {
     if (object) object->SetActive(on);
 }
 
-// The least companion level of an experience item: its place in SystemParam 238; none when the
-// place holds no number.
-std::optional<std::int32_t> LeastLevel(std::int32_t itemId) {
-    const SystemParamPo* row = Tables().GetStaticData<SystemParamPo>(kLeastLevels);
-    if (!row) return std::nullopt;
-    const std::vector<std::string> pieces = StringUtil::Split(row->param, '|');
-    const std::int32_t index = itemId - TovanShowViewMediator::kFirstExpItem;
-    if (index < 0 || static_cast<std::size_t>(index) >= pieces.size()) return std::nullopt;
-    return StringUtil::TryParseInt(pieces[static_cast<std::size_t>(index)]);
-}
-
 }  // namespace
 
 TovanShowViewMediator::TovanShowViewMediator()
@@ -95,6 +84,13 @@ host::InterestTable<TovanShowViewMediator> TovanShowViewMediator::Interests() {
         {N::SELECT_PAGE, &M::OnSelectPage},
         {N::UPDATE_TOVAN_POWER, &M::OnPower},
     };
+}
+
+std::optional<std::int32_t> TovanShowViewMediator::LeastLevelIn(const std::string& param, std::int32_t itemId) {
+    const std::vector<std::string> pieces = StringUtil::Split(param, '|');
+    const std::int64_t index = static_cast<std::int64_t>(itemId) - kFirstExpItem;
+    if (index < 0 || static_cast<std::uint64_t>(index) >= pieces.size()) return std::nullopt;
+    return StringUtil::TryParseInt(pieces[static_cast<std::size_t>(index)]);
 }
 
 bool TovanShowViewMediator::RebirthTest(const TovanVO& vo) {
@@ -403,7 +399,8 @@ void TovanShowViewMediator::DrawPower(std::int64_t power) {
 
 void TovanShowViewMediator::FeedOne(const std::shared_ptr<ItemVO>& item) {
     if (!item || !proxy || !proxy->curTovanVO) return;
-    const std::int32_t least = LeastLevel(item->itemId).value_or(0);
+    const SystemParamPo* row = Tables().GetStaticData<SystemParamPo>(kLeastLevels);
+    const std::int32_t least = row ? LeastLevelIn(row->param, item->itemId).value_or(0) : 0;
     if (proxy->curTovanVO->lv >= least) {
         proxy->RequestHeroUpLvUseItem(proxy->curTovanVO->id, item->itemId);
         return;

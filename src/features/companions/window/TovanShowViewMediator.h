@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -35,6 +36,9 @@ public:
     bool canReBirth = false;
     float expWidth = 0;
 
+    // The least companion level of an experience item: its place in the text of SystemParam 238;
+    // none when the place holds no number.
+    static std::optional<std::int32_t> LeastLevelIn(const std::string& param, std::int32_t itemId);
     // Whether the companion has reached the top level of its rebirth step.
     static bool RebirthTest(const TovanVO& vo);
     // The three numbers of a placement text; zero unless it holds exactly three numbers.
