@@ -19,6 +19,10 @@
 #include "features/companions/window/TovanInfoView.h"
 #include "features/companions/window/TovanShowViewMediator.h"
 #include "features/companions/window/TovanViewMediator.h"
+#include "features/items/widgets/ItemCellView.h"
+#include "core/net/ProtocolIn.h"
+#include "core/records/ItemVO.h"
+#include "realm/items/ItemDesk.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/UiDriver.h"
 #include "realm/companions/CompanionDesk.h"
@@ -41,6 +45,7 @@ protected:
         engine->Scenes().DontDestroyOnLoad(kit);
         kit.AddComponent<RenderTextureKit>();
         companions.AttachTo(server);
+        items.AttachTo(server);
         EnterTheWorld();
         ASSERT_TRUE(FramesUntil([&] { return Said("hud: the main HUD is ready"); })) << AllSaid();
         ASSERT_TRUE(FramesUntil([] {
@@ -86,7 +91,14 @@ protected:
         return false;
     }
 
+    static std::vector<realm::ItemDesk::Item> BagItems() {
+        std::vector<realm::ItemDesk::Item> bag = realm::ItemDesk::Demo();
+        for (const realm::ItemDesk::Item& item : realm::CompanionDesk::DemoItems()) bag.push_back(item);
+        return bag;
+    }
+
     realm::CompanionDesk companions;
+    realm::ItemDesk items{BagItems()};
 };
 
 TEST_F(CompanionWindowRoad, TheHudEntryOpensTheInformationTabOnTheCompanionInBattle) {
@@ -127,6 +139,17 @@ TEST_F(CompanionWindowRoad, AnotherHeadIsShownLockedSentToBattleDeployedAndRenam
     ASSERT_TRUE(FramesUntil([&] { return Asked(19125, 5004); })) << AllSaid();
     EXPECT_TRUE(HeadOf(5004)->Select->ActiveSelf());
     EXPECT_FALSE(HeadOf(5001)->Select->ActiveSelf());
+
+    // Feeding: the first item needs level 1 and goes out; the second needs 30 and only tips.
+    ASSERT_TRUE(Click(std::string(kPanel) + "Content/FeedBtn"));
+    TovanShowView& panel = *Mediator<TovanShowViewMediator>().panel();
+    ASSERT_TRUE(FramesUntil([&] { return panel.itemCells[0]->itemVo != nullptr; })) << "the bag's 106001";
+    ASSERT_TRUE(Click(panel.itemCells[0]->GetGameObject().Path()));
+    ASSERT_TRUE(FramesUntil([&] { return Asked(19114, 5004); })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([&] { return panel.itemCells[1]->itemVo != nullptr; })) << "the bag's 106002";
+    ASSERT_TRUE(Click(panel.itemCells[1]->GetGameObject().Path()));
+    const std::string least = TovanProxy::Substitute(LocalizationText::GetText("Tovan_tovandjxyddj"), {"30"});
+    ASSERT_TRUE(FramesUntil([&] { return Tipped(least); })) << AllSaid();
 
     ASSERT_TRUE(Click(std::string(kInfo) + "LockBtn"));
     ASSERT_TRUE(FramesUntil([&] {
@@ -169,6 +192,35 @@ TEST_F(CompanionWindowRoad, AnotherHeadIsShownLockedSentToBattleDeployedAndRenam
     ASSERT_TRUE(FramesUntil([] { return Model().GetTovanVO(5004)->name == "云中鹤"; })) << AllSaid();
     ASSERT_TRUE(FramesUntil([&] { return TextAt(std::string(kPanel) + "Content/txt_name") == "云中鹤"; }));
     EXPECT_TRUE(FramesUntil([&] { return !Live(popup + "btn_okBtn"); })) << "the popup closes";
+}
+
+TEST_F(CompanionWindowRoad, ACompanionCardFromTheBagSendsItsUseRequest) {
+    const std::string main = std::string(kGame) + "MainUIPrefab/";
+    ASSERT_TRUE(FramesUntil([&] { return Live(main + "BtnBagpack"); })) << AllSaid();
+    ASSERT_TRUE(Click(main + "BtnBagpack"));
+    const std::string parcel = std::string(kGame) + "BagPackView/Bg/ParcelView/";
+    ASSERT_TRUE(FramesUntil([&] { return Live(parcel + "TitleGroup/ConsumeTab"); })) << AllSaid();
+    ASSERT_TRUE(Click(parcel + "TitleGroup/ConsumeTab"));
+    ItemCellView* card = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        host::GameObject* bag = host::GameObject::Find(parcel);
+        if (!bag) return false;
+        for (ItemCellView* cell : bag->GetComponentsInChildren<ItemCellView>())
+            if (cell->itemVo && cell->itemVo->itemId == 106201) card = cell;
+        return card != nullptr;
+    })) << AllSaid();
+    ASSERT_TRUE(Click(card->GetGameObject().Path()));
+    for (int i = 0; i < 5; ++i) Frame(0.1);
+    ASSERT_TRUE(Click(parcel + "Explain/BtnRight_User"));
+    ASSERT_TRUE(FramesUntil([&] { return Said("bag: use request for cell"); })) << AllSaid();
+    EXPECT_FALSE(Tipped("Tovan已满无法使用")) << "four companions of five at level 30";
+    ASSERT_TRUE(server.WaitUntil(
+        [](const std::vector<realm::Bytes>& received) {
+            for (const realm::Bytes& payload : received)
+                if (realm::CommandIdOf(payload) == ProtocolIn::CMD_ITEM_USE) return true;
+            return false;
+        },
+        kPatience));
 }
 
 class ClosedCompanionWindowRoad : public CompanionWindowRoad {
