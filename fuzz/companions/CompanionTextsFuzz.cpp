@@ -1,18 +1,21 @@
 // Random table texts through the companion window's readers: the input is split at newlines into
 // a placement vector (the model's position, scale and camera), the least levels of the experience
 // items (SystemParam 238), the aptitude scale (SystemParam 423) and the experience-item list
-// (SystemParam 27) read as the model reads it; the remaining bytes give aptitude values and caps
-// for the bars and a position for the skill tip's text. Every input meets a fresh process.
+// (SystemParam 27) read as the model reads it, and a skill's `descripParam` for the skill tip; the
+// remaining bytes give aptitude values and caps for the bars and a position for the skill tip's
+// text. Every input meets a fresh process.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "features/companions/model/TovanVO.h"
 #include "features/companions/window/TovanInfoViewMediator.h"
 #include "features/companions/window/TovanShowViewMediator.h"
+#include "features/companions/window/TovanSkillTipsMediator.h"
 #include "fuzz/FreshProcess.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -26,12 +29,12 @@ namespace {
 std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> lines(1);
     for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == '\n' && lines.size() < 5)
+        if (data[i] == '\n' && lines.size() < 6)
             lines.emplace_back();
         else
             lines.back().push_back(static_cast<char>(data[i]));
     }
-    lines.resize(5);
+    lines.resize(6);
     return lines;
 }
 
@@ -54,6 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::int32_t item = 106000; item <= 106004; ++item) (void)TovanShowViewMediator::LeastLevelIn(lines[1], item);
     (void)TovanInfoViewMediator::AptitudeScaleOf(lines[2]);
     for (const std::string& piece : StringUtil::Split(lines[3], '|')) (void)StringUtil::TryParseInt(piece);
+    (void)TovanSkillTipsMediator::DescripParams(lines[4], 7, 250, 1000);
+    (void)TovanSkillTipsMediator::DescripParams(lines[4], std::numeric_limits<std::int32_t>::max(),
+                                                std::numeric_limits<std::int32_t>::min(), -1);
 
     host::GameObject& textObject = host::GameObject::Create("text");
     host::GameObject& barObject = host::GameObject::Create("bar");
@@ -61,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host::Image& bar = barObject.AddComponent<host::Image>();
     barObject.GetOrAddComponent<host::RectTransform>();
     std::size_t at = 0;
-    const std::string& rest = lines[4];
+    const std::string& rest = lines[5];
     while (at < rest.size()) {
         const auto current = Read<std::int32_t>(rest, at);
         const auto cap = Read<std::int32_t>(rest, at);

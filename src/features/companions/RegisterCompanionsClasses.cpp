@@ -13,6 +13,7 @@
 #include "features/companions/window/TovanEmbattleMediator.h"
 #include "features/companions/window/TovanInfoViewMediator.h"
 #include "features/companions/window/TovanShowViewMediator.h"
+#include "features/companions/window/TovanSkillTipsMediator.h"
 #include "features/companions/window/TovanViewMediator.h"
 #include "features/dungeons/DungeonNeighbours.h"
 #include "features/items/model/ItemSeams.h"
@@ -27,7 +28,7 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Companions.
 // The companion model, its messages, the window with its list-and-show panel and information tab, the
-// line-up and the rename popups are built; the other classes but the knight-island command
+// line-up and the rename popups and the skill tip are built; the other classes but the knight-island command
 // (which has nothing of its own to build) stand as placeholders (core/facade/Placeholders.h), one row each
 // with the class, whether it is a data model and, when it differs from the class, its registration name. The
 // proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
@@ -46,7 +47,6 @@ const PlaceholderRow kMediators[] = {
     {"TovanDaoResultMediator", kNone},
     {"TovanGainMediator", kNone},
     {"TovanXiangXiInfoMediator", kNone},
-    {"TovanSkillTipsMediator", kNone},
     {"RecMediator", kNone},
     {"KnightIslandMediator", kNone},
     {"Panel_Serach_KnightIslandMediator", kNone},
@@ -108,6 +108,7 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<TovanInfoViewMediator>();
     catalog.AddMediator<TovanEmbattleMediator>();
     catalog.AddMediator<TovanChangeNameMediator>();
+    catalog.AddMediator<TovanSkillTipsMediator>();
     InstallCompanionsSeams();
     catalog.AddCommand<KnigthIslandCommand>();
 }

@@ -18,6 +18,7 @@
 #include "features/companions/window/TovanHeadTemplate.h"
 #include "features/companions/window/TovanInfoView.h"
 #include "features/companions/window/TovanShowViewMediator.h"
+#include "features/companions/window/TovanSkillTipsMediator.h"
 #include "features/companions/window/TovanViewMediator.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "core/net/ProtocolIn.h"
@@ -118,6 +119,18 @@ TEST_F(CompanionWindowRoad, TheHudEntryOpensTheInformationTabOnTheCompanionInBat
     ASSERT_TRUE(FramesUntil([&] { return Said("companions: information of 云中鹤"); })) << AllSaid();
     EXPECT_EQ(TextAt(std::string(kInfo) + "FightOrRestBtn/txt_fightOrRest"), LocalizationText::GetText("Tovan_xx"));
     EXPECT_EQ(Model().type, 0);
+    // The first skill opens its tip, worked out for the companion's level; a press inside keeps
+    // it, one outside closes it.
+    const std::string skill = std::string(kInfo) + "TovanSkillListParent/TovanSkill0/chooseSkill";
+    ASSERT_TRUE(Click(skill)) << host::UiDriver::Click(skill).hitPath;
+    ASSERT_TRUE(FramesUntil([&] { return Said("companions: the skill tip of "); })) << AllSaid();
+    TovanSkillTipsMediator& tips = Mediator<TovanSkillTipsMediator>();
+    EXPECT_EQ(tips.level, 25);
+    EXPECT_EQ(tips.skillId, Model().curTovanVO->skillListZ.at(0));
+    tips.TipsClickEvent(true);
+    EXPECT_NE(tips.view(), nullptr);
+    tips.TipsClickEvent(false);
+    ASSERT_TRUE(FramesUntil([&] { return tips.view() == nullptr; }));
     // The heads in display order, the one in battle marked and selected.
     ASSERT_TRUE(FramesUntil([] { return HeadOf(5001) && HeadOf(5004); })) << AllSaid();
     EXPECT_TRUE(HeadOf(5001)->FightState->ActiveSelf());

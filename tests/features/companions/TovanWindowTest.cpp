@@ -14,6 +14,7 @@
 #include "features/companions/window/TovanEmbattleMediator.h"
 #include "features/companions/window/TovanInfoViewMediator.h"
 #include "features/companions/window/TovanShowViewMediator.h"
+#include "features/companions/window/TovanSkillTipsMediator.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
@@ -128,6 +129,45 @@ TEST_F(TovanInfoBars, TheRebirthTestHoldsAtTheTopLevelOfAStepBelowTheLastOne) {
     vo.templateId = 4040;
     vo.rebirthCount = 0;
     EXPECT_FALSE(TovanShowViewMediator::RebirthTest(vo)) << "no template row";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TovanSkillTip, TheDescriptionParametersWorkOutEachKindForTheCompanion) {
+    struct Case {
+        const char* descripParam;
+        std::int32_t level, bone, zlqd;
+        std::vector<std::string> params;
+    } cases[] = {
+        {"ff0000|1|10|5", 3, 0, 0, {"<color=#ff0000>25</color>"}},
+        {"00ff00|2|5000|100|3|0.5", 10, 0, 1000, {"<color=#00ff00>608</color>"}},
+        {"0000ff|4|12000|0.6", 1, 250, 0, {"<color=#0000ff>300</color>"}},
+        {"abcdef|3|三成", 1, 0, 0, {"<color=#abcdef>三成</color>"}},
+        {"123456|7|1|2", 1, 0, 0, {"<color=#123456></color>"}},
+        // A number that does not read, or too few for the kind: an empty value, never a throw.
+        {"ff0000|1|ten|5,ff0000|2|1|2,ff0000|4|1e999|0", 1, 1, 1,
+         {"<color=#ff0000></color>", "<color=#ff0000></color>", "<color=#ff0000></color>"}},
+        {",,ff0000|1|1|1,", 2, 0, 0, {"<color=#ff0000>3</color>"}},
+        {"", 1, 0, 0, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TovanSkillTipsMediator::DescripParams(c.descripParam, c.level, c.bone, c.zlqd), c.params)
+            << c.descripParam;
+}
+
+TEST(TovanSkillTip, TheLayoutLowersTheTextPerLineAndACastSkillHasTheTallerBackground) {
+    const TovanSkillTipsMediator::Layout one = TovanSkillTipsMediator::LayoutFor(1, true);
+    EXPECT_FLOAT_EQ(one.textY, 130);
+    EXPECT_FLOAT_EQ(one.backgroundY, 54);
+    EXPECT_FLOAT_EQ(one.backgroundHeight, 196);
+    EXPECT_FLOAT_EQ(one.coolingY, 94);
+    const TovanSkillTipsMediator::Layout two = TovanSkillTipsMediator::LayoutFor(2, true);
+    EXPECT_FLOAT_EQ(two.textY, 118);
+    EXPECT_FLOAT_EQ(two.backgroundHeight - one.backgroundHeight, 23);
+    EXPECT_FLOAT_EQ(two.coolingY, 70);
+    EXPECT_FLOAT_EQ(one.backgroundHeight - TovanSkillTipsMediator::LayoutFor(1, false).backgroundHeight, 46);
 }
 
 }  // namespace
