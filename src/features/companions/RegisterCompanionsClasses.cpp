@@ -15,6 +15,7 @@
 #include "features/companions/window/TovanShowViewMediator.h"
 #include "features/companions/window/TovanSkillTipsMediator.h"
 #include "features/companions/window/TovanViewMediator.h"
+#include "features/companions/window/TovanXiangXiInfoMediator.h"
 #include "features/dungeons/DungeonNeighbours.h"
 #include "features/items/model/ItemSeams.h"
 #include "features/items/quickuse/QuickUseSeams.h"
@@ -27,11 +28,12 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Companions.
-// The companion model, its messages, the window with its list-and-show panel and information tab, the
-// line-up and the rename popups and the skill tip are built; the other classes but the knight-island command
-// (which has nothing of its own to build) stand as placeholders (core/facade/Placeholders.h), one row each
-// with the class, whether it is a data model and, when it differs from the class, its registration name. The
-// proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
+// The companion model, its messages, the window with its list-and-show panel and information tab,
+// the line-up, detail and rename popups and the skill tip are built; the other classes but the
+// knight-island command (which has nothing of its own to build) stand as placeholders
+// (core/facade/Placeholders.h), one row each with the class, whether it is a data model and, when it
+// differs from the class, its registration name. The proxies each constructor looks up are in
+// core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"TovanRecruitProxy", kNone},
@@ -46,7 +48,6 @@ const PlaceholderRow kMediators[] = {
     {"TovanDaoEntranceMediator", kNone},
     {"TovanDaoResultMediator", kNone},
     {"TovanGainMediator", kNone},
-    {"TovanXiangXiInfoMediator", kNone},
     {"RecMediator", kNone},
     {"KnightIslandMediator", kNone},
     {"Panel_Serach_KnightIslandMediator", kNone},
@@ -109,6 +110,7 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<TovanEmbattleMediator>();
     catalog.AddMediator<TovanChangeNameMediator>();
     catalog.AddMediator<TovanSkillTipsMediator>();
+    catalog.AddMediator<TovanXiangXiInfoMediator>();
     InstallCompanionsSeams();
     catalog.AddCommand<KnigthIslandCommand>();
 }

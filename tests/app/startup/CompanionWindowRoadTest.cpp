@@ -20,6 +20,7 @@
 #include "features/companions/window/TovanShowViewMediator.h"
 #include "features/companions/window/TovanSkillTipsMediator.h"
 #include "features/companions/window/TovanViewMediator.h"
+#include "features/companions/window/TovanXiangXiInfoMediator.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/ItemVO.h"
@@ -137,6 +138,16 @@ TEST_F(CompanionWindowRoad, TheHudEntryOpensTheInformationTabOnTheCompanionInBat
     EXPECT_TRUE(HeadOf(5001)->Select->ActiveSelf());
     EXPECT_TRUE(HeadOf(5003)->Lock->ActiveSelf());
     EXPECT_TRUE(HeadOf(5002)->Mask->ActiveSelf()) << "the realm's dead companion is dimmed";
+
+    // The details are a snapshot of the companion; an NPC dialog's "CLOSE_TOVAN_POP" closes them.
+    ASSERT_TRUE(Click(std::string(kPanel) + "Content/XiangXiInfoBtn"));
+    ASSERT_TRUE(FramesUntil([&] { return Said("companions: the details of 云中鹤"); })) << AllSaid();
+    const std::string details = "UIRoot/CanvasLayers/Game/TovanXiangXiInfoUI/";
+    ASSERT_TRUE(FramesUntil([&] { return Live(details + "txt_ll_value"); }));
+    EXPECT_EQ(TextAt(details + "txt_ll_value"), std::to_string(Model().curTovanVO->real_arm));
+    EXPECT_EQ(TextAt(details + "txt_ll_bg"), LocalizationText::GetText("Tovan_ll"));
+    Send(NotificationConstant::CLOSE_TOVAN_POP);
+    ASSERT_TRUE(FramesUntil([] { return Mediator<TovanXiangXiInfoMediator>().view() == nullptr; }));
 
     ASSERT_TRUE(Click(std::string(kWindow) + "CloseBtn"));
     ASSERT_TRUE(FramesUntil([] { return Mediator<TovanViewMediator>().view() == nullptr; })) << AllSaid();

@@ -15,6 +15,7 @@
 #include "features/companions/window/TovanInfoViewMediator.h"
 #include "features/companions/window/TovanShowViewMediator.h"
 #include "features/companions/window/TovanSkillTipsMediator.h"
+#include "features/companions/window/TovanXiangXiInfoMediator.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
@@ -168,6 +169,31 @@ TEST(TovanSkillTip, TheLayoutLowersTheTextPerLineAndACastSkillHasTheTallerBackgr
     EXPECT_FLOAT_EQ(two.backgroundHeight - one.backgroundHeight, 23);
     EXPECT_FLOAT_EQ(two.coolingY, 70);
     EXPECT_FLOAT_EQ(one.backgroundHeight - TovanSkillTipsMediator::LayoutFor(1, false).backgroundHeight, 46);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TovanDetails, PercentValuesAreHundredthsInTheirShortestForm) {
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {0, "0.0%"}, {-5, "-5.0%"}, {250, "2.5%"}, {1234, "12.34%"}, {150, "1.5%"}, {1000, "10%"}, {1, "0.01%"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(TovanXiangXiInfoMediator::GetAttributeText(value), text) << value;
+}
+
+TEST(TovanDetails, BothKindsOfValuesAndTheCurrentAptitudesAreShown) {
+    TovanVO vo;
+    vo.real_wlsh = 320;
+    vo.real_fssh = 110;
+    vo.real_xyqh = 250;
+    vo.attackApCur = 777;
+    vo.attackApMax = 900;
+    EXPECT_EQ(TovanXiangXiInfoMediator::ValueText(vo, "wlsh"), "320");
+    EXPECT_EQ(TovanXiangXiInfoMediator::ValueText(vo, "fssh"), "110");
+    EXPECT_EQ(TovanXiangXiInfoMediator::ValueText(vo, "xyqh"), "2.5%");
+    EXPECT_EQ(TovanXiangXiInfoMediator::ValueText(vo, "gjzz"), "777");
+    EXPECT_EQ(TovanXiangXiInfoMediator::ValueText(vo, "nothing"), "");
 }
 
 }  // namespace
