@@ -7,6 +7,7 @@
 
 #include "ClientWorldRoad.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@
 #include "core/net/ProtocolIn.h"
 #include "core/records/ItemVO.h"
 #include "realm/items/ItemDesk.h"
+#include "host/mvc/Mediator.h"
 #include "host/widgets/Graphic.h"
+#include "ui/widget/CommonWidgetData.h"
 #include "host/widgets/UiDriver.h"
 #include "realm/companions/CompanionDesk.h"
 #include "role/modelview/RoleShowModelView.h"
@@ -245,6 +248,89 @@ TEST_F(CompanionWindowRoad, ACompanionCardFromTheBagSendsItsUseRequest) {
             return false;
         },
         kPatience));
+}
+
+// Notes every novice-guide trigger the facade delivers.
+class GuideListener : public host::Mediator {
+public:
+    explicit GuideListener(std::vector<std::int32_t>& heard) : host::Mediator("GuideListener"), heard_(heard) {}
+    std::vector<std::string> ListNotificationInterests() const override {
+        return {NotificationConstant::START_DO_NOVICE};
+    }
+    void HandleNotification(const host::Notification& notification) override {
+        if (const auto* id = std::any_cast<std::int32_t>(&notification.Body())) heard_.push_back(*id);
+    }
+
+private:
+    std::vector<std::int32_t>& heard_;
+};
+
+TEST_F(CompanionWindowRoad, TabsPowerDigitsGuideTriggersAndTheReviveCountDown) {
+    std::vector<std::int32_t> guides;
+    GameFacade::Instance().RegisterMediator(std::make_unique<GuideListener>(guides));
+    auto open = [this](std::int32_t tab) {
+        Send(NotificationConstant::OPEN_TOVAN_SOMEONE_TAB, std::vector<std::any>{tab, std::any()});
+    };
+    // Two requests before the window has loaded: it opens on the last, the potential tab, whose
+    // panel keeps its heads but not its content part.
+    open(1);
+    open(3);
+    ASSERT_TRUE(FramesUntil([&] { return Said("companions: the window shows tab 3"); })) << AllSaid();
+    TovanViewMediator& window = Mediator<TovanViewMediator>();
+    EXPECT_EQ(window.curTabIndex, 3);
+    EXPECT_EQ(Model().type, 3);
+    ASSERT_TRUE(FramesUntil([&] { return window.Content(3) != nullptr; }));
+    EXPECT_TRUE(Live(std::string(kPanel) + "HeadContent"));
+    EXPECT_FALSE(Live(std::string(kPanel) + "Content"));
+    EXPECT_FALSE(Live(std::string(kPanel) + "EmbattleBtn"));
+    const CommonWidgetData* bar = window.cwd.get();
+    // The recruit and album tabs hide the panel, on the same tab bar.
+    for (std::int32_t tab : {4, 5}) {
+        open(tab);
+        ASSERT_TRUE(FramesUntil([&] { return window.Content(tab) != nullptr && window.curTabIndex == tab; }));
+        EXPECT_FALSE(Live(std::string(kPanel) + "HeadContent")) << tab;
+        EXPECT_EQ(window.cwd.get(), bar) << "no second bar";
+    }
+    EXPECT_FALSE(window.lastrecruitRed) << "recruitment is not built";
+    // Tab 0 shows the panel again; 405 follows about 0.4 s after the handler.
+    guides.clear();
+    open(0);
+    ASSERT_TRUE(FramesUntil([&] { return Live(std::string(kPanel) + "Content"); })) << AllSaid();
+    EXPECT_EQ(std::count(guides.begin(), guides.end(), 405), 0);
+    for (int i = 0; i < 6; ++i) Frame(0.1);
+    EXPECT_GE(std::count(guides.begin(), guides.end(), 405), 1);
+    EXPECT_GE(std::count(guides.begin(), guides.end(), 402), 1);
+
+    // The combat power as digit images: five for 12345, then three for 987.
+    TovanShowView& panel = *Mediator<TovanShowViewMediator>().panel();
+    auto shownDigits = [&panel] {
+        std::vector<std::string> digits;
+        for (std::size_t i = 0; i < panel.fight->ChildCount(); ++i)
+            if (panel.fight->GetChild(i).ActiveSelf())
+                digits.push_back(panel.fight->GetChild(i).GetComponent<host::Image>()->sprite.name);
+        return digits;
+    };
+    Model().curTovanVO->power = 12345;
+    Send(NotificationConstant::UPDATE_TOVAN_POWER);
+    EXPECT_EQ(shownDigits(), (std::vector<std::string>{"power_change_1", "power_change_2", "power_change_3",
+                                                         "power_change_4", "power_change_5"}));
+    Model().curTovanVO->power = 987;
+    Send(NotificationConstant::UPDATE_TOVAN_POWER);
+    EXPECT_EQ(shownDigits(), (std::vector<std::string>{"power_change_9", "power_change_8", "power_change_7"}));
+    EXPECT_EQ(panel.fight->ChildCount(), 5u);
+
+    // The dead 铁掌僧 counts its revival down on the information tab.
+    ASSERT_TRUE(FramesUntil([] { return HeadOf(5002) != nullptr; }));
+    ASSERT_TRUE(Click(HeadOf(5002)->HeadBtn->GetGameObject().Path()));
+    ASSERT_TRUE(FramesUntil([&] { return Live(std::string(kInfo) + "DeadBtn"); })) << AllSaid();
+    const TovanDeadInfo* dead = Model().GetHeroDeadInfo(5002);
+    ASSERT_NE(dead, nullptr);
+    const auto seconds = static_cast<std::int32_t>(dead->record.GetRemainSec());
+    const std::string shown = TextAt(std::string(kInfo) + "DeadBtn/txt_deadTime");
+    EXPECT_TRUE(shown == TovanProxy::Substitute(LocalizationText::GetText("Tovan_fhm"), {std::to_string(seconds)}) ||
+                shown == TovanProxy::Substitute(LocalizationText::GetText("Tovan_fhm"), {std::to_string(seconds + 1)}))
+        << shown;
+    ASSERT_TRUE(FramesUntil([&] { return Said("companions: 铁掌僧 lies dead"); })) << AllSaid();
 }
 
 class ClosedCompanionWindowRoad : public CompanionWindowRoad {
