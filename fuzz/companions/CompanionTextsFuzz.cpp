@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host::Engine engine{clock};
     const std::vector<std::string> lines = Lines(data, size);
     (void)TovanShowViewMediator::Placement(lines[0]);
-    for (std::int32_t item = 106000; item <= 106004; ++item) (void)TovanShowViewMediator::LeastLevelIn(lines[1], item);
+    for (std::int32_t item = 106000; item <= 106004; ++item)
+        (void)TovanShowViewMediator::LeastLevelIn(lines[1], item);
     (void)TovanInfoViewMediator::AptitudeScaleOf(lines[2]);
     for (const std::string& piece : StringUtil::Split(lines[3], '|')) (void)StringUtil::TryParseInt(piece);
     (void)TovanSkillTipsMediator::DescripParams(lines[4], 7, 250, 1000);

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "base/text/LocalizationText.h"
+#include "core/net/ProtocolIn.h"
+#include "core/records/ItemVO.h"
 #include "features/companions/model/TovanProxy.h"
 #include "features/companions/window/TovanEmbattleHeadInfo.h"
 #include "features/companions/window/TovanEmbattleMediator.h"
@@ -23,17 +25,15 @@
 #include "features/companions/window/TovanViewMediator.h"
 #include "features/companions/window/TovanXiangXiInfoMediator.h"
 #include "features/items/widgets/ItemCellView.h"
-#include "core/net/ProtocolIn.h"
-#include "core/records/ItemVO.h"
-#include "realm/items/ItemDesk.h"
 #include "host/mvc/Mediator.h"
 #include "host/widgets/Graphic.h"
-#include "ui/widget/CommonWidgetData.h"
 #include "host/widgets/UiDriver.h"
 #include "realm/companions/CompanionDesk.h"
+#include "realm/items/ItemDesk.h"
 #include "role/modelview/RoleShowModelView.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/preview/RenderTextureKit.h"
+#include "ui/widget/CommonWidgetData.h"
 
 namespace world_road {
 namespace {
@@ -80,8 +80,10 @@ protected:
     static TovanHeadItem* HeadOf(std::int64_t id) {
         TovanShowView* panel = Mediator<TovanShowViewMediator>().panel();
         if (!panel) return nullptr;
-        for (TovanHeadTemplate* cell : panel->headScrollList->GetGameObject().GetComponentsInChildren<TovanHeadTemplate>())
-            if (cell->head && cell->head->vo && cell->head->vo->id == id && cell->GetGameObject().ActiveInHierarchy())
+        for (TovanHeadTemplate* cell :
+             panel->headScrollList->GetGameObject().GetComponentsInChildren<TovanHeadTemplate>())
+            if (cell->head && cell->head->vo && cell->head->vo->id == id &&
+                cell->GetGameObject().ActiveInHierarchy())
                 return cell->head;
         return nullptr;
     }
@@ -109,7 +111,8 @@ protected:
 TEST_F(CompanionWindowRoad, TheHudEntryOpensTheInformationTabOnTheCompanionInBattle) {
     OpenFromTheHud();
     ASSERT_TRUE(FramesUntil([&] { return Said("companions: the window shows tab 0"); })) << AllSaid();
-    ASSERT_TRUE(FramesUntil([] { return Model().curTovanVO && Model().curTovanVO->id == 5001; })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([] { return Model().curTovanVO && Model().curTovanVO->id == 5001; }))
+        << AllSaid();
     // The model of the companion in battle stands on the panel's stage.
     ASSERT_TRUE(FramesUntil([] {
         TovanShowView* panel = Mediator<TovanShowViewMediator>().panel();
@@ -121,7 +124,8 @@ TEST_F(CompanionWindowRoad, TheHudEntryOpensTheInformationTabOnTheCompanionInBat
     // The information tab is loaded under the window and tells the one in battle to rest.
     ASSERT_TRUE(FramesUntil([] { return Mediator<TovanViewMediator>().Content(0) != nullptr; })) << AllSaid();
     ASSERT_TRUE(FramesUntil([&] { return Said("companions: information of 云中鹤"); })) << AllSaid();
-    EXPECT_EQ(TextAt(std::string(kInfo) + "FightOrRestBtn/txt_fightOrRest"), LocalizationText::GetText("Tovan_xx"));
+    EXPECT_EQ(TextAt(std::string(kInfo) + "FightOrRestBtn/txt_fightOrRest"),
+              LocalizationText::GetText("Tovan_xx"));
     EXPECT_EQ(Model().type, 0);
     // The first skill opens its tip, worked out for the companion's level; a press inside keeps
     // it, one outside closes it.
@@ -162,7 +166,8 @@ TEST_F(CompanionWindowRoad, AnotherHeadIsShownLockedSentToBattleDeployedAndRenam
     ASSERT_TRUE(FramesUntil([] { return HeadOf(5004) != nullptr; })) << AllSaid();
     const std::string head = HeadOf(5004)->HeadBtn->GetGameObject().Path();
     ASSERT_TRUE(Click(head)) << head << " hit " << host::UiDriver::Click(head).hitPath;
-    ASSERT_TRUE(FramesUntil([] { return Model().curTovanVO && Model().curTovanVO->id == 5004; })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([] { return Model().curTovanVO && Model().curTovanVO->id == 5004; }))
+        << AllSaid();
     ASSERT_TRUE(FramesUntil([&] { return Asked(19125, 5004); })) << AllSaid();
     EXPECT_TRUE(HeadOf(5004)->Select->ActiveSelf());
     EXPECT_FALSE(HeadOf(5001)->Select->ActiveSelf());
@@ -191,23 +196,28 @@ TEST_F(CompanionWindowRoad, AnotherHeadIsShownLockedSentToBattleDeployedAndRenam
     ASSERT_TRUE(FramesUntil([] { return Model().curFightingTovan && Model().curFightingTovan->id == 5004; }))
         << AllSaid();
     ASSERT_TRUE(FramesUntil([&] {
-        return TextAt(std::string(kInfo) + "FightOrRestBtn/txt_fightOrRest") == LocalizationText::GetText("Tovan_xx");
+        return TextAt(std::string(kInfo) + "FightOrRestBtn/txt_fightOrRest") ==
+               LocalizationText::GetText("Tovan_xx");
     })) << AllSaid();
 
     // The line-up: 5001 at 0 and 5002 at 2; the list's 5003 goes to the free position 1.
     ASSERT_TRUE(Click(std::string(kPanel) + "EmbattleBtn"));
-    ASSERT_TRUE(FramesUntil([] { return Mediator<TovanEmbattleMediator>().viewUI() != nullptr; })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([] { return Mediator<TovanEmbattleMediator>().viewUI() != nullptr; }))
+        << AllSaid();
     ASSERT_TRUE(FramesUntil([&] { return Said("companions: the line-up 0:云中鹤 2:铁掌僧"); })) << AllSaid();
     TovanEmbattleHeadInfo* cell = nullptr;
     ASSERT_TRUE(FramesUntil([&] {
-        for (TovanEmbattleHeadInfo* c : Mediator<TovanEmbattleMediator>().viewUI()->list->GetGameObject()
+        for (TovanEmbattleHeadInfo* c : Mediator<TovanEmbattleMediator>()
+                                            .viewUI()
+                                            ->list->GetGameObject()
                                             .GetComponentsInChildren<TovanEmbattleHeadInfo>())
             if (c->id == 5003 && c->GetGameObject().ActiveInHierarchy()) cell = c;
         return cell != nullptr;
     })) << AllSaid();
     ASSERT_TRUE(Click(cell->btn_head->GetGameObject().Path()));
     ASSERT_TRUE(FramesUntil([] { return Model().GetTovanVO(5003)->order == 1; })) << AllSaid();
-    ASSERT_TRUE(FramesUntil([&] { return Said("companions: the line-up 0:云中鹤 1:小书童 2:铁掌僧"); })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([&] { return Said("companions: the line-up 0:云中鹤 1:小书童 2:铁掌僧"); }))
+        << AllSaid();
     ASSERT_TRUE(Click("UIRoot/CanvasLayers/Game/TovanEmbattleUI/btn_closeBtn"));
     ASSERT_TRUE(FramesUntil([] { return Mediator<TovanEmbattleMediator>().viewUI() == nullptr; }));
 
@@ -253,7 +263,8 @@ TEST_F(CompanionWindowRoad, ACompanionCardFromTheBagSendsItsUseRequest) {
 // Notes every novice-guide trigger the facade delivers.
 class GuideListener : public host::Mediator {
 public:
-    explicit GuideListener(std::vector<std::int32_t>& heard) : host::Mediator("GuideListener"), heard_(heard) {}
+    explicit GuideListener(std::vector<std::int32_t>& heard)
+        : host::Mediator("GuideListener"), heard_(heard) {}
     std::vector<std::string> ListNotificationInterests() const override {
         return {NotificationConstant::START_DO_NOVICE};
     }
@@ -313,10 +324,11 @@ TEST_F(CompanionWindowRoad, TabsPowerDigitsGuideTriggersAndTheReviveCountDown) {
     Model().curTovanVO->power = 12345;
     Send(NotificationConstant::UPDATE_TOVAN_POWER);
     EXPECT_EQ(shownDigits(), (std::vector<std::string>{"power_change_1", "power_change_2", "power_change_3",
-                                                         "power_change_4", "power_change_5"}));
+                                                       "power_change_4", "power_change_5"}));
     Model().curTovanVO->power = 987;
     Send(NotificationConstant::UPDATE_TOVAN_POWER);
-    EXPECT_EQ(shownDigits(), (std::vector<std::string>{"power_change_9", "power_change_8", "power_change_7"}));
+    EXPECT_EQ(shownDigits(),
+              (std::vector<std::string>{"power_change_9", "power_change_8", "power_change_7"}));
     EXPECT_EQ(panel.fight->ChildCount(), 5u);
 
     // The dead 铁掌僧 counts its revival down on the information tab.
@@ -327,8 +339,10 @@ TEST_F(CompanionWindowRoad, TabsPowerDigitsGuideTriggersAndTheReviveCountDown) {
     ASSERT_NE(dead, nullptr);
     const auto seconds = static_cast<std::int32_t>(dead->record.GetRemainSec());
     const std::string shown = TextAt(std::string(kInfo) + "DeadBtn/txt_deadTime");
-    EXPECT_TRUE(shown == TovanProxy::Substitute(LocalizationText::GetText("Tovan_fhm"), {std::to_string(seconds)}) ||
-                shown == TovanProxy::Substitute(LocalizationText::GetText("Tovan_fhm"), {std::to_string(seconds + 1)}))
+    EXPECT_TRUE(
+        shown == TovanProxy::Substitute(LocalizationText::GetText("Tovan_fhm"), {std::to_string(seconds)}) ||
+        shown ==
+            TovanProxy::Substitute(LocalizationText::GetText("Tovan_fhm"), {std::to_string(seconds + 1)}))
         << shown;
     ASSERT_TRUE(FramesUntil([&] { return Said("companions: 铁掌僧 lies dead"); })) << AllSaid();
 }

@@ -43,13 +43,48 @@ struct LineUpCase {
 
 TEST(TovanLineUpPlan, EachChangeSendsTheWholeLineUpOrNothing) {
     const LineUpCase cases[] = {
-        {"an empty line-up takes the first at 0", {{1, -1}, {2, -1}}, 2, true, -1, Positions{{0, 2}, {1, 0}, {2, 0}}, false},
-        {"0 and 2 taken: the free 1", {{1, 0}, {2, 2}, {3, -1}}, 3, true, -1, Positions{{0, 1}, {1, 3}, {2, 2}}, false},
-        {"the member at 0 swaps with the one at 2", {{1, 0}, {2, 2}}, 2, true, 1, Positions{{0, 2}, {1, 0}, {2, 1}}, false},
-        {"the member at 1 leaves for a list companion", {{1, 0}, {2, 1}, {3, -1}}, 3, true, 2,
-         Positions{{0, 1}, {1, 3}, {2, 0}}, false},
-        {"removing leaves 0 at the position", {{1, 0}, {2, 1}}, 2, false, 2, Positions{{0, 1}, {1, 0}, {2, 0}}, false},
-        {"three members and no swap: the tip", {{1, 0}, {2, 1}, {3, 2}, {4, -1}}, 4, true, -1, std::nullopt, true},
+        {"an empty line-up takes the first at 0",
+         {{1, -1}, {2, -1}},
+         2,
+         true,
+         -1,
+         Positions{{0, 2}, {1, 0}, {2, 0}},
+         false},
+        {"0 and 2 taken: the free 1",
+         {{1, 0}, {2, 2}, {3, -1}},
+         3,
+         true,
+         -1,
+         Positions{{0, 1}, {1, 3}, {2, 2}},
+         false},
+        {"the member at 0 swaps with the one at 2",
+         {{1, 0}, {2, 2}},
+         2,
+         true,
+         1,
+         Positions{{0, 2}, {1, 0}, {2, 1}},
+         false},
+        {"the member at 1 leaves for a list companion",
+         {{1, 0}, {2, 1}, {3, -1}},
+         3,
+         true,
+         2,
+         Positions{{0, 1}, {1, 3}, {2, 0}},
+         false},
+        {"removing leaves 0 at the position",
+         {{1, 0}, {2, 1}},
+         2,
+         false,
+         2,
+         Positions{{0, 1}, {1, 0}, {2, 0}},
+         false},
+        {"three members and no swap: the tip",
+         {{1, 0}, {2, 1}, {3, 2}, {4, -1}},
+         4,
+         true,
+         -1,
+         std::nullopt,
+         true},
         {"the chosen member left meanwhile", {{1, 0}, {3, -1}}, 3, true, 2, std::nullopt, false},
         {"removing one outside the line-up", {{1, 0}, {3, -1}}, 3, false, -1, std::nullopt, false},
         {"an order the wire cannot carry", {{1, 5}, {3, -1}}, 3, true, -1, std::nullopt, false},
@@ -57,7 +92,8 @@ TEST(TovanLineUpPlan, EachChangeSendsTheWholeLineUpOrNothing) {
     for (const LineUpCase& c : cases) {
         std::vector<std::shared_ptr<TovanVO>> list;
         for (const auto& [id, order] : c.companions) list.push_back(Companion(id, order));
-        const TovanEmbattleMediator::Plan plan = TovanEmbattleMediator::PlanLineUp(list, c.id, c.deploying, c.changePos);
+        const TovanEmbattleMediator::Plan plan =
+            TovanEmbattleMediator::PlanLineUp(list, c.id, c.deploying, c.changePos);
         EXPECT_EQ(plan.positions, c.sent) << c.name;
         EXPECT_EQ(plan.full, c.full) << c.name;
     }
@@ -148,7 +184,10 @@ TEST(TovanSkillTip, TheDescriptionParametersWorkOutEachKindForTheCompanion) {
         {"abcdef|3|三成", 1, 0, 0, {"<color=#abcdef>三成</color>"}},
         {"123456|7|1|2", 1, 0, 0, {"<color=#123456></color>"}},
         // A number that does not read, or too few for the kind: an empty value, never a throw.
-        {"ff0000|1|ten|5,ff0000|2|1|2,ff0000|4|1e999|0", 1, 1, 1,
+        {"ff0000|1|ten|5,ff0000|2|1|2,ff0000|4|1e999|0",
+         1,
+         1,
+         1,
          {"<color=#ff0000></color>", "<color=#ff0000></color>", "<color=#ff0000></color>"}},
         {",,ff0000|1|1|1,", 2, 0, 0, {"<color=#ff0000>3</color>"}},
         {"", 1, 0, 0, {}},
@@ -177,9 +216,11 @@ namespace {
 
 TEST(TovanDetails, PercentValuesAreHundredthsInTheirShortestForm) {
     const std::pair<std::int32_t, const char*> cases[] = {
-        {0, "0.0%"}, {-5, "-5.0%"}, {250, "2.5%"}, {1234, "12.34%"}, {150, "1.5%"}, {1000, "10%"}, {1, "0.01%"},
+        {0, "0.0%"},   {-5, "-5.0%"}, {250, "2.5%"}, {1234, "12.34%"},
+        {150, "1.5%"}, {1000, "10%"}, {1, "0.01%"},
     };
-    for (const auto& [value, text] : cases) EXPECT_EQ(TovanXiangXiInfoMediator::GetAttributeText(value), text) << value;
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(TovanXiangXiInfoMediator::GetAttributeText(value), text) << value;
 }
 
 TEST(TovanDetails, BothKindsOfValuesAndTheCurrentAptitudesAreShown) {

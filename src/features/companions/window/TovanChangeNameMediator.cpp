@@ -28,7 +28,8 @@ void SetText(host::Text* label, const char* key) {
 TovanChangeNameMediator::TovanChangeNameMediator()
     : TableMediator(NAME), self_(std::make_shared<TovanChangeNameMediator*>(this)) {
     if (host::Facade* facade = host::Facade::Current()) proxy = facade->RetrieveProxy<TovanProxy>();
-    UIViewLoader::RegisterView<TovanChangeNameUI>(TovanChangeNameUI::kAssetName, {TovanChangeNameUI::kAssetName});
+    UIViewLoader::RegisterView<TovanChangeNameUI>(TovanChangeNameUI::kAssetName,
+                                                  {TovanChangeNameUI::kAssetName});
 }
 
 TovanChangeNameMediator::~TovanChangeNameMediator() { *self_ = nullptr; }
@@ -42,7 +43,8 @@ void TovanChangeNameMediator::OnShow(const host::Notification& n) {
     std::shared_ptr<TovanVO> companion = body ? *body : nullptr;
     std::weak_ptr<TovanChangeNameMediator*> self = self_;
     UIManager::ShowUIAsync(
-        TovanChangeNameUI::kPath, CanvasLayerOption::Game, false, true, false, [self, companion](BaseUIView& shown) {
+        TovanChangeNameUI::kPath, CanvasLayerOption::Game, false, true, false,
+        [self, companion](BaseUIView& shown) {
             const auto alive = self.lock();
             auto* popup = dynamic_cast<TovanChangeNameUI*>(&shown);
             if (!alive || !*alive || !popup) return;

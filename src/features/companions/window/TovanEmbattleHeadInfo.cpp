@@ -14,7 +14,8 @@ void TovanEmbattleHeadInfo::Start() {
     if (!OnSelectHandler) return;
     host::Handle<TovanEmbattleHeadInfo> self(this);
     PointerClickListener::Bind(host::Handle<host::Button>(btn_head), nullptr, [self] {
-        if (TovanEmbattleHeadInfo* cell = self.Get(); cell && cell->OnSelectHandler) cell->OnSelectHandler(cell);
+        if (TovanEmbattleHeadInfo* cell = self.Get(); cell && cell->OnSelectHandler)
+            cell->OnSelectHandler(cell);
     });
 }
 

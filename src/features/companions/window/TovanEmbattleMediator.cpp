@@ -65,46 +65,44 @@ host::InterestTable<TovanEmbattleMediator> TovanEmbattleMediator::Interests() {
 
 void TovanEmbattleMediator::OnShow() {
     std::weak_ptr<TovanEmbattleMediator*> self = self_;
-    UIManager::ShowUIAsync(TovanEmbattleUI::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* popup = dynamic_cast<TovanEmbattleUI*>(&shown);
-                               if (!alive || !*alive || !popup) return;
-                               TovanEmbattleMediator& m = **alive;
-                               const bool bound = m.viewUI_.Get() == popup;
-                               m.viewUI_ = popup;
-                               popup->BindParts();
-                               m.changePos = -1;
-                               m.isChangePos = false;
-                               popup->list->InitRendererList(
-                                   [self](DynamicInfinityItem* cell) {
-                                       if (const auto mm = self.lock(); mm && *mm) (*mm)->OnListTap(cell);
-                                   },
-                                   nullptr);
-                               for (TovanEmbattleHeadInfo* head : popup->infoList) Show(head, false);
-                               m.Redraw();
-                               if (m.proxy) m.proxy->RequestHeroSetPriority(kAskPriority);
-                               if (!bound) {
-                                   auto bind = [self](host::Button* button, auto action) {
-                                       if (!button) return;
-                                       PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr,
-                                                                  [self, action] {
-                                                                      if (const auto mm = self.lock(); mm && *mm)
-                                                                          action(**mm);
-                                                                  });
-                                   };
-                                   for (std::size_t i = 0; i < popup->infoList.size(); ++i) {
-                                       bind(popup->infoList[i]->btn_head, [i](TovanEmbattleMediator& mm) { mm.OnHeadTap(i); });
-                                       bind(popup->infoList[i]->btn_icon, [i](TovanEmbattleMediator& mm) { mm.OnRemoveTap(i); });
-                                   }
-                                   bind(popup->btn_closeBtn, [](TovanEmbattleMediator& mm) { mm.Close(); });
-                                   bind(popup->btn_check, [](TovanEmbattleMediator& mm) { mm.OnCheckTap(); });
-                               }
-                               SetText(popup->txt_title, "Tovan_bz");
-                               SetText(popup->txt_prompt1, "Tovan_cz1");
-                               SetText(popup->txt_prompt2, "Tovan_beizhan");
-                               SetText(popup->txt_prompt3, "Tovan_yxczdywtovan");
-                           });
+    UIManager::ShowUIAsync(
+        TovanEmbattleUI::kPath, CanvasLayerOption::Game, false, true, false, [self](BaseUIView& shown) {
+            const auto alive = self.lock();
+            auto* popup = dynamic_cast<TovanEmbattleUI*>(&shown);
+            if (!alive || !*alive || !popup) return;
+            TovanEmbattleMediator& m = **alive;
+            const bool bound = m.viewUI_.Get() == popup;
+            m.viewUI_ = popup;
+            popup->BindParts();
+            m.changePos = -1;
+            m.isChangePos = false;
+            popup->list->InitRendererList(
+                [self](DynamicInfinityItem* cell) {
+                    if (const auto mm = self.lock(); mm && *mm) (*mm)->OnListTap(cell);
+                },
+                nullptr);
+            for (TovanEmbattleHeadInfo* head : popup->infoList) Show(head, false);
+            m.Redraw();
+            if (m.proxy) m.proxy->RequestHeroSetPriority(kAskPriority);
+            if (!bound) {
+                auto bind = [self](host::Button* button, auto action) {
+                    if (!button) return;
+                    PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
+                        if (const auto mm = self.lock(); mm && *mm) action(**mm);
+                    });
+                };
+                for (std::size_t i = 0; i < popup->infoList.size(); ++i) {
+                    bind(popup->infoList[i]->btn_head, [i](TovanEmbattleMediator& mm) { mm.OnHeadTap(i); });
+                    bind(popup->infoList[i]->btn_icon, [i](TovanEmbattleMediator& mm) { mm.OnRemoveTap(i); });
+                }
+                bind(popup->btn_closeBtn, [](TovanEmbattleMediator& mm) { mm.Close(); });
+                bind(popup->btn_check, [](TovanEmbattleMediator& mm) { mm.OnCheckTap(); });
+            }
+            SetText(popup->txt_title, "Tovan_bz");
+            SetText(popup->txt_prompt1, "Tovan_cz1");
+            SetText(popup->txt_prompt2, "Tovan_beizhan");
+            SetText(popup->txt_prompt3, "Tovan_yxczdywtovan");
+        });
 }
 
 void TovanEmbattleMediator::OnLineUp() {
@@ -142,8 +140,9 @@ void TovanEmbattleMediator::Redraw() {
         popup->list->GetGameObject().SetActive(true);
         popup->list->SetDataProvider(MakeListRecords(outside));
     }
-    std::stable_sort(lineUp.begin(), lineUp.end(),
-                     [](const TovanProxy::Tovan& a, const TovanProxy::Tovan& b) { return a->order < b->order; });
+    std::stable_sort(
+        lineUp.begin(), lineUp.end(),
+        [](const TovanProxy::Tovan& a, const TovanProxy::Tovan& b) { return a->order < b->order; });
     for (std::size_t i = 0; i < popup->infoList.size(); ++i) {
         TovanEmbattleHeadInfo& head = *popup->infoList[i];
         if (i >= lineUp.size()) {
@@ -156,7 +155,8 @@ void TovanEmbattleMediator::Redraw() {
         head.txt_pingFen->text = "战力:" + std::to_string(vo.power);
         Show(head.btn_icon, false);
         if (const HeroPo* po = StaticDataManager::Instance().GetStaticData<HeroPo>(vo.templateId)) {
-            head.img_di->sprite = screen_parts::Sprite("common_ui", "quality_icon_" + std::to_string(po->quality));
+            head.img_di->sprite =
+                screen_parts::Sprite("common_ui", "quality_icon_" + std::to_string(po->quality));
             head.img_head->sprite = screen_parts::Sprite("icon", po->icon);
         }
         Show(&head, true);
@@ -201,8 +201,9 @@ void TovanEmbattleMediator::OnCheckTap() {
     if (popup && proxy) proxy->RequestHeroSetPriority(Shown(popup->img_selected) ? 0 : 1);
 }
 
-TovanEmbattleMediator::Plan TovanEmbattleMediator::PlanLineUp(const std::vector<std::shared_ptr<TovanVO>>& companions,
-                                                               std::int64_t id, bool deploying, std::int64_t changePos) {
+TovanEmbattleMediator::Plan TovanEmbattleMediator::PlanLineUp(
+    const std::vector<std::shared_ptr<TovanVO>>& companions, std::int64_t id, bool deploying,
+    std::int64_t changePos) {
     std::map<std::int32_t, std::int64_t> positions{{0, 0}, {1, 0}, {2, 0}};
     bool inLineUp = false;
     for (const std::shared_ptr<TovanVO>& vo : companions) {

@@ -47,8 +47,8 @@ public:
         std::optional<std::map<std::int32_t, std::int64_t>> positions;
         bool full = false;
     };
-    static Plan PlanLineUp(const std::vector<std::shared_ptr<TovanVO>>& companions, std::int64_t id, bool deploying,
-                           std::int64_t changePos);
+    static Plan PlanLineUp(const std::vector<std::shared_ptr<TovanVO>>& companions, std::int64_t id,
+                           bool deploying, std::int64_t changePos);
 
 private:
     void OnShow();

@@ -16,6 +16,7 @@ void TovanEmbattleUI::BindParts() {
         infoList[i]->Bind();
     }
     if (!list)
-        list = &screen_parts::List(*this, "list",
-                                   {{90, 110}, {6, 0}, 6, TovanEmbattleHeadInfo::kPath, TovanEmbattleHeadInfo::kType});
+        list = &screen_parts::List(
+            *this, "list",
+            {{90, 110}, {6, 0}, 6, TovanEmbattleHeadInfo::kPath, TovanEmbattleHeadInfo::kType});
 }

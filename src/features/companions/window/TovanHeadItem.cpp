@@ -20,7 +20,9 @@ void Show(W* widget, bool on) {
     if (widget) widget->GetGameObject().SetActive(on);
 }
 
-const HeroPo* Row(const TovanVO& vo) { return StaticDataManager::Instance().GetStaticData<HeroPo>(vo.templateId); }
+const HeroPo* Row(const TovanVO& vo) {
+    return StaticDataManager::Instance().GetStaticData<HeroPo>(vo.templateId);
+}
 
 }  // namespace
 
@@ -64,7 +66,8 @@ void TovanHeadItem::UpdateHeadUI() {
     Show(LineUp, vo->isFight < 1 && model && model->getTovanLineUp(vo->id));
     const bool reborn = vo->rebirthCount > 0;
     Show(BirthBg, reborn);
-    if (reborn && po) BirthBg->sprite = screen_parts::Sprite("tovanSystem_ui", "corner_" + std::to_string(po->quality));
+    if (reborn && po)
+        BirthBg->sprite = screen_parts::Sprite("tovanSystem_ui", "corner_" + std::to_string(po->quality));
     BrithText->text = StringUtil::NumberToChinese(std::to_string(vo->rebirthCount)) + "转";
     Show(BrithText, reborn);
     const bool dead = vo->GetDeadTime() > 0;

@@ -42,13 +42,20 @@ public:
     static auto Widgets() {
         using T = TovanHeadItem;
         return std::array{
-            Widget<&T::HeadBtn>("HeadBtn"),        Widget<&T::Quality>("Quality"),
-            Widget<&T::Head>("Head"),              ObjectAt<&T::Lock>("Lock"),
-            ObjectAt<&T::FightState>("FightState"), ObjectAt<&T::LineUp>("LineUp"),
-            Widget<&T::BirthBg>("BirthBg"),        ObjectAt<&T::Mask>("Mask"),
-            ObjectAt<&T::Defeat>("Defeat"),        Widget<&T::BrithText>("BirthBg/BrithText"),
-            ObjectAt<&T::Awaken>("Awaken"),        Widget<&T::AwakenText>("Awaken/AwakenText"),
-            ObjectAt<&T::Select>("Select"),        ObjectAt<&T::RedPoint>("RedPoint"),
+            Widget<&T::HeadBtn>("HeadBtn"),
+            Widget<&T::Quality>("Quality"),
+            Widget<&T::Head>("Head"),
+            ObjectAt<&T::Lock>("Lock"),
+            ObjectAt<&T::FightState>("FightState"),
+            ObjectAt<&T::LineUp>("LineUp"),
+            Widget<&T::BirthBg>("BirthBg"),
+            ObjectAt<&T::Mask>("Mask"),
+            ObjectAt<&T::Defeat>("Defeat"),
+            Widget<&T::BrithText>("BirthBg/BrithText"),
+            ObjectAt<&T::Awaken>("Awaken"),
+            Widget<&T::AwakenText>("Awaken/AwakenText"),
+            ObjectAt<&T::Select>("Select"),
+            ObjectAt<&T::RedPoint>("RedPoint"),
         };
     }
 

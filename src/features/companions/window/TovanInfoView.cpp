@@ -42,7 +42,8 @@ void TovanInfoView::Update() {
     const auto seconds = static_cast<std::int32_t>(std::max(0.0f, std::trunc(dead->record.GetRemainSec())));
     if (!txt_deadTime) return;
     const char* key = seconds < 1 ? "Tovan_ddz" : "Tovan_fhm";
-    const std::string shown = TovanProxy::Substitute(LocalizationText::GetText(key), {std::to_string(seconds)});
+    const std::string shown =
+        TovanProxy::Substitute(LocalizationText::GetText(key), {std::to_string(seconds)});
     if (txt_deadTime->text != shown) txt_deadTime->text = shown;
     if (countedDown_ != model->curTovanVO->id) {
         countedDown_ = model->curTovanVO->id;

@@ -98,14 +98,15 @@ std::optional<std::int32_t> TovanInfoViewMediator::AptitudeScaleOf(const std::st
     return StringUtil::TryParseInt(param);
 }
 
-void TovanInfoViewMediator::SetZiZhiInfo(host::Text* text, host::Image* bar, std::int32_t current, std::int32_t cap,
-                                         float highestCap) {
+void TovanInfoViewMediator::SetZiZhiInfo(host::Text* text, host::Image* bar, std::int32_t current,
+                                         std::int32_t cap, float highestCap) {
     // A cap or highest cap of 0 would divide by zero: the bar is drawn empty and the text plain.
     const bool readable = cap > 0 && highestCap > 0;
     const float ratio = readable ? static_cast<float>(cap) / highestCap : 0.0f;
     if (bar) {
         bar->sprite = screen_parts::Sprite("tovanSystem_ui", ratio > 0.935f ? "expBar_zi" : "expBar_h");
-        const float width = readable ? static_cast<float>(current) / static_cast<float>(cap) * kBarWidth : 0.0f;
+        const float width =
+            readable ? static_cast<float>(current) / static_cast<float>(cap) * kBarWidth : 0.0f;
         if (auto* rect = bar->GetGameObject().GetComponent<host::RectTransform>())
             rect->SetSizeDelta({width, kBarHeight});
     }
@@ -117,8 +118,8 @@ void TovanInfoViewMediator::SetZiZhiInfo(host::Text* text, host::Image* bar, std
 }
 
 std::string TovanInfoViewMediator::SkillTipsText(float x, float y, std::int32_t skillId, const TovanVO& vo) {
-    return Shortest(x) + "," + Shortest(y) + "|" + std::to_string(skillId) + "|" +
-           std::to_string(vo.lv) + "|" + std::to_string(vo.real_bone) + "|" + std::to_string(vo.real_zlqd);
+    return Shortest(x) + "," + Shortest(y) + "|" + std::to_string(skillId) + "|" + std::to_string(vo.lv) +
+           "|" + std::to_string(vo.real_bone) + "|" + std::to_string(vo.real_zlqd);
 }
 
 void TovanInfoViewMediator::OnOpen(const host::Notification& n) {
@@ -189,10 +190,12 @@ void TovanInfoViewMediator::bindEvent() {
     };
     using M = TovanInfoViewMediator;
     bind(tab->FightOrRestBtn, [](M& m) {
-        if (m.tovanProxy && m.tovanProxy->curTovanVO) m.tovanProxy->RequestHeroSetIsFight(m.tovanProxy->curTovanVO->id);
+        if (m.tovanProxy && m.tovanProxy->curTovanVO)
+            m.tovanProxy->RequestHeroSetIsFight(m.tovanProxy->curTovanVO->id);
     });
     bind(tab->LockBtn, [](M& m) {
-        if (m.tovanProxy && m.tovanProxy->curTovanVO) m.tovanProxy->RequestHeroLock(m.tovanProxy->curTovanVO->id);
+        if (m.tovanProxy && m.tovanProxy->curTovanVO)
+            m.tovanProxy->RequestHeroLock(m.tovanProxy->curTovanVO->id);
     });
     bind(tab->DecomposeBtn, [](M& m) { m.DecomposeBtnOnClick(); });
     tab->toggleGroup->SetAllTogglesOff();
@@ -215,14 +218,15 @@ void TovanInfoViewMediator::UpdateUI(const std::shared_ptr<TovanVO>& vo) {
     RefreshTovanZiZhiInfo(*vo);
     SetSkillInfo(*vo);
     host::UserLines::Say("companions: information of " + vo->name + ": " + std::to_string(skillList.size()) +
-                         " skills, buttons \"" + (tab->txt_fightOrRest ? tab->txt_fightOrRest->text : "") + "\" and \"" +
-                         (tab->txt_btn_look ? tab->txt_btn_look->text : "") + "\"");
+                         " skills, buttons \"" + (tab->txt_fightOrRest ? tab->txt_fightOrRest->text : "") +
+                         "\" and \"" + (tab->txt_btn_look ? tab->txt_btn_look->text : "") + "\"");
 }
 
 void TovanInfoViewMediator::FightCaption() {
     TovanInfoView* tab = view();
     if (!tab || !tovanProxy || !tovanProxy->curTovanVO) return;
-    Write(tab->txt_fightOrRest, LocalizationText::GetText(tovanProxy->curTovanVO->isFight < 1 ? "Tovan_cz" : "Tovan_xx"));
+    Write(tab->txt_fightOrRest,
+          LocalizationText::GetText(tovanProxy->curTovanVO->isFight < 1 ? "Tovan_cz" : "Tovan_xx"));
 }
 
 void TovanInfoViewMediator::RefreshTovanFightInfo(const TovanVO& vo) {
@@ -251,10 +255,14 @@ void TovanInfoViewMediator::RefreshTovanZiZhiInfo(const TovanVO& vo) {
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kAptitudeScale);
     const float scale = static_cast<float>(row ? AptitudeScaleOf(row->param).value_or(0) : 0) / 10000.0f;
     auto highest = [scale](std::int32_t column) { return static_cast<float>(column) * scale; };
-    SetZiZhiInfo(tab->txt_gjzz_value, tab->img_gjzz_exp, vo.attackApCur, vo.attackApMax, highest(po->attackAptitudeMin));
-    SetZiZhiInfo(tab->txt_fyzz_value, tab->img_fyzz_exp, vo.defenceApCur, vo.defenceApMax, highest(po->defendAptitudeMin));
-    SetZiZhiInfo(tab->txt_blzz_value, tab->img_blzz_exp, vo.fireApCur, vo.fireApMax, highest(po->fireAptitudeMin));
-    SetZiZhiInfo(tab->txt_sjzz_value, tab->img_sjzz_exp, vo.lifeApCur, vo.lifeApMax, highest(po->lifeAptitudeMin));
+    SetZiZhiInfo(tab->txt_gjzz_value, tab->img_gjzz_exp, vo.attackApCur, vo.attackApMax,
+                 highest(po->attackAptitudeMin));
+    SetZiZhiInfo(tab->txt_fyzz_value, tab->img_fyzz_exp, vo.defenceApCur, vo.defenceApMax,
+                 highest(po->defendAptitudeMin));
+    SetZiZhiInfo(tab->txt_blzz_value, tab->img_blzz_exp, vo.fireApCur, vo.fireApMax,
+                 highest(po->fireAptitudeMin));
+    SetZiZhiInfo(tab->txt_sjzz_value, tab->img_sjzz_exp, vo.lifeApCur, vo.lifeApMax,
+                 highest(po->lifeAptitudeMin));
     SetZiZhiInfo(tab->txt_jzzz_value, tab->img_jzzz_exp, vo.preciseApCur, vo.preciseApMax,
                  highest(po->preciseAptitudeMin));
     SetZiZhiInfo(tab->txt_jrzz_value, tab->img_jrzz_exp, vo.tenacityApCur, vo.tenacityApMax,
@@ -296,8 +304,10 @@ void TovanInfoViewMediator::SetSkillInfo(const TovanVO& vo) {
 void TovanInfoViewMediator::tovanSkillItemOnClick(TovanSkillItem& cell) {
     if (!tovanProxy || !tovanProxy->curTovanVO) return;
     if (cell.skillIndex == 0) SendNotification(N::START_DO_NOVICE, kFirstSkillGuide);
-    const glm::vec3 at = cell.GetGameObject().GetTransform().Position() + glm::vec3(kTipOffsetX, kTipOffsetY, 0);
-    SendNotification(N::SHOW_TOVAN_SKILLTIPS, SkillTipsText(at.x, at.y, cell.skillId, *tovanProxy->curTovanVO));
+    const glm::vec3 at =
+        cell.GetGameObject().GetTransform().Position() + glm::vec3(kTipOffsetX, kTipOffsetY, 0);
+    SendNotification(N::SHOW_TOVAN_SKILLTIPS,
+                     SkillTipsText(at.x, at.y, cell.skillId, *tovanProxy->curTovanVO));
 }
 
 void TovanInfoViewMediator::DecomposeBtnOnClick() {

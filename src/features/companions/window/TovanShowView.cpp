@@ -21,8 +21,9 @@ host::Task AtEndOfFrame(host::Handle<TovanShowView> panel) {
 void TovanShowView::BindParts() {
     Bind();
     if (!headScrollList) {
-        headScrollList = &screen_parts::List(GetGameObject(), "HeadContent/headScrollList",
-                                             {{90, 90}, {0, 6}, 1, TovanHeadTemplate::kPath, TovanHeadTemplate::kType});
+        headScrollList =
+            &screen_parts::List(GetGameObject(), "HeadContent/headScrollList",
+                                {{90, 90}, {0, 6}, 1, TovanHeadTemplate::kPath, TovanHeadTemplate::kType});
         // A head announces its own tap; the list hands nothing over.
         headScrollList->InitRendererList(nullptr, nullptr);
     }

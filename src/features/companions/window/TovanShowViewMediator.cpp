@@ -57,9 +57,9 @@ TovanShowViewMediator::TovanShowViewMediator()
     : TableMediator(NAME), self_(std::make_shared<TovanShowViewMediator*>(this)) {
     if (host::Facade* facade = host::Facade::Current()) proxy = facade->RetrieveProxy<TovanProxy>();
     DataModelManager::RegisterDataModel(this);
-    host::Template::RegisterComponent(TovanHeadTemplate::kType, [](host::GameObject& object, const nlohmann::json&) {
-        object.AddComponent<TovanHeadTemplate>();
-    });
+    host::Template::RegisterComponent(
+        TovanHeadTemplate::kType,
+        [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<TovanHeadTemplate>(); });
 }
 
 TovanShowViewMediator::~TovanShowViewMediator() { *self_ = nullptr; }
@@ -86,7 +86,8 @@ host::InterestTable<TovanShowViewMediator> TovanShowViewMediator::Interests() {
     };
 }
 
-std::optional<std::int32_t> TovanShowViewMediator::LeastLevelIn(const std::string& param, std::int32_t itemId) {
+std::optional<std::int32_t> TovanShowViewMediator::LeastLevelIn(const std::string& param,
+                                                                std::int32_t itemId) {
     const std::vector<std::string> pieces = StringUtil::Split(param, '|');
     const std::int64_t index = static_cast<std::int64_t>(itemId) - kFirstExpItem;
     if (index < 0 || static_cast<std::uint64_t>(index) >= pieces.size()) return std::nullopt;
@@ -325,21 +326,24 @@ void TovanShowViewMediator::Select(const std::shared_ptr<TovanVO>& vo, bool asTa
     Show(view->FeedBtn, !canReBirth);
     Show(view->ReBirthBtn, canReBirth);
     DrawPower(vo->power);
-    view->txt_level->text = std::to_string(TovanProxy::getTovanLevel(vo.get())) + LocalizationText::GetText("Grade");
+    view->txt_level->text =
+        std::to_string(TovanProxy::getTovanLevel(vo.get())) + LocalizationText::GetText("Grade");
 
     const NewLvConfigPo* level = Tables().GetStaticData<NewLvConfigPo>(vo->lv);
     if (!level) return;
     const std::int32_t need = level->heroExp;
-    view->txt_expNumTxt->text = std::to_string(canReBirth ? need : std::min(vo->exp, need)) + "/" + std::to_string(need);
+    view->txt_expNumTxt->text =
+        std::to_string(canReBirth ? need : std::min(vo->exp, need)) + "/" + std::to_string(need);
     if (auto* rect = view->img_exp->GetGameObject().GetComponent<host::RectTransform>()) {
         float width = expWidth;
         if (!canReBirth && need != 0)
-            width = std::min(expWidth, expWidth * static_cast<float>(std::max(vo->exp, 0)) / static_cast<float>(need));
+            width = std::min(expWidth,
+                             expWidth * static_cast<float>(std::max(vo->exp, 0)) / static_cast<float>(need));
         rect->SetSizeDelta({width, rect->SizeDelta().y});
     }
-    host::UserLines::Say("companions: showing " + std::to_string(vo->id) + " " + vo->name + ", " + view->txt_level->text +
-                         ", experience " + view->txt_expNumTxt->text + ", power " + std::to_string(vo->power) +
-                         (canReBirth ? ", ready for rebirth" : ""));
+    host::UserLines::Say("companions: showing " + std::to_string(vo->id) + " " + vo->name + ", " +
+                         view->txt_level->text + ", experience " + view->txt_expNumTxt->text + ", power " +
+                         std::to_string(vo->power) + (canReBirth ? ", ready for rebirth" : ""));
 }
 
 void TovanShowViewMediator::FeedRowRule() {
@@ -348,7 +352,8 @@ void TovanShowViewMediator::FeedRowRule() {
     host::Button* more[] = {view->AddItem1, view->AddItem2, view->AddItem3};
     const ItemProxy* items = ItemProxy::Current();
     for (std::int32_t i = 0; i < kExpItemCount; ++i) {
-        if (ItemCellView* cell = view->itemCells[static_cast<std::size_t>(i)]) cell->GetGameObject().SetActive(showFeed);
+        if (ItemCellView* cell = view->itemCells[static_cast<std::size_t>(i)])
+            cell->GetGameObject().SetActive(showFeed);
         Show(more[i], showFeed && (!items || items->GetParcelItemNumByID(kFirstExpItem + i) < 1));
     }
     Show(view->OneKeyFeedBtn, true);
@@ -363,7 +368,9 @@ void TovanShowViewMediator::FillItemCells() {
         ItemCellView* cell = view->itemCells[static_cast<std::size_t>(i)];
         if (!cell) continue;
         const std::int32_t itemId = kFirstExpItem + i;
-        if (ItemVOPtr owned = items && items->GetParcelItemNumByID(itemId) > 0 ? items->GetParcelItemVOByID(itemId) : nullptr)
+        if (ItemVOPtr owned = items && items->GetParcelItemNumByID(itemId) > 0
+                                  ? items->GetParcelItemVOByID(itemId)
+                                  : nullptr)
             cell->UpdateItemCellView(owned);
         else
             cell->UpdateItemCellView(itemId);
@@ -405,7 +412,8 @@ void TovanShowViewMediator::FeedOne(const std::shared_ptr<ItemVO>& item) {
         proxy->RequestHeroUpLvUseItem(proxy->curTovanVO->id, item->itemId);
         return;
     }
-    PopTips::ShowPopTips(TovanProxy::Substitute(LocalizationText::GetText("Tovan_tovandjxyddj"), {std::to_string(least)}));
+    PopTips::ShowPopTips(
+        TovanProxy::Substitute(LocalizationText::GetText("Tovan_tovandjxyddj"), {std::to_string(least)}));
 }
 
 void TovanShowViewMediator::OneKeyFeed() {

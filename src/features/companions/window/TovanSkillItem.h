@@ -37,10 +37,14 @@ public:
     static auto Widgets() {
         using T = TovanSkillItem;
         return std::array{
-            Widget<&T::chooseSkill>("chooseSkill"), Widget<&T::SkillIcon>("SkillIcon"),
-            ObjectAt<&T::xueIcon>("xueIcon"),      ObjectAt<&T::zhuIcon>("zhuIcon"),
-            ObjectAt<&T::Selected>("Selected"),    ObjectAt<&T::Mask>("Mask"),
-            ObjectAt<&T::Lock>("Lock"),            Widget<&T::LvText>("LvText"),
+            Widget<&T::chooseSkill>("chooseSkill"),
+            Widget<&T::SkillIcon>("SkillIcon"),
+            ObjectAt<&T::xueIcon>("xueIcon"),
+            ObjectAt<&T::zhuIcon>("zhuIcon"),
+            ObjectAt<&T::Selected>("Selected"),
+            ObjectAt<&T::Mask>("Mask"),
+            ObjectAt<&T::Lock>("Lock"),
+            Widget<&T::LvText>("LvText"),
         };
     }
 

@@ -11,9 +11,8 @@ void TovanSkillTips::Update() {
     DeclaredView::Update();
     if (!host::Input::GetMouseButtonDown(0) || !callback || !image_bg) return;
     const auto* rect = image_bg->GetGameObject().GetComponent<host::RectTransform>();
-    const bool inside =
-        rect && host::RectTransformUtility::RectangleContainsScreenPoint(*rect, host::Input::mousePosition(),
-                                                                          UIManager::uiCamera());
+    const bool inside = rect && host::RectTransformUtility::RectangleContainsScreenPoint(
+                                    *rect, host::Input::mousePosition(), UIManager::uiCamera());
     // The callback may close and destroy the tip.
     const std::function<void(bool)> report = callback;
     report(inside);

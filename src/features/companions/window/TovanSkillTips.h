@@ -34,9 +34,12 @@ public:
     static auto Widgets() {
         using V = TovanSkillTips;
         return std::array{
-            Widget<&V::image_bg>("image_bg"),         Widget<&V::image_icon>("image_icon"),
-            Widget<&V::txt_name>("txt_name"),         Widget<&V::txt_type>("txt_type"),
-            Widget<&V::txt_describe>("txt_describe"), ObjectAt<&V::gb_cooling>("gb_cooling"),
+            Widget<&V::image_bg>("image_bg"),
+            Widget<&V::image_icon>("image_icon"),
+            Widget<&V::txt_name>("txt_name"),
+            Widget<&V::txt_type>("txt_type"),
+            Widget<&V::txt_describe>("txt_describe"),
+            ObjectAt<&V::gb_cooling>("gb_cooling"),
             Widget<&V::txt_time>("gb_cooling/txt_time"),
         };
     }

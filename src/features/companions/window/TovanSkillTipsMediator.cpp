@@ -96,8 +96,9 @@ std::string TovanSkillTipsMediator::ParamValue(const std::vector<std::string>& f
     }
 }
 
-std::vector<std::string> TovanSkillTipsMediator::DescripParams(const std::string& descripParam, std::int32_t level,
-                                                                std::int32_t bone, std::int32_t zlqd) {
+std::vector<std::string> TovanSkillTipsMediator::DescripParams(const std::string& descripParam,
+                                                               std::int32_t level, std::int32_t bone,
+                                                               std::int32_t zlqd) {
     std::vector<std::string> params;
     for (const std::string& entry : StringUtil::Split(descripParam, ',')) {
         if (entry.empty()) continue;
@@ -159,7 +160,10 @@ void TovanSkillTipsMediator::InitView() {
     if (tip->txt_name) tip->txt_name->text = row->name;
     bool cast = false;
     if (tip->txt_type) {
-        const char* key = row->type == 3 ? "Tovan_sdjn" : row->type == 2 ? "Tovan_zdjn" : row->type == 1 ? "Tovan_bdjn" : nullptr;
+        const char* key = row->type == 3   ? "Tovan_sdjn"
+                          : row->type == 2 ? "Tovan_zdjn"
+                          : row->type == 1 ? "Tovan_bdjn"
+                                           : nullptr;
         tip->txt_type->text = key ? LocalizationText::GetText(key) : std::string();
         cast = row->type == 2 || row->type == 3;
     }
@@ -185,10 +189,12 @@ void TovanSkillTipsMediator::InitView() {
     if (tip->gb_cooling) {
         tip->gb_cooling->SetActive(cast);
         tip->gb_cooling->GetTransform().SetLocalPosition({0, layout.coolingY, 0});
-        const NewSkillPo* skill =
-            row->skillId > 0 ? StaticDataManager::Instance().GetStaticData<NewSkillPo>(row->skillId) : nullptr;
+        const NewSkillPo* skill = row->skillId > 0
+                                      ? StaticDataManager::Instance().GetStaticData<NewSkillPo>(row->skillId)
+                                      : nullptr;
         if (skill && tip->txt_time)
-            tip->txt_time->text = LocalizationText::GetText("Tovan_lqsj") + std::to_string(skill->skillCd / 1000);
+            tip->txt_time->text =
+                LocalizationText::GetText("Tovan_lqsj") + std::to_string(skill->skillCd / 1000);
     }
     host::UserLines::Say("companions: the skill tip of " + row->name + ": " +
                          (tip->txt_describe ? tip->txt_describe->text : std::string()));

@@ -34,8 +34,8 @@ public:
 
     // One `descripParam` entry's value (without its colour): empty for an unknown kind, or when a
     // number the kind reads is missing or not a number.
-    static std::string ParamValue(const std::vector<std::string>& fields, std::int32_t level, std::int32_t bone,
-                                  std::int32_t zlqd);
+    static std::string ParamValue(const std::vector<std::string>& fields, std::int32_t level,
+                                  std::int32_t bone, std::int32_t zlqd);
     // The coloured parameters of a `descripParam` text, in entry order.
     static std::vector<std::string> DescripParams(const std::string& descripParam, std::int32_t level,
                                                   std::int32_t bone, std::int32_t zlqd);

@@ -16,7 +16,8 @@ void TovanView::BindParts() {
     if (!panel) {
         // A window without its layout still keeps the list-and-show panel after the fixed children.
         while (content.ChildCount() < kFixedChildren) {
-            host::GameObject& fixed = host::GameObject::Create("Layout" + std::to_string(content.ChildCount()));
+            host::GameObject& fixed =
+                host::GameObject::Create("Layout" + std::to_string(content.ChildCount()));
             fixed.SetParent(&content, false);
         }
         panel = &host::GameObject::Create("TovanShowView");

@@ -31,8 +31,8 @@ public:
     static auto Widgets() {
         using V = TovanView;
         return std::array{
-            Widget<&V::btn_close>("CloseBtn"),         Widget<&V::txt_title>("Title"),
-            Widget<&V::tabParent>("TabParent"),        Widget<&V::viewParent>("ViewParent"),
+            Widget<&V::btn_close>("CloseBtn"),          Widget<&V::txt_title>("Title"),
+            Widget<&V::tabParent>("TabParent"),         Widget<&V::viewParent>("ViewParent"),
             Widget<&V::childUIParent>("ChildUIParent"),
         };
     }

@@ -65,7 +65,8 @@ host::Task RedPoints(std::weak_ptr<TovanViewMediator*> self) {
         mediator.lastrecruitRed = TovanWindowSeams::Instance().canAnyTovanRecuit();
         mediator.lastTovanRed = TovanProxy::Current() && TovanProxy::Current()->GetTovanRedPoint();
         if (mediator.cwd) {
-            CommonWidget::ShowRedPoint(mediator.cwd.get(), TovanViewMediator::kRecruitTab, mediator.lastrecruitRed);
+            CommonWidget::ShowRedPoint(mediator.cwd.get(), TovanViewMediator::kRecruitTab,
+                                       mediator.lastrecruitRed);
             CommonWidget::ShowRedPoint(mediator.cwd.get(), 0, mediator.lastTovanRed);
         }
     }
@@ -80,13 +81,14 @@ void StartOnKit(host::Task task) {
 
 }  // namespace
 
-TovanViewMediator::TovanViewMediator() : TableMediator(NAME), self_(std::make_shared<TovanViewMediator*>(this)) {
+TovanViewMediator::TovanViewMediator()
+    : TableMediator(NAME), self_(std::make_shared<TovanViewMediator*>(this)) {
     if (host::Facade* facade = host::Facade::Current()) proxy = facade->RetrieveProxy<TovanProxy>();
     DataModelManager::RegisterDataModel(this);
     UIViewLoader::RegisterView<TovanView>(TovanView::kAssetName, {TovanView::kAssetName});
-    host::Template::RegisterComponent(TovanShowView::kType, [](host::GameObject& object, const nlohmann::json&) {
-        object.AddComponent<TovanShowView>();
-    });
+    host::Template::RegisterComponent(
+        TovanShowView::kType,
+        [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<TovanShowView>(); });
     UIViewLoader::RegisterView<TovanTabView<1>>("TovanCultureView", {"TovanCultureView"});
     UIViewLoader::RegisterView<TovanTabView<2>>("TovanDevourView", {"TovanDevourView"});
     UIViewLoader::RegisterView<TovanTabView<3>>("TovanPotentialView", {"TovanPotentialView"});
@@ -124,11 +126,12 @@ void TovanViewMediator::OnOpenTab(const host::Notification& n) {
     curTabIndex = *tab;
     parm = body->size() > 1 ? (*body)[1] : std::any();
     std::weak_ptr<TovanViewMediator*> self = self_;
-    UIManager::ShowUIAsync(TovanView::kPath, CanvasLayerOption::Game, true, true, false, [self](BaseUIView& shown) {
-        const auto alive = self.lock();
-        auto* window = dynamic_cast<TovanView*>(&shown);
-        if (alive && *alive && window) (*alive)->Shown(*window);
-    });
+    UIManager::ShowUIAsync(TovanView::kPath, CanvasLayerOption::Game, true, true, false,
+                           [self](BaseUIView& shown) {
+                               const auto alive = self.lock();
+                               auto* window = dynamic_cast<TovanView*>(&shown);
+                               if (alive && *alive && window) (*alive)->Shown(*window);
+                           });
 }
 
 void TovanViewMediator::Shown(TovanView& shown) {
@@ -181,12 +184,14 @@ void TovanViewMediator::hiddenAll() {
     TovanView* window = view();
     if (!window) return;
     host::GameObject& content = window->viewParent->GetGameObject();
-    for (std::size_t i = TovanView::kFixedChildren; i < content.ChildCount(); ++i) content.GetChild(i).SetActive(false);
+    for (std::size_t i = TovanView::kFixedChildren; i < content.ChildCount(); ++i)
+        content.GetChild(i).SetActive(false);
 }
 
 void TovanViewMediator::LocalizationTextView() {
     TovanView* window = view();
-    if (window && ValidTab(curTabIndex)) window->txt_title->text = LocalizationText::GetText(kTabs[curTabIndex].title);
+    if (window && ValidTab(curTabIndex))
+        window->txt_title->text = LocalizationText::GetText(kTabs[curTabIndex].title);
 }
 
 void TovanViewMediator::OnClickTabToggle(host::GameObject*, int index, bool isSelect) {
@@ -216,19 +221,19 @@ void TovanViewMediator::OnClickTabToggle(host::GameObject*, int index, bool isSe
         return;
     }
     std::weak_ptr<TovanViewMediator*> self = self_;
-    UIManager::ShowUIAsync(kTabs[index].path, CanvasLayerOption::Game, false, false, false,
-                           [self, index](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               if (!alive || !*alive) return;
-                               TovanViewMediator& mediator = **alive;
-                               TovanView* window = mediator.view();
-                               host::Handle<BaseUIView>& slot = mediator.slots_[static_cast<std::size_t>(index)];
-                               if (!window || slot) return;
-                               slot = &loaded;
-                               loaded.GetGameObject().SetParent(&window->viewParent->GetGameObject(), false);
-                               loaded.GetGameObject().SetActive(index == mediator.curTabIndex);
-                               mediator.Fill(index);
-                           });
+    UIManager::ShowUIAsync(
+        kTabs[index].path, CanvasLayerOption::Game, false, false, false, [self, index](BaseUIView& loaded) {
+            const auto alive = self.lock();
+            if (!alive || !*alive) return;
+            TovanViewMediator& mediator = **alive;
+            TovanView* window = mediator.view();
+            host::Handle<BaseUIView>& slot = mediator.slots_[static_cast<std::size_t>(index)];
+            if (!window || slot) return;
+            slot = &loaded;
+            loaded.GetGameObject().SetParent(&window->viewParent->GetGameObject(), false);
+            loaded.GetGameObject().SetActive(index == mediator.curTabIndex);
+            mediator.Fill(index);
+        });
 }
 
 void TovanViewMediator::Fill(int tab) {

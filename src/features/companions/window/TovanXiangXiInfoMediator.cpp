@@ -53,8 +53,8 @@ constexpr Row kRows[] = {
 // clang-format on
 
 constexpr std::pair<const char*, const char*> kHeadings[] = {
-    {"txt_title", "Tovan_xxsx"}, {"txt_base", "Tovan_jcsx"}, {"txt_fight", "Tovan_zdsx"},
-    {"txt_kangXing", "Tovan_kxsx"}, {"txt_ziZhi", "Tovan_zz"}, {"txt_other", "Tovan_other"},
+    {"txt_title", "Tovan_xxsx"},    {"txt_base", "Tovan_jcsx"}, {"txt_fight", "Tovan_zdsx"},
+    {"txt_kangXing", "Tovan_kxsx"}, {"txt_ziZhi", "Tovan_zz"},  {"txt_other", "Tovan_other"},
 };
 
 host::Text* TextNamed(host::GameObject& root, const std::string& name) {
@@ -66,7 +66,8 @@ host::Text* TextNamed(host::GameObject& root, const std::string& name) {
 
 TovanXiangXiInfoMediator::TovanXiangXiInfoMediator()
     : TableMediator(NAME), self_(std::make_shared<TovanXiangXiInfoMediator*>(this)) {
-    UIViewLoader::RegisterView<TovanXiangXiInfoUI>(TovanXiangXiInfoUI::kAssetName, {TovanXiangXiInfoUI::kAssetName});
+    UIViewLoader::RegisterView<TovanXiangXiInfoUI>(TovanXiangXiInfoUI::kAssetName,
+                                                   {TovanXiangXiInfoUI::kAssetName});
 }
 
 TovanXiangXiInfoMediator::~TovanXiangXiInfoMediator() { *self_ = nullptr; }
@@ -82,14 +83,15 @@ host::InterestTable<TovanXiangXiInfoMediator> TovanXiangXiInfoMediator::Interest
 std::string TovanXiangXiInfoMediator::GetAttributeText(std::int32_t value) {
     if (value < 1) return std::to_string(value) + ".0%";
     char buffer[64];
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value) / 100.0f, std::chars_format::fixed);
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value) / 100.0f,
+                                         std::chars_format::fixed);
     return (ec == std::errc() ? std::string(buffer, end) : std::to_string(value / 100)) + "%";
 }
 
 std::string TovanXiangXiInfoMediator::ValueText(const TovanVO& vo, const std::string& code) {
     for (const Row& row : kRows)
-        if (code == row.code) return row.percent ? GetAttributeText(vo.*row.field) : std::to_string(vo.*row.field);
+        if (code == row.code)
+            return row.percent ? GetAttributeText(vo.*row.field) : std::to_string(vo.*row.field);
     return {};
 }
 
@@ -110,8 +112,8 @@ void TovanXiangXiInfoMediator::OnShow(const host::Notification& n) {
                                popup->DeclareWidgets();
                                if (companion) m.Fill(*companion);
                                if (!bound)
-                                   PointerClickListener::Bind(host::Handle<host::Button>(popup->btn_closeBtn), nullptr,
-                                                              [self] {
+                                   PointerClickListener::Bind(host::Handle<host::Button>(popup->btn_closeBtn),
+                                                              nullptr, [self] {
                                                                   if (const auto mm = self.lock(); mm && *mm)
                                                                       (*mm)->Close();
                                                               });
@@ -125,15 +127,16 @@ void TovanXiangXiInfoMediator::Fill(const TovanVO& vo) {
     for (const Row& row : kRows)
         if (host::Text* text = TextNamed(popup->GetGameObject(), std::string("txt_") + row.code + "_value"))
             text->text = ValueText(vo, row.code);
-    host::UserLines::Say("companions: the details of " + vo.name + ": hit " + ValueText(vo, "xyqh") + ", crit " +
-                         ValueText(vo, "cmqh"));
+    host::UserLines::Say("companions: the details of " + vo.name + ": hit " + ValueText(vo, "xyqh") +
+                         ", crit " + ValueText(vo, "cmqh"));
 }
 
 void TovanXiangXiInfoMediator::InitLocalizationText() {
     TovanXiangXiInfoUI* popup = view();
     if (!popup) return;
     for (const auto& [name, key] : kHeadings)
-        if (host::Text* text = TextNamed(popup->GetGameObject(), name)) text->text = LocalizationText::GetText(key);
+        if (host::Text* text = TextNamed(popup->GetGameObject(), name))
+            text->text = LocalizationText::GetText(key);
     for (const Row& row : kRows)
         if (host::Text* text = TextNamed(popup->GetGameObject(), std::string("txt_") + row.code + "_bg"))
             text->text = LocalizationText::GetText(std::string("Tovan_") + row.code);
