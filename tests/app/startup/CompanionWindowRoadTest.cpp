@@ -251,13 +251,8 @@ TEST_F(CompanionWindowRoad, ACompanionCardFromTheBagSendsItsUseRequest) {
     ASSERT_TRUE(Click(parcel + "Explain/BtnRight_User"));
     ASSERT_TRUE(FramesUntil([&] { return Said("bag: use request for cell"); })) << AllSaid();
     EXPECT_FALSE(Tipped("Tovan已满无法使用")) << "four companions of five at level 30";
-    ASSERT_TRUE(server.WaitUntil(
-        [](const std::vector<realm::Bytes>& received) {
-            for (const realm::Bytes& payload : received)
-                if (realm::CommandIdOf(payload) == ProtocolIn::CMD_ITEM_USE) return true;
-            return false;
-        },
-        kPatience));
+    // The request leaves with the client's next frames.
+    ASSERT_TRUE(FramesUntil([&] { return !server.ReceivedWithId(ProtocolIn::CMD_ITEM_USE).empty(); })) << AllSaid();
 }
 
 // Notes every novice-guide trigger the facade delivers.

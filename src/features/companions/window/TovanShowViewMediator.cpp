@@ -149,7 +149,9 @@ void TovanShowViewMediator::OnRedrawHeads() {
 
 void TovanShowViewMediator::OnRenamed() {
     TovanShowView* view = panel();
-    if (view && proxy && proxy->curTovanVO) view->txt_name->text = proxy->curTovanVO->name;
+    if (!view || !proxy || !proxy->curTovanVO) return;
+    view->txt_name->text = proxy->curTovanVO->name;
+    host::UserLines::Say("companions: the name reads " + view->txt_name->text);
 }
 
 void TovanShowViewMediator::OnReselect() {
