@@ -238,3 +238,16 @@ TEST(TovanDetails, BothKindsOfValuesAndTheCurrentAptitudesAreShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TovanFeeding, EachExperienceItemHasTheLeastLevelAtItsPlace) {
+    EXPECT_EQ(TovanShowViewMediator::LeastLevelIn("10|30|50", 106001), 10);
+    EXPECT_EQ(TovanShowViewMediator::LeastLevelIn("10|30|50", 106002), 30);
+    EXPECT_EQ(TovanShowViewMediator::LeastLevelIn("10|30|50", 106003), 50);
+    EXPECT_EQ(TovanShowViewMediator::LeastLevelIn("10|30|50", 106004), std::nullopt) << "no place";
+    EXPECT_EQ(TovanShowViewMediator::LeastLevelIn("10|x|50", 106002), std::nullopt) << "not a number";
+    EXPECT_EQ(TovanShowViewMediator::LeastLevelIn("", 106001), std::nullopt);
+}
+
+}  // namespace
