@@ -43,6 +43,10 @@ std::int64_t PowerOf(const CompanionDesk::Companion& c) {
 
 }  // namespace
 
+std::vector<ItemDesk::Item> CompanionDesk::DemoItems() {
+    return ItemDesk::Stacks({{33, 106001, 5}, {34, 106002, 3}, {35, 106003, 2}, {36, 106201, 1}});
+}
+
 std::vector<CompanionDesk::Companion> CompanionDesk::Demo() {
     std::vector<Companion> demo = {
         {5001, "云中鹤", 1001, 25, 40, 1100, 800, 1200, 0, 0, 1, 0},

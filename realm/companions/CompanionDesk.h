@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "realm/items/ItemDesk.h"
 #include "realm/net/Desk.h"
 
 namespace realm {
@@ -40,6 +41,8 @@ public:
     };
 
     static std::vector<Companion> Demo();
+    // The companion experience items 106001 to 106003 and a companion card, for the demo bag.
+    static std::vector<ItemDesk::Item> DemoItems();
 
     explicit CompanionDesk(std::vector<Companion> companions = Demo());
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "realm/chat/EnvelopeDesk.h"
+#include "realm/companions/CompanionDesk.h"
 #include "realm/guild/GuildFieldDesk.h"
 #include "realm/items/MedicineDesk.h"
 #include "realm/items/StoveDesk.h"
@@ -20,7 +21,8 @@ bool ItemOptions::Take(int& i, int argc, char** argv, std::string& error) {
                        {"--gains", &gains},
                        {"--genre-items", &genreItems},
                        {"--horn-items", &hornItems},
-                       {"--life-items", &lifeItems}}))
+                       {"--life-items", &lifeItems},
+                       {"--companion-items", &companionItems}}))
         return true;
     if (i + 1 >= argc) return false;
     if (arg == "--copper" || arg == "--skill-exp") {
@@ -52,6 +54,7 @@ ItemDesk ItemOptions::Items(bool guildSeed) const {
     if (genreItems) add(SkillsDesk::GenreItems());
     if (lifeItems) add(LifeSkillDesk::DemoItems());
     if (hornItems) add(EnvelopeDesk::HornItems());
+    if (companionItems) add(CompanionDesk::DemoItems());
     if (guildSeed) items.push_back(GuildFieldDesk::Seed());
     return ItemDesk(std::move(items), fullBag ? ItemDesk::kFullBagCells : ItemDesk::kBagCells);
 }

@@ -28,7 +28,9 @@ struct ItemOptions {
         "  --genre-items            the demo bag also holds the genre's breakthrough, reset and point items\n"
         "  --horn-items             the demo bag also holds three horns and a red-envelope item\n"
         "  --life-items             the demo bag also holds skill books and the cooking breakthrough item,\n"
-        "                           and the role 200 guild contribution and 50 energy at every role login\n";
+        "                           and the role 200 guild contribution and 50 energy at every role login\n"
+        "  --companion-items        the demo bag also holds the three companion experience items and a\n"
+        "                           companion card\n";
 
     bool fullBag = false;
     std::optional<std::int32_t> copper;
@@ -38,6 +40,7 @@ struct ItemOptions {
     bool genreItems = false;
     bool hornItems = false;
     bool lifeItems = false;
+    bool companionItems = false;
 
     // Takes the option at argv[i] with its value (advancing i); false when it is none of these.
     // A malformed value leaves `error` set.

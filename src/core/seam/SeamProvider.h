@@ -42,6 +42,8 @@ enum class Provider {
     Activity,
     Guild,
     Companions,
+    CompanionRecruit,
+    CompanionIsland,
     Enhance,
     EnhanceScreens,
     Shops,

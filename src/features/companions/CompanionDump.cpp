@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "features/companions/model/TovanProxy.h"
+#include "features/companions/window/TovanWindowSeams.h"
 #include "host/mvc/Facade.h"
 
 void CompanionDump::Write(std::ostream& out, const host::Facade& facade) {
@@ -26,5 +27,6 @@ void CompanionDump::Write(std::ostream& out, const host::Facade& facade) {
         out << model->curFightingTovan->id;
     else
         out << "-";
-    out << " window tab=" << model->type << " red0=" << model->GetTovanRedPoint() << "\n";
+    out << " window tab=" << model->type << " red0=" << model->GetTovanRedPoint()
+        << " red4=" << TovanWindowSeams::Instance().canAnyTovanRecuit() << "\n";
 }

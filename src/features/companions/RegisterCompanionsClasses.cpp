@@ -9,6 +9,13 @@
 #include "features/companions/KnigthIslandCommand.h"
 #include "features/companions/model/TovanMessage.h"
 #include "features/companions/model/TovanProxy.h"
+#include "features/companions/window/TovanChangeNameMediator.h"
+#include "features/companions/window/TovanEmbattleMediator.h"
+#include "features/companions/window/TovanInfoViewMediator.h"
+#include "features/companions/window/TovanShowViewMediator.h"
+#include "features/companions/window/TovanSkillTipsMediator.h"
+#include "features/companions/window/TovanViewMediator.h"
+#include "features/companions/window/TovanXiangXiInfoMediator.h"
 #include "features/dungeons/DungeonNeighbours.h"
 #include "features/items/model/ItemSeams.h"
 #include "features/items/quickuse/QuickUseSeams.h"
@@ -21,10 +28,12 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Companions.
-// The companion model and its messages are built; the other classes but the knight-island command
-// (which has nothing of its own to build) stand as placeholders (core/facade/Placeholders.h), one row each
-// with the class, whether it is a data model and, when it differs from the class, its registration name. The
-// proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
+// The companion model, its messages, the window with its list-and-show panel and information tab,
+// the line-up, detail and rename popups and the skill tip are built; the other classes but the
+// knight-island command (which has nothing of its own to build) stand as placeholders
+// (core/facade/Placeholders.h), one row each with the class, whether it is a data model and, when it
+// differs from the class, its registration name. The proxies each constructor looks up are in
+// core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"TovanRecruitProxy", kNone},
@@ -39,10 +48,6 @@ const PlaceholderRow kMediators[] = {
     {"TovanDaoEntranceMediator", kNone},
     {"TovanDaoResultMediator", kNone},
     {"TovanGainMediator", kNone},
-    {"TovanChangeNameMediator", kNone},
-    {"TovanXiangXiInfoMediator", kNone},
-    {"TovanEmbattleMediator", kNone},
-    {"TovanSkillTipsMediator", kNone},
     {"RecMediator", kNone},
     {"KnightIslandMediator", kNone},
     {"Panel_Serach_KnightIslandMediator", kNone},
@@ -50,10 +55,7 @@ const PlaceholderRow kMediators[] = {
     {"Panel_CanWu_Mediator", kNone},
     {"TovanDaoPracticeMediator", kModel},
     {"TovanShareMediator", kNone},
-    {"TovanViewMediator", kModel},
-    {"TovanShowViewMediator", kModel},
     {"TovanCultureViewMediator", kModel},
-    {"TovanInfoViewMediator", kModel},
     {"TovanDevourViewMediator", kModel},
     {"TovanPotentialViewMediator", kModel},
     {"TovanAlbumViewMediator", kModel},
@@ -102,6 +104,13 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddProxy<TovanProxy>();
     catalog.AddDecoders(&Message::TovanMessage::RegisterDecoders);
+    catalog.AddMediator<TovanViewMediator>();
+    catalog.AddMediator<TovanShowViewMediator>();
+    catalog.AddMediator<TovanInfoViewMediator>();
+    catalog.AddMediator<TovanEmbattleMediator>();
+    catalog.AddMediator<TovanChangeNameMediator>();
+    catalog.AddMediator<TovanSkillTipsMediator>();
+    catalog.AddMediator<TovanXiangXiInfoMediator>();
     InstallCompanionsSeams();
     catalog.AddCommand<KnigthIslandCommand>();
 }

@@ -14,7 +14,7 @@ struct TaskNeighbours : SeamOwner<TaskNeighbours> {
     // Whether the player is in a competition; absent: no.
     Seam<bool()> isCompeting{this, "isCompeting", Provider::Battle};
     // Forgets the companion island entrance's chosen room; absent: nothing.
-    Seam<void()> resetTovanSelectRoom{this, "resetTovanSelectRoom", Provider::Companions};
+    Seam<void()> resetTovanSelectRoom{this, "resetTovanSelectRoom", Provider::CompanionIsland};
     // The NPC dialog window opens on the NPC's idle lines and menu (the NPC's template id, its
     // world id, 0 for any); absent: no dialog.
     Seam<void(std::int32_t npcId, std::int32_t npcUid)> openNpcDialogByNpc{this, "openNpcDialogByNpc",

@@ -63,8 +63,8 @@ struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     Seam<bool()> canRefineAtRoleEquip{this, "canRefineAtRoleEquip", Provider::Items};
     Seam<bool()> soulStoneRedPoint{this, "soulStoneRedPoint", Provider::SoulStone};
     Seam<bool()> tovanRedPoint{this, "tovanRedPoint", Provider::Companions};
-    Seam<bool()> canAnyTovanRecuit{this, "canAnyTovanRecuit", Provider::Companions};
-    Seam<bool()> fitAllZjCondi{this, "fitAllZjCondi", Provider::Companions};
+    Seam<bool()> canAnyTovanRecuit{this, "canAnyTovanRecuit", Provider::CompanionRecruit};
+    Seam<bool()> fitAllZjCondi{this, "fitAllZjCondi", Provider::CompanionRecruit};
     Seam<bool()> isCamouflageState{this, "isCamouflageState", Provider::Quests};
     // The guild model as its red point reads it; none without a guild model.
     struct GangState {

@@ -33,7 +33,8 @@ struct HeadBarSources : SeamOwner<HeadBarSources> {
     Seam<bool(std::int32_t npcTemplateId)> hasStoryTaskEndingAt{this, "hasStoryTaskEndingAt",
                                                                 Provider::Quests};
     // The Taixuan badge picture of a level; none without its row. Absent: none.
-    Seam<std::optional<std::string>(std::int32_t zjLv)> taixuanPic{this, "taixuanPic", Provider::Companions};
+    Seam<std::optional<std::string>(std::int32_t zjLv)> taixuanPic{this, "taixuanPic",
+                                                                   Provider::CompanionRecruit};
     // The escort model's quality of a cart in a scene (1 to 6 colour it); absent: 0.
     Seam<std::int32_t(std::int32_t sceneId, std::int32_t monsterTemplateId)> cashCarrierQuality{
         this, "cashCarrierQuality", Provider::GuildWar};

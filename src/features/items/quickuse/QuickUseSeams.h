@@ -17,5 +17,5 @@ struct QuickUseSeams : SeamOwner<QuickUseSeams> {
     // The comprehension camera path of a skill book (the screen camera drawing nothing while it
     // runs); the bag page uses the book at its end.
     Seam<void(std::int32_t itemId, std::int32_t place)> startComprehension{this, "startComprehension",
-                                                                           Provider::Companions};
+                                                                           Provider::CompanionIsland};
 };

@@ -10,5 +10,5 @@ class GameObject;
 struct TaskPanelNeighbours : SeamOwner<TaskPanelNeighbours> {
     // Whether the companion island's practice has something to collect (the main-line bar's red
     // dot); absent: nothing is.
-    Seam<bool()> tovanDaoPraRedPoint{this, "tovanDaoPraRedPoint", Provider::Companions};
+    Seam<bool()> tovanDaoPraRedPoint{this, "tovanDaoPraRedPoint", Provider::CompanionIsland};
 };

@@ -1,0 +1,116 @@
+#include "features/companions/window/TovanSkillItem.h"
+
+#include <string>
+
+#include "core/data/StaticDataManager.h"
+#include "features/companions/model/HeroSkillPo.h"
+#include "features/companions/model/TovanProxy.h"
+#include "features/items/model/ItemProxy.h"
+#include "host/scene/GameObject.h"
+#include "role/screens/ScreenParts.h"
+#include "ui/pointer/PointerClickListener.h"
+
+namespace {
+
+void Show(host::GameObject* object, bool on) {
+    if (object) object->SetActive(on);
+}
+template <class W>
+void Show(W* widget, bool on) {
+    if (widget) widget->GetGameObject().SetActive(on);
+}
+
+bool SkillCanUse(std::int32_t id) {
+    const TovanProxy* model = TovanProxy::Current();
+    return model && model->getSkillCanUse(id);
+}
+
+}  // namespace
+
+void TovanSkillItem::OnBound() {
+    host::Handle<TovanSkillItem> self(this);
+    PointerClickListener::Bind(host::Handle<host::Button>(chooseSkill), nullptr, [self] {
+        TovanSkillItem* cell = self.Get();
+        if (cell && cell->skillPo && cell->OnClickAction) cell->OnClickAction(*cell);
+    });
+}
+
+void TovanSkillItem::UpdateSkill(std::int32_t id, int type) {
+    Bind();
+    isLock = false;
+    if (id != 0) skillPo = StaticDataManager::Instance().GetStaticData<HeroSkillPo>(id);
+    for (host::GameObject* mark : {zhuIcon, xueIcon, Selected, Lock, Mask}) Show(mark, false);
+    Show(LvText, false);
+    if (skillPo) {
+        skillId = skillPo->id;
+        Show(SkillIcon, true);
+        SkillIcon->sprite = screen_parts::Sprite("icon", skillPo->icon);
+        LvText->text = "<color=#ffffff>LV" + std::to_string(skillPo->skillLv) + "</color>";
+    }
+    switch (type) {
+        case 1:
+            Show(zhuIcon, skillPo && skillPo->type == 2);
+            break;
+        case 2:
+            Show(LvText, true);
+            break;
+        case 3:
+            Show(Mask, !SkillCanUse(skillId));
+            Show(Lock, isLock);
+            break;
+        case 4:
+            if (skillPo) {
+                const ItemProxy* items = ItemProxy::Current();
+                Show(Mask, !items || items->GetParcelItemNumByID(skillPo->itemId) < 1);
+                const TovanProxy* model = TovanProxy::Current();
+                Show(xueIcon, model && model->getSkillisHave(skillPo->id));
+            }
+            break;
+        case 5:
+            Show(Mask, true);
+            break;
+        case 6:
+            if (skillPo) LvText->text = "<color=#00FF24FF>LV" + std::to_string(skillPo->skillLv) + "</color>";
+            Show(LvText, true);
+            break;
+        case 7:
+            Show(SkillIcon, false);
+            Show(Lock, true);
+            break;
+        case 8:
+            skillId = 0;
+            Show(Selected, false);
+            Show(SkillIcon, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void TovanSkillItem::UpdateSkill(std::int32_t index, const HeroSkillPo& spo) {
+    isLock = false;
+    skillIndex = index;
+    skillId = spo.id;
+    UpdateSkill(skillId, 1);
+}
+
+void TovanSkillItem::UpdateSelect(std::int32_t id) {
+    Bind();
+    Show(Selected, id == skillId);
+}
+
+void TovanSkillItem::UpdateCantUse() {
+    Bind();
+    isLock = !isLock;
+    Show(Mask, isLock);
+    Show(Lock, isLock);
+    if (!SkillCanUse(skillId)) Show(Mask, true);
+}
+
+void TovanSkillItem::Empty() {
+    Bind();
+    skillPo = nullptr;
+    SkillIcon->sprite = screen_parts::Sprite("icon", "quality_icon_0");
+    for (host::GameObject* mark : {xueIcon, zhuIcon, Selected, Mask, Lock}) Show(mark, false);
+    Show(LvText, false);
+}
