@@ -4,6 +4,8 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "map/area/MapViewMediator.h"
+#include "map/prompt/ArtsDynamicPromptMediator.h"
 
 namespace {
 
@@ -28,11 +30,9 @@ const PlaceholderRow kMediators[] = {
     {"GMMediator", kNone},
     {"SendRequestViewMediator", kNone},
     {"RoleOperationMediator", kNone},
-    {"ArtsDynamicPromptMediator", kNone},
     {"ReviveMediator", kModel},
     {"AnimationActionMediator", kNone},
     {"PerformanceControllerMediator", kNone},
-    {"MapViewMediator", kNone},
     {"BotMediator", kNone},
 };
 
@@ -43,4 +43,6 @@ const PlaceholderRow kMediators[] = {
 void RegisterMapClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<ArtsDynamicPromptMediator>();
+    catalog.AddMediator<MapViewMediator>();
 }
