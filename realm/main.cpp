@@ -55,6 +55,7 @@
 #include "realm/items/MedicineDesk.h"
 #include "realm/items/StoveDesk.h"
 #include "realm/login/LoginOptions.h"
+#include "realm/map/PlayerQueryOptions.h"
 #include "realm/login/LoginRealm.h"
 #include "realm/login/RoleAnswers.h"
 #include "realm/login/RoleFixture.h"
@@ -97,7 +98,8 @@ using Areas =
                realm::SettingsOptions, realm::ItemOptions, realm::QuestOptions, realm::TeamOptions,
                realm::ChatOptions, realm::EnvelopeOptions, realm::DungeonOptions, realm::RaceOptions,
                realm::ActivityOptions, realm::GuildOptions, realm::DragonOptions, realm::CorridorOptions,
-               realm::DreamlandOptions, realm::GuildQuizOptions, realm::ScriptedSends, realm::SendRecorder>;
+               realm::DreamlandOptions, realm::GuildQuizOptions, realm::PlayerQueryOptions, realm::ScriptedSends,
+               realm::SendRecorder>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -356,6 +358,10 @@ int main(int argc, char** argv) {
     realm::TeamDemoPlayer swordsman(teamDesk, desk.Roles());
     realm::TeamPlatformScript platformTeams(teamDesk, desk.Roles());
     teamOptions.AttachPlayers(server, swordsman, platformTeams, sceneHandshake);
+    // The other players the client asks about.
+    realm::PlayerQueryDesk playerQueryDesk(
+        {{realm::TeamDemoPlayer::kRoleId, realm::TeamDemoPlayer::kName, 1, 2, 30, "", 1, 0, 0}});
+    std::get<realm::PlayerQueryOptions>(areas).AttachTo(server, playerQueryDesk);
 
     if (std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         envelopeOptions.Apply(*roles);

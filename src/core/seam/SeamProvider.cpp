@@ -60,6 +60,7 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::Map, "map", "map", false, "the revive, the tavern and player interaction"},
     {Provider::Battle, "battle", "features/battle", false, "the arenas, battlefields, camps and duels"},
     {Provider::Friends, "friends", "features/friends", true, "the gift request"},
+    {Provider::FriendList, "friend-list", "features/friends", false, "the friend list and the black list"},
     {Provider::Mail, "mail", "features/friends", false, "mail"},
     {Provider::GuildWar, "guild-war", "features/guildwar", false,
      "guild activities, guild wars and the escort carts"},

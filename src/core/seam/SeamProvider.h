@@ -48,6 +48,7 @@ enum class Provider {
     Map,
     Battle,
     Friends,
+    FriendList,
     Mail,
     GuildWar,
     Welfare,
