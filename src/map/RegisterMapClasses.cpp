@@ -5,6 +5,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "map/area/MapViewMediator.h"
+#include "map/emotes/AnimationActionMediator.h"
 #include "map/operation/RoleOperationMediator.h"
 #include "map/operation/RoleOperationMessage.h"
 #include "map/operation/RoleOperationProxy.h"
@@ -32,7 +33,6 @@ const PlaceholderRow kMediators[] = {
     {"GMMediator", kNone},
     {"SendRequestViewMediator", kNone},
     {"ReviveMediator", kModel},
-    {"AnimationActionMediator", kNone},
     {"PerformanceControllerMediator", kNone},
     {"BotMediator", kNone},
 };
@@ -48,4 +48,6 @@ void RegisterMapClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<ArtsDynamicPromptMediator>();
     catalog.AddMediator<MapViewMediator>();
+    catalog.AddMediator<RoleOperationMediator>();
+    catalog.AddMediator<AnimationActionMediator>();
 }

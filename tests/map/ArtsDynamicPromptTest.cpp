@@ -19,9 +19,11 @@ class ArtsDynamicPromptTest : public role_screens_test::RoleScreensTest {
 protected:
     void SetUp() override {
         RoleScreensTest::SetUp();
-        MakeFacade({}, [](login_test::ScreensFacade& f) {
-            f.RegisterMediator(std::make_unique<ArtsDynamicPromptMediator>());
-        }, {});
+        MakeFacade({},
+                   [](login_test::ScreensFacade& f) {
+                       f.RegisterMediator(std::make_unique<ArtsDynamicPromptMediator>());
+                   },
+                   {});
         mediator = facade->RetrieveMediator<ArtsDynamicPromptMediator>(ArtsDynamicPromptMediator::NAME);
     }
     void Prompt(const std::string& type, std::any body = {}) {

@@ -39,8 +39,8 @@ TEST(DescSceneVOTest, MalformedItemsAreSkippedAndTheRestKept) {
         const char* text;
         std::size_t areas;
     };
-    const Case cases[] = {{"", 0},          {"1|2|3", 0},        {"1|2|3|x", 0}, {"1|2|nan|4", 0},
-                          {"a,1|2|3|4", 1}, {"1|2|3|4,,", 1},    {"1|2|3|4|5", 0}, {"1e40|0|1|1", 0},
+    const Case cases[] = {{"", 0},          {"1|2|3", 0},         {"1|2|3|x", 0},   {"1|2|nan|4", 0},
+                          {"a,1|2|3|4", 1}, {"1|2|3|4,,", 1},     {"1|2|3|4|5", 0}, {"1e40|0|1|1", 0},
                           {"1|2|3|4", 1},   {"-1.5|2|3|99999", 1}};
     for (const Case& c : cases) EXPECT_EQ(DescSceneVO::Parse(c.text).size(), c.areas) << c.text;
 }
@@ -82,7 +82,9 @@ protected:
         WorldLayers::Define();
     }
     void TearDown() override { host::Physics::Clear(); }
-    static void Floor(glm::vec3 center, glm::vec3 size) { host::Physics::AddBox(center, size, WorldLayers::NAV); }
+    static void Floor(glm::vec3 center, glm::vec3 size) {
+        host::Physics::AddBox(center, size, WorldLayers::NAV);
+    }
 };
 
 TEST_F(MapTapScanTest, OneRayPerWorldUnitAndTheSmallerXWins) {
@@ -133,9 +135,10 @@ protected:
         host::Physics::Clear();
         WorldLayers::Define();
         host::Physics::AddBox({125, -0.5f, 125}, {250, 1, 250}, WorldLayers::NAV);
-        MakeFacade([](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<RoleInfoProxy>()); },
-                   [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<MapViewMediator>()); },
-                   {});
+        MakeFacade(
+            [](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<RoleInfoProxy>()); },
+            [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<MapViewMediator>()); },
+            {});
         mediator = facade->RetrieveMediator<MapViewMediator>(MapViewMediator::NAME);
         SceneController::curScenePo = *StaticDataManager::Instance().GetStaticData<ScenePo>(500);
         MakeHero(100, 100);
@@ -155,7 +158,8 @@ protected:
     }
     // A press and release at the image point, held for the seconds.
     void Press(glm::vec2 local, double seconds) {
-        const auto* rect = mediator->View()->Grid_SecondaryMap->GetGameObject().GetComponent<host::RectTransform>();
+        const auto* rect =
+            mediator->View()->Grid_SecondaryMap->GetGameObject().GetComponent<host::RectTransform>();
         host::PointerEventData data;
         data.position = rect->WorldRect().min + local;
         mediator->OnDragToRatStart(data);

@@ -44,22 +44,79 @@ TEST(RoleOperationVOTest, ButtonsFollowTheRelations) {
         Labels labels;
     };
     const Case cases[] = {
-        {"a stranger from the world", OperaSource::Scene, -1, 2, 0, 1, 1, -1,
+        {"a stranger from the world",
+         OperaSource::Scene,
+         -1,
+         2,
+         0,
+         1,
+         1,
+         -1,
          {"查看装备", "朋友圈", "发送消息", "加为好友", "赠送礼物", "加入黑名单", "邀请组队"}},
-        {"the same stranger from elsewhere", OperaSource::Friend, -1, 2, 0, 1, 1, -1,
+        {"the same stranger from elsewhere",
+         OperaSource::Friend,
+         -1,
+         2,
+         0,
+         1,
+         1,
+         -1,
          {"查看装备", "朋友圈", "加为好友", "赠送礼物", "加入黑名单", "邀请组队"}},
-        {"black-listed: no team button", OperaSource::Friend, 2, 3, 1, 2, 2, 1,
-         {"查看装备", "朋友圈", "加为好友", "删除黑名单", "邀请入帮", "夫妻传送", "请离团队", "转让团长", "镇江切磋"}},
-        {"a friend, team member while not captain", OperaSource::Friend, 1, 0, 6, 1, 1, -1,
+        {"black-listed: no team button",
+         OperaSource::Friend,
+         2,
+         3,
+         1,
+         2,
+         2,
+         1,
+         {"查看装备", "朋友圈", "加为好友", "删除黑名单", "邀请入帮", "夫妻传送", "请离团队", "转让团长",
+          "镇江切磋"}},
+        {"a friend, team member while not captain",
+         OperaSource::Friend,
+         1,
+         0,
+         6,
+         1,
+         1,
+         -1,
          {"查看装备", "朋友圈", "删除好友", "更改分组", "赠送礼物", "加入黑名单", "邀请组队"}},
-        {"a friend in a group, captain's member", OperaSource::Friend, 3, 3, 5, 0, 0, 0,
-         {"查看装备", "朋友圈", "删除好友", "更改分组", "赠送礼物", "加入黑名单", "移出分组", "邀请跟随", "请离队伍",
-          "转让队长", "请离帮派", "设置职位", "邀请入帮"}},
-        {"the captain, no guild", OperaSource::Friend, -1, 4, 2, 1, 1, -1,
+        {"a friend in a group, captain's member",
+         OperaSource::Friend,
+         3,
+         3,
+         5,
+         0,
+         0,
+         0,
+         {"查看装备", "朋友圈", "删除好友", "更改分组", "赠送礼物", "加入黑名单", "移出分组", "邀请跟随",
+          "请离队伍", "转让队长", "请离帮派", "设置职位", "邀请入帮"}},
+        {"the captain, no guild",
+         OperaSource::Friend,
+         -1,
+         4,
+         2,
+         1,
+         1,
+         -1,
          {"查看装备", "朋友圈", "加为好友", "赠送礼物", "加入黑名单", "跟随队长", "申请队长", "申请入帮"}},
-        {"another team, target guild none", OperaSource::Friend, -1, 5, 4, 1, 1, -1,
+        {"another team, target guild none",
+         OperaSource::Friend,
+         -1,
+         5,
+         4,
+         1,
+         1,
+         -1,
          {"查看装备", "朋友圈", "加为好友", "赠送礼物", "加入黑名单", "申请入队", "设置职位"}},
-        {"team relation -1", OperaSource::Friend, -1, -1, 3, 1, 1, -1,
+        {"team relation -1",
+         OperaSource::Friend,
+         -1,
+         -1,
+         3,
+         1,
+         1,
+         -1,
          {"查看装备", "朋友圈", "加为好友", "赠送礼物", "加入黑名单", "请离帮派", "设置职位"}},
     };
     for (const Case& c : cases) {
@@ -104,7 +161,9 @@ protected:
                 f.RegisterProxy(std::make_unique<TeamProxy>());
                 f.RegisterProxy(std::make_unique<GangProxy>());
             },
-            [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<RoleOperationMediator>()); },
+            [](login_test::ScreensFacade& f) {
+                f.RegisterMediator(std::make_unique<RoleOperationMediator>());
+            },
             {N::ROLE_OPERATION_VIEW_RECEIVE_PLAYER_INFO, N::ROLE_OPERATION_VIEW_ROLE_HAS_DELETED,
              N::SEE_PLAYER_EQUIPMENT_SHOW});
         Message::RoleOperationMessage::RegisterDecoders(table);
@@ -140,9 +199,10 @@ protected:
 };
 
 // 1102 of role 3000101 (exists), and of role 9 (exists 0).
-const std::vector<std::uint8_t> kAnswer{
-    0x4E, 0x04, 0x25, 0xC7, 0x2D, 0, 0, 0, 0, 0, 1, 6, 0, 0xE5, 0x89, 0x91, 0xE5, 0xAE, 0xA2, 1, 2, 30, 6, 0,
-    0xE5, 0xA4, 0xA9, 0xE4, 0xB8, 0x8B, 0, 0, 0, 0, 1, 0, 7, 0, 0, 0, 0, 0, 5};
+const std::vector<std::uint8_t> kAnswer{0x4E, 0x04, 0x25, 0xC7, 0x2D, 0,    0,    0,    0, 0, 1,
+                                        6,    0,    0xE5, 0x89, 0x91, 0xE5, 0xAE, 0xA2, 1, 2, 30,
+                                        6,    0,    0xE5, 0xA4, 0xA9, 0xE4, 0xB8, 0x8B, 0, 0, 0,
+                                        0,    1,    0,    7,    0,    0,    0,    0,    0, 5};
 const std::vector<std::uint8_t> kDeleted{0x4E, 0x04, 9, 0, 0, 0, 0, 0, 0, 0, 0};
 
 TEST_F(RoleOperationTest, TheAnswerBecomesTheRecordWithTheQueryType) {
@@ -189,7 +249,8 @@ TEST_F(RoleOperationTest, AnOpeningWithoutTypeIsNeutralNotTheLastMenus) {
     RoleOperationView& view = Open(Player(6), "");
     EXPECT_EQ(mediator->teamStatus, 2);
     EXPECT_EQ(mediator->m_groupStatus, 1);
-    EXPECT_EQ(view.Labels(), (Labels{"查看装备", "加为好友", "赠送礼物", "加入黑名单", "邀请组队", "申请入帮"}));
+    EXPECT_EQ(view.Labels(),
+              (Labels{"查看装备", "加为好友", "赠送礼物", "加入黑名单", "邀请组队", "申请入帮"}));
     // "group" computes only the group; the team stays neutral too.
     Open(Player(7), "group");
     EXPECT_EQ(mediator->teamStatus, 2);

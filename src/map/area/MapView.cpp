@@ -40,12 +40,14 @@ void MapView::Prepare() {
     if (prepared_) return;
     prepared_ = true;
     DeclareWidgets();
-    for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = &DeclareWidget<host::Image>(kCornerPaths[i]);
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        corners[i] = &DeclareWidget<host::Image>(kCornerPaths[i]);
     if (Grid_SecondaryMap) {
         if (auto* rect = Grid_SecondaryMap->GetGameObject().GetComponent<host::RectTransform>())
             rect->SetPivot(glm::vec2(0));
     }
-    for (host::Component* widget : std::initializer_list<host::Component*>{Tran_Grid_Text, Text_NpcName_Template, Image_Template, Tran_Hero, Tran_Target, Point_Template})
+    for (host::Component* widget : std::initializer_list<host::Component*>{
+             Tran_Grid_Text, Text_NpcName_Template, Image_Template, Tran_Hero, Tran_Target, Point_Template})
         AnchorAtOrigin(widget);
     if (Point_Template) {
         if (host::GameObject* points = Point_Template->GetGameObject().Parent())
@@ -59,7 +61,8 @@ void MapView::Prepare() {
     for (host::Image* corner : corners) AnchorAtOrigin(corner);
     // The markers' parent is a point at the image's origin, so that their positions are image units.
     if (Tran_Grid_Text) {
-        if (auto* rect = Tran_Grid_Text->GetGameObject().GetComponent<host::RectTransform>()) rect->SetSizeDelta(glm::vec2(0));
+        if (auto* rect = Tran_Grid_Text->GetGameObject().GetComponent<host::RectTransform>())
+            rect->SetSizeDelta(glm::vec2(0));
         Tran_Grid_Text->GetTransform().SetLocalPosition(glm::vec3(0));
     }
     if (Text_NpcName_Template) Text_NpcName_Template->GetGameObject().SetActive(false);
@@ -74,7 +77,8 @@ void MapView::Prepare() {
         Panel_NPC_Search_Template->GetGameObject().SetActive(false);
         // The entry's label.
         host::GameObject& entry = Panel_NPC_Search_Template->GetGameObject();
-        if (!entry.FindChild("Text_Name")) DeclareWidget<host::Text>("Panel_NPC_Search/Grid/Template_NPC/Text_Name");
+        if (!entry.FindChild("Text_Name"))
+            DeclareWidget<host::Text>("Panel_NPC_Search/Grid/Template_NPC/Text_Name");
     }
     Panel_NPC_Search.Grid = Panel_NPC_Search_Grid ? &Panel_NPC_Search_Grid->GetGameObject() : nullptr;
     Panel_NPC_Search.Template_NPC = Panel_NPC_Search_Template;

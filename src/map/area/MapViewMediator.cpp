@@ -74,6 +74,25 @@ void AnchorAtOrigin(host::GameObject& object) {
     }
 }
 
+// The image's rectangle in canvas units and the scale from its own units to them.
+struct ImageFrame {
+    glm::vec2 min{0, 0};
+    glm::vec2 localMin{0, 0};
+    glm::vec2 scale{1, 1};
+};
+
+std::optional<ImageFrame> FrameOf(const MapView* view) {
+    if (!view || !view->Grid_SecondaryMap) return std::nullopt;
+    const auto* rect = view->Grid_SecondaryMap->GetGameObject().GetComponent<host::RectTransform>();
+    if (!rect) return std::nullopt;
+    const host::Rect world = rect->WorldRect();
+    const host::Rect local = rect->LocalRect();
+    ImageFrame frame{world.min, local.min, glm::vec2(1)};
+    if (local.size.x > 0 && local.size.y > 0 && world.size.x > 0 && world.size.y > 0)
+        frame.scale = world.size / local.size;
+    return frame;
+}
+
 }  // namespace
 
 MapViewMediator::MapViewMediator() : TableMediator(NAME), self_(std::make_shared<MapViewMediator*>(this)) {
@@ -120,8 +139,9 @@ void MapViewMediator::OnViewReady(MapView& view) {
         curMapID = SceneController::curScenePo->id;
         if (view.Text_SecondaryMapName) view.Text_SecondaryMapName->text = SceneController::curScenePo->name;
     }
-    host::UserLines::Say("map: " + std::string(kPath) + " opens on " +
-                         (SceneController::curScenePo ? SceneController::curScenePo->name : std::string("?")));
+    host::UserLines::Say(
+        "map: " + std::string(kPath) + " opens on " +
+        (SceneController::curScenePo ? SceneController::curScenePo->name : std::string("?")));
 }
 
 void MapViewMediator::AddListener(MapView& view) {
@@ -208,7 +228,8 @@ void MapViewMediator::showWorldMap() {
     SetActive(view->GO_WorldMap, true);
     SetActive(view->Btn_Search, false);
     if (view->Text_SecondaryMapName)
-        if (host::GameObject* parent = view->Text_SecondaryMapName->GetGameObject().Parent()) parent->SetActive(false);
+        if (host::GameObject* parent = view->Text_SecondaryMapName->GetGameObject().Parent())
+            parent->SetActive(false);
     SetActive(view->Panel_NPC_Search_Root, false);
 }
 
@@ -223,7 +244,8 @@ void MapViewMediator::showSecondaryMap() {
     SetActive(view->GO_WorldMap, false);
     SetActive(view->Btn_Search, true);
     if (view->Text_SecondaryMapName)
-        if (host::GameObject* parent = view->Text_SecondaryMapName->GetGameObject().Parent()) parent->SetActive(true);
+        if (host::GameObject* parent = view->Text_SecondaryMapName->GetGameObject().Parent())
+            parent->SetActive(true);
     ClearNpcMarkers();
     InitSecondaryData();
     InitMap();
@@ -237,15 +259,18 @@ void MapViewMediator::ClearNpcMarkers() {
 
 const std::vector<SceneDeployEntityRecordPo>* MapViewMediator::DeployRecords(bool forSearch) const {
     SceneController* scene = SceneController::instance();
-    if (scene && SceneController::curScenePo) scene->GetSceneDeployEntityRecordPoById(SceneController::curScenePo->id, 0);
+    if (scene && SceneController::curScenePo)
+        scene->GetSceneDeployEntityRecordPoById(SceneController::curScenePo->id, 0);
     const auto* table = scene && scene->sceneDeployEntitiesPo ? &*scene->sceneDeployEntitiesPo : nullptr;
     const std::string id = std::to_string(curMapID);
     if (!table) {
-        host::Log::Error(forSearch ? "请策划检查：" + id + "的配置" : "请策划大爷确定是否有：" + id + "怪物配置");
+        host::Log::Error(forSearch ? "请策划检查：" + id + "的配置"
+                                   : "请策划大爷确定是否有：" + id + "怪物配置");
         return nullptr;
     }
     if (!table->sceneDeployEntityRecordPoList) {
-        host::Log::Error(forSearch ? "请策划检查：" + id + "的配置的解析后的对应场景的部署数据" : "该场景没有配怪");
+        host::Log::Error(forSearch ? "请策划检查：" + id + "的配置的解析后的对应场景的部署数据"
+                                   : "该场景没有配怪");
         return nullptr;
     }
     return &*table->sceneDeployEntityRecordPoList;
@@ -291,8 +316,10 @@ void MapViewMediator::InitMap() {
         host::Log::Error("请策划场景检查配表:" + std::to_string(curScenePo->id));
     host::Image& image = *view->Grid_SecondaryMap;
     image.sprite = *sprite;
-    Size_Image = glm::vec2(static_cast<float>(curScenePo->miniMapX), static_cast<float>(curScenePo->miniMapZ));
-    if (auto* rect = image.GetGameObject().GetComponent<host::RectTransform>()) rect->SetSizeDelta(Size_Image);
+    Size_Image =
+        glm::vec2(static_cast<float>(curScenePo->miniMapX), static_cast<float>(curScenePo->miniMapZ));
+    if (auto* rect = image.GetGameObject().GetComponent<host::RectTransform>())
+        rect->SetSizeDelta(Size_Image);
     image.GetTransform().SetLocalPosition(glm::vec3(-Size_Image.x / 2, -Size_Image.y / 2, 0));
 
     std::vector<const SceneDeployEntityRecordPo*> sorted;
@@ -401,10 +428,12 @@ void MapViewMediator::PlaceCorners() {
     const auto wx = FirstNumber(curScenePo->mapSize);
     const auto bx = FirstNumber(curScenePo->miniMapBasePoint);
     const std::string_view size(curScenePo->mapSize), base(curScenePo->miniMapBasePoint);
-    const auto wz = size.find('|') == std::string_view::npos ? std::nullopt
-                                                              : FirstNumber(std::string(size.substr(size.find('|') + 1)));
-    const auto bz = base.find('|') == std::string_view::npos ? std::nullopt
-                                                              : FirstNumber(std::string(base.substr(base.find('|') + 1)));
+    const auto wz = size.find('|') == std::string_view::npos
+                        ? std::nullopt
+                        : FirstNumber(std::string(size.substr(size.find('|') + 1)));
+    const auto bz = base.find('|') == std::string_view::npos
+                        ? std::nullopt
+                        : FirstNumber(std::string(base.substr(base.find('|') + 1)));
     if (!wx || !bx || !wz || !bz) return;
     const glm::vec2 corners[4] = {{*bx, *bz}, {*bx + *wx, *bz}, {*bx, *bz + *wz}, {*bx + *wx, *bz + *wz}};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -491,8 +520,8 @@ void MapViewMediator::UpdateLine() {
             dot->GetTransform().SetLocalPosition(glm::vec3(e - u * interval * static_cast<float>(i), 0));
         }
     }
-    if (view->Tran_Hero &&
-        glm::distance(glm::vec3(view->Tran_Hero->GetTransform().LocalPosition()), glm::vec3(target, 0)) < 1.0f)
+    if (view->Tran_Hero && glm::distance(glm::vec3(view->Tran_Hero->GetTransform().LocalPosition()),
+                                         glm::vec3(target, 0)) < 1.0f)
         ResetPoint();
 }
 
@@ -533,15 +562,14 @@ void MapViewMediator::OnDragToRatEnd(const host::PointerEventData& data) {
     const double now = engine ? engine->Time().time : 0;
     // Clock sums may leave an exact 0.2 s a hair short; a hair is not a tap.
     if (now - time + 1e-9 >= kTapSeconds) return;
-    if (!view || !view->Grid_SecondaryMap) return;
-    const auto* rect = view->Grid_SecondaryMap->GetGameObject().GetComponent<host::RectTransform>();
-    if (!rect) return;
-    const host::Rect world = rect->WorldRect();
-    const host::Rect local = rect->LocalRect();
-    glm::vec2 scale(1);
-    if (local.size.x > 0 && local.size.y > 0 && world.size.x > 0 && world.size.y > 0)
-        scale = world.size / local.size;
-    TapAt((data.position - world.min) / scale + local.min);
+    const auto frame = FrameOf(view);
+    if (!frame) return;
+    TapAt((data.position - frame->min) / frame->scale + frame->localMin);
+}
+
+glm::vec2 MapViewMediator::ImageToCanvas(glm::vec2 local) const {
+    const auto frame = FrameOf(View());
+    return frame ? frame->min + (local - frame->localMin) * frame->scale : local;
 }
 
 glm::vec3 MapViewMediator::PosAmendment(const glm::vec3& p) {
@@ -627,7 +655,8 @@ void MapViewMediator::ShowSearch(int id) {
         if (!monster || monster->npcListNum == 0 || monster->monsterType != kNpcType) continue;
         const auto at = ImagePos(record.x, record.z, record.y);
         if (!at) return;
-        host::GameObject& entry = host::GameObject::Instantiate(panel.Template_NPC->GetGameObject(), panel.Grid);
+        host::GameObject& entry =
+            host::GameObject::Instantiate(panel.Template_NPC->GetGameObject(), panel.Grid);
         entry.SetName("NPC_" + std::to_string(record.monsterid));
         if (host::GameObject* label = entry.FindChild("Text_Name"))
             if (auto* text = label->GetComponent<host::Text>()) text->text = monster->name;
@@ -651,8 +680,8 @@ void MapViewMediator::OnSearchPick(bool flag, std::int32_t npcId, glm::vec2 targ
     if (auto action = view->Panel_NPC_Search.Action_Target) action(targetPos);
     const auto* monster = StaticDataManager::Instance().GetStaticData<NewMonsterPo>(npcId);
     host::UserLines::Say("map: search walks to " + (monster ? monster->name : std::to_string(npcId)));
-    SceneController::autoFindRoad(2, view->Panel_NPC_Search.curMapID, npcId, glm::vec3(0), 0, 0, {}, "", false,
-                                  0, 0);
+    SceneController::autoFindRoad(2, view->Panel_NPC_Search.curMapID, npcId, glm::vec3(0), 0, 0, {}, "",
+                                  false, 0, 0);
 }
 
 std::string MapViewMediator::Describe() const {
@@ -660,8 +689,9 @@ std::string MapViewMediator::Describe() const {
     MapView* view = View();
     out << "map: " << (view ? "open" : "closed");
     if (!view) return out.str() + "\n";
-    out << ", scene " << curMapID << " (" << (view->Text_SecondaryMapName ? view->Text_SecondaryMapName->text : "")
-        << "), " << (view->Toggle_WorldMap && view->Toggle_WorldMap->IsOn() ? "world" : "area") << " tab, image "
+    out << ", scene " << curMapID << " ("
+        << (view->Text_SecondaryMapName ? view->Text_SecondaryMapName->text : "") << "), "
+        << (view->Toggle_WorldMap && view->Toggle_WorldMap->IsOn() ? "world" : "area") << " tab, image "
         << Size_Image.x << " x " << Size_Image.y << "\n";
     for (const auto& marker : List_Text_NPCName) {
         const host::GameObject* object = marker.Get();

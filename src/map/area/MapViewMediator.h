@@ -90,6 +90,8 @@ public:
     // A tap at a point of the image (its own units, origin at the lower-left corner): the hero
     // walks to the navigation point drawn there. Whether it found one.
     bool TapAt(glm::vec2 local);
+    // Where a point of the image (its own units) lies in canvas units, as a pointer event gives it.
+    glm::vec2 ImageToCanvas(glm::vec2 local) const;
 
     // The point drawn where a point above the ground would be drawn at height 0.
     static glm::vec3 PosAmendment(const glm::vec3& p);

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "account/UserPersistentData.h"
 #include "base/text/LocalizationText.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/OpenSystemPo.h"
-#include "account/UserPersistentData.h"
 #include "features/circle/CircleVOs.h"
 #include "features/friends/FocusParameter.h"
 #include "features/guild/model/GangMemberVO.h"
@@ -20,16 +20,19 @@
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "map/MapSeams.h"
+#include "map/operation/ClickRoleTipsView.h"
 #include "map/operation/RoleOperationProxy.h"
 #include "map/operation/RoleOperationView.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
-#include "ui/tips/PopTips.h"
 #include "ui/screen/UIManager.h"
+#include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
+#include "world/characters/CharacterVo.h"
+#include "world/scene/SceneController.h"
 
 using N = NotificationConstant;
 using T = OperationType;
@@ -45,8 +48,8 @@ std::string Fill(std::string text, const std::string& value) {
 void Tip(const std::string& text) { PopTips::ShowPopTips(text); }
 
 void Confirm(const std::string& title, const std::string& text, MessageBox::Action ok) {
-    MessageBox::Show(title, text, std::move(ok), MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {}, 0, "确定", "取消",
-                     CanvasLayerOption::Overlay);
+    MessageBox::Show(title, text, std::move(ok), MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {}, 0, "确定",
+                     "取消", CanvasLayerOption::Overlay);
 }
 
 RoleBaseInfoVO Own() {
@@ -58,7 +61,10 @@ RoleBaseInfoVO Own() {
 
 RoleOperationMediator::RoleOperationMediator()
     : TableMediator(NAME), self_(std::make_shared<RoleOperationMediator*>(this)) {
-    UIViewLoader::RegisterView<RoleOperationView>(RoleOperationView::kAssetName, {RoleOperationView::kAssetName});
+    UIViewLoader::RegisterView<RoleOperationView>(RoleOperationView::kAssetName,
+                                                  {RoleOperationView::kAssetName});
+    UIViewLoader::RegisterView<ClickRoleTipsView>(ClickRoleTipsView::kAssetName,
+                                                  {ClickRoleTipsView::kAssetName});
 }
 
 RoleOperationMediator::~RoleOperationMediator() { *self_ = nullptr; }
@@ -68,6 +74,7 @@ RoleOperationMediator* RoleOperationMediator::Current() { return host::Registere
 host::InterestTable<RoleOperationMediator> RoleOperationMediator::Interests() {
     using M = RoleOperationMediator;
     return {
+        {N::ROLE_OPERATION_VIEW_TIP_SHOW, &M::OnTipShow},
         {N::ROLE_OPERATION_VIEW_SHOW, &M::OnShow},
         {N::ROLE_OPERATION_VIEW_HIDE, &M::OnHide},
         {N::ROLE_OPERATION_VIEW_RECEIVE_PLAYER_INFO, &M::OnReceive},
@@ -83,6 +90,46 @@ void RoleOperationMediator::OnShow(const host::Notification& n) {
 
 void RoleOperationMediator::OnHide() { hideView(); }
 
+void RoleOperationMediator::OnTipShow(const host::Notification& n) {
+    using List = std::vector<std::shared_ptr<CharacterVo>>;
+    if (const List* list = n.BodyAs<List>()) ShowTips(*list, n.Type().value_or(""));
+}
+
+void RoleOperationMediator::ShowTips(const std::vector<std::shared_ptr<CharacterVo>>& body,
+                                     const std::string& type) {
+    m_cvList = body;
+    m_type = type;
+    std::weak_ptr<RoleOperationMediator*> weak = self_;
+    UIManager::ShowUIAsync(
+        ClickRoleTipsView::kPath, CanvasLayerOption::Game, false, false, false, [weak](BaseUIView& loaded) {
+            const auto self = weak.lock();
+            auto* view = dynamic_cast<ClickRoleTipsView*>(&loaded);
+            if (!self || !*self || !view) return;
+            RoleOperationMediator& me = **self;
+            if (!me.m_tipsView) {
+                me.m_tipsView = view;
+                view->m_actShowRoleView = [weak](std::int64_t id, const std::string& from) {
+                    if (const auto m = weak.lock(); m && *m) (*m)->ShowOperaView(id, from);
+                };
+                view->m_actFindNpc = [weak](const CharacterVo& cv) {
+                    if (const auto m = weak.lock(); m && *m) (*m)->GoFindNpc(cv);
+                };
+            }
+            view->ResetValue(me.m_cvList);
+            std::string line = "character picker:";
+            for (const auto& cv : me.m_cvList)
+                if (cv) line += " " + cv->name();
+            host::UserLines::Say(line);
+        });
+}
+
+void RoleOperationMediator::GoFindNpc(const CharacterVo& cv) {
+    const bool gathering = cv.type == 5 || cv.type == 6;
+    const std::int32_t scene = SceneController::curScenePo ? SceneController::curScenePo->id : 0;
+    SceneController::autoFindRoad(gathering ? 3 : 2, scene, cv.monsterTemplateId, cv.pos, cv.id, 0, {},
+                                  gathering ? "采集中" : "", false, 0, 0);
+}
+
 void RoleOperationMediator::OnReceive(const host::Notification& n) {
     const FriendVO* fv = n.BodyAs<FriendVO>();
     if (fv) GetPlayerInfo(*fv, n.Type().value_or(""));
@@ -95,7 +142,9 @@ void RoleOperationMediator::ShowOperaView(std::int64_t body, const std::string& 
     m_type = type;
 }
 
-void RoleOperationMediator::CheckRelation(FriendVO& fv) const { fv.status = MapSeams::Instance().CheckIsFriend(fv.id); }
+void RoleOperationMediator::CheckRelation(FriendVO& fv) const {
+    fv.status = MapSeams::Instance().CheckIsFriend(fv.id);
+}
 
 void RoleOperationMediator::CheckTeam() {
     teamStatus = 2;
@@ -127,9 +176,13 @@ void RoleOperationMediator::CheckGroup() {
     if ((*group)->HasMemberRoleID(m_playerId)) m_groupStatus = 2;
 }
 
-void RoleOperationMediator::CheckMarried() { m_marryStatus = MapSeams::Instance().CheckIsLover(m_playerId) ? 2 : 1; }
+void RoleOperationMediator::CheckMarried() {
+    m_marryStatus = MapSeams::Instance().CheckIsLover(m_playerId) ? 2 : 1;
+}
 
-void RoleOperationMediator::CheckCompete() { m_competeStatus = MapSeams::Instance().isInCompeteArea() ? 1 : -1; }
+void RoleOperationMediator::CheckCompete() {
+    m_competeStatus = MapSeams::Instance().isInCompeteArea() ? 1 : -1;
+}
 
 void RoleOperationMediator::CheckGang() {
     m_gangStatus = 0;
@@ -228,7 +281,9 @@ void RoleOperationMediator::OnClickOpera(const OperaContent& oc, std::int64_t ro
             if (!FriendFeatureOpen()) return;
             ShowFriendCircle(roleId);
             break;
-        case T::ChaKanZhuangBei: NotifyFacade(N::SEE_PLAYER_EQUIPMENT_SHOW, roleId); break;
+        case T::ChaKanZhuangBei:
+            NotifyFacade(N::SEE_PLAYER_EQUIPMENT_SHOW, roleId);
+            break;
         case T::ZengSongLiWu:
             if (!FriendFeatureOpen()) return;
             if (isOnline) {
@@ -241,8 +296,12 @@ void RoleOperationMediator::OnClickOpera(const OperaContent& oc, std::int64_t ro
             Confirm("删除好友", Fill(LocalizationText::GetText("Friend_If_Delete_Friend"), fv.name),
                     [roleId] { NotifyFacade(N::FRIEND_FUNCTION_DEL, roleId); });
             break;
-        case T::GengGaiFenZu: NotifyFacade(N::FRIEND_SHOW_CHANGE_GROUP, fv); break;
-        case T::YiChuFenZu: NotifyFacade(N::FRIEND_GROUP_REMOVE_ROLE, fv); break;
+        case T::GengGaiFenZu:
+            NotifyFacade(N::FRIEND_SHOW_CHANGE_GROUP, fv);
+            break;
+        case T::YiChuFenZu:
+            NotifyFacade(N::FRIEND_GROUP_REMOVE_ROLE, fv);
+            break;
         case T::JiaRuHeiMingDan:
             if (!FriendFeatureOpen()) return;
             if (isOnline) {
@@ -252,7 +311,9 @@ void RoleOperationMediator::OnClickOpera(const OperaContent& oc, std::int64_t ro
                 Tip("该玩家不在线，无法加入黑名单！");
             }
             break;
-        case T::ShanChuHeiMingDan: NotifyFacade(N::FRIEND_FUNCTION_DEL, roleId); break;
+        case T::ShanChuHeiMingDan:
+            NotifyFacade(N::FRIEND_FUNCTION_DEL, roleId);
+            break;
         case T::JiaWeiHaoYou:
             if (!FriendFeatureOpen()) return;
             NotifyFacade(N::FRIEND_FUNCTION_ADD, fv);
@@ -318,7 +379,9 @@ void RoleOperationMediator::OnClickOpera(const OperaContent& oc, std::int64_t ro
                 Tip("对方目前不在线，无法邀请入帮！");
             }
             break;
-        case T::QingLiBangPai: DoQingLiBangPai(); break;
+        case T::QingLiBangPai:
+            DoQingLiBangPai();
+            break;
         case T::SheZhiZhiWei:
             if (IsHaveGangPower(1)) NotifyFacade(N::GANG_VIEW_CHANGE_POSITION, m_playerId);
             break;
@@ -337,7 +400,9 @@ void RoleOperationMediator::OnClickOpera(const OperaContent& oc, std::int64_t ro
         case T::ZhuanRangTuanZhang:
             if (teams) teams->RequestTransferGroupLeader(roleId);
             break;
-        case T::ZhengJiangCompete: MapSeams::Instance().requestCompeteInvite(roleId); break;
+        case T::ZhengJiangCompete:
+            MapSeams::Instance().requestCompeteInvite(roleId);
+            break;
         default:
             throw std::invalid_argument("wrong type of OperationType :" +
                                         std::to_string(static_cast<std::int32_t>(oc.m_ot)) + " (oc.m_ot)");
@@ -434,5 +499,6 @@ void RoleOperationMediator::OnDeleted(std::int64_t id) {
         Tip("该玩家角色已经删除！");
         return;
     }
-    Confirm("删除好友", "该玩家角色已经删除,是否删除该好友？", [id] { NotifyFacade(N::FRIEND_FUNCTION_DEL, id); });
+    Confirm("删除好友", "该玩家角色已经删除,是否删除该好友？",
+            [id] { NotifyFacade(N::FRIEND_FUNCTION_DEL, id); });
 }

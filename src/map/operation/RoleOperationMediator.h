@@ -4,12 +4,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "features/friends/FriendVO.h"
 #include "host/mvc/InterestTable.h"
 #include "host/scene/Object.h"
 #include "map/operation/RoleOperationVO.h"
 
+class CharacterVo;
+class ClickRoleTipsView;
 class RoleOperationView;
 namespace host {
 class Notification;
@@ -31,6 +34,9 @@ public:
     static RoleOperationMediator* Current();
 
     RoleOperationView* View() const { return view_.Get(); }
+    ClickRoleTipsView* TipsView() const { return m_tipsView.Get(); }
+
+    std::vector<std::shared_ptr<CharacterVo>> m_cvList;
 
     std::optional<FriendVO> m_fv;
     std::int32_t teamStatus = -1;
@@ -46,6 +52,9 @@ public:
     void GetPlayerInfo(const FriendVO& fv, const std::string& sou);
     void OnClickOpera(const OperaContent& oc, std::int64_t roleId, bool isOnline);
     void hideView();
+    void ShowTips(const std::vector<std::shared_ptr<CharacterVo>>& body, const std::string& type);
+    // Walks the hero to a picked character that is not a player.
+    void GoFindNpc(const CharacterVo& cv);
 
     void CheckRelation(FriendVO& fv) const;
     void CheckTeam();
@@ -60,6 +69,7 @@ public:
 
 private:
     void OnShow(const host::Notification& n);
+    void OnTipShow(const host::Notification& n);
     void OnHide();
     void OnReceive(const host::Notification& n);
     void OnDeleted(std::int64_t id);
@@ -70,5 +80,6 @@ private:
     void DoQingLiBangPai();
 
     host::Handle<RoleOperationView> view_;
+    host::Handle<ClickRoleTipsView> m_tipsView;
     std::shared_ptr<RoleOperationMediator*> self_;
 };

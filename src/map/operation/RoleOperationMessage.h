@@ -20,8 +20,8 @@ struct RoleMiniQueryRecord {
 
 // 1102 reply, its head: the role and whether it exists; the rest follows only when it does.
 struct RoleMiniHeadRecord {
-#define ROLE_MINI_HEAD_FIELDS(FIELD)         \
-    FIELD(std::int64_t, id, wire::Int64)     \
+#define ROLE_MINI_HEAD_FIELDS(FIELD)     \
+    FIELD(std::int64_t, id, wire::Int64) \
     FIELD(std::int32_t, exists, wire::Varint)
     WIRE_FIELDS(RoleMiniHeadRecord, ROLE_MINI_HEAD_FIELDS)
 #undef ROLE_MINI_HEAD_FIELDS

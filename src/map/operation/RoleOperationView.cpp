@@ -42,7 +42,8 @@ void RoleOperationView::Prepare() {
         if (host::GameObject* holder = cell.Parent()) holder->SetActive(false);
     }
     if (m_bgSize)
-        if (auto* rect = m_bgSize->GetGameObject().GetComponent<host::RectTransform>()) bgHeight_ = rect->SizeDelta().y;
+        if (auto* rect = m_bgSize->GetGameObject().GetComponent<host::RectTransform>())
+            bgHeight_ = rect->SizeDelta().y;
     if (m_operaParentNode) gridY_ = m_operaParentNode->GetTransform().LocalPosition().y;
 }
 
@@ -84,8 +85,8 @@ void RoleOperationView::CreateItemCell() {
     const host::Handle<RoleOperationView> self(this);
     for (std::size_t i = m_ocvList.size(); i < n; ++i) {
         if (!m_cellTemplate || !m_operaParentNode) break;
-        host::GameObject& object =
-            host::GameObject::Instantiate(m_cellTemplate->GetGameObject(), &m_operaParentNode->GetGameObject());
+        host::GameObject& object = host::GameObject::Instantiate(m_cellTemplate->GetGameObject(),
+                                                                 &m_operaParentNode->GetGameObject());
         object.SetName("OperationCell" + std::to_string(i));
         object.SetActive(true);
         object.GetTransform().SetLocalScale(glm::vec3(1));
@@ -102,7 +103,8 @@ void RoleOperationView::CreateItemCell() {
         m_ocvList.emplace_back(&cell);
     }
     while (m_ocvList.size() > n) {
-        if (OperationCellView* cell = m_ocvList.back().Get()) host::Engine::DestroyImmediate(cell->GetGameObject());
+        if (OperationCellView* cell = m_ocvList.back().Get())
+            host::Engine::DestroyImmediate(cell->GetGameObject());
         m_ocvList.pop_back();
     }
     const int rows = static_cast<int>((m_ocvList.size() + kColumns - 1) / kColumns);

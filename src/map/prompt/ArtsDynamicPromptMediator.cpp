@@ -33,22 +33,21 @@ void ArtsDynamicPromptMediator::SendToOpenView(const host::Notification& n) {
     const std::string* text = n.BodyAs<std::string>();
     const std::string body = text ? *text : std::string();
     std::weak_ptr<ArtsDynamicPromptMediator*> weak = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Dynamic, false, false, false,
-                           [weak, type, body](BaseUIView& loaded) {
-                               const auto self = weak.lock();
-                               auto* view = dynamic_cast<ArtsDynamicPromptView*>(&loaded);
-                               if (!self || !*self || !view) return;
-                               ArtsDynamicPromptMediator& me = **self;
-                               if (!me.view_) me.view_ = view;
-                               view->SetShow(true, *type);
-                               view->ResetValue(body, *type);
-                               if (*type == ArtsDynamicPromptType::DynamicType::ChangeMapTips) {
-                                   if (!body.empty()) host::UserLines::Say("movement prompt: scene " + body);
-                               } else {
-                                   host::UserLines::Say("movement prompt: " +
-                                                        std::string(ArtsDynamicPromptType::Name(*type)));
-                               }
-                           });
+    UIManager::ShowUIAsync(
+        kPath, CanvasLayerOption::Dynamic, false, false, false, [weak, type, body](BaseUIView& loaded) {
+            const auto self = weak.lock();
+            auto* view = dynamic_cast<ArtsDynamicPromptView*>(&loaded);
+            if (!self || !*self || !view) return;
+            ArtsDynamicPromptMediator& me = **self;
+            if (!me.view_) me.view_ = view;
+            view->SetShow(true, *type);
+            view->ResetValue(body, *type);
+            if (*type == ArtsDynamicPromptType::DynamicType::ChangeMapTips) {
+                if (!body.empty()) host::UserLines::Say("movement prompt: scene " + body);
+            } else {
+                host::UserLines::Say("movement prompt: " + std::string(ArtsDynamicPromptType::Name(*type)));
+            }
+        });
 }
 
 void ArtsDynamicPromptMediator::SendToCloseView(const host::Notification& n) {

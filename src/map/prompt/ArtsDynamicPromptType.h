@@ -10,9 +10,12 @@ struct ArtsDynamicPromptType {
 
     static constexpr std::string_view Name(DynamicType type) {
         switch (type) {
-            case DynamicType::AutoPathFinding: return "AutoPathFinding";
-            case DynamicType::FollowCaptain: return "FollowCaptain";
-            case DynamicType::ChangeMapTips: return "ChangeMapTips";
+            case DynamicType::AutoPathFinding:
+                return "AutoPathFinding";
+            case DynamicType::FollowCaptain:
+                return "FollowCaptain";
+            case DynamicType::ChangeMapTips:
+                return "ChangeMapTips";
         }
         return "";
     }

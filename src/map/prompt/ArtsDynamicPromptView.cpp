@@ -52,15 +52,19 @@ bool ArtsDynamicPromptView::CaptionShowing(DynamicType type) const {
 
 host::GameObject* ArtsDynamicPromptView::CaptionObject(DynamicType type) const {
     switch (type) {
-        case DynamicType::AutoPathFinding: return m_autoPathFinding.Get();
-        case DynamicType::FollowCaptain: return m_followCaptain.Get();
-        case DynamicType::ChangeMapTips: return m_changeMapTips.Get();
+        case DynamicType::AutoPathFinding:
+            return m_autoPathFinding.Get();
+        case DynamicType::FollowCaptain:
+            return m_followCaptain.Get();
+        case DynamicType::ChangeMapTips:
+            return m_changeMapTips.Get();
     }
     return nullptr;
 }
 
 ArtsDynamicPromptView::Caption ArtsDynamicPromptView::CaptionOf(DynamicType type) {
-    if (type == DynamicType::FollowCaptain) return {m_imageList, m_followCaptainT1, m_followCaptainT2, m_fcCount};
+    if (type == DynamicType::FollowCaptain)
+        return {m_imageList, m_followCaptainT1, m_followCaptainT2, m_fcCount};
     return {m_pathImageList, m_pathTweener1, m_pathTweener2, m_count};
 }
 
@@ -68,7 +72,8 @@ void ArtsDynamicPromptView::ResetValue(const std::string& body, DynamicType type
     switch (type) {
         case DynamicType::AutoPathFinding: {
             // A following hero shows no auto-path caption, and a running wave goes on.
-            if (CaptionShowing(DynamicType::AutoPathFinding) || CaptionShowing(DynamicType::FollowCaptain)) return;
+            if (CaptionShowing(DynamicType::AutoPathFinding) || CaptionShowing(DynamicType::FollowCaptain))
+                return;
             if (host::GameObject* caption = m_autoPathFinding.Get()) caption->SetActive(true);
             m_count = 0;
             Grow(type);
@@ -148,14 +153,16 @@ void ArtsDynamicPromptView::CloseCaption(DynamicType type) {
     for (const auto& handle : caption.letters) {
         host::GameObject* letter = handle.Get();
         if (!letter || letter->GetTransform().LocalScale() == glm::vec3(1)) continue;
-        host::TweenManager::Instance().Start(host::Tweens::Scale(letter->GetTransform(), glm::vec3(1), PathAniTime));
+        host::TweenManager::Instance().Start(
+            host::Tweens::Scale(letter->GetTransform(), glm::vec3(1), PathAniTime));
     }
     if (host::GameObject* object = CaptionObject(type)) object->SetActive(false);
 }
 
 void ArtsDynamicPromptView::CloseMapAni() {
     counting_ = false;
-    if (host::GameObject* banner = m_changeMapTips.Get(); banner && banner->ActiveSelf()) banner->SetActive(false);
+    if (host::GameObject* banner = m_changeMapTips.Get(); banner && banner->ActiveSelf())
+        banner->SetActive(false);
 }
 
 void ArtsDynamicPromptView::OnEnable() {
@@ -176,14 +183,14 @@ void ArtsDynamicPromptView::Update() {
     if (m_mapBg) {
         host::Graphic* bg = m_mapBg;
         const host::Handle<host::Graphic> graphic(bg);
-        m_mapT1 = host::TweenManager::Instance().Start(host::Tweens::Fade(
-            [graphic] { return graphic ? graphic->color.a : 0.0f; },
-            [graphic](float a) { SetAlpha(graphic.Get(), a); }, 0, kFadeSeconds, owner));
+        m_mapT1 = host::TweenManager::Instance().Start(
+            host::Tweens::Fade([graphic] { return graphic ? graphic->color.a : 0.0f; },
+                               [graphic](float a) { SetAlpha(graphic.Get(), a); }, 0, kFadeSeconds, owner));
     }
     if (m_mapText) {
         const host::Handle<host::Graphic> graphic(static_cast<host::Graphic*>(m_mapText));
-        m_mapT2 = host::TweenManager::Instance().Start(host::Tweens::Fade(
-            [graphic] { return graphic ? graphic->color.a : 0.0f; },
-            [graphic](float a) { SetAlpha(graphic.Get(), a); }, 0, kFadeSeconds, owner));
+        m_mapT2 = host::TweenManager::Instance().Start(
+            host::Tweens::Fade([graphic] { return graphic ? graphic->color.a : 0.0f; },
+                               [graphic](float a) { SetAlpha(graphic.Get(), a); }, 0, kFadeSeconds, owner));
     }
 }

@@ -42,10 +42,14 @@ public:
     static auto Widgets() {
         using V = ArtsDynamicPromptView;
         return std::array{
-            Widget<&V::autoPathRoot>("AutoPathFinding"), Widget<&V::autoPathFonts>("AutoPathFinding/Fonts"),
-            Widget<&V::followRoot>("FollowCaptain"),     Widget<&V::followFonts>("FollowCaptain/Fonts"),
-            Widget<&V::mapRoot>("ChangeMapTips"),        Widget<&V::m_mapBg>("ChangeMapTips/Bg"),
-            Widget<&V::m_mapText>("ChangeMapTips/Text"), Widget<&V::m_upSprite>("ChangeMapTips/Up"),
+            Widget<&V::autoPathRoot>("AutoPathFinding"),
+            Widget<&V::autoPathFonts>("AutoPathFinding/Fonts"),
+            Widget<&V::followRoot>("FollowCaptain"),
+            Widget<&V::followFonts>("FollowCaptain/Fonts"),
+            Widget<&V::mapRoot>("ChangeMapTips"),
+            Widget<&V::m_mapBg>("ChangeMapTips/Bg"),
+            Widget<&V::m_mapText>("ChangeMapTips/Text"),
+            Widget<&V::m_upSprite>("ChangeMapTips/Up"),
             Widget<&V::m_downSprite>("ChangeMapTips/Down"),
         };
     }
