@@ -7,6 +7,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
+#include "map/worldmap/MapBtn_MapView.h"
 
 namespace {
 
@@ -84,6 +85,12 @@ void MapView::Prepare() {
     Panel_NPC_Search.Template_NPC = Panel_NPC_Search_Template;
     Panel_NPC_Search.mToggleGroup = Panel_NPC_Search_Group;
     if (Panel_NPC_Search_Root) Panel_NPC_Search_Root->GetGameObject().SetActive(false);
+    if (GO_WorldMap)
+        for (MapBtn_MapView* button :
+             GO_WorldMap->GetGameObject().GetComponentsInChildren<MapBtn_MapView>(true)) {
+            button->SetUp();
+            List_MapButton.emplace_back(button);
+        }
 }
 
 host::Transform* MapView::List_Tran(std::size_t index) const {

@@ -44,6 +44,8 @@ private:
 
 // The area tab's NPC list: one toggle per listed NPC of the scene, one on at a time; picking one
 // puts the flag on it and walks the hero there.
+class MapBtn_MapView;
+
 class Panel_NPC_Search_MapView {
 public:
     host::GameObject* Grid = nullptr;
@@ -118,6 +120,8 @@ public:
     std::vector<host::Handle<host::GameObject>> List_Use_Point;
     std::vector<host::Handle<host::GameObject>> List_UnUse_Point;
     Panel_NPC_Search_MapView Panel_NPC_Search;
+    // The world map's scene buttons, as the template places them.
+    std::vector<host::Handle<MapBtn_MapView>> List_MapButton;
     // Run once per frame while the view lives.
     std::function<void()> update;
 

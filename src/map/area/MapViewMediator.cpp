@@ -6,10 +6,13 @@
 #include <exception>
 #include <sstream>
 
+#include "assets/patch/UpdateGame.h"
 #include "base/sprite/SpriteLoader.h"
+#include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewTaskPo.h"
+#include "core/records/SystemParamPo.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "host/input/Input.h"
 #include "host/log/Log.h"
@@ -26,14 +29,18 @@
 #include "host/widgets/Selectable.h"
 #include "hud/minimap/MiniMapNeighbours.h"
 #include "map/area/MapView.h"
+#include "map/worldmap/MapBtn_MapView.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
+#include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/ITriggerTask.h"
+#include "util/string/StringUtil.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
+#include "world/messages/SceneMessage.h"
 #include "world/scene/SceneController.h"
 
 using N = NotificationConstant;
@@ -97,6 +104,7 @@ std::optional<ImageFrame> FrameOf(const MapView* view) {
 
 MapViewMediator::MapViewMediator() : TableMediator(NAME), self_(std::make_shared<MapViewMediator*>(this)) {
     UIViewLoader::RegisterView<MapView>(MapView::kAssetName, {MapView::kAssetName});
+    MapBtn_MapView::RegisterComponent();
 }
 
 MapViewMediator::~MapViewMediator() { *self_ = nullptr; }
@@ -155,6 +163,10 @@ void MapViewMediator::AddListener(MapView& view) {
                                with(&MapViewMediator::OnClickBtn_Close));
     PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Search), nullptr,
                                with(&MapViewMediator::OnClickBtn_Search));
+    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Fomalhaut), nullptr,
+                               with(&MapViewMediator::OnClickBtn_Fomalhaut));
+    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Faction), nullptr,
+                               with(&MapViewMediator::OnClickBtn_Faction));
     PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_World), nullptr, [weak] {
         const auto self = weak.lock();
         MapView* shown = self && *self ? (*self)->View() : nullptr;
@@ -231,6 +243,64 @@ void MapViewMediator::showWorldMap() {
         if (host::GameObject* parent = view->Text_SecondaryMapName->GetGameObject().Parent())
             parent->SetActive(false);
     SetActive(view->Panel_NPC_Search_Root, false);
+    if (view->Toggle_WorldMap)
+        if (auto* rect = view->Toggle_WorldMap->GetGameObject().GetComponent<host::RectTransform>())
+            rect->SetSizeDelta(glm::vec2(58.6f, 237.0f));
+    InitWorldMap();
+}
+
+void MapViewMediator::InitWorldMap() {
+    MapView* view = View();
+    if (!view) return;
+    std::string line = "world map:";
+    for (const auto& handle : view->List_MapButton) {
+        MapBtn_MapView* button = handle.Get();
+        if (!button) continue;
+        button->ShowUI();
+        if (button->mScenePo && button->m_imageNameBg)
+            line += " " + button->mScenePo->name + "(" + button->m_imageNameBg->sprite.name + ")";
+    }
+    host::UserLines::Say(line);
+}
+
+void MapViewMediator::OnClickBtn_Fomalhaut() {
+    if (mRoleBaseInfoVO.level < 10) {
+        PopTips::ShowPopTips("人物等级不足10");
+        return;
+    }
+    const SystemParamPo* schools = StaticDataManager::Instance().GetStaticData<SystemParamPo>(146);
+    const std::vector<std::string> scenes =
+        schools ? StringUtil::Split(schools->param, '|') : std::vector<std::string>{};
+    const auto scene =
+        mRoleBaseInfoVO.clan >= 0 && static_cast<std::size_t>(mRoleBaseInfoVO.clan) < scenes.size()
+            ? StringUtil::TryParseInt(scenes[static_cast<std::size_t>(mRoleBaseInfoVO.clan)])
+            : std::nullopt;
+    // A school the table does not list has no home to go to.
+    if (!scene) {
+        host::Log::Warning("map: no home scene for school " + std::to_string(mRoleBaseInfoVO.clan));
+        return;
+    }
+    if (UpdateGame* update = UpdateGame::Instance(); update && update->isNeedDownloadByScene(*scene)) {
+        update->showDownloadMiniMessage(*scene);
+        return;
+    }
+    host::UserLines::Say("map: home school teleport to " + std::to_string(*scene));
+    Message::SceneMessage::RequestMapTeleport(*scene,
+                                              [] {
+                                                  NotifyFacade(N::INTERRUPT_TASK_AUTO_EXECUTION,
+                                                               std::string("mapview866"));
+                                                  NotifyFacade(N::MAPVIEW_CLOSE);
+                                                  NotifyFacade(N::SET_CAMPFIGHTINFOPANEL_VIS, false);
+                                              },
+                                              {});
+}
+
+void MapViewMediator::OnClickBtn_Faction() {
+    if (mRoleBaseInfoVO.level > 15) {
+        NotifyFacade(N::FACTION_BONFIRE_START);
+    } else {
+        PopTips::ShowPopTips("人物等级不足16");
+    }
 }
 
 void MapViewMediator::showSecondaryMap() {

@@ -83,6 +83,10 @@ public:
     void ClearList_UsePoint();
     void ResetPoint();
     void OnClickBtn_Search();
+    void InitWorldMap();
+    // The home school's scene, and the faction bonfire.
+    void OnClickBtn_Fomalhaut();
+    void OnClickBtn_Faction();
 
     void OnDragToRatStart(const host::PointerEventData& data);
     void OnDrag(const host::PointerEventData& data);
