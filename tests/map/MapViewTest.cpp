@@ -18,6 +18,7 @@
 #include "map/area/MapView.h"
 #include "map/area/MapViewMediator.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/pointer/PointerClickListener.h"
 #include "world/scene/WorldLayers.h"
 
 namespace {
@@ -211,4 +212,17 @@ TEST_F(MapScreenTest, CloseForgetsTheView) {
     EXPECT_EQ(mediator->View(), nullptr);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(MapScreenTest, TheTabButtonsSwitchTheTabs) {
+    host::GameObject* world = host::GameObject::Find("UIRoot/CanvasLayers/Game/MapView/Btn_World");
+    ASSERT_NE(world, nullptr);
+    EXPECT_TRUE(world->ActiveInHierarchy());
+    MapView& view = *mediator->View();
+    world->GetComponent<PointerClickListener>()->OnPointerClick(*std::make_unique<host::PointerEventData>());
+    EXPECT_TRUE(view.Toggle_WorldMap->IsOn());
+    EXPECT_FALSE(view.GO_SecondaryMap->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(view.GO_WorldMap->GetGameObject().ActiveSelf());
+}
 }  // namespace

@@ -84,6 +84,8 @@ void MapView::Prepare() {
     Panel_NPC_Search.Grid = Panel_NPC_Search_Grid ? &Panel_NPC_Search_Grid->GetGameObject() : nullptr;
     Panel_NPC_Search.Template_NPC = Panel_NPC_Search_Template;
     Panel_NPC_Search.mToggleGroup = Panel_NPC_Search_Group;
+    // Nothing is picked until the player picks.
+    if (Panel_NPC_Search_Group) Panel_NPC_Search_Group->allowSwitchOff = true;
     if (Panel_NPC_Search_Root) Panel_NPC_Search_Root->GetGameObject().SetActive(false);
     if (GO_WorldMap)
         for (MapBtn_MapView* button :

@@ -17,6 +17,7 @@
 #include "host/input/Input.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
 #include "host/mvc/Notification.h"
 #include "host/physics/Physics.h"
@@ -53,6 +54,7 @@ constexpr std::int32_t kStoryDialogue = 701;
 constexpr const char* kQuestSprite = "mainicon_gth";
 constexpr const char* kQuestAtlas = "SpriteSheet/main_ui";
 constexpr float kQuestScale = 0.7f;
+constexpr float kSearchRowHeight = 48;
 
 // The first number of a "a|b" table text; none when it is not a finite number.
 std::optional<float> FirstNumber(const std::string& text) {
@@ -103,6 +105,8 @@ std::optional<ImageFrame> FrameOf(const MapView* view) {
 }  // namespace
 
 MapViewMediator::MapViewMediator() : TableMediator(NAME), self_(std::make_shared<MapViewMediator*>(this)) {
+    // The team model is asked for again where the map reads it.
+    if (host::Facade* facade = host::Facade::Current()) facade->RetrieveProxy("TeamProxy");
     UIViewLoader::RegisterView<MapView>(MapView::kAssetName, {MapView::kAssetName});
     MapBtn_MapView::RegisterComponent();
 }
@@ -728,6 +732,8 @@ void MapViewMediator::ShowSearch(int id) {
         host::GameObject& entry =
             host::GameObject::Instantiate(panel.Template_NPC->GetGameObject(), panel.Grid);
         entry.SetName("NPC_" + std::to_string(record.monsterid));
+        entry.GetTransform().SetLocalPosition(
+            glm::vec3(0, -kSearchRowHeight * static_cast<float>(panel.List_GO_NPC.size()), 0));
         if (host::GameObject* label = entry.FindChild("Text_Name"))
             if (auto* text = label->GetComponent<host::Text>()) text->text = monster->name;
         if (auto* toggle = entry.GetComponent<host::Toggle>()) {

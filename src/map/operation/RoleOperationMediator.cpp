@@ -16,6 +16,7 @@
 #include "features/team/model/TeamProxy.h"
 #include "features/team/model/TeamSVO.h"
 #include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
@@ -61,6 +62,8 @@ RoleBaseInfoVO Own() {
 
 RoleOperationMediator::RoleOperationMediator()
     : TableMediator(NAME), self_(std::make_shared<RoleOperationMediator*>(this)) {
+    // The unlock model is asked for again at each use.
+    if (host::Facade* facade = host::Facade::Current()) facade->RetrieveProxy("SystemOpenProxy");
     UIViewLoader::RegisterView<RoleOperationView>(RoleOperationView::kAssetName,
                                                   {RoleOperationView::kAssetName});
     UIViewLoader::RegisterView<ClickRoleTipsView>(ClickRoleTipsView::kAssetName,

@@ -41,10 +41,13 @@ void ArtsDynamicPromptMediator::SendToOpenView(const host::Notification& n) {
             ArtsDynamicPromptMediator& me = **self;
             if (!me.view_) me.view_ = view;
             view->SetShow(true, *type);
+            const bool before = view->CaptionShowing(*type);
             view->ResetValue(body, *type);
+            // Only what changes before the player's eyes is told: a caption that starts, a banner.
             if (*type == ArtsDynamicPromptType::DynamicType::ChangeMapTips) {
-                if (!body.empty()) host::UserLines::Say("movement prompt: scene " + body);
-            } else {
+                if (view->CaptionShowing(*type) && !body.empty())
+                    host::UserLines::Say("movement prompt: scene " + body);
+            } else if (!before && view->CaptionShowing(*type)) {
                 host::UserLines::Say("movement prompt: " + std::string(ArtsDynamicPromptType::Name(*type)));
             }
         });
