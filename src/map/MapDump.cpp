@@ -14,8 +14,8 @@ void Write(std::ostream& out) {
     out << "operation menu: " << (view ? "open on " + view->m_fv.name : std::string("closed")) << "\n";
     if (!view) return;
     for (const std::string& label : view->Labels()) out << "  button " << label << "\n";
-    if (view->m_textMessage && !view->m_textMessage->text.empty())
-        out << "  preview " << view->m_textMessage->text << "\n";
+    if (const std::string preview = view->PreviewText(); !preview.empty())
+        out << "  preview " << preview << "\n";
 }
 
 }  // namespace MapDump

@@ -8,6 +8,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/OpenSystemPo.h"
+#include "features/circle/CircleProxy.h"
 #include "features/circle/CircleVOs.h"
 #include "features/friends/FocusParameter.h"
 #include "features/guild/model/GangMemberVO.h"
@@ -142,7 +143,65 @@ void RoleOperationMediator::ShowOperaView(std::int64_t body, const std::string& 
     m_playerId = body;
     if (RoleInfoProxy* role = RoleInfoProxy::Current(); role && role->roleBaseInfo().roleid == body) return;
     if (RoleOperationProxy* proxy = RoleOperationProxy::Current()) proxy->SendToGetPlayerInfo(body, type);
+    m_count = 0;
+    m_siv.reset();
+    m_ccv.reset();
+    std::weak_ptr<RoleOperationMediator*> weak = self_;
+    CircleProxy::SendGetSignWords(body, OwnServerId(), [weak](std::optional<SignInfoVO> siv) {
+        if (const auto self = weak.lock(); self && *self) (*self)->GetSignWords(std::move(siv));
+    });
+    CircleProxy::getNewestSayByID(SendGetNewestSayByIDRequestVO{body, OwnServerId()},
+                                  [weak](std::optional<CircleContentVO> ccv) {
+                                      if (const auto self = weak.lock(); self && *self)
+                                          (*self)->GetSayContent(std::move(ccv));
+                                  });
     m_type = type;
+}
+
+std::int32_t RoleOperationMediator::SignKind(const std::optional<SignInfoVO>& siv) {
+    if (!siv) return 0;
+    const bool text = !siv->words.empty();
+    const bool voice = !siv->sighAddr.empty();
+    return text && voice ? 3 : voice ? 2 : text ? 1 : 0;
+}
+
+std::int32_t RoleOperationMediator::SayKind(const std::optional<CircleContentVO>& ccv) {
+    if (!ccv) return 0;
+    const SayInfoVO& say = ccv->sayInfoVo;
+    const bool text = !say.words.empty();
+    const bool photos = !say.photos.empty() && say.photos != "0";
+    const bool voice = !say.voice.empty();
+    return (text ? 1 : 0) + (photos ? 2 : 0) + (voice ? 4 : 0);
+}
+
+void RoleOperationMediator::GetSignWords(std::optional<SignInfoVO> siv) {
+    m_siv = std::move(siv);
+    ++m_count;
+    m_signType = SignKind(m_siv);
+    if (m_count == 2) DoCompareSignAndSay();
+}
+
+void RoleOperationMediator::GetSayContent(std::optional<CircleContentVO> ccv) {
+    m_ccv = std::move(ccv);
+    ++m_count;
+    m_sayType = SayKind(m_ccv);
+    if (m_count == 2) DoCompareSignAndSay();
+}
+
+void RoleOperationMediator::DoCompareSignAndSay() {
+    if (m_signType == 0) {
+        m_showType = m_sayType >= 1 && m_sayType <= 7 ? m_sayType + 3 : 0;
+    } else if (m_sayType == 0) {
+        m_showType = m_signType;
+    } else {
+        const bool postNewer = m_siv && m_ccv && m_siv->dateTime < m_ccv->sayInfoVo.time;
+        m_showType = postNewer ? m_sayType + 3 : m_signType;
+    }
+    if (!m_fv) return;
+    RoleOperationView* view = View();
+    if (view) view->CheckSayAndSignShowType(m_showType, m_ccv ? &*m_ccv : nullptr, m_siv ? &*m_siv : nullptr);
+    if (view && !view->PreviewText().empty())
+        host::UserLines::Say("operation menu: preview " + view->PreviewText());
 }
 
 void RoleOperationMediator::CheckRelation(FriendVO& fv) const {
@@ -255,6 +314,8 @@ void RoleOperationMediator::OnViewReady(RoleOperationView& view) {
     }
     const bool interaction = SystemOpenProxy::GetSystemOpenState(kInteractionSystem);
     view.ResetValue(*m_fv, m_opera.OperaList(interaction));
+    // Both circle answers came before the record: the preview is laid out now.
+    if (m_count == 2) DoCompareSignAndSay();
     std::string line = "operation menu: " + m_fv->name + " |";
     for (const std::string& label : view.Labels()) line += " " + label;
     host::UserLines::Say(line);

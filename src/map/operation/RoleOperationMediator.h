@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "features/circle/CircleVOs.h"
 #include "features/friends/FriendVO.h"
 #include "host/mvc/InterestTable.h"
 #include "host/scene/Object.h"
@@ -47,6 +48,19 @@ public:
     std::int32_t m_competeStatus = -1;
     std::string m_type;
     RoleOperationVO m_opera;
+    // The preview: answers received, the kinds of the signature and the post, what shows.
+    std::int32_t m_count = 0;
+    std::int32_t m_signType = 0;
+    std::int32_t m_sayType = 0;
+    std::int32_t m_showType = 0;
+    std::optional<SignInfoVO> m_siv;
+    std::optional<CircleContentVO> m_ccv;
+
+    void GetSignWords(std::optional<SignInfoVO> siv);
+    void GetSayContent(std::optional<CircleContentVO> ccv);
+    void DoCompareSignAndSay();
+    static std::int32_t SignKind(const std::optional<SignInfoVO>& siv);
+    static std::int32_t SayKind(const std::optional<CircleContentVO>& ccv);
 
     void ShowOperaView(std::int64_t body, const std::string& type);
     void GetPlayerInfo(const FriendVO& fv, const std::string& sou);

@@ -1,8 +1,10 @@
 #include "map/operation/RoleOperationView.h"
 
 #include <cmath>
+#include <ctime>
 #include <stdexcept>
 
+#include "features/circle/CircleVOs.h"
 #include "host/log/Log.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -13,6 +15,7 @@
 #include "host/widgets/Template.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/widget/CommonWidget.h"
+#include "util/string/StringUtil.h"
 
 void OperationCellView::ResetValue(const OperaContent& ov) {
     m_ov = ov;
@@ -33,6 +36,9 @@ void RoleOperationView::Prepare() {
     if (prepared_) return;
     prepared_ = true;
     DeclareWidgets();
+    BindWidgets(PreviewWidgets());
+    for (host::Component* part : std::initializer_list<host::Component*>{m_autograph, m_shuoshuoNode})
+        if (part) part->GetGameObject().SetActive(false);
     if (m_cellTemplate) {
         host::GameObject& cell = m_cellTemplate->GetGameObject();
         if (!cell.FindChild("Text")) {
@@ -111,7 +117,7 @@ void RoleOperationView::CreateItemCell() {
     m_sizeItem = static_cast<float>(rows) * kCellHeight;
     if (m_operaParentNode) {
         glm::vec3 at = m_operaParentNode->GetTransform().LocalPosition();
-        at.y = gridY_ - 10;
+        at.y = gridY_ - 10 - (m_sizeMessage > 2 ? m_sizeMessage : 0);
         m_operaParentNode->GetTransform().SetLocalPosition(at);
     }
     if (m_bgSize)
@@ -132,4 +138,132 @@ std::vector<std::string> RoleOperationView::Labels() const {
     for (const auto& cell : m_ocvList)
         if (cell && cell->m_text) labels.push_back(cell->m_text->text);
     return labels;
+}
+
+namespace {
+
+std::vector<std::string> Characters(const std::string& text) {
+    std::vector<std::string> points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        points.push_back(text.substr(i, length));
+        i += length;
+    }
+    return points;
+}
+
+// Rich text shows other players' words as they typed them, never as markup.
+std::string Escaped(const std::string& text) { return StringUtil::EscapeRichText(text); }
+
+void ShowPart(host::Component* widget, bool shown) {
+    if (widget) widget->GetGameObject().SetActive(shown);
+}
+
+}  // namespace
+
+std::string RoleOperationView::SetShowCount(const std::string& words, std::size_t count) {
+    const std::vector<std::string> points = Characters(words);
+    if (points.size() <= count) return words;
+    std::string shown;
+    for (std::size_t i = 0; i < count; ++i) shown += points[i];
+    return shown + "…";
+}
+
+std::string RoleOperationView::GenerateShowTime(std::int64_t seconds) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::int64_t nowLocal = static_cast<std::int64_t>(timegm(&local));
+    return GenerateShowTime(seconds, nowLocal);
+}
+
+std::string RoleOperationView::GenerateShowTime(std::int64_t seconds, std::int64_t nowLocalSeconds) {
+    // Both moments as wall-clock fields; the entry's is 1970-01-01 08:00:00 plus its seconds.
+    constexpr std::int64_t kEpochOffset = 8 * 3600;
+    const std::time_t entry = static_cast<std::time_t>(seconds + kEpochOffset);
+    const std::time_t now = static_cast<std::time_t>(nowLocalSeconds);
+    std::tm a{}, b{};
+    gmtime_r(&entry, &a);
+    gmtime_r(&now, &b);
+    if (b.tm_year - a.tm_year >= 1) return "1年前";
+    if (b.tm_mon - a.tm_mon >= 1) return "1月前";
+    if (b.tm_mday - a.tm_mday >= 1) return std::to_string(b.tm_mday - a.tm_mday) + "天前";
+    if (b.tm_hour - a.tm_hour >= 1) return std::to_string(b.tm_hour - a.tm_hour) + "小时前";
+    if (b.tm_min - a.tm_min >= 1) return std::to_string(b.tm_min - a.tm_min) + "分钟前";
+    return "1分钟内";
+}
+
+void RoleOperationView::CheckSayAndSignShowType(int showType, const CircleContentVO* ccv,
+                                                const SignInfoVO* siv) {
+    Prepare();
+    ShowPart(m_asSS, false);
+    m_sizeMessage = kAutographHeight;
+    ShowPart(m_autograph, false);
+    ShowPart(m_shuoshuoNode, false);
+    const auto signature = [&](bool withVoice, float x) {
+        if (!siv) return;
+        if (m_textAutograph) {
+            m_textAutograph->text = Escaped(SetShowCount(siv->words, MAX_AUTO));
+            m_textAutograph->GetTransform().SetLocalPosition(glm::vec3(x, 5, 0));
+        }
+        ShowPart(m_textAutograph, true);
+        if (m_timeAutoAgo) m_timeAutoAgo->text = GenerateShowTime(siv->dateTime);
+        // The voice control waits for a voice the object store cannot give yet.
+        (void)withVoice;
+        ShowPart(m_soundObj, false);
+        ShowPart(m_autograph, true);
+    };
+    const auto post = [&](float x) {
+        if (!ccv) return;
+        ShowPart(m_clickShowDetail, false);
+        if (m_shuoshuoText) {
+            m_shuoshuoText->text = Escaped(SetShowCount(ccv->sayInfoVo.words, MAX_SS));
+            m_shuoshuoText->GetTransform().SetLocalPosition(glm::vec3(x, 5, 0));
+        }
+        ShowPart(m_shuoshuoText, true);
+        if (m_timeText) m_timeText->text = GenerateShowTime(ccv->sayInfoVo.time);
+        ShowPart(m_shuoshuoNode, true);
+    };
+    switch (showType) {
+        case 1:
+            signature(false, 5);
+            break;
+        case 3:
+            signature(true, 40);
+            break;
+        case 2:
+            // A voice alone: its control waits for the voice, which the object store cannot give.
+            ShowPart(m_textAutograph, false);
+            ShowPart(m_autograph, true);
+            break;
+        case 4:
+            post(5);
+            break;
+        case 6:
+        case 8:
+            post(45);
+            break;
+        case 5:
+        case 7:
+        case 9:
+        case 10:
+            // Photos and voices only: nothing of them can be fetched, so only the area shows.
+            ShowPart(m_shuoshuoText, false);
+            ShowPart(m_shuoshuoNode, true);
+            break;
+        default:
+            if (showType != 0) host::Log::Warning("wrong type of showType");
+            m_sizeMessage = 0;
+            return;
+    }
+    if (m_sizeMessage > 2) CreateItemCell();
+}
+
+std::string RoleOperationView::PreviewText() const {
+    if (m_autograph && m_autograph->GetGameObject().ActiveSelf() && m_textAutograph)
+        return "signature " + m_textAutograph->text + (m_timeAutoAgo ? " (" + m_timeAutoAgo->text + ")" : "");
+    if (m_shuoshuoNode && m_shuoshuoNode->GetGameObject().ActiveSelf() && m_shuoshuoText)
+        return "post " + m_shuoshuoText->text + (m_timeText ? " (" + m_timeText->text + ")" : "");
+    return {};
 }

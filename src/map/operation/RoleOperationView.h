@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "features/circle/CircleVOs.h"
 #include "features/friends/FriendVO.h"
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
@@ -48,7 +49,15 @@ public:
     host::Text* m_textId = nullptr;
     host::Button* m_buttonClose = nullptr;
     host::Button* m_cellTemplate = nullptr;
-    host::Text* m_textMessage = nullptr;
+    host::Image* m_autograph = nullptr;
+    host::Text* m_textAutograph = nullptr;
+    host::Text* m_timeAutoAgo = nullptr;
+    host::Image* m_soundObj = nullptr;
+    host::Image* m_shuoshuoNode = nullptr;
+    host::Text* m_shuoshuoText = nullptr;
+    host::Text* m_timeText = nullptr;
+    host::Image* m_clickShowDetail = nullptr;
+    host::Image* m_asSS = nullptr;
 
     static auto Widgets() {
         using V = RoleOperationView;
@@ -63,9 +72,36 @@ public:
             Widget<&V::m_textId>("Node/RoleInfo/Info/Id"),
             Widget<&V::m_buttonClose>("Node/Bg/BtnMask"),
             Widget<&V::m_cellTemplate>("Node/OperationTemplate/OperationCellTemplate"),
-            Widget<&V::m_textMessage>("Node/RoleInfo/Message/Text"),
         };
     }
+    static auto PreviewWidgets() {
+        using V = RoleOperationView;
+        return std::array{
+            Widget<&V::m_autograph>("Node/RoleInfo/Autograph"),
+            Widget<&V::m_textAutograph>("Node/RoleInfo/Autograph/Text"),
+            Widget<&V::m_timeAutoAgo>("Node/RoleInfo/Autograph/Text/Time"),
+            Widget<&V::m_soundObj>("Node/RoleInfo/Autograph/Sound"),
+            Widget<&V::m_shuoshuoNode>("Node/RoleInfo/Shuoshuo"),
+            Widget<&V::m_shuoshuoText>("Node/RoleInfo/Shuoshuo/Text"),
+            Widget<&V::m_timeText>("Node/RoleInfo/Shuoshuo/Text/Time"),
+            Widget<&V::m_clickShowDetail>("Node/RoleInfo/Shuoshuo/Photo"),
+            Widget<&V::m_asSS>("Node/RoleInfo/Shuoshuo/Sound"),
+        };
+    }
+    static constexpr std::size_t MAX_AUTO = 16;
+    static constexpr std::size_t MAX_SS = 16;
+    static constexpr float kAutographHeight = 40;
+
+    // Lays out the preview for the show type (signature 1 to 3, post 4 to 10, 0 none). Voices and
+    // photos come from the object store, which keeps none yet: their parts stay hidden.
+    void CheckSayAndSignShowType(int showType, const CircleContentVO* ccv, const SignInfoVO* siv);
+    // The words, or their first `count` characters and "…".
+    static std::string SetShowCount(const std::string& words, std::size_t count);
+    // How long ago a server time (seconds from 1970-01-01 08:00:00) lies before the device's time.
+    static std::string GenerateShowTime(std::int64_t seconds);
+    static std::string GenerateShowTime(std::int64_t seconds, std::int64_t nowLocalSeconds);
+    // What the preview shows, for the dump; empty for nothing.
+    std::string PreviewText() const;
 
     FriendVO m_fv;
     std::vector<OperaContent> m_ovList;
