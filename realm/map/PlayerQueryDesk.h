@@ -12,11 +12,20 @@
 namespace realm {
 
 // Answers the client's questions about other players (1102) from the players the realm knows; a
-// role it does not know is reported as deleted (exists 0).
+// role it does not know is reported as deleted (exists 0). It also records the emotes heroes play
+// (18422).
 class PlayerQueryDesk : public Desk {
 public:
     static constexpr std::int32_t kQuery = ProtocolIn::CMD_ROLE_MINI_INFO_QUERY;
     static constexpr std::int32_t kAnswer = ProtocolOut::CMD_ROLE_MINI_INFO_QUERY;
+    static constexpr std::int32_t kEmote = ProtocolIn::CMD_MAP_ACTION;
+
+    // An emote a hero played (18422): its world id and the animation.
+    struct Emote {
+        std::int32_t worldId = 0;
+        std::int32_t animation = 0;
+        bool operator==(const Emote&) const = default;
+    };
 
     struct Player {
         std::int64_t id = 0;
@@ -36,6 +45,9 @@ public:
     void AddPlayer(const Player& player);
     // The role ids asked about, in order.
     std::vector<std::int64_t> Queries() const;
+    std::vector<Emote> Emotes() const;
+    // The emote of an 18422 request (command id included); none for another or a short one.
+    static std::optional<Emote> ParseEmote(const Bytes& payload);
 
     // The answer about the role: its record, or the deleted answer without one.
     static Bytes Answer(std::int64_t id, const std::optional<Player>& player);
@@ -47,6 +59,7 @@ private:
 
     std::vector<Player> players_;
     std::vector<std::int64_t> queries_;
+    std::vector<Emote> emotes_;
 };
 
 }  // namespace realm

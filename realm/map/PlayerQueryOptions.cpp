@@ -26,8 +26,8 @@ bool PlayerQueryOptions::Take(int& i, int argc, char** argv, std::string& error)
     std::stringstream in(value);
     for (std::string part; std::getline(in, part, ':');) parts.push_back(part);
     PlayerQueryDesk::Player player;
-    const bool ok = (parts.size() == 2 || parts.size() == 6 || parts.size() == 7) && Number(parts[0], player.id) &&
-                    !parts[1].empty() &&
+    const bool ok = (parts.size() == 2 || parts.size() == 6 || parts.size() == 7) &&
+                    Number(parts[0], player.id) && !parts[1].empty() &&
                     (parts.size() == 2 || (Number(parts[2], player.camp) && Number(parts[3], player.clan) &&
                                            Number(parts[4], player.level))) &&
                     (parts.size() != 7 || Number(parts[6], player.online));

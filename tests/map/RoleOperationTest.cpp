@@ -347,6 +347,9 @@ TEST(PlayerQueryDeskTest, WritesTheAnswerAndReadsTheQuery) {
     EXPECT_EQ(realm::PlayerQueryDesk::Parse({0x4E, 0x04, 9, 0, 0, 0, 0, 0, 0, 0}), 9);
     EXPECT_EQ(realm::PlayerQueryDesk::Parse({0x4E, 0x04, 9, 0, 0}), std::nullopt);
     EXPECT_EQ(realm::PlayerQueryDesk::Parse({0x4F, 0x04, 9, 0, 0, 0, 0, 0, 0, 0}), std::nullopt);
+    EXPECT_EQ(realm::PlayerQueryDesk::ParseEmote({0xF6, 0x47, 1, 0, 0, 0, 77, 0, 0, 0, 0xD1, 0x07, 0, 0}),
+              (realm::PlayerQueryDesk::Emote{77, 2001}));
+    EXPECT_EQ(realm::PlayerQueryDesk::ParseEmote({0xF6, 0x47, 1, 0, 0, 0, 77, 0, 0, 0, 0xD1}), std::nullopt);
 }
 
 }  // namespace
