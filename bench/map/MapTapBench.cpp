@@ -36,8 +36,8 @@ void BM_OneDownwardRay(benchmark::State& state) {
     Ground ground;
     const std::uint32_t mask = host::Physics::LayerMask(WorldLayers::NAV);
     for (auto _ : state) {
-        auto hit = host::Physics::Raycast(glm::vec3(200, MapViewMediator::kRayHeight, 100), glm::vec3(0, -1, 0),
-                                          MapViewMediator::kRayLength, mask);
+        auto hit = host::Physics::Raycast(glm::vec3(200, MapViewMediator::kRayHeight, 100),
+                                          glm::vec3(0, -1, 0), MapViewMediator::kRayLength, mask);
         benchmark::DoNotOptimize(hit);
     }
 }
@@ -45,4 +45,6 @@ BENCHMARK(BM_OneDownwardRay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunWithBaselineRatios(argc, argv, {{"BM_MapTap", "BM_OneDownwardRay"}}); }
+int main(int argc, char** argv) {
+    return RunWithBaselineRatios(argc, argv, {{"BM_MapTap", "BM_OneDownwardRay"}});
+}

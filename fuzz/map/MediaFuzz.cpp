@@ -24,13 +24,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 1:
             if (const auto picture = PicturesProcess::BttetoPicByByte(body)) {
-                if (picture->width() > PicturesProcess::kMaxSide || picture->height() > PicturesProcess::kMaxSide)
+                if (picture->width() > PicturesProcess::kMaxSide ||
+                    picture->height() > PicturesProcess::kMaxSide)
                     std::abort();
                 (void)PicturesProcess::ScaleTextureSmall(*picture, 8, 8);
             }
             break;
-        case 2: (void)CircleAnswers::ReadSignInfo(text); break;
-        default: (void)CircleAnswers::ReadLastSay(text); break;
+        case 2:
+            (void)CircleAnswers::ReadSignInfo(text);
+            break;
+        default:
+            (void)CircleAnswers::ReadLastSay(text);
+            break;
     }
     return 0;
 }

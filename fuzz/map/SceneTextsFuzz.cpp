@@ -22,7 +22,8 @@ std::vector<std::string> Parts(std::string_view text) {
     std::size_t start = 0;
     while (parts.size() < 3) {
         const std::size_t at = text.find('\0', start);
-        parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.emplace_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) break;
         start = at + 1;
     }

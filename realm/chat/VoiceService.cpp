@@ -208,14 +208,18 @@ namespace realm {
 HttpReply VoiceService::AnswerSignInfo(const std::map<std::string, std::string>& form) {
     const auto role = form.find("roleId");
     if (role == form.end() || role->second != kCirclePlayer) return Failure();
-    return {200, R"({"success":"true","id":"1","roleId":"3000101","serverId":"1",)"
-                 R"("words":"江湖路远，后会有期，不如一起喝一杯再走吧","sighAddr":"","time":"0","dateTime":"1767225600"})"};
+    return {
+        200,
+        R"({"success":"true","id":"1","roleId":"3000101","serverId":"1",)"
+        R"("words":"江湖路远，后会有期，不如一起喝一杯再走吧","sighAddr":"","time":"0","dateTime":"1767225600"})"};
 }
 
 HttpReply VoiceService::AnswerLastSay(const std::map<std::string, std::string>& form) {
     const auto role = form.find("roleId");
     if (role == form.end() || role->second != kCirclePlayer) return {200, R"({"say":{}})"};
-    return {200, R"({"say":{"words":"今日练剑三个时辰","voice":"","voiceSecond":0,"photos":"0","time":1767139200}})"};
+    return {
+        200,
+        R"({"say":{"words":"今日练剑三个时辰","voice":"","voiceSecond":0,"photos":"0","time":1767139200}})"};
 }
 
 }  // namespace realm
