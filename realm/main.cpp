@@ -60,6 +60,7 @@
 #include "realm/login/LoginRealm.h"
 #include "realm/login/RoleAnswers.h"
 #include "realm/login/RoleFixture.h"
+#include "realm/map/PlayerQueryOptions.h"
 #include "realm/net/ConnectionDrop.h"
 #include "realm/net/ResourceServer.h"
 #include "realm/net/ServerOptions.h"
@@ -99,7 +100,7 @@ using Areas =
                realm::SettingsOptions, realm::ItemOptions, realm::QuestOptions, realm::TeamOptions,
                realm::ChatOptions, realm::EnvelopeOptions, realm::DungeonOptions, realm::RaceOptions,
                realm::ActivityOptions, realm::GuildOptions, realm::DragonOptions, realm::CorridorOptions,
-               realm::DreamlandOptions, realm::GuildQuizOptions, realm::FriendOptions, realm::EnhanceOptions, realm::ScriptedSends,
+               realm::DreamlandOptions, realm::GuildQuizOptions, realm::PlayerQueryOptions, realm::FriendOptions, realm::EnhanceOptions, realm::ScriptedSends,
                realm::SendRecorder>;
 
 template <class... Area>
@@ -366,6 +367,10 @@ int main(int argc, char** argv) {
     realm::TeamDemoPlayer swordsman(teamDesk, desk.Roles());
     realm::TeamPlatformScript platformTeams(teamDesk, desk.Roles());
     teamOptions.AttachPlayers(server, swordsman, platformTeams, sceneHandshake);
+    // The other players the client asks about.
+    realm::PlayerQueryDesk playerQueryDesk(
+        {{realm::TeamDemoPlayer::kRoleId, realm::TeamDemoPlayer::kName, 1, 2, 30, "", 1, 0, 0}});
+    std::get<realm::PlayerQueryOptions>(areas).AttachTo(server, playerQueryDesk);
 
     if (std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         envelopeOptions.Apply(*roles);

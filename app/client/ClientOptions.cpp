@@ -106,6 +106,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.uiLoads = *v;
         } else if (arg == "--dump-world") {
             options.dumpWorld = true;
+        } else if (arg == "--dump-map") {
+            options.dumpMap = true;
         } else if (arg == "--dump-camera") {
             options.dumpCamera = true;
         } else if (arg == "--dump-settings") {
@@ -188,6 +190,8 @@ const char* ClientUsage() {
            "                       {\"UI/MainUI/RightTop\": {\"delay\": 0.5}, \"UI/MainUI/MGZDMiniMap\":\n"
            "                       {\"fail\": true}} (trial runs of slow or broken packages)\n"
            "  --dump-world         print the scene and its characters at the end of the run\n"
+           "  --dump-map           print the area map (markers, flag, route, search list) and the\n"
+           "                       operation menu's buttons at the end of the run\n"
            "  --dump-camera        print the world camera at the end of the run: controller mode, orbit\n"
            "                       state, distance, yaw, pitch, the effects on, the cutscene lock and\n"
            "                       the cutscene's group, step and wait\n"

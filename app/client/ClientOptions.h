@@ -27,6 +27,7 @@ struct ClientOptions {
     bool dumpActivity = false;           // --dump-activity: the activity hall's models at the end
     bool dumpRole = false;               // --dump-role: the role model at the end
     bool dumpEnhance = false;            // --dump-enhance: the slot levels, gem holes and stages at the end
+    bool dumpMap = false;                // --dump-map: the area map, its route and the operation menu
     bool dumpWorld = false;              // --dump-world: the scene and its characters at the end
     bool dumpCamera = false;             // --dump-camera: the world camera and its effects at the end
     bool dumpUnlocks = false;            // --dump-unlocks: the unlock state and level rewards at the end

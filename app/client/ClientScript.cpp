@@ -36,6 +36,7 @@
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/UiDriver.h"
 #include "hud/skill/MainUISkillAreaViewMediator.h"
+#include "map/area/MapViewMediator.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/BaseUIView.h"
 #include "world/characters/Hero.h"
@@ -517,6 +518,23 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 host::UserLines::Say(Where(step) + "done");
                 break;
             }
+            case ScriptStep::Kind::MapTap: {
+                // A tap on the area map's image, at a point in the image's own units: the press and
+                // release of a quick tap at that point.
+                MapViewMediator* map = MapViewMediator::Current();
+                if (!map || !map->View()) {
+                    Fail(*state, step, "the area map is not open");
+                    co_return;
+                }
+                host::PointerEventData press;
+                press.position = map->ImageToCanvas(glm::vec2(step.dx, step.dy));
+                map->OnDragToRatStart(press);
+                co_await host::NextFrame{};
+                if (MapViewMediator* open = MapViewMediator::Current(); open && open->View())
+                    open->OnDragToRatEnd(press);
+                host::UserLines::Say(Where(step) + "done");
+                break;
+            }
             case ScriptStep::Kind::Pinch: {
                 const std::optional<glm::vec2> centre = PinchCentre(step.path);
                 if (!centre) {
@@ -766,6 +784,12 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
             step.kind = command == "tap" ? ScriptStep::Kind::Tap : ScriptStep::Kind::TapGround;
             if (!Point(words[1], words[2], step))
                 return bad(command + " needs two numbers, not " + QuotedValue(words[1]) + " " +
+                           QuotedValue(words[2]));
+        } else if (command == "maptap") {
+            if (words.size() != 3) return bad("maptap X Y");
+            step.kind = ScriptStep::Kind::MapTap;
+            if (!Point(words[1], words[2], step))
+                return bad("maptap needs two numbers, not " + QuotedValue(words[1]) + " " +
                            QuotedValue(words[2]));
         } else if (command == "pinch") {
             if (words.size() != 3) return bad("pinch PATH D");

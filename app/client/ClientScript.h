@@ -95,6 +95,7 @@ struct ScriptStep {
         Accel,
         Task,
         TapGround,
+        MapTap,
         Pinch,
         Wheel
     };

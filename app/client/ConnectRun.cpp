@@ -38,6 +38,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "hud/HudDump.h"
+#include "map/MapDump.h"
 #include "role/RoleDump.h"
 #include "session/reconnect/ClientReconnect.h"
 #include "settings/novice/NoviceDump.h"
@@ -168,6 +169,7 @@ int RunConnect(const ClientOptions& options) {
         WorldDump::Write(std::cout);
         CombatDump::Write(std::cout);
     }
+    if (options.dumpMap) MapDump::Write(std::cout);
     if (options.dumpCamera) CameraDump::Write(std::cout);
     NetMgr::Instance().abort();
     if (options.log) LogConsole::Close();

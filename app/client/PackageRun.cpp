@@ -52,6 +52,7 @@
 #include "login/channels/TalkingDataUtil.h"
 #include "login/flow/MwsdkGameHandler.h"
 #include "login/flow/StartupLogin.h"
+#include "map/MapDump.h"
 #include "role/RoleDump.h"
 #include "settings/novice/NoviceDump.h"
 #include "settings/stored/SettingDump.h"
@@ -218,6 +219,7 @@ int RunPackage(const ClientOptions& options) {
         WorldDump::Write(std::cout);
         CombatDump::Write(std::cout);
     }
+    if (options.dumpMap) MapDump::Write(std::cout);
     if (options.dumpCamera) CameraDump::Write(std::cout);
     NetMgr::Instance().abort();
     host::Prefs::Close();

@@ -86,4 +86,43 @@ std::optional<Picture> Capture::ReadPng(const std::filesystem::path& path) {
     return picture;
 }
 
+std::optional<Picture> Capture::DecodePng(std::span<const std::uint8_t> bytes, std::size_t maxBytes,
+                                          int maxSide) {
+    if (bytes.empty() || bytes.size() > maxBytes) return std::nullopt;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(maxSide) ||
+        image.height > static_cast<png_uint_32>(maxSide)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGB;
+    Picture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+    picture.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return picture;
+}
+
+std::vector<std::uint8_t> Capture::EncodePng(const Picture& picture) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.rgb.size() !=
+            static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 3)
+        return {};
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(picture.width);
+    image.height = static_cast<png_uint_32>(picture.height);
+    image.format = PNG_FORMAT_RGB;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, picture.rgb.data(), 0, nullptr)) return {};
+    std::vector<std::uint8_t> bytes(size);
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, picture.rgb.data(), 0, nullptr)) return {};
+    bytes.resize(size);
+    return bytes;
+}
+
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ public:
     static bool WritePng(const Picture& picture, const std::filesystem::path& path, std::string& error);
     // Reads a PNG back (tests); nullopt when the file is not a readable PNG.
     static std::optional<Picture> ReadPng(const std::filesystem::path& path);
+    // A PNG from bytes, refused (nullopt) when the bytes are more than maxBytes, are no PNG, or
+    // either side of the picture is 0 or more than maxSide pixels.
+    static std::optional<Picture> DecodePng(std::span<const std::uint8_t> bytes, std::size_t maxBytes,
+                                            int maxSide);
+    // The picture as PNG bytes; empty when it cannot be encoded.
+    static std::vector<std::uint8_t> EncodePng(const Picture& picture);
 };
 
 }  // namespace host

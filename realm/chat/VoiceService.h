@@ -27,7 +27,8 @@ class TlsIdentity;
 // Each call may be scripted to go wrong, one fault per call in the order they come: an upload may
 // fail (500), answer "ok" without a text, or answer late (after the next upload has been
 // answered); a download may fail (500), answer the clip expired, or hand back a clip longer than
-// eight seconds (the clip, then silence to 70,000 samples).
+// eight seconds (the clip, then silence to 70,000 samples). Beside them "getSignInfo" and
+// "getRoleLastSay" answer the operation menu's preview of the realm's player 剑客.
 class VoiceService {
 public:
     static constexpr const char* kBase = "/circle/";
@@ -76,6 +77,9 @@ private:
     HttpReply Answer(const HttpRequest& request);
     HttpReply AnswerUpload(const std::map<std::string, std::string>& form);
     HttpReply AnswerDownload(const std::map<std::string, std::string>& form);
+    HttpReply AnswerSignInfo(const std::map<std::string, std::string>& form);
+    HttpReply AnswerLastSay(const std::map<std::string, std::string>& form);
+    static constexpr const char* kCirclePlayer = "3000101";
 
     std::unique_ptr<HttpService> service_;
     bool https_ = false;

@@ -4,6 +4,12 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "map/area/MapViewMediator.h"
+#include "map/emotes/AnimationActionMediator.h"
+#include "map/operation/RoleOperationMediator.h"
+#include "map/operation/RoleOperationMessage.h"
+#include "map/operation/RoleOperationProxy.h"
+#include "map/prompt/ArtsDynamicPromptMediator.h"
 
 namespace {
 
@@ -16,7 +22,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"RoleOperationProxy", kModel},
     {"ReviveProxy", kModel},
     {"PerformanceControllerProxy", kModel},
     {"SendRequestViewProxy", kModel},
@@ -27,12 +32,8 @@ const PlaceholderRow kProxies[] = {
 const PlaceholderRow kMediators[] = {
     {"GMMediator", kNone},
     {"SendRequestViewMediator", kNone},
-    {"RoleOperationMediator", kNone},
-    {"ArtsDynamicPromptMediator", kNone},
     {"ReviveMediator", kModel},
-    {"AnimationActionMediator", kNone},
     {"PerformanceControllerMediator", kNone},
-    {"MapViewMediator", kNone},
     {"BotMediator", kNone},
 };
 
@@ -42,5 +43,11 @@ const PlaceholderRow kMediators[] = {
 
 void RegisterMapClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddProxy<RoleOperationProxy>();
+    catalog.AddDecoders(&Message::RoleOperationMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<ArtsDynamicPromptMediator>();
+    catalog.AddMediator<MapViewMediator>();
+    catalog.AddMediator<RoleOperationMediator>();
+    catalog.AddMediator<AnimationActionMediator>();
 }

@@ -66,6 +66,7 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::Friends, "friends", "features/friends", true,
      "the friend model, the social hub, the wish pop-up and the gift model"},
     {Provider::Mail, "mail", "features/friends", true, "the mailbox and its window"},
+    {Provider::FriendList, "friend-list", "features/friends", false, "the friend list and the black list"},
     {Provider::GuildWar, "guild-war", "features/guildwar", false,
      "guild activities, guild wars and the escort carts"},
     {Provider::Welfare, "welfare", "features/welfare", false,

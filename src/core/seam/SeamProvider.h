@@ -50,6 +50,7 @@ enum class Provider {
     Map,
     Battle,
     Friends,
+    FriendList,
     Mail,
     GuildWar,
     Welfare,

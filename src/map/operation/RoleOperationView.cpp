@@ -1,0 +1,269 @@
+#include "map/operation/RoleOperationView.h"
+
+#include <cmath>
+#include <ctime>
+#include <stdexcept>
+
+#include "features/circle/CircleVOs.h"
+#include "host/log/Log.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/Transform.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Selectable.h"
+#include "host/widgets/Template.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/widget/CommonWidget.h"
+#include "util/string/StringUtil.h"
+
+void OperationCellView::ResetValue(const OperaContent& ov) {
+    m_ov = ov;
+    if (m_text) m_text->text = m_ov.OperaName();
+    if (!m_button) return;
+    m_button->onClick.RemoveAllListeners();
+    const host::Handle<OperationCellView> self(this);
+    PointerClickListener::Bind(host::Handle<host::Button>(m_button), nullptr, [self] {
+        if (OperationCellView* cell = self.Get()) cell->OnClickButton();
+    });
+}
+
+void OperationCellView::OnClickButton() {
+    if (auto action = m_actOnClickBtn) action(m_ov);
+}
+
+void RoleOperationView::Prepare() {
+    if (prepared_) return;
+    prepared_ = true;
+    DeclareWidgets();
+    BindWidgets(PreviewWidgets());
+    for (host::Component* part : std::initializer_list<host::Component*>{m_autograph, m_shuoshuoNode})
+        if (part) part->GetGameObject().SetActive(false);
+    if (m_cellTemplate) {
+        host::GameObject& cell = m_cellTemplate->GetGameObject();
+        if (!cell.FindChild("Text")) {
+            host::GameObject& label = host::GameObject::Create("Text", &cell);
+            host::Template::AddWidget(label, "Text");
+        }
+        if (host::GameObject* holder = cell.Parent()) holder->SetActive(false);
+    }
+    if (m_bgSize)
+        if (auto* rect = m_bgSize->GetGameObject().GetComponent<host::RectTransform>())
+            bgHeight_ = rect->SizeDelta().y;
+    if (m_operaParentNode) gridY_ = m_operaParentNode->GetTransform().LocalPosition().y;
+}
+
+void RoleOperationView::ResetValue(const FriendVO& fv, const std::vector<OperaContent>& ovList) {
+    Prepare();
+    GetGameObject().SetActive(true);
+    m_fv = fv;
+    m_ovList = ovList;
+    if (m_textName) m_textName->text = fv.name;
+    if (m_textId) m_textId->text = "编号：" + std::to_string(fv.id);
+    if (m_textCamp) m_textCamp->text = "帮会：" + fv.team;
+    if (m_headParentNode && fv.clan >= 1 && fv.clan <= 6) {
+        host::GameObject& head = CommonWidget::CreateHeadObj(fv.clan, fv.sex, fv.lv, false, false, false, 1);
+        head.SetParent(&m_headParentNode->GetGameObject(), false);
+        head.GetTransform().SetLocalPosition(glm::vec3(0));
+        head.GetTransform().SetLocalScale(glm::vec3(1));
+    }
+    if (m_icon) {
+        if (fv.camp != 0) {
+            m_icon->sprite = CommonWidget::LoadFactionSprite(fv.camp);
+            m_icon->SetNativeSize();
+            m_icon->GetTransform().SetLocalScale(glm::vec3(1));
+            m_icon->GetGameObject().SetActive(true);
+        } else {
+            m_icon->GetGameObject().SetActive(false);
+        }
+    }
+    CreateItemCell();
+}
+
+void RoleOperationView::CreateItemCell() {
+    const std::size_t n = m_ovList.size();
+    std::vector<host::Handle<OperationCellView>> live;
+    for (const auto& cell : m_ocvList)
+        if (cell) live.push_back(cell);
+    m_ocvList = live;
+    const std::size_t reused = std::min(n, m_ocvList.size());
+    for (std::size_t i = 0; i < reused; ++i) m_ocvList[i]->ResetValue(m_ovList[i]);
+    const host::Handle<RoleOperationView> self(this);
+    for (std::size_t i = m_ocvList.size(); i < n; ++i) {
+        if (!m_cellTemplate || !m_operaParentNode) break;
+        host::GameObject& object = host::GameObject::Instantiate(m_cellTemplate->GetGameObject(),
+                                                                 &m_operaParentNode->GetGameObject());
+        object.SetName("OperationCell" + std::to_string(i));
+        object.SetActive(true);
+        object.GetTransform().SetLocalScale(glm::vec3(1));
+        object.GetTransform().SetLocalPosition(glm::vec3(static_cast<float>(i % kColumns) * 160.0f,
+                                                         -static_cast<float>(i / kColumns) * kCellHeight, 0));
+        OperationCellView& cell = object.GetOrAddComponent<OperationCellView>();
+        cell.m_button = object.GetComponent<host::Button>();
+        host::GameObject* label = object.FindChild("Text");
+        cell.m_text = label ? label->GetComponent<host::Text>() : nullptr;
+        cell.m_actOnClickBtn = [self](const OperaContent& ov) {
+            if (RoleOperationView* view = self.Get()) view->OnClickOperaBtn(ov);
+        };
+        cell.ResetValue(m_ovList[i]);
+        m_ocvList.emplace_back(&cell);
+    }
+    while (m_ocvList.size() > n) {
+        if (OperationCellView* cell = m_ocvList.back().Get())
+            host::Engine::DestroyImmediate(cell->GetGameObject());
+        m_ocvList.pop_back();
+    }
+    const int rows = static_cast<int>((m_ocvList.size() + kColumns - 1) / kColumns);
+    m_sizeItem = static_cast<float>(rows) * kCellHeight;
+    if (m_operaParentNode) {
+        glm::vec3 at = m_operaParentNode->GetTransform().LocalPosition();
+        at.y = gridY_ - 10 - (m_sizeMessage > 2 ? m_sizeMessage : 0);
+        m_operaParentNode->GetTransform().SetLocalPosition(at);
+    }
+    if (m_bgSize)
+        if (auto* rect = m_bgSize->GetGameObject().GetComponent<host::RectTransform>())
+            rect->SetSizeDelta(glm::vec2(rect->SizeDelta().x, bgHeight_ + m_sizeMessage + m_sizeItem + 20));
+}
+
+void RoleOperationView::OnClickOperaBtn(const OperaContent& ov) {
+    if (auto action = m_actOnClickOpera) action(ov, m_fv.id, m_fv.isOnline == 1);
+}
+
+void RoleOperationView::OnClickBtnClose() {
+    if (auto action = m_actClose) action();
+}
+
+std::vector<std::string> RoleOperationView::Labels() const {
+    std::vector<std::string> labels;
+    for (const auto& cell : m_ocvList)
+        if (cell && cell->m_text) labels.push_back(cell->m_text->text);
+    return labels;
+}
+
+namespace {
+
+std::vector<std::string> Characters(const std::string& text) {
+    std::vector<std::string> points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        points.push_back(text.substr(i, length));
+        i += length;
+    }
+    return points;
+}
+
+// Rich text shows other players' words as they typed them, never as markup.
+std::string Escaped(const std::string& text) { return StringUtil::EscapeRichText(text); }
+
+void ShowPart(host::Component* widget, bool shown) {
+    if (widget) widget->GetGameObject().SetActive(shown);
+}
+
+}  // namespace
+
+std::string RoleOperationView::SetShowCount(const std::string& words, std::size_t count) {
+    const std::vector<std::string> points = Characters(words);
+    if (points.size() <= count) return words;
+    std::string shown;
+    for (std::size_t i = 0; i < count; ++i) shown += points[i];
+    return shown + "…";
+}
+
+std::string RoleOperationView::GenerateShowTime(std::int64_t seconds) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::int64_t nowLocal = static_cast<std::int64_t>(timegm(&local));
+    return GenerateShowTime(seconds, nowLocal);
+}
+
+std::string RoleOperationView::GenerateShowTime(std::int64_t seconds, std::int64_t nowLocalSeconds) {
+    // Both moments as wall-clock fields; the entry's is 1970-01-01 08:00:00 plus its seconds.
+    constexpr std::int64_t kEpochOffset = 8 * 3600;
+    const std::time_t entry = static_cast<std::time_t>(seconds + kEpochOffset);
+    const std::time_t now = static_cast<std::time_t>(nowLocalSeconds);
+    std::tm a{}, b{};
+    gmtime_r(&entry, &a);
+    gmtime_r(&now, &b);
+    if (b.tm_year - a.tm_year >= 1) return "1年前";
+    if (b.tm_mon - a.tm_mon >= 1) return "1月前";
+    if (b.tm_mday - a.tm_mday >= 1) return std::to_string(b.tm_mday - a.tm_mday) + "天前";
+    if (b.tm_hour - a.tm_hour >= 1) return std::to_string(b.tm_hour - a.tm_hour) + "小时前";
+    if (b.tm_min - a.tm_min >= 1) return std::to_string(b.tm_min - a.tm_min) + "分钟前";
+    return "1分钟内";
+}
+
+void RoleOperationView::CheckSayAndSignShowType(int showType, const CircleContentVO* ccv,
+                                                const SignInfoVO* siv) {
+    Prepare();
+    ShowPart(m_asSS, false);
+    m_sizeMessage = kAutographHeight;
+    ShowPart(m_autograph, false);
+    ShowPart(m_shuoshuoNode, false);
+    const auto signature = [&](bool withVoice, float x) {
+        if (!siv) return;
+        if (m_textAutograph) {
+            m_textAutograph->text = Escaped(SetShowCount(siv->words, MAX_AUTO));
+            m_textAutograph->GetTransform().SetLocalPosition(glm::vec3(x, 5, 0));
+        }
+        ShowPart(m_textAutograph, true);
+        if (m_timeAutoAgo) m_timeAutoAgo->text = GenerateShowTime(siv->dateTime);
+        // The voice control waits for a voice the object store cannot give yet.
+        (void)withVoice;
+        ShowPart(m_soundObj, false);
+        ShowPart(m_autograph, true);
+    };
+    const auto post = [&](float x) {
+        if (!ccv) return;
+        ShowPart(m_clickShowDetail, false);
+        if (m_shuoshuoText) {
+            m_shuoshuoText->text = Escaped(SetShowCount(ccv->sayInfoVo.words, MAX_SS));
+            m_shuoshuoText->GetTransform().SetLocalPosition(glm::vec3(x, 5, 0));
+        }
+        ShowPart(m_shuoshuoText, true);
+        if (m_timeText) m_timeText->text = GenerateShowTime(ccv->sayInfoVo.time);
+        ShowPart(m_shuoshuoNode, true);
+    };
+    switch (showType) {
+        case 1:
+            signature(false, 5);
+            break;
+        case 3:
+            signature(true, 40);
+            break;
+        case 2:
+            // A voice alone: its control waits for the voice, which the object store cannot give.
+            ShowPart(m_textAutograph, false);
+            ShowPart(m_autograph, true);
+            break;
+        case 4:
+            post(5);
+            break;
+        case 6:
+        case 8:
+            post(45);
+            break;
+        case 5:
+        case 7:
+        case 9:
+        case 10:
+            // Photos and voices only: nothing of them can be fetched, so only the area shows.
+            ShowPart(m_shuoshuoText, false);
+            ShowPart(m_shuoshuoNode, true);
+            break;
+        default:
+            if (showType != 0) host::Log::Warning("wrong type of showType");
+            m_sizeMessage = 0;
+            return;
+    }
+    if (m_sizeMessage > 2) CreateItemCell();
+}
+
+std::string RoleOperationView::PreviewText() const {
+    if (m_autograph && m_autograph->GetGameObject().ActiveSelf() && m_textAutograph)
+        return "signature " + m_textAutograph->text + (m_timeAutoAgo ? " (" + m_timeAutoAgo->text + ")" : "");
+    if (m_shuoshuoNode && m_shuoshuoNode->GetGameObject().ActiveSelf() && m_shuoshuoText)
+        return "post " + m_shuoshuoText->text + (m_timeText ? " (" + m_timeText->text + ")" : "");
+    return {};
+}
