@@ -50,6 +50,7 @@ enum class Provider {
     Friends,
     Mail,
     GuildWar,
+    GuildActivities,
     Welfare,
     SoulStone,
     Marriage,

@@ -8,6 +8,15 @@
 #include "features/activity/ActivityNeighbours.h"
 #include "features/guildwar/FactionBonfireMediator.h"
 #include "features/guildwar/FactionBonfireProxy.h"
+#include "features/guildwar/boss/GangLingZhuMediator.h"
+#include "features/guildwar/boss/GangLingZhuProxy.h"
+#include "features/guildwar/escort/CashCarrierMessage.h"
+#include "features/guildwar/escort/CashCarrierProxy.h"
+#include "features/guild/GuildSeams.h"
+#include "features/quests/NpcMenuNeighbours.h"
+#include "hud/chat/ChatBarNeighbours.h"
+#include "world/headbar/HeadBarSources.h"
+#include "features/guildwar/boss/GangLingzhuMessage.h"
 
 namespace {
 
@@ -22,9 +31,7 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kProxies[] = {
     {"GangTaskProxy", kModel},
     {"GangProfitProxy", kModel},
-    {"GangLingZhuProxy", kNone},
     {"GuildBattlePreProxy", kModel, "GangProxyGuildBattlePreProxy"},
-    {"CashCarrierProxy", kModel, "Proxy"},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -40,7 +47,6 @@ const PlaceholderRow kMediators[] = {
     {"GangWarsFinalTimeViewMediator", kNone},
     {"GangWarsFinalResultViewMediator", kNone},
     {"GangWarsFinalMiniMapMediator", kNone},
-    {"GangLingZhuMediator", kNone},
     {"GangBossResultMediator", kNone},
     {"InspireViewMediator", kNone},
     {"GangLingZhuTipsMediator", kNone},
@@ -52,11 +58,69 @@ const PlaceholderRow kMediators[] = {
 
 // clang-format on
 
+void InstallEscortAnswers() {
+    const auto escort = [] { return CashCarrierProxy::Current(); };
+    GuildSeams& guild = GuildSeams::Instance();
+    guild.cashCarrierRunning = [escort] {
+        const CashCarrierProxy* carts = escort();
+        return carts && carts->isRunning;
+    };
+    guild.transferToCashCarrierMap = [escort] {
+        if (CashCarrierProxy* carts = escort()) carts->TransferToCashCarrierMap();
+    };
+    ActivityNeighbours::Instance().transferToFitCashCarrierMap = [escort] {
+        if (CashCarrierProxy* carts = escort()) carts->TransferToFitCashCarrierMap();
+    };
+    ChatBarNeighbours& bar = ChatBarNeighbours::Instance();
+    bar.myCashCarrierScene = [escort]() -> std::optional<std::int32_t> {
+        const CashCarrierProxy* carts = escort();
+        if (!carts || !carts->isRunning || !carts->myCashCarrier) return std::nullopt;
+        return carts->myCashCarrier->scene;
+    };
+    bar.findCashCarrier = [escort] {
+        if (CashCarrierProxy* carts = escort()) carts->findCashCarrier();
+    };
+    HeadBarSources::Instance().cashCarrierQuality = [escort](std::int32_t sceneId, std::int32_t monster) {
+        const CashCarrierProxy* carts = escort();
+        return carts ? carts->getQuality(sceneId, monster) : 0;
+    };
+    NpcMenuNeighbours& npc = NpcMenuNeighbours::Instance();
+    npc.isCashCarrierPresident = [escort] {
+        const CashCarrierProxy* carts = escort();
+        return carts && carts->isPresident();
+    };
+    npc.requestInitCashCarrier = [escort] {
+        if (CashCarrierProxy* carts = escort()) carts->requestInitCashCarrier();
+    };
+}
+
 }  // namespace
 
 void RegisterGuildWarClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
+    // The guild lord: its model outlives logout; the activity decoder reads its target and latches.
+    catalog.AddProxy<GangLingZhuProxy>();
+    catalog.AddDecoders(&Message::GangLingzhuMessage::RegisterDecoders);
+    ActivityNeighbours& hall = ActivityNeighbours::Instance();
+    hall.challengeGuildBossId = [] {
+        const GangLingZhuProxy* lord = GangLingZhuProxy::Current();
+        return lord ? lord->challengeGuildBossId : 0;
+    };
+    hall.setGangLingZhuOpen = [](bool open) {
+        if (GangLingZhuProxy* lord = GangLingZhuProxy::Current()) lord->isOPen = open;
+    };
+    hall.newGangLingZhuFight = [] {
+        if (GangLingZhuProxy* lord = GangLingZhuProxy::Current()) lord->OnActivityOpened();
+    };
+    catalog.AddMediator<GangLingZhuMediator>();
+    // The escort: the guild window's cart, the hall's route, the chat bar's button, the head bars
+    // and the NPC's entry.
+    catalog.AddProxy(
+        "CashCarrierProxy", [] { return std::make_unique<CashCarrierProxy>(); }, ClassCatalog::Status::Built,
+        CashCarrierProxy::NAME);
+    catalog.AddDecoders(&Message::CashCarrierMessage::RegisterDecoders);
+    InstallEscortAnswers();
     // The bonfire so far only leads into the guild territory, from the guild window and the hall.
     catalog.AddProxy<FactionBonfireProxy>(ClassCatalog::Status::Partial);
     catalog.AddMediator(

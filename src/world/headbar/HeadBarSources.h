@@ -36,7 +36,7 @@ struct HeadBarSources : SeamOwner<HeadBarSources> {
     Seam<std::optional<std::string>(std::int32_t zjLv)> taixuanPic{this, "taixuanPic", Provider::Companions};
     // The escort model's quality of a cart in a scene (1 to 6 colour it); absent: 0.
     Seam<std::int32_t(std::int32_t sceneId, std::int32_t monsterTemplateId)> cashCarrierQuality{
-        this, "cashCarrierQuality", Provider::GuildWar};
+        this, "cashCarrierQuality", Provider::GuildActivities};
 
     bool TeamMember(std::int64_t roleId) const { return isTeamMember && isTeamMember(roleId); }
     bool InDungeon() const { return isInDungeon && isInDungeon(); }
