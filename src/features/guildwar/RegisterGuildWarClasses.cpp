@@ -12,6 +12,9 @@
 #include "features/guildwar/boss/GangLingZhuProxy.h"
 #include "features/guildwar/escort/CashCarrierMessage.h"
 #include "features/guildwar/escort/CashCarrierProxy.h"
+#include "features/guildwar/tasks/GangTaskMediator.h"
+#include "features/guildwar/tasks/GangTaskMessage.h"
+#include "features/guildwar/tasks/GangTaskProxy.h"
 #include "features/guild/GuildSeams.h"
 #include "features/quests/NpcMenuNeighbours.h"
 #include "hud/chat/ChatBarNeighbours.h"
@@ -29,13 +32,11 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"GangTaskProxy", kModel},
     {"GangProfitProxy", kModel},
     {"GuildBattlePreProxy", kModel, "GangProxyGuildBattlePreProxy"},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"GangTaskMediator", kNone},
     {"GangProfitMediator", kNone},
     {"GangWarsInvitationMediator", kNone},
     {"GangWarsYuSaiMediator", kNone},
@@ -121,6 +122,10 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
         CashCarrierProxy::NAME);
     catalog.AddDecoders(&Message::CashCarrierMessage::RegisterDecoders);
     InstallEscortAnswers();
+    // Guild tasks, from the guild window's task button and the hall's 5132 entry.
+    catalog.AddProxy<GangTaskProxy>();
+    catalog.AddDecoders(&Message::GangTaskMessage::RegisterDecoders);
+    catalog.AddMediator<GangTaskMediator>();
     // The bonfire so far only leads into the guild territory, from the guild window and the hall.
     catalog.AddProxy<FactionBonfireProxy>(ClassCatalog::Status::Partial);
     catalog.AddMediator(
