@@ -13,6 +13,8 @@
 #include "features/guildwar/tasks/GangTaskMessage.h"
 #include "features/guildwar/tasks/GangTaskProxy.h"
 #include "host/mvc/Mediator.h"
+#include "host/widgets/Resources.h"
+#include "ui/screen/UIRoot.h"
 #include "realm/net/Frames.h"
 #include "tests/features/guild/GuildFixture.h"
 #include "tests/world/RealmReports.h"
@@ -35,7 +37,16 @@ protected:
               N::GANG_BOXNUM_UPFATE, N::SHOW_CASH_CARRIER_VIEW, N::CLOSE_CASH_CARRIER_VIEW, N::CASH_CARRIER_START,
               N::CASH_CARRIER_END, N::SYSTEM_BRAODCAST_UI_SHOW, N::FACTION_GANG_TASK_VALUE_RECEIVED};
         capture->RegisterMediator(std::move(listener));
+        host::Resources::Instance().SetRoot(std::string(CLIENT_SOURCE_DIR) + "/fixtures/ui");
+        UIRoot::Build();
         realm.Connect(engine_);
+    }
+    // Frames on the manual clock: the screens' loads and clicks land.
+    void Frames(int count = 3) {
+        for (int i = 0; i < count; ++i) {
+            clock_.Advance(1.0 / 30);
+            engine_.Step();
+        }
     }
     void TearDown() override {
         realm.Disconnect();
