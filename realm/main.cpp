@@ -44,6 +44,7 @@
 #include "realm/guild/GuildFieldDesk.h"
 #include "realm/guild/GuildOptions.h"
 #include "realm/guild/GuildQuizDesk.h"
+#include "realm/guildwar/GuildActivityOptions.h"
 #include "realm/hud/CenterDesk.h"
 #include "realm/hud/EntriesDesk.h"
 #include "realm/hud/PanelDesk.h"
@@ -97,7 +98,8 @@ using Areas =
                realm::SettingsOptions, realm::ItemOptions, realm::QuestOptions, realm::TeamOptions,
                realm::ChatOptions, realm::EnvelopeOptions, realm::DungeonOptions, realm::RaceOptions,
                realm::ActivityOptions, realm::GuildOptions, realm::DragonOptions, realm::CorridorOptions,
-               realm::DreamlandOptions, realm::GuildQuizOptions, realm::ScriptedSends, realm::SendRecorder>;
+               realm::DreamlandOptions, realm::GuildQuizOptions, realm::GuildActivityOptions, realm::ScriptedSends,
+               realm::SendRecorder>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -167,6 +169,7 @@ int main(int argc, char** argv) {
     realm::CorridorDesk corridorDesk;
     realm::ActivityDesk activityDesk;
     realm::GuildDesk guildDesk;
+    realm::GuildActivityDesk guildActivityDesk;
     realm::FightBossDesk bossDesk;
     realm::SchoolDesk schoolDesk;
     realm::LordDesk lordDesk;
@@ -290,6 +293,8 @@ int main(int argc, char** argv) {
     lordDesk.AttachTo(server);
     // The guild quiz and the guild activities' extra awards.
     guildQuizDesk.AttachTo(server);
+    // The guild lord, the escort cart, guild tasks and dividends.
+    std::get<realm::GuildActivityOptions>(areas).AttachTo(server, guildActivityDesk);
     // The guild territory's plant field, before the item desk: a seed's cell is read before its
     // use empties it.
     realm::GuildFieldDesk guildFieldDesk(
@@ -448,7 +453,7 @@ int main(int argc, char** argv) {
         guildQuizDesk.Advance();
         for (realm::Desk* due :
              std::initializer_list<realm::Desk*>{&goldCopyDesk, &dragonDesk, &challengeParty, &corridorDesk,
-                                                 &dreamlandDesk, &activityDesk, &scriptedSends})
+                                                 &dreamlandDesk, &activityDesk, &guildActivityDesk, &scriptedSends})
             due->Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {

@@ -23,6 +23,7 @@ struct ClientOptions {
     bool dumpTeam = false;               // --dump-team: the team model at the end
     bool dumpCompanions = false;         // --dump-companions: the companion model at the end
     bool dumpGuild = false;              // --dump-guild: the guild model at the end
+    bool dumpGuildWar = false;           // --dump-guildwar: the guild activities at the end
     bool dumpActivity = false;           // --dump-activity: the activity hall's models at the end
     bool dumpRole = false;               // --dump-role: the role model at the end
     bool dumpWorld = false;              // --dump-world: the scene and its characters at the end

@@ -25,7 +25,8 @@ std::optional<std::int32_t> Int(std::string_view entry, std::string_view column)
     const char* end = entry.data() + entry.size();
     const auto [ptr, ec] = std::from_chars(entry.data(), end, value);
     if (entry.empty() || ec != std::errc() || ptr != end) {
-        DebugUtil::log(std::string(column) + ": not a number: \"" + std::string(entry) + "\"", DebugUtil::ERROR);
+        DebugUtil::log(std::string(column) + ": not a number: \"" + std::string(entry) + "\"",
+                       DebugUtil::ERROR);
         return std::nullopt;
     }
     return value;
@@ -41,8 +42,7 @@ std::optional<std::int32_t> IntAt(std::string_view text, char separator, std::si
 std::vector<std::int32_t> Ints(std::string_view text, char separator, std::string_view column) {
     std::vector<std::int32_t> values;
     if (text.empty()) return values;
-    for (const std::string& part : Split(text, separator))
-        values.push_back(Int(part, column).value_or(0));
+    for (const std::string& part : Split(text, separator)) values.push_back(Int(part, column).value_or(0));
     return values;
 }
 

@@ -6,20 +6,20 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/activity/ActivityNeighbours.h"
+#include "features/guild/GuildSeams.h"
 #include "features/guildwar/FactionBonfireMediator.h"
 #include "features/guildwar/FactionBonfireProxy.h"
 #include "features/guildwar/boss/GangLingZhuMediator.h"
 #include "features/guildwar/boss/GangLingZhuProxy.h"
+#include "features/guildwar/boss/GangLingzhuMessage.h"
 #include "features/guildwar/escort/CashCarrierMessage.h"
 #include "features/guildwar/escort/CashCarrierProxy.h"
 #include "features/guildwar/tasks/GangTaskMediator.h"
 #include "features/guildwar/tasks/GangTaskMessage.h"
 #include "features/guildwar/tasks/GangTaskProxy.h"
-#include "features/guild/GuildSeams.h"
 #include "features/quests/NpcMenuNeighbours.h"
 #include "hud/chat/ChatBarNeighbours.h"
 #include "world/headbar/HeadBarSources.h"
-#include "features/guildwar/boss/GangLingzhuMessage.h"
 
 namespace {
 

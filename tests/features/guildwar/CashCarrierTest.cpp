@@ -24,22 +24,23 @@ protected:
         GuildActivitiesTest::SetUp();
         WriteTables(
             {{"GuildDarts",
-              Records(R"(<R id="204002" dartsList="9001|9002|9003|9004|9005|9006,9101|9102|9103|9104|9105|9106")"
-                      R"( upCostRmb="0|0,0|200,0|400,0|600,0|800,0|1000")"
-                      R"( upCostCoin="0|0,0|2000,0|4000,0|6000,0|8000,0|10000")"
-                      R"( startMoney="0|500,0|600,0|700,0|800,0|900,0|1000")"
-                      R"( rewardCoin="0|1,0|2,0|3,0|4,0|5,0|6" rewardExp="0|10,0|20,0|30,0|40,0|50,0|60")"
-                      R"( rewardContribute="0|5,0|6,0|7,0|8,0|9,0|10"/>)")},
+              Records(
+                  R"(<R id="204002" dartsList="9001|9002|9003|9004|9005|9006,9101|9102|9103|9104|9105|9106")"
+                  R"( upCostRmb="0|0,0|200,0|400,0|600,0|800,0|1000")"
+                  R"( upCostCoin="0|0,0|2000,0|4000,0|6000,0|8000,0|10000")"
+                  R"( startMoney="0|500,0|600,0|700,0|800,0|900,0|1000")"
+                  R"( rewardCoin="0|1,0|2,0|3,0|4,0|5,0|6" rewardExp="0|10,0|20,0|30,0|40,0|50,0|60")"
+                  R"( rewardContribute="0|5,0|6,0|7,0|8,0|9,0|10"/>)")},
              {"Scene", Records(R"(<R id="204001" name="镇江" mapLv="30" mapLvLimit="39"/>)"
                                R"(<R id="204002" name="江边" mapLv="40" mapLvLimit="49"/>)"
                                R"(<R id="204003" name="扬州" mapLv="50" mapLvLimit="59"/>)")},
              {"NewMonster", Records(R"(<R id="9103" name="银镖车"/>)")}});
         role().camp = 1;
         role().position = CashCarrierProxy::kLeader;
-        SceneController::curScenePo = StaticDataManager::Instance().GetStaticData<ScenePo>(204002)
-                                          ? std::optional<ScenePo>(
-                                                *StaticDataManager::Instance().GetStaticData<ScenePo>(204002))
-                                          : std::nullopt;
+        SceneController::curScenePo =
+            StaticDataManager::Instance().GetStaticData<ScenePo>(204002)
+                ? std::optional<ScenePo>(*StaticDataManager::Instance().GetStaticData<ScenePo>(204002))
+                : std::nullopt;
         BattleProxy::inBattle = false;
     }
     void TearDown() override {
@@ -169,7 +170,8 @@ TEST_F(CashCarrierTest, TheRunsStartTrackingAndEnd) {
     const std::optional<std::vector<ChatVO>> guildLines = ChatProxy::Current()->GetChatVoListByChannel(1019);
     ASSERT_TRUE(guildLines);
     EXPECT_EQ(guildLines->back().message, "此次帮会运镖失败");
-    EXPECT_FALSE(GameCDMgr::getInstance().getGameCD(GameCDMgr::cashCarrierTraceCD)) << "the tracking ends with it";
+    EXPECT_FALSE(GameCDMgr::getInstance().getGameCD(GameCDMgr::cashCarrierTraceCD))
+        << "the tracking ends with it";
 }
 
 TEST_F(CashCarrierTest, TheBroadcastEscapesTheGuildsName) {
@@ -193,8 +195,12 @@ TEST(CashCarrierPositionTest, PositionsReadSafely) {
         float x, z;
     };
     const std::vector<Case> cases = {
-        {"1000,50,2000", true, 10, 20}, {"-150,0,300", true, -1.5F, 3}, {"1000,50", false, 0, 0},
-        {"a,b,c", false, 0, 0},         {"", false, 0, 0},              {"1,2,3,4", false, 0, 0},
+        {"1000,50,2000", true, 10, 20},
+        {"-150,0,300", true, -1.5F, 3},
+        {"1000,50", false, 0, 0},
+        {"a,b,c", false, 0, 0},
+        {"", false, 0, 0},
+        {"1,2,3,4", false, 0, 0},
     };
     for (const Case& c : cases) {
         const auto point = CashCarrierProxy::GroundPoint(c.text);

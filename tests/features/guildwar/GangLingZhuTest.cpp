@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "base/time/DateTime.h"
+#include "core/facade/ClassCatalog.h"
 #include "features/activity/ActivityNeighbours.h"
 #include "features/activity/QOVActivityMessage.h"
-#include "features/guildwar/boss/GangLingZhuTime.h"
-#include "core/facade/ClassCatalog.h"
 #include "features/guildwar/RegisterGuildWarClasses.h"
+#include "features/guildwar/boss/GangLingZhuTime.h"
 #include "tests/features/guildwar/GuildActivitiesFixture.h"
 
 namespace {
@@ -65,7 +65,7 @@ protected:
 TEST_F(GangLingZhuTest, TheRequestsGoOutAsTheServerReadsThem) {
     lord().requestLingZhuBossTipsData(12);
     EXPECT_EQ(Sent(22070, 22074), (std::vector<Bytes>{{0, 0, 0, 6, 0x36, 0x56, 0x0C, 0, 0, 0},
-                                                     {0, 0, 0, 6, 0x3A, 0x56, 0x0C, 0, 0, 0}}));
+                                                      {0, 0, 0, 6, 0x3A, 0x56, 0x0C, 0, 0, 0}}));
     lord().requestInspire(12);
     EXPECT_EQ(Sent(22070, 22074), (std::vector<Bytes>{{0, 0, 0, 6, 0x39, 0x56, 0x0C, 0, 0, 0}}));
     lord().SetTarget(2, 12);
@@ -85,7 +85,11 @@ TEST_F(GangLingZhuTest, EitherOrderOfTheTwoAnswersOpensTheWindowOnce) {
     const std::vector<Case> cases = {
         {"records first, no target known", true, 0, {}, {N::GANG_REFRESH_TRAGET, N::GANG_BOSS_RECORD}},
         {"preview first", false, 0, {N::GANG_REFRESH_TRAGET}, {N::GANG_BOSS_RECORD}},
-        {"records first, a target known from before", true, 2, {N::GANG_BOSS_RECORD}, {N::GANG_REFRESH_TRAGET}},
+        {"records first, a target known from before",
+         true,
+         2,
+         {N::GANG_BOSS_RECORD},
+         {N::GANG_REFRESH_TRAGET}},
     };
     for (const Case& c : cases) {
         lord().challengeGuildBossId = c.knownTarget;
@@ -134,7 +138,8 @@ TEST_F(GangLingZhuTest, InspiresRanksResultAndBoxes) {
     Int64(rank, 7500);
     Int64(rank, kSelf);
     Int16(rank, 2);
-    for (const auto& [r, progress, guild] : std::vector<std::array<std::int32_t, 3>>{{1, 2550, 101}, {2, 100, 7}}) {
+    for (const auto& [r, progress, guild] :
+         std::vector<std::array<std::int32_t, 3>>{{1, 2550, 101}, {2, 100, 7}}) {
         Varint(rank, r);
         Varint(rank, progress);
         Varint(rank, guild);
@@ -150,7 +155,8 @@ TEST_F(GangLingZhuTest, InspiresRanksResultAndBoxes) {
     EXPECT_EQ(Notes(), std::vector<std::string>{N::GANG_BOXNUM_UPFATE}) << "monster 0 opens no panel";
     Feed(Box(5, 12));
     Feed(Box(5, 11));
-    EXPECT_EQ(Notes(), (std::vector<std::string>{N::GANG_BOXNUM_UPFATE, N::GANG_CHALLENGEVIEW, N::GANG_BOXNUM_UPFATE}))
+    EXPECT_EQ(Notes(),
+              (std::vector<std::string>{N::GANG_BOXNUM_UPFATE, N::GANG_CHALLENGEVIEW, N::GANG_BOXNUM_UPFATE}))
         << "only the first treasure message opens the fight panel";
 
     Bytes result = Id(22076);
@@ -190,7 +196,8 @@ TEST_F(GangLingZhuTest, EachOpeningOfTheActivityStartsTheFightAfresh) {
     EXPECT_FALSE(lord().IsSuccess);
     EXPECT_FALSE(lord().isEnd);
     EXPECT_FALSE(lord().isBeginChallenge);
-    EXPECT_EQ(Notes(), std::vector<std::string>{N::GANGLINGZHU_OPEN}) << "a target known: the tips open at once";
+    EXPECT_EQ(Notes(), std::vector<std::string>{N::GANGLINGZHU_OPEN})
+        << "a target known: the tips open at once";
     Feed(Box(6, 12));
     EXPECT_EQ(Notes(), (std::vector<std::string>{N::GANG_BOXNUM_UPFATE, N::GANG_CHALLENGEVIEW}))
         << "the second fight opens its panel";
@@ -214,8 +221,9 @@ TEST(GangLingZhuTimeTest, TheThreeTextsAndTheAppearance) {
         const char* clock;
     };
     const std::vector<Case> cases = {
-        {75, "1分15秒", "1分15秒", "01:15"}, {45, "45秒", "45秒", "00:45"},  {120, "2分0秒", "2分", "02:00"},
-        {60, "1分0秒", "1分", "01:00"},       {0, "0秒", "0秒", "00:00"},     {600, "10分0秒", "10分", "10:00"},
+        {75, "1分15秒", "1分15秒", "01:15"},  {45, "45秒", "45秒", "00:45"},
+        {120, "2分0秒", "2分", "02:00"},      {60, "1分0秒", "1分", "01:00"},
+        {0, "0秒", "0秒", "00:00"},           {600, "10分0秒", "10分", "10:00"},
         {599, "9分59秒", "9分59秒", "09:59"}, {725, "12分5秒", "12分5秒", "12:05"},
     };
     for (const Case& c : cases) {
@@ -224,8 +232,9 @@ TEST(GangLingZhuTimeTest, TheThreeTextsAndTheAppearance) {
         EXPECT_EQ(GangLingZhuTime::ClockText(c.seconds), c.clock) << c.seconds;
     }
     // A start at 20:55 shows the boss at 21:00:00; 20:58:30 is 90 s before it.
-    const std::int64_t at = DateTime{.year = 2026, .month = 5, .day = 4, .hour = 20, .minute = 58, .second = 30}
-                                .MillisecondsSince1970();
+    const std::int64_t at =
+        DateTime{.year = 2026, .month = 5, .day = 4, .hour = 20, .minute = 58, .second = 30}
+            .MillisecondsSince1970();
     EXPECT_EQ(GangLingZhuTime::SecondsToAppearance(20, 55, at), 90);
     EXPECT_EQ(GangLingZhuTime::SecondsToAppearance(20, 55, at + 100'500), -10) << "negative once it is out";
 }

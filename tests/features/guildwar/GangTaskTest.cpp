@@ -9,8 +9,8 @@
 #include "core/clock/GameApp.h"
 #include "features/guildwar/tasks/GangTaskTemplate.h"
 #include "features/guildwar/tasks/GangTaskView.h"
-#include "ui/view/CellWidget.h"
 #include "tests/features/guildwar/GuildActivitiesFixture.h"
+#include "ui/view/CellWidget.h"
 
 namespace {
 
@@ -68,7 +68,8 @@ TEST_F(GangTaskTest, TakingATaskNeedsTakesLeft) {
     capture->RegisterMediator(std::make_unique<GangTaskMediator>());
     auto* window = static_cast<GangTaskMediator*>(capture->RetrieveMediator(GangTaskMediator::NAME));
     window->OnClickBtnGet(2);
-    EXPECT_EQ(Sent(22050, 22055), (std::vector<Bytes>{{0, 0, 0, 0x0A, 0x24, 0x56, 0x0C, 0, 0, 0, 2, 0, 0, 0}}));
+    EXPECT_EQ(Sent(22050, 22055),
+              (std::vector<Bytes>{{0, 0, 0, 0x0A, 0x24, 0x56, 0x0C, 0, 0, 0, 2, 0, 0, 0}}));
     Bytes member = Id(22055);
     Varint(member, 2);
     Int32(member, 100);
@@ -127,7 +128,8 @@ TEST_F(GangTaskTest, TheWindowDrawsEntriesAndStageRewards) {
     ASSERT_EQ(rewards.size(), 5u);
     std::vector<std::string> labels;
     for (host::GameObject* cell : rewards) labels.push_back(CellWidget<host::Text>(*cell, "Text").text);
-    EXPECT_EQ(labels, (std::vector<std::string>{"奖励已解锁", "奖励已解锁", "3阶段解锁", "4阶段解锁", "5阶段解锁"}));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"奖励已解锁", "奖励已解锁", "3阶段解锁", "4阶段解锁", "5阶段解锁"}));
     Feed(List({{1, 9}}, 3));
     EXPECT_EQ(entries[0]->Count->text, "9/8");
     EXPECT_FLOAT_EQ(entries[0]->Pre->fillAmount, 1);

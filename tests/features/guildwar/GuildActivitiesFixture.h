@@ -14,10 +14,10 @@
 #include "features/guildwar/tasks/GangTaskProxy.h"
 #include "host/mvc/Mediator.h"
 #include "host/widgets/Resources.h"
-#include "ui/screen/UIRoot.h"
 #include "realm/net/Frames.h"
 #include "tests/features/guild/GuildFixture.h"
 #include "tests/world/RealmReports.h"
+#include "ui/screen/UIRoot.h"
 
 // The guild fixture with the guild activities' models, their decoders in the fixture's table,
 // and the realm that hears what they send.
@@ -32,10 +32,12 @@ protected:
         Message::CashCarrierMessage::RegisterDecoders(table);
         Message::GangTaskMessage::RegisterDecoders(table);
         auto listener = std::make_unique<Listener>(heard_);
-        listener->names = {N::GANG_BOSS_RECORD, N::GANG_REFRESH_TRAGET, N::GANGLINGZHU_OPEN, N::GANG_INSPIRE_REFRESH,
-              N::GANGLINGZHU_TIPS_HIDE, N::GANG_CHALLENGEVIEW, N::GANG_BOSS_RANK_UPDATE, N::GANG_BOSS_RESULT,
-              N::GANG_BOXNUM_UPFATE, N::SHOW_CASH_CARRIER_VIEW, N::CLOSE_CASH_CARRIER_VIEW, N::CASH_CARRIER_START,
-              N::CASH_CARRIER_END, N::SYSTEM_BRAODCAST_UI_SHOW, N::FACTION_GANG_TASK_VALUE_RECEIVED};
+        listener->names = {
+            N::GANG_BOSS_RECORD,       N::GANG_REFRESH_TRAGET,      N::GANGLINGZHU_OPEN,
+            N::GANG_INSPIRE_REFRESH,   N::GANGLINGZHU_TIPS_HIDE,    N::GANG_CHALLENGEVIEW,
+            N::GANG_BOSS_RANK_UPDATE,  N::GANG_BOSS_RESULT,         N::GANG_BOXNUM_UPFATE,
+            N::SHOW_CASH_CARRIER_VIEW, N::CLOSE_CASH_CARRIER_VIEW,  N::CASH_CARRIER_START,
+            N::CASH_CARRIER_END,       N::SYSTEM_BRAODCAST_UI_SHOW, N::FACTION_GANG_TASK_VALUE_RECEIVED};
         capture->RegisterMediator(std::move(listener));
         host::Resources::Instance().SetRoot(std::string(CLIENT_SOURCE_DIR) + "/fixtures/ui");
         UIRoot::Build();
@@ -62,7 +64,8 @@ protected:
         from_ = from;
         to_ = to;
         std::vector<Bytes> frames;
-        for (const realm::Bytes& payload : realm.UntilMarker(&InRange)) frames.push_back(realm::Frame(payload));
+        for (const realm::Bytes& payload : realm.UntilMarker(&InRange))
+            frames.push_back(realm::Frame(payload));
         return frames;
     }
     static std::vector<std::string> TipTexts() {
@@ -85,9 +88,12 @@ protected:
 private:
     class Listener : public host::Mediator {
     public:
-        explicit Listener(std::vector<host::Notification>& into) : host::Mediator("GuildActivitiesListener"), into_(into) {}
+        explicit Listener(std::vector<host::Notification>& into)
+            : host::Mediator("GuildActivitiesListener"), into_(into) {}
         std::vector<std::string> ListNotificationInterests() const override { return names; }
-        void HandleNotification(const host::Notification& notification) override { into_.push_back(notification); }
+        void HandleNotification(const host::Notification& notification) override {
+            into_.push_back(notification);
+        }
         std::vector<std::string> names;
 
     private:

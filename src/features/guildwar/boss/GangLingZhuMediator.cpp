@@ -24,7 +24,8 @@ std::int32_t GuildId() {
 }
 }  // namespace
 
-GangLingZhuMediator::GangLingZhuMediator() : TableMediator(NAME), self_(std::make_shared<GangLingZhuMediator*>(this)) {
+GangLingZhuMediator::GangLingZhuMediator()
+    : TableMediator(NAME), self_(std::make_shared<GangLingZhuMediator*>(this)) {
     UIViewLoader::RegisterView<GangLingzhuView>(GangLingzhuView::kAssetName, {GangLingzhuView::kAssetName});
     UIViewLoader::RegisterView<GangLingzhuBossItemView>(GangLingzhuBossItemView::kAssetName,
                                                         {GangLingzhuBossItemView::kAssetName});
@@ -81,7 +82,8 @@ void GangLingZhuMediator::OnViewLoaded(GangLingzhuView& view) {
     proxy->AddData();
     host::GameObject& parent = view.itemparent->GetGameObject();
     for (std::size_t i = 0; i < proxy->bosspo->size(); ++i) {
-        auto* card = UIViewLoader::LoadUIView<GangLingzhuBossItemView>(GangLingzhuBossItemView::kPath, &parent);
+        auto* card =
+            UIViewLoader::LoadUIView<GangLingzhuBossItemView>(GangLingzhuBossItemView::kPath, &parent);
         if (!card) break;
         card->GetGameObject().GetTransform().SetLocalScale({1, 1, 1});
         card->proxy = proxy;
@@ -98,7 +100,8 @@ void GangLingZhuMediator::RefreshCards() {
     host::GameObject& parent = view->itemparent->GetGameObject();
     const std::vector<GuildBossPo>& rows = *proxy->bosspo;
     for (std::size_t i = 0; i < rows.size() && i < parent.ChildCount(); ++i)
-        if (auto* card = parent.GetChild(i).GetComponent<GangLingzhuBossItemView>()) card->UpdateItem(rows[i]);
+        if (auto* card = parent.GetChild(i).GetComponent<GangLingzhuBossItemView>())
+            card->UpdateItem(rows[i]);
 }
 
 void GangLingZhuMediator::ShowGo() {

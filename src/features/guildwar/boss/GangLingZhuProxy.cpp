@@ -51,7 +51,9 @@ void GangLingZhuProxy::RequestEnterView(std::int32_t guildId) {
     Send(ProtocolIn::CMD_GUILD_BOSS_JOIN_IN, {guildId});
 }
 
-void GangLingZhuProxy::requestInspire(std::int32_t guildId) { Send(ProtocolIn::CMD_GUILD_BOSS_INSPIRE, {guildId}); }
+void GangLingZhuProxy::requestInspire(std::int32_t guildId) {
+    Send(ProtocolIn::CMD_GUILD_BOSS_INSPIRE, {guildId});
+}
 
 void GangLingZhuProxy::ExitView() {
     if (NetMgr* net = NetMgr::Existing()) net->SendRequest(ByteArray(ProtocolIn::CMD_ACTIVITY_LEAVE_SCENE));
@@ -152,7 +154,8 @@ std::int32_t GangLingZhuProxy::BestTime(std::int32_t bossId) const {
 }
 
 bool GangLingZhuProxy::IsUnlocked(std::int32_t bossId) const {
-    return std::find(unLockedBossIdList.begin(), unLockedBossIdList.end(), bossId) != unLockedBossIdList.end();
+    return std::find(unLockedBossIdList.begin(), unLockedBossIdList.end(), bossId) !=
+           unLockedBossIdList.end();
 }
 
 void GangLingZhuProxy::SendMessage(const std::string& text) {

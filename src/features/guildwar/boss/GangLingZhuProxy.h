@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "features/guildwar/boss/GuildBossPo.h"
 #include "features/guildwar/boss/GangLingzhuRecords.h"
+#include "features/guildwar/boss/GuildBossPo.h"
 #include "host/mvc/Proxy.h"
 
 // The guild lord: the ladder of bosses, the guild's target and best times, everybody's fastest

@@ -36,8 +36,9 @@ void GangLingzhuBossItemView::UpdateItem(const GuildBossPo& row) {
         Img_Boss->SetNativeSize();
     }
     const std::int32_t bossId = id;
-    PointerClickListener::Bind(host::Handle<host::Button>(Btn_Popup), nullptr,
-                               [bossId] { NotifyFacade(NotificationConstant::GANG_LINGZHU_BOSS_POPUP, bossId); });
+    PointerClickListener::Bind(host::Handle<host::Button>(Btn_Popup), nullptr, [bossId] {
+        NotifyFacade(NotificationConstant::GANG_LINGZHU_BOSS_POPUP, bossId);
+    });
     SetShown(Img_blmb, false);
     if (!proxy) return;
     const std::int32_t best = shortsTime();

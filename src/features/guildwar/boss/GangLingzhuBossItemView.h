@@ -35,11 +35,16 @@ public:
     static auto Widgets() {
         using V = GangLingzhuBossItemView;
         return std::array{
-            Widget<&V::Img_Boss>("BG/Image_bg"),     Widget<&V::Img_border>("BG/Img_border"),
-            Widget<&V::Img_blmb>("Image_blmb"),      Widget<&V::Img_id>("Image_id"),
-            Widget<&V::Text_name>("name"),           Widget<&V::Text_zdsj>("Text_jieshao"),
-            Widget<&V::Gam_open>("Open"),            Widget<&V::Img_blood>("Open/Image_blood"),
-            Widget<&V::Text_syxl>("Open/Text_syxl2"), Widget<&V::Btn_Popup>("btn_popup"),
+            Widget<&V::Img_Boss>("BG/Image_bg"),
+            Widget<&V::Img_border>("BG/Img_border"),
+            Widget<&V::Img_blmb>("Image_blmb"),
+            Widget<&V::Img_id>("Image_id"),
+            Widget<&V::Text_name>("name"),
+            Widget<&V::Text_zdsj>("Text_jieshao"),
+            Widget<&V::Gam_open>("Open"),
+            Widget<&V::Img_blood>("Open/Image_blood"),
+            Widget<&V::Text_syxl>("Open/Text_syxl2"),
+            Widget<&V::Btn_Popup>("btn_popup"),
             Widget<&V::Lock>("Lock"),
         };
     }

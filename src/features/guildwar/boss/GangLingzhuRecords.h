@@ -11,7 +11,7 @@ namespace Message::lingzhu {
 
 // One fastest kill of a boss by a guild, all-time or recent (22070).
 struct KillRecord {
-#define LINGZHU_KILL_FIELDS(FIELD)                 \
+#define LINGZHU_KILL_FIELDS(FIELD)                  \
     FIELD(std::int32_t, guildBoossId, wire::Varint) \
     FIELD(std::int32_t, guildid, wire::Varint)      \
     FIELD(std::string, guildname, wire::Text)       \
@@ -22,7 +22,7 @@ struct KillRecord {
 
 // 22070: the all-time, then the recent fastest kills.
 struct BossRecordRecord {
-#define LINGZHU_BOSS_RECORD_FIELDS(FIELD)                                   \
+#define LINGZHU_BOSS_RECORD_FIELDS(FIELD)                                 \
     FIELD(std::vector<KillRecord>, shortest, wire::Int16List<KillRecord>) \
     FIELD(std::vector<KillRecord>, recently, wire::Int16List<KillRecord>)
     WIRE_FIELDS(BossRecordRecord, LINGZHU_BOSS_RECORD_FIELDS)
@@ -31,7 +31,7 @@ struct BossRecordRecord {
 
 // The own guild's best kill time of a boss (22074).
 struct PreviewEntry {
-#define LINGZHU_PREVIEW_ENTRY_FIELDS(FIELD)       \
+#define LINGZHU_PREVIEW_ENTRY_FIELDS(FIELD)        \
     FIELD(std::int32_t, guildbossid, wire::Varint) \
     FIELD(std::int32_t, second, wire::Varint)
     WIRE_FIELDS(PreviewEntry, LINGZHU_PREVIEW_ENTRY_FIELDS)
@@ -40,11 +40,11 @@ struct PreviewEntry {
 
 // 22074: the own guild's best times, its latest kill, the unlocked bosses and the target.
 struct BossPreviewRecord {
-#define LINGZHU_PREVIEW_FIELDS(FIELD)                                          \
+#define LINGZHU_PREVIEW_FIELDS(FIELD)                                         \
     FIELD(std::vector<PreviewEntry>, previews, wire::Int16List<PreviewEntry>) \
-    FIELD(std::int32_t, recentlySkillBossId, wire::Varint)                      \
-    FIELD(std::int32_t, recentlySkillBossTime, wire::Varint)                    \
-    FIELD(std::vector<std::int32_t>, unlocked, wire::Int16List<wire::Varint>)  \
+    FIELD(std::int32_t, recentlySkillBossId, wire::Varint)                    \
+    FIELD(std::int32_t, recentlySkillBossTime, wire::Varint)                  \
+    FIELD(std::vector<std::int32_t>, unlocked, wire::Int16List<wire::Varint>) \
     FIELD(std::int32_t, target, wire::Varint)
     WIRE_FIELDS(BossPreviewRecord, LINGZHU_PREVIEW_FIELDS)
 #undef LINGZHU_PREVIEW_FIELDS
@@ -68,9 +68,9 @@ struct LingzhuValueRecord {
 
 // A member's damage in the running fight (22075).
 struct HarmRankEntry {
-#define LINGZHU_HARM_FIELDS(FIELD)             \
-    FIELD(std::int32_t, rank, wire::Varint)    \
-    FIELD(std::int64_t, damage, wire::Int64)   \
+#define LINGZHU_HARM_FIELDS(FIELD)           \
+    FIELD(std::int32_t, rank, wire::Varint)  \
+    FIELD(std::int64_t, damage, wire::Int64) \
     FIELD(std::int64_t, roleId, wire::Int64)
     WIRE_FIELDS(HarmRankEntry, LINGZHU_HARM_FIELDS)
 #undef LINGZHU_HARM_FIELDS
@@ -78,10 +78,10 @@ struct HarmRankEntry {
 
 // A guild's progress on its boss, in hundredths of a percent (22075).
 struct PlanRankEntry {
-#define LINGZHU_PLAN_FIELDS(FIELD)               \
-    FIELD(std::int32_t, rank, wire::Varint)      \
-    FIELD(std::int32_t, progress, wire::Varint)  \
-    FIELD(std::int32_t, guildid, wire::Varint)   \
+#define LINGZHU_PLAN_FIELDS(FIELD)              \
+    FIELD(std::int32_t, rank, wire::Varint)     \
+    FIELD(std::int32_t, progress, wire::Varint) \
+    FIELD(std::int32_t, guildid, wire::Varint)  \
     FIELD(std::string, guildname, wire::Text)
     WIRE_FIELDS(PlanRankEntry, LINGZHU_PLAN_FIELDS)
 #undef LINGZHU_PLAN_FIELDS
@@ -89,7 +89,7 @@ struct PlanRankEntry {
 
 // 22075: the damage ranking, then the guilds' progress.
 struct BossRankRecord {
-#define LINGZHU_RANK_FIELDS(FIELD)                                             \
+#define LINGZHU_RANK_FIELDS(FIELD)                                          \
     FIELD(std::vector<HarmRankEntry>, harm, wire::Int16List<HarmRankEntry>) \
     FIELD(std::vector<PlanRankEntry>, plan, wire::Int16List<PlanRankEntry>)
     WIRE_FIELDS(BossRankRecord, LINGZHU_RANK_FIELDS)
@@ -98,11 +98,11 @@ struct BossRankRecord {
 
 // 22076: the fight's outcome.
 struct BossResultRecord {
-#define LINGZHU_RESULT_FIELDS(FIELD)               \
-    FIELD(bool, success, wire::Bool)               \
-    FIELD(std::int32_t, seconds, wire::Varint)     \
-    FIELD(std::int32_t, dropped1, wire::Varint)    \
-    FIELD(std::int64_t, dropped2, wire::Int64)     \
+#define LINGZHU_RESULT_FIELDS(FIELD)            \
+    FIELD(bool, success, wire::Bool)            \
+    FIELD(std::int32_t, seconds, wire::Varint)  \
+    FIELD(std::int32_t, dropped1, wire::Varint) \
+    FIELD(std::int64_t, dropped2, wire::Int64)  \
     FIELD(std::int32_t, rank, wire::Varint)
     WIRE_FIELDS(BossResultRecord, LINGZHU_RESULT_FIELDS)
 #undef LINGZHU_RESULT_FIELDS
@@ -110,9 +110,9 @@ struct BossResultRecord {
 
 // 22077: a treasure wave's count.
 struct BossBoxRecord {
-#define LINGZHU_BOX_FIELDS(FIELD)               \
-    FIELD(std::int32_t, monster, wire::Varint)  \
-    FIELD(std::int32_t, boxes, wire::Varint)    \
+#define LINGZHU_BOX_FIELDS(FIELD)              \
+    FIELD(std::int32_t, monster, wire::Varint) \
+    FIELD(std::int32_t, boxes, wire::Varint)   \
     FIELD(std::int32_t, players, wire::Varint)
     WIRE_FIELDS(BossBoxRecord, LINGZHU_BOX_FIELDS)
 #undef LINGZHU_BOX_FIELDS

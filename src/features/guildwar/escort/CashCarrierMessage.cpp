@@ -42,7 +42,8 @@ void CashCarrierMessage::onRunCashCarrierResponse(ByteArray& msg) {
 
 void CashCarrierMessage::onFindCashCarrierResponse(ByteArray& msg) {
     const DartTraceRecord record = DartTraceRecord::Read(msg);
-    if (CashCarrierProxy* proxy = CashCarrierProxy::Current()) proxy->onFindCashCarrierResponse(record.position);
+    if (CashCarrierProxy* proxy = CashCarrierProxy::Current())
+        proxy->onFindCashCarrierResponse(record.position);
 }
 
 void CashCarrierMessage::onBroadCast(ByteArray& msg) {
@@ -63,15 +64,19 @@ void CashCarrierMessage::onSuccess(ByteArray& msg) {
 
 void CashCarrierMessage::onChangeName(ByteArray& msg) {
     const DartChangeNameRecord record = DartChangeNameRecord::Read(msg);
-    if (CashCarrierProxy* proxy = CashCarrierProxy::Current()) proxy->changeName(record.characterId, record.prefix);
+    if (CashCarrierProxy* proxy = CashCarrierProxy::Current())
+        proxy->changeName(record.characterId, record.prefix);
 }
 
 void CashCarrierMessage::RegisterDecoders(CommandManager& table) {
-    table.Register(Opcode(ProtocolOut::CMD_GUILDDART_APPLY_DART), &CashCarrierMessage::onInitCashCarrierResponse);
+    table.Register(Opcode(ProtocolOut::CMD_GUILDDART_APPLY_DART),
+                   &CashCarrierMessage::onInitCashCarrierResponse);
     table.Register(Opcode(ProtocolOut::CMD_GUILDDART_UPGRADE_DART),
                    &CashCarrierMessage::onUpgradeCashCarrierResponse);
-    table.Register(Opcode(ProtocolOut::CMD_GUILDDART_DART_START), &CashCarrierMessage::onRunCashCarrierResponse);
-    table.Register(Opcode(ProtocolOut::CMD_GUILDDART_DART_TRACE), &CashCarrierMessage::onFindCashCarrierResponse);
+    table.Register(Opcode(ProtocolOut::CMD_GUILDDART_DART_START),
+                   &CashCarrierMessage::onRunCashCarrierResponse);
+    table.Register(Opcode(ProtocolOut::CMD_GUILDDART_DART_TRACE),
+                   &CashCarrierMessage::onFindCashCarrierResponse);
     table.Register(Opcode(ProtocolOut::CMD_GUILDDART_DART_BROADCAST), &CashCarrierMessage::onBroadCast);
     table.Register(Opcode(ProtocolOut::CMD_GUILDDART_DART_SUCCESS), &CashCarrierMessage::onSuccess);
     table.Register(Opcode(ProtocolOut::CMD_GUILDDART_DART_CHANGE_NAME), &CashCarrierMessage::onChangeName);

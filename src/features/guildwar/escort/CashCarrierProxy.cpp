@@ -17,8 +17,8 @@
 #include "features/guildwar/GuildTableText.h"
 #include "features/guildwar/escort/GuildDartsPo.h"
 #include "host/log/UserLines.h"
-#include "host/widgets/RichText.h"
 #include "host/mvc/FacadeLookup.h"
+#include "host/widgets/RichText.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/tips/PopTips.h"
@@ -266,8 +266,9 @@ void CashCarrierProxy::onFindCashCarrierResponse(const std::string& position) {
     const float dx = cart->first - at.x;
     const float dz = cart->second - at.z;
     if (std::sqrt(dx * dx + dz * dz) <= 5) return;
-    SceneController::autoFindRoad(4, SceneController::curScenePo->id, 0, glm::vec3(cart->first, 0, cart->second), 0,
-                                  0, {}, "", false, 0, SceneController::curMapUid);
+    SceneController::autoFindRoad(4, SceneController::curScenePo->id, 0,
+                                  glm::vec3(cart->first, 0, cart->second), 0, 0, {}, "", false, 0,
+                                  SceneController::curMapUid);
 }
 
 void CashCarrierProxy::startBroadcast(std::int32_t faction, const std::string& guild, std::int32_t scene,
@@ -339,9 +340,12 @@ std::int32_t CashCarrierProxy::getQuality(std::int32_t scene, std::int32_t carri
     return 0;
 }
 
-std::int32_t CashCarrierProxy::getFirstCarrier(std::int32_t scene) const { return getCarrierId(scene, 1, Camp()); }
+std::int32_t CashCarrierProxy::getFirstCarrier(std::int32_t scene) const {
+    return getCarrierId(scene, 1, Camp());
+}
 
-std::int32_t CashCarrierProxy::getCarrierId(std::int32_t scene, std::int32_t slot, std::int32_t faction) const {
+std::int32_t CashCarrierProxy::getCarrierId(std::int32_t scene, std::int32_t slot,
+                                            std::int32_t faction) const {
     const GuildDartsPo* row = Darts(scene);
     if (!row || slot < 1) return 0;
     const std::vector<std::int32_t> carts = CampList(*row, faction);

@@ -70,7 +70,8 @@ public:
     void onUpgradeResponse(std::int32_t maxCarrierId);
     void onRunCashCarrierResponse(std::int32_t scene);
     void onFindCashCarrierResponse(const std::string& position);
-    void startBroadcast(std::int32_t faction, const std::string& guild, std::int32_t scene, std::int32_t cashCarrier);
+    void startBroadcast(std::int32_t faction, const std::string& guild, std::int32_t scene,
+                        std::int32_t cashCarrier);
     void successGuildAnnounce();
     void failGuildAnnounce();
     void changeName(std::int32_t characterId, const std::string& prefix);
@@ -98,5 +99,6 @@ private:
     void endRun();
     void OnTraceTick(GameCD& cd);
     std::int32_t Camp() const;
-    std::int32_t CostOf(const std::string GuildDartsPo::*column, std::int32_t scene, std::int32_t carrier) const;
+    std::int32_t CostOf(const std::string GuildDartsPo::*column, std::int32_t scene,
+                        std::int32_t carrier) const;
 };

@@ -34,8 +34,8 @@ struct ApplyDartRecord {
 
 // 29021: the cart after the upgrade and the funds left.
 struct UpgradeDartRecord {
-#define ESCORT_UPGRADE_FIELDS(FIELD)              \
-    FIELD(std::int32_t, carrierId, wire::Varint)  \
+#define ESCORT_UPGRADE_FIELDS(FIELD)             \
+    FIELD(std::int32_t, carrierId, wire::Varint) \
     FIELD(std::int64_t, guildMoney, wire::Int64)
     WIRE_FIELDS(UpgradeDartRecord, ESCORT_UPGRADE_FIELDS)
 #undef ESCORT_UPGRADE_FIELDS
@@ -65,8 +65,8 @@ struct DartStartRecord {
 
 // 29023: where the guild's cart is, "x,y,z" in hundredths of a unit.
 struct DartTraceRecord {
-#define ESCORT_TRACE_FIELDS(FIELD)                \
-    FIELD(std::int32_t, unitId, wire::Varint)     \
+#define ESCORT_TRACE_FIELDS(FIELD)            \
+    FIELD(std::int32_t, unitId, wire::Varint) \
     FIELD(std::string, position, wire::Text)
     WIRE_FIELDS(DartTraceRecord, ESCORT_TRACE_FIELDS)
 #undef ESCORT_TRACE_FIELDS
@@ -74,10 +74,10 @@ struct DartTraceRecord {
 
 // 29024: a guild started a run.
 struct DartBroadcastRecord {
-#define ESCORT_BROADCAST_FIELDS(FIELD)             \
-    FIELD(std::int32_t, camp, wire::Varint)        \
-    FIELD(std::string, guildName, wire::Text)      \
-    FIELD(std::int32_t, carrierId, wire::Varint)   \
+#define ESCORT_BROADCAST_FIELDS(FIELD)           \
+    FIELD(std::int32_t, camp, wire::Varint)      \
+    FIELD(std::string, guildName, wire::Text)    \
+    FIELD(std::int32_t, carrierId, wire::Varint) \
     FIELD(std::int32_t, scene, wire::Varint)
     WIRE_FIELDS(DartBroadcastRecord, ESCORT_BROADCAST_FIELDS)
 #undef ESCORT_BROADCAST_FIELDS
@@ -92,8 +92,8 @@ struct DartSuccessRecord {
 
 // 29026: the prefix a cart's head bar shows before its name.
 struct DartChangeNameRecord {
-#define ESCORT_NAME_FIELDS(FIELD)                   \
-    FIELD(std::int32_t, characterId, wire::Varint)  \
+#define ESCORT_NAME_FIELDS(FIELD)                  \
+    FIELD(std::int32_t, characterId, wire::Varint) \
     FIELD(std::string, prefix, wire::Text)
     WIRE_FIELDS(DartChangeNameRecord, ESCORT_NAME_FIELDS)
 #undef ESCORT_NAME_FIELDS

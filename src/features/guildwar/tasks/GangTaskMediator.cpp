@@ -78,9 +78,9 @@ void GangTaskMediator::Draw() {
     const std::string white = GangTaskView::m_colorWhite;
     const std::string green = GangTaskView::m_colorGreen;
     const std::string end = GangTaskView::m_colorEnd;
-    shown->txtTitle->text = white + "帮会本周第" + end + green + std::to_string(tasks->m_stepCount) + end + white +
-                            "阶段目标：完成每种类型任务各" + end + green + std::to_string(tasks->m_taskMaxNum) +
-                            end + white + "个" + end;
+    shown->txtTitle->text = white + "帮会本周第" + end + green + std::to_string(tasks->m_stepCount) + end +
+                            white + "阶段目标：完成每种类型任务各" + end + green +
+                            std::to_string(tasks->m_taskMaxNum) + end + white + "个" + end;
     shown->txtCount->text = std::to_string(tasks->m_remainderNum);
     DrawRewards(*shown);
     const std::vector<GangTaskTemplate*> entries = shown->TaskEntries();
@@ -89,13 +89,14 @@ void GangTaskMediator::Draw() {
         const auto& [id, row] = tasks->m_gtpDic[i];
         const std::vector<std::string>& awards = tasks->m_awardListDic[id];
         const std::int32_t count = tasks->m_taskNums.count(id) ? tasks->m_taskNums.at(id) : 0;
-        entries[i]->Draw(row.name, awards.size() > 0 ? awards[0] : "", awards.size() > 1 ? awards[1] : "", count,
-                         tasks->m_taskMaxNum, row.star);
+        entries[i]->Draw(row.name, awards.size() > 0 ? awards[0] : "", awards.size() > 1 ? awards[1] : "",
+                         count, tasks->m_taskMaxNum, row.star);
         const std::int32_t taskId = id;
         std::weak_ptr<GangTaskMediator*> self = self_;
-        PointerClickListener::Bind(host::Handle<host::Button>(entries[i]->ButtonGet), nullptr, [self, taskId] {
-            if (const auto m = self.lock(); m && *m) (*m)->OnClickBtnGet(taskId);
-        });
+        PointerClickListener::Bind(host::Handle<host::Button>(entries[i]->ButtonGet), nullptr,
+                                   [self, taskId] {
+                                       if (const auto m = self.lock(); m && *m) (*m)->OnClickBtnGet(taskId);
+                                   });
         seen += (seen.empty() ? "" : ", ") + row.name + " " + entries[i]->Count->text;
     }
     NotifyFacade(N::OPEN_NAVIGATION, std::string(GangTaskView::kAssetName));

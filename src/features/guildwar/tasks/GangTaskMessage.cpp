@@ -20,7 +20,8 @@ void GangTaskMessage::GetGangTaskList(ByteArray& msg) {
 
 void GangTaskMessage::GetGangTask(ByteArray& msg) {
     const TaskCountEntry record = TaskCountEntry::Read(msg);
-    if (GangTaskProxy* proxy = GangTaskProxy::Current()) proxy->ReceiveDataFromServer(record.taskId, record.count);
+    if (GangTaskProxy* proxy = GangTaskProxy::Current())
+        proxy->ReceiveDataFromServer(record.taskId, record.count);
 }
 
 void GangTaskMessage::GetGangTaskSuccess(ByteArray& msg) {
@@ -31,7 +32,8 @@ void GangTaskMessage::GetGangTaskSuccess(ByteArray& msg) {
 void GangTaskMessage::GetMemberTaskInfo(ByteArray& msg) {
     const MemberTaskRecord record = MemberTaskRecord::Read(msg);
     if (GangTaskProxy* proxy = GangTaskProxy::Current())
-        proxy->ReceiveCurTaskInfo(record.curTaskId, record.getTaskTime, record.giveUpTaskTime, record.completeCount);
+        proxy->ReceiveCurTaskInfo(record.curTaskId, record.getTaskTime, record.giveUpTaskTime,
+                                  record.completeCount);
 }
 
 void GangTaskMessage::RegisterDecoders(CommandManager& table) {

@@ -53,7 +53,9 @@ void GangTaskProxy::SendToServerGetData(bool showTask) {
     Send(ProtocolIn::CMD_GUILD_TASK_LIST, {GuildId()});
 }
 
-void GangTaskProxy::SendToDoTask(std::int32_t taskId) { Send(ProtocolIn::CMD_GUILD_ACCEPT_TASK, {GuildId(), taskId}); }
+void GangTaskProxy::SendToDoTask(std::int32_t taskId) {
+    Send(ProtocolIn::CMD_GUILD_ACCEPT_TASK, {GuildId(), taskId});
+}
 void GangTaskProxy::SendToGiveUpTask(std::int32_t taskId) {
     Send(ProtocolIn::CMD_GUILD_GIVEUP_TASK, {GuildId(), taskId});
 }

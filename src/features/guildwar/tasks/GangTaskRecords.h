@@ -10,7 +10,7 @@ namespace Message::gangtask {
 
 // A task type and the guild's completed count of it in the current stage.
 struct TaskCountEntry {
-#define GANG_TASK_COUNT_FIELDS(FIELD)          \
+#define GANG_TASK_COUNT_FIELDS(FIELD)         \
     FIELD(std::int32_t, taskId, wire::Varint) \
     FIELD(std::int32_t, count, wire::Varint)
     WIRE_FIELDS(TaskCountEntry, GANG_TASK_COUNT_FIELDS)
@@ -35,10 +35,10 @@ struct TaskAcceptRecord {
 
 // 22055: the member's current task, when taken and given up (epoch seconds), and completed count.
 struct MemberTaskRecord {
-#define GANG_MEMBER_TASK_FIELDS(FIELD)                 \
-    FIELD(std::int32_t, curTaskId, wire::Varint)       \
-    FIELD(std::int32_t, getTaskTime, wire::Int32)      \
-    FIELD(std::int32_t, giveUpTaskTime, wire::Int32)   \
+#define GANG_MEMBER_TASK_FIELDS(FIELD)               \
+    FIELD(std::int32_t, curTaskId, wire::Varint)     \
+    FIELD(std::int32_t, getTaskTime, wire::Int32)    \
+    FIELD(std::int32_t, giveUpTaskTime, wire::Int32) \
     FIELD(std::int32_t, completeCount, wire::Varint)
     WIRE_FIELDS(MemberTaskRecord, GANG_MEMBER_TASK_FIELDS)
 #undef GANG_MEMBER_TASK_FIELDS

@@ -15,7 +15,8 @@ void GangTaskTemplate::Draw(const std::string& name, const std::string& award1, 
     Award1->text = award1;
     Award2->text = award2;
     Count->text = std::to_string(count) + "/" + std::to_string(target);
-    Pre->fillAmount = target > 0 ? std::min(1.0F, static_cast<float>(count) / static_cast<float>(target)) : 1.0F;
+    Pre->fillAmount =
+        target > 0 ? std::min(1.0F, static_cast<float>(count) / static_cast<float>(target)) : 1.0F;
     // A template built without art has its star marks made here, all off.
     if (List->ChildCount() == 0)
         for (std::size_t i = 0; i < kStars; ++i) {
@@ -26,9 +27,9 @@ void GangTaskTemplate::Draw(const std::string& name, const std::string& award1, 
         List->GetChild(i).SetActive(true);
     shownAwardNum = count < target ? star : 1;
     while (AwardNum->ChildCount() > 0) host::Engine::DestroyImmediate(AwardNum->GetChild(0));
-    host::GameObject& number = NumberAtlasUtility::GetAssembledNumber(
-        "SpriteSheet/number", {"RedEnvelopeCheng"}, "RedEnvelope", static_cast<std::uint32_t>(std::max(0, shownAwardNum)),
-        -10);
+    host::GameObject& number =
+        NumberAtlasUtility::GetAssembledNumber("SpriteSheet/number", {"RedEnvelopeCheng"}, "RedEnvelope",
+                                               static_cast<std::uint32_t>(std::max(0, shownAwardNum)), -10);
     number.SetParent(AwardNum, false);
     number.GetTransform().SetLocalPosition({0, 0, 0});
 }

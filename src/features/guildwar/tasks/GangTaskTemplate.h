@@ -41,8 +41,8 @@ public:
     }
 
     // Draws one type: name, rewards, count of target, stars and the reward number.
-    void Draw(const std::string& name, const std::string& award1, const std::string& award2, std::int32_t count,
-              std::int32_t target, std::int32_t star);
+    void Draw(const std::string& name, const std::string& award1, const std::string& award2,
+              std::int32_t count, std::int32_t target, std::int32_t star);
     // The number the reward node shows (star while short of the target, 1 once reached).
     std::int32_t shownAwardNum = 0;
 };

@@ -7,7 +7,8 @@ std::vector<host::GameObject*> GangTaskView::RewardCells() {
     DeclareWidgets();
     host::GameObject& list = rewardList->GetGameObject();
     if (list.ChildCount() == 0)
-        for (std::size_t i = 0; i < kRewards; ++i) host::GameObject::Create("Award" + std::to_string(i), &list);
+        for (std::size_t i = 0; i < kRewards; ++i)
+            host::GameObject::Create("Award" + std::to_string(i), &list);
     std::vector<host::GameObject*> cells;
     for (std::size_t i = 0; i < list.ChildCount(); ++i) cells.push_back(&list.GetChild(i));
     return cells;
