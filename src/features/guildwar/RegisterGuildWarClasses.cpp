@@ -12,6 +12,7 @@
 #include "features/guildwar/boss/GangLingZhuMediator.h"
 #include "features/guildwar/boss/GangLingZhuProxy.h"
 #include "features/guildwar/boss/GangLingzhuMessage.h"
+#include "features/guildwar/escort/CashCarrierChooseMediator.h"
 #include "features/guildwar/escort/CashCarrierMessage.h"
 #include "features/guildwar/escort/CashCarrierProxy.h"
 #include "features/guildwar/tasks/GangTaskMediator.h"
@@ -54,7 +55,6 @@ const PlaceholderRow kMediators[] = {
     {"BossTipMediator", kNone},
     {"GangLingZhu_BoxMediator", kNone},
     {"GangLingzhu_planmedaitor", kNone},
-    {"CashCarrierChooseMediator", kNone},
 };
 
 // clang-format on
@@ -121,6 +121,7 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
         "CashCarrierProxy", [] { return std::make_unique<CashCarrierProxy>(); }, ClassCatalog::Status::Built,
         CashCarrierProxy::NAME);
     catalog.AddDecoders(&Message::CashCarrierMessage::RegisterDecoders);
+    catalog.AddMediator<CashCarrierChooseMediator>();
     InstallEscortAnswers();
     // Guild tasks, from the guild window's task button and the hall's 5132 entry.
     catalog.AddProxy<GangTaskProxy>();
