@@ -2,6 +2,7 @@
 
 #include "features/guildwar/tasks/GangTaskTemplate.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/RectTransform.h"
 
 std::vector<host::GameObject*> GangTaskView::RewardCells() {
     DeclareWidgets();
@@ -20,6 +21,10 @@ std::vector<GangTaskTemplate*> GangTaskView::TaskEntries() {
     if (list.ChildCount() == 0)
         for (std::size_t i = 0; i < kTasks; ++i) {
             host::GameObject& entry = host::GameObject::Create("Task" + std::to_string(i), &list);
+            // One row under the other, as the window's list lays them out.
+            auto& rect = entry.GetOrAddComponent<host::RectTransform>();
+            rect.SetSizeDelta({600, kRowHeight});
+            rect.SetAnchoredPosition({0, -kRowHeight * static_cast<float>(i)});
             entry.AddComponent<GangTaskTemplate>();
             entry.SetActive(false);
         }

@@ -20,6 +20,7 @@ public:
     // The reward cells and task entries a view built without art holds.
     static constexpr std::size_t kRewards = 5;
     static constexpr std::size_t kTasks = 5;
+    static constexpr float kRowHeight = 120;
     static constexpr const char* m_colorWhite = "<color=#3a4a59>";
     static constexpr const char* m_colorGreen = "<color=#04b406>";
     static constexpr const char* m_colorEnd = "</color>";
