@@ -65,6 +65,13 @@ Bytes GuildActivityDesk::TaskList() {
 
 void GuildActivityDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
+    // Once the role's record is in, its rank in the guild: the leader (22017).
+    server.AddRoleEntry([this](GameServer& to, const Bytes&) {
+        std::lock_guard lock(mutex_);
+        Soon(to.CurrentPeer(),
+             Payload(ProtocolOut::CMD_GUILD_RELATIONS, Concat({Int16LE(1), V(kGuild), V(kLeaderPosition)})),
+             1);
+    });
     for (const std::int32_t id :
          {ProtocolIn::CMD_GUILD_BOSS_TOP, ProtocolIn::CMD_GUILD_BOSS_SELECT,
           ProtocolIn::CMD_GUILD_BOSS_JOIN_IN, ProtocolIn::CMD_GUILD_BOSS_INSPIRE,

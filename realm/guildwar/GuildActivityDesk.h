@@ -8,7 +8,8 @@
 
 namespace realm {
 
-// The realm's guild activities for the guild its role leads.
+// The realm's guild activities for the guild its role leads; a second after a role enters it is
+// told its rank in guild 101, the leader (22017).
 // The guild lord: the fastest kills (22070) and the guild's preview (22074: best times, unlocked
 // bosses 1 and 2, the target) answer their requests; a target (22071) is taken and told back; a
 // join (22072) starts a scripted fight: the ranks (22075) each second for three seconds as the
@@ -23,6 +24,7 @@ namespace realm {
 class GuildActivityDesk : public Desk {
 public:
     static constexpr std::int32_t kGuild = 101;
+    static constexpr std::int32_t kLeaderPosition = 999;
     static constexpr std::int64_t kFunds = 50000;
     // The fixture's escort carts, camp 1 then camp 2, qualities 1 to 6.
     static constexpr std::int32_t kFirstCart = 40001;

@@ -30,14 +30,16 @@ void Boss(std::ostream& out, const GangLingZhuProxy& lord) {
         out << "guild boss recent boss=" << kill.guildBoossId << " guild=" << kill.guildname
             << " second=" << kill.second << "\n";
     for (const auto& row : lord.PlanrankList)
-        out << "guild boss progress rank=" << row.rank << " guild=" << row.guildname << " progress=" << row.progress
-            << "\n";
+        out << "guild boss progress rank=" << row.rank << " guild=" << row.guildname
+            << " progress=" << row.progress << "\n";
     for (const auto& row : lord.HarmrankList)
-        out << "guild boss damage rank=" << row.rank << " role=" << row.roleId << " damage=" << row.damage << "\n";
+        out << "guild boss damage rank=" << row.rank << " role=" << row.roleId << " damage=" << row.damage
+            << "\n";
 }
 
 void Escort(std::ostream& out, const CashCarrierProxy& carts) {
-    out << "escort cart=" << carts.curCarrier << " funds=" << carts.guildMoney << " running=" << carts.isRunning
+    out << "escort cart=" << carts.curCarrier << " funds=" << carts.guildMoney
+        << " running=" << carts.isRunning
         << " scene=" << (carts.myCashCarrier ? carts.myCashCarrier->scene : 0) << " carts=";
     for (std::size_t i = 0; i < carts.listCashCarrierVo.size(); ++i)
         out << (i ? "," : "") << carts.listCashCarrierVo[i].carrierId

@@ -9,6 +9,7 @@
 #include "features/guild/GuildSeams.h"
 #include "features/guildwar/FactionBonfireMediator.h"
 #include "features/guildwar/FactionBonfireProxy.h"
+#include "features/guildwar/boss/BossTipMediator.h"
 #include "features/guildwar/boss/GangLingZhuMediator.h"
 #include "features/guildwar/boss/GangLingZhuProxy.h"
 #include "features/guildwar/boss/GangLingzhuMessage.h"
@@ -52,7 +53,6 @@ const PlaceholderRow kMediators[] = {
     {"GangBossResultMediator", kNone},
     {"InspireViewMediator", kNone},
     {"GangLingZhuTipsMediator", kNone},
-    {"BossTipMediator", kNone},
     {"GangLingZhu_BoxMediator", kNone},
     {"GangLingzhu_planmedaitor", kNone},
 };
@@ -115,6 +115,7 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
         if (GangLingZhuProxy* lord = GangLingZhuProxy::Current()) lord->OnActivityOpened();
     };
     catalog.AddMediator<GangLingZhuMediator>();
+    catalog.AddMediator<BossTipMediator>();
     // The escort: the guild window's cart, the hall's route, the chat bar's button, the head bars
     // and the NPC's entry.
     catalog.AddProxy(

@@ -9,6 +9,7 @@
 #include "features/guildwar/boss/GangLingzhuBossItemView.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/RectTransform.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
@@ -17,6 +18,9 @@
 
 namespace {
 using N = NotificationConstant;
+
+constexpr float kCardWidth = 260;
+constexpr float kCardHeight = 420;
 
 std::int32_t GuildId() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
@@ -85,7 +89,14 @@ void GangLingZhuMediator::OnViewLoaded(GangLingzhuView& view) {
         auto* card =
             UIViewLoader::LoadUIView<GangLingzhuBossItemView>(GangLingzhuBossItemView::kPath, &parent);
         if (!card) break;
+        // Each card by its place in the ladder, so that a script names one.
+        card->GetGameObject().SetName(std::string(GangLingzhuBossItemView::kAssetName) +
+                                      std::to_string(i + 1));
         card->GetGameObject().GetTransform().SetLocalScale({1, 1, 1});
+        // Side by side along the scroll content, as its layout places them.
+        auto& rect = card->GetGameObject().GetOrAddComponent<host::RectTransform>();
+        rect.SetSizeDelta({kCardWidth, kCardHeight});
+        rect.SetAnchoredPosition({kCardWidth * static_cast<float>(i), 0});
         card->proxy = proxy;
     }
     RefreshCards();

@@ -35,6 +35,7 @@ void GangTaskTemplate::Draw(const std::string& name, const std::string& award1, 
                                                static_cast<std::uint32_t>(std::max(0, shownAwardNum)), -10);
     number.SetParent(AwardNum, false);
     // The number only decorates: a tap goes through it to the entry's button.
-    for (host::Graphic* digit : number.GetComponentsInChildren<host::Graphic>(true)) digit->raycastTarget = false;
+    for (host::Graphic* digit : number.GetComponentsInChildren<host::Graphic>(true))
+        digit->raycastTarget = false;
     number.GetTransform().SetLocalPosition({0, 0, 0});
 }
