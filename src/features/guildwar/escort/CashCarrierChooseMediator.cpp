@@ -24,7 +24,6 @@ std::string Cost(std::int64_t value, bool red) {
 
 CashCarrierChooseMediator::CashCarrierChooseMediator()
     : TableMediator(NAME), self_(std::make_shared<CashCarrierChooseMediator*>(this)) {
-    proxy_ = CashCarrierProxy::Current();
     points_ = ResourcePointProxy::Current();
     UIViewLoader::RegisterView<CashCarrierView>(CashCarrierView::kAssetName, {CashCarrierView::kAssetName});
 }
