@@ -12,6 +12,7 @@
 #include "features/guildwar/boss/BossTipMediator.h"
 #include "features/guildwar/boss/GangLingZhuMediator.h"
 #include "features/guildwar/boss/GangLingZhuProxy.h"
+#include "features/guildwar/boss/InspireViewMediator.h"
 #include "features/guildwar/boss/GangLingzhuMessage.h"
 #include "features/guildwar/escort/CashCarrierChooseMediator.h"
 #include "features/guildwar/escort/CashCarrierMessage.h"
@@ -51,7 +52,6 @@ const PlaceholderRow kMediators[] = {
     {"GangWarsFinalResultViewMediator", kNone},
     {"GangWarsFinalMiniMapMediator", kNone},
     {"GangBossResultMediator", kNone},
-    {"InspireViewMediator", kNone},
     {"GangLingZhuTipsMediator", kNone},
     {"GangLingZhu_BoxMediator", kNone},
     {"GangLingzhu_planmedaitor", kNone},
@@ -116,6 +116,7 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
     };
     catalog.AddMediator<GangLingZhuMediator>();
     catalog.AddMediator<BossTipMediator>();
+    catalog.AddMediator<InspireViewMediator>();
     // The escort: the guild window's cart, the hall's route, the chat bar's button, the head bars
     // and the NPC's entry.
     catalog.AddProxy(
