@@ -14,6 +14,9 @@
 #include "features/guildwar/boss/GangLingZhuProxy.h"
 #include "features/guildwar/boss/InspireViewMediator.h"
 #include "features/guildwar/boss/GangLingzhuMessage.h"
+#include "features/guildwar/dividends/GangProfitMediator.h"
+#include "features/guildwar/dividends/GangProfitMessage.h"
+#include "features/guildwar/dividends/GangProfitProxy.h"
 #include "features/guildwar/escort/CashCarrierChooseMediator.h"
 #include "features/guildwar/escort/CashCarrierMessage.h"
 #include "features/guildwar/escort/CashCarrierProxy.h"
@@ -35,12 +38,10 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"GangProfitProxy", kModel},
     {"GuildBattlePreProxy", kModel, "GangProxyGuildBattlePreProxy"},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"GangProfitMediator", kNone},
     {"GangWarsInvitationMediator", kNone},
     {"GangWarsYuSaiMediator", kNone},
     {"GangWarsGongXianMediator", kNone},
@@ -129,6 +130,10 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
     catalog.AddProxy<GangTaskProxy>();
     catalog.AddDecoders(&Message::GangTaskMessage::RegisterDecoders);
     catalog.AddMediator<GangTaskMediator>();
+    // Guild dividends, from the guild window's dividend button.
+    catalog.AddProxy<GangProfitProxy>();
+    catalog.AddDecoders(&Message::GangProfitMessage::RegisterDecoders);
+    catalog.AddMediator<GangProfitMediator>();
     // The bonfire so far only leads into the guild territory, from the guild window and the hall.
     catalog.AddProxy<FactionBonfireProxy>(ClassCatalog::Status::Partial);
     catalog.AddMediator(
