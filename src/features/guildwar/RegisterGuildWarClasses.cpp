@@ -33,7 +33,8 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Guild activities and guild wars.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
+// The guild wars, and the guild lord's count-down tips, fight panel, treasure boxes and result, are
+// not built yet: their classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
