@@ -12,6 +12,7 @@
 #include "features/guildwar/boss/BossTipMediator.h"
 #include "features/guildwar/boss/GangLingZhuMediator.h"
 #include "features/guildwar/boss/GangLingZhuProxy.h"
+#include "features/guildwar/boss/GangLingZhuTipsMediator.h"
 #include "features/guildwar/boss/InspireViewMediator.h"
 #include "features/guildwar/boss/GangLingzhuMessage.h"
 #include "features/guildwar/dividends/GangProfitMediator.h"
@@ -33,7 +34,7 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Guild activities and guild wars.
-// The guild wars, and the guild lord's count-down tips, fight panel, treasure boxes and result, are
+// The guild wars, and the guild lord's fight panel, treasure boxes and result, are
 // not built yet: their classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
@@ -54,7 +55,6 @@ const PlaceholderRow kMediators[] = {
     {"GangWarsFinalResultViewMediator", kNone},
     {"GangWarsFinalMiniMapMediator", kNone},
     {"GangBossResultMediator", kNone},
-    {"GangLingZhuTipsMediator", kNone},
     {"GangLingZhu_BoxMediator", kNone},
     {"GangLingzhu_planmedaitor", kNone},
 };
@@ -118,6 +118,7 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
     };
     catalog.AddMediator<GangLingZhuMediator>();
     catalog.AddMediator<BossTipMediator>();
+    catalog.AddMediator<GangLingZhuTipsMediator>();
     catalog.AddMediator<InspireViewMediator>();
     // The escort: the guild window's cart, the hall's route, the chat bar's button, the head bars
     // and the NPC's entry.

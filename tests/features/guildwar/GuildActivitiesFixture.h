@@ -32,12 +32,22 @@ protected:
         Message::CashCarrierMessage::RegisterDecoders(table);
         Message::GangTaskMessage::RegisterDecoders(table);
         auto listener = std::make_unique<Listener>(heard_);
-        listener->names = {
-            N::GANG_BOSS_RECORD,       N::GANG_REFRESH_TRAGET,      N::GANGLINGZHU_OPEN,
-            N::GANG_INSPIRE_REFRESH,   N::GANGLINGZHU_TIPS_HIDE,    N::GANG_CHALLENGEVIEW,
-            N::GANG_BOSS_RANK_UPDATE,  N::GANG_BOSS_RESULT,         N::GANG_BOXNUM_UPFATE,
-            N::SHOW_CASH_CARRIER_VIEW, N::CLOSE_CASH_CARRIER_VIEW,  N::CASH_CARRIER_START,
-            N::CASH_CARRIER_END,       N::SYSTEM_BRAODCAST_UI_SHOW, N::FACTION_GANG_TASK_VALUE_RECEIVED};
+        listener->names = {N::GANG_BOSS_RECORD,
+                           N::GANG_REFRESH_TRAGET,
+                           N::GANGLINGZHU_OPEN,
+                           N::GANG_INSPIRE_REFRESH,
+                           N::GANGLINGZHU_TIPS_HIDE,
+                           N::GANG_CHALLENGEVIEW,
+                           N::GANG_BOSS_RANK_UPDATE,
+                           N::GANG_BOSS_RESULT,
+                           N::GANG_BOXNUM_UPFATE,
+                           N::SHOW_CASH_CARRIER_VIEW,
+                           N::CLOSE_CASH_CARRIER_VIEW,
+                           N::CASH_CARRIER_START,
+                           N::CASH_CARRIER_END,
+                           N::SYSTEM_BRAODCAST_UI_SHOW,
+                           N::FACTION_GANG_TASK_VALUE_RECEIVED,
+                           N::HORN_UI_SHOW};
         capture->RegisterMediator(std::move(listener));
         host::Resources::Instance().SetRoot(std::string(CLIENT_SOURCE_DIR) + "/fixtures/ui");
         UIRoot::Build();
