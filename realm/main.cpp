@@ -98,8 +98,8 @@ using Areas =
                realm::SettingsOptions, realm::ItemOptions, realm::QuestOptions, realm::TeamOptions,
                realm::ChatOptions, realm::EnvelopeOptions, realm::DungeonOptions, realm::RaceOptions,
                realm::ActivityOptions, realm::GuildOptions, realm::DragonOptions, realm::CorridorOptions,
-               realm::DreamlandOptions, realm::GuildQuizOptions, realm::GuildActivityOptions, realm::ScriptedSends,
-               realm::SendRecorder>;
+               realm::DreamlandOptions, realm::GuildQuizOptions, realm::GuildActivityOptions,
+               realm::ScriptedSends, realm::SendRecorder>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -451,9 +451,9 @@ int main(int argc, char** argv) {
              std::initializer_list<realm::Desk*>{&combat, &unlocks, &medicineDesk, &dungeonDesk, &guildDesk})
             due->Step();
         guildQuizDesk.Advance();
-        for (realm::Desk* due :
-             std::initializer_list<realm::Desk*>{&goldCopyDesk, &dragonDesk, &challengeParty, &corridorDesk,
-                                                 &dreamlandDesk, &activityDesk, &guildActivityDesk, &scriptedSends})
+        for (realm::Desk* due : std::initializer_list<realm::Desk*>{
+                 &goldCopyDesk, &dragonDesk, &challengeParty, &corridorDesk, &dreamlandDesk, &activityDesk,
+                 &guildActivityDesk, &scriptedSends})
             due->Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {

@@ -41,9 +41,11 @@ const std::filesystem::path& Tables() {
          {"Config/Normal/GuildDarts.xml",
           R"(<RECORDS><R id="204002" dartsList="1|2|3|4|5|6,7|8|9|10|11|12" upCostRmb="0|0,0|1,0|x" )"
           R"(upCostCoin="0|0,0|1" startMoney="0|5" rewardExp="0|1,,0|3"/></RECORDS>)"},
-         {"Config/Normal/Scene.xml", R"(<RECORDS><R id="204002" name="江边" mapLv="1" mapLvLimit="99"/></RECORDS>)"},
+         {"Config/Normal/Scene.xml",
+          R"(<RECORDS><R id="204002" name="江边" mapLv="1" mapLvLimit="99"/></RECORDS>)"},
          {"Config/Normal/NewMonster.xml", R"(<RECORDS><R id="3" name="车"/></RECORDS>)"},
-         {"Config/Normal/GuildTask.xml", R"(<RECORDS><R id="1" name="甲" star="9" awardDes="a|b"/></RECORDS>)"},
+         {"Config/Normal/GuildTask.xml",
+          R"(<RECORDS><R id="1" name="甲" star="9" awardDes="a|b"/></RECORDS>)"},
          {"Config/Normal/SystemParam.xml", R"(<RECORDS><R id="143" param="3|x|8"/></RECORDS>)"}});
     return folder;
 }
