@@ -46,6 +46,7 @@
 #include "realm/guild/GuildFieldDesk.h"
 #include "realm/guild/GuildOptions.h"
 #include "realm/guild/GuildQuizDesk.h"
+#include "realm/guildwar/GuildActivityOptions.h"
 #include "realm/hud/CenterDesk.h"
 #include "realm/hud/EntriesDesk.h"
 #include "realm/hud/PanelDesk.h"
@@ -100,7 +101,8 @@ using Areas =
                realm::SettingsOptions, realm::ItemOptions, realm::QuestOptions, realm::TeamOptions,
                realm::ChatOptions, realm::EnvelopeOptions, realm::DungeonOptions, realm::RaceOptions,
                realm::ActivityOptions, realm::GuildOptions, realm::DragonOptions, realm::CorridorOptions,
-               realm::DreamlandOptions, realm::GuildQuizOptions, realm::PlayerQueryOptions, realm::FriendOptions, realm::EnhanceOptions, realm::ScriptedSends,
+               realm::DreamlandOptions, realm::GuildQuizOptions, realm::GuildActivityOptions,
+               realm::PlayerQueryOptions, realm::FriendOptions, realm::EnhanceOptions, realm::ScriptedSends,
                realm::SendRecorder>;
 
 template <class... Area>
@@ -173,6 +175,7 @@ int main(int argc, char** argv) {
     realm::GuildDesk guildDesk;
     realm::FriendDesk friendDesk;
     realm::MailDesk mailDesk;
+    realm::GuildActivityDesk guildActivityDesk;
     realm::FightBossDesk bossDesk;
     realm::SchoolDesk schoolDesk;
     realm::LordDesk lordDesk;
@@ -299,6 +302,8 @@ int main(int argc, char** argv) {
     lordDesk.AttachTo(server);
     // The guild quiz and the guild activities' extra awards.
     guildQuizDesk.AttachTo(server);
+    // The guild lord, the escort cart, guild tasks and dividends.
+    std::get<realm::GuildActivityOptions>(areas).AttachTo(server, guildActivityDesk);
     // The guild territory's plant field, before the item desk: a seed's cell is read before its
     // use empties it.
     realm::GuildFieldDesk guildFieldDesk(
@@ -461,9 +466,9 @@ int main(int argc, char** argv) {
              std::initializer_list<realm::Desk*>{&combat, &unlocks, &medicineDesk, &dungeonDesk, &guildDesk})
             due->Step();
         guildQuizDesk.Advance();
-        for (realm::Desk* due :
-             std::initializer_list<realm::Desk*>{&goldCopyDesk, &dragonDesk, &challengeParty, &corridorDesk,
-                                                 &dreamlandDesk, &activityDesk, &scriptedSends, &friendDesk, &mailDesk})
+        for (realm::Desk* due : std::initializer_list<realm::Desk*>{
+                 &goldCopyDesk, &dragonDesk, &challengeParty, &corridorDesk, &dreamlandDesk, &activityDesk,
+                 &guildActivityDesk, &scriptedSends, &friendDesk, &mailDesk})
             due->Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {

@@ -79,6 +79,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpCompanions = true;
         } else if (arg == "--dump-guild") {
             options.dumpGuild = true;
+        } else if (arg == "--dump-guildwar") {
+            options.dumpGuildWar = true;
         } else if (arg == "--dump-activity") {
             options.dumpActivity = true;
         } else if (arg == "--setting") {
@@ -222,6 +224,9 @@ const char* ClientUsage() {
            "                       valid, members and needed, buildings, funds, notice), its members,\n"
            "                       the applicants, the guild list's entries and the open guild window's\n"
            "                       page\n"
+           "  --dump-guildwar      print the guild activities at the end of the run: the guild boss's\n"
+           "                       target, unlocked bosses, best and fastest times, flags, ranks and\n"
+           "                       inspires; the escort's cart, funds, carts and run; the task counts\n"
            "  --dump-activity      print the activity hall at the end of the run: today's activities\n"
            "                       (state, score, open by the clock) and the notify list\n"
            "  --dump-role          print the role model at the end of the run: record, attributes, balances\n"

@@ -24,6 +24,7 @@ struct ClientOptions {
     bool dumpFriends = false;            // --dump-friends: the friend, mail and gift models at the end
     bool dumpCompanions = false;         // --dump-companions: the companion model at the end
     bool dumpGuild = false;              // --dump-guild: the guild model at the end
+    bool dumpGuildWar = false;           // --dump-guildwar: the guild activities at the end
     bool dumpActivity = false;           // --dump-activity: the activity hall's models at the end
     bool dumpRole = false;               // --dump-role: the role model at the end
     bool dumpEnhance = false;            // --dump-enhance: the slot levels, gem holes and stages at the end

@@ -31,6 +31,7 @@
 #include "features/dungeons/dragongate/DragonDump.h"
 #include "features/dungeons/dreamland/DreamlandDump.h"
 #include "features/guild/GuildDump.h"
+#include "features/guildwar/GuildWarDump.h"
 #include "features/items/model/ItemDump.h"
 #include "features/quests/QuestDump.h"
 #include "features/quests/games/SmallGameDump.h"
@@ -210,6 +211,7 @@ int RunPackage(const ClientOptions& options) {
     if (options.dumpFriends) FriendsDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpCompanions) CompanionDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpGuild) GuildDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpGuildWar) GuildWarDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
     if (options.dumpUnlocks) {
         UnlockDump::Write(std::cout, &GameFacade::Instance());

@@ -68,7 +68,9 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::Mail, "mail", "features/friends", true, "the mailbox and its window"},
     {Provider::FriendList, "friend-list", "features/friends", false, "the friend list and the black list"},
     {Provider::GuildWar, "guild-war", "features/guildwar", false,
-     "guild activities, guild wars and the escort carts"},
+     "the guild wars: preliminaries, finals and their windows"},
+    {Provider::GuildActivities, "guild-activities", "features/guildwar", true,
+     "the guild boss, the bonfire, the escort carts, guild tasks and dividends"},
     {Provider::Welfare, "welfare", "features/welfare", false,
      "the welfare tabs, recharge activities and new-server events (only the purchase road and "
      "the questionnaire flag are)"},

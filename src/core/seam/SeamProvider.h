@@ -53,6 +53,7 @@ enum class Provider {
     FriendList,
     Mail,
     GuildWar,
+    GuildActivities,
     Welfare,
     SoulStone,
     Marriage,

@@ -18,9 +18,11 @@ struct ActivityNeighbours : SeamOwner<ActivityNeighbours> {
     // The player is in an established guild (a founding guild is not one); absent: in none.
     Seam<bool()> haveGuild{this, "haveGuild", Provider::Guild};
     // The guild lord being challenged, 0 when none; absent: none.
-    Seam<std::int32_t()> challengeGuildBossId{this, "challengeGuildBossId", Provider::GuildWar};
+    Seam<std::int32_t()> challengeGuildBossId{this, "challengeGuildBossId", Provider::GuildActivities};
     // Marks the guild lord activity open or closed; absent: nobody keeps the flag.
-    Seam<void(bool open)> setGangLingZhuOpen{this, "setGangLingZhuOpen", Provider::GuildWar};
+    Seam<void(bool open)> setGangLingZhuOpen{this, "setGangLingZhuOpen", Provider::GuildActivities};
+    // The guild lord activity opened: the last fight's outcome is forgotten; absent: nobody keeps it.
+    Seam<void()> newGangLingZhuFight{this, "newGangLingZhuFight", Provider::GuildActivities};
     // Sends the hero to an NPC and opens its dialog on arrival; absent: the hero stays.
     Seam<void(std::int32_t npcId)> runToNpc{this, "runToNpc", Provider::Quests};
     // Starts the first accepted task of a task type (4 sect, 7 ring, 8 fire, 9 guild daily); false
@@ -32,9 +34,9 @@ struct ActivityNeighbours : SeamOwner<ActivityNeighbours> {
     Seam<bool()> examinationEnded{this, "examinationEnded", Provider::Quests};
     // The guild bonfire: checks the guild and the level, then asks to enter the territory; absent:
     // nothing is asked.
-    Seam<void()> sendToOpenBonFire{this, "sendToOpenBonFire", Provider::GuildWar};
+    Seam<void()> sendToOpenBonFire{this, "sendToOpenBonFire", Provider::GuildActivities};
     // Teleports to the cash-cart map that fits the role's level; absent: nothing is asked.
-    Seam<void()> transferToFitCashCarrierMap{this, "transferToFitCashCarrierMap", Provider::GuildWar};
+    Seam<void()> transferToFitCashCarrierMap{this, "transferToFitCashCarrierMap", Provider::GuildActivities};
     // The camp and battle models' waiting rewards, read by the red points; absent: none waits.
     Seam<bool()> campHaveRewardToReceive{this, "campHaveRewardToReceive", Provider::Battle};
     Seam<bool()> campCanGradePointExp{this, "campCanGradePointExp", Provider::Battle};

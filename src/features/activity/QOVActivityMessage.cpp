@@ -97,6 +97,7 @@ void QOVActivityMessage::OnActivityOpenState(std::int32_t id, bool open) {
     } else if (id == kGuildLord && open) {
         NotifyFacade(N::GANG_VIEWREFRESH);
         const ActivityNeighbours& guildLord = ActivityNeighbours::Instance();
+        guildLord.newGangLingZhuFight();
         const std::int32_t challenged = guildLord.challengeGuildBossId();
         if (challenged != 0)
             NotifyFacade(N::GANGLINGZHU_OPEN);

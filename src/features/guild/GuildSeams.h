@@ -7,7 +7,7 @@
 struct GuildSeams : SeamOwner<GuildSeams> {
     // The guild's cash-cart escort is under way; absent: no escort, and the welfare page hides its
     // way to the cart.
-    Seam<bool()> cashCarrierRunning{this, "cashCarrierRunning", Provider::GuildWar};
+    Seam<bool()> cashCarrierRunning{this, "cashCarrierRunning", Provider::GuildActivities};
     // Teleports the player to the scene of the running cart; it tips its own refusals.
-    Seam<void()> transferToCashCarrierMap{this, "transferToCashCarrierMap", Provider::GuildWar};
+    Seam<void()> transferToCashCarrierMap{this, "transferToCashCarrierMap", Provider::GuildActivities};
 };

@@ -6,8 +6,27 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/activity/ActivityNeighbours.h"
+#include "features/guild/GuildSeams.h"
 #include "features/guildwar/FactionBonfireMediator.h"
 #include "features/guildwar/FactionBonfireProxy.h"
+#include "features/guildwar/boss/BossTipMediator.h"
+#include "features/guildwar/boss/GangLingZhuMediator.h"
+#include "features/guildwar/boss/GangLingZhuProxy.h"
+#include "features/guildwar/boss/GangLingZhuTipsMediator.h"
+#include "features/guildwar/boss/GangLingzhuMessage.h"
+#include "features/guildwar/boss/InspireViewMediator.h"
+#include "features/guildwar/dividends/GangProfitMediator.h"
+#include "features/guildwar/dividends/GangProfitMessage.h"
+#include "features/guildwar/dividends/GangProfitProxy.h"
+#include "features/guildwar/escort/CashCarrierChooseMediator.h"
+#include "features/guildwar/escort/CashCarrierMessage.h"
+#include "features/guildwar/escort/CashCarrierProxy.h"
+#include "features/guildwar/tasks/GangTaskMediator.h"
+#include "features/guildwar/tasks/GangTaskMessage.h"
+#include "features/guildwar/tasks/GangTaskProxy.h"
+#include "features/quests/NpcMenuNeighbours.h"
+#include "hud/chat/ChatBarNeighbours.h"
+#include "world/headbar/HeadBarSources.h"
 
 namespace {
 
@@ -15,21 +34,16 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Guild activities and guild wars.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
+// The guild wars, and the guild lord's fight panel, treasure boxes and result, are
+// not built yet: their classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"GangTaskProxy", kModel},
-    {"GangProfitProxy", kModel},
-    {"GangLingZhuProxy", kNone},
     {"GuildBattlePreProxy", kModel, "GangProxyGuildBattlePreProxy"},
-    {"CashCarrierProxy", kModel, "Proxy"},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"GangTaskMediator", kNone},
-    {"GangProfitMediator", kNone},
     {"GangWarsInvitationMediator", kNone},
     {"GangWarsYuSaiMediator", kNone},
     {"GangWarsGongXianMediator", kNone},
@@ -40,23 +54,88 @@ const PlaceholderRow kMediators[] = {
     {"GangWarsFinalTimeViewMediator", kNone},
     {"GangWarsFinalResultViewMediator", kNone},
     {"GangWarsFinalMiniMapMediator", kNone},
-    {"GangLingZhuMediator", kNone},
     {"GangBossResultMediator", kNone},
-    {"InspireViewMediator", kNone},
-    {"GangLingZhuTipsMediator", kNone},
-    {"BossTipMediator", kNone},
     {"GangLingZhu_BoxMediator", kNone},
     {"GangLingzhu_planmedaitor", kNone},
-    {"CashCarrierChooseMediator", kNone},
 };
 
 // clang-format on
+
+void InstallEscortAnswers() {
+    const auto escort = [] { return CashCarrierProxy::Current(); };
+    GuildSeams& guild = GuildSeams::Instance();
+    guild.cashCarrierRunning = [escort] {
+        const CashCarrierProxy* carts = escort();
+        return carts && carts->isRunning;
+    };
+    guild.transferToCashCarrierMap = [escort] {
+        if (CashCarrierProxy* carts = escort()) carts->TransferToCashCarrierMap();
+    };
+    ActivityNeighbours::Instance().transferToFitCashCarrierMap = [escort] {
+        if (CashCarrierProxy* carts = escort()) carts->TransferToFitCashCarrierMap();
+    };
+    ChatBarNeighbours& bar = ChatBarNeighbours::Instance();
+    bar.myCashCarrierScene = [escort]() -> std::optional<std::int32_t> {
+        const CashCarrierProxy* carts = escort();
+        if (!carts || !carts->isRunning || !carts->myCashCarrier) return std::nullopt;
+        return carts->myCashCarrier->scene;
+    };
+    bar.findCashCarrier = [escort] {
+        if (CashCarrierProxy* carts = escort()) carts->findCashCarrier();
+    };
+    HeadBarSources::Instance().cashCarrierQuality = [escort](std::int32_t sceneId, std::int32_t monster) {
+        const CashCarrierProxy* carts = escort();
+        return carts ? carts->getQuality(sceneId, monster) : 0;
+    };
+    NpcMenuNeighbours& npc = NpcMenuNeighbours::Instance();
+    npc.isCashCarrierPresident = [escort] {
+        const CashCarrierProxy* carts = escort();
+        return carts && carts->isPresident();
+    };
+    npc.requestInitCashCarrier = [escort] {
+        if (CashCarrierProxy* carts = escort()) carts->requestInitCashCarrier();
+    };
+}
 
 }  // namespace
 
 void RegisterGuildWarClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
+    // The guild lord: its model outlives logout; the activity decoder reads its target and latches.
+    catalog.AddProxy<GangLingZhuProxy>();
+    catalog.AddDecoders(&Message::GangLingzhuMessage::RegisterDecoders);
+    ActivityNeighbours& hall = ActivityNeighbours::Instance();
+    hall.challengeGuildBossId = [] {
+        const GangLingZhuProxy* lord = GangLingZhuProxy::Current();
+        return lord ? lord->challengeGuildBossId : 0;
+    };
+    hall.setGangLingZhuOpen = [](bool open) {
+        if (GangLingZhuProxy* lord = GangLingZhuProxy::Current()) lord->isOPen = open;
+    };
+    hall.newGangLingZhuFight = [] {
+        if (GangLingZhuProxy* lord = GangLingZhuProxy::Current()) lord->OnActivityOpened();
+    };
+    catalog.AddMediator<GangLingZhuMediator>();
+    catalog.AddMediator<BossTipMediator>();
+    catalog.AddMediator<GangLingZhuTipsMediator>();
+    catalog.AddMediator<InspireViewMediator>();
+    // The escort: the guild window's cart, the hall's route, the chat bar's button, the head bars
+    // and the NPC's entry.
+    catalog.AddProxy(
+        "CashCarrierProxy", [] { return std::make_unique<CashCarrierProxy>(); }, ClassCatalog::Status::Built,
+        CashCarrierProxy::NAME);
+    catalog.AddDecoders(&Message::CashCarrierMessage::RegisterDecoders);
+    catalog.AddMediator<CashCarrierChooseMediator>();
+    InstallEscortAnswers();
+    // Guild tasks, from the guild window's task button and the hall's 5132 entry.
+    catalog.AddProxy<GangTaskProxy>();
+    catalog.AddDecoders(&Message::GangTaskMessage::RegisterDecoders);
+    catalog.AddMediator<GangTaskMediator>();
+    // Guild dividends, from the guild window's dividend button.
+    catalog.AddProxy<GangProfitProxy>();
+    catalog.AddDecoders(&Message::GangProfitMessage::RegisterDecoders);
+    catalog.AddMediator<GangProfitMediator>();
     // The bonfire so far only leads into the guild territory, from the guild window and the hall.
     catalog.AddProxy<FactionBonfireProxy>(ClassCatalog::Status::Partial);
     catalog.AddMediator(

@@ -28,9 +28,9 @@ struct NpcMenuNeighbours : SeamOwner<NpcMenuNeighbours> {
     Seam<bool(bool final)> gangWarsWaitEnter{this, "gangWarsWaitEnter", Provider::GuildWar};
 
     // Whether the player leads the guild's cash-cart escort (president or vice); absent: no.
-    Seam<bool()> isCashCarrierPresident{this, "isCashCarrierPresident", Provider::GuildWar};
+    Seam<bool()> isCashCarrierPresident{this, "isCashCarrierPresident", Provider::GuildActivities};
     // Asks to start the cash-cart escort; absent: nothing is asked.
-    Seam<void()> requestInitCashCarrier{this, "requestInitCashCarrier", Provider::GuildWar};
+    Seam<void()> requestInitCashCarrier{this, "requestInitCashCarrier", Provider::GuildActivities};
 
     // Asks for the master's or the students' details; absent: nothing is asked.
     Seam<void()> requestMentorMemberInfo{this, "requestMentorMemberInfo", Provider::Sworn};

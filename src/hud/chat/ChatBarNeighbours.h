@@ -35,8 +35,9 @@ struct ChatBarNeighbours : SeamOwner<ChatBarNeighbours> {
     Seam<std::int32_t()> botLeftTime{this, "botLeftTime", Provider::Map};
     Seam<std::int32_t()> botMaxPoints{this, "botMaxPoints", Provider::Map};
     // The scene id of the player's escort cart, none without one; and finding it.
-    Seam<std::optional<std::int32_t>()> myCashCarrierScene{this, "myCashCarrierScene", Provider::GuildWar};
-    Seam<void()> findCashCarrier{this, "findCashCarrier", Provider::GuildWar};
+    Seam<std::optional<std::int32_t>()> myCashCarrierScene{this, "myCashCarrierScene",
+                                                           Provider::GuildActivities};
+    Seam<void()> findCashCarrier{this, "findCashCarrier", Provider::GuildActivities};
     // Marriage: the couple's parade.
     Seam<bool()> inDemonstrationArea{this, "inDemonstrationArea", Provider::Marriage};
     // True when the player is the parading groom or bride (the check shows its own tip).

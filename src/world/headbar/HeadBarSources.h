@@ -37,7 +37,7 @@ struct HeadBarSources : SeamOwner<HeadBarSources> {
                                                                    Provider::CompanionRecruit};
     // The escort model's quality of a cart in a scene (1 to 6 colour it); absent: 0.
     Seam<std::int32_t(std::int32_t sceneId, std::int32_t monsterTemplateId)> cashCarrierQuality{
-        this, "cashCarrierQuality", Provider::GuildWar};
+        this, "cashCarrierQuality", Provider::GuildActivities};
 
     bool TeamMember(std::int64_t roleId) const { return isTeamMember && isTeamMember(roleId); }
     bool InDungeon() const { return isInDungeon && isInDungeon(); }

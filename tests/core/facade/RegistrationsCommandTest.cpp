@@ -60,7 +60,7 @@ TEST(RegistrationsCommandTest, ListsAHeaderAndTheCountsThenEveryRegistrationThen
                             std::to_string(placeholders) + " placeholders");
     constexpr std::size_t kRows = 2;
     EXPECT_EQ(lines[kRows + 0], "proxy 1 GrowStrongerProxy GrowStrongerProxy placeholder");
-    EXPECT_EQ(lines[kRows + 117], "proxy 118 Proxy CashCarrierProxy placeholder");
+    EXPECT_EQ(lines[kRows + 117], "proxy 118 Proxy CashCarrierProxy built");
     EXPECT_EQ(lines[kRows + 121], "command 1 Role_Control_jump RoleCommand built");
     EXPECT_EQ(lines[kRows + 121 + 101],
               "command 102 CMD_KNIGHT_ISLAND_SEND_MESSAGE_IN KnigthIslandCommand built");

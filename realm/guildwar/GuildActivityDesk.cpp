@@ -1,0 +1,186 @@
+#include "realm/guildwar/GuildActivityDesk.h"
+
+#include <chrono>
+#include <ctime>
+#include <iostream>
+
+#include "core/net/ProtocolOut.h"
+
+namespace realm {
+
+namespace {
+
+Bytes V(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
+
+std::int32_t IntAt(const Bytes& payload, std::size_t at) {
+    if (payload.size() < at + 4) return 0;
+    return static_cast<std::int32_t>(payload[at] | (payload[at + 1] << 8) | (payload[at + 2] << 16) |
+                                     (static_cast<std::uint32_t>(payload[at + 3]) << 24));
+}
+
+constexpr std::int64_t kSelfRole = 300001;
+
+}  // namespace
+
+Bytes GuildActivityDesk::BossRecord() {
+    // Two all-time kills of boss 1 (the faster one another guild's), one recent one of the guild.
+    const auto kill = [](std::int32_t boss, std::int32_t guild, const std::string& name,
+                         std::int32_t second) {
+        return Concat({V(boss), V(guild), Text(name), V(second)});
+    };
+    return Payload(ProtocolOut::CMD_GUILD_BOSS_TOP,
+                   Concat({Int16LE(2), kill(1, kGuild, "天下会", 300), kill(1, 102, "青龙帮", 250),
+                           Int16LE(1), kill(1, kGuild, "天下会", 300)}));
+}
+
+Bytes GuildActivityDesk::BossPreview(std::int32_t target) {
+    return Payload(ProtocolOut::CMD_GUILD_BOSS_PREVIEW,
+                   Concat({Int16LE(1), V(1), V(300), V(1), V(300), Int16LE(2), V(1), V(2), V(target)}));
+}
+
+Bytes GuildActivityDesk::BossRank(std::int32_t progress) {
+    return Payload(
+        ProtocolOut::CMD_GUILD_BOSS_DUGEON_RANK,
+        Concat({Int16LE(1), V(1), Int64LE(progress * 3), Int64LE(kSelfRole), Int16LE(2), V(1), V(progress),
+                V(kGuild), Text("天下会"), V(2), V(progress / 2), V(102), Text("青龙帮")}));
+}
+
+Bytes GuildActivityDesk::BossBox(std::int32_t monster, std::int32_t boxes) {
+    return Payload(ProtocolOut::CMD_GUILD_BOSS_CREATURE, Concat({V(monster), V(boxes), V(1)}));
+}
+
+Bytes GuildActivityDesk::BossResult(bool won, std::int32_t seconds, std::int32_t rank) {
+    return Payload(
+        ProtocolOut::CMD_GUILD_BOSS_DUGEON_RESULT,
+        Concat({Bytes{static_cast<std::uint8_t>(won ? 1 : 0)}, V(seconds), V(0), Int64LE(0), V(rank)}));
+}
+
+Bytes GuildActivityDesk::Apply(std::int32_t cart, std::int64_t funds) {
+    return Payload(ProtocolOut::CMD_GUILDDART_APPLY_DART, Concat({V(1), V(cart), Int64LE(funds)}));
+}
+
+Bytes GuildActivityDesk::TaskList() {
+    return Payload(ProtocolOut::CMD_GUILD_TASK_LIST, Concat({Int16LE(2), V(1), V(7), V(2), V(2), V(2)}));
+}
+
+void GuildActivityDesk::AttachTo(GameServer& server) {
+    SendLaterOn(server);
+    // Once the role's record is in, its rank in the guild: the leader (22017).
+    server.AddRoleEntry([this](GameServer& to, const Bytes&) {
+        std::lock_guard lock(mutex_);
+        Soon(to.CurrentPeer(),
+             Payload(ProtocolOut::CMD_GUILD_RELATIONS, Concat({Int16LE(1), V(kGuild), V(kLeaderPosition)})),
+             1);
+    });
+    for (const std::int32_t id :
+         {ProtocolIn::CMD_GUILD_BOSS_TOP, ProtocolIn::CMD_GUILD_BOSS_SELECT,
+          ProtocolIn::CMD_GUILD_BOSS_JOIN_IN, ProtocolIn::CMD_GUILD_BOSS_INSPIRE,
+          ProtocolIn::CMD_GUILD_BOSS_PREVIEW, ProtocolIn::CMD_ACTIVITY_LEAVE_SCENE,
+          ProtocolIn::CMD_GUILDDART_APPLY_DART, ProtocolIn::CMD_GUILDDART_UPGRADE_DART,
+          ProtocolIn::CMD_GUILDDART_DART_START, ProtocolIn::CMD_GUILDDART_DART_TRACE,
+          ProtocolIn::CMD_MAP_TELEPORT, ProtocolIn::CMD_GUILD_TASK_LIST, ProtocolIn::CMD_GUILD_ACCEPT_TASK,
+          ProtocolIn::CMD_GUILD_GIVEUP_TASK, ProtocolIn::CMD_GUILD_COMPLETE_TASK,
+          ProtocolIn::CMD_GUILD_MEMBER_TASK, ProtocolIn::CMD_GUILD_TASK_DIVIDEND_LIST})
+        server.On(id, [this, id](GameServer& to, const Bytes& payload) { Answer(to, id, payload); });
+}
+
+void GuildActivityDesk::Soon(GameServer::PeerId peer, Bytes payload, double seconds) {
+    Later(peer, std::move(payload),
+          std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                 std::chrono::duration<double>(seconds)));
+}
+
+void GuildActivityDesk::Answer(GameServer& server, std::int32_t id, const Bytes& payload) {
+    const GameServer::PeerId peer = server.CurrentPeer();
+    std::vector<Bytes> answers;
+    {
+        std::lock_guard lock(mutex_);
+        heard_.push_back(id);
+        if (print_) std::cout << "realm: guild activities heard " << id << std::endl;
+        switch (id) {
+            case ProtocolIn::CMD_GUILD_BOSS_TOP:
+                answers.push_back(BossRecord());
+                break;
+            case ProtocolIn::CMD_GUILD_BOSS_PREVIEW:
+                answers.push_back(BossPreview(target_));
+                break;
+            case ProtocolIn::CMD_GUILD_BOSS_SELECT:
+                target_ = IntAt(payload, 2);
+                answers.push_back(Payload(ProtocolOut::CMD_GUILD_BOSS_SELECT, Concat({V(target_), V(0)})));
+                break;
+            case ProtocolIn::CMD_GUILD_BOSS_INSPIRE:
+                answers.push_back(Payload(ProtocolOut::CMD_GUILD_BOSS_INSPIRE, V(++inspires_)));
+                break;
+            case ProtocolIn::CMD_GUILD_BOSS_JOIN_IN: {
+                // The fight: ranks each second as the boss's health falls, then the kill.
+                for (int second = 1; second <= 3; ++second)
+                    Soon(peer, BossRank(second * 3333 + (second == 3)), second);
+                const auto killed = static_cast<std::int32_t>(std::time(nullptr)) + 3;
+                Soon(peer, Payload(ProtocolOut::CMD_GUILD_BOSS_KILL_TIME, V(killed)), 3.2);
+                Soon(peer, BossBox(1, 10), 3.4);
+                Soon(peer, BossResult(true, 245, 1), 3.6);
+                break;
+            }
+            case ProtocolIn::CMD_GUILDDART_APPLY_DART:
+                answers.push_back(Apply(cart_, funds_));
+                break;
+            case ProtocolIn::CMD_GUILDDART_UPGRADE_DART:
+                if (cart_ < kFirstCart + 5) {
+                    ++cart_;
+                    funds_ -= kUpgradeCost;
+                }
+                answers.push_back(
+                    Payload(ProtocolOut::CMD_GUILDDART_UPGRADE_DART, Concat({V(cart_), Int64LE(funds_)})));
+                break;
+            case ProtocolIn::CMD_GUILDDART_DART_START:
+                answers.push_back(
+                    Payload(ProtocolOut::CMD_GUILDDART_DART_START, Concat({Int16LE(1), V(0), V(kRunScene)})));
+                answers.push_back(Payload(ProtocolOut::CMD_GUILDDART_DART_BROADCAST,
+                                          Concat({V(1), Text("天下会"), V(cart_), V(kRunScene)})));
+                Soon(peer,
+                     Payload(ProtocolOut::CMD_GUILDDART_DART_CHANGE_NAME,
+                             Concat({V(kRunningCartUid), Text("天下会")})),
+                     1);
+                Soon(peer, Payload(ProtocolOut::CMD_GUILDDART_DART_SUCCESS, V(1)), kRunSeconds);
+                break;
+            case ProtocolIn::CMD_GUILDDART_DART_TRACE:
+                answers.push_back(Payload(ProtocolOut::CMD_GUILDDART_DART_TRACE,
+                                          Concat({V(kRunningCartUid), Text("1000,0,2000")})));
+                break;
+            case ProtocolIn::CMD_GUILD_TASK_LIST:
+                answers.push_back(TaskList());
+                break;
+            case ProtocolIn::CMD_GUILD_ACCEPT_TASK:
+                answers.push_back(Payload(ProtocolOut::CMD_GUILD_ACCEPT_TASK, Bytes{1}));
+                break;
+            case ProtocolIn::CMD_GUILD_MEMBER_TASK:
+                answers.push_back(Payload(ProtocolOut::CMD_GUILD_MEMBER_TASK,
+                                          Concat({V(0), Int32LE(0), Int32LE(0), V(3)})));
+                break;
+            case ProtocolIn::CMD_GUILD_TASK_DIVIDEND_LIST:
+                answers.push_back(Payload(ProtocolOut::CMD_GUILD_TASK_DIVIDEND_LIST,
+                                          Concat({Int16LE(2), V(5132), V(12), V(5141), V(1)})));
+                break;
+            default:
+                break;
+        }
+    }
+    for (const Bytes& answer : answers) server.Send(answer);
+}
+
+std::vector<std::int32_t> GuildActivityDesk::Heard() const {
+    std::lock_guard lock(mutex_);
+    return heard_;
+}
+
+std::int32_t GuildActivityDesk::Target() const {
+    std::lock_guard lock(mutex_);
+    return target_;
+}
+
+std::int32_t GuildActivityDesk::Inspires() const {
+    std::lock_guard lock(mutex_);
+    return inspires_;
+}
+
+}  // namespace realm

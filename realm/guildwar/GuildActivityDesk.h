@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/net/ProtocolIn.h"
+#include "realm/net/Desk.h"
+
+namespace realm {
+
+// The realm's guild activities for the guild its role leads; a second after a role enters it is
+// told its rank in guild 101, the leader (22017).
+// The guild lord: the fastest kills (22070) and the guild's preview (22074: best times, unlocked
+// bosses 1 and 2, the target) answer their requests; a target (22071) is taken and told back; a
+// join (22072) starts a scripted fight: the ranks (22075) each second for three seconds as the
+// guild's progress rises to the kill, then the kill time (22079), a treasure wave (22077) and the
+// won result (22076). Each inspire (22073) is counted and told; the leave (17211) is recorded.
+// The escort: the application (29020) names cart 1 of the camp with the guild's funds, an upgrade
+// (29021) moves to the next cart for its price, a start (29022) runs the cart in the middle map,
+// broadcasts it (29024), renames its head bar (29026) and ends it (29025) a few seconds later; a
+// trace (29023) tells where the cart is.
+// Guild tasks: the list (22050), a take (22052, taken), the member's state (22055); the
+// dividends' progress (22060).
+class GuildActivityDesk : public Desk {
+public:
+    static constexpr std::int32_t kGuild = 101;
+    static constexpr std::int32_t kLeaderPosition = 999;
+    static constexpr std::int64_t kFunds = 50000;
+    // The fixture's escort carts, camp 1 then camp 2, qualities 1 to 6.
+    static constexpr std::int32_t kFirstCart = 40001;
+    static constexpr std::int32_t kFirstOtherCart = 40101;
+    static constexpr std::int32_t kRunScene = 204002;
+    // The fixture's cart costs by quality (guild funds), as GuildDarts writes them.
+    static constexpr std::int32_t kUpgradeCost = 1000;
+    static constexpr double kRunSeconds = 4;
+    static constexpr std::int32_t kRunningCartUid = 77001;
+
+    void AttachTo(GameServer& server);
+
+    // What the client sent, in order: the ids of the boss, escort, task and dividend requests.
+    std::vector<std::int32_t> Heard() const;
+    std::int32_t Target() const;
+    std::int32_t Inspires() const;
+
+    static Bytes BossRecord();                                                   // 22070
+    static Bytes BossPreview(std::int32_t target);                               // 22074
+    static Bytes BossRank(std::int32_t progress);                                // 22075
+    static Bytes BossBox(std::int32_t monster, std::int32_t boxes);              // 22077
+    static Bytes BossResult(bool won, std::int32_t seconds, std::int32_t rank);  // 22076
+    static Bytes Apply(std::int32_t cart, std::int64_t funds);                   // 29020
+    static Bytes TaskList();                                                     // 22050
+
+private:
+    void Answer(GameServer& server, std::int32_t id, const Bytes& payload);
+    void Soon(GameServer::PeerId peer, Bytes payload, double seconds);
+
+    std::vector<std::int32_t> heard_;
+    std::int32_t target_ = 1;
+    std::int32_t inspires_ = 0;
+    std::int32_t cart_ = kFirstCart;
+    std::int64_t funds_ = kFunds;
+};
+
+}  // namespace realm

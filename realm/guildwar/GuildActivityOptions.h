@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "realm/guildwar/GuildActivityDesk.h"
+
+namespace realm {
+
+// The realm's guild activities option, read from the command line beside the others:
+//   --guild-activities  the guild lord, the escort cart, guild tasks and dividends of the guild
+//                       the role leads (with --guild --guild-member 101:999)
+struct GuildActivityOptions {
+    static constexpr const char* kUsage =
+        "  --guild-activities       the guild activities of guild 101: the guild lord's records, target,\n"
+        "                           inspires and a scripted won fight after a join (22070 to 22079); the\n"
+        "                           escort cart's application, upgrades, a run that ends 4 s after its\n"
+        "                           start, and its trace (29020 to 29026); guild tasks and dividends\n"
+        "                           (22050 to 22055, 22060)\n";
+
+    bool activities = false;
+
+    bool Take(int& i, int argc, char** argv, std::string& error);
+    void AttachTo(GameServer& server, GuildActivityDesk& desk) const;
+};
+
+}  // namespace realm

@@ -1,0 +1,49 @@
+#include "features/guildwar/GuildTableText.h"
+
+#include <charconv>
+
+#include "base/log/DebugUtil.h"
+
+namespace GuildTableText {
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.emplace_back(text.substr(start));
+            return parts;
+        }
+        parts.emplace_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+std::optional<std::int32_t> Int(std::string_view entry, std::string_view column) {
+    std::int32_t value = 0;
+    const char* end = entry.data() + entry.size();
+    const auto [ptr, ec] = std::from_chars(entry.data(), end, value);
+    if (entry.empty() || ec != std::errc() || ptr != end) {
+        DebugUtil::log(std::string(column) + ": not a number: \"" + std::string(entry) + "\"",
+                       DebugUtil::ERROR);
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::int32_t> IntAt(std::string_view text, char separator, std::size_t index,
+                                  std::string_view column) {
+    const std::vector<std::string> parts = Split(text, separator);
+    if (index >= parts.size()) return std::nullopt;
+    return Int(parts[index], column);
+}
+
+std::vector<std::int32_t> Ints(std::string_view text, char separator, std::string_view column) {
+    std::vector<std::int32_t> values;
+    if (text.empty()) return values;
+    for (const std::string& part : Split(text, separator)) values.push_back(Int(part, column).value_or(0));
+    return values;
+}
+
+}  // namespace GuildTableText

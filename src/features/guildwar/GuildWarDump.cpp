@@ -1,0 +1,76 @@
+#include "features/guildwar/GuildWarDump.h"
+
+#include <ostream>
+
+#include "features/guildwar/boss/GangLingZhuProxy.h"
+#include "features/guildwar/escort/CashCarrierProxy.h"
+#include "features/guildwar/tasks/GangTaskProxy.h"
+#include "host/mvc/Facade.h"
+
+namespace {
+
+template <class T>
+void List(std::ostream& out, const std::vector<T>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) out << (i ? "," : "") << values[i];
+}
+
+void Boss(std::ostream& out, const GangLingZhuProxy& lord) {
+    out << "guild boss target=" << lord.challengeGuildBossId << " unlocked=";
+    List(out, lord.unLockedBossIdList);
+    out << " ladder=" << (lord.bosspo ? lord.bosspo->size() : 0) << " inspires=" << lord.inspirenum
+        << " blood=" << lord.curBossBlood << " open=" << lord.isOPen << " firstSend=" << lord.isFirstSend
+        << " success=" << lord.IsSuccess << " end=" << lord.isEnd << " challenge=" << lord.isBeginChallenge
+        << " killSec=" << lord.sec << "\n";
+    for (const auto& best : lord.bossPreviewList)
+        out << "guild boss best boss=" << best.guildbossid << " second=" << best.second << "\n";
+    for (const auto& kill : lord.shortestList)
+        out << "guild boss fastest boss=" << kill.guildBoossId << " guild=" << kill.guildname
+            << " second=" << kill.second << "\n";
+    for (const auto& kill : lord.recentlyList)
+        out << "guild boss recent boss=" << kill.guildBoossId << " guild=" << kill.guildname
+            << " second=" << kill.second << "\n";
+    for (const auto& row : lord.PlanrankList)
+        out << "guild boss progress rank=" << row.rank << " guild=" << row.guildname
+            << " progress=" << row.progress << "\n";
+    for (const auto& row : lord.HarmrankList)
+        out << "guild boss damage rank=" << row.rank << " role=" << row.roleId << " damage=" << row.damage
+            << "\n";
+}
+
+void Escort(std::ostream& out, const CashCarrierProxy& carts) {
+    out << "escort cart=" << carts.curCarrier << " funds=" << carts.guildMoney
+        << " running=" << carts.isRunning
+        << " scene=" << (carts.myCashCarrier ? carts.myCashCarrier->scene : 0) << " carts=";
+    for (std::size_t i = 0; i < carts.listCashCarrierVo.size(); ++i)
+        out << (i ? "," : "") << carts.listCashCarrierVo[i].carrierId
+            << (carts.listCashCarrierVo[i].lockState ? "" : "*");
+    out << "\n";
+}
+
+void Tasks(std::ostream& out, const GangTaskProxy& tasks) {
+    out << "guild tasks stage=" << tasks.m_stepCount << " target=" << tasks.m_taskMaxNum
+        << " left=" << tasks.m_remainderNum << " counts=";
+    bool first = true;
+    for (const auto& [id, count] : tasks.m_taskNums) {
+        out << (first ? "" : ",") << id << ":" << count;
+        first = false;
+    }
+    out << "\n";
+}
+
+}  // namespace
+
+void GuildWarDump::Write(std::ostream& out, const host::Facade& facade) {
+    if (const auto* lord = facade.RetrieveProxy<GangLingZhuProxy>())
+        Boss(out, *lord);
+    else
+        out << "guild boss: no model\n";
+    if (const auto* carts = facade.RetrieveProxy<CashCarrierProxy>())
+        Escort(out, *carts);
+    else
+        out << "escort: no model\n";
+    if (const auto* tasks = facade.RetrieveProxy<GangTaskProxy>())
+        Tasks(out, *tasks);
+    else
+        out << "guild tasks: no model\n";
+}

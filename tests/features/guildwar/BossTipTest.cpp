@@ -1,0 +1,92 @@
+// The guild lord's detail window: the arrows at the ends of the ladder, the price in ten-thousands,
+// the fastest kills, the challenge time or unlock condition, and the set-target refusals.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "features/guildwar/boss/BossTipMediator.h"
+#include "tests/features/guildwar/GuildActivitiesFixture.h"
+
+namespace {
+
+class BossTipTest : public GuildActivitiesTest {
+protected:
+    void SetUp() override {
+        GuildActivitiesTest::SetUp();
+        WriteTables(
+            {{"GuildBoss", Records(R"(<R id="1" name="赤炎领主" openCost="1|25000" unlockTime="600"/>)"
+                                   R"(<R id="2" name="玄冰领主" openCost="1|9999" unlockTime="900"/>)"
+                                   R"(<R id="3" name="雷霆领主" openCost="1|0" unlockTime="900"/>)")}});
+        capture->RegisterMediator(std::make_unique<BossTipMediator>());
+        lord().unLockedBossIdList = {1, 2};
+        lord().challengeGuildBossId = 1;
+        lord().shortestList = {{2, 101, "天下会", 300}, {2, 102, "青龙帮", 250}};
+        role().guildId = 12;
+        role().position = 999;
+        gang().gangVO = std::make_shared<GangVO>();
+        gang().gangVO->gold = 20000;
+    }
+    BossTipMediator& tips() { return *capture->RetrieveMediator<BossTipMediator>(BossTipMediator::NAME); }
+    BossTipsView& Open(std::int32_t boss) {
+        capture->SendNotification(N::GANG_LINGZHU_BOSS_POPUP, boss);
+        Frames();
+        EXPECT_NE(tips().myPanel(), nullptr);
+        return *tips().myPanel();
+    }
+    static bool Shown(const host::Component* widget) { return widget->GetGameObject().ActiveSelf(); }
+};
+
+TEST_F(BossTipTest, EachBossOfTheLadder) {
+    BossTipsView& view = Open(1);
+    EXPECT_FALSE(Shown(view.btn_Left)) << "boss 1 has no left arrow";
+    EXPECT_TRUE(Shown(view.btn_Right));
+    EXPECT_EQ(view.Text_xhzj->text, "2万");
+    EXPECT_TRUE(Shown(view.Text_sszk1)) << "no record of boss 1";
+    EXPECT_TRUE(Shown(view.Text_slzk1));
+    EXPECT_EQ(view.Text_tzsc1->text, "挑战时长");
+    EXPECT_EQ(view.Text_tzsc->text, "") << "boss 1 without any best time";
+
+    tips().InitView(2);
+    EXPECT_EQ(view.Text_xhzj->text, "0万");
+    EXPECT_TRUE(Shown(view.Text_sszk2));
+    EXPECT_EQ(view.Text_sszkname->text, "青龙帮") << "the faster of two records";
+    EXPECT_EQ(view.Text_sszktime->text, "4分10秒");
+    EXPECT_EQ(view.Text_tzsc->text, "15分") << "the unlock time without a best time";
+
+    tips().InitView(3);
+    EXPECT_FALSE(Shown(view.btn_Right)) << "the last boss has no right arrow";
+    EXPECT_EQ(view.Text_xhzj->text, "0");
+    EXPECT_EQ(view.Text_tzsc1->text, "解锁条件");
+    EXPECT_EQ(view.Text_tzsc->text, "15分钟内击败玄冰领主");
+    EXPECT_FALSE(Shown(view.Btn_Swmb));
+}
+
+TEST_F(BossTipTest, SettingTheTargetAsksForALeaderAndTheFunds) {
+    Open(2);
+    struct Case {
+        const char* what;
+        std::int32_t position;
+        std::int32_t boss;
+        std::int64_t gold;
+        std::vector<std::string> tips;
+        std::vector<Bytes> sent;
+    };
+    const std::vector<Case> cases = {
+        {"a member", 10, 2, 20000, {"只有帮主和副帮主才能更改目标设置"}, {}},
+        {"the target already", 40, 1, 20000, {"当前领主已是目标"}, {}},
+        {"short of funds", 999, 2, 9998, {"资金不足"}, {}},
+        {"a leader with the funds", 999, 2, 9999, {}, {{0, 0, 0, 10, 0x37, 0x56, 2, 0, 0, 0, 0x0C, 0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        PopTips::ResetForTests();
+        role().position = c.position;
+        gang().gangVO->gold = c.gold;
+        tips().setTarget(c.boss);
+        EXPECT_EQ(TipTexts(), c.tips) << c.what;
+        EXPECT_EQ(Sent(22071, 22071), c.sent) << c.what;
+    }
+}
+
+}  // namespace
