@@ -47,6 +47,7 @@ enum class Provider {
     Shops,
     Map,
     Battle,
+    Duel,
     Friends,
     Mail,
     GuildWar,
