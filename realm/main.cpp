@@ -84,6 +84,11 @@
 #include "realm/world/SceneHandshake.h"
 #include "realm/world/StoryDesk.h"
 #include "realm/world/WorldOptions.h"
+#include "realm/battle/CompeteDesk.h"
+#include "realm/battle/CompeteDuellist.h"
+#include "realm/map/MapOptions.h"
+#include "realm/map/ReviveDesk.h"
+#include "realm/map/TavernDesk.h"
 #include "realm/world/WorldRelay.h"
 
 namespace {
@@ -97,7 +102,8 @@ using Areas =
                realm::SettingsOptions, realm::ItemOptions, realm::QuestOptions, realm::TeamOptions,
                realm::ChatOptions, realm::EnvelopeOptions, realm::DungeonOptions, realm::RaceOptions,
                realm::ActivityOptions, realm::GuildOptions, realm::DragonOptions, realm::CorridorOptions,
-               realm::DreamlandOptions, realm::GuildQuizOptions, realm::ScriptedSends, realm::SendRecorder>;
+               realm::DreamlandOptions, realm::GuildQuizOptions, realm::MapOptions, realm::ScriptedSends,
+               realm::SendRecorder>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -176,6 +182,7 @@ int main(int argc, char** argv) {
     realm::ItemDesk itemDesk = itemOptions.Items(guildOptions.field);
     realm::SceneHandshake sceneHandshake;
     worldOptions.AddTo(sceneHandshake);
+    std::get<realm::MapOptions>(areas).AddTo(sceneHandshake);
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;
     realm::PanelDesk panels;
@@ -356,6 +363,18 @@ int main(int argc, char** argv) {
     realm::TeamDemoPlayer swordsman(teamDesk, desk.Roles());
     realm::TeamPlatformScript platformTeams(teamDesk, desk.Roles());
     teamOptions.AttachPlayers(server, swordsman, platformTeams, sceneHandshake);
+    // The revive, the tavern's drinking (its item given after the bag) and the ring duels between
+    // the connected roles, with the ring's own player when asked.
+    realm::ReviveDesk reviveDesk(heroOf);
+    realm::TavernDesk tavernDesk(desk.Roles(), itemDesk);
+    realm::CompeteDesk competeDesk([&desk](realm::GameServer::PeerId peer) -> std::optional<realm::CompeteDesk::Player> {
+        const std::optional<realm::LoginDesk::EnteringRole> entered = desk.RoleEnteredOn(peer);
+        if (!entered) return std::nullopt;
+        return realm::CompeteDesk::Player{entered->role.roleId, entered->role.roleName, entered->role.roleLv,
+                                          entered->role.clan};
+    });
+    realm::CompeteDuellist duellist(competeDesk);
+    std::get<realm::MapOptions>(areas).AttachTo(server, reviveDesk, tavernDesk, competeDesk, duellist);
 
     if (std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         envelopeOptions.Apply(*roles);
@@ -448,7 +467,8 @@ int main(int argc, char** argv) {
         guildQuizDesk.Advance();
         for (realm::Desk* due :
              std::initializer_list<realm::Desk*>{&goldCopyDesk, &dragonDesk, &challengeParty, &corridorDesk,
-                                                 &dreamlandDesk, &activityDesk, &scriptedSends})
+                                                 &dreamlandDesk, &activityDesk, &scriptedSends, &reviveDesk,
+                                                 &tavernDesk, &competeDesk})
             due->Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {

@@ -71,6 +71,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpQuests = true;
         } else if (arg == "--dump-team") {
             options.dumpTeam = true;
+        } else if (arg == "--dump-battle") {
+            options.dumpBattle = true;
         } else if (arg == "--dump-companions") {
             options.dumpCompanions = true;
         } else if (arg == "--dump-guild") {
@@ -202,6 +204,8 @@ const char* ClientUsage() {
            "  --dump-team          print the team model at the end of the run: the team and raid group with\n"
            "                       each member's flags, health, scene, looks and buffs; the list counts,\n"
            "                       applicants, applied ids, filters, acted flag, windows and help record\n"
+           "  --dump-battle        print the ring duel at the end of the run: the ring area and arena\n"
+           "                       checks, the acceptance, the last challenge and the three duel windows\n"
            "  --dump-companions    print the companion model at the end of the run: each companion in\n"
            "                       display order (id, name, template, stored and shown level, line-up\n"
            "                       position, battle and lock flags, revive seconds, power, red point),\n"

@@ -21,6 +21,7 @@ struct ClientOptions {
     bool dumpSkills = false;             // --dump-skills: the skill model and its red tips at the end
     bool dumpQuests = false;             // --dump-quests: the quest model and its executors at the end
     bool dumpTeam = false;               // --dump-team: the team model at the end
+    bool dumpBattle = false;             // --dump-battle: the ring duel and its windows at the end
     bool dumpCompanions = false;         // --dump-companions: the companion model at the end
     bool dumpGuild = false;              // --dump-guild: the guild model at the end
     bool dumpActivity = false;           // --dump-activity: the activity hall's models at the end
