@@ -45,6 +45,14 @@ void TavernDesk::AttachTo(GameServer& server) {
     server.On(ProtocolIn::CMD_ITEM_USE, [this](GameServer& on, const Bytes& p) { OnUse(on, p); });
     server.On(ProtocolIn::CMD_ITEM_CONTINUE_QINGYIJIU, [this](GameServer& on, const Bytes&) { OnContinue(on); });
     server.On(ProtocolIn::CMD_ITEM_STOP_QINGYIJIU, [this](GameServer& on, const Bytes&) { OnStop(on); });
+    // Once the HUD is ready the role hears its drinking state: the bouts used today, not drinking.
+    server.On(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV, [this](GameServer& on, const Bytes&) {
+        const std::optional<std::int64_t> role = roles_ ? roles_(on.CurrentPeer()) : std::nullopt;
+        if (!role) return;
+        std::lock_guard lock(mutex_);
+        const Drinker& drinker = drinkers_[*role];
+        on.Send(State(drinker.drinking ? 1 : 2, drinker.turns, drinker.points, *role));
+    });
 }
 
 void TavernDesk::Schedule(GameServer::PeerId peer, std::int64_t roleId, Drinker& drinker) {

@@ -12,7 +12,8 @@ namespace realm {
 class ItemDesk;
 
 // The realm's side of tavern drinking. Every role entry puts three of the drinking item in the
-// bag; using one (7004 of its cell) starts a bout: the role's drinking state (7033, state 1) with one
+// bag, and once its HUD is ready the role hears its drinking state; using one (7004 of its cell)
+// starts a bout: the role's drinking state (7033, state 1) with one
 // more bout used and no drink taken, then one drink every two seconds until the bout's drinks are
 // taken. Continuing (7034) resumes a stopped bout, stopping (7035) ends the drinking (state 2).
 class TavernDesk : public Desk {
