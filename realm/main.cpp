@@ -19,6 +19,8 @@
 #include "realm/activity/LordDesk.h"
 #include "realm/activity/RaceDesk.h"
 #include "realm/activity/RaceOptions.h"
+#include "realm/battle/CompeteDesk.h"
+#include "realm/battle/CompeteDuellist.h"
 #include "realm/challenge/ChallengeParty.h"
 #include "realm/challenge/CorridorDesk.h"
 #include "realm/challenge/CorridorOptions.h"
@@ -58,6 +60,9 @@
 #include "realm/login/LoginRealm.h"
 #include "realm/login/RoleAnswers.h"
 #include "realm/login/RoleFixture.h"
+#include "realm/map/MapOptions.h"
+#include "realm/map/ReviveDesk.h"
+#include "realm/map/TavernDesk.h"
 #include "realm/net/ConnectionDrop.h"
 #include "realm/net/ResourceServer.h"
 #include "realm/net/ServerOptions.h"
@@ -84,11 +89,6 @@
 #include "realm/world/SceneHandshake.h"
 #include "realm/world/StoryDesk.h"
 #include "realm/world/WorldOptions.h"
-#include "realm/battle/CompeteDesk.h"
-#include "realm/battle/CompeteDuellist.h"
-#include "realm/map/MapOptions.h"
-#include "realm/map/ReviveDesk.h"
-#include "realm/map/TavernDesk.h"
 #include "realm/world/WorldRelay.h"
 
 namespace {
@@ -367,12 +367,13 @@ int main(int argc, char** argv) {
     // the connected roles, with the ring's own player when asked.
     realm::ReviveDesk reviveDesk(heroOf);
     realm::TavernDesk tavernDesk(desk.Roles(), itemDesk);
-    realm::CompeteDesk competeDesk([&desk](realm::GameServer::PeerId peer) -> std::optional<realm::CompeteDesk::Player> {
-        const std::optional<realm::LoginDesk::EnteringRole> entered = desk.RoleEnteredOn(peer);
-        if (!entered) return std::nullopt;
-        return realm::CompeteDesk::Player{entered->role.roleId, entered->role.roleName, entered->role.roleLv,
-                                          entered->role.clan};
-    });
+    realm::CompeteDesk competeDesk(
+        [&desk](realm::GameServer::PeerId peer) -> std::optional<realm::CompeteDesk::Player> {
+            const std::optional<realm::LoginDesk::EnteringRole> entered = desk.RoleEnteredOn(peer);
+            if (!entered) return std::nullopt;
+            return realm::CompeteDesk::Player{entered->role.roleId, entered->role.roleName,
+                                              entered->role.roleLv, entered->role.clan};
+        });
     realm::CompeteDuellist duellist(competeDesk);
     std::get<realm::MapOptions>(areas).AttachTo(server, reviveDesk, tavernDesk, competeDesk, duellist);
 
@@ -465,10 +466,9 @@ int main(int argc, char** argv) {
              std::initializer_list<realm::Desk*>{&combat, &unlocks, &medicineDesk, &dungeonDesk, &guildDesk})
             due->Step();
         guildQuizDesk.Advance();
-        for (realm::Desk* due :
-             std::initializer_list<realm::Desk*>{&goldCopyDesk, &dragonDesk, &challengeParty, &corridorDesk,
-                                                 &dreamlandDesk, &activityDesk, &scriptedSends, &reviveDesk,
-                                                 &tavernDesk, &competeDesk})
+        for (realm::Desk* due : std::initializer_list<realm::Desk*>{
+                 &goldCopyDesk, &dragonDesk, &challengeParty, &corridorDesk, &dreamlandDesk, &activityDesk,
+                 &scriptedSends, &reviveDesk, &tavernDesk, &competeDesk})
             due->Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {

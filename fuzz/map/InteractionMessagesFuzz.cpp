@@ -39,7 +39,8 @@ namespace {
 std::filesystem::path Tables(bool wholeRing) {
     const std::string ring = wholeRing ? "-500|-500,500|-500,500|500,-500|500" : "-500|-500,x|,7";
     return WriteTableFolder(
-        wholeRing ? "interaction_messages_ring" : "interaction_messages_cut", StaticDataManager::kNormalBundle,
+        wholeRing ? "interaction_messages_ring" : "interaction_messages_cut",
+        StaticDataManager::kNormalBundle,
         {{"Config/Normal/Scene.xml",
           R"(<RECORDS><R id="201003" name="镇江" reliveWay="1|2" reliveNum="5"/><R id="201004" name="擂台"/></RECORDS>)"},
          {"Config/Normal/SystemParam.xml", R"(<RECORDS><R id="248" param="105402|3|2|201003|8|0|8|3"/>)"

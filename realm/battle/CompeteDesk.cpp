@@ -40,15 +40,22 @@ Bytes CompeteDesk::Invite(const Player& from) {
                    Concat({Int64LE(from.roleId), Text(from.name), Int32LE(from.level), Int32LE(from.clan)}));
 }
 
-Bytes CompeteDesk::Refusal(const std::string& name) { return Payload(ProtocolOut::CMD_CHALLENGE_ACCEPT, Text(name)); }
-
-Bytes CompeteDesk::Count(std::int32_t seconds) {
-    return Payload(ProtocolOut::CMD_CHALLENGE_STATUS, Concat({Bytes{0}, Varint(static_cast<std::uint32_t>(seconds))}));
+Bytes CompeteDesk::Refusal(const std::string& name) {
+    return Payload(ProtocolOut::CMD_CHALLENGE_ACCEPT, Text(name));
 }
 
-Bytes CompeteDesk::Phase(std::uint8_t phase) { return Payload(ProtocolOut::CMD_CHALLENGE_STATUS, Bytes{phase}); }
+Bytes CompeteDesk::Count(std::int32_t seconds) {
+    return Payload(ProtocolOut::CMD_CHALLENGE_STATUS,
+                   Concat({Bytes{0}, Varint(static_cast<std::uint32_t>(seconds))}));
+}
 
-Bytes CompeteDesk::Result(std::uint8_t result) { return Payload(ProtocolOut::CMD_CHALLENGE_RESULT, Bytes{result}); }
+Bytes CompeteDesk::Phase(std::uint8_t phase) {
+    return Payload(ProtocolOut::CMD_CHALLENGE_STATUS, Bytes{phase});
+}
+
+Bytes CompeteDesk::Result(std::uint8_t result) {
+    return Payload(ProtocolOut::CMD_CHALLENGE_RESULT, Bytes{result});
+}
 
 Bytes CompeteDesk::ClearInvites() { return Payload(ProtocolOut::CMD_CHALLENGE_CLEARINVITE); }
 
@@ -86,7 +93,8 @@ void CompeteDesk::OnInvite(GameServer& server, const Bytes& payload) {
     if (!target || !inviter) return;
     std::lock_guard lock(mutex_);
     if (duellist_ && *target == duellist_->roleId) {
-        std::cout << "realm: " << duellist_->name << " takes the challenge of role " << inviter->roleId << std::endl;
+        std::cout << "realm: " << duellist_->name << " takes the challenge of role " << inviter->roleId
+                  << std::endl;
         Enter(server, from, kWin);
         return;
     }
@@ -151,6 +159,5 @@ void CompeteDesk::OnGiveUp(GameServer& server) {
     server.SendTo(peer, Result(kLose));
     std::cout << "realm: peer " << peer << " gives the ring duel up" << std::endl;
 }
-
 
 }  // namespace realm

@@ -40,12 +40,12 @@ public:
     void ChallengeFrom(GameServer& server, GameServer::PeerId peer);
 
     // The payloads, command id first.
-    static Bytes Invite(const Player& from);               // 19652
-    static Bytes Refusal(const std::string& name);          // 19653
-    static Bytes Count(std::int32_t seconds);               // 19656 phase 0
-    static Bytes Phase(std::uint8_t phase);                 // 19656 phases 1 and 2
-    static Bytes Result(std::uint8_t result);               // 19655
-    static Bytes ClearInvites();                            // 19657
+    static Bytes Invite(const Player& from);        // 19652
+    static Bytes Refusal(const std::string& name);  // 19653
+    static Bytes Count(std::int32_t seconds);       // 19656 phase 0
+    static Bytes Phase(std::uint8_t phase);         // 19656 phases 1 and 2
+    static Bytes Result(std::uint8_t result);       // 19655
+    static Bytes ClearInvites();                    // 19657
 
 private:
     struct Duel {

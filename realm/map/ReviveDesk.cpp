@@ -36,7 +36,8 @@ Bytes ReviveDesk::Result(std::int32_t result) {
 void ReviveDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
     server.On(ProtocolIn::CMD_ROLE_REVIVE_INFO, [this](GameServer& on, const Bytes& p) { OnRevive(on, p); });
-    server.On(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV, [this](GameServer& on, const Bytes&) { OnHudReady(on); });
+    server.On(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV,
+              [this](GameServer& on, const Bytes&) { OnHudReady(on); });
 }
 
 void ReviveDesk::OnHudReady(GameServer& server) {

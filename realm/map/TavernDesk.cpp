@@ -25,11 +25,12 @@ std::optional<std::int64_t> Int64At(const Bytes& payload, std::size_t at) {
 
 TavernDesk::TavernDesk(RoleOfPeer roles, ItemDesk& items) : roles_(std::move(roles)), items_(items) {}
 
-Bytes TavernDesk::State(std::uint8_t state, std::int32_t turnsUsed, std::int32_t pointsUsed, std::int64_t roleId,
-                        std::int64_t leftRoleId) {
-    return Payload(ProtocolOut::CMD_ITEM_EFFECT_QINGYIJIU,
-                   Concat({Bytes{state}, Varint(static_cast<std::uint32_t>(turnsUsed)),
-                           Varint(static_cast<std::uint32_t>(pointsUsed)), Int64LE(roleId), Int64LE(leftRoleId)}));
+Bytes TavernDesk::State(std::uint8_t state, std::int32_t turnsUsed, std::int32_t pointsUsed,
+                        std::int64_t roleId, std::int64_t leftRoleId) {
+    return Payload(
+        ProtocolOut::CMD_ITEM_EFFECT_QINGYIJIU,
+        Concat({Bytes{state}, Varint(static_cast<std::uint32_t>(turnsUsed)),
+                Varint(static_cast<std::uint32_t>(pointsUsed)), Int64LE(roleId), Int64LE(leftRoleId)}));
 }
 
 void TavernDesk::AttachTo(GameServer& server) {
@@ -43,7 +44,8 @@ void TavernDesk::AttachTo(GameServer& server) {
     });
     // Before the item desk's own answer empties a cell, the use is read against the bag.
     server.On(ProtocolIn::CMD_ITEM_USE, [this](GameServer& on, const Bytes& p) { OnUse(on, p); });
-    server.On(ProtocolIn::CMD_ITEM_CONTINUE_QINGYIJIU, [this](GameServer& on, const Bytes&) { OnContinue(on); });
+    server.On(ProtocolIn::CMD_ITEM_CONTINUE_QINGYIJIU,
+              [this](GameServer& on, const Bytes&) { OnContinue(on); });
     server.On(ProtocolIn::CMD_ITEM_STOP_QINGYIJIU, [this](GameServer& on, const Bytes&) { OnStop(on); });
     // Once the HUD is ready the role hears its drinking state: the bouts used today, not drinking.
     server.On(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV, [this](GameServer& on, const Bytes&) {
@@ -56,8 +58,9 @@ void TavernDesk::AttachTo(GameServer& server) {
 }
 
 void TavernDesk::Schedule(GameServer::PeerId peer, std::int64_t roleId, Drinker& drinker) {
-    drinks_.push_back({peer, roleId, drinker.generation,
-                       Clock::now() + std::chrono::milliseconds(static_cast<long long>(kDrinkSeconds * 1000))});
+    drinks_.push_back(
+        {peer, roleId, drinker.generation,
+         Clock::now() + std::chrono::milliseconds(static_cast<long long>(kDrinkSeconds * 1000))});
 }
 
 void TavernDesk::OnUse(GameServer& server, const Bytes& payload) {
@@ -122,8 +125,9 @@ void TavernDesk::Step() {
             if (drinker.points >= kDrinksPerBout) drinker.drinking = false;
             sends.emplace_back(drink.peer, State(1, drinker.turns, drinker.points, drink.roleId));
             if (drinker.drinking)
-                later.push_back({drink.peer, drink.roleId, drinker.generation,
-                                 now + std::chrono::milliseconds(static_cast<long long>(kDrinkSeconds * 1000))});
+                later.push_back(
+                    {drink.peer, drink.roleId, drinker.generation,
+                     now + std::chrono::milliseconds(static_cast<long long>(kDrinkSeconds * 1000))});
         }
         drinks_ = std::move(later);
     }

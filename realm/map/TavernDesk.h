@@ -28,8 +28,8 @@ public:
     void Step() override;
 
     // 7033: state, bouts used today, drinks taken in the bout, the role, a role that left.
-    static Bytes State(std::uint8_t state, std::int32_t turnsUsed, std::int32_t pointsUsed, std::int64_t roleId,
-                       std::int64_t leftRoleId = 0);
+    static Bytes State(std::uint8_t state, std::int32_t turnsUsed, std::int32_t pointsUsed,
+                       std::int64_t roleId, std::int64_t leftRoleId = 0);
 
 private:
     struct Drinker {

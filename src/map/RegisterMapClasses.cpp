@@ -23,9 +23,10 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Map, player interaction and GM tools.
-// The revive and the tavern are built; the rest not yet: those classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
+// The revive and the tavern are built; the rest not yet: those classes stand as placeholders
+// (core/facade/Placeholders.h), one row each with the class, whether it is a data model and, when it differs
+// from the class, its registration name. The proxies each constructor looks up are in
+// core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"RoleOperationProxy", kModel},
@@ -108,8 +109,8 @@ void InstallReviveAndTavernSeams() {
     items.gotoBotArea = [] {
         if (const BotProxy* bot = Bot()) bot->gotoBotArea();
     };
-    items.botAreaPresence = [](std::int32_t state, std::int32_t turnsUsed, std::int32_t pointsUsed, std::int64_t roleId,
-                               std::int64_t leftRoleId) {
+    items.botAreaPresence = [](std::int32_t state, std::int32_t turnsUsed, std::int32_t pointsUsed,
+                               std::int64_t roleId, std::int64_t leftRoleId) {
         if (BotProxy* bot = Bot()) bot->OnBotState(state, turnsUsed, pointsUsed, roleId, leftRoleId);
     };
 }

@@ -11,15 +11,15 @@
 struct RelivePo : TableRecord<RelivePo> {
     static constexpr StaticDataMapping Mapping{"Relive"};
 
-#define RELIVE_PO_COLUMNS(COLUMN)          \
-    COLUMN(std::int32_t, type)             \
-    COLUMN(std::int32_t, reliveType)       \
-    COLUMN(std::int32_t, reliveMap)        \
-    COLUMN(std::string, relivePosition)    \
-    COLUMN(std::int32_t, time)             \
-    COLUMN(std::int32_t, manual)           \
-    COLUMN(std::int32_t, automatic)        \
-    COLUMN(std::int32_t, color)            \
+#define RELIVE_PO_COLUMNS(COLUMN)       \
+    COLUMN(std::int32_t, type)          \
+    COLUMN(std::int32_t, reliveType)    \
+    COLUMN(std::int32_t, reliveMap)     \
+    COLUMN(std::string, relivePosition) \
+    COLUMN(std::int32_t, time)          \
+    COLUMN(std::int32_t, manual)        \
+    COLUMN(std::int32_t, automatic)     \
+    COLUMN(std::int32_t, color)         \
     COLUMN(std::string, name)
     TABLE_COLUMNS(RELIVE_PO_COLUMNS)
 #undef RELIVE_PO_COLUMNS

@@ -26,15 +26,15 @@ void BattleDump::Write(std::ostream& out, const host::Facade& facade) {
     const CompeteProxy* proxy = facade.RetrieveProxy<CompeteProxy>();
     if (proxy && proxy->getCompeteInviteInfo()) {
         const Message::CompeteInviteInfo& info = *proxy->getCompeteInviteInfo();
-        out << "battle: duel last challenge " << info.inviteId << " " << info.name << " level " << info.lv << " clan "
-            << info.clan << "\n";
+        out << "battle: duel last challenge " << info.inviteId << " " << info.name << " level " << info.lv
+            << " clan " << info.clan << "\n";
     } else {
         out << "battle: duel last challenge none\n";
     }
     const auto* invite = facade.RetrieveMediator<CompeteInviteMediator>(CompeteInviteMediator::NAME);
     const CompeteInviteView* inviteView = invite ? invite->view() : nullptr;
-    out << "battle: duel invitation " << (Shown(inviteView) ? "open: " + inviteView->txtInvite->text : "closed")
-        << "\n";
+    out << "battle: duel invitation "
+        << (Shown(inviteView) ? "open: " + inviteView->txtInvite->text : "closed") << "\n";
     const auto* start = facade.RetrieveMediator<CompeteStartMediator>(CompeteStartMediator::NAME);
     const CompeteStartView* startView = start ? start->view() : nullptr;
     if (Shown(startView)) {
@@ -47,6 +47,7 @@ void BattleDump::Write(std::ostream& out, const host::Facade& facade) {
     const auto* result = facade.RetrieveMediator<CompeteResultMediator>(CompeteResultMediator::NAME);
     const CompeteResultView* resultView = result ? result->view() : nullptr;
     out << "battle: duel result "
-        << (Shown(resultView) && resultView->img ? "open: " + resultView->img->sprite.name : std::string("closed"))
+        << (Shown(resultView) && resultView->img ? "open: " + resultView->img->sprite.name
+                                                 : std::string("closed"))
         << "\n";
 }

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "core/data/StaticDataManager.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
-#include "core/data/StaticDataManager.h"
 #include "core/records/AreanEventPo.h"
 #include "features/battle/compete/CompeteInviteMediator.h"
 #include "features/battle/compete/CompeteMessage.h"

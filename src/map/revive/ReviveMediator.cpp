@@ -53,7 +53,9 @@ std::string KeyText(const char* key, const std::string& first, const std::string
     return text;
 }
 
-std::int32_t SceneReliveNum() { return SceneController::curScenePo ? SceneController::curScenePo->reliveNum : 0; }
+std::int32_t SceneReliveNum() {
+    return SceneController::curScenePo ? SceneController::curScenePo->reliveNum : 0;
+}
 
 host::Text* FirstText(host::GameObject& button) { return button.GetComponentInChildren<host::Text>(true); }
 
@@ -165,7 +167,8 @@ void ReviveMediator::DoShowReviveView(const std::string& type) {
                                mediator.showBtns();
                                const SceneController* scene = SceneController::instance();
                                const Hero* hero = scene ? scene->hero() : nullptr;
-                               if (hero && hero->characterVo && hero->characterVo->batHp > 0) mediator.EndDeadState();
+                               if (hero && hero->characterVo && hero->characterVo->batHp > 0)
+                                   mediator.EndDeadState();
                            });
 }
 
@@ -303,8 +306,8 @@ void ReviveMediator::RefreshShowNums() {
                                   : KeyText("Revive_ItemNums", std::to_string(proxy->m_itemNum), "1");
     view->m_reliveTip->GetGameObject().SetActive(m_showCount);
     const std::int32_t reliveNum = SceneReliveNum();
-    view->m_curSceneReviveCount->text =
-        KeyText("Revive_SceneNums", std::to_string(reliveNum - proxy->m_reviveNum), std::to_string(reliveNum));
+    view->m_curSceneReviveCount->text = KeyText(
+        "Revive_SceneNums", std::to_string(reliveNum - proxy->m_reviveNum), std::to_string(reliveNum));
     view->m_curSceneReviveCount->GetGameObject().SetActive(m_showCount && reliveNum > 0);
 }
 
@@ -331,7 +334,8 @@ void ReviveMediator::showBtns() {
     const SystemOpenProxy* open = SystemOpenProxy::Current();
     RoleInfoProxy* role = RoleInfoProxy::Current();
     if (!view || !open) return;
-    const std::vector<OpenSystemPo> rows = open->getRecommendSuitForLv(role ? role->roleBaseInfo().level : 0, 4);
+    const std::vector<OpenSystemPo> rows =
+        open->getRecommendSuitForLv(role ? role->roleBaseInfo().level : 0, 4);
     if (rows.empty()) return;
     view->ClearRecommends();
     std::weak_ptr<ReviveMediator*> self = self_;

@@ -9,7 +9,8 @@
 
 void ReviveMessage::ReceiveReviveInfo(ByteArray& msg) {
     const Message::ReviveInfoRecord record = Message::ReviveInfoRecord::Read(msg);
-    if (ReviveProxy* proxy = ReviveProxy::Current()) proxy->ReceiveNums(record.freeNum, record.reviveNum, record.itemNum);
+    if (ReviveProxy* proxy = ReviveProxy::Current())
+        proxy->ReceiveNums(record.freeNum, record.reviveNum, record.itemNum);
 }
 
 void ReviveMessage::ReceiveResult(ByteArray& msg) {

@@ -15,9 +15,9 @@ struct ReviveRequestRecord {
 
 // 1104 told: free revives left, revives left in the scene, revive items owned.
 struct ReviveInfoRecord {
-#define REVIVE_INFO_FIELDS(FIELD)                 \
-    FIELD(std::int32_t, freeNum, wire::Varint)    \
-    FIELD(std::int32_t, reviveNum, wire::Varint)  \
+#define REVIVE_INFO_FIELDS(FIELD)                \
+    FIELD(std::int32_t, freeNum, wire::Varint)   \
+    FIELD(std::int32_t, reviveNum, wire::Varint) \
     FIELD(std::int32_t, itemNum, wire::Varint)
     WIRE_FIELDS(ReviveInfoRecord, REVIVE_INFO_FIELDS)
 #undef REVIVE_INFO_FIELDS

@@ -61,10 +61,12 @@ void ReviveView::ClearRecommends() { DestroyAll(recommends_); }
 
 void ReviveView::AddRecommend(const std::string& icon, const std::string& name, std::function<void()> click) {
     BindParts();
-    host::GameObject& button = host::GameObject::Create("BtnRecommend" + std::to_string(recommends_.size()), btnRoot);
+    host::GameObject& button =
+        host::GameObject::Create("BtnRecommend" + std::to_string(recommends_.size()), btnRoot);
     host::Button& widget = CellWidget<host::Button>(button, "");
     CellWidget<host::Image>(button, "Icon").sprite =
-        SpriteLoader::LoadSprite("SpriteSheet/MainDungeon", icon).value_or(host::Sprite{"SpriteSheet/MainDungeon", icon});
+        SpriteLoader::LoadSprite("SpriteSheet/MainDungeon", icon)
+            .value_or(host::Sprite{"SpriteSheet/MainDungeon", icon});
     CellWidget<host::Text>(button, "Txt").text = name;
     PointerClickListener::Bind(host::Handle<host::Button>(&widget), nullptr, std::move(click));
     recommends_.emplace_back(&button);

@@ -118,7 +118,8 @@ void BotProxy::validateHeroInBotArea() {
 
 std::int32_t BotProxy::RumorRad() {
     if (rumorRad == 0)
-        if (const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kRumorParam))
+        if (const SystemParamPo* row =
+                StaticDataManager::Instance().GetStaticData<SystemParamPo>(kRumorParam))
             rumorRad = StringUtil::TryParseInt(row->param).value_or(0);
     return rumorRad;
 }
@@ -154,8 +155,8 @@ void BotProxy::gotoBotArea() const {
     const std::vector<std::string> fields = Tuning();
     if (fields.size() < 7) return;
     SceneController::autoFindRoad(4, IntAt(fields, 3), 0,
-                                  glm::vec3(FloatAt(fields, 4), FloatAt(fields, 5), FloatAt(fields, 6)), 0, 0, {},
-                                  "", false, 0, 0);
+                                  glm::vec3(FloatAt(fields, 4), FloatAt(fields, 5), FloatAt(fields, 6)), 0, 0,
+                                  {}, "", false, 0, 0);
 }
 
 void BotProxy::requestCostItem() {
@@ -227,8 +228,8 @@ void BotProxy::continueBot() {
     auto again = [] {
         if (BotProxy* proxy = BotProxy::Current()) proxy->requestCostItem();
     };
-    MessageBox::Show("", "10秒未操作自动再次进入喝酒状态", again, MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {},
-                     again, 10, "确定", "取消", CanvasLayerOption::Overlay, false);
+    MessageBox::Show("", "10秒未操作自动再次进入喝酒状态", again, MessageBoxStyleType::OK_CANCLE_SPECIAL_0,
+                     {}, again, 10, "确定", "取消", CanvasLayerOption::Overlay, false);
 }
 
 void BotProxy::standUp() const {
@@ -250,7 +251,8 @@ void BotProxy::requestBotResponse() {
     inBot_ = true;
     if (Hero* hero = TheHero(); hero && hero->fms) {
         hero->requestDisMountMyHorse();
-        hero->fms->changeStatus(CharacterStatusType::PLAY_ANIMATION, false, {CharacterAnimationSubType::Meditation});
+        hero->fms->changeStatus(CharacterStatusType::PLAY_ANIMATION, false,
+                                {CharacterAnimationSubType::Meditation});
     }
     NotifyFacade(N::ENTER_BOTTING);
     ShowIcon(true);
@@ -266,8 +268,8 @@ void BotProxy::stopBotResponse() {
     ShowIcon(false);
 }
 
-void BotProxy::OnBotState(std::int32_t state, std::int32_t turnsUsed, std::int32_t pointsUsed, std::int64_t roleId,
-                          std::int64_t leftRoleId) {
+void BotProxy::OnBotState(std::int32_t state, std::int32_t turnsUsed, std::int32_t pointsUsed,
+                          std::int64_t roleId, std::int64_t leftRoleId) {
     std::vector<std::int64_t> players = inBotAreaPlayers.value_or(std::vector<std::int64_t>{});
     if (state == 1) {
         if (std::find(players.begin(), players.end(), roleId) == players.end()) players.push_back(roleId);
@@ -293,6 +295,8 @@ void BotProxy::OnBotState(std::int32_t state, std::int32_t turnsUsed, std::int32
 bool BotProxy::showBotBulletScreen(std::int64_t role) {
     if (!inBotAreaPlayers || !inBotArea()) return false;
     const std::vector<std::int64_t>& players = *inBotAreaPlayers;
-    auto holds = [&players](std::int64_t id) { return std::find(players.begin(), players.end(), id) != players.end(); };
+    auto holds = [&players](std::int64_t id) {
+        return std::find(players.begin(), players.end(), id) != players.end();
+    };
     return holds(role) && holds(MyRoleId());
 }

@@ -11,16 +11,16 @@
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
+#include "core/records/RelivePo.h"
 #include "features/battle/compete/CompeteInviteMediator.h"
 #include "features/battle/compete/CompeteProxy.h"
 #include "features/battle/compete/CompeteResultMediator.h"
+#include "features/items/model/ItemProxy.h"
 #include "hud/chat/MainUIChatBarView.h"
 #include "hud/chat/MainUIChatBarViewMediator.h"
 #include "hud/skill/MainUISkillAreaViewMediator.h"
-#include "features/items/model/ItemProxy.h"
 #include "map/revive/ReviveMediator.h"
 #include "map/revive/ReviveProxy.h"
-#include "core/records/RelivePo.h"
 #include "map/tavern/BotMediator.h"
 #include "map/tavern/BotProxy.h"
 #include "realm/battle/CompeteDesk.h"
@@ -31,8 +31,8 @@
 #include "realm/world/SceneMoves.h"
 #include "realm/world/WorldRelay.h"
 #include "ui/pointer/PointerClickListener.h"
-#include "ui/widget/WidgetData.h"
 #include "ui/widget/CommonWidgetData.h"
+#include "ui/widget/WidgetData.h"
 
 namespace world_road {
 namespace {
@@ -64,7 +64,9 @@ protected:
     static M* Mediator() {
         return GameFacade::Instance().RetrieveMediator<M>(M::NAME);
     }
-    static bool Open(const host::Component* view) { return view && view->GetGameObject().ActiveInHierarchy(); }
+    static bool Open(const host::Component* view) {
+        return view && view->GetGameObject().ActiveInHierarchy();
+    }
     static void Press(host::Component* widget) {
         host::PointerEventData click;
         PointerClickListener::Get(widget->GetGameObject()).OnPointerClick(click);
@@ -73,7 +75,8 @@ protected:
     void ToTheRing() {
         server.Send(realm::SceneHandshake::Teleport(realm::CompeteDesk::kRingScene));
         ASSERT_TRUE(FramesUntil([] {
-            return SceneController::curScenePo && SceneController::curScenePo->id == realm::CompeteDesk::kRingScene &&
+            return SceneController::curScenePo &&
+                   SceneController::curScenePo->id == realm::CompeteDesk::kRingScene &&
                    SceneController::instance() && SceneController::instance()->hero();
         }));
     }
@@ -138,14 +141,16 @@ TEST_F(InteractionRoad, AKilledHeroRevivesFromTheWindowThatTheChatBarReopens) {
             host::GameObject* object = button.Get();
             if (!object || object->Name() != "Way" + std::to_string(way)) continue;
             const auto* data = object->GetComponent<CommonButtonData>();
-            if (data && data->m_cwbd && data->m_cwbd->m_actOnClicked) data->m_cwbd->m_actOnClicked(object, way);
+            if (data && data->m_cwbd && data->m_cwbd->m_actOnClicked)
+                data->m_cwbd->m_actOnClicked(object, way);
         }
     };
     press(8);
     ASSERT_TRUE(FramesUntil([&] { return !Open(mediator->view()); }));
     auto* bar = Mediator<MainUIChatBarViewMediator>();
     ASSERT_TRUE(bar && bar->view());
-    ASSERT_TRUE(FramesUntil([&] { return bar->view()->btnRevive && bar->view()->btnRevive->GetGameObject().ActiveSelf(); }));
+    ASSERT_TRUE(FramesUntil(
+        [&] { return bar->view()->btnRevive && bar->view()->btnRevive->GetGameObject().ActiveSelf(); }));
     Press(bar->view()->btnRevive.Get());
     ASSERT_TRUE(FramesUntil([&] { return Open(mediator->view()); }));
     EXPECT_GT(mediator->timeLeft(), 0) << "the count-down goes on";
@@ -165,15 +170,18 @@ TEST_F(InteractionRoad, TheDrinkingButtonShowsInTheTavernAndAJumpIsRefusedWhileD
     TheHero().Trans().SetPosition({8, TheHero().Trans().Position().y, 8});
     auto* bar = Mediator<MainUIChatBarViewMediator>();
     ASSERT_TRUE(bar && bar->view());
-    ASSERT_TRUE(FramesUntil([&] { return bar->view()->btnBot && bar->view()->btnBot->GetGameObject().ActiveSelf(); }))
-        << "hero at " << TheHero().Trans().Position().x << " " << TheHero().Trans().Position().y << " "
+    ASSERT_TRUE(FramesUntil([&] {
+        return bar->view()->btnBot && bar->view()->btnBot->GetGameObject().ActiveSelf();
+    })) << "hero at "
+        << TheHero().Trans().Position().x << " " << TheHero().Trans().Position().y << " "
         << TheHero().Trans().Position().z << ", in the area " << BotProxy::Current()->inBotArea() << "\n"
         << AllSaid();
     ASSERT_TRUE(FramesUntil([] { return BotProxy::Current()->todayLeftBotTime == 2; }));
     Press(bar->view()->btnBot.Get());
     auto* panel = Mediator<BotMediator>();
     ASSERT_TRUE(FramesUntil([&] { return Open(panel->view()); }));
-    ASSERT_TRUE(FramesUntil([] { return ItemProxy::Current()->GetParcelItemNumByID(realm::TavernDesk::kItem) > 0; }));
+    ASSERT_TRUE(
+        FramesUntil([] { return ItemProxy::Current()->GetParcelItemNumByID(realm::TavernDesk::kItem) > 0; }));
     Press(panel->view()->btnStartCostItem);
     ASSERT_TRUE(FramesUntil([] { return BotProxy::Current()->InBot(); })) << AllSaid();
     PopTips::ResetForTests();

@@ -53,29 +53,45 @@ protected:
     static constexpr double kFrame = 1.0 / 30;
 
     std::vector<std::string> Names() const {
-        return {N::ROLE_REVIVE,        N::ROLE_REVIVED,         N::ROLE_CONTROL_RESUME_AUTO_ATTACK,
-                N::ROLE_REVIVE_SHOW_BUTTON, N::COMPETE_INVITE_VIEW_SHOW, N::COMPETE_INVITE_VIEW_HIDE,
-                N::COMPETE_START_VIEW_SHOW, N::COMPETE_START_VIEW_HIDE, N::COMPETE_RESULT_VIEW_SHOW,
-                N::ROLE_OPERATION_VIEW_HIDE, N::ENTER_BOT_AREA, N::LEAVE_BOT_AREA, N::ENTER_BOTTING,
-                N::LEAVE_BOTTING, N::UPDATE_BOT_TIME, N::HIDE_BOT_VIEW, N::SHOW_GET_WAY_VIEW};
+        return {N::ROLE_REVIVE,
+                N::ROLE_REVIVED,
+                N::ROLE_CONTROL_RESUME_AUTO_ATTACK,
+                N::ROLE_REVIVE_SHOW_BUTTON,
+                N::COMPETE_INVITE_VIEW_SHOW,
+                N::COMPETE_INVITE_VIEW_HIDE,
+                N::COMPETE_START_VIEW_SHOW,
+                N::COMPETE_START_VIEW_HIDE,
+                N::COMPETE_RESULT_VIEW_SHOW,
+                N::ROLE_OPERATION_VIEW_HIDE,
+                N::ENTER_BOT_AREA,
+                N::LEAVE_BOT_AREA,
+                N::ENTER_BOTTING,
+                N::LEAVE_BOTTING,
+                N::UPDATE_BOT_TIME,
+                N::HIDE_BOT_VIEW,
+                N::SHOW_GET_WAY_VIEW};
     }
 
     void SetUp() override {
         RoleTestBase::SetUp();
-        WriteTables({{"Scene", Records(R"(<R id="1001" name="测试场景" reliveWay="" reliveNum="0"/>)"
-                                       R"(<R id="201003" name="镇江" reliveWay="1|2|9|8" reliveNum="5"/>)"
-                                       R"(<R id="201004" name="镇江擂台" reliveWay="" reliveNum="0"/>)"
-                                       R"(<R id="3001" name="野外" reliveWay="2" reliveNum="0"/>)")},
-                     {"SystemParam", Records(R"(<R id="248" param="105402|3|2|201003|8|0|8|3"/>)"
-                                             R"(<R id="468" param="201004|777"/>)"
-                                             R"(<R id="469" param="-500|-500,500|-500,500|500,-500|500"/>)"
-                                             R"(<R id="470" param="5"/>)")},
-                     {"Relive", Records(R"(<R id="1" type="1" time="10" manual="1" automatic="0" color="1" name="回城复活"/>)"
-                                        R"(<R id="2" type="2" time="0" manual="0" automatic="0" color="1" name="原地复活"/>)"
-                                        R"(<R id="8" type="1" time="0" manual="0" automatic="0" color="0" name="稍后复活"/>)")},
-                     {"AreanEvent", Records(R"(<R id="1" Descrip="擂台中央降下天雷" Rate="10" Type="2" Param1="0"/>)"
-                                            R"(<R id="2" Descrip="观众喝彩" Rate="30" Type="1" Param1="0"/>)")},
-                     {"NewItem", Records(R"(<R id="105402" name="青衣酒" type="1" subType="37" quality="2" icon="item_105402" max="99"/>)")}});
+        WriteTables(
+            {{"Scene", Records(R"(<R id="1001" name="测试场景" reliveWay="" reliveNum="0"/>)"
+                               R"(<R id="201003" name="镇江" reliveWay="1|2|9|8" reliveNum="5"/>)"
+                               R"(<R id="201004" name="镇江擂台" reliveWay="" reliveNum="0"/>)"
+                               R"(<R id="3001" name="野外" reliveWay="2" reliveNum="0"/>)")},
+             {"SystemParam", Records(R"(<R id="248" param="105402|3|2|201003|8|0|8|3"/>)"
+                                     R"(<R id="468" param="201004|777"/>)"
+                                     R"(<R id="469" param="-500|-500,500|-500,500|500,-500|500"/>)"
+                                     R"(<R id="470" param="5"/>)")},
+             {"Relive",
+              Records(R"(<R id="1" type="1" time="10" manual="1" automatic="0" color="1" name="回城复活"/>)"
+                      R"(<R id="2" type="2" time="0" manual="0" automatic="0" color="1" name="原地复活"/>)"
+                      R"(<R id="8" type="1" time="0" manual="0" automatic="0" color="0" name="稍后复活"/>)")},
+             {"AreanEvent", Records(R"(<R id="1" Descrip="擂台中央降下天雷" Rate="10" Type="2" Param1="0"/>)"
+                                    R"(<R id="2" Descrip="观众喝彩" Rate="30" Type="1" Param1="0"/>)")},
+             {"NewItem",
+              Records(
+                  R"(<R id="105402" name="青衣酒" type="1" subType="37" quality="2" icon="item_105402" max="99"/>)")}});
         host::Resources::Instance().SetRoot(std::string(CLIENT_SOURCE_DIR) + "/fixtures/ui");
         capture = std::make_unique<NotificationCapture>(Names());
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
@@ -87,7 +103,8 @@ protected:
         capture->RegisterProxy(std::make_unique<ReviveProxy>());
         capture->RegisterProxy(std::make_unique<BotProxy>());
         LocalizationText::ResetForTests();
-        LocalizationText::loadSync = [](const std::string&, const std::string&) -> std::optional<std::string> {
+        LocalizationText::loadSync = [](const std::string&,
+                                        const std::string&) -> std::optional<std::string> {
             return R"(<Root><Texts>)"
                    R"(<TextKey name="Revive_FreeNums"><CN>免费{0}/{1}</CN></TextKey>)"
                    R"(<TextKey name="Revive_ItemNums"><CN>道具{0}/{1}</CN></TextKey>)"
@@ -198,7 +215,8 @@ protected:
         for (auto& payload : server.Received()) {
             const std::int32_t id = IdOf(payload);
             if (id == kMarker && ++seen == marker) break;
-            const bool ours = id == 1104 || id == 7004 || id == 7034 || id == 7035 || (id >= 19651 && id <= 19654);
+            const bool ours =
+                id == 1104 || id == 7004 || id == 7034 || id == 7035 || (id >= 19651 && id <= 19654);
             if (seen == marker - 1 && ours) sent.push_back(realm::Frame(payload));
         }
         return sent;

@@ -67,7 +67,9 @@ protected:
         return text ? text->text : "";
     }
     static Bytes Way2() { return {0x00, 0x00, 0x00, 0x06, 0x50, 0x04, 0x02, 0x00, 0x00, 0x00}; }
-    static Bytes WayRequest(std::uint8_t way) { return {0x00, 0x00, 0x00, 0x06, 0x50, 0x04, way, 0x00, 0x00, 0x00}; }
+    static Bytes WayRequest(std::uint8_t way) {
+        return {0x00, 0x00, 0x00, 0x06, 0x50, 0x04, way, 0x00, 0x00, 0x00};
+    }
 };
 
 TEST_F(ReviveTest, AWayGoesOutAsItsInt32) {
@@ -90,7 +92,8 @@ TEST_F(ReviveTest, TheServerTellsTheCountsAndTheResult) {
     EXPECT_EQ(heard[0].Name(), N::ROLE_REVIVE);
     EXPECT_EQ(*heard[0].BodyAs<bool>(), false);
     EXPECT_EQ(heard[0].Type(), std::optional<std::string>("1"));
-    EXPECT_EQ(Heard(), (std::vector<std::string>{N::ROLE_REVIVE, N::ROLE_REVIVED, N::ROLE_CONTROL_RESUME_AUTO_ATTACK}));
+    EXPECT_EQ(Heard(), (std::vector<std::string>{N::ROLE_REVIVE, N::ROLE_REVIVED,
+                                                 N::ROLE_CONTROL_RESUME_AUTO_ATTACK}));
 }
 
 TEST_F(ReviveTest, TheCountedWayCountsTenDownAndSendsItself) {

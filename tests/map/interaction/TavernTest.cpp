@@ -32,7 +32,8 @@ protected:
         Message::ItemMessage::RegisterDecoders(table);
     }
     // 7033 of a role: state, bouts used, drinks taken, the role, a role that left.
-    void State(std::uint8_t state, std::uint8_t turns, std::uint8_t points, std::int64_t role, std::int64_t left = 0) {
+    void State(std::uint8_t state, std::uint8_t turns, std::uint8_t points, std::int64_t role,
+               std::int64_t left = 0) {
         Bytes bytes{0x79, 0x1B, state, turns, points};
         for (std::int64_t id : {role, left})
             for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(id >> (8 * i)));
@@ -41,7 +42,8 @@ protected:
     static Bytes Stop() { return Frame64({0x00, 0x00, 0x00, 0x0A, 0x7B, 0x1B}, kSelf); }
     static Bytes Continue() { return {0x00, 0x00, 0x00, 0x02, 0x7A, 0x1B}; }
     static Bytes UseWine() {
-        return Frame64({0x00, 0x00, 0x00, 0x12, 0x5C, 0x1B, 0x07, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00}, kWine);
+        return Frame64({0x00, 0x00, 0x00, 0x12, 0x5C, 0x1B, 0x07, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00},
+                       kWine);
     }
 };
 

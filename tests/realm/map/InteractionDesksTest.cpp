@@ -24,8 +24,8 @@ using realm::CompeteDesk;
 
 TEST(InteractionDesks, WriteTheirMessagesFieldByField) {
     EXPECT_EQ(CompeteDesk::Invite({3000201, "擂主", 35, 2}),
-              (Bytes{0xC4, 0x4C, 0x89, 0xC7, 0x2D, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x00, 0xE6, 0x93, 0x82, 0xE4,
-                     0xB8, 0xBB, 0x23, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00}));
+              (Bytes{0xC4, 0x4C, 0x89, 0xC7, 0x2D, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x00, 0xE6,
+                     0x93, 0x82, 0xE4, 0xB8, 0xBB, 0x23, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00}));
     EXPECT_EQ(CompeteDesk::Refusal("乙"), (Bytes{0xC5, 0x4C, 0x03, 0x00, 0xE4, 0xB9, 0x99}));
     EXPECT_EQ(CompeteDesk::Count(5), (Bytes{0xC8, 0x4C, 0x00, 0x05}));
     EXPECT_EQ(CompeteDesk::Phase(2), (Bytes{0xC8, 0x4C, 0x02}));
@@ -67,7 +67,9 @@ protected:
         b.reset();
         server.Stop();
     }
-    static void Send(test::RawGameClient& client, const Bytes& payload) { client.Send(realm::Frame(payload)); }
+    static void Send(test::RawGameClient& client, const Bytes& payload) {
+        client.Send(realm::Frame(payload));
+    }
     static Bytes Read(test::RawGameClient& client) {
         const Bytes frame = client.ReadFrame();
         return frame.size() < 4 ? Bytes{} : Bytes(frame.begin() + 4, frame.end());
@@ -132,8 +134,8 @@ TEST_F(InteractionDesksRoad, WayTwoSpendsARevive) {
 }
 
 TEST_F(InteractionDesksRoad, TheDrinkingItemStartsABoutWhoseDrinksComeByThemselves) {
-    const Bytes use = realm::Payload(
-        7004, realm::Concat({realm::Int32LE(7), realm::Int32LE(1), realm::Int64LE(realm::TavernDesk::kItem)}));
+    const Bytes use = realm::Payload(7004, realm::Concat({realm::Int32LE(7), realm::Int32LE(1),
+                                                          realm::Int64LE(realm::TavernDesk::kItem)}));
     Send(*a, use);
     EXPECT_EQ(Read(*a), realm::TavernDesk::State(1, 1, 0, 2));
     EXPECT_EQ(Read(*a), realm::TavernDesk::State(1, 1, 1, 2));

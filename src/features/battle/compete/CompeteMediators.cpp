@@ -19,14 +19,14 @@ CompeteProxy* Fetch() {
     return facade ? facade->RetrieveProxy<CompeteProxy>() : nullptr;
 }
 
-
 }  // namespace
 
 // The challenge.
 
 CompeteInviteMediator::CompeteInviteMediator()
     : TableMediator(NAME), competeProxy(Fetch()), self_(std::make_shared<CompeteInviteMediator*>(this)) {
-    UIViewLoader::RegisterView<CompeteInviteView>(CompeteInviteView::kAssetName, {CompeteInviteView::kAssetName});
+    UIViewLoader::RegisterView<CompeteInviteView>(CompeteInviteView::kAssetName,
+                                                  {CompeteInviteView::kAssetName});
 }
 
 CompeteInviteMediator::~CompeteInviteMediator() { *self_ = nullptr; }
@@ -41,29 +41,24 @@ host::InterestTable<CompeteInviteMediator> CompeteInviteMediator::Interests() {
 
 void CompeteInviteMediator::Open() {
     std::weak_ptr<CompeteInviteMediator*> self = self_;
-    UIManager::ShowUIAsync(CompeteInviteView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<CompeteInviteView*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               CompeteInviteMediator& mediator = **alive;
-                               mediator.SendNotification(N::ROLE_OPERATION_VIEW_HIDE);
-                               mediator.view_ = view;
-                               view->DeclareWidgets();
-                               PointerClickListener::Bind(host::Handle<host::Button>(view->btnGiveUp), nullptr,
-                                                          [self] {
-                                                              if (const auto m = self.lock(); m && *m)
-                                                                  (*m)->Answer(false);
-                                                          });
-                               PointerClickListener::Bind(host::Handle<host::Button>(view->btnAccept), nullptr,
-                                                          [self] {
-                                                              if (const auto m = self.lock(); m && *m)
-                                                                  (*m)->Answer(true);
-                                                          });
-                               if (!mediator.competeProxy) mediator.competeProxy = CompeteProxy::Current();
-                               if (mediator.competeProxy)
-                                   view->setData(mediator.competeProxy->getCompeteInviteInfo());
-                           });
+    UIManager::ShowUIAsync(
+        CompeteInviteView::kPath, CanvasLayerOption::Game, false, false, false, [self](BaseUIView& loaded) {
+            const auto alive = self.lock();
+            auto* view = dynamic_cast<CompeteInviteView*>(&loaded);
+            if (!alive || !*alive || !view) return;
+            CompeteInviteMediator& mediator = **alive;
+            mediator.SendNotification(N::ROLE_OPERATION_VIEW_HIDE);
+            mediator.view_ = view;
+            view->DeclareWidgets();
+            PointerClickListener::Bind(host::Handle<host::Button>(view->btnGiveUp), nullptr, [self] {
+                if (const auto m = self.lock(); m && *m) (*m)->Answer(false);
+            });
+            PointerClickListener::Bind(host::Handle<host::Button>(view->btnAccept), nullptr, [self] {
+                if (const auto m = self.lock(); m && *m) (*m)->Answer(true);
+            });
+            if (!mediator.competeProxy) mediator.competeProxy = CompeteProxy::Current();
+            if (mediator.competeProxy) view->setData(mediator.competeProxy->getCompeteInviteInfo());
+        });
 }
 
 void CompeteInviteMediator::Answer(bool agree) {
@@ -85,7 +80,8 @@ void CompeteInviteMediator::Close() {
 
 CompeteStartMediator::CompeteStartMediator()
     : TableMediator(NAME), competeProxy(Fetch()), self_(std::make_shared<CompeteStartMediator*>(this)) {
-    UIViewLoader::RegisterView<CompeteStartView>(CompeteStartView::kAssetName, {CompeteStartView::kAssetName});
+    UIViewLoader::RegisterView<CompeteStartView>(CompeteStartView::kAssetName,
+                                                 {CompeteStartView::kAssetName});
 }
 
 CompeteStartMediator::~CompeteStartMediator() { *self_ = nullptr; }
@@ -109,7 +105,8 @@ void CompeteStartMediator::Open(std::int32_t seconds) {
                                if (!alive || !*alive || !view) return;
                                (*alive)->view_ = view;
                                view->BindParts();
-                               PointerClickListener::Bind(host::Handle<host::Button>(view->btnGiveUp), nullptr,
+                               PointerClickListener::Bind(host::Handle<host::Button>(view->btnGiveUp),
+                                                          nullptr,
                                                           [] { CompeteProxy::requestCompeteGiveUp(); });
                                view->setData(seconds);
                            });
@@ -135,7 +132,8 @@ void CompeteStartMediator::Close() {
 
 CompeteResultMediator::CompeteResultMediator()
     : TableMediator(NAME), competeProxy(Fetch()), self_(std::make_shared<CompeteResultMediator*>(this)) {
-    UIViewLoader::RegisterView<CompeteResultView>(CompeteResultView::kAssetName, {CompeteResultView::kAssetName});
+    UIViewLoader::RegisterView<CompeteResultView>(CompeteResultView::kAssetName,
+                                                  {CompeteResultView::kAssetName});
 }
 
 CompeteResultMediator::~CompeteResultMediator() { *self_ = nullptr; }

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "base/log/DebugUtil.h"
+#include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/model/DataModelManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/SystemParamPo.h"
-#include "core/bus/Notify.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/FacadeLookup.h"
 #include "settings/stored/SettingProxy.h"
@@ -70,9 +70,9 @@ void CompeteProxy::requestCompeteInvite(std::int64_t roleId) {
 
 void CompeteProxy::requestCompeteAccept(CompeteAcceptState state, std::int64_t roleId) {
     if (RingRefuses()) return;
-    NetMgr::Instance().SendRequest(wire::Outgoing(
-        ProtocolIn::CMD_CHALLENGE_ACCEPT,
-        Message::CompeteAcceptRequestRecord{static_cast<std::int32_t>(state), roleId}));
+    NetMgr::Instance().SendRequest(
+        wire::Outgoing(ProtocolIn::CMD_CHALLENGE_ACCEPT,
+                       Message::CompeteAcceptRequestRecord{static_cast<std::int32_t>(state), roleId}));
 }
 
 void CompeteProxy::requestCompeteGiveUp() {
@@ -147,5 +147,6 @@ void CompeteProxy::openCompeteTip() {
                              "对战双方有一方掉线，掉线方判定为负" + "\n" +
                              "对战双方有一方跳转地图离开对战，离开方判定为负" + "\n" +
                              "对战双方有一方主动认输，认输方判定为负" + "\n" + "备注：擂台赛失败没有惩罚";
-    MessageBox::Show("镇江擂台", text, {}, MessageBoxStyleType::OK, {}, {}, 0, "", "", CanvasLayerOption::Overlay);
+    MessageBox::Show("镇江擂台", text, {}, MessageBoxStyleType::OK, {}, {}, 0, "", "",
+                     CanvasLayerOption::Overlay);
 }

@@ -54,7 +54,9 @@ public:
     };
     static std::optional<Ring> RingCorners();
 
-    const std::optional<Message::CompeteInviteInfo>& getCompeteInviteInfo() const { return _competeInviteInfo; }
+    const std::optional<Message::CompeteInviteInfo>& getCompeteInviteInfo() const {
+        return _competeInviteInfo;
+    }
     static void openCompeteTip();
 
 private:

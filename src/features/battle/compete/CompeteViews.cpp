@@ -26,7 +26,8 @@ std::string Fill(std::string format, const std::string& a, const std::string& b,
     const std::string values[] = {a, b, c};
     for (int i = 0; i < 3; ++i) {
         const std::string hole = "{" + std::to_string(i) + "}";
-        if (const auto at = format.find(hole); at != std::string::npos) format.replace(at, hole.size(), values[i]);
+        if (const auto at = format.find(hole); at != std::string::npos)
+            format.replace(at, hole.size(), values[i]);
     }
     return format;
 }
@@ -103,7 +104,8 @@ std::string CompeteStartView::getSprite(std::int32_t sec) {
 }
 
 void CompeteStartView::playCountSecAnim(std::int32_t sec) {
-    host::GameObject& copy = host::GameObject::Instantiate(countSecTemplate->GetGameObject(), &countBG->GetGameObject());
+    host::GameObject& copy =
+        host::GameObject::Instantiate(countSecTemplate->GetGameObject(), &countBG->GetGameObject());
     copy.SetName(std::to_string(sec));
     copy.SetActive(true);
     if (auto* image = copy.GetComponent<host::Image>()) image->sprite = SpriteOf(kAtlas, getSprite(sec));

@@ -47,7 +47,9 @@ protected:
     static Bytes Answer(std::uint8_t state) {
         return Frame64({0x00, 0x00, 0x00, 0x0E, 0xC5, 0x4C, state, 0x00, 0x00, 0x00}, kInviter);
     }
-    static bool Open(const host::Component* view) { return view && view->GetGameObject().ActiveInHierarchy(); }
+    static bool Open(const host::Component* view) {
+        return view && view->GetGameObject().ActiveInHierarchy();
+    }
 };
 
 TEST_F(CompeteTest, TheRingIsTheQuadrilateralOfRecord469InItsSceneOnly) {
@@ -100,9 +102,10 @@ TEST_F(CompeteTest, ChallengesAndAnswersGoOutOnlyInsideTheRing) {
     CompeteProxy::requestCompeteAccept(CompeteAcceptState::DISAGREE, kInviter);
     CompeteProxy::requestCompeteGiveUp();
     CompeteProxy::requestCompeteSetState(CompeteState::OFF);
-    EXPECT_EQ(Sent(), (std::vector<Bytes>{Frame64({0x00, 0x00, 0x00, 0x0A, 0xC4, 0x4C}, kInviter), Answer(2),
-                                          Bytes{0x00, 0x00, 0x00, 0x02, 0xC6, 0x4C},
-                                          Bytes{0x00, 0x00, 0x00, 0x06, 0xC3, 0x4C, 0x02, 0x00, 0x00, 0x00}}));
+    EXPECT_EQ(Sent(),
+              (std::vector<Bytes>{Frame64({0x00, 0x00, 0x00, 0x0A, 0xC4, 0x4C}, kInviter), Answer(2),
+                                  Bytes{0x00, 0x00, 0x00, 0x02, 0xC6, 0x4C},
+                                  Bytes{0x00, 0x00, 0x00, 0x06, 0xC3, 0x4C, 0x02, 0x00, 0x00, 0x00}}));
 }
 
 TEST_F(CompeteTest, EveryDuelMessageRaisesItsWindowsNotifications) {
@@ -113,11 +116,17 @@ TEST_F(CompeteTest, EveryDuelMessageRaisesItsWindowsNotifications) {
         std::vector<std::string> heard;
     };
     const std::vector<Case> cases = {
-        {"the count-down", {0xC8, 0x4C, 0x00, 0x05}, 201004, {N::COMPETE_INVITE_VIEW_HIDE, N::COMPETE_START_VIEW_SHOW}},
+        {"the count-down",
+         {0xC8, 0x4C, 0x00, 0x05},
+         201004,
+         {N::COMPETE_INVITE_VIEW_HIDE, N::COMPETE_START_VIEW_SHOW}},
         {"the start", {0xC8, 0x4C, 0x01}, 201004, {N::COMPETE_INVITE_VIEW_HIDE}},
         {"the end", {0xC8, 0x4C, 0x02}, 201004, {N::COMPETE_START_VIEW_HIDE}},
         {"an unknown phase", {0xC8, 0x4C, 0x07}, 201004, {}},
-        {"the result in the arena", {0xC7, 0x4C, 0x01}, 201004, {N::COMPETE_START_VIEW_HIDE, N::COMPETE_RESULT_VIEW_SHOW}},
+        {"the result in the arena",
+         {0xC7, 0x4C, 0x01},
+         201004,
+         {N::COMPETE_START_VIEW_HIDE, N::COMPETE_RESULT_VIEW_SHOW}},
         {"the result elsewhere", {0xC7, 0x4C, 0x01}, 201003, {N::COMPETE_START_VIEW_HIDE}},
         {"the challenges withdrawn", {0xC9, 0x4C}, 201003, {N::COMPETE_INVITE_VIEW_HIDE}},
     };
@@ -205,7 +214,8 @@ TEST_F(CompeteTest, TheResultShowsItsPictureUntilTheSceneChanges) {
     };
     for (const Case& c : {Case{1, "Win"}, Case{2, "Lose"}, Case{3, "Draw"}, Case{0, "Draw"}}) {
         ASSERT_TRUE(FeedMessage(table, {0xC7, 0x4C, c.result}));
-        for (int i = 0; i < 30 && !(mediator.view() && mediator.view()->img->sprite.name == c.sprite); ++i) Frame();
+        for (int i = 0; i < 30 && !(mediator.view() && mediator.view()->img->sprite.name == c.sprite); ++i)
+            Frame();
         ASSERT_NE(mediator.view(), nullptr);
         EXPECT_EQ(mediator.view()->img->sprite.name, c.sprite);
     }
