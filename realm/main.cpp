@@ -19,6 +19,8 @@
 #include "realm/activity/LordDesk.h"
 #include "realm/activity/RaceDesk.h"
 #include "realm/activity/RaceOptions.h"
+#include "realm/battle/CompeteDesk.h"
+#include "realm/battle/CompeteDuellist.h"
 #include "realm/challenge/ChallengeParty.h"
 #include "realm/challenge/CorridorDesk.h"
 #include "realm/challenge/CorridorOptions.h"
@@ -61,7 +63,10 @@
 #include "realm/login/LoginRealm.h"
 #include "realm/login/RoleAnswers.h"
 #include "realm/login/RoleFixture.h"
+#include "realm/map/MapOptions.h"
 #include "realm/map/PlayerQueryOptions.h"
+#include "realm/map/ReviveDesk.h"
+#include "realm/map/TavernDesk.h"
 #include "realm/net/ConnectionDrop.h"
 #include "realm/net/ResourceServer.h"
 #include "realm/net/ServerOptions.h"
@@ -102,7 +107,8 @@ using Areas =
                realm::ChatOptions, realm::EnvelopeOptions, realm::DungeonOptions, realm::RaceOptions,
                realm::ActivityOptions, realm::GuildOptions, realm::DragonOptions, realm::CorridorOptions,
                realm::DreamlandOptions, realm::GuildQuizOptions, realm::GuildActivityOptions,
-               realm::PlayerQueryOptions, realm::FriendOptions, realm::EnhanceOptions, realm::ScriptedSends,
+               realm::PlayerQueryOptions, realm::MapOptions, realm::FriendOptions, realm::EnhanceOptions,
+               realm::ScriptedSends,
                realm::SendRecorder>;
 
 template <class... Area>
@@ -185,6 +191,7 @@ int main(int argc, char** argv) {
     realm::ItemDesk itemDesk = itemOptions.Items(guildOptions.field);
     realm::SceneHandshake sceneHandshake;
     worldOptions.AddTo(sceneHandshake);
+    std::get<realm::MapOptions>(areas).AddTo(sceneHandshake);
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;
     realm::PanelDesk panels;
@@ -376,6 +383,19 @@ int main(int argc, char** argv) {
     realm::PlayerQueryDesk playerQueryDesk(
         {{realm::TeamDemoPlayer::kRoleId, realm::TeamDemoPlayer::kName, 1, 2, 30, "", 1, 0, 0}});
     std::get<realm::PlayerQueryOptions>(areas).AttachTo(server, playerQueryDesk);
+    // The revive, the tavern's drinking (its item given after the bag) and the ring duels between
+    // the connected roles, with the ring's own player when asked.
+    realm::ReviveDesk reviveDesk(heroOf);
+    realm::TavernDesk tavernDesk(desk.Roles(), itemDesk);
+    realm::CompeteDesk competeDesk(
+        [&desk](realm::GameServer::PeerId peer) -> std::optional<realm::CompeteDesk::Player> {
+            const std::optional<realm::LoginDesk::EnteringRole> entered = desk.RoleEnteredOn(peer);
+            if (!entered) return std::nullopt;
+            return realm::CompeteDesk::Player{entered->role.roleId, entered->role.roleName,
+                                              entered->role.roleLv, entered->role.clan};
+        });
+    realm::CompeteDuellist duellist(competeDesk);
+    std::get<realm::MapOptions>(areas).AttachTo(server, reviveDesk, tavernDesk, competeDesk, duellist);
 
     if (std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         envelopeOptions.Apply(*roles);
@@ -468,7 +488,8 @@ int main(int argc, char** argv) {
         guildQuizDesk.Advance();
         for (realm::Desk* due : std::initializer_list<realm::Desk*>{
                  &goldCopyDesk, &dragonDesk, &challengeParty, &corridorDesk, &dreamlandDesk, &activityDesk,
-                 &guildActivityDesk, &scriptedSends, &friendDesk, &mailDesk})
+                 &guildActivityDesk, &scriptedSends, &friendDesk, &mailDesk, &reviveDesk, &tavernDesk,
+                 &competeDesk})
             due->Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {

@@ -75,6 +75,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpTeam = true;
         } else if (arg == "--dump-friends") {
             options.dumpFriends = true;
+        } else if (arg == "--dump-battle") {
+            options.dumpBattle = true;
         } else if (arg == "--dump-companions") {
             options.dumpCompanions = true;
         } else if (arg == "--dump-guild") {
@@ -216,6 +218,8 @@ const char* ClientUsage() {
            "                       list in order (ids, online), the groups (member ids, records), the\n"
            "                       applications, wishes, the mailbox with flags and attachments, the red\n"
            "                       point and the gift limits\n"
+           "  --dump-battle        print the ring duel at the end of the run: the ring area and arena\n"
+           "                       checks, the acceptance, the last challenge and the three duel windows\n"
            "  --dump-companions    print the companion model at the end of the run: each companion in\n"
            "                       display order (id, name, template, stored and shown level, line-up\n"
            "                       position, battle and lock flags, revive seconds, power, red point),\n"

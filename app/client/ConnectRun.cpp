@@ -19,6 +19,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "features/activity/ActivityDump.h"
+#include "features/battle/BattleDump.h"
 #include "features/chat/ChatDump.h"
 #include "features/companions/CompanionDump.h"
 #include "features/enhance/EnhanceDump.h"
@@ -159,6 +160,7 @@ int RunConnect(const ClientOptions& options) {
     if (options.dumpQuests) QuestDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpTeam) TeamDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpFriends) FriendsDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpBattle) BattleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpCompanions) CompanionDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpGuild) GuildDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpGuildWar) GuildWarDump::Write(std::cout, GameFacade::Instance());

@@ -17,6 +17,7 @@
 #include "core/net/WireRecord.h"
 #include "core/wire/ByteArray.h"
 #include "core/wire/WireErrors.h"
+#include "features/battle/compete/CompeteRecords.h"
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/DungeonRecords.h"
 #include "features/dungeons/school/SchoolChallengeMessage.h"
@@ -33,6 +34,7 @@
 #include "features/welfare/RechargeMessage.h"
 #include "login/flow/UserMessage.h"
 #include "login/roles/RoleBriefVO.h"
+#include "map/revive/ReviveRecords.h"
 #include "role/ExpAddMessage.h"
 #include "role/ResourcePointMessage.h"
 #include "role/RoleMessage.h"
@@ -70,7 +72,9 @@ using Records = std::tuple<
     ServerTimeRecord, AlertRecord, PopTipRecord, OrderCreateRecord, MapTeleportRecord, SceneValueRecord,
     NpcRaidResultRecord, NpcRaidRecord, SkillCdRecord, RandomBoxAwardRecord, MapNoticeRecord, MaxDamageRecord,
     OpenDayRecord, VipInfoRecord, VipBuyRecord, SchoolRewardRecord, MysteryMapRecord, MysteryWaveRecord,
-    TitleVo, TitleListRecord>;
+    TitleVo, TitleListRecord, CompeteSetStateRecord, CompeteStateAnswerRecord, CompeteInviteRequestRecord,
+    CompeteInviteInfo, CompeteAcceptRequestRecord, CompeteRefusalRecord, CompeteResultRecord,
+    ReviveRequestRecord, ReviveInfoRecord, ReviveResultRecord>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

@@ -51,7 +51,7 @@ std::optional<AssistantDesk::Request> AssistantDesk::Parse(const Bytes& payload)
 
 Bytes AssistantDesk::Answer(const Request& request) {
     if (request.command == kCompeteSet)
-        return Payload(ProtocolOut::CMD_CHALLENGE_SET, Int32LE(request.state));
+        return Payload(ProtocolOut::CMD_CHALLENGE_SET, SignedVarint(request.state));
     if (request.command == kStuckHero) return Payload(ProtocolOut::CMD_ROLE_BACK_BORN);
     return Payload(ProtocolOut::CMD_FRIENDLY_GM);
 }

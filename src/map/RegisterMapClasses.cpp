@@ -4,12 +4,24 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/chat/ChatSeams.h"
+#include "features/items/model/ItemSeams.h"
+#include "hud/MainUINeighbours.h"
+#include "hud/chat/ChatBarNeighbours.h"
+#include "hud/skill/SkillAreaNeighbours.h"
 #include "map/area/MapViewMediator.h"
 #include "map/emotes/AnimationActionMediator.h"
 #include "map/operation/RoleOperationMediator.h"
 #include "map/operation/RoleOperationMessage.h"
 #include "map/operation/RoleOperationProxy.h"
 #include "map/prompt/ArtsDynamicPromptMediator.h"
+#include "map/revive/ReviveMediator.h"
+#include "map/revive/ReviveMessage.h"
+#include "map/revive/ReviveProxy.h"
+#include "map/tavern/BotMediator.h"
+#include "map/tavern/BotProxy.h"
+#include "world/HeroSources.h"
+#include "world/SceneMoveSources.h"
 
 namespace {
 
@@ -17,24 +29,21 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Map, player interaction and GM tools.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
+// The map, the revive, the tavern and player interaction are built; the GM tools and the
+// performance panel not yet: those classes stand as placeholders (core/facade/Placeholders.h), one
+// row each with the class, whether it is a data model and, when it differs from the class, its
+// registration name. The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"ReviveProxy", kModel},
     {"PerformanceControllerProxy", kModel},
     {"SendRequestViewProxy", kModel},
     {"GMProxy", kModel},
-    {"BotProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
     {"GMMediator", kNone},
     {"SendRequestViewMediator", kNone},
-    {"ReviveMediator", kModel},
     {"PerformanceControllerMediator", kNone},
-    {"BotMediator", kNone},
 };
 
 // clang-format on
@@ -44,10 +53,71 @@ const PlaceholderRow kMediators[] = {
 void RegisterMapClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     catalog.AddProxy<RoleOperationProxy>();
+    catalog.AddProxy<ReviveProxy>();
+    catalog.AddProxy<BotProxy>();
     catalog.AddDecoders(&Message::RoleOperationMessage::RegisterDecoders);
+    catalog.AddDecoders(&ReviveMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<ArtsDynamicPromptMediator>();
     catalog.AddMediator<MapViewMediator>();
     catalog.AddMediator<RoleOperationMediator>();
     catalog.AddMediator<AnimationActionMediator>();
+    catalog.AddMediator<ReviveMediator>();
+    catalog.AddMediator<BotMediator>();
+    InstallReviveAndTavernSeams();
+}
+
+namespace {
+
+BotProxy* Bot() { return BotProxy::Current(); }
+
+}  // namespace
+
+void InstallReviveAndTavernSeams() {
+    SceneMoveSources::Instance().setRoleDied = [](bool died) {
+        if (ReviveProxy* revive = ReviveProxy::Current()) revive->m_roleDied = died;
+    };
+    HeroSources& hero = HeroSources::Instance();
+    hero.validateHeroInBotArea = [](Hero&) {
+        if (BotProxy* bot = Bot()) bot->validateHeroInBotArea();
+    };
+    hero.validateHeroInSceneCloseToNpcArea = [](Hero&) {
+        if (BotProxy* bot = Bot()) bot->validateHeroInSceneCloseToNpcArea();
+    };
+    ChatBarNeighbours& bar = ChatBarNeighbours::Instance();
+    bar.inBotArea = [] {
+        BotProxy* bot = Bot();
+        return bot && bot->inBotArea();
+    };
+    bar.inBot = [] {
+        const BotProxy* bot = Bot();
+        return bot && bot->InBot();
+    };
+    bar.botLeftTime = [] {
+        const BotProxy* bot = Bot();
+        return bot ? bot->currentLeftTime : 0;
+    };
+    bar.botMaxPoints = [] {
+        const BotProxy* bot = Bot();
+        return bot ? bot->maxPoints() : 0;
+    };
+    SkillAreaNeighbours::Instance().InBot = [] {
+        const BotProxy* bot = Bot();
+        return bot && bot->InBot();
+    };
+    MainUINeighbours::Instance().stopBotRequest = [] {
+        if (const BotProxy* bot = Bot()) bot->stopBotRequest();
+    };
+    ChatSeams::Instance().showBotBulletScreen = [](std::int64_t role) {
+        BotProxy* bot = Bot();
+        return bot && bot->showBotBulletScreen(role);
+    };
+    ItemSeams& items = ItemSeams::Instance();
+    items.gotoBotArea = [] {
+        if (const BotProxy* bot = Bot()) bot->gotoBotArea();
+    };
+    items.botAreaPresence = [](std::int32_t state, std::int32_t turnsUsed, std::int32_t pointsUsed,
+                               std::int64_t roleId, std::int64_t leftRoleId) {
+        if (BotProxy* bot = Bot()) bot->OnBotState(state, turnsUsed, pointsUsed, roleId, leftRoleId);
+    };
 }

@@ -12,7 +12,6 @@
 #include "features/guild/model/GangProxy.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/log/UserLines.h"
-#include "map/MapSeams.h"
 #include "map/operation/RoleOperationMediator.h"
 #include "map/operation/RoleOperationMessage.h"
 #include "map/operation/RoleOperationProxy.h"

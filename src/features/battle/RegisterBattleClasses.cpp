@@ -2,9 +2,19 @@
 
 #include <string_view>
 
+#include "core/data/StaticDataManager.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "core/records/AreanEventPo.h"
+#include "features/battle/compete/CompeteInviteMediator.h"
+#include "features/battle/compete/CompeteMessage.h"
 #include "features/battle/compete/CompeteProxy.h"
+#include "features/battle/compete/CompeteResultMediator.h"
+#include "features/battle/compete/CompeteStartMediator.h"
+#include "features/quests/NpcMenuNeighbours.h"
+#include "features/quests/TaskNeighbours.h"
+#include "hud/chat/ChatBarNeighbours.h"
+#include "hud/entries/EntrysNeighbours.h"
 #include "settings/personal/PersonageNeighbours.h"
 
 namespace {
@@ -45,9 +55,6 @@ const PlaceholderRow kMediators[] = {
     {"ChangeCampMediator", kNone},
     {"GradeShowMediator", kNone},
     {"CampFightInfoMediator", kNone},
-    {"CompeteStartMediator", kNone},
-    {"CompeteInviteMediator", kNone},
-    {"CompeteResultMediator", kNone},
 };
 
 // clang-format on
@@ -56,10 +63,30 @@ const PlaceholderRow kMediators[] = {
 
 void RegisterBattleClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
-    catalog.AddProxy<CompeteProxy>(ClassCatalog::Status::Partial);
-    catalog.AddDecoders(&CompeteProxy::RegisterDecoders);
+    catalog.AddProxy<CompeteProxy>();
+    catalog.AddDecoders(&CompeteMessage::RegisterDecoders);
+    InstallDuelSeams();
+    AddPlaceholderMediators(catalog, kMediators);
+    // In the registration table's order.
+    catalog.AddMediator<CompeteStartMediator>();
+    catalog.AddMediator<CompeteInviteMediator>();
+    catalog.AddMediator<CompeteResultMediator>();
+}
+
+void InstallDuelSeams() {
     PersonageNeighbours::Instance().requestCompeteSetState = [](std::int32_t state) {
         CompeteProxy::requestCompeteSetState(static_cast<CompeteState>(state));
     };
-    AddPlaceholderMediators(catalog, kMediators);
+    ChatBarNeighbours& bar = ChatBarNeighbours::Instance();
+    bar.isCompeting = [] { return CompeteProxy::isCompeting(); };
+    bar.arenaEvent = [](std::int32_t id) -> std::optional<ChatBarNeighbours::ArenaEvent> {
+        const AreanEventPo* row = StaticDataManager::Instance().GetStaticData<AreanEventPo>(id);
+        if (!row) return std::nullopt;
+        return ChatBarNeighbours::ArenaEvent{row->Type, row->Descrip};
+    };
+    EntrysNeighbours& entries = EntrysNeighbours::Instance();
+    entries.isInCompeteArea = [] { return CompeteProxy::isInCompeteArea(); };
+    entries.isCompeting = [] { return CompeteProxy::isCompeting(); };
+    TaskNeighbours::Instance().isCompeting = [] { return CompeteProxy::isCompeting(); };
+    NpcMenuNeighbours::Instance().openCompeteTip = [] { CompeteProxy::openCompeteTip(); };
 }

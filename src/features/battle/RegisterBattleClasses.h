@@ -4,3 +4,6 @@ class ClassCatalog;
 
 // Files the classes of this subsystem that the game facade registers.
 void RegisterBattleClasses(ClassCatalog& catalog);
+
+// Fills the ring duel's seam entries (part of RegisterBattleClasses).
+void InstallDuelSeams();

@@ -21,7 +21,7 @@ struct NpcMenuNeighbours : SeamOwner<NpcMenuNeighbours> {
     // Asks to enter the hundred-weapons map; absent: nothing is asked.
     Seam<void()> requestBaiqiMapEnter{this, "requestBaiqiMapEnter", Provider::Battle};
     // Shows the ring's rules; absent: nothing shows.
-    Seam<void()> openCompeteTip{this, "openCompeteTip", Provider::Battle};
+    Seam<void()> openCompeteTip{this, "openCompeteTip", Provider::Duel};
 
     // Asks to enter the guild-war waiting area, the final's or the preliminary's, and answers
     // whether it could ask; absent: no war can be entered (false).

@@ -12,7 +12,7 @@ class GameObject;
 // is a neighbour that is not there; each says what the quests then do.
 struct TaskNeighbours : SeamOwner<TaskNeighbours> {
     // Whether the player is in a competition; absent: no.
-    Seam<bool()> isCompeting{this, "isCompeting", Provider::Battle};
+    Seam<bool()> isCompeting{this, "isCompeting", Provider::Duel};
     // Forgets the companion island entrance's chosen room; absent: nothing.
     Seam<void()> resetTovanSelectRoom{this, "resetTovanSelectRoom", Provider::CompanionIsland};
     // The NPC dialog window opens on the NPC's idle lines and menu (the NPC's template id, its

@@ -42,7 +42,7 @@ struct ChatBarNeighbours : SeamOwner<ChatBarNeighbours> {
     Seam<bool()> inDemonstrationArea{this, "inDemonstrationArea", Provider::Marriage};
     // True when the player is the parading groom or bride (the check shows its own tip).
     Seam<bool(bool showTip)> demonstrationRefuses{this, "demonstrationRefuses", Provider::Marriage};
-    Seam<bool()> isCompeting{this, "isCompeting", Provider::Battle};
+    Seam<bool()> isCompeting{this, "isCompeting", Provider::Duel};
     Seam<bool()> isCamouflageState{this, "isCamouflageState", Provider::Quests};
     // Red envelopes and mail.
     Seam<std::int32_t()> getUnTakedRed{this, "getUnTakedRed", Provider::RedEnvelopes};
@@ -52,7 +52,7 @@ struct ChatBarNeighbours : SeamOwner<ChatBarNeighbours> {
         std::int32_t Type = 0;
         std::string Descrip;
     };
-    Seam<std::optional<ArenaEvent>(std::int32_t id)> arenaEvent{this, "arenaEvent", Provider::Battle};
+    Seam<std::optional<ArenaEvent>(std::int32_t id)> arenaEvent{this, "arenaEvent", Provider::Duel};
     Seam<void()> hideOperationBox{this, "hideOperationBox", Provider::Ui};
 
     static const ScenePo* Scene() { return Instance().currentScene(); }

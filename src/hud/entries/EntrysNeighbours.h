@@ -38,8 +38,8 @@ struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     // Raises the month-card and mall red points.
     Seam<void()> monthCardRefreshRedPoint{this, "monthCardRefreshRedPoint", Provider::Welfare};
     // The hero stands in the ring-duel area, or the scene is the ring-duel scene.
-    Seam<bool()> isInCompeteArea{this, "isInCompeteArea", Provider::Battle};
-    Seam<bool()> isCompeting{this, "isCompeting", Provider::Battle};
+    Seam<bool()> isInCompeteArea{this, "isInCompeteArea", Provider::Duel};
+    Seam<bool()> isCompeting{this, "isCompeting", Provider::Duel};
     // The status of an accepted quest; none when the quest is not taken.
     Seam<std::optional<std::int32_t>(std::int32_t questId)> taskStatus{this, "taskStatus", Provider::Quests};
     // Whether the novice trigger's guide is done (true when no guide uses it).

@@ -8,9 +8,12 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/OpenSystemPo.h"
+#include "features/battle/compete/CompeteProxy.h"
 #include "features/circle/CircleProxy.h"
 #include "features/circle/CircleVOs.h"
 #include "features/friends/FocusParameter.h"
+#include "features/friends/FriendsSeams.h"
+#include "features/friends/friend/FriendFunctionProxy.h"
 #include "features/guild/model/GangMemberVO.h"
 #include "features/guild/model/GangProxy.h"
 #include "features/guild/model/GangVO.h"
@@ -21,7 +24,6 @@
 #include "host/mvc/FacadeLookup.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
-#include "map/MapSeams.h"
 #include "map/operation/ClickRoleTipsView.h"
 #include "map/operation/RoleOperationProxy.h"
 #include "map/operation/RoleOperationView.h"
@@ -205,7 +207,8 @@ void RoleOperationMediator::DoCompareSignAndSay() {
 }
 
 void RoleOperationMediator::CheckRelation(FriendVO& fv) const {
-    fv.status = MapSeams::Instance().CheckIsFriend(fv.id);
+    const FriendFunctionProxy* friends = FriendFunctionProxy::Current();
+    fv.status = friends ? friends->CheckIsFriend(fv.id) : -1;
 }
 
 void RoleOperationMediator::CheckTeam() {
@@ -239,11 +242,11 @@ void RoleOperationMediator::CheckGroup() {
 }
 
 void RoleOperationMediator::CheckMarried() {
-    m_marryStatus = MapSeams::Instance().CheckIsLover(m_playerId) ? 2 : 1;
+    m_marryStatus = FriendsSeams::Instance().CheckIsLover(m_playerId) ? 2 : 1;
 }
 
 void RoleOperationMediator::CheckCompete() {
-    m_competeStatus = MapSeams::Instance().isInCompeteArea() ? 1 : -1;
+    m_competeStatus = CompeteProxy::isInCompeteArea() ? 1 : -1;
 }
 
 void RoleOperationMediator::CheckGang() {
@@ -465,7 +468,7 @@ void RoleOperationMediator::OnClickOpera(const OperaContent& oc, std::int64_t ro
             if (teams) teams->RequestTransferGroupLeader(roleId);
             break;
         case T::ZhengJiangCompete:
-            MapSeams::Instance().requestCompeteInvite(roleId);
+            CompeteProxy::requestCompeteInvite(roleId);
             break;
         default:
             throw std::invalid_argument("wrong type of OperationType :" +
@@ -559,7 +562,8 @@ void RoleOperationMediator::hideView() {
 }
 
 void RoleOperationMediator::OnDeleted(std::int64_t id) {
-    if (!MapSeams::Instance().CheckIfFriend(id)) {
+    const FriendFunctionProxy* friends = FriendFunctionProxy::Current();
+    if (!friends || !friends->CheckIfFriend(id)) {
         Tip("该玩家角色已经删除！");
         return;
     }

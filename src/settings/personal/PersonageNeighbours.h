@@ -27,5 +27,5 @@ struct PersonageNeighbours : SeamOwner<PersonageNeighbours> {
     // Whether the store channel's adapter lets the player log out; none without an adapter.
     Seam<std::optional<bool>()> canLoginout{this, "canLoginout", Provider::Login};
     // The ring duel's acceptance state asked of the server (1 on, 2 off); absent: not asked.
-    Seam<void(std::int32_t state)> requestCompeteSetState{this, "requestCompeteSetState", Provider::Battle};
+    Seam<void(std::int32_t state)> requestCompeteSetState{this, "requestCompeteSetState", Provider::Duel};
 };

@@ -10,6 +10,7 @@
 
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
+#include "features/battle/compete/CompeteMessage.h"
 #include "features/battle/compete/CompeteProxy.h"
 #include "realm/net/GameServer.h"
 #include "realm/settings/AssistantDesk.h"
@@ -44,8 +45,9 @@ TEST(AssistantDesk, ReadsWholeRequestsOnly) {
     const std::optional<AssistantDesk::Request> read = AssistantDesk::Parse(form);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->texts, (std::vector<std::string>{"a", "", "c", "d"}));
+    // The server tells the state as a varint.
     EXPECT_EQ(AssistantDesk::Answer(*AssistantDesk::Parse({0xC3, 0x4C, 0x02, 0x00, 0x00, 0x00})),
-              (Bytes{0xC3, 0x4C, 0x02, 0x00, 0x00, 0x00}));
+              (Bytes{0xC3, 0x4C, 0x02}));
     EXPECT_EQ(AssistantDesk::Answer(*read), (Bytes{0x85, 0x17}));
 }
 
@@ -60,7 +62,7 @@ protected:
             f.RegisterMediator(std::make_unique<Setting_CouponMediator>());
         });
         Message::ElfMessage::RegisterDecoders(CommandManager::Instance());
-        CompeteProxy::RegisterDecoders(CommandManager::Instance());
+        CompeteMessage::RegisterDecoders(CommandManager::Instance());
         std::string error;
         ASSERT_TRUE(server.Start(error, "127.0.0.1")) << error;
         settingDesk.AttachTo(server);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "realm/net/Desk.h"
+
+namespace realm {
+
+class CompeteDesk;
+class CompeteDuellist;
+class ReviveDesk;
+class SceneHandshake;
+class TavernDesk;
+
+// The options of the map and player interaction: the revive's scripted kill, and the ring duel's
+// player the realm plays. The revive, tavern and duel desks answer whatever the options.
+struct MapOptions {
+    static constexpr const char* kUsage =
+        "  --revive-kill            each hero whose HUD is ready is told its revive counts and killed by\n"
+        "                           the wanderer two seconds later; revives (1104) are answered\n"
+        "  --duel-demo              \"擂主\" stands in the ring of 镇江 (201003): once the HUD is ready the\n"
+        "                           hero is sent there, and 擂主 challenges it to a ring duel he loses\n";
+
+    bool reviveKill = false;
+    bool duelDemo = false;
+
+    // Takes the option at argv[i] (advancing i); false when it is none of these.
+    bool Take(int& i, int argc, char** argv, std::string& error);
+    // The duellist standing in the scene, before the scene is handed out.
+    void AddTo(SceneHandshake& scene) const;
+    void AttachTo(GameServer& server, ReviveDesk& revive, TavernDesk& tavern, CompeteDesk& duels,
+                  CompeteDuellist& duellist) const;
+};
+
+}  // namespace realm

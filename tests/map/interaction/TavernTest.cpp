@@ -1,0 +1,217 @@
+// Tavern drinking: the area test, the start and continue refusals, the drinking state messages,
+// the stop request's bytes, the next-bout offer and the bullet-comment test.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/bus/Notify.h"
+#include "features/chat/ChatSeams.h"
+#include "features/items/model/ItemMessage.h"
+#include "features/items/model/ItemSeams.h"
+#include "hud/MainUINeighbours.h"
+#include "hud/chat/ChatBarNeighbours.h"
+#include "hud/skill/SkillAreaNeighbours.h"
+#include "map/RegisterMapClasses.h"
+#include "map/tavern/BotMediator.h"
+#include "tests/map/interaction/InteractionFixture.h"
+#include "ui/dialog/MessageBox.h"
+#include "world/HeroSources.h"
+
+namespace {
+
+class TavernTest : public InteractionTest {
+protected:
+    static constexpr std::int64_t kMate = 9;
+
+    void SetUp() override {
+        InteractionTest::SetUp();
+        InstallReviveAndTavernSeams();
+        Message::ItemMessage::RegisterDecoders(table);
+    }
+    // 7033 of a role: state, bouts used, drinks taken, the role, a role that left.
+    void State(std::uint8_t state, std::uint8_t turns, std::uint8_t points, std::int64_t role,
+               std::int64_t left = 0) {
+        Bytes bytes{0x79, 0x1B, state, turns, points};
+        for (std::int64_t id : {role, left})
+            for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(id >> (8 * i)));
+        ASSERT_TRUE(FeedMessage(table, bytes));
+    }
+    static Bytes Stop() { return Frame64({0x00, 0x00, 0x00, 0x0A, 0x7B, 0x1B}, kSelf); }
+    static Bytes Continue() { return {0x00, 0x00, 0x00, 0x02, 0x7A, 0x1B}; }
+    static Bytes UseWine() {
+        return Frame64({0x00, 0x00, 0x00, 0x12, 0x5C, 0x1B, 0x07, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00},
+                       kWine);
+    }
+};
+
+TEST_F(TavernTest, TheDrinkingAreaIsABallAroundThePointInTheTavernsScene) {
+    struct Case {
+        const char* what;
+        std::int32_t scene;
+        glm::vec3 at;
+        bool inside;
+    };
+    const std::vector<Case> cases = {
+        {"at the point", 201003, {8, 0, 8}, true},
+        {"exactly at the radius", 201003, {11, 0, 8}, true},
+        {"just beyond it", 201003, {11.01f, 0, 8}, false},
+        {"above the point beyond the radius", 201003, {8, 3.5f, 8}, false},
+        {"another scene", 1001, {8, 0, 8}, false},
+    };
+    EXPECT_FALSE(bot().inBotArea()) << "no hero";
+    for (const Case& c : cases) {
+        HeroAt(c.scene, c.at);
+        EXPECT_EQ(bot().inBotArea(), c.inside) << c.what;
+    }
+}
+
+TEST_F(TavernTest, EnteringAndLeavingTheAreaAreToldOnce) {
+    HeroAt(201003, {8, 0, 8});
+    capture->ClearHeard();
+    HeroSources::Instance().validateHeroInBotArea(*hero_);
+    HeroSources::Instance().validateHeroInBotArea(*hero_);
+    EXPECT_EQ(Heard(), std::vector<std::string>{N::ENTER_BOT_AREA});
+    EXPECT_TRUE(ChatBarNeighbours::Instance().inBotArea());
+    HeroAt(201003, {20, 0, 8});
+    HeroSources::Instance().validateHeroInBotArea(*hero_);
+    HeroSources::Instance().validateHeroInBotArea(*hero_);
+    EXPECT_EQ(Heard(), std::vector<std::string>{N::LEAVE_BOT_AREA});
+}
+
+TEST_F(TavernTest, TheStartRefusesInOrderAndOtherwiseUsesOneItem) {
+    HeroAt(201003, {8, 0, 8});
+    // Before any state message no bout is left today.
+    bot().requestCostItem();
+    EXPECT_EQ(Tips(), std::vector<std::string>{"今日青衣酒使用次数已达上限"});
+    bot().todayLeftBotTime = 2;
+    bot().requestCostItem();
+    EXPECT_EQ(Tips(), std::vector<std::string>{"青衣酒不足"});
+    GiveWine(2);
+    HeroAt(201003, {30, 0, 8});
+    bot().requestCostItem();
+    EXPECT_EQ(Tips(), std::vector<std::string>{"不在喝酒区域"});
+    EXPECT_TRUE(Sent().empty());
+    HeroAt(201003, {8, 0, 8});
+    capture->ClearHeard();
+    bot().requestCostItem();
+    EXPECT_TRUE(Tips().empty());
+    EXPECT_EQ(Sent(), std::vector<Bytes>{UseWine()});
+    EXPECT_EQ(Heard(), std::vector<std::string>{N::HIDE_BOT_VIEW});
+}
+
+TEST_F(TavernTest, AStateMessageSeatsTheDrinkerAndCountsTheBout) {
+    HeroAt(201003, {8, 0, 8});
+    GiveWine(2);
+    capture->ClearHeard();
+    State(1, 1, 0, kSelf);
+    EXPECT_TRUE(bot().InBot());
+    EXPECT_EQ(bot().currentLeftTime, 3);
+    EXPECT_EQ(bot().todayLeftBotTime, 1);
+    EXPECT_EQ(hero_->fms ? hero_->fms->currentStatus() : CharacterStatusType::PLAY_ANIMATION,
+              CharacterStatusType::PLAY_ANIMATION);
+    EXPECT_EQ(Tips(), std::vector<std::string>{"即将开始喝酒!"});
+    EXPECT_EQ(Heard(), (std::vector<std::string>{N::ENTER_BOTTING, N::UPDATE_BOT_TIME}));
+    EXPECT_TRUE(SkillAreaNeighbours::Instance().InBot());
+    // The next drink repeats the posture without the tip.
+    State(1, 1, 1, kSelf);
+    EXPECT_TRUE(Tips().empty());
+    EXPECT_EQ(bot().currentLeftTime, 2);
+    // A stop keeps the drinks left; the stop request goes out only while drinking.
+    Sent();
+    MainUINeighbours::Instance().stopBotRequest();
+    EXPECT_EQ(Sent(), std::vector<Bytes>{Stop()});
+    State(2, 1, 1, kSelf);
+    EXPECT_FALSE(bot().InBot());
+    EXPECT_EQ(bot().currentLeftTime, 2);
+    EXPECT_EQ(Tips(), std::vector<std::string>{"喝酒结束"});
+    MainUINeighbours::Instance().stopBotRequest();
+    EXPECT_TRUE(Sent().empty());
+    // With drinks left the start continues the bout.
+    bot().requestCostItem();
+    EXPECT_EQ(Sent(), std::vector<Bytes>{Continue()});
+}
+
+TEST_F(TavernTest, TheDrinkersListKeepsEachRoleOnceAndDropsTheLeaver) {
+    HeroAt(201003, {8, 0, 8});
+    EXPECT_FALSE(ChatSeams::Instance().showBotBulletScreen(kMate)) << "no list yet";
+    State(1, 1, 0, kMate);
+    State(1, 1, 1, kMate);
+    EXPECT_EQ(*bot().inBotAreaPlayers, std::vector<std::int64_t>{kMate});
+    // The player does not drink: no bullet comments.
+    EXPECT_FALSE(ChatSeams::Instance().showBotBulletScreen(kMate));
+    State(1, 1, 0, kSelf, 404);
+    EXPECT_EQ(*bot().inBotAreaPlayers, (std::vector<std::int64_t>{kMate, kSelf}));
+    EXPECT_TRUE(ChatSeams::Instance().showBotBulletScreen(kMate));
+    EXPECT_FALSE(ChatSeams::Instance().showBotBulletScreen(12));
+    HeroAt(201003, {30, 0, 8});
+    EXPECT_FALSE(ChatSeams::Instance().showBotBulletScreen(kMate)) << "outside the area";
+    HeroAt(201003, {8, 0, 8});
+    State(2, 1, 0, 12, kMate);
+    EXPECT_EQ(*bot().inBotAreaPlayers, std::vector<std::int64_t>{kSelf});
+}
+
+// The offer is the shared dialog with a count-down of 10, which runs out one second short of its
+// count (the dialog's own rule): the next bout starts itself 9 s after the offer opened.
+TEST_F(TavernTest, TheLastDrinkStandsTheHeroUpAndTheNextBoutStartsItselfWhenTheOfferRunsOut) {
+    HeroAt(201003, {8, 0, 8});
+    GiveWine(2);
+    State(1, 1, 2, kSelf);
+    ASSERT_TRUE(bot().InBot());
+    Tips();
+    State(1, 1, 3, kSelf);
+    EXPECT_FALSE(bot().InBot());
+    EXPECT_EQ(bot().currentLeftTime, 0);
+    ASSERT_NE(MessageBox::messageBoxView(), nullptr);
+    Sent();
+    Seconds(8.9);
+    EXPECT_TRUE(Sent().empty());
+    Seconds(1.1);
+    EXPECT_EQ(Sent(), std::vector<Bytes>{UseWine()});
+    // Without a bout left there is no offer.
+    State(1, 2, 2, kSelf);
+    State(1, 2, 3, kSelf);
+    Seconds(12);
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(TavernTest, ThePanelShowsOneOfThreeLayouts) {
+    capture->RegisterMediator(std::make_unique<BotMediator>());
+    auto* mediator = dynamic_cast<BotMediator*>(capture->RetrieveMediator(BotMediator::NAME));
+    HeroAt(201003, {8, 0, 8});
+    NotifyFacade(N::SHOW_BOT_VIEW);
+    for (int i = 0; i < 30 && !mediator->view(); ++i) Frame();
+    BotView* view = mediator->view();
+    ASSERT_NE(view, nullptr);
+    struct Case {
+        const char* what;
+        std::int32_t left;
+        std::int32_t items;
+        std::string text;
+        bool start, cont, mask;
+    };
+    const std::vector<Case> cases = {
+        {"nothing drunk, no item", 0, 0, "请选择要喝的酒", true, false, true},
+        {"nothing drunk, an item", 0, 1, "请选择要喝的酒", true, false, false},
+        {"a fresh bout", 3, 1, "3/3", true, false, false},
+        {"a bout under way", 2, 1, "2/3", false, true, false},
+    };
+    for (const Case& c : cases) {
+        items().m_itemList.clear();
+        items().parcel_itemList.clear();
+        if (c.items > 0) GiveWine(c.items);
+        bot().currentLeftTime = c.left;
+        NotifyFacade(N::UPDATE_BOT_TIME);
+        EXPECT_EQ(view->text->text, c.text) << c.what;
+        EXPECT_EQ(view->btnStartCostItem->GetGameObject().ActiveSelf(), c.start) << c.what;
+        EXPECT_EQ(view->btnContinue->GetGameObject().ActiveSelf(), c.cont) << c.what;
+        EXPECT_EQ(view->mask->ActiveSelf(), c.mask) << c.what;
+    }
+    // Leaving the area hides the panel.
+    NotifyFacade(N::LEAVE_BOT_AREA);
+    EXPECT_FALSE(view->GetGameObject().ActiveInHierarchy());
+}
+
+}  // namespace
