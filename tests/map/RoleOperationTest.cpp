@@ -7,7 +7,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
-#include "features/friends/FriendVO.h"
+#include "features/friends/friend/FriendVO.h"
 #include "features/guild/model/GangMemberVO.h"
 #include "features/guild/model/GangProxy.h"
 #include "features/team/model/TeamProxy.h"

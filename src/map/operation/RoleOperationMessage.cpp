@@ -3,7 +3,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
-#include "features/friends/FriendVO.h"
+#include "features/friends/friend/FriendVO.h"
 #include "map/operation/RoleOperationProxy.h"
 
 namespace Message {

@@ -5,7 +5,7 @@
 #include "core/model/DataModelManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
-#include "features/friends/FriendVO.h"
+#include "features/friends/friend/FriendVO.h"
 #include "host/mvc/FacadeLookup.h"
 #include "map/operation/RoleOperationMessage.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "features/circle/CircleVOs.h"
-#include "features/friends/FriendVO.h"
+#include "features/friends/friend/FriendVO.h"
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
 #include "map/operation/RoleOperationVO.h"
