@@ -39,6 +39,11 @@ EnhanceDesk::Config EnhanceDesk::Demo() {
     config.stages.push_back({0, "1,2", ""});
     config.costs = DemoCosts();
     config.materials = {{105401, 6}, {105402, 1}, {105403, 4}};
+    return config;
+}
+
+std::vector<ItemDesk::Item> EnhanceDesk::DemoWorn() {
+    std::vector<ItemDesk::Item> pieces;
     for (std::int32_t slot = 2; slot <= kSlots; ++slot) {
         ItemDesk::Item piece;
         piece.index = 3000 + slot;
@@ -47,9 +52,9 @@ EnhanceDesk::Config EnhanceDesk::Demo() {
         piece.type = 2;
         piece.slot = slot;
         piece.attributes = {{1, 10 * slot, 0}};
-        config.worn.push_back(piece);
+        pieces.push_back(piece);
     }
-    return config;
+    return pieces;
 }
 
 Bytes EnhanceDesk::SlotMessage(const std::vector<std::pair<std::int32_t, Slot>>& slots) {

@@ -65,10 +65,12 @@ public:
     // strengthening stones (105401), and from level 5 one more of 105402.
     static std::vector<Cost> DemoCosts();
     // Slots 1 to 8 at levels 4, 12, 37, 0, 0, 0, 0, 99, slot 1 with one hole open and one gem,
-    // stage 1 activated, six strengthening stones, one 105402 and four advancement stones (105403)
-    // for the bag, and the role dressed in level-20 pieces in slots 2 to 8 (the demo's weapon is of
-    // level 60), so that stage 2 can be activated.
+    // stage 1 activated, and six strengthening stones, one 105402 and four advancement stones
+    // (105403) for the bag.
     static Config Demo();
+    // Level-20 pieces for slots 2 to 8 (the demo's weapon is of level 60): worn, they let stage 2
+    // be activated.
+    static std::vector<ItemDesk::Item> DemoWorn();
 
     EnhanceDesk(ItemDesk& items, Config config) : items_(items), initial_(std::move(config)), now_(initial_) {}
 
