@@ -1,6 +1,7 @@
 #include "features/enhance/advanced/AdvancedViewMediator.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 #include <vector>
 
