@@ -44,7 +44,7 @@ public:
         std::vector<Cost> costs;
         // What the bag gains after every role login, {item id, count}, as the item desk tells it.
         std::vector<std::pair<std::int32_t, std::int32_t>> materials;
-        // Pieces the role is dressed in after every role login, each in its worn cell (3000 + slot),
+        // Items the role is dressed in after every role login, each in its worn cell (3000 + slot),
         // as the item desk tells them.
         std::vector<ItemDesk::Item> worn;
         // The attribute ids an activation gives and a wash rolls.
@@ -68,7 +68,7 @@ public:
     // stage 1 activated, and six strengthening stones, one 105402 and four advancement stones
     // (105403) for the bag.
     static Config Demo();
-    // Level-20 pieces for slots 2 to 8 (the demo's weapon is of level 60): worn, they let stage 2
+    // Level-20 items for slots 2 to 8 (the demo's weapon is of level 60): worn, they let stage 2
     // be activated.
     static std::vector<ItemDesk::Item> DemoWorn();
 

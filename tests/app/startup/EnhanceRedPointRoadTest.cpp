@@ -79,16 +79,16 @@ TEST_F(EnhanceRedPointRoad, APayableSlotLightsTheRoleEntryAndTheStrengtheningTab
     EXPECT_FALSE(RoleEntryRed());
 }
 
-// A piece worn in its slot's cell (3000 + slot).
+// A item worn in its slot's cell (3000 + slot).
 realm::ItemDesk::Item Worn(std::int32_t slot, std::int32_t itemId) {
-    realm::ItemDesk::Item piece;
-    piece.index = 3000 + slot;
-    piece.itemId = itemId;
-    piece.num = 1;
-    piece.type = 2;
-    piece.slot = slot;
-    piece.attributes = {{1, 10, 0}};
-    return piece;
+    realm::ItemDesk::Item item;
+    item.index = 3000 + slot;
+    item.itemId = itemId;
+    item.num = 1;
+    item.type = 2;
+    item.slot = slot;
+    item.attributes = {{1, 10, 0}};
+    return item;
 }
 
 TEST_F(EnhanceRedPointRoad, WornItemsAtTheNextStagesLevelLightTheAdvancementTabWithThePanelNeverOpened) {
@@ -105,9 +105,9 @@ TEST_F(EnhanceRedPointRoad, WornItemsAtTheNextStagesLevelLightTheAdvancementTabW
     EXPECT_FALSE(TabRedPoint(kAdvancedTab)->ActiveSelf());
 
     // Slots 1 and 3 to 8 at level 20 or more, the clothes of slot 2 at level 10: not yet.
-    std::vector<realm::ItemDesk::Item> pieces{Worn(1, 300101), Worn(2, 300201)};
-    for (std::int32_t slot = 3; slot <= 8; ++slot) pieces.push_back(Worn(slot, 300002 + slot * 100));
-    ASSERT_TRUE(server.Send(realm::ItemDesk::ItemList(pieces)));
+    std::vector<realm::ItemDesk::Item> items{Worn(1, 300101), Worn(2, 300201)};
+    for (std::int32_t slot = 3; slot <= 8; ++slot) items.push_back(Worn(slot, 300002 + slot * 100));
+    ASSERT_TRUE(server.Send(realm::ItemDesk::ItemList(items)));
     ASSERT_TRUE(FramesUntil([] { return ItemProxy::Current()->getRoleEquip().size() >= 8; }));
     EXPECT_FALSE(TabRedPoint(kAdvancedTab)->ActiveSelf());
     EXPECT_FALSE(AdvancedViewMediator::ShowRedPoint());

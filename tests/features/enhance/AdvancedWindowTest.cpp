@@ -28,15 +28,15 @@ class AdvancedWindowTest : public EnhanceTest {
 protected:
     void SetUp() override {
         EnhanceTest::SetUp();
-        // Four stages (the last two at level 20), eight level-20 pieces, the advancement stone, and
+        // Four stages (the last two at level 20), eight level-20 items, the advancement stone, and
         // a percent attribute of 250 hundredths.
-        std::string pieces;
+        std::string items;
         for (int slot = 1; slot <= 8; ++slot)
-            pieces += "<R id=\"30" + std::to_string(slot) + "001\" name=\"件\" type=\"2\" subType=\"" +
+            items += "<R id=\"30" + std::to_string(slot) + "001\" name=\"件\" type=\"2\" subType=\"" +
                       std::to_string(slot) + "\" packTab=\"1\" lv=\"20\" quality=\"2\" max=\"1\"/>";
         WriteTables(
             {{"NewItem", Records(R"(<R id="105403" name="进阶石" type="1" subType="0" packTab="3" lv="1" quality="3" max="999" getWay="7|8"/>)" +
-                                 pieces)},
+                                 items)},
              {"RoleStep", Records(R"(<R id="1" needEquipLv="1" activeCost="105403|1" washCost="105403|1"/>)"
                                   R"(<R id="2" needEquipLv="1" activeCost="105403|1" washCost="105403|1"/>)"
                                   R"(<R id="3" needEquipLv="20" activeCost="105403|2" washCost="105403|1"/>)"
