@@ -24,6 +24,18 @@ namespace {
 
 using Message::AdvancedMessage;
 
+// Hears the advancement red point as the role window and the HUD do.
+class RedPointListener : public host::TableMediator<RedPointListener> {
+public:
+    static constexpr const char* NAME = "AdvancedRedPointListener";
+    RedPointListener() : TableMediator(NAME) {}
+    static host::InterestTable<RedPointListener> Interests() {
+        return {{N::ADVANCEDREDPOINT, &RedPointListener::OnRedPoint}};
+    }
+    void OnRedPoint(bool on) { heard.push_back(on); }
+    std::vector<bool> heard;
+};
+
 class AdvancedWindowTest : public EnhanceTest {
 protected:
     void SetUp() override {
@@ -159,6 +171,22 @@ TEST_F(AdvancedWindowTest, AHundredWashesTipTheLimitAndSendNothing) {
     const std::vector<realm::Bytes> sent = Requests(ProtocolIn::CMD_STAGE_WASH, 1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (realm::Bytes{0x00, 0x00, 0x00, 0x03, 0x82, 0x3E, 0x01}));
+}
+
+TEST_F(AdvancedWindowTest, AStageMessageBeforeTheFirstOpeningRaisesNothingAndTheNextWornChangeDoes) {
+    capture->RegisterMediator(std::make_unique<RedPointListener>());
+    auto* listener = dynamic_cast<RedPointListener*>(capture->RetrieveMediator(RedPointListener::NAME));
+    ASSERT_NE(listener, nullptr);
+    WearAll(7);
+    listener->heard.clear();
+    Stages({{1, {0, "1", ""}}, {2, {0, "1", ""}}});
+    capture->SendNotification(N::ADVANCED_CMD_STAGE_INFO);
+    EXPECT_TRUE(listener->heard.empty());
+    EXPECT_EQ(mediator->View(), nullptr);
+    // The eighth item: stage 3 can be activated, and the point says so with the panel never opened.
+    Wear(308001);
+    ASSERT_FALSE(listener->heard.empty());
+    EXPECT_TRUE(listener->heard.back());
 }
 
 }  // namespace
