@@ -20,6 +20,7 @@
 #include "core/net/MessageDispatch.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
+#include "features/enhance/advanced/AdvancedViewMediator.h"
 #include "features/enhance/AdvancedMessage.h"
 #include "features/enhance/AdvancedViewProxy.h"
 #include "features/enhance/GemMessage.h"
@@ -93,7 +94,7 @@ void Ask(const World& world) {
     }
     (void)strengthen->ShowRedPoint();
     (void)gems->allGemLevel();
-    (void)AdvancedViewProxy::ShowRedPoint();
+    (void)AdvancedViewMediator::ShowRedPoint();
 }
 
 }  // namespace

@@ -38,8 +38,23 @@ EnhanceDesk::Config EnhanceDesk::Demo() {
     config.slots[0].gems = {1, 600001, 0};
     config.stages.push_back({0, "1,2", ""});
     config.costs = DemoCosts();
-    config.materials = {{105401, 6}, {105402, 1}};
+    config.materials = {{105401, 6}, {105402, 1}, {105403, 4}};
     return config;
+}
+
+std::vector<ItemDesk::Item> EnhanceDesk::DemoWorn() {
+    std::vector<ItemDesk::Item> items;
+    for (std::int32_t slot = 2; slot <= kSlots; ++slot) {
+        ItemDesk::Item item;
+        item.index = 3000 + slot;
+        item.itemId = 300002 + slot * 100;  // 300202 to 300802, level 20
+        item.num = 1;
+        item.type = 2;
+        item.slot = slot;
+        item.attributes = {{1, 10 * slot, 0}};
+        items.push_back(item);
+    }
+    return items;
 }
 
 Bytes EnhanceDesk::SlotMessage(const std::vector<std::pair<std::int32_t, Slot>>& slots) {
@@ -73,6 +88,7 @@ void EnhanceDesk::AttachTo(GameServer& server) {
             now_ = initial_;
             for (const auto& [itemId, count] : now_.materials)
                 if (std::optional<Bytes> gained = items_.Gain(itemId, count)) gains.push_back(std::move(*gained));
+            for (const ItemDesk::Item& item : now_.worn) gains.push_back(items_.Put(item));
             for (std::int32_t i = 0; i < kSlots; ++i) slots.emplace_back(i + 1, now_.slots[static_cast<std::size_t>(i)]);
             for (std::size_t i = 0; i < now_.stages.size(); ++i)
                 stages.emplace_back(static_cast<std::int32_t>(i + 1), now_.stages[i]);

@@ -7,11 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "realm/items/ItemDesk.h"
 #include "realm/net/Desk.h"
 
 namespace realm {
-
-class ItemDesk;
 
 // The enhancement side: the slot levels and gem holes, the advancement stages. At every role
 // login (1002) or creation (1007) the server tells the eight slots (7016) and the activated
@@ -45,6 +44,9 @@ public:
         std::vector<Cost> costs;
         // What the bag gains after every role login, {item id, count}, as the item desk tells it.
         std::vector<std::pair<std::int32_t, std::int32_t>> materials;
+        // Items the role is dressed in after every role login, each in its worn cell (3000 + slot),
+        // as the item desk tells them.
+        std::vector<ItemDesk::Item> worn;
         // The attribute ids an activation gives and a wash rolls.
         std::string activeAttrs = "1,2";
         std::string washAttrs = "3,4";
@@ -63,8 +65,12 @@ public:
     // strengthening stones (105401), and from level 5 one more of 105402.
     static std::vector<Cost> DemoCosts();
     // Slots 1 to 8 at levels 4, 12, 37, 0, 0, 0, 0, 99, slot 1 with one hole open and one gem,
-    // stage 1 activated, and six strengthening stones and one 105402 for the bag.
+    // stage 1 activated, and six strengthening stones, one 105402 and four advancement stones
+    // (105403) for the bag.
     static Config Demo();
+    // Level-20 items for slots 2 to 8 (the demo's weapon is of level 60): worn, they let stage 2
+    // be activated.
+    static std::vector<ItemDesk::Item> DemoWorn();
 
     EnhanceDesk(ItemDesk& items, Config config) : items_(items), initial_(std::move(config)), now_(initial_) {}
 

@@ -4,6 +4,10 @@ namespace realm {
 
 bool EnhanceOptions::Take(int& i, int argc, char** argv, std::string& error) {
     const std::string arg = argv[i];
+    if (arg == "--enhance-worn") {
+        config.worn = EnhanceDesk::DemoWorn();
+        return true;
+    }
     if (arg != "--onekey-reply" && arg != "--enhance-fault") return false;
     if (i + 1 >= argc) {
         error = arg + " needs a value";

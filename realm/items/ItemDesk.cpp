@@ -231,6 +231,15 @@ std::vector<Bytes> ItemDesk::Gain(Item item) {
     return {ItemList({item}), GainMessage(item.index, item.num)};
 }
 
+Bytes ItemDesk::Put(Item item) {
+    std::lock_guard lock(mutex_);
+    if (Item* held = At(item.index))
+        *held = item;
+    else
+        items_.push_back(item);
+    return ItemList({item});
+}
+
 ItemDesk::Item* ItemDesk::At(std::int32_t index) {
     const auto found =
         std::find_if(items_.begin(), items_.end(), [index](const Item& item) { return item.index == index; });

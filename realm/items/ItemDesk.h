@@ -108,6 +108,9 @@ public:
     // the item, else into the first free bag cell. The item list (7000) of the changed record to
     // send; none when the bag has no free cell or the count is not positive.
     std::optional<Bytes> Gain(std::int32_t itemId, std::int32_t count);
+    // Puts the record in its cell (a worn cell, 3000 + slot), in place of what was there: the item
+    // list (7000) of it to send.
+    Bytes Put(Item item);
     // How many of the item the bag holds, over its stacks.
     std::int32_t BagCount(std::int32_t itemId) const;
     // Takes that many of the item from the bag's stacks in cell order: the changed records (7000)

@@ -12,7 +12,7 @@ struct RoleStepAtbPo : TableRecord<RoleStepAtbPo> {
 
     void Load() override;
 
-#define ROLE_STEP_ATB_PO_COLUMNS(COLUMN) COLUMN(std::string, atbExp)
+#define ROLE_STEP_ATB_PO_COLUMNS(COLUMN) COLUMN(std::string, atbExp) COLUMN(std::int32_t, quality)
     TABLE_COLUMNS(ROLE_STEP_ATB_PO_COLUMNS)
 #undef ROLE_STEP_ATB_PO_COLUMNS
     IdValueVO<int, int> atbExpArr{0, 0};  // derived: atbExp split at "|"

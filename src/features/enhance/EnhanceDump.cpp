@@ -1,3 +1,4 @@
+#include "features/enhance/advanced/AdvancedViewMediator.h"
 #include "features/enhance/EnhanceDump.h"
 
 #include <ostream>
@@ -40,6 +41,6 @@ void EnhanceDump::Write(std::ostream& out, const host::Facade& facade) {
         Rows(out, stage.mTempAttr);
         out << "\n";
     }
-    out << "advanced stages=" << advanced->List_Data.size() << " red=" << AdvancedViewProxy::ShowRedPoint()
+    out << "advanced stages=" << advanced->List_Data.size() << " red=" << AdvancedViewMediator::ShowRedPoint()
         << "\n";
 }

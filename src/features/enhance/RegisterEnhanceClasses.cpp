@@ -1,3 +1,4 @@
+#include "features/enhance/advanced/AdvancedViewMediator.h"
 #include "features/enhance/RegisterEnhanceClasses.h"
 
 #include <cstdint>
@@ -42,7 +43,6 @@ const PlaceholderRow kProxies[] = {
 
 const PlaceholderRow kMediators[] = {
     {"MakeViewMediator", kNone},
-    {"AdvancedViewMediator", kNone},
     {"EquipMakeViewMediator", kNone},
     {"WashEquipViewMediator", kNone},
     {"GemMediator", kNone},
@@ -101,15 +101,16 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
         const StrengthenViewProxy* strengthen = StrengthenViewProxy::Current();
         return strengthen && strengthen->ShowRedPoint();
     };
-    roleScreens.advancedShowRedPoint = [] { return AdvancedViewProxy::ShowRedPoint(); };
+    roleScreens.advancedShowRedPoint = [] { return AdvancedViewMediator::ShowRedPoint(); };
     EntrysNeighbours& entries = EntrysNeighbours::Instance();
     entries.strengthenShowRedPoint = [] {
         const StrengthenViewProxy* strengthen = StrengthenViewProxy::Current();
         return strengthen && strengthen->ShowRedPoint();
     };
-    entries.advancedNextStageReady = [] { return AdvancedViewProxy::ShowRedPoint(); };
+    entries.advancedNextStageReady = [] { return AdvancedViewMediator::ShowRedPoint(); };
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<StrengthenViewMediator>();
+    catalog.AddMediator<AdvancedViewMediator>();
     catalog.AddCommand<GemCommand>();
     catalog.AddCommand<AdvancedViewCommond>();
     catalog.AddCommand<StrengthenViewCommand>();

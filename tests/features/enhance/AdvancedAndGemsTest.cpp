@@ -6,6 +6,7 @@
 
 #include "EnhanceFixture.h"
 #include "core/wire/WireErrors.h"
+#include "features/enhance/advanced/AdvancedViewMediator.h"
 #include "features/enhance/AdvancedMessage.h"
 #include "features/enhance/GemMessage.h"
 
@@ -77,17 +78,17 @@ TEST_F(EnhanceTest, AStageWithNoPlaceMakesTheWholeMessageMalformedAndChangesNoth
 TEST_F(EnhanceTest, TheNextStageIsReadyWhenEverySlotWearsItsLevel) {
     // No stage yet: stage 1 needs level 1 in all eight slots; seven are worn.
     for (const std::int32_t id : {300101, 300201, 300301, 300401, 300501, 300601, 300701}) Wear(id);
-    EXPECT_FALSE(AdvancedViewProxy::CheckAction(1));
-    EXPECT_FALSE(AdvancedViewProxy::ShowRedPoint());
+    EXPECT_FALSE(AdvancedViewMediator::CheckAction(1));
+    EXPECT_FALSE(AdvancedViewMediator::ShowRedPoint());
     Wear(300801);
-    EXPECT_TRUE(AdvancedViewProxy::CheckAction(1));
-    EXPECT_TRUE(AdvancedViewProxy::ShowRedPoint());
+    EXPECT_TRUE(AdvancedViewMediator::CheckAction(1));
+    EXPECT_TRUE(AdvancedViewMediator::ShowRedPoint());
     // Stage 2 needs 20: the necklace is level 1.
-    EXPECT_FALSE(AdvancedViewProxy::CheckAction(2));
+    EXPECT_FALSE(AdvancedViewMediator::CheckAction(2));
     Feed(&AdvancedMessage::OnStageInfo, {0x01, 0x00, 0x01, 0x00, 0x01, 0x00, '1', 0x00, 0x00});
-    EXPECT_FALSE(AdvancedViewProxy::ShowRedPoint());
-    EXPECT_FALSE(AdvancedViewProxy::CheckAction(4));  // no such stage
-    EXPECT_FALSE(AdvancedViewProxy::CheckAction(0));
+    EXPECT_FALSE(AdvancedViewMediator::ShowRedPoint());
+    EXPECT_FALSE(AdvancedViewMediator::CheckAction(4));  // no such stage
+    EXPECT_FALSE(AdvancedViewMediator::CheckAction(0));
 }
 
 TEST_F(EnhanceTest, TheGemRepliesRefreshTheirListenersAndTipFailures) {

@@ -57,7 +57,7 @@ TEST(EnhanceDeskOptions, TakeTheOneKeyReplyAndTheFaultsAndRefuseOtherValues) {
         {{"--onekey-reply", "2"}, true, false}, {{"--onekey-reply", "3"}, true, true},
         {{"--enhance-fault", "slot9"}, true, false}, {{"--enhance-fault", "stage0"}, true, false},
         {{"--enhance-fault", "bag"}, true, true},   {{"--onekey-reply"}, true, true},
-        {{"--full-bag"}, false, false},
+        {{"--full-bag"}, false, false},        {{"--enhance-worn"}, true, false},
     };
     for (const Case& c : cases) {
         realm::EnhanceOptions options;
@@ -78,6 +78,14 @@ TEST(EnhanceDeskOptions, TakeTheOneKeyReplyAndTheFaultsAndRefuseOtherValues) {
     ++i;
     ASSERT_TRUE(options.Take(i, 4, argv, error));
     EXPECT_EQ(options.config.oneKeyReply, 1);
+    EXPECT_TRUE(options.config.worn.empty()) << "the role is dressed only when asked";
+    std::string worn = "--enhance-worn";
+    char* dress[] = {worn.data()};
+    i = 0;
+    ASSERT_TRUE(options.Take(i, 1, dress, error));
+    ASSERT_EQ(options.config.worn.size(), 7u);
+    EXPECT_EQ(options.config.worn.front().index, 3002);
+    EXPECT_EQ(options.config.worn.back().itemId, 300802);
     EXPECT_TRUE(options.config.slotFault);
     EXPECT_FALSE(options.config.stageFault);
 }
