@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "assets/AssetSeams.h"
 #include "core/records/FlyingEffectPo.h"
 #include "host/scene/Renderer.h"
 #include "tests/world/PlayerFixture.h"
@@ -180,8 +181,10 @@ TEST_F(PlayerWorld, TheDefaultDressOfACareerIsItsEntryInTheCreationRow) {
         EXPECT_EQ(SceneObjectFactory::getDefaultDressId(career), dress) << career;
 }
 
-TEST_F(PlayerWorld, PreviewsTakeTheirWeaponsAndRowsFromTheFactory) {
+// The weapons come from the world's factory, their rows from the asset manager's records.
+TEST_F(PlayerWorld, PreviewsTakeTheirWeaponsFromTheFactoryAndTheirRowsFromTheAssets) {
     SceneObjectFactory::InstallForPreviews();
+    InstallAssetSeams();
     PreviewSources& previews = PreviewSources::Instance();
     ASSERT_TRUE(previews.createWeapon && previews.getResourcePo && previews.GetSkinTexture);
     const auto row = previews.getResourcePo(kSword);
@@ -196,6 +199,7 @@ TEST_F(PlayerWorld, PreviewsTakeTheirWeaponsAndRowsFromTheFactory) {
     });
     EXPECT_EQ(made, "LeftBlade");
     EXPECT_EQ(slot, 1);
+    ResetAssetSeams();
     PreviewSources::ResetForTests();
 }
 

@@ -33,8 +33,6 @@ struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     Seam<void(std::int32_t tab)> welfareInitData{this, "welfareInitData", Provider::Welfare};
     // Raises the growth-task red point.
     Seam<void()> growTaskRedPoint{this, "growTaskRedPoint", Provider::GrowthGuides};
-    // The world-boss data of a boss type (19450), through the lords model.
-    Seam<void(std::int32_t bossType)> requestBossData{this, "requestBossData", Provider::Activity};
     // Raises the month-card and mall red points.
     Seam<void()> monthCardRefreshRedPoint{this, "monthCardRefreshRedPoint", Provider::Welfare};
     // The hero stands in the ring-duel area, or the scene is the ring-duel scene.

@@ -7,6 +7,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
+#include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -94,8 +95,10 @@ void MainUIRightTopEntrysViewMediator::OnShowRightTopEntry(
     EntrysNeighbours::Instance().growTaskRedPoint();
     ShowRed(view->btnMallRedPoint, EntrysNeighbours::Instance().storeIsReflush() == 1 ? 1 : 0);
     Request(ProtocolIn::CMD_MINGGUANG_TASKLIST);
-    EntrysNeighbours::Instance().requestBossData(1);
-    EntrysNeighbours::Instance().requestBossData(2);
+    if (QOVActivitypanelBossViewProxy* lords = QOVActivitypanelBossViewProxy::Current()) {
+        lords->RequestBossData(1);
+        lords->RequestBossData(2);
+    }
     Request(ProtocolIn::CMD_CAMP_GETCOUNT);
     EntrysNeighbours::Instance().monthCardRefreshRedPoint();
 }
