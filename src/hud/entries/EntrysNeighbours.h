@@ -47,8 +47,6 @@ struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     // without the row.
     Seam<std::optional<std::pair<std::int32_t, std::int32_t>>(std::int32_t row)> newbieRow{
         this, "newbieRow", Provider::NoviceGuide};
-    // The systems the server closed.
-    Seam<std::vector<std::int32_t>()> serverCloseSystems{this, "serverCloseSystems", Provider::Unlocks};
 
     // Growth entries.
     // The next advancement stage can be reached; the strengthen red point.

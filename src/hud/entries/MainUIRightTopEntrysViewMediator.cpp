@@ -19,6 +19,7 @@
 #include "hud/entries/EntrysNeighbours.h"
 #include "hud/entries/MainUIRightTopEntrysView.h"
 #include "role/ExpAddMessage.h"
+#include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
 
@@ -248,7 +249,9 @@ void MainUIRightTopEntrysViewMediator::hideButtonByServer() {
     MainUIRightTopEntrysView* live = View();
     if (!live) return;
 
-    for (const std::int32_t id : EntrysNeighbours::Instance().serverCloseSystems()) {
+    const SystemOpenProxy* unlocks = SystemOpenProxy::Current();
+    if (!unlocks || !unlocks->getListServerCloseSystem()) return;
+    for (const std::int32_t id : *unlocks->getListServerCloseSystem()) {
         if (host::Button* button = live->GroupButton(EntryPaths::ButtonName(id)))
             button->GetGameObject().SetActive(false);
     }

@@ -20,6 +20,7 @@
 #include "hud/entries/EntrysStartup.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
+#include "settings/unlocks/SystemOpenProxy.h"
 
 namespace {
 
@@ -110,8 +111,8 @@ TEST_F(RightTopEntrysTest, EventButtonsFollowTheirModelsAndTheServersClosedSyste
     seams.Set(EntrysNeighbours::Instance().isShowFirstRecharge, [&] { return firstRecharge; });
     seams.Set(EntrysNeighbours::Instance().growTaskLeftTime, [&] { return growLeft; });
     seams.Set(EntrysNeighbours::Instance().haveDivination, [] { return true; });
-    seams.Set(EntrysNeighbours::Instance().serverCloseSystems,
-              [] { return std::vector<std::int32_t>{5237}; });
+    facade->RegisterProxy(std::make_unique<SystemOpenProxy>());
+    SystemOpenProxy::Current()->addListServerClose(5237);
     open = {5315, 5316, 5213, 5237, 5311};
     Message::ExpAddMessage::ServerDays = 8;
     BindTop();
