@@ -186,7 +186,8 @@ TEST_F(PlayerWorld, PreviewsTakeTheirWeaponsFromTheFactoryAndTheirRowsFromTheAss
     SceneObjectFactory::InstallForPreviews();
     InstallAssetSeams();
     PreviewSources& previews = PreviewSources::Instance();
-    ASSERT_TRUE(previews.createWeapon && previews.getResourcePo && previews.GetSkinTexture);
+    ASSERT_TRUE(previews.createWeapon.Filled() && previews.getResourcePo.Filled() &&
+                previews.GetSkinTexture.Filled());
     const auto row = previews.getResourcePo(kSword);
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(row->bonePath, "Bip001 R Hand");

@@ -23,9 +23,7 @@ struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     Seam<bool()> haveDivination{this, "haveDivination", Provider::Divination};
     // Seconds left of the growth tasks.
     Seam<std::int64_t()> growTaskLeftTime{this, "growTaskLeftTime", Provider::GrowthGuides};
-    Seam<bool()> activityHaveRedPoint{this, "activityHaveRedPoint", Provider::Activity};
     Seam<bool()> gangActivityRedPoint{this, "gangActivityRedPoint", Provider::Guild};
-    Seam<bool()> hasActiveV2Svo{this, "hasActiveV2Svo", Provider::Quests};
     // The store's refresh flag (1 lights the mall).
     Seam<std::int32_t()> storeIsReflush{this, "storeIsReflush", Provider::Shops};
     // Refreshes the welfare tabs and raises their red point; opens the welfare window on a tab.
@@ -52,9 +50,6 @@ struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     // The next advancement stage can be reached; the strengthen red point.
     Seam<bool()> advancedNextStageReady{this, "advancedNextStageReady", Provider::EnhanceScreens};
     Seam<bool()> strengthenShowRedPoint{this, "strengthenShowRedPoint", Provider::EnhanceScreens};
-    // The skill model's upgrade red tip, and whether its genre lists are not empty.
-    Seam<bool()> slotUpgradeRedTipVisible{this, "slotUpgradeRedTipVisible", Provider::SkillModel};
-    Seam<bool()> genreRedTipListsNotEmpty{this, "genreRedTipListsNotEmpty", Provider::SkillModel};
     Seam<bool()> dressCanLevelUp{this, "dressCanLevelUp", Provider::Fashion};
     Seam<bool()> canRefineAtRoleEquip{this, "canRefineAtRoleEquip", Provider::Items};
     Seam<bool()> soulStoneRedPoint{this, "soulStoneRedPoint", Provider::SoulStone};

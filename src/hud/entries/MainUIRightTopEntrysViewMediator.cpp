@@ -7,6 +7,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
+#include "features/activity/QOVActivityProxy.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
@@ -297,6 +298,7 @@ void MainUIRightTopEntrysViewMediator::OnRoleChangeScene() {
 void MainUIRightTopEntrysViewMediator::showRedPoint() {
     MainUIRightTopEntrysView* live = View();
     if (!live) return;
-    live->showActivityCenterRedpoint(EntrysNeighbours::Instance().activityHaveRedPoint());
+    QOVActivityProxy* activities = QOVActivityProxy::Current();
+    live->showActivityCenterRedpoint(activities && activities->activityHaveRedPoint());
     live->showGuildDragonRedpoint(EntrysNeighbours::Instance().gangActivityRedPoint());
 }

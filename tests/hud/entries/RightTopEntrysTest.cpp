@@ -14,7 +14,11 @@
 #include "EntriesFixture.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
+#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/QOVActivityProxy.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
+#include "features/quests/rumor/RumorProxy.h"
+#include "features/quests/rumor/RumorV2Svo.h"
 #include "host/scene/Transform.h"
 #include "hud/MainUIViewSeams.h"
 #include "hud/entries/EntrysStartup.h"
@@ -292,8 +296,10 @@ TEST_F(RightTopEntrysTest, RedPointsFollowTheirNotificationsOnlyOnceAViewIsBound
         EXPECT_FALSE(Shown(c.redPoint)) << c.notification;
     }
 
+    // The activity hall's model: a battle box waiting lights its entry.
+    facade->RegisterProxy(std::make_unique<QOVActivityProxy>());
     bool activity = true;
-    seams.Set(EntrysNeighbours::Instance().activityHaveRedPoint, [&] { return activity; });
+    seams.Set(ActivityNeighbours::Instance().battleHaveBoxToReceive, [&] { return activity; });
     seams.Set(EntrysNeighbours::Instance().gangActivityRedPoint, [] { return true; });
     Say(N::LIVE_POINT_BOX_UPDATE);
     EXPECT_TRUE(Shown("Group/BtnActivityCenter/RedPoint"));
@@ -303,11 +309,15 @@ TEST_F(RightTopEntrysTest, RedPointsFollowTheirNotificationsOnlyOnceAViewIsBound
     EXPECT_FALSE(Shown("Group/BtnActivityCenter/RedPoint"));
 
     // The two polled red points follow their models frame by frame.
-    bool rumor = true;
-    seams.Set(EntrysNeighbours::Instance().hasActiveV2Svo, [&] { return rumor; });
+    // The hearsay model: a slot the player asked about lights the legend entry.
+    WriteTables({{"Hearsay", R"(<R id="1" cwNpcId="0"/>)"}});
+    facade->RegisterProxy(std::make_unique<RumorProxy>());
+    auto slot = std::make_shared<RumorV2Svo>(1);
+    slot->State = RumorV2Svo::kActive;
+    RumorProxy::Current()->ListRumorV2 = {slot};
     Frame();
     EXPECT_TRUE(Shown("Group/BtnLegend/radPoint"));
-    rumor = false;
+    slot->State = RumorV2Svo::kUnasked;
     Frame();
     EXPECT_FALSE(Shown("Group/BtnLegend/radPoint"));
 }
