@@ -26,7 +26,13 @@ void EntriesDesk::AttachTo(GameServer& server) {
         if (!id || std::find(std::begin(kCommands), std::end(kCommands), *id) == std::end(kCommands)) return;
         {
             std::lock_guard lock(mutex_);
-            requests_.push_back({*id, FirstInt32(payload)});
+            // The boss type travels in one byte; the other requests lead with an int.
+            std::optional<std::int32_t> first;
+            if (*id != ProtocolIn::CMD_WORLDBOSS_INFO)
+                first = FirstInt32(payload);
+            else if (payload.size() > 2)
+                first = payload[2];
+            requests_.push_back({*id, first});
         }
         to.Send(Answer(*id));
     });

@@ -12,7 +12,7 @@ namespace realm {
 // The realm's side of the HUD's entry buttons: the battlefield task list (19486), the world-boss
 // data (19450), the camp's basic information (19301), the activity-point query (20111) and the
 // guild's application list (22005). Each request is kept as it arrived, with its first int field
-// when it has one, and answered with the same command and no rows: the models that read those
+// when it has one (the world boss's type byte), and answered with the same command and no rows: the models that read those
 // answers come with their own subsystems.
 class EntriesDesk : public Desk {
 public:

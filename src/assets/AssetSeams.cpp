@@ -214,23 +214,6 @@ void InstallAssetSeams() {
                                                          arrived(layout);
                                                      });
     };
-    // A weapon is the template of its resource id; one that does not load hangs nothing.
-    previews.createWeapon = [](int resourceId, int slot,
-                               std::function<void(host::GameObject&, int)> arrived) {
-        ResourcesMgr::getInstance().getTemplateAsync(
-            resourceId, [slot, arrived = std::move(arrived)](AssetObject asset) {
-                if (!asset) return;
-                std::shared_ptr<const host::Template> weapon;
-                try {
-                    weapon = host::Template::Parse(asset->text);
-                } catch (const host::TemplateError&) {
-                    return;
-                }
-                host::GameObject& made = weapon->Instantiate(nullptr);
-                host::Template::StripClone(made);
-                if (arrived) arrived(made, slot);
-            });
-    };
     previews.loadAnimatorAsync =
         [](const std::string& name,
            std::function<void(std::shared_ptr<const host::AnimatorController>)> arrived) {
@@ -276,7 +259,6 @@ void ResetAssetSeams() {
     UIAssetSeams::Instance().loadResourceText = {};
     PreviewSources::Instance().getResourcePo = {};
     PreviewSources::Instance().getTemplateAsync = {};
-    PreviewSources::Instance().createWeapon = {};
     PreviewSources::Instance().loadAnimatorAsync = {};
     KitLiteSources::Instance().loadAnimatorOverride = {};
     SceneObjectSources::Instance().loadMaterial = {};

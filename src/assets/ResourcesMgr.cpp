@@ -341,7 +341,7 @@ void ResourcesMgr::preLoadBattleEffect() {
 #endif
             continue;
         }
-        if (!CombatSeams::Instance().battleEffectNames) continue;
+        if (!CombatSeams::Instance().battleEffectNames.Filled()) continue;
         std::optional<std::vector<std::string>> names = CombatSeams::Instance().battleEffectNames(*config);
         if (!names) {
             DebugUtil::log("preLoadBattleEffect: " + configPath + " is no action configuration", 0);
@@ -351,7 +351,6 @@ void ResourcesMgr::preLoadBattleEffect() {
     }
     loadResList->push_back("zhixiang_101");
     loadResList->push_back("zhixiang_103");
-    if (!CombatSeams::Instance().keepBattleEffect) return;
     for (const std::string& name : *loadResList) CombatSeams::Instance().keepBattleEffect(name);
 }
 

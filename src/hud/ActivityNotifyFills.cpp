@@ -10,7 +10,6 @@
 #include "features/activity/QOVActivityProxy.h"
 #include "features/items/model/ItemSeams.h"
 #include "hud/MainUIViewSeams.h"
-#include "hud/entries/EntrysNeighbours.h"
 #include "hud/skill/SkillAreaSideButtons.h"
 
 namespace {
@@ -18,11 +17,6 @@ constexpr std::int32_t kGangWarsPreliminary = 5128;
 }  // namespace
 
 void FillHudActivityNotifyNeighbours() {
-    // The activity entry lights while something in the hall waits for the player.
-    EntrysNeighbours::Instance().activityHaveRedPoint = [] {
-        QOVActivityProxy* activities = QOVActivityProxy::Current();
-        return activities && activities->activityHaveRedPoint();
-    };
     // The HUD's timed buttons ask the hall whether an activity runs now, and what it is called.
     MainUIViewSeams& hud = MainUIViewSeams::Instance();
     hud.activityInOpenTime = [](std::int32_t activityId) {

@@ -12,7 +12,6 @@
 #include "hud/HudSystemOpen.h"
 #include "hud/MainUINeighbours.h"
 #include "hud/chat/ChatBarNeighbours.h"
-#include "hud/entries/EntrysNeighbours.h"
 #include "hud/skill/SkillAreaSideButtons.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 
@@ -68,11 +67,6 @@ void FillPaths() {
     };
     HudSystemOpen::Instance().getPathByKey = path;
     ChatBarNeighbours::Instance().getPathByKey = path;
-    EntrysNeighbours::Instance().serverCloseSystems = [] {
-        const SystemOpenProxy* unlocks = Unlocks();
-        if (!unlocks || !unlocks->getListServerCloseSystem()) return std::vector<std::int32_t>{};
-        return *unlocks->getListServerCloseSystem();
-    };
 }
 
 void FillLevelRewards() {

@@ -8,7 +8,6 @@
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/panel/NewTaskMiniPanel.h"
 #include "features/quests/quiz/ImperialExaminationProxy.h"
-#include "features/quests/rumor/RumorProxy.h"
 #include "features/quests/window/TaskBannerNeighbours.h"
 #include "host/scene/GameObject.h"
 #include "hud/MainCenterNeighbours.h"
@@ -122,10 +121,6 @@ void FillHudQuestNeighbours() {
         return task->GetTriggerStatus();
     };
     EntrysNeighbours::Instance().isCamouflageState = [] { return IsCamouflage(); };
-    EntrysNeighbours::Instance().hasActiveV2Svo = [] {
-        const RumorProxy* rumors = RumorProxy::Current();
-        return rumors && rumors->HasActiveV2Svo();
-    };
     ChatBarNeighbours::Instance().isCamouflageState = [] { return IsCamouflage(); };
     SkillAreaNeighbours::Instance().IsCamouflageState = [] { return IsCamouflage(); };
     TaskBannerNeighbours::Instance().isLevelUpShowing = [] { return PlayerLevelUpUIView::S_ISACTIVE; };

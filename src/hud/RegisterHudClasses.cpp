@@ -17,7 +17,6 @@
 #include "hud/HudStartup.h"
 #include "hud/HudUnlockAnswers.h"
 #include "hud/HudViews.h"
-#include "hud/LordNeighbourFills.h"
 #include "hud/MainCenterMediator.h"
 #include "hud/MainUINeighbours.h"
 #include "hud/MainUIView.h"
@@ -118,7 +117,6 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     FillHudDragonNeighbours();
     FillHudCompanionNeighbours();
     FillHudActivityNotifyNeighbours();
-    FillHudLordNeighbours();
     // The HUD lets go of a cutscene lock it finds left over.
     MainUINeighbours::Instance().cgLock = &StoryMgr::cgLock;
 }

@@ -9,10 +9,8 @@
 #include "features/items/model/ItemSeams.h"
 #include "features/items/quickuse/QuickUseSeams.h"
 #include "features/skills/SkillProxy.h"
-#include "features/skills/SkillRedTips.h"
 #include "features/skills/SkillSeams.h"
 #include "hud/MainUINeighbours.h"
-#include "hud/entries/EntrysNeighbours.h"
 #include "hud/skill/SkillAreaNeighbours.h"
 #include "world/SceneSources.h"
 
@@ -46,22 +44,6 @@ void InstallSkillModelSeams() {
         const std::int64_t made = entry ? entry->value2 : 0;
         const std::int64_t most = row ? row->maxLv : 0;
         return std::int64_t{cap} - made - most == 1;
-    };
-
-    // The growth entry asks now and then; the tips are checked afresh each time it asks, so they
-    // follow the slots, the resources and the bag without a window open.
-    EntrysNeighbours& entries = EntrysNeighbours::Instance();
-    entries.slotUpgradeRedTipVisible = [] {
-        SkillProxy* skills = SkillProxy::Current();
-        if (!skills) return false;
-        SkillRedTips::CheckSoltUpgradeRedTip(*skills);
-        return skills->slotUpgradeRedTipVisible;
-    };
-    entries.genreRedTipListsNotEmpty = [] {
-        SkillProxy* skills = SkillProxy::Current();
-        if (!skills) return false;
-        SkillRedTips::CheckGenreUpgradeRedTip(*skills);
-        return !skills->redTipGenreSkillList.empty() || !skills->redTipGenreSkillBreakList.empty();
     };
 
     SceneSources::Instance().changeSkillCD = [](std::int32_t skillId, std::int32_t cd) {

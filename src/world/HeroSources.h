@@ -32,7 +32,7 @@ struct HeroSources : SeamOwner<HeroSources> {
     // The battle controller: the current action moves the hero; running is allowed. Absent: it
     // does not move it; running is allowed.
     Seam<bool()> moveInAct{this, "moveInAct", Provider::Combat};
-    Seam<bool()> canRun{this, "canRun", Provider::Combat};
+    Seam<bool()> canRun{this, "canRun", Provider::Combat, true};
     // The tavern model's area checks; absent: nothing is checked.
     Seam<void(Hero&)> validateHeroInBotArea{this, "validateHeroInBotArea", Provider::Map};
     // The scene's description areas, whose first entry shows the area's talk strip (quests).
@@ -51,6 +51,6 @@ struct HeroSources : SeamOwner<HeroSources> {
     // The quest executors drop their automatic flags; absent: nothing.
     Seam<void()> resetActiveCondiAutoExec{this, "resetActiveCondiAutoExec", Provider::Quests};
 
-    bool CanInterruptAct(Hero& hero) const { return canInterruptAct && canInterruptAct(hero); }
-    std::optional<HeroTeam> Team() const { return team ? team() : std::nullopt; }
+    bool CanInterruptAct(Hero& hero) const { return canInterruptAct(hero); }
+    std::optional<HeroTeam> Team() const { return team(); }
 };

@@ -39,6 +39,6 @@ struct NpcSources : SeamOwner<NpcSources> {
         this, "showChatMsg", Provider::World};
     Seam<bool(Character&)> isChatShowing{this, "isChatShowing", Provider::World};
 
-    std::string SendStr(const std::string& line) const { return sendStr ? sendStr(line) : line; }
-    bool PauseCG() const { return isPauseCG && isPauseCG(); }
+    std::string SendStr(const std::string& line) const { return sendStr.Filled() ? sendStr(line) : line; }
+    bool PauseCG() const { return isPauseCG(); }
 };

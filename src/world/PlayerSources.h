@@ -30,7 +30,7 @@ struct PlayerSources : SeamOwner<PlayerSources> {
     // Absent: no mount equipped, riding allowed, the view closed.
     Seam<std::int32_t()> getHorse{this, "getHorse", Provider::Fashion};
     Seam<std::int32_t(std::int32_t dressId)> dressResourceId{this, "dressResourceId", Provider::Fashion};
-    Seam<bool()> isChooseOnHorse{this, "isChooseOnHorse", Provider::Fashion};
+    Seam<bool()> isChooseOnHorse{this, "isChooseOnHorse", Provider::Fashion, true};
     Seam<bool()> isViewOpen{this, "isViewOpen", Provider::Fashion};
     Seam<bool()> clickHorse{this, "clickHorse", Provider::Fashion};
 
@@ -48,8 +48,8 @@ struct PlayerSources : SeamOwner<PlayerSources> {
     Seam<void(Character&, bool hide)> hideBuffEffects{this, "hideBuffEffects", Provider::Combat};
     Seam<void(Character&)> rebuildCombatWrap{this, "rebuildCombatWrap", Provider::Combat};
 
-    std::int32_t Horse() const { return getHorse ? getHorse() : 0; }
-    bool ChooseOnHorse() const { return !isChooseOnHorse || isChooseOnHorse(); }
-    bool ViewOpen() const { return isViewOpen && isViewOpen(); }
-    bool ViewOnHorse() const { return clickHorse && clickHorse(); }
+    std::int32_t Horse() const { return getHorse(); }
+    bool ChooseOnHorse() const { return isChooseOnHorse(); }
+    bool ViewOpen() const { return isViewOpen(); }
+    bool ViewOnHorse() const { return clickHorse(); }
 };

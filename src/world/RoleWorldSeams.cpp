@@ -63,7 +63,7 @@ void PlayLevelUpEffect() {
         host::UserLines::Say("world: the level-up effect " + std::to_string(kLevelUpEffect) +
                              " plays on the hero");
         // Without the effect player the copy would stand for good: it goes at once instead.
-        if (const auto& play = SceneSources::Instance().playEffect)
+        if (const auto& play = SceneSources::Instance().playEffect; play.Filled())
             play(effect, true, 1);
         else
             host::Engine::Destroy(effect);

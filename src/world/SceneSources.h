@@ -98,5 +98,5 @@ struct SceneSources : SeamOwner<SceneSources> {
     // The running cutscene's root for its actors; absent or none: actors stand at the scene's top.
     Seam<host::GameObject*()> storyRoot{this, "storyRoot", Provider::Cutscenes};
 
-    bool CameraController() const { return hasCameraController && hasCameraController(); }
+    bool CameraController() const { return hasCameraController(); }
 };

@@ -13,5 +13,5 @@ struct TeamSources : SeamOwner<TeamSources> {
     // none); none when the player is in no team.
     Seam<std::optional<HeroTeam>()> getMyTeam{this, "getMyTeam", Provider::Team};
 
-    std::optional<HeroTeam> MyTeam() const { return getMyTeam ? getMyTeam() : std::nullopt; }
+    std::optional<HeroTeam> MyTeam() const { return getMyTeam(); }
 };

@@ -27,7 +27,8 @@ struct WorldSources : SeamOwner<WorldSources> {
     Seam<void(const std::string& name)> playCameraPath{this, "playCameraPath", Provider::Cutscenes};
     // The character's battle controller takes a move to the point (false refuses it); absent: every
     // move goes ahead.
-    Seam<bool(Character&, const glm::vec3&)> battleMoveToPoint{this, "battleMoveToPoint", Provider::Combat};
+    Seam<bool(Character&, const glm::vec3&)> battleMoveToPoint{this, "battleMoveToPoint", Provider::Combat,
+                                                               true};
     // The joystick steers the hero (it then sends its own move reports); absent: it does not.
     Seam<bool()> isJoyStick{this, "isJoyStick", Provider::Combat};
     // While an automatic path runs, the position (metres) of the current scene's transmit point,
@@ -48,6 +49,6 @@ struct WorldSources : SeamOwner<WorldSources> {
     Seam<void(host::GameObject& cell, float alpha, float seconds)> fadeItemCell{this, "fadeItemCell",
                                                                                 Provider::ItemCells};
 
-    int HeroUid() const { return heroUid ? heroUid() : 0; }
-    const NewMonsterPo* MonsterRow(std::int32_t id) const { return monsterRow ? monsterRow(id) : nullptr; }
+    int HeroUid() const { return heroUid(); }
+    const NewMonsterPo* MonsterRow(std::int32_t id) const { return monsterRow(id); }
 };

@@ -37,6 +37,7 @@
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
+#include "world/scene/SceneObjectFactory.h"
 
 namespace {
 
@@ -524,7 +525,9 @@ TEST_F(CreateRoleTest, ATapOnTheMaskReplaysTheShowAndADragDoesNot) {
 }
 
 TEST_F(CreateRoleTest, TheWeaponOfAResourceHangsOnTheBoneItsRowNames) {
+    // The rows come from the asset manager, the weapons from the world's model factory.
     InstallAssetSeams();
+    SceneObjectFactory::InstallForPreviews();
     ResourcesMgr::getInstance().initResourcePoMap();
     CacheModel(3001, R"({"name": "Sword3001"})");
     host::GameObject& model = host::GameObject::Create("Model");

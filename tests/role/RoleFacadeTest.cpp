@@ -108,7 +108,7 @@ TEST_F(RoleFacadeTest, CurrencyGainWritesTheChatLine) {
 
 TEST_F(RoleFacadeTest, TheChatLinesTellThePlayersOwnLinesByTheRoleId) {
     const auto& self = ChatLineSeams::Instance().selfRoleId;
-    ASSERT_TRUE(self);
+    ASSERT_TRUE(self.Filled());
     role_->roleBaseInfo().roleid = 9007199254740993LL;
     EXPECT_EQ(self(), 9007199254740993LL);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "assets/AssetSeams.h"
 #include "core/records/FlyingEffectPo.h"
 #include "host/scene/Renderer.h"
 #include "tests/world/PlayerFixture.h"
@@ -180,10 +181,13 @@ TEST_F(PlayerWorld, TheDefaultDressOfACareerIsItsEntryInTheCreationRow) {
         EXPECT_EQ(SceneObjectFactory::getDefaultDressId(career), dress) << career;
 }
 
-TEST_F(PlayerWorld, PreviewsTakeTheirWeaponsAndRowsFromTheFactory) {
+// The weapons come from the world's factory, their rows from the asset manager's records.
+TEST_F(PlayerWorld, PreviewsTakeTheirWeaponsFromTheFactoryAndTheirRowsFromTheAssets) {
     SceneObjectFactory::InstallForPreviews();
+    InstallAssetSeams();
     PreviewSources& previews = PreviewSources::Instance();
-    ASSERT_TRUE(previews.createWeapon && previews.getResourcePo && previews.GetSkinTexture);
+    ASSERT_TRUE(previews.createWeapon.Filled() && previews.getResourcePo.Filled() &&
+                previews.GetSkinTexture.Filled());
     const auto row = previews.getResourcePo(kSword);
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(row->bonePath, "Bip001 R Hand");
@@ -196,6 +200,7 @@ TEST_F(PlayerWorld, PreviewsTakeTheirWeaponsAndRowsFromTheFactory) {
     });
     EXPECT_EQ(made, "LeftBlade");
     EXPECT_EQ(slot, 1);
+    ResetAssetSeams();
     PreviewSources::ResetForTests();
 }
 

@@ -165,7 +165,7 @@ void AutoBattleController::setSkillList() {
 std::vector<ActionID> AutoBattleController::getCanUseSkills() const {
     std::vector<ActionID> actions;
     const AutoBattleSkills& skills = AutoBattleSkills::Instance();
-    if (!skills.autoReleaseEquipedSkills || !_actCtrl) return actions;
+    if (!_actCtrl) return actions;
     for (std::int32_t skillId : skills.autoReleaseEquipedSkills()) {
         const SkillItem* item = _actCtrl->GetBindSkill(skillId, true);
         if (item && item->actData) actions.push_back(item->key.actId);

@@ -128,8 +128,8 @@ float LocalCtrl::HeroYaw() const {
 
 float LocalCtrl::CameraYaw() {
     const auto& camera = HeroControlSources::Instance().cameraDegree;
-    _hasCamera = static_cast<bool>(camera);
-    return camera ? static_cast<float>(camera()) : 0.0f;
+    _hasCamera = camera.Filled();
+    return static_cast<float>(camera());
 }
 
 void LocalCtrl::ClearEnemySlot() { entity.Targets()[kEnemySlot].reset(); }

@@ -78,7 +78,7 @@ double CameraDegree() { return HeroControlSources::Instance().cameraDegree(); }
 
 bool IsCamouflage(const Hero& hero) {
     const auto& source = HeroControlSources::Instance().isCamouflageState;
-    return source ? source(hero) : hero.isCamouflageState;
+    return source.Filled() ? source(hero) : hero.isCamouflageState;
 }
 
 void Notify(const char* name) {

@@ -85,7 +85,7 @@ void BattleProxy::DisplayBattleWarningMsg(const std::vector<std::int32_t>& ids, 
                                           std::int32_t castId) {
     const NewSkillPo* skill = StaticDataManager::Instance().GetStaticData<NewSkillPo>(sid);
     const auto& warning = CombatNeighbours::Instance().battleWarning;
-    if (skill == nullptr || skill->hintsID <= 0 || !warning) return;
+    if (skill == nullptr || skill->hintsID <= 0 || !warning.Filled()) return;
     NotifyFacade(NotificationConstant::BATTLE_WARNING_ALERT, warning(sid, castId, ids, *skill));
 }
 

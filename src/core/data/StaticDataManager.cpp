@@ -44,7 +44,7 @@ void StaticDataManager::LoadAllStaticDataAsync(std::function<void()> callback) {
     if (startupRequested_) return;
     startupRequested_ = true;
     onStaticDataLoadedCallback = std::move(callback);
-    if (const auto& openBundles = StaticDataSeams::Instance().openBundles) {
+    if (const auto& openBundles = StaticDataSeams::Instance().openBundles; openBundles.Filled()) {
         openBundles([self = host::Handle<StaticDataManager>(this)] {
             if (!self || self->IsDestroyRequested()) return;
             host::Bundle* bundle = host::BundleRegistry::Find(kNormalBundle);

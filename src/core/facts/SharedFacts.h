@@ -38,7 +38,7 @@ struct SharedFacts : SeamOwner<SharedFacts> {
     static bool SelectingRole() { return Instance().isSelectRole(); }
 
     // Whether any team model answers at all; readers that behave differently without one ask this.
-    static bool TeamKnown() { return static_cast<bool>(Instance().myTeamId); }
+    static bool TeamKnown() { return Instance().myTeamId.Filled(); }
     static std::optional<std::int64_t> MyTeamId() { return Instance().myTeamId(); }
     static bool HasMyTeam() { return MyTeamId().has_value(); }
     static bool TeamCaptain() { return Instance().isTeamCaptain(); }

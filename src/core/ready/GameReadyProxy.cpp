@@ -12,12 +12,13 @@ GameReadyProxy::GameReadyProxy(Sender sender) : host::Proxy(NAME), send_(std::mo
 
 void GameReadyProxy::OnGameReady() {
     send_(ProtocolIn::CMD_OPERATING_ACTIVITY_INFO, {std::int32_t{0}});
-    if (const auto& requestVipInfo = GameReadySeams::Instance().requestVipInfo)
+    if (const auto& requestVipInfo = GameReadySeams::Instance().requestVipInfo; requestVipInfo.Filled())
         requestVipInfo();
     else
         send_(ProtocolIn::CMD_VIP_INFO, {});
     send_(ProtocolIn::CMD_SERVER_AUC_MSG, {});
-    if (const auto& nianOpenState = GameReadySeams::Instance().requestWorldBossNianOpenState)
+    if (const auto& nianOpenState = GameReadySeams::Instance().requestWorldBossNianOpenState;
+        nianOpenState.Filled())
         nianOpenState();
     else
         send_(ProtocolIn::CMD_WORLDBOSS_OPENSTATE, {});

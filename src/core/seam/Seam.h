@@ -28,9 +28,10 @@
 //
 // An empty entry does nothing (void), answers a value-initialised result (false, 0, nullptr, an
 // empty optional or string), or answers the value its declaration gives. Callers ask it in one
-// form, `WorldSeams::Instance().level()`, and never test whether it is filled: the declaration
-// says what an absent neighbour means. A caller below a provider asks it directly; only a real
-// crossing of the layers is a seam. Tests change an entry through SeamOverride only.
+// form, `WorldSeams::Instance().level()`: the declaration says what an absent neighbour means.
+// Only a caller whose fallback is a behaviour of its own (its own request, a logged refusal) tests
+// `Filled()` first. A caller below a provider asks it directly; only a real crossing of the layers
+// is a seam. Tests change an entry through SeamOverride only.
 // Where a line of code is, as the compiler names it. The fillings take it from __builtin_FILE and
 // __builtin_LINE as default arguments, which are read where the call is written
 // (std::source_location is not there for every compiler the build supports).
@@ -132,9 +133,6 @@ public:
     // What fills the entry now, for an override that gives it back afterwards.
     const Filling& filling() const { return filling_; }
 
-    // Only while callers move to asking in the one form above; then these two go.
-    explicit operator bool() const noexcept { return Filled(); }
-    const Function& function() const { return filling_.function_; }
 
     bool Filled() const override { return static_cast<bool>(filling_.function_); }
     std::string FilledAt() const override { return Filled() ? PlaceOf(filling_.where_) : std::string(); }

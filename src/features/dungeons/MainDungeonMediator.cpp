@@ -357,7 +357,7 @@ void MainDungeonMediator::FillAwards(MainDungeonPanelWinAccountView& view, const
     for (const AwardText::Entry& entry : cells) {
         host::GameObject* cell = MainDungeonUtil::CreateUITemplate(kCellTemplate, &grid);
         if (!cell) cell = &host::GameObject::Create(kCellTemplate, &grid);
-        if (draw) draw(*cell, entry.itemId, entry.count, false);
+        draw(*cell, entry.itemId, entry.count, false);
         shown += (shown.empty() ? "" : ", ") + NameOf(entry.itemId) + " x" + std::to_string(entry.count);
     }
     view.Text_Award_Value->text = std::to_string(awards.copper);

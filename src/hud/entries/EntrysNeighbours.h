@@ -23,9 +23,7 @@ struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     Seam<bool()> haveDivination{this, "haveDivination", Provider::Divination};
     // Seconds left of the growth tasks.
     Seam<std::int64_t()> growTaskLeftTime{this, "growTaskLeftTime", Provider::GrowthGuides};
-    Seam<bool()> activityHaveRedPoint{this, "activityHaveRedPoint", Provider::Activity};
     Seam<bool()> gangActivityRedPoint{this, "gangActivityRedPoint", Provider::Guild};
-    Seam<bool()> hasActiveV2Svo{this, "hasActiveV2Svo", Provider::Quests};
     // The store's refresh flag (1 lights the mall).
     Seam<std::int32_t()> storeIsReflush{this, "storeIsReflush", Provider::Shops};
     // Refreshes the welfare tabs and raises their red point; opens the welfare window on a tab.
@@ -33,8 +31,6 @@ struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     Seam<void(std::int32_t tab)> welfareInitData{this, "welfareInitData", Provider::Welfare};
     // Raises the growth-task red point.
     Seam<void()> growTaskRedPoint{this, "growTaskRedPoint", Provider::GrowthGuides};
-    // The world-boss data of a boss type (19450), through the lords model.
-    Seam<void(std::int32_t bossType)> requestBossData{this, "requestBossData", Provider::Activity};
     // Raises the month-card and mall red points.
     Seam<void()> monthCardRefreshRedPoint{this, "monthCardRefreshRedPoint", Provider::Welfare};
     // The hero stands in the ring-duel area, or the scene is the ring-duel scene.
@@ -49,16 +45,11 @@ struct EntrysNeighbours : SeamOwner<EntrysNeighbours> {
     // without the row.
     Seam<std::optional<std::pair<std::int32_t, std::int32_t>>(std::int32_t row)> newbieRow{
         this, "newbieRow", Provider::NoviceGuide};
-    // The systems the server closed.
-    Seam<std::vector<std::int32_t>()> serverCloseSystems{this, "serverCloseSystems", Provider::Unlocks};
 
     // Growth entries.
     // The next advancement stage can be reached; the strengthen red point.
     Seam<bool()> advancedNextStageReady{this, "advancedNextStageReady", Provider::EnhanceScreens};
     Seam<bool()> strengthenShowRedPoint{this, "strengthenShowRedPoint", Provider::EnhanceScreens};
-    // The skill model's upgrade red tip, and whether its genre lists are not empty.
-    Seam<bool()> slotUpgradeRedTipVisible{this, "slotUpgradeRedTipVisible", Provider::SkillModel};
-    Seam<bool()> genreRedTipListsNotEmpty{this, "genreRedTipListsNotEmpty", Provider::SkillModel};
     Seam<bool()> dressCanLevelUp{this, "dressCanLevelUp", Provider::Fashion};
     Seam<bool()> canRefineAtRoleEquip{this, "canRefineAtRoleEquip", Provider::Items};
     Seam<bool()> soulStoneRedPoint{this, "soulStoneRedPoint", Provider::SoulStone};

@@ -19,11 +19,6 @@ void RegisterEntrysComponents() {
     MainUIViewSeams::Instance().sortRightTopEntries = [](host::GameObject& otherEntrys) {
         if (auto* entries = otherEntrys.GetComponent<MainUIRightTopEntrysView>()) entries->sortBtnsByState();
     };
-    if (!EntrysNeighbours::Instance().requestBossData.Filled())
-        EntrysNeighbours::Instance().requestBossData = [](std::int32_t bossType) {
-            if (NetMgr* net = NetMgr::Existing())
-                net->SendRequest(ProtocolIn::CMD_WORLDBOSS_INFO, {bossType});
-        };
     // The novice guide sits below the HUD: its answers are read from its model and table here.
     EntrysNeighbours::Instance().noviceCheckIsDone = [](std::int32_t trigger) {
         NoviceProxy* novice = NoviceProxy::Current();

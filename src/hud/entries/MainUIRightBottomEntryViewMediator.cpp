@@ -266,8 +266,8 @@ void MainUIRightBottomEntryViewMediator::RefreshAllRed() {
     MainUIRightBottomEntrysView* live = View();
     if (!live) return;
     const bool role = roleRedPoint();
-    const bool skill = EntrysNeighbours::Instance().slotUpgradeRedTipVisible() ||
-                       EntrysNeighbours::Instance().genreRedTipListsNotEmpty();
+    const bool skill =
+        MainUIRightBottomEntrysView::SlotUpgradeTip() || MainUIRightBottomEntrysView::GenreSkillTip();
     live->ShowSkillRedPoint();
     const bool model = EntrysNeighbours::Instance().dressCanLevelUp();
     live->showModeRedPoint(model);

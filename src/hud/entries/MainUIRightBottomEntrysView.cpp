@@ -5,6 +5,8 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/records/MainUIAddtionType.h"
+#include "features/skills/SkillProxy.h"
+#include "features/skills/SkillRedTips.h"
 #include "host/log/Log.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
@@ -86,17 +88,30 @@ void MainUIRightBottomEntrysView::SetSkillRedPoint(bool shown) {
         red->SetActive(shown);
 }
 
+bool MainUIRightBottomEntrysView::SlotUpgradeTip() {
+    SkillProxy* skills = SkillProxy::Current();
+    if (!skills) return false;
+    SkillRedTips::CheckSoltUpgradeRedTip(*skills);
+    return skills->slotUpgradeRedTipVisible;
+}
+
+bool MainUIRightBottomEntrysView::GenreSkillTip() {
+    SkillProxy* skills = SkillProxy::Current();
+    if (!skills) return false;
+    SkillRedTips::CheckGenreUpgradeRedTip(*skills);
+    return !skills->redTipGenreSkillList.empty() || !skills->redTipGenreSkillBreakList.empty();
+}
+
 void MainUIRightBottomEntrysView::ShowSkillRedPoint() {
-    SetSkillRedPoint(EntrysNeighbours::Instance().slotUpgradeRedTipVisible() ||
-                     EntrysNeighbours::Instance().genreRedTipListsNotEmpty());
+    SetSkillRedPoint(SlotUpgradeTip() || GenreSkillTip());
 }
 
 void MainUIRightBottomEntrysView::OnSlotUpgradeRedTipVisibleChanged(bool visible) {
-    SetSkillRedPoint(visible || EntrysNeighbours::Instance().genreRedTipListsNotEmpty());
+    SetSkillRedPoint(visible || GenreSkillTip());
 }
 
 void MainUIRightBottomEntrysView::OnGenreSkillRedTipVisibleChanged(bool visible) {
-    SetSkillRedPoint(visible || EntrysNeighbours::Instance().slotUpgradeRedTipVisible());
+    SetSkillRedPoint(visible || SlotUpgradeTip());
 }
 
 void MainUIRightBottomEntrysView::showModeRedPoint(bool shown) {

@@ -85,6 +85,11 @@ public:
     void OnGenreSkillRedTipVisibleChanged(bool visible);
     // The skill red point from the skill model's tips.
     void ShowSkillRedPoint();
+    // The skill model's tips, checked afresh each time, so that they follow the slots, the
+    // resources and the bag without a window open: a slot that can be raised now; a genre skill
+    // that can be raised or broken through. False without a skill model.
+    static bool SlotUpgradeTip();
+    static bool GenreSkillTip();
 
     bool IsAnimating(const host::GameObject& object) const;
     host::GameObject* Group() const;

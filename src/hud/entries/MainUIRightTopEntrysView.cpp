@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "features/quests/rumor/RumorProxy.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/tween/PlaneTweens.h"
@@ -112,7 +113,8 @@ void MainUIRightTopEntrysView::Create() {
 
 void MainUIRightTopEntrysView::Update() {
     // The two red points whose models raise nothing are polled while the group shows.
-    SetShown(go_legendRedpoint.Get(), EntrysNeighbours::Instance().hasActiveV2Svo());
+    const RumorProxy* rumors = RumorProxy::Current();
+    SetShown(go_legendRedpoint.Get(), rumors && rumors->HasActiveV2Svo());
     showNewServerRechargeActivityRedpoint(EntrysNeighbours::Instance().canDraw());
 }
 

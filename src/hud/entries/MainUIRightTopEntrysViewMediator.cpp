@@ -7,6 +7,8 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
+#include "features/activity/QOVActivityProxy.h"
+#include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -18,6 +20,7 @@
 #include "hud/entries/EntrysNeighbours.h"
 #include "hud/entries/MainUIRightTopEntrysView.h"
 #include "role/ExpAddMessage.h"
+#include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
 
@@ -94,8 +97,10 @@ void MainUIRightTopEntrysViewMediator::OnShowRightTopEntry(
     EntrysNeighbours::Instance().growTaskRedPoint();
     ShowRed(view->btnMallRedPoint, EntrysNeighbours::Instance().storeIsReflush() == 1 ? 1 : 0);
     Request(ProtocolIn::CMD_MINGGUANG_TASKLIST);
-    EntrysNeighbours::Instance().requestBossData(1);
-    EntrysNeighbours::Instance().requestBossData(2);
+    if (QOVActivitypanelBossViewProxy* lords = QOVActivitypanelBossViewProxy::Current()) {
+        lords->RequestBossData(1);
+        lords->RequestBossData(2);
+    }
     Request(ProtocolIn::CMD_CAMP_GETCOUNT);
     EntrysNeighbours::Instance().monthCardRefreshRedPoint();
 }
@@ -245,7 +250,9 @@ void MainUIRightTopEntrysViewMediator::hideButtonByServer() {
     MainUIRightTopEntrysView* live = View();
     if (!live) return;
 
-    for (const std::int32_t id : EntrysNeighbours::Instance().serverCloseSystems()) {
+    const SystemOpenProxy* unlocks = SystemOpenProxy::Current();
+    if (!unlocks || !unlocks->getListServerCloseSystem()) return;
+    for (const std::int32_t id : *unlocks->getListServerCloseSystem()) {
         if (host::Button* button = live->GroupButton(EntryPaths::ButtonName(id)))
             button->GetGameObject().SetActive(false);
     }
@@ -291,6 +298,7 @@ void MainUIRightTopEntrysViewMediator::OnRoleChangeScene() {
 void MainUIRightTopEntrysViewMediator::showRedPoint() {
     MainUIRightTopEntrysView* live = View();
     if (!live) return;
-    live->showActivityCenterRedpoint(EntrysNeighbours::Instance().activityHaveRedPoint());
+    QOVActivityProxy* activities = QOVActivityProxy::Current();
+    live->showActivityCenterRedpoint(activities && activities->activityHaveRedPoint());
     live->showGuildDragonRedpoint(EntrysNeighbours::Instance().gangActivityRedPoint());
 }

@@ -22,7 +22,7 @@ std::int32_t SkillAreaNeighbours::NewBieFakeLv() { return Instance().getNewBieFa
 
 bool SkillAreaNeighbours::SystemOpen(std::int32_t systemId) {
     // The skill buttons stay usable while no unlock model answers.
-    return !SharedFacts::Instance().isSystemOpen || SharedFacts::SystemOpen(systemId);
+    return !SharedFacts::Instance().isSystemOpen.Filled() || SharedFacts::SystemOpen(systemId);
 }
 
 std::optional<SkillAreaNeighbours::FightingTovan> SkillAreaNeighbours::FightingCompanion() {

@@ -352,7 +352,7 @@ void SkillAreaSideButtons::GangWarsPreliminaryOpenOrClose(bool isOpen) {
     host::GameObject* button = Find("Root/GangWars");
     if (role->roleBaseInfo().guildId != 0) {
         isOpenGangWarsPreliminary = isOpen;
-        if (!button || !SharedFacts::Instance().isSystemOpen) return;
+        if (!button || !SharedFacts::Instance().isSystemOpen.Filled()) return;
         button->SetActive(isOpen);
         const bool noNext = !SkillAreaSideNeighbours::Instance().getNextGameSystem();
 

@@ -99,7 +99,6 @@ void RoleShowModelView::showRoleModal(ModelVariable mv) {
     hideModelRawImage();
     const std::uint64_t request = ++request_;
     auto& build = PreviewSources::Instance().createUIRoleByVariable;
-    if (!build) return;
     host::Handle<RoleShowModelView> viewer(this);
     build(std::move(mv), [viewer, request](ModelVariable built) {
         RoleShowModelView* live = viewer.Get();
@@ -116,7 +115,7 @@ void RoleShowModelView::TheCallBack(ModelVariable mv, std::uint64_t request) {
     if (!Standing(mv.Model)) return;
     _roleModel = mv.Model;
     auto& skin = PreviewSources::Instance().GetSkinTexture;
-    if (mv.ModelAvatar == kPlainModel || !skin) {
+    if (mv.ModelAvatar == kPlainModel || !skin.Filled()) {
         if (mv.ModelAvatar == kPlainModel)
             CreateModal(*mv.Model, mv, request);
         else
@@ -156,9 +155,8 @@ void RoleShowModelView::CreateModal(host::GameObject& model, const ModelVariable
     PreviewSources& sources = PreviewSources::Instance();
     if (stage) {
         // Without a hero or a camera the stage keeps its place or its turn.
-        if (sources.heroLocalPosition)
-            if (auto at = sources.heroLocalPosition()) stage->GetTransform().SetLocalPosition(*at);
-        if (mv.setParentRotation && sources.currentCameraYaw)
+        if (auto at = sources.heroLocalPosition()) stage->GetTransform().SetLocalPosition(*at);
+        if (mv.setParentRotation)
             if (auto yaw = sources.currentCameraYaw())
                 stage->GetTransform().SetEulerAngles(glm::vec3(0, *yaw + 180.0f, 0));
     }
@@ -189,7 +187,6 @@ void RoleShowModelView::showTovanModal(int modelAvatar, int weaponAvatar, bool s
     DestroyRoleModel();
     const std::uint64_t request = ++request_;
     auto& build = PreviewSources::Instance().createUITovan;
-    if (!build) return;
     host::Handle<RoleShowModelView> viewer(this);
     build(modelAvatar, [viewer, request, weaponAvatar, showMirror](host::GameObject& model) {
         RoleShowModelView* live = viewer.Get();

@@ -38,7 +38,7 @@ struct RoleScreenNeighbours : SeamOwner<RoleScreenNeighbours> {
     static bool Disguised() { return Instance().IsCamouflageState(); }
     static bool SystemOpen(int systemId) { return SharedFacts::SystemOpen(systemId); }
     static bool MedicamentOpen() {
-        return Instance().medicamentIfOpen ? Instance().medicamentIfOpen() : SystemOpen(5282);
+        return Instance().medicamentIfOpen.Filled() ? Instance().medicamentIfOpen() : SystemOpen(5282);
     }
     static bool AdvancedRedPoint() { return Instance().advancedShowRedPoint(); }
     static bool StrengthenRedPoint() { return Instance().strengthenShowRedPoint(); }

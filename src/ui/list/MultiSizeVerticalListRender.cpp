@@ -45,7 +45,7 @@ void MultiSizeVerticalListRender::SetDataProvider(Records records) {
         MultiSizeItem* cell = it->second.second.Get();
         it = m_DictDataRender.erase(it);
         if (cell) {
-            if (!pool.Put) throw std::logic_error("no object pool for multi-size cells");
+            if (!pool.Put.Filled()) throw std::logic_error("no object pool for multi-size cells");
             pool.Put(kind, cell->GetGameObject());
         }
     }
@@ -53,7 +53,7 @@ void MultiSizeVerticalListRender::SetDataProvider(Records records) {
         if (!record) continue;
         MultiSizeItem* cell = CellOf(record.get());
         if (!cell) {
-            if (!pool.Get) throw std::logic_error("no object pool for multi-size cells");
+            if (!pool.Get.Filled()) throw std::logic_error("no object pool for multi-size cells");
             host::GameObject& object = pool.Get(record->GetRenderCacheVars(), GetGameObject());
             cell = object.GetComponent<MultiSizeItem>();
             if (!cell) throw std::logic_error("a multi-size cell without its item: " + object.Name());

@@ -166,7 +166,7 @@ void PutOnBone(GameObject& weapon, const host::Handle<GameObject>& bone) {
 
 void PutOnWeapons(GameObject& model, int32_t weaponId) {
     PreviewSources& sources = PreviewSources::Instance();
-    if (!sources.getResourcePo || !sources.createWeapon) return;
+    if (!sources.createWeapon.Filled()) return;
     const auto weapon = sources.getResourcePo(weaponId);
     if (!weapon) return;
     const std::vector<std::string> parts = StringUtil::Split(weapon->profab, '|');
@@ -204,7 +204,7 @@ void PreviewBuilders::SetNpcRenderTexture(int32_t npcModelId, glm::vec2 size,
     if (!begun) return;
     const ImageHandle image = *begun;
     PreviewSources& sources = PreviewSources::Instance();
-    if (!sources.createUINpc) return;
+    if (!sources.createUINpc.Filled()) return;
     const Settings settings(camera, model);
     try {
         sources.createUINpc(npcModelId, [=](GameObject& arrived) {
@@ -227,7 +227,7 @@ void PreviewBuilders::SetRoleRenderTexture(int32_t roleModel, int32_t dressId, i
     if (!begun) return;
     const ImageHandle image = *begun;
     PreviewSources& sources = PreviewSources::Instance();
-    if (!sources.createUIRole) return;
+    if (!sources.createUIRole.Filled()) return;
     const Settings settings(camera, model);
     sources.createUIRole(roleModel, clan, gender, [=](GameObject& rider) {
         PreviewSources& later = PreviewSources::Instance();
@@ -239,7 +239,7 @@ void PreviewBuilders::SetRoleRenderTexture(int32_t roleModel, int32_t dressId, i
                 return;
             }
             const int32_t mountId = StringUtil::ParseInt(horseId);
-            if (!later.getTemplateAsync) throw std::logic_error("no mount templates");
+            if (!later.getTemplateAsync.Filled()) throw std::logic_error("no mount templates");
             host::Handle<GameObject> riderHandle(&rider);
             later.getTemplateAsync(mountId, [=](std::shared_ptr<const host::Template> mountTemplate) {
                 if (!riderHandle) return;
@@ -251,9 +251,8 @@ void PreviewBuilders::SetRoleRenderTexture(int32_t roleModel, int32_t dressId, i
                 try {
                     GameObject* spine = SceneObjectUtil::findChildByName(&mount, "Bip001 Spine");
                     if (!spine) throw std::runtime_error("the mount has no \"Bip001 Spine\"");
-                    std::optional<PreviewSources::Resource> record;
-                    if (PreviewSources::Instance().getResourcePo)
-                        record = PreviewSources::Instance().getResourcePo(mountId);
+                    const std::optional<PreviewSources::Resource> record =
+                        PreviewSources::Instance().getResourcePo(mountId);
                     const glm::vec3 seat = RiderPosition(record ? record->horsePos : std::string());
                     riderHandle->SetParent(spine, true);
                     riderHandle->GetTransform().SetLocalPosition(seat);
@@ -290,7 +289,7 @@ void PreviewBuilders::SetHorseModelTexture(int32_t roleModel, int32_t dressId, c
     if (horseId.empty()) return;
     const int32_t mountId = StringUtil::ParseInt(horseId);
     PreviewSources& sources = PreviewSources::Instance();
-    if (!sources.getTemplateAsync) return;
+    if (!sources.getTemplateAsync.Filled()) return;
     const Settings settings(camera, model);
     sources.getTemplateAsync(mountId, [=](std::shared_ptr<const host::Template> mountTemplate) {
         if (!mountTemplate) return;
@@ -307,7 +306,7 @@ void PreviewBuilders::SetTovanRoleRenderTexture(glm::vec2 size, int32_t modelId,
     if (!begun) return;
     const ImageHandle image = *begun;
     PreviewSources& sources = PreviewSources::Instance();
-    if (!sources.createUITovan) return;
+    if (!sources.createUITovan.Filled()) return;
     const Settings settings(camera, model);
     try {
         sources.createUITovan(modelId, [=](GameObject& arrived) {
@@ -315,8 +314,7 @@ void PreviewBuilders::SetTovanRoleRenderTexture(glm::vec2 size, int32_t modelId,
             RenderTextureKit* now = RenderTextureKit::GetInstance();
             const bool fresh = now && image && !Find(*now, key);
             if (fresh) {
-                if (PreviewSources::Instance().AddAniVoidEvent)
-                    PreviewSources::Instance().AddAniVoidEvent(arrived);
+                PreviewSources::Instance().AddAniVoidEvent(arrived);
                 // The greeting: the attack once, then back to idle.
                 if (auto* animator = arrived.GetComponentInChildren<host::Animator>(true)) {
                     const float length = animator->GetCurrentAnimatorStateInfo(0).length;
@@ -364,7 +362,7 @@ void PreviewBuilders::SetRoleRTWithDressAndWeapon(int32_t roleModel, int32_t dre
     SetNativeSize(image);
 
     PreviewSources& sources = PreviewSources::Instance();
-    if (!sources.createUIRole) return;
+    if (!sources.createUIRole.Filled()) return;
     const Settings settings(camera, model);
     sources.createUIRole(roleModel, clan, gender, [=](GameObject& arrived) {
         try {
@@ -395,7 +393,7 @@ void PreviewBuilders::SetRoleRTWithDressAndWeapon(int32_t roleModel, int32_t dre
                 Show(image, true);
                 ref.record->IsLoaded = true;
             };
-            if (later.UpdateModelAniCtrl) {
+            if (later.UpdateModelAniCtrl.Filled()) {
                 later.UpdateModelAniCtrl(arrived, NewClanType::GetClanAnimatorId(clan), loaded);
             } else {
                 loaded();
@@ -416,7 +414,7 @@ void PreviewBuilders::SetRoleRTWithDressAndWeapon(int32_t roleModel, int32_t dre
                 ActivateHolder(*ref.record);
                 settings.ApplyTo(*kitNow, *ref.record);
             };
-            if (dressId != 0 && later.GetSkinTexture) {
+            if (dressId != 0 && later.GetSkinTexture.Filled()) {
                 later.GetSkinTexture(dressId, 0, arrived, attach);
             } else {
                 attach(arrived);
@@ -437,7 +435,7 @@ host::RenderTexture* PreviewBuilders::GetSelfRoleRenderTexture(glm::vec3 size,
     SceneObjectRenderTexture* record = Find(*kit, key);
     if (!record) {
         const auto& copySelfRole = PreviewSources::Instance().copySelfRole;
-        GameObject* copy = copySelfRole ? copySelfRole() : nullptr;
+        GameObject* copy = copySelfRole();
         if (!copy) return nullptr;
         if (auto* animator = copy->GetComponentInChildren<host::Animator>(true)) animator->Play("idle");
         host::RenderTexture& target = TakeTarget(glm::vec2(size.x, size.y));
@@ -452,7 +450,7 @@ host::RenderTexture* PreviewBuilders::GetSelfRoleRenderTexture(glm::vec3 size,
 void PreviewBuilders::CreateModelOnUI(host::Transform& parent, int32_t modelId, glm::vec3 localPosition,
                                       std::function<void()> callback) {
     PreviewSources& sources = PreviewSources::Instance();
-    if (!sources.createUITovan) return;
+    if (!sources.createUITovan.Filled()) return;
     const host::Handle<host::GameObject> holder(&parent.GetGameObject());
     try {
         sources.createUITovan(modelId, [holder, localPosition, callback](GameObject& model) {

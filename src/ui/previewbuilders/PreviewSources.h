@@ -18,8 +18,8 @@ class Template;
 
 // Where the preview builders (and the screen utilities that dress preview models) get their
 // models: the world's model factory, the resource manager's templates and records, and the
-// animators. The world fills its entries when it registers and the asset layer its own when the
-// asset manager starts; a source left empty makes its builders show nothing. Every arrival comes
+// animators. The world fills its entries (the models, weapons among them) when it registers and
+// the asset layer its own (templates, records, animators) when the asset manager starts; a source left empty makes its builders show nothing. Every arrival comes
 // later, on the main thread, and may find its preview gone.
 struct PreviewSources : SeamOwner<PreviewSources> {
     using ModelArrived = std::function<void(host::GameObject& model)>;
@@ -53,7 +53,7 @@ struct PreviewSources : SeamOwner<PreviewSources> {
         this, "GetSkinTexture", Provider::World};
     Seam<void(int resourceId, std::function<void(std::shared_ptr<const host::Template>)>)> getTemplateAsync{
         this, "getTemplateAsync", Provider::Assets};
-    Seam<std::optional<Resource>(int resourceId)> getResourcePo{this, "getResourcePo", Provider::World};
+    Seam<std::optional<Resource>(int resourceId)> getResourcePo{this, "getResourcePo", Provider::Assets};
     // Loads the animator override of the id onto the first animator under the model, shows that
     // animator's object and starts "idle", then calls loaded; an override that does not load
     // changes nothing and never calls.

@@ -13,7 +13,7 @@ std::shared_ptr<const host::Template> UIAssetSeams::CachedUiTemplate(const std::
 }
 
 std::optional<std::string> UIAssetSeams::LoadResourceText(const std::string& path) {
-    if (const auto& load = Instance().loadResourceText) return load(path);
+    if (const auto& load = Instance().loadResourceText; load.Filled()) return load(path);
     return host::Resources::Instance().LoadText(path, ".txt");
 }
 
@@ -36,7 +36,7 @@ void UIAssetSeams::ReleaseUiBundle(const std::string& assetName) {
         host::Log::Error("refused screen bundle name for asset '" + assetName + "'");
         return;
     }
-    if (const auto& release = Instance().releaseBundle) {
+    if (const auto& release = Instance().releaseBundle; release.Filled()) {
         release(name);
         return;
     }

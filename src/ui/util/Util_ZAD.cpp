@@ -319,7 +319,7 @@ void HangOn(host::GameObject& weapon, host::GameObject& bone) {
 
 void Util_ZAD::bindWeapon(host::GameObject& model, int32_t resourceId, std::function<void()> callBack) {
     PreviewSources& sources = PreviewSources::Instance();
-    if (!sources.getResourcePo || !sources.createWeapon) return;
+    if (!sources.createWeapon.Filled()) return;
     const auto record = sources.getResourcePo(resourceId);
     if (!record) return;
     const std::vector<std::string> ids = StringUtil::Split(record->profab, '|');
@@ -365,7 +365,6 @@ void Util_ZAD::bindAnimationController(host::GameObject& model, const std::strin
     }
     animator->cullingMode = host::Animator::CullingMode::AlwaysAnimate;
     PreviewSources& sources = PreviewSources::Instance();
-    if (!sources.loadAnimatorAsync) return;
     host::Handle<host::Animator> target(animator);
     sources.loadAnimatorAsync(path,
                               [target, callBack](std::shared_ptr<const host::AnimatorController> controller) {
@@ -448,7 +447,7 @@ void Util_ZAD::SHOW_QUICK_BUY_VIEW(int32_t itemId, int32_t amount) {
     const bool buyable =
         std::any_of(ways.begin(), ways.end(), [](const std::string& way) { return way != "99"; });
     const auto& filter = Util_ZADSeams::Instance().getWaysIdByStr;
-    if (buyable && filter) {
+    if (buyable && filter.Filled()) {
         filter(itemId, amount, item->getWay);
         return;
     }

@@ -79,7 +79,8 @@ void UIViewLoader::UseScreenBundles() {
         const std::string name = UIManager::FileNameOf(std::string(path));
         const std::string bundleName = UIAssetSeams::UiBundleName(name);
         if (bundleName.empty()) return std::nullopt;
-        if (UIAssetSeams::Instance().loadUiText) return UIAssetSeams::Instance().loadUiText(bundleName, name);
+        if (UIAssetSeams::Instance().loadUiText.Filled())
+            return UIAssetSeams::Instance().loadUiText(bundleName, name);
         const std::string file = bundleName + ".bundle";
         host::Bundle* bundle = host::BundleRegistry::Find(file);
         if (!bundle) {

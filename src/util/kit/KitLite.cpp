@@ -338,7 +338,7 @@ bool KitLite::IsCamouflageMainLineTask(const ITriggerTask& task) {
 
 void KitLite::UpdateModelAniCtrl(host::GameObject& model, std::int32_t resId, std::function<void()> loaded) {
     const auto& load = KitLiteSources::Instance().loadAnimatorOverride;
-    if (!load) {
+    if (!load.Filled()) {
         if (loaded) loaded();
         return;
     }
@@ -356,7 +356,6 @@ void KitLite::UpdateModelAniCtrl(host::GameObject& model, std::int32_t resId, st
 
 void KitLite::UpdatePlayerAniCtrl(host::Animator& animator, host::Component& character, std::int32_t resId) {
     const auto& load = KitLiteSources::Instance().loadAnimatorOverride;
-    if (!load) return;
     load(resId, [resId, animatorHeld = host::Handle<host::Animator>(animator),
                  characterHeld = host::Handle<host::Component>(character)](
                     std::optional<host::ModelTemplate::Override> clips) {

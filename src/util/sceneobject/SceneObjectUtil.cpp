@@ -141,10 +141,7 @@ std::optional<host::Material> gUiGray;
 }  // namespace
 
 const host::Material* SceneObjectUtil::getUIGray() {
-    if (!gUiGray) {
-        if (const auto& load = SceneObjectSources::Instance().loadMaterial)
-            gUiGray = load("SpriteDefaultGray");
-    }
+    if (!gUiGray) gUiGray = SceneObjectSources::Instance().loadMaterial("SpriteDefaultGray");
     return gUiGray ? &*gUiGray : nullptr;
 }
 

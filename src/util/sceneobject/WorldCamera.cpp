@@ -2,8 +2,8 @@
 
 #include "host/widgets/RenderTexture.h"
 
-host::Camera* WorldCamera::CurCamera() const { return getCurCamera ? getCurCamera() : host::Camera::main(); }
+host::Camera* WorldCamera::CurCamera() const { return getCurCamera.Filled() ? getCurCamera() : host::Camera::main(); }
 
 bool WorldCamera::IsVisible(const host::Bounds& bounds, const host::Camera& camera) const {
-    return isVisible ? isVisible(bounds, camera) : camera.IsVisible(bounds);
+    return isVisible.Filled() ? isVisible(bounds, camera) : camera.IsVisible(bounds);
 }

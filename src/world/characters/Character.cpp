@@ -209,7 +209,7 @@ void Character::addCharacterInfoBar() {
             if (row->showName == 0 || vo.robotId != 0) {
                 bar->showOrHideTxtName(false);
             } else if (SceneObjectFactory::isWeddingCar(vo.monsterTemplateId)) {
-                if (const WorldSources& sources = WorldSources::Instance(); sources.weddingCarName)
+                if (const WorldSources& sources = WorldSources::Instance(); sources.weddingCarName.Filled())
                     vo.name(sources.weddingCarName(vo.monsterTemplateId));
                 bar->showOrHideTxtName(true);
             } else if (SceneObjectFactory::isWeddingNPC(vo.monsterTemplateId)) {
@@ -412,8 +412,7 @@ void Character::runToPoint(const glm::vec3& targetPos, bool isSyn, int type) {
     targetPoint = targetPos;
     WorldSources& sources = WorldSources::Instance();
     const bool hero = isHero();
-    if ((characterVo->type != RoleType::PLAYER || hero) && sources.battleMoveToPoint &&
-        !sources.battleMoveToPoint(*this, targetPos))
+    if ((characterVo->type != RoleType::PLAYER || hero) && !sources.battleMoveToPoint(*this, targetPos))
         return;
     if (walksNavigationPaths()) {
         if (posInvalid) {
@@ -437,7 +436,7 @@ void Character::runToPoint(const glm::vec3& targetPos, bool isSyn, int type) {
             if (hero && glm::length(corners.back() - targetPos) > 2.0f) {
                 // The target cannot be reached. An automatic path heads for the scene's transmit
                 // point instead (once: the detour itself does not detour again).
-                if (sources.transmitPointOfAutoPath && !detouring_) {
+                if (!detouring_) {
                     if (const auto transmit = sources.transmitPointOfAutoPath()) {
                         detouring_ = true;
                         findRoad(*transmit, 0);

@@ -45,7 +45,7 @@ void CharacterEvent::actionEventHandler(const host::AnimationEvent& event) {
     Character* me = _me.Get();
     const CombatSeam& combat = CombatSeam::Instance();
     // Without action combat the character has no action controller to hand the event to.
-    if (!me || me->hasDestroyed || !combat.processActionEvent) return;
+    if (!me || me->hasDestroyed) return;
     combat.processActionEvent(*me, event);
 }
 

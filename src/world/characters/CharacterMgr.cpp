@@ -171,7 +171,7 @@ void CharacterMgr::addInScene(std::shared_ptr<CharacterVo> characterVo) {
                 } else if (type == RoleType::MONSTER) {
                     NewMonsterPo monster = *row;
                     if (monster.subType == RoleType::MONSTER_CLAN_BOSS &&
-                        CharacterMgrSeams::Instance().clanBossName) {
+                        CharacterMgrSeams::Instance().clanBossName.Filled()) {
                         monster.name = CharacterMgrSeams::Instance().clanBossName();
                         characterVo->name(monster.name);
                     }
@@ -250,7 +250,7 @@ void CharacterMgr::updateQueue() {
         host::GameObject* model = asset ? SceneObjectFactory::instantiateModel(asset, modelId) : nullptr;
         manager.onModelLoaded(uid, ticket, model);
     };
-    if (CharacterMgrSeams::Instance().loadModel) {
+    if (CharacterMgrSeams::Instance().loadModel.Filled()) {
         CharacterMgrSeams::Instance().loadModel(modelId, std::move(loaded));
     } else {
         loadModelTemplate(modelId, std::move(loaded));
@@ -285,7 +285,7 @@ void CharacterMgr::applyShownRules(Character& character) {
         return;
     }
     if (type == RoleType::PLAYER && !IsRobotPlayer(character) && !hero &&
-        CharacterMgrSeams::Instance().peopleNum &&
+        CharacterMgrSeams::Instance().peopleNum.Filled() &&
         CharacterMgrSeams::Instance().peopleNum() < getRoleNumByType(RoleType::PLAYER)) {
         Show(character, false);
     }
@@ -368,7 +368,7 @@ void CharacterMgr::setRolesVisibel(bool visibel, std::int32_t ignoreType) {
     if (scene_) {
         const std::int32_t heroId = scene_->heroUid();
         const int limit =
-            CharacterMgrSeams::Instance().peopleNum ? CharacterMgrSeams::Instance().peopleNum() : -1;
+            CharacterMgrSeams::Instance().peopleNum.Filled() ? CharacterMgrSeams::Instance().peopleNum() : -1;
         int players = 0;
         for (Character* character : scene_->characters()) {
             const CharacterVo* record = character->characterVo.get();

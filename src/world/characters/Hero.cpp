@@ -172,7 +172,7 @@ void Hero::checkHeroUseItem() {
 
 void Hero::checkHeroInBotArea() {
     const HeroSources& sources = HeroSources::Instance();
-    if (!sources.validateHeroInBotArea) return;
+    if (!sources.validateHeroInBotArea.Filled()) return;
     botProxyKept_ = true;
     sources.validateHeroInBotArea(*this);
 }
@@ -184,8 +184,7 @@ void Hero::chechHeroInSceneDescArea() {
 
 void Hero::checkHeroInSceneCloseToNpcArea() {
     const HeroSources& sources = HeroSources::Instance();
-    if (botProxyKept_ && sources.validateHeroInSceneCloseToNpcArea)
-        sources.validateHeroInSceneCloseToNpcArea(*this);
+    if (botProxyKept_) sources.validateHeroInSceneCloseToNpcArea(*this);
 }
 
 Character& Hero::mover() {
@@ -356,8 +355,7 @@ void Hero::checkFollowCaptain() {
 void Hero::teleport(int map, int x, int y, int z) {
     if (map == 0) return;
     const HeroSources& sources = HeroSources::Instance();
-    if (const auto team = sources.Team(); team && sources.requestTeamAcceptFollow)
-        sources.requestTeamAcceptFollow(false, team->ID);
+    if (const auto team = sources.Team()) sources.requestTeamAcceptFollow(false, team->ID);
     runStop(false);
     ByteArray request(ProtocolIn::CMD_MAP_SUPPER_TELEPORT1);
     request.WriteInt(map).WriteInt(x).WriteInt(y).WriteInt(z);
@@ -402,7 +400,7 @@ bool Hero::BattleFinish() const {
     if (!fms || fms->currentStatus() != CharacterStatusType::Battle) return true;
     const HeroSources& sources = HeroSources::Instance();
     const bool movesInAct = sources.moveInAct();
-    const bool canRun = !sources.canRun || sources.canRun();
+    const bool canRun = sources.canRun();
     return !movesInAct && canRun;
 }
 

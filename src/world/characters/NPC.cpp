@@ -108,8 +108,7 @@ void NPC::Start() {
 
 void NPC::startTreasureDrop() {
     const SceneSources& scene = SceneSources::Instance();
-    if (scene.playRoleEffect)
-        scene.playRoleEffect(kTreasureLand + characterVo->treasureQuality, GetGameObject(), true, 1, 0);
+    scene.playRoleEffect(kTreasureLand + characterVo->treasureQuality, GetGameObject(), true, 1, 0);
     host::Transform& transform = Trans();
     const glm::vec3 before = transform.Position();
     transform.SetPosition(before + glm::vec3(0, 2, 0));
@@ -314,8 +313,7 @@ void NPC::updateTreasureFly() {
             GetGameObject().FindChild(std::to_string(characterVo->modelAvatar) + "(Clone)"))
         body->SetActive(false);
     const SceneSources& scene = SceneSources::Instance();
-    if (scene.playRoleEffect)
-        scene.playRoleEffect(kTreasureFly + characterVo->treasureQuality, GetGameObject(), true, 1, 0);
+    scene.playRoleEffect(kTreasureFly + characterVo->treasureQuality, GetGameObject(), true, 1, 0);
     const glm::vec3 target = hero->Trans().Position() + glm::vec3(0, 1, 0);
     host::Transform& transform = Trans();
     const glm::vec3 toTarget = target - transform.Position();
@@ -324,8 +322,7 @@ void NPC::updateTreasureFly() {
         transform.SetPosition(transform.Position() + glm::normalize(toTarget) * kTreasureSpeed * FrameTime());
         return;
     }
-    if (scene.playRoleEffect)
-        scene.playRoleEffect(kTreasureIn + characterVo->treasureQuality, hero->GetGameObject(), true, 1, 1);
+    scene.playRoleEffect(kTreasureIn + characterVo->treasureQuality, hero->GetGameObject(), true, 1, 1);
     if (SceneController* controller = SceneController::instance()) {
         controller->delCharacter(characterVo->id);
     } else {

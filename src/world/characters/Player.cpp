@@ -514,8 +514,7 @@ void Player::addModelObj(host::GameObject& model, const glm::vec3& pos, const gl
     Character::addModelObj(model, pos, rotation, false);
     if (m_isCamera || !characterVo) return;
     const PlayerSources& sources = PlayerSources::Instance();
-    if (characterVo->type != RoleType::STORY_ROLE && sources.rebuildCombatWrap)
-        sources.rebuildCombatWrap(*this);
+    if (characterVo->type != RoleType::STORY_ROLE) sources.rebuildCombatWrap(*this);
     if (characterVo->weaponAvatar > 0)
         After(0.1f, [](Character& me) { static_cast<Player&>(me).bindWeapon(); });
     if (characterVo->horseResourceId != 0 && SceneController::curScenePo) {

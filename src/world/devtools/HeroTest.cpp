@@ -43,8 +43,7 @@ void HeroTest::addModelObj(host::GameObject& model, const glm::vec3& pos, const 
     } else if (fms && fms->currentStatus() == CharacterStatusType::MOVE && animator) {
         animator->SetInteger("MoveSubType", moveSubType);
     }
-    if (HeroTestSources::Instance().createCharacterWrap)
-        HeroTestSources::Instance().createCharacterWrap(*this, characterVo ? characterVo->heroId : 0);
+    HeroTestSources::Instance().createCharacterWrap(*this, characterVo ? characterVo->heroId : 0);
 }
 
 #endif

@@ -92,18 +92,14 @@ void TweenEffectController::queueFlyIcon() {
 
 void TweenEffectController::playIconFlyEffect(std::int32_t itemId) {
     const WorldSources& sources = WorldSources::Instance();
-    if (!sources.createItemCell) return;
     host::GameObject* made = sources.createItemCell(itemId);
     if (!made) return;
     host::Handle<host::GameObject> cell(made);
     host::Transform& transform = made->GetTransform();
     transform.SetLocalScale(glm::vec3(0.8f));
     transform.SetLocalPosition(kIconStart);
-    const auto fade = sources.fadeItemCell.function();
-    if (fade) {
-        fade(*made, 0.1f, 0);
-        fade(*made, 1, 0.3f);
-    }
+    sources.fadeItemCell(*made, 0.1f, 0);
+    sources.fadeItemCell(*made, 1, 0.3f);
     glm::vec3 target = MainUIAddtionType::btnBackPackPos;
     if (target == glm::vec3(0, 0, 0)) target = kDefaultBagPosition;
     const glm::vec3 control = (kIconStart + target) * 0.5f - glm::vec3(0, 30, 0);
@@ -116,11 +112,11 @@ void TweenEffectController::playIconFlyEffect(std::int32_t itemId) {
         },
         0.3f));
     StartCoroutine(DelayToInvokeDo(
-        [cell, fade] {
+        [cell] {
             if (!cell) return;
             host::TweenManager::Instance().Start(
                 host::Tweens::Scale(cell->GetTransform(), glm::vec3(0.5f), 0.3f));
-            if (fade) fade(*cell, 0, 0.3f);
+            WorldSources::Instance().fadeItemCell(*cell, 0, 0.3f);
         },
         0.8f));
     StartCoroutine(DelayToInvokeDo(

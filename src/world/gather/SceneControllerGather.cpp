@@ -163,8 +163,7 @@ void SceneController::collectionFinished(std::int32_t targetUid, std::int32_t ta
                 }
                 Send(ProtocolIn::CMD_RAID_CLIENT, kSpecialQuestValue);
                 SceneSources& scene = SceneSources::Instance();
-                if (scene.playRoleEffect)
-                    scene.playRoleEffect(kSpecialHeroEffect, walker->GetGameObject(), true, 1, 0);
+                scene.playRoleEffect(kSpecialHeroEffect, walker->GetGameObject(), true, 1, 0);
             }
             target = nullptr;
             CharacterMgr::getInstance().delSceneCharacter(vo->id);
@@ -180,8 +179,7 @@ void SceneController::collectionFinished(std::int32_t targetUid, std::int32_t ta
     }
     if (task) {
         SceneSources& scene = SceneSources::Instance();
-        if (task->workResId != 0 && scene.playSceneEffect)
-            scene.playSceneEffect(task->workResId, place, turn, false, 1, false);
+        if (task->workResId != 0) scene.playSceneEffect(task->workResId, place, turn, false, 1, false);
         if (task->workActionEff != 0 && walker->otherEffect) {
             host::Engine::Destroy(*walker->otherEffect);
             walker->otherEffect = {};
@@ -228,8 +226,7 @@ void SceneController::playCollectEvent(std::int32_t npcId, std::int32_t taskId) 
         sources.setStoryWeaponResId(*weapon);
         walker->addWeapon(*weapon);
     } else if (taskId == -1) {
-        if (sources.playStoryActionGroup)
-            sources.playStoryActionGroup(curScenePo ? curScenePo->storyID : 0, parts[1]);
+        sources.playStoryActionGroup(curScenePo ? curScenePo->storyID : 0, parts[1]);
     }
 }
 

@@ -194,7 +194,7 @@ void CharacterInfoBar::init() {
             nameHigh = row->namehigh;
     } else if (vo->type == RoleType::KNIGHT) {
         const HeadBarSources& sources = HeadBarSources::Instance();
-        if (sources.companionNameHigh) nameHigh = sources.companionNameHigh(vo->heroId);
+        nameHigh = sources.companionNameHigh(vo->heroId);
     }
     if (nameHigh != 0) modelHeight = static_cast<float>(nameHigh) * 0.01f;
     if (vo->clanId == 5) {
@@ -337,7 +337,7 @@ void CharacterInfoBar::UpdateZjInfo() {
     SetActive(zjIcon, false);
     CharacterVo* vo = record();
     const HeadBarSources& sources = HeadBarSources::Instance();
-    if (!vo || vo->zjLv <= 0 || !sources.taixuanPic) return;
+    if (!vo || vo->zjLv <= 0) return;
     const std::optional<std::string> picture = sources.taixuanPic(vo->zjLv);
     if (!picture) return;
     SetActive(zjIcon, Active(txtName));
@@ -708,7 +708,7 @@ void CharacterInfoBar::setTitleName(int title, const std::string& name) {
     CheckTitle();
     CharacterVo* vo = record();
     const HeadBarSources& sources = HeadBarSources::Instance();
-    if (title == 0 || !vo || vo->titleNo <= 0 || !sources.titleRow) return;
+    if (title == 0 || !vo || vo->titleNo <= 0) return;
     const std::optional<HeadBarSources::TitleRow> row = sources.titleRow(vo->titleNo);
     if (!row) return;
     if (row->kind == 1) {
@@ -812,7 +812,7 @@ void CharacterInfoBar::changeCashCarrierName(const std::string& name) {
     bind();
     CharacterVo* vo = record();
     const HeadBarSources& sources = HeadBarSources::Instance();
-    if (!vo || !SceneController::curScenePo || !sources.cashCarrierQuality) return;
+    if (!vo || !SceneController::curScenePo) return;
     const std::int32_t quality =
         sources.cashCarrierQuality(SceneController::curScenePo->id, vo->monsterTemplateId);
     if (quality < 1 || quality > 6) return;

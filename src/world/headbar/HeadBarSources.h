@@ -39,6 +39,6 @@ struct HeadBarSources : SeamOwner<HeadBarSources> {
     Seam<std::int32_t(std::int32_t sceneId, std::int32_t monsterTemplateId)> cashCarrierQuality{
         this, "cashCarrierQuality", Provider::GuildActivities};
 
-    bool TeamMember(std::int64_t roleId) const { return isTeamMember && isTeamMember(roleId); }
-    bool InDungeon() const { return isInDungeon && isInDungeon(); }
+    bool TeamMember(std::int64_t roleId) const { return isTeamMember(roleId); }
+    bool InDungeon() const { return isInDungeon(); }
 };

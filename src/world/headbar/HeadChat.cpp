@@ -11,12 +11,12 @@ CharacterInfoBar* barOf(const Character& character) { return character.infoBar()
 
 bool isShowing(Character& character) {
     const NpcSources& sources = NpcSources::Instance();
-    return sources.isChatShowing ? sources.isChatShowing(character) : barShowing(character);
+    return sources.isChatShowing.Filled() ? sources.isChatShowing(character) : barShowing(character);
 }
 
 void say(Character& character, const std::string& line, float seconds, float headOffset) {
     const NpcSources& sources = NpcSources::Instance();
-    if (sources.showChatMsg) {
+    if (sources.showChatMsg.Filled()) {
         sources.showChatMsg(character, line, seconds, headOffset);
         return;
     }

@@ -135,7 +135,7 @@ void SceneMessage::OnTeleport(const MapTeleportRecord& record) {
             StaticDataManager::Instance().ClearCache();
             resources.clearMemery();
         } else {
-            if (sources.waterWave) {
+            if (sources.waterWave.Filled()) {
                 sources.waterWave();
                 watered = true;
             }
@@ -160,8 +160,7 @@ void SceneMessage::OnTeleport(const MapTeleportRecord& record) {
         } else if (current->type == SceneController::SCENE_TYPE_NORMAL) {
             controller->HideOrShowSceneTransmit(true);
         }
-        if (sources.loadStoryTriggers && sources.CameraController())
-            sources.loadStoryTriggers(current->storyID);
+        if (sources.CameraController()) sources.loadStoryTriggers(current->storyID);
     } else {
         SceneController::changeSceneByType(2, record.mapTemplateId);
     }
@@ -251,8 +250,7 @@ void SceneMessage::mapBackSceneBorn(ByteArray&) {
     NotifyFacade(NotificationConstant::SEND_TO_CLOSE_ARTS_DYNAMIC_PROMPT_VIEW, {},
                  std::string("AutoPathFinding"));
     NotifyFacade(NotificationConstant::MAPVIEW_CLOSE);
-    if (!SharedFacts::PlayingCG() && Sources().CameraController() && Sources().waterWave)
-        Sources().waterWave();
+    if (!SharedFacts::PlayingCG() && Sources().CameraController()) Sources().waterWave();
     const glm::vec3 target = SceneController::autoFindVo->targetPos;
     SceneController::autoFindVo.reset();
     SceneController* controller = SceneController::instance();
@@ -288,7 +286,6 @@ void SceneMessage::guildRobberNpc(ByteArray& msg) {
 void SceneMessage::raidPlot(ByteArray& msg) {
     const std::int32_t boss = SceneValueRecord::Read(msg).value;
     DebugUtil::log("响应 boss显示特写", DebugUtil::INFO);
-    if (!Sources().playBossShow) return;
     if (boss == 1010012 || boss == 212003199) {
         TweenEffectController::Delay([boss] { Sources().playBossShow(boss); }, 1.9f);
     } else {
@@ -306,7 +303,7 @@ void SceneMessage::skillCDUpdate(ByteArray& msg) {
     const std::int32_t key = record.key;
     const std::int32_t milliseconds = record.value;
     const std::shared_ptr<GameCD> cd = GameCDMgr::getInstance().getGameCD(key);
-    if (!cd || !Sources().updateSkillCD) return;
+    if (!cd) return;
     const float left = cd->cd - cd->runTime - static_cast<float>(milliseconds / 1000);
     Sources().updateSkillCD(key, static_cast<std::int32_t>(left));
 }

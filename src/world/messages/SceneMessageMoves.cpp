@@ -104,7 +104,6 @@ std::optional<host::RaycastHit> Down(const glm::vec3& from) {
 }
 
 void RebuildPlayerBars(SceneCharacters& scene) {
-    if (!Sources().rebuildInfoBar) return;
     for (Character* character : scene.characters()) {
         if (!character->characterVo) continue;
         const std::int32_t type = character->characterVo->type;
@@ -191,8 +190,7 @@ void SceneMessage::mapMoveStart(ByteArray& msg) {
     Character* character = scene->getCharacter(start.id);
     if (!character) {
         const auto& bullet = Sources().serverBulletStartMove;
-        if (!bullet ||
-            !bullet(start.id, start.at.x, start.at.y, start.at.z, start.facing, target.x, target.y, target.z))
+        if (!bullet(start.id, start.at.x, start.at.y, start.at.z, start.facing, target.x, target.y, target.z))
             LogMissing("mapMoveStart", start.id);
         return;
     }
@@ -221,7 +219,7 @@ void SceneMessage::mapMoveEnd(ByteArray& msg) {
     Character* character = scene->getCharacter(end.id);
     if (!character) {
         const auto& bullet = Sources().serverBulletOnmoveEnd;
-        if (!bullet || !bullet(end.id, end.at.x, end.at.y, end.at.z, end.facing))
+        if (!bullet(end.id, end.at.x, end.at.y, end.at.z, end.facing))
             LogMissing("mapMoveEnd", end.id);
         return;
     }
@@ -450,7 +448,7 @@ void SceneMessage::creatureMoveSpeed(ByteArray& msg) {
         return;
     }
     const auto& bullet = Sources().serverBulletChangeSpeed;
-    if (!bullet || !bullet(id, speed)) LogMissing("creatureMoveSpeed", id);
+    if (!bullet(id, speed)) LogMissing("creatureMoveSpeed", id);
 }
 
 void SceneMessage::creatureBattleStatus(ByteArray& msg) {

@@ -116,9 +116,7 @@ void SceneMessage::OnSpawnRecord(SpawnRecord& record) {
             HandlePlayer(record, *scene);
             break;
         case RoleType::TRAJECTORY:
-            if (const SpawnSources& sources = SpawnSources::Instance(); sources.createServerBullet) {
-                sources.createServerBullet(vo, record.bullet, record.rawSpeed);
-            }
+            SpawnSources::Instance().createServerBullet(vo, record.bullet, record.rawSpeed);
             break;
         case RoleType::MIRROR:
             if (Character* owner = scene->getCharacter(vo.leaderId); owner && owner->characterVo) {
@@ -144,9 +142,7 @@ void SceneMessage::creatureRemove(ByteArray& msg) {
             // The hero's own id ends the list: the hero stays, and so do the ids after it, unread.
             if (id == heroUid) break;
             CharacterMgr::getInstance().delSceneCharacter(id);
-            if (const SpawnSources& sources = SpawnSources::Instance(); sources.removeServerBullet) {
-                sources.removeServerBullet(id);
-            }
+            SpawnSources::Instance().removeServerBullet(id);
         }
     } catch (const std::exception& error) {
         DebugUtil::log(std::string("creatureRemove: the message ends early: ") + error.what(),

@@ -321,7 +321,7 @@ void SceneController::addShadowProjector() {
 
 void SceneController::onMainUIComplete(const std::any&, const MsgArgs*) {
     SceneSources& sources = SceneSources::Instance();
-    if (curScenePo && curScenePo->storyID != 0 && !SharedFacts::PlayingCG() && sources.showStory)
+    if (curScenePo && curScenePo->storyID != 0 && !SharedFacts::PlayingCG())
         sources.showStory(curScenePo->storyID);
     if (TweenEffectController::instance()) {
         host::Handle<SceneController> self(this);
@@ -441,7 +441,7 @@ void SceneController::onLogout() {
 void SceneController::checkDisplayQuality() {
     SceneSources& sources = SceneSources::Instance();
     const std::optional<int> quality = sources.quality();
-    if (!quality || !sources.applyQuality) return;
+    if (!quality) return;
     switch (*quality) {
         case 0:
             sources.applyQuality("_MODE_MATCAP", "_MODE_BUMP", 700, 1.0f);

@@ -212,8 +212,7 @@ void SceneController::rayControl() {
                                  tapped->Trans().Position(), tapped->characterVo->id, 0, {}, "采集中", false,
                                  0, 0);
                     if (!SceneControllerMgr::canCollet(*tapped)) return;
-                    if (sources.playRoleEffect)
-                        sources.playRoleEffect(kGatherEffect, tapped->GetGameObject(), true, 1, 0);
+                    sources.playRoleEffect(kGatherEffect, tapped->GetGameObject(), true, 1, 0);
                 }
             }
         }
@@ -338,7 +337,6 @@ void SceneController::addTransmitList() {
     if (!curScenePo || !sceneTransmitList.empty()) return;
     sceneTransmitList = getSceneTransmitPos(curScenePo->id);
     SceneSources& sources = SceneSources::Instance();
-    if (!sources.playSceneEffect) return;
     for (const TransmitPo& point : sceneTransmitList)
         sources.playSceneEffect(point.resId, PointOf(point), glm::vec3(0, 0, 0), false, 1, true);
 }

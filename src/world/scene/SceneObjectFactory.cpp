@@ -104,7 +104,6 @@ void AddDisabledAgent(Character& character) {
 // Combat hangs its entity on the object while it is still asleep; without combat there is none.
 void AddBattleEntity(Character& character) {
     const CombatSeam& combat = CombatSeam::Instance();
-    if (!combat.createCharacterWrap) return;
     if (host::Component* wrap = combat.createCharacterWrap(character.GetGameObject(), character))
         character.characterWrap = wrap;
 }

@@ -259,9 +259,4 @@ void SceneObjectFactory::InstallForPreviews() {
     previews.createUIRoleByVariable = [](ModelVariable mv, std::function<void(ModelVariable)> done) {
         createUIRole(std::move(mv), std::move(done));
     };
-    previews.getResourcePo = [](int resourceId) -> std::optional<PreviewSources::Resource> {
-        const ResourcePo* row = ResourcesMgr::getInstance().getResourcePo(resourceId);
-        if (!row) return std::nullopt;
-        return PreviewSources::Resource{row->id, row->profab, row->bonePath, row->horsePos};
-    };
 }

@@ -196,7 +196,6 @@ TEST_F(SeamsCommandTest, EveryEntryIsFilledInItsProvidersFolderOrTheRegistry) {
     const std::set<std::pair<std::string, std::string>> stillMoving = {
         {"HeadBarSources", "heldTitleKind"}, {"HeadBarSources", "titleRow"},
         {"WorldSources", "monsterRow"},      {"CharacterMgrSeams", "loadModel"},
-        {"PreviewSources", "createWeapon"},  {"PreviewSources", "getResourcePo"},
     };
     std::string misplaced, moving;
     std::size_t checked = 0;

@@ -31,7 +31,7 @@ struct AlphaTestSeams : SeamOwner<AlphaTestSeams> {
 struct UnaskedTestSeams : SeamOwner<UnaskedTestSeams> {
     Seam<void()> never{this, "never", Provider::Cutscenes};
 };
-[[maybe_unused]] bool NeverCalled() { return static_cast<bool>(UnaskedTestSeams::Instance().never); }
+[[maybe_unused]] bool NeverCalled() { return UnaskedTestSeams::Instance().never.Filled(); }
 
 struct Listed {
     std::string owner;
@@ -61,18 +61,17 @@ TEST_F(SeamTest, AnEntryStandsInForAFunctionMember) {
     EXPECT_EQ(twice(1), 0) << "an empty entry answers a value-initialised result";
 
     twice = [](int n) { return 2 * n; };
-    ASSERT_TRUE(twice);
+    ASSERT_TRUE(twice.Filled());
     EXPECT_EQ(twice(21), 42);
-    EXPECT_EQ(twice.function()(4), 8) << "the kept copy answers the same";
 
     twice = {};
-    EXPECT_FALSE(twice);
+    EXPECT_FALSE(twice.Filled());
     twice = [](int n) { return n; };
     twice = nullptr;
-    EXPECT_FALSE(twice);
+    EXPECT_FALSE(twice.Filled());
     twice = [](int n) { return n; };
     twice.reset();
-    EXPECT_FALSE(twice);
+    EXPECT_FALSE(twice.Filled());
 
     // Arguments by reference reach the callable as references.
     Seam<void(std::string&)>& append = ZetaTestSeams::Instance().append;
@@ -135,14 +134,14 @@ TEST_F(SeamTest, AResetOfOneOwnerEmptiesItsEntriesAndAResetOfTheProcessEveryOnes
     ZetaTestSeams::Instance().append = [](std::string&) {};
     AlphaTestSeams::Instance().ready = [] { return true; };
     ZetaTestSeams::ResetForTests();
-    EXPECT_FALSE(ZetaTestSeams::Instance().twice);
-    EXPECT_FALSE(ZetaTestSeams::Instance().append);
-    EXPECT_TRUE(AlphaTestSeams::Instance().ready);
+    EXPECT_FALSE(ZetaTestSeams::Instance().twice.Filled());
+    EXPECT_FALSE(ZetaTestSeams::Instance().append.Filled());
+    EXPECT_TRUE(AlphaTestSeams::Instance().ready.Filled());
 
     ZetaTestSeams::Instance().twice = [](int n) { return n; };
     TestReset::All();
-    EXPECT_FALSE(ZetaTestSeams::Instance().twice);
-    EXPECT_FALSE(AlphaTestSeams::Instance().ready);
+    EXPECT_FALSE(ZetaTestSeams::Instance().twice.Filled());
+    EXPECT_FALSE(AlphaTestSeams::Instance().ready.Filled());
 }
 
 TEST_F(SeamTest, AnOverrideGivesEveryEntryItSetBackWhatItHeldBefore) {
@@ -158,13 +157,13 @@ TEST_F(SeamTest, AnOverrideGivesEveryEntryItSetBackWhatItHeldBefore) {
         EXPECT_TRUE(AlphaTestSeams::Instance().ready());
         {
             SeamOverride empty(seams.twice, {});
-            EXPECT_FALSE(seams.twice);
+            EXPECT_FALSE(seams.twice.Filled());
         }
         EXPECT_EQ(seams.twice(2), 8);
     }
-    ASSERT_TRUE(seams.twice);
+    ASSERT_TRUE(seams.twice.Filled());
     EXPECT_EQ(seams.twice(2), 4);
-    EXPECT_FALSE(AlphaTestSeams::Instance().ready) << "empty before, empty again";
+    EXPECT_FALSE(AlphaTestSeams::Instance().ready.Filled()) << "empty before, empty again";
 }
 
 TEST_F(SeamTest, EveryProviderHasOneRowWithItsOwnName) {

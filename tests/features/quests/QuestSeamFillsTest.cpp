@@ -44,7 +44,7 @@ TEST_F(QuestSeamFillsTest, TheStoryMarkIsForMainLineStoryTasksOnly) {
 
 TEST_F(QuestSeamFillsTest, TheNoviceGuideSeesATaskHeldWhileTheModelListsItAccepted) {
     const auto& holds = NoviceNeighbours::Instance().holdsTask;
-    ASSERT_TRUE(holds);
+    ASSERT_TRUE(holds.Filled());
     EXPECT_FALSE(holds(10001));
     // 10001 accepted, 10002 not accepted (status 0).
     Feed({0x98, 0x3A, 0x02, 0x00, 0x91, 0x4E, 0x01, 0x00, 0x01, 0x00, 0x00, 0x92, 0x4E, 0x01, 0x00, 0x00,

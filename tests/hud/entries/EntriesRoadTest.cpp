@@ -12,6 +12,7 @@
 #include "base/sprite/SpriteLoader.h"
 #include "core/ready/GameReadyProxy.h"
 #include "core/records/MainUIAddtionType.h"
+#include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "host/tween/TweenManager.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Resources.h"
@@ -44,6 +45,7 @@ class EntriesRoadTest : public hud_test::HudRoad {
 protected:
     void SetUp() override {
         HudRoad::SetUp();
+        facade->RegisterProxy(std::make_unique<QOVActivitypanelBossViewProxy>());
         facade->RegisterMediator(std::make_unique<MainUIViewMediator>());
         facade->RegisterMediator(std::make_unique<MainUIRightTopEntrysViewMediator>());
         facade->RegisterMediator(std::make_unique<MainUIRightBottomEntryViewMediator>());
@@ -73,7 +75,8 @@ TEST_F(EntriesRoadTest, TheReadyHudBindsBothGroupsWhoseRequestsTheRealmAnswers) 
     // The battlefield task list and the camp's basic information, both without fields.
     EXPECT_TRUE(ServerGotFrame({0x00, 0x00, 0x00, 0x02, 0x1E, 0x4C}));
     EXPECT_TRUE(ServerGotFrame({0x00, 0x00, 0x00, 0x02, 0x65, 0x4B}));
-    EXPECT_TRUE(ServerGotFrame({0x00, 0x00, 0x00, 0x06, 0xFA, 0x4B, 0x02, 0x00, 0x00, 0x00}));
+    // The lords model asks for the bosses of type 2 in one byte.
+    EXPECT_TRUE(ServerGotFrame({0x00, 0x00, 0x00, 0x03, 0xFA, 0x4B, 0x02}));
     facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().guildId = 0x0102;
     facade->SendNotification("GANG_VIEW_REFRESH_INFO");
     EXPECT_TRUE(ServerGotFrame({0x00, 0x00, 0x00, 0x06, 0xF5, 0x55, 0x02, 0x01, 0x00, 0x00}));

@@ -169,9 +169,7 @@ TEST_F(GrowthEntrysTest, TheSummaryRedPointCountsEveryButtonButScriptureAndTempe
         const char* redPoint;
         bool summary;
     } cases[] = {
-        {"skill",
-         [this] { seams.Set(EntrysNeighbours::Instance().slotUpgradeRedTipVisible, [] { return true; }); },
-         "Group/BtnWuxue/RedPoint", true},
+        // The skill button's share is checked over the real skill model (SkillRedPointTest).
         {"model", [this] { seams.Set(EntrysNeighbours::Instance().dressCanLevelUp, [] { return true; }); },
          "Group/BtnModel/RedPoint", true},
         {"forge",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,9 +12,19 @@
 #include <vector>
 
 #include "EntriesFixture.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
+#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/QOVActivityProxy.h"
+#include "features/activity/QOVActivitypanelBossViewProxy.h"
+#include "features/quests/rumor/RumorProxy.h"
+#include "features/quests/rumor/RumorV2Svo.h"
 #include "host/scene/Transform.h"
 #include "hud/MainUIViewSeams.h"
 #include "hud/entries/EntrysStartup.h"
+#include "realm/net/Frames.h"
+#include "realm/net/GameServer.h"
+#include "settings/unlocks/SystemOpenProxy.h"
 
 namespace {
 
@@ -104,8 +115,8 @@ TEST_F(RightTopEntrysTest, EventButtonsFollowTheirModelsAndTheServersClosedSyste
     seams.Set(EntrysNeighbours::Instance().isShowFirstRecharge, [&] { return firstRecharge; });
     seams.Set(EntrysNeighbours::Instance().growTaskLeftTime, [&] { return growLeft; });
     seams.Set(EntrysNeighbours::Instance().haveDivination, [] { return true; });
-    seams.Set(EntrysNeighbours::Instance().serverCloseSystems,
-              [] { return std::vector<std::int32_t>{5237}; });
+    facade->RegisterProxy(std::make_unique<SystemOpenProxy>());
+    SystemOpenProxy::Current()->addListServerClose(5237);
     open = {5315, 5316, 5213, 5237, 5311};
     Message::ExpAddMessage::ServerDays = 8;
     BindTop();
@@ -285,8 +296,10 @@ TEST_F(RightTopEntrysTest, RedPointsFollowTheirNotificationsOnlyOnceAViewIsBound
         EXPECT_FALSE(Shown(c.redPoint)) << c.notification;
     }
 
+    // The activity hall's model: a battle box waiting lights its entry.
+    facade->RegisterProxy(std::make_unique<QOVActivityProxy>());
     bool activity = true;
-    seams.Set(EntrysNeighbours::Instance().activityHaveRedPoint, [&] { return activity; });
+    seams.Set(ActivityNeighbours::Instance().battleHaveBoxToReceive, [&] { return activity; });
     seams.Set(EntrysNeighbours::Instance().gangActivityRedPoint, [] { return true; });
     Say(N::LIVE_POINT_BOX_UPDATE);
     EXPECT_TRUE(Shown("Group/BtnActivityCenter/RedPoint"));
@@ -296,19 +309,22 @@ TEST_F(RightTopEntrysTest, RedPointsFollowTheirNotificationsOnlyOnceAViewIsBound
     EXPECT_FALSE(Shown("Group/BtnActivityCenter/RedPoint"));
 
     // The two polled red points follow their models frame by frame.
-    bool rumor = true;
-    seams.Set(EntrysNeighbours::Instance().hasActiveV2Svo, [&] { return rumor; });
+    // The hearsay model: a slot the player asked about lights the legend entry.
+    WriteTables({{"Hearsay", R"(<R id="1" cwNpcId="0"/>)"}});
+    facade->RegisterProxy(std::make_unique<RumorProxy>());
+    auto slot = std::make_shared<RumorV2Svo>(1);
+    slot->State = RumorV2Svo::kActive;
+    RumorProxy::Current()->ListRumorV2 = {slot};
     Frame();
     EXPECT_TRUE(Shown("Group/BtnLegend/radPoint"));
-    rumor = false;
+    slot->State = RumorV2Svo::kUnasked;
     Frame();
     EXPECT_FALSE(Shown("Group/BtnLegend/radPoint"));
 }
 
 TEST_F(RightTopEntrysTest, OnlyTheFirstViewIsBoundAndItsBindingAsksTheModelsOnce) {
-    int welfare = 0, bosses = 0, monthCard = 0;
+    int welfare = 0, monthCard = 0;
     seams.Set(EntrysNeighbours::Instance().welfareRequest, [&] { ++welfare; });
-    seams.Set(EntrysNeighbours::Instance().requestBossData, [&](std::int32_t) { ++bosses; });
     seams.Set(EntrysNeighbours::Instance().monthCardRefreshRedPoint, [&] { ++monthCard; });
     seams.Set(EntrysNeighbours::Instance().storeIsReflush, [] { return 1; });
     MainUIRightTopEntrysView& first = BindTop();
@@ -318,8 +334,46 @@ TEST_F(RightTopEntrysTest, OnlyTheFirstViewIsBoundAndItsBindingAsksTheModelsOnce
     Say(N::MAIN_UI_SHOW_RIGHT_TOP_ENTRY, host::Handle<MainUIRightTopEntrysView>(second));
     EXPECT_EQ(top->View(), &first);
     EXPECT_EQ(welfare, 1);
-    EXPECT_EQ(bosses, 2);
     EXPECT_EQ(monthCard, 1);
+}
+
+// The binding asks the lords model for both boss types; each type travels in one byte, as the
+// model's own request writes it.
+TEST_F(RightTopEntrysTest, TheBindingAsksTheLordsModelForBothBossTypesOnceInOneByteEach) {
+    realm::GameServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(error, "127.0.0.1")) << error;
+    bool connected = false;
+    NetMgr::Instance().Connect("127.0.0.1", server.Port(), [&connected](bool ok) { connected = ok; });
+    ASSERT_TRUE(FramesUntil([&] { return connected; }));
+    ASSERT_TRUE(server.WaitForConnections(1, std::chrono::seconds(10)));
+    facade->RegisterProxy(std::make_unique<QOVActivitypanelBossViewProxy>());
+
+    BindTop();
+    host::GameObject& other = BuildHud();
+    Say(N::MAIN_UI_SHOW_RIGHT_TOP_ENTRY,
+        host::Handle<MainUIRightTopEntrysView>(
+            other.FindChild("OtherEntrysPrefab")->GetComponent<MainUIRightTopEntrysView>()));
+    // Something sent after the binding marks the end of what the binding sent.
+    NetMgr::Instance().SendRequest(ProtocolIn::CMD_CAMP_GETCOUNT, {});
+    const auto isLord = [](const realm::Bytes& payload) {
+        return realm::CommandIdOf(payload) == std::optional<std::int32_t>(ProtocolIn::CMD_WORLDBOSS_INFO);
+    };
+    const auto marks = [](const std::vector<realm::Bytes>& all) {
+        int seen = 0;
+        for (const realm::Bytes& payload : all)
+            seen += realm::CommandIdOf(payload) == std::optional<std::int32_t>(ProtocolIn::CMD_CAMP_GETCOUNT);
+        return seen;
+    };
+    // The binding asks the camp count once itself; the test's own request is the second.
+    server.WaitUntil([&](const std::vector<realm::Bytes>& all) { return marks(all) >= 2; },
+                     std::chrono::seconds(10));
+    std::vector<realm::Bytes> lords;
+    for (const realm::Bytes& payload : server.Received())
+        if (isLord(payload)) lords.push_back(realm::Frame(payload));
+    EXPECT_EQ(lords, (std::vector<realm::Bytes>{{0, 0, 0, 3, 0xFA, 0x4B, 1}, {0, 0, 0, 3, 0xFA, 0x4B, 2}}));
+    NetMgr::Instance().abort();
+    server.Stop();
 }
 
 TEST_F(RightTopEntrysTest, TheHudScreensResetLaysTheGroupOut) {

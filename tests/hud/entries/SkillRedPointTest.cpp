@@ -43,10 +43,6 @@ protected:
         facade->RegisterProxy(std::make_unique<ResourcePointProxy>());
         facade->RegisterProxy(std::make_unique<SkillProxy>());
         // The real provider fills the entries; what they held before comes back after the test.
-        seams.Set(EntrysNeighbours::Instance().slotUpgradeRedTipVisible,
-                  EntrysNeighbours::Instance().slotUpgradeRedTipVisible.filling());
-        seams.Set(EntrysNeighbours::Instance().genreRedTipListsNotEmpty,
-                  EntrysNeighbours::Instance().genreRedTipListsNotEmpty.filling());
         seams.Set(MainUINeighbours::Instance().curGenreId, MainUINeighbours::Instance().curGenreId.filling());
         seams.Set(MainUINeighbours::Instance().getSkillGenreByCareer,
                   MainUINeighbours::Instance().getSkillGenreByCareer.filling());
@@ -77,12 +73,17 @@ TEST_F(SkillRedPointTest, AnUpgradableSlotLightsTheSkillButton) {
     Balances(50, 500);
     // 4003: slot 2 at level 5.
     ASSERT_TRUE(FeedMessage(table, {0xA3, 0x0F, 0x01, 0x00, 0x02, 0x05, 0x00}));
+    facade->heard.clear();
     Say(N::UPDATE_PARCEL_ITEM);
     EXPECT_TRUE(Lit());
+    // The growth group's summary red point counts the skill button.
+    EXPECT_EQ(BodiesOf<bool>(N::EXPANDRED), std::vector<bool>{true});
     // One copper short: the point goes out.
     Balances(50, 499);
+    facade->heard.clear();
     Say(N::UPDATE_PARCEL_ITEM);
     EXPECT_FALSE(Lit());
+    EXPECT_EQ(BodiesOf<bool>(N::EXPANDRED), std::vector<bool>{false});
     // Enough again, but the role level is outside the tip's range.
     Balances(50, 500);
     RoleInfoProxy::Current()->roleBaseInfo().level = 19;

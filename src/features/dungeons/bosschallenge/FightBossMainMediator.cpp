@@ -140,7 +140,7 @@ void FightBossMainMediator::SetDetails(const Entry& itemData) {
         host::Image* cell = view->rewardCells[i];
         const bool shown = i < rewards.size();
         Show(cell, shown);
-        if (!shown || !draw) continue;
+        if (!shown) continue;
         const std::vector<std::string> parts = StringUtil::Split(rewards[i], '|');
         const std::int32_t itemId = parts.empty() ? 0 : StringUtil::ParseInt(parts[0]);
         const std::int32_t count = parts.size() < 2 ? 0 : StringUtil::ParseInt(parts[1]);

@@ -34,7 +34,7 @@ void GuildPmItem::OnRenderer() {
     const NewItemPo* item = entry->GetItemPo();
     if (!item) return;
     const auto& draw = RoleNeighbours::Instance().UpdateItemCellView2;
-    if (draw) draw(itemCell->GetGameObject(), item->id, 1, false);
+    draw(itemCell->GetGameObject(), item->id, 1, false);
     txt_name->text = item->GetQualityHexColorName("");
     txt_level->text = std::to_string(item->lv) + FightBossText::Text("level");
     txt_maxPrice->text = std::to_string(entry->PayNumMax);

@@ -173,8 +173,7 @@ void DreamlandEndMediator::PlaceItem(std::int32_t card, const std::string& drop)
     const Drop item = ReadDrop(drop);
     host::GameObject* cell = MainDungeonUtil::CreateUITemplate(kCellTemplate, target->open);
     if (!cell) cell = &host::GameObject::Create(kCellTemplate, target->open);
-    if (const auto& draw = RoleNeighbours::Instance().UpdateItemCellView2)
-        draw(*cell, item.itemId, item.count, false);
+    RoleNeighbours::Instance().UpdateItemCellView2(*cell, item.itemId, item.count, false);
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(item.itemId);
     if (row && row->type == kResourceItemType)
         if (host::GameObject* icon = cell->FindChild("ItemIcon"))

@@ -154,7 +154,7 @@ void DreamlandMediator::OpenDetail(std::int32_t position) {
 void DreamlandMediator::OnAddPoint() {
     const auto& count = RoleNeighbours::Instance().getParcelItemNumByID;
     const auto& byId = DungeonNeighbours::Instance().itemById;
-    if (count && count(kPointItem) >= 1) {
+    if (count(kPointItem) >= 1) {
         if (ItemVOPtr owned = byId(kPointItem)) {
             NotifyFacade(N::PARCEL_TAB_OPEN, owned);
             return;

@@ -180,7 +180,7 @@ void MainDungeonWuZhengQinAccountMediator::FillItems(MainDungeonWuZhengQinAccoun
         const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(pair.itemId);
         if (type == kSevenDaysType && row && row->type == kResourceItemType) {
             items.updateItemCellView(*cell, pair.itemId, std::nullopt);
-        } else if (items.UpdateItemCellView2) {
+        } else {
             items.UpdateItemCellView2(*cell, pair.itemId, pair.count, false);
         }
         if (host::GameObject* icon = cell->FindChild("ItemIcon"))

@@ -61,8 +61,7 @@ void SchoolChallengeItemView::Bind(bool profession) {
     if (!profession) return;
     btn_reward = &screen_parts::Part<host::Button>(*notChallenge, "Down/Reward");
     img_rewardItem = &screen_parts::Part<host::Image>(btn_reward->GetGameObject(), "Item");
-    if (const auto& draw = RoleNeighbours::Instance().UpdateItemCellView2)
-        draw(btn_reward->GetGameObject(), kRewardItem, 1, false);
+    RoleNeighbours::Instance().UpdateItemCellView2(btn_reward->GetGameObject(), kRewardItem, 1, false);
     PointerClickListener::Bind(host::Handle<host::Button>(btn_reward), nullptr,
                                [] { DungeonNeighbours::Instance().showItemTip(kRewardItem); });
 }

@@ -204,7 +204,7 @@ void NewTaskMiniMediator::UpdateTriggerTaskInfos() {
         said = rumor.GetRenderGoName();
     }
     const MultiSizeCellPool& pool = MultiSizeCellPool::Instance();
-    if (!records.empty() && (!pool.Get || !pool.Put))
+    if (!records.empty() && (!pool.Get.Filled() || !pool.Put.Filled()))
         return host::Log::Error("task panel: no object pool for its cells");
     try {
         list->SetDataProvider(std::move(records));

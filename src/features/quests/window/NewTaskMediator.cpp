@@ -194,7 +194,7 @@ void NewTaskMediator::SetReward() {
             continue;
         }
         cell->SetActive(true);
-        if (draw) draw(*cell, *item, 1, false);
+        draw(*cell, *item, 1, false);
     }
 }
 

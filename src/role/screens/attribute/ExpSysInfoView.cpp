@@ -73,7 +73,8 @@ void ExpSysInfoView::SetDatas(const ExpValueTable& table) {
     };
     const MultiSizeCellPool& pool = MultiSizeCellPool::Instance();
     // Without the object pools the cells have nowhere to come from; the popup stays empty.
-    if (!pool.Get || !pool.Put) return host::Log::Error("ExpSysInfoView: no object pool for its cells");
+    if (!pool.Get.Filled() || !pool.Put.Filled())
+        return host::Log::Error("ExpSysInfoView: no object pool for its cells");
     list->SetDataProvider(std::move(records));
 }
 

@@ -192,8 +192,7 @@ void RoleAttributeMediator::OnBaseInfoUpdate() {
 void RoleAttributeMediator::OnServerLevel(const ExpValueTable& table) {
     RoleAttributeView* view = view_.Get();
     if (!view) return;
-    if (RoleScreenNeighbours::Instance().expSysSetDatas)
-        RoleScreenNeighbours::Instance().expSysSetDatas(view->m_ExpSys->GetGameObject(), table);
+    RoleScreenNeighbours::Instance().expSysSetDatas(view->m_ExpSys->GetGameObject(), table);
     const auto rate = table.find("addRate");
     const std::int32_t addRate = rate == table.end() ? 0 : rate->second;
     SetActive(view->buff1Btn, addRate > 0);

@@ -72,8 +72,7 @@ void VIPMediator::OnOpenVip(const host::Notification& notification) {
     page->m_Dl->SetDataProvider(levels_);
     page->m_BtnPay->onClick.RemoveAllListeners();
     page->m_BtnPay->onClick.AddListener([] {
-        const auto& openCommerceWindow = RoleScreenNeighbours::Instance().openCommerceWindow;
-        if (openCommerceWindow) openCommerceWindow(kRechargeTab);
+        RoleScreenNeighbours::Instance().openCommerceWindow(kRechargeTab);
     });
     UpdateInfo();
     screen_parts::Locate(*page->m_Dl, std::max(0, vip->CurrentLevel() - 1), kScrollSeconds);

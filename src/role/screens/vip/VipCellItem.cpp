@@ -72,8 +72,7 @@ void VipCellItem::OnRenderer() {
         if (next >= m_Items.size()) break;
         host::GameObject& cell = *m_Items[next++];
         cell.SetActive(true);
-        if (const auto& update = RoleNeighbours::Instance().UpdateItemCellView2)
-            update(cell, gift->itemId, gift->count, false);
+        RoleNeighbours::Instance().UpdateItemCellView2(cell, gift->itemId, gift->count, false);
     }
     // Switched off and on, the grid lays the shown cells out again.
     m_LayoutGroup->SetEnabled(false);
