@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
+#include "features/friends/friend/FriendFunctionMediator.h"
 #include "features/friends/friend/FriendFunctionMessage.h"
 #include "features/friends/friend/FriendFunctionProxy.h"
 #include "features/friends/gift/SendGiftsMediator.h"
@@ -15,22 +15,6 @@
 #include "features/friends/mail/MailMediator.h"
 #include "features/friends/social/SocialConnectionsMediator.h"
 #include "features/friends/wish/FriendWishViewMediator.h"
-
-namespace {
-
-constexpr auto kModel = PlaceholderRow::Model::Registers;
-
-// Friends, gifts and mail.
-// Not built yet: the friend window; its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"FriendFunctionMediator", kModel},
-};
-
-// clang-format on
-
-}  // namespace
 
 void RegisterFriendsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<FriendFunctionProxy>();
@@ -45,5 +29,5 @@ void RegisterFriendsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MailFunctionMediator>();
     catalog.AddMediator<FriendWishViewMediator>();
     catalog.AddMediator<SendGiftsMediator>();
-    AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<FriendFunctionMediator>();
 }

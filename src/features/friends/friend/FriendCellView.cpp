@@ -1,0 +1,68 @@
+#include "features/friends/friend/FriendCellView.h"
+
+#include <stdexcept>
+
+#include "features/friends/FriendsSeams.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/Transform.h"
+#include "ui/widget/CommonWidget.h"
+#include "util/string/StringUtil.h"
+
+void FriendCellView::OnBound() {
+    host::Handle<FriendCellView> self(this);
+    m_toggleShowInfo->onValueChanged.AddListener([self](bool on) {
+        if (self) self->OnClickToggleShowInfo(on);
+    });
+}
+
+void FriendCellView::ResetFriendCellView(const FriendRef& fv) {
+    Bind();
+    m_fv = fv;
+    if (!fv) return;
+    m_name->text = StringUtil::EscapeRichText(fv->name);
+    m_msg->text = StringUtil::EscapeRichText(fv->thanks);
+    if (fv->camp != 0) {
+        m_iconSprite->sprite = CommonWidget::LoadFactionSprite(fv->camp);
+        m_iconSprite->SetNativeSize();
+        m_iconSprite->GetGameObject().SetActive(true);
+    } else {
+        m_iconSprite->GetGameObject().SetActive(false);
+    }
+    if (m_head) host::Engine::Destroy(*m_head);
+    m_head = {};
+    m_headShadow = {};
+    try {
+        host::GameObject& head = CommonWidget::CreateHeadObj(fv->clan, fv->sex, fv->lv, true, true, true, 1);
+        head.SetParent(&m_headParentNode->GetGameObject(), false);
+        head.GetTransform().SetLocalPosition(glm::vec3(0));
+        head.GetTransform().SetLocalScale(glm::vec3(1));
+        m_head = host::Handle<host::GameObject>(&head);
+        if (host::GameObject* shadow = head.FindChild("HeadNode/Shadow"))
+            m_headShadow = host::Handle<host::GameObject>(shadow);
+        if (auto* button = head.GetComponent<host::Button>()) {
+            host::Handle<FriendCellView> self(this);
+            button->onClick.AddListener([self] {
+                if (self) self->OnClickHeadBtn();
+            });
+        }
+    } catch (const std::invalid_argument&) {
+        // a school the portraits do not know: the cell shows no portrait
+    }
+    m_marryTip->GetGameObject().SetActive(FriendsSeams::Instance().CheckIsLover(fv->id));
+    Change(fv->isOnline != 0);
+}
+
+void FriendCellView::Change(bool isOn) {
+    Bind();
+    m_darkBg->GetGameObject().SetActive(!isOn);
+    if (m_headShadow) m_headShadow->SetActive(!isOn);
+}
+
+void FriendCellView::OnClickHeadBtn() {
+    if (m_actShowView && m_fv) m_actShowView(1, m_fv);
+}
+
+void FriendCellView::OnClickToggleShowInfo(bool value) {
+    if (value && m_actShowView && m_fv) m_actShowView(2, m_fv);
+}

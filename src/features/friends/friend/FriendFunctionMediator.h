@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/model/IDataModel.h"
+#include "features/friends/FocusParameter.h"
+#include "features/friends/friend/FriendGroupVO.h"
+#include "features/friends/friend/FriendVO.h"
+#include "host/mvc/InterestTable.h"
+#include "host/scene/Object.h"
+
+class FriendFunctionProxy;
+class FriendFunctionView;
+namespace host {
+class GameObject;
+class Notification;
+}  // namespace host
+
+// The friends tab of the social hub: asks the server for the lists when the tab opens, shows the
+// window once they are in, keeps the recent contacts and contacts tabs drawn, carries out the
+// friend actions of the operation menu, and lights the add-friend button for applications.
+class FriendFunctionMediator : public host::TableMediator<FriendFunctionMediator>, public IDataModel {
+public:
+    static constexpr const char* NAME = "FriendFunctionMediator";
+
+    FriendFunctionMediator();
+    ~FriendFunctionMediator() override;
+    static host::InterestTable<FriendFunctionMediator> Interests();
+    static FriendFunctionMediator* Current();
+
+    FriendFunctionProxy* m_ffp = nullptr;
+    FriendGroupRef m_selectGroup;
+    host::Handle<host::GameObject> m_parentShow;
+    std::optional<FocusParameter> m_focused;
+    FriendRef m_selectFv;
+    std::int32_t m_lateOpen = 0;
+    FriendRef m_speekFv;
+    bool m_isShowPoint = false;
+
+    FriendFunctionView* view() const { return view_.Get(); }
+
+    void ShowFriendView();
+    void CloseView(bool destroy);
+    void OnToggleValueChanged(std::int32_t index);
+    void OnClickShowView(std::int32_t kind, const FriendRef& fv);
+    void ShowView(const std::string& type);
+    void HandleFriRequest();
+    void ClickOnPerInfo();
+    void ClickOnAddFrid();
+    void OnClickBtnAddFri(const FriendRef& fv);
+    void OnClickBtnSearch(const std::string& name);
+    void OnClickBtnChange();
+    void OnInsertOneLatelyLinkMan(std::int32_t tabIndex);
+    void RefreshOne(const FriendRef& fv);
+    void ResetTab();
+
+    void Reset() override;
+
+private:
+    FriendFunctionProxy* Model();
+    void OnOpen(const host::Notification& n);
+    void OnClose(const host::Notification& n);
+    void OnShowView(const host::Notification& n);
+    void OnDel(const host::Notification& n);
+    void OnRemoveRole(const host::Notification& n);
+    void OnAddBlackList(const host::Notification& n);
+    void OnAdd(const host::Notification& n);
+    void OnPrivateLine(const host::Notification& n);
+    void OnInsertLately(const host::Notification& n);
+    void OnRefreshData(const host::Notification& n);
+    void OnAddChange();
+    void OnLoaded(FriendFunctionView& loaded);
+    void Bind();
+    void ShowLately();
+
+    host::Handle<FriendFunctionView> view_;
+    std::shared_ptr<FriendFunctionMediator*> self_;
+};

@@ -1,0 +1,225 @@
+// The friends tab of the social hub: against the realm's friend desk over a real loopback socket the
+// tab asks for the lists, the window shows them under the hub and lifts the hub's lock, and the gift
+// window's online friends are there; on the manual clock, the applications' red point, the cells'
+// offline cover, the contacts tab and a model report of an unknown type.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "features/friends/FriendsFixture.h"
+#include "features/friends/friend/FriendCellView.h"
+#include "features/friends/friend/FriendFunctionMediator.h"
+#include "features/friends/friend/FriendFunctionView.h"
+#include "features/friends/friend/FriendsNodeView.h"
+#include "features/friends/social/SocialConnectionsMediator.h"
+#include "features/friends/social/SocialConnectionsView.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Resources.h"
+#include "realm/friends/FriendDesk.h"
+#include "settings/unlocks/SystemOpenProxy.h"
+#include "tests/world/RealmReports.h"
+#include "ui/screen/UIRoot.h"
+
+namespace {
+
+class FriendWindowTest : public FriendsTest {
+protected:
+    void SetUp() override {
+        FriendsTest::SetUp();
+        host::Resources::Instance().SetRoot(std::string(CLIENT_SOURCE_DIR) + "/fixtures/ui");
+        capture.reset();
+        capture = std::make_unique<NotificationCapture>(std::vector<std::string>{
+            N::FRIEND_RECEIVE_NEW_APPLY, N::ROLE_OPERATION_VIEW_SHOW, N::START_DO_NOVICE,
+            N::UN_LOCK_SOCIALCONNECTION});
+        capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
+        capture->RegisterProxy(std::make_unique<SystemOpenProxy>());
+        capture->RegisterProxy(std::make_unique<SettingProxy>());
+        capture->RegisterProxy(std::make_unique<ChatProxy>());
+        capture->RegisterProxy(std::make_unique<FriendFunctionProxy>());
+        capture->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().roleid = kSelf;
+        SettingProxy::Current()->settingModel.bBulletScreen_Friend = true;
+        SystemOpenProxy::Current()->updateSystemOpenFromServer(5275, true);
+        UIRoot::Build();
+        capture->RegisterMediator(std::make_unique<SocialConnectionsMediator>());
+        capture->RegisterMediator(std::make_unique<FriendFunctionMediator>());
+    }
+
+    SocialConnectionsMediator& hub() {
+        return *dynamic_cast<SocialConnectionsMediator*>(capture->RetrieveMediator(SocialConnectionsMediator::NAME));
+    }
+    FriendFunctionMediator& window() {
+        return *dynamic_cast<FriendFunctionMediator*>(capture->RetrieveMediator(FriendFunctionMediator::NAME));
+    }
+    void Frames(int count = 3) {
+        for (int i = 0; i < count; ++i) {
+            clock_.Advance(1.0 / 30);
+            engine_.Step();
+        }
+    }
+    void Send(const std::string& name, std::any body = {}) {
+        capture->SendNotification(name, std::move(body));
+        Frames();
+    }
+    static std::vector<std::int64_t> CellIds(FriendsNodeView& node) {
+        std::vector<std::int64_t> ids;
+        for (const auto& cell : node.Cells())
+            if (cell && cell->M_FV()) ids.push_back(cell->M_FV()->id);
+        return ids;
+    }
+    static FriendRef Friend(std::int64_t id, std::int32_t online) {
+        auto fv = std::make_shared<FriendVO>();
+        fv->id = id;
+        fv->name = "友" + std::to_string(id);
+        fv->clan = 1;
+        fv->isOnline = online;
+        return fv;
+    }
+    // The lists as a 6000 leaves them, without a server.
+    void GiveLists() {
+        friends().LoadAllFriendData({Friend(7002, 1), Friend(7003, 0)}, {}, {}, {});
+        friends().m_latelyList = {friends().SearchOneFriendInfo(7003), friends().SearchOneFriendInfo(7002)};
+    }
+    std::size_t Heard(const std::string& name) {
+        std::size_t count = 0;
+        for (const auto& n : capture->Heard()) count += n.Name() == name;
+        return count;
+    }
+};
+
+class FriendWindowRealmTest : public FriendWindowTest {
+protected:
+    void SetUp() override {
+        FriendWindowTest::SetUp();
+        WriteTables({{"SystemParam", Records(R"(<R id="1" param="0"/>)")}});
+        realm.Connect(engine_);
+        desk.SetTiming({.onlineChange = 60, .wishes = 60, .wishAnswer = 60, .popularityGift = 60});
+        desk.AttachTo(realm.server);
+        const CommandManager::Registration decoders[] = {&Message::FriendFunctionMessage::RegisterDecoders};
+        CommandManager::Instance().init(decoders);
+    }
+    void TearDown() override {
+        realm.Disconnect();
+        FriendWindowTest::TearDown();
+    }
+    bool Until(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + RealmReports::kPatience;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            desk.Step();
+            clock_.Advance(1.0 / 60);
+            engine_.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+
+    RealmReports realm;
+    realm::FriendDesk desk;
+};
+
+TEST_F(FriendWindowRealmTest, TheFriendsTabAsksForTheListsShowsThemAndUnlocksTheHub) {
+    Send(N::SOCIAL_CONNECTIONS_OPEN, FocusParameter{});
+    ASSERT_NE(hub().view(), nullptr);
+    EXPECT_TRUE(hub().m_locked);
+    // The window appears only with the server's answer to 6016, and then lifts the hub's lock.
+    ASSERT_TRUE(Until([this] { return window().view() != nullptr && !hub().m_locked; }));
+    FriendFunctionView& v = *window().view();
+    EXPECT_EQ(v.GetGameObject().Parent(), &hub().view()->m_childViewNode->GetGameObject());
+    EXPECT_FLOAT_EQ(v.GetGameObject().GetTransform().LocalPosition().y, 20.0f);
+    EXPECT_EQ(Ids(friends().m_friendDataList), (std::vector<std::int64_t>{7002, 7003, 7004}));
+    // The gift window's recipients: the two online friends.
+    EXPECT_EQ(friends().M_OnLineFriend().size(), 2u);
+    EXPECT_EQ(CellIds(v.LatelyCells()), Ids(friends().M_LatelyList()));
+    EXPECT_EQ(window().m_lateOpen, 0);
+    // The contacts tab lists the friends of the groups, the blacklisted one not among them.
+    v.SetSelectedByIndex(1);
+    Frames();
+    EXPECT_EQ(window().m_lateOpen, 1);
+    const std::vector<std::int64_t> contacts = CellIds(v.LinkManCells());
+    EXPECT_EQ(contacts.size(), 3u);
+    EXPECT_EQ(std::count(contacts.begin(), contacts.end(), 7010), 0);
+    EXPECT_FALSE(v.m_latelyListView->GetGameObject().ActiveSelf());
+    // The two applications of the answer light the add-friend button.
+    ASSERT_TRUE(Until([this] { return friends().m_friRequestList.size() == 2; }));
+    EXPECT_TRUE(window().m_isShowPoint);
+    EXPECT_TRUE(v.M_SetPointShow());
+}
+
+TEST_F(FriendWindowTest, AnApplicationWhileTheHubIsShownLightsOnlyTheButton) {
+    // Never opened: the HUD is told.
+    Send(N::FRIEND_HANDLE_RECEIVE_NEW_APPLY);
+    EXPECT_EQ(Heard(N::FRIEND_RECEIVE_NEW_APPLY), 1u);
+    EXPECT_TRUE(window().m_isShowPoint);
+    Send(N::SOCIAL_CONNECTIONS_OPEN, FocusParameter{});
+    GiveLists();
+    Send(N::FRIEND_REFRESH_ALL_DATA);
+    ASSERT_NE(window().view(), nullptr);
+    EXPECT_TRUE(window().view()->M_SetPointShow());
+    EXPECT_FALSE(hub().m_locked);
+    capture->ClearHeard();
+    Send(N::FRIEND_HANDLE_RECEIVE_NEW_APPLY);
+    EXPECT_EQ(Heard(N::FRIEND_RECEIVE_NEW_APPLY), 0u);
+    Send(N::SOCIAL_CONNECTIONS_CLOSE);
+    Send(N::FRIEND_HANDLE_RECEIVE_NEW_APPLY);
+    EXPECT_EQ(Heard(N::FRIEND_RECEIVE_NEW_APPLY), 1u);
+}
+
+TEST_F(FriendWindowTest, CellsCoverOfflineFriendsAndReportHeadAndSelection) {
+    Send(N::SOCIAL_CONNECTIONS_OPEN, FocusParameter{});
+    GiveLists();
+    Send(N::FRIEND_REFRESH_ALL_DATA);
+    ASSERT_NE(window().view(), nullptr);
+    FriendsNodeView& recent = window().view()->LatelyCells();
+    ASSERT_EQ(CellIds(recent), (std::vector<std::int64_t>{7003, 7002}));
+    EXPECT_TRUE(recent.Cells()[0]->m_darkBg->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(recent.Cells()[1]->m_darkBg->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(recent.M_ItemHeight(), 180.0f);
+    // Selecting a cell opens the chat with that contact; the head asks for the operation menu.
+    recent.Cells()[1]->M_Toggle()->SetIsOn(true);
+    EXPECT_EQ(window().m_speekFv->id, 7002);
+    EXPECT_TRUE(window().view()->TalkShown());
+    capture->ClearHeard();
+    recent.Cells()[0]->OnClickHeadBtn();
+    ASSERT_EQ(Heard(N::ROLE_OPERATION_VIEW_SHOW), 1u);
+    EXPECT_EQ(*capture->Heard()[0].BodyAs<std::int64_t>(), 7003);
+    EXPECT_EQ(window().m_selectFv->id, 7003);
+    EXPECT_FALSE(window().view()->TalkShown());
+    // A 6114 turning 7003 online redraws its cell without the cover.
+    friends().UpdateFriendOnlineState(7003, 1);
+    Frames();
+    EXPECT_FALSE(recent.Cells()[0]->m_darkBg->GetGameObject().ActiveSelf());
+}
+
+TEST_F(FriendWindowTest, ANodeRefilledWithFewerRecordsDestroysItsSurplus) {
+    host::GameObject& root = host::GameObject::Create("Node");
+    FriendsNodeView& node = root.AddComponent<FriendsNodeView>();
+    node.ResetValue({Friend(1, 1), Friend(2, 0), Friend(3, 1)});
+    EXPECT_EQ(node.Cells().size(), 3u);
+    EXPECT_EQ(root.ChildCount(), 3u);
+    node.ResetValue({Friend(4, 1)});
+    Frames(1);
+    EXPECT_EQ(CellIds(node), std::vector<std::int64_t>{4});
+    EXPECT_FLOAT_EQ(node.M_ItemHeight(), 90.0f);
+    node.ResetValue({});
+    Frames(1);
+    EXPECT_TRUE(node.Cells().empty());
+    EXPECT_FLOAT_EQ(node.M_ItemHeight(), 0.0f);
+}
+
+TEST_F(FriendWindowTest, AReportOfAnUnknownTypeChangesNothing) {
+    Send(N::SOCIAL_CONNECTIONS_OPEN, FocusParameter{});
+    GiveLists();
+    Send(N::FRIEND_REFRESH_ALL_DATA);
+    ASSERT_NE(window().view(), nullptr);
+    EXPECT_THROW(window().ShowView("3"), std::invalid_argument);
+    EXPECT_NO_THROW(capture->SendNotification(N::FRIEND_SEND_TO_SHOW_VIEW, {}, std::string("3")));
+    EXPECT_EQ(window().m_lateOpen, 0);
+}
+
+}  // namespace
