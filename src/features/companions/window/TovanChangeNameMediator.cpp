@@ -27,7 +27,6 @@ void SetText(host::Text* label, const char* key) {
 
 TovanChangeNameMediator::TovanChangeNameMediator()
     : TableMediator(NAME), self_(std::make_shared<TovanChangeNameMediator*>(this)) {
-    if (host::Facade* facade = host::Facade::Current()) proxy = facade->RetrieveProxy<TovanProxy>();
     UIViewLoader::RegisterView<TovanChangeNameUI>(TovanChangeNameUI::kAssetName,
                                                   {TovanChangeNameUI::kAssetName});
 }
@@ -79,6 +78,7 @@ void TovanChangeNameMediator::OnOk() {
         PopTips::ShowPopTips(LocalizationText::GetText("CREATEROLE_MASKWORD"));
         return;
     }
+    TovanProxy* proxy = TovanProxy::Current();
     if (!name.empty() && vo_ && proxy) proxy->RequestHeroChangeName(vo_->id, name);
     Close();
 }

@@ -8,7 +8,6 @@
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
 
-class TovanProxy;
 namespace host {
 class Notification;
 }  // namespace host
@@ -30,7 +29,6 @@ public:
 private:
     void OnShow(const host::Notification& n);
 
-    TovanProxy* proxy = nullptr;
     host::Handle<TovanChangeNameUI> view_;
     std::shared_ptr<TovanVO> vo_;
     std::shared_ptr<TovanChangeNameMediator*> self_;

@@ -26,6 +26,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
+#include "role/RoleInfoProxy.h"
 #include "role/modelview/RoleShowModelView.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
@@ -55,7 +56,10 @@ void Show(host::GameObject* object, bool on) {
 
 TovanShowViewMediator::TovanShowViewMediator()
     : TableMediator(NAME), self_(std::make_shared<TovanShowViewMediator*>(this)) {
-    if (host::Facade* facade = host::Facade::Current()) proxy = facade->RetrieveProxy<TovanProxy>();
+    if (host::Facade* facade = host::Facade::Current()) {
+        proxy = facade->RetrieveProxy<TovanProxy>();
+        roleProxy = facade->RetrieveProxy<RoleInfoProxy>();
+    }
     DataModelManager::RegisterDataModel(this);
     host::Template::RegisterComponent(
         TovanHeadTemplate::kType,

@@ -13,6 +13,7 @@
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
 
+class RoleInfoProxy;
 class TovanProxy;
 struct ItemVO;
 namespace host {
@@ -71,6 +72,8 @@ private:
     void OneKeyFeed();
 
     TovanProxy* proxy = nullptr;
+    // Fetched with the companions' model when the facade builds the panel, as start-up expects of it.
+    [[maybe_unused]] RoleInfoProxy* roleProxy = nullptr;
     host::Handle<TovanShowView> tovanShowView;
     std::shared_ptr<TovanShowViewMediator*> self_;
 };
