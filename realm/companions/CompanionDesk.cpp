@@ -102,6 +102,7 @@ void CompanionDesk::AttachTo(GameServer& server) {
     server.AddRoleEntry([this](GameServer&, const Bytes&) {
         std::lock_guard lock(mutex_);
         companions_ = demo_;
+        dead_ = {{5002, 30}};
         priority_ = 1;
     });
     server.On({In::CMD_HERO_LIST, In::CMD_HERO_ISFIGHT_INFO, In::CMD_HERO_GETRELIVELIST,
@@ -160,7 +161,7 @@ void CompanionDesk::OnRequest(GameServer& server, const Bytes& payload) {
             replies.push_back(
                 FightInfoMessage(fighting == companions_.end() ? nullptr : &*fighting, TotalLevel()));
         } else if (*command == In::CMD_HERO_GETRELIVELIST) {
-            replies.push_back(DeadListMessage({{5002, 30}}));
+            replies.push_back(DeadListMessage(dead_));
         } else if (*command == In::CMD_HERO_GETATTRIBUTE) {
             Bytes values{41};
             for (std::int32_t key = 1; key <= 41; ++key) values = Concat({values, SignedVarint(key * 10)});
@@ -228,6 +229,7 @@ void CompanionDesk::OnRequest(GameServer& server, const Bytes& payload) {
                 replies.push_back(Payload(Out::CMD_HERO_DECOMPOSE, Int64LE(id)));
             }
         } else if (*command == In::CMD_HERO_RELIVE) {
+            std::erase_if(dead_, [id](const auto& dead) { return dead.first == id; });
             replies.push_back(DeadMessage(id, 0));
         }
     }

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "realm/items/ItemDesk.h"
@@ -65,6 +66,9 @@ private:
 
     std::vector<Companion> demo_;
     std::vector<Companion> companions_;
+    // The dead companions and their seconds: a revived one leaves, so a later list does not bring it
+    // back.
+    std::vector<std::pair<std::int64_t, std::uint8_t>> dead_{{5002, 30}};
     std::int32_t priority_ = 1;
     std::map<std::int32_t, std::uint8_t> refusals_;
     std::vector<Request> requests_;

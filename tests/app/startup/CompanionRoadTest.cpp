@@ -6,9 +6,11 @@
 
 #include "ClientWorldRoad.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "core/clock/GameApp.h"
 #include "features/companions/model/TovanProxy.h"
 #include "realm/companions/CompanionDesk.h"
 #include "ui/preview/RenderTextureKit.h"
@@ -34,6 +36,16 @@ protected:
         })) << AllSaid();
     }
     static TovanProxy& Model() { return *TovanProxy::Current(); }
+    // Plays the game clock on in fifth-second steps. Each heartbeat gets its answer before the clock
+    // goes further, as it would in real seconds; otherwise a loaded machine's realm answers too late
+    // and the client closes the connection for five heartbeats unanswered.
+    void PlayOn(double seconds) {
+        for (double played = 0; played < seconds; played += 0.2) {
+            Frame(0.2);
+            const auto deadline = std::chrono::steady_clock::now() + kPatience;
+            while (GameApp::pingCount.load() > 0 && std::chrono::steady_clock::now() < deadline) Frame(0.0);
+        }
+    }
     bool Asked(std::int32_t commandId, std::int64_t id) const {
         for (const realm::CompanionDesk::Request& request : companions.Requests())
             if (request.commandId == commandId && request.id == id) return true;
@@ -62,7 +74,7 @@ TEST_F(CompanionRoad, TheRoleWidgetFillsTheModelAndTheDeadCompanionIsRevivedWhen
 
     // Thirty seconds on the game clock later (forty are played) the model asks for the revival, and the
     // realm's 19122 with 0 seconds clears the record.
-    for (int i = 0; i < 200; ++i) Frame(0.2);
+    PlayOn(40.0);
     ASSERT_TRUE(FramesUntil([&] { return Asked(19123, 5002); })) << AllSaid();
     ASSERT_TRUE(FramesUntil([] { return Model().tovanDeadInfoList.empty(); })) << AllSaid();
     EXPECT_EQ(dead->GetDeadTime(), 0);
