@@ -86,6 +86,7 @@ TEST(ClientOptionsTest, TheHelpNamesEveryScriptStepTheShippedScriptsUseAndTheExi
         {Kind::Task, "task ID"},
         {Kind::Pinch, "pinch PATH D"},
         {Kind::Wheel, "wheel D"},
+        {Kind::MapTap, "maptap X Y"},
     };
     const std::string usage = FlatUsage();
     for (const auto& [kind, form] : forms) EXPECT_NE(usage.find(form), std::string::npos) << form;
