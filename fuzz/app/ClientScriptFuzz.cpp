@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case ScriptStep::Kind::Tap:
             case ScriptStep::Kind::TapGround:
+            case ScriptStep::Kind::MapTap:
                 if (!step.path.empty() || !std::isfinite(step.dx) || !std::isfinite(step.dy))
                     __builtin_trap();
                 break;
