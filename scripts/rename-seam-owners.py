@@ -194,7 +194,9 @@ def main() -> int:
 
     if not Path(".git").exists():
         sys.exit("run this from the repository root")
-    files = tracked_files()
+    # The script names the old and new owners itself and must come through the run unchanged.
+    me = os.path.relpath(os.path.abspath(__file__))
+    files = [f for f in tracked_files() if f != me]
     if all(o not in files and n in files for o, n in EXTRA_FILES.items()):
         print("the owners are renamed already (the extra files have moved): nothing to do", file=sys.stderr)
         return 1
