@@ -10,11 +10,6 @@
 #include "features/activity/QOVActivityProxy.h"
 #include "features/items/model/ItemSeams.h"
 #include "hud/MainUIViewSeams.h"
-#include "hud/skill/SkillAreaSideButtons.h"
-
-namespace {
-constexpr std::int32_t kGangWarsPreliminary = 5128;
-}  // namespace
 
 void FillHudActivityNotifyNeighbours() {
     // The HUD's timed buttons ask the hall whether an activity runs now, and what it is called.
@@ -27,13 +22,6 @@ void FillHudActivityNotifyNeighbours() {
         const GameSystemPo* row = StaticDataManager::Instance().GetStaticData<GameSystemPo>(id);
         if (!row) return std::nullopt;
         return row->name;
-    };
-    // The guild-war preliminary's button opens from its activity row's level.
-    SkillAreaSideSeams::Instance().gangWarsOpenLv = []() -> std::optional<int> {
-        const GameSystemPo* row =
-            StaticDataManager::Instance().GetStaticData<GameSystemPo>(kGangWarsPreliminary);
-        if (!row) return std::nullopt;
-        return row->openLv;
     };
     // An item that leads to an activity goes the hall's way.
     ItemSeams::Instance().gotoActivity = [](std::int32_t activityId) {

@@ -7,13 +7,11 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "features/chat/ChatProxy.h"
-#include "features/items/medicine/MedicamentProxy.h"
 #include "features/skills/SkillProxy.h"
 #include "hud/MainUISeams.h"
 #include "hud/activity/PanelSeams.h"
 #include "hud/chat/ChatBarSeams.h"
 #include "hud/minimap/MiniMapSeams.h"
-#include "hud/skill/SkillAreaSideButtons.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "world/SceneSeams.h"
 #include "world/characters/CharacterFms.h"
@@ -85,11 +83,6 @@ void InstallHudNeighbours() {
     };
     MiniMapSeams::Instance().loadSpriteSync = [](const std::string& folder, const std::string& name) {
         return ResourcesMgr::getInstance().loadSpriteSync(folder, name);
-    };
-    // The bottle's automatic use follows the medicine model's stored rate.
-    SkillAreaSideSeams::Instance().getAutoRecoverRate = [] {
-        MedicamentProxy* medicine = MedicamentProxy::Current();
-        return medicine ? medicine->getAutoRecoverRate() : 0.0f;
     };
     FillChatBar();
     InstallPanelSeams();

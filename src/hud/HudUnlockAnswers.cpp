@@ -1,7 +1,6 @@
 #include "hud/HudUnlockAnswers.h"
 
 #include <algorithm>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "hud/HudSystemOpenSeams.h"
 #include "hud/MainUISeams.h"
 #include "hud/chat/ChatBarSeams.h"
-#include "hud/skill/SkillAreaSideButtons.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 
 namespace {
@@ -69,34 +67,9 @@ void FillPaths() {
     ChatBarSeams::Instance().getPathByKey = path;
 }
 
-void FillLevelRewards() {
-    SkillAreaSideSeams& side = SkillAreaSideSeams::Instance();
-    side.lvRewardState = [] {
-        const SystemOpenProxy* unlocks = Unlocks();
-        return unlocks ? static_cast<int>(unlocks->lvRewardState) : static_cast<int>(LvRewardState::ALL_TAKE);
-    };
-    side.getListGameSystem = [] {
-        SystemOpenProxy* unlocks = Unlocks();
-        return unlocks ? unlocks->getListGameSystem() : std::vector<GameSystemVO>{};
-    };
-    side.getUnTakenGameSystem = [] {
-        SystemOpenProxy* unlocks = Unlocks();
-        return unlocks ? unlocks->getUnTakenGameSystem() : std::deque<GameSystemVO>{};
-    };
-    side.getNextGameSystem = []() -> std::optional<GameSystemVO> {
-        const SystemOpenProxy* unlocks = Unlocks();
-        return unlocks ? unlocks->getNextGameSystem() : std::nullopt;
-    };
-    side.isSystemRewardOpen = [](const GameSystemVO& vo) {
-        const SystemOpenProxy* unlocks = Unlocks();
-        return unlocks && unlocks->isSystemRewardOpen(vo);
-    };
-}
-
 }  // namespace
 
 void InstallHudUnlockAnswers() {
     FillMainUI();
     FillPaths();
-    FillLevelRewards();
 }

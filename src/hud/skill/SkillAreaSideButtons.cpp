@@ -1,15 +1,19 @@
 #include "hud/skill/SkillAreaSideButtons.h"
 
 #include <cmath>
+#include <deque>
+#include <optional>
 
 #include "base/sprite/SpriteLoader.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/facts/SharedFacts.h"
+#include "core/records/GameSystemPo.h"
 #include "core/records/NewItemPo.h"
 #include "core/records/SystemParamPo.h"
 #include "core/records/UserItemVo.h"
+#include "features/items/medicine/MedicamentProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Notification.h"
@@ -21,6 +25,7 @@
 #include "host/widgets/RectTransform.h"
 #include "hud/HudSystemOpenSeams.h"
 #include "role/RoleInfoProxy.h"
+#include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
 #include "util/cd/GameCDMgr.h"
@@ -214,7 +219,8 @@ void SkillAreaSideButtons::addHPOnClick() {
 }
 
 float SkillAreaSideButtons::AutoRecoverRate() {
-    return SkillAreaSideSeams::Instance().getAutoRecoverRate();
+    MedicamentProxy* medicine = MedicamentProxy::Current();
+    return medicine ? medicine->getAutoRecoverRate() : 0.0f;
 }
 
 void SkillAreaSideButtons::useHPBottle(bool isAuto) {
@@ -279,27 +285,24 @@ void SkillAreaSideButtons::showSystemOpen(bool hide) {
     if (SceneController::isInDungeon) {
         button->SetActive(false);
     } else {
-        const int state = SkillAreaSideSeams::Instance().lvRewardState();
-        auto claimable = [](const GameSystemVO& vo) {
-            return SkillAreaSideSeams::Instance().isSystemRewardOpen(vo);
-        };
+        SystemOpenProxy* unlocks = SystemOpenProxy::Current();
+        const LvRewardState state = unlocks ? unlocks->lvRewardState : LvRewardState::ALL_TAKE;
         std::optional<GameSystemVO> reward;
         bool take = false;
-        if (state == 0) {
-            const std::vector<GameSystemVO> list = SkillAreaSideSeams::Instance().getListGameSystem();
+        if (state == LvRewardState::UN_TAKE) {
+            const std::vector<GameSystemVO>& list = unlocks->getListGameSystem();
             if (!list.empty()) {
                 reward = list.front();
-                take = claimable(*reward);
+                take = unlocks->isSystemRewardOpen(reward);
             }
-        } else if (state == 1) {
-            const std::deque<GameSystemVO> untaken =
-                SkillAreaSideSeams::Instance().getUnTakenGameSystem();
+        } else if (state == LvRewardState::IN_TAKE) {
+            const std::deque<GameSystemVO> untaken = unlocks->getUnTakenGameSystem();
             if (!untaken.empty()) {
                 reward = untaken.front();
                 take = true;
             } else {
-                reward = SkillAreaSideSeams::Instance().getNextGameSystem();
-                take = reward && claimable(*reward);
+                reward = unlocks->getNextGameSystem();
+                take = unlocks->isSystemRewardOpen(reward);
             }
         }
         if (reward)
@@ -341,8 +344,11 @@ void SkillAreaSideButtons::onGameSystemOpenClick() { NotifyFacade(N::SYSTEM_OPEN
 
 void SkillAreaSideButtons::GangWarsPreliminaryOpenOrClose(bool isOpen) {
     RoleInfoProxy* role = RoleInfoProxy::Current();
-    const std::optional<int> openLv = SkillAreaSideSeams::Instance().gangWarsOpenLv();
-    if (!SceneController::curScenePo || !role || !openLv || role->roleBaseInfo().level < *openLv) return;
+    // The preliminary opens at its activity row's level; without the row it never does.
+    const GameSystemPo* activity =
+        StaticDataManager::Instance().GetStaticData<GameSystemPo>(kGangWarsActivity);
+    if (!SceneController::curScenePo || !role || !activity || role->roleBaseInfo().level < activity->openLv)
+        return;
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kGangWarsParam);
     if (!row) return;
     const std::vector<std::string> parts = StringUtil::Split(row->param, '|');
@@ -354,7 +360,8 @@ void SkillAreaSideButtons::GangWarsPreliminaryOpenOrClose(bool isOpen) {
         isOpenGangWarsPreliminary = isOpen;
         if (!button || !SharedFacts::Instance().isSystemOpen.Filled()) return;
         button->SetActive(isOpen);
-        const bool noNext = !SkillAreaSideSeams::Instance().getNextGameSystem();
+        const SystemOpenProxy* unlocks = SystemOpenProxy::Current();
+        const bool noNext = !unlocks || !unlocks->getNextGameSystem();
 
         showSystemOpen(noNext);
         return;

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,30 +11,12 @@
 #include "host/scene/Object.h"
 #include "host/tween/Tween.h"
 
-#include "core/seam/Seam.h"
-
 class GameCD;
 class ItemProxy;
 namespace host {
 class GameObject;
 class Notification;
 }  // namespace host
-
-// What the side buttons ask of the models beside them that they may not include: the medicine
-// model's auto-recover share, the feature-unlock model's level rewards and the activity table's
-// guild-war level. Each model installs its answer when its classes are registered; uninstalled,
-// the share is system parameter 330, no reward is listed and the guild-war row is missing.
-struct SkillAreaSideSeams : SeamOwner<SkillAreaSideSeams> {
-    Seam<float()> getAutoRecoverRate{this, "getAutoRecoverRate", Provider::Medicine};
-    // 0 none taken, 1 taking, 2 all taken.
-    Seam<int()> lvRewardState{this, "lvRewardState", Provider::Unlocks, 2};
-    Seam<std::vector<GameSystemVO>()> getListGameSystem{this, "getListGameSystem", Provider::Unlocks};
-    Seam<std::deque<GameSystemVO>()> getUnTakenGameSystem{this, "getUnTakenGameSystem", Provider::Unlocks};
-    Seam<std::optional<GameSystemVO>()> getNextGameSystem{this, "getNextGameSystem", Provider::Unlocks};
-    Seam<bool(const GameSystemVO&)> isSystemRewardOpen{this, "isSystemRewardOpen", Provider::Unlocks};
-    // The open level of the guild-war preliminary's activity row; none without the row.
-    Seam<std::optional<int>()> gangWarsOpenLv{this, "gangWarsOpenLv", Provider::Activity};
-};
 
 // The three side buttons of the skill area: the HP-bottle quick use with its shared cool-down, the
 // level-reward entry and the guild-war preliminary entry. The skill-area mediator owns one, hands it

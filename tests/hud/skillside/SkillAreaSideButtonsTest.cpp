@@ -3,6 +3,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/facts/SharedFacts.h"
 #include "core/records/UserItemVo.h"
+#include "features/items/medicine/MedicamentProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "host/mvc/Notification.h"
 #include "host/widgets/RectTransform.h"
@@ -12,21 +13,11 @@
 #include "hud/skill/MainUISkillAreaViewMediator.h"
 #include "hud/skill/SkillAreaSideButtons.h"
 #include "role/RoleInfoProxy.h"
+#include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/cd/GameCDMgr.h"
 
 namespace {
-
-// The level reward the button shows.
-GameSystemVO Reward() {
-    GameSystemVO vo;
-    vo.id = 1;
-    vo.name = "一级奖";
-    vo.shortDes = "十级开启|详情";
-    vo.icon = "icon_1";
-    vo.textImage = "txt_1";
-    return vo;
-}
 
 using N = NotificationConstant;
 using hud_test::HudWidgetTest;
@@ -43,11 +34,14 @@ protected:
             [](login_test::ScreensFacade& f) {
                 f.RegisterProxy(std::make_unique<RoleInfoProxy>());
                 f.RegisterProxy(std::make_unique<ItemProxy>());
+                f.RegisterProxy(std::make_unique<MedicamentProxy>());
+                f.RegisterProxy(std::make_unique<SystemOpenProxy>());
             },
             {},
             {N::SEND_USER_ITEM, N::USE_HP_BOTTLE_TIP, N::MEDICAMENT_OPEN,
              N::MEDICAMENTVIEW_CMD_DRUG_EQUIP_LIST, N::SYSTEM_OPEN_UI_OPEN, N::GANG_WARS_INVITATION_UI});
         items = facade->RetrieveProxy<ItemProxy>();
+        unlocks = facade->RetrieveProxy<SystemOpenProxy>();
         seams.Set(SharedFacts::Instance().isSystemOpen, [this](int id) { return open.count(id) != 0; });
         hud = &BuildHud();
         area = hud->FindChild("RightBottom");
@@ -89,6 +83,7 @@ protected:
     bool Cooling() const { return GameCDMgr::getInstance().checkGameCD(GameCDMgr::HPBottleCD); }
 
     ItemProxy* items = nullptr;
+    SystemOpenProxy* unlocks = nullptr;
     host::GameObject* hud = nullptr;
     host::GameObject* area = nullptr;
     std::unique_ptr<SkillAreaSideButtons> buttons;
@@ -186,8 +181,8 @@ TEST_F(SkillAreaSideButtonsTest, TapRefusalsFollowTheFeatureTheHeroAndItsHealth)
 }
 
 TEST_F(SkillAreaSideButtonsTest, AutomaticUseFiresBelowTheRecoverShareOnly) {
+    // The medicine model's share with nothing stored: system parameter 330, half.
     CharacterVo& hero = MakeHero(500, 1000);
-    seams.Set(SkillAreaSideSeams::Instance().getAutoRecoverRate, [] { return 0.5f; });
     BoundWithBottleA(2);
     Route(N::USE_HP_BOTTLE);
     EXPECT_EQ(CountOf(N::SEND_USER_ITEM), 0);
@@ -214,21 +209,18 @@ TEST_F(SkillAreaSideButtonsTest, TheLastBottleHintComesBeforeTheUseAndTheNextTap
 }
 
 TEST_F(SkillAreaSideButtonsTest, LevelRewardShowsClaimableOrNextAndHidesInDungeonsAndForThePreliminary) {
+    // The unlock model's first reward (level 10) is claimable at level 10 and only shown below it.
     open.insert(SkillAreaSideButtons::kLevelRewardSystem);
-    const GameSystemVO first = Reward();
-    bool claimable = true;
-    seams.Set(SkillAreaSideSeams::Instance().lvRewardState, [] { return 0; });
-    seams.Set(SkillAreaSideSeams::Instance().getListGameSystem,
-              [first] { return std::vector<GameSystemVO>{first}; });
-    seams.Set(SkillAreaSideSeams::Instance().isSystemRewardOpen,
-              [&claimable](const GameSystemVO&) { return claimable; });
+    RoleInfoProxy* role = facade->RetrieveProxy<RoleInfoProxy>();
+    role->roleBaseInfo().level = 10;
+    unlocks->lvRewardState = LvRewardState::UN_TAKE;
     buttons->bind(*area);
     EXPECT_TRUE(Active(*area, "Root/BtnSystemOpen"));
     EXPECT_EQ(TextAt(*area, "Root/BtnSystemOpen/Text1"), "领取奖励");
     EXPECT_TRUE(Active(*area, "Root/BtnSystemOpen/Effect"));
-    claimable = false;
+    role->roleBaseInfo().level = 9;
     buttons->showSystemOpen(false);
-    EXPECT_EQ(TextAt(*area, "Root/BtnSystemOpen/Text1"), "十级开启");
+    EXPECT_EQ(TextAt(*area, "Root/BtnSystemOpen/Text1"), "10级开启");
     EXPECT_FALSE(Active(*area, "Root/BtnSystemOpen/Effect"));
     SceneController::isInDungeon = true;
     buttons->showSystemOpen(false);
@@ -240,18 +232,19 @@ TEST_F(SkillAreaSideButtonsTest, LevelRewardShowsClaimableOrNextAndHidesInDungeo
     buttons->showSystemOpen(false);
     EXPECT_FALSE(Active(*area, "Root/BtnSystemOpen"));
     SceneController::curScenePo.reset();
-    seams.Set(SkillAreaSideSeams::Instance().lvRewardState, [] { return 2; });
+    unlocks->lvRewardState = LvRewardState::ALL_TAKE;
     buttons->showSystemOpen(false);
     EXPECT_FALSE(Active(*area, "Root/BtnSystemOpen"));
     buttons->isOpenGangWarsPreliminary = true;
-    seams.Set(SkillAreaSideSeams::Instance().lvRewardState, [] { return 0; });
+    unlocks->lvRewardState = LvRewardState::UN_TAKE;
     buttons->showSystemOpen(false);
     EXPECT_FALSE(Active(*area, "Root/BtnSystemOpen"));
 }
 
 TEST_F(SkillAreaSideButtonsTest, GuildWarButtonFollowsTheGuildTheLevelAndTheExcludedScenes) {
-    WriteTables({{"SystemParam", R"(<R id="205" param="0|0|0|0|0|0|0|1007|1008"/>)"}});
-    seams.Set(SkillAreaSideSeams::Instance().gangWarsOpenLv, [] { return std::optional<int>(30); });
+    // The preliminary's activity row opens it at level 30.
+    WriteTables({{"SystemParam", R"(<R id="205" param="0|0|0|0|0|0|0|1007|1008"/>)"},
+                 {"GameSystem", R"(<R id="5128" openLv="30"/>)"}});
     RoleInfoProxy* role = facade->RetrieveProxy<RoleInfoProxy>();
     role->roleBaseInfo().level = 40;
     ScenePo scene;
@@ -310,6 +303,8 @@ protected:
             [](login_test::ScreensFacade& f) {
                 f.RegisterProxy(std::make_unique<RoleInfoProxy>());
                 f.RegisterProxy(std::make_unique<ItemProxy>());
+                f.RegisterProxy(std::make_unique<MedicamentProxy>());
+                f.RegisterProxy(std::make_unique<SystemOpenProxy>());
             },
             [](login_test::ScreensFacade& f) {
                 f.RegisterMediator(std::make_unique<MainUISkillAreaViewMediator>());
@@ -322,7 +317,6 @@ protected:
 
 TEST_F(SkillAreaSideRoutingTest, TheHandedOverAreaShowsTheBottleAndTheHeroCheckUsesIt) {
     MakeHero(100, 1000);
-    seams.Set(SkillAreaSideSeams::Instance().getAutoRecoverRate, [] { return 0.5f; });
     ItemVO bottle;
     bottle.itemId = kBottleA;
     bottle.num = 2;
@@ -343,12 +337,8 @@ TEST_F(SkillAreaSideRoutingTest, TheUnlocksUpdateRedrawsTheLevelRewardButton) {
     seams.Set(SharedFacts::Instance().isSystemOpen, [](int id) {
         return id == SkillAreaSideButtons::kMedicineSystem || id == SkillAreaSideButtons::kLevelRewardSystem;
     });
-    int state = 2;  // every reward taken
-    seams.Set(SkillAreaSideSeams::Instance().lvRewardState, [&state] { return state; });
-    seams.Set(SkillAreaSideSeams::Instance().getListGameSystem,
-              [] { return std::vector<GameSystemVO>{Reward()}; });
-    seams.Set(SkillAreaSideSeams::Instance().isSystemRewardOpen,
-              [](const GameSystemVO&) { return false; });
+    SystemOpenProxy* unlocks = facade->RetrieveProxy<SystemOpenProxy>();
+    unlocks->lvRewardState = LvRewardState::ALL_TAKE;
     host::GameObject& hud = BuildHud();
     Frame();
     auto* area = hud.FindChild("RightBottom")->GetComponent<MainUISkillAreaView>();
@@ -358,11 +348,11 @@ TEST_F(SkillAreaSideRoutingTest, TheUnlocksUpdateRedrawsTheLevelRewardButton) {
     EXPECT_FALSE(Active(root, "Root/BtnSystemOpen"));
 
     // The unlock model's word that the rewards changed: the first one is shown, not yet claimable.
-    state = 0;
+    unlocks->lvRewardState = LvRewardState::UN_TAKE;
     Say(N::LV_REWARD_UPDATE);
     EXPECT_TRUE(Active(root, "Root/BtnSystemOpen"));
-    EXPECT_EQ(TextAt(root, "Root/BtnSystemOpen/Text1"), "十级开启");
-    state = 2;
+    EXPECT_EQ(TextAt(root, "Root/BtnSystemOpen/Text1"), "10级开启");
+    unlocks->lvRewardState = LvRewardState::ALL_TAKE;
     Say("SYSTEM_OPEN_MAIN_UI_UPDATE");
     EXPECT_FALSE(Active(root, "Root/BtnSystemOpen"));
 }

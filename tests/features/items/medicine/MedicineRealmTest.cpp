@@ -123,7 +123,7 @@ TEST_F(MedicineRealmTest, TheSlidersEndStoresNinetyHundredthsAndTheBottleUsesThe
     Tap(*Entry("DrugList", 200022).FindChild("BtnAction"));
     ASSERT_TRUE(FramesUntil([&] { return medicine->List_Drug_Equipped[0] == 200022; }));
 
-    // The HUD's bottle, through the rate the HUD's start-up reads from the medicine model.
+    // The HUD's bottle, at the rate the medicine model keeps.
     InstallHudNeighbours();
     CharacterVo& hero = MakeHero(950, 1000);
     host::GameObject& hud = BuildHud();
