@@ -9,9 +9,10 @@ namespace realm {
 
 namespace {
 
-constexpr std::int32_t kCommands[] = {ProtocolIn::CMD_MINGGUANG_TASKLIST, ProtocolIn::CMD_WORLDBOSS_INFO,
-                                      ProtocolIn::CMD_CAMP_GETCOUNT, ProtocolIn::CMD_POINT_QUERY,
-                                      ProtocolIn::CMD_GUILD_APPLICATIONS};
+// The world-boss data (19450) is the lords desk's: answering it here too would empty the lords'
+// list right after the lords desk filled it.
+constexpr std::int32_t kCommands[] = {ProtocolIn::CMD_MINGGUANG_TASKLIST, ProtocolIn::CMD_CAMP_GETCOUNT,
+                                      ProtocolIn::CMD_POINT_QUERY, ProtocolIn::CMD_GUILD_APPLICATIONS};
 
 }  // namespace
 
@@ -26,13 +27,7 @@ void EntriesDesk::AttachTo(GameServer& server) {
         if (!id || std::find(std::begin(kCommands), std::end(kCommands), *id) == std::end(kCommands)) return;
         {
             std::lock_guard lock(mutex_);
-            // The boss type travels in one byte; the other requests lead with an int.
-            std::optional<std::int32_t> first;
-            if (*id != ProtocolIn::CMD_WORLDBOSS_INFO)
-                first = FirstInt32(payload);
-            else if (payload.size() > 2)
-                first = payload[2];
-            requests_.push_back({*id, first});
+            requests_.push_back({*id, FirstInt32(payload)});
         }
         to.Send(Answer(*id));
     });

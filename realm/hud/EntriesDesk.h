@@ -9,15 +9,13 @@
 
 namespace realm {
 
-// The realm's side of the HUD's entry buttons: the battlefield task list (19486), the world-boss
-// data (19450), the camp's basic information (19301), the activity-point query (20111) and the
-// guild's application list (22005). Each request is kept as it arrived, with its first int field
-// when it has one (the world boss's type byte), and answered with the same command and no rows: the models that read those
-// answers come with their own subsystems.
+// The realm's side of the HUD's entry buttons: the battlefield task list (19486), the camp's basic
+// information (19301), the activity-point query (20111) and the guild's application list (22005).
+// Each request is kept as it arrived, with its first int field when it has one, and answered with
+// the same command and no rows. The world-boss data the same binding asks for is the lords desk's.
 class EntriesDesk : public Desk {
 public:
     static constexpr std::int32_t kBattlefieldTasks = ProtocolIn::CMD_MINGGUANG_TASKLIST;
-    static constexpr std::int32_t kWorldBoss = ProtocolIn::CMD_WORLDBOSS_INFO;
     static constexpr std::int32_t kCampBasicInfo = ProtocolIn::CMD_CAMP_GETCOUNT;
     static constexpr std::int32_t kGuildApplications = ProtocolIn::CMD_GUILD_APPLICATIONS;
 

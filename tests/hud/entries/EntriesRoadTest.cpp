@@ -26,6 +26,7 @@
 #include "hud/entries/EntrysStartup.h"
 #include "hud/entries/MainUIRightBottomEntryViewMediator.h"
 #include "hud/entries/MainUIRightTopEntrysViewMediator.h"
+#include "realm/activity/LordDesk.h"
 #include "realm/hud/EntriesDesk.h"
 #include "role/RoleInfoProxy.h"
 #include "tests/hud/HudRoad.h"
@@ -54,6 +55,7 @@ protected:
         seams.Set(SharedFacts::Instance().isSystemOpen,
                   [](int id) { return id == 5315 || id == 5208 || id == 5215; });
         desk.AttachTo(server);
+        lords.AttachTo(server);
     }
     template <class M>
     M& Mediator(const char* name) const {
@@ -61,6 +63,7 @@ protected:
     }
 
     realm::EntriesDesk desk;
+    realm::LordDesk lords;
 };
 
 TEST_F(EntriesRoadTest, TheReadyHudBindsBothGroupsWhoseRequestsTheRealmAnswers) {
@@ -81,17 +84,19 @@ TEST_F(EntriesRoadTest, TheReadyHudBindsBothGroupsWhoseRequestsTheRealmAnswers) 
     facade->SendNotification("GANG_VIEW_REFRESH_INFO");
     EXPECT_TRUE(ServerGotFrame({0x00, 0x00, 0x00, 0x06, 0xF5, 0x55, 0x02, 0x01, 0x00, 0x00}));
     ASSERT_TRUE(
-        server.WaitUntil([&](const std::vector<Bytes>&) { return desk.Requests().size() >= 5; }, kPatience));
-    // In the order the binding asks: the task list, the bosses of types 1 and 2, the camp; then the
-    // applications of the role's guild.
+        server.WaitUntil([&](const std::vector<Bytes>&) { return desk.Requests().size() >= 3; }, kPatience));
+    // In the order the binding asks: the task list, the camp; then the applications of the role's
+    // guild. The bosses of types 1 and 2 went to the lords desk, which alone answers them.
     const std::vector<realm::EntriesDesk::Request> requests = desk.Requests();
-    const std::int32_t commands[] = {realm::EntriesDesk::kBattlefieldTasks, realm::EntriesDesk::kWorldBoss,
-                                     realm::EntriesDesk::kWorldBoss, realm::EntriesDesk::kCampBasicInfo,
+    const std::int32_t commands[] = {realm::EntriesDesk::kBattlefieldTasks,
+                                     realm::EntriesDesk::kCampBasicInfo,
                                      realm::EntriesDesk::kGuildApplications};
+    ASSERT_GE(requests.size(), std::size(commands));
     for (std::size_t i = 0; i < std::size(commands); ++i) EXPECT_EQ(requests[i].command, commands[i]) << i;
-    EXPECT_EQ(requests[1].first, 1);
-    EXPECT_EQ(requests[2].first, 2);
-    EXPECT_EQ(requests[4].first, 0x0102);
+    EXPECT_EQ(requests[2].first, 0x0102);
+    ASSERT_TRUE(server.WaitUntil([&](const std::vector<Bytes>&) { return lords.TypesAsked().size() >= 2; },
+                                 kPatience));
+    EXPECT_EQ(lords.TypesAsked(), (std::vector<std::int32_t>{1, 2}));
     EXPECT_EQ(realm::EntriesDesk::Answer(22005), (Bytes{0xF5, 0x55, 0x00}));
 
     // The test scene hides no row: the mall stands in the first slot; the growth group is folded
