@@ -17,6 +17,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/records/DungeonPo.h"
 #include "core/records/GameConstants.h"
+#include "core/records/GameSystemPo.h"
 #include "core/records/NewLinesPo.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/NewTaskPo.h"
@@ -201,9 +202,9 @@ void MainCenterMediator::onFindRoadFinished(const std::shared_ptr<AutoFindVo>& v
     } else if (road.taskId == -2) {
         const bool open = MainUIViewSeams::Instance().activityInOpenTime(ActivityType::EXAM_RETRIAL);
         if (!open) {
-            const std::optional<std::string> name =
-                MainUIViewSeams::Instance().activityName(ActivityType::EXAM_RETRIAL);
-            PopTips::ShowPopTips("活动" + name.value_or("") + "还未开启，请开启后再来吧");
+            const GameSystemPo* row =
+                StaticDataManager::Instance().GetStaticData<GameSystemPo>(ActivityType::EXAM_RETRIAL);
+            PopTips::ShowPopTips("活动" + (row ? row->name : std::string()) + "还未开启，请开启后再来吧");
             return;
         }
         if (const ImperialExaminationProxy* exam = ImperialExaminationProxy::Current();
@@ -559,8 +560,7 @@ host::Task MainCenterMediator::OnSceneLoadedHandler(ScenePo scene) {
 
     // Where teams are not allowed a member stops following the captain.
     if (scene.teamEnable == 0) {
-        if (const std::optional<MainCenterSeams::MyTeam> team = neighbours.Team();
-            team && !team->isCaptain) {
+        if (const std::optional<MainCenterSeams::MyTeam> team = neighbours.Team(); team && !team->isCaptain) {
             ByteArray request(ProtocolIn::CMD_ORGANIZE_FOLLOW);
             request.WriteByte(0).WriteInt(team->id);
             NetMgr::Instance().SendRequest(request);

@@ -9,9 +9,11 @@
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/records/GameSystemPo.h"
 #include "core/records/MainUIAddtionType.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/SchoolPo.h"
+#include "features/quests/quiz/ImperialExaminationProxy.h"
 #include "host/input/Input.h"
 #include "host/log/Log.h"
 #include "host/scene/Engine.h"
@@ -27,6 +29,7 @@
 #include "host/widgets/Template.h"
 #include "hud/MainUIViewSeams.h"
 #include "hud/TouchAreaController.h"
+#include "hud/entries/MainUIRightTopEntrysView.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/UIManager.h"
 #include "util/kit/KitLite.h"
@@ -411,9 +414,9 @@ void MainUIView::ShowParkourItem(bool value, const std::string& name, int time) 
     }
     host::GameObject* item = ObjectOf(btnParkour);
     SetActive(item, value);
-    const std::optional<std::string> row = MainUIViewSeams::Instance().activityName(kParkourActivity);
+    const GameSystemPo* row = StaticDataManager::Instance().GetStaticData<GameSystemPo>(kParkourActivity);
     if (!row) return;
-    if (txtParkourName) txtParkourName->text = *row;
+    if (txtParkourName) txtParkourName->text = row->name;
     if (txtParkourDes) txtParkourDes->text = FormatFirst(LocalizationText::GetText("Parkour_xbd"), name);
     if (txtParkourTip) txtParkourTip->text = LocalizationText::GetText("Parkour_ys");
     if (!value) return;
@@ -538,7 +541,8 @@ void MainUIView::setBossInfoBarState(bool value) { SetActive(bossInfoBar.Get(), 
 
 void MainUIView::resetRightTopEntryView() {
     host::GameObject* entries = Child("OtherEntrysPrefab");
-    if (entries) MainUIViewSeams::Instance().sortRightTopEntries(*entries);
+    if (auto* view = entries ? entries->GetComponent<MainUIRightTopEntrysView>() : nullptr)
+        view->sortBtnsByState();
 }
 
 bool MainUIView::touchInThumb(const glm::vec2& screenPoint) const {
@@ -559,7 +563,8 @@ host::Task MainUIView::CountTime(host::Handle<MainUIView> self) {
     const bool activityOpen = MainUIViewSeams::Instance().activityInOpenTime(kExamActivity);
     co_await host::WaitForSeconds{1};
     while (self) {
-        const MainUIViewSeams::ExamRetrial retrial = MainUIViewSeams::Instance().examRetrial();
+        const ImperialExaminationProxy* exam = ImperialExaminationProxy::Current();
+        const ExaminationVo retrial = exam ? exam->retrialData : ExaminationVo{};
 
         if (retrial.length > 0) {
             if (retrial.isEnd || !activityOpen) {

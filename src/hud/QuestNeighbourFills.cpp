@@ -11,7 +11,6 @@
 #include "features/quests/window/TaskBannerSeams.h"
 #include "host/scene/GameObject.h"
 #include "hud/MainCenterSeams.h"
-#include "hud/MainUIViewSeams.h"
 #include "hud/chat/ChatBarSeams.h"
 #include "hud/entries/EntrysSeams.h"
 #include "hud/levelup/PlayerLevelUpUIView.h"
@@ -31,12 +30,6 @@ bool IsCamouflage() {
 }  // namespace
 
 void FillHudQuestNeighbours() {
-    MainUIViewSeams::Instance().examRetrial = [] {
-        const ImperialExaminationProxy* exam = ImperialExaminationProxy::Current();
-        if (!exam) return MainUIViewSeams::ExamRetrial{};
-        const ExaminationVo& retrial = exam->retrialData;
-        return MainUIViewSeams::ExamRetrial{retrial.length, retrial.isEnd, retrial.npcId, retrial.stageTime};
-    };
     MainCenterSeams& center = MainCenterSeams::Instance();
     center.acceptedTasks = [] {
         std::vector<MainCenterSeams::AcceptedTask> accepted;

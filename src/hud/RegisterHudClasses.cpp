@@ -95,8 +95,8 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MainHintAlertMediator>();
     // Combat's warned casts carry the banner's own record, which combat cannot build below the HUD.
     CombatSeams::Instance().battleWarning = [](std::int32_t skillId, std::int32_t castId,
-                                                    const std::vector<std::int32_t>& ids,
-                                                    const NewSkillPo& skill) -> std::any {
+                                               const std::vector<std::int32_t>& ids,
+                                               const NewSkillPo& skill) -> std::any {
         return MainHintAlert::BattleWarning(skillId, castId, ids, skill);
     };
     catalog.AddMediator<MainUIRightTopEntrysViewMediator>();

@@ -5,7 +5,6 @@
 #include "core/net/ProtocolIn.h"
 #include "host/scene/GameObject.h"
 #include "hud/HudViews.h"
-#include "hud/MainUIViewSeams.h"
 #include "hud/alert/MainHintAlert.h"
 #include "hud/entries/EntrysSeams.h"
 #include "hud/entries/MainUIRightBottomEntrysView.h"
@@ -16,9 +15,6 @@ void RegisterEntrysComponents() {
     MainUIRightTopEntrysView::RegisterComponent();
     MainUIRightBottomEntrysView::RegisterComponent();
     RegisterHudViews();
-    MainUIViewSeams::Instance().sortRightTopEntries = [](host::GameObject& otherEntrys) {
-        if (auto* entries = otherEntrys.GetComponent<MainUIRightTopEntrysView>()) entries->sortBtnsByState();
-    };
     // The novice guide sits below the HUD: its answers are read from its model and table here.
     EntrysSeams::Instance().noviceCheckIsDone = [](std::int32_t trigger) {
         NoviceProxy* novice = NoviceProxy::Current();

@@ -282,8 +282,7 @@ TEST_F(MainCenterTest, TheExaminationNpcWhileItsActivityIsClosedTipsAndSwitchesN
     bool open = false;
     seams.Set(MainUIViewSeams::Instance().activityInOpenTime,
               [&open](std::int32_t id) { return id == 5121 && open; });
-    seams.Set(MainUIViewSeams::Instance().activityName,
-              [](std::int32_t) { return std::optional<std::string>("科举"); });
+    WriteTables({{"SystemParam", ""}, {"GameSystem", R"(<R id="5121" name="科举"/>)"}});
     auto vo = std::make_shared<AutoFindVo>();
     vo->taskId = -2;
     vo->monsterId = 3;

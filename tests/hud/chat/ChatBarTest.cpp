@@ -15,9 +15,9 @@
 #include "host/widgets/LayoutGroup.h"
 #include "host/widgets/RectTransform.h"
 #include "hud/MainUIViewSeams.h"
-#include "util/string/StringUtil.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PressTriggers.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -64,7 +64,8 @@ TEST_F(ChatBarTest, AFullBarLooksAsABarGivenOnlyTheLinesItKeeps) {
         {ChatType::CHAT_TYPE_CHANNEL_WORLD, "<quad name=100 x=100 y=100 width=2.6/>"},
         {ChatType::CHAT_TYPE_CHANNEL_WORLD, "一二三四五六七八九十一二三四五六七八九十一二三四五"},
         {ChatType::CHAT_TYPE_CHANNEL_SYSTEM, "短"},
-        {ChatType::CHAT_TYPE_CHANNEL_WORLD, "<quad name=12 x=23 y=23 width=1.3/>和<quad name=13 x=23 y=23 width=1.3/>"},
+        {ChatType::CHAT_TYPE_CHANNEL_WORLD,
+         "<quad name=12 x=23 y=23 width=1.3/>和<quad name=13 x=23 y=23 width=1.3/>"},
         {ChatType::CHAT_TYPE_CHANNEL_GUILD, "<color=#ff0000>红</color>"},
         {ChatType::CHAT_TYPE_CHANNEL_TEAM, "行"},
     };
@@ -86,7 +87,9 @@ TEST_F(ChatBarTest, AFullBarLooksAsABarGivenOnlyTheLinesItKeeps) {
     ASSERT_EQ(made.ChildCount(), 30u);
     EXPECT_EQ(kept.GetChild(0).Name(), "54");
     EXPECT_EQ(kept.GetChild(29).Name(), "83");
-    const auto size = [](host::GameObject& object) { return object.GetComponent<host::RectTransform>()->SizeDelta(); };
+    const auto size = [](host::GameObject& object) {
+        return object.GetComponent<host::RectTransform>()->SizeDelta();
+    };
     EXPECT_FLOAT_EQ(size(kept).y, size(made).y);
     for (std::size_t k = 0; k < 30; ++k) {
         SCOPED_TRACE("line " + std::to_string(k));
@@ -112,7 +115,8 @@ TEST_F(ChatBarTest, AFullBarLooksAsABarGivenOnlyTheLinesItKeeps) {
             host::GameObject& pb = *picturesB[p].object;
             EXPECT_EQ(picturesA[p].name, picturesB[p].name);
             EXPECT_EQ(pa.ActiveSelf(), pb.ActiveSelf());
-            EXPECT_EQ(pa.GetComponent<host::Image>()->sprite.name, pb.GetComponent<host::Image>()->sprite.name);
+            EXPECT_EQ(pa.GetComponent<host::Image>()->sprite.name,
+                      pb.GetComponent<host::Image>()->sprite.name);
             EXPECT_EQ(picturesA[p].frames.size(), picturesB[p].frames.size());
             const auto* placeA = pa.GetComponent<host::RectTransform>();
             const auto* placeB = pb.GetComponent<host::RectTransform>();
@@ -122,7 +126,8 @@ TEST_F(ChatBarTest, AFullBarLooksAsABarGivenOnlyTheLinesItKeeps) {
         // The pictures a line's earlier text used and this one does not are hidden.
         const auto shown = [](host::GameObject& line) {
             std::size_t count = 0;
-            for (std::size_t c = 0; c < line.ChildCount(); ++c) count += line.GetChild(c).ActiveSelf() ? 1 : 0;
+            for (std::size_t c = 0; c < line.ChildCount(); ++c)
+                count += line.GetChild(c).ActiveSelf() ? 1 : 0;
             return count;
         };
         EXPECT_EQ(shown(a), shown(b));
@@ -207,14 +212,16 @@ TEST_F(ChatBarTest, LineRowsCountTheGlyphsOfTheTextWithoutItsTags) {
         "<quad name=12 x=23 y=23 width=9.9/><quad name=12 x=23 y=23 width=9.9/>",
     };
     for (const std::string& message : messages) {
-        for (const std::int32_t channel : {ChatType::CHAT_TYPE_CHANNEL_WORLD, ChatType::CHAT_TYPE_CHANNEL_SYSTEM}) {
+        for (const std::int32_t channel :
+             {ChatType::CHAT_TYPE_CHANNEL_WORLD, ChatType::CHAT_TYPE_CHANNEL_SYSTEM}) {
             SCOPED_TRACE(message + " on " + std::to_string(channel));
             Receive(Line(channel, message, "名字长一些的侠客"));
             host::GameObject& line = LineAt(LineNames().size() - 1);
             const std::string& output = line.GetComponent<host::Text>()->text;
             const float width = StringUtil::calTextWidth(StringUtil::buildOriginalString(output), "", 20, 0) +
                                 StringUtil::calEmotoinLength(output, 20);
-            EXPECT_FLOAT_EQ(line.GetComponent<host::RectTransform>()->Size().y, 23 + 23 * std::trunc(width / 405));
+            EXPECT_FLOAT_EQ(line.GetComponent<host::RectTransform>()->Size().y,
+                            23 + 23 * std::trunc(width / 405));
         }
     }
 }

@@ -5,7 +5,6 @@
 #include "core/clock/GameApp.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/ScenePo.h"
-#include "hud/MainUIViewSeams.h"
 #include "role/RoleInfoProxy.h"
 #include "tests/hud/activity/PanelsFixture.h"
 
@@ -22,7 +21,8 @@ protected:
                      {"Dungeon", R"(<Dungeon id="601" name="龙门一"/><Dungeon id="602" name="龙门二"/>)"},
                      {"NewMonster",
                       R"(<NewMonster id="9001" name="青龙王"/><NewMonster id="9002" name="白虎大将军"/>)"
-                      R"(<NewMonster id="9003" name="玄武"/><NewMonster id="800" name="驿站老板"/>)"}});
+                      R"(<NewMonster id="9003" name="玄武"/><NewMonster id="800" name="驿站老板"/>)"},
+                     {"GameSystem", R"(<GameSystem id="5115" name="跑商"/>)"}});
         seams.Set(PanelSeams::Instance().teamMember,
                   [this](std::int64_t roleId) -> std::optional<PanelSeams::TeamMember> {
                       const auto found = members.find(roleId);
@@ -159,8 +159,6 @@ TEST_F(DragonRacePanelsTest, TwoBossesTakeTheSlotsAndAThirdStaysQueued) {
 }
 
 TEST_F(DragonRacePanelsTest, TheRaceItemShowsOnlyARunningRaceInTheOpenWorld) {
-    seams.Set(MainUIViewSeams::Instance().activityName,
-              [](std::int32_t) { return std::optional<std::string>("跑商"); });
     seams.Set(PanelSeams::Instance().parkourNpcInfo,
               [] { return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(800); });
     GameApp::serverSecond = 10000;

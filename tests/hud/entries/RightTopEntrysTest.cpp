@@ -20,7 +20,6 @@
 #include "features/quests/rumor/RumorProxy.h"
 #include "features/quests/rumor/RumorV2Svo.h"
 #include "host/scene/Transform.h"
-#include "hud/MainUIViewSeams.h"
 #include "hud/entries/EntrysStartup.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
@@ -381,8 +380,8 @@ TEST_F(RightTopEntrysTest, TheHudScreensResetLaysTheGroupOut) {
     open = {5315, 5208, 5210};
     BindTop();
     top->setEntryState();
-    ASSERT_TRUE(MainUIViewSeams::Instance().sortRightTopEntries.Filled());
-    MainUIViewSeams::Instance().sortRightTopEntries(Top());
+    ASSERT_NE(Top().GetComponent<MainUIRightTopEntrysView>(), nullptr);
+    Top().GetComponent<MainUIRightTopEntrysView>()->sortBtnsByState();
     Settle(1.6);
     EXPECT_EQ(Slot("BtnWelfare"), glm::vec2(-89, -33));
 }

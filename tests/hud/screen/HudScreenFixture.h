@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/SceneLoader.h"
 #include "base/sprite/SpriteLoader.h"
+#include "core/data/StaticDataManager.h"
 #include "core/records/MainUIAddtionType.h"
 #include "core/seam/SeamOverride.h"
+#include "host/bundle/BundleRegistry.h"
 #include "host/input/Input.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
@@ -28,6 +32,7 @@
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewSeams.h"
 #include "hud/RegisterHudClasses.h"
+#include "tests/core/data/NormalTables.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
@@ -119,6 +124,23 @@ protected:
         host::EventSystem::ForgetPresses();
         host::Input::SetTouches({});
         ResetHudState();
+        if (!tables.empty()) {
+            StaticDataManager::ResetForTests();
+            host::BundleRegistry::Clear();
+            std::filesystem::remove_all(tables);
+        }
+    }
+
+    // Static-data tables by name with their rows, in a normal bundle of the test's own.
+    void WriteTables(const std::vector<std::pair<std::string, std::string>>& rows) {
+        if (!tables.empty()) std::filesystem::remove_all(tables);
+        std::string pattern = (std::filesystem::temp_directory_path() / "hud_screen_tables_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        tables = pattern;
+        host::BundleRegistry::SetFolder(tables);
+        std::string error;
+        ASSERT_TRUE(WriteNormalTableRows(rows, error)) << error;
+        StaticDataManager::ResetForTests();
     }
 
     static void ResetHudState() {
@@ -164,4 +186,6 @@ protected:
         EXPECT_NE(child, nullptr) << path;
         return child ? child->GetTransform().LocalPosition() : glm::vec3(0);
     }
+
+    std::filesystem::path tables;
 };

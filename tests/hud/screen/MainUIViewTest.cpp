@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/clock/GameApp.h"
+#include "features/quests/quiz/ImperialExaminationProxy.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "hud/screen/HudScreenFixture.h"
@@ -278,10 +279,8 @@ TEST_F(MainUIViewTest, TheToggleButtonTurnsAndAnswersWhichAreaComesNext) {
 }
 
 TEST_F(MainUIViewTest, TheParkourCountShowsItsTimeAtOnceAndEverySecond) {
-    seams.Set(MainUIViewSeams::Instance().activityName, [](std::int32_t id) -> std::optional<std::string> {
-        if (id == MainUIView::kParkourActivity) return std::string("轻功跑酷");
-        return std::nullopt;
-    });
+    // The parkour's name is its activity row's.
+    WriteTables({{"GameSystem", R"(<R id="5115" name="轻功跑酷"/>)"}});
     MainUIView& view = Ready();
     view.ShowParkourItem(true, "小白", 3599);
     EXPECT_TRUE(view.btnParkour->GetGameObject().ActiveSelf());
@@ -299,7 +298,7 @@ TEST_F(MainUIViewTest, TheParkourCountShowsItsTimeAtOnceAndEverySecond) {
     Frames(60);
     EXPECT_EQ(view.txtParkourCond->text, stopped) << "a false stops the count";
 
-    seams.Set(MainUIViewSeams::Instance().activityName, {});
+    WriteTables({{"GameSystem", ""}});
     view.ShowParkourItem(true, "小白", 10);
     EXPECT_TRUE(view.btnParkour->GetGameObject().ActiveSelf())
         << "without the row: shown, no texts, no count";
@@ -350,10 +349,10 @@ TEST_F(MainUIViewTest, ATouchEndingOffTheGenreButtonsClosesThem) {
 
 TEST_F(MainUIViewTest, TheExaminationItemFollowsTheRetrialWhileTheActivityWasOpen) {
     bool open = false;
-    MainUIViewSeams::ExamRetrial retrial;
+    facade.RegisterProxy(std::make_unique<ImperialExaminationProxy>());
+    ExaminationVo& retrial = facade.RetrieveProxy<ImperialExaminationProxy>()->retrialData;
     seams.Set(MainUIViewSeams::Instance().activityInOpenTime,
               [&](std::int32_t id) { return id == MainUIView::kExamActivity && open; });
-    seams.Set(MainUIViewSeams::Instance().examRetrial, [&] { return retrial; });
     MainUIView& view = Ready();
     host::GameObject& item = view.btnExam->GetGameObject();
     item.SetActive(true);
