@@ -22,6 +22,11 @@ namespace {
 using N = NotificationConstant;
 using hud_test::HudWidgetTest;
 
+// The unlock model's level rewards, the first of them at level 10.
+constexpr const char* kRewards =
+    R"(<R id="1" name="一级奖" needLv="10" shortDes="十级开启|详情" icon="icon_1" textImage="txt_1" award=""/>)"
+    R"(<R id="2" name="二级奖" needLv="20" shortDes="二十级开启|详情" icon="icon_2" textImage="txt_2" award=""/>)";
+
 constexpr std::int32_t kBottleA = 300101;
 constexpr std::int32_t kBottleB = 300102;
 
@@ -182,6 +187,7 @@ TEST_F(SkillAreaSideButtonsTest, TapRefusalsFollowTheFeatureTheHeroAndItsHealth)
 
 TEST_F(SkillAreaSideButtonsTest, AutomaticUseFiresBelowTheRecoverShareOnly) {
     // The medicine model's share with nothing stored: system parameter 330, half.
+    WriteTables({{"SystemParam", R"(<R id="330" param="0.5"/>)"}});
     CharacterVo& hero = MakeHero(500, 1000);
     BoundWithBottleA(2);
     Route(N::USE_HP_BOTTLE);
@@ -210,6 +216,7 @@ TEST_F(SkillAreaSideButtonsTest, TheLastBottleHintComesBeforeTheUseAndTheNextTap
 
 TEST_F(SkillAreaSideButtonsTest, LevelRewardShowsClaimableOrNextAndHidesInDungeonsAndForThePreliminary) {
     // The unlock model's first reward (level 10) is claimable at level 10 and only shown below it.
+    WriteTables({{"SystemNotice", kRewards}});
     open.insert(SkillAreaSideButtons::kLevelRewardSystem);
     RoleInfoProxy* role = facade->RetrieveProxy<RoleInfoProxy>();
     role->roleBaseInfo().level = 10;
@@ -220,7 +227,7 @@ TEST_F(SkillAreaSideButtonsTest, LevelRewardShowsClaimableOrNextAndHidesInDungeo
     EXPECT_TRUE(Active(*area, "Root/BtnSystemOpen/Effect"));
     role->roleBaseInfo().level = 9;
     buttons->showSystemOpen(false);
-    EXPECT_EQ(TextAt(*area, "Root/BtnSystemOpen/Text1"), "10级开启");
+    EXPECT_EQ(TextAt(*area, "Root/BtnSystemOpen/Text1"), "十级开启");
     EXPECT_FALSE(Active(*area, "Root/BtnSystemOpen/Effect"));
     SceneController::isInDungeon = true;
     buttons->showSystemOpen(false);
@@ -316,6 +323,7 @@ protected:
 };
 
 TEST_F(SkillAreaSideRoutingTest, TheHandedOverAreaShowsTheBottleAndTheHeroCheckUsesIt) {
+    WriteTables({{"SystemParam", R"(<R id="330" param="0.5"/>)"}});
     MakeHero(100, 1000);
     ItemVO bottle;
     bottle.itemId = kBottleA;
@@ -337,6 +345,7 @@ TEST_F(SkillAreaSideRoutingTest, TheUnlocksUpdateRedrawsTheLevelRewardButton) {
     seams.Set(SharedFacts::Instance().isSystemOpen, [](int id) {
         return id == SkillAreaSideButtons::kMedicineSystem || id == SkillAreaSideButtons::kLevelRewardSystem;
     });
+    WriteTables({{"SystemNotice", kRewards}});
     SystemOpenProxy* unlocks = facade->RetrieveProxy<SystemOpenProxy>();
     unlocks->lvRewardState = LvRewardState::ALL_TAKE;
     host::GameObject& hud = BuildHud();
@@ -351,7 +360,7 @@ TEST_F(SkillAreaSideRoutingTest, TheUnlocksUpdateRedrawsTheLevelRewardButton) {
     unlocks->lvRewardState = LvRewardState::UN_TAKE;
     Say(N::LV_REWARD_UPDATE);
     EXPECT_TRUE(Active(root, "Root/BtnSystemOpen"));
-    EXPECT_EQ(TextAt(root, "Root/BtnSystemOpen/Text1"), "10级开启");
+    EXPECT_EQ(TextAt(root, "Root/BtnSystemOpen/Text1"), "十级开启");
     unlocks->lvRewardState = LvRewardState::ALL_TAKE;
     Say("SYSTEM_OPEN_MAIN_UI_UPDATE");
     EXPECT_FALSE(Active(root, "Root/BtnSystemOpen"));
