@@ -18,6 +18,10 @@
 #include "features/friends/friend/FriendFunctionMediator.h"
 #include "features/friends/friend/FriendFunctionView.h"
 #include "features/friends/friend/FriendsNodeView.h"
+#include "features/friends/friend/GroupCellView.h"
+#include "features/friends/friend/LatelyListView.h"
+#include "features/friends/friend/LinkManView.h"
+#include "features/friends/friend/TalkListView.h"
 #include "features/friends/social/SocialConnectionsMediator.h"
 #include "features/friends/social/SocialConnectionsView.h"
 #include "host/scene/GameObject.h"
@@ -67,7 +71,8 @@ protected:
         capture->SendNotification(name, std::move(body));
         Frames();
     }
-    static std::vector<std::int64_t> CellIds(FriendsNodeView& node) {
+    template <class List>
+    static std::vector<std::int64_t> CellIds(List& node) {
         std::vector<std::int64_t> ids;
         for (const auto& cell : node.Cells())
             if (cell && cell->M_FV()) ids.push_back(cell->M_FV()->id);
@@ -135,20 +140,69 @@ TEST_F(FriendWindowRealmTest, TheFriendsTabAsksForTheListsShowsThemAndUnlocksThe
     EXPECT_EQ(Ids(friends().m_friendDataList), (std::vector<std::int64_t>{7002, 7003, 7004}));
     // The gift window's recipients: the two online friends.
     EXPECT_EQ(friends().M_OnLineFriend().size(), 2u);
-    EXPECT_EQ(CellIds(v.LatelyCells()), Ids(friends().M_LatelyList()));
+    EXPECT_EQ(CellIds(v.M_LatelyListView()), Ids(friends().M_LatelyList()));
     EXPECT_EQ(window().m_lateOpen, 0);
-    // The contacts tab lists the friends of the groups, the blacklisted one not among them.
+    // The contacts tab shows a header per group: all friends, the blacklist, then the custom group.
     v.SetSelectedByIndex(1);
     Frames();
     EXPECT_EQ(window().m_lateOpen, 1);
-    const std::vector<std::int64_t> contacts = CellIds(v.LinkManCells());
-    EXPECT_EQ(contacts.size(), 3u);
-    EXPECT_EQ(std::count(contacts.begin(), contacts.end(), 7010), 0);
+    LinkManView& linkMan = v.M_LinkManView();
+    ASSERT_EQ(linkMan.Headers().size(), friends().M_FriendGroupList().size());
+    EXPECT_EQ(linkMan.Headers()[0]->m_textOnline->text, "2/3");
+    EXPECT_EQ(linkMan.Headers()[2]->m_textName->text, "江湖");
     EXPECT_FALSE(v.m_latelyListView->GetGameObject().ActiveSelf());
     // The two applications of the answer light the add-friend button.
     ASSERT_TRUE(Until([this] { return friends().m_friRequestList.size() == 2; }));
     EXPECT_TRUE(window().m_isShowPoint);
     EXPECT_TRUE(v.M_SetPointShow());
+}
+
+TEST_F(FriendWindowRealmTest, AGroupUnfoldsAndItsMemberGetsAPrivateLineOnChannel1010) {
+    // Opened on a contact by role id, as the guild window's contact-the-leader does: the server is
+    // asked for him (6006), he becomes the first recent contact and his chat opens.
+    FocusParameter focus;
+    focus.m_roleId = 7002;
+    focus.m_tab = 0;
+    Send(N::SOCIAL_CONNECTIONS_OPEN, focus);
+    ASSERT_TRUE(Until([this] { return window().view() != nullptr && !hub().m_locked; }));
+    FriendFunctionView& v = *window().view();
+    ASSERT_TRUE(Until([&v] { return !v.M_LatelyListView().Cells().empty(); }));
+    EXPECT_EQ(Ids(friends().M_LatelyList()), std::vector<std::int64_t>{7002});
+    EXPECT_EQ(CellIds(v.M_LatelyListView()), std::vector<std::int64_t>{7002});
+    EXPECT_EQ(v.M_LatelyListView().Cells()[0]->m_name->text, "林月如");
+    EXPECT_TRUE(v.M_LatelyListView().Cells()[0]->M_Toggle()->IsOn());
+    ASSERT_TRUE(v.M_TalkListView().Shown());
+    EXPECT_EQ(v.M_TalkListView().M_Fv()->id, 7002);
+    // The contacts tab: the custom group 江湖 holds 赵灵儿 (7003), online.
+    v.SetSelectedByIndex(1);
+    Frames();
+    LinkManView& linkMan = v.M_LinkManView();
+    ASSERT_EQ(linkMan.Headers().size(), 4u);
+    GroupCellView& jianghu = *linkMan.Headers()[2];
+    EXPECT_EQ(jianghu.m_textName->text, "江湖");
+    EXPECT_EQ(jianghu.m_textOnline->text, "1/1");
+    jianghu.m_button->onClick.Invoke();
+    Frames();
+    ASSERT_NE(linkMan.MemberList(), nullptr);
+    ASSERT_EQ(CellIds(*linkMan.MemberList()), std::vector<std::int64_t>{7003});
+    EXPECT_EQ(linkMan.MemberList()->GetGameObject().Parent(), &jianghu.M_FriendParentNode());
+    // Selecting him opens the chat panel on him, with the friendliness line.
+    linkMan.MemberList()->Cells()[0]->M_Toggle()->SetIsOn(true);
+    Frames();
+    TalkListView& talk = v.M_TalkListView();
+    ASSERT_TRUE(talk.Shown());
+    ASSERT_EQ(talk.M_Fv()->id, 7003);
+    EXPECT_EQ(talk.m_textDegree->text, friends().SearchOneFriendInfo(7003)->M_FriendLy() + "（27000）");
+    EXPECT_FALSE(v.M_NoTalkView().ActiveSelf());
+    // A line typed and sent goes out as one 20000 on the private channel to him.
+    talk.m_inputMsg->Type("你好");
+    talk.m_btnSend->onClick.Invoke();
+    EXPECT_EQ(talk.M_Input(), "");
+    const auto sent = realm.UntilMarker([](std::int32_t id) { return id == 20000; });
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (realm::Bytes{0x20, 0x4E, 0xF2, 0x03, 0x00, 0x00, 0x5B, 0x1B, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                     0x00, 0x06, 0x00, 0xE4, 0xBD, 0xA0, 0xE5, 0xA5, 0xBD, 0x00, 0x00, 0x00, 0x00,
+                                     0x00, 0x00, 0x00, 0x00}));
 }
 
 TEST_F(FriendWindowTest, AnApplicationWhileTheHubIsShownLightsOnlyTheButton) {
@@ -175,11 +229,10 @@ TEST_F(FriendWindowTest, CellsCoverOfflineFriendsAndReportHeadAndSelection) {
     GiveLists();
     Send(N::FRIEND_REFRESH_ALL_DATA);
     ASSERT_NE(window().view(), nullptr);
-    FriendsNodeView& recent = window().view()->LatelyCells();
+    LatelyListView& recent = window().view()->M_LatelyListView();
     ASSERT_EQ(CellIds(recent), (std::vector<std::int64_t>{7003, 7002}));
     EXPECT_TRUE(recent.Cells()[0]->m_darkBg->GetGameObject().ActiveSelf());
     EXPECT_FALSE(recent.Cells()[1]->m_darkBg->GetGameObject().ActiveSelf());
-    EXPECT_FLOAT_EQ(recent.M_ItemHeight(), 180.0f);
     // Selecting a cell opens the chat with that contact; the head asks for the operation menu.
     recent.Cells()[1]->M_Toggle()->SetIsOn(true);
     EXPECT_EQ(window().m_speekFv->id, 7002);

@@ -6,8 +6,23 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Template.h"
+#include "assets/ResourcesMgr.h"
 #include "ui/widget/CommonWidget.h"
 #include "util/string/StringUtil.h"
+
+FriendCellView& FriendCellView::Create(host::GameObject& parent) {
+    host::GameObject* object = nullptr;
+    if (const std::shared_ptr<const host::Template> made = ResourcesMgr::Load(kTemplate)) {
+        object = &made->Instantiate(&parent);
+        host::Template::StripClone(*object);
+    } else {
+        object = &host::GameObject::Create("FriendCell", &parent);
+        object->AddComponent<host::RectTransform>();
+    }
+    return object->GetOrAddComponent<FriendCellView>();
+}
 
 void FriendCellView::OnBound() {
     host::Handle<FriendCellView> self(this);

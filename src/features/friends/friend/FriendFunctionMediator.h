@@ -57,6 +57,15 @@ public:
     void RefreshOne(const FriendRef& fv);
     void ResetTab();
 
+    // The private chat panel: its buttons, the contact's lines, the voice keys and the input
+    // extension's emotions and texts.
+    void OnClickTalkListButton(std::int32_t kind, const FriendRef& fv, const std::string& text);
+    void OnClickGroup();
+    void OpenTalk(const FriendRef& fv);
+    void HandleInput(std::int32_t kind, const std::string& text);
+    // Half the GB2312 bytes, rounded up, at most the panel's limit; otherwise the tip.
+    bool isByteCountValue(const std::string& text);
+
     void Reset() override;
 
 private:
@@ -69,6 +78,8 @@ private:
     void OnAddBlackList(const host::Notification& n);
     void OnAdd(const host::Notification& n);
     void OnPrivateLine(const host::Notification& n);
+    void OnInputText(const host::Notification& n);
+    void BindTalk();
     void OnInsertLately(const host::Notification& n);
     void OnRefreshData(const host::Notification& n);
     void OnAddChange();

@@ -27,15 +27,8 @@ void FriendsNodeView::CreateItemCell() {
     for (std::size_t i = 0; i < n && i < m_fcvList.size(); ++i) m_fcvList[i]->ResetFriendCellView(m_fvList[i]);
     host::Handle<FriendsNodeView> self(this);
     for (std::size_t i = m_fcvList.size(); i < n; ++i) {
-        host::GameObject* object = nullptr;
-        if (const std::shared_ptr<const host::Template> made = ResourcesMgr::Load(FriendCellView::kTemplate)) {
-            object = &made->Instantiate(&GetGameObject());
-            host::Template::StripClone(*object);
-        } else {
-            object = &host::GameObject::Create("FriendCell", &GetGameObject());
-            object->AddComponent<host::RectTransform>();
-        }
-        FriendCellView& cell = object->GetOrAddComponent<FriendCellView>();
+        FriendCellView& cell = FriendCellView::Create(GetGameObject());
+        host::GameObject* object = &cell.GetGameObject();
         cell.ResetFriendCellView(m_fvList[i]);
         cell.m_actShowView = [self](std::int32_t kind, const FriendRef& fv) {
             if (self) self->OnClickShowView(kind, fv);
