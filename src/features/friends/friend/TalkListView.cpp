@@ -74,6 +74,10 @@ void TalkListView::OnBound() {
         if (self) self->OnClickBtnShowDegree();
     });
     if (m_inputMsg->characterLimit > 0) MaxInput = m_inputMsg->characterLimit;
+    // A layout without the link still scrolls the lines' content.
+    if (!m_scrollBar->content)
+        m_scrollBar->content = host::Handle<host::RectTransform>(
+            &m_mtcvParentNode->GetGameObject().GetOrAddComponent<host::RectTransform>());
     SpeekTrigger();
     if (host::GameObject* overlay = GetGameObject().FindChild("ShowFriendlyView")) overlay->SetActive(false);
     ShowKeyboard(true);
