@@ -22,7 +22,11 @@
 #include "features/friends/friend/LatelyListView.h"
 #include "features/friends/friend/LinkManView.h"
 #include "features/friends/friend/TalkListView.h"
+#include "features/chat/PrivateChatInfoVo.h"
 #include "features/friends/social/SocialConnectionsMediator.h"
+#include "host/widgets/UiDriver.h"
+#include "ui/dialog/MessageBox.h"
+#include "ui/pointer/PressTriggers.h"
 #include "features/friends/social/SocialConnectionsView.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
@@ -41,7 +45,7 @@ protected:
         capture.reset();
         capture = std::make_unique<NotificationCapture>(std::vector<std::string>{
             N::FRIEND_RECEIVE_NEW_APPLY, N::ROLE_OPERATION_VIEW_SHOW, N::START_DO_NOVICE,
-            N::UN_LOCK_SOCIALCONNECTION});
+            N::UN_LOCK_SOCIALCONNECTION, N::CHAT_VOICE_PRESSRECORD, N::CHAT_CHAT_EXTENDED_SHOW});
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
         capture->RegisterProxy(std::make_unique<SystemOpenProxy>());
         capture->RegisterProxy(std::make_unique<SettingProxy>());
@@ -247,6 +251,102 @@ TEST_F(FriendWindowTest, CellsCoverOfflineFriendsAndReportHeadAndSelection) {
     friends().UpdateFriendOnlineState(7003, 1);
     Frames();
     EXPECT_FALSE(recent.Cells()[0]->m_darkBg->GetGameObject().ActiveSelf());
+}
+
+TEST_F(FriendWindowTest, VoiceKeysRecordForTheContactShownLast) {
+    Send(N::SOCIAL_CONNECTIONS_OPEN, FocusParameter{});
+    GiveLists();
+    Send(N::FRIEND_REFRESH_ALL_DATA);
+    ASSERT_NE(window().view(), nullptr);
+    LatelyListView& recent = window().view()->M_LatelyListView();
+    recent.Cells()[0]->M_Toggle()->SetIsOn(true);
+    recent.Cells()[1]->M_Toggle()->SetIsOn(true);
+    recent.Cells()[0]->M_Toggle()->SetIsOn(true);
+    recent.Cells()[1]->M_Toggle()->SetIsOn(true);
+    capture->ClearHeard();
+    LongPressEventTrigger& press = window().view()->M_TalkListView().SpeekTrigger();
+    press.onStart.Invoke();
+    press.onLeave.Invoke();
+    std::vector<std::tuple<bool, std::int64_t, std::int32_t>> records;
+    for (const auto& n : capture->Heard())
+        if (const auto* vo = n.BodyAs<ChatRecordVo>(); vo && n.Name() == N::CHAT_VOICE_PRESSRECORD)
+            records.emplace_back(vo->isStop, vo->receiver, vo->channel);
+    using R = std::tuple<bool, std::int64_t, std::int32_t>;
+    EXPECT_EQ(records, (std::vector<R>{{false, 7002, 1010}, {true, 7002, 1010}}));
+    // The emotion button opens the chat input extension for the private chat.
+    capture->ClearHeard();
+    window().view()->M_TalkListView().m_btnFace->onClick.Invoke();
+    ASSERT_EQ(Heard(N::CHAT_CHAT_EXTENDED_SHOW), 1u);
+    EXPECT_EQ(*capture->Heard()[0].BodyAs<std::int32_t>(), 4);
+}
+
+TEST_F(FriendWindowTest, TheInputTakesEmotionsAndTextsUpToItsLimit) {
+    Send(N::SOCIAL_CONNECTIONS_OPEN, FocusParameter{});
+    GiveLists();
+    Send(N::FRIEND_REFRESH_ALL_DATA);
+    ASSERT_NE(window().view(), nullptr);
+    TalkListView& talk = window().view()->M_TalkListView();
+    ASSERT_EQ(talk.MaxInput, 50);
+    // What the extension hands over: an emotion code after a "#", a text as it is.
+    Send(N::EXTENDED_CHAT_PRIVATE_SET_INPUT_TEXT, std::pair<std::int32_t, std::string>(1, "05"));
+    Send(N::EXTENDED_CHAT_PRIVATE_SET_INPUT_TEXT, std::vector<std::any>{std::int32_t{2}, std::string("好")});
+    Send(N::EXTENDED_CHAT_PRIVATE_SET_INPUT_TEXT, std::pair<std::int32_t, std::string>(3, "坏"));
+    EXPECT_EQ(talk.M_Input(), "#05好");
+    // 50 characters of two GB2312 bytes pass exactly; one more is refused with the limit named.
+    std::string fifty;
+    for (int i = 0; i < 50; ++i) fifty += "字";
+    talk.M_Input("");
+    window().HandleInput(2, fifty);
+    EXPECT_EQ(talk.M_Input(), fifty);
+    EXPECT_TRUE(Tips().empty());
+    window().HandleInput(2, "字");
+    EXPECT_EQ(talk.M_Input(), fifty);
+    EXPECT_EQ(Tips(), std::vector<std::string>{"最多输入50个字"});
+    EXPECT_TRUE(window().isByteCountValue(std::string(99, 'a')));
+    EXPECT_TRUE(window().isByteCountValue(std::string(100, 'a')));
+}
+
+TEST_F(FriendWindowTest, AnArrivingLineJoinsTheOpenChatAndTrashAsksBeforeDeleting) {
+    Send(N::SOCIAL_CONNECTIONS_OPEN, FocusParameter{});
+    GiveLists();
+    Send(N::FRIEND_REFRESH_ALL_DATA);
+    ASSERT_NE(window().view(), nullptr);
+    window().view()->M_LatelyListView().Cells()[1]->M_Toggle()->SetIsOn(true);
+    TalkListView& talk = window().view()->M_TalkListView();
+    ASSERT_TRUE(talk.Shown());
+    ASSERT_EQ(talk.M_Fv()->id, 7002);
+    PrivateChatInfoVo line;
+    line.senderRoleId = 7002;
+    line.senderRoleName = "友7002";
+    line.receiverRoleId = kSelf;
+    line.content = "在吗";
+    Send(N::ADD_PRIVATE_CHAT_INFOR, line);
+    ASSERT_EQ(talk.LineObjects().size(), 1u);
+    EXPECT_EQ(talk.Lines().size(), 1u);
+    // The partner comes first among the recent contacts.
+    EXPECT_EQ(friends().M_LatelyList().front()->id, 7002);
+    // Trash: the dialog names the friend; confirmed, the panel is drawn again without lines.
+    talk.m_buttonTrash->onClick.Invoke();
+    Frames();
+    MessageBoxView* box = MessageBox::messageBoxView();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->txtDetailMsg->text, "是否删除与好友：友7002的聊天记录？");
+    ASSERT_TRUE(host::UiDriver::Click(box->btnOk->GetGameObject().Path()).reached);
+    Frames();
+    EXPECT_EQ(MessageBox::messageBoxView(), nullptr);
+    EXPECT_TRUE(talk.LineObjects().empty());
+    EXPECT_TRUE(talk.Lines().empty());
+    EXPECT_EQ(talk.M_Fv()->id, 7002);
+    // A contacts-tab group click hides the chat panel.
+    friends().LoadAllGroupData({});
+    window().view()->SetSelectedByIndex(1);
+    Frames();
+    window().m_speekFv = friends().SearchOneFriendInfo(7002);
+    window().OpenTalk(window().m_speekFv);
+    ASSERT_TRUE(talk.Shown());
+    ASSERT_FALSE(window().view()->M_LinkManView().Headers().empty());
+    window().view()->M_LinkManView().Headers()[0]->m_button->onClick.Invoke();
+    EXPECT_FALSE(talk.Shown());
 }
 
 TEST_F(FriendWindowTest, ANodeRefilledWithFewerRecordsDestroysItsSurplus) {
