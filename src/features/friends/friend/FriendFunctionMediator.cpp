@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
@@ -12,6 +13,7 @@
 #include "features/friends/friend/FriendFunctionProxy.h"
 #include "features/friends/friend/FriendCellView.h"
 #include "features/friends/friend/FriendFunctionView.h"
+#include "features/friends/friend/GroupCellView.h"
 #include "features/friends/friend/LatelyListView.h"
 #include "features/friends/friend/LinkManView.h"
 #include "features/friends/friend/TalkListView.h"
@@ -137,6 +139,7 @@ void FriendFunctionMediator::OnLoaded(FriendFunctionView& loaded) {
         host::UserLines::Say("friends: " + std::to_string(model->M_FriendDataList().size()) + " friends, " +
                              std::to_string(online) + " online");
     }
+    SayTab();
     SendNotification(N::START_DO_NOVICE, std::int32_t{142});
     SendNotification(N::START_DO_NOVICE, std::int32_t{132});
     SendNotification(N::UN_LOCK_SOCIALCONNECTION);
@@ -201,6 +204,7 @@ void FriendFunctionMediator::OnToggleValueChanged(std::int32_t index) {
     FriendFunctionProxy* model = Model();
     if (!v || !model) return;
     if (v->TalkShown()) v->ShowTalk(false);
+    const bool changed = (index != 0 ? 1 : 0) != m_lateOpen;
     if (index != 0) {
         m_lateOpen = 1;
         v->M_LatelyListView().SetShow(false);
@@ -210,6 +214,24 @@ void FriendFunctionMediator::OnToggleValueChanged(std::int32_t index) {
         ShowLately();
         v->M_LinkManView().Close();
     }
+    if (changed) SayTab();
+}
+
+void FriendFunctionMediator::SayTab() {
+    FriendFunctionProxy* model = Model();
+    if (!model) return;
+    std::vector<std::string> shown;
+    if (m_lateOpen == 1) {
+        for (const FriendGroupRef& group : model->M_FriendGroupList())
+            if (group) shown.push_back(group->name + " " + GroupCellView::OnlineCount(*group));
+    } else {
+        for (const FriendRef& fv : model->M_LatelyList())
+            if (fv) shown.push_back(fv->name);
+    }
+    std::string line = m_lateOpen == 1 ? "friends: groups" : "friends: recent contacts:";
+    for (std::size_t i = 0; i < shown.size(); ++i) line += (i == 0 ? " " : ", ") + shown[i];
+    if (shown.empty()) line += " none";
+    host::UserLines::Say(line);
 }
 
 void FriendFunctionMediator::OnClickShowView(std::int32_t kind, const FriendRef& fv) {

@@ -86,6 +86,8 @@ private:
     void OnLoaded(FriendFunctionView& loaded);
     void Bind();
     void ShowLately();
+    // What the player sees of the tab shown, on standard error.
+    void SayTab();
 
     host::Handle<FriendFunctionView> view_;
     std::shared_ptr<FriendFunctionMediator*> self_;

@@ -46,9 +46,11 @@ void FriendsNodeView::CreateItemCell() {
         group.Unregister(*surplus->M_Toggle());
         host::Engine::Destroy(surplus->GetGameObject());
     }
-    // Stacked one cell height apart, so that a headless layout tells the cells apart too.
-    for (std::size_t i = 0; i < m_fcvList.size(); ++i)
+    // Named and stacked by place, so that a script and a headless layout tell the cells apart too.
+    for (std::size_t i = 0; i < m_fcvList.size(); ++i) {
+        m_fcvList[i]->GetGameObject().SetName("FriendCell" + std::to_string(i));
         m_fcvList[i]->GetGameObject().GetTransform().SetLocalPosition({0, -CellHeight * static_cast<float>(i), 0});
+    }
     m_itemHeight = static_cast<float>(n) * CellHeight;
 }
 

@@ -5,6 +5,7 @@
 #include "assets/ResourcesMgr.h"
 #include "features/friends/friend/FriendFunctionProxy.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Transform.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
 #include "util/string/StringUtil.h"
@@ -14,11 +15,24 @@ GroupCellView& GroupCellView::Create(host::GameObject& parent) {
     if (const std::shared_ptr<const host::Template> made = ResourcesMgr::Load(kTemplate)) {
         object = &made->Instantiate(&parent);
         host::Template::StripClone(*object);
-    } else {
-        object = &host::GameObject::Create("GroupCell", &parent);
-        object->AddComponent<host::RectTransform>();
+        return object->GetOrAddComponent<GroupCellView>();
     }
-    return object->GetOrAddComponent<GroupCellView>();
+    // Without art the header is laid out as one row 60 high, the member list hanging below it.
+    object = &host::GameObject::Create("GroupCell", &parent);
+    object->AddComponent<host::RectTransform>().SetSizeDelta({335, 60});
+    GroupCellView& header = object->AddComponent<GroupCellView>();
+    header.Bind();
+    const auto place = [](host::Component& part, glm::vec2 at, glm::vec2 size) {
+        part.GetGameObject().GetOrAddComponent<host::RectTransform>().SetSizeDelta(size);
+        part.GetGameObject().GetTransform().SetLocalPosition({at, 0});
+    };
+    place(*header.m_high, {-145, 0}, {24, 24});
+    place(*header.m_normal, {-145, 0}, {24, 24});
+    place(*header.m_textName, {-60, 0}, {140, 40});
+    place(*header.m_textOnline, {70, 0}, {80, 40});
+    place(*header.m_editGroup, {140, 0}, {40, 40});
+    place(*header.m_friendParentNode, {0, -60}, {335, 0});
+    return header;
 }
 
 void GroupCellView::OnBound() {

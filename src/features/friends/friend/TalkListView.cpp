@@ -14,6 +14,7 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/RectTransform.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/view/ObjectPath.h"
 #include "session/chat/ChatLineBuilder.h"
 #include "ui/pointer/PressTriggers.h"
 #include "ui/tips/PopTips.h"
@@ -49,6 +50,15 @@ host::GameObject& BuildLine(const ChatVO& cv, bool own, bool marry) {
 }
 
 }  // namespace
+
+host::GameObject& TalkListView::PartObject(host::GameObject& root, std::string_view path) {
+    return ObjectAtPath(root, path, [&root](host::GameObject& made, host::GameObject& parent) {
+        const auto index = static_cast<float>(parent.ChildCount() - 1);
+        made.AddComponent<host::RectTransform>().SetSizeDelta({120, 32});
+        const glm::vec3 at = &parent == &root ? glm::vec3(0, 350 - 50 * index, 0) : glm::vec3(-700 + 110 * index, 0, 0);
+        made.GetTransform().SetLocalPosition(at);
+    });
+}
 
 void TalkListView::OnBound() {
     host::Handle<TalkListView> self(this);

@@ -55,6 +55,8 @@ public:
     static auto Widgets() {
         using V = TalkListView;
         return std::array{
+            Widget<&V::m_noMarryBg>("NoMarryBg"),
+            Widget<&V::m_marryBg>("MarryBg"),
             Widget<&V::m_time>("Time"),
             Widget<&V::m_scrollBar>("Scroll View"),
             Widget<&V::m_mtcvParentNode>("Scroll View/Viewport/Content"),
@@ -68,10 +70,11 @@ public:
             Widget<&V::m_btnShowSpeek>("ButtonSet/ButtonShowSpeek"),
             Widget<&V::m_btnSend>("ButtonSet/ButtonSend"),
             Widget<&V::m_btnFace>("ButtonSet/ButtonFace"),
-            Widget<&V::m_noMarryBg>("NoMarryBg"),
-            Widget<&V::m_marryBg>("MarryBg"),
         };
     }
+    // A part the layout lacks is built apart from its siblings (the panel's own parts one under
+    // another, the buttons side by side), so that each can be reached without art.
+    static host::GameObject& PartObject(host::GameObject& root, std::string_view path);
 
     // The longest message the window takes; the input's own limit, when its layout sets one.
     std::int32_t MaxInput = 50;
