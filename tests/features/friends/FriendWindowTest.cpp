@@ -30,6 +30,8 @@
 #include "features/friends/social/SocialConnectionsView.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
+#include "features/chat/voice/VoiceMgr.h"
+#include "realm/chat/ChatDesk.h"
 #include "realm/friends/FriendDesk.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "tests/world/RealmReports.h"
@@ -207,6 +209,22 @@ TEST_F(FriendWindowRealmTest, AGroupUnfoldsAndItsMemberGetsAPrivateLineOnChannel
     EXPECT_EQ(sent[0], (realm::Bytes{0x20, 0x4E, 0xF2, 0x03, 0x00, 0x00, 0x5B, 0x1B, 0x00, 0x00, 0x00, 0x00, 0x00,
                                      0x00, 0x06, 0x00, 0xE4, 0xBD, 0xA0, 0xE5, 0xA5, 0xBD, 0x00, 0x00, 0x00, 0x00,
                                      0x00, 0x00, 0x00, 0x00}));
+    // An uploaded recording of the open chat goes out as a voice line to him.
+    ChatVoiceVo clip;
+    clip.channel = 1010;
+    clip.receiver = 7003;
+    clip.sec = 3;
+    clip.key = "k9";
+    ASSERT_TRUE(VoiceMgr::getInstance().onChatVoiceFromServer);
+    VoiceMgr::getInstance().onChatVoiceFromServer("好", clip);
+    const auto voice = realm.UntilMarker([](std::int32_t id) { return id == 20000; });
+    ASSERT_EQ(voice.size(), 1u);
+    const auto read = realm::ChatDesk::ReadSent(voice[0]);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->channel, 1010);
+    EXPECT_EQ(read->receiver, 7003);
+    EXPECT_EQ(read->voiceSec, 3);
+    EXPECT_EQ(read->voiceKey, "k9");
 }
 
 TEST_F(FriendWindowTest, AnApplicationWhileTheHubIsShownLightsOnlyTheButton) {

@@ -12,6 +12,7 @@
 #include "host/mvc/InterestTable.h"
 #include "host/scene/Object.h"
 
+struct ChatVoiceVo;
 class FriendFunctionProxy;
 class FriendFunctionView;
 namespace host {
@@ -63,6 +64,8 @@ public:
     void OnClickGroup();
     void OpenTalk(const FriendRef& fv);
     void HandleInput(std::int32_t kind, const std::string& text);
+    // Each uploaded recording of the private chat goes out as a voice line to its receiver.
+    static void onVoiceChatFromServer(const std::string& text, const ChatVoiceVo& vo);
     // Half the GB2312 bytes, rounded up, at most the panel's limit; otherwise the tip.
     bool isByteCountValue(const std::string& text);
 

@@ -54,12 +54,14 @@ void FriendFunctionMediator::OpenTalk(const FriendRef& fv) {
     v->M_NoTalkView().SetActive(false);
     v->M_TalkListView().ResetView(fv, lines);
     m_speekFv = fv;
-    VoiceMgr::getInstance().onChatVoiceFromServer = [](const std::string& text, const ChatVoiceVo& vo) {
-        if (ChatProxy* chat = ChatProxy::Current()) chat->sendVoice(text, vo.channel, vo.key, vo.sec, vo.receiver);
-    };
+    VoiceMgr::getInstance().onChatVoiceFromServer = &FriendFunctionMediator::onVoiceChatFromServer;
     host::UserLines::Say("friends: chat with " + fv->name + ", " + fv->M_FriendLy() + "（" +
                          std::to_string(fv->friendly) + "）, " + std::to_string(lines ? lines->size() : 0) +
                          " lines");
+}
+
+void FriendFunctionMediator::onVoiceChatFromServer(const std::string& text, const ChatVoiceVo& vo) {
+    if (ChatProxy* chat = ChatProxy::Current()) chat->sendVoice(text, vo.channel, vo.key, vo.sec, vo.receiver);
 }
 
 void FriendFunctionMediator::OnClickTalkListButton(std::int32_t kind, const FriendRef& fv, const std::string& text) {
