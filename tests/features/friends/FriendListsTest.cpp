@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/seam/SeamOverride.h"
 #include "features/chat/ChatVO.h"
 #include "features/friends/FriendsFixture.h"
 #include "features/friends/FriendsSeams.h"
@@ -34,7 +35,7 @@ protected:
         RoleInfoProxy::Current()->roleBaseInfo().setName("自己");
     }
     void TearDown() override {
-        FriendsSeams::Instance().CheckIsLover.reset();
+        seams.reset();
         FriendsTest::TearDown();
     }
     void Frames(int count = 3, double step = 1.0 / 30) {
@@ -74,6 +75,7 @@ protected:
     static glm::vec2 NodeSize(LinkManView& view) {
         return view.m_groupParentNode->GetGameObject().GetOrAddComponent<host::RectTransform>().SizeDelta();
     }
+    std::unique_ptr<SeamOverride> seams = std::make_unique<SeamOverride>();
     LinkManView& MakeLinkMan() {
         return host::GameObject::Create("LinkMan").AddComponent<LinkManView>();
     }
@@ -214,7 +216,7 @@ TEST_F(FriendListsTest, TheChatPanelPutsOwnLinesRightAndTheSpouseLook) {
     EXPECT_TRUE(talk.m_noMarryBg->GetGameObject().ActiveSelf());
     EXPECT_FALSE(talk.m_marryBg->GetGameObject().ActiveSelf());
     // The spouse: the other background, and the lines drawn again.
-    FriendsSeams::Instance().CheckIsLover = [](std::int64_t id) { return id == 7002; };
+    seams->Set(FriendsSeams::Instance().CheckIsLover, [](std::int64_t id) { return id == 7002; });
     talk.ResetView(friendRecord, std::nullopt);
     EXPECT_TRUE(talk.m_marryBg->GetGameObject().ActiveSelf());
     EXPECT_FALSE(talk.m_noMarryBg->GetGameObject().ActiveSelf());
