@@ -6,8 +6,37 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Template.h"
+#include "assets/ResourcesMgr.h"
 #include "ui/widget/CommonWidget.h"
 #include "util/string/StringUtil.h"
+
+FriendCellView& FriendCellView::Create(host::GameObject& parent) {
+    host::GameObject* object = nullptr;
+    if (const std::shared_ptr<const host::Template> made = ResourcesMgr::Load(kTemplate)) {
+        object = &made->Instantiate(&parent);
+        host::Template::StripClone(*object);
+        return object->GetOrAddComponent<FriendCellView>();
+    }
+    // Without art the cell is one row 90 high: the portrait on the left, the name and line beside it,
+    // the offline cover over everything.
+    object = &host::GameObject::Create("FriendCell", &parent);
+    object->AddComponent<host::RectTransform>().SetSizeDelta({335, 90});
+    FriendCellView& cell = object->AddComponent<FriendCellView>();
+    cell.Bind();
+    const auto place = [](host::Component& part, glm::vec2 at, glm::vec2 size) {
+        part.GetGameObject().GetOrAddComponent<host::RectTransform>().SetSizeDelta(size);
+        part.GetGameObject().GetTransform().SetLocalPosition({at, 0});
+    };
+    place(*cell.m_headParentNode, {-120, 0}, {80, 80});
+    place(*cell.m_iconSprite, {-50, 15}, {24, 24});
+    place(*cell.m_name, {40, 15}, {160, 30});
+    place(*cell.m_msg, {40, -15}, {200, 30});
+    place(*cell.m_marryTip, {140, 15}, {24, 24});
+    place(*cell.m_darkBg, {0, 0}, {335, 90});
+    return cell;
+}
 
 void FriendCellView::OnBound() {
     host::Handle<FriendCellView> self(this);

@@ -43,6 +43,9 @@ public:
 
     std::function<void(std::int32_t kind, const FriendRef& fv)> m_actShowView;
 
+    // A new cell from its template under the parent (a bare cell when the template is missing).
+    static FriendCellView& Create(host::GameObject& parent);
+
     const FriendRef& M_FV() const { return m_fv; }
     host::Toggle* M_Toggle() { return Bind(), m_toggleShowInfo; }
 

@@ -2,17 +2,23 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/model/DataModelManager.h"
 #include "features/chat/PrivateChatInfoVo.h"
+#include "features/friends/FriendsSeams.h"
 #include "features/friends/FriendsUIPaths.h"
 #include "features/friends/friend/FriendFunctionProxy.h"
 #include "features/friends/friend/FriendCellView.h"
 #include "features/friends/friend/FriendFunctionView.h"
-#include "features/friends/friend/FriendsNodeView.h"
+#include "features/friends/friend/GroupCellView.h"
+#include "features/friends/friend/LatelyListView.h"
+#include "features/friends/friend/LinkManView.h"
+#include "features/friends/friend/TalkListView.h"
 #include "features/friends/social/SocialConnectionsView.h"
+#include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/Notification.h"
@@ -73,6 +79,7 @@ host::InterestTable<FriendFunctionMediator> FriendFunctionMediator::Interests() 
         {N::OPEN_ADD_FRIEND_VIEW_TWO, &M::ClickOnAddFrid},
         {N::FRIEND_REFRESH_DATA, &M::OnRefreshData},
         {N::FRIEND_RESET_TAB, &M::ResetTab},
+        {N::EXTENDED_CHAT_PRIVATE_SET_INPUT_TEXT, &M::OnInputText},
     };
 }
 
@@ -132,6 +139,7 @@ void FriendFunctionMediator::OnLoaded(FriendFunctionView& loaded) {
         host::UserLines::Say("friends: " + std::to_string(model->M_FriendDataList().size()) + " friends, " +
                              std::to_string(online) + " online");
     }
+    SayTab();
     SendNotification(N::START_DO_NOVICE, std::int32_t{142});
     SendNotification(N::START_DO_NOVICE, std::int32_t{132});
     SendNotification(N::UN_LOCK_SOCIALCONNECTION);
@@ -152,8 +160,13 @@ void FriendFunctionMediator::Bind() {
     auto click = [self](std::int32_t kind, const FriendRef& fv) {
         if (const auto alive = self.lock(); alive && *alive) (*alive)->OnClickShowView(kind, fv);
     };
-    v.LatelyCells().m_actShowView = click;
-    v.LinkManCells().m_actShowView = click;
+    v.M_LatelyListView().m_actShowClickView = click;
+    LinkManView& linkMan = v.M_LinkManView();
+    linkMan.m_actShowClickView = click;
+    linkMan.m_actClickGroup = [self] {
+        if (const auto alive = self.lock(); alive && *alive) (*alive)->OnClickGroup();
+    };
+    BindTalk();
     if (!m_parentShow)
         if (SocialConnectionsView* hub = SocialConnectionsView::Instance()) {
             hub->DeclareWidgets();
@@ -167,8 +180,9 @@ void FriendFunctionMediator::ShowLately() {
     FriendFunctionView* v = view();
     FriendFunctionProxy* model = Model();
     if (!v || !model) return;
-    v->LatelyCells().ResetValue(model->M_LatelyList());
-    v->m_latelyListView->GetGameObject().SetActive(true);
+    LatelyListView& lately = v->M_LatelyListView();
+    lately.ResetValue(model->M_LatelyList());
+    lately.SetShow(true);
 }
 
 void FriendFunctionMediator::OnClose(const host::Notification& n) {
@@ -190,24 +204,34 @@ void FriendFunctionMediator::OnToggleValueChanged(std::int32_t index) {
     FriendFunctionProxy* model = Model();
     if (!v || !model) return;
     if (v->TalkShown()) v->ShowTalk(false);
+    const bool changed = (index != 0 ? 1 : 0) != m_lateOpen;
     if (index != 0) {
         m_lateOpen = 1;
-        v->m_latelyListView->GetGameObject().SetActive(false);
-        // The contacts tab lists every friend under its group, groups in the model's order.
-        FriendList contacts;
-        for (const FriendGroupRef& group : model->M_FriendGroupList())
-            if (group && group->id != FriendFunctionProxy::kBlackGroup)
-                for (const FriendRef& fv : group->friendVO)
-                    if (fv && std::none_of(contacts.begin(), contacts.end(),
-                                           [&fv](const FriendRef& in) { return in->id == fv->id; }))
-                        contacts.push_back(fv);
-        v->LinkManCells().ResetValue(contacts);
-        v->m_linkManView->GetGameObject().SetActive(true);
+        v->M_LatelyListView().SetShow(false);
+        v->M_LinkManView().SetShow(model->M_FriendGroupList());
     } else {
         m_lateOpen = 0;
         ShowLately();
-        v->m_linkManView->GetGameObject().SetActive(false);
+        v->M_LinkManView().Close();
     }
+    if (changed) SayTab();
+}
+
+void FriendFunctionMediator::SayTab() {
+    FriendFunctionProxy* model = Model();
+    if (!model) return;
+    std::vector<std::string> shown;
+    if (m_lateOpen == 1) {
+        for (const FriendGroupRef& group : model->M_FriendGroupList())
+            if (group) shown.push_back(group->name + " " + GroupCellView::OnlineCount(*group));
+    } else {
+        for (const FriendRef& fv : model->M_LatelyList())
+            if (fv) shown.push_back(fv->name);
+    }
+    std::string line = m_lateOpen == 1 ? "friends: groups" : "friends: recent contacts:";
+    for (std::size_t i = 0; i < shown.size(); ++i) line += (i == 0 ? " " : ", ") + shown[i];
+    if (shown.empty()) line += " none";
+    host::UserLines::Say(line);
 }
 
 void FriendFunctionMediator::OnClickShowView(std::int32_t kind, const FriendRef& fv) {
@@ -219,9 +243,7 @@ void FriendFunctionMediator::OnClickShowView(std::int32_t kind, const FriendRef&
         SendNotification(N::ROLE_OPERATION_VIEW_SHOW, fv->id);
         return;
     }
-    m_speekFv = fv;
-    if (v) v->ShowTalk(true);
-    host::UserLines::Say("friends: chat with " + fv->name);
+    OpenTalk(fv);
 }
 
 void FriendFunctionMediator::ShowView(const std::string& type) {
@@ -304,7 +326,15 @@ void FriendFunctionMediator::OnAdd(const host::Notification& n) {
 
 void FriendFunctionMediator::OnPrivateLine(const host::Notification& n) {
     const auto* line = std::any_cast<PrivateChatInfoVo>(&n.Body());
-    if (line && Model()) Model()->ReceiveNewChat(*line);
+    if (!line || !Model()) return;
+    const std::optional<ChatVO> cv = Model()->ReceiveNewChat(*line);
+    FriendFunctionView* v = view();
+    if (!cv || !v || !v->GetGameObject().ActiveInHierarchy()) return;
+    TalkListView& talk = v->M_TalkListView();
+    if (talk.GetGameObject().ActiveInHierarchy())
+        talk.AddNewTalkTemplateWithMarryCheck(*cv, true, [](std::int64_t roleId) {
+            return FriendsSeams::Instance().CheckIsLover(roleId);
+        });
 }
 
 void FriendFunctionMediator::OnInsertLately(const host::Notification& n) {
@@ -315,11 +345,10 @@ void FriendFunctionMediator::OnInsertLately(const host::Notification& n) {
 void FriendFunctionMediator::OnInsertOneLatelyLinkMan(std::int32_t tabIndex) {
     FriendFunctionView* v = view();
     if (!v) return;
-    v->m_linkManView->GetGameObject().SetActive(false);
+    v->M_LinkManView().Close();
     ShowLately();
     v->SetSelectedByIndex(tabIndex);
-    const auto& cells = v->LatelyCells().Cells();
-    if (!cells.empty() && cells.front()) cells.front()->M_Toggle()->SetIsOn(true);
+    v->M_LatelyListView().SelectedFirstMan();
 }
 
 void FriendFunctionMediator::OnRefreshData(const host::Notification& n) {
@@ -330,9 +359,11 @@ void FriendFunctionMediator::RefreshOne(const FriendRef& fv) {
     FriendFunctionView* v = view();
     if (!v || !v->GetGameObject().ActiveInHierarchy()) return;
     if (m_lateOpen == 1)
-        v->LinkManCells().Refresh(fv);
+        v->M_LinkManView().Refresh(fv);
     else if (m_lateOpen == 0)
-        v->LatelyCells().Refresh(fv);
+        v->M_LatelyListView().Refresh(fv);
+    else
+        host::Log::Warning("friends: no tab " + std::to_string(m_lateOpen) + " to redraw");
 }
 
 void FriendFunctionMediator::ResetTab() {

@@ -12,6 +12,7 @@
 #include "host/mvc/InterestTable.h"
 #include "host/scene/Object.h"
 
+struct ChatVoiceVo;
 class FriendFunctionProxy;
 class FriendFunctionView;
 namespace host {
@@ -57,6 +58,17 @@ public:
     void RefreshOne(const FriendRef& fv);
     void ResetTab();
 
+    // The private chat panel: its buttons, the contact's lines, the voice keys and the input
+    // extension's emotions and texts.
+    void OnClickTalkListButton(std::int32_t kind, const FriendRef& fv, const std::string& text);
+    void OnClickGroup();
+    void OpenTalk(const FriendRef& fv);
+    void HandleInput(std::int32_t kind, const std::string& text);
+    // Each uploaded recording of the private chat goes out as a voice line to its receiver.
+    static void onVoiceChatFromServer(const std::string& text, const ChatVoiceVo& vo);
+    // Half the GB2312 bytes, rounded up, at most the panel's limit; otherwise the tip.
+    bool isByteCountValue(const std::string& text);
+
     void Reset() override;
 
 private:
@@ -69,12 +81,16 @@ private:
     void OnAddBlackList(const host::Notification& n);
     void OnAdd(const host::Notification& n);
     void OnPrivateLine(const host::Notification& n);
+    void OnInputText(const host::Notification& n);
+    void BindTalk();
     void OnInsertLately(const host::Notification& n);
     void OnRefreshData(const host::Notification& n);
     void OnAddChange();
     void OnLoaded(FriendFunctionView& loaded);
     void Bind();
     void ShowLately();
+    // What the player sees of the tab shown, on standard error.
+    void SayTab();
 
     host::Handle<FriendFunctionView> view_;
     std::shared_ptr<FriendFunctionMediator*> self_;

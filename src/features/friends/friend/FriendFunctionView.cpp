@@ -3,7 +3,9 @@
 #include "base/text/LocalizationText.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
-#include "features/friends/friend/FriendsNodeView.h"
+#include "features/friends/friend/LatelyListView.h"
+#include "features/friends/friend/LinkManView.h"
+#include "features/friends/friend/TalkListView.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "ui/widget/CommonWidget.h"
@@ -61,14 +63,24 @@ void FriendFunctionView::SetSelectedByIndex(std::int32_t tabIndex) {
         CommonWidget::SetSelectedByIndex(m_cwd.get(), tabIndex, true);
 }
 
-FriendsNodeView& FriendFunctionView::LatelyCells() {
+LatelyListView& FriendFunctionView::M_LatelyListView() {
     DeclareWidgets();
-    return m_itemParentNode->GetGameObject().GetOrAddComponent<FriendsNodeView>();
+    return m_latelyListView->GetGameObject().GetOrAddComponent<LatelyListView>();
 }
 
-FriendsNodeView& FriendFunctionView::LinkManCells() {
+LinkManView& FriendFunctionView::M_LinkManView() {
     DeclareWidgets();
-    return m_linkManContent->GetGameObject().GetOrAddComponent<FriendsNodeView>();
+    return m_linkManView->GetGameObject().GetOrAddComponent<LinkManView>();
+}
+
+TalkListView& FriendFunctionView::M_TalkListView() {
+    DeclareWidgets();
+    return m_talkListView->GetGameObject().GetOrAddComponent<TalkListView>();
+}
+
+host::GameObject& FriendFunctionView::M_NoTalkView() {
+    DeclareWidgets();
+    return m_noTalkView->GetGameObject();
 }
 
 bool FriendFunctionView::TalkShown() const {
@@ -76,7 +88,6 @@ bool FriendFunctionView::TalkShown() const {
 }
 
 void FriendFunctionView::ShowTalk(bool shown) {
-    DeclareWidgets();
-    m_talkListView->GetGameObject().SetActive(shown);
-    m_noTalkView->GetGameObject().SetActive(!shown);
+    M_TalkListView().SetShow(shown);
+    M_NoTalkView().SetActive(!shown);
 }

@@ -11,7 +11,9 @@
 #include "ui/view/DeclaredView.h"
 #include "ui/widget/CommonWidgetData.h"
 
-class FriendsNodeView;
+class LatelyListView;
+class LinkManView;
+class TalkListView;
 
 // The friends tab of the social hub: the recent contacts and the contacts tab, the chat area's
 // placeholder, the personal-info button and the add-friend button with the applications' red point.
@@ -23,7 +25,6 @@ public:
     host::Image* m_talkListView = nullptr;
     host::Image* m_noTalkView = nullptr;
     host::Image* m_linkManView = nullptr;
-    host::Image* m_linkManContent = nullptr;
     host::Image* m_latelyListView = nullptr;
     host::Image* m_editGroupView = nullptr;
     host::Image* m_chooseEdit = nullptr;
@@ -39,7 +40,6 @@ public:
             Widget<&V::m_talkListView>("FriendView/TalkList"),
             Widget<&V::m_noTalkView>("FriendView/NoTalk"),
             Widget<&V::m_linkManView>("FriendView/LinkMan"),
-            Widget<&V::m_linkManContent>("FriendView/LinkMan/Scroll View/Viewport/Content"),
             Widget<&V::m_latelyListView>("FriendView/LatelyList"),
             Widget<&V::m_editGroupView>("FriendView/EditGroupView"),
             Widget<&V::m_chooseEdit>("FriendView/ChooseEdit"),
@@ -62,10 +62,13 @@ public:
     void M_SetPointShow(bool shown);
     void SetSelectedByIndex(std::int32_t tabIndex);
 
-    // The cells of the recent contacts and of the contacts tab.
-    FriendsNodeView& LatelyCells();
-    FriendsNodeView& LinkManCells();
+    // The recent contacts, the contacts by group and the private chat panel.
+    LatelyListView& M_LatelyListView();
+    LinkManView& M_LinkManView();
+    TalkListView& M_TalkListView();
+    host::GameObject& M_NoTalkView();
     bool TalkShown() const;
+    // The chat panel shown, its placeholder hidden; or the reverse.
     void ShowTalk(bool shown);
 
 private:

@@ -27,15 +27,8 @@ void FriendsNodeView::CreateItemCell() {
     for (std::size_t i = 0; i < n && i < m_fcvList.size(); ++i) m_fcvList[i]->ResetFriendCellView(m_fvList[i]);
     host::Handle<FriendsNodeView> self(this);
     for (std::size_t i = m_fcvList.size(); i < n; ++i) {
-        host::GameObject* object = nullptr;
-        if (const std::shared_ptr<const host::Template> made = ResourcesMgr::Load(FriendCellView::kTemplate)) {
-            object = &made->Instantiate(&GetGameObject());
-            host::Template::StripClone(*object);
-        } else {
-            object = &host::GameObject::Create("FriendCell", &GetGameObject());
-            object->AddComponent<host::RectTransform>();
-        }
-        FriendCellView& cell = object->GetOrAddComponent<FriendCellView>();
+        FriendCellView& cell = FriendCellView::Create(GetGameObject());
+        host::GameObject* object = &cell.GetGameObject();
         cell.ResetFriendCellView(m_fvList[i]);
         cell.m_actShowView = [self](std::int32_t kind, const FriendRef& fv) {
             if (self) self->OnClickShowView(kind, fv);
@@ -53,9 +46,11 @@ void FriendsNodeView::CreateItemCell() {
         group.Unregister(*surplus->M_Toggle());
         host::Engine::Destroy(surplus->GetGameObject());
     }
-    // Stacked one cell height apart, so that a headless layout tells the cells apart too.
-    for (std::size_t i = 0; i < m_fcvList.size(); ++i)
+    // Named and stacked by place, so that a script and a headless layout tell the cells apart too.
+    for (std::size_t i = 0; i < m_fcvList.size(); ++i) {
+        m_fcvList[i]->GetGameObject().SetName("FriendCell" + std::to_string(i));
         m_fcvList[i]->GetGameObject().GetTransform().SetLocalPosition({0, -CellHeight * static_cast<float>(i), 0});
+    }
     m_itemHeight = static_cast<float>(n) * CellHeight;
 }
 

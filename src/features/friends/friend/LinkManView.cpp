@@ -1,0 +1,157 @@
+#include "features/friends/friend/LinkManView.h"
+
+#include <memory>
+
+#include "assets/ResourcesMgr.h"
+#include "features/friends/friend/FriendCellView.h"
+#include "features/friends/friend/FriendsNodeView.h"
+#include "features/friends/friend/GroupCellView.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/scene/Transform.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Template.h"
+
+void LinkManView::OnBound() {
+    host::Handle<LinkManView> self(this);
+    m_addNewGroup->onClick.AddListener([self] {
+        if (self) self->OnClickNewGroup();
+    });
+}
+
+void LinkManView::SetShow(const std::vector<FriendGroupRef>& fgv) {
+    Bind();
+    GetGameObject().SetActive(true);
+    m_fgv = fgv;
+    CreateItemCell();
+}
+
+void LinkManView::Close() { GetGameObject().SetActive(false); }
+
+void LinkManView::SetNodeSize(float height) {
+    host::RectTransform& rect = m_groupParentNode->GetGameObject().GetOrAddComponent<host::RectTransform>();
+    rect.SetSizeDelta({kWidth, height});
+}
+
+void LinkManView::CreateItemCell() {
+    // The member list may sit under a header about to go: it is kept, moved back under the node.
+    if (FriendsNodeView* members = MemberList()) {
+        members->GetGameObject().SetParent(&m_groupParentNode->GetGameObject(), false);
+        members->GetGameObject().SetActive(false);
+    }
+    for (auto& header : m_groupCellList)
+        if (header) host::Engine::Destroy(header->GetGameObject());
+    m_groupCellList.clear();
+    host::GameObject& node = m_groupParentNode->GetGameObject();
+    host::Handle<LinkManView> self(this);
+    SetNodeSize(kHeaderHeight);
+    for (std::size_t i = 0; i < m_fgv.size(); ++i) {
+        GroupCellView& header = GroupCellView::Create(node);
+        header.ResetValue(m_fgv[i]);
+        host::GameObject& object = header.GetGameObject();
+        object.SetName(kHeaderName + std::to_string(i));
+        object.GetTransform().SetLocalPosition({0, -kHeaderHeight * static_cast<float>(i + 1), 0});
+        SetNodeSize(kHeaderHeight * static_cast<float>(i) + 2 * kHeaderHeight);
+        header.m_actClickBtn = [self](GroupCellView& gcv, bool isOn) {
+            if (self) self->OnClickGroupBtn(gcv, isOn);
+        };
+        header.m_actEditGroup = [self](const FriendGroupRef& fgv) {
+            if (self) self->OnClickEditGroup(fgv);
+        };
+        object.GetTransform().SetLocalScale(glm::vec3(1));
+        m_groupCellList.emplace_back(&header);
+    }
+}
+
+FriendsNodeView& LinkManView::MemberNode() {
+    if (FriendsNodeView* members = MemberList()) return *members;
+    host::GameObject* object = nullptr;
+    if (const std::shared_ptr<const host::Template> made = ResourcesMgr::Load(kNodeTemplate)) {
+        object = &made->Instantiate(&m_groupParentNode->GetGameObject());
+        host::Template::StripClone(*object);
+    } else {
+        object = &host::GameObject::Create("FriendsNode", &m_groupParentNode->GetGameObject());
+        object->AddComponent<host::RectTransform>();
+    }
+    FriendsNodeView& members = object->GetOrAddComponent<FriendsNodeView>();
+    m_friendsNodeView = host::Handle<FriendsNodeView>(&members);
+    return members;
+}
+
+void LinkManView::OnClickGroupBtn(GroupCellView& gcv, bool isOn) {
+    Bind();
+    if (m_actClickGroup) m_actClickGroup();
+    std::erase_if(m_groupCellList, [](const host::Handle<GroupCellView>& h) { return !h; });
+    const std::size_t count = m_groupCellList.size();
+    if (isOn) {
+        FriendsNodeView& members = MemberNode();
+        host::Handle<LinkManView> self(this);
+        members.m_actShowView = [self](std::int32_t kind, const FriendRef& fv) {
+            if (self) self->OnClickShowView(kind, fv);
+        };
+        host::GameObject& list = members.GetGameObject();
+        list.SetActive(true);
+        list.SetParent(&gcv.M_FriendParentNode(), false);
+        list.GetTransform().SetLocalPosition(glm::vec3(0));
+        list.GetTransform().SetLocalScale(glm::vec3(1));
+        members.ResetValue(gcv.M_Fgv() ? gcv.M_Fgv()->friendVO : FriendList{});
+        const float h = members.M_ItemHeight();
+        const std::int32_t openId = gcv.M_Fgv() ? gcv.M_Fgv()->id : -1;
+        bool below = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            GroupCellView& header = *m_groupCellList[i];
+            const bool same = &header == &gcv || (header.M_Fgv() && header.M_Fgv()->id == openId);
+            if (!same) {
+                header.M_High().SetActive(false);
+                header.M_Normal().SetActive(true);
+                header.M_IsOn(false);
+            }
+            const float y = -kHeaderHeight * static_cast<float>(i + 1) - (below ? h : 0.0f);
+            header.GetGameObject().GetTransform().SetLocalPosition({0, y, 0});
+            if (&header == &gcv) below = true;
+        }
+        SetNodeSize(h + kHeaderHeight * static_cast<float>(count) + kHeaderHeight);
+        return;
+    }
+    bool anyOpen = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        GroupCellView& header = *m_groupCellList[i];
+        header.GetGameObject().GetTransform().SetLocalPosition({0, -kHeaderHeight * static_cast<float>(i + 1), 0});
+        anyOpen = anyOpen || header.M_IsOn();
+    }
+    if (!anyOpen)
+        if (FriendsNodeView* members = MemberList()) members->GetGameObject().SetActive(false);
+    SetNodeSize(kHeaderHeight * static_cast<float>(count) + kHeaderHeight);
+}
+
+void LinkManView::OnClickShowView(std::int32_t kind, const FriendRef& fv) {
+    if (m_actShowClickView) m_actShowClickView(kind, fv);
+}
+
+void LinkManView::OnClickEditGroup(const FriendGroupRef& fgv) {
+    if (m_actEditGroup) m_actEditGroup(fgv);
+}
+
+void LinkManView::OnClickNewGroup() {
+    if (m_actEditGroup) m_actEditGroup(nullptr);
+}
+
+void LinkManView::Refresh(const FriendRef& fv) {
+    if (!fv) return;
+    if (FriendsNodeView* members = MemberList(); members && !members->Cells().empty())
+        for (const auto& cell : members->Cells())
+            if (cell && cell->M_FV() && cell->M_FV()->id == fv->id) {
+                cell->ResetFriendCellView(fv);
+                break;
+            }
+    for (auto& header : m_groupCellList) {
+        if (!header || !header->M_Fgv()) continue;
+        FriendList& members = header->M_Fgv()->friendVO;
+        for (FriendRef& member : members)
+            if (member && member->id == fv->id) {
+                member = fv;
+                header->Refresh(header->M_Fgv());
+                break;
+            }
+    }
+}
