@@ -8,6 +8,7 @@
 #include "host/scene/Object.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "features/friends/group/StrangerRows.h"
 #include "ui/view/DeclaredCell.h"
 
 namespace host {
@@ -43,6 +44,10 @@ public:
             Widget<&V::m_btnAddFri>("BtnToBeFriendNormal"),
             Widget<&V::m_btnAddDark>("BtnToBeFriendDark"),
         };
+    }
+
+    static host::GameObject& PartObject(host::GameObject& root, std::string_view path) {
+        return StrangerRows::PartApart(root, path);
     }
 
     std::function<void(const FriendRef& fv)> m_actAddFri;

@@ -9,6 +9,7 @@
 #include "host/scene/Object.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "features/friends/group/StrangerRows.h"
 #include "ui/view/DeclaredCell.h"
 
 namespace host {
@@ -45,6 +46,10 @@ public:
             Widget<&V::m_btnAddFri>("BtnToBeFriend"),
             Widget<&V::m_btnIgn>("BtnToIgn"),
         };
+    }
+
+    static host::GameObject& PartObject(host::GameObject& root, std::string_view path) {
+        return StrangerRows::PartApart(root, path);
     }
 
     std::function<void(std::int32_t answer, const FriendRef& fv)> m_actRes;

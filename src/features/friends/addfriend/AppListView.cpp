@@ -57,6 +57,7 @@ void AppListView::ResetView(const FriendList& fvList) {
             row.m_actRes = [self](std::int32_t answer, const FriendRef& fv) {
                 if (self) self->OnClickGetRes(answer, fv);
             };
+            StrangerRows::Stack(object, i);
             m_fcv.emplace_back(&row);
         }
         while (m_fcv.size() > n) {

@@ -48,6 +48,7 @@ void FAddFriendView::InitObject() {
             if (self) self->OnClickBtnAddFri(chosen);
         };
         object.GetTransform().SetLocalScale(glm::vec3(1));
+        StrangerRows::Stack(object, m_addFriCelList.size());
         m_addFriCelList.emplace_back(&row);
     }
 }

@@ -40,6 +40,7 @@ void ChangeGroupView::ResetValue(const std::vector<FriendGroupRef>& fgvList, std
         group.Register(*row.M_Toggle());
         object.GetTransform().SetLocalScale(glm::vec3(1));
         row.ResetValue(m_fgvList[i]);
+        StrangerRows::Stack(object, i);
         m_sgcvList.emplace_back(&row);
     }
     while (m_sgcvList.size() > n) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "host/widgets/Selectable.h"
+#include "features/friends/group/StrangerRows.h"
 #include "ui/view/DeclaredCell.h"
 
 // The choice a custom group's edit button offers: edit it (1) or delete it (2); the mask only
@@ -22,6 +23,10 @@ public:
             Widget<&V::m_btnEdit>("Edit"),
             Widget<&V::m_btnDel>("Delete"),
         };
+    }
+
+    static host::GameObject& PartObject(host::GameObject& root, std::string_view path) {
+        return StrangerRows::PartApart(root, path);
     }
 
     std::function<void(std::int32_t choice)> m_actChoose;

@@ -6,6 +6,7 @@
 
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "features/friends/group/StrangerRows.h"
 #include "ui/view/DeclaredCell.h"
 
 // A panel that asks whether to delete a group. The friend window asks with a dialog instead and
@@ -23,6 +24,10 @@ public:
             Widget<&V::m_btnCancel>("ButtonSet/ButtonCancel"),
             Widget<&V::m_content>("Content"),
         };
+    }
+
+    static host::GameObject& PartObject(host::GameObject& root, std::string_view path) {
+        return StrangerRows::PartApart(root, path);
     }
 
     std::function<void()> m_actDelGroup;

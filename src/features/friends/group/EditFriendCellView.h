@@ -8,6 +8,7 @@
 #include "host/scene/Object.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "features/friends/group/StrangerRows.h"
 #include "ui/view/DeclaredCell.h"
 
 namespace host {
@@ -35,6 +36,10 @@ public:
             Widget<&V::m_textName>("Info/NameInfo/Name"),
             Widget<&V::m_imageParentNode>("Info/HeartList/HeartFull"),
         };
+    }
+
+    static host::GameObject& PartObject(host::GameObject& root, std::string_view path) {
+        return StrangerRows::PartApart(root, path);
     }
 
     std::function<void(bool isOn)> m_actAdd;

@@ -54,6 +54,7 @@ void EditGroupView::ResetValue(std::int32_t type, const FriendList& fvList, cons
         row.m_actAdd = [self](bool isOn) {
             if (self) self->OnClickAddToGroup(isOn);
         };
+        StrangerRows::Stack(object, m_efcvList.size());
         m_efcvList.emplace_back(&row);
     }
 }

@@ -11,6 +11,7 @@
 #include "host/scene/Object.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "features/friends/group/StrangerRows.h"
 #include "ui/view/DeclaredCell.h"
 
 class EditFriendCellView;
@@ -41,6 +42,10 @@ public:
             Widget<&V::m_textCount>("Count/Count"),
             Widget<&V::m_textTitle>("Bg/Title/Text"),
         };
+    }
+
+    static host::GameObject& PartObject(host::GameObject& root, std::string_view path) {
+        return StrangerRows::PartApart(root, path);
     }
 
     std::int32_t m_type = kNew;

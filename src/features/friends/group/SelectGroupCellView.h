@@ -6,6 +6,7 @@
 #include "features/friends/friend/FriendGroupVO.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "features/friends/group/StrangerRows.h"
 #include "ui/view/DeclaredCell.h"
 
 // One custom group offered by the change-group window: its toggle and its name.
@@ -22,6 +23,10 @@ public:
             Widget<&V::m_toggle>("Select"),
             Widget<&V::m_groupName>("GroupName"),
         };
+    }
+
+    static host::GameObject& PartObject(host::GameObject& root, std::string_view path) {
+        return StrangerRows::PartApart(root, path);
     }
 
     std::function<void(const FriendGroupRef& fgv)> m_actChanged;

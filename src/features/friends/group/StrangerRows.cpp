@@ -9,6 +9,7 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
+#include "ui/view/ObjectPath.h"
 #include "ui/widget/CommonWidget.h"
 
 namespace StrangerRows {
@@ -23,6 +24,18 @@ host::GameObject& MakeRow(const char* templatePath, host::GameObject& parent, co
     host::GameObject& object = host::GameObject::Create(name, &parent);
     object.AddComponent<host::RectTransform>();
     return object;
+}
+
+host::GameObject& PartApart(host::GameObject& root, std::string_view path) {
+    return ObjectAtPath(root, path, [&root](host::GameObject& made, host::GameObject& parent) {
+        auto& rect = made.AddComponent<host::RectTransform>();
+        rect.SetSizeDelta({120, 32});
+        if (&parent == &root) rect.SetAnchoredPosition({130.0f * static_cast<float>(root.ChildCount() - 1), 0});
+    });
+}
+
+void Stack(host::GameObject& row, std::size_t index) {
+    row.GetTransform().SetLocalPosition({0, -60.0f * static_cast<float>(index), 0});
 }
 
 host::Handle<host::GameObject> ReplaceHead(host::Handle<host::GameObject> old, host::GameObject& parent,
