@@ -6,11 +6,14 @@
 
 #include "features/friends/group/ChangeGroupView.h"
 #include "features/friends/group/ChooseEditView.h"
+#include "features/friends/group/DeleteFriendView.h"
+#include "features/friends/group/DeleteGroupView.h"
 #include "features/friends/group/EditFriendCellView.h"
 #include "features/friends/group/EditGroupView.h"
 #include "features/friends/group/FriendHearts.h"
 #include "features/friends/group/SelectGroupCellView.h"
 #include "host/scene/GameObject.h"
+#include "features/friends/friend/FTransactionView.h"
 #include "host/widgets/Graphic.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -79,6 +82,12 @@ TEST_F(FriendGroupEditingTest, TheEditorsChecksAndRefusals) {
     Confirm("");
     EXPECT_EQ(Tips(), std::vector<std::string>{"分组名称不能为空"});
     EXPECT_TRUE(editor().GetGameObject().ActiveSelf());
+    // A sensitive word: the same.
+    PopTips::ResetForTests();
+    Confirm("坏话帮");
+    EXPECT_EQ(Tips(), std::vector<std::string>{"您的输入包含不合法字符"});
+    EXPECT_TRUE(editor().GetGameObject().ActiveSelf());
+    EXPECT_TRUE(SentFrames().empty());
     // The name of a group there is, the built-in friends group too: a tip, nothing sent.
     struct Case {
         const char* name;
@@ -208,6 +217,41 @@ TEST_F(FriendGroupEditingTest, TheChooserHoldsOneRowPerGroupOffered) {
     EXPECT_EQ(chooser.m_itemParentNode->GetGameObject().ChildCount(), 3u);
     EXPECT_EQ(chooser.Rows()[0]->M_Fgv()->id, 7);
     EXPECT_EQ(chooser.Rows()[0]->m_groupName->text, "组7");
+}
+
+TEST_F(FriendGroupEditingTest, TheStandAloneConfirmationsAndTheTradePanel) {
+    host::GameObject& panelObject = host::GameObject::Create("DeleteGroupView");
+    DeleteGroupView& panel = panelObject.AddComponent<DeleteGroupView>();
+    int deleted = 0;
+    panel.m_actDelGroup = [&deleted] { ++deleted; };
+    panel.ResetValue("江湖<b>");
+    EXPECT_TRUE(panelObject.ActiveSelf());
+    EXPECT_EQ(panel.m_content->text.rfind("是否删除分组：江湖", 0), 0u);
+    EXPECT_EQ(panel.m_content->text.find("<b>"), std::string::npos);
+    panel.m_btnSure->onClick.Invoke();
+    EXPECT_EQ(deleted, 1);
+    panel.m_btnCancel->onClick.Invoke();
+    EXPECT_FALSE(panelObject.ActiveSelf());
+
+    host::GameObject& friendObject = host::GameObject::Create("DeleteFriendView");
+    DeleteFriendView& confirm = friendObject.AddComponent<DeleteFriendView>();
+    std::vector<std::pair<std::int32_t, std::int32_t>> reports;
+    confirm.m_actDelFri = [&reports](std::int32_t type, std::int32_t value) { reports.emplace_back(type, value); };
+    confirm.ResetValue("确定删除？", 3);
+    EXPECT_EQ(confirm.m_content->text, "确定删除？");
+    confirm.m_btnSure->onClick.Invoke();
+    EXPECT_EQ(reports, (std::vector<std::pair<std::int32_t, std::int32_t>>{{3, -1}}));
+
+    host::GameObject& tradeObject = host::GameObject::Create("FTransactionView");
+    FTransactionView& trade = tradeObject.AddComponent<FTransactionView>();
+    trade.ResetValue();
+    EXPECT_TRUE(tradeObject.ActiveSelf());
+    trade.m_btnClose->onClick.Invoke();
+    Frames(1);
+    EXPECT_FALSE(tradeObject.ActiveSelf());
+    // Hidden, not destroyed: it shows again.
+    trade.ResetValue();
+    EXPECT_TRUE(tradeObject.ActiveSelf());
 }
 
 TEST_F(FriendGroupEditingTest, HeartsFillByTheFriendlinessLevel) {

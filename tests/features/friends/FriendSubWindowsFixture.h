@@ -32,7 +32,8 @@ protected:
     void SetUp() override {
         FriendsTest::SetUp();
         host::Resources::Instance().SetRoot(std::string(CLIENT_SOURCE_DIR) + "/fixtures/ui");
-        WriteTables({{"SystemParam", Records(R"(<R id="1" param="0"/>)")}});
+        WriteTables({{"SystemParam", Records(R"(<R id="1" param="0"/>)")},
+                     {"MaskWord", Records(R"(<R id="1" name="坏" content="坏话"/>)")}});
         capture.reset();
         capture = std::make_unique<NotificationCapture>(std::vector<std::string>{
             N::FRIEND_RECEIVE_NEW_APPLY, N::FRIEND_ADD_CHANGE, N::UN_LOCK_SOCIALCONNECTION});
