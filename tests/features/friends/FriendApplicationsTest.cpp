@@ -8,7 +8,9 @@
 #include "features/friends/addfriend/AppFriendCellView.h"
 #include "features/friends/addfriend/AppListView.h"
 #include "features/friends/addfriend/FAddFriendView.h"
+#include "features/friends/FriendsSeams.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
 
 namespace {
 
@@ -168,6 +170,46 @@ TEST_F(FriendApplicationsTest, TheApplicationRowsAreReusedAndTrimmed) {
     list.Rows()[0]->M_Toggle()->SetIsOn(true);
     EXPECT_FALSE(list.Rows()[1]->M_Toggle()->IsOn());
     EXPECT_EQ(list.Selected(), list.Rows()[0].Get());
+}
+
+TEST_F(FriendApplicationsTest, TagBubblesFromTheCircleAreReusedByApplicationRowsAndMadeAnewByAddRows) {
+    int made = 0;
+    seams.Set(FriendsSeams::Instance().showTagBubble,
+              [&made](host::GameObject& parent, host::GameObject* reuse, const std::string& text) {
+                  host::GameObject* bubble = reuse;
+                  if (!bubble) {
+                      bubble = &host::GameObject::Create("Tip", &parent);
+                      bubble->AddComponent<host::Text>();
+                      ++made;
+                  }
+                  bubble->GetComponent<host::Text>()->text = text;
+                  return bubble;
+              });
+    auto texts = [](const std::vector<host::Handle<host::GameObject>>& bubbles) {
+        std::vector<std::string> out;
+        for (const auto& b : bubbles) out.push_back(b->GetComponent<host::Text>()->text);
+        return out;
+    };
+    FriendRef fv = Friend(7100);
+    fv->tags = "剑客_侠士_琴师";
+    host::GameObject& appObject = host::GameObject::Create("AppRow");
+    AppFriendCellView& app = appObject.AddComponent<AppFriendCellView>();
+    app.ResetValue(fv);
+    EXPECT_EQ(texts(app.m_ctvList), (std::vector<std::string>{"剑客", "侠士", "琴师"}));
+    fv->tags = "刀客";
+    app.ResetValue(fv);
+    Frames(1);
+    EXPECT_EQ(texts(app.m_ctvList), std::vector<std::string>{"刀客"});
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(app.m_tipsParentNode->GetGameObject().ChildCount(), 1u);
+    EXPECT_FALSE(app.m_none->GetGameObject().ActiveSelf());
+    host::GameObject& addObject = host::GameObject::Create("AddRow");
+    AddFriendCellView& add = addObject.AddComponent<AddFriendCellView>();
+    add.ResetValue(fv);
+    add.ResetValue(fv);
+    Frames(1);
+    EXPECT_EQ(made, 5);
+    EXPECT_EQ(add.m_tipsParentNode->GetGameObject().ChildCount(), 1u);
 }
 
 }  // namespace
