@@ -10,6 +10,9 @@
 #include "features/chat/PrivateChatInfoVo.h"
 #include "features/friends/FriendsSeams.h"
 #include "features/friends/FriendsUIPaths.h"
+#include "features/friends/addfriend/AppListView.h"
+#include "features/friends/addfriend/FAddFriendView.h"
+#include "features/friends/group/ChangeGroupView.h"
 #include "features/friends/friend/FriendFunctionProxy.h"
 #include "features/friends/friend/FriendCellView.h"
 #include "features/friends/friend/FriendFunctionView.h"
@@ -51,6 +54,7 @@ FriendRef RecordOf(const std::any& body) {
 FriendFunctionMediator::FriendFunctionMediator() : TableMediator(NAME) {
     DataModelManager::RegisterDataModel(this);
     UIViewLoader::RegisterView<FriendFunctionView>(FriendFunctionView::kAssetName);
+    RegisterSubWindowViews();
     current = this;
 }
 
@@ -80,6 +84,7 @@ host::InterestTable<FriendFunctionMediator> FriendFunctionMediator::Interests() 
         {N::FRIEND_REFRESH_DATA, &M::OnRefreshData},
         {N::FRIEND_RESET_TAB, &M::ResetTab},
         {N::EXTENDED_CHAT_PRIVATE_SET_INPUT_TEXT, &M::OnInputText},
+        {N::FRIEND_SHOW_CHANGE_GROUP, &M::OnShowChangeGroup},
     };
 }
 
@@ -166,6 +171,9 @@ void FriendFunctionMediator::Bind() {
     linkMan.m_actClickGroup = [self] {
         if (const auto alive = self.lock(); alive && *alive) (*alive)->OnClickGroup();
     };
+    linkMan.m_actEditGroup = [self](const FriendGroupRef& fgv) {
+        if (const auto alive = self.lock(); alive && *alive) (*alive)->OnClickShowEditGroup(fgv);
+    };
     BindTalk();
     if (!m_parentShow)
         if (SocialConnectionsView* hub = SocialConnectionsView::Instance()) {
@@ -174,6 +182,7 @@ void FriendFunctionMediator::Bind() {
                 m_parentShow = host::Handle<host::GameObject>(&hub->m_childViewNode->GetGameObject());
         }
     v.Init();
+    BindSubWindows();
 }
 
 void FriendFunctionMediator::ShowLately() {
@@ -246,14 +255,16 @@ void FriendFunctionMediator::OnClickShowView(std::int32_t kind, const FriendRef&
     OpenTalk(fv);
 }
 
-void FriendFunctionMediator::ShowView(const std::string& type) {
+void FriendFunctionMediator::ShowView(const std::string& type, const FriendList* candidates) {
     FriendFunctionView* v = view();
     if (type == "1") {
+        NoteGroupMade();
         if (m_lateOpen == 1 && v) v->SetSelectedByIndex(1);
     } else if (type == "2") {
         if (v && v->GetGameObject().ActiveInHierarchy()) v->SetSelectedByIndex(1);
     } else if (type == "4") {
-        // the candidates fill the add-friend window, which only asks for them once it is loaded
+        // recommendations and searches are only asked for from the add-friend window
+        if (m_addFriendView) m_addFriendView->SetShow(candidates ? *candidates : FriendList{});
     } else {
         throw std::invalid_argument("wrong type of source: source");
     }
@@ -261,7 +272,7 @@ void FriendFunctionMediator::ShowView(const std::string& type) {
 
 void FriendFunctionMediator::OnShowView(const host::Notification& n) {
     try {
-        ShowView(n.Type().value_or(""));
+        ShowView(n.Type().value_or(""), std::any_cast<FriendList>(&n.Body()));
     } catch (const std::invalid_argument& e) {
         host::UserLines::Say(std::string("friends: ") + e.what());
     }
@@ -280,12 +291,6 @@ void FriendFunctionMediator::HandleFriRequest() {
 void FriendFunctionMediator::ClickOnPerInfo() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
     SendNotification(N::SEE_PLAYER_EQUIPMENT_SHOW, role ? role->roleBaseInfo().roleid : std::int64_t{0});
-}
-
-void FriendFunctionMediator::ClickOnAddFrid() {
-    // The add-friend window and the application list are loaded from here once they exist; the
-    // request for recommendations is what the add-friend window is filled from.
-    OnAddChange();
 }
 
 void FriendFunctionMediator::OnClickBtnAddFri(const FriendRef& fv) {
@@ -382,4 +387,7 @@ void FriendFunctionMediator::Reset() {
     m_lateOpen = 0;
     m_speekFv = nullptr;
     m_isShowPoint = false;
+    m_appListView = {};
+    m_addFriendView = {};
+    m_groupAsked.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +13,11 @@
 #include "host/mvc/InterestTable.h"
 #include "host/scene/Object.h"
 
+class AppListView;
+class ChangeGroupView;
+class ChooseEditView;
+class EditGroupView;
+class FAddFriendView;
 struct ChatVoiceVo;
 class FriendFunctionProxy;
 class FriendFunctionView;
@@ -47,7 +53,8 @@ public:
     void CloseView(bool destroy);
     void OnToggleValueChanged(std::int32_t index);
     void OnClickShowView(std::int32_t kind, const FriendRef& fv);
-    void ShowView(const std::string& type);
+    // The candidates come with type "4".
+    void ShowView(const std::string& type, const FriendList* candidates = nullptr);
     void HandleFriRequest();
     void ClickOnPerInfo();
     void ClickOnAddFrid();
@@ -71,7 +78,34 @@ public:
 
     void Reset() override;
 
+    // ---- The sub-windows: group editing, the add-friend window and the applications.
+    host::Handle<AppListView> m_appListView;
+    host::Handle<FAddFriendView> m_addFriendView;
+    host::Handle<ChangeGroupView> m_cgView;
+
+    // The group editor and the edit-or-delete choice of the shown window; nullptr without one.
+    EditGroupView* M_EditGroupView();
+    ChooseEditView* M_ChooseEdit();
+    void OnClickShowEditGroup(const FriendGroupRef& fgv);
+    void OnClickChooseEdit(std::int32_t choice);
+    void OnClickAddGroup(std::int32_t type, const FriendGroupRef& fgv, const std::string& name);
+    void ShowChangeGroup(const std::any& body);
+    void SendToChangeGroup(const FriendGroupRef& fgv, const std::any& body);
+    void OnClickBtnApp();
+    void OnClickBtnRes(std::int32_t answer, const FriendRef& fv);
+    void OnClickBtnAllRes(std::int32_t answer);
+
 private:
+    static void RegisterSubWindowViews();
+    void BindSubWindows();
+    void OnShowChangeGroup(const host::Notification& n);
+    void OnAddFriendLoaded(FAddFriendView& loaded);
+    void OnAppListLoaded(AppListView& loaded);
+    void OnChangeGroupLoaded(ChangeGroupView& loaded, const std::any& body);
+    void NoteGroupMade();
+    // The name of the group asked for last, until the server's group list holds it.
+    std::string m_groupAsked;
+
     FriendFunctionProxy* Model();
     void OnOpen(const host::Notification& n);
     void OnClose(const host::Notification& n);

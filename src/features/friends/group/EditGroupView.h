@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "features/friends/friend/FriendGroupVO.h"
+#include "features/friends/friend/FriendVO.h"
+#include "host/scene/Object.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Selectable.h"
+#include "features/friends/group/StrangerRows.h"
+#include "ui/view/DeclaredCell.h"
+
+class EditFriendCellView;
+
+// The friend window's group editor: a name and the friends to tick, for a new group (type 1) or
+// an existing one (type 2). It checks the name it was given and hands the group to the window.
+class EditGroupView : public DeclaredCell<EditGroupView> {
+public:
+    static constexpr std::int32_t kNew = 1;
+    static constexpr std::int32_t kEdit = 2;
+
+    host::Image* m_friendsParentNode = nullptr;
+    host::Button* m_buttonClose = nullptr;
+    host::Button* m_buttonSure = nullptr;
+    host::InputField* m_input = nullptr;
+    host::Text* m_placeholder = nullptr;
+    host::Text* m_textCount = nullptr;
+    host::Text* m_textTitle = nullptr;
+
+    static auto Widgets() {
+        using V = EditGroupView;
+        return std::array{
+            Widget<&V::m_friendsParentNode>("FriendsGroup/Viewport/Content"),
+            Widget<&V::m_buttonClose>("Bg/Title/CommonTitle/BtnClose/Close"),
+            Widget<&V::m_buttonSure>("ButtonSet/BtnSure"),
+            Widget<&V::m_input>("InputField"),
+            Widget<&V::m_placeholder>("InputField/Placeholder"),
+            Widget<&V::m_textCount>("Count/Count"),
+            Widget<&V::m_textTitle>("Bg/Title/Text"),
+        };
+    }
+
+    static host::GameObject& PartObject(host::GameObject& root, std::string_view path) {
+        return StrangerRows::PartApart(root, path);
+    }
+
+    std::int32_t m_type = kNew;
+    FriendList m_fvList;
+    // The group being edited; none while a new one is made.
+    FriendGroupRef m_fgv;
+    std::int32_t m_count = 0;
+    std::function<void(std::int32_t type, const FriendGroupRef& fgv, const std::string& name)> m_actEditInfo;
+
+    void ResetValue(std::int32_t type, const FriendList& fvList, const FriendGroupRef& fgv);
+    void OnClickBtnSure();
+    void OnClickAddToGroup(bool isOn);
+    void Close();
+    const std::vector<host::Handle<EditFriendCellView>>& Rows() const { return m_efcvList; }
+
+protected:
+    void OnBound() override;
+
+private:
+    void ShowCount();
+
+    std::vector<host::Handle<EditFriendCellView>> m_efcvList;
+};
