@@ -24,7 +24,9 @@ class FriendGroupEditingTest : public FriendSubWindowsTest {
 protected:
     EditGroupView& editor() { return *window().M_EditGroupView(); }
     ChooseEditView& choose() { return *window().M_ChooseEdit(); }
+    // The new-group button of the contacts tab, shown first as the player sees it.
     void ClickNewGroup() {
+        window().OnToggleValueChanged(1);
         window().view()->DeclareWidget<host::Button>("FriendView/LinkMan/Group/Viewport/Content/AddNewGroup").onClick.Invoke();
         Frames(1);
     }

@@ -77,6 +77,7 @@ TEST_F(FriendSubWindowsRoadTest, ApplicationsAcceptedAGroupMadeAndAFriendMovedIn
     EXPECT_TRUE(friends().M_FriRequestList().empty());
 
     // The contacts tab's new-group button: 同门 with 7002 and 7004.
+    window().OnToggleValueChanged(1);
     window().view()->DeclareWidget<host::Button>("FriendView/LinkMan/Group/Viewport/Content/AddNewGroup").onClick.Invoke();
     EditGroupView& editor = *window().M_EditGroupView();
     ASSERT_TRUE(editor.GetGameObject().ActiveSelf());
