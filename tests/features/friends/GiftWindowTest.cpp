@@ -6,6 +6,7 @@
 
 #include <any>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data/StaticDataManager.h"
@@ -189,6 +190,24 @@ TEST_F(GiftWindowTest, BagCountsAndMessageLengths) {
     EXPECT_TRUE(GiftTexts::WithinLength(sixty, 60));
     EXPECT_FALSE(GiftTexts::WithinLength(sixty + "字", 60));
     EXPECT_EQ(Tips(), (std::vector<std::string>{"最多输入60个字", "最多输入60个字"}));
+}
+
+TEST_F(GiftWindowTest, ThePicksOfTheChatInputExtensionReachTheMessage) {
+    Friends();
+    Open(friends().SearchOneFriendInfo(7003));
+    SendGiftsView& v = *mediator().view();
+    // As the extension sends them: an emotion (kind 1) and a text (kind 2), as a pair.
+    capture->SendNotification(N::EXTENDED_CHAT_SEND_GIFT_INPUT_TEXT,
+                              std::pair<std::int32_t, std::string>(1, "01"));
+    capture->SendNotification(N::EXTENDED_CHAT_SEND_GIFT_INPUT_TEXT,
+                              std::pair<std::int32_t, std::string>(2, "你好"));
+    EXPECT_EQ(v.m_message->GetText(), "#01你好");
+    // A list of the two is read the same way; another kind is ignored.
+    capture->SendNotification(N::EXTENDED_CHAT_SEND_GIFT_INPUT_TEXT,
+                              std::vector<std::any>{std::int32_t{1}, std::string("02")});
+    capture->SendNotification(N::EXTENDED_CHAT_SEND_GIFT_INPUT_TEXT,
+                              std::pair<std::int32_t, std::string>(3, "x"));
+    EXPECT_EQ(v.m_message->GetText(), "#01你好#02");
 }
 
 TEST_F(GiftWindowTest, TheFriendGiftsOfParameter229AreReadWithAndWithoutFields) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
@@ -140,10 +141,19 @@ void SendGiftsMediator::OnBagChanged() {
 
 void SendGiftsMediator::OnInput(const host::Notification& n) {
     SendGiftsView* v = view();
-    const auto* input = std::any_cast<std::vector<std::any>>(&n.Body());
-    if (!v || !input || input->size() < 2) return;
-    const auto* kind = std::any_cast<std::int32_t>(&(*input)[0]);
-    const auto* text = std::any_cast<std::string>(&(*input)[1]);
+    if (!v) return;
+    // The chat input extension hands its pick over as a (kind, text) pair; a list of the two is
+    // read the same way.
+    const std::int32_t* kind = nullptr;
+    const std::string* text = nullptr;
+    if (const auto* pick = std::any_cast<std::pair<std::int32_t, std::string>>(&n.Body())) {
+        kind = &pick->first;
+        text = &pick->second;
+    } else if (const auto* input = std::any_cast<std::vector<std::any>>(&n.Body());
+               input && input->size() >= 2) {
+        kind = std::any_cast<std::int32_t>(&(*input)[0]);
+        text = std::any_cast<std::string>(&(*input)[1]);
+    }
     if (!kind || !text) return;
     if (*kind != 1 && *kind != 2) {
         host::Log::Warning("a gift message input of kind " + std::to_string(*kind));
