@@ -173,8 +173,9 @@ void EquipMakeViewMediator::OnChangeValue(int tab) {
 
 void EquipMakeViewMediator::OnPanelReady(const host::Handle<EquipMakeView>& window, int tab, host::GameObject& panel) {
     EquipMakeView* view = window.Get();
-    // The window that asked for it is gone: the panel has nowhere to go and nobody to tell.
-    if (!view || view->IsDestroyRequested()) {
+    // The window that asked for it was closed (it may still be playing its hide animation): the
+    // panel has nowhere to go and nobody to tell.
+    if (!view || view != view_.Get() || view->IsDestroyRequested()) {
         host::Engine::Destroy(panel);
         return;
     }
@@ -204,6 +205,10 @@ void EquipMakeViewMediator::OnClickBtn_Close() {
     view->loadEquip = view->loadXiLian = view->loadRemake = view->loadRefine = false;
     for (auto& slot : view->List_Panel) slot = host::Handle<host::GameObject>{};
     const std::string name = view->uiAssetName();
+    // Forgotten at once: the next opening takes a new window, and a panel still loading for this
+    // one finds it closed.
+    view_ = host::Handle<EquipMakeView>{};
+    view->Action_Int = {};
     UIManager::HideUI(name, true, true);
     SendNotification(N::CLOSE_NAVIGATION, name);
 }
