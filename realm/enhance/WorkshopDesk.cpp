@@ -39,7 +39,8 @@ void WorkshopDesk::AttachTo(GameServer& server) {
             for (const auto& [itemId, count] : config_.materials)
                 if (std::optional<Bytes> gained = items_.Gain(itemId, count)) to.Send(*gained);
         });
-    server.On(ProtocolIn::CMD_EQUIP_REBUILD, [this](GameServer& from, const Bytes& payload) { OnMake(from, payload); });
+    server.On(ProtocolIn::CMD_EQUIP_REBUILD,
+              [this](GameServer& from, const Bytes& payload) { OnMake(from, payload); });
 }
 
 std::vector<WorkshopDesk::Request> WorkshopDesk::Requests() const {
@@ -64,14 +65,17 @@ void WorkshopDesk::OnMake(GameServer& server, const Bytes& payload) {
         Cost cost;
         if (recipe != config_.recipes.end()) {
             cost = recipe->second.materials;
-            if (advanced == 1) cost.insert(cost.end(), recipe->second.advanced.begin(), recipe->second.advanced.end());
+            if (advanced == 1)
+                cost.insert(cost.end(), recipe->second.advanced.begin(), recipe->second.advanced.end());
         }
         bool paid = recipe != config_.recipes.end() && (advanced == 0 || advanced == 1);
         for (const auto& [itemId, count] : cost) paid = paid && items_.BagCount(itemId) >= count;
         if (config_.fail) {
-            line = "workshop: the making of recipe " + std::to_string(recipeId.value_or(0)) + " fails, as scripted";
+            line = "workshop: the making of recipe " + std::to_string(recipeId.value_or(0)) +
+                   " fails, as scripted";
         } else if (!paid) {
-            line = "workshop: recipe " + std::to_string(recipeId.value_or(0)) + " not made (unknown, or materials short)";
+            line = "workshop: recipe " + std::to_string(recipeId.value_or(0)) +
+                   " not made (unknown, or materials short)";
         } else {
             ItemDesk::Item item;
             item.itemId = advanced == 1 ? recipe->second.advancedMade : recipe->second.made;
@@ -91,8 +95,9 @@ void WorkshopDesk::OnMake(GameServer& server, const Bytes& payload) {
                 answers.insert(answers.end(), gained.begin(), gained.end());
                 for (const ItemDesk::Item& held : items_.Held())
                     if (!before.count(held.index) && held.itemId == item.itemId) made = held.index;
-                line = "workshop: recipe " + std::to_string(*recipeId) + (advanced == 1 ? " made advanced" : " made") +
-                       ": item " + std::to_string(item.itemId) + " in bag cell " + std::to_string(made);
+                line = "workshop: recipe " + std::to_string(*recipeId) +
+                       (advanced == 1 ? " made advanced" : " made") + ": item " +
+                       std::to_string(item.itemId) + " in bag cell " + std::to_string(made);
             }
         }
         answers.push_back(MakeAnswer(made != 0 ? 1 : 0, made));

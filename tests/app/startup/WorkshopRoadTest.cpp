@@ -39,7 +39,8 @@ protected:
     }
 
     realm::ItemDesk items{realm::ItemDesk::Stacks({{1, kIron, 3}, {2, kSteel, 1}})};
-    realm::WorkshopDesk workshop{items, realm::WorkshopDesk::Config{realm::WorkshopDesk::DemoRecipes(), {}, false}};
+    realm::WorkshopDesk workshop{items,
+                                 realm::WorkshopDesk::Config{realm::WorkshopDesk::DemoRecipes(), {}, false}};
 };
 
 TEST_F(WorkshopRoad, TheForgeEntryOpensTheWorkshopAndTheMakeButtonMakesTheWeapon) {
@@ -63,7 +64,8 @@ TEST_F(WorkshopRoad, TheForgeEntryOpensTheWorkshopAndTheMakeButtonMakesTheWeapon
     }));
 
     ASSERT_TRUE(Click(make));
-    ASSERT_TRUE(FramesUntil([] { return ItemProxy::Current()->GetParcelItemNumByID(kSword) == 1; })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([] { return ItemProxy::Current()->GetParcelItemNumByID(kSword) == 1; }))
+        << AllSaid();
     EXPECT_EQ(ItemProxy::Current()->GetParcelItemNumByID(kIron), 1);
     EXPECT_EQ(ItemProxy::Current()->GetParcelItemNumByID(kSteel), 0);
     ASSERT_TRUE(FramesUntil([&] { return Said("make: made 玄铁剑"); })) << AllSaid();

@@ -35,7 +35,9 @@ constexpr std::int32_t kIron = 105601;
 constexpr std::int32_t kSteel = 105602;
 constexpr std::int32_t kCharm = 105603;
 
-std::string R(const std::string& rows) { return "<?xml version=\"1.0\" encoding=\"utf-8\"?><RECORDS>" + rows + "</RECORDS>"; }
+std::string R(const std::string& rows) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><RECORDS>" + rows + "</RECORDS>";
+}
 
 // Career 1 at levels 30 and 40, eight recipes each (slot order), and one level-50 recipe of career
 // 2 only: 2 iron and 1 steel (level 40: 3 iron), the advanced making one charm more, 1500 copper.
@@ -49,7 +51,8 @@ std::string Recipes() {
                     "\" powerMakeCost=\"105603|1\" costMoney=\"1500\" costItems=\"105601|" +
                     std::to_string(level == 30 ? 2 : 3) + ",,105602|1\" awardItems=\"" +
                     std::to_string(300000 + level * 100 + slot * 10 + 1) + "|1,999|1\"/>";
-    rows += R"(<R id="17" career="2" lv="50" itemLv="50" name="唐" powerMakeCost="105603|1" costMoney="1" costItems="105601|1" awardItems="1|1"/>)";
+    rows +=
+        R"(<R id="17" career="2" lv="50" itemLv="50" name="唐" powerMakeCost="105603|1" costMoney="1" costItems="105601|1" awardItems="1|1"/>)";
     return rows;
 }
 
@@ -57,14 +60,17 @@ class MakePanelTest : public login_test::RoleTablesTest {
 protected:
     void SetUp() override {
         RoleTablesTest::SetUp();
-        Tables({"EquipMake", "NewItem", "Career"},
-               {{"EquipMake", R(Recipes())},
-                {"NewItem", R(R"(<R id="105601" name="玄铁" type="1" subType="0" packTab="3" lv="1" quality="3" max="999"/>)"
-                              R"(<R id="105602" name="精钢" type="1" packTab="3" max="999"/>)"
-                              R"(<R id="105603" name="打造符" type="1" packTab="3" max="999"/>)"
-                              R"(<R id="105604" name="杂物" type="1" packTab="3" max="999"/>)"
-                              R"(<R id="303011" name="玄铁剑" type="2" subType="1" packTab="1" lv="30" quality="3" max="1"/>)")},
-                {"Career", R(R"(<R id="1" name="雪山" isOpen="1"/><R id="2" name="唐门" isOpen="1"/><R id="3" name="青城" isOpen="0"/>)")}});
+        Tables(
+            {"EquipMake", "NewItem", "Career"},
+            {{"EquipMake", R(Recipes())},
+             {"NewItem",
+              R(R"(<R id="105601" name="玄铁" type="1" subType="0" packTab="3" lv="1" quality="3" max="999"/>)"
+                R"(<R id="105602" name="精钢" type="1" packTab="3" max="999"/>)"
+                R"(<R id="105603" name="打造符" type="1" packTab="3" max="999"/>)"
+                R"(<R id="105604" name="杂物" type="1" packTab="3" max="999"/>)"
+                R"(<R id="303011" name="玄铁剑" type="2" subType="1" packTab="1" lv="30" quality="3" max="1"/>)")},
+             {"Career",
+              R(R"(<R id="1" name="雪山" isOpen="1"/><R id="2" name="唐门" isOpen="1"/><R id="3" name="青城" isOpen="0"/>)")}});
         MakeFacade(
             [](login_test::ScreensFacade& f) {
                 f.RegisterProxy(std::make_unique<RoleInfoProxy>());
@@ -74,7 +80,8 @@ protected:
             },
             [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<MakeViewMediator>()); },
             {N::OPEN_PE_SILVER, N::SHOW_GET_WAY_VIEW, N::MAKEVIEW_CMD_EQUIP_REBUILD, N::START_DO_NOVICE,
-             N::ROLE_ATTRIBUTE_TAB_HIDE, N::ROLE_ATTRIBUTE_TAB_SHOW, N::EQUIPMENT_LIST_OPEN_TYPE, N::MAKEVIEW_SUCCESS});
+             N::ROLE_ATTRIBUTE_TAB_HIDE, N::ROLE_ATTRIBUTE_TAB_SHOW, N::EQUIPMENT_LIST_OPEN_TYPE,
+             N::MAKEVIEW_SUCCESS});
         Role().roleBaseInfo().clan = 1;
         Role().roleBaseInfo().level = 40;
         Items().bagNum = 40;
@@ -87,7 +94,9 @@ protected:
     }
     MakeView& View() { return *Make().View(); }
     Panel_Right_MakeView& Right() { return View().right; }
-    void Copper(std::int32_t amount) { facade->RetrieveProxy<ResourcePointProxy>()->SetNumById(100002, amount, amount); }
+    void Copper(std::int32_t amount) {
+        facade->RetrieveProxy<ResourcePointProxy>()->SetNumById(100002, amount, amount);
+    }
 
     void Hold(std::int32_t itemId, std::int32_t num) {
         auto item = std::make_shared<ItemVO>();
@@ -112,8 +121,12 @@ protected:
             if (it->name == name) return &it->body;
         return nullptr;
     }
-    std::array<std::int32_t, 2> GetWay() const { return std::any_cast<std::array<std::int32_t, 2>>(*LastBody(N::SHOW_GET_WAY_VIEW)); }
-    std::vector<std::int32_t> Made() const { return std::any_cast<std::vector<std::int32_t>>(*LastBody(N::MAKEVIEW_CMD_EQUIP_REBUILD)); }
+    std::array<std::int32_t, 2> GetWay() const {
+        return std::any_cast<std::array<std::int32_t, 2>>(*LastBody(N::SHOW_GET_WAY_VIEW));
+    }
+    std::vector<std::int32_t> Made() const {
+        return std::any_cast<std::vector<std::int32_t>>(*LastBody(N::MAKEVIEW_CMD_EQUIP_REBUILD));
+    }
     static bool On(const host::Component* widget) { return widget->GetGameObject().ActiveSelf(); }
 
     host::GameObject* panel = nullptr;
@@ -126,12 +139,13 @@ TEST_F(MakePanelTest, TheDefaultLevelIsTheLastOfTheCareerStrictlyBelowTheRole) {
         std::int32_t level;
         std::int32_t expected;
     } cases[] = {
-        {1, 40, 30},  // level 40 exists but is not below 40
+        {1, 40, 30},               // level 40 exists but is not below 40
         {1, 41, 40}, {1, 30, 30},  // none below 30: 30
         {1, 10, 30}, {2, 60, 50}, {2, 50, 30}, {4, 99, 30},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MakeViewMediator::getLVSection(c.career, c.level), c.expected) << c.career << "/" << c.level;
+        EXPECT_EQ(MakeViewMediator::getLVSection(c.career, c.level), c.expected)
+            << c.career << "/" << c.level;
 }
 
 TEST_F(MakePanelTest, OpeningShowsTheCareersLevelThirtyRecipesAndTheFirstSlotsCosts) {
@@ -140,7 +154,8 @@ TEST_F(MakePanelTest, OpeningShowsTheCareersLevelThirtyRecipesAndTheFirstSlotsCo
     Open();
     EXPECT_EQ(Make().level, 30);
     const Panel_Left_MakeView& left = View().left;
-    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(left.List_Toggle_Equip[i].Text_Name->text, "方" + std::to_string(i + 1));
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(left.List_Toggle_Equip[i].Text_Name->text, "方" + std::to_string(i + 1));
     EXPECT_TRUE(left.List_Toggle_Equip[0].toggle->IsOn());
     EXPECT_EQ(left.Text_Profession->text, "雪山");
     EXPECT_EQ(left.Text_EquipLv->text, "30" + LocalizationText::GetText("EQUIPMAKE_DES02"));

@@ -63,12 +63,14 @@ class WorkshopDeskRoad : public EnhanceTest {
 protected:
     void SetUp() override {
         EnhanceTest::SetUp();
-        WriteTables({{"NewItem",
-                      Records(R"(<R id="105601" name="玄铁" type="1" subType="0" packTab="3" lv="1" max="999" getWay="" gemType="0" gemLv="0"/>)"
-                              R"(<R id="105602" name="精钢" type="1" packTab="3" max="999"/>)"
-                              R"(<R id="105603" name="打造符" type="1" packTab="3" max="999"/>)"
-                              R"(<R id="303011" name="玄铁剑" type="2" subType="1" packTab="1" lv="30" max="1"/>)"
-                              R"(<R id="303012" name="玄铁剑·精" type="2" subType="1" packTab="1" lv="30" max="1"/>)")}});
+        WriteTables(
+            {{"NewItem",
+              Records(
+                  R"(<R id="105601" name="玄铁" type="1" subType="0" packTab="3" lv="1" max="999" getWay="" gemType="0" gemLv="0"/>)"
+                  R"(<R id="105602" name="精钢" type="1" packTab="3" max="999"/>)"
+                  R"(<R id="105603" name="打造符" type="1" packTab="3" max="999"/>)"
+                  R"(<R id="303011" name="玄铁剑" type="2" subType="1" packTab="1" lv="30" max="1"/>)"
+                  R"(<R id="303012" name="玄铁剑·精" type="2" subType="1" packTab="1" lv="30" max="1"/>)")}});
         capture->RegisterCommand<MakeViewCommond>(N::MAKEVIEW_CMD_EQUIP_REBUILD);
         Connect();
         const CommandManager::Registration decoders[] = {&Message::ItemMessage::RegisterDecoders,
@@ -83,11 +85,15 @@ protected:
         ASSERT_TRUE(server.Send(realm::ItemDesk::ItemList(bag.Held())));
         ASSERT_TRUE(FramesUntil([&] { return items->GetParcelItemNumByID(kIron) == 3; }));
     }
-    static WorkshopDesk::Config Plain() { return WorkshopDesk::Config{WorkshopDesk::DemoRecipes(), {}, false}; }
+    static WorkshopDesk::Config Plain() {
+        return WorkshopDesk::Config{WorkshopDesk::DemoRecipes(), {}, false};
+    }
     void Make(std::int32_t recipe, std::int32_t advanced) {
         capture->SendNotification(N::MAKEVIEW_CMD_EQUIP_REBUILD, std::vector<std::int32_t>{recipe, advanced});
     }
-    static std::int32_t Held(const realm::ItemDesk& desk, std::int32_t itemId) { return desk.BagCount(itemId); }
+    static std::int32_t Held(const realm::ItemDesk& desk, std::int32_t itemId) {
+        return desk.BagCount(itemId);
+    }
 
     // Three iron, one steel, one charm.
     realm::ItemDesk bag{realm::ItemDesk::Stacks({{1, kIron, 3}, {2, kSteel, 1}, {3, kCharm, 1}})};
@@ -119,7 +125,8 @@ TEST_F(WorkshopDeskRoad, AFullBagSendsNoRequest) {
     const std::vector<Bytes> sent = Requests(ProtocolIn::CMD_EQUIP_REBUILD, 1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (Bytes{0x00, 0x00, 0x00, 0x07, 0x6C, 0x1B, 0x02, 0x00, 0x00, 0x00, 0x00}));
-    ASSERT_TRUE(FramesUntil([&] { return items->GetParcelItemNumByID(303021) == 0 && desk->Requests().size() == 1; }));
+    ASSERT_TRUE(FramesUntil(
+        [&] { return items->GetParcelItemNumByID(303021) == 0 && desk->Requests().size() == 1; }));
 }
 
 TEST_F(WorkshopDeskRoad, AScriptedFailureTipsAndTakesNothing) {

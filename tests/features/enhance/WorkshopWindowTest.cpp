@@ -41,7 +41,9 @@ public:
     static std::array<WidgetRow<StubPanel>, 0> Widgets() { return {}; }
 };
 
-std::string R(const std::string& rows) { return "<?xml version=\"1.0\" encoding=\"utf-8\"?><RECORDS>" + rows + "</RECORDS>"; }
+std::string R(const std::string& rows) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><RECORDS>" + rows + "</RECORDS>";
+}
 
 class WorkshopWindowTest : public login_test::RoleTablesTest {
 protected:
@@ -52,13 +54,15 @@ protected:
         // The workshop from level 20, washing and recasting from 30, refining from 40; a refine
         // table whose level 0 asks a level-60 item of quality 1 or more and any bag equipment of
         // the same slot, for nothing.
-        Tables({"OpenSystem", "NewItem", "Affinage"},
-               {{"OpenSystem", R(R"(<R id="5218" openLv="20"/><R id="5266" openLv="30"/>)"
-                                 R"(<R id="5267" openLv="30"/><R id="5233" openLv="40"/>)")},
-                {"NewItem", R(R"(<R id="300101" name="剑" type="2" subType="1" packTab="1" lv="60" quality="2" max="1"/>)"
-                              R"(<R id="300102" name="旧剑" type="2" subType="1" packTab="1" lv="60" quality="2" max="1"/>)")},
-                {"Affinage", R(R"(<R id="1" affinageLevel="0" cost="0" needQuality="1" itemQuality="1"/>)"
-                               R"(<R id="2" affinageLevel="1" cost="0" needQuality="1" itemQuality="1"/>)")}});
+        Tables(
+            {"OpenSystem", "NewItem", "Affinage"},
+            {{"OpenSystem", R(R"(<R id="5218" openLv="20"/><R id="5266" openLv="30"/>)"
+                              R"(<R id="5267" openLv="30"/><R id="5233" openLv="40"/>)")},
+             {"NewItem",
+              R(R"(<R id="300101" name="剑" type="2" subType="1" packTab="1" lv="60" quality="2" max="1"/>)"
+                R"(<R id="300102" name="旧剑" type="2" subType="1" packTab="1" lv="60" quality="2" max="1"/>)")},
+             {"Affinage", R(R"(<R id="1" affinageLevel="0" cost="0" needQuality="1" itemQuality="1"/>)"
+                            R"(<R id="2" affinageLevel="1" cost="0" needQuality="1" itemQuality="1"/>)")}});
         for (const char* type : {"MakeView", "WashEquipView", "RefineView"})
             UIViewLoader::RegisterView<StubPanel>(type, {type});
         MakeFacade(
@@ -66,9 +70,11 @@ protected:
                 f.RegisterProxy(std::make_unique<RoleInfoProxy>());
                 f.RegisterProxy(std::make_unique<ItemProxy>());
             },
-            [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<EquipMakeViewMediator>()); },
-            {N::MAKEVIEW_OPEN, N::WASHEQUIPVIEW_OPEN, N::REFINEVIEW_OPEN, N::START_DO_NOVICE, N::OPEN_NAVIGATION,
-             N::CLOSE_NAVIGATION});
+            [](login_test::ScreensFacade& f) {
+                f.RegisterMediator(std::make_unique<EquipMakeViewMediator>());
+            },
+            {N::MAKEVIEW_OPEN, N::WASHEQUIPVIEW_OPEN, N::REFINEVIEW_OPEN, N::START_DO_NOVICE,
+             N::OPEN_NAVIGATION, N::CLOSE_NAVIGATION});
         SetLevel(40);
         seams.Set(SharedFacts::Instance().isSystemOpen, [this](int system) { return !closed.count(system); });
         seams.Set(Util_ZADSeams::Instance().roleLevel, [this] { return Role().roleBaseInfo().level; });
@@ -96,8 +102,9 @@ protected:
         std::vector<std::string> out;
         for (std::size_t i = mark; i < facade->heard.size(); ++i) {
             const auto& h = facade->heard[i];
-            out.push_back(h.name == N::START_DO_NOVICE ? h.name + " " + std::to_string(std::any_cast<std::int32_t>(h.body))
-                                                       : h.name);
+            out.push_back(h.name == N::START_DO_NOVICE
+                              ? h.name + " " + std::to_string(std::any_cast<std::int32_t>(h.body))
+                              : h.name);
         }
         return out;
     }
@@ -138,7 +145,8 @@ TEST_F(WorkshopWindowTest, AClosedWorkshopTipsAndOpensNoWindow) {
 TEST_F(WorkshopWindowTest, TheMakeTabRaisesTheNoviceStepsAtOnceAndTheMakePanelWhenItArrives) {
     const std::size_t mark = Mark();
     Open(0);
-    EXPECT_EQ(Since(mark), (std::vector<std::string>{"START_DO_NOVICE 203", "START_DO_NOVICE 213", N::OPEN_NAVIGATION}));
+    EXPECT_EQ(Since(mark),
+              (std::vector<std::string>{"START_DO_NOVICE 203", "START_DO_NOVICE 213", N::OPEN_NAVIGATION}));
     EXPECT_EQ(std::any_cast<std::string>(*LastBody(N::OPEN_NAVIGATION)), "EquipMakeView");
     EXPECT_TRUE(View()->loadEquip);
     ASSERT_TRUE(FramesUntil([&] { return Count(N::MAKEVIEW_OPEN) == 1; }));
@@ -159,7 +167,8 @@ TEST_F(WorkshopWindowTest, WashThenRecastLoadsTheSharedPanelOnceAndTellsItsMode)
     const std::size_t mark = Mark();
     Tab(2);
     // No load: the notification comes at once, and the recast mode shows the panel itself.
-    EXPECT_EQ(Since(mark), (std::vector<std::string>{N::WASHEQUIPVIEW_OPEN, "START_DO_NOVICE 203", "START_DO_NOVICE 213"}));
+    EXPECT_EQ(Since(mark), (std::vector<std::string>{N::WASHEQUIPVIEW_OPEN, "START_DO_NOVICE 203",
+                                                     "START_DO_NOVICE 213"}));
     const auto [recastPanel, recastWash] = WashBody(*LastBody(N::WASHEQUIPVIEW_OPEN));
     EXPECT_EQ(recastPanel, washPanel);
     EXPECT_FALSE(recastWash);

@@ -11,14 +11,14 @@
 // recipe's icon).
 struct EquipMakePo : TableRecord<EquipMakePo> {
     static constexpr StaticDataMapping Mapping{"EquipMake"};
-#define EQUIP_MAKE_PO_COLUMNS(COLUMN)      \
-    COLUMN(std::int32_t, career)           \
-    COLUMN(std::int32_t, lv)               \
-    COLUMN(std::int32_t, itemLv)           \
-    COLUMN(std::string, name)              \
-    COLUMN(std::string, powerMakeCost)     \
-    COLUMN(std::int32_t, costMoney)        \
-    COLUMN(std::string, costItems)         \
+#define EQUIP_MAKE_PO_COLUMNS(COLUMN)  \
+    COLUMN(std::int32_t, career)       \
+    COLUMN(std::int32_t, lv)           \
+    COLUMN(std::int32_t, itemLv)       \
+    COLUMN(std::string, name)          \
+    COLUMN(std::string, powerMakeCost) \
+    COLUMN(std::int32_t, costMoney)    \
+    COLUMN(std::string, costItems)     \
     COLUMN(std::string, awardItems)
     TABLE_COLUMNS(EQUIP_MAKE_PO_COLUMNS)
 #undef EQUIP_MAKE_PO_COLUMNS

@@ -30,7 +30,8 @@ using N = NotificationConstant;
 const EquipMakeViewMediator::Tab EquipMakeViewMediator::kTabs[EquipMakeView::kTabCount] = {
     {"Tab_0_UnSelect", "Tab_0_OnSelect", 0, "UI/MakeView/MakeView", 0, N::MAKEVIEW_OPEN},
     {"Tab_1_UnSelect", "Tab_1_OnSelect", kWashSystem, "UI/MakeView/WashEquipView", 1, N::WASHEQUIPVIEW_OPEN},
-    {"Tab_2_UnSelect", "Tab_2_OnSelect", kRemakeSystem, "UI/MakeView/WashEquipView", 1, N::WASHEQUIPVIEW_OPEN},
+    {"Tab_2_UnSelect", "Tab_2_OnSelect", kRemakeSystem, "UI/MakeView/WashEquipView", 1,
+     N::WASHEQUIPVIEW_OPEN},
     {"Tab_3_UnSelect", "Tab_3_OnSelect", kRefineSystem, "UI/RefineView/RefineView", 2, N::REFINEVIEW_OPEN},
 };
 
@@ -40,10 +41,14 @@ constexpr int kRefineTab = 3;
 
 std::string TitleOf(int tab) {
     switch (tab) {
-        case 0: return LocalizationText::GetText("EQUIPMAKE_EQUIP");
-        case 1: return LocalizationText::GetText("EQUIPMAKE_XILIAN");
-        case 2: return LocalizationText::GetText("EQUIPMAKE_REMAKE");
-        default: return "精炼";
+        case 0:
+            return LocalizationText::GetText("EQUIPMAKE_EQUIP");
+        case 1:
+            return LocalizationText::GetText("EQUIPMAKE_XILIAN");
+        case 2:
+            return LocalizationText::GetText("EQUIPMAKE_REMAKE");
+        default:
+            return "精炼";
     }
 }
 
@@ -90,9 +95,11 @@ void EquipMakeViewMediator::ShowView(int tab) {
         PopTips::ShowPopTips(LocalizationText::GetText("EQUIPMAKE_DES01"));
         return;
     }
-    UIManager::ShowUIAsync(kUIPath, CanvasLayerOption::Game, true, true, false, [this, tab](BaseUIView& loaded) {
-        if (auto* view = dynamic_cast<EquipMakeView*>(&loaded)) OnViewReady(*view, tab);
-    });
+    UIManager::ShowUIAsync(kUIPath, CanvasLayerOption::Game, true, true, false,
+                           [this, tab](BaseUIView& loaded) {
+                               if (auto* view = dynamic_cast<EquipMakeView*>(&loaded))
+                                   OnViewReady(*view, tab);
+                           });
 }
 
 void EquipMakeViewMediator::OnViewReady(EquipMakeView& view, int tab) {
@@ -106,14 +113,16 @@ void EquipMakeViewMediator::OnViewReady(EquipMakeView& view, int tab) {
         CreateTabBar(view);
     }
     host::UserLines::Say("workshop: the equipment workshop opens on tab " + std::to_string(tab));
-    if (EquipMakeView* live = view_.Get(); live && live->cwd) CommonWidget::SetSelectedByIndex(live->cwd.get(), tab, true);
+    if (EquipMakeView* live = view_.Get(); live && live->cwd)
+        CommonWidget::SetSelectedByIndex(live->cwd.get(), tab, true);
     EquipMakeView* live = view_.Get();
     if (!live) return;
     SendNotification(N::OPEN_NAVIGATION, std::string(live->uiAssetName()));
     host::GameObject& menu = live->tabNode->GetGameObject();
     for (int i = 1; i <= 2; ++i) {
         const std::string path = std::string("Tab/TabParentNode/Tab_") + kTabs[i].image;
-        if (host::GameObject* object = menu.FindChild(path)) object->SetActive(SharedFacts::SystemOpen(kTabs[i].system));
+        if (host::GameObject* object = menu.FindChild(path))
+            object->SetActive(SharedFacts::SystemOpen(kTabs[i].system));
     }
     setTabActive();
     RefreshRedPoint();
@@ -162,16 +171,16 @@ void EquipMakeViewMediator::OnChangeValue(int tab) {
     } else {
         view->LoadFlag(tab) = true;
         host::Handle<EquipMakeView> window(view);
-        UIManager::ShowUIAsync(row.panelPath, CanvasLayerOption::Game, false, false, false,
-                               [this, window, tab](BaseUIView& loaded) {
-                                   OnPanelReady(window, tab, loaded.GetGameObject());
-                               });
+        UIManager::ShowUIAsync(
+            row.panelPath, CanvasLayerOption::Game, false, false, false,
+            [this, window, tab](BaseUIView& loaded) { OnPanelReady(window, tab, loaded.GetGameObject()); });
     }
     SendNotification(N::START_DO_NOVICE, std::int32_t{203});
     SendNotification(N::START_DO_NOVICE, std::int32_t{213});
 }
 
-void EquipMakeViewMediator::OnPanelReady(const host::Handle<EquipMakeView>& window, int tab, host::GameObject& panel) {
+void EquipMakeViewMediator::OnPanelReady(const host::Handle<EquipMakeView>& window, int tab,
+                                         host::GameObject& panel) {
     EquipMakeView* view = window.Get();
     // The window that asked for it was closed (it may still be playing its hide animation): the
     // panel has nowhere to go and nobody to tell.

@@ -20,7 +20,8 @@ void DropDown(MakeView& view, DropDownList<Row>& list, const std::string& path) 
     view.DeclareWidget<host::Text>(path + "/Image_BG/Btn_0/Text_Name");
     host::GameObject& background = list.Image_BG->GetGameObject();
     for (std::size_t i = 0; i < background.ChildCount(); ++i)
-        if (host::Button* button = background.GetChild(i).GetComponent<host::Button>()) list.List_Btn.emplace_back(button);
+        if (host::Button* button = background.GetChild(i).GetComponent<host::Button>())
+            list.List_Btn.emplace_back(button);
     if (list.List_Btn.empty()) list.List_Btn.emplace_back(&first);
 }
 

@@ -79,7 +79,8 @@ MakeViewMediator::~MakeViewMediator() {
     if (!view) return;
     for (RecipeToggle& recipe : view->left.List_Toggle_Equip)
         if (recipe.toggle) recipe.toggle->onValueChanged.RemoveAllListeners();
-    for (host::Toggle* toggle : {view->left.Toggle_Profession, view->left.Toggle_EquipLv, view->right.Toggle_Advance})
+    for (host::Toggle* toggle :
+         {view->left.Toggle_Profession, view->left.Toggle_EquipLv, view->right.Toggle_Advance})
         if (toggle) toggle->onValueChanged.RemoveAllListeners();
     for (host::Button* button : {view->right.Btn_Preview, view->right.Btn_Make, view->right.Btn_Compare,
                                  view->right.Btn_Close_Compare, view->right.preview.Btn_Close})
@@ -117,9 +118,11 @@ void MakeViewMediator::Bind(MakeView& view) {
     r.Btn_Make->onClick.AddListener([this] { OnMakeButton(); });
     r.Toggle_Advance->onValueChanged.AddListener([this](bool on) {
         if (MakeView* live = View())
-            SetText(live->right.Text_Btn_Make, LocalizationText::GetText(on ? "EQUIPMAKE_DES04" : "EQUIPMAKE_DES05"));
+            SetText(live->right.Text_Btn_Make,
+                    LocalizationText::GetText(on ? "EQUIPMAKE_DES04" : "EQUIPMAKE_DES05"));
     });
-    SetText(r.Text_Btn_Make, LocalizationText::GetText(r.Toggle_Advance->IsOn() ? "EQUIPMAKE_DES04" : "EQUIPMAKE_DES05"));
+    SetText(r.Text_Btn_Make,
+            LocalizationText::GetText(r.Toggle_Advance->IsOn() ? "EQUIPMAKE_DES04" : "EQUIPMAKE_DES05"));
     r.Btn_Compare->onClick.AddListener([this] { OnCompareButton(); });
     r.Btn_Close_Compare->onClick.AddListener([this] {
         if (MakeView* live = View()) Show(live->right.GO_Compare, false);
@@ -210,24 +213,24 @@ void MakeViewMediator::DrawRightPanel(const EquipMakePo* row) {
             continue;
         }
         Show(cell.root, true);
-        const auto [itemId, count] = materials[i];
+        // Plain copies: the click below captures the id.
+        const std::int32_t itemId = materials[i].first;
+        const std::int32_t count = materials[i].second;
         SetIcon(cell.ItemCellView, itemId);
         const std::int32_t have = Held(itemId);
         SetText(cell.Text_Cost, HaveNeed(have, count));
         Show(cell.Image_Add, have < count);
         cell.root->onClick.RemoveAllListeners();
-        cell.root->onClick.AddListener([this, itemId] {
-            Util_ZAD::SHOW_GET_WAY_VIEW(itemId, std::max(1, GetQuickNum(itemId)));
-        });
+        cell.root->onClick.AddListener(
+            [this, itemId] { Util_ZAD::SHOW_GET_WAY_VIEW(itemId, std::max(1, GetQuickNum(itemId))); });
     }
     const std::vector<ItemPair> advanced = MakeViewProxy::Pairs(row->powerMakeCost);
     advancedId = advanced.empty() ? 0 : advanced.front().first;
     advancedCount = advanced.empty() ? 0 : advanced.front().second;
     SetIcon(r.Item_Cost.ItemCellView, advancedId);
     r.Item_Cost.root->onClick.RemoveAllListeners();
-    r.Item_Cost.root->onClick.AddListener([this] {
-        Util_ZAD::SHOW_GET_WAY_VIEW(advancedId, std::max(1, GetQuickNum(advancedId)));
-    });
+    r.Item_Cost.root->onClick.AddListener(
+        [this] { Util_ZAD::SHOW_GET_WAY_VIEW(advancedId, std::max(1, GetQuickNum(advancedId))); });
     const std::int32_t haveAdvanced = Held(advancedId);
     const bool shortAdvanced = haveAdvanced < advancedCount;
     r.Toggle_Advance->SetIsOn(!shortAdvanced);
@@ -237,12 +240,15 @@ void MakeViewMediator::DrawRightPanel(const EquipMakePo* row) {
     SetText(r.Text_Cost_Money, std::to_string(row->costMoney));
     Show(r.GO_Compare, false);
     std::string line = "make: " + row->name + " needs";
-    for (const auto& [itemId, count] : materials) line += " " + ItemName(itemId) + " " + std::to_string(Held(itemId)) + "/" + std::to_string(count) + ",";
+    for (const auto& [itemId, count] : materials)
+        line +=
+            " " + ItemName(itemId) + " " + std::to_string(Held(itemId)) + "/" + std::to_string(count) + ",";
     line += " " + std::to_string(row->costMoney) + " copper; advanced " + ItemName(advancedId) + " " +
             std::to_string(haveAdvanced) + "/" + std::to_string(advancedCount) +
             (r.Toggle_Advance->IsOn() ? " (on)" : " (off)");
     host::UserLines::Say(line);
-    if (view->left.List_Toggle_Equip[1].toggle->IsOn()) SendNotification(N::START_DO_NOVICE, std::int32_t{kNoviceSecondRecipe});
+    if (view->left.List_Toggle_Equip[1].toggle->IsOn())
+        SendNotification(N::START_DO_NOVICE, std::int32_t{kNoviceSecondRecipe});
 }
 
 std::optional<std::int32_t> MakeViewMediator::CheckCostEnough_Panel_Right() const {
@@ -258,7 +264,8 @@ std::int32_t MakeViewMediator::GetQuickNum(std::int32_t itemId) const {
     for (const auto& [id, count] : materials)
         if (id == itemId) return count - Held(itemId);
     const MakeView* view = View();
-    if (view && view->right.Toggle_Advance->IsOn() && itemId == advancedId) return advancedCount - Held(itemId);
+    if (view && view->right.Toggle_Advance->IsOn() && itemId == advancedId)
+        return advancedCount - Held(itemId);
     return 0;
 }
 
@@ -276,8 +283,7 @@ void MakeViewMediator::OnMakeButton() {
     }
     const std::int32_t gap = recipe->costMoney - copper;
     host::UserLines::Say("make: " + std::to_string(gap) + " copper short, the exchange is offered");
-    SendNotification(N::OPEN_PE_SILVER,
-                     std::vector<std::any>{gap, std::function<void()>([this] { Buy(); })});
+    SendNotification(N::OPEN_PE_SILVER, std::vector<std::any>{gap, std::function<void()>([this] { Buy(); })});
 }
 
 void MakeViewMediator::Buy() {
@@ -298,8 +304,8 @@ void MakeViewMediator::OnSuccess(std::int32_t index) {
     if (!view || !view->GetGameObject().ActiveInHierarchy()) return;
     Panel_Right_MakeView& r = view->right;
     if (EffectController* effects = EffectController::instance())
-        effects->playEffect(EffectController::EffectPathFolderOther, "DZ_dazaotexiao", &view->Panel_Right->GetGameObject(),
-                            glm::vec3(88, 76, 0), true, 1);
+        effects->playEffect(EffectController::EffectPathFolderOther, "DZ_dazaotexiao",
+                            &view->Panel_Right->GetGameObject(), glm::vec3(88, 76, 0), true, 1);
     const ItemProxy* items = ItemProxy::Current();
     ItemVOPtr item = items ? items->GetItemByIndex(index) : nullptr;
     if (!item) return;
@@ -337,16 +343,19 @@ void MakeViewMediator::ShowPreview() {
     previewCells.clear();
     std::vector<host::Toggle*> toggles;
     for (const std::int32_t itemId : previewIds) {
-        host::GameObject& cell = host::GameObject::Instantiate(p.Template_Item->GetGameObject(), &p.Grid->GetGameObject());
+        host::GameObject& cell =
+            host::GameObject::Instantiate(p.Template_Item->GetGameObject(), &p.Grid->GetGameObject());
         host::Template::StripClone(cell);
         cell.SetName("Item" + std::to_string(previewCells.size()));
         cell.SetActive(true);
         previewCells.emplace_back(&cell);
         const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
-        if (host::GameObject* icon = cell.FindChild("ItemCellView")) SetIcon(icon->GetComponent<host::Image>(), itemId);
+        if (host::GameObject* icon = cell.FindChild("ItemCellView"))
+            SetIcon(icon->GetComponent<host::Image>(), itemId);
         if (host::GameObject* name = cell.FindChild("Text_Name"))
             SetText(name->GetComponent<host::Text>(),
-                    ColorUtil::GetColorStringByQuality(KitLite::GetItemName(row, nullptr), row ? row->quality : 0));
+                    ColorUtil::GetColorStringByQuality(KitLite::GetItemName(row, nullptr),
+                                                       row ? row->quality : 0));
         host::Toggle* toggle = cell.GetComponent<host::Toggle>();
         if (!toggle) continue;
         toggle->onValueChanged.RemoveAllListeners();
@@ -357,7 +366,8 @@ void MakeViewMediator::ShowPreview() {
             const NewItemPo* shownRow = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
             const MakeView* live = View();
             if (!shownRow || !live) return;
-            PropTip::Show(*shownRow, live->right.preview.TipsRect->GetGameObject().GetComponent<host::RectTransform>());
+            PropTip::Show(*shownRow,
+                          live->right.preview.TipsRect->GetGameObject().GetComponent<host::RectTransform>());
         });
         toggles.push_back(toggle);
     }
@@ -369,7 +379,8 @@ void MakeViewMediator::OnProfessionToggle(bool on) {
     MakeView* view = View();
     if (!view) return;
     Show(view->left.Grid_Profession, on);
-    view->left.Rect_Profession->GetGameObject().GetTransform().SetLocalEulerAngles(glm::vec3(0, 0, on ? 0 : 180));
+    view->left.Rect_Profession->GetGameObject().GetTransform().SetLocalEulerAngles(
+        glm::vec3(0, 0, on ? 0 : 180));
     if (on) FillProfessions();
 }
 
@@ -377,7 +388,8 @@ void MakeViewMediator::OnLevelToggle(bool on) {
     MakeView* view = View();
     if (!view) return;
     Show(view->left.Grid_EquipLevel, on);
-    view->left.Rect_EquipLv->GetGameObject().GetTransform().SetLocalEulerAngles(glm::vec3(0, 0, on ? 0 : 180));
+    view->left.Rect_EquipLv->GetGameObject().GetTransform().SetLocalEulerAngles(
+        glm::vec3(0, 0, on ? 0 : 180));
     if (on) FillLevels();
 }
 
@@ -391,7 +403,8 @@ void FillDropDown(DropDownList<Row>& list, const std::function<std::string(const
     if (list.List_Btn.empty() || !list.List_Btn.front()) return;
     host::GameObject& background = list.Image_BG->GetGameObject();
     while (list.List_Btn.size() < list.rows.size()) {
-        host::GameObject& copy = host::GameObject::Instantiate(list.List_Btn.front()->GetGameObject(), &background);
+        host::GameObject& copy =
+            host::GameObject::Instantiate(list.List_Btn.front()->GetGameObject(), &background);
         host::Template::StripClone(copy);
         copy.SetName("Btn_" + std::to_string(list.List_Btn.size()));
         list.List_Btn.emplace_back(copy.GetComponent<host::Button>());
@@ -414,7 +427,8 @@ void FillDropDown(DropDownList<Row>& list, const std::function<std::string(const
             if (auto* text = name->GetComponent<host::Text>()) text->text = label(list.rows[i]);
     }
     float cell = 40;
-    if (const auto* grid = background.GetComponent<host::GridLayoutGroup>()) cell = grid->CellSize().y + grid->CellSpacing().y;
+    if (const auto* grid = background.GetComponent<host::GridLayoutGroup>())
+        cell = grid->CellSize().y + grid->CellSpacing().y;
     if (auto* rect = background.GetComponent<host::RectTransform>())
         rect->SetSizeDelta({width, static_cast<float>(list.rows.size()) * cell + padding});
 }
@@ -428,7 +442,8 @@ void MakeViewMediator::FillProfessions() {
     if (list.rows.empty())
         for (const CareerPo& row : StaticDataManager::Instance().GetStaticData<CareerPo>())
             if (row.isOpen == 1) list.rows.push_back(&row);
-    FillDropDown<const CareerPo*>(list, [](const CareerPo* const& row) { return row->name; }, 105, 10);
+    FillDropDown<const CareerPo*>(
+        list, [](const CareerPo* const& row) { return row->name; }, 105, 10);
 }
 
 void MakeViewMediator::FillLevels() {
@@ -441,7 +456,8 @@ void MakeViewMediator::FillLevels() {
     for (const EquipMakePo& row : StaticDataManager::Instance().GetStaticData<EquipMakePo>())
         if (row.lv <= roleLevel && std::find(list.rows.begin(), list.rows.end(), row.lv) == list.rows.end())
             list.rows.push_back(row.lv);
-    FillDropDown<std::int32_t>(list, [](const std::int32_t& lv) { return std::to_string(lv); }, 162.1f, 12);
+    FillDropDown<std::int32_t>(
+        list, [](const std::int32_t& lv) { return std::to_string(lv); }, 162.1f, 12);
 }
 
 void MakeViewMediator::ChooseCareer(int row) {
