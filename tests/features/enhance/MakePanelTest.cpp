@@ -317,7 +317,7 @@ TEST_F(MakePanelTest, AFailedOrEmptyIndexedAnswerShowsNoItem) {
     EXPECT_FALSE(On(Right().Item_Preview));
     EXPECT_FALSE(On(Right().GO_Compare));
     // A truncated answer throws for the dispatch to log, and changes nothing.
-    ByteArray cut = ByteArray::Create({0x01});
+    ByteArray cut = ByteArray::Create(std::vector<std::uint8_t>{0x01});
     EXPECT_ANY_THROW(Message::MakeViewMessage::EquipRebuild(cut));
 }
 
