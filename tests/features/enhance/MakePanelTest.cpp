@@ -311,7 +311,15 @@ TEST_F(MakePanelTest, AFailedOrEmptyIndexedAnswerShowsNoItem) {
     Message::MakeViewMessage::EquipRebuild(failed);
     EXPECT_EQ(Tips(), std::vector<std::string>{LocalizationText::GetText("EQUIPMAKE_FAIL")});
     EXPECT_EQ(Count(N::MAKEVIEW_SUCCESS), 0);
-    // Success at a cell the bag does not hold.
+    // Success at a cell the bag does not hold, after one that showed an item.
+    auto sword = std::make_shared<ItemVO>();
+    sword->index = 11;
+    sword->itemId = 303011;
+    sword->num = 1;
+    Items().UpateItem({sword});
+    ByteArray made = ByteArray::Create({0x01, 0x0B});
+    Message::MakeViewMessage::EquipRebuild(made);
+    ASSERT_TRUE(On(Right().Item_Preview));
     ByteArray nothing = ByteArray::Create({0x01, 0x2A});
     Message::MakeViewMessage::EquipRebuild(nothing);
     EXPECT_FALSE(On(Right().Item_Preview));

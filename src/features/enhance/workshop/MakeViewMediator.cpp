@@ -308,7 +308,11 @@ void MakeViewMediator::OnSuccess(std::int32_t index) {
                             &view->Panel_Right->GetGameObject(), glm::vec3(88, 76, 0), true, 1);
     const ItemProxy* items = ItemProxy::Current();
     ItemVOPtr item = items ? items->GetItemByIndex(index) : nullptr;
-    if (!item) return;
+    if (!item) {
+        Show(r.Item_Preview, false);
+        Show(r.GO_Compare, false);
+        return;
+    }
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(item->itemId);
     host::UserLines::Say("make: made " + KitLite::GetItemName(row, item.get()) + " (bag cell " +
                          std::to_string(index) + "), the effect DZ_dazaotexiao plays");
