@@ -40,6 +40,7 @@
 #include "realm/companions/CompanionDesk.h"
 #include "realm/dreamland/DreamlandOptions.h"
 #include "realm/enhance/EnhanceOptions.h"
+#include "realm/enhance/WorkshopOptions.h"
 #include "realm/dungeon/DungeonDesk.h"
 #include "realm/dungeon/DungeonOptions.h"
 #include "realm/dungeon/DungeonReadyRelay.h"
@@ -107,7 +108,7 @@ using Areas =
                realm::ChatOptions, realm::EnvelopeOptions, realm::DungeonOptions, realm::RaceOptions,
                realm::ActivityOptions, realm::GuildOptions, realm::DragonOptions, realm::CorridorOptions,
                realm::DreamlandOptions, realm::GuildQuizOptions, realm::GuildActivityOptions,
-               realm::PlayerQueryOptions, realm::MapOptions, realm::FriendOptions, realm::EnhanceOptions,
+               realm::PlayerQueryOptions, realm::MapOptions, realm::FriendOptions, realm::EnhanceOptions, realm::WorkshopOptions,
                realm::ScriptedSends,
                realm::SendRecorder>;
 
@@ -351,6 +352,7 @@ int main(int argc, char** argv) {
     composeDesk.AttachTo(server);
     enhanceDesk.SetPrintRequests(true);
     enhanceDesk.AttachTo(server);
+    std::get<realm::WorkshopOptions>(areas).AttachTo(server, itemDesk);
     // The demo role's four companions and every companion request.
     companionDesk.SetPrintRequests(true);
     companionDesk.AttachTo(server);

@@ -1,12 +1,12 @@
 // Random runs of server messages through the enhancement decoders: each message a length byte then
 // the message (command id first, then the body), dispatched through the command table as the
 // network manager does, so that the slot message (7016), the one-key strengthening's reply (7027),
-// the stage message (16004) and the five gem replies (7060 to 7064) each read or fail as
-// malformed data on the models the messages before left, never a crash or a sanitizer report.
-// After each message the models' questions are asked: every slot's level and awakening list, the
-// red points, the gems' levels. An input whose first byte is odd is a text instead: read as a cost
-// or awakening text, and sent as a stage's attribute lists in a 16004. Every input meets a fresh
-// process.
+// the stage message (16004), the making's answer (7020) and the five gem replies (7060 to 7064)
+// each read or fail as malformed data on the models the messages before left, never a crash or a
+// sanitizer report. After each message the models' questions are asked: every slot's level and
+// awakening list, the red points, the gems' levels. An input whose first byte is odd is a text
+// instead: read as a cost or awakening text, as a making recipe's cost and result texts, and sent
+// as a stage's attribute lists in a 16004. Every input meets a fresh process.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +28,7 @@
 #include "features/enhance/MakeViewMessage.h"
 #include "features/enhance/StrengthenViewMessage.h"
 #include "features/enhance/StrengthenViewProxy.h"
+#include "features/enhance/workshop/MakeViewProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "fuzz/FreshProcess.h"
 #include "fuzz/MessageRuns.h"
@@ -104,6 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 0 && data[0] % 2 == 1) {
         const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
         (void)StrengthenViewProxy::PairsOf(text);
+        (void)MakeViewProxy::Pairs(text);
+        (void)MakeViewProxy::AwardIds(text);
         if (text.size() < 0x7000) {
             // 16004: one record for stage 1, the text as both lists.
             ByteArray message(ProtocolOut::CMD_STAGE_INFO);

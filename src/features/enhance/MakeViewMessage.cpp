@@ -1,5 +1,8 @@
 #include "features/enhance/MakeViewMessage.h"
 
+#include "base/text/LocalizationText.h"
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "core/net/ProtocolOut.h"
@@ -14,6 +17,7 @@ namespace Message {
 
 void MakeViewMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(ProtocolOut::CMD_EQUIP_ONKEY_REINFORCE), &MakeViewMessage::OneKeyReinforce);
+    table.Register(Opcode(ProtocolOut::CMD_EQUIP_REBUILD), &MakeViewMessage::EquipRebuild);
 }
 
 void MakeViewMessage::OneKeyReinforce(ByteArray& msg) { OnResponseOneKeyReinforce(OneKeyReinforceRecord::Read(msg)); }
@@ -37,6 +41,16 @@ void MakeViewMessage::OnResponseOneKeyReinforce(const OneKeyReinforceRecord& rec
         QuickBuyViewMediator::getWaysIdByStr(itemId, 1, item ? item->getWay : std::string{});
         return;
     }
+}
+
+void MakeViewMessage::EquipRebuild(ByteArray& msg) { OnEquipRebuild(EquipRebuildRecord::Read(msg)); }
+
+void MakeViewMessage::OnEquipRebuild(const EquipRebuildRecord& record) {
+    if (record.result != 1) {
+        PopTips::ShowPopTips(LocalizationText::GetText("EQUIPMAKE_FAIL"));
+        return;
+    }
+    NotifyFacade(NotificationConstant::MAKEVIEW_SUCCESS, record.index);
 }
 
 }  // namespace Message

@@ -20,6 +20,10 @@
 #include "features/enhance/StrengthenViewMessage.h"
 #include "features/enhance/StrengthenViewProxy.h"
 #include "features/enhance/strengthen/StrengthenViewMediator.h"
+#include "features/enhance/workshop/EquipMakeViewMediator.h"
+#include "features/enhance/workshop/MakeViewCommond.h"
+#include "features/enhance/workshop/MakeViewMediator.h"
+#include "features/enhance/workshop/MakeViewProxy.h"
 #include "hud/entries/EntrysSeams.h"
 #include "role/RoleSeams.h"
 #include "role/screens/RoleScreenSeams.h"
@@ -36,14 +40,11 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"StrengthenProxy", kModel},
-    {"MakeViewProxy", kModel},
     {"WashEquipViewProxy", kModel},
     {"RefineProxy", kNone},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"MakeViewMediator", kNone},
-    {"EquipMakeViewMediator", kNone},
     {"WashEquipViewMediator", kNone},
     {"GemMediator", kNone},
     {"GemSynthesisMediator", kModel},
@@ -55,7 +56,6 @@ const PlaceholderRow kMediators[] = {
 };
 
 constexpr std::string_view kCommands[] = {
-    "MakeViewCommond",
     "WashEquipViewCommand",
     "RefineCommond",
 };
@@ -69,10 +69,11 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
     catalog.AddProxy<AdvancedViewProxy>();
     catalog.AddProxy<StrengthenViewProxy>();
     catalog.AddProxy<GemProxy>();
+    catalog.AddProxy<MakeViewProxy>();
     catalog.AddDecoders(&Message::StrengthenViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::GemMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::AdvancedMessage::RegisterDecoders);
-    // Of the workshop's replies, only the one-key strengthening's outcome so far.
+    // The workshop's replies: the one-key strengthening's outcome and the making's.
     catalog.AddDecoders(&Message::MakeViewMessage::RegisterDecoders);
     RoleSeams& enhance = RoleSeams::Instance();
     enhance.getGemBaseInfo = [] {
@@ -111,8 +112,11 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<StrengthenViewMediator>();
     catalog.AddMediator<AdvancedViewMediator>();
+    catalog.AddMediator<MakeViewMediator>();
+    catalog.AddMediator<EquipMakeViewMediator>();
     catalog.AddCommand<GemCommand>();
     catalog.AddCommand<AdvancedViewCommond>();
     catalog.AddCommand<StrengthenViewCommand>();
+    catalog.AddCommand<MakeViewCommond>();
     AddPlaceholderCommands(catalog, kCommands);
 }

@@ -65,9 +65,9 @@ TEST(RegistrationsCommandTest, ListsAHeaderAndTheCountsThenEveryRegistrationThen
     EXPECT_EQ(lines[kRows + 121 + 101],
               "command 102 CMD_KNIGHT_ISLAND_SEND_MESSAGE_IN KnigthIslandCommand built");
     EXPECT_EQ(lines[kRows + 232], "mediator 1 OpenMVMediator OpenMVMediator built");
-    EXPECT_EQ(lines[kRows + 232 + 120], "mediator 121 MakeViewMediator MakeViewMediator placeholder");
+    EXPECT_EQ(lines[kRows + 232 + 120], "mediator 121 MakeViewMediator MakeViewMediator built");
     EXPECT_EQ(lines[kRows + 232 + 148],
-              "mediator 149 MakeViewMediator MakeViewMediator placeholder ignored (name taken)");
+              "mediator 149 MakeViewMediator MakeViewMediator built ignored (name taken)");
     EXPECT_EQ(lines[kRows + 589],
               "mediator 358 XingGeValueChangeMediator XingGeValueChangeMediator placeholder");
     EXPECT_EQ(lines[kRows + 590], "placeholders remaining: " + std::to_string(placeholders));
@@ -79,13 +79,17 @@ TEST(RegistrationsCommandTest, BuiltListsOnlyTheRowsOfBuiltClasses) {
     RegisterAllClasses(catalog);
     std::vector<std::string> expected;
     auto collect = [&](const char* kind, std::span<const Registration> rows, ClassCatalog::Kind catalogKind) {
+        std::set<std::string> names;
         for (const Registration& row : rows) {
+            // A name registered before (the second MakeViewMediator) is listed as ignored.
+            const bool taken = !names.insert(std::string(row.name)).second;
             if (catalog.IsPlaceholder(catalogKind, row.className)) continue;
             expected.push_back(std::string(kind) + ' ' + std::to_string(row.position) + ' ' +
                                std::string(row.name) + ' ' + std::string(row.className) +
                                (catalog.StatusOf(catalogKind, row.className) == ClassCatalog::Status::Partial
                                     ? " partial"
-                                    : " built"));
+                                    : " built") +
+                               (taken ? " ignored (name taken)" : ""));
         }
     };
     collect("proxy", RegistrationTable::Proxies(), ClassCatalog::Kind::Proxy);

@@ -1,0 +1,83 @@
+#include "features/enhance/workshop/MakeViewProxy.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include "core/data/StaticDataManager.h"
+#include "core/model/DataModelManager.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
+#include "features/enhance/MakeViewMessage.h"
+#include "host/mvc/FacadeLookup.h"
+
+namespace {
+
+std::optional<std::int32_t> Number(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char by) {
+    std::vector<std::string_view> parts;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t at = text.find(by, from);
+        const std::size_t end = at == std::string_view::npos ? text.size() : at;
+        parts.push_back(text.substr(from, end - from));
+        if (at == std::string_view::npos) break;
+        from = at + 1;
+    }
+    return parts;
+}
+
+}  // namespace
+
+MakeViewProxy::MakeViewProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
+
+MakeViewProxy* MakeViewProxy::Current() { return host::Registered<MakeViewProxy>(); }
+
+void MakeViewProxy::Init() {
+    if (!m_BInit) return;
+    m_BInit = false;
+    for (const EquipMakePo& row : StaticDataManager::Instance().GetStaticData<EquipMakePo>())
+        Dic_Clan_Lv_List[row.career][row.lv].push_back(&row);
+}
+
+const std::vector<const EquipMakePo*>* MakeViewProxy::Recipes(std::int32_t career, std::int32_t level) const {
+    const auto byCareer = Dic_Clan_Lv_List.find(career);
+    if (byCareer == Dic_Clan_Lv_List.end()) return nullptr;
+    const auto byLevel = byCareer->second.find(level);
+    return byLevel == byCareer->second.end() ? nullptr : &byLevel->second;
+}
+
+void MakeViewProxy::SendMake(std::int32_t recipeId, std::int32_t advanced) {
+    NetMgr::Instance().SendRequest(
+        wire::Outgoing(ProtocolIn::CMD_EQUIP_REBUILD, Message::EquipRebuildRequest{recipeId, advanced}));
+}
+
+std::vector<MakeViewProxy::ItemPair> MakeViewProxy::Pairs(const std::string& text) {
+    std::vector<ItemPair> pairs;
+    for (std::string_view entry : Split(text, ',')) {
+        if (entry.empty()) continue;
+        const std::vector<std::string_view> parts = Split(entry, '|');
+        if (parts.size() != 2) continue;
+        const auto id = Number(parts[0]);
+        const auto count = Number(parts[1]);
+        if (id && count) pairs.emplace_back(*id, *count);
+    }
+    return pairs;
+}
+
+std::vector<std::int32_t> MakeViewProxy::AwardIds(const std::string& text) {
+    std::vector<std::int32_t> ids;
+    for (std::string_view entry : Split(text, ',')) {
+        if (entry.empty()) continue;
+        if (const auto id = Number(entry.substr(0, entry.find('|')))) ids.push_back(*id);
+    }
+    return ids;
+}
