@@ -7,6 +7,8 @@
 #include "core/facade/PlaceholderRow.h"
 #include "core/records/HeroPo.h"
 #include "features/companions/KnigthIslandCommand.h"
+#include "features/companions/island/TovanDaoPracticeMessage.h"
+#include "features/companions/island/TovanDaoPracticeProxy.h"
 #include "features/companions/model/TovanMessage.h"
 #include "features/companions/model/TovanProxy.h"
 #include "features/companions/window/TovanChangeNameMediator.h"
@@ -17,6 +19,8 @@
 #include "features/companions/window/TovanViewMediator.h"
 #include "features/companions/window/TovanXiangXiInfoMediator.h"
 #include "features/dungeons/DungeonNeighbours.h"
+#include "features/quests/panel/TaskPanelNeighbours.h"
+#include "features/items/getway/GetWaySeams.h"
 #include "features/items/model/ItemSeams.h"
 #include "features/items/quickuse/QuickUseSeams.h"
 #include "features/temperament/GrowUpSeams.h"
@@ -29,17 +33,16 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Companions.
 // The companion model, its messages, the window with its list-and-show panel and information tab,
-// the line-up, detail and rename popups and the skill tip are built; the other classes but the
-// knight-island command (which has nothing of its own to build) stand as placeholders
-// (core/facade/Placeholders.h), one row each with the class, whether it is a data model and, when it
-// differs from the class, its registration name. The proxies each constructor looks up are in
-// core/facade/ConstructorLookups.cpp.
+// the line-up, detail and rename popups, the skill tip and the island practice model are built; the
+// other classes but the knight-island command (which has nothing of its own to build) stand as
+// placeholders (core/facade/Placeholders.h), one row each with the class, whether it is a data model
+// and, when it differs from the class, its registration name. The proxies each constructor looks up
+// are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"TovanRecruitProxy", kNone},
     {"TovanDaoProxy", kModel},
     {"KnightIslandProxy", kNone},
-    {"TovanDaoPracticeProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -97,6 +100,16 @@ void InstallCompanionsSeams() {
     };
 }
 
+// The ways-to-obtain window and the quest bar ask the island practice whether a chamber is open and
+// whether its red point is lit.
+void InstallIslandSeams() {
+    GetWaySeams::Instance().getOpenRoomByIndex = [](std::int32_t room) {
+        TovanDaoPracticeProxy* model = TovanDaoPracticeProxy::Current();
+        return model && model->getOpenRoomByIndex(room);
+    };
+    TaskPanelNeighbours::Instance().tovanDaoPraRedPoint = [] { return TovanDaoPracticeProxy::TovanDaoPraRedPoint; };
+}
+
 }  // namespace
 
 void RegisterCompanionsClasses(ClassCatalog& catalog) {
@@ -112,5 +125,8 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<TovanSkillTipsMediator>();
     catalog.AddMediator<TovanXiangXiInfoMediator>();
     InstallCompanionsSeams();
+    catalog.AddProxy<TovanDaoPracticeProxy>();
+    catalog.AddDecoders(&Message::TovanDaoPracticeMessage::RegisterDecoders);
+    InstallIslandSeams();
     catalog.AddCommand<KnigthIslandCommand>();
 }
