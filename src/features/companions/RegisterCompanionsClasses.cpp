@@ -5,10 +5,13 @@
 #include "core/data/StaticDataManager.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "core/ready/GameReadySeams.h"
 #include "core/records/HeroPo.h"
 #include "features/companions/KnigthIslandCommand.h"
+#include "features/companions/island/TovanDaoMessage.h"
 #include "features/companions/island/TovanDaoPracticeMessage.h"
 #include "features/companions/island/TovanDaoPracticeProxy.h"
+#include "features/companions/island/TovanDaoProxy.h"
 #include "features/companions/model/TovanMessage.h"
 #include "features/companions/model/TovanProxy.h"
 #include "features/companions/window/TovanChangeNameMediator.h"
@@ -33,15 +36,14 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Companions.
 // The companion model, its messages, the window with its list-and-show panel and information tab,
-// the line-up, detail and rename popups, the skill tip and the island practice model are built; the
-// other classes but the knight-island command (which has nothing of its own to build) stand as
-// placeholders (core/facade/Placeholders.h), one row each with the class, whether it is a data model
-// and, when it differs from the class, its registration name. The proxies each constructor looks up
-// are in core/facade/ConstructorLookups.cpp.
+// the line-up, detail and rename popups, the skill tip and the island practice and chambers models
+// are built; the other classes but the knight-island command (which has nothing of its own to
+// build) stand as placeholders (core/facade/Placeholders.h), one row each with the class, whether it
+// is a data model and, when it differs from the class, its registration name. The proxies each
+// constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"TovanRecruitProxy", kNone},
-    {"TovanDaoProxy", kModel},
     {"KnightIslandProxy", kNone},
 };
 
@@ -101,8 +103,11 @@ void InstallCompanionsSeams() {
 }
 
 // The ways-to-obtain window and the quest bar ask the island practice whether a chamber is open and
-// whether its red point is lit.
+// whether its red point is lit; the game-ready step has the chambers model ask for the unlock state.
 void InstallIslandSeams() {
+    GameReadySeams::Instance().requestUnLockInfo = [] {
+        if (TovanDaoProxy* model = TovanDaoProxy::Current()) model->RequestUnLockInfo();
+    };
     GetWaySeams::Instance().getOpenRoomByIndex = [](std::int32_t room) {
         TovanDaoPracticeProxy* model = TovanDaoPracticeProxy::Current();
         return model && model->getOpenRoomByIndex(room);
@@ -126,6 +131,8 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<TovanXiangXiInfoMediator>();
     InstallCompanionsSeams();
     catalog.AddProxy<TovanDaoPracticeProxy>();
+    catalog.AddProxy<TovanDaoProxy>();
+    catalog.AddDecoders(&Message::TovanDaoMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TovanDaoPracticeMessage::RegisterDecoders);
     InstallIslandSeams();
     catalog.AddCommand<KnigthIslandCommand>();

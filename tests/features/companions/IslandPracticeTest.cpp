@@ -1,7 +1,7 @@
 // The island practice model: the 24 chambers before and after the server's practice state, the
 // unlock tip and notifications, a practice's outcome, the jackpot, the red point by the practice
 // activity and the tokens, the per-login reset, the track's point indices, and the requests as the
-// realm receives them.
+// realm receives them (with the chambers model's unlock-state request).
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "features/activity/QOVActivityProxy.h"
 #include "features/companions/island/TovanDaoPracticeMessage.h"
 #include "features/companions/island/TovanDaoPracticeProxy.h"
+#include "features/companions/island/TovanDaoProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "host/scene/GameObject.h"
 #include "realm/net/Frames.h"
@@ -58,6 +59,7 @@ protected:
         capture->RegisterProxy(std::make_unique<ItemProxy>());
         capture->RegisterProxy(std::make_unique<QOVActivityProxy>());
         capture->RegisterProxy(std::make_unique<TovanDaoPracticeProxy>());
+        capture->RegisterProxy(std::make_unique<TovanDaoProxy>());
         TovanDaoPracticeProxy::TovanDaoPraRedPoint = false;
     }
     void TearDown() override {
@@ -279,17 +281,19 @@ TEST_F(IslandPracticeTest, APointIdCountsAlongItsChambersTrack) {
         EXPECT_EQ(TovanDaoPracticeProxy::PointIndex(c.chamber, c.pointId), c.index) << c.chamber << "/" << c.pointId;
 }
 
-TEST_F(IslandPracticeTest, TheRequestsTravelAsTheServerReadsThem) {
+TEST_F(IslandPracticeTest, TheIslandRequestsTravelAsTheServerReadsThem) {
     Connect();
+    TovanDaoProxy::Current()->RequestUnLockInfo();
     model().SendGetTovanDaoInfo();
     model().SendGetPracticeResult(2, 103020);
     model().SendGetJackpotInfo();
     model().SendGetDrawAward();
-    ASSERT_TRUE(server.WaitUntil([](const std::vector<realm::Bytes>& received) { return received.size() >= 4; },
+    ASSERT_TRUE(server.WaitUntil([](const std::vector<realm::Bytes>& received) { return received.size() >= 5; },
                                  kPatience));
     std::vector<realm::Bytes> framed;
     for (const realm::Bytes& payload : server.Received()) framed.push_back(realm::Frame(payload));
     EXPECT_EQ(framed, (std::vector<realm::Bytes>{
+                          {0x00, 0x00, 0x00, 0x02, 0x4A, 0x4C},
                           {0x00, 0x00, 0x00, 0x02, 0xC6, 0x43},
                           {0x00, 0x00, 0x00, 0x0A, 0xC7, 0x43, 0x02, 0x00, 0x00, 0x00, 0x6C, 0x92, 0x01, 0x00},
                           {0x00, 0x00, 0x00, 0x02, 0xC8, 0x43},
