@@ -69,6 +69,11 @@ std::vector<IslandDesk::Request> IslandDesk::Requests() const {
     return requests_;
 }
 
+void IslandDesk::FailNext(std::int32_t commandId, std::int32_t errorCode) {
+    std::lock_guard lock(mutex_);
+    failures_[commandId] = errorCode;
+}
+
 void IslandDesk::PushUnlocked(GameServer& server, std::int32_t chamber) {
     server.Send(Payload(Out::CMD_KNIGHT_ISLAND_SEND_UNLOCKED, Varint(chamber)));
 }
@@ -89,7 +94,11 @@ void IslandDesk::OnRequest(GameServer& server, const Bytes& payload) {
         print = print_;
         const bool draw = *command == In::CMD_KNIGHT_ISLAND_DRAW;
         requests_.push_back({*command, draw ? chamber : 0, draw ? item : 0});
-        if (*command == In::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO) {
+        const auto failure = failures_.find(*command);
+        if (failure != failures_.end()) {
+            replies.push_back(Payload(Out::CMD_ALERT_MSG, Varint(static_cast<std::uint32_t>(failure->second))));
+            failures_.erase(failure);
+        } else if (*command == In::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO) {
             replies.push_back(UnlockInfoMessage(3, 4));
         } else if (draw) {
             // A chamber that is not open, or a script run out, leaves the marker where it stands.

@@ -14,7 +14,8 @@ namespace realm {
 // to 3 unlocked, chamber 4 open to challenge), each practice (17351) with the next move of its
 // script (by default forward 3, back 2, then the big reward), the jackpot (17352: three winners and
 // a pool of 120, then none and 95) and records the reward claims (17353). A test or the realm's
-// loop pushes a won challenge (19531) or a moved challenge (19532).
+// loop pushes a won challenge (19531) or a moved challenge (19532), or makes the next request of a
+// command fail with a server error (the alert message 30001 carrying the error code).
 class IslandDesk : public Desk {
 public:
     struct Request {
@@ -30,6 +31,8 @@ public:
 
     void AttachTo(GameServer& server);
     std::vector<Request> Requests() const;
+    // The next request of the command is answered with the error code alone, instead of its reply.
+    void FailNext(std::int32_t commandId, std::int32_t errorCode);
 
     // Pushed to the current client.
     void PushUnlocked(GameServer& server, std::int32_t chamber);
@@ -49,6 +52,7 @@ private:
     std::size_t nextMove_ = 0;
     std::map<std::int32_t, std::int32_t> position_;  // chamber -> position on its track
     int jackpots_ = 0;
+    std::map<std::int32_t, std::int32_t> failures_;  // command -> error code
     std::vector<Request> requests_;
 };
 

@@ -37,6 +37,19 @@ private:
     std::vector<RoomVO>& heard_;
 };
 
+// Counts the practice screen's mask lifts the facade delivers.
+class MaskListener : public host::Mediator {
+public:
+    explicit MaskListener(int& lifted) : host::Mediator("MaskListener"), lifted_(lifted) {}
+    std::vector<std::string> ListNotificationInterests() const override {
+        return {NotificationConstant::TOVAND_MASK_CANCEL};
+    }
+    void HandleNotification(const host::Notification&) override { ++lifted_; }
+
+private:
+    int& lifted_;
+};
+
 class IslandRoad : public ClientWorldRoad {
 protected:
     void SetUp() override {
@@ -101,6 +114,31 @@ TEST_F(IslandRoad, TheModelsFollowTheRealmsUnlockStatePracticesAndJackpot) {
     ASSERT_TRUE(FramesUntil([] { return Practice().jackpotInfoVO().SurplusNum == 95; })) << AllSaid();
     EXPECT_TRUE(Practice().jackpotInfoVO().receiveVoList.empty());
     EXPECT_TRUE(FramesUntil([&] { return Asked(ProtocolIn::CMD_KNIGHT_ISLAND_DRAW_AWARD) == 1; }));
+}
+
+// A practice past the day's limit (2068) lifts the practice screen's mask; another error leaves
+// it, and neither moves a marker.
+TEST_F(IslandRoad, APracticeRefusedAtTheDaysLimitLiftsTheMaskAndAnotherErrorDoesNot) {
+    ASSERT_TRUE(FramesUntil([] { return Practice().getOpenRoomByIndex(1); })) << AllSaid();
+    int lifted = 0;
+    std::vector<RoomVO> outcomes;
+    GameFacade::Instance().RegisterMediator(std::make_unique<MaskListener>(lifted));
+    GameFacade::Instance().RegisterMediator(std::make_unique<PracticeListener>(outcomes));
+    struct Case {
+        std::int32_t error;
+        int liftedAfter;
+    } cases[] = {{2068, 1}, {1001, 1}};
+    for (const Case& c : cases) {
+        island.FailNext(ProtocolIn::CMD_KNIGHT_ISLAND_DRAW, c.error);
+        const std::size_t tipsBefore = Tips().size();
+        Practice().SendGetPracticeResult(1, TovanDaoPracticeProxy::kGoldToken);
+        // The error's tip tells that its answer has come.
+        ASSERT_TRUE(FramesUntil([&] { return Tips().size() > tipsBefore; })) << c.error << AllSaid();
+        for (int i = 0; i < 5; ++i) Frame(0.05);
+        EXPECT_EQ(lifted, c.liftedAfter) << c.error;
+    }
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_EQ(Practice().Room(1)->pointId, 100);
 }
 
 }  // namespace
