@@ -28,7 +28,8 @@ Bytes IslandDesk::PracticeInfoMessage(const std::vector<std::pair<std::int32_t, 
                                       bool unlocked) {
     Bytes body = Int16LE(static_cast<std::int16_t>(points.size()));
     for (const auto& [chamber, point] : points) body = Concat({body, Varint(chamber), Varint(point)});
-    return Payload(Out::CMD_KNIGHT_ISLAND_PRE, Concat({body, Varint(0), Bytes{unlocked ? std::uint8_t{1} : std::uint8_t{0}}}));
+    return Payload(Out::CMD_KNIGHT_ISLAND_PRE,
+                   Concat({body, Varint(0), Bytes{unlocked ? std::uint8_t{1} : std::uint8_t{0}}}));
 }
 
 Bytes IslandDesk::UnlockInfoMessage(std::int32_t unlock, std::int32_t canUnlock) {
@@ -59,8 +60,8 @@ void IslandDesk::AttachTo(GameServer& server) {
         }
         on.Send(PracticeInfoMessage(points, false));
     });
-    server.On({In::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO, In::CMD_KNIGHT_ISLAND_DRAW, In::CMD_KNIGHT_ISLAND_GOLDPOOL,
-               In::CMD_KNIGHT_ISLAND_DRAW_AWARD},
+    server.On({In::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO, In::CMD_KNIGHT_ISLAND_DRAW,
+               In::CMD_KNIGHT_ISLAND_GOLDPOOL, In::CMD_KNIGHT_ISLAND_DRAW_AWARD},
               [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
 }
 
@@ -96,7 +97,8 @@ void IslandDesk::OnRequest(GameServer& server, const Bytes& payload) {
         requests_.push_back({*command, draw ? chamber : 0, draw ? item : 0});
         const auto failure = failures_.find(*command);
         if (failure != failures_.end()) {
-            replies.push_back(Payload(Out::CMD_ALERT_MSG, Varint(static_cast<std::uint32_t>(failure->second))));
+            replies.push_back(
+                Payload(Out::CMD_ALERT_MSG, Varint(static_cast<std::uint32_t>(failure->second))));
             failures_.erase(failure);
         } else if (*command == In::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO) {
             replies.push_back(UnlockInfoMessage(3, 4));
@@ -106,7 +108,8 @@ void IslandDesk::OnRequest(GameServer& server, const Bytes& payload) {
             if (open != position_.end()) {
                 if (nextMove_ < moves_.size()) {
                     const std::int32_t move = moves_[nextMove_++];
-                    open->second = move == kBigReward ? kTrackEnd : std::clamp(open->second + move, 0, kTrackEnd);
+                    open->second =
+                        move == kBigReward ? kTrackEnd : std::clamp(open->second + move, 0, kTrackEnd);
                 }
                 replies.push_back(Payload(Out::CMD_KNIGHT_ISLAND_DRAW,
                                           Concat({Varint(chamber), Varint(PointId(chamber, open->second))})));
@@ -118,7 +121,8 @@ void IslandDesk::OnRequest(GameServer& server, const Bytes& payload) {
     }
     if (print) {
         std::cout << "realm: island request " << *command;
-        if (*command == In::CMD_KNIGHT_ISLAND_DRAW) std::cout << " in chamber " << chamber << " with " << item;
+        if (*command == In::CMD_KNIGHT_ISLAND_DRAW)
+            std::cout << " in chamber " << chamber << " with " << item;
         std::cout << std::endl;
     }
     for (const Bytes& reply : replies) server.Send(reply);

@@ -43,8 +43,8 @@ void CompanionDump::Write(std::ostream& out, const host::Facade& facade) {
             any = true;
         }
         if (!any) out << "-";
-        out << " jackpot=" << practice->jackpotInfoVO().SurplusNum << " winners="
-            << practice->jackpotInfoVO().receiveVoList.size()
+        out << " jackpot=" << practice->jackpotInfoVO().SurplusNum
+            << " winners=" << practice->jackpotInfoVO().receiveVoList.size()
             << " red=" << TovanDaoPracticeProxy::TovanDaoPraRedPoint << "\n";
     }
 }

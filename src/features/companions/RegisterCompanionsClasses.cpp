@@ -22,10 +22,10 @@
 #include "features/companions/window/TovanViewMediator.h"
 #include "features/companions/window/TovanXiangXiInfoMediator.h"
 #include "features/dungeons/DungeonNeighbours.h"
-#include "features/quests/panel/TaskPanelNeighbours.h"
 #include "features/items/getway/GetWaySeams.h"
 #include "features/items/model/ItemSeams.h"
 #include "features/items/quickuse/QuickUseSeams.h"
+#include "features/quests/panel/TaskPanelNeighbours.h"
 #include "features/temperament/GrowUpSeams.h"
 #include "world/headbar/HeadBarSources.h"
 
@@ -112,7 +112,9 @@ void InstallIslandSeams() {
         TovanDaoPracticeProxy* model = TovanDaoPracticeProxy::Current();
         return model && model->getOpenRoomByIndex(room);
     };
-    TaskPanelNeighbours::Instance().tovanDaoPraRedPoint = [] { return TovanDaoPracticeProxy::TovanDaoPraRedPoint; };
+    TaskPanelNeighbours::Instance().tovanDaoPraRedPoint = [] {
+        return TovanDaoPracticeProxy::TovanDaoPraRedPoint;
+    };
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ constexpr const char* kInfo = "UIRoot/CanvasLayers/Game/TovanView/ViewParent/Tov
 
 class CompanionWindowRoad : public ClientWorldRoad {
 protected:
-    explicit CompanionWindowRoad(std::vector<realm::CompanionDesk::Companion> owned = realm::CompanionDesk::Demo())
+    explicit CompanionWindowRoad(
+        std::vector<realm::CompanionDesk::Companion> owned = realm::CompanionDesk::Demo())
         : companions(std::move(owned)) {}
     void SetUp() override {
         ClientWorldRoad::SetUp();
@@ -261,7 +262,8 @@ TEST_F(CompanionWindowRoad, ACompanionCardFromTheBagSendsItsUseRequest) {
     ASSERT_TRUE(FramesUntil([&] { return Said("bag: use request for cell"); })) << AllSaid();
     EXPECT_FALSE(Tipped("Tovan已满无法使用")) << "four companions of five at level 30";
     // The request leaves with the client's next frames.
-    ASSERT_TRUE(FramesUntil([&] { return !server.ReceivedWithId(ProtocolIn::CMD_ITEM_USE).empty(); })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([&] { return !server.ReceivedWithId(ProtocolIn::CMD_ITEM_USE).empty(); }))
+        << AllSaid();
 }
 
 // Notes every novice-guide trigger the facade delivers.
@@ -357,7 +359,8 @@ TEST_F(CompanionWindowRoad, TabsPowerDigitsGuideTriggersAndTheReviveCountDown) {
 
 TEST_F(CompanionWindowRoad, TheRenamePopupSendsOnlyWhatTheFilterPassesAndARefusalKeepsTheName) {
     OpenFromTheHud();
-    ASSERT_TRUE(FramesUntil([] { return Model().curTovanVO && Model().curTovanVO->id == 5001; })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([] { return Model().curTovanVO && Model().curTovanVO->id == 5001; }))
+        << AllSaid();
     const std::string popup = "UIRoot/CanvasLayers/Game/TovanChangeNameUI/";
     auto renames = [this] {
         std::size_t sent = 0;
@@ -374,7 +377,8 @@ TEST_F(CompanionWindowRoad, TheRenamePopupSendsOnlyWhatTheFilterPassesAndARefusa
         std::string tip;
         std::string nameAfter;
     } cases[] = {
-        {"a sensitive word tips and keeps the popup", "小坏蛋", 0, false, true, "名字含有敏感字，请重新输入", "云中鹤"},
+        {"a sensitive word tips and keeps the popup", "小坏蛋", 0, false, true, "名字含有敏感字，请重新输入",
+         "云中鹤"},
         {"an empty name closes without a request", "", 0, false, false, "", "云中鹤"},
         {"spaces only are sent unchanged", "   ", 0, true, false, "", "   "},
         {"a refusal tips after the popup closed", "长长长长长长长长", 3, true, false,
@@ -429,7 +433,8 @@ TEST_F(CappedCompanionWindowRoad, ACompanionAtItsRebirthCapShowsTheWholeBarAndTh
     ASSERT_TRUE(Click(std::string(kPanel) + "Content/FeedBtn"));
     ASSERT_TRUE(FramesUntil([&] { return Live(std::string(kPanel) + "Content/OneKeyFeedBtn"); }));
     ASSERT_TRUE(Click(HeadOf(5003)->HeadBtn->GetGameObject().Path()));
-    ASSERT_TRUE(FramesUntil([] { return Model().curTovanVO && Model().curTovanVO->id == 5003; })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([] { return Model().curTovanVO && Model().curTovanVO->id == 5003; }))
+        << AllSaid();
     ASSERT_TRUE(FramesUntil([&] { return Said("ready for rebirth"); })) << AllSaid();
     // Level 60 needs 6000: the text reads need over need, whatever experience is had.
     EXPECT_EQ(TextAt(std::string(kPanel) + "Content/txt_level"), "60" + LocalizationText::GetText("Grade"));
@@ -437,7 +442,8 @@ TEST_F(CappedCompanionWindowRoad, ACompanionAtItsRebirthCapShowsTheWholeBarAndTh
     TovanShowView& panel = *Mediator<TovanShowViewMediator>().panel();
     const float expWidth = Mediator<TovanShowViewMediator>().expWidth;
     EXPECT_GT(expWidth, 0);
-    EXPECT_FLOAT_EQ(panel.img_exp->GetGameObject().GetComponent<host::RectTransform>()->SizeDelta().x, expWidth);
+    EXPECT_FLOAT_EQ(panel.img_exp->GetGameObject().GetComponent<host::RectTransform>()->SizeDelta().x,
+                    expWidth);
     EXPECT_TRUE(Live(std::string(kPanel) + "Content/ReBirthBtn"));
     EXPECT_FALSE(Live(std::string(kPanel) + "Content/FeedBtn"));
     EXPECT_FALSE(Live(std::string(kPanel) + "Content/OneKeyFeedBtn"));

@@ -25,7 +25,8 @@ namespace {
 // Notes each practice outcome the facade delivers.
 class PracticeListener : public host::Mediator {
 public:
-    explicit PracticeListener(std::vector<RoomVO>& heard) : host::Mediator("PracticeListener"), heard_(heard) {}
+    explicit PracticeListener(std::vector<RoomVO>& heard)
+        : host::Mediator("PracticeListener"), heard_(heard) {}
     std::vector<std::string> ListNotificationInterests() const override {
         return {NotificationConstant::TOVAND_PRACTICE_SUC};
     }
@@ -62,7 +63,8 @@ protected:
     static TovanDaoPracticeProxy& Practice() { return *TovanDaoPracticeProxy::Current(); }
     std::size_t Asked(std::int32_t commandId) const {
         std::size_t count = 0;
-        for (const realm::IslandDesk::Request& request : island.Requests()) count += request.commandId == commandId;
+        for (const realm::IslandDesk::Request& request : island.Requests())
+            count += request.commandId == commandId;
         return count;
     }
 
@@ -90,7 +92,8 @@ TEST_F(IslandRoad, TheModelsFollowTheRealmsUnlockStatePracticesAndJackpot) {
     GameFacade::Instance().RegisterMediator(std::make_unique<PracticeListener>(outcomes));
     for (int i = 0; i < 3; ++i) {
         Practice().SendGetPracticeResult(2, TovanDaoPracticeProxy::kSilverToken);
-        ASSERT_TRUE(FramesUntil([&] { return outcomes.size() == static_cast<std::size_t>(i + 1); })) << AllSaid();
+        ASSERT_TRUE(FramesUntil([&] { return outcomes.size() == static_cast<std::size_t>(i + 1); }))
+            << AllSaid();
     }
     std::vector<std::int32_t> points;
     for (const RoomVO& room : outcomes) {
@@ -101,8 +104,8 @@ TEST_F(IslandRoad, TheModelsFollowTheRealmsUnlockStatePracticesAndJackpot) {
     EXPECT_EQ(TovanDaoPracticeProxy::PointIndex(2, 218), 17) << "the big reward";
     const std::vector<realm::Bytes> draws = server.ReceivedWithId(ProtocolIn::CMD_KNIGHT_ISLAND_DRAW);
     ASSERT_FALSE(draws.empty());
-    EXPECT_EQ(realm::Frame(draws[0]),
-              (realm::Bytes{0x00, 0x00, 0x00, 0x0A, 0xC7, 0x43, 0x02, 0x00, 0x00, 0x00, 0x6C, 0x92, 0x01, 0x00}));
+    EXPECT_EQ(realm::Frame(draws[0]), (realm::Bytes{0x00, 0x00, 0x00, 0x0A, 0xC7, 0x43, 0x02, 0x00, 0x00,
+                                                    0x00, 0x6C, 0x92, 0x01, 0x00}));
 
     // A claim, then the jackpot twice: three winners and 120, then none and 95.
     Practice().SendGetDrawAward();

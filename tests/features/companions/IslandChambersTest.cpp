@@ -40,7 +40,9 @@ protected:
         std::int32_t unlock, canUnlock, pending;
         bool operator==(const State&) const = default;
     };
-    static State Now() { return {model().GetUnLockID(), model().GetCanLuckID(), model().m_NeedOpenResultPanelID}; }
+    static State Now() {
+        return {model().GetUnLockID(), model().GetCanLuckID(), model().m_NeedOpenResultPanelID};
+    }
 
     std::unique_ptr<NotificationCapture> capture;
 };
@@ -57,7 +59,9 @@ TEST_F(IslandChambersTest, TheUnlockStateFollowsTheServersThreeMessages) {
         {"19531: 3 won", TovanDaoMessage::OnResponseUnLock, {0x03}, {3, 3, 3}},
         {"19532: no challenge open", TovanDaoMessage::OnResponseCanLock, {0x00}, {3, 0, 3}},
         {"19532: 4 open", TovanDaoMessage::OnResponseCanLock, {0x04}, {3, 4, 3}},
-        {"19530 with varints past a byte", TovanDaoMessage::OnResponseSendUnLockinfo, {0x96, 0x01, 0x97, 0x01},
+        {"19530 with varints past a byte",
+         TovanDaoMessage::OnResponseSendUnLockinfo,
+         {0x96, 0x01, 0x97, 0x01},
          {150, 151, 3}},
     };
     for (const Step& step : steps) {

@@ -48,8 +48,9 @@ protected:
         // Chamber 1's track: the start 100, the cells 101 to 117, the big reward 118; chamber 2 has
         // only its start.
         for (int i = 0; i < 19; ++i)
-            track += "<R id=\"" + std::to_string(i + 1) + "\" islandId=\"1\" pointId=\"" + std::to_string(100 + i) +
-                     "\" showItem=\"103020\" drop=\"\" isEnd=\"" + (i == 18 ? "1" : "0") + "\" nextPoint=\"\"/>";
+            track += "<R id=\"" + std::to_string(i + 1) + "\" islandId=\"1\" pointId=\"" +
+                     std::to_string(100 + i) + "\" showItem=\"103020\" drop=\"\" isEnd=\"" +
+                     (i == 18 ? "1" : "0") + "\" nextPoint=\"\"/>";
         track += R"(<R id="20" islandId="2" pointId="200" showItem="" drop="" isEnd="0" nextPoint=""/>)";
         WriteTables({{"KnightIslandReward", Records(track)},
                      {"GameSystem", Records(R"(<R id="5133" name="石室修炼" openLv="1"/>)")}});
@@ -163,9 +164,17 @@ TEST_F(IslandPracticeTest, ThePracticeStateOpensChambersAndTellsOfOneUnlock) {
          4,
          {"解锁了第4石室"},
          {"TOVAND_REDPOINT"}},
-        {"a chamber the list lacks is read and skipped", {0x01, 0x00, 0x19, 0x64, 0x08, 0x00}, {1, 2, 3, 4, 5}, 4,
-         {}, {"TOVAND_PRACTICE_UPDATE"}},
-        {"no entry, unlocked: chamber 0", {0x00, 0x00, 0x08, 0x01}, {1, 2, 3, 4, 5}, 4, {"解锁了第0石室"},
+        {"a chamber the list lacks is read and skipped",
+         {0x01, 0x00, 0x19, 0x64, 0x08, 0x00},
+         {1, 2, 3, 4, 5},
+         4,
+         {},
+         {"TOVAND_PRACTICE_UPDATE"}},
+        {"no entry, unlocked: chamber 0",
+         {0x00, 0x00, 0x08, 0x01},
+         {1, 2, 3, 4, 5},
+         4,
+         {"解锁了第0石室"},
          {"TOVAND_REDPOINT"}},
     };
     for (const Case& c : cases) {
@@ -209,9 +218,8 @@ TEST_F(IslandPracticeTest, APracticeTellsItsOutcomeWithoutMovingTheMarker) {
 
 TEST_F(IslandPracticeTest, TheJackpotReplacesItsWinnersAndAnEmptyListStillSetsThePool) {
     // Two winners: "甲" number 3 of chamber 2 at 60, "乙" number 1; pool 120.
-    Feed(TovanDaoPracticeMessage::GetJackpotInfo,
-         {0x02, 0x00, 0x03, 0x00, 0xE7, 0x94, 0xB2, 0x03, 0x02, 0x3C, 0x03, 0x00, 0xE4, 0xB9, 0x99, 0x01, 0x01, 0x00,
-          0x78});
+    Feed(TovanDaoPracticeMessage::GetJackpotInfo, {0x02, 0x00, 0x03, 0x00, 0xE7, 0x94, 0xB2, 0x03, 0x02, 0x3C,
+                                                   0x03, 0x00, 0xE4, 0xB9, 0x99, 0x01, 0x01, 0x00, 0x78});
     const JackpotInfoVO& jackpot = model().jackpotInfoVO();
     ASSERT_EQ(jackpot.receiveVoList.size(), 2u);
     EXPECT_EQ(jackpot.receiveVoList[0].roleName, "甲");
@@ -275,10 +283,11 @@ TEST_F(IslandPracticeTest, TheResetClosesEveryChamberAndEmptiesTheJackpotButKeep
 TEST_F(IslandPracticeTest, APointIdCountsAlongItsChambersTrack) {
     struct Case {
         std::int32_t chamber, pointId, index;
-    } cases[] = {{1, 100, -1}, {1, 101, 0}, {1, 117, 16}, {1, 118, 17}, {1, 200, -1},
-                 {2, 200, -1}, {3, 100, -1}, {1, 0, -1}};
+    } cases[] = {{1, 100, -1}, {1, 101, 0},  {1, 117, 16}, {1, 118, 17},
+                 {1, 200, -1}, {2, 200, -1}, {3, 100, -1}, {1, 0, -1}};
     for (const Case& c : cases)
-        EXPECT_EQ(TovanDaoPracticeProxy::PointIndex(c.chamber, c.pointId), c.index) << c.chamber << "/" << c.pointId;
+        EXPECT_EQ(TovanDaoPracticeProxy::PointIndex(c.chamber, c.pointId), c.index)
+            << c.chamber << "/" << c.pointId;
 }
 
 TEST_F(IslandPracticeTest, TheIslandRequestsTravelAsTheServerReadsThem) {
@@ -288,17 +297,18 @@ TEST_F(IslandPracticeTest, TheIslandRequestsTravelAsTheServerReadsThem) {
     model().SendGetPracticeResult(2, 103020);
     model().SendGetJackpotInfo();
     model().SendGetDrawAward();
-    ASSERT_TRUE(server.WaitUntil([](const std::vector<realm::Bytes>& received) { return received.size() >= 5; },
-                                 kPatience));
+    ASSERT_TRUE(server.WaitUntil(
+        [](const std::vector<realm::Bytes>& received) { return received.size() >= 5; }, kPatience));
     std::vector<realm::Bytes> framed;
     for (const realm::Bytes& payload : server.Received()) framed.push_back(realm::Frame(payload));
-    EXPECT_EQ(framed, (std::vector<realm::Bytes>{
-                          {0x00, 0x00, 0x00, 0x02, 0x4A, 0x4C},
-                          {0x00, 0x00, 0x00, 0x02, 0xC6, 0x43},
-                          {0x00, 0x00, 0x00, 0x0A, 0xC7, 0x43, 0x02, 0x00, 0x00, 0x00, 0x6C, 0x92, 0x01, 0x00},
-                          {0x00, 0x00, 0x00, 0x02, 0xC8, 0x43},
-                          {0x00, 0x00, 0x00, 0x02, 0xC9, 0x43},
-                      }));
+    EXPECT_EQ(framed,
+              (std::vector<realm::Bytes>{
+                  {0x00, 0x00, 0x00, 0x02, 0x4A, 0x4C},
+                  {0x00, 0x00, 0x00, 0x02, 0xC6, 0x43},
+                  {0x00, 0x00, 0x00, 0x0A, 0xC7, 0x43, 0x02, 0x00, 0x00, 0x00, 0x6C, 0x92, 0x01, 0x00},
+                  {0x00, 0x00, 0x00, 0x02, 0xC8, 0x43},
+                  {0x00, 0x00, 0x00, 0x02, 0xC9, 0x43},
+              }));
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ namespace island {
 
 // 19530: the highest unlocked chamber and the one open to challenge.
 struct UnlockInfoRecord {
-#define ISLAND_UNLOCK_INFO_FIELDS(FIELD)           \
-    FIELD(std::int32_t, unlock, wire::Varint)      \
+#define ISLAND_UNLOCK_INFO_FIELDS(FIELD)      \
+    FIELD(std::int32_t, unlock, wire::Varint) \
     FIELD(std::int32_t, canunlock, wire::Varint)
     WIRE_FIELDS(UnlockInfoRecord, ISLAND_UNLOCK_INFO_FIELDS)
 #undef ISLAND_UNLOCK_INFO_FIELDS
@@ -39,7 +39,8 @@ void TovanDaoMessage::RegisterDecoders(CommandManager& table) {
 
 void TovanDaoMessage::OnResponseSendUnLockinfo(ByteArray& msg) {
     const island::UnlockInfoRecord record = island::UnlockInfoRecord::Read(msg);
-    if (TovanDaoProxy* proxy = TovanDaoProxy::Current()) proxy->OnResponseUnLockInfo(record.unlock, record.canunlock);
+    if (TovanDaoProxy* proxy = TovanDaoProxy::Current())
+        proxy->OnResponseUnLockInfo(record.unlock, record.canunlock);
 }
 
 void TovanDaoMessage::OnResponseUnLock(ByteArray& msg) {

@@ -15,8 +15,8 @@ namespace island {
 
 // One chamber of 17350.
 struct ChamberRecord {
-#define ISLAND_CHAMBER_FIELDS(FIELD)                     \
-    FIELD(std::int32_t, knightIslandId, wire::Varint)    \
+#define ISLAND_CHAMBER_FIELDS(FIELD)                  \
+    FIELD(std::int32_t, knightIslandId, wire::Varint) \
     FIELD(std::int32_t, pointId, wire::Varint)
     WIRE_FIELDS(ChamberRecord, ISLAND_CHAMBER_FIELDS)
 #undef ISLAND_CHAMBER_FIELDS
@@ -24,9 +24,9 @@ struct ChamberRecord {
 
 // 17350: the chambers whose point changed, the draw count and whether one was just unlocked.
 struct PracticeInfoRecord {
-#define ISLAND_PRACTICE_INFO_FIELDS(FIELD)                                  \
+#define ISLAND_PRACTICE_INFO_FIELDS(FIELD)                                      \
     FIELD(std::vector<ChamberRecord>, chambers, wire::Int16List<ChamberRecord>) \
-    FIELD(std::int32_t, drawCount, wire::Varint)                            \
+    FIELD(std::int32_t, drawCount, wire::Varint)                                \
     FIELD(std::int32_t, unlocked, wire::Byte)
     WIRE_FIELDS(PracticeInfoRecord, ISLAND_PRACTICE_INFO_FIELDS)
 #undef ISLAND_PRACTICE_INFO_FIELDS
@@ -34,10 +34,10 @@ struct PracticeInfoRecord {
 
 // One jackpot winner of 17352.
 struct WinnerRecord {
-#define ISLAND_WINNER_FIELDS(FIELD)                      \
-    FIELD(std::string, roleName, wire::Text)             \
-    FIELD(std::int32_t, num, wire::Varint)               \
-    FIELD(std::int32_t, knightIslandId, wire::Varint)    \
+#define ISLAND_WINNER_FIELDS(FIELD)                   \
+    FIELD(std::string, roleName, wire::Text)          \
+    FIELD(std::int32_t, num, wire::Varint)            \
+    FIELD(std::int32_t, knightIslandId, wire::Varint) \
     FIELD(std::int32_t, sec, wire::Varint)
     WIRE_FIELDS(WinnerRecord, ISLAND_WINNER_FIELDS)
 #undef ISLAND_WINNER_FIELDS
@@ -45,7 +45,7 @@ struct WinnerRecord {
 
 // 17352.
 struct JackpotRecord {
-#define ISLAND_JACKPOT_FIELDS(FIELD)                                      \
+#define ISLAND_JACKPOT_FIELDS(FIELD)                                         \
     FIELD(std::vector<WinnerRecord>, winners, wire::Int16List<WinnerRecord>) \
     FIELD(std::int32_t, pool, wire::Varint)
     WIRE_FIELDS(JackpotRecord, ISLAND_JACKPOT_FIELDS)

@@ -27,7 +27,9 @@ void Send(const ByteArray& message) { NetMgr::Instance().SendRequest(message); }
 
 }  // namespace
 
-TovanDaoPracticeProxy::TovanDaoPracticeProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
+TovanDaoPracticeProxy::TovanDaoPracticeProxy() : host::Proxy(NAME) {
+    DataModelManager::RegisterDataModel(this);
+}
 
 TovanDaoPracticeProxy::~TovanDaoPracticeProxy() { DataModelManager::UnregisterDataModel(this); }
 
@@ -73,14 +75,15 @@ void TovanDaoPracticeProxy::checkRedPoint() {
         return;
     }
     const ItemProxy* items = ItemProxy::Current();
-    TovanDaoPraRedPoint =
-        items && (items->GetParcelItemNumByID(kSilverToken) >= 1 || items->GetParcelItemNumByID(kGoldToken) >= 1);
+    TovanDaoPraRedPoint = items && (items->GetParcelItemNumByID(kSilverToken) >= 1 ||
+                                    items->GetParcelItemNumByID(kGoldToken) >= 1);
     NotifyFacade(N::TOVAND_REDPOINT);
 }
 
 std::int32_t TovanDaoPracticeProxy::PointIndex(std::int32_t knightIslandId, std::int32_t pointId) {
     std::int32_t position = 0;
-    for (const KnightIslandRewardPo& row : StaticDataManager::Instance().GetStaticData<KnightIslandRewardPo>()) {
+    for (const KnightIslandRewardPo& row :
+         StaticDataManager::Instance().GetStaticData<KnightIslandRewardPo>()) {
         if (row.islandId != knightIslandId) continue;
         if (row.pointId == pointId) return position - 1;
         ++position;
@@ -100,8 +103,8 @@ void TovanDaoPracticeProxy::SendGetJackpotInfo() { Send(ByteArray(P::CMD_KNIGHT_
 
 void TovanDaoPracticeProxy::SendGetDrawAward() { Send(ByteArray(P::CMD_KNIGHT_ISLAND_DRAW_AWARD)); }
 
-void TovanDaoPracticeProxy::ResponseTovanDaoInfo(const std::vector<ChamberEntry>& entries, std::int32_t drawCount,
-                                                 bool unlocked) {
+void TovanDaoPracticeProxy::ResponseTovanDaoInfo(const std::vector<ChamberEntry>& entries,
+                                                 std::int32_t drawCount, bool unlocked) {
     for (const ChamberEntry& entry : entries)
         if (RoomVO* room = Room(entry.knightIslandId)) room->pointId = entry.pointId;
     tovandaoPracticeVo().drawCount = drawCount;

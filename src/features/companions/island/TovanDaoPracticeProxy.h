@@ -78,7 +78,8 @@ public:
         std::int32_t knightIslandId = 0;
         std::int32_t pointId = 0;
     };
-    void ResponseTovanDaoInfo(const std::vector<ChamberEntry>& entries, std::int32_t drawCount, bool unlocked);
+    void ResponseTovanDaoInfo(const std::vector<ChamberEntry>& entries, std::int32_t drawCount,
+                              bool unlocked);
     void ResponsePracticeResult(std::int32_t knightIslandId, std::int32_t pointId);
     void ResponseJackpotInfo(std::vector<ReceiveVO> winners, std::int32_t pool);
 
