@@ -8,6 +8,7 @@
 #include "core/ready/GameReadySeams.h"
 #include "core/records/HeroPo.h"
 #include "features/companions/KnigthIslandCommand.h"
+#include "features/companions/island/KnightIslandProxy.h"
 #include "features/companions/island/TovanDaoMessage.h"
 #include "features/companions/island/TovanDaoPracticeMessage.h"
 #include "features/companions/island/TovanDaoPracticeProxy.h"
@@ -36,15 +37,14 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Companions.
 // The companion model, its messages, the window with its list-and-show panel and information tab,
-// the line-up, detail and rename popups, the skill tip and the island practice and chambers models
-// are built; the other classes but the knight-island command (which has nothing of its own to
-// build) stand as placeholders (core/facade/Placeholders.h), one row each with the class, whether it
-// is a data model and, when it differs from the class, its registration name. The proxies each
-// constructor looks up are in core/facade/ConstructorLookups.cpp.
+// the line-up, detail and rename popups, the skill tip and the island practice, chambers and map
+// models are built; the other classes but the knight-island command (which has nothing of its own
+// to build) stand as placeholders (core/facade/Placeholders.h), one row each with the class,
+// whether it is a data model and, when it differs from the class, its registration name. The
+// proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"TovanRecruitProxy", kNone},
-    {"KnightIslandProxy", kNone},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -134,6 +134,7 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     InstallCompanionsSeams();
     catalog.AddProxy<TovanDaoPracticeProxy>();
     catalog.AddProxy<TovanDaoProxy>();
+    catalog.AddProxy<KnightIslandProxy>();
     catalog.AddDecoders(&Message::TovanDaoMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TovanDaoPracticeMessage::RegisterDecoders);
     InstallIslandSeams();
