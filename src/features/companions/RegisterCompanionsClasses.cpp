@@ -22,13 +22,13 @@
 #include "features/companions/window/TovanSkillTipsMediator.h"
 #include "features/companions/window/TovanViewMediator.h"
 #include "features/companions/window/TovanXiangXiInfoMediator.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/items/getway/GetWaySeams.h"
 #include "features/items/model/ItemSeams.h"
 #include "features/items/quickuse/QuickUseSeams.h"
-#include "features/quests/panel/TaskPanelNeighbours.h"
+#include "features/quests/panel/TaskPanelSeams.h"
 #include "features/temperament/GrowUpSeams.h"
-#include "world/headbar/HeadBarSources.h"
+#include "world/headbar/HeadBarSeams.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ void InstallCompanionsSeams() {
     QuickUseSeams::Instance().requestHeroList = [] {
         if (TovanProxy* model = TovanProxy::Current()) model->RequestHeroList();
     };
-    DungeonNeighbours::Instance().recallFightingCompanion = [] {
+    DungeonSeams::Instance().recallFightingCompanion = [] {
         if (TovanProxy* model = TovanProxy::Current()) model->OnekeyRecoveryPet();
     };
     GrowUpSeams& growUp = GrowUpSeams::Instance();
@@ -96,7 +96,7 @@ void InstallCompanionsSeams() {
         const TovanProxy* model = TovanProxy::Current();
         return model && model->getFightHeroCanDev();
     };
-    HeadBarSources::Instance().companionNameHigh = [](std::int32_t heroId) {
+    HeadBarSeams::Instance().companionNameHigh = [](std::int32_t heroId) {
         const HeroPo* row = StaticDataManager::Instance().GetStaticData<HeroPo>(heroId);
         return row ? row->namehigh : 0;
     };
@@ -112,7 +112,7 @@ void InstallIslandSeams() {
         TovanDaoPracticeProxy* model = TovanDaoPracticeProxy::Current();
         return model && model->getOpenRoomByIndex(room);
     };
-    TaskPanelNeighbours::Instance().tovanDaoPraRedPoint = [] {
+    TaskPanelSeams::Instance().tovanDaoPraRedPoint = [] {
         return TovanDaoPracticeProxy::TovanDaoPraRedPoint;
     };
 }
