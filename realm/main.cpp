@@ -38,6 +38,7 @@
 #include "realm/combat/CombatOptions.h"
 #include "realm/combat/SkillDesk.h"
 #include "realm/companions/CompanionDesk.h"
+#include "realm/companions/IslandDesk.h"
 #include "realm/dreamland/DreamlandOptions.h"
 #include "realm/enhance/EnhanceOptions.h"
 #include "realm/enhance/WorkshopOptions.h"
@@ -214,6 +215,7 @@ int main(int argc, char** argv) {
     realm::ComposeDesk composeDesk(itemDesk, realm::ComposeDesk::Demo());
     realm::EnhanceDesk enhanceDesk(itemDesk, std::get<realm::EnhanceOptions>(areas).config);
     realm::CompanionDesk companionDesk;
+    realm::IslandDesk islandDesk;
     realm::SkillsDesk skillsDesk(skills);
     realm::LifeSkillDesk lifeSkillDesk;
     if (itemOptions.lifeItems) lifeSkillDesk.SetDemoPoints(200, 50);
@@ -356,6 +358,9 @@ int main(int argc, char** argv) {
     // The demo role's four companions and every companion request.
     companionDesk.SetPrintRequests(true);
     companionDesk.AttachTo(server);
+    // The companion island: the chambers' unlock state, the practice, the jackpot.
+    islandDesk.SetPrintRequests(true);
+    islandDesk.AttachTo(server);
     // The genre, life-skill and practice states at every role login, after the slots.
     skillsDesk.SetPrintRequests(true);
     skillsDesk.AttachTo(server);

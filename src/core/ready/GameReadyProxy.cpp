@@ -22,6 +22,9 @@ void GameReadyProxy::OnGameReady() {
         nianOpenState();
     else
         send_(ProtocolIn::CMD_WORLDBOSS_OPENSTATE, {});
-    send_(ProtocolIn::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO, {});
+    if (const auto& unlockInfo = GameReadySeams::Instance().requestUnLockInfo; unlockInfo.Filled())
+        unlockInfo();
+    else
+        send_(ProtocolIn::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO, {});
     send_(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV, {});
 }

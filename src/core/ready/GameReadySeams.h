@@ -10,4 +10,7 @@ struct GameReadySeams : SeamOwner<GameReadySeams> {
     // The lords model's own year-beast query (19456); while it is empty the request goes out
     // without the model.
     Seam<void()> requestWorldBossNianOpenState{this, "requestWorldBossNianOpenState", Provider::Activity};
+    // The island chambers model's own unlock-state request (19530, the same bytes); while it is
+    // empty the request goes out without the model.
+    Seam<void()> requestUnLockInfo{this, "requestUnLockInfo", Provider::CompanionIsland};
 };

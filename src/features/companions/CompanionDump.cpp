@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "features/companions/island/TovanDaoPracticeProxy.h"
+#include "features/companions/island/TovanDaoProxy.h"
 #include "features/companions/model/TovanProxy.h"
 #include "features/companions/window/TovanWindowSeams.h"
 #include "host/mvc/Facade.h"
@@ -29,4 +31,20 @@ void CompanionDump::Write(std::ostream& out, const host::Facade& facade) {
         out << "-";
     out << " window tab=" << model->type << " red0=" << model->GetTovanRedPoint()
         << " red4=" << TovanWindowSeams::Instance().canAnyTovanRecuit() << "\n";
+    if (auto* chambers = facade.RetrieveProxy<TovanDaoProxy>(TovanDaoProxy::NAME))
+        out << "island unlock=" << chambers->GetUnLockID() << " challenge=" << chambers->GetCanLuckID()
+            << " pending=" << chambers->m_NeedOpenResultPanelID << "\n";
+    if (auto* practice = facade.RetrieveProxy<TovanDaoPracticeProxy>(TovanDaoPracticeProxy::NAME)) {
+        out << "island open=";
+        bool any = false;
+        for (const RoomVO& room : practice->tovandaoPracticeVo().roomList) {
+            if (room.pointId == 0) continue;
+            out << (any ? "," : "") << room.knightIslandId << ":" << room.pointId;
+            any = true;
+        }
+        if (!any) out << "-";
+        out << " jackpot=" << practice->jackpotInfoVO().SurplusNum
+            << " winners=" << practice->jackpotInfoVO().receiveVoList.size()
+            << " red=" << TovanDaoPracticeProxy::TovanDaoPraRedPoint << "\n";
+    }
 }

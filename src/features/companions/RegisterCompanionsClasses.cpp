@@ -5,8 +5,14 @@
 #include "core/data/StaticDataManager.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "core/ready/GameReadySeams.h"
 #include "core/records/HeroPo.h"
 #include "features/companions/KnigthIslandCommand.h"
+#include "features/companions/island/KnightIslandProxy.h"
+#include "features/companions/island/TovanDaoMessage.h"
+#include "features/companions/island/TovanDaoPracticeMessage.h"
+#include "features/companions/island/TovanDaoPracticeProxy.h"
+#include "features/companions/island/TovanDaoProxy.h"
 #include "features/companions/model/TovanMessage.h"
 #include "features/companions/model/TovanProxy.h"
 #include "features/companions/window/TovanChangeNameMediator.h"
@@ -17,8 +23,10 @@
 #include "features/companions/window/TovanViewMediator.h"
 #include "features/companions/window/TovanXiangXiInfoMediator.h"
 #include "features/dungeons/DungeonSeams.h"
+#include "features/items/getway/GetWaySeams.h"
 #include "features/items/model/ItemSeams.h"
 #include "features/items/quickuse/QuickUseSeams.h"
+#include "features/quests/panel/TaskPanelSeams.h"
 #include "features/temperament/GrowUpSeams.h"
 #include "world/headbar/HeadBarSeams.h"
 
@@ -29,17 +37,14 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Companions.
 // The companion model, its messages, the window with its list-and-show panel and information tab,
-// the line-up, detail and rename popups and the skill tip are built; the other classes but the
-// knight-island command (which has nothing of its own to build) stand as placeholders
-// (core/facade/Placeholders.h), one row each with the class, whether it is a data model and, when it
-// differs from the class, its registration name. The proxies each constructor looks up are in
-// core/facade/ConstructorLookups.cpp.
+// the line-up, detail and rename popups, the skill tip and the island practice, chambers and map
+// models are built; the other classes but the knight-island command (which has nothing of its own
+// to build) stand as placeholders (core/facade/Placeholders.h), one row each with the class,
+// whether it is a data model and, when it differs from the class, its registration name. The
+// proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"TovanRecruitProxy", kNone},
-    {"TovanDaoProxy", kModel},
-    {"KnightIslandProxy", kNone},
-    {"TovanDaoPracticeProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -97,6 +102,21 @@ void InstallCompanionsSeams() {
     };
 }
 
+// The ways-to-obtain window and the quest bar ask the island practice whether a chamber is open and
+// whether its red point is lit; the game-ready step has the chambers model ask for the unlock state.
+void InstallIslandSeams() {
+    GameReadySeams::Instance().requestUnLockInfo = [] {
+        if (TovanDaoProxy* model = TovanDaoProxy::Current()) model->RequestUnLockInfo();
+    };
+    GetWaySeams::Instance().getOpenRoomByIndex = [](std::int32_t room) {
+        TovanDaoPracticeProxy* model = TovanDaoPracticeProxy::Current();
+        return model && model->getOpenRoomByIndex(room);
+    };
+    TaskPanelSeams::Instance().tovanDaoPraRedPoint = [] {
+        return TovanDaoPracticeProxy::TovanDaoPraRedPoint;
+    };
+}
+
 }  // namespace
 
 void RegisterCompanionsClasses(ClassCatalog& catalog) {
@@ -112,5 +132,11 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<TovanSkillTipsMediator>();
     catalog.AddMediator<TovanXiangXiInfoMediator>();
     InstallCompanionsSeams();
+    catalog.AddProxy<TovanDaoPracticeProxy>();
+    catalog.AddProxy<TovanDaoProxy>();
+    catalog.AddProxy<KnightIslandProxy>();
+    catalog.AddDecoders(&Message::TovanDaoMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::TovanDaoPracticeMessage::RegisterDecoders);
+    InstallIslandSeams();
     catalog.AddCommand<KnigthIslandCommand>();
 }

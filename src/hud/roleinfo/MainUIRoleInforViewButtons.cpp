@@ -2,6 +2,7 @@
 // whole HUD.
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "assets/AssetBundleManager.h"
 #include "assets/ResourcesMgr.h"
@@ -13,6 +14,7 @@
 #include "core/records/HeroPo.h"
 #include "core/records/SystemParamPo.h"
 #include "host/bundle/Bundle.h"
+#include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
@@ -131,14 +133,20 @@ void MainUIRoleInforView::updateReviveMark() {
     if (!fighting) return;
     const std::optional<float> remain = RoleInforSeams::TovanReviveSeconds(fighting->id);
     host::Text* text = txt_deadTime.Get();
+    const bool wasDead = gb_dead.Get() && gb_dead->ActiveSelf();
     if (remain) {
         SetActive(gb_dead, true);
         const auto seconds = static_cast<long long>(std::trunc(*remain));
-        if (text) text->text = std::to_string(seconds < 0 ? 0 : seconds);
+        const std::string shown = std::to_string(seconds < 0 ? 0 : seconds);
+        // The player sees the mark appear and then a line every ten seconds, not every frame.
+        if (text && (text->text != shown || !wasDead) && (!wasDead || seconds % 10 == 0))
+            host::UserLines::Say("hud: " + fighting->name + " revives in " + shown + " s");
+        if (text) text->text = shown;
         return;
     }
     if (text) text->text.clear();
     SetActive(gb_dead, false);
+    if (wasDead) host::UserLines::Say("hud: " + fighting->name + " fights again");
 }
 
 void MainUIRoleInforView::showPowerUpBtn(bool value) { SetActive(btnGrowup, value); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text/LocalizationText.h"
 #include "core/clock/GameApp.h"
 #include "features/companions/model/TovanProxy.h"
 #include "realm/companions/CompanionDesk.h"
@@ -96,7 +97,7 @@ TEST_F(CompanionRoad, LockBattleAndRenameComeBackIntoTheModelAndARefusalTips) {
     Model().RequestHeroChangeName(5004, "小鹤");
     ASSERT_TRUE(FramesUntil([] {
         for (const std::string& tip : Tips())
-            if (tip == "Tovan_mztc") return true;
+            if (tip == LocalizationText::GetText("Tovan_mztc")) return true;
         return false;
     })) << AllSaid();
     EXPECT_EQ(Model().GetTovanVO(5004)->name, "云中鹤");

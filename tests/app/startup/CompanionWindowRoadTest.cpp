@@ -27,6 +27,7 @@
 #include "features/items/widgets/ItemCellView.h"
 #include "host/mvc/Mediator.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/UiDriver.h"
 #include "realm/companions/CompanionDesk.h"
 #include "realm/items/ItemDesk.h"
@@ -44,6 +45,9 @@ constexpr const char* kInfo = "UIRoot/CanvasLayers/Game/TovanView/ViewParent/Tov
 
 class CompanionWindowRoad : public ClientWorldRoad {
 protected:
+    explicit CompanionWindowRoad(
+        std::vector<realm::CompanionDesk::Companion> owned = realm::CompanionDesk::Demo())
+        : companions(std::move(owned)) {}
     void SetUp() override {
         ClientWorldRoad::SetUp();
         host::GameObject& kit = host::GameObject::Create("RenderTextureKit");
@@ -121,6 +125,10 @@ TEST_F(CompanionWindowRoad, TheHudEntryOpensTheInformationTabOnTheCompanionInBat
     ASSERT_TRUE(FramesUntil([&] { return Asked(19125, 5001); })) << AllSaid();
     EXPECT_EQ(TextAt(std::string(kPanel) + "Content/txt_name"), "云中鹤");
     EXPECT_EQ(TextAt(std::string(kPanel) + "Content/txt_level"), "25" + LocalizationText::GetText("Grade"));
+    // Level 25 needs 2500 experience for the next; 40 of it are had.
+    EXPECT_EQ(TextAt(std::string(kPanel) + "Content/txt_expNumTxt"), "40/2500");
+    EXPECT_TRUE(Live(std::string(kPanel) + "Content/FeedBtn"));
+    EXPECT_FALSE(Live(std::string(kPanel) + "Content/ReBirthBtn"));
     // The information tab is loaded under the window and tells the one in battle to rest.
     ASSERT_TRUE(FramesUntil([] { return Mediator<TovanViewMediator>().Content(0) != nullptr; })) << AllSaid();
     ASSERT_TRUE(FramesUntil([&] { return Said("companions: information of 云中鹤"); })) << AllSaid();
@@ -171,6 +179,8 @@ TEST_F(CompanionWindowRoad, AnotherHeadIsShownLockedSentToBattleDeployedAndRenam
     ASSERT_TRUE(FramesUntil([&] { return Asked(19125, 5004); })) << AllSaid();
     EXPECT_TRUE(HeadOf(5004)->Select->ActiveSelf());
     EXPECT_FALSE(HeadOf(5001)->Select->ActiveSelf());
+    ASSERT_TRUE(FramesUntil([&] { return Said("companions: information of 小书童"); })) << AllSaid();
+    EXPECT_EQ(TextAt(std::string(kInfo) + "Attribute/txtFssh"), "内功伤害") << "a type-2 template";
 
     // Feeding: the first item needs level 1 and goes out; the second needs 30 and only tips.
     ASSERT_TRUE(Click(std::string(kPanel) + "Content/FeedBtn"));
@@ -252,7 +262,8 @@ TEST_F(CompanionWindowRoad, ACompanionCardFromTheBagSendsItsUseRequest) {
     ASSERT_TRUE(FramesUntil([&] { return Said("bag: use request for cell"); })) << AllSaid();
     EXPECT_FALSE(Tipped("Tovan已满无法使用")) << "four companions of five at level 30";
     // The request leaves with the client's next frames.
-    ASSERT_TRUE(FramesUntil([&] { return !server.ReceivedWithId(ProtocolIn::CMD_ITEM_USE).empty(); })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([&] { return !server.ReceivedWithId(ProtocolIn::CMD_ITEM_USE).empty(); }))
+        << AllSaid();
 }
 
 // Notes every novice-guide trigger the facade delivers.
@@ -330,6 +341,10 @@ TEST_F(CompanionWindowRoad, TabsPowerDigitsGuideTriggersAndTheReviveCountDown) {
     ASSERT_TRUE(FramesUntil([] { return HeadOf(5002) != nullptr; }));
     ASSERT_TRUE(Click(HeadOf(5002)->HeadBtn->GetGameObject().Path()));
     ASSERT_TRUE(FramesUntil([&] { return Live(std::string(kInfo) + "DeadBtn"); })) << AllSaid();
+    // 铁掌僧's template is of type 3: the external labels and values.
+    ASSERT_TRUE(FramesUntil([&] { return Said("companions: information of 铁掌僧"); })) << AllSaid();
+    EXPECT_EQ(TextAt(std::string(kInfo) + "Attribute/txtFssh"), "外功伤害");
+    EXPECT_EQ(TextAt(std::string(kInfo) + "Attribute/txtFsct"), "外功穿透");
     const TovanDeadInfo* dead = Model().GetHeroDeadInfo(5002);
     ASSERT_NE(dead, nullptr);
     const auto seconds = static_cast<std::int32_t>(dead->record.GetRemainSec());
@@ -340,6 +355,104 @@ TEST_F(CompanionWindowRoad, TabsPowerDigitsGuideTriggersAndTheReviveCountDown) {
             TovanProxy::Substitute(LocalizationText::GetText("Tovan_fhm"), {std::to_string(seconds + 1)}))
         << shown;
     ASSERT_TRUE(FramesUntil([&] { return Said("companions: 铁掌僧 lies dead"); })) << AllSaid();
+}
+
+TEST_F(CompanionWindowRoad, TheRenamePopupSendsOnlyWhatTheFilterPassesAndARefusalKeepsTheName) {
+    OpenFromTheHud();
+    ASSERT_TRUE(FramesUntil([] { return Model().curTovanVO && Model().curTovanVO->id == 5001; }))
+        << AllSaid();
+    const std::string popup = "UIRoot/CanvasLayers/Game/TovanChangeNameUI/";
+    auto renames = [this] {
+        std::size_t sent = 0;
+        for (const realm::CompanionDesk::Request& request : companions.Requests())
+            sent += request.commandId == 19112 ? 1 : 0;
+        return sent;
+    };
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::uint8_t refusal;  // 0: the realm accepts
+        bool sent;
+        bool staysOpen;
+        std::string tip;
+        std::string nameAfter;
+    } cases[] = {
+        {"a sensitive word tips and keeps the popup", "小坏蛋", 0, false, true, "名字含有敏感字，请重新输入",
+         "云中鹤"},
+        {"an empty name closes without a request", "", 0, false, false, "", "云中鹤"},
+        {"spaces only are sent unchanged", "   ", 0, true, false, "", "   "},
+        {"a refusal tips after the popup closed", "长长长长长长长长", 3, true, false,
+         LocalizationText::GetText("Tovan_mztc"), "   "},
+    };
+    for (const Case& c : cases) {
+        if (!Live(popup + "btn_okBtn")) {
+            ASSERT_TRUE(Click(std::string(kPanel) + "Content/ChangeNameBtn")) << c.name;
+            ASSERT_TRUE(FramesUntil([&] { return Live(popup + "btn_okBtn"); })) << c.name << AllSaid();
+        }
+        if (c.refusal) companions.RefuseNext(19112, c.refusal);
+        const std::size_t before = renames();
+        ASSERT_TRUE(host::UiDriver::Type(popup + "Input_Name", c.typed).reached) << c.name;
+        ASSERT_TRUE(Click(popup + "btn_okBtn")) << c.name;
+        if (c.sent) {
+            ASSERT_TRUE(FramesUntil([&] { return renames() == before + 1; })) << c.name << AllSaid();
+        }
+        if (!c.tip.empty()) {
+            ASSERT_TRUE(FramesUntil([&] { return Tipped(c.tip); })) << c.name << AllSaid();
+        }
+        for (int i = 0; i < 10; ++i) Frame(0.1);
+        EXPECT_EQ(renames(), before + (c.sent ? 1 : 0)) << c.name;
+        if (c.staysOpen) {
+            EXPECT_TRUE(Live(popup + "btn_okBtn")) << c.name;
+        } else {
+            EXPECT_TRUE(FramesUntil([&] { return !Live(popup + "btn_okBtn"); })) << c.name;
+        }
+        EXPECT_EQ(Model().GetTovanVO(5001)->name, c.nameAfter) << c.name;
+    }
+    EXPECT_EQ(TextAt(std::string(kPanel) + "Content/txt_name"), "   ");
+}
+
+// 小书童 at level 60, the cap of its quality before its first rebirth: the window offers the rebirth.
+std::vector<realm::CompanionDesk::Companion> WithACappedCompanion() {
+    std::vector<realm::CompanionDesk::Companion> owned = realm::CompanionDesk::Demo();
+    for (realm::CompanionDesk::Companion& c : owned)
+        if (c.id == 5003) {
+            c.lv = 60;
+            c.exp = 750;
+        }
+    return owned;
+}
+
+class CappedCompanionWindowRoad : public CompanionWindowRoad {
+protected:
+    CappedCompanionWindowRoad() : CompanionWindowRoad(WithACappedCompanion()) {}
+};
+
+TEST_F(CappedCompanionWindowRoad, ACompanionAtItsRebirthCapShowsTheWholeBarAndTheRebirthButton) {
+    OpenFromTheHud();
+    ASSERT_TRUE(FramesUntil([] { return HeadOf(5003) != nullptr; })) << AllSaid();
+    ASSERT_TRUE(Click(std::string(kPanel) + "Content/FeedBtn"));
+    ASSERT_TRUE(FramesUntil([&] { return Live(std::string(kPanel) + "Content/OneKeyFeedBtn"); }));
+    ASSERT_TRUE(Click(HeadOf(5003)->HeadBtn->GetGameObject().Path()));
+    ASSERT_TRUE(FramesUntil([] { return Model().curTovanVO && Model().curTovanVO->id == 5003; }))
+        << AllSaid();
+    ASSERT_TRUE(FramesUntil([&] { return Said("ready for rebirth"); })) << AllSaid();
+    // Level 60 needs 6000: the text reads need over need, whatever experience is had.
+    EXPECT_EQ(TextAt(std::string(kPanel) + "Content/txt_level"), "60" + LocalizationText::GetText("Grade"));
+    EXPECT_EQ(TextAt(std::string(kPanel) + "Content/txt_expNumTxt"), "6000/6000");
+    TovanShowView& panel = *Mediator<TovanShowViewMediator>().panel();
+    const float expWidth = Mediator<TovanShowViewMediator>().expWidth;
+    EXPECT_GT(expWidth, 0);
+    EXPECT_FLOAT_EQ(panel.img_exp->GetGameObject().GetComponent<host::RectTransform>()->SizeDelta().x,
+                    expWidth);
+    EXPECT_TRUE(Live(std::string(kPanel) + "Content/ReBirthBtn"));
+    EXPECT_FALSE(Live(std::string(kPanel) + "Content/FeedBtn"));
+    EXPECT_FALSE(Live(std::string(kPanel) + "Content/OneKeyFeedBtn"));
+    for (const ItemCellView* cell : panel.itemCells) EXPECT_FALSE(cell->GetGameObject().ActiveInHierarchy());
+    // Another companion brings the feed button back.
+    ASSERT_TRUE(Click(HeadOf(5004)->HeadBtn->GetGameObject().Path()));
+    ASSERT_TRUE(FramesUntil([&] { return Live(std::string(kPanel) + "Content/FeedBtn"); })) << AllSaid();
+    EXPECT_FALSE(Live(std::string(kPanel) + "Content/ReBirthBtn"));
+    EXPECT_EQ(TextAt(std::string(kPanel) + "Content/txt_expNumTxt"), "0/100");
 }
 
 class ClosedCompanionWindowRoad : public CompanionWindowRoad {

@@ -47,4 +47,16 @@ TEST(GameReadyProxyTest, TheVipModelAsksInsteadOfTheBareRequest) {
                          ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV}));
 }
 
+// With the island chambers model there, its own unlock-state request stands in, in the same place.
+TEST(GameReadyProxyTest, TheIslandModelAsksForTheUnlockStateInstead) {
+    std::vector<std::int32_t> order;
+    GameReadyProxy proxy([&](std::int32_t id, const RequestList&) { order.push_back(id); });
+    SeamOverride island(GameReadySeams::Instance().requestUnLockInfo, [&] { order.push_back(-1); });
+    proxy.OnGameReady();
+    EXPECT_EQ(order,
+              (std::vector<std::int32_t>{ProtocolIn::CMD_OPERATING_ACTIVITY_INFO, ProtocolIn::CMD_VIP_INFO,
+                                         ProtocolIn::CMD_SERVER_AUC_MSG, ProtocolIn::CMD_WORLDBOSS_OPENSTATE,
+                                         -1, ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV}));
+}
+
 }  // namespace
