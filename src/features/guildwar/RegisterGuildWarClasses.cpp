@@ -14,6 +14,7 @@
 #include "features/guildwar/boss/GangLingZhuProxy.h"
 #include "features/guildwar/boss/GangLingZhuTipsMediator.h"
 #include "features/guildwar/boss/GangLingzhuMessage.h"
+#include "features/guildwar/boss/GangLingzhu_planmedaitor.h"
 #include "features/guildwar/boss/InspireViewMediator.h"
 #include "features/guildwar/dividends/GangProfitMediator.h"
 #include "features/guildwar/dividends/GangProfitMessage.h"
@@ -34,7 +35,7 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Guild activities and guild wars.
-// The guild wars, and the guild lord's fight panel, treasure boxes and result, are
+// The guild wars, and the guild lord's treasure boxes and result, are
 // not built yet: their classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
@@ -56,7 +57,6 @@ const PlaceholderRow kMediators[] = {
     {"GangWarsFinalMiniMapMediator", kNone},
     {"GangBossResultMediator", kNone},
     {"GangLingZhu_BoxMediator", kNone},
-    {"GangLingzhu_planmedaitor", kNone},
 };
 
 // clang-format on
@@ -120,6 +120,7 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
     catalog.AddMediator<BossTipMediator>();
     catalog.AddMediator<GangLingZhuTipsMediator>();
     catalog.AddMediator<InspireViewMediator>();
+    catalog.AddMediator<GangLingzhu_planmedaitor>();
     // The escort: the guild window's cart, the hall's route, the chat bar's button, the head bars
     // and the NPC's entry.
     catalog.AddProxy(
