@@ -10,6 +10,8 @@
 #include "features/guildwar/FactionBonfireMediator.h"
 #include "features/guildwar/FactionBonfireProxy.h"
 #include "features/guildwar/boss/BossTipMediator.h"
+#include "features/guildwar/boss/GangBossResultMediator.h"
+#include "features/guildwar/boss/GangLingZhu_BoxMediator.h"
 #include "features/guildwar/boss/GangLingZhuMediator.h"
 #include "features/guildwar/boss/GangLingZhuProxy.h"
 #include "features/guildwar/boss/GangLingZhuTipsMediator.h"
@@ -35,7 +37,7 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Guild activities and guild wars.
-// The guild wars, and the guild lord's treasure boxes and result, are
+// The guild wars are
 // not built yet: their classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
@@ -55,8 +57,6 @@ const PlaceholderRow kMediators[] = {
     {"GangWarsFinalTimeViewMediator", kNone},
     {"GangWarsFinalResultViewMediator", kNone},
     {"GangWarsFinalMiniMapMediator", kNone},
-    {"GangBossResultMediator", kNone},
-    {"GangLingZhu_BoxMediator", kNone},
 };
 
 // clang-format on
@@ -121,6 +121,8 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
     catalog.AddMediator<GangLingZhuTipsMediator>();
     catalog.AddMediator<InspireViewMediator>();
     catalog.AddMediator<GangLingzhu_planmedaitor>();
+    catalog.AddMediator<GangLingZhu_BoxMediator>();
+    catalog.AddMediator<GangBossResultMediator>();
     // The escort: the guild window's cart, the hall's route, the chat bar's button, the head bars
     // and the NPC's entry.
     catalog.AddProxy(
