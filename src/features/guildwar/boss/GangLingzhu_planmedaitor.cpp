@@ -191,7 +191,7 @@ void GangLingzhu_planmedaitor::BeginFight(std::int64_t elapsed) {
     host::UserLines::Say("on screen: the guild boss fight panel, the fight at " +
                          KitLite::GetTimeFormatFS(static_cast<std::int32_t>(elapsed)));
     if (po.unlockTime == 0) return;
-    record.SetDelay(static_cast<float>(po.failTime - elapsed));
+    record.emplace(static_cast<float>(po.failTime - elapsed));
     timerRunning = true;
     FightFrame();
     if (mypanel()) view->StartCoroutine(FightTimer(self_));
@@ -199,15 +199,15 @@ void GangLingzhu_planmedaitor::BeginFight(std::int64_t elapsed) {
 
 void GangLingzhu_planmedaitor::FightFrame() {
     GangLingZhu_PlanView* view = mypanel();
-    if (!view || !timerRunning) return;
-    if (record.IsOutdated()) {
+    if (!view || !timerRunning || !record) return;
+    if (record->IsOutdated()) {
         timerRunning = false;
         ClosePanel();
         return;
     }
     // The remaining time's whole seconds, counted up, so that the fight time starts at the elapsed
     // seconds and not one past them.
-    const auto remaining = static_cast<std::int32_t>(std::ceil(record.GetRemainSec()));
+    const auto remaining = static_cast<std::int32_t>(std::ceil(record->GetRemainSec()));
     view->Text_xstime->text = KitLite::GetTimeFormatFS(po.failTime - remaining);
 }
 

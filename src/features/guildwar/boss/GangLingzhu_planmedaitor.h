@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -55,7 +56,8 @@ public:
     glm::vec2 expandValue{0, 0};
     float viewportBGMinHeight = 0;
     std::string str;
-    ExactTimeRecord record;
+    // Made when a fight state starts: a record reads the engine's clock from its making.
+    std::optional<ExactTimeRecord> record;
     bool timerRunning = false;
 
 private:
