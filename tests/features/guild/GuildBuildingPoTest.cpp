@@ -17,7 +17,7 @@ TEST_F(GuildBuildingPoTest, LevelListsKeepEveryPieceInItsPlace) {
     EXPECT_TRUE(GuildBuildingPo::ParseLevels("").empty());
     EXPECT_EQ(GuildBuildingPo::ParseLevels("1|20|300"), (std::vector<std::int32_t>{1, 20, 300}));
     EXPECT_EQ(GuildBuildingPo::SplitLevels("a||c"), (std::vector<std::string>{"a", "", "c"}));
-    // A piece that is no level value is logged and reads as absent (0) in its place.
+    // An entry that is no level value is logged and reads as absent (0) in its place.
     struct Case {
         const char* text;
         std::vector<std::int32_t> levels;
