@@ -72,11 +72,7 @@ void Texts(std::string_view text) {
     } catch (const std::invalid_argument&) {
         // a piece that is no right id: a table fault, named
     }
-    try {
-        (void)GuildBuildingPo::ParseLevels(text);
-    } catch (const std::invalid_argument&) {
-        // a piece that is no level value: a table fault, named
-    }
+    (void)GuildBuildingPo::ParseLevels(text);
 }
 
 void Read(std::uint8_t road, const std::vector<std::uint8_t>& body) {

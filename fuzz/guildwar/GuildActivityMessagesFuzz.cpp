@@ -1,5 +1,6 @@
 // Random runs of server messages through the guild activities' decoders: the guild lord
-// (22070 to 22079), the escort (29020 to 29026) and guild tasks (22050 to 22055), into their
+// (22070 to 22079), the escort (29020 to 29026), guild tasks (22050 to 22055) and the dividends'
+// progress (22060), into their
 // models with the player leading guild 101 in an escort map, the tables loaded. Each message is a
 // length byte, then the message (command id first). After each, the models' queries that the
 // screens ask are read. A message reads or fails as malformed data, never a crash or a sanitizer
@@ -18,6 +19,8 @@
 #include "features/guildwar/boss/GangLingZhuProxy.h"
 #include "features/guildwar/boss/GangLingzhuMessage.h"
 #include "features/guildwar/escort/CashCarrierMessage.h"
+#include "features/guildwar/dividends/GangProfitMessage.h"
+#include "features/guildwar/dividends/GangProfitProxy.h"
 #include "features/guildwar/escort/CashCarrierProxy.h"
 #include "features/guildwar/tasks/GangTaskMessage.h"
 #include "features/guildwar/tasks/GangTaskProxy.h"
@@ -46,6 +49,9 @@ const std::filesystem::path& Tables() {
          {"Config/Normal/NewMonster.xml", R"(<RECORDS><R id="3" name="车"/></RECORDS>)"},
          {"Config/Normal/GuildTask.xml",
           R"(<RECORDS><R id="1" name="甲" star="9" awardDes="a|b"/></RECORDS>)"},
+         {"Config/Normal/GuildDividend.xml",
+          R"(<RECORDS><R id="1" gameSystemId="5132" taskConditionNum="5" awardDividend="50"/>)"
+          R"(<R id="2" gameSystemId="5132" taskConditionNum="9" awardDividend="100"/></RECORDS>)"},
          {"Config/Normal/SystemParam.xml", R"(<RECORDS><R id="143" param="3|x|8"/></RECORDS>)"}});
     return folder;
 }
@@ -64,6 +70,7 @@ struct World {
         facade.RegisterProxy(std::make_unique<GangLingZhuProxy>());
         facade.RegisterProxy(std::make_unique<CashCarrierProxy>());
         facade.RegisterProxy(std::make_unique<GangTaskProxy>());
+        facade.RegisterProxy(std::make_unique<GangProfitProxy>());
         RoleBaseInfoVO& role = facade.RetrieveProxy<RoleInfoProxy>()->roleBaseInfo();
         role.guildId = 101;
         role.position = 999;
@@ -73,7 +80,8 @@ struct World {
             SceneController::curScenePo = *scene;
         const CommandManager::Registration decoders[] = {&Message::GangLingzhuMessage::RegisterDecoders,
                                                          &Message::CashCarrierMessage::RegisterDecoders,
-                                                         &Message::GangTaskMessage::RegisterDecoders};
+                                                         &Message::GangTaskMessage::RegisterDecoders,
+                                                         &Message::GangProfitMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
     }
     ~World() { SceneController::curScenePo.reset(); }
@@ -86,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GangLingZhuProxy* lord = world.facade.RetrieveProxy<GangLingZhuProxy>();
     CashCarrierProxy* carts = world.facade.RetrieveProxy<CashCarrierProxy>();
     GangTaskProxy* tasks = world.facade.RetrieveProxy<GangTaskProxy>();
+    GangProfitProxy* dividends = world.facade.RetrieveProxy<GangProfitProxy>();
     tasks->SendToServerGetData(false);
     DispatchMessageRuns(data, size, [&] {
         (void)lord->GetCurchallengePo(lord->challengeGuildBossId);
@@ -98,6 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         (void)carts->getCashCarrierVo(204002, carts->curCarrier);
         (void)tasks->m_taskMaxNum;
+        for (std::int32_t activity : {5132, 5141, 9999}) {
+            (void)dividends->CheckIfCanGet(activity);
+            (void)dividends->GenerateBaseValue(activity);
+        }
     });
     return 0;
 }

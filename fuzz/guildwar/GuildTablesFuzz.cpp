@@ -1,12 +1,13 @@
 // Random table texts through the guild activities' readers of their list columns: the cart lists
 // and per-quality costs, the guild lord's opening cost, the guild tasks' stage targets and award
-// names and the position list of a cart. The first byte picks the reader, the rest is the text. A
+// names, the position list of a cart, and the building table's level lists. The first byte picks the reader, the rest is the text. A
 // reader answers or counts a bad entry absent, never a crash or a sanitizer report.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "core/records/GuildBuildingPo.h"
 #include "features/guildwar/GuildTableText.h"
 #include "features/guildwar/escort/CashCarrierProxy.h"
 #include "features/guildwar/tasks/GangTaskProxy.h"
@@ -14,7 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 5) {
+    switch (data[0] % 6) {
         case 0:
             for (std::int32_t stage = -1; stage < 6; ++stage) (void)GangTaskProxy::StageTarget(text, stage);
             break;
@@ -27,6 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 3:
             (void)GuildTableText::Ints(text, '|', "fuzz");
+            break;
+        case 4:
+            (void)GuildBuildingPo::ParseLevels(text);
+            (void)GuildBuildingPo::SplitLevels(text);
             break;
         default:
             (void)GuildTableText::Int(text, "fuzz");

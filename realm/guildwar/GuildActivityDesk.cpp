@@ -1,10 +1,12 @@
 #include "realm/guildwar/GuildActivityDesk.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <iostream>
 
 #include "core/net/ProtocolOut.h"
+#include "realm/world/SceneHandshake.h"
 
 namespace realm {
 
@@ -84,6 +86,36 @@ void GuildActivityDesk::AttachTo(GameServer& server) {
         server.On(id, [this, id](GameServer& to, const Bytes& payload) { Answer(to, id, payload); });
 }
 
+std::int32_t GuildActivityDesk::SecondsToAppearance(std::int64_t serverMs) {
+    const std::time_t now = static_cast<std::time_t>(serverMs / 1000);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::int32_t sinceMidnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    return kAppearanceSecond - sinceMidnight;
+}
+
+// Called with the lock held. The hero moves into the boss scene; the boss's presence (22077 with
+// the monster, no boxes) opens the fight panel; at the appearance the inspire count 0 turns the
+// panel to the fight; the ranks follow each second as the guild's progress rises to the kill,
+// then the kill time, the won result and the first treasure wave.
+void GuildActivityDesk::Fight(GameServer& server, GameServer::PeerId peer, std::vector<Bytes>& answers) {
+    const std::int64_t nowMs = server.ServerTimeMs();
+    answers.push_back(SceneHandshake::Teleport(kBossScene));
+    Soon(peer, BossBox(1, 0), kPresenceSeconds);
+    const double appearance = std::max<double>(kPresenceSeconds + 1, SecondsToAppearance(nowMs));
+    Soon(peer, Payload(ProtocolOut::CMD_GUILD_BOSS_INSPIRE, V(0)), appearance);
+    for (int second = 1; second <= kFightSeconds; ++second)
+        Soon(peer, BossRank(second * 10000 / kFightSeconds), appearance + second);
+    const double kill = appearance + kFightSeconds + 0.2;
+    // The kill time is the server second the first wave is told in, so that its waves start whole.
+    const auto killed = static_cast<std::int32_t>((nowMs + static_cast<std::int64_t>((kill + 0.2) * 1000)) / 1000);
+    Soon(peer, Payload(ProtocolOut::CMD_GUILD_BOSS_KILL_TIME, V(killed)), kill);
+    Soon(peer, BossResult(true, kFightSeconds, 1), kill + 0.1);
+    Soon(peer, BossBox(0, kBoxes), kill + 0.2);
+    if (print_)
+        std::cout << "realm: guild lord fight joined, the boss shows up in " << appearance << " s" << std::endl;
+}
+
 void GuildActivityDesk::Soon(GameServer::PeerId peer, Bytes payload, double seconds) {
     Later(peer, std::move(payload),
           std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -111,16 +143,9 @@ void GuildActivityDesk::Answer(GameServer& server, std::int32_t id, const Bytes&
             case ProtocolIn::CMD_GUILD_BOSS_INSPIRE:
                 answers.push_back(Payload(ProtocolOut::CMD_GUILD_BOSS_INSPIRE, V(++inspires_)));
                 break;
-            case ProtocolIn::CMD_GUILD_BOSS_JOIN_IN: {
-                // The fight: ranks each second as the boss's health falls, then the kill.
-                for (int second = 1; second <= 3; ++second)
-                    Soon(peer, BossRank(second * 3333 + (second == 3)), second);
-                const auto killed = static_cast<std::int32_t>(std::time(nullptr)) + 3;
-                Soon(peer, Payload(ProtocolOut::CMD_GUILD_BOSS_KILL_TIME, V(killed)), 3.2);
-                Soon(peer, BossBox(1, 10), 3.4);
-                Soon(peer, BossResult(true, 245, 1), 3.6);
+            case ProtocolIn::CMD_GUILD_BOSS_JOIN_IN:
+                Fight(server, peer, answers);
                 break;
-            }
             case ProtocolIn::CMD_GUILDDART_APPLY_DART:
                 answers.push_back(Apply(cart_, funds_));
                 break;

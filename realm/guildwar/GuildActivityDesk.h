@@ -12,9 +12,11 @@ namespace realm {
 // told its rank in guild 101, the leader (22017).
 // The guild lord: the fastest kills (22070) and the guild's preview (22074: best times, unlocked
 // bosses 1 and 2, the target) answer their requests; a target (22071) is taken and told back; a
-// join (22072) starts a scripted fight: the ranks (22075) each second for three seconds as the
-// guild's progress rises to the kill, then the kill time (22079), a treasure wave (22077) and the
-// won result (22076). Each inspire (22073) is counted and told; the leave (17211) is recorded.
+// join (22072) moves the hero into the boss scene and starts a scripted fight: the boss's presence
+// (22077) at once, at its appearance (20:05 on the server clock, or at once after it) the inspire
+// count 0 (22073), the ranks (22075) each second for six seconds as the guild's progress rises to
+// the kill, then the kill time (22079), the won result (22076) and the treasure wave (22077). Each
+// inspire (22073) is counted and told; the leave (17211) is recorded.
 // The escort: the application (29020) names cart 1 of the camp with the guild's funds, an upgrade
 // (29021) moves to the next cart for its price, a start (29022) runs the cart in the middle map,
 // broadcasts it (29024), renames its head bar (29026) and ends it (29025) a few seconds later; a
@@ -34,6 +36,15 @@ public:
     static constexpr std::int32_t kUpgradeCost = 1000;
     static constexpr double kRunSeconds = 4;
     static constexpr std::int32_t kRunningCartUid = 77001;
+    // The guild lord's scene, its appearance (the activity opens at 20:00, the boss five minutes
+    // later), the fight's seconds and the first wave's boxes.
+    static constexpr std::int32_t kBossScene = 1031;
+    static constexpr std::int32_t kAppearanceSecond = 20 * 3600 + 5 * 60;
+    static constexpr double kPresenceSeconds = 0.5;
+    static constexpr int kFightSeconds = 6;
+    static constexpr std::int32_t kBoxes = 10;
+    // Seconds from the server time to today's appearance; negative after it.
+    static std::int32_t SecondsToAppearance(std::int64_t serverMs);
 
     void AttachTo(GameServer& server);
 
@@ -53,6 +64,7 @@ public:
 private:
     void Answer(GameServer& server, std::int32_t id, const Bytes& payload);
     void Soon(GameServer::PeerId peer, Bytes payload, double seconds);
+    void Fight(GameServer& server, GameServer::PeerId peer, std::vector<Bytes>& answers);
 
     std::vector<std::int32_t> heard_;
     std::int32_t target_ = 1;

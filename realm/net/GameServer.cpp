@@ -133,6 +133,11 @@ void GameServer::SetServerTime(std::function<std::int64_t()> nowMilliseconds) {
     serverTime_ = std::move(nowMilliseconds);
 }
 
+std::int64_t GameServer::ServerTimeMs() const {
+    std::lock_guard lock(mutex_);
+    return serverTime_();
+}
+
 void GameServer::AddResponder(Responder responder) {
     std::lock_guard lock(mutex_);
     responders_.push_back({std::nullopt, std::move(responder)});

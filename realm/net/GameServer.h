@@ -62,6 +62,8 @@ public:
     void AnswerHeartbeats(bool on) { answerHeartbeats_ = on; }
     // The server time the heartbeat answer carries; the wall clock by default.
     void SetServerTime(std::function<std::int64_t()> nowMilliseconds);
+    // The server time now, in milliseconds, as the heartbeat answer would carry it.
+    std::int64_t ServerTimeMs() const;
     void AddResponder(Responder responder);
     // A responder for the payloads of one command id only, in the same order as every responder.
     void On(std::int32_t commandId, Responder handler);

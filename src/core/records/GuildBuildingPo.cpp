@@ -1,7 +1,8 @@
 #include "core/records/GuildBuildingPo.h"
 
 #include <charconv>
-#include <stdexcept>
+
+#include "base/log/DebugUtil.h"
 
 std::vector<std::string> GuildBuildingPo::SplitLevels(std::string_view text) {
     std::vector<std::string> pieces;
@@ -20,8 +21,11 @@ std::vector<std::int32_t> GuildBuildingPo::ParseLevels(std::string_view text) {
     for (const std::string& piece : SplitLevels(text)) {
         std::int32_t value = 0;
         const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size())
-            throw std::invalid_argument("GuildBuildingPo: '" + piece + "' is not a level value");
+        if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size()) {
+            // A bad cell must not take the table (and every guild screen) down with it.
+            DebugUtil::log("GuildBuildingPo: '" + piece + "' is not a level value", DebugUtil::ERROR);
+            value = 0;
+        }
         values.push_back(value);
     }
     return values;

@@ -40,7 +40,7 @@ struct GuildBuildingPo : TableRecord<GuildBuildingPo> {
 
     // Values separated by "|", every piece kept in its place; an empty text is no value.
     static std::vector<std::string> SplitLevels(std::string_view text);
-    // The same as int32s: a piece that is no int32 (an empty one too) is a table fault and throws
-    // std::invalid_argument naming it.
+    // The same as int32s: an entry that is no int32 (an empty one too) is logged and reads as 0,
+    // an absent value, in its place, so the other levels keep theirs.
     static std::vector<std::int32_t> ParseLevels(std::string_view text);
 };

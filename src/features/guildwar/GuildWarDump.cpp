@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "features/guildwar/boss/GangLingZhuProxy.h"
+#include "features/guildwar/boss/GangLingZhu_BoxMediator.h"
 #include "features/guildwar/escort/CashCarrierProxy.h"
 #include "features/guildwar/tasks/GangTaskProxy.h"
 #include "host/mvc/Facade.h"
@@ -37,6 +38,13 @@ void Boss(std::ostream& out, const GangLingZhuProxy& lord) {
             << "\n";
 }
 
+void Boxes(std::ostream& out, const GangLingZhu_BoxMediator& boxes) {
+    const GangLingzhu_BoxView* panel = boxes.mypanel();
+    out << "guild boss boxes opened=" << boxes.IsOpenView << " wave=" << boxes.treasureFreshNum << "/"
+        << boxes.po.treasureFreshNum << " timer=" << boxes.updateBoxTimer
+        << " left=" << (panel ? panel->Text_bxsysl->text : std::string()) << "\n";
+}
+
 void Escort(std::ostream& out, const CashCarrierProxy& carts) {
     out << "escort cart=" << carts.curCarrier << " funds=" << carts.guildMoney
         << " running=" << carts.isRunning
@@ -65,6 +73,8 @@ void GuildWarDump::Write(std::ostream& out, const host::Facade& facade) {
         Boss(out, *lord);
     else
         out << "guild boss: no model\n";
+    if (const auto* boxes = facade.RetrieveMediator<GangLingZhu_BoxMediator>(GangLingZhu_BoxMediator::NAME))
+        Boxes(out, *boxes);
     if (const auto* carts = facade.RetrieveProxy<CashCarrierProxy>())
         Escort(out, *carts);
     else

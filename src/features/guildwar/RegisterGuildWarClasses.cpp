@@ -10,10 +10,13 @@
 #include "features/guildwar/FactionBonfireMediator.h"
 #include "features/guildwar/FactionBonfireProxy.h"
 #include "features/guildwar/boss/BossTipMediator.h"
+#include "features/guildwar/boss/GangBossResultMediator.h"
 #include "features/guildwar/boss/GangLingZhuMediator.h"
 #include "features/guildwar/boss/GangLingZhuProxy.h"
 #include "features/guildwar/boss/GangLingZhuTipsMediator.h"
+#include "features/guildwar/boss/GangLingZhu_BoxMediator.h"
 #include "features/guildwar/boss/GangLingzhuMessage.h"
+#include "features/guildwar/boss/GangLingzhu_planmedaitor.h"
 #include "features/guildwar/boss/InspireViewMediator.h"
 #include "features/guildwar/dividends/GangProfitMediator.h"
 #include "features/guildwar/dividends/GangProfitMessage.h"
@@ -34,7 +37,7 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Guild activities and guild wars.
-// The guild wars, and the guild lord's fight panel, treasure boxes and result, are
+// The guild wars are
 // not built yet: their classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
@@ -54,9 +57,6 @@ const PlaceholderRow kMediators[] = {
     {"GangWarsFinalTimeViewMediator", kNone},
     {"GangWarsFinalResultViewMediator", kNone},
     {"GangWarsFinalMiniMapMediator", kNone},
-    {"GangBossResultMediator", kNone},
-    {"GangLingZhu_BoxMediator", kNone},
-    {"GangLingzhu_planmedaitor", kNone},
 };
 
 // clang-format on
@@ -120,6 +120,9 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
     catalog.AddMediator<BossTipMediator>();
     catalog.AddMediator<GangLingZhuTipsMediator>();
     catalog.AddMediator<InspireViewMediator>();
+    catalog.AddMediator<GangLingzhu_planmedaitor>();
+    catalog.AddMediator<GangLingZhu_BoxMediator>();
+    catalog.AddMediator<GangBossResultMediator>();
     // The escort: the guild window's cart, the hall's route, the chat bar's button, the head bars
     // and the NPC's entry.
     catalog.AddProxy(

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,9 +17,25 @@ TEST_F(GuildBuildingPoTest, LevelListsKeepEveryPieceInItsPlace) {
     EXPECT_TRUE(GuildBuildingPo::ParseLevels("").empty());
     EXPECT_EQ(GuildBuildingPo::ParseLevels("1|20|300"), (std::vector<std::int32_t>{1, 20, 300}));
     EXPECT_EQ(GuildBuildingPo::SplitLevels("a||c"), (std::vector<std::string>{"a", "", "c"}));
-    for (const char* bad : {"1||3", "1|x", "|", "4294967296"}) {
-        EXPECT_THROW(GuildBuildingPo::ParseLevels(bad), std::invalid_argument) << bad;
+    // An entry that is no level value is logged and reads as absent (0) in its place.
+    struct Case {
+        const char* text;
+        std::vector<std::int32_t> levels;
+    };
+    for (const Case& c : {Case{"1||3", {1, 0, 3}}, Case{"1|x", {1, 0}}, Case{"|", {0, 0}},
+                          Case{"4294967296|7", {0, 7}}, Case{" 5|6", {0, 6}}}) {
+        EXPECT_EQ(GuildBuildingPo::ParseLevels(c.text), c.levels) << c.text;
     }
+}
+
+TEST_F(GuildBuildingPoTest, ABadLevelValueLeavesTheRowAndItsOtherLevels) {
+    WriteTables({{"GuildBuilding", Records(R"(<R id="1" name="聚义厅" maxLv="4" needGuildLv="1|二|3" )"
+                                           R"(costGold="100|200|x" costWood="5|6|7"/>)")}});
+    const GuildBuildingPo* row = StaticDataManager::Instance().GetStaticData<GuildBuildingPo>(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->needGuildLvList, (std::vector<std::int32_t>{1, 0, 3}));
+    EXPECT_EQ(row->costGoldList, (std::vector<std::int32_t>{100, 200, 0}));
+    EXPECT_EQ(row->costWoodList, (std::vector<std::int32_t>{5, 6, 7}));
 }
 
 TEST_F(GuildBuildingPoTest, ARowHoldsItsListsAfterTheTableIsRead) {

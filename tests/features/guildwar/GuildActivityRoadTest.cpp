@@ -9,11 +9,16 @@
 #include <thread>
 #include <vector>
 
+#include "base/time/DateTime.h"
+#include "core/clock/GameApp.h"
 #include "core/data/StaticDataManager.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/records/ScenePo.h"
 #include "features/guildwar/RegisterGuildWarClasses.h"
+#include "features/guildwar/boss/GangBossResultMediator.h"
+#include "features/guildwar/boss/GangLingZhu_BoxMediator.h"
 #include "features/guildwar/boss/GangLingzhuBossItemView.h"
+#include "features/guildwar/boss/GangLingzhu_planmedaitor.h"
 #include "features/guildwar/escort/CashCarrierChooseMediator.h"
 #include "features/guildwar/escort/CashCarrierItemView.h"
 #include "features/guildwar/tasks/GangTaskTemplate.h"
@@ -154,6 +159,65 @@ TEST_F(GuildActivityRoadTest, TheTaskWindowShowsTheRealmsCounts) {
         return false;
     }));
     EXPECT_EQ(window.view(), nullptr) << "a take closes the window";
+}
+
+TEST_F(GuildActivityRoadTest, AJoinedFightRunsFromThePanelThroughTheRanksToTheBoxesAndTheLeave) {
+    // The realm's clock past the boss's appearance at 20:05; the client's 25 s past its own (00:05
+    // without an activity table).
+    const std::int64_t wall0 = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
+    DateTime evening = DateTime::FromMillisecondsSince1970(GameApp::getDateTime().MillisecondsSince1970());
+    evening.hour = 20;
+    evening.minute = 5;
+    evening.second = 30;
+    evening.millisecond = 0;
+    const std::int64_t realmStart =
+        evening.MillisecondsSince1970() - GameApp::convertToDateTime(0).MillisecondsSince1970();
+    realm.server.SetServerTime([wall0, realmStart] {
+        return realmStart + std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count() -
+               wall0;
+    });
+    DateTime morning{.year = 2026, .month = 5, .day = 4, .hour = 0, .minute = 5, .second = 25};
+    GameApp::SetCurrentTime(morning.MillisecondsSince1970() - GameApp::convertToDateTime(0).MillisecondsSince1970());
+    SceneController::curScenePo.reset();
+    role().roleid = 300001;
+    capture->RegisterMediator(std::make_unique<GangLingzhu_planmedaitor>());
+    capture->RegisterMediator(std::make_unique<GangLingZhu_BoxMediator>());
+    capture->RegisterMediator(std::make_unique<GangBossResultMediator>());
+    lord().challengeGuildBossId = 2;
+
+    lord().RequestEnterView(realm::GuildActivityDesk::kGuild);
+    GangLingzhu_planmedaitor& fight = Mediator<GangLingzhu_planmedaitor>();
+    ASSERT_TRUE(FramesUntil([&fight] { return fight.mypanel() != nullptr; })) << "the boss's presence opens it";
+    EXPECT_TRUE(fight.isStart);
+    EXPECT_TRUE(fight.mypanel()->Gam_lzwxs->ActiveSelf());
+    ASSERT_TRUE(FramesUntil([this] { return !lord().PlanrankList.empty(); }));
+    ASSERT_TRUE(FramesUntil([&fight] { return fight.mypanel() && fight.mypanel()->Text_name->text == "天下会"; }));
+    EXPECT_EQ(fight.mypanel()->Text_ranking->text, "1");
+
+    GangLingZhu_BoxMediator& boxes = Mediator<GangLingZhu_BoxMediator>();
+    ASSERT_TRUE(FramesUntil([&boxes] { return boxes.mypanel() != nullptr; })) << "the kill's first wave";
+    EXPECT_EQ(boxes.mypanel()->Text_bxsysl->text, std::to_string(realm::GuildActivityDesk::kBoxes));
+    EXPECT_EQ(boxes.mypanel()->Text_lzmz->text, "玄冰领主");
+    ASSERT_TRUE(FramesUntil([&fight] { return fight.mypanel() == nullptr; })) << "the boxes close the fight panel";
+    EXPECT_FLOAT_EQ(lord().curBossBlood, 0);
+    GangBossResultMediator& result = Mediator<GangBossResultMediator>();
+    ASSERT_TRUE(FramesUntil([&result] { return result.rank == 1; })) << "the won result";
+    EXPECT_TRUE(lord().IsSuccess);
+    EXPECT_EQ(result.sec, realm::GuildActivityDesk::kFightSeconds);
+
+    capture->SendNotification(N::GANG_BOSS_WIN_VIEW);
+    ASSERT_TRUE(FramesUntil([&result] { return result.mypanel() != nullptr; }));
+    EXPECT_EQ(result.mypanel()->time->text, "6秒");
+    result.HideViewUI();
+    ASSERT_TRUE(FramesUntil([this] {
+        const std::vector<std::int32_t> heard = desk.Heard();
+        return !heard.empty() && heard.back() == ProtocolIn::CMD_ACTIVITY_LEAVE_SCENE;
+    }));
+    EXPECT_EQ(desk.Heard(), (std::vector<std::int32_t>{22072, 17211}));
 }
 
 }  // namespace

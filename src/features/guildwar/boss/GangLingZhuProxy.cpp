@@ -107,6 +107,8 @@ void GangLingZhuProxy::RefreshTarget(std::int32_t bossId) {
 }
 
 void GangLingZhuProxy::responseInspire() {
+    if (inspirenum > 0)
+        host::UserLines::Say("guild boss: inspired, the guild's damage +" + std::to_string(inspirenum) + "%");
     NotifyFacade(N::GANG_INSPIRE_REFRESH);
     if (inspirenum != 0) return;
     NotifyFacade(N::GANGLINGZHU_TIPS_HIDE);

@@ -32,6 +32,18 @@ std::int64_t SecondsToAppearance() {
     return SecondsToAppearance(hour, minute, NowMs());
 }
 
+std::int64_t SecondsFromAppearanceTo(std::int64_t unixSeconds) {
+    const QOVActivityProxy* activities = QOVActivityProxy::Current();
+    const std::int32_t hour = activities ? activities->getGuildLortStartHour() : 0;
+    const std::int32_t minute = activities ? activities->getGuildLortStartMin() : 0;
+    const std::int64_t at = GameApp::convertToDateTime(unixSeconds * 1000).MillisecondsSince1970();
+    return (at - AppearanceMs(hour, minute, NowMs())) / 1000;
+}
+
+std::int64_t SecondsSince(std::int64_t unixSeconds) {
+    return (GameApp::getServerTime() - unixSeconds * 1000) / 1000;
+}
+
 bool InFightWindow(std::int32_t failTime) {
     const QOVActivityProxy* activities = QOVActivityProxy::Current();
     const std::int32_t hour = activities ? activities->getGuildLortStartHour() : 0;

@@ -13,6 +13,10 @@ std::int64_t SecondsToAppearance();
 std::int64_t SecondsToAppearance(std::int32_t startHour, std::int32_t startMinute, std::int64_t nowMs);
 // The appearance as server seconds since the epoch on the local clock of the server's day.
 std::int64_t AppearanceMs(std::int32_t startHour, std::int32_t startMinute, std::int64_t nowMs);
+// Seconds from today's appearance to a server time given in Unix seconds (the kill time).
+std::int64_t SecondsFromAppearanceTo(std::int64_t unixSeconds);
+// Whole seconds from a server time given in Unix seconds to now.
+std::int64_t SecondsSince(std::int64_t unixSeconds);
 // Strictly after the appearance and strictly before it plus the fight's limit.
 bool InFightWindow(std::int32_t failTime);
 
