@@ -5,6 +5,7 @@
 
 #include "realm/chat/EnvelopeDesk.h"
 #include "realm/companions/CompanionDesk.h"
+#include "realm/friends/FriendDesk.h"
 #include "realm/guild/GuildFieldDesk.h"
 #include "realm/items/MedicineDesk.h"
 #include "realm/items/StoveDesk.h"
@@ -22,7 +23,8 @@ bool ItemOptions::Take(int& i, int argc, char** argv, std::string& error) {
                        {"--genre-items", &genreItems},
                        {"--horn-items", &hornItems},
                        {"--life-items", &lifeItems},
-                       {"--companion-items", &companionItems}}))
+                       {"--companion-items", &companionItems},
+                       {"--gift-items", &giftItems}}))
         return true;
     if (i + 1 >= argc) return false;
     if (arg == "--copper" || arg == "--skill-exp") {
@@ -55,6 +57,8 @@ ItemDesk ItemOptions::Items(bool guildSeed) const {
     if (lifeItems) add(LifeSkillDesk::DemoItems());
     if (hornItems) add(EnvelopeDesk::HornItems());
     if (companionItems) add(CompanionDesk::DemoItems());
+    // A stack of roses in a cell of its own, for the gift window's popularity tab.
+    if (giftItems) add(ItemDesk::Stacks({{37, FriendDesk::kGiftItem, 5}}));
     if (guildSeed) items.push_back(GuildFieldDesk::Seed());
     return ItemDesk(std::move(items), fullBag ? ItemDesk::kFullBagCells : ItemDesk::kBagCells);
 }

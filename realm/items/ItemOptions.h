@@ -30,7 +30,8 @@ struct ItemOptions {
         "  --life-items             the demo bag also holds skill books and the cooking breakthrough item,\n"
         "                           and the role 200 guild contribution and 50 energy at every role login\n"
         "  --companion-items        the demo bag also holds the three companion experience items and a\n"
-        "                           companion card\n";
+        "                           companion card\n"
+        "  --gift-items             the demo bag also holds five roses, a popularity gift for friends\n";
 
     bool fullBag = false;
     std::optional<std::int32_t> copper;
@@ -41,6 +42,7 @@ struct ItemOptions {
     bool hornItems = false;
     bool lifeItems = false;
     bool companionItems = false;
+    bool giftItems = false;
 
     // Takes the option at argv[i] with its value (advancing i); false when it is none of these.
     // A malformed value leaves `error` set.

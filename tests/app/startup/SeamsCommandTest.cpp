@@ -167,6 +167,22 @@ TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
     EXPECT_EQ(seams.providers.at("cutscenes"), "built");
 }
 
+// The mailbox lights the chat bar's mail button and the role screens' gift request goes to the
+// gift model: both entries are filled in the running client, their providers built.
+TEST_F(SeamsCommandTest, TheMailPointAndTheGiftRequestAreFilledByTheirBuiltProviders) {
+    const Listing& seams = listing();
+    const std::pair<std::pair<std::string, std::string>, std::pair<std::string, std::string>> rows[] = {
+        {{"ChatBarSeams", "mailRedPoint"}, {"mail", "filled"}},
+        {{"RoleSeams", "sendToSendGifts"}, {"friends", "filled"}},
+    };
+    for (const auto& [key, value] : rows) {
+        const auto found = seams.entries.find(key);
+        ASSERT_NE(found, seams.entries.end()) << key.first << ' ' << key.second;
+        EXPECT_EQ(found->second, value) << key.first << ' ' << key.second;
+        EXPECT_EQ(seams.providers.at(value.first), "built") << value.first;
+    }
+}
+
 // The folder under src/ of each owner's header, found by its declaration.
 std::map<std::string, std::string> OwnerFolders() {
     namespace fs = std::filesystem;
