@@ -374,10 +374,12 @@ TEST_F(RoleOperationTest, AVoiceControlPlaysOnlyALoadedVoice) {
     sign.sighAddr = "voice-key";
     sign.time = 3;
     view.CheckSayAndSignShowType(2, nullptr, &sign);
+    EXPECT_EQ(view.PreviewText(), "signature voice 3s (not loaded)");
     Tap(view.m_soundObj);
     ASSERT_NE(view.SignatureSource(), nullptr);
     EXPECT_FALSE(view.SignatureSource()->isPlaying());
     view.GetVoiceAddr(std::vector<float>(8000, 0.25f));
+    EXPECT_EQ(view.PreviewText(), "signature voice 3s");
     Tap(view.m_soundObj);
     EXPECT_TRUE(view.SignatureSource()->isPlaying());
     ASSERT_NE(view.SignatureSource()->clip(), nullptr);

@@ -385,16 +385,18 @@ std::string RoleOperationView::PreviewText() const {
         line = "signature";
         if (shown(m_textAutograph))
             line += " " + m_textAutograph->text + (m_timeAutoAgo ? " (" + m_timeAutoAgo->text + ")" : "");
-        if (shown(m_soundObj)) line += " voice " + (m_timeAuto ? m_timeAuto->text : std::string());
+        if (shown(m_soundObj))
+            line += " voice " + (m_timeAuto ? m_timeAuto->text : std::string()) + (m_loadedSound ? "" : " (not loaded)");
     } else if (shown(m_shuoshuoNode)) {
         line = "post";
         if (shown(m_shuoshuoText))
             line += " " + m_shuoshuoText->text + (m_timeText ? " (" + m_timeText->text + ")" : "");
         if (shown(m_clickShowDetail)) line += " photo";
-        if (shown(m_asSS)) line += " voice " + (m_minutesText ? m_minutesText->text : std::string());
+        if (shown(m_asSS))
+            line += " voice " + (m_minutesText ? m_minutesText->text : std::string()) +
+                    (m_loadedSound ? "" : " (not loaded)");
     } else {
         return {};
     }
-    if ((shown(m_soundObj) || shown(m_asSS)) && !m_loadedSound) line += " (not loaded)";
     return line;
 }
