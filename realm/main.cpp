@@ -396,7 +396,7 @@ int main(int argc, char** argv) {
         });
     realm::CompeteDuellist duellist(competeDesk);
     std::get<realm::MapOptions>(areas).AttachTo(server, reviveDesk, tavernDesk, competeDesk, duellist,
-                                               playerQueryDesk);
+                                                playerQueryDesk);
 
     if (std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         envelopeOptions.Apply(*roles);

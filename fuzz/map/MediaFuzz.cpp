@@ -21,7 +21,8 @@ namespace {
 
 void CheckPicture(const std::shared_ptr<host::Texture2D>& picture) {
     if (!picture) return;
-    if (picture->width() > PicturesProcess::kMaxSide || picture->height() > PicturesProcess::kMaxSide) std::abort();
+    if (picture->width() > PicturesProcess::kMaxSide || picture->height() > PicturesProcess::kMaxSide)
+        std::abort();
     (void)PicturesProcess::ScaleTextureSmall(*picture, 8, 8);
 }
 

@@ -38,7 +38,9 @@ struct JpegErrors {
     std::jmp_buf back;
 };
 
-[[noreturn]] void JpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->back, 1); }
+[[noreturn]] void JpegFail(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->back, 1);
+}
 
 void JpegMessage(j_common_ptr info, int level) {
     if (level < 0) JpegFail(info);

@@ -11,8 +11,9 @@
 namespace realm {
 
 bool MapOptions::Take(int& i, int, char** argv, std::string&) {
-    if (!TakeFlag(argv[i],
-                  {{"--revive-kill", &reviveKill}, {"--duel-demo", &duelDemo}, {"--duel-challenge", &duelChallenge}}))
+    if (!TakeFlag(argv[i], {{"--revive-kill", &reviveKill},
+                            {"--duel-demo", &duelDemo},
+                            {"--duel-challenge", &duelChallenge}}))
         return false;
     if (duelChallenge) duelDemo = true;
     return true;

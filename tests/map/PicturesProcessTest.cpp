@@ -34,7 +34,8 @@ std::string Base64(const std::vector<std::uint8_t>& bytes) {
 
 bool Tipped(const std::string& text) {
     const auto& waiting = PopTips::waiting();
-    return std::any_of(waiting.begin(), waiting.end(), [&](const PoptipData& tip) { return tip.text == text; });
+    return std::any_of(waiting.begin(), waiting.end(),
+                       [&](const PoptipData& tip) { return tip.text == text; });
 }
 
 TEST(PicturesProcessTest, TheShorterSideComesToItsTarget) {
@@ -63,7 +64,8 @@ TEST(PicturesProcessTest, ScaledPngBytesDecodeBackAndOtherBytesGiveNothing) {
     EXPECT_EQ(decoded->height(), 10);
     EXPECT_NEAR(decoded->GetPixel(3, 3)->r, 1.0f, 0.01f);
     EXPECT_EQ(PicturesProcess::BttetoPicByByte(std::vector<std::uint8_t>{0xFF, 0xD8, 0xFF, 0xE0}), nullptr);
-    EXPECT_EQ(PicturesProcess::BttetoPicByByte(std::vector<std::uint8_t>{'G', 'I', 'F', '8', '9', 'a'}), nullptr);
+    EXPECT_EQ(PicturesProcess::BttetoPicByByte(std::vector<std::uint8_t>{'G', 'I', 'F', '8', '9', 'a'}),
+              nullptr);
     EXPECT_EQ(PicturesProcess::BttetoPicByByte({}), nullptr);
     std::vector<std::uint8_t> cut(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
     EXPECT_EQ(PicturesProcess::BttetoPicByByte(cut), nullptr);
@@ -136,7 +138,8 @@ TEST(PicturesProcessTest, ASpriteScalesByItsRectangle) {
     EXPECT_NEAR(scaled->texture->GetPixel(200, 100)->g, 1.0f, 0.01f);
     // No sprite, a sprite without pixels, a rectangle of no size.
     EXPECT_FALSE(PicturesProcess::ScaleTexture(std::optional<host::Sprite>(), 200, 200));
-    EXPECT_FALSE(PicturesProcess::ScaleTexture(std::optional<host::Sprite>(host::Sprite{"a", "b"}), 200, 200));
+    EXPECT_FALSE(
+        PicturesProcess::ScaleTexture(std::optional<host::Sprite>(host::Sprite{"a", "b"}), 200, 200));
     sprite.pixelSize = glm::vec2(0, 0);
     EXPECT_FALSE(PicturesProcess::ScaleTexture(std::optional<host::Sprite>(sprite), 200, 200));
 }
@@ -144,7 +147,9 @@ TEST(PicturesProcessTest, ASpriteScalesByItsRectangle) {
 TEST(PicturesProcessTest, ADownloadHandsItsSpriteToTheListener) {
     PicturesProcess process;
     std::vector<bool> heard;
-    process.getSprite = [&heard](const std::optional<host::Sprite>& sprite) { heard.push_back(sprite.has_value()); };
+    process.getSprite = [&heard](const std::optional<host::Sprite>& sprite) {
+        heard.push_back(sprite.has_value());
+    };
     process.successCallback(Jpeg());
     process.successCallback(std::vector<std::uint8_t>{9, 9});
     process.failedCallback("timeout");

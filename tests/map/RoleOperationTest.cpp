@@ -20,7 +20,6 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "map/media/PicturesProcess.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "map/operation/RoleOperationMediator.h"
 #include "map/operation/RoleOperationMessage.h"
 #include "map/operation/RoleOperationProxy.h"
@@ -31,6 +30,7 @@
 #include "role/RoleDecoderFeed.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/RoleScreensFixture.h"
+#include "ui/pointer/PointerClickListener.h"
 
 namespace {
 
@@ -330,9 +330,9 @@ TEST_F(RoleOperationTest, ThePreviewShowsTheVoiceControlsAndPhotoAsItsKindAsks) 
         const char* voiceLength;
     };
     const Case cases[] = {
-        {1, true, true, false, false, false, false, ""},   {2, true, false, true, false, false, false, "7s"},
-        {3, true, true, true, false, false, false, "7s"},  {4, false, false, false, true, true, false, ""},
-        {5, false, false, false, true, false, false, ""},  {6, false, false, false, true, true, false, ""},
+        {1, true, true, false, false, false, false, ""},    {2, true, false, true, false, false, false, "7s"},
+        {3, true, true, true, false, false, false, "7s"},   {4, false, false, false, true, true, false, ""},
+        {5, false, false, false, true, false, false, ""},   {6, false, false, false, true, true, false, ""},
         {7, false, false, false, true, false, true, "12s"}, {8, false, false, false, true, true, true, "12s"},
         {10, false, false, false, true, true, false, ""},
     };
@@ -403,7 +403,8 @@ TEST_F(RoleOperationTest, TheBackgroundsOpenTheCircleAndThePhotoShowsLarge) {
     post.sayInfoVo.photos = "g7|1,k7|2";
     view.CheckSayAndSignShowType(6, &post, nullptr);
     facade->heard.clear();
-    for (host::Component* background : std::initializer_list<host::Component*>{view.m_clickShowFriendsCircle, view.m_autoBg}) {
+    for (host::Component* background :
+         std::initializer_list<host::Component*>{view.m_clickShowFriendsCircle, view.m_autoBg}) {
         Tap(background);
         ASSERT_FALSE(facade->heard.empty());
         EXPECT_EQ(facade->heard.back().name, N::SHOW_OTHER_CIRCLE);
@@ -421,7 +422,8 @@ TEST_F(RoleOperationTest, TheBackgroundsOpenTheCircleAndThePhotoShowsLarge) {
     // With the picture the photo's bytes give, it shows large under its guid.
     std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tests/host/capture/pictures/red_blue_16x8.jpg",
                      std::ios::binary);
-    const std::vector<std::uint8_t> jpeg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> jpeg{std::istreambuf_iterator<char>(in),
+                                         std::istreambuf_iterator<char>()};
     const auto sprite = PicturesProcess::BttetoSpriteByByte(jpeg);
     ASSERT_TRUE(sprite);
     view.m_clickShowDetail->sprite = *sprite;

@@ -42,8 +42,8 @@ public:
                                                          int targetHeight);
     // The sprite's rectangle brought down the same way, sampled from its whole texture; none for
     // no sprite or one without pixels.
-    static std::optional<host::Sprite> ScaleTexture(const std::optional<host::Sprite>& source, int targetWidth,
-                                                    int targetHeight);
+    static std::optional<host::Sprite> ScaleTexture(const std::optional<host::Sprite>& source,
+                                                    int targetWidth, int targetHeight);
     // The same as a texture, as PNG bytes.
     static std::vector<std::uint8_t> ScaleTextureSmall(const host::Texture2D& source, int targetWidth,
                                                        int targetHeight);

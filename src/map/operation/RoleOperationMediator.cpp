@@ -248,9 +248,7 @@ void RoleOperationMediator::CheckMarried() {
     m_marryStatus = FriendsSeams::Instance().CheckIsLover(m_playerId) ? 2 : 1;
 }
 
-void RoleOperationMediator::CheckCompete() {
-    m_competeStatus = CompeteProxy::isInCompeteArea() ? 1 : -1;
-}
+void RoleOperationMediator::CheckCompete() { m_competeStatus = CompeteProxy::isInCompeteArea() ? 1 : -1; }
 
 void RoleOperationMediator::CheckGang() {
     m_gangStatus = 0;
@@ -315,7 +313,8 @@ void RoleOperationMediator::OnViewReady(RoleOperationView& view) {
         };
         view.m_showFriendsCircle = [weak](int kind, const std::optional<host::Sprite>& sprite,
                                           const std::string& guid) {
-            if (const auto self = weak.lock(); self && *self) (*self)->OnClickShowFriendsCircle(kind, sprite, guid);
+            if (const auto self = weak.lock(); self && *self)
+                (*self)->OnClickShowFriendsCircle(kind, sprite, guid);
         };
         const host::Handle<RoleOperationView> handle(&view);
         PointerClickListener::Bind(host::Handle<host::Button>(view.m_buttonClose), nullptr, [handle] {

@@ -81,7 +81,8 @@ public:
     // Opens the player's friend circle, asked as the local player.
     void ShowFriendCircle(std::int64_t roleId);
     // A tap on the preview: kind 1 opens the circle, kind 2 shows the photo large.
-    void OnClickShowFriendsCircle(int kind, const std::optional<host::Sprite>& sprite, const std::string& guid);
+    void OnClickShowFriendsCircle(int kind, const std::optional<host::Sprite>& sprite,
+                                  const std::string& guid);
     static std::string OwnServerId();
 
 private:

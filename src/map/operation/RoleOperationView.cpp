@@ -9,16 +9,16 @@
 #include "features/circle/CircleVOs.h"
 #include "host/log/Log.h"
 #include "host/scene/Engine.h"
-#include "host/scene/Task.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Task.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "map/media/PicturesProcess.h"
 #include "map/media/VoiceProcess.h"
+#include "ui/pointer/PointerClickListener.h"
 #include "ui/widget/CommonWidget.h"
 #include "util/sound/SoundPlayer.h"
 #include "util/string/StringUtil.h"
@@ -69,7 +69,8 @@ void RoleOperationView::BindPreviewClicks() {
     };
     bind(m_asSS, [](RoleOperationView& view) { view.PlaySound(view.PostSource(), view.m_voice); });
     bind(m_soundObj, [](RoleOperationView& view) { view.PlaySound(view.SignatureSource(), view.m_voice); });
-    bind(m_clickShowFriendsCircle, [](RoleOperationView& view) { view.OnClickShowFriendsCircle(1, std::nullopt); });
+    bind(m_clickShowFriendsCircle,
+         [](RoleOperationView& view) { view.OnClickShowFriendsCircle(1, std::nullopt); });
     bind(m_autoBg, [](RoleOperationView& view) { view.OnClickShowFriendsCircle(1, std::nullopt); });
     bind(m_clickShowDetail, [](RoleOperationView& view) {
         const host::Sprite& shown = view.m_clickShowDetail->sprite;
@@ -386,7 +387,8 @@ std::string RoleOperationView::PreviewText() const {
         if (shown(m_textAutograph))
             line += " " + m_textAutograph->text + (m_timeAutoAgo ? " (" + m_timeAutoAgo->text + ")" : "");
         if (shown(m_soundObj))
-            line += " voice " + (m_timeAuto ? m_timeAuto->text : std::string()) + (m_loadedSound ? "" : " (not loaded)");
+            line += " voice " + (m_timeAuto ? m_timeAuto->text : std::string()) +
+                    (m_loadedSound ? "" : " (not loaded)");
     } else if (shown(m_shuoshuoNode)) {
         line = "post";
         if (shown(m_shuoshuoText))

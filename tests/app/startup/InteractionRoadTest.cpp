@@ -1,8 +1,8 @@
 // The revive, the tavern and the ring duel in the running client over the realm on 127.0.0.1:
 // the realm's duellist 擂主 challenges the hero in the ring of 镇江 and the accepted duel runs to
-// its result, or the hero challenges him from the operation menu and he agrees; a killed hero gets the revive window, which the chat bar's revive button reopens and
-// way 2 ends; in the tavern the drinking button shows, the start seats the hero and a jump is
-// refused while it drinks.
+// its result, or the hero challenges him from the operation menu and he agrees; a killed hero gets the revive
+// window, which the chat bar's revive button reopens and way 2 ends; in the tavern the drinking button shows,
+// the start seats the hero and a jump is refused while it drinks.
 
 #include "ClientWorldRoad.h"
 

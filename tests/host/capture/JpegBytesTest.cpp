@@ -12,7 +12,8 @@ namespace {
 // A 16 × 8 picture, its left half red and its right half blue, as a baseline and as a
 // progressive JPEG.
 std::vector<std::uint8_t> Picture(const std::string& name) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tests/host/capture/pictures/" + name, std::ios::binary);
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tests/host/capture/pictures/" + name,
+                     std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -69,7 +70,8 @@ TEST(JpegBytes, TheSignatureTellsPngFromJpeg) {
     ASSERT_FALSE(png.empty());
     EXPECT_EQ(host::Capture::DecodeImage(jpeg, 1 << 20, 4096)->width, 16);
     EXPECT_EQ(host::Capture::DecodeImage(png, 1 << 20, 4096)->width, 2);
-    EXPECT_FALSE(host::Capture::DecodeImage(std::vector<std::uint8_t>{'G', 'I', 'F', '8', '9', 'a'}, 1 << 20, 4096));
+    EXPECT_FALSE(
+        host::Capture::DecodeImage(std::vector<std::uint8_t>{'G', 'I', 'F', '8', '9', 'a'}, 1 << 20, 4096));
     EXPECT_FALSE(host::Capture::DecodeImage(std::vector<std::uint8_t>{0xFF, 0xD8}, 1 << 20, 4096));
     EXPECT_FALSE(host::Capture::DecodeImage(png, png.size() - 1, 4096));
 }
