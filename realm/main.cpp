@@ -402,7 +402,8 @@ int main(int argc, char** argv) {
                                               entered->role.roleLv, entered->role.clan};
         });
     realm::CompeteDuellist duellist(competeDesk);
-    std::get<realm::MapOptions>(areas).AttachTo(server, reviveDesk, tavernDesk, competeDesk, duellist);
+    std::get<realm::MapOptions>(areas).AttachTo(server, reviveDesk, tavernDesk, competeDesk, duellist,
+                                                playerQueryDesk);
 
     if (std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         envelopeOptions.Apply(*roles);

@@ -1,4 +1,5 @@
-// Random runs of the revive, tavern and ring-duel messages (1104, 1106, 7033, 19651 to 19657)
+// Random runs of the player query, revive, tavern and ring-duel messages (1102, 1104, 1106, 7033,
+// 19651 to 19657)
 // through the registered decoders, each a length byte then the message (command id first). The
 // first byte picks the scene the player stands in (even: the ring's 201003, odd: the arena
 // 201004) and whether the ring's record has its four corners (bit 1). After each message the
@@ -28,6 +29,8 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "map/RegisterMapClasses.h"
+#include "map/operation/RoleOperationMessage.h"
+#include "map/operation/RoleOperationProxy.h"
 #include "map/revive/ReviveMessage.h"
 #include "map/revive/ReviveProxy.h"
 #include "map/tavern/BotProxy.h"
@@ -69,6 +72,7 @@ struct World {
         facade.RegisterProxy(std::make_unique<CompeteProxy>());
         facade.RegisterProxy(std::make_unique<ReviveProxy>());
         facade.RegisterProxy(std::make_unique<BotProxy>());
+        facade.RegisterProxy(std::make_unique<RoleOperationProxy>());
         facade.RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().roleid = 2;
         InstallReviveAndTavernSeams();
         InstallDuelSeams();
@@ -76,6 +80,7 @@ struct World {
         ReviveMessage::RegisterDecoders(table);
         CompeteMessage::RegisterDecoders(table);
         Message::ItemMessage::RegisterDecoders(table);
+        Message::RoleOperationMessage::RegisterDecoders(table);
         const std::int32_t scene = (road & 1) ? 201004 : 201003;
         if (const ScenePo* row = StaticDataManager::Instance().GetStaticData<ScenePo>(scene))
             SceneController::curScenePo = *row;

@@ -33,6 +33,13 @@ public:
     // either side of the picture is 0 or more than maxSide pixels.
     static std::optional<Picture> DecodePng(std::span<const std::uint8_t> bytes, std::size_t maxBytes,
                                             int maxSide);
+    // A baseline or progressive JPEG from bytes, refused as DecodePng refuses, and also when the
+    // data is damaged anywhere (no partial picture).
+    static std::optional<Picture> DecodeJpeg(std::span<const std::uint8_t> bytes, std::size_t maxBytes,
+                                             int maxSide);
+    // PNG or JPEG, told by the bytes' signature; anything else is refused.
+    static std::optional<Picture> DecodeImage(std::span<const std::uint8_t> bytes, std::size_t maxBytes,
+                                              int maxSide);
     // The picture as PNG bytes; empty when it cannot be encoded.
     static std::vector<std::uint8_t> EncodePng(const Picture& picture);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -13,8 +14,10 @@
 namespace host {
 
 class RenderTexture;
+class Texture2D;
 
-// A sprite by atlas and name; no pixels. An empty name is no sprite.
+// A sprite by atlas and name; no pixels unless it was made over a texture in memory (a downloaded
+// photo). An empty name is no sprite.
 struct Sprite {
     std::string atlas;
     std::string name;
@@ -26,6 +29,9 @@ struct Sprite {
     glm::vec4 outerUV{0, 0, 1, 1};
     glm::vec4 padding{0, 0, 0, 0};
     glm::vec2 pixelSize{0, 0};
+    // The texture it was made over, and its pivot within its rectangle (0 to 1 each way).
+    std::shared_ptr<const Texture2D> texture{};
+    glm::vec2 pivot{0.5f, 0.5f};
 
     bool IsNone() const { return name.empty(); }
     bool operator==(const Sprite&) const = default;

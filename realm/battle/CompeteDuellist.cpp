@@ -9,13 +9,15 @@ namespace realm {
 CompeteDuellist::CompeteDuellist(CompeteDesk& desk) : desk_(desk) {}
 
 SceneHandshake::Spawn CompeteDuellist::Spawn() {
-    SceneHandshake::Spawn spawn = SceneHandshake::Make(kWorldId, 3, 300, 250, 0, kName, kRoleId);
+    SceneHandshake::Spawn spawn = SceneHandshake::Make(kWorldId, 3, -100, 250, 0, kName, kRoleId);
     spawn.level = 35;
     spawn.clan = 2;
     return spawn;
 }
 
 CompeteDesk::Player CompeteDuellist::Player() { return {kRoleId, kName, 35, 2}; }
+
+PlayerQueryDesk::Player CompeteDuellist::QueryRecord() { return {kRoleId, kName, 1, 2, 35, "", 1, 0, 0}; }
 
 void CompeteDuellist::AttachTo(GameServer& server) {
     desk_.SetDuellist(Player());
@@ -28,6 +30,7 @@ void CompeteDuellist::AttachTo(GameServer& server) {
         on.Send(SceneHandshake::Teleport(CompeteDesk::kRingScene));
         std::cout << "realm: the hero is sent to the ring of 镇江" << std::endl;
     });
+    if (!challenges_) return;
     server.On(ProtocolIn::CMD_MAP_TELEPORT1, [this](GameServer& on, const Bytes& payload) {
         const GameServer::PeerId peer = on.CurrentPeer();
         if (FirstInt32(payload) != CompeteDesk::kRingScene) return;

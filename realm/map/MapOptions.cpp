@@ -2,6 +2,7 @@
 
 #include "realm/battle/CompeteDesk.h"
 #include "realm/battle/CompeteDuellist.h"
+#include "realm/map/PlayerQueryDesk.h"
 #include "realm/map/ReviveDesk.h"
 #include "realm/map/TavernDesk.h"
 #include "realm/script/OptionText.h"
@@ -10,7 +11,12 @@
 namespace realm {
 
 bool MapOptions::Take(int& i, int, char** argv, std::string&) {
-    return TakeFlag(argv[i], {{"--revive-kill", &reviveKill}, {"--duel-demo", &duelDemo}});
+    if (!TakeFlag(argv[i], {{"--revive-kill", &reviveKill},
+                            {"--duel-demo", &duelDemo},
+                            {"--duel-challenge", &duelChallenge}}))
+        return false;
+    if (duelChallenge) duelDemo = true;
+    return true;
 }
 
 void MapOptions::AddTo(SceneHandshake& scene) const {
@@ -18,7 +24,7 @@ void MapOptions::AddTo(SceneHandshake& scene) const {
 }
 
 void MapOptions::AttachTo(GameServer& server, ReviveDesk& revive, TavernDesk& tavern, CompeteDesk& duels,
-                          CompeteDuellist& duellist) const {
+                          CompeteDuellist& duellist, PlayerQueryDesk& players) const {
     revive.SetScriptedKill(reviveKill);
     revive.SetPrintRequests(true);
     revive.AttachTo(server);
@@ -26,7 +32,10 @@ void MapOptions::AttachTo(GameServer& server, ReviveDesk& revive, TavernDesk& ta
     tavern.AttachTo(server);
     duels.SetPrintRequests(true);
     duels.AttachTo(server);
-    if (duelDemo) duellist.AttachTo(server);
+    if (!duelDemo) return;
+    players.AddPlayer(CompeteDuellist::QueryRecord());
+    duellist.SetChallenges(duelChallenge);
+    duellist.AttachTo(server);
 }
 
 }  // namespace realm

@@ -8,6 +8,7 @@ namespace realm {
 
 class CompeteDesk;
 class CompeteDuellist;
+class PlayerQueryDesk;
 class ReviveDesk;
 class SceneHandshake;
 class TavernDesk;
@@ -19,17 +20,20 @@ struct MapOptions {
         "  --revive-kill            each hero whose HUD is ready is told its revive counts and killed by\n"
         "                           the wanderer two seconds later; revives (1104) are answered\n"
         "  --duel-demo              \"擂主\" stands in the ring of 镇江 (201003): once the HUD is ready the\n"
-        "                           hero is sent there, and 擂主 challenges it to a ring duel he loses\n";
+        "                           hero is sent there; 擂主 is answered about (1102) and takes the\n"
+        "                           hero's challenge, a ring duel he loses\n"
+        "  --duel-challenge         as --duel-demo, and 擂主 challenges the hero himself in the ring\n";
 
     bool reviveKill = false;
     bool duelDemo = false;
+    bool duelChallenge = false;
 
     // Takes the option at argv[i] (advancing i); false when it is none of these.
     bool Take(int& i, int argc, char** argv, std::string& error);
     // The duellist standing in the scene, before the scene is handed out.
     void AddTo(SceneHandshake& scene) const;
     void AttachTo(GameServer& server, ReviveDesk& revive, TavernDesk& tavern, CompeteDesk& duels,
-                  CompeteDuellist& duellist) const;
+                  CompeteDuellist& duellist, PlayerQueryDesk& players) const;
 };
 
 }  // namespace realm

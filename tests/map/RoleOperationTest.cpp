@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,7 +15,11 @@
 #include "features/guild/model/GangMemberVO.h"
 #include "features/guild/model/GangProxy.h"
 #include "features/team/model/TeamProxy.h"
+#include "host/audio/AudioSource.h"
 #include "host/log/UserLines.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "map/media/PicturesProcess.h"
 #include "map/operation/RoleOperationMediator.h"
 #include "map/operation/RoleOperationMessage.h"
 #include "map/operation/RoleOperationProxy.h"
@@ -22,6 +30,7 @@
 #include "role/RoleDecoderFeed.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/RoleScreensFixture.h"
+#include "ui/pointer/PointerClickListener.h"
 
 namespace {
 
@@ -164,7 +173,7 @@ protected:
                 f.RegisterMediator(std::make_unique<RoleOperationMediator>());
             },
             {N::ROLE_OPERATION_VIEW_RECEIVE_PLAYER_INFO, N::ROLE_OPERATION_VIEW_ROLE_HAS_DELETED,
-             N::SEE_PLAYER_EQUIPMENT_SHOW});
+             N::SEE_PLAYER_EQUIPMENT_SHOW, N::SHOW_OTHER_CIRCLE, N::SHOW_PICTUREDISPLAY});
         Message::RoleOperationMessage::RegisterDecoders(table);
         RoleInfoProxy::Current()->roleBaseInfo().roleid = 1;
         mediator = RoleOperationMediator::Current();
@@ -293,6 +302,145 @@ TEST_F(RoleOperationTest, APressCarriesTheOperationOutAndClosesTheMenu) {
 TEST_F(RoleOperationTest, TheMenuOnOneselfAsksNothing) {
     Say(N::ROLE_OPERATION_VIEW_SHOW, std::int64_t{1});
     EXPECT_EQ(RoleOperationProxy::Current()->m_type, "");
+}
+
+bool Active(const host::Component* part) { return part && part->GetGameObject().ActiveSelf(); }
+
+void Tap(host::Component* control) {
+    ASSERT_NE(control, nullptr);
+    PointerClickListener& listener = PointerClickListener::Get(control->GetGameObject());
+    ASSERT_TRUE(listener.onClick);
+    listener.onClick(&control->GetGameObject());
+}
+
+TEST_F(RoleOperationTest, ThePreviewShowsTheVoiceControlsAndPhotoAsItsKindAsks) {
+    RoleOperationView& view = Open(Player(5), "Scene");
+    SignInfoVO sign;
+    sign.words = "签名";
+    sign.sighAddr = "voice-key";
+    sign.time = 7;
+    CircleContentVO post;
+    post.sayInfoVo.words = "说说";
+    post.sayInfoVo.voice = "post-voice";
+    post.sayInfoVo.voiceSecond = 12;
+    post.sayInfoVo.photos = "g1|100,k1|200";
+    struct Case {
+        int showType;
+        bool signature, signatureText, signatureVoice, post, postText, postVoice;
+        const char* voiceLength;
+    };
+    const Case cases[] = {
+        {1, true, true, false, false, false, false, ""},    {2, true, false, true, false, false, false, "7s"},
+        {3, true, true, true, false, false, false, "7s"},   {4, false, false, false, true, true, false, ""},
+        {5, false, false, false, true, false, false, ""},   {6, false, false, false, true, true, false, ""},
+        {7, false, false, false, true, false, true, "12s"}, {8, false, false, false, true, true, true, "12s"},
+        {10, false, false, false, true, true, false, ""},
+    };
+    for (const Case& c : cases) {
+        view.CheckSayAndSignShowType(c.showType, &post, &sign);
+        EXPECT_EQ(Active(view.m_autograph), c.signature) << c.showType;
+        EXPECT_EQ(Active(view.m_shuoshuoNode), c.post) << c.showType;
+        if (c.signature) {
+            EXPECT_EQ(Active(view.m_textAutograph), c.signatureText) << c.showType;
+            EXPECT_EQ(Active(view.m_soundObj), c.signatureVoice) << c.showType;
+            if (c.signatureVoice) {
+                EXPECT_EQ(view.m_timeAuto->text, c.voiceLength);
+            }
+        }
+        if (c.post) {
+            EXPECT_TRUE(Active(view.m_clickShowFriendsCircle)) << c.showType;
+            EXPECT_EQ(Active(view.m_shuoshuoText), c.postText) << c.showType;
+            EXPECT_EQ(Active(view.m_asSS), c.postVoice) << c.showType;
+            EXPECT_EQ(Active(view.m_minutesText), c.postVoice) << c.showType;
+            if (c.postVoice) {
+                EXPECT_EQ(view.m_minutesText->text, c.voiceLength);
+            }
+            // The object store gives no photo bytes: the photo stays hidden.
+            EXPECT_FALSE(Active(view.m_clickShowDetail)) << c.showType;
+        }
+    }
+    EXPECT_EQ(view.guid, "g1");
+    // The store gives no voice: none is loaded, and the converter tipped its empty bytes.
+    EXPECT_FALSE(view.m_loadedSound);
+    Frame();
+    const Labels tips = Tips();
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "声音数据是空的！"), tips.end());
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "照片数据是空的！"), tips.end());
+}
+
+TEST_F(RoleOperationTest, AVoiceControlPlaysOnlyALoadedVoice) {
+    RoleOperationView& view = Open(Player(5), "Scene");
+    SignInfoVO sign;
+    sign.sighAddr = "voice-key";
+    sign.time = 3;
+    view.CheckSayAndSignShowType(2, nullptr, &sign);
+    EXPECT_EQ(view.PreviewText(), "signature voice 3s (not loaded)");
+    Tap(view.m_soundObj);
+    ASSERT_NE(view.SignatureSource(), nullptr);
+    EXPECT_FALSE(view.SignatureSource()->isPlaying());
+    view.GetVoiceAddr(std::vector<float>(8000, 0.25f));
+    EXPECT_EQ(view.PreviewText(), "signature voice 3s");
+    Tap(view.m_soundObj);
+    EXPECT_TRUE(view.SignatureSource()->isPlaying());
+    ASSERT_NE(view.SignatureSource()->clip(), nullptr);
+    EXPECT_EQ(view.SignatureSource()->clip()->frequency(), 8000);
+    // The post's control plays the same samples through its own source.
+    Tap(view.m_asSS);
+    EXPECT_TRUE(view.PostSource()->isPlaying());
+    EXPECT_NE(view.PostSource(), view.SignatureSource());
+    // Closing the menu forgets the voice.
+    mediator->hideView();
+    EXPECT_FALSE(view.m_loadedSound);
+}
+
+TEST_F(RoleOperationTest, TheBackgroundsOpenTheCircleAndThePhotoShowsLarge) {
+    RoleBaseInfoVO& own = RoleInfoProxy::Current()->roleBaseInfo();
+    own.clan = 3;
+    own.level = 42;
+    RoleOperationView& view = Open(Player(5), "Scene");
+    CircleContentVO post;
+    post.sayInfoVo.words = "图";
+    post.sayInfoVo.photos = "g7|1,k7|2";
+    view.CheckSayAndSignShowType(6, &post, nullptr);
+    facade->heard.clear();
+    for (host::Component* background :
+         std::initializer_list<host::Component*>{view.m_clickShowFriendsCircle, view.m_autoBg}) {
+        Tap(background);
+        ASSERT_FALSE(facade->heard.empty());
+        EXPECT_EQ(facade->heard.back().name, N::SHOW_OTHER_CIRCLE);
+        const auto& request = std::any_cast<const SendGetSomeOneSaysRequestVO&>(facade->heard.back().body);
+        EXPECT_EQ(request.roleId, "5");
+        EXPECT_EQ(request.myRoleId, "1");
+        EXPECT_EQ(request.myClan, "3");
+        EXPECT_EQ(request.begin, "0");
+        EXPECT_EQ(request.type, "1");
+    }
+    // A photo without a picture: nothing.
+    facade->heard.clear();
+    Tap(view.m_clickShowDetail);
+    EXPECT_TRUE(facade->heard.empty());
+    // With the picture the photo's bytes give, it shows large under its guid.
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tests/host/capture/pictures/red_blue_16x8.jpg",
+                     std::ios::binary);
+    const std::vector<std::uint8_t> jpeg{std::istreambuf_iterator<char>(in),
+                                         std::istreambuf_iterator<char>()};
+    const auto sprite = PicturesProcess::BttetoSpriteByByte(jpeg);
+    ASSERT_TRUE(sprite);
+    view.m_clickShowDetail->sprite = *sprite;
+    Tap(view.m_clickShowDetail);
+    ASSERT_EQ(facade->heard.size(), 1u);
+    EXPECT_EQ(facade->heard[0].name, N::SHOW_PICTUREDISPLAY);
+    const auto& body = std::any_cast<const std::vector<std::any>&>(facade->heard[0].body);
+    ASSERT_EQ(body.size(), 2u);
+    EXPECT_FALSE(std::any_cast<bool>(body[0]));
+    const auto& pictures = std::any_cast<const std::map<std::string, host::Sprite>&>(body[1]);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures.begin()->first, "g7");
+    EXPECT_EQ(pictures.begin()->second.texture, sprite->texture);
+    // Another kind only logs.
+    facade->heard.clear();
+    mediator->OnClickShowFriendsCircle(3, sprite, "g7");
+    EXPECT_TRUE(facade->heard.empty());
 }
 
 // The query over the loopback: the request's bytes, and the realm's answer opening the menu.

@@ -1,5 +1,7 @@
 #include "map/operation/RoleOperationMediator.h"
 
+#include <any>
+#include <map>
 #include <stdexcept>
 
 #include "account/UserPersistentData.h"
@@ -19,6 +21,7 @@
 #include "features/guild/model/GangVO.h"
 #include "features/team/model/TeamProxy.h"
 #include "features/team/model/TeamSVO.h"
+#include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
@@ -245,9 +248,7 @@ void RoleOperationMediator::CheckMarried() {
     m_marryStatus = FriendsSeams::Instance().CheckIsLover(m_playerId) ? 2 : 1;
 }
 
-void RoleOperationMediator::CheckCompete() {
-    m_competeStatus = CompeteProxy::isInCompeteArea() ? 1 : -1;
-}
+void RoleOperationMediator::CheckCompete() { m_competeStatus = CompeteProxy::isInCompeteArea() ? 1 : -1; }
 
 void RoleOperationMediator::CheckGang() {
     m_gangStatus = 0;
@@ -309,6 +310,11 @@ void RoleOperationMediator::OnViewReady(RoleOperationView& view) {
         };
         view.m_actClose = [weak] {
             if (const auto self = weak.lock(); self && *self) (*self)->hideView();
+        };
+        view.m_showFriendsCircle = [weak](int kind, const std::optional<host::Sprite>& sprite,
+                                          const std::string& guid) {
+            if (const auto self = weak.lock(); self && *self)
+                (*self)->OnClickShowFriendsCircle(kind, sprite, guid);
         };
         const host::Handle<RoleOperationView> handle(&view);
         PointerClickListener::Bind(host::Handle<host::Button>(view.m_buttonClose), nullptr, [handle] {
@@ -552,11 +558,25 @@ void RoleOperationMediator::ShowFriendCircle(std::int64_t roleId) {
     NotifyFacade(N::SHOW_OTHER_CIRCLE, request);
 }
 
+void RoleOperationMediator::OnClickShowFriendsCircle(int kind, const std::optional<host::Sprite>& sprite,
+                                                     const std::string& guid) {
+    if (kind == 1) {
+        ShowFriendCircle(m_playerId);
+    } else if (kind == 2) {
+        if (!sprite) return;
+        NotifyFacade(N::SHOW_PICTUREDISPLAY,
+                     std::vector<std::any>{false, std::map<std::string, host::Sprite>{{guid, *sprite}}});
+    } else {
+        host::Log::Warning("wrong type!");
+    }
+}
+
 void RoleOperationMediator::hideView() {
     m_fv.reset();
     m_type.clear();
     RoleOperationView* view = View();
     if (!view) return;
+    view->m_loadedSound = false;
     view_ = nullptr;
     UIManager::HideUI(view->uiAssetName(), true, false);
 }

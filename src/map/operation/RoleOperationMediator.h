@@ -10,6 +10,7 @@
 #include "features/friends/friend/FriendVO.h"
 #include "host/mvc/InterestTable.h"
 #include "host/scene/Object.h"
+#include "host/widgets/Graphic.h"
 #include "map/operation/RoleOperationVO.h"
 
 class CharacterVo;
@@ -79,6 +80,9 @@ public:
     bool IsHaveGangPower(std::int32_t power) const;
     // Opens the player's friend circle, asked as the local player.
     void ShowFriendCircle(std::int64_t roleId);
+    // A tap on the preview: kind 1 opens the circle, kind 2 shows the photo large.
+    void OnClickShowFriendsCircle(int kind, const std::optional<host::Sprite>& sprite,
+                                  const std::string& guid);
     static std::string OwnServerId();
 
 private:

@@ -4,17 +4,23 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "features/chat/ChatProxy.h"
+#include "features/circle/AliCloudOSS.h"
 #include "features/circle/CircleVOs.h"
 #include "host/log/Log.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Task.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
+#include "map/media/PicturesProcess.h"
+#include "map/media/VoiceProcess.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/widget/CommonWidget.h"
+#include "util/sound/SoundPlayer.h"
 #include "util/string/StringUtil.h"
 
 void OperationCellView::ResetValue(const OperaContent& ov) {
@@ -39,6 +45,7 @@ void RoleOperationView::Prepare() {
     BindWidgets(PreviewWidgets());
     for (host::Component* part : std::initializer_list<host::Component*>{m_autograph, m_shuoshuoNode})
         if (part) part->GetGameObject().SetActive(false);
+    BindPreviewClicks();
     if (m_cellTemplate) {
         host::GameObject& cell = m_cellTemplate->GetGameObject();
         if (!cell.FindChild("Text")) {
@@ -51,6 +58,24 @@ void RoleOperationView::Prepare() {
         if (auto* rect = m_bgSize->GetGameObject().GetComponent<host::RectTransform>())
             bgHeight_ = rect->SizeDelta().y;
     if (m_operaParentNode) gridY_ = m_operaParentNode->GetTransform().LocalPosition().y;
+}
+
+void RoleOperationView::BindPreviewClicks() {
+    const host::Handle<RoleOperationView> self(this);
+    const auto bind = [&self](host::Image* control, auto action) {
+        PointerClickListener::Bind(host::Handle<host::Image>(control), nullptr, [self, action] {
+            if (RoleOperationView* view = self.Get()) action(*view);
+        });
+    };
+    bind(m_asSS, [](RoleOperationView& view) { view.PlaySound(view.PostSource(), view.m_voice); });
+    bind(m_soundObj, [](RoleOperationView& view) { view.PlaySound(view.SignatureSource(), view.m_voice); });
+    bind(m_clickShowFriendsCircle,
+         [](RoleOperationView& view) { view.OnClickShowFriendsCircle(1, std::nullopt); });
+    bind(m_autoBg, [](RoleOperationView& view) { view.OnClickShowFriendsCircle(1, std::nullopt); });
+    bind(m_clickShowDetail, [](RoleOperationView& view) {
+        const host::Sprite& shown = view.m_clickShowDetail->sprite;
+        view.OnClickShowFriendsCircle(2, shown.IsNone() ? std::nullopt : std::optional<host::Sprite>(shown));
+    });
 }
 
 void RoleOperationView::ResetValue(const FriendVO& fv, const std::vector<OperaContent>& ovList) {
@@ -197,73 +222,183 @@ std::string RoleOperationView::GenerateShowTime(std::int64_t seconds, std::int64
 void RoleOperationView::CheckSayAndSignShowType(int showType, const CircleContentVO* ccv,
                                                 const SignInfoVO* siv) {
     Prepare();
-    ShowPart(m_asSS, false);
+    ShowPart(m_minutesText, false);
     m_sizeMessage = kAutographHeight;
     ShowPart(m_autograph, false);
     ShowPart(m_shuoshuoNode, false);
-    const auto signature = [&](bool withVoice, float x) {
-        if (!siv) return;
+    const auto signatureText = [&](float x) {
         if (m_textAutograph) {
             m_textAutograph->text = Escaped(SetShowCount(siv->words, MAX_AUTO));
             m_textAutograph->GetTransform().SetLocalPosition(glm::vec3(x, 5, 0));
         }
         ShowPart(m_textAutograph, true);
         if (m_timeAutoAgo) m_timeAutoAgo->text = GenerateShowTime(siv->dateTime);
-        // The voice control waits for a voice the object store cannot give yet.
-        (void)withVoice;
-        ShowPart(m_soundObj, false);
-        ShowPart(m_autograph, true);
     };
-    const auto post = [&](float x) {
-        if (!ccv) return;
-        ShowPart(m_clickShowDetail, false);
+    const auto signatureVoice = [&] {
+        LoadVoice(siv->sighAddr);
+        if (m_timeAuto) m_timeAuto->text = std::to_string(siv->time) + "s";
+        ShowPart(m_soundObj, true);
+    };
+    const auto postText = [&](float x) {
         if (m_shuoshuoText) {
             m_shuoshuoText->text = Escaped(SetShowCount(ccv->sayInfoVo.words, MAX_SS));
             m_shuoshuoText->GetTransform().SetLocalPosition(glm::vec3(x, 5, 0));
         }
         ShowPart(m_shuoshuoText, true);
         if (m_timeText) m_timeText->text = GenerateShowTime(ccv->sayInfoVo.time);
-        ShowPart(m_shuoshuoNode, true);
     };
-    switch (showType) {
-        case 1:
-            signature(false, 5);
-            break;
-        case 3:
-            signature(true, 40);
-            break;
-        case 2:
-            // A voice alone: its control waits for the voice, which the object store cannot give.
+    const auto postVoice = [&] {
+        LoadVoice(ccv->sayInfoVo.voice);
+        if (m_minutesText) m_minutesText->text = std::to_string(ccv->sayInfoVo.voiceSecond) + "s";
+        ShowPart(m_minutesText, true);
+        ShowPart(m_asSS, true);
+    };
+    const bool signature = showType >= 1 && showType <= 3;
+    const bool post = showType >= 4 && showType <= 10;
+    if ((signature && !siv) || (post && !ccv) || !(signature || post)) {
+        if (showType != 0 && !(signature || post)) host::Log::Warning("wrong type of showType");
+        m_sizeMessage = 0;
+        return;
+    }
+    if (signature) {
+        if (showType == 2) {
             ShowPart(m_textAutograph, false);
-            ShowPart(m_autograph, true);
-            break;
-        case 4:
-            post(5);
-            break;
-        case 6:
-        case 8:
-            post(45);
-            break;
-        case 5:
-        case 7:
-        case 9:
-        case 10:
-            // Photos and voices only: nothing of them can be fetched, so only the area shows.
-            ShowPart(m_shuoshuoText, false);
-            ShowPart(m_shuoshuoNode, true);
-            break;
-        default:
-            if (showType != 0) host::Log::Warning("wrong type of showType");
-            m_sizeMessage = 0;
-            return;
+        } else {
+            signatureText(showType == 1 ? 5 : 40);
+        }
+        if (showType == 1) {
+            ShowPart(m_soundObj, false);
+        } else {
+            signatureVoice();
+        }
+        ShowPart(m_autograph, true);
+    } else {
+        ShowPart(m_clickShowFriendsCircle, true);
+        switch (showType) {
+            case 4:
+                ShowPart(m_clickShowDetail, false);
+                ShowPart(m_asSS, false);
+                postText(5);
+                break;
+            case 5:
+                GetShuoshuoSprite(ccv->sayInfoVo.photos);
+                ShowPart(m_asSS, false);
+                ShowPart(m_shuoshuoText, false);
+                break;
+            case 6:
+                GetShuoshuoSprite(ccv->sayInfoVo.photos);
+                ShowPart(m_asSS, false);
+                postText(45);
+                break;
+            case 7:
+            case 8:
+                ShowPart(m_clickShowDetail, false);
+                postVoice();
+                if (showType == 7) {
+                    ShowPart(m_shuoshuoText, false);
+                } else {
+                    postText(45);
+                }
+                break;
+            default:
+                // Voice and photos together: the text alone.
+                ShowPart(m_clickShowDetail, false);
+                ShowPart(m_asSS, false);
+                postText(5);
+                break;
+        }
+        ShowPart(m_shuoshuoNode, true);
     }
     if (m_sizeMessage > 2) CreateItemCell();
 }
 
+void RoleOperationView::LoadVoice(const std::string& key) {
+    std::vector<float> samples = VoiceProcess::SetData(AliCloudOSS::Instance().GetObject(key));
+    if (samples.empty()) return;
+    m_voice = std::move(samples);
+    m_loadedSound = true;
+}
+
+namespace {
+
+// The first part ("|") of the entry at `index` (",") of a post's photos.
+std::string PhotoPart(const std::string& photos, std::size_t index) {
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < index; ++i) {
+        begin = photos.find(',', begin);
+        if (begin == std::string::npos) return {};
+        ++begin;
+    }
+    const std::size_t end = photos.find_first_of(",|", begin);
+    return photos.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+}
+
+host::Task FetchPhoto(host::Handle<RoleOperationView> view, std::string key) {
+    co_await host::WaitForEndOfFrame{};
+    RoleOperationView* shown = view.Get();
+    if (!shown || !shown->m_clickShowDetail) co_return;
+    const std::optional<host::Sprite> sprite =
+        PicturesProcess::BttetoSpriteByByte(AliCloudOSS::Instance().GetObject(key));
+    if (!sprite) co_return;
+    shown->m_clickShowDetail->sprite = *sprite;
+    shown->m_clickShowDetail->GetGameObject().SetActive(true);
+}
+
+}  // namespace
+
+void RoleOperationView::GetShuoshuoSprite(const std::string& photos) {
+    guid = PhotoPart(photos, 0);
+    const std::string key = PhotoPart(photos, 1);
+    ShowPart(m_clickShowDetail, false);
+    // Fewer than two entries carry no picture key: the photo stays hidden.
+    if (key.empty()) return;
+    StartCoroutine(FetchPhoto(host::Handle<RoleOperationView>(this), key));
+}
+
+void RoleOperationView::PlaySound(host::AudioSource* audio, const std::vector<float>& voice) {
+    if (!m_loadedSound || !audio) return;
+    ChatProxy::playVoice(*audio, voice);
+}
+
+void RoleOperationView::OnClickShowFriendsCircle(int kind, const std::optional<host::Sprite>& sprite) {
+    if (auto action = m_showFriendsCircle) action(kind, sprite, guid);
+}
+
+void RoleOperationView::GetVoiceAddr(std::vector<float> samples) {
+    m_voice = std::move(samples);
+    m_loadedSound = true;
+}
+
+host::AudioSource* RoleOperationView::SignatureSource() const {
+    if (!m_soundObj) return nullptr;
+    return &m_soundObj->GetGameObject().GetOrAddComponent<SoundPlayer>().source();
+}
+
+host::AudioSource* RoleOperationView::PostSource() const {
+    if (!m_asSS) return nullptr;
+    return &m_asSS->GetGameObject().GetOrAddComponent<SoundPlayer>().source();
+}
+
 std::string RoleOperationView::PreviewText() const {
-    if (m_autograph && m_autograph->GetGameObject().ActiveSelf() && m_textAutograph)
-        return "signature " + m_textAutograph->text + (m_timeAutoAgo ? " (" + m_timeAutoAgo->text + ")" : "");
-    if (m_shuoshuoNode && m_shuoshuoNode->GetGameObject().ActiveSelf() && m_shuoshuoText)
-        return "post " + m_shuoshuoText->text + (m_timeText ? " (" + m_timeText->text + ")" : "");
-    return {};
+    const auto shown = [](const host::Component* part) { return part && part->GetGameObject().ActiveSelf(); };
+    std::string line;
+    if (shown(m_autograph)) {
+        line = "signature";
+        if (shown(m_textAutograph))
+            line += " " + m_textAutograph->text + (m_timeAutoAgo ? " (" + m_timeAutoAgo->text + ")" : "");
+        if (shown(m_soundObj))
+            line += " voice " + (m_timeAuto ? m_timeAuto->text : std::string()) +
+                    (m_loadedSound ? "" : " (not loaded)");
+    } else if (shown(m_shuoshuoNode)) {
+        line = "post";
+        if (shown(m_shuoshuoText))
+            line += " " + m_shuoshuoText->text + (m_timeText ? " (" + m_timeText->text + ")" : "");
+        if (shown(m_clickShowDetail)) line += " photo";
+        if (shown(m_asSS))
+            line += " voice " + (m_minutesText ? m_minutesText->text : std::string()) +
+                    (m_loadedSound ? "" : " (not loaded)");
+    } else {
+        return {};
+    }
+    return line;
 }

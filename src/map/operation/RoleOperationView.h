@@ -3,16 +3,20 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "features/circle/CircleVOs.h"
 #include "features/friends/friend/FriendVO.h"
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
+#include "host/widgets/Graphic.h"
 #include "map/operation/RoleOperationVO.h"
 #include "ui/view/DeclaredView.h"
 
 namespace host {
+class AudioSource;
 class Button;
 class GameObject;
 class Image;
@@ -58,6 +62,10 @@ public:
     host::Text* m_timeText = nullptr;
     host::Image* m_clickShowDetail = nullptr;
     host::Image* m_asSS = nullptr;
+    host::Image* m_clickShowFriendsCircle = nullptr;
+    host::Text* m_minutesText = nullptr;
+    host::Image* m_autoBg = nullptr;
+    host::Text* m_timeAuto = nullptr;
 
     static auto Widgets() {
         using V = RoleOperationView;
@@ -86,6 +94,10 @@ public:
             Widget<&V::m_timeText>("Node/RoleInfo/Shuoshuo/Text/Time"),
             Widget<&V::m_clickShowDetail>("Node/RoleInfo/Shuoshuo/Photo"),
             Widget<&V::m_asSS>("Node/RoleInfo/Shuoshuo/Sound"),
+            Widget<&V::m_clickShowFriendsCircle>("Node/RoleInfo/Shuoshuo/Bg"),
+            Widget<&V::m_minutesText>("Node/RoleInfo/Shuoshuo/Sound/Text"),
+            Widget<&V::m_autoBg>("Node/RoleInfo/Autograph/Bg"),
+            Widget<&V::m_timeAuto>("Node/RoleInfo/Autograph/Sound/Text"),
         };
     }
     static constexpr std::size_t MAX_AUTO = 16;
@@ -93,8 +105,21 @@ public:
     static constexpr float kAutographHeight = 40;
 
     // Lays out the preview for the show type (signature 1 to 3, post 4 to 10, 0 none). Voices and
-    // photos come from the object store, which keeps none yet: their parts stay hidden.
+    // photos are fetched from the circle's object store by key; a post with both voice and photos
+    // shows its text only.
     void CheckSayAndSignShowType(int showType, const CircleContentVO* ccv, const SignInfoVO* siv);
+    // The voice under the key, loaded when the store gives bytes that hold samples.
+    void LoadVoice(const std::string& key);
+    // The photo of a post's photos ("guid|…,key|…"): shown once the store's bytes decode.
+    void GetShuoshuoSprite(const std::string& photos);
+    // Plays the loaded voice through the source; nothing while none is loaded.
+    void PlaySound(host::AudioSource* audio, const std::vector<float>& voice);
+    // Kind 1 opens the circle, kind 2 shows the photo's sprite large.
+    void OnClickShowFriendsCircle(int kind, const std::optional<host::Sprite>& sprite);
+    void GetVoiceAddr(std::vector<float> samples);
+    // The audio sources on the signature's and the post's voice controls.
+    host::AudioSource* SignatureSource() const;
+    host::AudioSource* PostSource() const;
     // The words, or their first `count` characters and "…".
     static std::string SetShowCount(const std::string& words, std::size_t count);
     // How long ago a server time (seconds from 1970-01-01 08:00:00) lies before the device's time.
@@ -110,6 +135,10 @@ public:
     std::function<void()> m_actClose;
     float m_sizeMessage = 0;
     float m_sizeItem = 0;
+    bool m_loadedSound = false;
+    std::vector<float> m_voice;
+    std::function<void(int, const std::optional<host::Sprite>&, const std::string&)> m_showFriendsCircle;
+    std::string guid;
 
     void Prepare();
     void ResetValue(const FriendVO& fv, const std::vector<OperaContent>& ovList);
@@ -120,6 +149,7 @@ public:
 
 private:
     void CreateItemCell();
+    void BindPreviewClicks();
     bool prepared_ = false;
     float bgHeight_ = 0;
     float gridY_ = 0;

@@ -7,10 +7,13 @@
 #include "base/sprite/SpriteLoader.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
+#include "host/log/Log.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
+#include "host/widgets/Template.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
@@ -42,6 +45,9 @@ void ReviveView::BindParts() {
     if (m_btnParent) return;
     m_btnParent = &CellObject(GetGameObject(), "ButtonList");
     btnRoot = &CellObject(GetGameObject(), "BtnRoot");
+    btnRecommendTemplate = host::Resources::Instance().LoadTemplate(kRecommendPath);
+    if (!btnRecommendTemplate)
+        host::Log::Error(std::string("revive: no recommendation template ") + kRecommendPath);
     PointerClickListener::Bind(host::Handle<host::Button>(m_btnClose), nullptr, [this] {
         if (m_close) m_close();
     });
@@ -61,8 +67,11 @@ void ReviveView::ClearRecommends() { DestroyAll(recommends_); }
 
 void ReviveView::AddRecommend(const std::string& icon, const std::string& name, std::function<void()> click) {
     BindParts();
-    host::GameObject& button =
-        host::GameObject::Create("BtnRecommend" + std::to_string(recommends_.size()), btnRoot);
+    // Without the package's template the button is made of the parts it needs.
+    host::GameObject& button = btnRecommendTemplate ? btnRecommendTemplate->Instantiate(btnRoot)
+                                                    : host::GameObject::Create("", btnRoot);
+    button.SetName("BtnRecommend" + std::to_string(recommends_.size()));
+    button.SetActive(true);
     host::Button& widget = CellWidget<host::Button>(button, "");
     CellWidget<host::Image>(button, "Icon").sprite =
         SpriteLoader::LoadSprite("SpriteSheet/MainDungeon", icon)

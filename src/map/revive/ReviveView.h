@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "host/scene/Object.h"
@@ -11,6 +12,7 @@
 namespace host {
 class Button;
 class GameObject;
+class Template;
 class Text;
 }  // namespace host
 
@@ -34,6 +36,8 @@ public:
     // Found or made by BindParts.
     host::GameObject* m_btnParent = nullptr;
     host::GameObject* btnRoot = nullptr;
+    // The recommendation button's template, loaded with the parts; none when the package lacks it.
+    std::shared_ptr<const host::Template> btnRecommendTemplate;
 
     static auto Widgets() {
         using V = ReviveView;

@@ -1,8 +1,8 @@
 // The revive, the tavern and the ring duel in the running client over the realm on 127.0.0.1:
 // the realm's duellist 擂主 challenges the hero in the ring of 镇江 and the accepted duel runs to
-// its result; a killed hero gets the revive window, which the chat bar's revive button reopens and
-// way 2 ends; in the tavern the drinking button shows, the start seats the hero and a jump is
-// refused while it drinks.
+// its result, or the hero challenges him from the operation menu and he agrees; a killed hero gets the revive
+// window, which the chat bar's revive button reopens and way 2 ends; in the tavern the drinking button shows,
+// the start seats the hero and a jump is refused while it drinks.
 
 #include "ClientWorldRoad.h"
 
@@ -19,6 +19,8 @@
 #include "hud/chat/MainUIChatBarView.h"
 #include "hud/chat/MainUIChatBarViewMediator.h"
 #include "hud/skill/MainUISkillAreaViewMediator.h"
+#include "map/operation/RoleOperationMediator.h"
+#include "map/operation/RoleOperationView.h"
 #include "map/revive/ReviveMediator.h"
 #include "map/revive/ReviveProxy.h"
 #include "map/tavern/BotMediator.h"
@@ -26,6 +28,7 @@
 #include "realm/battle/CompeteDesk.h"
 #include "realm/battle/CompeteDuellist.h"
 #include "realm/items/ItemDesk.h"
+#include "realm/map/PlayerQueryDesk.h"
 #include "realm/map/ReviveDesk.h"
 #include "realm/map/TavernDesk.h"
 #include "realm/world/SceneMoves.h"
@@ -119,6 +122,45 @@ TEST_F(InteractionRoad, TheRingsDuellistsChallengeIsAcceptedAndTheDuelRunsToItsR
     EXPECT_LT(challenge, three);
     EXPECT_LT(three, start);
     EXPECT_LT(start, win);
+}
+
+TEST_F(InteractionRoad, TheHeroChallengesTheRingsDuellistFromTheMenuAndHeAgrees) {
+    realm::PlayerQueryDesk players({realm::CompeteDuellist::QueryRecord()});
+    players.AttachTo(server);
+    realm::CompeteDuellist duellist(duels);
+    duellist.SetChallenges(false);
+    duellist.AttachTo(server);
+    EnterTheWorld();
+    ASSERT_TRUE(FramesUntil([&] { return Said("hud: the main HUD is ready"); })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([] { return CompeteProxy::isInCompeteArea(); })) << AllSaid();
+    NotifyFacade(NotificationConstant::ROLE_OPERATION_VIEW_SHOW, realm::CompeteDuellist::kRoleId,
+                 std::string("Scene"));
+    auto* menu = Mediator<RoleOperationMediator>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return menu->View() && !menu->View()->m_ocvList.empty(); })) << AllSaid();
+    const auto& cells = menu->View()->m_ocvList;
+    ASSERT_EQ(menu->View()->Labels().back(), "镇江切磋") << AllSaid();
+    cells.back()->OnClickButton();
+    auto* result = Mediator<CompeteResultMediator>();
+    ASSERT_TRUE(FramesUntil([&] { return Open(result->view()); })) << AllSaid();
+    EXPECT_EQ(result->view()->img->sprite.name, "Win");
+    // The query and the challenge as they went out: 1102 and 19652, each with 擂主's id.
+    const realm::Bytes stream = server.ReceivedStream();
+    const auto sent = [&stream](realm::Bytes frame) {
+        for (int shift = 0; shift < 64; shift += 8)
+            frame.push_back(static_cast<std::uint8_t>(realm::CompeteDuellist::kRoleId >> shift));
+        return std::search(stream.begin(), stream.end(), frame.begin(), frame.end()) != stream.end();
+    };
+    EXPECT_TRUE(sent({0x00, 0x00, 0x00, 0x0A, 0x4E, 0x04}));
+    EXPECT_TRUE(sent({0x00, 0x00, 0x00, 0x0A, 0xC4, 0x4C}));
+    EXPECT_FALSE(Said("compete: 擂主(35级武当职业)")) << "he never challenges himself";
+    const std::string said = AllSaid();
+    const std::size_t opened = said.find("operation menu: 擂主"), pressed = said.find("presses 镇江切磋"),
+                      three = said.find("compete: count-down three"), win = said.find("compete: result Win");
+    ASSERT_NE(win, std::string::npos) << said;
+    EXPECT_LT(opened, pressed);
+    EXPECT_LT(pressed, three);
+    EXPECT_LT(three, win);
 }
 
 TEST_F(InteractionRoad, AKilledHeroRevivesFromTheWindowThatTheChatBarReopens) {

@@ -10,10 +10,13 @@
 
 #include "core/bus/Notify.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
 #include "map/RegisterMapClasses.h"
 #include "map/revive/ReviveMediator.h"
 #include "map/revive/ReviveMessage.h"
+#include "map/revive/ReviveView.h"
 #include "tests/map/interaction/InteractionFixture.h"
+#include "ui/pointer/PointerClickListener.h"
 #include "ui/widget/CommonWidgetData.h"
 #include "ui/widget/WidgetData.h"
 #include "util/timer/TimerController.h"
@@ -251,6 +254,30 @@ TEST_F(ReviveTest, AWindowThatOpensOverALivingHeroClosesItself) {
     Seconds(0.3);
     EXPECT_FALSE(Shown());
     EXPECT_FALSE(revive().m_roleDied);
+}
+
+TEST_F(ReviveTest, RecommendationsAreClonesOfThePackagedTemplate) {
+    Die(201003);
+    ReviveView& shown = *view();
+    ASSERT_NE(shown.btnRecommendTemplate, nullptr);
+    bool clicked = false;
+    shown.ClearRecommends();
+    shown.AddRecommend("icon_a", "技能", [&clicked] { clicked = true; });
+    ASSERT_NE(shown.btnRoot, nullptr);
+    host::GameObject* button = shown.btnRoot->FindChild("BtnRecommend0");
+    ASSERT_NE(button, nullptr);
+    // The template's own size and its children, filled.
+    const auto* rect = button->GetComponent<host::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->SizeDelta(), glm::vec2(90, 100));
+    host::GameObject* txt = button->FindChild("Txt");
+    ASSERT_NE(txt, nullptr);
+    EXPECT_EQ(txt->GetComponent<host::Text>()->text, "技能");
+    EXPECT_EQ(txt->GetComponent<host::Text>()->fontSize, 18);
+    ASSERT_NE(button->FindChild("Icon"), nullptr);
+    EXPECT_EQ(button->FindChild("Icon")->GetComponent<host::Image>()->sprite.name, "icon_a");
+    PointerClickListener::Get(*button).onClick(button);
+    EXPECT_TRUE(clicked);
 }
 
 }  // namespace

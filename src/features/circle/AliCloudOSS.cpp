@@ -1,0 +1,3 @@
+#include "features/circle/AliCloudOSS.h"
+
+std::vector<std::uint8_t> AliCloudOSS::GetObject(const std::string&) const { return {}; }
