@@ -20,6 +20,13 @@
 #include "features/enhance/StrengthenViewMessage.h"
 #include "features/enhance/StrengthenViewProxy.h"
 #include "features/enhance/strengthen/StrengthenViewMediator.h"
+#include "features/enhance/workshop/RefineCommond.h"
+#include "features/enhance/workshop/RefineMediator.h"
+#include "features/enhance/workshop/RefineMessage.h"
+#include "features/enhance/workshop/RefineProxy.h"
+#include "features/enhance/workshop/WashEquipViewCommand.h"
+#include "features/enhance/workshop/WashEquipViewMediator.h"
+#include "features/enhance/workshop/WashEquipViewMessage.h"
 #include "hud/entries/EntrysNeighbours.h"
 #include "role/RoleNeighbours.h"
 #include "role/screens/RoleScreenNeighbours.h"
@@ -38,26 +45,21 @@ const PlaceholderRow kProxies[] = {
     {"StrengthenProxy", kModel},
     {"MakeViewProxy", kModel},
     {"WashEquipViewProxy", kModel},
-    {"RefineProxy", kNone},
 };
 
 const PlaceholderRow kMediators[] = {
     {"MakeViewMediator", kNone},
     {"EquipMakeViewMediator", kNone},
-    {"WashEquipViewMediator", kNone},
     {"GemMediator", kNone},
     {"GemSynthesisMediator", kModel},
     {"OrdinarySynthesisMediator", kModel},
     {"QuickSynthesisMediator", kModel},
     {"GemQuickUpLevelMediator", kModel},
     {"ChooseGemMediator", kModel},
-    {"RefineMediator", kNone},
 };
 
 constexpr std::string_view kCommands[] = {
     "MakeViewCommond",
-    "WashEquipViewCommand",
-    "RefineCommond",
 };
 
 // clang-format on
@@ -69,11 +71,14 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
     catalog.AddProxy<AdvancedViewProxy>();
     catalog.AddProxy<StrengthenViewProxy>();
     catalog.AddProxy<GemProxy>();
+    catalog.AddProxy<RefineProxy>();
     catalog.AddDecoders(&Message::StrengthenViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::GemMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::AdvancedMessage::RegisterDecoders);
     // Of the workshop's replies, only the one-key strengthening's outcome so far.
     catalog.AddDecoders(&Message::MakeViewMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::WashEquipViewMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::RefineMessage::RegisterDecoders);
     RoleNeighbours& enhance = RoleNeighbours::Instance();
     enhance.getGemBaseInfo = [] {
         const GemProxy* gems = GemProxy::Current();
@@ -111,8 +116,12 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<StrengthenViewMediator>();
     catalog.AddMediator<AdvancedViewMediator>();
+    catalog.AddMediator<WashEquipViewMediator>();
+    catalog.AddMediator<RefineMediator>();
     catalog.AddCommand<GemCommand>();
     catalog.AddCommand<AdvancedViewCommond>();
     catalog.AddCommand<StrengthenViewCommand>();
+    catalog.AddCommand<WashEquipViewCommand>();
+    catalog.AddCommand<RefineCommond>();
     AddPlaceholderCommands(catalog, kCommands);
 }
