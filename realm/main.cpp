@@ -40,6 +40,7 @@
 #include "realm/companions/CompanionDesk.h"
 #include "realm/dreamland/DreamlandOptions.h"
 #include "realm/enhance/EnhanceOptions.h"
+#include "realm/enhance/WorkshopOptions.h"
 #include "realm/dungeon/DungeonDesk.h"
 #include "realm/dungeon/DungeonOptions.h"
 #include "realm/dungeon/DungeonReadyRelay.h"
@@ -107,7 +108,7 @@ using Areas =
                realm::ChatOptions, realm::EnvelopeOptions, realm::DungeonOptions, realm::RaceOptions,
                realm::ActivityOptions, realm::GuildOptions, realm::DragonOptions, realm::CorridorOptions,
                realm::DreamlandOptions, realm::GuildQuizOptions, realm::GuildActivityOptions,
-               realm::PlayerQueryOptions, realm::MapOptions, realm::FriendOptions, realm::EnhanceOptions,
+               realm::PlayerQueryOptions, realm::MapOptions, realm::FriendOptions, realm::EnhanceOptions, realm::WorkshopOptions,
                realm::ScriptedSends,
                realm::SendRecorder>;
 
@@ -212,6 +213,7 @@ int main(int argc, char** argv) {
     realm::ShopDesk shopDesk(itemDesk, shopRows);
     realm::ComposeDesk composeDesk(itemDesk, realm::ComposeDesk::Demo());
     realm::EnhanceDesk enhanceDesk(itemDesk, std::get<realm::EnhanceOptions>(areas).config);
+    realm::WorkshopDesk workshopDesk(itemDesk, std::get<realm::WorkshopOptions>(areas).config);
     realm::CompanionDesk companionDesk;
     realm::SkillsDesk skillsDesk(skills);
     realm::LifeSkillDesk lifeSkillDesk;
@@ -351,6 +353,8 @@ int main(int argc, char** argv) {
     composeDesk.AttachTo(server);
     enhanceDesk.SetPrintRequests(true);
     enhanceDesk.AttachTo(server);
+    workshopDesk.SetPrintRequests(true);
+    workshopDesk.AttachTo(server);
     // The demo role's four companions and every companion request.
     companionDesk.SetPrintRequests(true);
     companionDesk.AttachTo(server);
