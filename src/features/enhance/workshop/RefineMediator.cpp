@@ -23,8 +23,10 @@
 #include "host/scene/GameObject.h"
 #include "host/tween/TargetTweens.h"
 #include "host/tween/Tween.h"
+#include "host/tween/TweenManager.h"
 #include "host/widgets/Canvas.h"
 #include "role/PowerProxy.h"
+#include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/tips/PopTips.h"
@@ -89,6 +91,16 @@ void ButtonLook(host::Button* button, host::Image* image, bool usable) {
         image->raycastTarget = usable;
     }
     if (button) button->interactable = usable;
+}
+
+std::int32_t Held(std::int32_t itemId) {
+    const ItemProxy* items = ItemProxy::Current();
+    return items ? items->GetParcelItemNumByID(itemId) : 0;
+}
+
+std::int32_t Copper() {
+    const ResourcePointProxy* points = ResourcePointProxy::Current();
+    return points ? points->getPoint(RefineMediator::kCopper) : 0;
 }
 
 void StartOnKit(host::Task task) {
@@ -325,7 +337,7 @@ void RefineMediator::DrawRight(bool withStrip) {
         const std::string& text = param->param;
         std::from_chars(text.data(), text.data() + text.size(), ItemID_UpgradeItem);
     }
-    const std::int32_t held = Util_ZAD::GetItemNumByItemID(ItemID_UpgradeItem);
+    const std::int32_t held = Held(ItemID_UpgradeItem);
     RefineView::CellOn(*view->Item_Upgrade).UpdateItemCellView(ItemID_UpgradeItem);
     Show(view->Btn_Add_2, held <= 0);
     Show(view->Image_ItemMask, held <= 0);
@@ -521,12 +533,12 @@ void RefineMediator::OnRefineButton() {
         PopTips::ShowPopTips(Text("Refine_dqzbyjddzdjldj"));
         return;
     }
-    if (upgradeOn && Util_ZAD::GetItemNumByItemID(ItemID_UpgradeItem) <= 0) {
+    if (upgradeOn && Held(ItemID_UpgradeItem) <= 0) {
         PopTips::ShowPopTips(Text("Tovan_tovandjbz"));
         return;
     }
     const std::int32_t cost = mAffinagePo ? mAffinagePo->cost : 0;
-    if (Util_ZAD::GetMoneyNumByType(kCopper) < cost) {
+    if (Copper() < cost) {
         PopTips::ShowPopTips(Text("Refine_tbbz"));
         return;
     }
@@ -680,7 +692,8 @@ void RefineMediator::Milestone(std::int32_t level) {
         Show(shown->gb_teXiaoPanel, true);
         host::Transform& wheel = shown->gb_teXiaoPanel->GetGameObject().GetTransform();
         const std::weak_ptr<RefineMediator*> after = owner;
-        host::Tweens::Rotate(wheel, wheel.EulerAngles() + glm::vec3(0, 0, 107), 1)->OnComplete([after] {
+        std::shared_ptr<host::Tween> turn = host::Tweens::Rotate(wheel, wheel.EulerAngles() + glm::vec3(0, 0, 107), 1);
+        turn->OnComplete([after] {
             const auto again = after.lock();
             RefineView* turned = again && *again ? (*again)->View() : nullptr;
             if (!turned) return;
@@ -701,6 +714,7 @@ void RefineMediator::Milestone(std::int32_t level) {
                     SortingOverride(*(*held)->View(), false);
             }(after));
         });
+        host::TweenManager::Instance().Start(turn);
     }(self, level));
 }
 

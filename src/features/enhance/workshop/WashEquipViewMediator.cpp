@@ -109,6 +109,13 @@ WashEquipViewMediator::RowState Compare(std::int64_t rolled, std::int64_t curren
     return rolled > current ? S::Up : rolled < current ? S::Down : S::Plain;
 }
 
+// The refine raise of a value: the raise times the value in single precision, as the raise is
+// kept, rounded to the nearest with halves to even (the default rounding mode).
+double RaiseOf(std::int32_t refineLv, double value) {
+    const float raised = RefineProxy::GetPropertyRaise(refineLv) * static_cast<float>(value);
+    return std::nearbyint(static_cast<double>(raised));
+}
+
 void Blank(WashAttrRow& row) {
     Show(row.Image, false);
     SetText(row.Text_Name, "");
@@ -413,8 +420,7 @@ void WashEquipViewMediator::DrawColumn(std::array<WashAttrRow, 5>& rows, const s
 void WashEquipViewMediator::DrawPowerRow(WashAttrRow& row, const std::vector<EquipmentAttributeVO>& lines,
                                          RowState state) {
     const std::int32_t power = SumOf(lines);
-    const double raise = RefineProxy::GetPropertyRaise(mItemVO_Panel_Right->refineLv);
-    const auto shown = static_cast<std::int64_t>(power + std::nearbyint(raise * power));
+    const auto shown = static_cast<std::int64_t>(power + RaiseOf(mItemVO_Panel_Right->refineLv, power));
     SetText(row.Text_Name, Text("EQUIPMAKE_DES07"));
     if (row.Slider) row.Slider->SetValue(0);
     const bool up = state == RowState::Up;
@@ -453,9 +459,7 @@ std::int32_t WashEquipViewMediator::ShownValue(const ItemVO& item, const Equipme
     const double s = line.attrValue * SlotFactor(item);
     const bool percent = RoleAttributeType::GetRoleAttributeIsPercentByTypeId(AttributeOf(line, recast));
     const double rounded = percent ? std::ceil(s) : std::trunc(s);
-    const double raise = RefineProxy::GetPropertyRaise(item.refineLv);
-    // Halves to even, as the nearest-integer rounding of the default mode does.
-    return static_cast<std::int32_t>(rounded + std::nearbyint(raise * rounded));
+    return static_cast<std::int32_t>(rounded + RaiseOf(item.refineLv, rounded));
 }
 
 std::optional<double> WashEquipViewMediator::BarMaximum(const ItemVO& item, const EquipmentAttributeVO& line,
