@@ -7,9 +7,13 @@
 #include "ClientWorldRoad.h"
 
 #include <any>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "core/clock/GameApp.h"
 #include "core/records/ItemVO.h"
 #include "features/enhance/workshop/RefineMediator.h"
 #include "features/enhance/workshop/RefineView.h"
@@ -48,6 +52,18 @@ protected:
                    model->GetParcelItemNumByID(realm::WorkshopDesk::kRecastStone) == 3;
         })) << AllSaid();
     }
+    // Frames until the condition holds, each heartbeat answered before the clock goes on, so that
+    // the animations' seconds of game time never outrun the realm's answers.
+    bool PlayedUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            while (GameApp::pingCount.load() > 0 && std::chrono::steady_clock::now() < deadline) Frame(0.0);
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
     static ItemVOPtr Weapon() { return ItemProxy::Current()->GetItemByIndex(kWeaponCell); }
     static WashEquipViewMediator& Wash() {
         return *dynamic_cast<WashEquipViewMediator*>(GameFacade::Instance().RetrieveMediator(WashEquipViewMediator::NAME));
@@ -75,8 +91,8 @@ TEST_F(WorkshopRoad, OneWashKeptOneRecastAndOneRefineComeBackThroughTheItemRecor
 
     // The wash: one stone leaves the bag, the rolled lines arrive on the record, the panel shows them.
     Wash().OnMainButton();
-    ASSERT_TRUE(FramesUntil([] { return !Weapon()->equipmentClearAttrList.empty(); })) << AllSaid();
-    ASSERT_TRUE(FramesUntil([&] { return Said("washing: the effect JS_jinjie plays"); })) << AllSaid();
+    ASSERT_TRUE(PlayedUntil([] { return !Weapon()->equipmentClearAttrList.empty(); })) << AllSaid();
+    ASSERT_TRUE(PlayedUntil([&] { return Said("washing: the effect JS_jinjie plays"); })) << AllSaid();
     EXPECT_TRUE(Wash().View()->Btn_Save->GetGameObject().ActiveSelf());
     EXPECT_TRUE(Wash().View()->GO_New->GetGameObject().ActiveSelf());
     EXPECT_EQ(Wash().mItemVO_Panel_Right, Weapon()) << "the record the model holds now is drawn";
@@ -88,7 +104,7 @@ TEST_F(WorkshopRoad, OneWashKeptOneRecastAndOneRefineComeBackThroughTheItemRecor
     Wash().OnSaveButton();
     ASSERT_NE(MessageBox::messageBoxView(), nullptr);
     ASSERT_TRUE(host::UiDriver::Click(MessageBox::messageBoxView()->btnOk->GetGameObject().Path()).reached);
-    ASSERT_TRUE(FramesUntil([] { return Weapon()->equipmentClearAttrList.empty(); })) << AllSaid();
+    ASSERT_TRUE(PlayedUntil([] { return Weapon()->equipmentClearAttrList.empty(); })) << AllSaid();
     EXPECT_EQ(Weapon()->equipmentAttrList, rolled);
     EXPECT_FALSE(Wash().View()->Btn_Save->GetGameObject().ActiveSelf());
 
@@ -96,8 +112,8 @@ TEST_F(WorkshopRoad, OneWashKeptOneRecastAndOneRefineComeBackThroughTheItemRecor
     Send(N::WASHEQUIPVIEW_OPEN, std::vector<std::any>{&washPanel, false});
     EXPECT_FALSE(Wash().mWash);
     Wash().OnMainButton();
-    ASSERT_TRUE(FramesUntil([] { return !Weapon()->equipmentRecastTempAttrList.empty(); })) << AllSaid();
-    ASSERT_TRUE(FramesUntil([&] { return Wash().View()->Btn_Save->GetGameObject().ActiveSelf(); }));
+    ASSERT_TRUE(PlayedUntil([] { return !Weapon()->equipmentRecastTempAttrList.empty(); })) << AllSaid();
+    ASSERT_TRUE(PlayedUntil([&] { return Wash().View()->Btn_Save->GetGameObject().ActiveSelf(); }));
     EXPECT_EQ(Wash().View()->Text_Main->text, LocalizationText::GetText("EQUIPMAKE_DES11"));
     EXPECT_TRUE(Asked(ProtocolIn::CMD_EQUIP_RECAST));
 
@@ -111,10 +127,10 @@ TEST_F(WorkshopRoad, OneWashKeptOneRecastAndOneRefineComeBackThroughTheItemRecor
     ASSERT_NE(Refine().itemVO_Cost, nullptr);
     EXPECT_EQ(Refine().itemVO_Cost->index, kSpareCell);
     Refine().OnRefineButton();
-    ASSERT_TRUE(FramesUntil([] { return Weapon()->refineLv == 3; })) << AllSaid();
+    ASSERT_TRUE(PlayedUntil([] { return Weapon()->refineLv == 3; })) << AllSaid();
     EXPECT_EQ(ItemProxy::Current()->GetItemByIndex(kSpareCell), nullptr) << "the sacrifice is gone";
-    ASSERT_TRUE(FramesUntil([&] { return Said("refining: milestone 3 is reached"); })) << AllSaid();
-    ASSERT_TRUE(FramesUntil([] { return !Refine().isPlayTeXiao; })) << AllSaid();
+    ASSERT_TRUE(PlayedUntil([&] { return Said("refining: milestone 3 is reached"); })) << AllSaid();
+    ASSERT_TRUE(PlayedUntil([] { return !Refine().isPlayTeXiao; })) << AllSaid();
     EXPECT_EQ(Refine().curItemVO->refineLv, 3);
 }
 
