@@ -467,6 +467,25 @@ TEST_F(WorkshopPanelsTest, TheRefineListTakesItemsOfLevelSixtyAndQualityThree) {
     EXPECT_EQ(refine->curIndex, 3);
 }
 
+TEST_F(WorkshopPanelsTest, AnOpeningComesBackToTheWornTabOnItsFirstItemAndAChoiceNotInTheNewListFallsToItsFirst) {
+    Put(Piece(3001, kWeapon));
+    Put(Piece(3002, kWeapon));
+    Put(Piece(4, kWeapon));
+    Put(Piece(5, kWeapon));
+    OpenRefine();
+    EXPECT_EQ(refine->curIndex, 3001);
+    refine->SelectIndex(3002);
+    EXPECT_EQ(refine->curIndex, 3002);
+    // The chosen worn item is not in the bag's list: the list's first item is chosen.
+    Refine().Toggle_Back->SetIsOn(true);
+    EXPECT_EQ(refine->curIndex, 4);
+    OpenRefine();
+    EXPECT_TRUE(Refine().Toggle_Equip->IsOn());
+    EXPECT_FALSE(Refine().Toggle_Back->IsOn());
+    EXPECT_EQ(refine->curIndex, 3001);
+    EXPECT_EQ(Refine().Text_Refine->text, "Refine_jl");
+}
+
 TEST_F(WorkshopPanelsTest, OneKeyPassesOverTheSelectedItemAmongTheCandidates) {
     Put(Piece(1, kWeapon));
     OpenRefine();

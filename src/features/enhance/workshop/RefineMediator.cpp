@@ -175,6 +175,7 @@ void RefineMediator::Bind(RefineView& view) {
     Show(view.Panel_Tips, false);
     Show(view.Panel_List_Item_Cost, false);
     Show(view.Image_Upgrade, upgradeOn);
+    SetText(view.Text_Refine, Text(upgradeOn ? "Refine_hhjl" : "Refine_jl"));
 }
 
 void RefineMediator::OnOpen(const host::Notification& notification) {
@@ -191,9 +192,8 @@ void RefineMediator::OnOpen(const host::Notification& notification) {
     RefineView& view = *View();
     view.GetGameObject().SetActive(true);
     host::UserLines::Say("refining: the refine panel is shown");
-    quiet_ = true;
+    // Coming back from the bag tab is a tab change: its listener forgets the choice and builds.
     view.Toggle_Equip->SetIsOn(true);
-    quiet_ = false;
     curTab = 0;
     itemVO_Cost = nullptr;
     isPlayTeXiao = false;
@@ -514,7 +514,7 @@ void RefineMediator::ChooseSacrifice(std::int32_t index) {
     Say("refining: sacrifice " + std::to_string(index) + " is chosen");
 }
 
-void RefineMediator::OnProtectionAdd() { SendNotification(N::SHOW_GET_WAY_VIEW, std::vector<std::int32_t>{ItemID_UpgradeItem, 1}); }
+void RefineMediator::OnProtectionAdd() { Util_ZAD::SHOW_GET_WAY_VIEW(ItemID_UpgradeItem, 1); }
 
 void RefineMediator::OnTipsButton() {
     RefineView* view = View();
