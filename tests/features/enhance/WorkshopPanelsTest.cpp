@@ -132,7 +132,7 @@ protected:
         capture->RetrieveProxy<ResourcePointProxy>()->SetNumById(WashEquipViewMediator::kCopper, copper, copper);
     }
     // An equipment record in the cell, its table row's type, slot and tab copied as the decoder does.
-    ItemVOPtr Piece(std::int32_t index, std::int32_t itemId, std::vector<EquipmentAttributeVO> attributes = {}) {
+    ItemVOPtr Gear(std::int32_t index, std::int32_t itemId, std::vector<EquipmentAttributeVO> attributes = {}) {
         auto item = std::make_shared<ItemVO>();
         item->index = index;
         item->itemId = itemId;
@@ -216,10 +216,10 @@ TEST_F(WorkshopPanelsTest, TheRepliesRaiseTheirResultAndCellAsTheRealmWritesThem
 }
 
 TEST_F(WorkshopPanelsTest, OpeningListsItemsOfLevelFortyOrMoreBySlotWithoutHeirloomsAndDrawsTheFirst) {
-    Put(Piece(3002, kChest, {{4, 60, 0}}));
-    Put(Piece(3001, kWeapon, {{1, 100, 0}}));
-    Put(Piece(3004, kCap));
-    Put(Piece(3005, kHeirloom));
+    Put(Gear(3002, kChest, {{4, 60, 0}}));
+    Put(Gear(3001, kWeapon, {{1, 100, 0}}));
+    Put(Gear(3004, kCap));
+    Put(Gear(3005, kHeirloom));
     OpenWash(true);
     ASSERT_EQ(Wash().List_GO_Equip.size(), 2u);
     EXPECT_EQ(Wash().List_GO_Equip[0]->index, 3001);
@@ -243,9 +243,9 @@ TEST_F(WorkshopPanelsTest, OpeningListsItemsOfLevelFortyOrMoreBySlotWithoutHeirl
 }
 
 TEST_F(WorkshopPanelsTest, ABagOfOnlyLowItemsAndHeirloomsShowsTheNoteAndADisabledButton) {
-    Put(Piece(3001, kWeapon));
-    Put(Piece(1, kCap));
-    Put(Piece(2, kHeirloom));
+    Put(Gear(3001, kWeapon));
+    Put(Gear(1, kCap));
+    Put(Gear(2, kHeirloom));
     OpenWash(true);
     Wash().Tabs[1]->SetIsOn(true);
     EXPECT_TRUE(Wash().List_GO_Equip.empty());
@@ -258,7 +258,7 @@ TEST_F(WorkshopPanelsTest, ABagOfOnlyLowItemsAndHeirloomsShowsTheNoteAndADisable
 }
 
 TEST_F(WorkshopPanelsTest, ALockedItemIsRecastButNotWashed) {
-    ItemVOPtr weapon = Piece(3001, kWeapon, {{1, 100, 0}});
+    ItemVOPtr weapon = Gear(3001, kWeapon, {{1, 100, 0}});
     weapon->locked = 1;
     Put(weapon);
     Stack(1, kWashStone, 5);
@@ -275,7 +275,7 @@ TEST_F(WorkshopPanelsTest, ALockedItemIsRecastButNotWashed) {
 }
 
 TEST_F(WorkshopPanelsTest, NinetyNineWashesOfTheDayStillSendAndAHundredTip) {
-    ItemVOPtr weapon = Piece(3001, kWeapon, {{1, 100, 0}});
+    ItemVOPtr weapon = Gear(3001, kWeapon, {{1, 100, 0}});
     weapon->clearCount = 100;
     weapon->recastCount = 100;
     Put(weapon);
@@ -298,7 +298,7 @@ TEST_F(WorkshopPanelsTest, MaterialsHeldExactlyAreNotShortAndQuickBuyOpensForThe
     std::vector<std::pair<std::int32_t, std::int32_t>> bought;
     seams.Set(Util_ZADSeams::Instance().getWaysIdByStr,
               [&bought](std::int32_t itemId, std::int32_t amount, const std::string&) { bought.emplace_back(itemId, amount); });
-    Put(Piece(3002, kChest, {{4, 60, 0}}));
+    Put(Gear(3002, kChest, {{4, 60, 0}}));
     Stack(1, kWashStone, 1);
     Stack(2, kSecondStone, 2);
     OpenWash(true);
@@ -321,7 +321,7 @@ TEST_F(WorkshopPanelsTest, MaterialsHeldExactlyAreNotShortAndQuickBuyOpensForThe
 }
 
 TEST_F(WorkshopPanelsTest, ShortCopperShowsTheRedPriceAndTipsBeforeTheMaterials) {
-    Put(Piece(3001, kWeapon, {{1, 100, 0}}));
+    Put(Gear(3001, kWeapon, {{1, 100, 0}}));
     SetCopper(499);
     OpenWash(true);
     EXPECT_EQ(Wash().Text_CostNum->text, "<color=#ca0f31>500</color>");
@@ -339,7 +339,7 @@ TEST_F(WorkshopPanelsTest, ValuesCarryTheSlotAndRefineRaisesAndPercentsAreCutToF
         EXPECT_EQ(WashEquipViewMediator::ValueText(c.attribute, c.value), c.text) << c.value;
     // Slot 1 at strengthening level 10 (20 %); refine level 1 raises by 10 %, halves to even.
     strengthen->Dic_Slot_LV[1] = 10;
-    ItemVO weapon = *Piece(3001, kWeapon);
+    ItemVO weapon = *Gear(3001, kWeapon);
     EXPECT_EQ(WashEquipViewMediator::ShownValue(weapon, {1, 100, 0}, false), 120);
     weapon.refineLv = 2;
     EXPECT_EQ(WashEquipViewMediator::ShownValue(weapon, {1, 100, 0}, false), 144);
@@ -350,7 +350,7 @@ TEST_F(WorkshopPanelsTest, ValuesCarryTheSlotAndRefineRaisesAndPercentsAreCutToF
 }
 
 TEST_F(WorkshopPanelsTest, BarMaximaFollowTheTopsTheFactorsAndAZeroTopGivesAnEmptyBar) {
-    ItemVO weapon = *Piece(3001, kWeapon);
+    ItemVO weapon = *Gear(3001, kWeapon);
     struct Case {
         std::int32_t enhance;
         std::int32_t refineLv;
@@ -373,7 +373,7 @@ TEST_F(WorkshopPanelsTest, BarMaximaFollowTheTopsTheFactorsAndAZeroTopGivesAnEmp
         EXPECT_EQ(WashEquipViewMediator::BarMaximum(weapon, c.line, c.recast), c.top) << c.line.attrKey;
     }
     // Drawn: the zero top leaves an empty bar, no division.
-    ItemVOPtr recast = Piece(3001, kWeapon);
+    ItemVOPtr recast = Gear(3001, kWeapon);
     recast->equipmentRecastAttrList = {{13, 30, 1}, {11, 30, 1}};
     Put(recast);
     OpenWash(false);
@@ -382,7 +382,7 @@ TEST_F(WorkshopPanelsTest, BarMaximaFollowTheTopsTheFactorsAndAZeroTopGivesAnEmp
 }
 
 TEST_F(WorkshopPanelsTest, ARolledWashIsComparedLineByLineAndOffersTheSave) {
-    ItemVOPtr weapon = Piece(3001, kWeapon, {{1, 100, 0}, {2, 50, 0}, {3, 70, 0}});
+    ItemVOPtr weapon = Gear(3001, kWeapon, {{1, 100, 0}, {2, 50, 0}, {3, 70, 0}});
     weapon->equipmentClearAttrList = {{1, 120, 0}, {2, 40, 0}, {4, 80, 0}};
     Put(weapon);
     OpenWash(true);
@@ -418,7 +418,7 @@ TEST_F(WorkshopPanelsTest, ARolledWashIsComparedLineByLineAndOffersTheSave) {
 }
 
 TEST_F(WorkshopPanelsTest, ASpecialRecastLineGetsThePrefixAndWashLinesNever) {
-    ItemVOPtr weapon = Piece(3001, kWeapon, {{1, 100, 0}});
+    ItemVOPtr weapon = Gear(3001, kWeapon, {{1, 100, 0}});
     weapon->equipmentRecastAttrList = {{11, 30, 2}, {12, 20, 1}};
     weapon->equipmentRecastTempAttrList = {{12, 45, 1}};
     Put(weapon);
@@ -433,7 +433,7 @@ TEST_F(WorkshopPanelsTest, ASpecialRecastLineGetsThePrefixAndWashLinesNever) {
 }
 
 TEST_F(WorkshopPanelsTest, AFailedReplyOnlyTipsAndADoneOneRedrawsTheItemTheModelHolds) {
-    Put(Piece(3001, kWeapon, {{1, 100, 0}}));
+    Put(Gear(3001, kWeapon, {{1, 100, 0}}));
     OpenWash(true);
     const ItemVOPtr shown = wash->mItemVO_Panel_Right;
     WashEquipViewMessage::OnRemake({0, 3001});
@@ -441,7 +441,7 @@ TEST_F(WorkshopPanelsTest, AFailedReplyOnlyTipsAndADoneOneRedrawsTheItemTheModel
     EXPECT_EQ(wash->mItemVO_Panel_Right, shown);
     EXPECT_FALSE(On(Wash().Btn_Save));
     // The server sends the rolled record, then the reply: the new record is drawn.
-    ItemVOPtr rolled = Piece(3001, kWeapon, {{1, 100, 0}});
+    ItemVOPtr rolled = Gear(3001, kWeapon, {{1, 100, 0}});
     rolled->equipmentClearAttrList = {{1, 90, 0}};
     Put(rolled);
     WashEquipViewMessage::OnRemake({1, 3001});
@@ -453,10 +453,10 @@ TEST_F(WorkshopPanelsTest, AFailedReplyOnlyTipsAndADoneOneRedrawsTheItemTheModel
 // Refining.
 
 TEST_F(WorkshopPanelsTest, TheRefineListTakesItemsOfLevelSixtyAndQualityThree) {
-    Put(Piece(3001, kWeapon));
-    Put(Piece(1, kLowSword));
-    Put(Piece(2, kPlainSword));
-    Put(Piece(3, kWeapon));
+    Put(Gear(3001, kWeapon));
+    Put(Gear(1, kLowSword));
+    Put(Gear(2, kPlainSword));
+    Put(Gear(3, kWeapon));
     OpenRefine();
     ASSERT_EQ(Refine().List_LeftItem.size(), 1u);
     EXPECT_EQ(refine->curIndex, 3001);
@@ -468,10 +468,10 @@ TEST_F(WorkshopPanelsTest, TheRefineListTakesItemsOfLevelSixtyAndQualityThree) {
 }
 
 TEST_F(WorkshopPanelsTest, AnOpeningComesBackToTheWornTabOnItsFirstItemAndAChoiceNotInTheNewListFallsToItsFirst) {
-    Put(Piece(3001, kWeapon));
-    Put(Piece(3002, kWeapon));
-    Put(Piece(4, kWeapon));
-    Put(Piece(5, kWeapon));
+    Put(Gear(3001, kWeapon));
+    Put(Gear(3002, kWeapon));
+    Put(Gear(4, kWeapon));
+    Put(Gear(5, kWeapon));
     OpenRefine();
     EXPECT_EQ(refine->curIndex, 3001);
     refine->SelectIndex(3002);
@@ -487,14 +487,14 @@ TEST_F(WorkshopPanelsTest, AnOpeningComesBackToTheWornTabOnItsFirstItemAndAChoic
 }
 
 TEST_F(WorkshopPanelsTest, OneKeyPassesOverTheSelectedItemAmongTheCandidates) {
-    Put(Piece(1, kWeapon));
+    Put(Gear(1, kWeapon));
     OpenRefine();
     Refine().Toggle_Back->SetIsOn(true);
     ASSERT_EQ(refine->curIndex, 1);
     refine->OnOneKey();
     EXPECT_EQ(Tips(), std::vector<std::string>{"Refine_myfhbzdzb"});
     EXPECT_EQ(refine->itemVO_Cost, nullptr);
-    Put(Piece(2, kWeapon));
+    Put(Gear(2, kWeapon));
     refine->SelectIndex(1);
     refine->OnOneKey();
     ASSERT_NE(refine->itemVO_Cost, nullptr);
@@ -508,7 +508,7 @@ TEST_F(WorkshopPanelsTest, OneKeyPassesOverTheSelectedItemAmongTheCandidates) {
 }
 
 TEST_F(WorkshopPanelsTest, TheRefineButtonChecksInOrderAndThenSendsTheThreeCells) {
-    ItemVOPtr weapon = Piece(3001, kWeapon);
+    ItemVOPtr weapon = Gear(3001, kWeapon);
     Put(weapon);
     OpenRefine();
     // No sacrifice.
@@ -522,7 +522,7 @@ TEST_F(WorkshopPanelsTest, TheRefineButtonChecksInOrderAndThenSendsTheThreeCells
     SetCopper(999);
     refine->OnRefineButton();
     SetCopper(100000);
-    Put(Piece(5, kWeapon));
+    Put(Gear(5, kWeapon));
     refine->OnOneKey();
     // The role below the row's level: level 8 asks 50.
     weapon->refineLv = 8;
@@ -559,7 +559,7 @@ TEST_F(WorkshopPanelsTest, AFailedRefineReplyTipsAndRaisesNothing) {
 }
 
 TEST_F(WorkshopPanelsTest, ALevelOfSixOrMoreSeesTheTopLevelsAndTheFirstRowInTheFifthCell) {
-    ItemVOPtr weapon = Piece(3001, kWeapon);
+    ItemVOPtr weapon = Gear(3001, kWeapon);
     weapon->refineLv = 7;
     Put(weapon);
     OpenRefine();
@@ -581,9 +581,9 @@ TEST_F(WorkshopPanelsTest, ResultsPlayTheMilestoneOnlyWhenTheyReachThreeSixOrNin
         {2, 3, true, "Refine_jlcg"},  {5, 6, true, "Refine_jlcg"}, {8, 9, true, "Refine_jlcg"},
         {4, 3, false, "Refine_jlsb"}, {1, 1, false, "Refine_jlsb"}, {0, 1, false, "Refine_jlcg"},
     };
-    ItemVOPtr weapon = Piece(3001, kWeapon);
+    ItemVOPtr weapon = Gear(3001, kWeapon);
     Put(weapon);
-    Put(Piece(5, kWeapon));
+    Put(Gear(5, kWeapon));
     OpenRefine();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));

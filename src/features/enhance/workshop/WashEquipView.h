@@ -31,7 +31,7 @@ public:
     }
 };
 
-// A material cell of the price part: the item, its held/needed count and the "+" mark.
+// A material cell of the price area: the item, its held/needed count and the "+" mark.
 struct WashCostCell {
     host::Image* cell = nullptr;
     host::Text* Text_Cost = nullptr;
