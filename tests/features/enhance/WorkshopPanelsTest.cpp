@@ -450,7 +450,60 @@ TEST_F(WorkshopPanelsTest, AFailedReplyOnlyTipsAndADoneOneRedrawsTheItemTheModel
     EXPECT_EQ(Wash().List_New_GO[1].Image->sprite.name, "Arrow_Attr_Down");
 }
 
+TEST_F(WorkshopPanelsTest, AGainedMaterialRedrawsThePriceAndTheHelpNamesTheMode) {
+    Put(Gear(3001, kWeapon, {{1, 100, 0}}));
+    OpenWash(true);
+    EXPECT_EQ(wash->Need_ItemID_Panel_Right, kWashStone);
+    EXPECT_EQ(Wash().List_Cost[0].Text_Cost->text, "<color=#ca0f31>0</color>/2");
+    // The stones arrive: the item model tells the changed stack, the price is drawn again.
+    Stack(1, kWashStone, 2);
+    auto gained = std::make_shared<ItemVO>();
+    gained->index = 1;
+    gained->itemId = kWashStone;
+    capture->SendNotification(N::GET_ITEM_ZAD, std::vector<ItemVOPtr>{gained});
+    EXPECT_EQ(wash->Need_ItemID_Panel_Right, WashEquipViewMediator::kNoMaterial);
+    EXPECT_EQ(Wash().List_Cost[0].Text_Cost->text, "2/2");
+    EXPECT_FALSE(On(Wash().List_Cost[0].Image_Add));
+    wash->OnTipsButton();
+    EXPECT_TRUE(On(Wash().GO_Tips));
+    EXPECT_EQ(Wash().Text_Tips->text, "EQUIPMAKE_DES12");
+    OpenWash(false);
+    EXPECT_FALSE(On(Wash().GO_Tips)) << "a redraw hides the help";
+    wash->OnTipsButton();
+    EXPECT_EQ(Wash().Text_Tips->text, "EQUIPMAKE_DES13");
+}
+
 // Refining.
+
+TEST_F(WorkshopPanelsTest, TheSacrificeListOffersTheOtherCandidatesAndMarksTheChosenOne) {
+    // Without an item to refine the list does not open.
+    OpenRefine();
+    refine->OnAddSacrifice();
+    EXPECT_EQ(Tips(), std::vector<std::string>{"Refine_qxzyjldzb"});
+    EXPECT_FALSE(On(Refine().Panel_List_Item_Cost));
+    Put(Gear(3001, kWeapon));
+    Put(Gear(4, kWeapon));
+    ItemVOPtr locked = Gear(5, kWeapon);
+    locked->locked = 1;
+    Put(locked);
+    Put(Gear(6, kWeapon));
+    Put(Gear(7, kChest));
+    OpenRefine();
+    refine->OnAddSacrifice();
+    EXPECT_TRUE(On(Refine().Panel_List_Item_Cost));
+    ASSERT_EQ(Refine().List_Item_Cost.size(), 2u) << "unlocked bag pieces of the slot only";
+    EXPECT_EQ(Refine().List_Item_Cost[0]->index, 4);
+    EXPECT_EQ(Refine().List_Item_Cost[1]->index, 6);
+    refine->ChooseSacrifice(6);
+    ASSERT_NE(refine->itemVO_Cost, nullptr);
+    EXPECT_EQ(refine->itemVO_Cost->index, 6);
+    EXPECT_TRUE(On(Refine().List_Item_Cost[1]->Check));
+    EXPECT_FALSE(On(Refine().List_Item_Cost[1]->Button_Selected));
+    EXPECT_FALSE(On(Refine().List_Item_Cost[0]->Check));
+    EXPECT_TRUE(On(Refine().Text_CostNum));
+    EXPECT_EQ(Refine().Text_CostNum->text, "1000");
+    EXPECT_FALSE(On(Refine().Btn_Add_1));
+}
 
 TEST_F(WorkshopPanelsTest, TheRefineListTakesItemsOfLevelSixtyAndQualityThree) {
     Put(Gear(3001, kWeapon));
