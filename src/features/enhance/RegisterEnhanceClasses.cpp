@@ -27,9 +27,9 @@
 #include "features/enhance/workshop/WashEquipViewCommand.h"
 #include "features/enhance/workshop/WashEquipViewMediator.h"
 #include "features/enhance/workshop/WashEquipViewMessage.h"
-#include "hud/entries/EntrysNeighbours.h"
-#include "role/RoleNeighbours.h"
-#include "role/screens/RoleScreenNeighbours.h"
+#include "hud/entries/EntrysSeams.h"
+#include "role/RoleSeams.h"
+#include "role/screens/RoleScreenSeams.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::MakeViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::WashEquipViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::RefineMessage::RegisterDecoders);
-    RoleNeighbours& enhance = RoleNeighbours::Instance();
+    RoleSeams& enhance = RoleSeams::Instance();
     enhance.getGemBaseInfo = [] {
         const GemProxy* gems = GemProxy::Current();
         return gems ? gems->getGemBaseInfo() : std::vector<const GemVO*>{};
@@ -101,13 +101,13 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
             for (const AdvanvedData& stage : advanced->List_Data) stages.push_back(&stage);
         return stages;
     };
-    RoleScreenNeighbours& roleScreens = RoleScreenNeighbours::Instance();
+    RoleScreenSeams& roleScreens = RoleScreenSeams::Instance();
     roleScreens.strengthenShowRedPoint = [] {
         const StrengthenViewProxy* strengthen = StrengthenViewProxy::Current();
         return strengthen && strengthen->ShowRedPoint();
     };
     roleScreens.advancedShowRedPoint = [] { return AdvancedViewMediator::ShowRedPoint(); };
-    EntrysNeighbours& entries = EntrysNeighbours::Instance();
+    EntrysSeams& entries = EntrysSeams::Instance();
     entries.strengthenShowRedPoint = [] {
         const StrengthenViewProxy* strengthen = StrengthenViewProxy::Current();
         return strengthen && strengthen->ShowRedPoint();
