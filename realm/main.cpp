@@ -41,6 +41,7 @@
 #include "realm/companions/IslandDesk.h"
 #include "realm/dreamland/DreamlandOptions.h"
 #include "realm/enhance/EnhanceOptions.h"
+#include "realm/enhance/WashRefineOptions.h"
 #include "realm/enhance/WorkshopOptions.h"
 #include "realm/dungeon/DungeonDesk.h"
 #include "realm/dungeon/DungeonOptions.h"
@@ -109,7 +110,8 @@ using Areas =
                realm::ChatOptions, realm::EnvelopeOptions, realm::DungeonOptions, realm::RaceOptions,
                realm::ActivityOptions, realm::GuildOptions, realm::DragonOptions, realm::CorridorOptions,
                realm::DreamlandOptions, realm::GuildQuizOptions, realm::GuildActivityOptions,
-               realm::PlayerQueryOptions, realm::MapOptions, realm::FriendOptions, realm::EnhanceOptions, realm::WorkshopOptions,
+               realm::PlayerQueryOptions, realm::MapOptions, realm::FriendOptions, realm::EnhanceOptions,
+               realm::WorkshopOptions, realm::WashRefineOptions,
                realm::ScriptedSends,
                realm::SendRecorder>;
 
@@ -214,6 +216,7 @@ int main(int argc, char** argv) {
     realm::ShopDesk shopDesk(itemDesk, shopRows);
     realm::ComposeDesk composeDesk(itemDesk, realm::ComposeDesk::Demo());
     realm::EnhanceDesk enhanceDesk(itemDesk, std::get<realm::EnhanceOptions>(areas).config);
+    realm::WashRefineDesk washRefineDesk(itemDesk, std::get<realm::WashRefineOptions>(areas).config);
     realm::CompanionDesk companionDesk;
     realm::IslandDesk islandDesk;
     realm::SkillsDesk skillsDesk(skills);
@@ -355,6 +358,8 @@ int main(int argc, char** argv) {
     enhanceDesk.SetPrintRequests(true);
     enhanceDesk.AttachTo(server);
     std::get<realm::WorkshopOptions>(areas).AttachTo(server, itemDesk);
+    washRefineDesk.SetPrintRequests(true);
+    washRefineDesk.AttachTo(server);
     // The demo role's four companions and every companion request.
     companionDesk.SetPrintRequests(true);
     companionDesk.AttachTo(server);

@@ -1,12 +1,13 @@
 // Random runs of server messages through the enhancement decoders: each message a length byte then
 // the message (command id first, then the body), dispatched through the command table as the
 // network manager does, so that the slot message (7016), the one-key strengthening's reply (7027),
-// the stage message (16004), the making's answer (7020) and the five gem replies (7060 to 7064)
-// each read or fail as malformed data on the models the messages before left, never a crash or a
-// sanitizer report. After each message the models' questions are asked: every slot's level and
-// awakening list, the red points, the gems' levels. An input whose first byte is odd is a text
-// instead: read as a cost or awakening text, as a making recipe's cost and result texts, and sent
-// as a stage's attribute lists in a 16004. Every input meets a fresh process.
+// the stage message (16004), the making's answer (7020), the five gem replies (7060 to 7064), the
+// washing and recasting replies (7018, 7019, 7021, 7022) and the refine reply (7032) each read or
+// fail as malformed data on the models the messages before left, never a crash or a sanitizer
+// report. After each message the models' questions are asked: every slot's level and awakening
+// list, the red points, the gems' levels. An input whose first byte is odd is a text instead: read
+// as a cost or awakening text, as a making recipe's cost and result texts, and sent as a stage's
+// attribute lists in a 16004. Every input meets a fresh process.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +30,11 @@
 #include "features/enhance/StrengthenViewMessage.h"
 #include "features/enhance/StrengthenViewProxy.h"
 #include "features/enhance/workshop/MakeViewProxy.h"
+#include "features/enhance/workshop/RefineMediator.h"
+#include "features/enhance/workshop/RefineMessage.h"
+#include "features/enhance/workshop/RefineProxy.h"
+#include "features/enhance/workshop/WashEquipViewMediator.h"
+#include "features/enhance/workshop/WashEquipViewMessage.h"
 #include "features/items/model/ItemProxy.h"
 #include "fuzz/FreshProcess.h"
 #include "fuzz/MessageRuns.h"
@@ -78,9 +84,14 @@ struct World {
         facade.RegisterProxy(std::make_unique<StrengthenViewProxy>());
         facade.RegisterProxy(std::make_unique<GemProxy>());
         facade.RegisterProxy(std::make_unique<AdvancedViewProxy>());
+        facade.RegisterProxy(std::make_unique<RefineProxy>());
+        // The workshop's panels hear their replies, bound to no panel yet.
+        facade.RegisterMediator(std::make_unique<WashEquipViewMediator>());
+        facade.RegisterMediator(std::make_unique<RefineMediator>());
         const CommandManager::Registration decoders[] = {
             &Message::StrengthenViewMessage::RegisterDecoders, &Message::MakeViewMessage::RegisterDecoders,
-            &Message::AdvancedMessage::RegisterDecoders, &Message::GemMessage::RegisterDecoders};
+            &Message::AdvancedMessage::RegisterDecoders,       &Message::GemMessage::RegisterDecoders,
+            &Message::WashEquipViewMessage::RegisterDecoders,  &Message::RefineMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
     }
 };
@@ -96,6 +107,7 @@ void Ask(const World& world) {
     (void)strengthen->ShowRedPoint();
     (void)gems->allGemLevel();
     (void)AdvancedViewMediator::ShowRedPoint();
+    for (std::int32_t level = -1; level <= 10; ++level) (void)RefineProxy::GetPropertyRaise(level);
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ std::vector<ItemDesk::Item> ItemDesk::Demo() {
     sword.enhance = 3;
     sword.attributes = {{1, 120, 0}, {2, 40, 0}};
     sword.recast = {{11, 30, 1}, {12, 45, 2}, {13, 15, 1}};
+    sword.recastCount = 3;
     sword.inscription = {{3, 25, 0}};
     sword.inscriptionItemId = 200010;
     sword.speId = 1;
@@ -94,6 +95,7 @@ std::vector<ItemDesk::Item> ItemDesk::Demo() {
     weapon.enhance = 5;
     weapon.attributes = {{1, 150, 0}, {1, 20, 0}, {2, 50, 0}};
     weapon.recast = {{11, 30, 2}, {12, 45, 1}};
+    weapon.recastCount = 2;
     weapon.inscription = {{3, 25, 0}};
     weapon.inscriptionItemId = 200010;
     weapon.speId = 1;
@@ -179,9 +181,9 @@ Bytes ItemDesk::ItemRecord(const Item& item) {
     Bytes tail;
     if (item.type == kEquipment) {
         tail =
-            Concat({SignedVarint(item.enhance), Attributes(item.attributes), Attributes({}), SignedVarint(0),
-                    SignedVarint(static_cast<std::int32_t>(item.recast.size())), Recast(item.recast),
-                    Recast({}), Attributes(item.inscription), SignedVarint(item.inscriptionItemId),
+            Concat({SignedVarint(item.enhance), Attributes(item.attributes), Attributes(item.wash),
+                    SignedVarint(item.clearCount), SignedVarint(item.recastCount), Recast(item.recast),
+                    Recast(item.recastPending), Attributes(item.inscription), SignedVarint(item.inscriptionItemId),
                     SignedVarint(item.speId), SignedVarint(item.refineLv)});
     } else if (item.type == kSoulStone) {
         tail = Concat({SignedVarint(0), Attributes(item.soulStoneAttributes), Attributes({}), Attributes({}),
@@ -238,6 +240,15 @@ Bytes ItemDesk::Put(Item item) {
     else
         items_.push_back(item);
     return ItemList({item});
+}
+
+std::optional<Bytes> ItemDesk::Remove(std::int32_t index) {
+    std::lock_guard lock(mutex_);
+    const auto found =
+        std::find_if(items_.begin(), items_.end(), [index](const Item& item) { return item.index == index; });
+    if (found == items_.end()) return std::nullopt;
+    items_.erase(found);
+    return ItemDelete(index);
 }
 
 ItemDesk::Item* ItemDesk::At(std::int32_t index) {

@@ -50,7 +50,13 @@ public:
         std::int32_t slot = 0;
         std::int32_t enhance = 0;
         std::vector<Attribute> attributes;
+        // A rolled wash not yet kept, and the washes of the day.
+        std::vector<Attribute> wash;
+        std::int32_t clearCount = 0;
         std::vector<Attribute> recast;
+        // A rolled recast not yet kept, and the recasts of the day.
+        std::vector<Attribute> recastPending;
+        std::int32_t recastCount = 0;
         std::vector<Attribute> inscription;
         std::int32_t inscriptionItemId = 0;
         std::int32_t speId = 0;
@@ -116,6 +122,8 @@ public:
     // Takes that many of the item from the bag's stacks in cell order: the changed records (7000)
     // and the deletes (7001) to send; none, and nothing taken, when the bag holds fewer.
     std::optional<std::vector<Bytes>> Take(std::int32_t itemId, std::int32_t count);
+    // Takes the record of the cell away: its delete (7001) to send; none when the cell is empty.
+    std::optional<Bytes> Remove(std::int32_t index);
 
 private:
     void OnPayload(GameServer& server, const Bytes& payload);

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "core/facade/ClassCatalog.h"
@@ -24,6 +23,13 @@
 #include "features/enhance/workshop/MakeViewCommond.h"
 #include "features/enhance/workshop/MakeViewMediator.h"
 #include "features/enhance/workshop/MakeViewProxy.h"
+#include "features/enhance/workshop/RefineCommond.h"
+#include "features/enhance/workshop/RefineMediator.h"
+#include "features/enhance/workshop/RefineMessage.h"
+#include "features/enhance/workshop/RefineProxy.h"
+#include "features/enhance/workshop/WashEquipViewCommand.h"
+#include "features/enhance/workshop/WashEquipViewMediator.h"
+#include "features/enhance/workshop/WashEquipViewMessage.h"
 #include "hud/entries/EntrysSeams.h"
 #include "role/RoleSeams.h"
 #include "role/screens/RoleScreenSeams.h"
@@ -41,23 +47,15 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kProxies[] = {
     {"StrengthenProxy", kModel},
     {"WashEquipViewProxy", kModel},
-    {"RefineProxy", kNone},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"WashEquipViewMediator", kNone},
     {"GemMediator", kNone},
     {"GemSynthesisMediator", kModel},
     {"OrdinarySynthesisMediator", kModel},
     {"QuickSynthesisMediator", kModel},
     {"GemQuickUpLevelMediator", kModel},
     {"ChooseGemMediator", kModel},
-    {"RefineMediator", kNone},
-};
-
-constexpr std::string_view kCommands[] = {
-    "WashEquipViewCommand",
-    "RefineCommond",
 };
 
 // clang-format on
@@ -70,11 +68,14 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
     catalog.AddProxy<StrengthenViewProxy>();
     catalog.AddProxy<GemProxy>();
     catalog.AddProxy<MakeViewProxy>();
+    catalog.AddProxy<RefineProxy>();
     catalog.AddDecoders(&Message::StrengthenViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::GemMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::AdvancedMessage::RegisterDecoders);
     // The workshop's replies: the one-key strengthening's outcome and the making's.
     catalog.AddDecoders(&Message::MakeViewMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::WashEquipViewMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::RefineMessage::RegisterDecoders);
     RoleSeams& enhance = RoleSeams::Instance();
     enhance.getGemBaseInfo = [] {
         const GemProxy* gems = GemProxy::Current();
@@ -114,9 +115,12 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
     catalog.AddMediator<AdvancedViewMediator>();
     catalog.AddMediator<MakeViewMediator>();
     catalog.AddMediator<EquipMakeViewMediator>();
+    catalog.AddMediator<WashEquipViewMediator>();
+    catalog.AddMediator<RefineMediator>();
     catalog.AddCommand<GemCommand>();
     catalog.AddCommand<AdvancedViewCommond>();
     catalog.AddCommand<StrengthenViewCommand>();
     catalog.AddCommand<MakeViewCommond>();
-    AddPlaceholderCommands(catalog, kCommands);
+    catalog.AddCommand<WashEquipViewCommand>();
+    catalog.AddCommand<RefineCommond>();
 }
