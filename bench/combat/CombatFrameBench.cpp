@@ -47,16 +47,16 @@
 #include "host/scene/Transform.h"
 #include "host/tween/TweenManager.h"
 #include "tests/host/nav/TestMapFixture.h"
-#include "world/characters/CharacterVo.h"
-#include "world/CombatSeam.h"
 #include "world/FrameClock.h"
+#include "world/WorldCombatSeams.h"
+#include "world/WorldSeams.h"
+#include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Monster.h"
-#include "world/movement/MovableComp.h"
 #include "world/characters/RoleType.h"
+#include "world/movement/MovableComp.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/WorldLayers.h"
-#include "world/WorldSources.h"
 
 namespace {
 
@@ -227,7 +227,7 @@ void BM_CombatFrame(benchmark::State& state) {
     for (const char* path : kChurnFx) CacheEffect(path);
     CacheEffect(ActBatBehavior::kHateLineTemplate);
     UseConfigurations();
-    CombatSeam& seam = CombatSeam::Instance();
+    WorldCombatSeams& seam = WorldCombatSeams::Instance();
     seams.Set(seam.tickRunningAction, [](Character& c) {
         if (auto* wrap = dynamic_cast<CharacterWrap*>(c.characterWrap.Get()); wrap && wrap->ActCtrl())
             wrap->ActCtrl()->TickAction(FrameClock::Delta());
@@ -239,7 +239,7 @@ void BM_CombatFrame(benchmark::State& state) {
     ActBatBehavior::InstallWorldSeams();
     // Bullets test their own hit shapes only under local simulation.
     ActBatSysUtils::debugMode = true;
-    seams.Set(WorldSources::Instance().heroUid, [] { return kHero; });
+    seams.Set(WorldSeams::Instance().heroUid, [] { return kHero; });
     SceneController::curUid = kHero;
     auto& controller = host::GameObject::Create("SceneController").AddComponent<SceneController>();
     controller.setHero(&MakeCharacter<Hero>(controller, kHero, glm::vec3(9.5f, 0, 9.5f), RoleType::PLAYER));

@@ -22,7 +22,7 @@
 #include "host/widgets/Template.h"
 #include "hud/minimap/MainUIMiniMapView.h"
 #include "hud/minimap/MainUIMiniMapViewMediator.h"
-#include "hud/minimap/MiniMapNeighbours.h"
+#include "hud/minimap/MiniMapSeams.h"
 #include "ui/util/Util_ZAD.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Player.h"
@@ -77,7 +77,7 @@ void BM_MiniMapRedrawAt300Characters(benchmark::State& state) {
         return;
     }
     host::Resources::Instance().SetRoot(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "ui");
-    seams.Set(MiniMapNeighbours::Instance().loadSpriteSync, [](const std::string&, const std::string& name) {
+    seams.Set(MiniMapSeams::Instance().loadSpriteSync, [](const std::string&, const std::string& name) {
         return std::optional<host::Sprite>(host::Sprite{"Map", name});
     });
     seams.Set(SharedFacts::Instance().isInMyTeam, [](std::int64_t) { return true; });
@@ -119,7 +119,7 @@ void BM_MiniMapRedrawAt300Characters(benchmark::State& state) {
         state.SetItemsProcessed(state.iterations() * kCharacters);
     }
     SceneController::curScenePo.reset();
-    MiniMapNeighbours::ResetForTests();
+    MiniMapSeams::ResetForTests();
     StaticDataManager::ResetForTests();
     host::BundleRegistry::Clear();
     fs::remove_all(folder);

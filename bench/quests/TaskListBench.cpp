@@ -36,7 +36,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/list/MultiSizeCellPool.h"
+#include "ui/list/MultiSizeCellPoolSeams.h"
 #include "ui/list/MultiSizeVerticalListRender.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
@@ -116,7 +116,7 @@ struct Client {
 
     Client() {
         WriteTables();
-        MultiSizeCellPool& pool = MultiSizeCellPool::Instance();
+        MultiSizeCellPoolSeams& pool = MultiSizeCellPoolSeams::Instance();
         pools.Set(pool.Get, [](CacheVars kind, host::GameObject& parent) -> host::GameObject& {
             return ObjectPoolCacheable::Get(kind, parent);
         });

@@ -21,7 +21,7 @@
 #include "features/team/model/TeamProxy.h"
 #include "features/team/platform/TeamPlatMediator.h"
 #include "features/team/platform/TeamPlatPanel.h"
-#include "features/team/seams/TeamSeams.h"
+#include "features/team/seams/TeamSeamFills.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/log/Log.h"

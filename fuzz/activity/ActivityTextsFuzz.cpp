@@ -22,7 +22,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/GameSystemPo.h"
 #include "core/seam/SeamOverride.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/QOVActivityPanelWeekItemView.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/activity/QOVActivityUIPanelActivityDetailsViewMediator.h"
@@ -130,8 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto* activities = world.facade.RetrieveProxy<QOVActivityProxy>();
     std::vector<std::int32_t> ranTo;
     SeamOverride seams;
-    seams.Set(ActivityNeighbours::Instance().runToNpc, [&](std::int32_t npc) { ranTo.push_back(npc); });
-    seams.Set(ActivityNeighbours::Instance().createItemCell,
+    seams.Set(ActivitySeams::Instance().runToNpc, [&](std::int32_t npc) { ranTo.push_back(npc); });
+    seams.Set(ActivitySeams::Instance().createItemCell,
               [](std::int32_t, std::int32_t, host::GameObject& parent, std::function<void()>) {
                   return &host::GameObject::Create("Cell", &parent);
               });

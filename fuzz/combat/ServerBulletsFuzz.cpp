@@ -33,7 +33,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "world/WorldSources.h"
+#include "world/WorldSeams.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Monster.h"
@@ -89,7 +89,7 @@ struct World {
                                                          &Message::SceneMessage::RegisterMoveDecoders,
                                                          &Message::BattleMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
-        seams.Set(WorldSources::Instance().heroUid, [] { return kHero; });
+        seams.Set(WorldSeams::Instance().heroUid, [] { return kHero; });
         SceneController::curUid = kHero;
         auto& ground = host::GameObject::Create("ground");
         ground.SetLayer(WorldLayers::NAV);

@@ -29,8 +29,8 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "tests/world/TableScene.h"
-#include "world/SceneMoveSources.h"
-#include "world/WorldSources.h"
+#include "world/SceneMoveSeams.h"
+#include "world/WorldSeams.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
@@ -72,10 +72,10 @@ struct World {
         host::NavMesh::SetActive(GroundMesh());
         scene.hero = 1;
         row.deathExpression = 1;
-        seams.Set(WorldSources::Instance().heroUid, [this] { return scene.hero; });
-        seams.Set(WorldSources::Instance().monsterRow, [this](std::int32_t) { return &row; });
+        seams.Set(WorldSeams::Instance().heroUid, [this] { return scene.hero; });
+        seams.Set(WorldSeams::Instance().monsterRow, [this](std::int32_t) { return &row; });
         // Combat knows the bullets of even ids.
-        SceneMoveSources& sources = SceneMoveSources::Instance();
+        SceneMoveSeams& sources = SceneMoveSeams::Instance();
         seams.Set(sources.serverBulletStartMove,
                   [](std::int32_t id, std::int32_t, std::int32_t, std::int32_t, float, std::int32_t,
                      std::int32_t, std::int32_t) { return id % 2 == 0; });

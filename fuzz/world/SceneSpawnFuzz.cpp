@@ -16,14 +16,14 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "tests/world/TableScene.h"
-#include "world/characters/CharacterMgr.h"
-#include "world/scene/SceneItemRootController.h"
-#include "world/messages/SceneMessage.h"
-#include "world/characters/CharacterMgr.h"
 #include "world/CharacterMgrSeams.h"
-#include "world/scene/SceneItemRootController.h"
+#include "world/WorldSeams.h"
+#include "world/characters/CharacterMgr.h"
+#include "world/characters/CharacterMgr.h"
 #include "world/messages/SceneMessage.h"
-#include "world/WorldSources.h"
+#include "world/messages/SceneMessage.h"
+#include "world/scene/SceneItemRootController.h"
+#include "world/scene/SceneItemRootController.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ struct World {
     World() {
         host::GameObject::Create("roots").AddComponent<SceneItemRootController>();
         scene.hero = 1;
-        seams.Set(WorldSources::Instance().heroUid, [this] { return scene.hero; });
+        seams.Set(WorldSeams::Instance().heroUid, [this] { return scene.hero; });
         // Models never arrive: the queue is exercised, not the model templates.
         seams.Set(CharacterMgrSeams::Instance().loadModel,
                   [](std::int32_t, std::function<void(AssetObject)> loaded) { loaded(nullptr); });

@@ -23,10 +23,10 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
-#include "ui/previewbuilders/PreviewSources.h"
+#include "ui/previewbuilders/PreviewSeams.h"
 #include "ui/screen/UIAssetSeams.h"
-#include "util/kit/KitLiteSources.h"
-#include "util/sceneobject/SceneObjectSources.h"
+#include "util/kit/KitLiteSeams.h"
+#include "util/sceneobject/SceneObjectSeams.h"
 #include "util/sound/SoundSeams.h"
 
 using AssetBundles::Manager::AssetLoader;
@@ -192,11 +192,11 @@ void InstallAssetSeams() {
     UIAssetSeams::Instance().loadResourceText = [](const std::string& path) {
         return ResourcesMgr::LoadText(path);
     };
-    PreviewSources& previews = PreviewSources::Instance();
-    previews.getResourcePo = [](int resourceId) -> std::optional<PreviewSources::Resource> {
+    PreviewSeams& previews = PreviewSeams::Instance();
+    previews.getResourcePo = [](int resourceId) -> std::optional<PreviewSeams::Resource> {
         const ResourcePo* row = ResourcesMgr::getInstance().getResourcePo(resourceId);
         if (!row) return std::nullopt;
-        return PreviewSources::Resource{row->id, row->profab, row->bonePath, row->horsePos};
+        return PreviewSeams::Resource{row->id, row->profab, row->bonePath, row->horsePos};
     };
     previews.getTemplateAsync = [](int resourceId,
                                    std::function<void(std::shared_ptr<const host::Template>)> arrived) {
@@ -223,8 +223,8 @@ void InstallAssetSeams() {
                 });
         };
     // The kit's animator overrides come by resource id; an asset that is no override is none.
-    KitLiteSources::Instance().loadAnimatorOverride = [](std::int32_t resId,
-                                                         KitLiteSources::OverrideArrived arrived) {
+    KitLiteSeams::Instance().loadAnimatorOverride = [](std::int32_t resId,
+                                                         KitLiteSeams::OverrideArrived arrived) {
         ResourcesMgr::getInstance().getTemplateAsync(
             resId,
             [resId, arrived = std::move(arrived)](AssetObject asset) {
@@ -234,7 +234,7 @@ void InstallAssetSeams() {
             },
             AssetType::AnimatorOverrideController, true, true);
     };
-    SceneObjectSources::Instance().loadMaterial =
+    SceneObjectSeams::Instance().loadMaterial =
         [](const std::string& path) -> std::optional<host::Material> {
         const AssetObject asset = ResourcesMgr::LoadMaterial(path);
         if (!asset) return std::nullopt;
@@ -257,9 +257,9 @@ void ResetAssetSeams() {
     UIAssetSeams::Instance().loadUiText = {};
     UIAssetSeams::Instance().cachedUiTemplate = {};
     UIAssetSeams::Instance().loadResourceText = {};
-    PreviewSources::Instance().getResourcePo = {};
-    PreviewSources::Instance().getTemplateAsync = {};
-    PreviewSources::Instance().loadAnimatorAsync = {};
-    KitLiteSources::Instance().loadAnimatorOverride = {};
-    SceneObjectSources::Instance().loadMaterial = {};
+    PreviewSeams::Instance().getResourcePo = {};
+    PreviewSeams::Instance().getTemplateAsync = {};
+    PreviewSeams::Instance().loadAnimatorAsync = {};
+    KitLiteSeams::Instance().loadAnimatorOverride = {};
+    SceneObjectSeams::Instance().loadMaterial = {};
 }

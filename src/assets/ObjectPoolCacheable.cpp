@@ -116,7 +116,7 @@ void ObjectPoolCacheable::Reset() {
 }
 
 void ObjectPoolCacheable::InstallAsCellPool() {
-    MultiSizeCellPool& cells = MultiSizeCellPool::Instance();
+    MultiSizeCellPoolSeams& cells = MultiSizeCellPoolSeams::Instance();
     cells.Get = [](CacheVars kind, host::GameObject& parent) -> host::GameObject& {
         return Get(kind, parent);
     };

@@ -8,7 +8,7 @@
 
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
-#include "ui/list/MultiSizeCellPool.h"
+#include "ui/list/MultiSizeCellPoolSeams.h"
 
 namespace host {
 class GameObject;

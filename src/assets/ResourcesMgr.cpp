@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/AssetCombatSeams.h"
 #include "assets/AssetLoader.h"
-#include "assets/CombatSeams.h"
 #include "assets/SceneLoader.h"
 #include "base/log/DebugUtil.h"
 #include "base/singleton/TestReset.h"
@@ -341,8 +341,8 @@ void ResourcesMgr::preLoadBattleEffect() {
 #endif
             continue;
         }
-        if (!CombatSeams::Instance().battleEffectNames.Filled()) continue;
-        std::optional<std::vector<std::string>> names = CombatSeams::Instance().battleEffectNames(*config);
+        if (!AssetCombatSeams::Instance().battleEffectNames.Filled()) continue;
+        std::optional<std::vector<std::string>> names = AssetCombatSeams::Instance().battleEffectNames(*config);
         if (!names) {
             DebugUtil::log("preLoadBattleEffect: " + configPath + " is no action configuration", 0);
             continue;
@@ -351,7 +351,7 @@ void ResourcesMgr::preLoadBattleEffect() {
     }
     loadResList->push_back("zhixiang_101");
     loadResList->push_back("zhixiang_103");
-    for (const std::string& name : *loadResList) CombatSeams::Instance().keepBattleEffect(name);
+    for (const std::string& name : *loadResList) AssetCombatSeams::Instance().keepBattleEffect(name);
 }
 
 void ResourcesMgr::loadStoryModelToCache() {
@@ -362,5 +362,5 @@ void ResourcesMgr::clearMemery() {
     DebugUtil::log("释放游戏内存", 2);
     sprites.clear();
     AssetBundleManager::ClearBundles();
-    CombatSeams::Instance().clearEffects();
+    AssetCombatSeams::Instance().clearEffects();
 }

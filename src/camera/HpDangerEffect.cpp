@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "base/sprite/SpriteLoader.h"
-#include "camera/CameraSources.h"
+#include "camera/CameraSeams.h"
 #include "core/constants/NotificationConstant.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
@@ -78,7 +78,7 @@ host::TweenHandle HpDangerEffect::fadeTo(host::Image& image, const glm::vec4& ba
 
 void HpDangerEffect::StartDoEffect() {
     if (m_isDoingDanger) return;
-    const CameraSources& sources = CameraSources::Instance();
+    const CameraSeams& sources = CameraSeams::Instance();
     if (!(sources.medicineEquiped())) {
         if (host::Facade* facade = host::Facade::Current())
             facade->SendNotification(NotificationConstant::START_DO_NOVICE, kNoviceNoMedicine);

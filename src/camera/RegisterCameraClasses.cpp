@@ -32,9 +32,9 @@
 #include "camera/StaticBatchingUtilityCombine.h"
 #include "camera/WaterWaveEffect.h"
 #include "camera/story/RegisterStory.h"
-#include "combat/CameraShakeSeam.h"
-#include "combat/CombatNeighbours.h"
-#include "combat/control/HeroControlSources.h"
+#include "combat/CameraShakeSeams.h"
+#include "combat/CombatSeams.h"
+#include "combat/control/HeroControlSeams.h"
 #include "core/facade/ClassCatalog.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Layers.h"
@@ -43,14 +43,14 @@
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
 #include "settings/SettingProxySeams.h"
-#include "ui/previewbuilders/PreviewSources.h"
+#include "ui/previewbuilders/PreviewSeams.h"
 #include "util/sceneobject/DelayDestroy.h"
-#include "util/sceneobject/WorldCamera.h"
+#include "util/sceneobject/WorldCameraSeams.h"
 #include "util/sound/SoundPlayer.h"
-#include "world/NpcSources.h"
-#include "world/PlayerSources.h"
-#include "world/SceneMoveSources.h"
-#include "world/SceneSources.h"
+#include "world/NpcSeams.h"
+#include "world/PlayerSeams.h"
+#include "world/SceneMoveSeams.h"
+#include "world/SceneSeams.h"
 #include "world/characters/Character.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneObjectFactory.h"
@@ -216,12 +216,12 @@ void PlaySceneEffect(std::int32_t resId, const glm::vec3& position, const glm::v
 // The world's effects play through the client-wide effect player, and the world is seen through
 // the main camera.
 void FillWorldSeams() {
-    SceneSources& scene = SceneSources::Instance();
+    SceneSeams& scene = SceneSeams::Instance();
     scene.playEffect = &PlayEffect;
     scene.playRoleEffect = &PlayRoleEffect;
     scene.playSceneEffect = &PlaySceneEffect;
     // Players replace an earlier copy of an effect and play it at speed 1.
-    PlayerSources& players = PlayerSources::Instance();
+    PlayerSeams& players = PlayerSeams::Instance();
     players.playSceneEffect = [](std::int32_t resId, const glm::vec3& position, const glm::vec3& rotation) {
         PlaySceneEffect(resId, position, rotation, true, 1, false);
     };
@@ -231,10 +231,10 @@ void FillWorldSeams() {
     players.playEffect = [](host::GameObject& effect) { PlayEffect(effect, false, 1); };
     // The newbie dungeon's title effect, shown over the screens by start-up.
     StartupSeams::Instance().playEffect = &PlayEffect;
-    SceneMoveSources::Instance().playRoleEffect = [](std::int32_t resId, host::GameObject& on) {
+    SceneMoveSeams::Instance().playRoleEffect = [](std::int32_t resId, host::GameObject& on) {
         PlayRoleEffect(resId, on, true, 1, 0);
     };
-    PreviewSources::Instance().currentCameraYaw = []() -> std::optional<float> {
+    PreviewSeams::Instance().currentCameraYaw = []() -> std::optional<float> {
         host::Camera* camera = Controller() ? Controller()->getCurCamera() : host::Camera::main();
         if (!camera) return std::nullopt;
         return camera->GetTransform().EulerAngles().y;
@@ -244,7 +244,7 @@ void FillWorldSeams() {
 // The scene's camera controller, its orbit camera and its screen effects, for the world, combat,
 // the HUD and the settings.
 void FillCameraSeams() {
-    SceneSources& scene = SceneSources::Instance();
+    SceneSeams& scene = SceneSeams::Instance();
     scene.hasCameraController = [] { return Controller() != nullptr; };
     scene.addCameraController = [](host::GameObject& object) {
         if (!Controller()) object.AddComponent<CameraController>();
@@ -274,7 +274,7 @@ void FillCameraSeams() {
     scene.setCameraTarget = [](host::Transform& target) {
         if (CameraController* camera = Controller()) camera->setTarget(target);
     };
-    PlayerSources& players = PlayerSources::Instance();
+    PlayerSeams& players = PlayerSeams::Instance();
     players.setCameraTarget = [](Character& character) {
         if (CameraController* camera = Controller())
             camera->setTarget(character.GetGameObject().GetTransform());
@@ -282,7 +282,7 @@ void FillCameraSeams() {
     players.startRadialBlur = [](float blurFactor, float seconds) {
         if (CameraController* camera = Controller()) camera->startRadialBlur(blurFactor, seconds);
     };
-    NpcSources& npcs = NpcSources::Instance();
+    NpcSeams& npcs = NpcSeams::Instance();
     npcs.setCameraTarget = [](host::GameObject* target) {
         if (CameraController* camera = Controller(); camera && target)
             camera->setTarget(target->GetTransform());
@@ -290,26 +290,26 @@ void FillCameraSeams() {
     npcs.setCameraDistance = [](float distance) {
         if (CameraController* camera = Controller()) camera->setCameraDistance(distance);
     };
-    SceneMoveSources::Instance().updateDangerEffect = [] {
+    SceneMoveSeams::Instance().updateDangerEffect = [] {
         if (CameraController* camera = Controller()) camera->CheckIfShowDangerEffect();
     };
     SettingProxySeams::Instance().setCameraDistance = [](float distance) {
         if (CameraController* camera = Controller()) camera->setCameraDistance(distance);
     };
-    WorldCamera& world = WorldCamera::Instance();
+    WorldCameraSeams& world = WorldCameraSeams::Instance();
     world.getCurCamera = []() -> host::Camera* {
         return Controller() ? Controller()->getCurCamera() : nullptr;
     };
     world.isVisible = [](const host::Bounds& bounds, const host::Camera& camera) {
         return CameraController::IsVisible(bounds, camera);
     };
-    HeroControlSources::Instance().cameraDegree = [] { return CameraController::cameraDegree; };
-    CombatNeighbours& combat = CombatNeighbours::Instance();
+    HeroControlSeams::Instance().cameraDegree = [] { return CameraController::cameraDegree; };
+    CombatSeams& combat = CombatSeams::Instance();
     combat.cameraResettingAngle = [] {
         CameraController* camera = Controller();
         return camera && camera->rotateCamera && camera->rotateCamera->isResetCameraAngle;
     };
-    CameraShakeSeam::Instance().holdCameraForShake = [](float seconds) {
+    CameraShakeSeams::Instance().holdCameraForShake = [](float seconds) {
         if (CameraController* camera = Controller()) camera->holdForShake(seconds);
     };
 }

@@ -10,7 +10,7 @@
 #include "base/log/DebugUtil.h"
 #include "camera/BulletTime.h"
 #include "camera/CameraParams.h"
-#include "camera/CameraSources.h"
+#include "camera/CameraSeams.h"
 #include "combat/control/RoleControlProxy.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -34,7 +34,7 @@
 #include "ui/screen/UIManager.h"
 #include "util/math/MapUtil.h"
 #include "util/sceneobject/SceneObjectUtil.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
@@ -301,7 +301,7 @@ void RotateCamera::zoomInput() {
 
 void RotateCamera::zoomCamera(bool bol) {
     if ((sceneFunctionsClosed() & kNoZoom) != 0) return;
-    const CameraSources& sources = CameraSources::Instance();
+    const CameraSeams& sources = CameraSeams::Instance();
     if (heroOnMount() && !sources.dressCanChangeZoom()) return;
     if (sources.marryMajorInDemonstrationArea()) return;
     if (bol) {
@@ -408,12 +408,12 @@ void RotateCamera::lookAtTarget(const glm::vec3& role, const glm::vec3& targetPo
 }
 
 bool RotateCamera::touchAreaPress(const glm::vec2& touch) const {
-    const CameraSources& sources = CameraSources::Instance();
+    const CameraSeams& sources = CameraSeams::Instance();
     return sources.touchInThumb(touch);
 }
 
 bool RotateCamera::skillAreaPress(const glm::vec2& touch) const {
-    const CameraSources& sources = CameraSources::Instance();
+    const CameraSeams& sources = CameraSeams::Instance();
     return sources.touchInSkill(touch);
 }
 

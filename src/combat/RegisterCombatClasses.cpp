@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/CombatSeams.h"
+#include "assets/AssetCombatSeams.h"
 #include "combat/config/ActionConfig.h"
 #include "combat/control/RoleCommand.h"
 #include "combat/control/RoleControlProxy.h"
@@ -16,25 +16,25 @@
 #include "combat/message/MessageStartup.h"
 #include "combat/scene/ActBatBehavior.h"
 #include "core/facade/ClassCatalog.h"
-#include "role/RoleNeighbours.h"
-#include "util/sound/SoundSeams.h"
+#include "role/RoleSeams.h"
 #include "settings/SettingProxySeams.h"
+#include "util/sound/SoundSeams.h"
 
 void InstallCombatSeams() {
-    CombatSeams::Instance().battleEffectNames =
+    AssetCombatSeams::Instance().battleEffectNames =
         [](const std::string& text) -> std::optional<std::vector<std::string>> {
         const auto config = ActionConfig::Parse(text);
         if (!config) return std::nullopt;
         return config->BattleEffectNames();
     };
-    CombatSeams::Instance().keepBattleEffect = [](const std::string& name) {
+    AssetCombatSeams::Instance().keepBattleEffect = [](const std::string& name) {
         // A full pool or a low-end device hands back none.
         if (EffectCache* effect =
                 EffectHelper::GetEffectItem(name, nullptr, 0, false, 3, false, "", 0, 0, 0)) {
             effect->nodelete = true;
         }
     };
-    CombatSeams::Instance().clearEffects = [] { EffectHelper::ClearEffects(); };
+    AssetCombatSeams::Instance().clearEffects = [] { EffectHelper::ClearEffects(); };
     // While a voice message plays the action effects fall silent with the rest.
     SoundSeams::Instance().setCombatSounds = [](bool on) {
         if (on) {
@@ -52,7 +52,7 @@ void InstallCombatSeams() {
 void RegisterCombatClasses(ClassCatalog& catalog) {
     InstallCombatSeams();
     InstallEntitySeams();
-    RoleNeighbours::Instance().leaveBattle = [] { BattleProxy::inBattle = false; };
+    RoleSeams::Instance().leaveBattle = [] { BattleProxy::inBattle = false; };
     catalog.AddProxy<RoleControlProxy>();
     catalog.AddCommand<RoleCommand>();
     RoleCommand::InstallWorldSeams();

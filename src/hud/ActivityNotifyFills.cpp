@@ -29,7 +29,7 @@ void FillHudActivityNotifyNeighbours() {
         return row->name;
     };
     // The guild-war preliminary's button opens from its activity row's level.
-    SkillAreaSideNeighbours::Instance().gangWarsOpenLv = []() -> std::optional<int> {
+    SkillAreaSideSeams::Instance().gangWarsOpenLv = []() -> std::optional<int> {
         const GameSystemPo* row =
             StaticDataManager::Instance().GetStaticData<GameSystemPo>(kGangWarsPreliminary);
         if (!row) return std::nullopt;

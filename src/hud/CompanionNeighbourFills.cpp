@@ -3,12 +3,12 @@
 #include "core/data/StaticDataManager.h"
 #include "features/companions/model/HeroSkillPo.h"
 #include "features/companions/model/TovanProxy.h"
-#include "hud/entries/EntrysNeighbours.h"
-#include "hud/roleinfo/RoleInforNeighbours.h"
-#include "hud/skill/SkillAreaNeighbours.h"
+#include "hud/entries/EntrysSeams.h"
+#include "hud/roleinfo/RoleInforSeams.h"
+#include "hud/skill/SkillAreaSeams.h"
 
 void FillHudCompanionNeighbours() {
-    RoleInforNeighbours& role = RoleInforNeighbours::Instance();
+    RoleInforSeams& role = RoleInforSeams::Instance();
     role.curFightingTovan = []() -> std::optional<TovanVO> {
         const TovanProxy* model = TovanProxy::Current();
         if (!model || !model->curFightingTovan) return std::nullopt;
@@ -35,12 +35,12 @@ void FillHudCompanionNeighbours() {
         TovanProxy::CheckGrowth();
     };
 
-    SkillAreaNeighbours& skills = SkillAreaNeighbours::Instance();
-    skills.curFightingTovan = []() -> std::optional<SkillAreaNeighbours::FightingTovan> {
+    SkillAreaSeams& skills = SkillAreaSeams::Instance();
+    skills.curFightingTovan = []() -> std::optional<SkillAreaSeams::FightingTovan> {
         const TovanProxy* model = TovanProxy::Current();
         if (!model || !model->curFightingTovan) return std::nullopt;
         const TovanVO& vo = *model->curFightingTovan;
-        return SkillAreaNeighbours::FightingTovan{TovanProxy::GetTovanShouDongSkillId(&vo),
+        return SkillAreaSeams::FightingTovan{TovanProxy::GetTovanShouDongSkillId(&vo),
                                                   static_cast<float>(vo.GetDeadTime()), vo.sceneHeroId};
     };
     skills.companionSkillIcon = [](std::int32_t skill) -> std::optional<std::string> {
@@ -49,7 +49,7 @@ void FillHudCompanionNeighbours() {
         return row->icon;
     };
 
-    EntrysNeighbours::Instance().tovanRedPoint = [] {
+    EntrysSeams::Instance().tovanRedPoint = [] {
         const TovanProxy* model = TovanProxy::Current();
         return model && model->GetTovanRedPoint();
     };

@@ -1,8 +1,8 @@
 #include "hud/DragonNeighbourFills.h"
 
 #include "features/dungeons/dragongate/DragonProxy.h"
-#include "hud/activity/PanelSources.h"
+#include "hud/activity/PanelSeams.h"
 
 void FillHudDragonNeighbours() {
-    PanelSources::Instance().dragonModel = []() -> DragonModel* { return DragonProxy::Current(); };
+    PanelSeams::Instance().dragonModel = []() -> DragonModel* { return DragonProxy::Current(); };
 }

@@ -7,9 +7,9 @@
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/dungeons/corridor/EndlessCorridorProxy.h"
 #include "features/dungeons/panels/DefendFBView.h"
-#include "hud/activity/PanelSources.h"
-#include "hud/minimap/MiniMapNeighbours.h"
-#include "hud/skill/SkillAreaNeighbours.h"
+#include "hud/activity/PanelSeams.h"
+#include "hud/minimap/MiniMapSeams.h"
+#include "hud/skill/SkillAreaSeams.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ std::int32_t NewBieFakeLv() {
 
 }  // namespace
 
-void FillHudDungeonNeighbours() {
-    PanelSources& panels = PanelSources::Instance();
+void FillHudDungeonSeams() {
+    PanelSeams& panels = PanelSeams::Instance();
     panels.defendFBUpdateUI = [](host::GameObject& box, const DungeonGuardData& data) {
         DefendFBView::On(box).UpdateUI(data);
     };
@@ -29,8 +29,8 @@ void FillHudDungeonNeighbours() {
         const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
         return dungeons ? dungeons->GetDungeonID() : 0;
     };
-    SkillAreaNeighbours::Instance().getNewBieFakeLv = &NewBieFakeLv;
-    MiniMapNeighbours::Instance().corridorStage =
+    SkillAreaSeams::Instance().getNewBieFakeLv = &NewBieFakeLv;
+    MiniMapSeams::Instance().corridorStage =
         []() -> std::optional<std::pair<std::int32_t, std::int32_t>> {
         const EndlessCorridorProxy* corridor = EndlessCorridorProxy::Current();
         if (!corridor) return std::nullopt;

@@ -9,13 +9,13 @@
 #include "features/chat/ChatProxy.h"
 #include "features/items/medicine/MedicamentProxy.h"
 #include "features/skills/SkillProxy.h"
-#include "hud/MainUINeighbours.h"
-#include "hud/activity/PanelSources.h"
-#include "hud/chat/ChatBarNeighbours.h"
-#include "hud/minimap/MiniMapNeighbours.h"
+#include "hud/MainUISeams.h"
+#include "hud/activity/PanelSeams.h"
+#include "hud/chat/ChatBarSeams.h"
+#include "hud/minimap/MiniMapSeams.h"
 #include "hud/skill/SkillAreaSideButtons.h"
 #include "ui/operation/GeneralOperationBox.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
@@ -43,7 +43,7 @@ Hero* CurrentHero() {
 
 // The chat bar reads the current scene and the hero's status, and closes the operation bar.
 void FillChatBar() {
-    ChatBarNeighbours& bar = ChatBarNeighbours::Instance();
+    ChatBarSeams& bar = ChatBarSeams::Instance();
     bar.currentScene = []() -> const ScenePo* {
         return SceneController::curScenePo ? &*SceneController::curScenePo : nullptr;
     };
@@ -62,7 +62,7 @@ void FillChatBar() {
 }  // namespace
 
 void InstallHudNeighbours() {
-    MainUINeighbours& hud = MainUINeighbours::Instance();
+    MainUISeams& hud = MainUISeams::Instance();
     hud.isFunctionGroupNeedShow = [](std::int32_t row) {
         return !SceneController::curScenePo || !ListsRow(SceneController::curScenePo->hiddenButtonList, row);
     };
@@ -83,14 +83,14 @@ void InstallHudNeighbours() {
         const SkillProxy* skills = SkillProxy::Current();
         return skills && skills->isSkillInCD();
     };
-    MiniMapNeighbours::Instance().loadSpriteSync = [](const std::string& folder, const std::string& name) {
+    MiniMapSeams::Instance().loadSpriteSync = [](const std::string& folder, const std::string& name) {
         return ResourcesMgr::getInstance().loadSpriteSync(folder, name);
     };
     // The bottle's automatic use follows the medicine model's stored rate.
-    SkillAreaSideNeighbours::Instance().getAutoRecoverRate = [] {
+    SkillAreaSideSeams::Instance().getAutoRecoverRate = [] {
         MedicamentProxy* medicine = MedicamentProxy::Current();
         return medicine ? medicine->getAutoRecoverRate() : 0.0f;
     };
     FillChatBar();
-    InstallPanelSources();
+    InstallPanelSeams();
 }

@@ -9,9 +9,9 @@
 #include "core/data/StaticDataManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
-#include "hud/HudSystemOpen.h"
-#include "hud/MainUINeighbours.h"
-#include "hud/chat/ChatBarNeighbours.h"
+#include "hud/HudSystemOpenSeams.h"
+#include "hud/MainUISeams.h"
+#include "hud/chat/ChatBarSeams.h"
 #include "hud/skill/SkillAreaSideButtons.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 
@@ -29,7 +29,7 @@ std::optional<std::string> TablePath(std::int32_t systemId) {
 }
 
 void FillMainUI() {
-    MainUINeighbours& hud = MainUINeighbours::Instance();
+    MainUISeams& hud = MainUISeams::Instance();
     // The model leaves out the systems the server closed; without it each part is reported.
     hud.saveSystemOpenState = [](std::int32_t id) {
         if (SystemOpenProxy* unlocks = Unlocks())
@@ -65,12 +65,12 @@ void FillPaths() {
         SystemOpenProxy* unlocks = Unlocks();
         return unlocks ? unlocks->getPathByKey(id) : std::string();
     };
-    HudSystemOpen::Instance().getPathByKey = path;
-    ChatBarNeighbours::Instance().getPathByKey = path;
+    HudSystemOpenSeams::Instance().getPathByKey = path;
+    ChatBarSeams::Instance().getPathByKey = path;
 }
 
 void FillLevelRewards() {
-    SkillAreaSideNeighbours& side = SkillAreaSideNeighbours::Instance();
+    SkillAreaSideSeams& side = SkillAreaSideSeams::Instance();
     side.lvRewardState = [] {
         const SystemOpenProxy* unlocks = Unlocks();
         return unlocks ? static_cast<int>(unlocks->lvRewardState) : static_cast<int>(LvRewardState::ALL_TAKE);

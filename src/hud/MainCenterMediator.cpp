@@ -30,13 +30,13 @@
 #include "host/mvc/FacadeLookup.h"
 #include "host/scene/Engine.h"
 #include "hud/HudParams.h"
-#include "hud/MainCenterNeighbours.h"
+#include "hud/MainCenterSeams.h"
 #include "hud/MainUIViewSeams.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/tips/PopTips.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/Hero.h"
 #include "world/characters/NPC.h"
@@ -97,7 +97,7 @@ const NewTaskPo* TaskRow(std::int32_t taskId) {
 // The first accepted quest whose row passes the test, in the quest model's order.
 template <class Test>
 std::optional<std::int32_t> FirstTask(Test test) {
-    for (const MainCenterNeighbours::AcceptedTask& task : MainCenterNeighbours::Instance().Tasks()) {
+    for (const MainCenterSeams::AcceptedTask& task : MainCenterSeams::Instance().Tasks()) {
         const NewTaskPo* row = TaskRow(task.taskId);
         if (row && test(*row, task)) return task.taskId;
     }
@@ -188,7 +188,7 @@ void MainCenterMediator::StartOnKit(host::Task task) {
 void MainCenterMediator::onFindRoadFinished(const std::shared_ptr<AutoFindVo>& vo) {
     if (!vo) return;
     const AutoFindVo& road = *vo;
-    const MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
+    const MainCenterSeams& quests = MainCenterSeams::Instance();
     const double now = Now();
     DebugUtil::log("OnFindRoadFinish!" + std::to_string(now) + " taskid" + std::to_string(road.taskId));
     if (road.taskId >= 1) {
@@ -239,7 +239,7 @@ void MainCenterMediator::onFindRoadFinished(const std::shared_ptr<AutoFindVo>& v
 
 void MainCenterMediator::onCollectingComplete(const std::vector<std::int32_t>& ids) {
     if (ids.size() < 2) return;
-    const MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
+    const MainCenterSeams& quests = MainCenterSeams::Instance();
     if (ids[0] >= 1) {
         quests.Advance(ids[0]);
     } else if (ids[0] == 0) {
@@ -251,7 +251,7 @@ void MainCenterMediator::onCollectingComplete(const std::vector<std::int32_t>& i
 }
 
 void MainCenterMediator::onStartEnterDungeon(const DungeonInfoVO& info) {
-    if (info.taskId > 0) MainCenterNeighbours::Instance().Advance(info.taskId);
+    if (info.taskId > 0) MainCenterSeams::Instance().Advance(info.taskId);
 }
 
 void MainCenterMediator::onRun2NpcAndDoingActivity(const OpenNpcDialogVO& dialog) {
@@ -267,11 +267,11 @@ void MainCenterMediator::onRun2NpcAndDoingActivity(const OpenNpcDialogVO& dialog
 
 void MainCenterMediator::onClickShareCircle() {
     if (const std::optional<std::int32_t> task = FirstOfType(kAFlash))
-        MainCenterNeighbours::Instance().Advance(*task);
+        MainCenterSeams::Instance().Advance(*task);
 }
 
 void MainCenterMediator::onInterruptTaskAutoExecution(const host::Notification& n) {
-    const MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
+    const MainCenterSeams& quests = MainCenterSeams::Instance();
     if (const std::optional<std::int32_t> task = quests.autoExecTask()) {
         quests.pushInterruptedByStory(*task);
         const std::string* source = n.BodyAs<std::string>();
@@ -284,10 +284,10 @@ void MainCenterMediator::onInterruptTaskAutoExecution(const host::Notification& 
 
 void MainCenterMediator::onRoleBattleFinish() {
     DebugUtil::log("ROLE_BATTLEFINISH");
-    const MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
+    const MainCenterSeams& quests = MainCenterSeams::Instance();
     const std::optional<std::int32_t> task = quests.autoExecTask();
     if (!task) return;
-    for (const MainCenterNeighbours::AcceptedTask& accepted : quests.Tasks()) {
+    for (const MainCenterSeams::AcceptedTask& accepted : quests.Tasks()) {
         if (accepted.taskId != *task) continue;
         quests.Start(*task, true);
         return;
@@ -295,12 +295,12 @@ void MainCenterMediator::onRoleBattleFinish() {
 }
 
 void MainCenterMediator::onCloseChapterPanel(std::int32_t taskId) {
-    if (taskId > 0) MainCenterNeighbours::Instance().Advance(taskId);
+    if (taskId > 0) MainCenterSeams::Instance().Advance(taskId);
 }
 
 void MainCenterMediator::onDungeonWinAccount() {
     if (const std::optional<std::int32_t> task = FirstOfType(kWuZhengRing))
-        MainCenterNeighbours::Instance().Start(*task, true);
+        MainCenterSeams::Instance().Start(*task, true);
 }
 
 void MainCenterMediator::onStoryPlayFinished() { SendNotification(N::RESUME_TASK_AUTOEXEC); }
@@ -313,11 +313,11 @@ void MainCenterMediator::onRemoveComouflage() {
 void MainCenterMediator::onUseJumpfly4() {
     const std::optional<std::int32_t> task =
         FirstTask([](const NewTaskPo& row, const auto&) { return row.taskCondition == kUseFourJumpfly; });
-    if (task) MainCenterNeighbours::Instance().Advance(*task);
+    if (task) MainCenterSeams::Instance().Advance(*task);
 }
 
 void MainCenterMediator::onResetByReconnect() {
-    MainCenterNeighbours::Instance().resetTeam();
+    MainCenterSeams::Instance().resetTeam();
     SceneController::S_NpcVoiceTimeCache.clear();
 }
 
@@ -325,15 +325,15 @@ void MainCenterMediator::onUseItemSuccess(std::int32_t itemId) {
     const std::optional<std::int32_t> task = FirstTask([itemId](const NewTaskPo& row, const auto&) {
         return row.taskCondition == kUseBagItem && row.para1 == itemId;
     });
-    const MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
+    const MainCenterSeams& quests = MainCenterSeams::Instance();
     if (task) quests.notifyServerTaskFinish(*task);
 }
 
 void MainCenterMediator::onUpdateParcelItem() {
     if (!SceneController::curScenePo) return;
-    const MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
-    const std::vector<MainCenterNeighbours::AcceptedTask> tasks = quests.Tasks();
-    for (const MainCenterNeighbours::AcceptedTask& task : tasks) {
+    const MainCenterSeams& quests = MainCenterSeams::Instance();
+    const std::vector<MainCenterSeams::AcceptedTask> tasks = quests.Tasks();
+    for (const MainCenterSeams::AcceptedTask& task : tasks) {
         const NewTaskPo* row = TaskRow(task.taskId);
         if (!row || row->taskCondition != kSubmitItem) continue;
         const ItemVO* stack = ParcelItem(row->para1);
@@ -343,7 +343,7 @@ void MainCenterMediator::onUpdateParcelItem() {
             break;
         }
     }
-    for (const MainCenterNeighbours::AcceptedTask& task : tasks) {
+    for (const MainCenterSeams::AcceptedTask& task : tasks) {
         const NewTaskPo* row = TaskRow(task.taskId);
         if (!row || row->taskCondition != kGainBagItem) continue;
         const ItemVO* stack = ParcelItem(row->para1);
@@ -370,12 +370,12 @@ void MainCenterMediator::onAddOneNewTask(std::int32_t taskId) {
 }
 
 void MainCenterMediator::onUpdateSceneNpcVisState() {
-    const MainCenterNeighbours& neighbours = MainCenterNeighbours::Instance();
+    const MainCenterSeams& neighbours = MainCenterSeams::Instance();
     if (neighbours.PhotoActive()) return;
     SceneController* scene = SceneController::instance();
     if (!scene) return;
     const bool show = !SharedFacts::PlayingCG() && !neighbours.DressOpen();
-    for (const MainCenterNeighbours::AcceptedTask& task : neighbours.Tasks()) {
+    for (const MainCenterSeams::AcceptedTask& task : neighbours.Tasks()) {
         const NewTaskPo* row = TaskRow(task.taskId);
         if (!row) continue;
         for (const std::int32_t npc : HudParams::Ints(row->showNpcList)) scene->setNpcVisiable(npc, show);
@@ -401,7 +401,7 @@ void MainCenterMediator::onTaskComplete(std::int32_t taskId) {
         if (scene) scene->setNpcVisiable(npc, false);
         if (std::find(hidden.begin(), hidden.end(), npc) != hidden.end()) continue;
         hidden.push_back(npc);
-        MainCenterNeighbours::Instance().addNeedDisableNpc(npc);
+        MainCenterSeams::Instance().addNeedDisableNpc(npc);
     }
 }
 
@@ -464,7 +464,7 @@ void MainCenterMediator::onSceneLoaded(const host::Notification& n) {
 host::Task MainCenterMediator::OnSceneLoadedHandler(ScenePo scene) {
     ++arrivalsStarted;
     lastArrivalScene = scene.id;
-    const MainCenterNeighbours& neighbours = MainCenterNeighbours::Instance();
+    const MainCenterSeams& neighbours = MainCenterSeams::Instance();
     for (const char* name :
          {N::CLOSE_TEAMTARGET_SELECTPANEL, N::CLOSE_NPCDIALOGPANEL, N::PARKOUR_OPEN_OR_CLOSE,
           N::DRAGON_HIDE_BATTLE_INFO_UI, N::DRAGON_CLOSE_RESULT_UI, N::GANG_WARS_FINAL_CLOSE_MINI_MAP_UI,
@@ -492,11 +492,11 @@ host::Task MainCenterMediator::OnSceneLoadedHandler(ScenePo scene) {
             text = FormatFirst(LocalizationText::GetText("Activity_jxxycpp"),
                                LocalizationText::GetText("Activity_hszd"));
         if (!text.empty()) {
-            const MainCenterNeighbours::ContinuedMatching flags = *matching;
+            const MainCenterSeams::ContinuedMatching flags = *matching;
             MessageBox::Show(
                 LocalizationText::GetText("Activity_ts"), text,
                 [flags] {
-                    const MainCenterNeighbours& models = MainCenterNeighbours::Instance();
+                    const MainCenterSeams& models = MainCenterSeams::Instance();
                     if (flags.goOnSSD) models.requestArenaBeginMatch();
                     if (flags.goOnHSZD) models.requestMingGuangBeginMatch();
                 },
@@ -559,7 +559,7 @@ host::Task MainCenterMediator::OnSceneLoadedHandler(ScenePo scene) {
 
     // Where teams are not allowed a member stops following the captain.
     if (scene.teamEnable == 0) {
-        if (const std::optional<MainCenterNeighbours::MyTeam> team = neighbours.Team();
+        if (const std::optional<MainCenterSeams::MyTeam> team = neighbours.Team();
             team && !team->isCaptain) {
             ByteArray request(ProtocolIn::CMD_ORGANIZE_FOLLOW);
             request.WriteByte(0).WriteInt(team->id);
@@ -574,7 +574,7 @@ host::Task MainCenterMediator::OnSceneLoadedHandler(ScenePo scene) {
             NotifyFacade(N::SET_CAMPFIGHTINFOPANEL_VIS, true);
             NotifyFacade(N::SET_CAMPFIGHTINFOTYPE, kCampPVP);
             co_await host::WaitForSeconds{kTeamProposalDelay};
-            if (!MainCenterNeighbours::Instance().Team()) {
+            if (!MainCenterSeams::Instance().Team()) {
                 RoleInfoProxy* role = RoleInfo();
                 const std::int32_t level = role ? role->roleBaseInfo().level : 0;
                 const std::vector<TeamPo>& targets = StaticDataManager::Instance().GetStaticData<TeamPo>();
@@ -586,7 +586,7 @@ host::Task MainCenterMediator::OnSceneLoadedHandler(ScenePo scene) {
                     MessageBox::Show(
                         "", kTeamProposal,
                         [targetId] {
-                            const MainCenterNeighbours& team = MainCenterNeighbours::Instance();
+                            const MainCenterSeams& team = MainCenterSeams::Instance();
                             team.createFilterAllTeamSelectVO(targetId, false);
                             NotifyFacade(N::OPEN_TEAMPLATPANEL, kTeamPlatMain);
                         },
@@ -616,7 +616,7 @@ void MainCenterMediator::CloseSteps() {
 }
 
 void MainCenterMediator::UpdateTaskNeedAutoExecute() {
-    const MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
+    const MainCenterSeams& quests = MainCenterSeams::Instance();
     if (quests.needAutoExecuteMainLineTask()) {
         if (const std::optional<std::int32_t> task = FirstOfType(kMainLine); task)
 

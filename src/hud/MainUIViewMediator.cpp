@@ -25,7 +25,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
 #include "hud/HudUIPaths.h"
-#include "hud/MainUINeighbours.h"
+#include "hud/MainUISeams.h"
 #include "hud/MainUIView.h"
 #include "hud/TouchAreaController.h"
 #include "hud/chat/MainUIChatBarView.h"
@@ -171,12 +171,12 @@ void MainUIViewMediator::bindEvent() {
                                [] { NotifyFacade(NotificationConstant::PARKOUR_MOVE_TO_NPC); });
     PointerClickListener::Bind(screen.btnGenre1, nullptr, guarded([](MainUIViewMediator& me) {
                                    if (!me.roleInfoProxy) return;
-                                   me.onChangeGenreClick(MainUINeighbours::Instance().getSkillGenreByCareer(
+                                   me.onChangeGenreClick(MainUISeams::Instance().getSkillGenreByCareer(
                                        me.roleInfoProxy->roleBaseInfo().clan, true));
                                }));
     PointerClickListener::Bind(screen.btnGenre2, nullptr, guarded([](MainUIViewMediator& me) {
                                    if (!me.roleInfoProxy) return;
-                                   me.onChangeGenreClick(MainUINeighbours::Instance().getSkillGenreByCareer(
+                                   me.onChangeGenreClick(MainUISeams::Instance().getSkillGenreByCareer(
                                        me.roleInfoProxy->roleBaseInfo().clan, false));
                                }));
     click(screen.btnOpenGenre, &MainUIViewMediator::onOpenChangeGenreClick);
@@ -192,7 +192,7 @@ void MainUIViewMediator::setDatas() {
     hideActivityView();
     refreshEXP();
     checkTempBag();
-    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    const MainUISeams& neighbours = MainUISeams::Instance();
     if (const std::optional<std::int32_t> genre = neighbours.curGenreId()) setSkillGenre(*genre);
 }
 
@@ -260,7 +260,7 @@ void MainUIViewMediator::onMainUIReady() {
     initEntrys();
     setDatas();
     setEntryState();
-    MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    MainUISeams& neighbours = MainUISeams::Instance();
     showStoveRedpoint(StoveProxy::AnyRedPoint());
     neighbours.sendGetAliyunToken(1);
     neighbours.sendGetAliyunToken(2);
@@ -276,7 +276,7 @@ void MainUIViewMediator::onMainUIReady() {
 
 void MainUIViewMediator::onMoveStart() {
     SceneController* scene = SceneController::instance();
-    if (MainUINeighbours::Instance().Demonstration(true) || !scene) return;
+    if (MainUISeams::Instance().Demonstration(true) || !scene) return;
     moveStarted_ = true;
     scene->rayCastUI = true;
     SendNotification(NotificationConstant::INTERRUPT_TASK_AUTO_EXECUTION, std::string("touchcontroller"));
@@ -284,11 +284,11 @@ void MainUIViewMediator::onMoveStart() {
     SendNotification(NotificationConstant::ROLE_CONTROL_MOVE_START);
     if (Hero* hero = scene->hero(); hero && hero->fms && hero->fms->currentStatus() == kPlayAnimation)
         hero->fms->changeStatus(kIdle, false);
-    MainUINeighbours::Instance().stopBotRequest();
+    MainUISeams::Instance().stopBotRequest();
 }
 
 void MainUIViewMediator::onMove(const glm::vec2& vector) {
-    if (MainUINeighbours::Instance().Demonstration(false) || !SceneController::instance()) return;
+    if (MainUISeams::Instance().Demonstration(false) || !SceneController::instance()) return;
     SendNotification(NotificationConstant::ROLE_CONTROL_MOVE_IN, vector);
 }
 
@@ -299,7 +299,7 @@ void MainUIViewMediator::onMoveEnd() {
     const bool owed = moveStarted_;
     moveStarted_ = false;
     if (!scene) return;
-    if (!owed && MainUINeighbours::Instance().Demonstration(true)) return;
+    if (!owed && MainUISeams::Instance().Demonstration(true)) return;
     scene->rayIsMove = false;
     scene->rayCastUI = true;
     SendNotification(NotificationConstant::ROLE_CONTROL_MOVE_END);
@@ -307,7 +307,7 @@ void MainUIViewMediator::onMoveEnd() {
 }
 
 void MainUIViewMediator::onHorse() {
-    if (MainUINeighbours::Instance().Demonstration(true)) return;
+    if (MainUISeams::Instance().Demonstration(true)) return;
     if (BattleProxy::inBattle) {
         PopTips::ShowPopTips(kInBattleTip);
         return;
@@ -337,7 +337,7 @@ void MainUIViewMediator::onRoleLoginGameServerSuccess() {
 
 void MainUIViewMediator::onMainUIOpen() {
     if (!SceneController::instance()) return;
-    MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    MainUISeams& neighbours = MainUISeams::Instance();
     if (!SharedFacts::PlayingCG()) neighbours.cgLock(false, false);
     showView();
 }
@@ -355,7 +355,7 @@ void MainUIViewMediator::onAdditionalViewOpen(const IdValueVO<std::string, bool>
 }
 
 void MainUIViewMediator::onRoleLevel() {
-    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    const MainUISeams& neighbours = MainUISeams::Instance();
     if (const std::optional<std::int32_t> genre = neighbours.curGenreId()) setSkillGenre(*genre);
     setOpenSkillGenre();
 }

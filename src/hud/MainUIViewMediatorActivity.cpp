@@ -25,7 +25,7 @@
 #include "hud/activity/BattleActivityModel.h"
 #include "hud/activity/DefendFBNewView.h"
 #include "hud/activity/MGZDMiniMapView.h"
-#include "hud/activity/PanelSources.h"
+#include "hud/activity/PanelSeams.h"
 #include "hud/activity/PanelWidgets.h"
 #include "hud/activity/QOVActivityPanelBattleFieldView.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
@@ -116,7 +116,7 @@ void MainUIViewMediator::onBattleReadyTime(const std::int32_t* seconds) {
 void MainUIViewMediator::onOpenMgzdMiniMap() {
     if (!view || !view->mgzdMiniMap) return;
     view->mgzdMiniMap->SetActive(true);
-    PanelSources& sources = PanelSources::Instance();
+    PanelSeams& sources = PanelSeams::Instance();
     if (sources.Battle()) sources.requestMingGuangGetCampListPos();
     if (!miniMapTimer) miniMapTimer = makeTimer(2, &MainUIViewMediator::OnUpdateMiniMapTimer);
     miniMapTimer->start();
@@ -172,7 +172,7 @@ void MainUIViewMediator::onHideDefendFBNewInfo() { ShowOrHideDefendFBNewInfo(fal
 void MainUIViewMediator::onRaidGuardInfo(const DungeonGuardData& data) {
     if (!view || !view->GetGameObject().ActiveInHierarchy() || !view->DefendFBView) return;
     if (!view->DefendFBView->ActiveInHierarchy()) return;
-    PanelSources::Instance().defendFBUpdateUI(*view->DefendFBView, data);
+    PanelSeams::Instance().defendFBUpdateUI(*view->DefendFBView, data);
 }
 
 void MainUIViewMediator::onRaidFinish() {
@@ -195,7 +195,7 @@ void MainUIViewMediator::ShowBattleInfo() {
     host::Handle<QOVActivityPanelBattleFieldView> held(panel);
     panel->OnUpdateFunction = [weak, held] {
         const auto self = weak.lock();
-        BattleActivityModel* battle = PanelSources::Instance().Battle();
+        BattleActivityModel* battle = PanelSeams::Instance().Battle();
         if (!self || !*self || !held || !battle) return;
         const std::int32_t type = (**self).curBattleType;
         const auto found = battle->DictTimeRecord.find(type);
@@ -227,7 +227,7 @@ void MainUIViewMediator::ShowBattleInfo() {
 
 void MainUIViewMediator::RefreshBattleInfo() {
     QOVActivityPanelBattleFieldView* panel = battlePanel();
-    BattleActivityModel* battle = PanelSources::Instance().Battle();
+    BattleActivityModel* battle = PanelSeams::Instance().Battle();
     if (!panel || !battle) return;
     // Each side shows its own kills: the other side's deaths.
     SetText(panel->txt_info_left, std::to_string(battle->rightDieNum));
@@ -236,7 +236,7 @@ void MainUIViewMediator::RefreshBattleInfo() {
 
 void MainUIViewMediator::RefreshBattleCampInfo() {
     QOVActivityPanelBattleFieldView* panel = battlePanel();
-    BattleActivityModel* battle = PanelSources::Instance().Battle();
+    BattleActivityModel* battle = PanelSeams::Instance().Battle();
     if (!panel || !battle) return;
     SetActive(panel->gb_hszd_myLeft, battle->myHSZDCamp < 2);
     SetActive(panel->gb_hszd_myRight, battle->myHSZDCamp > 1);
@@ -244,7 +244,7 @@ void MainUIViewMediator::RefreshBattleCampInfo() {
 
 void MainUIViewMediator::RefreshHSZDBattleInfo() {
     QOVActivityPanelBattleFieldView* panel = battlePanel();
-    BattleActivityModel* battle = PanelSources::Instance().Battle();
+    BattleActivityModel* battle = PanelSeams::Instance().Battle();
     if (!panel || !battle || !battle->curMingGuangInfo) return;
     const MingGuangInfo& info = *battle->curMingGuangInfo;
     const auto side = [&](std::int32_t score, std::int32_t captured, const host::Handle<host::Text>& text,
@@ -263,7 +263,7 @@ void MainUIViewMediator::RefreshHSZDBattleInfo() {
 
 void MainUIViewMediator::RefreshHSZDBattleListInfo() {
     QOVActivityPanelBattleFieldView* panel = battlePanel();
-    BattleActivityModel* battle = PanelSources::Instance().Battle();
+    BattleActivityModel* battle = PanelSeams::Instance().Battle();
     if (!panel || !battle) return;
     if (battle->curMingGuangListInfo) {
         const MingGuangListInfo& own = *battle->curMingGuangListInfo;
@@ -294,7 +294,7 @@ void MainUIViewMediator::OnUpdateBattleReadyTimer(Timer& timer) {
     const std::int32_t before = battleReadyTime;
     battleReadyTime = before - 1;
     if (before == kReadyCountdownStart) {
-        PanelSources& sources = PanelSources::Instance();
+        PanelSeams& sources = PanelSeams::Instance();
         if (sources.isSSDExperienceCopy())
             SendNotification(NotificationConstant::START_DO_NOVICE, kTrialArenaNovice);
         StartPlayTeXiao();
@@ -306,7 +306,7 @@ void MainUIViewMediator::ShowOrHideDefendFBNewInfo(bool isShow, const DefendDung
     if (!view || !view->defendFBNewView || SceneController::isInDungeon) return;
     DefendFBNewView* panel = DefendFBNewView::On(view->defendFBNewView.Get());
     panel->GetGameObject().SetActive(isShow);
-    PanelSources& sources = PanelSources::Instance();
+    PanelSeams& sources = PanelSeams::Instance();
     if (!isShow) return;
 
     const DungeonPo* dungeon = StaticDataManager::Instance().GetStaticData<DungeonPo>(sources.dungeonId());
@@ -332,12 +332,12 @@ void MainUIViewMediator::HideMgzdMiniMapUI() {
 }
 
 void MainUIViewMediator::OnUpdateMiniMapTimer(Timer&) {
-    PanelSources& sources = PanelSources::Instance();
+    PanelSeams& sources = PanelSeams::Instance();
     if (sources.Battle()) sources.requestMingGuangGetCampListPos();
 }
 
 void MainUIViewMediator::RefreshMGZDMiniMapData() {
-    BattleActivityModel* battle = PanelSources::Instance().Battle();
+    BattleActivityModel* battle = PanelSeams::Instance().Battle();
     if (!battle || !view || !view->mgzdMiniMap) return;
     MGZDMiniMapView* map = MGZDMiniMapView::On(view->mgzdMiniMap.Get());
     if (!map->img_map_bg) return;

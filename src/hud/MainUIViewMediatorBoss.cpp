@@ -18,7 +18,7 @@
 #include "host/widgets/Selectable.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
-#include "hud/activity/PanelSources.h"
+#include "hud/activity/PanelSeams.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/timer/EasyTimer.h"
@@ -145,7 +145,7 @@ void MainUIViewMediator::onDungeonInScene() {
     setEntryState();
     SendNotification(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, true);
     if (!view) return;
-    const PanelSources& sources = PanelSources::Instance();
+    const PanelSeams& sources = PanelSeams::Instance();
     const std::int32_t dungeonId = sources.dungeonId();
     const DungeonPo* dungeon = StaticDataManager::Instance().GetStaticData<DungeonPo>(dungeonId);
     if (dungeon && dungeon->type == kGuardDungeon && view->defendFBNewView) {
@@ -304,7 +304,7 @@ void MainUIViewMediator::bindPanelButtons() {
     const host::Handle<host::GameObject> tips(Find(gangWars, "gb_tips"));
     bind(Find(gangWars, "btn_js_miJi"), [tips] { SetActive(tips.Get(), true); });
     bind(Find(gangWars, "btn_js_close"), [tips] { SetActive(tips.Get(), false); });
-    bind(Find(gangWars, "btn_js_info"), [] { PanelSources::Instance().sendFinalWaitView(); });
+    bind(Find(gangWars, "btn_js_info"), [] { PanelSeams::Instance().sendFinalWaitView(); });
     host::GameObject* dragon = view->dragonBattleInfoView.Get();
     const host::Handle<host::GameObject> teamInfo(Find(dragon, "gb_team_info"));
     const host::Handle<host::GameObject> down(Find(dragon, "btn_team_down"));
@@ -326,5 +326,5 @@ void MainUIViewMediator::onBattleListClick() {
     if (!list) return;
     const bool wasShown = list->ActiveSelf();
     list->SetActive(!wasShown);
-    if (!wasShown) PanelSources::Instance().requestMingGuangInfoList();
+    if (!wasShown) PanelSeams::Instance().requestMingGuangInfoList();
 }

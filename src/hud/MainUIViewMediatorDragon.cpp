@@ -17,7 +17,7 @@
 #include "host/widgets/RichText.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
-#include "hud/activity/PanelSources.h"
+#include "hud/activity/PanelSeams.h"
 #include "hud/activity/PanelWidgets.h"
 #include "hud/dragon/DragonBattleInfoView.h"
 #include "hud/dragon/DragonRaceModel.h"
@@ -81,14 +81,14 @@ void MainUIViewMediator::HideDragonBattleInfo() {
     }
     boss1Id = 0;
     boss2Id = 0;
-    if (DragonModel* model = PanelSources::Instance().Dragon())
+    if (DragonModel* model = PanelSeams::Instance().Dragon())
         if (model->dragonBossHpInfoVOList) model->dragonBossHpInfoVOList->clear();
     dragon->GetGameObject().SetActive(false);
 }
 
 void MainUIViewMediator::RefreshDragonTeamInfo() {
     DragonBattleInfoView* dragon = DragonView(view.Get());
-    const DragonModel* model = PanelSources::Instance().Dragon();
+    const DragonModel* model = PanelSeams::Instance().Dragon();
     if (!dragon || !model || !model->dragonGetTeamProgressVOList) return;
     if (const SystemParamPo* last =
             StaticDataManager::Instance().GetStaticData<SystemParamPo>(kLastDungeonParam);
@@ -108,7 +108,7 @@ void MainUIViewMediator::RefreshDragonTeamInfo() {
     }
     const auto& records = *model->dragonGetTeamProgressVOList;
     const std::string ownName = roleInfoProxy ? roleInfoProxy->roleBaseInfo().name() : std::string();
-    const PanelSources& sources = PanelSources::Instance();
+    const PanelSeams& sources = PanelSeams::Instance();
     dragon->EnsureTeamRows(records.size());
     for (std::size_t i = 0; i < records.size() && i < dragon->teamInfoList.size(); ++i) {
         DragonBattleInfo* row = dragon->teamInfoList[i].Get();
@@ -142,7 +142,7 @@ void MainUIViewMediator::RefreshDragonTeamInfo() {
 }
 
 void MainUIViewMediator::RefreshDragonBossInfo() {
-    DragonModel* model = PanelSources::Instance().Dragon();
+    DragonModel* model = PanelSeams::Instance().Dragon();
     if (!model || !model->dragonBossHpInfoVOList) return;
     DragonBattleInfoView* dragon = DragonView(view.Get());
     if (!dragon) {
@@ -186,7 +186,7 @@ void MainUIViewMediator::SetBossInfo(std::int32_t id, std::int32_t percent) {
 }
 
 void MainUIViewMediator::RefreshParkourOpenOrHide() {
-    PanelSources& sources = PanelSources::Instance();
+    PanelSeams& sources = PanelSeams::Instance();
     const ParkourModel* parkour = sources.Parkour();
     if (!parkour) return;
     if (parkour->isOpen && parkour->parkourVO && InOpenWorld() && parkour->parkourVO->reward.empty()) {
@@ -197,7 +197,7 @@ void MainUIViewMediator::RefreshParkourOpenOrHide() {
 }
 
 void MainUIViewMediator::RefreshParkourInfo() {
-    PanelSources& sources = PanelSources::Instance();
+    PanelSeams& sources = PanelSeams::Instance();
     const ParkourModel* parkour = sources.Parkour();
     if (!parkour || !view) return;
     if (!InOpenWorld() || !parkour->isOpen) {

@@ -18,7 +18,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
-#include "hud/MainUINeighbours.h"
+#include "hud/MainUISeams.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
 #include "hud/MainUIViewSeams.h"
@@ -61,7 +61,7 @@ void SetShown(const host::Handle<Control>& control, bool shown) {
 }  // namespace
 
 void MainUIViewMediator::initEntrys() {
-    MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    MainUISeams& neighbours = MainUISeams::Instance();
     if (SystemOpenProxy* unlocks = SystemOpenProxy::Current()) unlocks->initDicMainUIFunction();
     for (std::int32_t id = kMainPartFirst; id <= kMainPartLast; ++id) neighbours.saveSystemOpenState(id);
     const std::vector<std::int32_t> pops = neighbours.listSystemOpenPop();
@@ -77,7 +77,7 @@ void MainUIViewMediator::initEntrys() {
 
 void MainUIViewMediator::setEntryState() {
     if (!view) return;
-    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    const MainUISeams& neighbours = MainUISeams::Instance();
     if (neighbours.GroupShown(kRowBag) && neighbours.SystemOpen(kBagRow)) {
         view->showEntry(true);
         checkTempBag();
@@ -100,7 +100,7 @@ void MainUIViewMediator::setEntryState() {
 }
 
 void MainUIViewMediator::triggerSystemOpen(std::int32_t id) {
-    MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    MainUISeams& neighbours = MainUISeams::Instance();
     const std::int32_t notice = neighbours.isNotice(id);
     if (SceneController::isInDungeon || notice != 1) {
         SendNotification(NotificationConstant::MAINUI_SYSTEM_OPEN_SET_POS, id);
@@ -117,7 +117,7 @@ void MainUIViewMediator::triggerSystemOpen(std::int32_t id) {
 
 void MainUIViewMediator::openSystem(std::int32_t id) {
     if (!view) return;
-    const std::optional<std::string> path = MainUINeighbours::Instance().PathOf(id);
+    const std::optional<std::string> path = MainUISeams::Instance().PathOf(id);
     if (!path || !findTran(*path)) return;
     if (id == kHorse) SetShown(view->btnHorse, true);
     if (id == kFriend) SetShown(view->btnFriend, true);
@@ -157,7 +157,7 @@ void MainUIViewMediator::showAdditionalView(const IdValueVO<std::string, bool>& 
 
 void MainUIViewMediator::initRedPoint(const std::string& path) {
     if (!view) return;
-    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    const MainUISeams& neighbours = MainUISeams::Instance();
     view->showRedPoint(path, path == kStallRedPoint && neighbours.stallRedPoint());
 }
 
@@ -195,7 +195,7 @@ void MainUIViewMediator::showSkillAndHideSKillToggle(bool value) {
 }
 
 void MainUIViewMediator::setSkillGenre(std::int32_t newGenre) {
-    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    const MainUISeams& neighbours = MainUISeams::Instance();
     if (!SkillProxy::Current() || !roleInfoProxy) return;
     const std::int32_t clan = roleInfoProxy->roleBaseInfo().clan;
     const std::int32_t left = neighbours.getSkillGenreByCareer(clan, true);
@@ -207,7 +207,7 @@ void MainUIViewMediator::setSkillGenre(std::int32_t newGenre) {
 
 void MainUIViewMediator::setOpenSkillGenre() {
     if (!view) return;
-    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    const MainUISeams& neighbours = MainUISeams::Instance();
     // The stored quick genre switch is read where the settings keep it.
     const bool quick = host::Prefs::GetInt(SettingModel::Setting_bSchooleQuick) == 1;
     view->showOpenGenreBtn(quick && neighbours.SystemOpen(kGenreSwitch));
@@ -220,7 +220,7 @@ void MainUIViewMediator::onOpenChangeGenreClick() {
 
 void MainUIViewMediator::onChangeGenreClick(std::int32_t genre) {
     if (view) view->toggleGenreState();
-    const MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    const MainUISeams& neighbours = MainUISeams::Instance();
     if (neighbours.isSkillInCD()) {
         PopTips::ShowPopTips("当前有技能处于冷却中，无法切换流派;");
         return;
@@ -265,7 +265,7 @@ void MainUIViewMediator::SwitchGenreCallback(std::int32_t, std::int32_t) {
     const std::any first = record->listParams->front();
     cds.removeCD(kGenreSwitchCd, true);
     const std::int32_t* genre = std::any_cast<std::int32_t>(&first);
-    MainUINeighbours& neighbours = MainUINeighbours::Instance();
+    MainUISeams& neighbours = MainUISeams::Instance();
     if (genre) neighbours.switchGenre(*genre);
 }
 

@@ -17,7 +17,7 @@
 #include "host/widgets/Graphic.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
-#include "hud/activity/PanelSources.h"
+#include "hud/activity/PanelSeams.h"
 #include "hud/activity/PanelWidgets.h"
 #include "hud/activity/QOVActivityPanelBattleFieldView.h"
 #include "hud/guildwar/GangSevenDaysBattleInfo.h"
@@ -111,7 +111,7 @@ void MainUIViewMediator::ShowOrHideGangWarsInfo(bool show) {
         StopGangWarsFinalInfoTimer();
         return;
     }
-    const GuildBattleModel* war = PanelSources::Instance().GuildBattle();
+    const GuildBattleModel* war = PanelSeams::Instance().GuildBattle();
     const bool finals = war && war->isOpenGangWarsFinal;
     const bool pre = war && war->isOpenGangWarsPre;
     if (finals) {
@@ -131,7 +131,7 @@ void MainUIViewMediator::ShowOrHideGangWarsInfo(bool show) {
 }
 
 void MainUIViewMediator::RefreshGangWarsInfo() {
-    const GuildBattleModel* war = PanelSources::Instance().GuildBattle();
+    const GuildBattleModel* war = PanelSeams::Instance().GuildBattle();
     GangWarsInfoView* info = InfoView(view.Get());
     if (!info) {
         if (war && war->guildBattlePreWaitCountVo) isRefreshGangWarsPreInfo = true;
@@ -186,7 +186,7 @@ void MainUIViewMediator::ShowGangWarsBattleInfo() {
 
 void MainUIViewMediator::RefreshGangWarsBattleInfo() {
     QOVActivityPanelBattleFieldView* panel = battlePanel();
-    const GuildBattleModel* war = PanelSources::Instance().GuildBattle();
+    const GuildBattleModel* war = PanelSeams::Instance().GuildBattle();
     if (!panel || !war || !war->guildBattlePreEnterInfoVo) return;
     const GuildBattlePreEnterInfoVo& entry = *war->guildBattlePreEnterInfoVo;
     SetText(panel->txt_gangWars_left_gangName, entry.guildName1);
@@ -201,7 +201,7 @@ void MainUIViewMediator::RefreshGangWarsBattleInfo() {
 
 void MainUIViewMediator::RefreshGangWarsTimeInfo() {
     QOVActivityPanelBattleFieldView* panel = battlePanel();
-    const GuildBattleModel* war = PanelSources::Instance().GuildBattle();
+    const GuildBattleModel* war = PanelSeams::Instance().GuildBattle();
     if (!panel || !war || !war->guildBattlePreStatusVo) {
         isRefreshGangWarsPreBattleInfo = true;
         return;
@@ -229,7 +229,7 @@ void MainUIViewMediator::StopGangWarsBattleInfoTimer() { deleteTimer(gangWarsBat
 
 void MainUIViewMediator::RefreshGangWarsBattleShowInfo() {
     QOVActivityPanelBattleFieldView* panel = battlePanel();
-    const GuildBattleModel* war = PanelSources::Instance().GuildBattle();
+    const GuildBattleModel* war = PanelSeams::Instance().GuildBattle();
     if (!panel || !war || !war->guildBattlePreKillInfoVo) return;
     const GuildBattlePreKillInfoVo& kill = *war->guildBattlePreKillInfoVo;
     SetText(kill.campKiller == 1 ? panel->txt_gangWars_left_num : panel->txt_gangWars_right_num,
@@ -240,7 +240,7 @@ void MainUIViewMediator::RefreshGangWarsBattleShowInfo() {
 // Finals, waiting scene
 
 void MainUIViewMediator::RefreshGangWarsFinalInfo() {
-    const GuildBattleModel* war = PanelSources::Instance().GuildBattle();
+    const GuildBattleModel* war = PanelSeams::Instance().GuildBattle();
     GangWarsInfoView* info = InfoView(view.Get());
     if (!info) {
         if (war && war->guildBattleFinalInfoVo) isRefreshGangWarsFinalInfo = true;
@@ -287,7 +287,7 @@ void MainUIViewMediator::OnUpdateGangWarsFinalInfoTimer(Timer&) {
 void MainUIViewMediator::StopGangWarsFinalInfoTimer() { deleteTimer(gangWarsFinalInfoTimer); }
 
 void MainUIViewMediator::RefreshFinalWaitPlayerCount() {
-    const GuildBattleModel* war = PanelSources::Instance().GuildBattle();
+    const GuildBattleModel* war = PanelSeams::Instance().GuildBattle();
     GangWarsInfoView* info = InfoView(view.Get());
     if (!war || !info || !war->guildBattleFinalWaitPlayerCountVo || !roleInfoProxy) return;
     const GuildBattleFinalWaitPlayerCountVo& count = *war->guildBattleFinalWaitPlayerCountVo;
@@ -303,7 +303,7 @@ void MainUIViewMediator::ShowOrHideFinalBattleInfo(bool show) {
     if (!finals) return;
     finals->GetGameObject().SetActive(show);
     if (show) {
-        PanelSources::Instance().sendFinalGetSmallMap();
+        PanelSeams::Instance().sendFinalGetSmallMap();
         if (isRefreshGangWarsFinalBattleInfo) {
             RefreshFinalBattleSceneInfo();
             isRefreshGangWarsFinalBattleInfo = false;
@@ -322,7 +322,7 @@ void MainUIViewMediator::ShowOrHideFinalBattleInfo(bool show) {
 }
 
 void MainUIViewMediator::RefreshFinalBattleSceneInfo() {
-    const GuildBattleModel* war = PanelSources::Instance().GuildBattle();
+    const GuildBattleModel* war = PanelSeams::Instance().GuildBattle();
     QOVActivityPanelBattleFieldView* panel = battlePanel();
     if (!war || !panel) {
         isRefreshGangWarsFinalBattleInfo = true;
@@ -371,7 +371,7 @@ void MainUIViewMediator::RefreshFinalBattleTimeInfo() {
         isRefreshGangWarsFinalBattleTime = true;
         return;
     }
-    const GuildBattleModel* war = PanelSources::Instance().GuildBattle();
+    const GuildBattleModel* war = PanelSeams::Instance().GuildBattle();
     if (!war || !war->guildBattlePreStatusVo) return;
     curGangWarsFinalBattleTime = war->guildBattlePreStatusVo->time;
     SetText(panel->txt_gangWarsFinal_time, Seconds(curGangWarsFinalBattleTime));
@@ -379,7 +379,7 @@ void MainUIViewMediator::RefreshFinalBattleTimeInfo() {
 }
 
 void MainUIViewMediator::RefreshFinalBattlePlayerCount() {
-    const GuildBattleModel* war = PanelSources::Instance().GuildBattle();
+    const GuildBattleModel* war = PanelSeams::Instance().GuildBattle();
     QOVActivityPanelBattleFieldView* panel = battlePanel();
     if (!war || !panel || !war->guildBattleFinalBattlePlayerCountVo) return;
     SetText(panel->txt_gangWarsFinal_left_num,
@@ -394,7 +394,7 @@ void MainUIViewMediator::RefreshFinalBattleReviveInfo(std::int32_t revives) {
 }
 
 void MainUIViewMediator::RefreshGangWarsFinalHuaInfo() {
-    const GuildBattleModel* war = PanelSources::Instance().GuildBattle();
+    const GuildBattleModel* war = PanelSeams::Instance().GuildBattle();
     QOVActivityPanelBattleFieldView* panel = battlePanel();
     if (!war || !panel || !war->guildBattleFinalBattleMapCastInfoVo) return;
     const bool left =
@@ -409,7 +409,7 @@ void MainUIViewMediator::RefreshGangWarsFinalHuaInfo() {
 
 void MainUIViewMediator::StartGangWarsFinalReviveTime() {
     GangWarsFinalBattleInfo* finals = FinalView(view.Get());
-    const GuildBattleModel* war = PanelSources::Instance().GuildBattle();
+    const GuildBattleModel* war = PanelSeams::Instance().GuildBattle();
     if (!finals || !war || !war->guildBattleFinalBattleSceneEnterVo) return;
     if (war->guildBattleFinalBattleSceneEnterVo->canReliveNum >= 1) {
         SendNotification(NotificationConstant::GANG_WARS_FINAL_OPEN_MINI_MAP_UI, std::int32_t{2});

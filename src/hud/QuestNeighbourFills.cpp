@@ -8,15 +8,15 @@
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/panel/NewTaskMiniPanel.h"
 #include "features/quests/quiz/ImperialExaminationProxy.h"
-#include "features/quests/window/TaskBannerNeighbours.h"
+#include "features/quests/window/TaskBannerSeams.h"
 #include "host/scene/GameObject.h"
-#include "hud/MainCenterNeighbours.h"
+#include "hud/MainCenterSeams.h"
 #include "hud/MainUIViewSeams.h"
-#include "hud/chat/ChatBarNeighbours.h"
-#include "hud/entries/EntrysNeighbours.h"
+#include "hud/chat/ChatBarSeams.h"
+#include "hud/entries/EntrysSeams.h"
 #include "hud/levelup/PlayerLevelUpUIView.h"
-#include "hud/minimap/MiniMapNeighbours.h"
-#include "hud/skill/SkillAreaNeighbours.h"
+#include "hud/minimap/MiniMapSeams.h"
+#include "hud/skill/SkillAreaSeams.h"
 #include "util/kit/KitLite.h"
 
 namespace {
@@ -37,9 +37,9 @@ void FillHudQuestNeighbours() {
         const ExaminationVo& retrial = exam->retrialData;
         return MainUIViewSeams::ExamRetrial{retrial.length, retrial.isEnd, retrial.npcId, retrial.stageTime};
     };
-    MainCenterNeighbours& center = MainCenterNeighbours::Instance();
+    MainCenterSeams& center = MainCenterSeams::Instance();
     center.acceptedTasks = [] {
-        std::vector<MainCenterNeighbours::AcceptedTask> accepted;
+        std::vector<MainCenterSeams::AcceptedTask> accepted;
         NewTaskProxy* tasks = Tasks();
         if (!tasks) return accepted;
         for (IQuestTask* task : tasks->GetInteractiveTasks(TaskMode::All, false)) {
@@ -103,7 +103,7 @@ void FillHudQuestNeighbours() {
         if (NewTaskProxy* tasks = Tasks()) tasks->m_NeedDisableNpcs.push(npcId);
     };
 
-    MiniMapNeighbours::Instance().endsMainLineStory = [](std::int32_t npcId) {
+    MiniMapSeams::Instance().endsMainLineStory = [](std::int32_t npcId) {
         NewTaskProxy* tasks = Tasks();
         if (!tasks) return false;
         for (IQuestTask* task : tasks->GetITriggerTasksByTaskType(TaskType::MainLine)) {
@@ -114,14 +114,14 @@ void FillHudQuestNeighbours() {
         }
         return false;
     };
-    EntrysNeighbours::Instance().taskStatus = [](std::int32_t questId) -> std::optional<std::int32_t> {
+    EntrysSeams::Instance().taskStatus = [](std::int32_t questId) -> std::optional<std::int32_t> {
         NewTaskProxy* tasks = Tasks();
         IQuestTask* task = tasks ? tasks->GetITriggerTask(questId) : nullptr;
         if (!task) return std::nullopt;
         return task->GetTriggerStatus();
     };
-    EntrysNeighbours::Instance().isCamouflageState = [] { return IsCamouflage(); };
-    ChatBarNeighbours::Instance().isCamouflageState = [] { return IsCamouflage(); };
-    SkillAreaNeighbours::Instance().IsCamouflageState = [] { return IsCamouflage(); };
-    TaskBannerNeighbours::Instance().isLevelUpShowing = [] { return PlayerLevelUpUIView::S_ISACTIVE; };
+    EntrysSeams::Instance().isCamouflageState = [] { return IsCamouflage(); };
+    ChatBarSeams::Instance().isCamouflageState = [] { return IsCamouflage(); };
+    SkillAreaSeams::Instance().IsCamouflageState = [] { return IsCamouflage(); };
+    TaskBannerSeams::Instance().isLevelUpShowing = [] { return PlayerLevelUpUIView::S_ISACTIVE; };
 }

@@ -1,10 +1,10 @@
 #include "hud/RaceNeighbourFills.h"
 
 #include "features/activity/race/ParkourProxy.h"
-#include "hud/activity/PanelSources.h"
+#include "hud/activity/PanelSeams.h"
 
 void FillHudRaceNeighbours() {
-    PanelSources& panels = PanelSources::Instance();
+    PanelSeams& panels = PanelSeams::Instance();
     panels.parkourModel = []() -> ParkourModel* { return ParkourProxy::Current(); };
     panels.requestParkourInfo = [] {
         if (ParkourProxy* race = ParkourProxy::Current()) race->RequestParkourInfo();

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "camera/story/StoryMgr.h"
-#include "combat/CombatNeighbours.h"
+#include "combat/CombatSeams.h"
 #include "core/facade/ClassCatalog.h"
 #include "features/chat/TextHref.h"
 #include "features/quests/QuestSeams.h"
@@ -18,7 +18,7 @@
 #include "hud/HudUnlockAnswers.h"
 #include "hud/HudViews.h"
 #include "hud/MainCenterMediator.h"
-#include "hud/MainUINeighbours.h"
+#include "hud/MainUISeams.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
 #include "hud/MainUIViewSeams.h"
@@ -51,7 +51,7 @@
 #include "ui/tips/TipsMsgBox.h"
 #include "ui/tips/TipsMsgBoxSeams.h"
 #include "ui/view/UIViewLoader.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
 #include "world/scene/SceneController.h"
 
 void RegisterHudScreenComponents() {
@@ -66,7 +66,7 @@ void RegisterHudScreenComponents() {
 }
 
 void RegisterSceneNotices() {
-    SceneSources::Instance().updateMapNotice = [](std::int32_t type, std::int32_t count) {
+    SceneSeams::Instance().updateMapNotice = [](std::int32_t type, std::int32_t count) {
         if (GameNoticeProxy* notices = GameNoticeProxy::Current()) notices->UpdateMapNotice(type, count);
     };
     TipsMsgBoxSeams::Instance().mapNotices = []() -> std::optional<TipsMsgBoxSeams::NoticeCounts> {
@@ -94,7 +94,7 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<NavigationMediator>();
     catalog.AddMediator<MainHintAlertMediator>();
     // Combat's warned casts carry the banner's own record, which combat cannot build below the HUD.
-    CombatNeighbours::Instance().battleWarning = [](std::int32_t skillId, std::int32_t castId,
+    CombatSeams::Instance().battleWarning = [](std::int32_t skillId, std::int32_t castId,
                                                     const std::vector<std::int32_t>& ids,
                                                     const NewSkillPo& skill) -> std::any {
         return MainHintAlert::BattleWarning(skillId, castId, ids, skill);
@@ -111,14 +111,14 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     InstallHudNeighbours();
     InstallHudUnlockAnswers();
     FillHudQuestNeighbours();
-    FillHudTeamNeighbours();
-    FillHudDungeonNeighbours();
+    FillHudTeamSeams();
+    FillHudDungeonSeams();
     FillHudRaceNeighbours();
     FillHudDragonNeighbours();
     FillHudCompanionNeighbours();
     FillHudActivityNotifyNeighbours();
     // The HUD lets go of a cutscene lock it finds left over.
-    MainUINeighbours::Instance().cgLock = &StoryMgr::cgLock;
+    MainUISeams::Instance().cgLock = &StoryMgr::cgLock;
 }
 
 void RegisterChatBarComponents() {

@@ -3,30 +3,30 @@
 #include <optional>
 
 #include "features/team/model/TeamProxy.h"
-#include "features/team/seams/TeamSeams.h"
-#include "hud/MainCenterNeighbours.h"
-#include "hud/activity/PanelSources.h"
-#include "hud/chat/ChatBarNeighbours.h"
-#include "hud/skill/SkillAreaNeighbours.h"
+#include "features/team/seams/TeamSeamFills.h"
+#include "hud/MainCenterSeams.h"
+#include "hud/activity/PanelSeams.h"
+#include "hud/chat/ChatBarSeams.h"
+#include "hud/skill/SkillAreaSeams.h"
 
 using TeamSeamQueries::AcceptFollow;
 using TeamSeamQueries::IsCaptain;
 using TeamSeamQueries::MyTeam;
 
-void FillHudTeamNeighbours() {
-    ChatBarNeighbours& bar = ChatBarNeighbours::Instance();
+void FillHudTeamSeams() {
+    ChatBarSeams& bar = ChatBarSeams::Instance();
     bar.requestTeamAcceptFollow = &AcceptFollow;
-    PanelSources::Instance().teamMember = [](std::int64_t roleId) -> std::optional<PanelSources::TeamMember> {
+    PanelSeams::Instance().teamMember = [](std::int64_t roleId) -> std::optional<PanelSeams::TeamMember> {
         const TeamSVO* team = MyTeam();
         const TeamProxy::Member member = team ? team->GetMember(roleId) : nullptr;
         if (!member) return std::nullopt;
-        return PanelSources::TeamMember{member->Name, member->Clan};
+        return PanelSeams::TeamMember{member->Name, member->Clan};
     };
-    MainCenterNeighbours& center = MainCenterNeighbours::Instance();
-    center.myTeam = []() -> std::optional<MainCenterNeighbours::MyTeam> {
+    MainCenterSeams& center = MainCenterSeams::Instance();
+    center.myTeam = []() -> std::optional<MainCenterSeams::MyTeam> {
         const TeamSVO* team = MyTeam();
         if (!team) return std::nullopt;
-        return MainCenterNeighbours::MyTeam{team->ID, IsCaptain()};
+        return MainCenterSeams::MyTeam{team->ID, IsCaptain()};
     };
     center.resetTeam = [] {
         if (TeamProxy* team = TeamProxy::Current()) team->Reset();

@@ -9,7 +9,7 @@
 #include "assets/StartupSeams.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facts/SharedFacts.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/items/model/ItemSeams.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
@@ -41,16 +41,16 @@
 #include "login/servers/GameServerProxy.h"
 #include "login/servers/HttpRequestServerListProxy.h"
 #include "login/servers/ServerListMediator.h"
-#include "role/RoleNeighbours.h"
-#include "settings/personal/PersonageNeighbours.h"
-#include "world/SceneSources.h"
+#include "role/RoleSeams.h"
+#include "settings/personal/PersonageSeams.h"
+#include "world/SceneSeams.h"
 
 namespace {
 
 // What start-up calls of the login road: the analytics funnel, the store channel's exit and the
 // account logout.
 void FillStartupSeams() {
-    DungeonNeighbours& dungeons = DungeonNeighbours::Instance();
+    DungeonSeams& dungeons = DungeonSeams::Instance();
     dungeons.dungeonStart = &TalkingDataUtil::dungeonStart;
     dungeons.dungeonPass = &TalkingDataUtil::dungeonPass;
     dungeons.dungeonFail = &TalkingDataUtil::dungeonFail;
@@ -71,7 +71,7 @@ void FillStartupSeams() {
 // What the role model tells the login road: the store channel hears of a level-up, and the
 // account's role list keeps the new level for role selection.
 void FillRoleSeams() {
-    RoleNeighbours& login = RoleNeighbours::Instance();
+    RoleSeams& login = RoleSeams::Instance();
     login.roleUpgrade = [] {
         if (MwsdkGameHandler::Sdk) MwsdkGameHandler::Sdk->roleUpgrade();
     };
@@ -92,7 +92,7 @@ void FillRoleSeams() {
 // The personal settings' ways back: to the login screen, to role selection, and whether the store
 // channel allows the first.
 void FillPersonageSeams() {
-    PersonageNeighbours& personage = PersonageNeighbours::Instance();
+    PersonageSeams& personage = PersonageSeams::Instance();
     personage.userLogout = [] {
         if (UserProxy* user = host::Registered<UserProxy>()) user->UserLogout();
     };
@@ -141,7 +141,7 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     FillStartupSeams();
     FillRoleSeams();
     FillPersonageSeams();
-    FillReconnectSources();
+    FillReconnectSeams();
     // The scene asks whether the client is back at role selection.
     SharedFacts::Instance().isSelectRole = [] { return UserProxy::isSelectRole; };
 }

@@ -6,9 +6,9 @@
 #include "core/facade/PlaceholderRow.h"
 #include "features/chat/ChatSeams.h"
 #include "features/items/model/ItemSeams.h"
-#include "hud/MainUINeighbours.h"
-#include "hud/chat/ChatBarNeighbours.h"
-#include "hud/skill/SkillAreaNeighbours.h"
+#include "hud/MainUISeams.h"
+#include "hud/chat/ChatBarSeams.h"
+#include "hud/skill/SkillAreaSeams.h"
 #include "map/area/MapViewMediator.h"
 #include "map/emotes/AnimationActionMediator.h"
 #include "map/operation/RoleOperationMediator.h"
@@ -20,8 +20,8 @@
 #include "map/revive/ReviveProxy.h"
 #include "map/tavern/BotMediator.h"
 #include "map/tavern/BotProxy.h"
-#include "world/HeroSources.h"
-#include "world/SceneMoveSources.h"
+#include "world/HeroSeams.h"
+#include "world/SceneMoveSeams.h"
 
 namespace {
 
@@ -74,17 +74,17 @@ BotProxy* Bot() { return BotProxy::Current(); }
 }  // namespace
 
 void InstallReviveAndTavernSeams() {
-    SceneMoveSources::Instance().setRoleDied = [](bool died) {
+    SceneMoveSeams::Instance().setRoleDied = [](bool died) {
         if (ReviveProxy* revive = ReviveProxy::Current()) revive->m_roleDied = died;
     };
-    HeroSources& hero = HeroSources::Instance();
+    HeroSeams& hero = HeroSeams::Instance();
     hero.validateHeroInBotArea = [](Hero&) {
         if (BotProxy* bot = Bot()) bot->validateHeroInBotArea();
     };
     hero.validateHeroInSceneCloseToNpcArea = [](Hero&) {
         if (BotProxy* bot = Bot()) bot->validateHeroInSceneCloseToNpcArea();
     };
-    ChatBarNeighbours& bar = ChatBarNeighbours::Instance();
+    ChatBarSeams& bar = ChatBarSeams::Instance();
     bar.inBotArea = [] {
         BotProxy* bot = Bot();
         return bot && bot->inBotArea();
@@ -101,11 +101,11 @@ void InstallReviveAndTavernSeams() {
         const BotProxy* bot = Bot();
         return bot ? bot->maxPoints() : 0;
     };
-    SkillAreaNeighbours::Instance().InBot = [] {
+    SkillAreaSeams::Instance().InBot = [] {
         const BotProxy* bot = Bot();
         return bot && bot->InBot();
     };
-    MainUINeighbours::Instance().stopBotRequest = [] {
+    MainUISeams::Instance().stopBotRequest = [] {
         if (const BotProxy* bot = Bot()) bot->stopBotRequest();
     };
     ChatSeams::Instance().showBotBulletScreen = [](std::int64_t role) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "account/UserPersistentData.h"
-#include "combat/control/AutoBattleSkills.h"
+#include "combat/control/AutoBattleSeams.h"
 #include "features/skills/SkillProxy.h"
 #include "features/skills/SkillSeams.h"
 #include "role/RoleInfoProxy.h"
@@ -18,7 +18,7 @@ void InstallAutoBattleSkillSeam() {
         if (!record) return {};
         return record->GetAutoSkillReleaseSettings(role->roleBaseInfo().roleid);
     };
-    AutoBattleSkills& skills = AutoBattleSkills::Instance();
+    AutoBattleSeams& skills = AutoBattleSeams::Instance();
     skills.autoReleaseEquipedSkills = []() -> std::vector<std::int32_t> {
         const SkillProxy* proxy = SkillProxy::Current();
         return proxy ? proxy->GetAutoReleaseEquipedSkills() : std::vector<std::int32_t>{};

@@ -1,11 +1,11 @@
 #include "registry/GrowthEntrySeams.h"
 
 #include "features/items/model/ItemProxy.h"
-#include "hud/entries/EntrysNeighbours.h"
+#include "hud/entries/EntrysSeams.h"
 
 void InstallGrowthEntrySeams() {
     // The forge's red point: any worn piece the next refinement can be afforded for.
-    EntrysNeighbours::Instance().canRefineAtRoleEquip = [] {
+    EntrysSeams::Instance().canRefineAtRoleEquip = [] {
         const ItemProxy* items = ItemProxy::Current();
         return items && items->IsCanRefineAtRoleEquip(nullptr);
     };

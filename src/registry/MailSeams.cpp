@@ -10,10 +10,10 @@
 #include "features/items/model/ItemProxy.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "features/items/widgets/PropTip.h"
-#include "hud/chat/ChatBarNeighbours.h"
+#include "hud/chat/ChatBarSeams.h"
 
 void InstallMailSeams() {
-    ChatBarNeighbours::Instance().mailRedPoint = [] {
+    ChatBarSeams::Instance().mailRedPoint = [] {
         const MailFunctionProxy* mail = MailFunctionProxy::Current();
         return mail && mail->IfCanShowRedPoint();
     };

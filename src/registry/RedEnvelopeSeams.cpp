@@ -1,10 +1,10 @@
 #include "registry/RedEnvelopeSeams.h"
 
 #include "features/chat/envelope/RedEnvelopeProxy.h"
-#include "hud/chat/ChatBarNeighbours.h"
+#include "hud/chat/ChatBarSeams.h"
 
 void InstallRedEnvelopeSeams() {
-    ChatBarNeighbours& bar = ChatBarNeighbours::Instance();
+    ChatBarSeams& bar = ChatBarSeams::Instance();
     bar.getUnTakedRed = [] {
         const RedEnvelopeProxy* envelopes = RedEnvelopeProxy::Current();
         return envelopes ? envelopes->getUnTakedRed() : 0;

@@ -28,7 +28,7 @@
 #include "login/RegisterLoginClasses.h"
 #include "map/RegisterMapClasses.h"
 #include "registry/AutoBattleSkillSeam.h"
-#include "registry/CameraSeams.h"
+#include "registry/CameraSeamFills.h"
 #include "registry/GrowthEntrySeams.h"
 #include "registry/ItemTipSkillSeam.h"
 #include "registry/MailSeams.h"

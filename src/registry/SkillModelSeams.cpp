@@ -10,9 +10,9 @@
 #include "features/items/quickuse/QuickUseSeams.h"
 #include "features/skills/SkillProxy.h"
 #include "features/skills/SkillSeams.h"
-#include "hud/MainUINeighbours.h"
-#include "hud/skill/SkillAreaNeighbours.h"
-#include "world/SceneSources.h"
+#include "hud/MainUISeams.h"
+#include "hud/skill/SkillAreaSeams.h"
+#include "world/SceneSeams.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ std::optional<std::int32_t> CurGenreId() {
 
 void InstallSkillModelSeams() {
     SkillSeams::Instance().isInNewBieDungeon = &MainDungeonProxy::InNewBieDungeonNow;
-    SkillAreaNeighbours::Instance().isInNewBieDungeon = &MainDungeonProxy::InNewBieDungeonNow;
+    SkillAreaSeams::Instance().isInNewBieDungeon = &MainDungeonProxy::InNewBieDungeonNow;
 
-    MainUINeighbours& hud = MainUINeighbours::Instance();
+    MainUISeams& hud = MainUISeams::Instance();
     hud.curGenreId = CurGenreId;
     hud.getSkillGenreByCareer = [](std::int32_t career, bool isGenre1) {
         return SkillProxy::getSkillGenreByCareer(career, isGenre1);
@@ -46,7 +46,7 @@ void InstallSkillModelSeams() {
         return std::int64_t{cap} - made - most == 1;
     };
 
-    SceneSources::Instance().changeSkillCD = [](std::int32_t skillId, std::int32_t cd) {
+    SceneSeams::Instance().changeSkillCD = [](std::int32_t skillId, std::int32_t cd) {
         SkillProxy::changeSKillCD(skillId, cd);
     };
 }

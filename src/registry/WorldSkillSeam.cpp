@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "features/skills/SkillProxy.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
 
 void InstallWorldSkillSeam() {
-    SceneSources::Instance().updateSkillCD = [](std::int32_t skillId, std::int32_t seconds) {
+    SceneSeams::Instance().updateSkillCD = [](std::int32_t skillId, std::int32_t seconds) {
         if (SkillProxy* skills = SkillProxy::Current()) skills->updateSkillCD(skillId, seconds);
     };
 }

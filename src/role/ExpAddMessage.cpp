@@ -10,7 +10,7 @@
 #include "host/mvc/FacadeLookup.h"
 #include "role/BufferVO.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 
 namespace Message {
 
@@ -54,7 +54,7 @@ void ExpAddMessage::OnAddReduceTip(const ExpAddTipRecord& record) {
                               {"serverLvAddValue", record.serverLvAddValue},
                               {"doubleAddValue", record.doubleAddValue}};
     NotifyFacade(NotificationConstant::EXP_ADDREDUCE_TIP, table);
-    RoleNeighbours::ReceiveExtraExp(std::to_string(record.total), std::to_string(record.serverLvAddValue),
+    RoleSeams::ReceiveExtraExp(std::to_string(record.total), std::to_string(record.serverLvAddValue),
                                     std::to_string(record.doubleAddValue));
 }
 

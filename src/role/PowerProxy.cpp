@@ -19,7 +19,7 @@
 #include "core/records/ItemVO.h"
 #include "core/records/NewItemPo.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 
 namespace {
 
@@ -73,11 +73,11 @@ float PowerProxy::ClanWeight(const AttributePo& row, std::int32_t clanId) {
 }
 
 float PowerProxy::getStrengthen(std::int32_t subType) {
-    return strengthenFactor(RoleNeighbours::SlotStrengthenLevel(subType).value_or(0));
+    return strengthenFactor(RoleSeams::SlotStrengthenLevel(subType).value_or(0));
 }
 
 float PowerProxy::getNetstrengthen(std::int32_t subType) {
-    return strengthenFactor(RoleNeighbours::SlotStrengthenLevel(subType).value_or(0) + 1);
+    return strengthenFactor(RoleSeams::SlotStrengthenLevel(subType).value_or(0) + 1);
 }
 
 std::int32_t PowerProxy::getEquipmentPower(const ItemVO& item) const { return Power(item, false); }
@@ -123,7 +123,7 @@ std::int32_t PowerProxy::Power(const ItemVO& item, bool nextStrengthen) const {
     // The weight of the last fitting gem weighs the whole sum.
     std::int32_t gemAttr = 0;
     float gemSum = 0.0f;
-    if (const GemVO* gems = RoleNeighbours::GemVOByType(slot)) {
+    if (const GemVO* gems = RoleSeams::GemVOByType(slot)) {
         for (const std::int32_t hole : {gems->Gem1Id, gems->Gem2Id, gems->Gem3Id}) {
             if (hole <= GemVO::kEmpty) continue;
             const NewItemPo* gem = tables().GetStaticData<NewItemPo>(hole);
@@ -145,7 +145,7 @@ std::int32_t PowerProxy::Power(const ItemVO& item, bool nextStrengthen) const {
 float PowerProxy::AdvancePower() const {
     const std::int32_t clan = role().clan;
     float sum = 0.0f;
-    for (const AdvanvedData* stage : RoleNeighbours::AdvancedStages()) {
+    for (const AdvanvedData* stage : RoleSeams::AdvancedStages()) {
         if (!stage) continue;
         for (const RoleStepAtbPo& attr : stage->mOldAttr)
             sum += getClanPlus(attr.atbExpArr.id, clan) * static_cast<float>(attr.atbExpArr.value);
@@ -160,7 +160,7 @@ bool PowerProxy::isEquipBetter(const ItemVO& item) const {
     if (record.level < row->useLimitLevel) return false;
     if (row->type != NewItemPo::kEquipmentType) return false;
     const std::int32_t p = getEquipmentPower(item);
-    const ItemVO* worn = RoleNeighbours::RoleEquipByType(item.subType);
+    const ItemVO* worn = RoleSeams::RoleEquipByType(item.subType);
     const std::int32_t q = worn ? getEquipmentPower(*worn) : 0;
     if (row->career != 0 && row->career != record.clan) return false;
     return record.level >= row->lv && q < p;

@@ -12,7 +12,7 @@
 #include "host/mvc/FacadeLookup.h"
 #include "role/ResourcePointType.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "ui/tips/CommonDynamicTips.h"
 #include "ui/tips/PopTips.h"
 #include "ui/widget/CommonWidget.h"
@@ -111,7 +111,7 @@ void ResourcePointProxy::UpdatePoint(std::int32_t pointid, std::int32_t pointNum
     // The gains a player can see fit the balances' 32 bits; a wilder one is shown cut to them.
     const auto shown = static_cast<std::int32_t>(std::min<std::int64_t>(gain, INT32_MAX));
 
-    RoleNeighbours::ReceiveResourceChat(pointid, shown);
+    RoleSeams::ReceiveResourceChat(pointid, shown);
     if (pointid == T::EXPERIENC || pointid == T::COPPER || pointid == T::EXPERIENCE) {
         CommonDynamicTips tips;
         tips.m_type = pointid == T::EXPERIENC ? DynamicTipsType::Experience2
@@ -122,9 +122,9 @@ void ResourcePointProxy::UpdatePoint(std::int32_t pointid, std::int32_t pointNum
     } else {
         PopTips::ShowItems(pointid, shown);
     }
-    if (pointid == T::COPPER) RoleNeighbours::AwardDiamond(shown, "银两");
-    if (pointid == T::SILVERINGOT) RoleNeighbours::AwardDiamond(shown, "银元");
-    if (pointid == T::GOLDINGOT) RoleNeighbours::AwardDiamond(shown, "元宝");
+    if (pointid == T::COPPER) RoleSeams::AwardDiamond(shown, "银两");
+    if (pointid == T::SILVERINGOT) RoleSeams::AwardDiamond(shown, "银元");
+    if (pointid == T::GOLDINGOT) RoleSeams::AwardDiamond(shown, "元宝");
 }
 
 void ResourcePointProxy::updateAllPoint() { NotifyFacade(N::RESOURCEPOINT_ALL_UPDATA); }

@@ -25,7 +25,7 @@
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
 #include "role/PowerProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -151,14 +151,14 @@ bool RoleInfoProxy::hasBetterEquip(std::int32_t equipType) {
     PowerProxy* power = powerProxy();
     if (!power) return false;
     std::int32_t wornPower = 0;
-    for (const ItemVO* worn : RoleNeighbours::RoleEquip()) {
+    for (const ItemVO* worn : RoleSeams::RoleEquip()) {
         if (worn && worn->subType == equipType) {
             wornPower = power->getEquipmentPower(*worn);
             break;
         }
     }
     const RoleBaseInfoVO& role = roleBaseInfo();
-    for (const ItemVO* item : RoleNeighbours::ParcelEquip()) {
+    for (const ItemVO* item : RoleSeams::ParcelEquip()) {
         if (!item || item->subType != equipType) continue;
         const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(item->itemId);
         if (!row) continue;
@@ -170,7 +170,7 @@ bool RoleInfoProxy::hasBetterEquip(std::int32_t equipType) {
 }
 
 bool RoleInfoProxy::CheckGemRedPoint() {
-    for (const GemVO* gem : RoleNeighbours::GemBaseInfo())
+    for (const GemVO* gem : RoleSeams::GemBaseInfo())
         if (gem && GemRedPoint(*gem)) return true;
     return false;
 }
@@ -197,7 +197,7 @@ bool RoleInfoProxy::GemRedPoint(const GemVO& gem) {
     const std::optional<std::int32_t> kind =
         kinds ? listEntry(kinds->param, gem.EquipType - 1) : std::nullopt;
     if (!kind) return false;
-    for (const ItemVO* item : RoleNeighbours::ParcelItemBySubType(kGemSubType)) {
+    for (const ItemVO* item : RoleSeams::ParcelItemBySubType(kGemSubType)) {
         if (!item) continue;
         const NewItemPo* row = tables.GetStaticData<NewItemPo>(item->itemId);
         if (!row || row->gemType != *kind) continue;
@@ -210,6 +210,6 @@ bool RoleInfoProxy::GemRedPoint(const GemVO& gem) {
 void RoleInfoProxy::Reset() {
     _RoleBaseInfoVO.reset();
     _RoleAttributesVO.reset();
-    RoleNeighbours::LeaveBattle();
+    RoleSeams::LeaveBattle();
     ResetBuffs();
 }

@@ -13,7 +13,7 @@
 #include "core/wire/ByteArray.h"
 #include "host/log/Log.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "util/cd/GameCDMgr.h"
 #include "util/string/StringUtil.h"
 
@@ -53,7 +53,7 @@ void RoleInfoProxy::updateBuffFromServer(std::int32_t targetId, std::int32_t uid
                                          std::int32_t overlayCount, std::int32_t param, std::int32_t leftTime,
                                          std::int32_t skillLv) {
     // The novice dungeon holds every own buff at skill level 1.
-    const bool novice = RoleNeighbours::IsInNewBieDungeon();
+    const bool novice = RoleSeams::IsInNewBieDungeon();
     if (targetId != getMyUID()) return;
     if (buffID == 0 || leftTime <= 0) {
         const auto held = dicMyBuff.find(uid);
@@ -92,7 +92,7 @@ void RoleInfoProxy::addBuff(const BufferVO& buffer) {
         NotifyFacade(NotificationConstant::ROLE_BUFF_ADD, buffer.id);
         RaiseListUpdate(list);
     }
-    if (buffer.id == kJumpTrailBuff) RoleNeighbours::ShowJumpTrail(true);
+    if (buffer.id == kJumpTrailBuff) RoleSeams::ShowJumpTrail(true);
 }
 
 void RoleInfoProxy::delBuff(const BufferVO& buffer) {
@@ -103,7 +103,7 @@ void RoleInfoProxy::delBuff(const BufferVO& buffer) {
         std::find_if(list.begin(), list.end(), [&](const BufferVO& b) { return b.id == buffer.id; });
     if (same != list.end()) list.erase(same);
     RaiseListUpdate(list);
-    if (buffer.id == kJumpTrailBuff) RoleNeighbours::ShowJumpTrail(false);
+    if (buffer.id == kJumpTrailBuff) RoleSeams::ShowJumpTrail(false);
 }
 
 void RoleInfoProxy::startBuffCD(const BufferVO& buffer) {
@@ -163,7 +163,7 @@ bool RoleInfoProxy::isRoleInLockSKill() const {
 }
 
 std::int32_t RoleInfoProxy::getMyUID() {
-    if (const std::optional<std::int32_t> hero = RoleNeighbours::HeroUid()) MyUID = *hero;
+    if (const std::optional<std::int32_t> hero = RoleSeams::HeroUid()) MyUID = *hero;
     return MyUID;
 }
 
@@ -172,7 +172,7 @@ void RoleInfoProxy::buffInquire(std::int32_t targetID) {
 }
 
 void RoleInfoProxy::inquireMyBuff() {
-    if (const std::optional<std::int32_t> hero = RoleNeighbours::HeroUid()) buffInquire(*hero);
+    if (const std::optional<std::int32_t> hero = RoleSeams::HeroUid()) buffInquire(*hero);
 }
 
 void RoleInfoProxy::addWorldBuff(const ExpValueTable& table) {

@@ -12,7 +12,7 @@
 #include "core/wire/ByteArray.h"
 #include "core/wire/MessageUtil.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "ui/tips/ActivityIndicator.h"
 
 namespace Message {
@@ -111,7 +111,7 @@ void RoleMessage::RoleNameChange(ByteArray& msg) {
         NotifyFacade(NotificationConstant::ROLE_BASE_INFO_UPDATE, role);
         return;
     }
-    RoleNeighbours::RenameCharacter(record.roleId, record.name);
+    RoleSeams::RenameCharacter(record.roleId, record.name);
 }
 
 void RoleMessage::RoleBattlePowerChangeInConditon(ByteArray& msg) {
@@ -135,7 +135,7 @@ void RoleMessage::playerAttr(ByteArray& msg) {
         // Raised before the merge, so that listeners keep the state before the change.
         NotifyFacade(NotificationConstant::UPDATE_ROLE_ATTR_CHANGE, *held);
         held->Merge(record.pairs, [](const RoleAttributePair& pair) {
-            if (pair.id == kMaxHpAttribute) RoleNeighbours::SetHeroBatHpMax(pair.value);
+            if (pair.id == kMaxHpAttribute) RoleSeams::SetHeroBatHpMax(pair.value);
         });
         proxy->AttributesChanged();
         if (record.showChange) NotifyFacade(NotificationConstant::SHOW_ROLE_ATTR_CHANGE, *held);
@@ -176,23 +176,23 @@ void RoleMessage::RoleLevelUpdated(ByteArray& msg) {
     if (!proxy) return;
     // The scene protocol names the hero before its object spawns; a level-up in between is the
     // hero's all the same.
-    if (record.uid != RoleNeighbours::CurUid()) return;
+    if (record.uid != RoleSeams::CurUid()) return;
     RoleBaseInfoVO& role = proxy->roleBaseInfo();
     const std::int32_t previous = role.lastLevel;
     role.lastLevel = role.level;
     role.level = record.level;
     NotifyFacade(NotificationConstant::PLAYER_LEVEL_UP_UI_SHOW, record.level);
-    RoleNeighbours::GrowUpCheck();
-    RoleNeighbours::PlayLevelUpEffect();
+    RoleSeams::GrowUpCheck();
+    RoleSeams::PlayLevelUpEffect();
     NotifyFacade(NotificationConstant::ROLE_ATTRIBUTE_UPDATE_LEVEL, record.level);
-    RoleNeighbours::ChanageRoleListLv(role.roleid, role.level);
+    RoleSeams::ChanageRoleListLv(role.roleid, role.level);
     if (role.level > previous) {
         NotifyFacade(NotificationConstant::GEM_SHOWREDPOINT, false);
         NotifyFacade(NotificationConstant::NOVICE_ROLE_LEVEL_UP, role.level);
-        RoleNeighbours::RoleUpgrade();
-        RoleNeighbours::SyncAccount(role.level);
+        RoleSeams::RoleUpgrade();
+        RoleSeams::SyncAccount(role.level);
     }
-    RoleNeighbours::CheckOpenGetTeacher();
+    RoleSeams::CheckOpenGetTeacher();
     NotifyFacade(NotificationConstant::UPDATE_TOVAN_REDPOINT);
 }
 

@@ -10,7 +10,7 @@
 #include "core/wire/ByteArray.h"
 #include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "role/TitleViewProxy.h"
 #include "ui/tips/PopTips.h"
 
@@ -69,14 +69,14 @@ void TitleMessage::OnRoleNewTitle(const TitleChangeRecord& record) {
         titles->nowTitleID = record.worn;
         role->setTitle(record.worn);
         // A gain leaves the hero's record as it was; the head bar always follows the worn record.
-        std::optional<RoleNeighbours::TitleFields> fields;
+        std::optional<RoleSeams::TitleFields> fields;
         if (!record.gained)
-            fields = RoleNeighbours::TitleFields{record.worn, record.vo.titleName, record.vo.titleId};
+            fields = RoleSeams::TitleFields{record.worn, record.vo.titleName, record.vo.titleId};
         const TitleVo* worn = titles->getTitleVoByID(record.worn);
-        RoleNeighbours::SetHeroTitle(worn ? worn->titleName : std::string(), fields);
+        RoleSeams::SetHeroTitle(worn ? worn->titleName : std::string(), fields);
     } else {
         // Titles of other roles never enter the model: only their characters show them.
-        RoleNeighbours::SetCharacterTitle(record.vo.roleId,
+        RoleSeams::SetCharacterTitle(record.vo.roleId,
                                           {record.worn, record.vo.titleName, record.vo.titleId});
     }
     NotifyFacade(NotificationConstant::ROLE_TITLE_UPDATE);

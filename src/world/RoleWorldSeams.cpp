@@ -10,19 +10,19 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
+#include "role/screens/RoleScreenSeams.h"
+#include "world/SceneSeams.h"
+#include "world/characters/Character.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
-#include "world/characters/Hero.h"
-#include "world/scene/SceneController.h"
-#include "world/scene/SceneObjectFactory.h"
-#include "role/screens/RoleScreenNeighbours.h"
-#include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneObjectFactory.h"
-#include "world/SceneSources.h"
+#include "world/scene/SceneObjectFactory.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ Character* CharacterOfRole(std::int64_t roleId) {
     return controller ? controller->getCharacterByRoleId(roleId) : nullptr;
 }
 
-void Wear(CharacterVo& vo, const RoleNeighbours::TitleFields& fields) {
+void Wear(CharacterVo& vo, const RoleSeams::TitleFields& fields) {
     vo.title = fields.title;
     vo.titleName = fields.titleName;
     vo.titleNo = fields.titleNo;
@@ -63,7 +63,7 @@ void PlayLevelUpEffect() {
         host::UserLines::Say("world: the level-up effect " + std::to_string(kLevelUpEffect) +
                              " plays on the hero");
         // Without the effect player the copy would stand for good: it goes at once instead.
-        if (const auto& play = SceneSources::Instance().playEffect; play.Filled())
+        if (const auto& play = SceneSeams::Instance().playEffect; play.Filled())
             play(effect, true, 1);
         else
             host::Engine::Destroy(effect);
@@ -72,7 +72,7 @@ void PlayLevelUpEffect() {
 
 // The role screens' model viewer shows the hero's look and title.
 void FillRoleScreenSeams() {
-    RoleScreenNeighbours& screens = RoleScreenNeighbours::Instance();
+    RoleScreenSeams& screens = RoleScreenSeams::Instance();
     screens.heroModel = []() -> std::optional<ModelVariable> {
         Hero* hero = CurrentHero();
         if (!hero || !hero->characterVo) return std::nullopt;
@@ -95,7 +95,7 @@ void FillRoleScreenSeams() {
 }  // namespace
 
 void InstallRoleWorldSeams() {
-    RoleNeighbours& role = RoleNeighbours::Instance();
+    RoleSeams& role = RoleSeams::Instance();
     role.heroUid = []() -> std::optional<std::int32_t> {
         if (!CurrentHero()) return std::nullopt;
         return SceneController::curUid;
@@ -114,7 +114,7 @@ void InstallRoleWorldSeams() {
         return true;
     };
     role.setHeroTitle = [](const std::string& headText,
-                           const std::optional<RoleNeighbours::TitleFields>& record) {
+                           const std::optional<RoleSeams::TitleFields>& record) {
         Hero* hero = CurrentHero();
         if (!hero) return false;
         if (record && hero->characterVo) Wear(*hero->characterVo, *record);
@@ -123,7 +123,7 @@ void InstallRoleWorldSeams() {
                                               : "world: the hero's head bar shows the title " + headText);
         return true;
     };
-    role.setCharacterTitle = [](std::int64_t roleId, const RoleNeighbours::TitleFields& fields) {
+    role.setCharacterTitle = [](std::int64_t roleId, const RoleSeams::TitleFields& fields) {
         Character* character = CharacterOfRole(roleId);
         if (!character || !character->characterVo) return false;
         Wear(*character->characterVo, fields);

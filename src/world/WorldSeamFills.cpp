@@ -16,22 +16,22 @@
 #include "role/TitelPo.h"
 #include "role/TitleViewProxy.h"
 #include "session/reconnect/ClientReconnect.h"
-#include "ui/previewbuilders/PreviewSources.h"
+#include "ui/previewbuilders/PreviewSeams.h"
 #include "ui/tips/TipsMsgBoxSeams.h"
 #include "ui/util/Util_ZADSeams.h"
-#include "util/kit/KitLiteSources.h"
+#include "util/kit/KitLiteSeams.h"
 #include "util/sound/SoundSeams.h"
 #include "world/CharacterMgrSeams.h"
-#include "world/NpcSources.h"
-#include "world/SceneSources.h"
-#include "world/WorldSources.h"
+#include "world/NpcSeams.h"
+#include "world/SceneSeams.h"
+#include "world/WorldSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Player.h"
-#include "world/gather/GatherSources.h"
-#include "world/headbar/HeadBarSources.h"
+#include "world/gather/GatherSeams.h"
+#include "world/headbar/HeadBarSeams.h"
 #include "world/headbar/HeadChat.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneItemRootController.h"
@@ -44,8 +44,8 @@ Hero* CurrentHero() {
     return controller ? controller->hero() : nullptr;
 }
 
-void FillWorldSources() {
-    WorldSources& world = WorldSources::Instance();
+void FillWorldSeamsOwner() {
+    WorldSeams& world = WorldSeams::Instance();
     world.heroUid = [] { return SceneController::curUid; };
     world.monsterRow = [](std::int32_t id) {
         return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(id);
@@ -65,15 +65,15 @@ void FillWorldSources() {
 }
 
 // The characters that chatter say their lines in their head bars.
-void FillNpcSources() {
-    NpcSources& npcs = NpcSources::Instance();
+void FillNpcSeams() {
+    NpcSeams& npcs = NpcSeams::Instance();
     npcs.showChatMsg = &HeadChat::barSay;
     npcs.isChatShowing = &HeadChat::barShowing;
 }
 
 // The head bars' titles come from the local title model and the title table.
-void FillHeadBarSources() {
-    HeadBarSources& bars = HeadBarSources::Instance();
+void FillHeadBarSeams() {
+    HeadBarSeams& bars = HeadBarSeams::Instance();
     bars.heldTitleKind = [](std::int32_t titleId) -> std::optional<int> {
         TitleViewProxy* titles = host::Registered<TitleViewProxy>();
         const TitleVo* held = titles ? titles->getTitleVoByID(titleId) : nullptr;
@@ -81,10 +81,10 @@ void FillHeadBarSources() {
         const TitelPo* row = held->GetPO();
         return row ? row->type : 0;
     };
-    bars.titleRow = [](std::int32_t titleNo) -> std::optional<HeadBarSources::TitleRow> {
+    bars.titleRow = [](std::int32_t titleNo) -> std::optional<HeadBarSeams::TitleRow> {
         const TitelPo* row = StaticDataManager::Instance().GetStaticData<TitelPo>(titleNo);
         if (!row) return std::nullopt;
-        return HeadBarSources::TitleRow{row->type, row->quality, row->resourceID};
+        return HeadBarSeams::TitleRow{row->type, row->quality, row->resourceID};
     };
 }
 
@@ -110,23 +110,23 @@ void FillSoundSeams() {
 }  // namespace
 
 void FillWorldSeams() {
-    FillWorldSources();
-    FillNpcSources();
-    FillHeadBarSources();
+    FillWorldSeamsOwner();
+    FillNpcSeams();
+    FillHeadBarSeams();
     FillCharacterMgrSeams();
     FillSoundSeams();
-    KitLiteSources::Instance().currentSceneId = []() -> std::optional<std::int32_t> {
+    KitLiteSeams::Instance().currentSceneId = []() -> std::optional<std::int32_t> {
         const auto& scene = SceneController::curScenePo;
         return scene ? std::optional<std::int32_t>(scene->id) : std::nullopt;
     };
     // Previews of the role screens stand where the hero stands.
-    PreviewSources::Instance().heroLocalPosition = []() -> std::optional<glm::vec3> {
+    PreviewSeams::Instance().heroLocalPosition = []() -> std::optional<glm::vec3> {
         Hero* hero = CurrentHero();
         if (!hero) return std::nullopt;
         return hero->GetTransform().LocalPosition();
     };
     // The role screens show a copy of the hero as it stands.
-    PreviewSources::Instance().copySelfRole = []() -> host::GameObject* {
+    PreviewSeams::Instance().copySelfRole = []() -> host::GameObject* {
         Hero* hero = CurrentHero();
         return hero ? &SelfRoleCopy::Make(hero->GetGameObject()) : nullptr;
     };
@@ -139,7 +139,7 @@ void FillWorldSeams() {
             player->updateAvatar(body, weapon, wing, horse, camouflaged, face, eyeSocket, eyeBall, mouth);
     };
     // A lost connection outside a world scene offers the way back to the login.
-    ReconnectSources::Instance().worldSceneLoaded = [] { return SceneController::instance() != nullptr; };
+    ReconnectSeams::Instance().worldSceneLoaded = [] { return SceneController::instance() != nullptr; };
     // The notice box reads the current scene every frame.
     TipsMsgBoxSeams::Instance().currentSceneId = []() -> std::optional<std::int32_t> {
         if (!SceneController::curScenePo) return std::nullopt;

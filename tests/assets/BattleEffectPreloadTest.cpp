@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "BundleWorld.h"
+#include "assets/AssetCombatSeams.h"
 #include "assets/CacheManager.h"
-#include "assets/CombatSeams.h"
 #include "assets/ResourcesMgr.h"
-#include "combat/effect/EffectHelper.h"
 #include "combat/RegisterCombatClasses.h"
 #include "combat/config/ActionConfig.h"
 #include "combat/config/AttackConfig.h"
+#include "combat/effect/EffectHelper.h"
 #include "host/widgets/Resources.h"
 
 namespace {
@@ -23,7 +23,7 @@ protected:
         InstallCombatSeams();
     }
     void TearDown() override {
-        CombatSeams::ResetForTests();
+        AssetCombatSeams::ResetForTests();
         EffectHelper::ResetForTests();
         ActionConfig::ResetForTests();
         AttackConfig::ResetForTests();
@@ -100,7 +100,7 @@ TEST_F(BattleEffectWorld, PreloadsTheCommonBattleEffectsOnceAndKeepsThemThroughA
 }
 
 TEST_F(BattleEffectWorld, WithoutCombatOnlyTheFixedNamesAreListed) {
-    CombatSeams::ResetForTests();
+    AssetCombatSeams::ResetForTests();
     ResourceRows(R"(<R id="140001" profab="Role/A" type="1" animation="12"/>)");
     host::Resources::Instance().Add("Action/Configs/12", kConfig12);
     ResourcesMgr& manager = ResourcesMgr::getInstance();

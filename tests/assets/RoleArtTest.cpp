@@ -21,7 +21,7 @@
 #include "host/widgets/Template.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/previewbuilders/PreviewBuilders.h"
-#include "ui/previewbuilders/PreviewSources.h"
+#include "ui/previewbuilders/PreviewSeams.h"
 #include "util/kit/KitLite.h"
 
 namespace {
@@ -104,15 +104,15 @@ TEST_F(RoleArtTest, ATeamMemberPreviewShowsOnceItsClansAnimatorOverridesTheModel
     // The resource manager's answers, as the asset manager installs them when it starts.
     InstallAssetSeams();
     // The screens' registration hands the previews' animator loads to the kit.
-    seams.Set(PreviewSources::Instance().UpdateModelAniCtrl, &KitLite::UpdateModelAniCtrl);
+    seams.Set(PreviewSeams::Instance().UpdateModelAniCtrl, &KitLite::UpdateModelAniCtrl);
     RenderTextureKit::ResetForTests();
     host::RenderTexturePool::ResetForTests();
     host::GameObject::Create("RenderTextureKit").AddComponent<RenderTextureKit>();
     Frame();
     ASSERT_NE(RenderTextureKit::GetInstance(), nullptr);
     // The world's factory stands in: the package's role model under its resource id.
-    seams.Set(PreviewSources::Instance().createUIRole,
-              [](int modelId, int, int, PreviewSources::ModelArrived arrived) {
+    seams.Set(PreviewSeams::Instance().createUIRole,
+              [](int modelId, int, int, PreviewSeams::ModelArrived arrived) {
                   ResourcesMgr::getInstance().getTemplateAsync(modelId, [arrived](AssetObject asset) {
                       if (asset) arrived(host::Template::Parse(asset->text)->Instantiate(nullptr));
                   });

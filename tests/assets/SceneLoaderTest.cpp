@@ -10,9 +10,9 @@
 #include "host/scene/Scene.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
-#include "ui/previewbuilders/PreviewSources.h"
+#include "ui/previewbuilders/PreviewSeams.h"
 #include "ui/screen/UIAssetSeams.h"
-#include "util/kit/KitLiteSources.h"
+#include "util/kit/KitLiteSeams.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 
 namespace {
@@ -184,14 +184,14 @@ TEST_F(SceneLoading, TheScreenAndPreviewSeamsAnswerFromTheAssetLayer) {
         8, std::make_shared<host::TextAsset>(host::TextAsset{"Bad", "no layout"}));
     std::vector<std::string> arrived;
     for (int id : {7, 8}) {
-        PreviewSources::Instance().getTemplateAsync(id, [&](std::shared_ptr<const host::Template> layout) {
+        PreviewSeams::Instance().getTemplateAsync(id, [&](std::shared_ptr<const host::Template> layout) {
             arrived.push_back(layout ? layout->Name() : "none");
         });
     }
     EXPECT_EQ(arrived, (std::vector<std::string>{"Npc", "none"}));
-    EXPECT_FALSE(PreviewSources::Instance().getResourcePo(424242).has_value());
+    EXPECT_FALSE(PreviewSeams::Instance().getResourcePo(424242).has_value());
     ResetAssetSeams();
-    EXPECT_FALSE(PreviewSources::Instance().getTemplateAsync.Filled());
+    EXPECT_FALSE(PreviewSeams::Instance().getTemplateAsync.Filled());
 }
 
 TEST_F(SceneLoading, ThePackagedLoadIsRefusedWhileASceneLoads) {
@@ -244,7 +244,7 @@ TEST_F(SceneLoading, TheKitsGreyMaterialAndAnimatorOverridesComeFromTheAssetLaye
         160004, std::make_shared<host::TextAsset>(host::TextAsset{"160004", "no override"}));
     std::vector<std::string> arrived;
     for (int id : {160003, 160004}) {
-        KitLiteSources::Instance().loadAnimatorOverride(
+        KitLiteSeams::Instance().loadAnimatorOverride(
             id, [&arrived](std::optional<host::ModelTemplate::Override> clips) {
                 arrived.push_back(
                     clips ? clips->name + " idle " + std::to_string(clips->clips.at("idle").length) : "none");
@@ -252,7 +252,7 @@ TEST_F(SceneLoading, TheKitsGreyMaterialAndAnimatorOverridesComeFromTheAssetLaye
     }
     EXPECT_EQ(arrived, (std::vector<std::string>{"160003 idle 2.500000", "none"}));
     ResetAssetSeams();
-    EXPECT_FALSE(KitLiteSources::Instance().loadAnimatorOverride.Filled());
+    EXPECT_FALSE(KitLiteSeams::Instance().loadAnimatorOverride.Filled());
     SceneObjectUtil::ResetForTests();
 }
 

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "camera/CameraSources.h"
+#include "camera/CameraSeams.h"
 #include "core/seam/SeamOverride.h"
 #include "tests/camera/CameraFixture.h"
 
@@ -101,8 +101,8 @@ TEST_F(RotateCameraTest, TheFashionMountTabAndTheWeddingAreaHoldTheZoom) {
                           Case{"another tab, mounted", true, true, false, true},
                           Case{"the couple in the demonstration area", false, true, true, false}}) {
         SeamOverride held;
-        held.Set(CameraSources::Instance().dressCanChangeZoom, [&c] { return c.dressAllows; });
-        held.Set(CameraSources::Instance().marryMajorInDemonstrationArea, [&c] { return c.inWedding; });
+        held.Set(CameraSeams::Instance().dressCanChangeZoom, [&c] { return c.dressAllows; });
+        held.Set(CameraSeams::Instance().marryMajorInDemonstrationArea, [&c] { return c.inWedding; });
         Hero& hero = TheHero();
         hero.isRidingHorse = c.mounted;
         CameraController& controller = Controller(&hero.GetGameObject());

@@ -155,8 +155,8 @@ TEST_F(ChannelBase, AChannelWithALoginChoiceOffersItAgainAfterALogout) {
 }
 
 TEST_F(ChannelBase, TheReconnectReadsTheRoleAndTheLoginToken) {
-    FillReconnectSources();
-    const ReconnectSources& sources = ReconnectSources::Instance();
+    FillReconnectSeams();
+    const ReconnectSeams& sources = ReconnectSeams::Instance();
     EXPECT_EQ(sources.roleId(), 0);
     EXPECT_EQ(sources.loginToken(), "");
     Proxy<RoleInfoProxy>().roleBaseInfo().roleid = 2000001;

@@ -27,12 +27,12 @@
 #include "host/scene/RenderSettings.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
+#include "login/flow/UserPo.h"
 #include "login/roles/CreateRoleDataVO.h"
 #include "login/roles/CreateRoleViewMediator.h"
 #include "login/roles/Hero_Create.h"
-#include "login/flow/UserPo.h"
 #include "ui/pointer/ForwardingListeners.h"
-#include "ui/previewbuilders/PreviewSources.h"
+#include "ui/previewbuilders/PreviewSeams.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"
@@ -93,9 +93,9 @@ protected:
         for (int career = 1; career <= 6; ++career)
             host::Resources::Instance().Add("Animator/CreateRole/CreateRole_" + std::to_string(career),
                                             kController);
-        PreviewSources& sources = PreviewSources::Instance();
-        seams.Set(sources.getResourcePo, [](int id) -> std::optional<PreviewSources::Resource> {
-            return PreviewSources::Resource{id, std::to_string(id), "Bip_R_Hand", ""};
+        PreviewSeams& sources = PreviewSeams::Instance();
+        seams.Set(sources.getResourcePo, [](int id) -> std::optional<PreviewSeams::Resource> {
+            return PreviewSeams::Resource{id, std::to_string(id), "Bip_R_Hand", ""};
         });
         seams.Set(sources.createWeapon,
                   [this](int id, int slot, std::function<void(host::GameObject&, int)> arrived) {

@@ -13,7 +13,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "hud/HudWidgetFixture.h"
-#include "hud/minimap/MiniMapNeighbours.h"
+#include "hud/minimap/MiniMapSeams.h"
 #include "map/area/DescSceneVO.h"
 #include "map/area/MapView.h"
 #include "map/area/MapViewMediator.h"
@@ -129,7 +129,7 @@ protected:
                       R"(<R id="500" name="试炼场" type="1" miniMap="map500" miniMapX="500" miniMapZ="500" )"
                       R"(mapSize="250|250" miniMapBasePoint="0|0" miniMapStaff="0|0|0|0" lookDownAngle="90" )"
                       R"(isPresetMonster="0" storyLineID=""/>)"}});
-        seams.Set(MiniMapNeighbours::Instance().loadSpriteSync,
+        seams.Set(MiniMapSeams::Instance().loadSpriteSync,
                   [](const std::string&, const std::string& name) {
                       return std::optional<host::Sprite>(host::Sprite{"Map", name});
                   });

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "account/UserPersistentData.h"
-#include "combat/control/AutoBattleSkills.h"
+#include "combat/control/AutoBattleSeams.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NotificationCapture.h"
 #include "core/records/IdValueVO.h"
@@ -30,13 +30,13 @@ protected:
     void SetUp() override {
         RoleTestBase::SetUp();
         host::Prefs::ResetForTests();
-        AutoBattleSkills::ResetForTests();
+        AutoBattleSeams::ResetForTests();
         WriteTables({{"NewSkill", Records(R"(<R id="300" skillCd="4500"/>)")}});
         InstallAutoBattleSkillSeam();
     }
     void TearDown() override {
         capture.reset();
-        AutoBattleSkills::ResetForTests();
+        AutoBattleSeams::ResetForTests();
         SkillSeams::ResetForTests();
         host::Prefs::ResetForTests();
         RoleTestBase::TearDown();
@@ -57,7 +57,7 @@ protected:
         record.userOwnRoleList.push_back({kRole, std::move(mine)});
         UserPersistentData::Save(record);
     }
-    static AutoBattleSkills& Skills() { return AutoBattleSkills::Instance(); }
+    static AutoBattleSeams& Skills() { return AutoBattleSeams::Instance(); }
 
     std::unique_ptr<NotificationCapture> capture;
 };

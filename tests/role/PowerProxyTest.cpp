@@ -18,7 +18,7 @@
 #include "core/records/ItemVO.h"
 #include "role/PowerProxy.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ protected:
         capture_->RegisterProxy(std::make_unique<PowerProxy>());
         Role().clan = 1;
         Role().level = 20;
-        RoleNeighbours& n = RoleNeighbours::Instance();
+        RoleSeams& n = RoleSeams::Instance();
         seams.Set(n.slotStrengthenLevel, [this](std::int32_t slot) -> std::optional<std::int32_t> {
             const auto it = strengthen_.find(slot);
             if (it == strengthen_.end()) return std::nullopt;

@@ -19,7 +19,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/ResourcePointType.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "ui/tips/PopTips.h"
 
 namespace {
@@ -39,7 +39,7 @@ protected:
         capture_->RegisterProxy(std::make_unique<ResourcePointProxy>());
         Message::ResourcePointMessage::RegisterDecoders(table_);
         hooks_.hostError = [this](const std::string& text) { errors_.push_back(text); };
-        RoleNeighbours& n = RoleNeighbours::Instance();
+        RoleSeams& n = RoleSeams::Instance();
         seams.Set(n.receiveResourceChat, [this](std::int32_t id, std::int32_t amount) {
             Event("chat " + std::to_string(id) + " " + std::to_string(amount));
         });

@@ -17,7 +17,7 @@
 #include "core/net/NotificationCapture.h"
 #include "role/ExpAddMessage.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "util/cd/GameCDMgr.h"
 
 namespace {
@@ -45,10 +45,10 @@ protected:
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
         role = capture->RetrieveProxy<RoleInfoProxy>();
         Message::ExpAddMessage::RegisterDecoders(table);
-        seams.Set(RoleNeighbours::Instance().heroUid,
+        seams.Set(RoleSeams::Instance().heroUid,
                   [this]() -> std::optional<std::int32_t> { return hero; });
-        seams.Set(RoleNeighbours::Instance().showJumpTrail, [this](bool show) { trail.push_back(show); });
-        seams.Set(RoleNeighbours::Instance().isInNewBieDungeon, [this] { return novice; });
+        seams.Set(RoleSeams::Instance().showJumpTrail, [this](bool show) { trail.push_back(show); });
+        seams.Set(RoleSeams::Instance().isInNewBieDungeon, [this] { return novice; });
     }
     void TearDown() override {
         capture.reset();

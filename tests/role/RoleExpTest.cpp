@@ -17,7 +17,7 @@
 #include "host/log/Log.h"
 #include "role/ExpAddMessage.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ TEST_F(RoleExpTest, TheOpenDayAndTheExperienceTipHandOnTheirValues) {
     Message::ExpAddMessage::RegisterDecoders(table);
     std::vector<std::string> chatLine;
     seams.Set(
-        RoleNeighbours::Instance().receiveExtraExp,
+        RoleSeams::Instance().receiveExtraExp,
         [&chatLine](const std::string& total, const std::string& serverLv, const std::string& doubleExp) {
             chatLine = {total, serverLv, doubleExp};
         });

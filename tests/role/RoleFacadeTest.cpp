@@ -21,7 +21,7 @@
 #include "role/PowerProxy.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "session/chat/ChatLineSeams.h"
 #include "ui/util/Util_ZAD.h"
 
@@ -141,11 +141,11 @@ TEST_F(RoleFacadeTest, ThePlayersClanIsTheRoleRecords) {
 TEST_F(RoleFacadeTest, GrowUpCheckAccountsTheLevelWhileTheSkillSystemIsOpen) {
     RoleBaseInfoVO& record = role_->roleBaseInfo();
     record.lastLevel = 9;
-    RoleNeighbours::GrowUpCheck();
+    RoleSeams::GrowUpCheck();
     EXPECT_EQ(record.lastLevel, 9) << "nothing is unlocked without the unlock model";
     seams.Set(SharedFacts::Instance().isSystemOpen,
               [](int system) { return system == GrowUpProxy::kSkillSystem; });
-    RoleNeighbours::GrowUpCheck();
+    RoleSeams::GrowUpCheck();
     EXPECT_EQ(record.lastLevel, 10);
 }
 

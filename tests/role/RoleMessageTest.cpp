@@ -20,7 +20,7 @@
 #include "core/wire/ByteArray.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleMessage.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 
 namespace {
 
@@ -165,7 +165,7 @@ TEST_F(RoleMessageTest, HeroMaximumHpFollowsOnlyAHeldAttributeSix) {
         SCOPED_TRACE(c.what);
         Proxy().Reset();
         std::vector<std::int32_t> heroHp;
-        seams.Set(RoleNeighbours::Instance().setHeroBatHpMax, [&heroHp, &c](std::int32_t value) {
+        seams.Set(RoleSeams::Instance().setHeroBatHpMax, [&heroHp, &c](std::int32_t value) {
             if (!c.hero) return false;
             heroHp.push_back(value);
             return true;
@@ -249,7 +249,7 @@ TEST_F(RoleMessageTest, BattlePowerRaisesOnlyOnAChange) {
 TEST_F(RoleMessageTest, NameChangeOfTheOwnRoleOrOfACharacter) {
     Proxy().roleBaseInfo().roleid = 5;
     std::vector<std::pair<std::int64_t, std::string>> renamed;
-    seams.Set(RoleNeighbours::Instance().renameCharacter,
+    seams.Set(RoleSeams::Instance().renameCharacter,
               [&renamed](std::int64_t id, const std::string& name) {
                   renamed.emplace_back(id, name);
                   return true;
@@ -285,7 +285,7 @@ struct LevelUpCalls {
     std::vector<std::string> calls;
     // The hero's world id the scene protocol told; its object may not exist yet.
     void Install(std::int32_t curUid) {
-        RoleNeighbours& n = RoleNeighbours::Instance();
+        RoleSeams& n = RoleSeams::Instance();
         seams.Set(n.curUid, [curUid] { return curUid; });
         seams.Set(n.heroUid, [] { return std::optional<std::int32_t>(); });
         seams.Set(n.playLevelUpEffect, [this] { calls.push_back("effect"); });
@@ -329,7 +329,7 @@ TEST_F(RoleMessageTest, LevelUpToTheAccountedLevelRaisesNoneOfTheGains) {
     role.lastLevel = 11;
     // The growth guide accounts the experience anew meanwhile; the gain compares with the level
     // accounted before the message.
-    seams.Set(RoleNeighbours::Instance().growUpCheck, [&role] { role.lastLevel = role.level; });
+    seams.Set(RoleSeams::Instance().growUpCheck, [&role] { role.lastLevel = role.level; });
     Feed({0x3A, 0x4A, 0x2A, 0x0B});  // to level 11, the accounted level
     EXPECT_EQ(role.level, 11);
     EXPECT_EQ(Names(), (std::vector<std::string>{N::PLAYER_LEVEL_UP_UI_SHOW, N::ROLE_ATTRIBUTE_UPDATE_LEVEL,

@@ -9,7 +9,7 @@
 
 #include "RoleRoad.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "role/TitleViewProxy.h"
 #include "role/VipProxy.h"
 #include "ui/tips/PopTips.h"
@@ -44,9 +44,9 @@ TEST_F(RoleRequestsTest, BuffInquiryAndServerLevelRequests) {
 TEST_F(RoleRequestsTest, TheOwnBuffInquiryAsksForTheHeroOnly) {
     RoleInfoProxy role;
     role.inquireMyBuff();  // no hero: nothing
-    seams.Set(RoleNeighbours::Instance().heroUid, []() -> std::optional<std::int32_t> { return 0x0A0B; });
+    seams.Set(RoleSeams::Instance().heroUid, []() -> std::optional<std::int32_t> { return 0x0A0B; });
     role.inquireMyBuff();
-    RoleNeighbours::ResetForTests();
+    RoleSeams::ResetForTests();
     EXPECT_EQ(ReceivedAfter(1), (realm::Bytes{0x00, 0x00, 0x00, 0x06, 0xE4, 0x47, 0x0B, 0x0A, 0x00, 0x00}));
 }
 

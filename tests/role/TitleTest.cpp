@@ -17,7 +17,7 @@
 #include "core/net/NotificationCapture.h"
 #include "core/seam/SeamOverride.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "role/TitelPo.h"
 #include "role/TitleMessage.h"
 #include "role/TitleViewProxy.h"
@@ -189,18 +189,18 @@ struct WorldSpy {
     SeamOverride seams;
     struct Hero {
         std::string headText;
-        std::optional<RoleNeighbours::TitleFields> record;
+        std::optional<RoleSeams::TitleFields> record;
     };
     std::vector<Hero> hero;
-    std::vector<std::pair<std::int64_t, RoleNeighbours::TitleFields>> characters;
+    std::vector<std::pair<std::int64_t, RoleSeams::TitleFields>> characters;
 
     void Install() {
-        seams.Set(RoleNeighbours::Instance().setHeroTitle,
+        seams.Set(RoleSeams::Instance().setHeroTitle,
                   [this](const std::string& text, const auto& record) {
                       hero.push_back({text, record});
                       return true;
                   });
-        seams.Set(RoleNeighbours::Instance().setCharacterTitle,
+        seams.Set(RoleSeams::Instance().setCharacterTitle,
                   [this](std::int64_t roleId, const auto& fields) {
                       characters.emplace_back(roleId, fields);
                       return true;

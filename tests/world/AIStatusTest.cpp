@@ -10,13 +10,13 @@
 #include "host/scene/Transform.h"
 #include "tests/world/NpcFixture.h"
 #include "tests/world/RealmReports.h"
+#include "world/WorldSeams.h"
+#include "world/WorldTeamSeams.h"
 #include "world/ai/AIPlayerFollowCaptain.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/Hero.h"
 #include "world/characters/NPC.h"
 #include "world/scene/SceneObjectFactory.h"
-#include "world/TeamSources.h"
-#include "world/WorldSources.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override {
         loopback.Disconnect();
-        TeamSources::ResetForTests();
+        WorldTeamSeams::ResetForTests();
     }
 
     Hero& HeroAt(glm::vec3 at) {
@@ -60,7 +60,7 @@ protected:
         return captain;
     }
     void SetTeam(std::optional<HeroTeam> team) {
-        seams.Set(TeamSources::Instance().getMyTeam, [team] { return team; });
+        seams.Set(WorldTeamSeams::Instance().getMyTeam, [team] { return team; });
     }
     static HeroTeam FollowerTeam() {
         return HeroTeam{55, HeroTeamMember{kHeroRole, false, true},
@@ -116,7 +116,7 @@ TEST_F(AiTest, TheHeroFollowsItsCaptainByDistance) {
         Hero& hero = HeroAt({-8, 0, -6});
         Player& captain = CaptainAt({-8 + c.distance, 0, -6});
         controller->folllowUid = kCaptainId;
-        seams.Set(WorldSources::Instance().isJoyStick, [c] { return c.joystick; });
+        seams.Set(WorldSeams::Instance().isJoyStick, [c] { return c.joystick; });
         hero.aiFms->changeStatus(c.ai, true);
         Frame(0.5);
         EXPECT_EQ(hero.aiFms->currentStatus(), c.aiAfter);
@@ -131,7 +131,7 @@ TEST_F(AiTest, TheHeroFollowsItsCaptainByDistance) {
         controller->folllowUid = 0;
     }
     // A captain that left the scene ends following.
-    seams.Set(WorldSources::Instance().isJoyStick, nullptr);
+    seams.Set(WorldSeams::Instance().isJoyStick, nullptr);
     Hero& hero = HeroAt({-8, 0, -6});
     controller->folllowUid = kCaptainId;
     hero.aiFms->changeStatus(Ai::AI_PLAYER_FOLLOW, true);

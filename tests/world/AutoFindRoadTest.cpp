@@ -27,8 +27,8 @@
 #include "ui/tips/PopTips.h"
 #include "util/sound/SoundSeams.h"
 #include "util/sound/SoundUtil.h"
-#include "world/HeroSources.h"
-#include "world/WorldSources.h"
+#include "world/HeroSeams.h"
+#include "world/WorldSeams.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
 #include "world/characters/NPC.h"
@@ -70,7 +70,7 @@ protected:
                   });
         seams.Set(sound.soundRoot,
                   [] { return SceneItemRootController::getRootByType(SceneItemRootType::Sound); });
-        seams.Set(WorldSources::Instance().heroUid, [] { return SceneController::curUid; });
+        seams.Set(WorldSeams::Instance().heroUid, [] { return SceneController::curUid; });
         paths.RegisterProxy(std::make_unique<RoleInfoProxy>());
         RoleInfoProxy::Current()->roleBaseInfo().level = 50;
         DebugUtil::isDebug = true;
@@ -80,7 +80,7 @@ protected:
         host::NavMesh::SetActive(nullptr);
         host::TweenManager::ResetForTests();
         SoundUtil::ResetForTests();
-        WorldSources::ResetForTests();
+        WorldSeams::ResetForTests();
         DebugUtil::isDebug = false;
     }
 
@@ -188,7 +188,7 @@ TEST_F(AutoFindRoadTest, ATargetWithinReachEndsAtOnceWithoutAStep) {
 
 TEST_F(AutoFindRoadTest, ATeamFollowerIsRefusedEverythingButAPosition) {
     Hero& hero = Enter();
-    seams.Set(HeroSources::Instance().team, [] {
+    seams.Set(HeroSeams::Instance().team, [] {
         return HeroTeam{1, HeroTeamMember{10001, false, true}, HeroTeamMember{10009, true, false}};
     });
     for (int type : {2, 3, 5}) {
@@ -339,7 +339,7 @@ TEST_F(AutoFindRoadTest, AWarSceneWithoutATeamAsksFirstWithAThirtySecondCountDow
     GeneralOperationBox::Hide();
     Frames(2);
     MessageBox::ResetForTests();
-    seams.Set(HeroSources::Instance().team, [] {
+    seams.Set(HeroSeams::Instance().team, [] {
         return HeroTeam{1, HeroTeamMember{10001, true, false}, std::nullopt};
     });
     SceneController::doEnterScene(kWarScene, 0, 0);
@@ -375,7 +375,7 @@ TEST_F(AutoFindRoadTest, TheBarInTheCurrentSceneTeleportsThroughTheTransmitPoint
     Hero& hero = Enter();
     SceneController::curMapUid = 55;
     int restarts = 0;
-    seams.Set(SceneSources::Instance().restartAutoExecTask, [&restarts] { ++restarts; });
+    seams.Set(SceneSeams::Instance().restartAutoExecTask, [&restarts] { ++restarts; });
     Sent();
     // The second transmit point of the test scene, at (32, 0, 28), leads to (-6, 0, -6) in it.
     hero.Trans().SetPosition({32, 0, 28.5f});
@@ -475,7 +475,7 @@ TEST_F(AutoFindRoadTest, ArrivingAtAPlayerGivesTheGiftNearbyAndAsksAgainFarAway)
     teacher.characterVo->roleId = 555;
     controller->addCharacter(teacher);
     int gifts = 0;
-    seams.Set(SceneSources::Instance().requestGivePower, [&gifts] { ++gifts; });
+    seams.Set(SceneSeams::Instance().requestGivePower, [&gifts] { ++gifts; });
     Sent();
 
     teacher.Trans().SetPosition({6, 0, -5});

@@ -22,7 +22,7 @@
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/RealmReports.h"
 #include "tests/world/WorldFixture.h"
-#include "world/CombatSeam.h"
+#include "world/WorldCombatSeams.h"
 #include "world/characters/CharacterStatuses.h"
 #include "world/characters/Hero.h"
 #include "world/characters/NPC.h"
@@ -41,7 +41,7 @@ bool StopReport(std::int32_t id) { return id == 18201 || id == kNotified; }
 class CharacterMovesTest : public WorldTest {
 protected:
     void SetUp() override {
-        seams.Set(WorldSources::Instance().heroUid, [] { return kHeroId; });
+        seams.Set(WorldSeams::Instance().heroUid, [] { return kHeroId; });
         SceneController::curUid = kHeroId;
         facade.RegisterMediator(std::make_unique<ResumeMarker>());
         loopback.Connect(engine);
@@ -125,7 +125,7 @@ TEST_F(CharacterMovesTest, AStopClearsTheMoveAndOnlyTheHerosOwnStopOfAMoveIsRepo
         {"the hero fighting", S::Battle, true, true, false, S::Battle, false},
     };
     std::vector<bool> handedToBattle;
-    seams.Set(CombatSeam::Instance().onRunStop,
+    seams.Set(WorldCombatSeams::Instance().onRunStop,
               [&handedToBattle](Character&, bool isSyn) { handedToBattle.push_back(isSyn); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -11,10 +11,10 @@
 #include "host/scene/Renderer.h"
 #include "tests/world/HeroFixture.h"
 #include "ui/operation/GeneralOperationBox.h"
+#include "world/HeroSeams.h"
+#include "world/SceneSeams.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/Hero.h"
-#include "world/HeroSources.h"
-#include "world/SceneSources.h"
 #include "world/effects/TweenEffectController.h"
 
 namespace {
@@ -69,7 +69,7 @@ TEST_F(HeroLooksTest, AHandTrailSitsHiddenOnItsNodeAndShowsUntilHalfASecondAfter
 TEST_F(HeroLooksTest, TheAvatarShaderGoesOnModelAndWeaponsAboveTheLowestQuality) {
     for (int quality : {0, 1}) {
         SCOPED_TRACE(quality);
-        seams.Set(SceneSources::Instance().quality, [quality] { return std::optional<int>(quality); });
+        seams.Set(SceneSeams::Instance().quality, [quality] { return std::optional<int>(quality); });
         Hero& hero = MakeHero({-6, 0, -6}, 90);
         host::GameObject& model = host::GameObject::Create("Model", &hero.GetGameObject());
         model.AddComponent<host::SkinnedMeshRenderer>().materials.push_back(
@@ -91,7 +91,7 @@ TEST_F(HeroLooksTest, TheAvatarShaderGoesOnModelAndWeaponsAboveTheLowestQuality)
 TEST_F(HeroLooksTest, AStateThatBreaksActionsClosesTheProgressBarEachFrame) {
     Hero& hero = MakeHero({-6, 0, -6}, 90);
     bool broken = false;
-    seams.Set(HeroSources::Instance().canInterruptAct, [&broken](Hero&) { return broken; });
+    seams.Set(HeroSeams::Instance().canInterruptAct, [&broken](Hero&) { return broken; });
     GeneralOperationBox::Show("打坐中", 2, 0, 0, {}, 5, -1);
     Frame();
     EXPECT_TRUE(GeneralOperationBox::IsRunning());
@@ -143,7 +143,7 @@ TEST_F(HeroLooksTest, AnIdleHeroFidgetsEvery24To26Seconds) {
         hero.addModelObj(model->Instantiate(), {}, {}, false);
         ASSERT_TRUE(hero.animator);
         hero.isRidingHorse = c.riding;
-        seams.Set(HeroSources::Instance().fashionHorsePage, [&c] { return c.fashionMountPage; });
+        seams.Set(HeroSeams::Instance().fashionHorsePage, [&c] { return c.fashionMountPage; });
         if (c.walking) hero.changeMoveStatus();
         hero.idle2Time = static_cast<float>(engine.Time().time);
         for (int i = 0; i < 23; ++i) Frame(1);

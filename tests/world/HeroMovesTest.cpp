@@ -18,12 +18,12 @@
 #include "tests/world/HeroFixture.h"
 #include "tests/world/WorldFixture.h"
 #include "util/cd/GameCDMgr.h"
+#include "world/HeroSeams.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/Hero.h"
-#include "world/HeroSources.h"
 #include "world/characters/Horse.h"
-#include "world/movement/PlayerSynchrMachine.h"
 #include "world/characters/RoleType.h"
+#include "world/movement/PlayerSynchrMachine.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -83,12 +83,12 @@ TEST_F(HeroMovesTest, FindRoadGoesOnlyWhenTheHeroMayWalkAndTheTargetIsFarEnough)
         SCOPED_TRACE(c.what);
         Hero& hero = MakeHero({-6, 0, -6}, 90);
         int marks = 0;
-        seams.Set(HeroSources::Instance().selfOperateIn15sec, [&marks] { ++marks; });
+        seams.Set(HeroSeams::Instance().selfOperateIn15sec, [&marks] { ++marks; });
         if (c.dead) {
             hero.fms->changeStatus(CharacterStatusType::DIE, true);
             EXPECT_EQ(loopback.ReportIdsUntilMarker(), std::vector<std::int32_t>{18304}) << "off the mount";
         }
-        seams.Set(WorldSources::Instance().isJoyStick, [&c] { return c.joystick; });
+        seams.Set(WorldSeams::Instance().isJoyStick, [&c] { return c.joystick; });
         if (c.autoPath) SceneController::autoFindVo = std::make_shared<AutoFindVo>();
         facade.ClearHeard();
         hero.findRoad({-6 + c.distance, 0, -6}, 0);
@@ -277,7 +277,7 @@ TEST_F(HeroMovesTest, InTheAirNearThePointTheChainComesDown) {
 
 TEST_F(HeroMovesTest, TheJoystickSuspendsTheJumpPath) {
     bool joystick = true;
-    seams.Set(WorldSources::Instance().isJoyStick, [&joystick] { return joystick; });
+    seams.Set(WorldSeams::Instance().isJoyStick, [&joystick] { return joystick; });
     Hero& hero = MakeHero({-8, 0, -6}, 90);
     hero.jumpFindRoad({8, 0, -6});
     Frame();

@@ -9,13 +9,13 @@
 #include "host/scene/Transform.h"
 #include "tests/world/HeroFixture.h"
 #include "util/cd/GameCDMgr.h"
+#include "world/HeroSeams.h"
+#include "world/WorldTeamSeams.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/Hero.h"
-#include "world/HeroSources.h"
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
 #include "world/scene/SceneController.h"
-#include "world/TeamSources.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ class HeroTeamTest : public HeroFixture {
 protected:
     // The hero's team: the hero follows (or not) a captain of that role id.
     void SetTeam(std::optional<HeroTeam> team) {
-        seams.Set(HeroSources::Instance().team, [team] { return team; });
-        seams.Set(TeamSources::Instance().getMyTeam, [team] { return team; });
+        seams.Set(HeroSeams::Instance().team, [team] { return team; });
+        seams.Set(WorldTeamSeams::Instance().getMyTeam, [team] { return team; });
     }
     static HeroTeam FollowerTeam(bool follows = true) {
         return HeroTeam{kTeamId, HeroTeamMember{kHeroRole, false, follows},
@@ -80,7 +80,7 @@ TEST_F(HeroTeamTest, TheFollowCheckByTeamState) {
         Player* captain = c.captainHere ? &AddCaptain({2, 0, -6}) : nullptr;
         controller->folllowUid = 99;  // a stale follow
         int resets = 0;
-        seams.Set(HeroSources::Instance().resetActiveCondiAutoExec, [&resets] { ++resets; });
+        seams.Set(HeroSeams::Instance().resetActiveCondiAutoExec, [&resets] { ++resets; });
         SetTeam(c.team);
         if (c.walking) hero.findRoad({3, 0, -6}, 0);
         hero.aiFms->changeStatus(AIStatusType::AI_NOTHING, false);
@@ -113,7 +113,7 @@ TEST_F(HeroTeamTest, TheIdleAiFollowsAFarCaptainAndStopsNearIt) {
     Player& captain = AddCaptain({6, 0, -6});
     SetTeam(FollowerTeam());
     int ownMoves = 0;
-    seams.Set(HeroSources::Instance().selfOperateIn15sec, [&ownMoves] { ++ownMoves; });
+    seams.Set(HeroSeams::Instance().selfOperateIn15sec, [&ownMoves] { ++ownMoves; });
     hero.checkFollowCaptain();
     ASSERT_EQ(controller->folllowUid, kCaptainId);
     Frame(0.5);
@@ -152,7 +152,7 @@ TEST_F(HeroTeamTest, TeleportAsksTheServerUnlessTheMapIsZero) {
     Hero& hero = MakeHero({-6, 0, -6}, 90);
     std::vector<std::pair<bool, std::int32_t>> followRequests;
     seams.Set(
-        HeroSources::Instance().requestTeamAcceptFollow,
+        HeroSeams::Instance().requestTeamAcceptFollow,
         [&followRequests](bool follow, std::int32_t team) { followRequests.emplace_back(follow, team); });
     SetTeam(FollowerTeam());
     hero.findRoad({3, 0, -6}, 0);
@@ -216,7 +216,7 @@ TEST_F(HeroTeamTest, CamouflageKeepsTheFirstPartsUntilRecovered) {
 TEST_F(HeroTeamTest, PeriodicChecksRunEvery150thAnd10thFrame) {
     Hero& hero = MakeHero({-6, 0, -6}, 90);
     int botArea = 0, descArea = 0, npcArea = 0;
-    HeroSources& sources = HeroSources::Instance();
+    HeroSeams& sources = HeroSeams::Instance();
     seams.Set(sources.validateHeroInBotArea, [&botArea](Hero&) { ++botArea; });
     seams.Set(sources.validateHeroInSceneDescArea, [&descArea](Hero&) { ++descArea; });
     seams.Set(sources.validateHeroInSceneCloseToNpcArea, [&npcArea](Hero&) { ++npcArea; });
@@ -251,8 +251,8 @@ TEST_F(HeroTeamTest, BattleFinishAsksTheBattleControllerOnlyInBattle) {
     Hero& hero = MakeHero({-6, 0, -6}, 90);
     bool movesInAct = true;
     bool canRun = false;
-    seams.Set(HeroSources::Instance().moveInAct, [&movesInAct] { return movesInAct; });
-    seams.Set(HeroSources::Instance().canRun, [&canRun] { return canRun; });
+    seams.Set(HeroSeams::Instance().moveInAct, [&movesInAct] { return movesInAct; });
+    seams.Set(HeroSeams::Instance().canRun, [&canRun] { return canRun; });
     EXPECT_TRUE(hero.BattleFinish()) << "not in battle";
     hero.fms->changeStatus(CharacterStatusType::Battle, true);
     EXPECT_FALSE(hero.BattleFinish());

@@ -20,14 +20,14 @@
 #include "host/scene/Transform.h"
 #include "tests/host/scene/SceneFixture.h"
 #include "util/timer/TimerController.h"
+#include "world/WorldSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
+#include "world/characters/RoleType.h"
 #include "world/effects/DissolveEffect.h"
 #include "world/effects/ModelAlphaEffect.h"
 #include "world/effects/MotionGhostEffect.h"
-#include "world/characters/RoleType.h"
 #include "world/effects/WingEffect.h"
-#include "world/WorldSources.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ protected:
     }
     ~ModelEffectsTest() override {
         TimerController::getInstance().clear();
-        WorldSources::ResetForTests();
+        WorldSeams::ResetForTests();
     }
 
     Character& MakeCharacter(glm::vec3 at = {0, 0, 0}) {

@@ -6,10 +6,10 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "tests/world/SpawnFixture.h"
+#include "world/NpcSeams.h"
 #include "world/characters/Hero.h"
-#include "world/NpcSources.h"
-#include "world/scene/SceneController.h"
 #include "world/headbar/CharacterInfoBar.h"
+#include "world/scene/SceneController.h"
 
 // The spawn test's map and tables with a scene controller whose hero stands at a point, and the
 // chat bubbles said over heads (a bubble "shows" while the test says so).
@@ -24,7 +24,7 @@ protected:
     NpcTest() {
         SceneController::curUid = scene.hero;
         controller = &host::GameObject::Create("SceneController").AddComponent<SceneController>();
-        NpcSources& sources = NpcSources::Instance();
+        NpcSeams& sources = NpcSeams::Instance();
         seams.Set(sources.showChatMsg,
                   [this](Character&, const std::string& line, float seconds, float offset) {
                       said.push_back({line, seconds, offset});
@@ -32,7 +32,7 @@ protected:
         seams.Set(sources.isChatShowing, [this](Character&) { return bubbleShows; });
     }
     ~NpcTest() override {
-        NpcSources::ResetForTests();
+        NpcSeams::ResetForTests();
         SceneController::ResetForTests();
     }
 

@@ -96,9 +96,9 @@ TEST_F(NpcTest, APatrolConsumesItsSpawnPointWalksItsPathAndMovesItsQuestOn) {
     WriteTables({{"NewMonster", R"(<R id="212000201" name="巡逻兵" model="9" speed="400" npcType="2" )"
                                 R"(guidanceParm="300|0|300,600|0|300,600|0|600"/>)"}});
     std::vector<std::int32_t> advanced, deleted;
-    seams.Set(NpcSources::Instance().move2NextTriggerAndExecute,
+    seams.Set(NpcSeams::Instance().move2NextTriggerAndExecute,
               [&](std::int32_t task) { advanced.push_back(task); });
-    seams.Set(NpcSources::Instance().deleteFinishCondition,
+    seams.Set(NpcSeams::Instance().deleteFinishCondition,
               [&](std::int32_t task) { deleted.push_back(task); });
     PatrolNPC* patrol = SceneObjectFactory::addPatrolNPC(212000201, 1007);
     ASSERT_NE(patrol, nullptr);
@@ -196,7 +196,7 @@ TEST_F(NpcTest, ARobotFollowerFollowsItsMasterAndIdlesBesideIt) {
 TEST_F(NpcTest, ACollectableShowsNearTheHeroAndTakesTapsOnlyForAnAcceptedCollectQuest) {
     Hero& hero = MakeHero({-8, 0, -8});
     std::optional<std::int32_t> quest;
-    seams.Set(NpcSources::Instance().collectTaskEffect, [&quest](std::int32_t npcId) {
+    seams.Set(NpcSeams::Instance().collectTaskEffect, [&quest](std::int32_t npcId) {
         EXPECT_EQ(npcId, 35);
         return quest;
     });

@@ -15,12 +15,12 @@
 #include "host/bundle/BundleWriter.h"
 #include "realm/world/SceneHandshake.h"
 #include "tests/world/SceneRoad.h"
+#include "world/NpcSeams.h"
+#include "world/SceneSeams.h"
 #include "world/characters/Hero.h"
-#include "world/NpcSources.h"
-#include "world/scene/SceneController.h"
-#include "world/messages/SceneMessage.h"
-#include "world/SceneSources.h"
 #include "world/characters/WeddingCar.h"
+#include "world/messages/SceneMessage.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ protected:
         ASSERT_TRUE(writer.Write(tables.folder / StaticDataManager::kNormalBundle, error)) << error;
         host::BundleRegistry::Release(StaticDataManager::kNormalBundle, true);
         ASSERT_TRUE(host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error)) << error;
-        seams.Set(NpcSources::Instance().setCameraTarget,
+        seams.Set(NpcSeams::Instance().setCameraTarget,
                   [this](host::GameObject* target) { cameraTargets.push_back(target); });
     }
     void TearDown() override {
@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(ParadeRoadTest, TheParadeRollsForASpectatorAndItsEndGivesTheCameraBack) {
-    seams.Set(SceneSources::Instance().isMarryMajorCharacter, [] { return false; });
+    seams.Set(SceneSeams::Instance().isMarryMajorCharacter, [] { return false; });
     realm::SceneHandshake::Script script;
     script.parade = true;
     handshake.SetScript(script);

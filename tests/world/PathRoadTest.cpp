@@ -23,13 +23,13 @@
 #include "tests/world/SceneFixture.h"
 #include "tests/world/SceneRoad.h"
 #include "ui/screen/UIRoot.h"
+#include "world/SceneSeams.h"
+#include "world/WorldSeams.h"
 #include "world/characters/Hero.h"
-#include "world/scene/SceneController.h"
-#include "world/messages/SceneMessage.h"
 #include "world/effects/TweenEffectController.h"
+#include "world/messages/SceneMessage.h"
+#include "world/scene/SceneController.h"
 #include "world/scene/WorldLayers.h"
-#include "world/SceneSources.h"
-#include "world/WorldSources.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ protected:
             host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV)));
         UIRoot::Build();
         TweenEffectController::CreateKept();
-        seams.Set(WorldSources::Instance().heroUid, [] { return SceneController::curUid; });
+        seams.Set(WorldSeams::Instance().heroUid, [] { return SceneController::curUid; });
     }
     void TearDown() override {
         if (patch != 0) host::Physics::Remove(patch);
@@ -187,7 +187,7 @@ TEST_F(PathRoadTest, AResumedPathWhoseNpcTheNewSceneDoesNotPlaceWalksToTheOrigin
 // a scene change, and the server hears the jumps; another quest's path walks round the hole.
 TEST_F(PathRoadTest, AQuestThatJumpsItsPathsJumpsAcrossTheHoleHereAndAfterASceneChange) {
     constexpr std::int32_t kJumpingQuest = 3001, kWalkingQuest = 3002;
-    seams.Set(SceneSources::Instance().taskFlyWay,
+    seams.Set(SceneSeams::Instance().taskFlyWay,
               [](std::int32_t taskId) { return taskId == kJumpingQuest ? 1 : 0; });
     host::GameObject& map = EnterFirstScene();
     Hero& hero = *TheHero();

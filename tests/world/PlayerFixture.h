@@ -22,8 +22,8 @@
 #include "tests/host/nav/TestMapFixture.h"
 #include "tests/world/RealmReports.h"
 #include "ui/tips/PopTips.h"
-#include "world/PlayerSources.h"
-#include "world/WorldSources.h"
+#include "world/PlayerSeams.h"
+#include "world/WorldSeams.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Horse.h"
 #include "world/characters/Player.h"
@@ -103,13 +103,13 @@ protected:
         map = &LoadTestMap(CLIENT_FIXTURE_DIR);
         host::NavMesh::SetActive(
             host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV)));
-        WorldSources& world = WorldSources::Instance();
+        WorldSeams& world = WorldSeams::Instance();
         seams.Set(world.heroUid, [] { return kHeroId; });
     }
     void TearDown() override {
         host::NavMesh::SetActive(nullptr);
-        WorldSources::ResetForTests();
-        PlayerSources::ResetForTests();
+        WorldSeams::ResetForTests();
+        PlayerSeams::ResetForTests();
         SceneController::ResetForTests();
         host::TweenManager::ResetForTests();
         host::Template::ResetComponentsForTests();

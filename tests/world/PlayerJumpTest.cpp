@@ -96,7 +96,7 @@ TEST_F(PlayerWorld, AJumpBreaksOnlyIdlingAndRunningActions) {
                          Case{"battle, a skill action", Status::Battle, 5, false}}) {
         Player& player = MakePlayer(77);
         player.fms->changeStatus(c.status, true);
-        seams.Set(PlayerSources::Instance().playingActionId, [c](Character&) { return c.action; });
+        seams.Set(PlayerSeams::Instance().playingActionId, [c](Character&) { return c.action; });
         player.doJump();
         EXPECT_EQ(player.jumpNum, c.jumps ? 1 : 0) << c.name;
         EXPECT_EQ(player.fms->currentStatus(), c.jumps ? Status::JUMP_UP : c.status) << c.name;
@@ -152,7 +152,7 @@ TEST_F(PlayerWorld, JumpEffectsComeFromTheWingRowOrTheClan) {
                   true},
          }) {
         std::vector<Played> played;
-        PlayerSources& sources = PlayerSources::Instance();
+        PlayerSeams& sources = PlayerSeams::Instance();
         seams.Set(sources.playSceneEffect, [&](std::int32_t id, const glm::vec3&, const glm::vec3&) {
             played.push_back({"scene", id});
         });
@@ -284,7 +284,7 @@ TEST_F(JumpTest, EachJumpRisesForItsClansTimeAtItsSpeed) {
                          Case{3, 6, 0.9f, 10, 5}, Case{2, 6, 0.7f, 6, 5}, Case{4, 1, 1.0f, 16, 0}}) {
         SCOPED_TRACE("jump " + std::to_string(c.jump) + ", clan " + std::to_string(c.clan));
         std::vector<std::pair<float, float>> blurs;
-        seams.Set(PlayerSources::Instance().startRadialBlur,
+        seams.Set(PlayerSeams::Instance().startRadialBlur,
                   [&blurs](float factor, float seconds) { blurs.emplace_back(factor, seconds); });
         Hero& hero = Jumper({-9, 0, -6}, c.clan);
         hero.jumpNum = c.jump - 1;
@@ -322,7 +322,7 @@ TEST_F(JumpTest, EachJumpRisesForItsClansTimeAtItsSpeed) {
         EXPECT_EQ(blurs, expected);
         hero.dispose();
         Frame();
-        PlayerSources::ResetForTests();
+        PlayerSeams::ResetForTests();
     }
 }
 

@@ -7,7 +7,7 @@
 #include "core/records/FlyingEffectPo.h"
 #include "host/scene/Renderer.h"
 #include "tests/world/PlayerFixture.h"
-#include "ui/previewbuilders/PreviewSources.h"
+#include "ui/previewbuilders/PreviewSeams.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
 #include "world/characters/Robot.h"
@@ -64,7 +64,7 @@ TEST_F(PlayerWorld, TheWeaponOfAModelIsBoundAMomentAfterTheModel) {
 // mount while the player rides.
 TEST_F(PlayerWorld, TheHerosWingLayerFollowsTheFashionView) {
     for (const bool viewOpen : {false, true}) {
-        seams.Set(PlayerSources::Instance().isViewOpen, [viewOpen] { return viewOpen; });
+        seams.Set(PlayerSeams::Instance().isViewOpen, [viewOpen] { return viewOpen; });
         Hero& hero = MakePlayer<Hero>(kHeroId);
         Dress(hero);
         hero.addBodyWing(kWing);
@@ -101,7 +101,7 @@ TEST_F(PlayerWorld, TheHerosWingLayerFollowsTheFashionView) {
 // Every 800th frame the wing is played again, or made when the player should wear one and has none.
 TEST_F(PlayerWorld, TheWingIsRefreshedEvery800Frames) {
     int replayed = 0;
-    seams.Set(PlayerSources::Instance().playEffect, [&replayed](host::GameObject&) { ++replayed; });
+    seams.Set(PlayerSeams::Instance().playEffect, [&replayed](host::GameObject&) { ++replayed; });
     Player& bare = MakePlayer(77);
     bare.characterVo->wingAvatar = kWing;
     Player& winged = MakePlayer(78);
@@ -185,7 +185,7 @@ TEST_F(PlayerWorld, TheDefaultDressOfACareerIsItsEntryInTheCreationRow) {
 TEST_F(PlayerWorld, PreviewsTakeTheirWeaponsFromTheFactoryAndTheirRowsFromTheAssets) {
     SceneObjectFactory::InstallForPreviews();
     InstallAssetSeams();
-    PreviewSources& previews = PreviewSources::Instance();
+    PreviewSeams& previews = PreviewSeams::Instance();
     ASSERT_TRUE(previews.createWeapon.Filled() && previews.getResourcePo.Filled() &&
                 previews.GetSkinTexture.Filled());
     const auto row = previews.getResourcePo(kSword);
@@ -201,7 +201,7 @@ TEST_F(PlayerWorld, PreviewsTakeTheirWeaponsFromTheFactoryAndTheirRowsFromTheAss
     EXPECT_EQ(made, "LeftBlade");
     EXPECT_EQ(slot, 1);
     ResetAssetSeams();
-    PreviewSources::ResetForTests();
+    PreviewSeams::ResetForTests();
 }
 
 TEST_F(PlayerWorld, ARobotStandsOnItsShadow) {

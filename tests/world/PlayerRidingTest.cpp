@@ -87,7 +87,7 @@ TEST_F(PlayerWorld, ADismountResumesTheWalkTheMountWasOnUnlessAnAutomaticPathRun
 }
 
 TEST_F(PlayerWorld, AMountResumesTheWalkTheHeroWasOn) {
-    seams.Set(PlayerSources::Instance().getHorse, [] { return 9005; });
+    seams.Set(PlayerSeams::Instance().getHorse, [] { return 9005; });
     RecordingHero& hero = MakePlayer<RecordingHero>(kHeroId);
     Dress(hero);
     hero.isMove = true;
@@ -104,7 +104,7 @@ TEST_F(PlayerWorld, AMountResumesTheWalkTheHeroWasOn) {
 // Walking an automatic path for 2 s of the fixed clock, the hero asks for its equipped mount and
 // walks on to where it was going.
 TEST_F(PlayerWorld, ALongAutomaticWalkMounts) {
-    PlayerSources& sources = PlayerSources::Instance();
+    PlayerSeams& sources = PlayerSeams::Instance();
     seams.Set(sources.getHorse, [] { return 9005; });
     seams.Set(sources.dressResourceId, [](std::int32_t) { return kHorse; });
     host::GameObject::Create("SceneController").AddComponent<SceneController>();
@@ -197,7 +197,7 @@ TEST_F(PlayerNetTest, AModelAttachedInASceneWithoutRidingAsksToDismount) {
 }
 
 TEST_F(PlayerNetTest, MountRequestsNeedAnEquippedMountThatMayBeRidden) {
-    PlayerSources& sources = PlayerSources::Instance();
+    PlayerSeams& sources = PlayerSeams::Instance();
     Hero& hero = MakePlayer<Hero>(kHeroId);
     hero.requestMountMyHorse();
     hero.upOrDownHorse(true);

@@ -14,15 +14,15 @@
 #include "host/scene/Renderer.h"
 #include "tests/world/PlayerFixture.h"
 #include "ui/previewbuilders/ModelVariable.h"
+#include "world/SceneSeams.h"
 #include "world/characters/DressTextureNames.h"
 #include "world/characters/Hero.h"
-#include "world/effects/MotionGhostEffect.h"
 #include "world/characters/RoleType.h"
-#include "world/scene/SceneItemRootController.h"
-#include "world/scene/SceneObjectFactory.h"
-#include "world/SceneSources.h"
+#include "world/effects/MotionGhostEffect.h"
 #include "world/effects/TweenEffectController.h"
 #include "world/effects/WingEffect.h"
+#include "world/scene/SceneItemRootController.h"
+#include "world/scene/SceneObjectFactory.h"
 #include "world/scene/WorldLayers.h"
 
 namespace {
@@ -201,7 +201,7 @@ TEST_F(PreviewModelTest, CutsceneActorsAreCharactersAndTheFirstIsTheHerosCopy) {
                  {"type": "Animator", "controller": {"states": [{"name": "Idle"}, {"name": "Bow"}]}}],
                  "children": [{"name": "Body", "components": [{"type": "LODGroup"}]}]})"}});
     host::GameObject& storyRoot = host::GameObject::Create("StoryRoot");
-    seams.Set(SceneSources::Instance().storyRoot, [&storyRoot] { return &storyRoot; });
+    seams.Set(SceneSeams::Instance().storyRoot, [&storyRoot] { return &storyRoot; });
     struct Case {
         std::int32_t storyId;
         const char* otherValue;
@@ -244,7 +244,7 @@ TEST_F(PreviewModelTest, CutsceneActorsAreCharactersAndTheFirstIsTheHerosCopy) {
         actor->dispose();
         Frame();
     }
-    SceneSources::ResetForTests();
+    SceneSeams::ResetForTests();
 }
 
 }  // namespace

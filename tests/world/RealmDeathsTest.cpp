@@ -75,7 +75,7 @@ protected:
 
 TEST_F(RealmDeathsTest, EveryScriptedDeathArrivesAndEachBodyLeavesInItsOwnTime) {
     Enter();
-    seams.Set(WorldSources::Instance().monsterRow, [this](std::int32_t id) -> const NewMonsterPo* {
+    seams.Set(WorldSeams::Instance().monsterRow, [this](std::int32_t id) -> const NewMonsterPo* {
         auto it = rows.find(id);
         return it == rows.end() ? nullptr : &it->second;
     });

@@ -19,10 +19,10 @@
 #include "host/bundle/BundleWriter.h"
 #include "host/widgets/Template.h"
 #include "tests/host/scene/SceneFixture.h"
+#include "world/SceneSeams.h"
 #include "world/characters/CharacterVo.h"
-#include "world/scene/SceneController.h"
-#include "world/SceneSources.h"
 #include "world/effects/TweenEffectController.h"
+#include "world/scene/SceneController.h"
 
 // The demo scene and transmit rows as the table bundle, for as long as it lives.
 struct SceneTables {

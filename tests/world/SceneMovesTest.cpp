@@ -20,16 +20,16 @@
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/SpawnFixture.h"
 #include "ui/tips/PopTips.h"
+#include "world/SceneMoveSeams.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
 #include "world/characters/Monster.h"
-#include "world/movement/MovableComp.h"
 #include "world/characters/Player.h"
-#include "world/scene/SceneController.h"
-#include "world/messages/SceneMessage.h"
-#include "world/SceneMoveSources.h"
 #include "world/effects/TweenEffectController.h"
+#include "world/messages/SceneMessage.h"
+#include "world/movement/MovableComp.h"
+#include "world/scene/SceneController.h"
 #include "world/scene/WorldLayers.h"
 
 namespace {
@@ -67,7 +67,7 @@ protected:
         SceneController::ResetForTests();
     }
     ~SceneMovesTest() override {
-        SceneMoveSources::ResetForTests();
+        SceneMoveSeams::ResetForTests();
         PopTips::ResetForTests();
         SceneController::ResetForTests();
     }
@@ -127,7 +127,7 @@ TEST_F(SceneMovesTest, TheServerMovesEveryoneButTheHerosOwnStart) {
 
 TEST_F(SceneMovesTest, PositionCorrectionsPlaceAtOnceUnlessTheHeroWalksAPath) {
     std::vector<std::int32_t> cleared;
-    seams.Set(SceneMoveSources::Instance().clearSrvActQueue,
+    seams.Set(SceneMoveSeams::Instance().clearSrvActQueue,
               [&cleared](Character& c) { cleared.push_back(c.characterVo->id); });
     Hero& hero = AddHero({5, 0, -5});
     Player& rider = Add<Player>(RoleType::PLAYER, {3, 0, -3}, kPlayer);
@@ -159,7 +159,7 @@ TEST_F(SceneMovesTest, PositionCorrectionsPlaceAtOnceUnlessTheHeroWalksAPath) {
 
 TEST_F(SceneMovesTest, ARevivalStandsTheCharacterUpAndTheHeroGetsItsEffect) {
     std::vector<std::string> calls;
-    SceneMoveSources& sources = SceneMoveSources::Instance();
+    SceneMoveSeams& sources = SceneMoveSeams::Instance();
     seams.Set(sources.rebuildInfoBar,
               [&calls](Character& c) { calls.push_back("bar " + std::to_string(c.characterVo->id)); });
     seams.Set(sources.showHpBar,
@@ -248,7 +248,7 @@ TEST_F(SceneMovesTest, AMoveStartRunsAStartedCharacterAndQueuesAFreshOne) {
 
 TEST_F(SceneMovesTest, IdsWithoutACharacterGoToServerBulletsOrTheLog) {
     std::vector<std::string> bullets;
-    SceneMoveSources& sources = SceneMoveSources::Instance();
+    SceneMoveSeams& sources = SceneMoveSeams::Instance();
     seams.Set(sources.serverBulletStartMove, [&](std::int32_t id, std::int32_t, std::int32_t, std::int32_t,
                                                  float, std::int32_t tx, std::int32_t, std::int32_t tz) {
         bullets.push_back("start " + std::to_string(id) + " " + std::to_string(tx) + "," +
@@ -355,7 +355,7 @@ TEST_F(SceneMovesTest, HitPointChangesAreWorkedOutIn64Bits) {
 TEST_F(SceneMovesTest, AKnockBackLandsOnlyOnGroundLessThanTwoMetresOff) {
     NewMonsterPo row;
     row.deathExpression = 1;
-    seams.Set(WorldSources::Instance().monsterRow, [&row](std::int32_t) { return &row; });
+    seams.Set(WorldSeams::Instance().monsterRow, [&row](std::int32_t) { return &row; });
     struct Case {
         const char* name;
         std::optional<float> ledge;  // ground 3 m behind the dead, over the map's hole
@@ -411,7 +411,7 @@ TEST_F(SceneMovesTest, TheHerosDeathAsksForTheReviveScreenOutsideTheBattlefield)
     WriteTables({{"SystemParam", R"(<SystemParam id="209" name="battle" param="1|2|3|123|5"/>)"}});
     EXPECT_EQ(SceneMessage::ParBattleMapId(), 123);
     int dangers = 0;
-    seams.Set(SceneMoveSources::Instance().updateDangerEffect, [&dangers] { ++dangers; });
+    seams.Set(SceneMoveSeams::Instance().updateDangerEffect, [&dangers] { ++dangers; });
     AddHero({5, 0, -5});
     Add<Monster>(RoleType::MONSTER, {6, 0, -5}, kMonster);
     struct Case {
@@ -470,7 +470,7 @@ TEST_F(SceneMovesTest, DuelModeTipsForTheHeroAndIdentitiesForEveryone) {
     int allIdentities = 0;
     std::vector<std::int32_t> identities;
     std::vector<std::int32_t> bars;
-    SceneMoveSources& sources = SceneMoveSources::Instance();
+    SceneMoveSeams& sources = SceneMoveSeams::Instance();
     seams.Set(sources.setPVPMode, [&pvp](bool on) { pvp.push_back(on); });
     seams.Set(sources.refreshAllIdentityType, [&allIdentities] { ++allIdentities; });
     seams.Set(sources.refreshIdentity,
@@ -561,7 +561,7 @@ TEST_F(SceneMovesTest, AScriptedActionStopsAtTheHero) {
 TEST_F(SceneMovesTest, RecordChangesAndCampLists) {
     std::vector<std::string> bar;
     int allIdentities = 0;
-    SceneMoveSources& sources = SceneMoveSources::Instance();
+    SceneMoveSeams& sources = SceneMoveSeams::Instance();
     seams.Set(sources.showBarName, [&bar](Character& c) { bar.push_back("name " + c.characterVo->name()); });
     seams.Set(sources.showBarCamp,
               [&bar](Character&, std::int32_t camp) { bar.push_back("camp " + std::to_string(camp)); });

@@ -24,8 +24,8 @@
 #include "ui/operation/GeneralOperationBox.h"
 #include "ui/press/UIHelper.h"
 #include "ui/tips/PopTips.h"
-#include "world/SceneSources.h"
-#include "world/WorldSources.h"
+#include "world/SceneSeams.h"
+#include "world/WorldSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Monster.h"
@@ -58,7 +58,7 @@ protected:
         layers.AddComponent<host::Canvas>();
         layers.AddComponent<host::GraphicRaycaster>();
 
-        SceneSources& sources = SceneSources::Instance();
+        SceneSeams& sources = SceneSeams::Instance();
         seams.Set(sources.setBattleTarget,
                   [this](Character* target, bool isFriend) { battleTargets.emplace_back(target, isFriend); });
         taps.RegisterProxy(std::make_unique<RoleInfoProxy>());
@@ -86,8 +86,8 @@ protected:
     ~SceneTapsTest() override {
         host::NavMesh::SetActive(nullptr);
         host::Input::ResetForTests();
-        SceneSources::ResetForTests();
-        WorldSources::ResetForTests();
+        SceneSeams::ResetForTests();
+        WorldSeams::ResetForTests();
         PopTips::ResetForTests();
     }
 
@@ -219,7 +219,7 @@ TEST_F(SceneTapsTest, AfterACameraDragOrWithTheJoystickHeldAGroundTapSendsButDoe
         bool joystick;
     };
     for (const Case& c : {Case{"camera drag", true, false}, Case{"joystick", false, true}}) {
-        seams.Set(WorldSources::Instance().isJoyStick, [&c] { return c.joystick; });
+        seams.Set(WorldSeams::Instance().isJoyStick, [&c] { return c.joystick; });
         SceneController::autoFindVo = std::make_shared<AutoFindVo>();
         SceneController::autoFindVo->findType = 2;
         host::Input::ClickMouse(0, kMiddle);
@@ -279,7 +279,7 @@ TEST_F(SceneTapsTest, ATapOnAnNpcAmongOthersOffersAtMostFourNpcsFirst) {
 TEST_F(SceneTapsTest, ALonePlayerIsSelectedWhenHostileElseOffered) {
     Player& other = Put<Player>(8201, RoleType::PLAYER, {6, 0, -6});
     for (bool enemy : {true, false}) {
-        seams.Set(SceneSources::Instance().isEnemy,
+        seams.Set(SceneSeams::Instance().isEnemy,
                   [enemy](Character&) { return std::optional<bool>(enemy); });
         battleTargets.clear();
         taps.ClearHeard();
@@ -370,7 +370,7 @@ TEST_F(SceneTapsTest, TheEnemyMarkerFollowsTheSelectionAndIsAskedForAgainWhenIts
 
 TEST_F(SceneTapsTest, AFriendIsMarkedOnArrivalWhenItsFrameIsAllowed) {
     Player& friendly = Put<Player>(8501, RoleType::PLAYER, {6, 0, -6});
-    SceneSources& sources = SceneSources::Instance();
+    SceneSeams& sources = SceneSeams::Instance();
     seams.Set(sources.isEnemy, [](Character&) { return std::optional<bool>(false); });
     bool allowed = false;
     seams.Set(sources.showFriendSelectFrame,

@@ -14,13 +14,13 @@
 #include "tests/core/data/NormalTables.h"
 #include "tests/world/TableScene.h"
 #include "tests/world/WorldFixture.h"
+#include "world/SpawnSeams.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
 #include "world/scene/SceneCharacters.h"
 #include "world/scene/SceneItemRootController.h"
-#include "world/SpawnSources.h"
 
 // The test map with the six item roots, a table scene installed in the registry (hero id 1), and
 // static-data tables a test writes into a normal bundle of its own folder.
@@ -33,13 +33,13 @@ protected:
         host::GameObject::Create("SceneItemRoot").AddComponent<SceneItemRootController>();
         DebugUtil::isDebug = true;
         scene.hero = 1;
-        seams.Set(WorldSources::Instance().heroUid, [this] { return scene.hero; });
+        seams.Set(WorldSeams::Instance().heroUid, [this] { return scene.hero; });
         CharacterMgr::getInstance().setScene(&scene);
     }
     ~SpawnTest() override {
         DebugUtil::isDebug = false;
         CharacterMgr::ResetForTests();
-        SpawnSources::ResetForTests();
+        SpawnSeams::ResetForTests();
         SceneItemRootController::ResetForTests();
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();

@@ -99,11 +99,11 @@ Bytes Spawn(const std::vector<Bytes>& records) {
 class SpawnMessageTest : public SpawnTest {
 public:
     SpawnMessageTest() {
-        seams.Set(SpawnSources::Instance().createServerBullet,
+        seams.Set(SpawnSeams::Instance().createServerBullet,
                   [this](const CharacterVo& record, const ServerBulletTail& tail, std::int32_t rawSpeed) {
                       bullets.push_back({record.id, tail, rawSpeed});
                   });
-        seams.Set(SpawnSources::Instance().removeServerBullet,
+        seams.Set(SpawnSeams::Instance().removeServerBullet,
                   [this](std::int32_t id) { bulletsRemoved.push_back(id); });
     }
     struct Bullet {
@@ -255,7 +255,7 @@ TEST_F(SpawnMessageTest, SpawnEdgeCases) {
 TEST_F(SpawnMessageTest, TheHerosOwnRecordEntersTheHeroNotTheRegistry) {
     NotificationCapture capture({NotificationConstant::WITNESSABATTLEENTRANCE});
     std::vector<bool> witness;
-    seams.Set(SpawnSources::Instance().setWitnessABattle, [&witness](bool on) { witness.push_back(on); });
+    seams.Set(SpawnSeams::Instance().setWitnessABattle, [&witness](bool on) { witness.push_back(on); });
     Feed(&SceneMessage::creatureMini, Spawn({PlayerRecord({.id = 1, .state = 1})}));
     ASSERT_EQ(scene.heroRecords.size(), 1u);
     const CharacterVo& hero = *scene.heroRecords[0];

@@ -34,7 +34,7 @@ protected:
 class SynchrTest : public WorldTest {
 protected:
     void SetUp() override {
-        seams.Set(WorldSources::Instance().heroUid, [] { return kHeroId; });
+        seams.Set(WorldSeams::Instance().heroUid, [] { return kHeroId; });
         loopback.Connect(engine);
     }
     void TearDown() override { loopback.Disconnect(); }
@@ -136,7 +136,7 @@ TEST_F(SynchrTest, PeriodicReportsGoOutOncePerSecondByWhatTheOwnerDoes) {
         owner.synchrMachine.reset();
         owner.isMove = c.moving;
         if (auto* player = dynamic_cast<Player*>(&owner)) player->jumpNum = c.jumpNum;
-        seams.Set(WorldSources::Instance().isJoyStick, [&c] { return c.joystick; });
+        seams.Set(WorldSeams::Instance().isJoyStick, [&c] { return c.joystick; });
         Frame(1.5);
         reporter.update();
         EXPECT_EQ(ReportIdsUntilMarker(), c.ids);

@@ -9,9 +9,9 @@
 #include "host/tween/TweenManager.h"
 #include "tests/host/nav/TestMapFixture.h"
 #include "tests/host/scene/SceneFixture.h"
+#include "world/WorldSeams.h"
 #include "world/characters/Character.h"
 #include "world/scene/WorldLayers.h"
-#include "world/WorldSources.h"
 
 // The test map loaded, its ground baked into the active navigation mesh.
 class WorldTest : public SceneTest {
@@ -24,7 +24,7 @@ protected:
     }
     ~WorldTest() override {
         host::NavMesh::SetActive(nullptr);
-        WorldSources::ResetForTests();
+        WorldSeams::ResetForTests();
         host::TweenManager::ResetForTests();
         ResourcesMgr::ResetForTests();
     }

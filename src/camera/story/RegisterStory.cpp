@@ -18,20 +18,20 @@
 #include "core/facts/SharedFacts.h"
 #include "host/timeline/CameraPathAnimator.h"
 #include "host/timeline/PlayableDirector.h"
-#include "world/NpcSources.h"
-#include "world/SceneSources.h"
-#include "world/WorldSources.h"
-#include "world/gather/GatherSources.h"
+#include "world/NpcSeams.h"
+#include "world/SceneSeams.h"
+#include "world/WorldSeams.h"
+#include "world/gather/GatherSeams.h"
 
 namespace {
 
 void FillStorySeams() {
     SharedFacts::Instance().isPlayingCG = [] { return StoryMgr::isPlayingCG; };
-    NpcSources::Instance().isPauseCG = [] { return StoryMgr::isPauseCG; };
-    WorldSources::Instance().playCameraPath = [](const std::string& name) {
+    NpcSeams::Instance().isPauseCG = [] { return StoryMgr::isPauseCG; };
+    WorldSeams::Instance().playCameraPath = [](const std::string& name) {
         if (StoryController* controller = StoryController::instance()) controller->playCameraPath(name);
     };
-    SceneSources& scene = SceneSources::Instance();
+    SceneSeams& scene = SceneSeams::Instance();
     scene.setPlayingCG = [](bool playing) { StoryMgr::isPlayingCG = playing; };
     scene.showStory = [](std::int32_t storyId) { StoryMgr::showStory(storyId, 0); };
     scene.stopStory = [] {
@@ -46,7 +46,7 @@ void FillStorySeams() {
         StoryController* controller = StoryController::instance();
         return controller ? controller->storyRoot.Get() : nullptr;
     };
-    GatherSources& gather = GatherSources::Instance();
+    GatherSeams& gather = GatherSeams::Instance();
     gather.setStoryWeaponResId = [](std::int32_t weaponResId) { StoryMgr::weaponResId = weaponResId; };
     gather.playStoryActionGroup = [](std::int32_t storyId, const std::string& group) {
         StoryController* controller = StoryController::instance();

@@ -31,7 +31,7 @@
 #include "ui/screen/UIManager.h"
 #include "util/math/MapUtil.h"
 #include "util/sound/SoundUtil.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/CharacterVo.h"
@@ -99,7 +99,7 @@ void StoryController::OnDisable() {
 void StoryController::Start() {
     loadSceneStoryTrigger(storyId);
     std::optional<std::pair<std::int32_t, std::int32_t>> pair;
-    const SceneSources& sources = SceneSources::Instance();
+    const SceneSeams& sources = SceneSeams::Instance();
     if (SceneController::isInDungeon)
         pair = std::make_pair(StoryType::EnterDungeon, sources.currentDungeonId());
     checkcConditions(pair);

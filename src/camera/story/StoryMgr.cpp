@@ -4,7 +4,7 @@
 
 #include "base/log/DebugUtil.h"
 #include "camera/CameraController.h"
-#include "camera/CameraSources.h"
+#include "camera/CameraSeams.h"
 #include "camera/FadeInOut.h"
 #include "camera/ScreenEffects.h"
 #include "camera/ShadowProjector.h"
@@ -63,7 +63,7 @@ void SetProjectedShadowActive(bool active) {
 void HideQueuedNpcs() {
     SceneController* scene = SceneController::instance();
     if (!scene) return;
-    while (const std::optional<std::int32_t> npc = CameraSources::Instance().takeNeedDisableNpc())
+    while (const std::optional<std::int32_t> npc = CameraSeams::Instance().takeNeedDisableNpc())
         scene->setNpcVisiable(*npc, false);
 }
 

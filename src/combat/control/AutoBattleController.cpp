@@ -13,7 +13,7 @@
 #include "combat/action/ActController.h"
 #include "combat/action/ActState.h"
 #include "combat/config/BallisticData.h"
-#include "combat/control/AutoBattleSkills.h"
+#include "combat/control/AutoBattleSeams.h"
 #include "combat/control/LocalCtrl.h"
 #include "combat/entity/BatController.h"
 #include "combat/entity/CharacterWrap.h"
@@ -164,7 +164,7 @@ void AutoBattleController::setSkillList() {
 
 std::vector<ActionID> AutoBattleController::getCanUseSkills() const {
     std::vector<ActionID> actions;
-    const AutoBattleSkills& skills = AutoBattleSkills::Instance();
+    const AutoBattleSeams& skills = AutoBattleSeams::Instance();
     if (!_actCtrl) return actions;
     for (std::int32_t skillId : skills.autoReleaseEquipedSkills()) {
         const SkillItem* item = _actCtrl->GetBindSkill(skillId, true);
@@ -371,7 +371,7 @@ void AutoBattleController::attackCastFinishCall() { _state = State::searchFailed
 void AutoBattleController::skillCastBeginCall() {
     if (!_willSkill) return;
     const std::int32_t skillId = _willSkill->key.attackId;
-    const AutoBattleSkills& skills = AutoBattleSkills::Instance();
+    const AutoBattleSeams& skills = AutoBattleSeams::Instance();
     const std::int32_t seconds = skills.skillCD(skillId);
     skills.updateSkillCD(skillId, seconds);
     const std::int32_t slot = skills.skillSlotId(skillId);

@@ -15,7 +15,7 @@
 #include "combat/config/ActionData.h"
 #include "combat/config/AttackData.h"
 #include "combat/control/AutoBattleController.h"
-#include "combat/control/HeroControlSources.h"
+#include "combat/control/HeroControlSeams.h"
 #include "combat/control/RoleControlProxy.h"
 #include "combat/entity/ActBatSysUtils.h"
 #include "combat/entity/BatController.h"
@@ -127,7 +127,7 @@ float LocalCtrl::HeroYaw() const {
 }
 
 float LocalCtrl::CameraYaw() {
-    const auto& camera = HeroControlSources::Instance().cameraDegree;
+    const auto& camera = HeroControlSeams::Instance().cameraDegree;
     _hasCamera = camera.Filled();
     return static_cast<float>(camera());
 }

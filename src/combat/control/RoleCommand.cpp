@@ -9,7 +9,7 @@
 #include "combat/action/ActController.h"
 #include "combat/action/ActState.h"
 #include "combat/config/ActionData.h"
-#include "combat/control/HeroControlSources.h"
+#include "combat/control/HeroControlSeams.h"
 #include "combat/control/RoleControlProxy.h"
 #include "combat/entity/BatController.h"
 #include "combat/entity/CharacterWrap.h"
@@ -28,8 +28,8 @@
 #include "util/math/MapUtil.h"
 #include "util/math/PhysicsUtil.h"
 #include "world/FrameClock.h"
-#include "world/SceneSources.h"
-#include "world/WorldSources.h"
+#include "world/SceneSeams.h"
+#include "world/WorldSeams.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
 #include "world/effects/TweenEffectController.h"
@@ -74,10 +74,10 @@ BatController* BatCtrlOf(const Character& character) {
     return wrap ? wrap->BatCtrl() : nullptr;
 }
 
-double CameraDegree() { return HeroControlSources::Instance().cameraDegree(); }
+double CameraDegree() { return HeroControlSeams::Instance().cameraDegree(); }
 
 bool IsCamouflage(const Hero& hero) {
-    const auto& source = HeroControlSources::Instance().isCamouflageState;
+    const auto& source = HeroControlSeams::Instance().isCamouflageState;
     return source.Filled() ? source(hero) : hero.isCamouflageState;
 }
 
@@ -167,7 +167,7 @@ BatController* RoleCommand::HeroBatCtrl() {
 }
 
 void RoleCommand::InstallWorldSeams() {
-    WorldSources::Instance().isJoyStick = [] {
+    WorldSeams::Instance().isJoyStick = [] {
         const RoleControlProxy* joystick = RoleControlProxy::Current();
         return joystick && joystick->isJoyStick;
     };

@@ -1,8 +1,8 @@
 #include "combat/entity/ActBatSysUtils.h"
 
 #include "base/singleton/TestReset.h"
-#include "combat/CameraShakeSeam.h"
-#include "combat/CombatNeighbours.h"
+#include "combat/CameraShakeSeams.h"
+#include "combat/CombatSeams.h"
 #include "combat/control/RoleControlProxy.h"
 #include "combat/entity/CharacterWrap.h"
 #include "core/facts/SharedFacts.h"
@@ -13,7 +13,7 @@
 #include "host/tween/TweenManager.h"
 #include "host/widgets/RenderTexture.h"
 #include "settings/stored/SettingProxy.h"
-#include "world/WorldSources.h"
+#include "world/WorldSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
@@ -61,7 +61,7 @@ SettingProxy* ActBatSysUtils::Setting() {
 
 bool ActBatSysUtils::CanShowCamEffect() {
     if (SharedFacts::PlayingCG()) return false;
-    return !CombatNeighbours::CameraResettingAngle();
+    return !CombatSeams::CameraResettingAngle();
 }
 
 void ActBatSysUtils::ShakeCam(float duration, float strength, int vibrato, float randomness, bool fade) {
@@ -69,7 +69,7 @@ void ActBatSysUtils::ShakeCam(float duration, float strength, int vibrato, float
     host::Camera* camera = GetCurCamera();
     if (!camera) return;
     // The camera controller would place the camera over the shake every frame: it pauses for it.
-    CameraShakeSeam::Instance().holdCameraForShake(duration);
+    CameraShakeSeams::Instance().holdCameraForShake(duration);
     host::TweenManager::Instance().Start(
         host::Tweens::ShakePosition(camera->GetTransform(), duration, strength, vibrato, randomness, fade));
 }

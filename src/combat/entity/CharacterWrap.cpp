@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "assets/ResourcesMgr.h"
-#include "combat/CombatNeighbours.h"
+#include "combat/CombatSeams.h"
 #include "combat/action/ActController.h"
 #include "combat/effect/EffectHelper.h"
 #include "combat/entity/ActBatSysUtils.h"

@@ -6,14 +6,14 @@
 #include "combat/entity/BatController.h"
 #include "combat/entity/CharacterWrap.h"
 #include "host/scene/GameObject.h"
-#include "world/characters/Character.h"
-#include "world/CombatSeam.h"
 #include "world/FrameClock.h"
+#include "world/HeroSeams.h"
+#include "world/PlayerSeams.h"
+#include "world/SceneSeams.h"
+#include "world/WorldCombatSeams.h"
+#include "world/WorldSeams.h"
+#include "world/characters/Character.h"
 #include "world/characters/Hero.h"
-#include "world/HeroSources.h"
-#include "world/PlayerSources.h"
-#include "world/SceneSources.h"
-#include "world/WorldSources.h"
 #if CLIENT_DEV_TOOLS
 #include "world/characters/HeroTest.h"
 #endif
@@ -37,7 +37,7 @@ BatController* HeroBattle() {
 }  // namespace
 
 void InstallEntitySeams() {
-    CombatSeam& seam = CombatSeam::Instance();
+    WorldCombatSeams& seam = WorldCombatSeams::Instance();
     seam.createCharacterWrap = [](host::GameObject& object, Character& character) -> host::Component* {
         return &object.AddComponent<CharacterWrap>(character, -1);
     };
@@ -63,7 +63,7 @@ void InstallEntitySeams() {
         if (BatController* battle = BattleOf(character)) battle->OnRunStop(isSyn);
     };
 
-    HeroSources& hero = HeroSources::Instance();
+    HeroSeams& hero = HeroSeams::Instance();
     hero.canInterruptAct = [](Hero& h) {
         CharacterWrap* wrap = WrapOf(h);
         return wrap && wrap->CanInterruptAct();
@@ -77,7 +77,7 @@ void InstallEntitySeams() {
         return !battle || battle->CanRun();
     };
 
-    PlayerSources& players = PlayerSources::Instance();
+    PlayerSeams& players = PlayerSeams::Instance();
     players.playingActionId = [](Character& character) -> std::optional<std::int32_t> {
         CharacterWrap* wrap = WrapOf(character);
         ActController* act = wrap ? wrap->ActCtrl() : nullptr;
@@ -91,7 +91,7 @@ void InstallEntitySeams() {
         if (CharacterWrap* wrap = WrapOf(character)) wrap->Init(false, true);
     };
 
-    SceneSources& scene = SceneSources::Instance();
+    SceneSeams& scene = SceneSeams::Instance();
     scene.isEnemy = [](Character& character) -> std::optional<bool> {
         CharacterWrap* wrap = WrapOf(character);
         if (!wrap) return std::nullopt;
@@ -112,13 +112,13 @@ void InstallEntitySeams() {
     };
 
     // A move the battle controller refuses does not start; a character without one moves.
-    WorldSources::Instance().battleMoveToPoint = [](Character& character, const glm::vec3& target) {
+    WorldSeams::Instance().battleMoveToPoint = [](Character& character, const glm::vec3& target) {
         BatController* battle = BattleOf(character);
         return !battle || battle->MoveToPoint(target, false);
     };
 
 #if CLIENT_DEV_TOOLS
-    HeroTestSources::Instance().createCharacterWrap = [](HeroTest& test, std::int32_t cfgId) {
+    HeroTestSeams::Instance().createCharacterWrap = [](HeroTest& test, std::int32_t cfgId) {
         auto& wrap = test.GetGameObject().AddComponent<CharacterWrap>(test, cfgId);
         test.characterWrap = &wrap;
         wrap.Init(true, false);

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "combat/CombatNeighbours.h"
+#include "combat/CombatSeams.h"
 #include "combat/action/ActController.h"
 #include "combat/config/PoseEffect.h"
 #include "combat/entity/ActBatSysUtils.h"
@@ -84,7 +84,7 @@ void BattleProxy::BroadCastPlaySkill(std::int32_t casterId, const std::vector<st
 void BattleProxy::DisplayBattleWarningMsg(const std::vector<std::int32_t>& ids, std::int32_t sid,
                                           std::int32_t castId) {
     const NewSkillPo* skill = StaticDataManager::Instance().GetStaticData<NewSkillPo>(sid);
-    const auto& warning = CombatNeighbours::Instance().battleWarning;
+    const auto& warning = CombatSeams::Instance().battleWarning;
     if (skill == nullptr || skill->hintsID <= 0 || !warning.Filled()) return;
     NotifyFacade(NotificationConstant::BATTLE_WARNING_ALERT, warning(sid, castId, ids, *skill));
 }
@@ -122,7 +122,7 @@ void BattleProxy::BroadCastOnHurt(std::int32_t targetId, std::int32_t casterId, 
              !(target->fms && target->fms->currentStatus() == CharacterStatusType::DIE))
         target->changeHp(hp, change, casterId, damageType);
     if (target->characterVo)
-        CombatNeighbours::Instance().teamMemberHpPercent(target->characterVo->roleId, HpPercent(hp, hpMax));
+        CombatSeams::Instance().teamMemberHpPercent(target->characterVo->roleId, HpPercent(hp, hpMax));
 }
 
 void BattleProxy::BroadCastOnBuff(std::int32_t targetId, std::int32_t uid, std::int32_t tid,

@@ -1,11 +1,11 @@
 #include "combat/message/MessageStartup.h"
 
 #include "combat/entity/CharacterWrap.h"
+#include "world/SceneMoveSeams.h"
 #include "world/characters/Character.h"
-#include "world/SceneMoveSources.h"
 
 void InstallMessageSeams() {
-    SceneMoveSources& moves = SceneMoveSources::Instance();
+    SceneMoveSeams& moves = SceneMoveSeams::Instance();
     moves.clearSrvActQueue = [](Character& character) {
         if (auto* entity = dynamic_cast<CharacterWrap*>(character.characterWrap.Get()))
             entity->ClearSrvActQueue();

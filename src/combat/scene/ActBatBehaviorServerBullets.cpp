@@ -18,12 +18,12 @@
 #include "combat/skill/SkillHelper.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
+#include "world/SceneMoveSeams.h"
+#include "world/SceneSeams.h"
+#include "world/SpawnSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
 #include "world/movement/MovableComp.h"
-#include "world/SceneMoveSources.h"
-#include "world/SceneSources.h"
-#include "world/SpawnSources.h"
 
 namespace {
 
@@ -280,7 +280,7 @@ void ActBatBehavior::RemoveServerBullet(std::int32_t bulletId) {
 }
 
 void ActBatBehavior::InstallWorldSeams() {
-    SpawnSources& spawn = SpawnSources::Instance();
+    SpawnSeams& spawn = SpawnSeams::Instance();
     spawn.createServerBullet = [](const CharacterVo& record, const ServerBulletTail& tail,
                                   std::int32_t rawSpeed) {
         if (ActBatBehavior* self = Behaviour()) {
@@ -292,7 +292,7 @@ void ActBatBehavior::InstallWorldSeams() {
     spawn.removeServerBullet = [](std::int32_t id) {
         if (ActBatBehavior* self = Behaviour()) self->RemoveServerBullet(id);
     };
-    SceneMoveSources& moves = SceneMoveSources::Instance();
+    SceneMoveSeams& moves = SceneMoveSeams::Instance();
     moves.serverBulletStartMove = [](std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t z,
                                      float direct, std::int32_t tx, std::int32_t ty, std::int32_t tz) {
         ActBatBehavior* self = Behaviour();
@@ -307,7 +307,7 @@ void ActBatBehavior::InstallWorldSeams() {
         ActBatBehavior* self = Behaviour();
         return self && self->ServerBulletChangeSpeed(id, speed);
     };
-    SceneSources& scene = SceneSources::Instance();
+    SceneSeams& scene = SceneSeams::Instance();
     scene.updateServerBullets = [] {
         if (ActBatBehavior* self = Behaviour()) self->updateServerBullets();
     };

@@ -6,7 +6,7 @@
 
 #include "assets/AssetBundleManager.h"
 #include "assets/ResourcesMgr.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/LivePointBoxPo.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -114,7 +114,7 @@ void ActiveDegreeBoxView::SetData(const ActiveDegreeBoxVO& record) {
     const Award award = AwardOf(record.po);
     if (host::GameObject* old = ItemCellView.Get()) host::Engine::DestroyImmediate(*old);
     ItemCellView = nullptr;
-    const auto& createCell = ActivityNeighbours::Instance().createItemCell;
+    const auto& createCell = ActivitySeams::Instance().createItemCell;
     if (award.item != 0) {
         host::Handle<ActiveDegreeBoxView> self(this);
         ItemCellView = createCell(award.item, award.count, GetGameObject(), [self] {
@@ -136,7 +136,7 @@ void ActiveDegreeBoxView::OnClick() {
         if (openBox) openBox(vo.id);
         return;
     }
-    const auto& tip = ActivityNeighbours::Instance().showItemTip;
+    const auto& tip = ActivitySeams::Instance().showItemTip;
     const Award award = AwardOf(vo.po);
     if (award.item != 0) tip(award.item);
 }

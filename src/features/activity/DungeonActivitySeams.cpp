@@ -4,10 +4,10 @@
 #include "core/records/GameSystemPo.h"
 #include "features/activity/ActivityVO.h"
 #include "features/activity/QOVActivityProxy.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 
 void FillDungeonActivitySeams() {
-    DungeonNeighbours& dungeons = DungeonNeighbours::Instance();
+    DungeonSeams& dungeons = DungeonSeams::Instance();
     dungeons.activityPointArrived = [](std::int32_t activityId, std::int32_t points) {
         QOVActivityProxy* activity = QOVActivityProxy::Current();
         if (!activity) return;

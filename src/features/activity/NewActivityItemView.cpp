@@ -4,7 +4,7 @@
 
 #include "base/sprite/SpriteLoader.h"
 #include "core/records/GameSystemPo.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/ActivityVO.h"
 #include "features/activity/OpenTimeSpans.h"
 #include "host/widgets/Graphic.h"
@@ -76,7 +76,7 @@ void NewActivityItemView::BuildRewards() {
     host::GameObject& parent = RewardParent->GetGameObject();
     if (parent.ChildCount() > 0 || !vo || !vo->gameSystemPo || vo->gameSystemPo->showAwardItem.empty())
         return;
-    const auto& createCell = ActivityNeighbours::Instance().createItemCell;
+    const auto& createCell = ActivitySeams::Instance().createItemCell;
     for (const std::string& item : StringUtil::Split(vo->gameSystemPo->showAwardItem, '|')) {
         const std::int32_t itemId = StringUtil::TryParseInt(item).value_or(0);
         // The item's own cell, without a count, whose tap opens the item's tip.

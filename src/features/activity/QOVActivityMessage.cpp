@@ -16,7 +16,7 @@
 #include "core/records/DungeonAccountData.h"
 #include "core/records/GameSystemPo.h"
 #include "core/wire/WireErrors.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/ActivityWireRecords.h"
 #include "features/activity/QOVActivityLivePointBoxProxy.h"
 #include "features/activity/QOVActivityProxy.h"
@@ -96,7 +96,7 @@ void QOVActivityMessage::OnActivityOpenState(std::int32_t id, bool open) {
         if (activities) activities->isOpenGangWarsFinal = open;
     } else if (id == kGuildLord && open) {
         NotifyFacade(N::GANG_VIEWREFRESH);
-        const ActivityNeighbours& guildLord = ActivityNeighbours::Instance();
+        const ActivitySeams& guildLord = ActivitySeams::Instance();
         guildLord.newGangLingZhuFight();
         const std::int32_t challenged = guildLord.challengeGuildBossId();
         if (challenged != 0)

@@ -14,7 +14,7 @@
 #include "core/records/GameSystemPo.h"
 #include "core/records/SystemParamPo.h"
 #include "features/activity/ActiveDegreeBoxVO.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/OpenTimeSpans.h"
 #include "features/activity/QOVActivityLivePointBoxProxy.h"
 #include "features/team/model/TeamMemberSVO.h"
@@ -58,7 +58,7 @@ void Tip(const std::string& text) { PopTips::ShowPopTips(text); }
 void RunToNpc(std::int32_t npcId) {
     if (npcId <= 0) return;
     host::UserLines::Say("activity: the hero runs to NPC " + std::to_string(npcId));
-    ActivityNeighbours::Instance().runToNpc(npcId);
+    ActivitySeams::Instance().runToNpc(npcId);
 }
 
 // Task types of the quest model.
@@ -71,7 +71,7 @@ constexpr std::int32_t kSectNpcParam = 123;
 constexpr std::int32_t kGuildLord = 5141;
 
 bool StartFirstTask(std::int32_t taskType) {
-    return ActivityNeighbours::Instance().startFirstTaskOfType(taskType);
+    return ActivitySeams::Instance().startFirstTaskOfType(taskType);
 }
 
 // The sect NPC of a clan: the clan-th entry of the parameter; none for a clan past its list.
@@ -130,7 +130,7 @@ std::int32_t QOVActivityProxy::RoleLevel() {
     return role ? role->roleBaseInfo().level : 0;
 }
 
-bool QOVActivityProxy::HaveGuild() { return ActivityNeighbours::Instance().haveGuild(); }
+bool QOVActivityProxy::HaveGuild() { return ActivitySeams::Instance().haveGuild(); }
 
 bool QOVActivityProxy::HasGuildId() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
@@ -308,7 +308,7 @@ bool QOVActivityProxy::activityHaveBoxToReceive() {
 }
 
 bool QOVActivityProxy::activityHaveRedPoint() {
-    const ActivityNeighbours& seams = ActivityNeighbours::Instance();
+    const ActivitySeams& seams = ActivitySeams::Instance();
     for (const std::int32_t type : {1, 2, 3})
         if (seams.haveSuitableBossAlive(type)) return true;
 
@@ -442,7 +442,7 @@ void QOVActivityProxy::activityGoTo(std::int32_t id) {
         return;
     }
     const std::int32_t npcId = row ? row->npcId : 0;
-    const ActivityNeighbours& seams = ActivityNeighbours::Instance();
+    const ActivitySeams& seams = ActivitySeams::Instance();
     if (id == 5101) {
         if (!StartFirstTask(kTaskShi)) RunToNpc(SectNpc(RoleClan()));
     } else if (IsOneOf(id, {5102, 5110, 5111, 5114, 5115, 5121, 5122, 5128, 5129, 5133, 5135, 5143, 5199})) {

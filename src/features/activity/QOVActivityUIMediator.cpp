@@ -5,7 +5,7 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NetMgr.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/QOVActivityLivePointBoxProxy.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/activity/QOVActivityUIView.h"
@@ -175,7 +175,7 @@ void QOVActivityUIMediator::TabOnValueChanged(host::GameObject*, std::int32_t in
 void QOVActivityUIMediator::UpdateRedPoint() {
     QOVActivityUIView* hall = view();
     if (!hall) return;
-    const ActivityNeighbours& seams = ActivityNeighbours::Instance();
+    const ActivitySeams& seams = ActivitySeams::Instance();
     const bool activityBox = activityProxy && activityProxy->activityHaveBoxToReceive();
     bool liveBox = false;
     if (livePointBoxProxy)

@@ -8,7 +8,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/GameSystemPo.h"
 #include "core/records/SystemParamPo.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/activity/QOVActivityUIPanelActivityDetailsView.h"
 #include "features/dungeons/dreamland/DreamlandProxy.h"
@@ -171,8 +171,8 @@ void DetailsMediator::Fill(std::int32_t id) {
             host::Engine::Destroy(slot->GetGameObject().GetChild(i));
     std::vector<std::string> rewards;
     if (!row->showAwardItem.empty()) rewards = StringUtil::Split(row->showAwardItem, '|');
-    const auto& makeCell = ActivityNeighbours::Instance().createItemCell;
-    const auto& showCell = ActivityNeighbours::Instance().showItemCell;
+    const auto& makeCell = ActivitySeams::Instance().createItemCell;
+    const auto& showCell = ActivitySeams::Instance().showItemCell;
     for (std::size_t i = 0; i < rewards.size() && i < panel->Img_AwardIcon.size(); ++i) {
         const std::int32_t itemId = StringUtil::TryParseInt(rewards[i]).value_or(0);
         if (itemId == 0) continue;

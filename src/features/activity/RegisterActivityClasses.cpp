@@ -7,8 +7,8 @@
 #include "core/facade/PlaceholderRow.h"
 #include "core/ready/GameReadySeams.h"
 #include "features/activity/ActiveDegreeMediator.h"
-#include "features/activity/ActivityNeighbours.h"
 #include "features/activity/ActivityNotifyMediator.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/DungeonActivitySeams.h"
 #include "features/activity/NewActivityMediator.h"
 #include "features/activity/QOVActivityLivePointBoxProxy.h"
@@ -21,7 +21,7 @@
 #include "features/activity/RegisterActivityEvents.h"
 #include "features/activity/boss/QOVActivitypanelBossViewMediator.h"
 #include "features/activity/race/RaceSceneSeams.h"
-#include "settings/NoviceNeighbours.h"
+#include "settings/NoviceSeams.h"
 
 namespace {
 
@@ -69,12 +69,12 @@ void RegisterActivityClasses(ClassCatalog& catalog) {
     // The lords tab.
     catalog.AddMediator<QOVActivitypanelBossViewMediator>();
     // The hall's lords tab asks whether a lord that suits the role is up.
-    ActivityNeighbours::Instance().haveSuitableBossAlive = [](std::int32_t type) {
+    ActivitySeams::Instance().haveSuitableBossAlive = [](std::int32_t type) {
         QOVActivitypanelBossViewProxy* lords = QOVActivitypanelBossViewProxy::Current();
         return lords && lords->haveSuitableBossAlive(type);
     };
     // The novice guide's steps ask how often an activity was done today.
-    NoviceNeighbours::Instance().activityDoneCount =
+    NoviceSeams::Instance().activityDoneCount =
         [](std::int32_t activityId) -> std::optional<std::int32_t> {
         QOVActivityProxy* activities = QOVActivityProxy::Current();
         const ActivityVO* record = activities ? activities->getActivityVO(activityId) : nullptr;

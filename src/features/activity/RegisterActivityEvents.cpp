@@ -11,7 +11,7 @@
 #include "features/activity/race/ParkourMessage.h"
 #include "features/activity/race/ParkourProxy.h"
 
-// Reads: ActivityNeighbours (the item cells, the random event's answer, the NPC talk on arrival).
+// Reads: ActivitySeams (the item cells, the random event's answer, the NPC talk on arrival).
 void RegisterActivityEvents(ClassCatalog& catalog) {
     // The race: its model, messages and finish panel; the HUD's race item and the race NPCs' menus
     // read the model.

@@ -11,11 +11,11 @@
 #include "features/battle/compete/CompeteProxy.h"
 #include "features/battle/compete/CompeteResultMediator.h"
 #include "features/battle/compete/CompeteStartMediator.h"
-#include "features/quests/NpcMenuNeighbours.h"
-#include "features/quests/TaskNeighbours.h"
-#include "hud/chat/ChatBarNeighbours.h"
-#include "hud/entries/EntrysNeighbours.h"
-#include "settings/personal/PersonageNeighbours.h"
+#include "features/quests/NpcMenuSeams.h"
+#include "features/quests/TaskSeams.h"
+#include "hud/chat/ChatBarSeams.h"
+#include "hud/entries/EntrysSeams.h"
+#include "settings/personal/PersonageSeams.h"
 
 namespace {
 
@@ -74,19 +74,19 @@ void RegisterBattleClasses(ClassCatalog& catalog) {
 }
 
 void InstallDuelSeams() {
-    PersonageNeighbours::Instance().requestCompeteSetState = [](std::int32_t state) {
+    PersonageSeams::Instance().requestCompeteSetState = [](std::int32_t state) {
         CompeteProxy::requestCompeteSetState(static_cast<CompeteState>(state));
     };
-    ChatBarNeighbours& bar = ChatBarNeighbours::Instance();
+    ChatBarSeams& bar = ChatBarSeams::Instance();
     bar.isCompeting = [] { return CompeteProxy::isCompeting(); };
-    bar.arenaEvent = [](std::int32_t id) -> std::optional<ChatBarNeighbours::ArenaEvent> {
+    bar.arenaEvent = [](std::int32_t id) -> std::optional<ChatBarSeams::ArenaEvent> {
         const AreanEventPo* row = StaticDataManager::Instance().GetStaticData<AreanEventPo>(id);
         if (!row) return std::nullopt;
-        return ChatBarNeighbours::ArenaEvent{row->Type, row->Descrip};
+        return ChatBarSeams::ArenaEvent{row->Type, row->Descrip};
     };
-    EntrysNeighbours& entries = EntrysNeighbours::Instance();
+    EntrysSeams& entries = EntrysSeams::Instance();
     entries.isInCompeteArea = [] { return CompeteProxy::isInCompeteArea(); };
     entries.isCompeting = [] { return CompeteProxy::isCompeting(); };
-    TaskNeighbours::Instance().isCompeting = [] { return CompeteProxy::isCompeting(); };
-    NpcMenuNeighbours::Instance().openCompeteTip = [] { CompeteProxy::openCompeteTip(); };
+    TaskSeams::Instance().isCompeting = [] { return CompeteProxy::isCompeting(); };
+    NpcMenuSeams::Instance().openCompeteTip = [] { CompeteProxy::openCompeteTip(); };
 }

@@ -19,7 +19,7 @@
 #include "host/mvc/FacadeLookup.h"
 #include "host/prefs/Prefs.h"
 #include "host/widgets/RichText.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "ui/tips/PopTips.h"
 #include "ui/tips/TipsMsgBoxSeams.h"
 #include "util/cd/GameCD.h"
@@ -247,10 +247,10 @@ void ChatProxy::Reset() {
 }
 
 void ChatProxy::InstallForRole() {
-    RoleNeighbours::Instance().receiveResourceChat = [](std::int32_t id, std::int32_t amount) {
+    RoleSeams::Instance().receiveResourceChat = [](std::int32_t id, std::int32_t amount) {
         if (ChatProxy* chat = Current()) chat->receiveResourceChat(id, amount);
     };
-    RoleNeighbours::Instance().receiveExtraExp =
+    RoleSeams::Instance().receiveExtraExp =
         [](const std::string& total, const std::string& serverLevelPart, const std::string& doubleExpPart) {
             if (ChatProxy* chat = Current()) chat->receiveExtraExp(total, serverLevelPart, doubleExpPart);
         };

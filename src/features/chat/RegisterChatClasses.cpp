@@ -41,9 +41,9 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "session/chat/ChatLineSeams.h"
-#include "settings/elf/ElfNeighbours.h"
-#include "settings/personal/PersonageNeighbours.h"
-#include "world/NpcSources.h"
+#include "settings/elf/ElfSeams.h"
+#include "settings/personal/PersonageSeams.h"
+#include "world/NpcSeams.h"
 
 void RegisterChatClasses(ClassCatalog& catalog) {
     catalog.AddProxy<ChatProxy>();
@@ -77,17 +77,17 @@ void RegisterChatClasses(ClassCatalog& catalog) {
     RegisterChatLineComponents();
     RegisterVoice();
     // The speech lines of the world's characters convert their emotion codes as chat does.
-    NpcSources::Instance().sendStr = [](const std::string& line) {
+    NpcSeams::Instance().sendStr = [](const std::string& line) {
         ChatProxy* chat = ChatProxy::Current();
         return chat ? chat->SendStr(line) : line;
     };
     // The assistant's answers show their links as chat lines do.
-    ElfNeighbours::Instance().showLinkText = [](host::GameObject& object, const std::string& markup) {
+    ElfSeams::Instance().showLinkText = [](host::GameObject& object, const std::string& markup) {
         object.GetOrAddComponent<TextHref>();
         object.GetOrAddComponent<TextPic>().SetText(markup);
     };
     // A new name of the personal settings is refused when it holds a masked word.
-    PersonageNeighbours::Instance().hasMaskWord = [](const std::string& text) {
+    PersonageSeams::Instance().hasMaskWord = [](const std::string& text) {
         return MaskWord::Instance().BlMaskWords(text);
     };
 }

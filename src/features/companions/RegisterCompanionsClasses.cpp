@@ -16,11 +16,11 @@
 #include "features/companions/window/TovanSkillTipsMediator.h"
 #include "features/companions/window/TovanViewMediator.h"
 #include "features/companions/window/TovanXiangXiInfoMediator.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/items/model/ItemSeams.h"
 #include "features/items/quickuse/QuickUseSeams.h"
 #include "features/temperament/GrowUpSeams.h"
-#include "world/headbar/HeadBarSources.h"
+#include "world/headbar/HeadBarSeams.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void InstallCompanionsSeams() {
     QuickUseSeams::Instance().requestHeroList = [] {
         if (TovanProxy* model = TovanProxy::Current()) model->RequestHeroList();
     };
-    DungeonNeighbours::Instance().recallFightingCompanion = [] {
+    DungeonSeams::Instance().recallFightingCompanion = [] {
         if (TovanProxy* model = TovanProxy::Current()) model->OnekeyRecoveryPet();
     };
     GrowUpSeams& growUp = GrowUpSeams::Instance();
@@ -91,7 +91,7 @@ void InstallCompanionsSeams() {
         const TovanProxy* model = TovanProxy::Current();
         return model && model->getFightHeroCanDev();
     };
-    HeadBarSources::Instance().companionNameHigh = [](std::int32_t heroId) {
+    HeadBarSeams::Instance().companionNameHigh = [](std::int32_t heroId) {
         const HeroPo* row = StaticDataManager::Instance().GetStaticData<HeroPo>(heroId);
         return row ? row->namehigh : 0;
     };

@@ -21,8 +21,8 @@
 #include "core/records/DungeonPo.h"
 #include "core/records/MainUIAddtionType.h"
 #include "core/wire/ByteArray.h"
-#include "features/dungeons/DungeonNeighbours.h"
 #include "features/dungeons/DungeonRecords.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/dungeons/corridor/EndlessMessage.h"
 #include "features/dungeons/goldcopy/GoldCopyMediator.h"
@@ -34,7 +34,7 @@
 #include "ui/tips/PopTips.h"
 #include "util/cd/GameCDMgr.h"
 #include "util/string/StringUtil.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
 
@@ -120,7 +120,7 @@ void Win(const DungeonAccountData& record, std::int32_t currentId) {
     }
     if (StoryController* story = StoryController::instance())
         story->checkcConditions(std::make_pair(kStoryDungeonWon, currentId));
-    DungeonNeighbours::Instance().dungeonPass(std::to_string(record.raidTemId));
+    DungeonSeams::Instance().dungeonPass(std::to_string(record.raidTemId));
 }
 
 }  // namespace
@@ -165,7 +165,7 @@ void DungeonMessage::RecvDungeonInfo(ByteArray& msg) {
     SceneController* scene = SceneController::instance();
     Hero* hero = scene ? scene->hero() : nullptr;
     if (record.status == 1 && MainDungeonProxy::isWitnessABattle && hero) {
-        DungeonNeighbours::Instance().recallFightingCompanion();
+        DungeonSeams::Instance().recallFightingCompanion();
         NotifyFacade(N::WITNESSABATTLEENTRANCE);
     }
     if (hero && hero->isRidingHorse) hero->upOrDownHorse(false);
@@ -175,8 +175,8 @@ void DungeonMessage::RecvDungeonInfo(ByteArray& msg) {
     NotifyFacade(N::UI_MAIN_DUNGEON_ITEM_BATTLE_INFO_CREATE, SeededStatistics());
 
     if (SceneController::isInDungeon && row && MainUIAddtionType::loadingFinish && row->bossShowID != 0)
-        SceneSources::Instance().playBossShow(row->bossShowID);
-    DungeonNeighbours::Instance().dungeonStart(std::to_string(record.raidTemId));
+        SceneSeams::Instance().playBossShow(row->bossShowID);
+    DungeonSeams::Instance().dungeonStart(std::to_string(record.raidTemId));
 }
 
 void DungeonMessage::RecvDungeonAccount(ByteArray& msg) {
@@ -189,7 +189,7 @@ void DungeonMessage::RecvDungeonAccount(ByteArray& msg) {
         Win(record, currentId);
     } else if (record.win == 0) {
         NotifyFacade(N::CHALLENGEFAILUREVIEW_OPEN, record);
-        DungeonNeighbours::Instance().dungeonFail(std::to_string(record.raidTemId), "失败");
+        DungeonSeams::Instance().dungeonFail(std::to_string(record.raidTemId), "失败");
     }
 }
 

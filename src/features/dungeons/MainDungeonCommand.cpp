@@ -10,8 +10,8 @@
 #include "core/records/NewMonsterPo.h"
 #include "core/records/ScenePo.h"
 #include "features/dungeons/DungeonMessage.h"
-#include "features/dungeons/DungeonNeighbours.h"
 #include "features/dungeons/DungeonRecords.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/dungeons/MainDungeonUtil.h"
 #include "features/dungeons/panels/MainDungeonPanelEnterMediator.h"
@@ -86,7 +86,7 @@ void PassLayerAnswer(const TianGangDiShaOpenData& answer) {
 }  // namespace
 
 void MainDungeonCommand::Teardown() {
-    DungeonNeighbours::Instance().hideItemTip();
+    DungeonSeams::Instance().hideItemTip();
     const char* const screens[] = {N::UI_MAIN_DUNGEON_ITEM_BATTLE_INFO_DESTORY,
                                    N::UI_MAIN_DUNGEON_PANEL_WIN_ACCOUNT_DESTORY,
                                    N::UI_MAIN_DUNGEON_PANEL_LOSE_ACCOUNT_DESTORY,

@@ -18,7 +18,7 @@
 #include "core/records/SystemParamPo.h"
 #include "features/dungeons/AwardText.h"
 #include "features/dungeons/DungeonMessage.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/dungeons/MainDungeonUtil.h"
 #include "features/dungeons/dreamland/DreamlandProxy.h"
@@ -43,7 +43,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RichText.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/screen/UIManager.h"
 #include "util/cd/GameCDMgr.h"
@@ -317,7 +317,7 @@ void MainDungeonMediator::SevenDaysSummary(const DungeonAccountData& record) {
     if (series.empty()) return;
     const std::vector<std::string> ids = StringUtil::Split(series, '|');
     const bool last = !ids.empty() && ids.back() == std::to_string(record.raidTemId);
-    DungeonNeighbours& guild = DungeonNeighbours::Instance();
+    DungeonSeams& guild = DungeonSeams::Instance();
     const bool due = guild.isShowSevenDaysReward();
     if (!last && !due) return;
     if (due) guild.clearShowSevenDaysReward();
@@ -352,7 +352,7 @@ void MainDungeonMediator::FillAwards(MainDungeonPanelWinAccountView& view, const
         return QualityOf(a.itemId) > QualityOf(b.itemId);
     });
     host::GameObject& grid = view.Grid_container->GetGameObject();
-    const auto& draw = RoleNeighbours::Instance().UpdateItemCellView2;
+    const auto& draw = RoleSeams::Instance().UpdateItemCellView2;
     std::string shown;
     for (const AwardText::Entry& entry : cells) {
         host::GameObject* cell = MainDungeonUtil::CreateUITemplate(kCellTemplate, &grid);
@@ -386,7 +386,7 @@ void MainDungeonMediator::OnExitDestroy() {
         dungeon_panels::HidePanel(panel->View(), true);
     const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
     const std::int32_t taskId = dungeons ? dungeons->GetDungeonInfo().taskId : 0;
-    DungeonNeighbours::Instance().releaseExitTasks(taskId);
+    DungeonSeams::Instance().releaseExitTasks(taskId);
 }
 
 void MainDungeonMediator::OnWipeOutCreate() {

@@ -43,10 +43,10 @@
 #include "features/dungeons/secretland/ShenYinMiJingEndMediator.h"
 #include "features/dungeons/secretland/ShenYinMiJingMessage.h"
 #include "features/dungeons/secretland/ShenYinMiJingProxy.h"
-#include "role/RoleNeighbours.h"
-#include "world/SceneSources.h"
-#include "world/SpawnSources.h"
-#include "world/headbar/HeadBarSources.h"
+#include "role/RoleSeams.h"
+#include "world/SceneSeams.h"
+#include "world/SpawnSeams.h"
+#include "world/headbar/HeadBarSeams.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -67,7 +67,7 @@ const PlaceholderRow kMediators[] = {
 
 // The world, the role and start-up read the dungeon model through their own seams.
 void FillDungeonSeams() {
-    SceneSources& scene = SceneSources::Instance();
+    SceneSeams& scene = SceneSeams::Instance();
     scene.dungeonState = [] {
         const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
         return dungeons ? dungeons->GetDungeonState() : 0;
@@ -76,11 +76,11 @@ void FillDungeonSeams() {
         const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
         return dungeons ? dungeons->GetDungeonID() : 0;
     };
-    SpawnSources::Instance().setWitnessABattle = [](bool watching) {
+    SpawnSeams::Instance().setWitnessABattle = [](bool watching) {
         MainDungeonProxy::isWitnessABattle = watching;
     };
-    HeadBarSources::Instance().isInDungeon = [] { return SceneController::isInDungeon; };
-    RoleNeighbours::Instance().isInNewBieDungeon = &MainDungeonProxy::InNewBieDungeonNow;
+    HeadBarSeams::Instance().isInDungeon = [] { return SceneController::isInDungeon; };
+    RoleSeams::Instance().isInNewBieDungeon = &MainDungeonProxy::InNewBieDungeonNow;
     StartupSeams::Instance().isInNewBieDungeon = &MainDungeonProxy::InNewBieDungeonNow;
 }
 

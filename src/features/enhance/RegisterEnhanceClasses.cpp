@@ -20,9 +20,9 @@
 #include "features/enhance/StrengthenViewMessage.h"
 #include "features/enhance/StrengthenViewProxy.h"
 #include "features/enhance/strengthen/StrengthenViewMediator.h"
-#include "hud/entries/EntrysNeighbours.h"
-#include "role/RoleNeighbours.h"
-#include "role/screens/RoleScreenNeighbours.h"
+#include "hud/entries/EntrysSeams.h"
+#include "role/RoleSeams.h"
+#include "role/screens/RoleScreenSeams.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::AdvancedMessage::RegisterDecoders);
     // Of the workshop's replies, only the one-key strengthening's outcome so far.
     catalog.AddDecoders(&Message::MakeViewMessage::RegisterDecoders);
-    RoleNeighbours& enhance = RoleNeighbours::Instance();
+    RoleSeams& enhance = RoleSeams::Instance();
     enhance.getGemBaseInfo = [] {
         const GemProxy* gems = GemProxy::Current();
         return gems ? gems->getGemBaseInfo() : std::vector<const GemVO*>{};
@@ -96,13 +96,13 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
             for (const AdvanvedData& stage : advanced->List_Data) stages.push_back(&stage);
         return stages;
     };
-    RoleScreenNeighbours& roleScreens = RoleScreenNeighbours::Instance();
+    RoleScreenSeams& roleScreens = RoleScreenSeams::Instance();
     roleScreens.strengthenShowRedPoint = [] {
         const StrengthenViewProxy* strengthen = StrengthenViewProxy::Current();
         return strengthen && strengthen->ShowRedPoint();
     };
     roleScreens.advancedShowRedPoint = [] { return AdvancedViewMediator::ShowRedPoint(); };
-    EntrysNeighbours& entries = EntrysNeighbours::Instance();
+    EntrysSeams& entries = EntrysSeams::Instance();
     entries.strengthenShowRedPoint = [] {
         const StrengthenViewProxy* strengthen = StrengthenViewProxy::Current();
         return strengthen && strengthen->ShowRedPoint();

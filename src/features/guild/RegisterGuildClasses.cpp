@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/chat/ChatSeams.h"
 #include "features/chat/envelope/RedEnvelopeSeams.h"
 #include "features/chat/window/ChatWindowSeams.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/guild/GuildPlantScene.h"
 #include "features/guild/activity/GangActivityMediator.h"
 #include "features/guild/activity/GangActivityMessage.h"
@@ -23,12 +23,12 @@
 #include "features/guild/sevendays/GangSevenDaysViewMediator.h"
 #include "features/guild/window/GangViewMediator.h"
 #include "features/items/model/ItemSeams.h"
-#include "features/quests/NpcMenuNeighbours.h"
+#include "features/quests/NpcMenuSeams.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "hud/MainCenterNeighbours.h"
-#include "hud/chat/ChatBarNeighbours.h"
-#include "hud/entries/EntrysNeighbours.h"
+#include "hud/MainCenterSeams.h"
+#include "hud/chat/ChatBarSeams.h"
+#include "hud/entries/EntrysSeams.h"
 #include "role/RoleInfoProxy.h"
 #include "world/headbar/CharacterInfoLayer.h"
 
@@ -40,14 +40,14 @@ bool HaveGuild() {
 }
 
 // The guild model as the HUD guild entry's red point reads it.
-std::optional<EntrysNeighbours::GangState> GangState() {
+std::optional<EntrysSeams::GangState> GangState() {
     const GangProxy* gang = GangProxy::Current();
     if (!gang) return std::nullopt;
-    EntrysNeighbours::GangState state;
+    EntrysSeams::GangState state;
     state.haveGuild = gang->haveGuild();
     RoleInfoProxy* role = RoleInfoProxy::Current();
     if (const GangProxy::Member self = role ? gang->GetGangMemberVO(role->roleBaseInfo().roleid) : nullptr)
-        state.member = EntrysNeighbours::GangState::Member{self->position, self->getReward};
+        state.member = EntrysSeams::GangState::Member{self->position, self->getReward};
     if (gang->gangVO) state.valid = gang->gangVO->valid;
     if (const std::vector<std::int32_t>* rights = gang->SelfRights()) state.rights = *rights;
     for (const GangProxy::Member& member : gang->gangMemberList) state.anyLeaveRequested |= member->off == 1;
@@ -57,13 +57,13 @@ std::optional<EntrysNeighbours::GangState> GangState() {
 
 void InstallModelAnswers() {
     // The scene arrival asks for the own guild's record; the guild entry for its applications.
-    MainCenterNeighbours::Instance().queryGuild = [](std::int32_t guildId, bool own) {
+    MainCenterSeams::Instance().queryGuild = [](std::int32_t guildId, bool own) {
         if (GangProxy* gang = GangProxy::Current()) gang->QueryGuild(guildId, own);
     };
-    EntrysNeighbours::Instance().guildApplyList = [](std::int64_t guildId) {
+    EntrysSeams::Instance().guildApplyList = [](std::int64_t guildId) {
         if (GangProxy* gang = GangProxy::Current()) gang->GuildApplyList(static_cast<std::int32_t>(guildId));
     };
-    EntrysNeighbours::Instance().gangState = &GangState;
+    EntrysSeams::Instance().gangState = &GangState;
     // A guild shout's tap responds to the founding guild it links.
     ChatSeams::Instance().guildApply = [](std::int32_t guildId) {
         if (GangProxy* gang = GangProxy::Current()) gang->GuildApply(guildId, 0);
@@ -71,23 +71,23 @@ void InstallModelAnswers() {
     // Membership answers the chat window's guild tab, the chat bar, the guild envelopes and the
     // activity hall's guild activities.
     RedEnvelopeSeams::Instance().haveGuild = &HaveGuild;
-    ActivityNeighbours::Instance().haveGuild = &HaveGuild;
+    ActivitySeams::Instance().haveGuild = &HaveGuild;
     ChatWindowSeams::Instance().haveGuild = &HaveGuild;
-    ChatBarNeighbours::Instance().haveGuild = &HaveGuild;
+    ChatBarSeams::Instance().haveGuild = &HaveGuild;
     // Both envelope screens refresh the own guild's record as they show.
     RedEnvelopeSeams::Instance().queryGuild = [](std::int32_t guildId, bool own) {
         if (GangProxy* gang = GangProxy::Current()) gang->QueryGuild(guildId, own);
     };
-    NpcMenuNeighbours::Instance().haveGuild = &HaveGuild;
-    NpcMenuNeighbours::Instance().guildEnterSevenDaysCopy = [] {
+    NpcMenuSeams::Instance().haveGuild = &HaveGuild;
+    NpcMenuSeams::Instance().guildEnterSevenDaysCopy = [] {
         if (GangProxy* gang = GangProxy::Current()) gang->GuildEnterSevenDaysCopy();
     };
     // The dungeon result screen shows the seven-days raid's summary once the server asked for it.
-    DungeonNeighbours::Instance().isShowSevenDaysReward = [] {
+    DungeonSeams::Instance().isShowSevenDaysReward = [] {
         const GangProxy* gang = GangProxy::Current();
         return gang && gang->isShowSevenDaysReward;
     };
-    DungeonNeighbours::Instance().clearShowSevenDaysReward = [] {
+    DungeonSeams::Instance().clearShowSevenDaysReward = [] {
         if (GangProxy* gang = GangProxy::Current()) gang->isShowSevenDaysReward = false;
     };
 }
@@ -128,7 +128,7 @@ void InstallSmallActivities() {
         view.showView(*data);
         return true;
     };
-    EntrysNeighbours::Instance().gangActivityRedPoint = [] {
+    EntrysSeams::Instance().gangActivityRedPoint = [] {
         const GangProxy* gang = GangProxy::Current();
         return gang && gang->getActivityRedPoint();
     };
@@ -156,7 +156,7 @@ void RegisterGuildClasses(ClassCatalog& catalog) {
     catalog.AddMediator<GangFlowerMediator>();
     InstallSmallActivities();
     // The plant field answers the HUD's path ends while the guild scene holds one.
-    MainCenterNeighbours& hud = MainCenterNeighbours::Instance();
+    MainCenterSeams& hud = MainCenterSeams::Instance();
     hud.hasGuildPlantField = [] { return GuildPlantScene::GetInstance() != nullptr; };
     hud.plantFieldFindPointFinish = [](const std::any& parameter) {
         GuildPlantScene::OnFindPointFinish(parameter);

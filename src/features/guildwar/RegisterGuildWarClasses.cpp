@@ -5,7 +5,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/guild/GuildSeams.h"
 #include "features/guildwar/FactionBonfireMediator.h"
 #include "features/guildwar/FactionBonfireProxy.h"
@@ -24,9 +24,9 @@
 #include "features/guildwar/tasks/GangTaskMediator.h"
 #include "features/guildwar/tasks/GangTaskMessage.h"
 #include "features/guildwar/tasks/GangTaskProxy.h"
-#include "features/quests/NpcMenuNeighbours.h"
-#include "hud/chat/ChatBarNeighbours.h"
-#include "world/headbar/HeadBarSources.h"
+#include "features/quests/NpcMenuSeams.h"
+#include "hud/chat/ChatBarSeams.h"
+#include "world/headbar/HeadBarSeams.h"
 
 namespace {
 
@@ -71,10 +71,10 @@ void InstallEscortAnswers() {
     guild.transferToCashCarrierMap = [escort] {
         if (CashCarrierProxy* carts = escort()) carts->TransferToCashCarrierMap();
     };
-    ActivityNeighbours::Instance().transferToFitCashCarrierMap = [escort] {
+    ActivitySeams::Instance().transferToFitCashCarrierMap = [escort] {
         if (CashCarrierProxy* carts = escort()) carts->TransferToFitCashCarrierMap();
     };
-    ChatBarNeighbours& bar = ChatBarNeighbours::Instance();
+    ChatBarSeams& bar = ChatBarSeams::Instance();
     bar.myCashCarrierScene = [escort]() -> std::optional<std::int32_t> {
         const CashCarrierProxy* carts = escort();
         if (!carts || !carts->isRunning || !carts->myCashCarrier) return std::nullopt;
@@ -83,11 +83,11 @@ void InstallEscortAnswers() {
     bar.findCashCarrier = [escort] {
         if (CashCarrierProxy* carts = escort()) carts->findCashCarrier();
     };
-    HeadBarSources::Instance().cashCarrierQuality = [escort](std::int32_t sceneId, std::int32_t monster) {
+    HeadBarSeams::Instance().cashCarrierQuality = [escort](std::int32_t sceneId, std::int32_t monster) {
         const CashCarrierProxy* carts = escort();
         return carts ? carts->getQuality(sceneId, monster) : 0;
     };
-    NpcMenuNeighbours& npc = NpcMenuNeighbours::Instance();
+    NpcMenuSeams& npc = NpcMenuSeams::Instance();
     npc.isCashCarrierPresident = [escort] {
         const CashCarrierProxy* carts = escort();
         return carts && carts->isPresident();
@@ -105,7 +105,7 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
     // The guild lord: its model outlives logout; the activity decoder reads its target and latches.
     catalog.AddProxy<GangLingZhuProxy>();
     catalog.AddDecoders(&Message::GangLingzhuMessage::RegisterDecoders);
-    ActivityNeighbours& hall = ActivityNeighbours::Instance();
+    ActivitySeams& hall = ActivitySeams::Instance();
     hall.challengeGuildBossId = [] {
         const GangLingZhuProxy* lord = GangLingZhuProxy::Current();
         return lord ? lord->challengeGuildBossId : 0;
@@ -141,7 +141,7 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
     catalog.AddMediator(
         FactionBonfireMediator::NAME, [] { return std::make_unique<FactionBonfireMediator>(); },
         ClassCatalog::Status::Partial, FactionBonfireMediator::kRegisteredName);
-    ActivityNeighbours::Instance().sendToOpenBonFire = [] {
+    ActivitySeams::Instance().sendToOpenBonFire = [] {
         if (FactionBonfireProxy* bonfire = FactionBonfireProxy::Current()) bonfire->SendToOpenBonFire();
     };
 }

@@ -5,10 +5,10 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/records/NewItemPo.h"
 #include "core/wire/ByteArray.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/chat/ChatSeams.h"
 #include "features/chat/window/ChatWindowSeams.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/items/bag/BagItemFuctionMediator.h"
 #include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/bag/BagPackMediator.h"
@@ -41,31 +41,31 @@
 #include "features/items/widgets/ItemTipViews.h"
 #include "features/items/widgets/PropTip.h"
 #include "features/items/widgets/PropTipCenterMediator.h"
-#include "features/quests/TaskNeighbours.h"
-#include "features/quests/games/SmallGameNeighbours.h"
-#include "features/quests/windows/QuestWindowNeighbours.h"
+#include "features/quests/TaskSeams.h"
+#include "features/quests/games/SmallGameSeams.h"
+#include "features/quests/windows/QuestWindowSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
-#include "role/screens/RoleScreenNeighbours.h"
-#include "settings/UnlockNeighbours.h"
-#include "settings/personal/PersonageNeighbours.h"
+#include "role/screens/RoleScreenSeams.h"
+#include "settings/UnlockSeams.h"
+#include "settings/personal/PersonageSeams.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTipsSeams.h"
 #include "ui/util/Util_ZAD.h"
 #include "ui/util/Util_ZADSeams.h"
-#include "world/WorldSources.h"
+#include "world/WorldSeams.h"
 
 namespace {
 
 // The item cells and the tip that the screens below the item feature draw and close.
 void FillItemTipSeams() {
-    RoleScreenNeighbours::Instance().propTipHide = [] { PropTip::Hide(); };
-    DungeonNeighbours::Instance().hideItemTip = [] { PropTip::Hide(); };
-    DungeonNeighbours::Instance().itemById = [](std::int32_t itemId) -> ItemVOPtr {
+    RoleScreenSeams::Instance().propTipHide = [] { PropTip::Hide(); };
+    DungeonSeams::Instance().hideItemTip = [] { PropTip::Hide(); };
+    DungeonSeams::Instance().itemById = [](std::int32_t itemId) -> ItemVOPtr {
         const ItemProxy* items = ItemProxy::Current();
         return items ? items->GetItemById(itemId) : nullptr;
     };
-    DungeonNeighbours::Instance().showItemTip = [](std::int32_t itemId) {
+    DungeonSeams::Instance().showItemTip = [](std::int32_t itemId) {
         if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId))
             PropTip::Show(PropTipData(*row));
     };
@@ -78,7 +78,7 @@ void FillItemTipSeams() {
     PopTipsSeams::Instance().createItemCell = [createCell](std::int32_t itemId) {
         return createCell(itemId, nullptr);
     };
-    WorldSources& world = WorldSources::Instance();
+    WorldSeams& world = WorldSeams::Instance();
     world.createItemCell = [createCell](std::int32_t itemId) -> host::GameObject* {
         host::Canvas* game = UIManager::GetCanvasLayer(CanvasLayerOption::Game);
         return createCell(itemId, game ? &game->GetGameObject() : nullptr);
@@ -88,7 +88,7 @@ void FillItemTipSeams() {
     };
     // The activity hall's rows and live-point boxes draw their rewards in item cells; a box's tap
     // is the box's own.
-    ActivityNeighbours& activity = ActivityNeighbours::Instance();
+    ActivitySeams& activity = ActivitySeams::Instance();
     activity.createItemCell = [](std::int32_t itemId, std::int32_t count, host::GameObject& parent,
                                  std::function<void()> onClick) -> host::GameObject* {
         ItemCellView* cell = ItemCellView::Create({}, &parent);
@@ -99,7 +99,7 @@ void FillItemTipSeams() {
         return &cell->GetGameObject();
     };
     // A level reward's item: a bag (type 3) shows its large icon, a tap its tip.
-    UnlockNeighbours::Instance().makeRewardCell = [](host::GameObject& parent, std::int32_t itemId,
+    UnlockSeams::Instance().makeRewardCell = [](host::GameObject& parent, std::int32_t itemId,
                                                      std::int32_t count) -> host::GameObject* {
         ItemCellView* cell = ItemCellView::Create({}, &parent);
         if (!cell) return nullptr;
@@ -129,7 +129,7 @@ void FillItemTipSeams() {
         return *item;
     };
     // The medicine game's result cell.
-    SmallGameNeighbours::Instance().showItemCell = [](host::GameObject& cell, std::int32_t itemId) {
+    SmallGameSeams::Instance().showItemCell = [](host::GameObject& cell, std::int32_t itemId) {
         ItemCellView* view = cell.GetComponent<ItemCellView>();
         if (!view) return;
         view->UpdateItemCellView2(itemId, 1, false);
@@ -139,20 +139,20 @@ void FillItemTipSeams() {
         });
     };
     // The submission window hands in the first bag stack of its item.
-    QuestWindowNeighbours::Instance().parcelItem = [](std::int32_t itemId) -> std::optional<ItemVO> {
+    QuestWindowSeams::Instance().parcelItem = [](std::int32_t itemId) -> std::optional<ItemVO> {
         const ItemProxy* items = ItemProxy::Current();
         const ItemVOPtr stack = items ? items->GetParcelItemVOByID(itemId) : nullptr;
         if (!stack) return std::nullopt;
         return *stack;
     };
     // The quest executors count the bag stack of a task's item; the quick-use window shows it.
-    TaskNeighbours::Instance().bagItemNum = [](std::int32_t itemId) -> std::int32_t {
+    TaskSeams::Instance().bagItemNum = [](std::int32_t itemId) -> std::int32_t {
         const ItemProxy* items = ItemProxy::Current();
         const ItemVOPtr stack = items ? items->GetParcelItemVOByID(itemId) : nullptr;
         return stack ? stack->num : 0;
     };
-    TaskNeighbours::Instance().hideItemTip = [] { PropTip::Hide(); };
-    TaskNeighbours::Instance().showItemInCell = [](host::GameObject& cell, std::int32_t itemId) {
+    TaskSeams::Instance().hideItemTip = [] { PropTip::Hide(); };
+    TaskSeams::Instance().showItemInCell = [](host::GameObject& cell, std::int32_t itemId) {
         if (ItemCellView* view = cell.GetComponent<ItemCellView>()) view->UpdateItemCellView(itemId);
     };
     // The chat's item page lists what the player owns and draws it in the shared cell.
@@ -172,7 +172,7 @@ void FillItemTipSeams() {
 // The race's finish panel and the random event's box draw their rewards in the shared cell; the
 // box's answers go out as the item model's request.
 void FillActivitySeams() {
-    ActivityNeighbours& activity = ActivityNeighbours::Instance();
+    ActivitySeams& activity = ActivitySeams::Instance();
     activity.showItemCell = [](host::GameObject& cell, std::int32_t itemId, std::int32_t count,
                                bool bigIcon) {
         ItemCellView& view = cell.GetOrAddComponent<ItemCellView>();
@@ -190,7 +190,7 @@ void FillActivitySeams() {
 // The personal settings' rename form shows its item in the shared cell and offers the item's quick
 // buy when the bag lacks it.
 void FillPersonageSeams() {
-    PersonageNeighbours& personage = PersonageNeighbours::Instance();
+    PersonageSeams& personage = PersonageSeams::Instance();
     personage.showItemCell = [](host::GameObject& cell, std::int32_t itemId, std::int32_t count) {
         cell.GetOrAddComponent<ItemCellView>().UpdateItemCellView2(itemId, count, false);
         Util_ZAD::SetItemCellViewOnClick(cell, itemId, count);

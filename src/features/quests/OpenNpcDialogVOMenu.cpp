@@ -23,7 +23,7 @@
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/dungeons/dragongate/DragonProxy.h"
 #include "features/dungeons/goldcopy/GoldCopyProxy.h"
-#include "features/quests/NpcMenuNeighbours.h"
+#include "features/quests/NpcMenuSeams.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/npc/NpcDialogMediator.h"
@@ -64,7 +64,7 @@ void SendInt(int id, std::int32_t value) {
 
 void Close() { OpenNpcDialogVO::CloseNpcDialog(); }
 
-NpcMenuNeighbours& Neighbours() { return NpcMenuNeighbours::Instance(); }
+NpcMenuSeams& Neighbours() { return NpcMenuSeams::Instance(); }
 
 std::string Text(const char* key) { return LocalizationText::GetText(key); }
 

@@ -8,26 +8,26 @@
 #include <vector>
 
 #include "base/log/DebugUtil.h"
-#include "combat/control/HeroControlSources.h"
+#include "combat/control/HeroControlSeams.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
-#include "features/activity/ActivityNeighbours.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/activity/ActivitySeams.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/minidlg/SceneDescAreas.h"
 #include "features/quests/model/NewTaskProxy.h"
-#include "features/quests/panel/TaskPanelNeighbours.h"
+#include "features/quests/panel/TaskPanelSeams.h"
 #include "features/team/mini/TeamContentMiniPanel.h"
-#include "features/team/platform/TeamPlatSources.h"
-#include "role/screens/RoleScreenNeighbours.h"
-#include "settings/NoviceNeighbours.h"
-#include "util/kit/KitLiteSources.h"
-#include "world/HeroSources.h"
-#include "world/NpcSources.h"
-#include "world/SceneSources.h"
+#include "features/team/platform/TeamPlatSeams.h"
+#include "role/screens/RoleScreenSeams.h"
+#include "settings/NoviceSeams.h"
+#include "util/kit/KitLiteSeams.h"
+#include "world/HeroSeams.h"
+#include "world/NpcSeams.h"
+#include "world/SceneSeams.h"
 #include "world/characters/Hero.h"
-#include "world/headbar/HeadBarSources.h"
+#include "world/headbar/HeadBarSeams.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -56,11 +56,11 @@ bool StoryTaskEndsAt(std::int32_t npcId) {
 
 void FillQuestSeams() {
     // The race's walk to a checkpoint opens the NPC's talk on arrival.
-    ActivityNeighbours::Instance().npcDialogRequest = [](std::int32_t npcId, std::int32_t npcUid) {
+    ActivitySeams::Instance().npcDialogRequest = [](std::int32_t npcId, std::int32_t npcUid) {
         return std::any(OpenNpcDialogVO(npcId, npcUid));
     };
     // The team subsystem sits below the quests: its side-panel page is filled in from here.
-    NpcSources& npc = NpcSources::Instance();
+    NpcSeams& npc = NpcSeams::Instance();
     npc.move2NextTriggerAndExecute = [](std::int32_t taskId) {
         if (NewTaskProxy* tasks = Tasks()) tasks->Move2NextTriggerAndExecute(taskId);
     };
@@ -73,7 +73,7 @@ void FillQuestSeams() {
         return row->workEff;
     };
 
-    SceneSources& scene = SceneSources::Instance();
+    SceneSeams& scene = SceneSeams::Instance();
     scene.mainTaskFollowNpcs = []() -> std::string {
         NewTaskProxy* tasks = Tasks();
         if (!tasks) return {};
@@ -96,21 +96,21 @@ void FillQuestSeams() {
     };
 
     // The hero's first step into a description area of its scene shows the area's talk strip.
-    HeroSources::Instance().validateHeroInSceneDescArea = [](Hero& hero) {
+    HeroSeams::Instance().validateHeroInSceneDescArea = [](Hero& hero) {
         const std::optional<ScenePo>& scene = SceneController::curScenePo;
         if (!scene || scene->storyLineID.empty()) return;
         for (std::int32_t eventId :
              SceneDescAreas::Instance().Enter(scene->id, scene->storyLineID, hero.GetTransform().Position()))
             NotifyFacade(NotificationConstant::OPEN_NPCMINIDIALOGPANEL, eventId);
     };
-    HeroSources::Instance().resetActiveCondiAutoExec = [] {
+    HeroSeams::Instance().resetActiveCondiAutoExec = [] {
         if (NewTaskProxy* tasks = Tasks()) tasks->ResetActiveCondiAutoExec();
     };
-    HeadBarSources::Instance().hasStoryTaskEndingAt = [](std::int32_t npcTemplateId) {
+    HeadBarSeams::Instance().hasStoryTaskEndingAt = [](std::int32_t npcTemplateId) {
         return StoryTaskEndsAt(npcTemplateId);
     };
 
-    KitLiteSources& kit = KitLiteSources::Instance();
+    KitLiteSeams& kit = KitLiteSeams::Instance();
     kit.startTriggerTaskItemImpl = [](ITriggerTask& task) {
         if (NewTaskProxy* tasks = Tasks()) tasks->StartTriggerTaskItemImpl(task, true);
     };
@@ -126,15 +126,15 @@ void FillQuestSeams() {
         if (NewTaskProxy* tasks = Tasks()) tasks->StackNewTaskAutoExecInterruptByStory = {};
     };
 
-    RoleScreenNeighbours::Instance().IsCamouflageState = [] { return IsCamouflage(); };
+    RoleScreenSeams::Instance().IsCamouflageState = [] { return IsCamouflage(); };
     // A guide step's "task held": the model lists only accepted tasks.
-    NoviceNeighbours::Instance().holdsTask = [](std::int32_t taskId) {
+    NoviceSeams::Instance().holdsTask = [](std::int32_t taskId) {
         NewTaskProxy* tasks = Tasks();
         return tasks && tasks->GetTaskVO(taskId) != nullptr;
     };
-    HeroControlSources::Instance().isCamouflageState = [](const Hero&) { return IsCamouflage(); };
+    HeroControlSeams::Instance().isCamouflageState = [](const Hero&) { return IsCamouflage(); };
 
-    TeamPlatSources& plat = TeamPlatSources::Instance();
+    TeamPlatSeams& plat = TeamPlatSeams::Instance();
     plat.startWuZhengRingTask = [] {
         NewTaskProxy* tasks = Tasks();
         if (!tasks) return false;
@@ -146,7 +146,7 @@ void FillQuestSeams() {
     plat.runToNpcAndDoActivity = [](std::int32_t npcId) {
         NotifyFacade(NotificationConstant::START_RUN2NPC_AND_DOING_ACITVITY, OpenNpcDialogVO(npcId, 0));
     };
-    DungeonNeighbours::Instance().releaseExitTasks = [](std::int32_t taskId) {
+    DungeonSeams::Instance().releaseExitTasks = [](std::int32_t taskId) {
         NewTaskProxy* tasks = Tasks();
         if (!tasks) return;
         if (taskId > 0) tasks->RemoveTaskFinishCondiByTaskID(taskId);

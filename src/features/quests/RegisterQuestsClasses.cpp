@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "camera/CameraSources.h"
+#include "camera/CameraSeams.h"
 #include "camera/story/StoryController.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/facade/ClassCatalog.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/QOVActivityProxy.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/quests/AnswerQuestMessage.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/QuestSeamFills.h"
 #include "features/quests/TaskMessage.h"
-#include "features/quests/TaskNeighbours.h"
+#include "features/quests/TaskSeams.h"
 #include "features/quests/games/SmallGameComponents.h"
 #include "features/quests/games/SmallGameMediator.h"
 #include "features/quests/minidlg/NpcMiniDialogMediator.h"
@@ -62,11 +62,11 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<ImperialChooseExamMediator>();
     catalog.AddCommand<ExamVewCommand>();
     // The executors' talk to an NPC outside a task step opens the dialog window on its menu.
-    TaskNeighbours::Instance().openNpcDialogByNpc = [](std::int32_t npcId, std::int32_t npcUid) {
+    TaskSeams::Instance().openNpcDialogByNpc = [](std::int32_t npcId, std::int32_t npcUid) {
         NotifyFacade(NotificationConstant::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(npcId, npcUid));
     };
     // The dungeon screens drop a quest's finish condition through the quests.
-    DungeonNeighbours::Instance().removeTaskFinishCondition = [](std::int32_t taskId) {
+    DungeonSeams::Instance().removeTaskFinishCondition = [](std::int32_t taskId) {
         if (NewTaskProxy* tasks = NewTaskProxy::Current()) tasks->RemoveTaskFinishCondiByTaskID(taskId);
     };
     catalog.AddDecoders(&Message::AnswerQuestMessage::RegisterDecoders);
@@ -81,7 +81,7 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<LevelRushMediator>();
     ChapterForecastView::Register();
     // The NPCs a task wants gone after its cutscene are hidden when the cutscene lets go.
-    CameraSources::Instance().takeNeedDisableNpc = []() -> std::optional<std::int32_t> {
+    CameraSeams::Instance().takeNeedDisableNpc = []() -> std::optional<std::int32_t> {
         NewTaskProxy* tasks = NewTaskProxy::Current();
         if (!tasks || tasks->m_NeedDisableNpcs.empty()) return std::nullopt;
         const std::int32_t npc = tasks->m_NeedDisableNpcs.front();
@@ -89,11 +89,11 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
         return npc;
     };
     // The activity hall's go-to runs to an activity's NPC and opens its dialog there.
-    ActivityNeighbours::Instance().runToNpc = [](std::int32_t npcId) {
+    ActivitySeams::Instance().runToNpc = [](std::int32_t npcId) {
         NotifyFacade(NotificationConstant::START_RUN2NPC_AND_DOING_ACITVITY, OpenNpcDialogVO(npcId, 0));
     };
     // Its routes start an accepted task of a kind, the camp fight tasks and the examination.
-    ActivityNeighbours::Instance().startFirstTaskOfType = [](std::int32_t taskType) {
+    ActivitySeams::Instance().startFirstTaskOfType = [](std::int32_t taskType) {
         NewTaskProxy* tasks = NewTaskProxy::Current();
         if (!tasks) return false;
         const std::vector<IQuestTask*> held =
@@ -102,11 +102,11 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
         tasks->StartTriggerTaskItemImpl(*held.front());
         return true;
     };
-    ActivityNeighbours::Instance().requestAccpetPVP = [](std::int32_t index) {
+    ActivitySeams::Instance().requestAccpetPVP = [](std::int32_t index) {
         if (NewTaskProxy* tasks = NewTaskProxy::Current())
             tasks->RequestAccpetPVP(static_cast<std::uint8_t>(index));
     };
-    ActivityNeighbours::Instance().examinationEnded = [] {
+    ActivitySeams::Instance().examinationEnded = [] {
         const ImperialExaminationProxy* exam = ImperialExaminationProxy::Current();
         return exam && exam->data.isEnd;
     };

@@ -9,7 +9,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
-#include "features/quests/TaskNeighbours.h"
+#include "features/quests/TaskSeams.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/model/SimulationTaskVO.h"
 
@@ -98,7 +98,7 @@ void TaskMessage::ResponsePvpPoint(ByteArray& msg) {
 
 void TaskMessage::ResponsePvpKillInfo(ByteArray& msg) {
     const PvpKillInfoRecord record = PvpKillInfoRecord::Read(msg);
-    const auto& competing = TaskNeighbours::Instance().isCompeting;
+    const auto& competing = TaskSeams::Instance().isCompeting;
     if (competing()) return;
     if (NewTaskProxy* proxy = Proxy())
         proxy->OnResponsePvpKillInfo(record.type, record.name, record.clan, record.gender);

@@ -6,7 +6,7 @@
 #include "features/team/model/TeamMessage.h"
 #include "features/team/model/TeamProxy.h"
 #include "features/team/platform/TeamPlatMediator.h"
-#include "features/team/seams/TeamSeams.h"
+#include "features/team/seams/TeamSeamFills.h"
 #include "features/team/windows/TeamApplyListMediator.h"
 #include "features/team/windows/TeamCallMediator.h"
 #include "features/team/windows/TeamInviteMemberMediator.h"

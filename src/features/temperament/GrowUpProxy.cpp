@@ -11,7 +11,7 @@
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 
 GrowUpProxy::GrowUpProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
@@ -37,7 +37,7 @@ void GrowUpProxy::CheckNumPoint() {
 }
 
 void GrowUpProxy::InstallForRole() {
-    RoleNeighbours::Instance().growUpCheck = [] {
+    RoleSeams::Instance().growUpCheck = [] {
         if (GrowUpProxy* growUp = Current()) growUp->CheckNumPoint();
     };
 }

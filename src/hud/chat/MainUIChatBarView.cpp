@@ -23,7 +23,7 @@
 #include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
-#include "hud/chat/ChatBarNeighbours.h"
+#include "hud/chat/ChatBarSeams.h"
 #include "hud/chat/ChatBarText.h"
 #include "ui/pointer/PressTriggers.h"
 #include "util/cd/GameCDMgr.h"

@@ -11,7 +11,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
 #include "hud/HudDump.h"
-#include "hud/chat/ChatBarNeighbours.h"
+#include "hud/chat/ChatBarSeams.h"
 #include "hud/chat/MainUIChatBarView.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -96,7 +96,7 @@ void MainUIChatBarViewMediator::OnAutoAttackSendBack() {
     Hero* hero = scene ? scene->hero() : nullptr;
     const auto* wrap = hero ? dynamic_cast<const CharacterWrap*>(hero->characterWrap.Get()) : nullptr;
     if (!wrap) return;
-    if (ChatBarNeighbours::SystemOpen(kAutoAttackSystem)) view()->showAutoAttack(wrap->isAutoBattle());
+    if (ChatBarSeams::SystemOpen(kAutoAttackSystem)) view()->showAutoAttack(wrap->isAutoBattle());
 }
 
 void MainUIChatBarViewMediator::OnPointerOnNoneUi() {
@@ -110,13 +110,13 @@ void MainUIChatBarViewMediator::OnNewChat(const ChatVO* vo) {
 
 void MainUIChatBarViewMediator::OnGameNoticeAdd(const std::int32_t* type) {
     if (!type || !view()) return;
-    if (*type == 1 && ChatBarNeighbours::SystemOpen(kQuizSystem)) view()->showAnswerQuestion(60);
+    if (*type == 1 && ChatBarSeams::SystemOpen(kQuizSystem)) view()->showAnswerQuestion(60);
 }
 
 void MainUIChatBarViewMediator::OnReviveShowButton() {
     if (!view()) return;
 
-    const std::optional<std::int32_t> status = ChatBarNeighbours::Instance().heroStatus();
+    const std::optional<std::int32_t> status = ChatBarSeams::Instance().heroStatus();
     if (status) view()->showRevive(*status == kStatusDie);
 }
 
@@ -227,7 +227,7 @@ bool MainUIChatBarViewMediator::hornStateValidate(HornType type) const {
         case HornType::team:
             return SharedFacts::HasMyTeam();
         case HornType::guild:
-            return ChatBarNeighbours::Instance().haveGuild();
+            return ChatBarSeams::Instance().haveGuild();
     }
     return false;
 }

@@ -16,7 +16,7 @@
 #include "features/friends/FocusParameter.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
-#include "hud/chat/ChatBarNeighbours.h"
+#include "hud/chat/ChatBarSeams.h"
 #include "hud/chat/MainUIChatBarView.h"
 #include "hud/chat/MainUIChatBarViewMediator.h"
 #include "hud/notice/GameNoticeProxy.h"
@@ -35,7 +35,7 @@ constexpr std::int32_t kStatusIdle = 0;
 constexpr std::int32_t kStatusMove = 1;
 constexpr std::string_view kBarPrefix = "CenterBottom/";
 
-bool ParadeRefuses() { return ChatBarNeighbours::Instance().demonstrationRefuses(true); }
+bool ParadeRefuses() { return ChatBarSeams::Instance().demonstrationRefuses(true); }
 
 }  // namespace
 
@@ -64,20 +64,20 @@ void MainUIChatBarViewMediator::bindButtonEvents() {
 }
 
 void MainUIChatBarViewMediator::setEntryState() {
-    const ScenePo* scene = ChatBarNeighbours::Scene();
+    const ScenePo* scene = ChatBarSeams::Scene();
     MainUIChatBarView* bar = view();
     if (!scene || !bar) return;
     if (scene->funtionClose & 16) {
         bar->showBtnsInPos(Btn::AutoAttack, false);
-    } else if (ChatBarNeighbours::SystemOpen(kAutoAttackSystem)) {
+    } else if (ChatBarSeams::SystemOpen(kAutoAttackSystem)) {
         bar->showBtnsInPos(Btn::AutoAttack, true);
     }
     if (scene->funtionClose & 8) {
         if (const std::optional<std::int64_t> team = SharedFacts::MyTeamId())
-            ChatBarNeighbours::Instance().requestTeamAcceptFollow(0, static_cast<std::int32_t>(*team));
+            ChatBarSeams::Instance().requestTeamAcceptFollow(0, static_cast<std::int32_t>(*team));
     }
     bar->showBtnsInPos(Btn::Photo, true);
-    if (ChatBarNeighbours::SystemOpen(kMailSystem)) {
+    if (ChatBarSeams::SystemOpen(kMailSystem)) {
         bar->showBtnMail(true);
         showMailRedPoint();
     } else {
@@ -87,22 +87,22 @@ void MainUIChatBarViewMediator::setEntryState() {
 
 void MainUIChatBarViewMediator::showBotBtn() {
     if (MainUIChatBarView* bar = view())
-        bar->showBot(ChatBarNeighbours::Instance().inBotArea(), ChatBarNeighbours::Instance().inBot());
+        bar->showBot(ChatBarSeams::Instance().inBotArea(), ChatBarSeams::Instance().inBot());
 }
 
 void MainUIChatBarViewMediator::refreshBotState() {
     MainUIChatBarView* bar = view();
     if (!bar) return;
-    bar->showBotLeftTime(ChatBarNeighbours::Instance().inBot(), ChatBarNeighbours::Instance().botLeftTime(),
-                         ChatBarNeighbours::Instance().botMaxPoints());
+    bar->showBotLeftTime(ChatBarSeams::Instance().inBot(), ChatBarSeams::Instance().botLeftTime(),
+                         ChatBarSeams::Instance().botMaxPoints());
     showBotBtn();
 }
 
 void MainUIChatBarViewMediator::setCashCarrierBtn() {
     MainUIChatBarView* bar = view();
     if (!bar) return;
-    const std::optional<std::int32_t> cart = ChatBarNeighbours::Instance().myCashCarrierScene();
-    const ScenePo* scene = ChatBarNeighbours::Scene();
+    const std::optional<std::int32_t> cart = ChatBarSeams::Instance().myCashCarrierScene();
+    const ScenePo* scene = ChatBarSeams::Scene();
     bar->showCashCarrier(cart && scene && *cart == scene->id);
 }
 
@@ -127,23 +127,23 @@ void MainUIChatBarViewMediator::delNotifyMessage(std::int32_t id) {
 
 void MainUIChatBarViewMediator::setDemonstrationBtn() {
     if (MainUIChatBarView* bar = view())
-        bar->setDemonstrationBtn(ChatBarNeighbours::Instance().inDemonstrationArea());
+        bar->setDemonstrationBtn(ChatBarSeams::Instance().inDemonstrationArea());
 }
 
 void MainUIChatBarViewMediator::showRedEnvelopeTip() {
     if (MainUIChatBarView* bar = view())
-        bar->showRedEnvelopeBtn(ChatBarNeighbours::Instance().getUnTakedRed());
+        bar->showRedEnvelopeBtn(ChatBarSeams::Instance().getUnTakedRed());
 }
 
 void MainUIChatBarViewMediator::showMailRedPoint() {
     if (MainUIChatBarView* bar = view())
-        bar->showBtnMailRedpoint(ChatBarNeighbours::Instance().mailRedPoint());
+        bar->showBtnMailRedpoint(ChatBarSeams::Instance().mailRedPoint());
 }
 
 void MainUIChatBarViewMediator::RefreshArenaEvent(std::int32_t id) {
     MainUIChatBarView* bar = view();
     if (!bar) return;
-    const std::optional<ChatBarNeighbours::ArenaEvent> row = ChatBarNeighbours::Instance().arenaEvent(id);
+    const std::optional<ChatBarSeams::ArenaEvent> row = ChatBarSeams::Instance().arenaEvent(id);
     bar->Bind();
     if (!row || row->Type != 2 || !bar->gb_arenaEvent) return;
     bar->showArenaEvent(LocalizationText::GetText("AreanEvent_ycfsjsj") + row->Descrip);
@@ -153,7 +153,7 @@ void MainUIChatBarViewMediator::onSystemOpenSetPos(std::int32_t systemId) {
     MainUIChatBarView* bar = view();
     if (!bar) return;
 
-    std::string path = ChatBarNeighbours::Instance().getPathByKey(systemId);
+    std::string path = ChatBarSeams::Instance().getPathByKey(systemId);
     if (path.starts_with(kBarPrefix)) path.erase(0, kBarPrefix.size());
     if (path.empty() || !bar->GetGameObject().FindChild(path)) return;
     if (systemId == kTeamHelpSystem) bar->showBtnsInPos(Btn::TeamHelp, true);
@@ -166,7 +166,7 @@ void MainUIChatBarViewMediator::OnTeamHelpSupport() {
 }
 
 void MainUIChatBarViewMediator::autoAttackOnClick() {
-    if (ChatBarNeighbours::Instance().isCompeting()) {
+    if (ChatBarSeams::Instance().isCompeting()) {
         PopTips::ShowPopTips("擂台中只能手动战斗!");
         return;
     }
@@ -178,7 +178,7 @@ void MainUIChatBarViewMediator::onGuildClick() {
 }
 
 void MainUIChatBarViewMediator::socialOnClick() {
-    if (ChatBarNeighbours::Instance().isCamouflageState()) {
+    if (ChatBarSeams::Instance().isCamouflageState()) {
         PopTips::ShowPopTips("伪装状态不能执行此操作");
         return;
     }
@@ -191,7 +191,7 @@ void MainUIChatBarViewMediator::takePhotoOnClick() {
 }
 
 void MainUIChatBarViewMediator::teamHelpOnClick() {
-    const ScenePo* scene = ChatBarNeighbours::Scene();
+    const ScenePo* scene = ChatBarSeams::Scene();
     if (!scene || (scene->funtionClose & 512)) {
         PopTips::ShowPopTips("当前场景不可操作");
         return;
@@ -200,9 +200,9 @@ void MainUIChatBarViewMediator::teamHelpOnClick() {
 }
 
 void MainUIChatBarViewMediator::onAnserQuestionClick() {
-    if (ChatBarNeighbours::Instance().heroStatus() == kStatusMove) {
-        ChatBarNeighbours::Instance().setHeroStatus(kStatusIdle);
-        ChatBarNeighbours::Instance().hideOperationBox();
+    if (ChatBarSeams::Instance().heroStatus() == kStatusMove) {
+        ChatBarSeams::Instance().setHeroStatus(kStatusIdle);
+        ChatBarSeams::Instance().hideOperationBox();
     }
     const GameNoticeProxy* notices = GameNoticeProxy::Current();
     if (notices && notices->answerQuestionData) {
@@ -228,7 +228,7 @@ void MainUIChatBarViewMediator::onDemonstrationClick() {
     SendNotification(N::MARRY_DEMONSTRATION_CANDY_VIEW_SHOW);
 }
 
-void MainUIChatBarViewMediator::onCashCarrierClick() { ChatBarNeighbours::Instance().findCashCarrier(); }
+void MainUIChatBarViewMediator::onCashCarrierClick() { ChatBarSeams::Instance().findCashCarrier(); }
 
 void MainUIChatBarViewMediator::onRedEnvelopeTipClick() {
     if (RedEnvelopeProxy* envelopes = RedEnvelopeProxy::Current()) envelopes->quickTakeRedEnvelope();

@@ -7,7 +7,7 @@
 #include "hud/HudViews.h"
 #include "hud/MainUIViewSeams.h"
 #include "hud/alert/MainHintAlert.h"
-#include "hud/entries/EntrysNeighbours.h"
+#include "hud/entries/EntrysSeams.h"
 #include "hud/entries/MainUIRightBottomEntrysView.h"
 #include "hud/entries/MainUIRightTopEntrysView.h"
 #include "settings/novice/NoviceProxy.h"
@@ -20,18 +20,18 @@ void RegisterEntrysComponents() {
         if (auto* entries = otherEntrys.GetComponent<MainUIRightTopEntrysView>()) entries->sortBtnsByState();
     };
     // The novice guide sits below the HUD: its answers are read from its model and table here.
-    EntrysNeighbours::Instance().noviceCheckIsDone = [](std::int32_t trigger) {
+    EntrysSeams::Instance().noviceCheckIsDone = [](std::int32_t trigger) {
         NoviceProxy* novice = NoviceProxy::Current();
         return !novice || novice->CheckIsDone(trigger);
     };
-    EntrysNeighbours::Instance().newbieRow =
+    EntrysSeams::Instance().newbieRow =
         [](std::int32_t row) -> std::optional<std::pair<std::int32_t, std::int32_t>> {
         const NewbiePo* po = StaticDataManager::Instance().GetStaticData<NewbiePo>(row);
         if (!po) return std::nullopt;
         return std::pair{po->step_parameter, po->triggering};
     };
-    if (!EntrysNeighbours::Instance().guildApplyList.Filled())
-        EntrysNeighbours::Instance().guildApplyList = [](std::int64_t guildId) {
+    if (!EntrysSeams::Instance().guildApplyList.Filled())
+        EntrysSeams::Instance().guildApplyList = [](std::int64_t guildId) {
             if (NetMgr* net = NetMgr::Existing())
                 net->SendRequest(ProtocolIn::CMD_GUILD_APPLICATIONS, {static_cast<std::int32_t>(guildId)});
         };

@@ -17,10 +17,10 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "hud/HudDump.h"
-#include "hud/HudSystemOpen.h"
-#include "hud/MainUINeighbours.h"
+#include "hud/HudSystemOpenSeams.h"
+#include "hud/MainUISeams.h"
 #include "hud/entries/EntryPaths.h"
-#include "hud/entries/EntrysNeighbours.h"
+#include "hud/entries/EntrysSeams.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -92,11 +92,11 @@ host::InterestTable<MainUIRightBottomEntryViewMediator> MainUIRightBottomEntryVi
 
 bool MainUIRightBottomEntryViewMediator::rightBottomSystemOpening() {
     const SystemOpenProxy* unlocks = SystemOpenProxy::Current();
-    return unlocks ? unlocks->rightBottomSystemOpening : HudSystemOpen::rightBottomSystemOpening;
+    return unlocks ? unlocks->rightBottomSystemOpening : HudSystemOpenSeams::rightBottomSystemOpening;
 }
 
 void MainUIRightBottomEntryViewMediator::setRightBottomSystemOpening(bool value) {
-    HudSystemOpen::rightBottomSystemOpening = value;
+    HudSystemOpenSeams::rightBottomSystemOpening = value;
     if (SystemOpenProxy* unlocks = SystemOpenProxy::Current()) unlocks->rightBottomSystemOpening = value;
 }
 
@@ -123,7 +123,7 @@ host::Task MainUIRightBottomEntryViewMediator::CheckRed() {
     std::weak_ptr<bool> alive = alive_;
     co_await host::WaitForEndOfFrame{};
     while (!alive.expired()) {
-        const bool red = EntrysNeighbours::Instance().canAnyTovanRecuit();
+        const bool red = EntrysSeams::Instance().canAnyTovanRecuit();
         if (red != lastrecruitRed) {
             lastrecruitRed = red;
             RefreshAllRed();
@@ -177,11 +177,11 @@ void MainUIRightBottomEntryViewMediator::onRoleClick() { NotifyFacade(N::ROLE_AT
 void MainUIRightBottomEntryViewMediator::wuxueOnClick() { NotifyFacade(N::SHOW_SKILLS_UI); }
 
 void MainUIRightBottomEntryViewMediator::onModelClick() {
-    if (EntrysNeighbours::Instance().isCamouflageState()) {
+    if (EntrysSeams::Instance().isCamouflageState()) {
         PopTips::ShowPopTips("伪装状态不能执行此操作");
         return;
     }
-    if (MainUINeighbours::Instance().Demonstration(true)) return;
+    if (MainUISeams::Instance().Demonstration(true)) return;
     NotifyFacade(N::ROLE_CONTROL_SWITCH_AUTO_BATTLE, false);
     NotifyFacade(N::DRESS_VIEW_OPEN, kClothType);
 }
@@ -198,12 +198,12 @@ void MainUIRightBottomEntryViewMediator::soulStoneOnClick() {
 }
 
 void MainUIRightBottomEntryViewMediator::onHeroClick() {
-    if (MainDungeonProxy::isWitnessABattle || MainUINeighbours::Instance().Demonstration(true)) return;
+    if (MainDungeonProxy::isWitnessABattle || MainUISeams::Instance().Demonstration(true)) return;
     NotifyFacade(N::OPEN_TOVAN_SOMEONE_TAB, TabBody(0));
 }
 
 void MainUIRightBottomEntryViewMediator::onHeroRecruitClick() {
-    if (MainDungeonProxy::isWitnessABattle || MainUINeighbours::Instance().Demonstration(true)) return;
+    if (MainDungeonProxy::isWitnessABattle || MainUISeams::Instance().Demonstration(true)) return;
     NotifyFacade(N::OPEN_TOVAN_SOMEONE_TAB, TabBody(kRecruitTab));
 }
 
@@ -214,19 +214,19 @@ void MainUIRightBottomEntryViewMediator::OnGangRefreshInfo() {
     RoleInfoProxy* role = Role();
     if (!role) return;
 
-    EntrysNeighbours::Instance().guildApplyList(role->roleBaseInfo().guildId);
+    EntrysSeams::Instance().guildApplyList(role->roleBaseInfo().guildId);
 }
 
 bool MainUIRightBottomEntryViewMediator::roleRedPoint() {
     MainUIRightBottomEntrysView* live = View();
     if (!live) return false;
-    const bool stage = EntrysNeighbours::Instance().advancedNextStageReady();
+    const bool stage = EntrysSeams::Instance().advancedNextStageReady();
     bool better = false;
     if (RoleInfoProxy* role = Role())
         for (std::int32_t slot = 1; slot <= kEquipSlots && !better; ++slot)
             better = role->hasBetterEquip(slot);
     const bool strengthen =
-        HudSystemOpen::SystemOpen(kStrengthenSystem) && EntrysNeighbours::Instance().strengthenShowRedPoint();
+        HudSystemOpenSeams::SystemOpen(kStrengthenSystem) && EntrysSeams::Instance().strengthenShowRedPoint();
     RoleInfoProxy* role = Role();
     const bool gem = role && role->CheckGemRedPoint();
     const bool result = stage || better || strengthen || gem;
@@ -237,7 +237,7 @@ bool MainUIRightBottomEntryViewMediator::roleRedPoint() {
 bool MainUIRightBottomEntryViewMediator::RefreshGangRedPoint() {
     MainUIRightBottomEntrysView* live = View();
     if (!live) return false;
-    const auto gang = EntrysNeighbours::Instance().gangState();
+    const auto gang = EntrysSeams::Instance().gangState();
     if (!gang || !gang->haveGuild || !Role()) {
         ShowOn(live->imgGuildRedPoint, false);
         return false;
@@ -259,7 +259,7 @@ bool MainUIRightBottomEntryViewMediator::RefreshGangRedPoint() {
 
 void MainUIRightBottomEntryViewMediator::showModeRedpoint() {
     if (MainUIRightBottomEntrysView* live = View())
-        live->showModeRedPoint(EntrysNeighbours::Instance().dressCanLevelUp());
+        live->showModeRedPoint(EntrysSeams::Instance().dressCanLevelUp());
 }
 
 void MainUIRightBottomEntryViewMediator::RefreshAllRed() {
@@ -269,21 +269,21 @@ void MainUIRightBottomEntryViewMediator::RefreshAllRed() {
     const bool skill =
         MainUIRightBottomEntrysView::SlotUpgradeTip() || MainUIRightBottomEntrysView::GenreSkillTip();
     live->ShowSkillRedPoint();
-    const bool model = EntrysNeighbours::Instance().dressCanLevelUp();
+    const bool model = EntrysSeams::Instance().dressCanLevelUp();
     live->showModeRedPoint(model);
-    const bool forge = live->imgForgeRedPoint && EntrysNeighbours::Instance().canRefineAtRoleEquip();
+    const bool forge = live->imgForgeRedPoint && EntrysSeams::Instance().canRefineAtRoleEquip();
     ShowOn(live->imgForgeRedPoint, forge);
     const bool guild = RefreshGangRedPoint();
     bool soul = false;
-    if (HudSystemOpen::SystemOpen(kSoulStoneSystem)) {
-        soul = EntrysNeighbours::Instance().soulStoneRedPoint();
+    if (HudSystemOpenSeams::SystemOpen(kSoulStoneSystem)) {
+        soul = EntrysSeams::Instance().soulStoneRedPoint();
         if (live->tranSoulRedPoint) live->tranSoulRedPoint->SetActive(soul);
     }
-    const bool companion = live->imgTovanRedPoint && EntrysNeighbours::Instance().tovanRedPoint();
+    const bool companion = live->imgTovanRedPoint && EntrysSeams::Instance().tovanRedPoint();
     ShowOn(live->imgTovanRedPoint, companion);
-    const bool recruit = live->imgRecruitRedPoint && EntrysNeighbours::Instance().canAnyTovanRecuit();
+    const bool recruit = live->imgRecruitRedPoint && EntrysSeams::Instance().canAnyTovanRecuit();
     ShowOn(live->imgRecruitRedPoint, recruit);
-    ShowOn(live->imgHolyBookRedPoint, EntrysNeighbours::Instance().fitAllZjCondi());
+    ShowOn(live->imgHolyBookRedPoint, EntrysSeams::Instance().fitAllZjCondi());
     ShowOn(live->imgCharacterRedPoint, false);
     NotifyFacade(N::EXPANDRED, role || skill || model || forge || guild || soul || companion || recruit);
 }
@@ -298,7 +298,7 @@ void MainUIRightBottomEntryViewMediator::showSystem(std::int32_t systemId) {
     host::GameObject* group = live ? live->Group() : nullptr;
     const std::string name = EntryPaths::ButtonName(systemId);
     host::GameObject* button = group && !name.empty() ? group->FindChild(name) : nullptr;
-    if (button) button->SetActive(HudSystemOpen::SystemOpen(systemId));
+    if (button) button->SetActive(HudSystemOpenSeams::SystemOpen(systemId));
 }
 
 void MainUIRightBottomEntryViewMediator::setIconOpenState() {
@@ -314,7 +314,7 @@ void MainUIRightBottomEntryViewMediator::OnSystemOpenAnim(std::int32_t systemId)
     live->stopAllSortAnim();
     // The unlock pop-up keeps where it showed the icon in the unlock model.
     const SystemOpenProxy* unlocks = SystemOpenProxy::Current();
-    icon->GetTransform().SetPosition(unlocks ? unlocks->iconAnimInitPos : HudSystemOpen::iconAnimInitPos);
+    icon->GetTransform().SetPosition(unlocks ? unlocks->iconAnimInitPos : HudSystemOpenSeams::iconAnimInitPos);
     icon->SetActive(true);
     live->showOneIcon(*icon);
     RefreshAllRed();

@@ -18,7 +18,7 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "host/widgets/WidgetTweens.h"
-#include "hud/entries/EntrysNeighbours.h"
+#include "hud/entries/EntrysSeams.h"
 
 namespace {
 

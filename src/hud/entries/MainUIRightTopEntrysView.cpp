@@ -14,7 +14,7 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "host/widgets/WidgetTweens.h"
-#include "hud/entries/EntrysNeighbours.h"
+#include "hud/entries/EntrysSeams.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ void MainUIRightTopEntrysView::Update() {
     // The two red points whose models raise nothing are polled while the group shows.
     const RumorProxy* rumors = RumorProxy::Current();
     SetShown(go_legendRedpoint.Get(), rumors && rumors->HasActiveV2Svo());
-    showNewServerRechargeActivityRedpoint(EntrysNeighbours::Instance().canDraw());
+    showNewServerRechargeActivityRedpoint(EntrysSeams::Instance().canDraw());
 }
 
 glm::vec2 MainUIRightTopEntrysView::calPosByIndex1(int index) {
@@ -232,7 +232,7 @@ void MainUIRightTopEntrysView::showEntry(int row, bool shown) {
                                    &btnBusiness, &btnScoreStore, &btnSevenDay, &btnVip})
             SetShown(*button, shown);
     } else {
-        SetShown(btnFirstCharge, shown && EntrysNeighbours::Instance().isShowFirstRecharge());
+        SetShown(btnFirstCharge, shown && EntrysSeams::Instance().isShowFirstRecharge());
         SetShown(btnGift, false);
         for (const auto* button :
              {&btnCharge, &btnStrong, &btnSocial, &btnMonthCard, &btnDraw, &btnGrowthTask, &btnGuildDragon,

@@ -14,10 +14,10 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "hud/HudDump.h"
-#include "hud/HudSystemOpen.h"
-#include "hud/MainUINeighbours.h"
+#include "hud/HudSystemOpenSeams.h"
+#include "hud/MainUISeams.h"
 #include "hud/entries/EntryPaths.h"
-#include "hud/entries/EntrysNeighbours.h"
+#include "hud/entries/EntrysSeams.h"
 #include "hud/entries/MainUIRightTopEntrysView.h"
 #include "role/ExpAddMessage.h"
 #include "settings/unlocks/SystemOpenProxy.h"
@@ -93,16 +93,16 @@ void MainUIRightTopEntrysViewMediator::OnShowRightTopEntry(
     view = body;
     view->Create();
     bindEvent();
-    EntrysNeighbours::Instance().welfareRequest();
-    EntrysNeighbours::Instance().growTaskRedPoint();
-    ShowRed(view->btnMallRedPoint, EntrysNeighbours::Instance().storeIsReflush() == 1 ? 1 : 0);
+    EntrysSeams::Instance().welfareRequest();
+    EntrysSeams::Instance().growTaskRedPoint();
+    ShowRed(view->btnMallRedPoint, EntrysSeams::Instance().storeIsReflush() == 1 ? 1 : 0);
     Request(ProtocolIn::CMD_MINGGUANG_TASKLIST);
     if (QOVActivitypanelBossViewProxy* lords = QOVActivitypanelBossViewProxy::Current()) {
         lords->RequestBossData(1);
         lords->RequestBossData(2);
     }
     Request(ProtocolIn::CMD_CAMP_GETCOUNT);
-    EntrysNeighbours::Instance().monthCardRefreshRedPoint();
+    EntrysSeams::Instance().monthCardRefreshRedPoint();
 }
 
 void MainUIRightTopEntrysViewMediator::BindTap(const host::Handle<host::Button>& button, const char* sound,
@@ -119,7 +119,7 @@ void MainUIRightTopEntrysViewMediator::bindEvent() {
     MainUIRightTopEntrysView& v = *view;
     BindTap(v.btnActivityCenter, "ui_huodong", [this] { activityCenterOnClick(); });
     BindTap(v.btnMall, "ui_shangcheng", [] { Send(N::COMMERCETOTALVIEW_OPEN, 0); });
-    BindTap(v.btnWelfare, "ui_fuli", [] { EntrysNeighbours::Instance().welfareInitData(0); });
+    BindTap(v.btnWelfare, "ui_fuli", [] { EntrysSeams::Instance().welfareInitData(0); });
     BindTap(v.btnSell, "ui_baitan", [] { Send(N::STALL_ALL_FILTERVIEW_OPEN); });
     BindTap(v.btnRank, "ui_paihang", [] { Send(N::OPEN_RANK); });
     BindTap(v.btnScoreStore, "ui_shangcheng", [] { Send(N::SHOPVIEW_OPEN, 1); });
@@ -159,13 +159,13 @@ void MainUIRightTopEntrysViewMediator::bindEvent() {
 }
 
 void MainUIRightTopEntrysViewMediator::activityCenterOnClick() {
-    if (MainUINeighbours::Instance().Demonstration(true)) return;
+    if (MainUISeams::Instance().Demonstration(true)) return;
     Request(ProtocolIn::CMD_POINT_QUERY, {std::int32_t{ActivityType::DREAMLAND_POINTS}});
     Request(ProtocolIn::CMD_POINT_QUERY, {std::int32_t{ActivityType::DREAMLAND_BURNING}});
     bool guide = false;
-    if (const auto row = EntrysNeighbours::Instance().newbieRow(kActivityNoviceRow)) {
-        const auto status = EntrysNeighbours::Instance().taskStatus(row->first);
-        const bool done = EntrysNeighbours::Instance().noviceCheckIsDone(row->second);
+    if (const auto row = EntrysSeams::Instance().newbieRow(kActivityNoviceRow)) {
+        const auto status = EntrysSeams::Instance().taskStatus(row->first);
+        const bool done = EntrysSeams::Instance().noviceCheckIsDone(row->second);
         guide = status && *status == 1 && !done;
     }
     if (guide) {
@@ -203,7 +203,7 @@ void MainUIRightTopEntrysViewMediator::showSystem(std::int32_t systemId) {
     MainUIRightTopEntrysView* live = View();
     host::Button* button = live ? live->GroupButton(EntryPaths::ButtonName(systemId)) : nullptr;
     if (!button) return;
-    if (HudSystemOpen::SystemOpen(systemId)) {
+    if (HudSystemOpenSeams::SystemOpen(systemId)) {
         live->addOpen(*button);
     } else {
         live->delOpen(*button);
@@ -221,24 +221,24 @@ void MainUIRightTopEntrysViewMediator::setEntryState() {
             live->delOpen(*button);
         }
     };
-    if (HudSystemOpen::isFunctionGroupNeedShow(kRow1) && HudSystemOpen::SystemOpen(kMainPart1)) {
+    if (HudSystemOpenSeams::isFunctionGroupNeedShow(kRow1) && HudSystemOpenSeams::SystemOpen(kMainPart1)) {
         for (const std::int32_t id : {5208, 5211, 5210, 5209, 5207, 5307, 5221, 5311, 5319}) showSystem(id);
-        openWhen(live->btnSevenDay, HudSystemOpen::SystemOpen(kSevenDaySystem) &&
+        openWhen(live->btnSevenDay, HudSystemOpenSeams::SystemOpen(kSevenDaySystem) &&
                                         Message::ExpAddMessage::ServerDays <= kLastSevenDay);
     } else {
         live->showEntry(kRow1, false);
     }
-    if (HudSystemOpen::isFunctionGroupNeedShow(kRow2) && HudSystemOpen::SystemOpen(kMainPart2)) {
+    if (HudSystemOpenSeams::isFunctionGroupNeedShow(kRow2) && HudSystemOpenSeams::SystemOpen(kMainPart2)) {
         for (const std::int32_t id : {5212, 5236, 5254, 5305, 5312, 5237}) showSystem(id);
-        openWhen(live->btnFirstCharge, HudSystemOpen::SystemOpen(kFirstChargeSystem) &&
-                                           EntrysNeighbours::Instance().isShowFirstRecharge());
-        openWhen(live->btnNewServerChargeActivity, HudSystemOpen::SystemOpen(kNewServerChargeSystem) &&
-                                                       EntrysNeighbours::Instance().isInRechargeActivity());
-        openWhen(live->btnOperateActivity, EntrysNeighbours::Instance().isInOperateActivity());
-        openWhen(live->btnDraw, EntrysNeighbours::Instance().haveDivination());
+        openWhen(live->btnFirstCharge, HudSystemOpenSeams::SystemOpen(kFirstChargeSystem) &&
+                                           EntrysSeams::Instance().isShowFirstRecharge());
+        openWhen(live->btnNewServerChargeActivity, HudSystemOpenSeams::SystemOpen(kNewServerChargeSystem) &&
+                                                       EntrysSeams::Instance().isInRechargeActivity());
+        openWhen(live->btnOperateActivity, EntrysSeams::Instance().isInOperateActivity());
+        openWhen(live->btnDraw, EntrysSeams::Instance().haveDivination());
         if (live->btnExpand)
-            live->btnExpand->GetGameObject().SetActive(HudSystemOpen::SystemOpen(kFoldSystem));
-        openWhen(live->btnGrowthTask, EntrysNeighbours::Instance().growTaskLeftTime() >= 1);
+            live->btnExpand->GetGameObject().SetActive(HudSystemOpenSeams::SystemOpen(kFoldSystem));
+        openWhen(live->btnGrowthTask, EntrysSeams::Instance().growTaskLeftTime() >= 1);
     } else {
         live->showEntry(kRow2, false);
     }
@@ -291,7 +291,7 @@ void MainUIRightTopEntrysViewMediator::OnMonthCardRedPoint(std::int32_t value) {
 void MainUIRightTopEntrysViewMediator::OnHideSecondRaw(bool value) { hideSecondRaw = value; }
 
 void MainUIRightTopEntrysViewMediator::OnRoleChangeScene() {
-    if (EntrysNeighbours::Instance().isInCompeteArea() || EntrysNeighbours::Instance().isCompeting())
+    if (EntrysSeams::Instance().isInCompeteArea() || EntrysSeams::Instance().isCompeting())
         Refresh();
 }
 
@@ -300,5 +300,5 @@ void MainUIRightTopEntrysViewMediator::showRedPoint() {
     if (!live) return;
     QOVActivityProxy* activities = QOVActivityProxy::Current();
     live->showActivityCenterRedpoint(activities && activities->activityHaveRedPoint());
-    live->showGuildDragonRedpoint(EntrysNeighbours::Instance().gangActivityRedPoint());
+    live->showGuildDragonRedpoint(EntrysSeams::Instance().gangActivityRedPoint());
 }

@@ -6,7 +6,7 @@
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
 #include "hud/HudViews.h"
-#include "hud/levelup/LevelUpNeighbours.h"
+#include "hud/levelup/LevelUpSeams.h"
 #include "hud/levelup/PlayerLevelUpUIView.h"
 #include "ui/screen/UIManager.h"
 #include "util/sound/SoundUtil.h"
@@ -34,7 +34,7 @@ void PlayerLevelUpMediator::showView(int lv) {
     PlayerLevelUpUIView::S_ISACTIVE = true;
     if (!levelupView()) {
         SoundUtil::playUISound(kSound, 1, SoundUtil::AssetType::AudioClip, kSoundFolder);
-        LevelUpNeighbours::Instance().welfareRequest();
+        LevelUpSeams::Instance().welfareRequest();
     }
     UIManager::ShowUIAsync(PlayerLevelUpUIView::PATH, CanvasLayerOption::Game, false, true, false,
                            [lv](BaseUIView& shown) {

@@ -8,7 +8,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
-#include "hud/minimap/MiniMapNeighbours.h"
+#include "hud/minimap/MiniMapSeams.h"
 #include "hud/minimap/SliceImage.h"
 
 namespace {
@@ -58,8 +58,8 @@ void MainUIMiniMapView::Update() {
 void MainUIMiniMapView::showSceneName(const std::string& name) {
     host::Text* text = txtScene.Get();
     if (!text) return;
-    if (MiniMapNeighbours::GangWarsFinal()) {
-        if (const auto matchCount = MiniMapNeighbours::FinalMatchCount()) {
+    if (MiniMapSeams::GangWarsFinal()) {
+        if (const auto matchCount = MiniMapSeams::FinalMatchCount()) {
             // Formatted with the empty text as its only argument: a "{0}" in the text disappears.
             std::string shown =
                 LocalizationText::GetText(*matchCount == 1 ? "GuildBattle_bzbjs" : "GuildBattle_bzjs");

@@ -20,9 +20,9 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "hud/HudDump.h"
-#include "hud/HudSystemOpen.h"
+#include "hud/HudSystemOpenSeams.h"
 #include "hud/minimap/MainUIMiniMapView.h"
-#include "hud/minimap/MiniMapNeighbours.h"
+#include "hud/minimap/MiniMapSeams.h"
 #include "hud/minimap/SliceImage.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -91,7 +91,7 @@ const NewMonsterPo* MonsterRecord(std::int32_t id) {
 }
 
 std::optional<host::Sprite> LoadMapSprite(const std::string& name) {
-    return MiniMapNeighbours::Instance().loadSpriteSync(MainUIMiniMapViewMediator::kMapFolder, name);
+    return MiniMapSeams::Instance().loadSpriteSync(MainUIMiniMapViewMediator::kMapFolder, name);
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ void MainUIMiniMapViewMediator::OnCorridorMapName() {
     MainUIMiniMapView* view = View();
     if (!view || !endlessCorridorProxy_) return;
 
-    const auto stage = MiniMapNeighbours::Instance().corridorStage();
+    const auto stage = MiniMapSeams::Instance().corridorStage();
     if (!stage) return;
     const std::string scene = SceneController::curScenePo ? SceneController::curScenePo->name : std::string();
     view->showSceneName(scene + "第" + std::to_string(stage->first) + "关第" + std::to_string(stage->second) +
@@ -173,7 +173,7 @@ void MainUIMiniMapViewMediator::bindEvent() {
     if (host::Button* tap = view->btnMap.Get())
         PointerClickListener::Get(tap->GetGameObject()).onClick = [self](host::GameObject*) {
             MainUIMiniMapViewMediator* mediator = self();
-            if (!mediator || MiniMapNeighbours::WeddingParade(true)) return;
+            if (!mediator || MiniMapSeams::WeddingParade(true)) return;
             mediator->mapOnClick();
         };
     if (host::Button* clock = view->btnEnvironment.Get())
@@ -205,7 +205,7 @@ void MainUIMiniMapViewMediator::showMap(std::int32_t sceneId) {
 
 void MainUIMiniMapViewMediator::setEntryState() {
     if (MainUIMiniMapView* view = View())
-        view->GetGameObject().SetActive(HudSystemOpen::isFunctionGroupNeedShow(kMiniMapRow));
+        view->GetGameObject().SetActive(HudSystemOpenSeams::isFunctionGroupNeedShow(kMiniMapRow));
 }
 
 void MainUIMiniMapViewMediator::refreshView() {
@@ -337,7 +337,7 @@ std::string MainUIMiniMapViewMediator::MarkSprite(const Character& character) co
     const auto& scene = SceneController::curScenePo;
     if (hero && vo.camp == hero->camp && scene && scene->type == SceneController::SCENE_TYPE_ACTIVITY)
         return "Point_Green";
-    if (npcOwnRecord && MiniMapNeighbours::EndsMainLineStory(npc->monsterPo.id)) return "mainicon_gth";
+    if (npcOwnRecord && MiniMapSeams::EndsMainLineStory(npc->monsterPo.id)) return "mainicon_gth";
     return base;
 }
 

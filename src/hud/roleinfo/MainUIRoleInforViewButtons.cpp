@@ -21,10 +21,10 @@
 #include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
-#include "hud/HudSystemOpen.h"
+#include "hud/HudSystemOpenSeams.h"
 #include "hud/MainUIView.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
-#include "hud/roleinfo/RoleInforNeighbours.h"
+#include "hud/roleinfo/RoleInforSeams.h"
 #include "role/ExpAddMessage.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
@@ -127,9 +127,9 @@ void MainUIRoleInforView::showPetHP(float rate) {
 }
 
 void MainUIRoleInforView::updateReviveMark() {
-    const std::optional<TovanVO> fighting = RoleInforNeighbours::FightingTovan();
+    const std::optional<TovanVO> fighting = RoleInforSeams::FightingTovan();
     if (!fighting) return;
-    const std::optional<float> remain = RoleInforNeighbours::TovanReviveSeconds(fighting->id);
+    const std::optional<float> remain = RoleInforSeams::TovanReviveSeconds(fighting->id);
     host::Text* text = txt_deadTime.Get();
     if (remain) {
         SetActive(gb_dead, true);
@@ -261,7 +261,7 @@ void MainUIRoleInforView::OpenLevelLimitMsgBox() {
 
 void MainUIRoleInforView::checkServerDay() {
     const int day = Message::ExpAddMessage::ServerDays;
-    const bool shown = day < 8 && HudSystemOpen::isFunctionGroupNeedShow(kLevelLimitRow);
+    const bool shown = day < 8 && HudSystemOpenSeams::isFunctionGroupNeedShow(kLevelLimitRow);
     SetActive(btnLevelLimit, shown);
     RoleInfoProxy* role = RoleInfoProxy::Current();
     if (!role || HasAutoOpenLimitMsgBox || !shown || day < 1) return;

@@ -12,9 +12,9 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "hud/HudDump.h"
-#include "hud/HudSystemOpen.h"
+#include "hud/HudSystemOpenSeams.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
-#include "hud/roleinfo/RoleInforNeighbours.h"
+#include "hud/roleinfo/RoleInforSeams.h"
 #include "role/ExpAddMessage.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/buffs/BuffView.h"
@@ -121,7 +121,7 @@ void MainUIRoleInforViewMediator::Bind(MainUIRoleInforView& view) {
         };
     if (host::Button* mode = view.btnMode.Get())
         PointerClickListener::Get(mode->GetGameObject()).onClick = [this](host::GameObject*) {
-            if (!RoleInforNeighbours::WeddingParade()) ModeClick();
+            if (!RoleInforSeams::WeddingParade()) ModeClick();
         };
     if (host::Button* pet = view.btnPet.Get())
         PointerClickListener::Get(pet->GetGameObject()).onClick = [this](host::GameObject*) { PetClick(); };
@@ -147,13 +147,13 @@ void MainUIRoleInforViewMediator::Bind(MainUIRoleInforView& view) {
         phoneInforProxy_->setBattery();
         phoneInforProxy_->setSignal();
     }
-    if (tovanProxy_) RoleInforNeighbours::Instance().requestTovanState();
+    if (tovanProxy_) RoleInforSeams::Instance().requestTovanState();
     if (GrowUpProxy* growUp = GrowUpProxy::Current()) growUp->CheckNumPoint();
     SetRolePkMode();
 }
 
 void MainUIRoleInforViewMediator::PortraitClick() {
-    if (HudSystemOpen::isFunctionGroupNeedShow(kPortraitRow)) NotifyFacade(N::ROLE_ATTRIBUTE_TAB_SHOW);
+    if (HudSystemOpenSeams::isFunctionGroupNeedShow(kPortraitRow)) NotifyFacade(N::ROLE_ATTRIBUTE_TAB_SHOW);
 }
 
 void MainUIRoleInforViewMediator::SelfSelect() {
@@ -180,7 +180,7 @@ void MainUIRoleInforViewMediator::ModeClick() {
 }
 
 void MainUIRoleInforViewMediator::PetClick() {
-    if (MainDungeonProxy::isWitnessABattle || RoleInforNeighbours::WeddingParade()) return;
+    if (MainDungeonProxy::isWitnessABattle || RoleInforSeams::WeddingParade()) return;
     NotifyFacade(N::OPEN_TOVAN_SOMEONE_TAB, std::vector<std::any>{std::int32_t{0}, {}});
 }
 
@@ -225,9 +225,9 @@ void MainUIRoleInforViewMediator::LevelAndPower() {
 void MainUIRoleInforViewMediator::EntryState() {
     MainUIRoleInforView* view = View();
     if (!view) return;
-    if (!HudSystemOpen::isFunctionGroupNeedShow(kGrowUpRow)) view->showPowerUpBtn(false);
-    view->setBtnLevelUp(HudSystemOpen::isFunctionGroupNeedShow(kLevelRow) &&
-                        HudSystemOpen::SystemOpen(kLevelUpSystem));
+    if (!HudSystemOpenSeams::isFunctionGroupNeedShow(kGrowUpRow)) view->showPowerUpBtn(false);
+    view->setBtnLevelUp(HudSystemOpenSeams::isFunctionGroupNeedShow(kLevelRow) &&
+                        HudSystemOpenSeams::SystemOpen(kLevelUpSystem));
 }
 
 void MainUIRoleInforViewMediator::OnBattleModeBack() { SetRolePkMode(); }
@@ -254,10 +254,10 @@ void MainUIRoleInforViewMediator::OnRoleHp() {
 
 void MainUIRoleInforViewMediator::OnTovanFight(const TovanVO* vo) {
     MainUIRoleInforView* view = View();
-    if (!HudSystemOpen::SystemOpen(kTovanSystem) || !view) return;
+    if (!HudSystemOpenSeams::SystemOpen(kTovanSystem) || !view) return;
     if (vo) {
         curTovanVO_ = *vo;
-        view->showPet(*vo, RoleInforNeighbours::TovanLevel(*vo), true);
+        view->showPet(*vo, RoleInforSeams::TovanLevel(*vo), true);
     } else {
         curTovanVO_.reset();
         view->showPet(std::nullopt, 1, false);
@@ -265,11 +265,11 @@ void MainUIRoleInforViewMediator::OnTovanFight(const TovanVO* vo) {
 }
 
 void MainUIRoleInforViewMediator::OnTovanUpLevel() {
-    if (!HudSystemOpen::SystemOpen(kTovanSystem) || !tovanProxy_) return;
+    if (!HudSystemOpenSeams::SystemOpen(kTovanSystem) || !tovanProxy_) return;
     MainUIRoleInforView* view = View();
     if (!view) return;
     if (curTovanVO_)
-        view->showPet(*curTovanVO_, RoleInforNeighbours::TovanLevel(*curTovanVO_), true);
+        view->showPet(*curTovanVO_, RoleInforSeams::TovanLevel(*curTovanVO_), true);
     else
         view->showPet(std::nullopt, 1, false);
 }
@@ -325,7 +325,7 @@ void MainUIRoleInforViewMediator::OnLevelChanged() {
 void MainUIRoleInforViewMediator::openButtonBySystem(std::int32_t systemId) {
     MainUIRoleInforView* view = View();
     if (!view) return;
-    std::string path = HudSystemOpen::PathByKey(systemId);
+    std::string path = HudSystemOpenSeams::PathByKey(systemId);
     // The unlock table names buttons from the HUD's root; this widget is its "LeftTop".
     if (constexpr std::string_view prefix = "LeftTop/"; path.starts_with(prefix))
         path.erase(0, prefix.size());
@@ -338,7 +338,7 @@ void MainUIRoleInforViewMediator::openButtonBySystem(std::int32_t systemId) {
 void MainUIRoleInforViewMediator::OnTovanRedPoint() {
     MainUIRoleInforView* view = View();
     host::Image* red = view ? view->imgRedPetPoint.Get() : nullptr;
-    if (red) red->GetGameObject().SetActive(RoleInforNeighbours::TovanRedPoint());
+    if (red) red->GetGameObject().SetActive(RoleInforSeams::TovanRedPoint());
 }
 
 void MainUIRoleInforViewMediator::OnKeyDown() {

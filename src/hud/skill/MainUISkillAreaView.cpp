@@ -12,7 +12,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "hud/skill/MainUISkillView.h"
-#include "hud/skill/SkillAreaNeighbours.h"
+#include "hud/skill/SkillAreaSeams.h"
 #include "hud/skill/SkillMiniTipsView.h"
 #include "ui/pointer/PressTriggers.h"
 #include "ui/widget/CircleImage.h"
@@ -159,7 +159,7 @@ void MainUISkillAreaView::showPetSKill(bool value, int skill) {
     MainUISkillView* pet = skillPet.Get();
     if (!pet) return;
     if (value) {
-        const std::optional<std::string> name = SkillAreaNeighbours::CompanionSkillIcon(skill);
+        const std::optional<std::string> name = SkillAreaSeams::CompanionSkillIcon(skill);
         CircleImage* icon = pet->image.Get();
         if (name && icon) {
             if (std::optional<host::Sprite> sprite = SpriteLoader::LoadSprite("SpriteSheet/icon", *name))

@@ -17,7 +17,7 @@
 #include "hud/skill/MainUISkillAreaView.h"
 #include "hud/skill/MainUISkillView.h"
 #include "hud/skill/SkillAreaComponents.h"
-#include "hud/skill/SkillAreaNeighbours.h"
+#include "hud/skill/SkillAreaSeams.h"
 #include "role/RoleInfoProxy.h"
 #include "util/cd/GameCDMgr.h"
 #include "world/characters/Hero.h"
@@ -29,7 +29,7 @@ using N = NotificationConstant;
 
 // The level the slots are compared with: the novice dungeon shows its own.
 int ShownLevel(const RoleBaseInfoVO& role) {
-    return SkillAreaNeighbours::InNewBieDungeon() ? SkillAreaNeighbours::NewBieFakeLv() : role.level;
+    return SkillAreaSeams::InNewBieDungeon() ? SkillAreaSeams::NewBieFakeLv() : role.level;
 }
 
 }  // namespace
@@ -184,8 +184,8 @@ void MainUISkillAreaViewMediator::refreshSkillLock(MainUISkillView& button, int 
     const NewSkillPo* row =
         skill != 0 ? StaticDataManager::Instance().GetStaticData<NewSkillPo>(skill) : nullptr;
     button.refreshSkillLock(lv, SkillProxy::GetSkillSeat(clan, seat), row, clan,
-                            !SkillAreaNeighbours::InNewBieDungeon(),
-                            SkillAreaNeighbours::SystemOpen(kSkillSystem));
+                            !SkillAreaSeams::InNewBieDungeon(),
+                            SkillAreaSeams::SystemOpen(kSkillSystem));
 }
 
 void MainUISkillAreaViewMediator::OnUpdateSkillCD(const SkillCD& body) {
@@ -200,7 +200,7 @@ void MainUISkillAreaViewMediator::OnUpdateSkillCD(const SkillCD& body) {
 
 void MainUISkillAreaViewMediator::showReleaseSKill(int behaviourType, int skillID) {
     MainUISkillAreaView* area = view();
-    if (!area || !SkillAreaNeighbours::SystemOpen(kSkillSystem)) return;
+    if (!area || !SkillAreaSeams::SystemOpen(kSkillSystem)) return;
     area->showSkillCD(behaviourType, 0, GameCDMgr::getInstance().getGameCD(skillID));
 }
 
@@ -239,7 +239,7 @@ void MainUISkillAreaViewMediator::showLockSkill(MainUISkillView& button, int beh
 void MainUISkillAreaViewMediator::setPetSkill() {
     MainUISkillAreaView* area = view();
     if (!area) return;
-    const auto tovan = SkillAreaNeighbours::FightingCompanion();
+    const auto tovan = SkillAreaSeams::FightingCompanion();
     if (tovan && tovan->manualSkill != 0 && tovan->deadTime < 1) {
         area->showPetSKill(true, tovan->manualSkill);
         return;
@@ -251,7 +251,7 @@ void MainUISkillAreaViewMediator::setPetSkill() {
 void MainUISkillAreaViewMediator::refreshPetSkill(int useSkill) {
     MainUISkillAreaView* area = view();
     if (!area) return;
-    const auto tovan = SkillAreaNeighbours::FightingCompanion();
+    const auto tovan = SkillAreaSeams::FightingCompanion();
     if (tovan && useSkill != 0 && tovan->manualSkill == useSkill && tovan->deadTime < 1) {
         area->showPetCD(GameCDMgr::getInstance().getGameCD(useSkill));
         return;
@@ -269,7 +269,7 @@ BatController* MainUISkillAreaViewMediator::HeroController(Hero** hero) {
 }
 
 BatController* MainUISkillAreaViewMediator::PetController(std::int32_t* skill) {
-    const auto tovan = SkillAreaNeighbours::FightingCompanion();
+    const auto tovan = SkillAreaSeams::FightingCompanion();
     if (skill) *skill = tovan ? tovan->manualSkill : 0;
     if (!tovan || tovan->manualSkill == 0) return nullptr;
     IEntityChar* wrap = ActBatSysUtils::GetEntityById(tovan->sceneHeroId, false);

@@ -1,8 +1,8 @@
 // The skill area's inputs: base attack, the four skill buttons, the companion button, jump and the
 // mini tip of a held button.
-#include "combat/scene/ActBatBehavior.h"
 #include "combat/entity/BatController.h"
 #include "combat/message/BattleProxy.h"
+#include "combat/scene/ActBatBehavior.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -17,7 +17,7 @@
 #include "hud/skill/MainUISkillAreaView.h"
 #include "hud/skill/MainUISkillAreaViewMediator.h"
 #include "hud/skill/MainUISkillView.h"
-#include "hud/skill/SkillAreaNeighbours.h"
+#include "hud/skill/SkillAreaSeams.h"
 #include "hud/skill/SkillMiniTipsView.h"
 #include "hud/skill/SkillTouchController.h"
 #include "role/RoleInfoProxy.h"
@@ -63,8 +63,8 @@ void MainUISkillAreaViewMediator::bindEvent() {
         PointerClickListener& listener = PointerClickListener::Get(jump->GetGameObject());
         listener.isPlayUISound = false;
         listener.onClick = Guarded<host::GameObject*>([this](host::GameObject*) {
-            if (SkillAreaNeighbours::ParadeCheck(true)) return;
-            if (SkillAreaNeighbours::Camouflage()) {
+            if (SkillAreaSeams::ParadeCheck(true)) return;
+            if (SkillAreaSeams::Camouflage()) {
                 PopTips::ShowPopTips(kDisguiseTip);
                 return;
             }
@@ -75,8 +75,8 @@ void MainUISkillAreaViewMediator::bindEvent() {
     if (host::Button* main = area->btnSkillMain.Get()) {
         main->onClick.RemoveAllListeners();
         main->onClick.AddListener(Guarded<>([this] {
-            if (SkillAreaNeighbours::ParadeCheck(true)) return;
-            if (SkillAreaNeighbours::Camouflage()) {
+            if (SkillAreaSeams::ParadeCheck(true)) return;
+            if (SkillAreaSeams::Camouflage()) {
                 PopTips::ShowPopTips(kDisguiseTip);
                 return;
             }
@@ -88,7 +88,7 @@ void MainUISkillAreaViewMediator::bindEvent() {
     if (LongPressEventTrigger* hold = area->longPress.Get()) {
         host::Handle<LongPressEventTrigger> held(hold);
         hold->onLongPress.AddListener(Guarded<>([this, held] {
-            if (SkillAreaNeighbours::Camouflage()) return;
+            if (SkillAreaSeams::Camouflage()) return;
             skillMainOnClick(false);
             const float now = Now();
             if (now - lastPulseTime_ <= kPulseSeconds || !held) return;
@@ -118,8 +118,8 @@ void MainUISkillAreaViewMediator::bindSkill(MainUISkillView& button, int behavio
     host::Handle<MainUISkillView> held(&button);
     if (SkillTouchController* touch = button.skillTouch.Get()) {
         touch->onMoveStart.AddListener(Guarded<>([this, behavior] {
-            if (!SkillAreaNeighbours::SystemOpen(kSkillSystem) || SkillAreaNeighbours::ParadeCheck(true) ||
-                SkillAreaNeighbours::Camouflage())
+            if (!SkillAreaSeams::SystemOpen(kSkillSystem) || SkillAreaSeams::ParadeCheck(true) ||
+                SkillAreaSeams::Camouflage())
                 return;
             NotifyFacade(N::INTERRUPT_TASK_AUTO_EXECUTION, std::string("mainuiskill 539"));
             NotifyFacade(N::ROLE_CONTROL_STOP_AUTO_ATTACK,
@@ -127,15 +127,15 @@ void MainUISkillAreaViewMediator::bindSkill(MainUISkillView& button, int behavio
             skillOnClick(behavior, true);
         }));
         touch->onMove.AddListener(Guarded<glm::vec2, bool>([this, behavior](glm::vec2 v, bool cancel) {
-            if (!SkillAreaNeighbours::SystemOpen(kSkillSystem) || SkillAreaNeighbours::ParadeCheck(false) ||
-                SkillAreaNeighbours::Camouflage())
+            if (!SkillAreaSeams::SystemOpen(kSkillSystem) || SkillAreaSeams::ParadeCheck(false) ||
+                SkillAreaSeams::Camouflage())
                 return;
             skillOnDrag(behavior, v, cancel);
         }));
         touch->onMoveEnd.AddListener(Guarded<bool>([this, behavior](bool) {
-            if (!SkillAreaNeighbours::SystemOpen(kSkillSystem) || SkillAreaNeighbours::ParadeCheck(false))
+            if (!SkillAreaSeams::SystemOpen(kSkillSystem) || SkillAreaSeams::ParadeCheck(false))
                 return;
-            if (SkillAreaNeighbours::Camouflage()) {
+            if (SkillAreaSeams::Camouflage()) {
                 PopTips::ShowPopTips(kDisguiseTip);
                 return;
             }
@@ -167,8 +167,8 @@ void MainUISkillAreaViewMediator::bindPetSkill() {
     host::Handle<MainUISkillView> held(pet);
     if (SkillTouchController* touch = pet->skillTouch.Get()) {
         touch->onMoveStart.AddListener(Guarded<>([this] {
-            if (SkillAreaNeighbours::ParadeCheck(true) || isInJump() ||
-                !SkillAreaNeighbours::FightingCompanion())
+            if (SkillAreaSeams::ParadeCheck(true) || isInJump() ||
+                !SkillAreaSeams::FightingCompanion())
                 return;
             std::int32_t skill = 0;
             BatController* controller = PetController(&skill);
@@ -176,8 +176,8 @@ void MainUISkillAreaViewMediator::bindPetSkill() {
             if (!CoolingDown(skill)) controller->SwitchIndicatorOpen(skill, true);
         }));
         touch->onMove.AddListener(Guarded<glm::vec2, bool>([this](glm::vec2 v, bool cancel) {
-            if (SkillAreaNeighbours::ParadeCheck(false) || isInJump() ||
-                !SkillAreaNeighbours::FightingCompanion())
+            if (SkillAreaSeams::ParadeCheck(false) || isInJump() ||
+                !SkillAreaSeams::FightingCompanion())
                 return;
             std::int32_t skill = 0;
             BatController* controller = PetController(&skill);
@@ -185,8 +185,8 @@ void MainUISkillAreaViewMediator::bindPetSkill() {
             if (!CoolingDown(skill)) controller->TryPreProcessAct(skill, v, cancel);
         }));
         touch->onMoveEnd.AddListener(Guarded<bool>([this](bool) {
-            if (SkillAreaNeighbours::ParadeCheck(false) || isInJump() ||
-                !SkillAreaNeighbours::FightingCompanion())
+            if (SkillAreaSeams::ParadeCheck(false) || isInJump() ||
+                !SkillAreaSeams::FightingCompanion())
                 return;
             std::int32_t skill = 0;
             BatController* controller = PetController(&skill);
@@ -198,7 +198,7 @@ void MainUISkillAreaViewMediator::bindPetSkill() {
             if (!cast) controller->SwitchIndicatorOpen(skill, false);
         }));
         touch->onSkillTipsShow.AddListener(Guarded<bool>([this](bool shown) {
-            if (const auto tovan = SkillAreaNeighbours::FightingCompanion())
+            if (const auto tovan = SkillAreaSeams::FightingCompanion())
                 setSKillMiniData(tovan->manualSkill, shown, petSkillTipsX, petSkillTipsY);
         }));
     }
@@ -208,7 +208,7 @@ void MainUISkillAreaViewMediator::bindPetSkill() {
 }
 
 void MainUISkillAreaViewMediator::skillMainOnClick(bool stopLast) {
-    if (SkillAreaNeighbours::ParadeCheck(true)) return;
+    if (SkillAreaSeams::ParadeCheck(true)) return;
     Hero* hero = nullptr;
     BatController* controller = HeroController(&hero);
     if (!hero || hero->isJump()) return;
@@ -217,8 +217,8 @@ void MainUISkillAreaViewMediator::skillMainOnClick(bool stopLast) {
     if (controller) controller->TryRequestBaseAttack();
     NotifyFacade(N::START_DO_NOVICE, kNoviceAfterAttack);
     if (MainUISkillAreaView* area = view()) area->showSkillMainEffect(stopLast);
-    SkillAreaNeighbours::SelfOperate();
-    SkillAreaNeighbours::StopBot();
+    SkillAreaSeams::SelfOperate();
+    SkillAreaSeams::StopBot();
 }
 
 void MainUISkillAreaViewMediator::skillOnClick(int behaviorType, bool onlyPointDown) {
@@ -241,15 +241,15 @@ void MainUISkillAreaViewMediator::skillOnClick(int behaviorType, bool onlyPointD
                 skill,
                 [this, skill, behaviorType] {
                     OnSkillCastDone(skill);
-                    if (SkillAreaNeighbours::InNewBieDungeon())
+                    if (SkillAreaSeams::InNewBieDungeon())
                         showReleaseSKill(behaviorType, SkillOf(behaviorType));
                 },
                 nullptr, SkillProxy::CheckSkillIgnoreAbnormalState(skill));
             if (!cast) controller->SwitchIndicatorOpen(skill, false);
         }
     }
-    SkillAreaNeighbours::SelfOperate();
-    SkillAreaNeighbours::StopBot();
+    SkillAreaSeams::SelfOperate();
+    SkillAreaSeams::StopBot();
 }
 
 void MainUISkillAreaViewMediator::OnSkillCastDone(std::int32_t skill) {
@@ -275,11 +275,11 @@ void MainUISkillAreaViewMediator::jumpOnClick() {
         PopTips::ShowPopTips("当前场景无法使用轻功");
         return;
     }
-    if (SkillAreaNeighbours::Drinking()) {
+    if (SkillAreaSeams::Drinking()) {
         PopTips::ShowPopTips("正在喝酒中!");
         return;
     }
-    if (SkillAreaNeighbours::Camouflage()) {
+    if (SkillAreaSeams::Camouflage()) {
         PopTips::ShowPopTips(kDisguiseTip);
         return;
     }
@@ -297,7 +297,7 @@ void MainUISkillAreaViewMediator::jumpOnClick() {
         return;
     }
     NotifyFacade(N::ROLE_CONTROL_JUMP);
-    SkillAreaNeighbours::StopBot();
+    SkillAreaSeams::StopBot();
 }
 
 void MainUISkillAreaViewMediator::setSKillMiniData(int skill, bool value, float x, float y) {

@@ -19,7 +19,7 @@
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
-#include "hud/HudSystemOpen.h"
+#include "hud/HudSystemOpenSeams.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
@@ -200,7 +200,7 @@ void SkillAreaSideButtons::OnCooldownEnd(GameCD&) {
 
 void SkillAreaSideButtons::addHPOnClick() {
     showHPBottleTip(false);
-    if (!HudSystemOpen::SystemOpen(kMedicineSystem)) return PopTips::ShowPopTips("药剂功能未开启");
+    if (!HudSystemOpenSeams::SystemOpen(kMedicineSystem)) return PopTips::ShowPopTips("药剂功能未开启");
     if (currentHPID != 0) {
         if (const CharacterVo* hero = HeroRecord()) {
             if (hero->batHp >= hero->batHpMax) return PopTips::ShowPopTips("血量已满");
@@ -214,7 +214,7 @@ void SkillAreaSideButtons::addHPOnClick() {
 }
 
 float SkillAreaSideButtons::AutoRecoverRate() {
-    return SkillAreaSideNeighbours::Instance().getAutoRecoverRate();
+    return SkillAreaSideSeams::Instance().getAutoRecoverRate();
 }
 
 void SkillAreaSideButtons::useHPBottle(bool isAuto) {
@@ -274,31 +274,31 @@ void SkillAreaSideButtons::showSystemOpen(bool hide) {
     if (!bound()) return;
     host::GameObject* button = Find("Root/BtnSystemOpen");
     if (!button) return;
-    if (hide || isOpenGangWarsPreliminary || !HudSystemOpen::SystemOpen(kLevelRewardSystem))
+    if (hide || isOpenGangWarsPreliminary || !HudSystemOpenSeams::SystemOpen(kLevelRewardSystem))
         return button->SetActive(false);
     if (SceneController::isInDungeon) {
         button->SetActive(false);
     } else {
-        const int state = SkillAreaSideNeighbours::Instance().lvRewardState();
+        const int state = SkillAreaSideSeams::Instance().lvRewardState();
         auto claimable = [](const GameSystemVO& vo) {
-            return SkillAreaSideNeighbours::Instance().isSystemRewardOpen(vo);
+            return SkillAreaSideSeams::Instance().isSystemRewardOpen(vo);
         };
         std::optional<GameSystemVO> reward;
         bool take = false;
         if (state == 0) {
-            const std::vector<GameSystemVO> list = SkillAreaSideNeighbours::Instance().getListGameSystem();
+            const std::vector<GameSystemVO> list = SkillAreaSideSeams::Instance().getListGameSystem();
             if (!list.empty()) {
                 reward = list.front();
                 take = claimable(*reward);
             }
         } else if (state == 1) {
             const std::deque<GameSystemVO> untaken =
-                SkillAreaSideNeighbours::Instance().getUnTakenGameSystem();
+                SkillAreaSideSeams::Instance().getUnTakenGameSystem();
             if (!untaken.empty()) {
                 reward = untaken.front();
                 take = true;
             } else {
-                reward = SkillAreaSideNeighbours::Instance().getNextGameSystem();
+                reward = SkillAreaSideSeams::Instance().getNextGameSystem();
                 take = reward && claimable(*reward);
             }
         }
@@ -307,7 +307,7 @@ void SkillAreaSideButtons::showSystemOpen(bool hide) {
         else
             button->SetActive(false);
     }
-    if (!HudSystemOpen::isFunctionGroupNeedShow(kRewardGroup)) button->SetActive(false);
+    if (!HudSystemOpenSeams::isFunctionGroupNeedShow(kRewardGroup)) button->SetActive(false);
 }
 
 void SkillAreaSideButtons::showSystemOpen(const GameSystemVO& vo, bool isTakeReward, bool show) {
@@ -341,7 +341,7 @@ void SkillAreaSideButtons::onGameSystemOpenClick() { NotifyFacade(N::SYSTEM_OPEN
 
 void SkillAreaSideButtons::GangWarsPreliminaryOpenOrClose(bool isOpen) {
     RoleInfoProxy* role = RoleInfoProxy::Current();
-    const std::optional<int> openLv = SkillAreaSideNeighbours::Instance().gangWarsOpenLv();
+    const std::optional<int> openLv = SkillAreaSideSeams::Instance().gangWarsOpenLv();
     if (!SceneController::curScenePo || !role || !openLv || role->roleBaseInfo().level < *openLv) return;
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kGangWarsParam);
     if (!row) return;
@@ -354,7 +354,7 @@ void SkillAreaSideButtons::GangWarsPreliminaryOpenOrClose(bool isOpen) {
         isOpenGangWarsPreliminary = isOpen;
         if (!button || !SharedFacts::Instance().isSystemOpen.Filled()) return;
         button->SetActive(isOpen);
-        const bool noNext = !SkillAreaSideNeighbours::Instance().getNextGameSystem();
+        const bool noNext = !SkillAreaSideSeams::Instance().getNextGameSystem();
 
         showSystemOpen(noNext);
         return;
@@ -376,7 +376,7 @@ void SkillAreaSideButtons::GangWarsPreliminaryShowOrHideButton(bool isShow) {
 
 void SkillAreaSideButtons::showBtns(std::int32_t key) {
     if (!bound() || key != kMedicineSystem) return;
-    std::string path = HudSystemOpen::PathByKey(key);
+    std::string path = HudSystemOpenSeams::PathByKey(key);
     if (constexpr std::string_view prefix = "RightBottom/"; path.starts_with(prefix))
         path.erase(0, prefix.size());
     if (path.empty() || !Find(path)) return;

@@ -26,7 +26,7 @@ class Notification;
 // model's auto-recover share, the feature-unlock model's level rewards and the activity table's
 // guild-war level. Each model installs its answer when its classes are registered; uninstalled,
 // the share is system parameter 330, no reward is listed and the guild-war row is missing.
-struct SkillAreaSideNeighbours : SeamOwner<SkillAreaSideNeighbours> {
+struct SkillAreaSideSeams : SeamOwner<SkillAreaSideSeams> {
     Seam<float()> getAutoRecoverRate{this, "getAutoRecoverRate", Provider::Medicine};
     // 0 none taken, 1 taking, 2 all taken.
     Seam<int()> lvRewardState{this, "lvRewardState", Provider::Unlocks, 2};

@@ -6,8 +6,8 @@
 #include "role/RoleInfoProxy.h"
 #include "session/reconnect/ClientReconnect.h"
 
-void FillReconnectSources() {
-    ReconnectSources& sources = ReconnectSources::Instance();
+void FillReconnectSeams() {
+    ReconnectSeams& sources = ReconnectSeams::Instance();
     sources.roleId = []() -> std::int64_t {
         RoleInfoProxy* role = host::Registered<RoleInfoProxy>();
         return role ? role->roleBaseInfo().roleid : 0;

@@ -12,7 +12,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
-#include "ui/previewbuilders/PreviewSources.h"
+#include "ui/previewbuilders/PreviewSeams.h"
 #include "ui/util/Util_ZAD.h"
 
 namespace {
@@ -98,7 +98,7 @@ void RoleShowModelView::showRoleModal(ModelVariable mv) {
     DestroyRoleModel();
     hideModelRawImage();
     const std::uint64_t request = ++request_;
-    auto& build = PreviewSources::Instance().createUIRoleByVariable;
+    auto& build = PreviewSeams::Instance().createUIRoleByVariable;
     host::Handle<RoleShowModelView> viewer(this);
     build(std::move(mv), [viewer, request](ModelVariable built) {
         RoleShowModelView* live = viewer.Get();
@@ -114,7 +114,7 @@ void RoleShowModelView::TheCallBack(ModelVariable mv, std::uint64_t request) {
     DestroyRoleModel();
     if (!Standing(mv.Model)) return;
     _roleModel = mv.Model;
-    auto& skin = PreviewSources::Instance().GetSkinTexture;
+    auto& skin = PreviewSeams::Instance().GetSkinTexture;
     if (mv.ModelAvatar == kPlainModel || !skin.Filled()) {
         if (mv.ModelAvatar == kPlainModel)
             CreateModal(*mv.Model, mv, request);
@@ -152,7 +152,7 @@ void RoleShowModelView::CreateModal(host::GameObject& model, const ModelVariable
     });
     host::GameObject* stage = modelObj.Get();
     if (stage) model.SetParent(stage, true);
-    PreviewSources& sources = PreviewSources::Instance();
+    PreviewSeams& sources = PreviewSeams::Instance();
     if (stage) {
         // Without a hero or a camera the stage keeps its place or its turn.
         if (auto at = sources.heroLocalPosition()) stage->GetTransform().SetLocalPosition(*at);
@@ -186,7 +186,7 @@ void RoleShowModelView::showTovanModal(int modelAvatar, int weaponAvatar, bool s
     (void)showShadows;
     DestroyRoleModel();
     const std::uint64_t request = ++request_;
-    auto& build = PreviewSources::Instance().createUITovan;
+    auto& build = PreviewSeams::Instance().createUITovan;
     host::Handle<RoleShowModelView> viewer(this);
     build(modelAvatar, [viewer, request, weaponAvatar, showMirror](host::GameObject& model) {
         RoleShowModelView* live = viewer.Get();

@@ -9,7 +9,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "role/RoleInfoProxy.h"
-#include "role/screens/RoleScreenNeighbours.h"
+#include "role/screens/RoleScreenSeams.h"
 #include "role/screens/RoleViews.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -76,7 +76,7 @@ host::InterestTable<RoleTabMediator> RoleTabMediator::Interests() {
 }
 
 void RoleTabMediator::OnTabShow(const host::Notification& n) {
-    if (RoleScreenNeighbours::Disguised()) {
+    if (RoleScreenSeams::Disguised()) {
         PopTips::ShowPopTips(kDisguisedTip);
         return;
     }
@@ -93,7 +93,7 @@ void RoleTabMediator::OnAdvancedRedPoint(bool on) { RedPoint(kAdvancedTab, on); 
 void RoleTabMediator::OnStrengthRedPoint(bool on) { RedPoint(kStrengthenTab, on); }
 
 void RoleTabMediator::OnMedicamentOpen() {
-    if (RoleScreenNeighbours::Disguised()) {
+    if (RoleScreenSeams::Disguised()) {
         PopTips::ShowPopTips(kDisguisedTip);
         return;
     }
@@ -111,8 +111,8 @@ void RoleTabMediator::RedPoint(int index, bool on) {
 }
 
 bool RoleTabMediator::TabOpen(int index) {
-    if (index == 1) return RoleScreenNeighbours::MedicamentOpen();
-    return kTabs[index].system == 0 || RoleScreenNeighbours::SystemOpen(kTabs[index].system);
+    if (index == 1) return RoleScreenSeams::MedicamentOpen();
+    return kTabs[index].system == 0 || RoleScreenSeams::SystemOpen(kTabs[index].system);
 }
 
 void RoleTabMediator::showTabView(int i) {
@@ -133,8 +133,8 @@ void RoleTabMediator::OnViewReady(RoleTabView& view, int i) {
         closeBtnEvent();
     };
     SendNotification(NC::OPEN_NAVIGATION, std::string(view.uiAssetName()));
-    if (RoleScreenNeighbours::AdvancedRedPoint()) RedPoint(kAdvancedTab, true);
-    if (RoleScreenNeighbours::StrengthenRedPoint()) RedPoint(kStrengthenTab, true);
+    if (RoleScreenSeams::AdvancedRedPoint()) RedPoint(kAdvancedTab, true);
+    if (RoleScreenSeams::StrengthenRedPoint()) RedPoint(kStrengthenTab, true);
     showEquipRed();
     tabIndex = 0;
     if (i == 0) {
@@ -188,7 +188,7 @@ void RoleTabMediator::setSubPanelVisible(int TabIndex, bool Setimmediately) {
         if (host::GameObject* panel = view->panels[static_cast<std::size_t>(TabIndex)].Get()) {
             SendNotification(tab.notification, panel);
         } else {
-            if (TabIndex == 1 && !RoleScreenNeighbours::SystemOpen(kMedicineSystem)) {
+            if (TabIndex == 1 && !RoleScreenSeams::SystemOpen(kMedicineSystem)) {
                 PopTips::ShowPopTips(kMedicineClosedTip);
                 return;
             }
@@ -239,5 +239,5 @@ void RoleTabMediator::closeBtnEvent() {
 void RoleTabMediator::OnDeactivated() {
     SendNotification(NC::EQUIPMENT_LIST_CLOSE);
     SendNotification(NC::CLOSE_BAGPOPUP);
-    RoleScreenNeighbours::HidePropTip();
+    RoleScreenSeams::HidePropTip();
 }

@@ -16,7 +16,7 @@
 
 void InstallClientReconnect(NetMgr& net) {
     ReconnectPolicy::Environment env = net.ReconnectEnvironment();
-    env.worldSceneLoaded = [] { return ReconnectSources::Instance().worldSceneLoaded(); };
+    env.worldSceneLoaded = [] { return ReconnectSeams::Instance().worldSceneLoaded(); };
     env.isPlayingCG = [] { return SharedFacts::PlayingCG(); };
     env.skipStory = [&net] { MessagerMgr::getInstance().sendMessage(std::any(&net), MsgType::STORY_SKIP); };
     env.notify = [](const std::string& name) { NotifyFacade(name); };
@@ -32,7 +32,7 @@ void InstallClientReconnect(NetMgr& net) {
     };
     env.hideBusy = [] { ActivityIndicator::HideActivityIndicatorView(); };
     env.sendRelogin = [&net] {
-        const ReconnectSources& sources = ReconnectSources::Instance();
+        const ReconnectSeams& sources = ReconnectSeams::Instance();
         net.SendRequest(ProtocolIn::CMD_LOGIN, {sources.roleId(), sources.loginToken()});
     };
     net.SetReconnectPolicy(std::make_unique<ReconnectPolicy>(std::move(env)));

@@ -5,7 +5,7 @@
 #include "host/widgets/RectTransform.h"
 #include "settings/ElfProxy.h"
 #include "settings/elf/ElfAnswerText.h"
-#include "settings/elf/ElfNeighbours.h"
+#include "settings/elf/ElfSeams.h"
 #include "util/string/StringUtil.h"
 
 float Item_Dialoge_Elf::UpdateUI(const std::string& name, const std::string& icon, const std::string& text) {
@@ -24,7 +24,7 @@ float Item_Dialoge_Elf::UpdateUI(const std::string& name, const std::string& ico
     Text_Des->text = shown;
     // The text takes taps, for its links.
     Text_Des->raycastTarget = true;
-    ElfNeighbours::Instance().showLinkText(Text_Des->GetGameObject(), shown);
+    ElfSeams::Instance().showLinkText(Text_Des->GetGameObject(), shown);
     auto& textRect = Text_Des->GetGameObject().GetOrAddComponent<host::RectTransform>();
     textRect.SetSizeDelta({kTextWidth, height});
     const glm::vec3 at = Text_Des->GetGameObject().GetTransform().LocalPosition();

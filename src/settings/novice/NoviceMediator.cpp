@@ -19,7 +19,7 @@
 #include "host/scene/SceneQueries.h"
 #include "host/scene/Task.h"
 #include "role/RoleInfoProxy.h"
-#include "settings/NoviceNeighbours.h"
+#include "settings/NoviceSeams.h"
 #include "settings/novice/NoviceDelayMask.h"
 #include "settings/novice/NoviceProxy.h"
 #include "settings/novice/NoviceView.h"
@@ -255,7 +255,7 @@ void NoviceMediator::CheckTypeSendTrigger(NoviceTriggerType kind, std::int32_t p
     const std::int32_t trigger = row->second.triggering;
     if (trigger == kSectQuestTrigger) {
         const std::optional<std::int32_t> done =
-            NoviceNeighbours::Instance().activityDoneCount(kSectQuestActivity);
+            NoviceSeams::Instance().activityDoneCount(kSectQuestActivity);
         if (done.value_or(0) > kSectQuestLimit) return;
     }
     Raise(trigger);
@@ -284,7 +284,7 @@ bool NoviceMediator::CheckConditionsType(std::int32_t kind, std::int32_t value) 
 }
 
 bool NoviceMediator::CheckIfInTask(std::int32_t taskId) {
-    return NoviceNeighbours::Instance().holdsTask(taskId);
+    return NoviceSeams::Instance().holdsTask(taskId);
 }
 
 namespace {

@@ -12,7 +12,7 @@
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "role/RoleInfoProxy.h"
-#include "settings/personal/PersonageNeighbours.h"
+#include "settings/personal/PersonageSeams.h"
 #include "settings/stored/SettingProxy.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "settings/window/SettingWindowViews.h"
@@ -36,7 +36,7 @@ void OnClick(Control* control, std::function<void()> handler) {
     PointerClickListener::Bind(host::Handle<Control>(control), nullptr, std::move(handler));
 }
 
-PersonageNeighbours& Neighbours() { return PersonageNeighbours::Instance(); }
+PersonageSeams& Neighbours() { return PersonageSeams::Instance(); }
 
 // The hero's pk mode as the scene last said (1 duel); none without a hero.
 std::optional<std::int32_t> HeroPkMode() {

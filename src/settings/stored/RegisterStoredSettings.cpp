@@ -14,8 +14,8 @@
 #include "settings/stored/SettingProxy.h"
 #include "settings/stored/StoredSettingsViews.h"
 #include "world/CharacterMgrSeams.h"
-#include "world/SceneMoveSources.h"
-#include "world/SceneSources.h"
+#include "world/SceneMoveSeams.h"
+#include "world/SceneSeams.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void FillWorldSeams() {
         const SettingProxy* settings = SettingProxy::Current();
         return settings ? settings->settingModel.iPeopleNum : std::numeric_limits<int>::max();
     };
-    SceneSources& scene = SceneSources::Instance();
+    SceneSeams& scene = SceneSeams::Instance();
     scene.quality = []() -> std::optional<int> {
         const SettingProxy* settings = SettingProxy::Current();
         if (!settings) return std::nullopt;
@@ -38,7 +38,7 @@ void FillWorldSeams() {
         SettingProxySeams::Instance().setEffectCountLevel(effects);
     };
     // The duel mode the server confirmed is kept on the device.
-    SceneMoveSources::Instance().setPVPMode = [](bool pvp) {
+    SceneMoveSeams::Instance().setPVPMode = [](bool pvp) {
         if (SettingProxy* settings = SettingProxy::Current()) settings->SetbPVPMode(pvp);
     };
 }

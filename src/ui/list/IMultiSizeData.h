@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/list/MultiSizeCellPool.h"
+#include "ui/list/MultiSizeCellPoolSeams.h"
 
 // A record shown by a multi-size list: the name and the pool kind of the cell that draws it.
 class IMultiSizeData {

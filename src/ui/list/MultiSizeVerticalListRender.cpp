@@ -33,7 +33,7 @@ void MultiSizeVerticalListRender::SetDataProvider(Records records) {
     m_DataProvider = std::move(records);
     hasProvider_ = true;
     m_HeightOfListRender = 0;
-    MultiSizeCellPool& pool = MultiSizeCellPool::Instance();
+    MultiSizeCellPoolSeams& pool = MultiSizeCellPoolSeams::Instance();
     for (auto it = m_DictDataRender.begin(); it != m_DictDataRender.end();) {
         const bool kept = std::any_of(m_DataProvider.begin(), m_DataProvider.end(),
                                       [&](const auto& record) { return record.get() == it->first; });

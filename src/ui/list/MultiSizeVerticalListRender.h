@@ -16,7 +16,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "ui/list/IMultiSizeData.h"
-#include "ui/list/MultiSizeCellPool.h"
+#include "ui/list/MultiSizeCellPoolSeams.h"
 
 
 // The base of a multi-size list's cells.

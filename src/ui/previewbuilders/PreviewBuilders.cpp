@@ -16,7 +16,7 @@
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
 #include "ui/preview/RenderTextureKit.h"
-#include "ui/previewbuilders/PreviewSources.h"
+#include "ui/previewbuilders/PreviewSeams.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/sceneobject/SceneObjectUtility.h"
 #include "util/string/StringUtil.h"
@@ -165,12 +165,12 @@ void PutOnBone(GameObject& weapon, const host::Handle<GameObject>& bone) {
 }
 
 void PutOnWeapons(GameObject& model, int32_t weaponId) {
-    PreviewSources& sources = PreviewSources::Instance();
+    PreviewSeams& sources = PreviewSeams::Instance();
     if (!sources.createWeapon.Filled()) return;
     const auto weapon = sources.getResourcePo(weaponId);
     if (!weapon) return;
     const std::vector<std::string> parts = StringUtil::Split(weapon->profab, '|');
-    const auto hang = [&](const PreviewSources::Resource& record, int slot) {
+    const auto hang = [&](const PreviewSeams::Resource& record, int slot) {
         host::Handle<GameObject> bone(SceneObjectUtil::findChildByName(&model, record.bonePath));
         if (!bone) return;
         sources.createWeapon(record.id, slot, [bone](GameObject& arrived, int) { PutOnBone(arrived, bone); });
@@ -203,7 +203,7 @@ void PreviewBuilders::SetNpcRenderTexture(int32_t npcModelId, glm::vec2 size,
     const std::optional<ImageHandle> begun = Begin(target, key, true);
     if (!begun) return;
     const ImageHandle image = *begun;
-    PreviewSources& sources = PreviewSources::Instance();
+    PreviewSeams& sources = PreviewSeams::Instance();
     if (!sources.createUINpc.Filled()) return;
     const Settings settings(camera, model);
     try {
@@ -226,11 +226,11 @@ void PreviewBuilders::SetRoleRenderTexture(int32_t roleModel, int32_t dressId, i
     const std::optional<ImageHandle> begun = Begin(target, key, true);
     if (!begun) return;
     const ImageHandle image = *begun;
-    PreviewSources& sources = PreviewSources::Instance();
+    PreviewSeams& sources = PreviewSeams::Instance();
     if (!sources.createUIRole.Filled()) return;
     const Settings settings(camera, model);
     sources.createUIRole(roleModel, clan, gender, [=](GameObject& rider) {
-        PreviewSources& later = PreviewSources::Instance();
+        PreviewSeams& later = PreviewSeams::Instance();
         try {
             if (dressId != 0) later.GetSkinTexture(dressId, faceId, rider, nullptr);
             if (horseId.empty()) {
@@ -251,8 +251,8 @@ void PreviewBuilders::SetRoleRenderTexture(int32_t roleModel, int32_t dressId, i
                 try {
                     GameObject* spine = SceneObjectUtil::findChildByName(&mount, "Bip001 Spine");
                     if (!spine) throw std::runtime_error("the mount has no \"Bip001 Spine\"");
-                    const std::optional<PreviewSources::Resource> record =
-                        PreviewSources::Instance().getResourcePo(mountId);
+                    const std::optional<PreviewSeams::Resource> record =
+                        PreviewSeams::Instance().getResourcePo(mountId);
                     const glm::vec3 seat = RiderPosition(record ? record->horsePos : std::string());
                     riderHandle->SetParent(spine, true);
                     riderHandle->GetTransform().SetLocalPosition(seat);
@@ -288,7 +288,7 @@ void PreviewBuilders::SetHorseModelTexture(int32_t roleModel, int32_t dressId, c
     const ImageHandle image = *begun;
     if (horseId.empty()) return;
     const int32_t mountId = StringUtil::ParseInt(horseId);
-    PreviewSources& sources = PreviewSources::Instance();
+    PreviewSeams& sources = PreviewSeams::Instance();
     if (!sources.getTemplateAsync.Filled()) return;
     const Settings settings(camera, model);
     sources.getTemplateAsync(mountId, [=](std::shared_ptr<const host::Template> mountTemplate) {
@@ -305,7 +305,7 @@ void PreviewBuilders::SetTovanRoleRenderTexture(glm::vec2 size, int32_t modelId,
     const std::optional<ImageHandle> begun = Begin(target, key, true);
     if (!begun) return;
     const ImageHandle image = *begun;
-    PreviewSources& sources = PreviewSources::Instance();
+    PreviewSeams& sources = PreviewSeams::Instance();
     if (!sources.createUITovan.Filled()) return;
     const Settings settings(camera, model);
     try {
@@ -314,7 +314,7 @@ void PreviewBuilders::SetTovanRoleRenderTexture(glm::vec2 size, int32_t modelId,
             RenderTextureKit* now = RenderTextureKit::GetInstance();
             const bool fresh = now && image && !Find(*now, key);
             if (fresh) {
-                PreviewSources::Instance().AddAniVoidEvent(arrived);
+                PreviewSeams::Instance().AddAniVoidEvent(arrived);
                 // The greeting: the attack once, then back to idle.
                 if (auto* animator = arrived.GetComponentInChildren<host::Animator>(true)) {
                     const float length = animator->GetCurrentAnimatorStateInfo(0).length;
@@ -361,7 +361,7 @@ void PreviewBuilders::SetRoleRTWithDressAndWeapon(int32_t roleModel, int32_t dre
     ShowTarget(image, &texture);
     SetNativeSize(image);
 
-    PreviewSources& sources = PreviewSources::Instance();
+    PreviewSeams& sources = PreviewSeams::Instance();
     if (!sources.createUIRole.Filled()) return;
     const Settings settings(camera, model);
     sources.createUIRole(roleModel, clan, gender, [=](GameObject& arrived) {
@@ -385,7 +385,7 @@ void PreviewBuilders::SetRoleRTWithDressAndWeapon(int32_t roleModel, int32_t dre
                 SetNativeSize(image);
                 return;
             }
-            PreviewSources& later = PreviewSources::Instance();
+            PreviewSeams& later = PreviewSeams::Instance();
             host::Handle<GameObject> modelHandle(&arrived);
             const auto loaded = [ref, image] {
                 RenderTextureKit* kitNow = RenderTextureKit::GetInstance();
@@ -434,7 +434,7 @@ host::RenderTexture* PreviewBuilders::GetSelfRoleRenderTexture(glm::vec3 size,
     const std::string key = "SelfRole_" + RenderTextureKit::SizeKey(size);
     SceneObjectRenderTexture* record = Find(*kit, key);
     if (!record) {
-        const auto& copySelfRole = PreviewSources::Instance().copySelfRole;
+        const auto& copySelfRole = PreviewSeams::Instance().copySelfRole;
         GameObject* copy = copySelfRole();
         if (!copy) return nullptr;
         if (auto* animator = copy->GetComponentInChildren<host::Animator>(true)) animator->Play("idle");
@@ -449,7 +449,7 @@ host::RenderTexture* PreviewBuilders::GetSelfRoleRenderTexture(glm::vec3 size,
 
 void PreviewBuilders::CreateModelOnUI(host::Transform& parent, int32_t modelId, glm::vec3 localPosition,
                                       std::function<void()> callback) {
-    PreviewSources& sources = PreviewSources::Instance();
+    PreviewSeams& sources = PreviewSeams::Instance();
     if (!sources.createUITovan.Filled()) return;
     const host::Handle<host::GameObject> holder(&parent.GetGameObject());
     try {
@@ -465,7 +465,7 @@ void PreviewBuilders::CreateModelOnUI(host::Transform& parent, int32_t modelId, 
             transform.SetLocalPosition(localPosition);
             transform.SetLocalScale({200, 200, 200});
             transform.SetLocalEulerAngles({0, 180, 0});
-            PreviewSources::Instance().AddAniVoidEvent(model);
+            PreviewSeams::Instance().AddAniVoidEvent(model);
             host::Animator* animator = model.GetComponentInChildren<host::Animator>(true);
             if (animator) animator->Play("atk01");
             RenderTextureKit* kit = RenderTextureKit::GetInstance();

@@ -28,7 +28,7 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "ui/pointer/PointerClickListener.h"
-#include "ui/previewbuilders/PreviewSources.h"
+#include "ui/previewbuilders/PreviewSeams.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZADSeams.h"
 #include "util/sceneobject/SceneObjectUtil.h"
@@ -318,7 +318,7 @@ void HangOn(host::GameObject& weapon, host::GameObject& bone) {
 }  // namespace
 
 void Util_ZAD::bindWeapon(host::GameObject& model, int32_t resourceId, std::function<void()> callBack) {
-    PreviewSources& sources = PreviewSources::Instance();
+    PreviewSeams& sources = PreviewSeams::Instance();
     if (!sources.createWeapon.Filled()) return;
     const auto record = sources.getResourcePo(resourceId);
     if (!record) return;
@@ -364,7 +364,7 @@ void Util_ZAD::bindAnimationController(host::GameObject& model, const std::strin
         return;
     }
     animator->cullingMode = host::Animator::CullingMode::AlwaysAnimate;
-    PreviewSources& sources = PreviewSources::Instance();
+    PreviewSeams& sources = PreviewSeams::Instance();
     host::Handle<host::Animator> target(animator);
     sources.loadAnimatorAsync(path,
                               [target, callBack](std::shared_ptr<const host::AnimatorController> controller) {

@@ -33,7 +33,7 @@
 #include "host/widgets/Resources.h"
 #include "util/kit/IAniCtrlCharacter.h"
 #include "util/kit/ITriggerTask.h"
-#include "util/kit/KitLiteSources.h"
+#include "util/kit/KitLiteSeams.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -305,13 +305,13 @@ void KitLite::SetImagesGray(host::GameObject& container, bool on) {
 }
 
 void KitLite::StartTriggerTaskItemImpl(ITriggerTask& task) {
-    KitLiteSources::Instance().startTriggerTaskItemImpl(task);
+    KitLiteSeams::Instance().startTriggerTaskItemImpl(task);
 }
 
 void KitLite::StartTriggerTaskItemImplByManuallyClick(ITriggerTask& task) {
     DebugUtil::log("##StartTriggerTaskItemImplByManuallyClick    " + GameTimeText() + "    " +
                    Decimal(task.GetID()));
-    const KitLiteSources& sources = KitLiteSources::Instance();
+    const KitLiteSeams& sources = KitLiteSeams::Instance();
     // The parade's check shows its own tip.
     if (sources.isMarryMajorCharacterDemenstrationCheck(true) || task.GetTaskType() == 21) return;
     NotifyFacade(NotificationConstant::CLOSE_NPCDIALOGPANEL);
@@ -322,9 +322,9 @@ void KitLite::StartTriggerTaskItemImplByManuallyClick(ITriggerTask& task) {
 }
 
 bool KitLite::NeedBreakTaskByManuallyClick(std::int32_t taskId) {
-    const KitLiteSources& sources = KitLiteSources::Instance();
+    const KitLiteSeams& sources = KitLiteSeams::Instance();
     if (!sources.needAutoFindRoad(taskId)) return false;
-    const std::optional<KitLiteSources::TeamPlace> team = sources.myTeamPlace();
+    const std::optional<KitLiteSeams::TeamPlace> team = sources.myTeamPlace();
     if (!team || team->isCaptain || !team->followsCaptain) return false;
     sources.showPopTip(Text("Task_ncygsmswfcz"));
     return true;
@@ -337,7 +337,7 @@ bool KitLite::IsCamouflageMainLineTask(const ITriggerTask& task) {
 }
 
 void KitLite::UpdateModelAniCtrl(host::GameObject& model, std::int32_t resId, std::function<void()> loaded) {
-    const auto& load = KitLiteSources::Instance().loadAnimatorOverride;
+    const auto& load = KitLiteSeams::Instance().loadAnimatorOverride;
     if (!load.Filled()) {
         if (loaded) loaded();
         return;
@@ -355,7 +355,7 @@ void KitLite::UpdateModelAniCtrl(host::GameObject& model, std::int32_t resId, st
 }
 
 void KitLite::UpdatePlayerAniCtrl(host::Animator& animator, host::Component& character, std::int32_t resId) {
-    const auto& load = KitLiteSources::Instance().loadAnimatorOverride;
+    const auto& load = KitLiteSeams::Instance().loadAnimatorOverride;
     load(resId, [resId, animatorHeld = host::Handle<host::Animator>(animator),
                  characterHeld = host::Handle<host::Component>(character)](
                     std::optional<host::ModelTemplate::Override> clips) {
@@ -447,7 +447,7 @@ bool KitLite::IsSSDExperienceCopy() {
     constexpr std::int32_t kExperienceCopyParam = 177;
     const SystemParamPo* row =
         StaticDataManager::Instance().GetStaticData<SystemParamPo>(kExperienceCopyParam);
-    const std::optional<std::int32_t> scene = KitLiteSources::Instance().currentSceneId();
+    const std::optional<std::int32_t> scene = KitLiteSeams::Instance().currentSceneId();
     if (!row || row->param.empty() || !scene) return false;
     return StringUtil::TryParseInt(row->param) == scene;
 }

@@ -14,8 +14,8 @@
 #include "host/tween/ValueTween.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RenderTexture.h"
-#include "util/sceneobject/SceneObjectSources.h"
-#include "util/sceneobject/WorldCamera.h"
+#include "util/sceneobject/SceneObjectSeams.h"
+#include "util/sceneobject/WorldCameraSeams.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ std::optional<host::Material> gUiGray;
 }  // namespace
 
 const host::Material* SceneObjectUtil::getUIGray() {
-    if (!gUiGray) gUiGray = SceneObjectSources::Instance().loadMaterial("SpriteDefaultGray");
+    if (!gUiGray) gUiGray = SceneObjectSeams::Instance().loadMaterial("SpriteDefaultGray");
     return gUiGray ? &*gUiGray : nullptr;
 }
 
@@ -150,7 +150,7 @@ glm::vec3 SceneObjectUtil::worldToUI(const glm::vec3& pos) {
         if (host::GameObject* object = host::GameObject::Find("UI Camera"))
             gUiCamera = object->GetComponent<host::Camera>();
     }
-    const host::Camera* world = WorldCamera::Instance().CurCamera();
+    const host::Camera* world = WorldCameraSeams::Instance().CurCamera();
     if (!world || !gUiCamera) return gLastUiPoint;
     const glm::vec3 screen = world->WorldToScreenPoint(pos);
     glm::vec3 point = gUiCamera->ScreenPointToRay(glm::vec2(screen.x, screen.y)).origin;

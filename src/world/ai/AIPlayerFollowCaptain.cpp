@@ -10,7 +10,7 @@
 #include "host/scene/Transform.h"
 #include "util/math/MapUtil.h"
 #include "util/math/PhysicsUtil.h"
-#include "world/WorldSources.h"
+#include "world/WorldSeams.h"
 #include "world/ai/AIPlayerIdle.h"
 #include "world/characters/Character.h"
 #include "world/scene/SceneController.h"
@@ -52,7 +52,7 @@ float AIPlayerFollowCaptain::followDistance() {
 void AIPlayerFollowCaptain::update() {
     SceneController* controller = SceneController::instance();
     if (!controller || controller->folllowUid == 0 || !AIPlayerIdle::isFreeToFollow(_me)) return;
-    const WorldSources& world = WorldSources::Instance();
+    const WorldSeams& world = WorldSeams::Instance();
     if (world.isJoyStick()) return;
     Character* captain = controller->getCharacter(controller->folllowUid);
     const glm::vec3 here = _me.Trans().Position();

@@ -7,8 +7,8 @@
 #include "core/wire/ByteArray.h"
 #include "host/scene/Transform.h"
 #include "util/math/MapUtil.h"
-#include "world/HeroSources.h"
-#include "world/TeamSources.h"
+#include "world/HeroSeams.h"
+#include "world/WorldTeamSeams.h"
 #include "world/ai/AIPlayerFollowCaptain.h"
 #include "world/characters/Character.h"
 #include "world/characters/Hero.h"
@@ -39,7 +39,7 @@ bool AIPlayerIdle::isFreeToFollow(const Character& hero) {
     if (status != CharacterStatusType::IDLE && status != CharacterStatusType::MOVE &&
         status != CharacterStatusType::Battle)
         return false;
-    const HeroSources& sources = HeroSources::Instance();
+    const HeroSeams& sources = HeroSeams::Instance();
     return !(sources.moveInAct());
 }
 
@@ -47,7 +47,7 @@ void AIPlayerIdle::update() {
     if (!_me.fms || _me.fms->currentStatus() == CharacterStatusType::DIE) return;
     SceneController* controller = SceneController::instance();
     if (!controller) return;
-    const std::optional<HeroTeam> team = TeamSources::Instance().MyTeam();
+    const std::optional<HeroTeam> team = WorldTeamSeams::Instance().MyTeam();
     const std::optional<HeroTeamMember> captain = FollowedCaptain(team);
     if (controller->folllowUid != 0 || controller->captainSceneId > 0) {
         if (!isFreeToFollow(_me)) return;

@@ -35,9 +35,9 @@
 #include "util/cd/GameCDMgr.h"
 #include "util/math/MapUtil.h"
 #include "util/sceneobject/SceneObjectUtil.h"
-#include "world/CombatSeam.h"
 #include "world/FrameClock.h"
-#include "world/WorldSources.h"
+#include "world/WorldCombatSeams.h"
+#include "world/WorldSeams.h"
 #include "world/characters/CharacterEvent.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/CharacterStatuses.h"
@@ -48,7 +48,7 @@
 #include "world/headbar/BuffMgr.h"
 #include "world/headbar/CharacterInfoBar.h"
 #include "world/headbar/CharacterInfoLayer.h"
-#include "world/headbar/HeadBarSources.h"
+#include "world/headbar/HeadBarSeams.h"
 #include "world/headbar/HurtNumberMgr.h"
 #include "world/movement/AutoFindVo.h"
 #include "world/movement/MovableComp.h"
@@ -100,7 +100,7 @@ float Character::FrameTime() {
 }
 
 bool Character::isHero() const {
-    return characterVo && characterVo->id == WorldSources::Instance().HeroUid() && characterVo->id != 0;
+    return characterVo && characterVo->id == WorldSeams::Instance().HeroUid() && characterVo->id != 0;
 }
 
 bool Character::walksNavigationPaths() const {
@@ -148,7 +148,7 @@ void Character::Update() {
     CharacterInfoBar* bar = infoBar();
     if (bar && characterVo && characterVo->type == RoleType::MONSTER && hurtTime != 0 && bar->hpBarShown()) {
         // Ordinary monsters show their bar only while they are being hit.
-        const NewMonsterPo* row = WorldSources::Instance().MonsterRow(characterVo->monsterTemplateId);
+        const NewMonsterPo* row = WorldSeams::Instance().MonsterRow(characterVo->monsterTemplateId);
         if (row && row->subType == RoleType::MONSTER_ORDINARY && Now() - hurtTime > 5) {
             hurtTime = 0;
             bar->setHpBarIsShow(false);
@@ -203,13 +203,13 @@ void Character::addCharacterInfoBar() {
             if (vo.isLeader > 0) bar->setTeamIcon(true);
             break;
         case RoleType::NPC: {
-            const NewMonsterPo* row = WorldSources::Instance().MonsterRow(vo.monsterTemplateId);
+            const NewMonsterPo* row = WorldSeams::Instance().MonsterRow(vo.monsterTemplateId);
             if (!row) break;
             bar->setfunctionName(row->functionName);
             if (row->showName == 0 || vo.robotId != 0) {
                 bar->showOrHideTxtName(false);
             } else if (SceneObjectFactory::isWeddingCar(vo.monsterTemplateId)) {
-                if (const WorldSources& sources = WorldSources::Instance(); sources.weddingCarName.Filled())
+                if (const WorldSeams& sources = WorldSeams::Instance(); sources.weddingCarName.Filled())
                     vo.name(sources.weddingCarName(vo.monsterTemplateId));
                 bar->showOrHideTxtName(true);
             } else if (SceneObjectFactory::isWeddingNPC(vo.monsterTemplateId)) {
@@ -223,7 +223,7 @@ void Character::addCharacterInfoBar() {
         case RoleType::COLLECTION:
         case RoleType::AIRWALL:
         case RoleType::AIRWALL_FAKE: {
-            const NewMonsterPo* row = WorldSources::Instance().MonsterRow(vo.monsterTemplateId);
+            const NewMonsterPo* row = WorldSeams::Instance().MonsterRow(vo.monsterTemplateId);
             if (row && row->showName == 0) bar->showOrHideTxtName(false);
             break;
         }
@@ -410,7 +410,7 @@ bool Character::checkTargetPoint(const glm::vec3& point, float range) const {
 void Character::runToPoint(const glm::vec3& targetPos, bool isSyn, int type) {
     if (!characterVo) return;
     targetPoint = targetPos;
-    WorldSources& sources = WorldSources::Instance();
+    WorldSeams& sources = WorldSeams::Instance();
     const bool hero = isHero();
     if ((characterVo->type != RoleType::PLAYER || hero) && !sources.battleMoveToPoint(*this, targetPos))
         return;
@@ -586,7 +586,7 @@ void Character::runStop(bool isSyn) {
     if (!fms) return;
     if (fms->currentStatus() == CharacterStatusType::Battle) {
         // In battle the battle controller decides what a stop means; without one nothing changes.
-        CombatSeam::Instance().onRunStop(*this, isSyn);
+        WorldCombatSeams::Instance().onRunStop(*this, isSyn);
         return;
     }
     if (fms->currentStatus() != CharacterStatusType::MOVE) return;

@@ -5,8 +5,8 @@
 #include "core/bus/MessagerMgr.h"
 #include "core/facts/SharedFacts.h"
 #include "host/scene/GameObject.h"
-#include "world/CombatSeam.h"
-#include "world/WorldSources.h"
+#include "world/WorldCombatSeams.h"
+#include "world/WorldSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/Knight.h"
 #include "world/characters/Monster.h"
@@ -43,7 +43,7 @@ void CharacterEvent::OnAnimationEvent(const host::AnimationEvent& event) {
 
 void CharacterEvent::actionEventHandler(const host::AnimationEvent& event) {
     Character* me = _me.Get();
-    const CombatSeam& combat = CombatSeam::Instance();
+    const WorldCombatSeams& combat = WorldCombatSeams::Instance();
     // Without action combat the character has no action controller to hand the event to.
     if (!me || me->hasDestroyed) return;
     combat.processActionEvent(*me, event);
@@ -57,7 +57,7 @@ void CharacterEvent::storyQte(int number) {
 }
 
 void CharacterEvent::cameraPath(const std::string& name) {
-    const WorldSources& world = WorldSources::Instance();
+    const WorldSeams& world = WorldSeams::Instance();
     if (!SharedFacts::PlayingCG()) return;
     if (name == kFinished) {
         MessagerMgr::getInstance().sendMessage(std::any(this), "STORY_NEXT");

@@ -18,9 +18,9 @@
 #include "host/tween/TweenManager.h"
 #include "host/widgets/RectTransform.h"
 #include "util/sceneobject/SceneObjectUtil.h"
-#include "world/CombatSeam.h"
-#include "world/SceneMoveSources.h"
-#include "world/WorldSources.h"
+#include "world/SceneMoveSeams.h"
+#include "world/WorldCombatSeams.h"
+#include "world/WorldSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterStatuses.h"
 #include "world/characters/Hero.h"
@@ -34,7 +34,7 @@
 #include "world/headbar/BuffMgr.h"
 #include "world/headbar/CharacterInfoBar.h"
 #include "world/headbar/CharacterInfoLayer.h"
-#include "world/headbar/HeadBarSources.h"
+#include "world/headbar/HeadBarSeams.h"
 #include "world/headbar/HpFraction.h"
 #include "world/headbar/HurtNumberMgr.h"
 #include "world/scene/SceneController.h"
@@ -78,7 +78,7 @@ float Now() {
 const NewMonsterPo* MonsterRowOf(const Character& character) {
     if (!character.characterVo || character.characterVo->type != RoleType::MONSTER) return nullptr;
     if (const NewMonsterPo* row =
-            WorldSources::Instance().MonsterRow(character.characterVo->monsterTemplateId))
+            WorldSeams::Instance().MonsterRow(character.characterVo->monsterTemplateId))
         return row;
     if (const auto* monster = dynamic_cast<const Monster*>(&character); monster && monster->monsterPo.id != 0)
         return &monster->monsterPo;
@@ -97,7 +97,7 @@ bool IsTheHero(const Character& character) {
 
 bool InHerosTeam(const Character* character) {
     return character && character->characterVo &&
-           HeadBarSources::Instance().TeamMember(character->characterVo->roleId);
+           HeadBarSeams::Instance().TeamMember(character->characterVo->roleId);
 }
 
 // Where numbers and floats start: over the renderer's bounds (or the record's damage height), 2
@@ -141,7 +141,7 @@ void Character::changeHp(int hp, int changeValue, int senderUid, int damageType)
     const std::int32_t before = vo.batHp;
     vo.batHp = hp;
     if (bar) {
-        const std::int32_t heroUid = WorldSources::Instance().HeroUid();
+        const std::int32_t heroUid = WorldSeams::Instance().HeroUid();
         Character* sender = nullptr;
         if (SceneController* scene = SceneController::instance()) sender = scene->getCharacter(senderUid);
         const bool senderLedByHero =
@@ -160,7 +160,7 @@ void Character::changeHp(int hp, int changeValue, int senderUid, int damageType)
                 value = changeValue == INT32_MIN ? INT32_MAX : -changeValue;
             }
             if (sender && sender->characterVo) doPopUpHp(kind, value, label, sender->characterVo->leaderId);
-        } else if (changeValue > 0 && HeadBarSources::Instance().TeamMember(vo.roleId)) {
+        } else if (changeValue > 0 && HeadBarSeams::Instance().TeamMember(vo.roleId)) {
             doPopUpHp(kHeal, changeValue, 0, 0);
         }
         if (IsBoss(this)) {
@@ -173,12 +173,12 @@ void Character::changeHp(int hp, int changeValue, int senderUid, int damageType)
                 if (auto* monster = dynamic_cast<Monster*>(this))
                     monster->checkConditions(Monster::HpUnder, "50");
             }
-        } else if (IsBoss(sender) && (IsTheHero(*this) || HeadBarSources::Instance().TeamMember(vo.roleId))) {
+        } else if (IsBoss(sender) && (IsTheHero(*this) || HeadBarSeams::Instance().TeamMember(vo.roleId))) {
             NotifyFacade(NotificationConstant::SHOW_BOSS_INFO_BAR, sender->characterVo->id);
         }
         if (IsTheHero(*this)) {
             NotifyFacade(NotificationConstant::ROLE_HP_UPDATE);
-            SceneMoveSources::Instance().updateDangerEffect();
+            SceneMoveSeams::Instance().updateDangerEffect();
         } else if (changeValue < 0 && byHeroSide) {
             hurtTime = Now();
             if (!bar->hpBarShown()) {
@@ -188,14 +188,14 @@ void Character::changeHp(int hp, int changeValue, int senderUid, int damageType)
         }
     }
     if (changeValue != 0 && vo.type == RoleType::KNIGHT &&
-        vo.leaderId == WorldSources::Instance().HeroUid() && vo.leaderId != 0)
+        vo.leaderId == WorldSeams::Instance().HeroUid() && vo.leaderId != 0)
         NotifyFacade(NotificationConstant::PET_IN_BATTLE_HP_CHANGE, HpFraction::Of(vo.batHp, vo.batHpMax));
 }
 
 void Character::doPopUpHp(int type, int changeHp, int effectType, int leaderId) {
     if (!characterVo) return;
     const int kind = characterVo->type;
-    if ((kind == RoleType::KNIGHT || kind == RoleType::PET) && leaderId != WorldSources::Instance().HeroUid())
+    if ((kind == RoleType::KNIGHT || kind == RoleType::PET) && leaderId != WorldSeams::Instance().HeroUid())
         return;
     if (type == kHeal && characterVo->batHp >= characterVo->batHpMax) return;
     CharacterInfoLayer* layer = CharacterInfoLayer::GetInfoLayer();
@@ -232,7 +232,7 @@ void Character::DoChangeHp(CharacterDamageType hpType, CharacterDamageType effec
     if (!characterVo) return;
     const int kind = characterVo->type;
     if ((kind == RoleType::KNIGHT || kind == RoleType::PET) &&
-        characterVo->leaderId != WorldSources::Instance().HeroUid())
+        characterVo->leaderId != WorldSeams::Instance().HeroUid())
         return;
     const bool heal = hpType == CharacterDamageType::Cure;
     if (heal && characterVo->batHp >= characterVo->batHpMax) return;
@@ -351,7 +351,7 @@ void Character::dispose() {
     if (!isHorseClass() && characterInfoBar) host::Engine::Destroy(*characterInfoBar);
     if (!isHorseClass()) characterInfoBar.Reset();
     stopGhost();
-    CombatSeam::Instance().disposeCharacterWrap(*this);
+    WorldCombatSeams::Instance().disposeCharacterWrap(*this);
     hasDestroyed = true;
     host::Engine::Destroy(GetGameObject());
 }

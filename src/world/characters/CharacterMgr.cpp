@@ -28,7 +28,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Layers.h"
 #include "host/scene/Transform.h"
-#include "world/WorldSources.h"
+#include "world/WorldSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Knight.h"

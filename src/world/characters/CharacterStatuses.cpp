@@ -3,9 +3,9 @@
 #include "host/anim/Animator.h"
 #include "host/scene/Heading.h"
 #include "host/scene/Transform.h"
-#include "world/CombatSeam.h"
 #include "world/FrameClock.h"
-#include "world/TeamSources.h"
+#include "world/WorldCombatSeams.h"
+#include "world/WorldTeamSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
@@ -20,7 +20,7 @@ Player* RiderOf(Character& me) {
 // The hero's own member entry follows the captain.
 bool FollowsCaptain(const Hero& hero) {
     if (!hero.synchrMachine) return false;
-    const std::optional<HeroTeam> team = TeamSources::Instance().MyTeam();
+    const std::optional<HeroTeam> team = WorldTeamSeams::Instance().MyTeam();
     return team && team->self && team->self->IsFollow;
 }
 
@@ -78,6 +78,6 @@ void CharacterBattle::enter() {
     if (_me.animator) _me.animator->SetInteger("MoveSubType", 0);
 }
 
-void CharacterBattle::update() { CombatSeam::Instance().tickRunningAction(_me); }
+void CharacterBattle::update() { WorldCombatSeams::Instance().tickRunningAction(_me); }
 
-void CharacterBattle::exit() { CombatSeam::Instance().exitBattleState(_me, 0); }
+void CharacterBattle::exit() { WorldCombatSeams::Instance().exitBattleState(_me, 0); }

@@ -24,9 +24,9 @@
 #include "host/widgets/RenderTexture.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "util/cd/GameCDMgr.h"
-#include "world/HeroSources.h"
-#include "world/SceneSources.h"
-#include "world/WorldSources.h"
+#include "world/HeroSeams.h"
+#include "world/SceneSeams.h"
+#include "world/WorldSeams.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/Horse.h"
 #include "world/characters/RoleType.h"
@@ -92,7 +92,7 @@ bool GroundWithin(const glm::vec3& from, float length) {
 }
 
 int Quality() {
-    const SceneSources& sources = SceneSources::Instance();
+    const SceneSeams& sources = SceneSeams::Instance();
     const auto quality = sources.quality();
     return quality.value_or(0);
 }
@@ -139,7 +139,7 @@ void Hero::Update() {
     Player::Update();
     if (hasDestroyed) return;
     jumpFindRoadStep();
-    if (HeroSources::Instance().CanInterruptAct(*this)) {
+    if (HeroSeams::Instance().CanInterruptAct(*this)) {
         if (GeneralOperationBox::IsRunning()) GeneralOperationBox::Hide();
         requestDisMountMyHorse();
     }
@@ -150,7 +150,7 @@ void Hero::Update() {
         chechHeroInSceneDescArea();
     }
     if (frame % kNpcAreaCheckFrames == 0) checkHeroInSceneCloseToNpcArea();
-    const HeroSources& sources = HeroSources::Instance();
+    const HeroSeams& sources = HeroSeams::Instance();
     if (characterVo && characterVo->type == RoleType::PLAYER && !isRidingHorse &&
         !(sources.fashionHorsePage()) && fms && fms->currentStatus() == CharacterStatusType::IDLE) {
         const float wait =
@@ -171,19 +171,19 @@ void Hero::checkHeroUseItem() {
 }
 
 void Hero::checkHeroInBotArea() {
-    const HeroSources& sources = HeroSources::Instance();
+    const HeroSeams& sources = HeroSeams::Instance();
     if (!sources.validateHeroInBotArea.Filled()) return;
     botProxyKept_ = true;
     sources.validateHeroInBotArea(*this);
 }
 
 void Hero::chechHeroInSceneDescArea() {
-    const HeroSources& sources = HeroSources::Instance();
+    const HeroSeams& sources = HeroSeams::Instance();
     sources.validateHeroInSceneDescArea(*this);
 }
 
 void Hero::checkHeroInSceneCloseToNpcArea() {
-    const HeroSources& sources = HeroSources::Instance();
+    const HeroSeams& sources = HeroSeams::Instance();
     if (botProxyKept_) sources.validateHeroInSceneCloseToNpcArea(*this);
 }
 
@@ -194,7 +194,7 @@ Character& Hero::mover() {
 
 void Hero::findRoad(const glm::vec3& targetPos, int type) {
     if (fms && fms->currentStatus() == CharacterStatusType::DIE) return;
-    const WorldSources& world = WorldSources::Instance();
+    const WorldSeams& world = WorldSeams::Instance();
     if (world.isJoyStick()) return;
     if (!isJump() && Planar(Trans().Position(), targetPos) > kFindRoadMin) {
         targetPoint = targetPos;
@@ -208,7 +208,7 @@ void Hero::findRoad(const glm::vec3& targetPos, int type) {
     if (SceneController::autoFindVo)
         NotifyFacade(NotificationConstant::SEND_TO_OPEN_ARTS_DYNAMIC_PROMPT_VIEW, {},
                      std::string("AutoPathFinding"));
-    HeroSources::Instance().selfOperateIn15sec();
+    HeroSeams::Instance().selfOperateIn15sec();
 }
 
 void Hero::jumpFindRoad(const glm::vec3& targetPos) {
@@ -220,7 +220,7 @@ void Hero::jumpFindRoad(const glm::vec3& targetPos) {
 
 void Hero::jumpFindRoadStep() {
     if (!isJumpFindRoad || jumpFindPoint == kZero) return;
-    const WorldSources& world = WorldSources::Instance();
+    const WorldSeams& world = WorldSeams::Instance();
     if (world.isJoyStick()) return;
     const glm::vec3 at = Trans().Position();
     const float distance = Planar(at, jumpFindPoint);
@@ -314,7 +314,7 @@ void Hero::checkFollowCaptain() {
     if (SharedFacts::PlayingCG()) return;
     Character& moving = mover();
     SceneController* controller = SceneController::instance();
-    const HeroSources& sources = HeroSources::Instance();
+    const HeroSeams& sources = HeroSeams::Instance();
     const std::optional<HeroTeam> team = sources.Team();
     auto stopMoving = [&moving] {
         if (moving.fms && moving.fms->currentStatus() == CharacterStatusType::MOVE) {
@@ -354,7 +354,7 @@ void Hero::checkFollowCaptain() {
 
 void Hero::teleport(int map, int x, int y, int z) {
     if (map == 0) return;
-    const HeroSources& sources = HeroSources::Instance();
+    const HeroSeams& sources = HeroSeams::Instance();
     if (const auto team = sources.Team()) sources.requestTeamAcceptFollow(false, team->ID);
     runStop(false);
     ByteArray request(ProtocolIn::CMD_MAP_SUPPER_TELEPORT1);
@@ -398,7 +398,7 @@ void Hero::RecoverModel() {
 
 bool Hero::BattleFinish() const {
     if (!fms || fms->currentStatus() != CharacterStatusType::Battle) return true;
-    const HeroSources& sources = HeroSources::Instance();
+    const HeroSeams& sources = HeroSeams::Instance();
     const bool movesInAct = sources.moveInAct();
     const bool canRun = sources.canRun();
     return !movesInAct && canRun;

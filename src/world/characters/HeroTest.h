@@ -12,7 +12,7 @@ class HeroTest;
 
 // What the test hero asks of combat, which drives it; start-up or the harness fills the entries,
 // an empty one does nothing.
-struct HeroTestSources : SeamOwner<HeroTestSources> {
+struct HeroTestSeams : SeamOwner<HeroTestSeams> {
     // Its combat wrapper joins combat's character list.
     Seam<void(HeroTest&)> addToCharacterList{this, "addToCharacterList", Provider::CombatHarness};
     // Its combat wrapper made for the action configuration and initialised.

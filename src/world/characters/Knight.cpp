@@ -10,12 +10,12 @@
 #include "host/scene/Engine.h"
 #include "util/string/StringUtil.h"
 #include "world/FrameClock.h"
+#include "world/NpcSeams.h"
+#include "world/characters/RoleType.h"
 #include "world/effects/GroundEffect.h"
 #include "world/headbar/HeadChat.h"
-#include "world/NpcSources.h"
-#include "world/characters/RoleType.h"
-#include "world/scene/SceneController.h"
 #include "world/headbar/HpFraction.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ void Knight::updateTalk() {
     const std::vector<std::string> lines = StringUtil::Split(heroPo->talk, '|');
     if (lines.empty()) return;
     const auto pick = RandomUtil::getRandomInt(0, static_cast<std::int32_t>(lines.size()) - 1);
-    HeadChat::say(*this, NpcSources::Instance().SendStr(lines[static_cast<std::size_t>(pick)]), kLineSeconds,
+    HeadChat::say(*this, NpcSeams::Instance().SendStr(lines[static_cast<std::size_t>(pick)]), kLineSeconds,
                   static_cast<float>(heroPo->headInfo));
     talkTime = now + kLineSeconds;
 }

@@ -17,8 +17,8 @@
 #include "util/string/StringUtil.h"
 #include "util/tween/TweenUtil.h"
 #include "world/FrameClock.h"
-#include "world/NpcSources.h"
-#include "world/SceneSources.h"
+#include "world/NpcSeams.h"
+#include "world/SceneSeams.h"
 #include "world/characters/NPC.h"
 #include "world/characters/RoleType.h"
 #include "world/effects/GroundEffect.h"
@@ -94,7 +94,7 @@ void Monster::startDebut(const std::string& effect) {
     After(0.1f, [effectId](Character& me) {
         if (me.modelObj) me.modelObj->SetActive(true);
         if (me.animator) me.animator->SetBool("chuchang", true);
-        const SceneSources& scene = SceneSources::Instance();
+        const SceneSeams& scene = SceneSeams::Instance();
         scene.playRoleEffect(effectId, me.GetGameObject(), true, 1, 0);
     });
     After(static_cast<float>(monsterPo.delayRefresh) / 1000.0f, [](Character& me) {
@@ -129,7 +129,7 @@ void Monster::showChatMsg(int type) {
         const std::vector<std::string> parts = StringUtil::Split(group, '|');
         if (parts.size() < 2 || StringUtil::ParseInt(parts[0]) != type) continue;
         const auto pick = RandomUtil::getRandomInt(1, static_cast<std::int32_t>(parts.size()) - 1);
-        const std::string line = NpcSources::Instance().SendStr(parts[static_cast<std::size_t>(pick)]);
+        const std::string line = NpcSeams::Instance().SendStr(parts[static_cast<std::size_t>(pick)]);
         if (line.empty()) return;
         HeadChat::say(*this, line, kLineSeconds, 0);
         talkTime = FrameClock::Now();

@@ -21,8 +21,8 @@
 #include "util/string/StringUtil.h"
 #include "util/tween/TweenUtil.h"
 #include "world/FrameClock.h"
-#include "world/NpcSources.h"
-#include "world/SceneSources.h"
+#include "world/NpcSeams.h"
+#include "world/SceneSeams.h"
 #include "world/characters/Hero.h"
 #include "world/characters/RoleType.h"
 #include "world/effects/GroundEffect.h"
@@ -107,7 +107,7 @@ void NPC::Start() {
 }
 
 void NPC::startTreasureDrop() {
-    const SceneSources& scene = SceneSources::Instance();
+    const SceneSeams& scene = SceneSeams::Instance();
     scene.playRoleEffect(kTreasureLand + characterVo->treasureQuality, GetGameObject(), true, 1, 0);
     host::Transform& transform = Trans();
     const glm::vec3 before = transform.Position();
@@ -236,7 +236,7 @@ void NPC::updateEventObjects(float distance) {
         case kRevealedStone:
             if (m_show && !m_hasShow) {
                 m_hasShow = true;
-                const SceneSources& scene = SceneSources::Instance();
+                const SceneSeams& scene = SceneSeams::Instance();
                 scene.playRoleEffect(kRevealEffect, GetGameObject(), true, 1, 0);
             }
             break;
@@ -261,7 +261,7 @@ void NPC::updateEventCollection(float distance) {
         setVisibel(m_show);
         if (!m_show) return;
     }
-    if (GeneralOperationBox::currType() != 0 || NpcSources::Instance().PauseCG()) return;
+    if (GeneralOperationBox::currType() != 0 || NpcSeams::Instance().PauseCG()) return;
     const std::vector<std::string> parts = StringUtil::Split(monsterPo.collectEvent, ',');
     if (parts.size() < 2) return;
     if (!chained) setVisibel(true);
@@ -282,7 +282,7 @@ void NPC::updateCollectionMarker(float distance) {
         return;
     }
     setVisibel(true);
-    const NpcSources& sources = NpcSources::Instance();
+    const NpcSeams& sources = NpcSeams::Instance();
     const auto task = sources.collectTaskEffect(monsterPo.id);
     if (!task) {
         if (collectionEffect_) host::Engine::Destroy(*collectionEffect_);
@@ -312,7 +312,7 @@ void NPC::updateTreasureFly() {
     if (host::GameObject* body =
             GetGameObject().FindChild(std::to_string(characterVo->modelAvatar) + "(Clone)"))
         body->SetActive(false);
-    const SceneSources& scene = SceneSources::Instance();
+    const SceneSeams& scene = SceneSeams::Instance();
     scene.playRoleEffect(kTreasureFly + characterVo->treasureQuality, GetGameObject(), true, 1, 0);
     const glm::vec3 target = hero->Trans().Position() + glm::vec3(0, 1, 0);
     host::Transform& transform = Trans();
@@ -348,5 +348,5 @@ void NPC::updateTalk(float distance) {
     const std::vector<std::string> lines = StringUtil::Split(monsterPo.talk, '|');
     if (lines.empty()) return;
     const auto pick = RandomUtil::getRandomInt(0, static_cast<std::int32_t>(lines.size()) - 1);
-    HeadChat::say(*this, NpcSources::Instance().SendStr(lines[static_cast<std::size_t>(pick)]), 5, 0);
+    HeadChat::say(*this, NpcSeams::Instance().SendStr(lines[static_cast<std::size_t>(pick)]), 5, 0);
 }

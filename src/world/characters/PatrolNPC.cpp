@@ -7,7 +7,7 @@
 #include "host/scene/Transform.h"
 #include "util/string/StringUtil.h"
 #include "world/FrameClock.h"
-#include "world/NpcSources.h"
+#include "world/NpcSeams.h"
 #include "world/scene/SceneObjectFactory.h"
 
 namespace {
@@ -45,7 +45,7 @@ bool PatrolNPC::isArrivePoint(const glm::vec3& point) const {
 
 void PatrolNPC::arriveDestination() {
     if (taskID != 0) {
-        const NpcSources& sources = NpcSources::Instance();
+        const NpcSeams& sources = NpcSeams::Instance();
         sources.move2NextTriggerAndExecute(taskID);
     }
     if (monsterPo.id != 0) SceneObjectFactory::delPatroling(monsterPo.id, taskID);
@@ -55,6 +55,6 @@ void PatrolNPC::arriveDestination() {
 void PatrolNPC::OnDestroy() {
     NPC::OnDestroy();
     if (taskID == 0) return;
-    const NpcSources& sources = NpcSources::Instance();
+    const NpcSeams& sources = NpcSeams::Instance();
     sources.deleteFinishCondition(taskID);
 }

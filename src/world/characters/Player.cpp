@@ -30,8 +30,8 @@
 #include "ui/tips/PopTips.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/string/StringUtil.h"
-#include "world/PlayerSources.h"
-#include "world/WorldSources.h"
+#include "world/PlayerSeams.h"
+#include "world/WorldSeams.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/Horse.h"
@@ -132,7 +132,7 @@ void Player::Update() {
     const host::Engine* engine = host::Engine::Current();
     if (!engine || engine->Time().frameCount % kWingRefreshFrames != 0) return;
     if (bodyEffect) {
-        const PlayerSources& sources = PlayerSources::Instance();
+        const PlayerSeams& sources = PlayerSeams::Instance();
         sources.playEffect(*bodyEffect);
     } else if (characterVo->wingAvatar != 0) {
         addBodyWing(characterVo->wingAvatar);
@@ -154,7 +154,7 @@ void Player::doJump() {
     if (jumpNum > 3 || !characterVo) return;
     const int status = fms->currentStatus();
     if (status != CharacterStatusType::IDLE && status != CharacterStatusType::MOVE && !isJump()) {
-        const PlayerSources& sources = PlayerSources::Instance();
+        const PlayerSeams& sources = PlayerSeams::Instance();
         const auto action = sources.playingActionId(*this);
         if (!action || *action > kLastMoveAction) return;
     }
@@ -168,7 +168,7 @@ void Player::doJump() {
 }
 
 void Player::playJumpEffects() {
-    const PlayerSources& sources = PlayerSources::Instance();
+    const PlayerSeams& sources = PlayerSeams::Instance();
     const glm::vec3 at = Trans().Position();
     const glm::vec3 rotation = Trans().EulerAngles();
     auto scene = [&](std::int32_t id) {
@@ -226,7 +226,7 @@ glm::vec3 Player::ownMoveTarget() const { return isMove ? targetPoint : kZero; }
 glm::vec3 Player::mountMoveTarget() const { return horse && horse->isMove ? horse->targetPoint : kZero; }
 
 void Player::requestMountMyHorse() {
-    const std::int32_t id = PlayerSources::Instance().Horse();
+    const std::int32_t id = PlayerSeams::Instance().Horse();
     if (id == 0) {
         ShowTip("当前没有装备坐骑");
         return;
@@ -247,7 +247,7 @@ void Player::upOrDownHorse(bool bol) {
         sendMount(0);
         return;
     }
-    const PlayerSources& sources = PlayerSources::Instance();
+    const PlayerSeams& sources = PlayerSeams::Instance();
     const std::int32_t id = sources.Horse();
     if (id == 0) {
         ShowTip("当前没有装备坐骑");
@@ -323,7 +323,7 @@ void Player::seat(Horse& mount, const ResourcePo& row, float yaw, bool checkRidi
     if (!visibel) mount.GetGameObject().SetActive(false);
     GetGameObject().SetActive(true);
     HideWeapon(false);
-    const PlayerSources& sources = PlayerSources::Instance();
+    const PlayerSeams& sources = PlayerSeams::Instance();
     sources.hideBuffEffects(*this, true);
     if (horse && horse.Get() != &mount) {
         horse->rider.Reset();
@@ -380,7 +380,7 @@ void Player::removeHorse() {
     isRidingHorse = false;
     showOrHideWeapon(true);
     if (isHero()) {
-        const PlayerSources& sources = PlayerSources::Instance();
+        const PlayerSeams& sources = PlayerSeams::Instance();
         sources.setCameraTarget(*this);
         if (!SceneController::autoFindVo) resumeOldTarget();
     }
@@ -393,7 +393,7 @@ void Player::removeHorseModel() {
     resetRealPoint();
     HideWeapon(true);
     if (isHero()) {
-        const PlayerSources& sources = PlayerSources::Instance();
+        const PlayerSeams& sources = PlayerSeams::Instance();
         sources.setCameraTarget(*this);
         resumeOldTarget();
     }
@@ -425,7 +425,7 @@ void Player::addBodyWing(int effectId) {
         wing.SetParent(&carrier, false);
         wing.GetTransform().SetLocalPosition(kZero);
         self->bodyEffect = &wing;
-        self->SetWingsLayer(PlayerSources::Instance().ViewOpen() ? kWingLayerInView : kWingLayer);
+        self->SetWingsLayer(PlayerSeams::Instance().ViewOpen() ? kWingLayerInView : kWingLayer);
     });
 }
 
@@ -480,7 +480,7 @@ void Player::addWeapon(int resId) {
         HangOn(weapon, *bone);
         (index == 0 ? self->goWeapon : self->goWeaponLeft) = &weapon;
         if (self->isRidingHorse || !self->visibel) self->HideWeapon(false);
-        const PlayerSources& sources = PlayerSources::Instance();
+        const PlayerSeams& sources = PlayerSeams::Instance();
         if (single && sources.ViewOpen() && !sources.ViewOnHorse()) self->HideWeapon(true);
     };
     const std::vector<std::string> parts = StringUtil::Split(row->profab, '|');
@@ -513,7 +513,7 @@ void Player::addWeapon(int resId) {
 void Player::addModelObj(host::GameObject& model, const glm::vec3& pos, const glm::vec3& rotation, bool) {
     Character::addModelObj(model, pos, rotation, false);
     if (m_isCamera || !characterVo) return;
-    const PlayerSources& sources = PlayerSources::Instance();
+    const PlayerSeams& sources = PlayerSeams::Instance();
     if (characterVo->type != RoleType::STORY_ROLE) sources.rebuildCombatWrap(*this);
     if (characterVo->weaponAvatar > 0)
         After(0.1f, [](Character& me) { static_cast<Player&>(me).bindWeapon(); });

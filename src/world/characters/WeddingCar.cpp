@@ -11,8 +11,8 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
 #include "world/FrameClock.h"
-#include "world/NpcSources.h"
-#include "world/SceneSources.h"
+#include "world/NpcSeams.h"
+#include "world/SceneSeams.h"
 #include "world/characters/Hero.h"
 #include "world/characters/RoleType.h"
 #include "world/characters/WeddingCarEvent.h"
@@ -90,7 +90,7 @@ void WeddingCar::loadPlayer() {
             if (!model) return;
             self->player = model;
             self->rideHorse();
-            const SceneSources& scene = SceneSources::Instance();
+            const SceneSeams& scene = SceneSeams::Instance();
             if (self->isFocus && scene.isMarryMajorCharacter()) {
                 self->follow = true;
                 self->setCamFocus();
@@ -129,7 +129,7 @@ void WeddingCar::loadAnimator(int clan) {
 }
 
 void WeddingCar::setCamFocus() {
-    const NpcSources& sources = NpcSources::Instance();
+    const NpcSeams& sources = NpcSeams::Instance();
     sources.setCameraTarget(&GetGameObject());
     sources.setCameraDistance(DISTANCE_FAR);
 }
@@ -144,7 +144,7 @@ void WeddingCar::reSet() {
     if (!controller) return;
     Hero* local = LocalHero();
     hero = local;
-    const NpcSources& sources = NpcSources::Instance();
+    const NpcSeams& sources = NpcSeams::Instance();
     if (local) sources.setCameraTarget(&local->GetGameObject());
     follow = false;
     controller->rayIsMove = true;
@@ -190,7 +190,7 @@ host::Task WeddingCar::PlayRideHorse() {
 
 host::Task WeddingCar::hideHusbandAndWife() {
     for (int i = 0; i < kHideTimes; ++i) {
-        const NpcSources& sources = NpcSources::Instance();
+        const NpcSeams& sources = NpcSeams::Instance();
         sources.setHusbandAndWifeVisibel(false);
         co_await host::WaitForSeconds{1};
     }

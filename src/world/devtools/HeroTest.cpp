@@ -16,7 +16,7 @@
 
 void HeroTest::Awake() {
     Player::Awake();
-    HeroTestSources::Instance().addToCharacterList(*this);
+    HeroTestSeams::Instance().addToCharacterList(*this);
     if (characterVo) characterVo->id = static_cast<std::int32_t>(std::hash<const void*>{}(&GetGameObject()));
 }
 
@@ -43,7 +43,7 @@ void HeroTest::addModelObj(host::GameObject& model, const glm::vec3& pos, const 
     } else if (fms && fms->currentStatus() == CharacterStatusType::MOVE && animator) {
         animator->SetInteger("MoveSubType", moveSubType);
     }
-    HeroTestSources::Instance().createCharacterWrap(*this, characterVo ? characterVo->heroId : 0);
+    HeroTestSeams::Instance().createCharacterWrap(*this, characterVo ? characterVo->heroId : 0);
 }
 
 #endif

@@ -15,7 +15,7 @@
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Graphic.h"
 #include "util/math/MapUtil.h"
-#include "world/WorldSources.h"
+#include "world/WorldSeams.h"
 #include "world/headbar/BuffMgr.h"
 #include "world/headbar/HurtNumberMgr.h"
 
@@ -91,7 +91,7 @@ void TweenEffectController::queueFlyIcon() {
 }
 
 void TweenEffectController::playIconFlyEffect(std::int32_t itemId) {
-    const WorldSources& sources = WorldSources::Instance();
+    const WorldSeams& sources = WorldSeams::Instance();
     host::GameObject* made = sources.createItemCell(itemId);
     if (!made) return;
     host::Handle<host::GameObject> cell(made);
@@ -116,7 +116,7 @@ void TweenEffectController::playIconFlyEffect(std::int32_t itemId) {
             if (!cell) return;
             host::TweenManager::Instance().Start(
                 host::Tweens::Scale(cell->GetTransform(), glm::vec3(0.5f), 0.3f));
-            WorldSources::Instance().fadeItemCell(*cell, 0, 0.3f);
+            WorldSeams::Instance().fadeItemCell(*cell, 0, 0.3f);
         },
         0.8f));
     StartCoroutine(DelayToInvokeDo(

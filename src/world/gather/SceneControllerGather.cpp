@@ -19,7 +19,7 @@
 #include "host/scene/Transform.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "util/string/StringUtil.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/CharacterMgr.h"
@@ -28,7 +28,7 @@
 #include "world/characters/NPC.h"
 #include "world/characters/RoleType.h"
 #include "world/effects/TweenEffectController.h"
-#include "world/gather/GatherSources.h"
+#include "world/gather/GatherSeams.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneObjectFactory.h"
 
@@ -162,7 +162,7 @@ void SceneController::collectionFinished(std::int32_t targetUid, std::int32_t ta
                     hidden->m_airShow = false;
                 }
                 Send(ProtocolIn::CMD_RAID_CLIENT, kSpecialQuestValue);
-                SceneSources& scene = SceneSources::Instance();
+                SceneSeams& scene = SceneSeams::Instance();
                 scene.playRoleEffect(kSpecialHeroEffect, walker->GetGameObject(), true, 1, 0);
             }
             target = nullptr;
@@ -178,7 +178,7 @@ void SceneController::collectionFinished(std::int32_t targetUid, std::int32_t ta
         }
     }
     if (task) {
-        SceneSources& scene = SceneSources::Instance();
+        SceneSeams& scene = SceneSeams::Instance();
         if (task->workResId != 0) scene.playSceneEffect(task->workResId, place, turn, false, 1, false);
         if (task->workActionEff != 0 && walker->otherEffect) {
             host::Engine::Destroy(*walker->otherEffect);
@@ -214,7 +214,7 @@ void SceneController::playCollectEvent(std::int32_t npcId, std::int32_t taskId) 
         DebugUtil::log("采集事件缺少第二段 NPC:" + std::to_string(npcId), DebugUtil::WARNING);
         return;
     }
-    GatherSources& sources = GatherSources::Instance();
+    GatherSeams& sources = GatherSeams::Instance();
     if (taskId == -2) {
         Hero* walker = hero();
         const std::vector<std::string> weapons = StringUtil::Split(parts[1], '|');
@@ -233,7 +233,7 @@ void SceneController::playCollectEvent(std::int32_t npcId, std::int32_t taskId) 
 bool SceneController::IsSameCollectionObjectAtHSZD(std::int32_t id) const {
     const std::string scene = Param(kCampSceneParam);
     if (scene.empty() || !curScenePo || curScenePo->id != StringUtil::TryParseInt(scene)) return false;
-    GatherSources& sources = GatherSources::Instance();
+    GatherSeams& sources = GatherSeams::Instance();
     const std::optional<std::int32_t> camp = sources.hszdCamp();
     if (!camp) return true;
     std::string allowed;

@@ -25,11 +25,11 @@
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
 #include "util/sceneobject/SceneObjectUtil.h"
-#include "util/sceneobject/WorldCamera.h"
+#include "util/sceneobject/WorldCameraSeams.h"
 #include "util/string/StringUtil.h"
 #include "util/timer/TimerController.h"
-#include "world/SceneMoveSources.h"
-#include "world/WorldSources.h"
+#include "world/SceneMoveSeams.h"
+#include "world/WorldSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
@@ -37,7 +37,7 @@
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
 #include "world/headbar/GradientAssembly.h"
-#include "world/headbar/HeadBarSources.h"
+#include "world/headbar/HeadBarSeams.h"
 #include "world/headbar/HpFraction.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneItemRootController.h"
@@ -187,10 +187,10 @@ void CharacterInfoBar::init() {
     if (!vo) return;
     std::int32_t nameHigh = 0;
     if (vo->type == RoleType::NPC || vo->type == RoleType::MONSTER) {
-        if (const NewMonsterPo* row = WorldSources::Instance().MonsterRow(vo->monsterTemplateId))
+        if (const NewMonsterPo* row = WorldSeams::Instance().MonsterRow(vo->monsterTemplateId))
             nameHigh = row->namehigh;
     } else if (vo->type == RoleType::KNIGHT) {
-        const HeadBarSources& sources = HeadBarSources::Instance();
+        const HeadBarSeams& sources = HeadBarSeams::Instance();
         nameHigh = sources.companionNameHigh(vo->heroId);
     }
     if (nameHigh != 0) modelHeight = static_cast<float>(nameHigh) * 0.01f;
@@ -238,7 +238,7 @@ void CharacterInfoBar::updateBarPos() {
     if (!character) return;
     const glm::vec3 at = anchor();
     updatePos(SceneObjectUtil::worldToUI(at));
-    const host::Camera* camera = WorldCamera::Instance().CurCamera();
+    const host::Camera* camera = WorldCameraSeams::Instance().CurCamera();
     if (!camera) {
         placed_.reset();
         return;
@@ -280,7 +280,7 @@ bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& 
     // The world box and the frustum test come out as the last time while nothing they read
     // changed.
     if (sighted_ && *sighted_ == now) return seen_;
-    seen_ = WorldCamera::Instance().IsVisible(collider.GetBounds(), camera);
+    seen_ = WorldCameraSeams::Instance().IsVisible(collider.GetBounds(), camera);
     sighted_ = now;
     return seen_;
 }
@@ -298,7 +298,7 @@ void CharacterInfoBar::update() {
     bind();
     UpdateVLayoutState();
     if (character) {
-        const host::Camera* camera = WorldCamera::Instance().CurCamera();
+        const host::Camera* camera = WorldCameraSeams::Instance().CurCamera();
         // One view for both questions: placing the bar moves nothing the camera hangs on.
         const std::uint64_t view = camera ? camera->ViewStamp() : 0;
         if (character->isHero()) {
@@ -328,8 +328,8 @@ void CharacterInfoBar::UpdateVLayoutState() { rows_.Refresh(); }
 
 void CharacterInfoBar::updateNpcTaskSymbol() {
     CharacterVo* vo = record();
-    const HeadBarSources& sources = HeadBarSources::Instance();
-    const bool hasRow = vo && WorldSources::Instance().MonsterRow(vo->monsterTemplateId);
+    const HeadBarSeams& sources = HeadBarSeams::Instance();
+    const bool hasRow = vo && WorldSeams::Instance().MonsterRow(vo->monsterTemplateId);
     const bool show = hasRow && sources.hasStoryTaskEndingAt(vo->monsterTemplateId);
     SetActive(taskSymbolIocn, show);
 }
@@ -337,7 +337,7 @@ void CharacterInfoBar::updateNpcTaskSymbol() {
 void CharacterInfoBar::UpdateZjInfo() {
     SetActive(zjIcon, false);
     CharacterVo* vo = record();
-    const HeadBarSources& sources = HeadBarSources::Instance();
+    const HeadBarSeams& sources = HeadBarSeams::Instance();
     if (!vo || vo->zjLv <= 0) return;
     const std::optional<std::string> picture = sources.taixuanPic(vo->zjLv);
     if (!picture) return;
@@ -371,7 +371,7 @@ std::string CharacterInfoBar::fastFill() const {
 bool CharacterInfoBar::hpBarShown() const { return Active(gradientAssembly); }
 
 void CharacterInfoBar::InstallForSceneMoves() {
-    SceneMoveSources& moves = SceneMoveSources::Instance();
+    SceneMoveSeams& moves = SceneMoveSeams::Instance();
     moves.rebuildInfoBar = [](Character& character) {
         if (CharacterInfoBar* bar = character.infoBar()) bar->initInfoBar();
     };
@@ -413,7 +413,7 @@ void CharacterInfoBar::initInfoBar() {
             return;
         }
         case RoleType::MONSTER: {
-            const NewMonsterPo* row = WorldSources::Instance().MonsterRow(vo->monsterTemplateId);
+            const NewMonsterPo* row = WorldSeams::Instance().MonsterRow(vo->monsterTemplateId);
             const int subType = row ? row->subType : 0;
             CharacterVo* hero = HeroRecord();
             if (subType == RoleType::FLAG_MONSTER && SceneType() == SceneController::SCENE_TYPE_WAR) {
@@ -447,7 +447,7 @@ void CharacterInfoBar::initInfoBar() {
 
 void CharacterInfoBar::playersRelation(CharacterVo& vo) {
     CharacterVo* hero = HeroRecord();
-    const HeadBarSources& sources = HeadBarSources::Instance();
+    const HeadBarSeams& sources = HeadBarSeams::Instance();
     const int pkType = PkType();
     const bool isHero = character && character->isHero();
     const bool teamMate = !isHero && sources.TeamMember(vo.roleId);
@@ -520,7 +520,7 @@ void CharacterInfoBar::playersRelation(CharacterVo& vo) {
 
 void CharacterInfoBar::robotsRelation(CharacterVo& vo) {
     CharacterVo* hero = HeroRecord();
-    const HeadBarSources& sources = HeadBarSources::Instance();
+    const HeadBarSeams& sources = HeadBarSeams::Instance();
     if (sources.TeamMember(vo.roleId)) {
         friendly();
         setHpBarIsShow(true);
@@ -583,7 +583,7 @@ void CharacterInfoBar::setTxtName(const std::string& nameStr) {
             txtName->text =
                 vo->type == RoleType::ROBOT || vo->type == RoleType::MIRROR ? Outside(nameStr) : nameStr;
             if (vo->type != RoleType::MONSTER) break;
-            const NewMonsterPo* row = WorldSources::Instance().MonsterRow(vo->monsterTemplateId);
+            const NewMonsterPo* row = WorldSeams::Instance().MonsterRow(vo->monsterTemplateId);
             if (!row) break;
             if (row->subType == RoleType::CASHCARRIER) {
                 // The cart's owner comes back through changeCashCarrierName.
@@ -624,7 +624,7 @@ void CharacterInfoBar::setOtherIsShow(bool isShow) {
         SetActive(titleImage, false);
         return;
     }
-    const HeadBarSources& sources = HeadBarSources::Instance();
+    const HeadBarSeams& sources = HeadBarSeams::Instance();
     const std::optional<int> kind = sources.heldTitleKind(vo->title);
     SetActive(titleName, kind && isShow && *kind == 1);
     SetActive(titleImage, kind && isShow && *kind == 2);
@@ -708,9 +708,9 @@ void CharacterInfoBar::setTitleName(int title, const std::string& name) {
     bind();
     CheckTitle();
     CharacterVo* vo = record();
-    const HeadBarSources& sources = HeadBarSources::Instance();
+    const HeadBarSeams& sources = HeadBarSeams::Instance();
     if (title == 0 || !vo || vo->titleNo <= 0) return;
-    const std::optional<HeadBarSources::TitleRow> row = sources.titleRow(vo->titleNo);
+    const std::optional<HeadBarSeams::TitleRow> row = sources.titleRow(vo->titleNo);
     if (!row) return;
     if (row->kind == 1) {
         // The brackets are the title's own, shown as typed like the name inside them.
@@ -737,7 +737,7 @@ bool CharacterInfoBar::CheckTitle() {
         SetActive(titleImage, false);
         return false;
     }
-    const HeadBarSources& sources = HeadBarSources::Instance();
+    const HeadBarSeams& sources = HeadBarSeams::Instance();
     const std::optional<int> kind = sources.heldTitleKind(vo->title);
     if (!kind) {
         SetActive(titleName, true);
@@ -812,7 +812,7 @@ void CharacterInfoBar::hideChatMsg(Timer*) {
 void CharacterInfoBar::changeCashCarrierName(const std::string& name) {
     bind();
     CharacterVo* vo = record();
-    const HeadBarSources& sources = HeadBarSources::Instance();
+    const HeadBarSeams& sources = HeadBarSeams::Instance();
     if (!vo || !SceneController::curScenePo) return;
     const std::int32_t quality =
         sources.cashCarrierQuality(SceneController::curScenePo->id, vo->monsterTemplateId);

@@ -1,8 +1,8 @@
 #include "world/headbar/HeadChat.h"
 
 #include "host/widgets/Graphic.h"
+#include "world/NpcSeams.h"
 #include "world/characters/Character.h"
-#include "world/NpcSources.h"
 #include "world/headbar/CharacterInfoBar.h"
 
 namespace HeadChat {
@@ -10,12 +10,12 @@ namespace HeadChat {
 CharacterInfoBar* barOf(const Character& character) { return character.infoBar(); }
 
 bool isShowing(Character& character) {
-    const NpcSources& sources = NpcSources::Instance();
+    const NpcSeams& sources = NpcSeams::Instance();
     return sources.isChatShowing.Filled() ? sources.isChatShowing(character) : barShowing(character);
 }
 
 void say(Character& character, const std::string& line, float seconds, float headOffset) {
-    const NpcSources& sources = NpcSources::Instance();
+    const NpcSeams& sources = NpcSeams::Instance();
     if (sources.showChatMsg.Filled()) {
         sources.showChatMsg(character, line, seconds, headOffset);
         return;

@@ -26,7 +26,7 @@
 #include "util/cd/GameCD.h"
 #include "util/cd/GameCDMgr.h"
 #include "util/sound/SoundUtil.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/Hero.h"
 #include "world/effects/TweenEffectController.h"
@@ -42,7 +42,7 @@ std::string PingText(float ping) {
     return rc == std::errc() ? std::string(text, end) : std::string("?");
 }
 
-SceneSources& Sources() { return SceneSources::Instance(); }
+SceneSeams& Sources() { return SceneSeams::Instance(); }
 
 // A team's captain takes the whole team in; anyone else, in a team or not, enters alone.
 void EnterRaid(std::int32_t raidId) {
@@ -113,7 +113,7 @@ void SceneMessage::teleport(ByteArray& msg) {
 void SceneMessage::OnTeleport(const MapTeleportRecord& record) {
     DebugUtil::log("响应 玩家传送地图消息 mapTemplateId:" + std::to_string(record.mapTemplateId),
                    DebugUtil::INFO);
-    SceneSources& sources = Sources();
+    SceneSeams& sources = Sources();
     sources.setPlayingCG(false);
     std::optional<ScenePo>& current = SceneController::curScenePo;
     const std::int32_t oldType = current ? current->type : 0;

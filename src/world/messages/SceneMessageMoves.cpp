@@ -27,8 +27,8 @@
 #include "host/scene/Transform.h"
 #include "ui/tips/PopTips.h"
 #include "util/math/MapUtil.h"
-#include "world/SceneMoveSources.h"
-#include "world/WorldSources.h"
+#include "world/SceneMoveSeams.h"
+#include "world/WorldSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/CharacterMgr.h"
@@ -63,7 +63,7 @@ constexpr std::int32_t kBattleMapParam = 209;
 constexpr std::int32_t kReviveEffect = 150001;
 constexpr float kMountDelay = 0.1f;
 
-SceneMoveSources& Sources() { return SceneMoveSources::Instance(); }
+SceneMoveSeams& Sources() { return SceneMoveSeams::Instance(); }
 
 SceneCharacters* Scene() { return CharacterMgr::getInstance().scene(); }
 
@@ -356,7 +356,7 @@ void SceneMessage::mapDie(ByteArray& msg) {
             SceneController::dropTreasure(*dead, drop);
         dead->fms->changeStatus(CharacterStatusType::DIE, false);
         if (vo.type == RoleType::MONSTER) {
-            const NewMonsterPo* row = WorldSources::Instance().MonsterRow(vo.monsterTemplateId);
+            const NewMonsterPo* row = WorldSeams::Instance().MonsterRow(vo.monsterTemplateId);
             if (row && row->deathExpression == 1) {
                 if (const Character* by = scene->getCharacter(killer)) KnockBack(*dead, *by);
             }

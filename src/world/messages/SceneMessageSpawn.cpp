@@ -12,7 +12,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
-#include "world/SpawnSources.h"
+#include "world/SpawnSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/CharacterVo.h"
@@ -59,7 +59,7 @@ void HandlePlayer(SpawnRecord& record, SceneCharacters& scene) {
         DebugUtil::log("creatureMini() 添加主角 name: " + vo->name() + " pos:" + PositionText(vo->pos),
                        DebugUtil::INFO);
         scene.onHeroEnter(vo, vo->pos, glm::vec3(0, 0, 0));
-        const SpawnSources& sources = SpawnSources::Instance();
+        const SpawnSeams& sources = SpawnSeams::Instance();
         sources.setWitnessABattle(record.spectator);
         if (!record.spectator && scene.getCharacter(scene.heroUid())) {
             NotifyFacade(NotificationConstant::WITNESSABATTLEENTRANCE);
@@ -116,7 +116,7 @@ void SceneMessage::OnSpawnRecord(SpawnRecord& record) {
             HandlePlayer(record, *scene);
             break;
         case RoleType::TRAJECTORY:
-            SpawnSources::Instance().createServerBullet(vo, record.bullet, record.rawSpeed);
+            SpawnSeams::Instance().createServerBullet(vo, record.bullet, record.rawSpeed);
             break;
         case RoleType::MIRROR:
             if (Character* owner = scene->getCharacter(vo.leaderId); owner && owner->characterVo) {
@@ -142,7 +142,7 @@ void SceneMessage::creatureRemove(ByteArray& msg) {
             // The hero's own id ends the list: the hero stays, and so do the ids after it, unread.
             if (id == heroUid) break;
             CharacterMgr::getInstance().delSceneCharacter(id);
-            SpawnSources::Instance().removeServerBullet(id);
+            SpawnSeams::Instance().removeServerBullet(id);
         }
     } catch (const std::exception& error) {
         DebugUtil::log(std::string("creatureRemove: the message ends early: ") + error.what(),

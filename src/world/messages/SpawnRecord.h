@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "world/SpawnSources.h"
+#include "world/SpawnSeams.h"
 
 class ByteArray;
 class CharacterVo;

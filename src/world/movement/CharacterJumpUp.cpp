@@ -11,7 +11,7 @@
 #include "util/math/MapUtil.h"
 #include "util/math/PhysicsUtil.h"
 #include "world/FrameClock.h"
-#include "world/PlayerSources.h"
+#include "world/PlayerSeams.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Player.h"
 #include "world/scene/WorldLayers.h"
@@ -66,7 +66,7 @@ void CharacterJumpUp::enter() {
         if (hero) hero->showOrHideJumpTrailEffect(true);
     } else if (player.jumpNum == kSprintJump) {
         player.isSprint = true;
-        const PlayerSources& sources = PlayerSources::Instance();
+        const PlayerSeams& sources = PlayerSeams::Instance();
         if (hero) sources.startRadialBlur(kSprintBlur, kSprintBlurSeconds);
     }
     if (host::NavMeshAgent* agent = player.navMeshAgent.Get()) agent->SetEnabled(false);

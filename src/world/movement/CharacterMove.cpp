@@ -14,7 +14,7 @@
 #include "util/sound/SoundPlayer.h"
 #include "util/sound/SoundUtil.h"
 #include "util/timer/TimerController.h"
-#include "world/PlayerSources.h"
+#include "world/PlayerSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
@@ -116,7 +116,7 @@ void CharacterMove::startMountTimer() {
         SceneController::isInDungeon || hero->isRidingHorse || _timer)
         return;
     if (SceneController::curScenePo && (SceneController::curScenePo->funtionClose & kNoRiding) != 0) return;
-    const PlayerSources& fashion = PlayerSources::Instance();
+    const PlayerSeams& fashion = PlayerSeams::Instance();
     if (fashion.Horse() == 0 || !fashion.ChooseOnHorse() || hero->isCamouflageState) return;
     _timer = TimerController::getInstance().createFixedTimer(kMountAfter, 1);
     host::Handle<Character> alive(&_me);

@@ -10,7 +10,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/Transform.h"
 #include "util/math/PhysicsUtil.h"
-#include "world/WorldSources.h"
+#include "world/WorldSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
@@ -87,7 +87,7 @@ void PlayerSynchrMachine::update() {
 
 void PlayerSynchrMachine::synMovePos() {
     // The joystick handler reports its own moves while it steers.
-    const WorldSources& sources = WorldSources::Instance();
+    const WorldSeams& sources = WorldSeams::Instance();
     if (sources.isJoyStick()) return;
     sendPos(ProtocolIn::CMD_MAP_MOVE_POS);
 }

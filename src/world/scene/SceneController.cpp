@@ -38,7 +38,7 @@
 #include "util/cd/GameCDMgr.h"
 #include "util/sound/SoundUtil.h"
 #include "util/timer/TimerController.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/Hero.h"
@@ -151,7 +151,7 @@ void SceneController::OnDisable() {
 
 void SceneController::Start() {
     if (!curScenePo) DebugUtil::log("SceneController Start() curScenePo为空！！", DebugUtil::ERROR);
-    SceneSources& sources = SceneSources::Instance();
+    SceneSeams& sources = SceneSeams::Instance();
     host::GameObject& object = GetGameObject();
     if (!sources.CameraController()) sources.addCameraController(object);
     sources.addBulletTime(object);
@@ -226,7 +226,7 @@ void SceneController::loadSceneFinished() {
     }
     loadingFinished = true;
     isLoadSceneFinish = true;
-    SceneSources& sources = SceneSources::Instance();
+    SceneSeams& sources = SceneSeams::Instance();
     sources.setPlayingCG(false);
 }
 
@@ -292,7 +292,7 @@ void SceneController::initHero(std::shared_ptr<CharacterVo> characterVo, const g
     if (!made) return;
     hero_ = host::Handle<Hero>(made);
     addCharacter(*made);
-    SceneSources& sources = SceneSources::Instance();
+    SceneSeams& sources = SceneSeams::Instance();
     HurtNumberMgr::getInstance().initNumberToPool();
     HurtNumberMgr::getInstance().initNumberToPoolT();
     BuffMgr::getInstance().initBuffToPool();
@@ -303,7 +303,7 @@ void SceneController::initHero(std::shared_ptr<CharacterVo> characterVo, const g
 }
 
 void SceneController::addShadowProjector() {
-    SceneSources& sources = SceneSources::Instance();
+    SceneSeams& sources = SceneSeams::Instance();
     const std::optional<int> quality = sources.quality();
     if (!hero() || !quality || *quality <= 0 || shadowProjector || !curScenePo) return;
     const std::vector<std::string> angles = Split(curScenePo->shadowDirection, '|');
@@ -320,7 +320,7 @@ void SceneController::addShadowProjector() {
 }
 
 void SceneController::onMainUIComplete(const std::any&, const MsgArgs*) {
-    SceneSources& sources = SceneSources::Instance();
+    SceneSeams& sources = SceneSeams::Instance();
     if (curScenePo && curScenePo->storyID != 0 && !SharedFacts::PlayingCG())
         sources.showStory(curScenePo->storyID);
     if (TweenEffectController::instance()) {
@@ -360,7 +360,7 @@ void SceneController::delayDoAction(bool watered) {
         NotifyFacade(NotificationConstant::ROLE_CONTROL_RESUME_AUTO_ATTACK);
     }
     if (closed & 0x100) NotifyFacade(NotificationConstant::MAPVIEW_CLOSE);
-    SceneSources& sources = SceneSources::Instance();
+    SceneSeams& sources = SceneSeams::Instance();
     if (!watered) {
         NotifyFacade(NotificationConstant::ON_SCENE_LOADED, curScenePo ? std::any(*curScenePo) : std::any());
         if (UpdateGame* update = UpdateGame::Instance()) update->backDownloadMini();
@@ -410,7 +410,7 @@ void SceneController::clearSceneAllRes() {
     for (const auto& [id, character] : entries) {
         if (character && !character->hasDestroyed) character->dispose();
     }
-    SceneSources& sources = SceneSources::Instance();
+    SceneSeams& sources = SceneSeams::Instance();
     CharacterMgr::getInstance().clearQueueList();
     objDic.clear();
     if (shadowProjector) host::Engine::Destroy(*shadowProjector);
@@ -439,7 +439,7 @@ void SceneController::onLogout() {
 }
 
 void SceneController::checkDisplayQuality() {
-    SceneSources& sources = SceneSources::Instance();
+    SceneSeams& sources = SceneSeams::Instance();
     const std::optional<int> quality = sources.quality();
     if (!quality) return;
     switch (*quality) {
@@ -572,7 +572,7 @@ void SceneController::FixedUpdate() { TimerController::getInstance().fixedUpdate
 void SceneController::frameWork() {
     Hero* entered = hero();
     if (!entered) return;
-    SceneSources& sources = SceneSources::Instance();
+    SceneSeams& sources = SceneSeams::Instance();
     sources.updateServerBullets();
     if (!SharedFacts::PlayingCG()) tapWork();
     CharacterMgr::getInstance().update();
@@ -592,7 +592,7 @@ void SceneController::frameWork() {
 // Bus handlers
 
 void SceneController::stopStory(const std::any&, const MsgArgs*) {
-    SceneSources& sources = SceneSources::Instance();
+    SceneSeams& sources = SceneSeams::Instance();
     sources.stopStory();
 }
 

@@ -26,8 +26,8 @@
 #include "ui/operation/GeneralOperationBox.h"
 #include "ui/tips/PopTips.h"
 #include "util/sound/SoundUtil.h"
-#include "world/HeroSources.h"
-#include "world/SceneSources.h"
+#include "world/HeroSeams.h"
+#include "world/SceneSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/Hero.h"
@@ -53,7 +53,7 @@ constexpr float kProbeHeight = 150, kProbeLength = 300;
 const char* const kVoiceFolder = "Assets/Kelvast/Audio/Voice/";
 const char* const kPathPrompt = "AutoPathFinding";
 
-SceneSources& Sources() { return SceneSources::Instance(); }
+SceneSeams& Sources() { return SceneSeams::Instance(); }
 
 float Now() {
     const host::Engine* engine = host::Engine::Current();
@@ -84,7 +84,7 @@ bool Living(const Hero* hero) { return hero && hero->characterVo && hero->charac
 
 // The hero's team follows its captain and the hero is a member, not the captain.
 bool FollowsCaptain() {
-    const std::optional<HeroTeam> team = HeroSources::Instance().Team();
+    const std::optional<HeroTeam> team = HeroSeams::Instance().Team();
     return team && team->self && !team->self->IsCaptain && team->self->IsFollow;
 }
 
@@ -252,7 +252,7 @@ void SceneController::doEnterScene(std::int32_t sceneId, std::int32_t taskId, st
     const auto showBar = [sceneId, taskId](GeneralOperationBox::FinishedAction done) {
         GeneralOperationBox::Show("跳转场景", 1, sceneId, taskId, std::move(done), kSceneChangeBar, -1);
     };
-    if (row->type == SCENE_TYPE_WAR && !HeroSources::Instance().Team()) {
+    if (row->type == SCENE_TYPE_WAR && !HeroSeams::Instance().Team()) {
         MessageBox::Show(
             "", "即将前往禁地危险区域，可能与其他玩家发生战斗，是否确认进入？",
             [showBar] {

@@ -24,8 +24,8 @@
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/BaseUIView.h"
-#include "world/SceneSources.h"
-#include "world/WorldSources.h"
+#include "world/SceneSeams.h"
+#include "world/WorldSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/CharacterVo.h"
@@ -62,7 +62,7 @@ const NewMonsterPo* RowOf(const Character& character) {
     if (const auto* npc = dynamic_cast<const NPC*>(&character)) return &npc->monsterPo;
     if (const auto* monster = dynamic_cast<const Monster*>(&character)) return &monster->monsterPo;
     if (!character.characterVo) return nullptr;
-    return WorldSources::Instance().MonsterRow(character.characterVo->monsterTemplateId);
+    return WorldSeams::Instance().MonsterRow(character.characterVo->monsterTemplateId);
 }
 
 // The pointer: the first finger, else the mouse.
@@ -137,7 +137,7 @@ void SceneController::rayControl() {
     Hero* me = hero();
     host::Camera* camera = host::Camera::main();
     if (!me || !camera) return;
-    SceneSources& sources = SceneSources::Instance();
+    SceneSeams& sources = SceneSeams::Instance();
     const host::Ray ray = camera->ScreenPointToRay(PointerPosition());
     const std::optional<host::Physics::LayerHit> found = host::Physics::RaycastLayersInOrder(
         ray.origin, ray.direction, kRayLength, {"Character", "Monster", "Nav"});
@@ -220,7 +220,7 @@ void SceneController::rayControl() {
         resetHeroMove();
         if (rayIsMove && heroIsMove) {
             rayIsMove = false;
-            const WorldSources& world = WorldSources::Instance();
+            const WorldSeams& world = WorldSeams::Instance();
             if (!(world.isJoyStick())) {
                 const glm::vec3 point = found->hit.point;
                 me->stopContinueMove();
@@ -250,7 +250,7 @@ void SceneController::PlayClickGroundEffect(const glm::vec3& vec) {
         return;
     }
     m_clickEffect->GetTransform().SetPosition(vec);
-    SceneSources& sources = SceneSources::Instance();
+    SceneSeams& sources = SceneSeams::Instance();
     sources.playEffect(*m_clickEffect, false, 1);
 }
 
@@ -267,7 +267,7 @@ void SceneController::setSelectTarger(Character* character, bool isFriend) {
     } else {
         selectCharacter = host::Handle<Character>(*character);
     }
-    SceneSources& sources = SceneSources::Instance();
+    SceneSeams& sources = SceneSeams::Instance();
     sources.setBattleTarget(character, isFriend);
     const std::optional<bool> enemy = character ? sources.isEnemy(*character) : std::optional<bool>();
     const bool isMonster = dynamic_cast<Monster*>(character) != nullptr;
@@ -336,7 +336,7 @@ std::vector<TransmitPo> SceneController::getSceneTransmitPos(std::int32_t sceneI
 void SceneController::addTransmitList() {
     if (!curScenePo || !sceneTransmitList.empty()) return;
     sceneTransmitList = getSceneTransmitPos(curScenePo->id);
-    SceneSources& sources = SceneSources::Instance();
+    SceneSeams& sources = SceneSeams::Instance();
     for (const TransmitPo& point : sceneTransmitList)
         sources.playSceneEffect(point.resId, PointOf(point), glm::vec3(0, 0, 0), false, 1, true);
 }

@@ -30,8 +30,8 @@
 #include "ui/screen/UIManager.h"
 #include "util/sound/SoundPlayer.h"
 #include "util/string/StringUtil.h"
-#include "world/CombatSeam.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
+#include "world/WorldCombatSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/CharacterVo.h"
@@ -103,7 +103,7 @@ void AddDisabledAgent(Character& character) {
 
 // Combat hangs its entity on the object while it is still asleep; without combat there is none.
 void AddBattleEntity(Character& character) {
-    const CombatSeam& combat = CombatSeam::Instance();
+    const WorldCombatSeams& combat = WorldCombatSeams::Instance();
     if (host::Component* wrap = combat.createCharacterWrap(character.GetGameObject(), character))
         character.characterWrap = wrap;
 }
@@ -296,7 +296,7 @@ Hero* SceneObjectFactory::createHero(std::shared_ptr<CharacterVo> characterVo, c
             if (!target) return;
             if (setCameraTarget) {
                 DebugUtil::log("createHero() 设置摄像机目标", DebugUtil::INFO);
-                const SceneSources& sources = SceneSources::Instance();
+                const SceneSeams& sources = SceneSeams::Instance();
                 sources.setCameraTarget(target->Trans());
             }
             ResourcesMgr::getInstance().preLoadBattleEffect();
@@ -421,7 +421,7 @@ Character* SceneObjectFactory::createStoryRole(std::int32_t storyId, std::shared
                                                const glm::vec3& rotation, const std::string& extraValue,
                                                std::function<void(std::int32_t)> callback) {
     if (!characterVo) return nullptr;
-    const SceneSources& sources = SceneSources::Instance();
+    const SceneSeams& sources = SceneSeams::Instance();
     host::GameObject* root = sources.storyRoot();
     host::GameObject& object = host::GameObject::Create("stroyModel_" + std::to_string(storyId), root);
     object.SetLayer(WorldLayers::CHARACTER);

@@ -16,7 +16,7 @@
 #include "core/records/ResourcePo.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
-#include "ui/previewbuilders/PreviewSources.h"
+#include "ui/previewbuilders/PreviewSeams.h"
 #include "world/characters/DressTextureNames.h"
 #include "world/scene/SceneObjectFactory.h"
 
@@ -238,22 +238,22 @@ void SceneObjectFactory::UpdateFaceByIndex(std::int32_t dressId, std::int32_t ma
 }
 
 void SceneObjectFactory::InstallForPreviews() {
-    PreviewSources& previews = PreviewSources::Instance();
+    PreviewSeams& previews = PreviewSeams::Instance();
     previews.GetSkinTexture = [](int dressId, int faceId, host::GameObject& model,
-                                 PreviewSources::ModelArrived arrived) {
+                                 PreviewSeams::ModelArrived arrived) {
         GetSkinTexture(dressId, faceId, model, std::move(arrived));
     };
     previews.createWeapon = [](int resourceId, int slot,
                                std::function<void(host::GameObject&, int)> arrived) {
         createWeapon(resourceId, slot, std::move(arrived));
     };
-    previews.createUINpc = [](int modelId, PreviewSources::ModelArrived arrived) {
+    previews.createUINpc = [](int modelId, PreviewSeams::ModelArrived arrived) {
         createUINpc(modelId, std::move(arrived));
     };
-    previews.createUITovan = [](int modelId, PreviewSources::ModelArrived arrived) {
+    previews.createUITovan = [](int modelId, PreviewSeams::ModelArrived arrived) {
         createUITovan(modelId, std::move(arrived));
     };
-    previews.createUIRole = [](int modelId, int clan, int gender, PreviewSources::ModelArrived arrived) {
+    previews.createUIRole = [](int modelId, int clan, int gender, PreviewSeams::ModelArrived arrived) {
         createUIRole(modelId, clan, gender, glm::vec3(0, 0, 0), glm::vec3(0, 0, 0), std::move(arrived));
     };
     previews.createUIRoleByVariable = [](ModelVariable mv, std::function<void(ModelVariable)> done) {

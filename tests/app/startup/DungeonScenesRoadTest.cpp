@@ -18,7 +18,7 @@
 #include "host/widgets/Graphic.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
-#include "hud/activity/PanelSources.h"
+#include "hud/activity/PanelSeams.h"
 #include "hud/dragon/DragonBattleInfoView.h"
 #include "realm/challenge/DragonDesk.h"
 #include "realm/challenge/FightBossDesk.h"
@@ -117,7 +117,7 @@ TEST_F(DungeonScenesRoad, InTheGateScenesTheHudShowsARowPerMemberAndTheBossesHea
     const std::int32_t teamId = teams.CreateTeam(server, realm::DragonDesk::kSecondHero, 0);
     ASSERT_TRUE(teams.Join(server, teamId, *role));
     ASSERT_TRUE(FramesUntil([] {
-        return PanelSources::Instance().teamMember(realm::DragonDesk::kSecondHero).has_value();
+        return PanelSeams::Instance().teamMember(realm::DragonDesk::kSecondHero).has_value();
     })) << AllSaid();
 
     Enter(realm::DragonDesk::kFirstGate);

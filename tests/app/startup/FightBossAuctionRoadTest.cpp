@@ -10,7 +10,7 @@
 #include "core/seam/SeamOverride.h"
 #include "features/dungeons/bosschallenge/FightBossProxy.h"
 #include "features/dungeons/bosschallenge/GuildPMPanel.h"
-#include "hud/entries/EntrysNeighbours.h"
+#include "hud/entries/EntrysSeams.h"
 #include "hud/entries/MainUIRightBottomEntryViewMediator.h"
 #include "hud/entries/MainUIRightBottomEntrysView.h"
 #include "realm/challenge/FightBossDesk.h"
@@ -26,13 +26,13 @@ protected:
         ClientWorldRoad::SetUp();
         bossDesk.AttachTo(server, [this](realm::GameServer::PeerId peer) { return desk.RoleOn(peer); });
         // A member of a guild with nothing else pending: only the auction can light the entry.
-        seams.Set(EntrysNeighbours::Instance().gangState, [] {
-            EntrysNeighbours::GangState gang;
+        seams.Set(EntrysSeams::Instance().gangState, [] {
+            EntrysSeams::GangState gang;
             gang.haveGuild = true;
-            gang.member = EntrysNeighbours::GangState::Member{5, 1};
+            gang.member = EntrysSeams::GangState::Member{5, 1};
             gang.valid = 1;
             gang.rights = std::vector<std::int32_t>{};
-            return std::optional<EntrysNeighbours::GangState>(gang);
+            return std::optional<EntrysSeams::GangState>(gang);
         });
     }
     void TearDown() override {

@@ -24,19 +24,19 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "realm/login/LoginDesk.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
-#include "realm/login/LoginDesk.h"
 #include "realm/world/SceneHandshake.h"
 #include "realm/world/WorldRelay.h"
 #include "tests/realm/RawClient.h"
+#include "world/WorldSeams.h"
+#include "world/WorldTeamSeams.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/characters/RoleType.h"
-#include "world/scene/SceneController.h"
 #include "world/messages/SceneMessage.h"
-#include "world/TeamSources.h"
-#include "world/WorldSources.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -94,8 +94,8 @@ protected:
         CommandManager::ResetForTests();
         MainLoop::ResetForTests();
         SceneController::ResetForTests();
-        TeamSources::ResetForTests();
-        WorldSources::ResetForTests();
+        WorldTeamSeams::ResetForTests();
+        WorldSeams::ResetForTests();
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();
         fs::remove_all(folder);
@@ -153,7 +153,7 @@ TEST_F(FollowCaptainRoad, AFollowerAsksWhereItsCaptainIsEveryHalfSecond) {
         kPatience));
 
     // The hero, idle in its scene; its team entry follows the captain.
-    seams.Set(WorldSources::Instance().heroUid, [] { return kHeroId; });
+    seams.Set(WorldSeams::Instance().heroUid, [] { return kHeroId; });
     SceneController::curUid = kHeroId;
     auto& controller = host::GameObject::Create("SceneController").AddComponent<SceneController>();
     auto& object = host::GameObject::Create("hero");
@@ -164,7 +164,7 @@ TEST_F(FollowCaptainRoad, AFollowerAsksWhereItsCaptainIsEveryHalfSecond) {
     hero.characterVo->roleId = kDemoRole;
     hero.characterVo->batHp = 100;
     controller.setHero(&hero);
-    seams.Set(TeamSources::Instance().getMyTeam, [] {
+    seams.Set(WorldTeamSeams::Instance().getMyTeam, [] {
         return std::optional<HeroTeam>(
             HeroTeam{55, HeroTeamMember{kDemoRole, false, true}, HeroTeamMember{kCaptainRole, true, false}});
     });

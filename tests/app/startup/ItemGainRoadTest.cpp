@@ -16,7 +16,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "ui/tips/PopTips.h"
-#include "world/WorldSources.h"
+#include "world/WorldSeams.h"
 
 namespace world_road {
 namespace {
@@ -36,7 +36,7 @@ protected:
         pill.itemId = kPill;
         pill.num = 2;
         GameFacade::Instance().RetrieveProxy<ItemProxy>()->UpateItem({std::make_shared<ItemVO>(pill)});
-        seams.Set(WorldSources::Instance().createItemCell, [this](std::int32_t itemId) -> host::GameObject* {
+        seams.Set(WorldSeams::Instance().createItemCell, [this](std::int32_t itemId) -> host::GameObject* {
             host::GameObject& cell = host::GameObject::Create("flying " + std::to_string(itemId));
             cells.emplace_back(&cell);
             made.push_back(itemId);

@@ -21,10 +21,10 @@
 #include "host/scene/Engine.h"
 #include "host/scene/Transform.h"
 #include "hud/MainCenterMediator.h"
-#include "hud/MainCenterNeighbours.h"
+#include "hud/MainCenterSeams.h"
 #include "realm/quests/QuestDesk.h"
 #include "world/headbar/CharacterInfoBar.h"
-#include "world/headbar/HeadBarSources.h"
+#include "world/headbar/HeadBarSeams.h"
 #include "world/movement/AutoFindVo.h"
 
 namespace world_road {
@@ -71,7 +71,7 @@ protected:
         desk.AttachTo(server);
         GameFacade::Instance().RegisterMediator(std::make_unique<RoadEndEar>(ends));
         // Every advance the HUD asks of the task model passes through here on its way.
-        MainCenterNeighbours& center = MainCenterNeighbours::Instance();
+        MainCenterSeams& center = MainCenterSeams::Instance();
         ASSERT_TRUE(center.move2NextTriggerAndExecute.Filled()) << "the quests fill the HUD's advance";
         wrap.Set(center.move2NextTriggerAndExecute, [this](std::int32_t task) {
             advances.push_back({task, Now()});
@@ -142,7 +142,7 @@ TEST_F(QuestWorldRoad, TheVillagersHeadBarShowsNoStoryMarkForTheHeldWalkAndTalkT
     // The held main-line task ends at the villager, but is no story task: over many refreshes of
     // the bar (every tenth frame) the mark stays down.
     EXPECT_EQ(Tasks().GetTaskVO(QuestDesk::kMainLine)->GetNewTaskPo()->endNpcId, 212000102);
-    ASSERT_TRUE(HeadBarSources::Instance().hasStoryTaskEndingAt.Filled());
+    ASSERT_TRUE(HeadBarSeams::Instance().hasStoryTaskEndingAt.Filled());
     for (int i = 0; i < 6; ++i) {
         Frames(10);
         EXPECT_FALSE(bar.taskSymbolIocn->GetGameObject().ActiveSelf());

@@ -19,9 +19,9 @@
 #include "host/widgets/Graphic.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
-#include "world/HeroSources.h"
-#include "world/SceneSources.h"
-#include "world/TeamSources.h"
+#include "world/HeroSeams.h"
+#include "world/SceneSeams.h"
+#include "world/WorldTeamSeams.h"
 #include "world/messages/SceneMessage.h"
 #include "world/movement/AutoFindVo.h"
 
@@ -63,7 +63,7 @@ protected:
     void BeCaptain(bool captain) {
         seams.Set(SharedFacts::Instance().myTeamId, []() -> std::optional<std::int64_t> { return 55; });
         seams.Set(SharedFacts::Instance().isTeamCaptain, [captain] { return captain; });
-        seams.Set(TeamSources::Instance().getMyTeam, [captain] {
+        seams.Set(WorldTeamSeams::Instance().getMyTeam, [captain] {
             HeroTeamMember self{2000001, captain, false};
             return std::optional<HeroTeam>(
                 HeroTeam{55, self, captain ? self : HeroTeamMember{3000009, true}});
@@ -143,7 +143,7 @@ TEST_F(SceneMessagesRoad, ATeamCaptainTakesTheTeamIntoTheRaidAndAnyoneElseEnters
     EXPECT_EQ(Requests(20102), (std::vector<Bytes>{{0x31, 0x75, 0, 0}}));
 
     // 19580 takes the dungeon model's current dungeon: 4001.
-    seams.Set(SceneSources::Instance().currentDungeonId, [] { return 4001; });
+    seams.Set(SceneSeams::Instance().currentDungeonId, [] { return 4001; });
     ASSERT_TRUE(server.Send({0x7C, 0x4C, 0x01}));
     ASSERT_TRUE(RequestArrives(20102, 2));
     EXPECT_EQ(Requests(20102).back(), (Bytes{0xA1, 0x0F, 0, 0}));
@@ -159,7 +159,7 @@ TEST_F(SceneMessagesRoad, ATeamCaptainTakesTheTeamIntoTheRaidAndAnyoneElseEnters
 
 TEST_F(SceneMessagesRoad, ABossCloseUpPlaysAtOnceOrForTwoBossesAfterOnePointNineSeconds) {
     std::vector<std::pair<std::int32_t, double>> shown;
-    seams.Set(SceneSources::Instance().playBossShow,
+    seams.Set(SceneSeams::Instance().playBossShow,
               [&shown](std::int32_t boss) { shown.emplace_back(boss, host::Engine::Require().Time().time); });
     // 20120 for boss 2001: at once.
     ASSERT_TRUE(Told({0x98, 0x4E, 0xD1, 0x0F}, [&] { return !shown.empty(); }));
@@ -178,7 +178,7 @@ TEST_F(SceneMessagesRoad, ABossCloseUpPlaysAtOnceOrForTwoBossesAfterOnePointNine
 
 TEST_F(SceneMessagesRoad, TheServersSkillCoolDownReachesTheSkillModel) {
     std::vector<std::pair<std::int32_t, std::int32_t>> changed;
-    seams.Set(SceneSources::Instance().changeSkillCD,
+    seams.Set(SceneSeams::Instance().changeSkillCD,
               [&changed](std::int32_t skill, std::int32_t cd) { changed.emplace_back(skill, cd); });
     // 4004: skill 1101, cool-down 8000.
     ASSERT_TRUE(Told({0xA4, 0x0F, 0xCD, 0x08, 0xC0, 0x3E}, [&] { return !changed.empty(); }));
@@ -229,7 +229,7 @@ TEST_F(SceneMessagesRoad, LeavingADungeonAsksFirstWithAFifteenSecondCountDownUnl
     // Back in the dungeon, once it is finished (the dungeon model's state 2), there is no question.
     ASSERT_TRUE(server.Send(realm::SceneHandshake::Teleport(1003)));
     ASSERT_TRUE(InScene(1003));
-    seams.Set(SceneSources::Instance().dungeonState, [] { return 2; });
+    seams.Set(SceneSeams::Instance().dungeonState, [] { return 2; });
     Message::SceneMessage::RequestMapTeleport(1001, confirm, cancel);
     EXPECT_EQ(OpenBox(), nullptr);
     ASSERT_TRUE(RequestArrives(18002, 3));

@@ -148,15 +148,15 @@ TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
     const Listing& seams = listing();
     const std::vector<std::pair<std::pair<std::string, std::string>, std::pair<std::string, std::string>>>
         rows = {
-            {{"WorldSources", "playCameraPath"}, {"cutscenes", "filled"}},
-            {{"RoleNeighbours", "getRoleEquip"}, {"items", "filled"}},
-            {{"ChatBarNeighbours", "currentScene"}, {"world", "filled"}},
+            {{"WorldSeams", "playCameraPath"}, {"cutscenes", "filled"}},
+            {{"RoleSeams", "getRoleEquip"}, {"items", "filled"}},
+            {{"ChatBarSeams", "currentScene"}, {"world", "filled"}},
             {{"UIAssetSeams", "loadUiText"}, {"assets", "filled"}},
             {{"SharedFacts", "isPlayingCG"}, {"cutscenes", "filled"}},
             // Owners that only the game's frames ask for.
-            {{"TeamSources", "getMyTeam"}, {"team", "filled"}},
+            {{"WorldTeamSeams", "getMyTeam"}, {"team", "filled"}},
             {{"SharedFacts", "isSystemOpen"}, {"unlocks", "filled"}},
-            {{"CombatNeighbours", "cameraResettingAngle"}, {"orbit-camera", "filled"}},
+            {{"CombatSeams", "cameraResettingAngle"}, {"orbit-camera", "filled"}},
         };
     for (const auto& [key, value] : rows) {
         const auto found = seams.entries.find(key);
@@ -194,8 +194,8 @@ TEST_F(SeamsCommandTest, EveryEntryIsFilledInItsProvidersFolderOrTheRegistry) {
     // Entries of the world that tests still answer through the seam; their callers are to ask the
     // role model, the static data, the world's own model load and the asset manager directly.
     const std::set<std::pair<std::string, std::string>> stillMoving = {
-        {"HeadBarSources", "heldTitleKind"}, {"HeadBarSources", "titleRow"},
-        {"WorldSources", "monsterRow"},      {"CharacterMgrSeams", "loadModel"},
+        {"HeadBarSeams", "heldTitleKind"}, {"HeadBarSeams", "titleRow"},
+        {"WorldSeams", "monsterRow"},      {"CharacterMgrSeams", "loadModel"},
     };
     std::string misplaced, moving;
     std::size_t checked = 0;

@@ -23,7 +23,7 @@
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/RenderTextureKit.h"
-#include "world/HeroSources.h"
+#include "world/HeroSeams.h"
 #include "world/headbar/CharacterInfoBar.h"
 
 namespace world_road {
@@ -158,8 +158,8 @@ TEST_F(TeamRoad, BJoinsAsTeamAndFollowsItsCaptainA) {
     ASSERT_TRUE(FramesUntil([] { return SceneController::instance()->folllowUid == kHeroA; }))
         << "following " << SceneController::instance()->folllowUid << ", A in the world "
         << (InWorld(kHeroA) != nullptr) << ", captain "
-        << (HeroSources::Instance().Team() && HeroSources::Instance().Team()->captain
-                ? HeroSources::Instance().Team()->captain->RoleID
+        << (HeroSeams::Instance().Team() && HeroSeams::Instance().Team()->captain
+                ? HeroSeams::Instance().Team()->captain->RoleID
                 : -1)
         << "\n"
         << AllSaid();

@@ -22,7 +22,7 @@
 #include "realm/login/RoleFixture.h"
 #include "realm/world/SceneHandshake.h"
 #include "role/RoleDump.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "tests/login/LoginRoadFixture.h"
 #include "ui/screen/ScreenDump.h"
 #include "world/WorldDump.h"
@@ -149,10 +149,10 @@ TEST_F(WorldEntryRoad, TheRoleLoginEntersTheTestSceneWithTheHeroTheOthersAndTheR
     EXPECT_TRUE(Has(role, "\nworn title=" + std::to_string(demo.role.title) + "\n")) << role;
 
     // The role model reaches the hero and the characters through start-up's seam.
-    EXPECT_EQ(RoleNeighbours::HeroUid(), std::optional<std::int32_t>(realm::SceneHandshake::kHeroId));
-    EXPECT_TRUE(RoleNeighbours::SetHeroBatHpMax(1200));
-    EXPECT_TRUE(RoleNeighbours::RenameCharacter(10002, "renamed"));
-    EXPECT_FALSE(RoleNeighbours::RenameCharacter(99999, "nobody"));
+    EXPECT_EQ(RoleSeams::HeroUid(), std::optional<std::int32_t>(realm::SceneHandshake::kHeroId));
+    EXPECT_TRUE(RoleSeams::SetHeroBatHpMax(1200));
+    EXPECT_TRUE(RoleSeams::RenameCharacter(10002, "renamed"));
+    EXPECT_FALSE(RoleSeams::RenameCharacter(99999, "nobody"));
     const std::string after = Dump(&WorldDump::Write);
     EXPECT_TRUE(Has(after, " hp=900/1200 effects=none\n")) << after;
     EXPECT_TRUE(Has(after, "character 8003 class=Player kind=3 name=renamed ")) << after;

@@ -21,9 +21,9 @@
 #include "host/widgets/RichText.h"
 #include "host/widgets/Template.h"
 #include "login/flow/UserProxy.h"
-#include "role/RoleNeighbours.h"
-#include "world/SceneSources.h"
-#include "world/WorldSources.h"
+#include "role/RoleSeams.h"
+#include "world/SceneSeams.h"
+#include "world/WorldSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/RoleType.h"
@@ -51,9 +51,9 @@ protected:
         TestReset::All();
         host::Layers::ResetForTests();
         host::Template::ResetComponentsForTests();
-        RoleNeighbours::ResetForTests();
-        WorldSources::ResetForTests();
-        SceneSources::ResetForTests();
+        RoleSeams::ResetForTests();
+        WorldSeams::ResetForTests();
+        SceneSeams::ResetForTests();
     }
     host::ManualClock clock;
     std::unique_ptr<host::Engine> engine;
@@ -77,8 +77,8 @@ TEST_F(WorldStartupTest, TheLayersAndTemplateComponentsAreThere) {
 }
 
 TEST_F(WorldStartupTest, TheSeamsAnswerFromTheBuiltSubsystems) {
-    const WorldSources& world = WorldSources::Instance();
-    SceneSources& scene = SceneSources::Instance();
+    const WorldSeams& world = WorldSeams::Instance();
+    SceneSeams& scene = SceneSeams::Instance();
     ASSERT_FALSE(world.heroUid.Filled());
     Register();
     EXPECT_TRUE(world.monsterRow.Filled());
@@ -98,9 +98,9 @@ TEST_F(WorldStartupTest, TheSeamsAnswerFromTheBuiltSubsystems) {
     EXPECT_EQ(scene.quality(), std::nullopt) << "no facade, no settings";
 
     // The role model's world part: without a map there is no hero, whatever curUid says.
-    EXPECT_EQ(RoleNeighbours::HeroUid(), std::nullopt);
-    EXPECT_FALSE(RoleNeighbours::SetHeroBatHpMax(500));
-    EXPECT_FALSE(RoleNeighbours::RenameCharacter(10001, "x"));
+    EXPECT_EQ(RoleSeams::HeroUid(), std::nullopt);
+    EXPECT_FALSE(RoleSeams::SetHeroBatHpMax(500));
+    EXPECT_FALSE(RoleSeams::RenameCharacter(10001, "x"));
 }
 
 }  // namespace

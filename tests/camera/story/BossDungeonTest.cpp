@@ -25,7 +25,7 @@
 #include "realm/world/StoryDesk.h"
 #include "tests/camera/story/StoryFixture.h"
 #include "tests/core/data/NormalTables.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
 #include "world/effects/TweenEffectController.h"
 #include "world/messages/SceneMessage.h"
 #include "world/scene/SceneController.h"
@@ -51,7 +51,7 @@ protected:
                                             &Message::DungeonMessage::RecvDungeonInfo);
         CommandManager::Instance().Register(Opcode(ProtocolOut::CMD_RAID_PLOT),
                                             &Message::SceneMessage::raidPlot);
-        seams.Set(SceneSources::Instance().playBossShow, &StoryController::playBossShow);
+        seams.Set(SceneSeams::Instance().playBossShow, &StoryController::playBossShow);
         TweenEffectController::CreateKept();
         desk.bossDungeon = true;
         desk.AttachTo(loopback.server);

@@ -12,7 +12,7 @@
 #include "assets/AssetBundleManagerSettings.h"
 #include "assets/AssetLoader.h"
 #include "assets/patch/UpdateGame.h"
-#include "camera/CameraSources.h"
+#include "camera/CameraSeams.h"
 #include "camera/RegisterCameraClasses.h"
 #include "core/bus/MessagerMgr.h"
 #include "core/facts/SharedFacts.h"
@@ -24,7 +24,7 @@
 #include "util/sound/SoundPlayer.h"
 #include "util/sound/SoundSeams.h"
 #include "util/sound/SoundUtil.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Player.h"
@@ -38,7 +38,7 @@ class StoryActionsTest : public StoryFixture {
 protected:
     void SetUp() override {
         StoryFixture::SetUp();
-        seams.Set(SceneSources::Instance().storyRoot, []() -> host::GameObject* {
+        seams.Set(SceneSeams::Instance().storyRoot, []() -> host::GameObject* {
             StoryController* story = StoryController::instance();
             return story ? story->storyRoot.Get() : nullptr;
         });
@@ -253,7 +253,7 @@ TEST_F(StoryActionsTest, AnAddedEffectsSoundIsOffWhileSoundEffectsAreOff) {
 TEST_F(StoryActionsTest, TheUnlockHidesTheNpcsTheTaskModelQueued) {
     std::queue<std::int32_t> queued;
     for (std::int32_t id : {212000101, 212000102, 212000103}) queued.push(id);
-    seams.Set(CameraSources::Instance().takeNeedDisableNpc, [&]() -> std::optional<std::int32_t> {
+    seams.Set(CameraSeams::Instance().takeNeedDisableNpc, [&]() -> std::optional<std::int32_t> {
         if (queued.empty()) return std::nullopt;
         const std::int32_t id = queued.front();
         queued.pop();

@@ -21,11 +21,11 @@
 #include "host/scene/Heading.h"
 #include "host/scene/Transform.h"
 #include "tests/world/WorldFixture.h"
+#include "world/WorldSeams.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Monster.h"
 #include "world/characters/RoleType.h"
 #include "world/scene/SceneController.h"
-#include "world/WorldSources.h"
 
 // A scene with the hero at the origin facing +z, each character with its battle entity (not yet
 // initialised: bullets need no controllers), and attacks built in code as the attack file.
@@ -35,7 +35,7 @@ protected:
     static constexpr std::int32_t kSkill = 30100;
 
     void SetUp() override {
-        seams.Set(WorldSources::Instance().heroUid, [] { return kHero; });
+        seams.Set(WorldSeams::Instance().heroUid, [] { return kHero; });
         SceneController::curUid = kHero;
         controller = &host::GameObject::Create("SceneController").AddComponent<SceneController>();
         hero = &Make<Hero>(RoleType::PLAYER, glm::vec3(0, 0, 0), kHero);

@@ -15,7 +15,7 @@
 #include "combat/config/ActionConfig.h"
 #include "combat/config/AttackConfig.h"
 #include "combat/control/AutoBattleController.h"
-#include "combat/control/AutoBattleSkills.h"
+#include "combat/control/AutoBattleSeams.h"
 #include "combat/control/LocalCtrl.h"
 #include "combat/entity/BatController.h"
 #include "combat/entity/CharacterWrap.h"
@@ -48,7 +48,7 @@ protected:
         GameCDMgr::Instance();
     }
     void TearDown() override {
-        AutoBattleSkills::ResetForTests();
+        AutoBattleSeams::ResetForTests();
         ActionConfig::ResetForTests();
         AttackConfig::ResetForTests();
         HeroFixture::TearDown();
@@ -214,7 +214,7 @@ TEST_F(AutoBattleTest, AWalkEndsWithinHalfTheSquaredRangeAndThenAttacks) {
 }
 
 TEST_F(AutoBattleTest, AMarkedSkillOffCoolDownComesFirstAndTheBaseAttackWhileItCools) {
-    AutoBattleSkills& skills = AutoBattleSkills::Instance();
+    AutoBattleSeams& skills = AutoBattleSeams::Instance();
     seams.Set(skills.autoReleaseEquipedSkills, [] {
         return std::vector<std::int32_t>{kUnboundSkill, kSkill};
     });

@@ -15,7 +15,7 @@
 #include "combat/config/ActionConfig.h"
 #include "combat/config/AttackConfig.h"
 #include "combat/control/AutoBattleController.h"
-#include "combat/control/HeroControlSources.h"
+#include "combat/control/HeroControlSeams.h"
 #include "combat/control/LocalCtrl.h"
 #include "combat/control/RoleControlProxy.h"
 #include "combat/entity/BatController.h"
@@ -305,7 +305,7 @@ TEST_F(LocalCtrlTest, ACastToTheSideTurnsTheHeroFirstAndRefusesAnotherMeanwhile)
 TEST_F(LocalCtrlTest, TheJoystickTurnsAnActionThatMayTurnAndReportsTheTurn) {
     LocalCtrl& local = Control({2, 0, -3});
     ActController& actions = ThreeBaseAttacks(180);
-    seams.Set(HeroControlSources::Instance().cameraDegree, [] { return 0.0; });
+    seams.Set(HeroControlSeams::Instance().cameraDegree, [] { return 0.0; });
     wrap->Targets()[1] = BattleTarget(-1, glm::vec3(2, 0, -1));
     local.TryRequestBaseAttack();
     ASSERT_NE(actions.curAction, nullptr);
@@ -418,7 +418,7 @@ TEST_F(LocalCtrlTest, TheJoystickSteersAnAttackThatMovesItsCaster) {
     Model model;
     model.velocity = 300;
     ActController& actions = ThreeBaseAttacks(model);
-    seams.Set(HeroControlSources::Instance().cameraDegree, [] { return 0.0; });
+    seams.Set(HeroControlSeams::Instance().cameraDegree, [] { return 0.0; });
     wrap->moveSpeed(2);
     wrap->Targets()[1] = BattleTarget(-1, glm::vec3(2, 0, -1));
     local.TryRequestBaseAttack();
@@ -492,7 +492,7 @@ TEST_F(LocalCtrlTest, TheJoystickIsTheWorldsOutsideTheBattleStatus) {
     LocalCtrl& local = Control();
     // No camera to turn the joystick by: the world moves the hero.
     EXPECT_TRUE(local.OnMove(glm::vec2(1, 0)));
-    seams.Set(HeroControlSources::Instance().cameraDegree, [] { return 90.0; });
+    seams.Set(HeroControlSeams::Instance().cameraDegree, [] { return 90.0; });
     EXPECT_TRUE(local.OnMove(glm::vec2(1, 0)));
     EXPECT_FALSE(local.onJoystick());
     // Rooted: the hero stops and the world is told to leave the input alone.

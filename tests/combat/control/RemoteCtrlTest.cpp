@@ -89,7 +89,7 @@ protected:
         config->datas[4].poseEventDatas.push_back(dash);
         config->datas[5].chaseDistance = 300;
         ActionConfig::SetCfg(kCfg, config);
-        CombatSeam& seam = CombatSeam::Instance();
+        WorldCombatSeams& seam = WorldCombatSeams::Instance();
         seams.Set(seam.tickRunningAction, [](Character& c) {
             if (auto* wrap = dynamic_cast<CharacterWrap*>(c.characterWrap.Get()); wrap && wrap->ActCtrl())
                 wrap->ActCtrl()->TickAction(FrameClock::Delta());

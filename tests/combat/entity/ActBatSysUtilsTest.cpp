@@ -46,7 +46,7 @@ TEST_F(ActBatSysUtilsTest, TheCameraShakesOnlyOutsideCutscenesAndCameraResets) {
     };
     for (const Case& c : cases) {
         seams.Set(SharedFacts::Instance().isPlayingCG, [c] { return c.cutscene; });
-        seams.Set(CombatNeighbours::Instance().cameraResettingAngle, [c] { return c.resetting; });
+        seams.Set(CombatSeams::Instance().cameraResettingAngle, [c] { return c.resetting; });
         EXPECT_EQ(ActBatSysUtils::CanShowCamEffect(), c.shakes) << c.what;
         ActBatSysUtils::ShakeCam(0.3f, 0.5f, 10, 90, true);
         const float farthest = Farthest(camera, rest, 20);

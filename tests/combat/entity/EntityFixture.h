@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/singleton/TestReset.h"
-#include "combat/CombatNeighbours.h"
+#include "combat/CombatSeams.h"
 #include "combat/entity/ActBatSysUtils.h"
 #include "combat/entity/BatController.h"
 #include "combat/entity/CharacterWrap.h"
@@ -21,14 +21,14 @@
 #include "host/tween/TweenManager.h"
 #include "tests/core/data/NormalTables.h"
 #include "tests/world/WorldFixture.h"
-#include "world/CombatSeam.h"
+#include "world/WorldCombatSeams.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Knight.h"
 #include "world/characters/Monster.h"
-#include "world/movement/MovableComp.h"
 #include "world/characters/Player.h"
 #include "world/characters/Robot.h"
 #include "world/characters/RoleType.h"
+#include "world/movement/MovableComp.h"
 #include "world/scene/SceneController.h"
 
 // The test map with a scene controller that knows its characters by world id, each carrying a
@@ -40,7 +40,7 @@ protected:
 
     EntityTest() {
         TestReset::All();
-        CombatSeam::ResetForTests();
+        WorldCombatSeams::ResetForTests();
         SceneController::curUid = kHeroId;
         SceneController::curScenePo.reset();
         std::string pattern = (std::filesystem::temp_directory_path() / "entity_test_XXXXXX").string();

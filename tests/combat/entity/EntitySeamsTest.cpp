@@ -4,10 +4,10 @@
 #include "combat/effect/EffectHelper.h"
 #include "combat/entity/EntitySeams.h"
 #include "tests/combat/entity/EntityFixture.h"
-#include "world/HeroSources.h"
+#include "world/HeroSeams.h"
+#include "world/PlayerSeams.h"
+#include "world/SceneSeams.h"
 #include "world/characters/HeroTest.h"
-#include "world/PlayerSources.h"
-#include "world/SceneSources.h"
 
 namespace {
 
@@ -18,13 +18,13 @@ protected:
 
 TEST_F(EntitySeamsTest, TheFactoryHangsAnEntityOnTheObjectThatLivesWithIt) {
     Monster& monster = Make<Monster>(RoleType::MONSTER, glm::vec3(0, 0, 0), 9001);
-    host::Component* made = CombatSeam::Instance().createCharacterWrap(monster.GetGameObject(), monster);
+    host::Component* made = WorldCombatSeams::Instance().createCharacterWrap(monster.GetGameObject(), monster);
     auto* wrap = dynamic_cast<CharacterWrap*>(made);
     ASSERT_NE(wrap, nullptr);
     EXPECT_EQ(wrap->actor(), &monster);
     EXPECT_EQ(wrap->BatCtrl(), nullptr);
     monster.characterWrap = made;
-    CombatSeam::Instance().initCharacterWrap(monster);
+    WorldCombatSeams::Instance().initCharacterWrap(monster);
     EXPECT_NE(wrap->BatCtrl(), nullptr);
     const host::Handle<CharacterWrap> held(wrap);
     host::Engine::Destroy(monster.GetGameObject());
@@ -34,7 +34,7 @@ TEST_F(EntitySeamsTest, TheFactoryHangsAnEntityOnTheObjectThatLivesWithIt) {
 
 TEST_F(EntitySeamsTest, TheHerosQuestionsAreAnsweredByItsBattleController) {
     Hero& hero = TheHero();
-    const HeroSources& sources = HeroSources::Instance();
+    const HeroSeams& sources = HeroSeams::Instance();
     EXPECT_FALSE(sources.CanInterruptAct(hero));
     EXPECT_FALSE(sources.moveInAct());
     EXPECT_TRUE(sources.canRun());
@@ -58,18 +58,18 @@ TEST_F(EntitySeamsTest, ANewModelRebuildsAPlayersControllers) {
     };
     Wrap(player).BatCtrl()->CommonOnHurtEffect("");
     ASSERT_EQ(owned(), 1);
-    PlayerSources::Instance().rebuildCombatWrap(player);
+    PlayerSeams::Instance().rebuildCombatWrap(player);
     ASSERT_NE(Wrap(player).BatCtrl(), nullptr);
     EXPECT_FALSE(Wrap(player).BatCtrl()->inFollowOtherMoving);
     EXPECT_EQ(owned(), 0) << "the old model's hit effect is handed back";
-    EXPECT_EQ(PlayerSources::Instance().playingActionId(player), std::nullopt);
+    EXPECT_EQ(PlayerSeams::Instance().playingActionId(player), std::nullopt);
 }
 
 TEST_F(EntitySeamsTest, TheScenesTargetSelectionFillsTheHerosSlots) {
     Hero& hero = TheHero();
     Monster& monster = Fighter<Monster>(9001, glm::vec3(2, 0, 0));
     Character& bare = Make<Monster>(RoleType::MONSTER, glm::vec3(3, 0, 0), 9002);
-    SceneSources& scene = SceneSources::Instance();
+    SceneSeams& scene = SceneSeams::Instance();
     EXPECT_EQ(scene.isEnemy(bare), std::nullopt);
     EXPECT_EQ(scene.isEnemy(monster), false);
     scene.setBattleTarget(&monster, false);
@@ -98,7 +98,7 @@ TEST_F(EntitySeamsTest, RunStopsAndLeavingBattleReachTheController) {
 #if CLIENT_DEV_TOOLS
 TEST_F(EntitySeamsTest, TheTestHeroGetsAnEntityThatPlaysItsOwnInput) {
     HeroTest& test = Make<HeroTest>(RoleType::PLAYER, glm::vec3(0, 0, 0), 8100);
-    HeroTestSources::Instance().createCharacterWrap(test, 3);
+    HeroTestSeams::Instance().createCharacterWrap(test, 3);
     ASSERT_NE(dynamic_cast<CharacterWrap*>(test.characterWrap.Get()), nullptr);
     EXPECT_EQ(Wrap(test).ActCfgId(), 3);
     EXPECT_NE(Ctrl(test).localCtrl(), nullptr);

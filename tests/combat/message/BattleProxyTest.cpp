@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "combat/CombatNeighbours.h"
+#include "combat/CombatSeams.h"
 #include "combat/message/BattleMessage.h"
 #include "combat/message/BattleProxy.h"
 #include "core/loop/MainLoop.h"
@@ -32,7 +32,7 @@ class BattleProxyTest : public HeadBarTest {
 protected:
     BattleProxyTest() {
         Message::BattleMessage::RegisterDecoders(table);
-        seams.Set(CombatNeighbours::Instance().teamMemberHpPercent,
+        seams.Set(CombatSeams::Instance().teamMemberHpPercent,
                   [this](std::int64_t roleId, int percent) { shares.emplace_back(roleId, percent); });
     }
     ~BattleProxyTest() override { BattleProxy::inBattle = false; }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TableBundle.h"
-#include "combat/CombatNeighbours.h"
+#include "combat/CombatSeams.h"
 #include "combat/action/ActController.h"
 #include "combat/control/RemoteCtrl.h"
 #include "combat/effect/EffectHelper.h"
@@ -76,7 +76,7 @@ TEST_F(CombatHubTest, OnlyACastOfASkillWithAHintRaisesTheBattleWarning) {
         std::vector<std::int32_t> targets;
         std::string name;
     };
-    seams.Set(CombatNeighbours::Instance().battleWarning,
+    seams.Set(CombatSeams::Instance().battleWarning,
               [](std::int32_t skill, std::int32_t caster, const std::vector<std::int32_t>& ids,
                  const NewSkillPo& row) -> std::any {
                   return Warning{skill, caster, ids, row.name};

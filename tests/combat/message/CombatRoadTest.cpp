@@ -33,15 +33,15 @@
 #include "realm/combat/CombatDesk.h"
 #include "tests/realm/RawClient.h"
 #include "tests/world/SceneRoad.h"
+#include "world/WorldCombatSeams.h"
 #include "world/characters/CharacterFms.h"
-#include "world/CombatSeam.h"
-#include "world/characters/Hero.h"
-#include "world/scene/SceneController.h"
-#include "world/messages/SceneMessage.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/Hero.h"
-#include "world/scene/SceneController.h"
+#include "world/characters/Hero.h"
 #include "world/messages/SceneMessage.h"
+#include "world/messages/SceneMessage.h"
+#include "world/scene/SceneController.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "combat/config/AttackData.h"
 #include "tests/combat/scene/CombatSceneFixture.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
 
 namespace {
 
@@ -243,7 +243,7 @@ TEST_F(ActBatBehaviorTest, ATeleportHidesEveryEffect) {
     EffectCache* frame = ShownOf("zhixiang_101");
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->go->ActiveSelf());
-    SceneSources::Instance().hideAllEffects();
+    SceneSeams::Instance().hideAllEffects();
     EXPECT_FALSE(frame->go->ActiveSelf());
 }
 

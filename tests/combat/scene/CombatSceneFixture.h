@@ -19,11 +19,11 @@
 #include "host/scene/Heading.h"
 #include "host/tween/TweenManager.h"
 #include "tests/world/WorldFixture.h"
-#include "world/CombatSeam.h"
+#include "world/WorldCombatSeams.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Monster.h"
-#include "world/movement/MovableComp.h"
 #include "world/characters/RoleType.h"
+#include "world/movement/MovableComp.h"
 #include "world/scene/SceneController.h"
 
 // The test map with a scene controller that knows its fighters by world id, each with its battle
@@ -34,7 +34,7 @@ protected:
     static constexpr std::int32_t kHeroId = 7001;
 
     CombatSceneTest() {
-        CombatSeam::ResetForTests();
+        WorldCombatSeams::ResetForTests();
         // The engine of the previous test destroyed the component after its reset: start afresh.
         ActBatBehavior::ResetForTests();
         ActBatBehavior::InstallWorldSeams();

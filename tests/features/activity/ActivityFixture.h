@@ -9,7 +9,7 @@
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/wire/ByteArray.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/QOVActivityLivePointBoxProxy.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
@@ -55,7 +55,7 @@ protected:
                      {"WorldBoss", kWorldBossRows}});
         // The guild model's answer: a role with a guild id is in an established guild here, unless
         // a test says the guild is still founding.
-        seams.Set(ActivityNeighbours::Instance().haveGuild, [this] {
+        seams.Set(ActivitySeams::Instance().haveGuild, [this] {
             RoleInfoProxy* role = RoleInfoProxy::Current();
             return role && role->roleBaseInfo().guildId > 0 && !foundingGuild;
         });

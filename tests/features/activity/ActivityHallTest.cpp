@@ -9,7 +9,7 @@
 
 #include "core/records/GameSystemPo.h"
 #include "core/seam/SeamOverride.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/QOVActivityPanelActivityWeekViewMediator.h"
 #include "features/activity/QOVActivityPanelWeekItemView.h"
 #include "features/activity/QOVActivityUIMediator.h"
@@ -190,7 +190,7 @@ TEST_F(ActivityHall, RoutesByIdGroup) {
     std::vector<std::int32_t> ranTo;
     std::vector<std::string> called;
     SeamOverride seams;
-    ActivityNeighbours& n = ActivityNeighbours::Instance();
+    ActivitySeams& n = ActivitySeams::Instance();
     seams.Set(n.runToNpc, [&](std::int32_t npc) { ranTo.push_back(npc); });
     seams.Set(n.sendToOpenBonFire, [&] { called.push_back("bonfire"); });
     seams.Set(n.transferToFitCashCarrierMap, [&] { called.push_back("cart"); });

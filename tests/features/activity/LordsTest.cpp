@@ -12,7 +12,7 @@
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "core/seam/SeamOverride.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/QOVActivityMessage.h"
 #include "features/activity/boss/QOVActivityPanelBossView.h"
 #include "features/activity/boss/QOVActivitypanelBossItem.h"
@@ -282,11 +282,11 @@ TEST_F(Lords, APopUpFromTheRealmsLordShowsItsDetailsRewardsAndWalksThere) {
     Message::QOVActivityMessage::RegisterDecoders(CommandManager::Instance());
     std::vector<std::pair<std::int32_t, bool>> shown;
     SeamOverride seams;
-    seams.Set(ActivityNeighbours::Instance().createItemCell,
+    seams.Set(ActivitySeams::Instance().createItemCell,
               [](std::int32_t itemId, std::int32_t, host::GameObject& parent, std::function<void()>) {
                   return &host::GameObject::Create("Cell" + std::to_string(itemId), &parent);
               });
-    seams.Set(ActivityNeighbours::Instance().showItemCell,
+    seams.Set(ActivitySeams::Instance().showItemCell,
               [&](host::GameObject&, std::int32_t itemId, std::int32_t, bool big) {
                   shown.emplace_back(itemId, big);
               });

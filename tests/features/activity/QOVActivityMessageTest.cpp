@@ -8,7 +8,7 @@
 
 #include "core/records/DungeonAccountData.h"
 #include "core/seam/SeamOverride.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/QOVActivityMessage.h"
 #include "features/activity/RecvBoxInfoData.h"
 #include "tests/features/activity/ActivityFixture.h"
@@ -92,8 +92,8 @@ TEST_F(ActivityMessages, TheGuildLordOpensOnlyWithAChallenge) {
     bool markedOpen = false;
     std::int32_t challenge = 0;
     SeamOverride seams;
-    seams.Set(ActivityNeighbours::Instance().challengeGuildBossId, [&] { return challenge; });
-    seams.Set(ActivityNeighbours::Instance().setGangLingZhuOpen, [&](bool open) { markedOpen = open; });
+    seams.Set(ActivitySeams::Instance().challengeGuildBossId, [&] { return challenge; });
+    seams.Set(ActivitySeams::Instance().setGangLingZhuOpen, [&](bool open) { markedOpen = open; });
     ByteArray first = Bytes({0x95, 0x28});
     M::RecvActivityOpen(first);
     EXPECT_EQ(Count(N::GANG_VIEWREFRESH), 1u);

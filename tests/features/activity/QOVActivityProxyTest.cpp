@@ -7,7 +7,7 @@
 
 #include "core/records/GameSystemPo.h"
 #include "core/seam/SeamOverride.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "tests/features/activity/ActivityFixture.h"
 #include "ui/tips/PopTips.h"
 
@@ -136,7 +136,7 @@ TEST_F(ActivityModel, ScoresAndTheSort) {
 TEST_F(ActivityModel, GoToRefusesOutsideTheSpansAndRoutesTheRest) {
     std::vector<std::int32_t> ranTo;
     SeamOverride seams;
-    seams.Set(ActivityNeighbours::Instance().runToNpc, [&](std::int32_t npc) { ranTo.push_back(npc); });
+    seams.Set(ActivitySeams::Instance().runToNpc, [&](std::int32_t npc) { ranTo.push_back(npc); });
     Clock(10, 0);
     activities->activityGoTo(5120);
     EXPECT_EQ(Tips(), std::vector<std::string>{"金币副本活动已结束，请待活动开启后再前往吧"});

@@ -15,10 +15,10 @@
 #include "core/records/DungeonAccountData.h"
 #include "core/records/DungeonInfoVO.h"
 #include "core/records/ScenePo.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "ui/pointer/PointerClickListener.h"
 
 namespace dungeons_test {
@@ -58,7 +58,7 @@ protected:
         RoleInfoProxy::Current()->roleBaseInfo().roleid = 501;
         RoleInfoProxy::Current()->roleBaseInfo().setName("侠客");
         panels = std::make_unique<DungeonPanels>(*capture);
-        seams.Set(RoleNeighbours::Instance().UpdateItemCellView2,
+        seams.Set(RoleSeams::Instance().UpdateItemCellView2,
                   [this](host::GameObject& cell, std::int32_t id, std::int32_t count, bool) {
                       drawn.push_back(id);
                       counts[&cell] = count;
@@ -183,7 +183,7 @@ TEST_F(DungeonPanelsTest, YesOnTheExitPanelLeavesAndTearsEveryScreenDown) {
 
 TEST_F(DungeonPanelsTest, TheExitPanelAnswersNoByItselfAfterFifteenSeconds) {
     int released = -1;
-    seams.Set(DungeonNeighbours::Instance().releaseExitTasks,
+    seams.Set(DungeonSeams::Instance().releaseExitTasks,
               [&released](std::int32_t task) { released = task; });
     dungeons->SetDungeonInfo(DungeonInfoVO{9001, 1, 77});
     NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_EXIT_CREATE);
@@ -247,7 +247,7 @@ TEST_F(DungeonPanelsTest, TheLosePanelInAnActivitySceneOffersOnlyToLeaveWhileARo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         InScene(5001, c.sceneType);
-        seams.Set(DungeonNeighbours::Instance().reachRobberyStartTime, [&c] { return c.robbery; });
+        seams.Set(DungeonSeams::Instance().reachRobberyStartTime, [&c] { return c.robbery; });
         NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_LOSE_ACCOUNT_CREATE);
         Run(0.2);
         MainDungeonPanelLoseAccountView* lose = panels->Lose();
@@ -283,8 +283,8 @@ TEST_F(DungeonPanelsTest, PassLayerKindsAndTheGuildSevenDaysSeriesGoToThePassLay
                  {"SystemParam", Records(R"(<R id="242" param="9151|9152|9153"/>)")}});
     bool due = false;
     int cleared = 0;
-    seams.Set(DungeonNeighbours::Instance().isShowSevenDaysReward, [&due] { return due; });
-    seams.Set(DungeonNeighbours::Instance().clearShowSevenDaysReward, [&] {
+    seams.Set(DungeonSeams::Instance().isShowSevenDaysReward, [&due] { return due; });
+    seams.Set(DungeonSeams::Instance().clearShowSevenDaysReward, [&] {
         due = false;
         ++cleared;
     });

@@ -9,8 +9,8 @@
 #include "DungeonsFixture.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/ScenePo.h"
-#include "features/dungeons/DungeonNeighbours.h"
 #include "features/dungeons/DungeonRecords.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/dungeons/MainDungeonCommand.h"
 #include "host/mvc/Notification.h"
 
@@ -42,7 +42,7 @@ TEST_F(MainDungeonCommandTest, LeavingSendsTheCorridorsOwnRequestInsideItAndTear
     capture->RegisterProxy(std::make_unique<TeamProxy>());
     capture->RegisterProxy(std::make_unique<MainDungeonProxy>());
     int tipsHidden = 0;
-    seams.Set(DungeonNeighbours::Instance().hideItemTip, [&tipsHidden] { ++tipsHidden; });
+    seams.Set(DungeonSeams::Instance().hideItemTip, [&tipsHidden] { ++tipsHidden; });
     Connect();
     for (std::int32_t scene : {207001, 207010, 207011, 1001}) {
         InScene(scene);

@@ -12,7 +12,7 @@
 
 #include "DungeonPanelsFixture.h"
 #include "core/records/DungeonInfoVO.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/dungeons/MainDungeonMediator.h"
 #include "host/log/UserLines.h"
 #include "host/widgets/RectTransform.h"
@@ -211,7 +211,7 @@ TEST_F(MainDungeonPanelEnterTest, ADungeonWithoutPartiesHidesTheFindTeamButtonAn
 
 TEST_F(MainDungeonPanelEnterTest, ARecreatedHeroClosesThePanelAndDropsTheQuestsFinishCondition) {
     std::vector<std::int32_t> dropped;
-    seams.Set(DungeonNeighbours::Instance().removeTaskFinishCondition,
+    seams.Set(DungeonSeams::Instance().removeTaskFinishCondition,
               [&dropped](std::int32_t task) { dropped.push_back(task); });
     dungeons->SetDungeonInfo(DungeonInfoVO{9001, 0, 10001});
     ASSERT_NE(OpenEnter(9001), nullptr);

@@ -33,7 +33,7 @@
 #include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
-#include "hud/entries/EntrysNeighbours.h"
+#include "hud/entries/EntrysSeams.h"
 #include "hud/entries/MainUIRightBottomEntryViewMediator.h"
 #include "hud/entries/MainUIRightBottomEntrysView.h"
 #include "realm/guild/GuildDesk.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/facade/ClassCatalog.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/guildwar/FactionBonfireMediator.h"
 #include "features/guildwar/FactionBonfireProxy.h"
 #include "features/guildwar/RegisterGuildWarClasses.h"
@@ -84,8 +84,8 @@ TEST_F(FactionBonfireTest, TheGuildWindowsButtonAndTheHallsRouteBothEnter) {
     EXPECT_EQ(Entries().size(), 1u) << "the guild window's back-to-the-guild button";
     ClassCatalog catalog;
     RegisterGuildWarClasses(catalog);
-    ASSERT_TRUE(ActivityNeighbours::Instance().sendToOpenBonFire.Filled());
-    ActivityNeighbours::Instance().sendToOpenBonFire();
+    ASSERT_TRUE(ActivitySeams::Instance().sendToOpenBonFire.Filled());
+    ActivitySeams::Instance().sendToOpenBonFire();
     EXPECT_EQ(Entries().size(), 1u) << "the hall's bonfire route";
 }
 

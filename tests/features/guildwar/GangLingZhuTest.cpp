@@ -10,7 +10,7 @@
 
 #include "base/time/DateTime.h"
 #include "core/facade/ClassCatalog.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/QOVActivityMessage.h"
 #include "features/guildwar/RegisterGuildWarClasses.h"
 #include "features/guildwar/boss/GangLingZhuTime.h"

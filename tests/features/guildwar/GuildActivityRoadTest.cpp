@@ -18,7 +18,7 @@
 #include "features/guildwar/escort/CashCarrierItemView.h"
 #include "features/guildwar/tasks/GangTaskTemplate.h"
 #include "host/widgets/PointerEvents.h"
-#include "hud/chat/ChatBarNeighbours.h"
+#include "hud/chat/ChatBarSeams.h"
 #include "realm/guildwar/GuildActivityDesk.h"
 #include "tests/features/guildwar/GuildActivitiesFixture.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -129,13 +129,13 @@ TEST_F(GuildActivityRoadTest, AnEscortRunFromTheApplicationToItsEnd) {
     carts().requestRun(204002);
     ASSERT_TRUE(FramesUntil([this] { return carts().isRunning; }));
     EXPECT_EQ(window.view(), nullptr) << "the run closes the window";
-    EXPECT_EQ(ChatBarNeighbours::Instance().myCashCarrierScene(), std::optional<std::int32_t>(204002))
+    EXPECT_EQ(ChatBarSeams::Instance().myCashCarrierScene(), std::optional<std::int32_t>(204002))
         << "the chat bar's escort button shows for the cart's map";
     ASSERT_TRUE(FramesUntil([this] { return !carts().isRunning; }));
     const std::optional<std::vector<ChatVO>> guildLines = ChatProxy::Current()->GetChatVoListByChannel(1019);
     ASSERT_TRUE(guildLines);
     EXPECT_EQ(guildLines->back().message, "帮会镖车顺利达到目的地");
-    EXPECT_FALSE(ChatBarNeighbours::Instance().myCashCarrierScene());
+    EXPECT_FALSE(ChatBarSeams::Instance().myCashCarrierScene());
 }
 
 TEST_F(GuildActivityRoadTest, TheTaskWindowShowsTheRealmsCounts) {

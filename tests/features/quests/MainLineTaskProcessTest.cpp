@@ -13,7 +13,7 @@
 #include "core/seam/SeamOverride.h"
 #include "features/quests/panel/MainLineTaskProcess.h"
 #include "features/quests/panel/MoveCurveScript.h"
-#include "features/quests/panel/TaskPanelNeighbours.h"
+#include "features/quests/panel/TaskPanelSeams.h"
 #include "host/log/Log.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Transform.h"
@@ -230,7 +230,7 @@ TEST_F(MainLineTaskProcessTest, TheWidgetRefreshesItselfOnEveryTenthFrameOnlyAft
     // The red dot follows the island practice's flag.
     bool redPoint = true;
     SeamOverride flag;
-    flag.Set(TaskPanelNeighbours::Instance().tovanDaoPraRedPoint, [&redPoint] { return redPoint; });
+    flag.Set(TaskPanelSeams::Instance().tovanDaoPraRedPoint, [&redPoint] { return redPoint; });
     TenFrames();
     EXPECT_TRUE(bar->m_GoRedPoint->ActiveSelf());
     redPoint = false;

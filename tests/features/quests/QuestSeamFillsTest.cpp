@@ -9,10 +9,10 @@
 #include "QuestsFixture.h"
 #include "core/records/ScenePo.h"
 #include "features/quests/QuestSeamFills.h"
-#include "role/screens/RoleScreenNeighbours.h"
-#include "settings/NoviceNeighbours.h"
-#include "world/SceneSources.h"
-#include "world/headbar/HeadBarSources.h"
+#include "role/screens/RoleScreenSeams.h"
+#include "settings/NoviceSeams.h"
+#include "world/SceneSeams.h"
+#include "world/headbar/HeadBarSeams.h"
 #include "world/scene/SceneController.h"
 
 namespace quests_test {
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(QuestSeamFillsTest, TheStoryMarkIsForMainLineStoryTasksOnly) {
-    const auto& mark = HeadBarSources::Instance().hasStoryTaskEndingAt;
+    const auto& mark = HeadBarSeams::Instance().hasStoryTaskEndingAt;
     // The held 716 main-line task ending at the villager: no mark.
     Feed({0x98, 0x3A, 0x01, 0x00, 0x91, 0x4E, 0x01, 0x00, 0x01, 0x00, 0x00});
     EXPECT_FALSE(mark(212000102));
@@ -43,7 +43,7 @@ TEST_F(QuestSeamFillsTest, TheStoryMarkIsForMainLineStoryTasksOnly) {
 }
 
 TEST_F(QuestSeamFillsTest, TheNoviceGuideSeesATaskHeldWhileTheModelListsItAccepted) {
-    const auto& holds = NoviceNeighbours::Instance().holdsTask;
+    const auto& holds = NoviceSeams::Instance().holdsTask;
     ASSERT_TRUE(holds.Filled());
     EXPECT_FALSE(holds(10001));
     // 10001 accepted, 10002 not accepted (status 0).
@@ -58,7 +58,7 @@ TEST_F(QuestSeamFillsTest, TheNoviceGuideSeesATaskHeldWhileTheModelListsItAccept
 
 TEST_F(QuestSeamFillsTest, TheDisguiseHoldsOnlyInItsScene) {
     Feed({0x98, 0x3A, 0x01, 0x00, 0xC2, 0x4E, 0x01, 0x00, 0x01, 0x00, 0x00});
-    const auto& disguised = RoleScreenNeighbours::Instance().IsCamouflageState;
+    const auto& disguised = RoleScreenSeams::Instance().IsCamouflageState;
     EXPECT_FALSE(disguised());
     ScenePo scene;
     scene.id = 1010;
@@ -72,7 +72,7 @@ TEST_F(QuestSeamFillsTest, TheDisguiseHoldsOnlyInItsScene) {
 TEST_F(QuestSeamFillsTest, ATeleportRestartsOnlyTheAutomaticTask) {
     Feed({0x98, 0x3A, 0x02, 0x00, 0x92, 0x4E, 0x01, 0x00, 0x01, 0x00, 0x00, 0x9A, 0x4E, 0x01, 0x00, 0x01,
           0x00, 0x00});
-    const auto& restart = SceneSources::Instance().restartAutoExecTask;
+    const auto& restart = SceneSeams::Instance().restartAutoExecTask;
     // No automatic executor: nothing starts.
     restart();
     EXPECT_TRUE(NewTaskFinishCondi::Registered().empty());
@@ -89,8 +89,8 @@ TEST_F(QuestSeamFillsTest, ATeleportRestartsOnlyTheAutomaticTask) {
     Heard();
     restart();
     EXPECT_EQ(Heard(), std::vector<std::string>{});
-    EXPECT_EQ(SceneSources::Instance().taskFlyWay(10002), 0);
-    EXPECT_EQ(SceneSources::Instance().taskFlyWay(10030), 0);
+    EXPECT_EQ(SceneSeams::Instance().taskFlyWay(10002), 0);
+    EXPECT_EQ(SceneSeams::Instance().taskFlyWay(10030), 0);
 }
 
 }  // namespace

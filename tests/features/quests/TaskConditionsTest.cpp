@@ -17,7 +17,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/ScenePo.h"
-#include "features/quests/TaskNeighbours.h"
+#include "features/quests/TaskSeams.h"
 #include "features/quests/executors/TaskFinishCondi748.h"
 #include "features/quests/panel/MultiNewTaskItems.h"
 #include "host/log/Log.h"
@@ -133,9 +133,9 @@ protected:
         StaticDataManager::ResetForTests();
         RoleInfoProxy::Current()->roleBaseInfo().clan = 2;
         FloatingTip::Install([this](const std::string& text) { opened.push_back("tip " + text); });
-        seams.Set(TaskNeighbours::Instance().openNpcDialogByNpc,
+        seams.Set(TaskSeams::Instance().openNpcDialogByNpc,
                   [this](std::int32_t npc, std::int32_t) { opened.push_back("npc " + std::to_string(npc)); });
-        seams.Set(TaskNeighbours::Instance().bagItemNum, [this](std::int32_t) { return bagHolds; });
+        seams.Set(TaskSeams::Instance().bagItemNum, [this](std::int32_t) { return bagHolds; });
         DebugUtil::isDebug = true;
         logged =
             host::Log::Subscribe([this](const std::string& message, const std::string&, host::LogType type) {

@@ -12,7 +12,7 @@
 #include "QuestsFixture.h"
 #include "base/text/FloatingTip.h"
 #include "core/records/NewTaskPo.h"
-#include "features/quests/TaskNeighbours.h"
+#include "features/quests/TaskSeams.h"
 #include "settings/ElfProxy.h"
 
 namespace quests_test {
@@ -128,7 +128,7 @@ TEST_F(TaskExecutorTest, AGuildTaskWithoutAGuildAndANotAcceptedTaskStartNothing)
 
 TEST_F(TaskExecutorTest, TheDialogStepAdvancesTheTaskBeforeTheNpcDialogOpens) {
     std::vector<std::string> order;
-    seams.Set(TaskNeighbours::Instance().openNpcDialogByNpc, [&](std::int32_t npc, std::int32_t uid) {
+    seams.Set(TaskSeams::Instance().openNpcDialogByNpc, [&](std::int32_t npc, std::int32_t uid) {
         order.push_back("dialog " + std::to_string(npc) + " " + std::to_string(uid) + " active " +
                         std::to_string(NewTaskFinishCondi::IsNewTaskCondiActive(10001)));
     });
@@ -147,7 +147,7 @@ TEST_F(TaskExecutorTest, TheDialogStepAdvancesTheTaskBeforeTheNpcDialogOpens) {
 
 TEST_F(TaskExecutorTest, ARoutineWhoseExecutorWentDoesNothing) {
     std::vector<std::int32_t> opened;
-    seams.Set(TaskNeighbours::Instance().openNpcDialogByNpc,
+    seams.Set(TaskSeams::Instance().openNpcDialogByNpc,
               [&](std::int32_t npc, std::int32_t) { opened.push_back(npc); });
     const auto executor = NewTaskFinishCondi::Get(10001);
     executor->SetActionProcess(2);

@@ -11,7 +11,7 @@
 #include "core/net/MessageDispatch.h"
 #include "core/records/ScenePo.h"
 #include "core/wire/ByteArray.h"
-#include "features/quests/TaskNeighbours.h"
+#include "features/quests/TaskSeams.h"
 #include "features/quests/model/CampFightResultVO.h"
 #include "features/quests/model/SimulationTaskVO.h"
 #include "world/scene/SceneController.h"
@@ -187,7 +187,7 @@ TEST_F(TaskMessageTest, KillReportsCountOnlyInACampSceneAndNotWhileCompeting) {
     Feed({0x93, 0x4E, 0x00, 0x00, 0x00, 0x01, 0x01});
     EXPECT_EQ(tasks->GetCampKillCount(), 0);
     Heard();
-    seams.Set(TaskNeighbours::Instance().isCompeting, [] { return true; });
+    seams.Set(TaskSeams::Instance().isCompeting, [] { return true; });
     Feed(kill);
     EXPECT_TRUE(Heard().empty());
     SceneController::curScenePo.reset();

@@ -60,11 +60,11 @@ protected:
         WriteTables({{"NewTask", Records(PanelRows())},
                      {"NewMonster", Records(kMonsterRows)},
                      {"SystemParam", Records(R"(<R id="153" param="702|703"/><R id="366" param="1010"/>)")}});
-        pools.Set(MultiSizeCellPool::Instance().Get,
+        pools.Set(MultiSizeCellPoolSeams::Instance().Get,
                   [](CacheVars kind, host::GameObject& parent) -> host::GameObject& {
                       return ObjectPoolCacheable::Get(kind, parent);
                   });
-        pools.Set(MultiSizeCellPool::Instance().Put,
+        pools.Set(MultiSizeCellPoolSeams::Instance().Put,
                   [](CacheVars kind, host::GameObject& object) { ObjectPoolCacheable::Put(kind, &object); });
         TaskCellPools::RegisterComponents();
         capture->RegisterProxy(std::make_unique<TeamProxy>());

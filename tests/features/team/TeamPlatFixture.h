@@ -18,7 +18,7 @@
 #include "features/team/model/TeamProxy.h"
 #include "features/team/platform/TeamPlatMediator.h"
 #include "features/team/platform/TeamPlatPanel.h"
-#include "features/team/seams/TeamSeams.h"
+#include "features/team/seams/TeamSeamFills.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
 #include "realm/net/GameServer.h"

@@ -16,7 +16,7 @@
 #include "core/records/ScenePo.h"
 #include "core/wire/ByteArray.h"
 #include "features/team/TeamFixture.h"
-#include "features/team/TeamNeighbours.h"
+#include "features/team/TeamSeams.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
@@ -25,7 +25,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIRoot.h"
 #include "ui/tips/PopTips.h"
-#include "util/kit/KitLiteSources.h"
+#include "util/kit/KitLiteSeams.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -277,8 +277,8 @@ TEST_F(TeamRequestsTest, BattleMatchingAsksFirstAndTheParadeKeepsTheCoupleInTheT
     host::Resources::Instance().SetRoot(std::string(CLIENT_SOURCE_DIR) + "/fixtures/ui");
     UIRoot::Build();
     int cancelled = 0;
-    seams.Set(TeamNeighbours::Instance().isBattleMatching, [] { return true; });
-    seams.Set(TeamNeighbours::Instance().cancelBattleMatching, [&cancelled] { ++cancelled; });
+    seams.Set(TeamSeams::Instance().isBattleMatching, [] { return true; });
+    seams.Set(TeamSeams::Instance().cancelBattleMatching, [&cancelled] { ++cancelled; });
     team().RequestCreateATeam(102, 1, 100, 1);
     MessageBoxView* ask = MessageBox::messageBoxView();
     ASSERT_NE(ask, nullptr);
@@ -290,9 +290,9 @@ TEST_F(TeamRequestsTest, BattleMatchingAsksFirstAndTheParadeKeepsTheCoupleInTheT
     EXPECT_EQ(Sent(), (std::vector<Bytes>{{0x89, 0x13, 102, 0, 0, 0, 1, 0, 0, 0, 100, 0, 0, 0, 1, 0, 0, 0}}));
     MessageBox::Hide();
 
-    seams.Set(TeamNeighbours::Instance().isBattleMatching, nullptr);
+    seams.Set(TeamSeams::Instance().isBattleMatching, nullptr);
     bool parading = true;
-    seams.Set(KitLiteSources::Instance().isMarryMajorCharacterDemenstrationCheck,
+    seams.Set(KitLiteSeams::Instance().isMarryMajorCharacterDemenstrationCheck,
               [&parading](bool) { return parading; });
     team().RequestLeaveTeam(5, 2, true);
     team().RequestLeaveTeam(5, 2, false);

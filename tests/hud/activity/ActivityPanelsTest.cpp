@@ -133,7 +133,7 @@ TEST_F(PanelsTest, TheStartCountdownRunsOncePerVisitAndStaysUntilThePanelIsHidde
 }
 
 TEST_F(PanelsTest, TheTrialArenaStartsItsNoviceStepAtFiveSeconds) {
-    seams.Set(PanelSources::Instance().isSSDExperienceCopy, [] { return true; });
+    seams.Set(PanelSeams::Instance().isSSDExperienceCopy, [] { return true; });
     Listen({"START_DO_NOVICE"});
     OpenWithHero();
     facade->SendNotification("UI_QOVACTIVITY_PANEL_BATTLE_INFO", std::int32_t{93});
@@ -228,7 +228,7 @@ TEST_F(PanelsTest, AFlagTapWalksTheHeroOnlyToAWellFormedPosition) {
 TEST_F(PanelsTest, TheNewGuardPanelShowsTheBossAndWaveAndHidesOnTheFinish) {
     WriteTables({{"Dungeon", R"(<Dungeon id="300" name="守卫" losePara1="7001"/>)"},
                  {"NewMonster", R"(<NewMonster id="7001" name="城门"/>)"}});
-    seams.Set(PanelSources::Instance().dungeonId, [] { return 300; });
+    seams.Set(PanelSeams::Instance().dungeonId, [] { return 300; });
     OpenWithHero();
     facade->SendNotification("DEFEND_FB_NEW_INFO", DefendDungeonNewData{50, 2, 5, 17});
     EXPECT_TRUE(ActiveAt("rightTop/DefendFBNewView"));
@@ -249,7 +249,7 @@ TEST_F(PanelsTest, TheNewGuardPanelShowsTheBossAndWaveAndHidesOnTheFinish) {
 
 TEST_F(PanelsTest, TheOwnStandingsAndTheOldGuardPanelFollowTheirRecords) {
     int drawn = 0;
-    seams.Set(PanelSources::Instance().defendFBUpdateUI,
+    seams.Set(PanelSeams::Instance().defendFBUpdateUI,
               [&](host::GameObject&, const DungeonGuardData& data) { drawn += data.wave; });
     OpenWithHero();
     battle.curMingGuangListInfo = MingGuangListInfo{7, 3, 120};

@@ -9,7 +9,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "hud/activity/BattleActivityModel.h"
-#include "hud/activity/PanelSources.h"
+#include "hud/activity/PanelSeams.h"
 #include "hud/dragon/DragonRaceModel.h"
 #include "hud/guildwar/GuildBattleModel.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"
@@ -52,7 +52,7 @@ protected:
         HudMediatorTest::SetUp();
         UIViewLoader::RegisterView<PanelHudView>("ScriptedHudView");
         host::Resources::Instance().Add("UI/MainUI/MainUIPrefab", kPanelTemplate);
-        PanelSources& sources = PanelSources::Instance();
+        PanelSeams& sources = PanelSeams::Instance();
         seams.Set(sources.battleModel, [this] { return &battle; });
         seams.Set(sources.guildBattleModel, [this] { return &war; });
         seams.Set(sources.dragonModel, [this] { return &dragon; });

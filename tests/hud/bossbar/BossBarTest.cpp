@@ -10,7 +10,7 @@
 #include "features/dungeons/MainDungeonProxy.h"
 #include "host/widgets/Graphic.h"
 #include "hud/ArrivalDump.h"
-#include "hud/activity/PanelSources.h"
+#include "hud/activity/PanelSeams.h"
 #include "hud/mediator/HudMediatorFixture.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -69,7 +69,7 @@ protected:
         ASSERT_NE(Open(), nullptr);
     }
     void TearDown() override {
-        PanelSources::ResetForTests();
+        PanelSeams::ResetForTests();
         HudMediatorTest::TearDown();
     }
 
@@ -238,7 +238,7 @@ TEST_F(BossBarTest, TheSkillStateAndTheTopDamageNeedTheShownBoss) {
 TEST_F(BossBarTest, AGuardDungeonSwapsTheEntriesForTheGuardPanelAndTheExitSwapsBackOnlyFromIt) {
     WriteTables({{"Dungeon", R"(<R id="9014" type="14"/><R id="9002" type="2"/>)"}});
     std::int32_t dungeon = 9002;
-    seams.Set(PanelSources::Instance().dungeonId, [&dungeon] { return dungeon; });
+    seams.Set(PanelSeams::Instance().dungeonId, [&dungeon] { return dungeon; });
     heard.clear();
     facade->SendNotification("UI_MAIN_DUNGEON_IN_SCENE");
     EXPECT_FALSE(View()->DefendFBView->ActiveSelf());
@@ -312,8 +312,8 @@ TEST_F(BossBarTest, TheCountdownPlaysThreeTwoOneStartOrStopsAtAMissingImage) {
 TEST_F(BossBarTest, ThePanelButtonsShowTheirSectionsAndAskTheirModels) {
     int lists = 0;
     int waitViews = 0;
-    seams.Set(PanelSources::Instance().requestMingGuangInfoList, [&lists] { ++lists; });
-    seams.Set(PanelSources::Instance().sendFinalWaitView, [&waitViews] { ++waitViews; });
+    seams.Set(PanelSeams::Instance().requestMingGuangInfoList, [&lists] { ++lists; });
+    seams.Set(PanelSeams::Instance().sendFinalWaitView, [&waitViews] { ++waitViews; });
     const std::string battle = "CenterTop/QOVActivity_Panel_Battle_BattleFieldView/";
     Click(battle + "btn_list");
     EXPECT_TRUE(Child(battle + "gb_hszd_list_info").ActiveSelf());

@@ -86,7 +86,7 @@ TEST_F(MainCenterTest, DangerousScenesWarnAfterOneAndAHalfSecondsAndProposeATeam
         PopTips::ResetForTests();
         Frames(5);
         facade->heard.clear();
-        team = c.inTeam ? std::optional(MainCenterNeighbours::MyTeam{77, true}) : std::nullopt;
+        team = c.inTeam ? std::optional(MainCenterSeams::MyTeam{77, true}) : std::nullopt;
         const double start = engine->RealtimeSinceStartup();
         Arrive(Scene(4000 + c.subType, 4, c.subType));
         At(start + 1.4);
@@ -117,7 +117,7 @@ TEST_F(MainCenterTest, TheTeamProposalOpensThePlatformOnTheFirstTargetOfTheRoles
                   R"(<R id="103" showMinLv="1" showMaxLv="100"/>)"}});
     Role().roleBaseInfo().level = 55;
     std::vector<std::pair<std::int32_t, bool>> filters;
-    seams.Set(MainCenterNeighbours::Instance().createFilterAllTeamSelectVO,
+    seams.Set(MainCenterSeams::Instance().createFilterAllTeamSelectVO,
               [&](std::int32_t id, bool copy) { filters.emplace_back(id, copy); });
     Arrive(Scene(4005, 4, 5));
     At(engine->RealtimeSinceStartup() + 3.6);
@@ -241,7 +241,7 @@ TEST_F(MainCenterTest, PathEndsAtNpcsOpenWhatTheirMenuKindSays) {
                         R"(<R id="30" function="30" npcType="2"/><R id="40" function="0" npcType="2"/>)"
                         R"(<R id="50" function="abc" npcType="2"/>)"}});
     std::vector<std::any> planted;
-    MainCenterNeighbours& neighbours = MainCenterNeighbours::Instance();
+    MainCenterSeams& neighbours = MainCenterSeams::Instance();
     seams.Set(neighbours.hasGuildPlantField, [] { return true; });
     seams.Set(neighbours.plantFieldFindPointFinish,
               [&](const std::any& parameter) { planted.push_back(parameter); });
@@ -303,13 +303,13 @@ TEST_F(MainCenterTest, TheMainLineStartsAfterALoadOnlyWhenAskedAndTheFlagIsClear
     WriteTables({{"SystemParam", ""}, {"NewTask", R"(<R id="10" taskType="2"/><R id="11" taskType="1"/>)"}});
     bool flag = true;
     std::vector<std::int32_t> clicked;
-    MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
+    MainCenterSeams& quests = MainCenterSeams::Instance();
     seams.Set(quests.needAutoExecuteMainLineTask, [&flag] { return flag; });
     seams.Set(quests.clearNeedAutoExecuteMainLineTask, [&flag] { flag = false; });
     seams.Set(quests.startTriggerTaskItemImplByManuallyClick,
               [&clicked](std::int32_t id) { clicked.push_back(id); });
     struct Case {
-        std::vector<MainCenterNeighbours::AcceptedTask> tasks;
+        std::vector<MainCenterSeams::AcceptedTask> tasks;
         bool flag;
         std::vector<std::int32_t> clicked;
     };
@@ -355,7 +355,7 @@ TEST_F(MainCenterTest, ACompletedQuestHidesTheNpcsItsOneFollowUpDoesNotShow) {
           R"(<R id="1" activeTasks="2" showNpcList="501|502|503|502"/><R id="2" showNpcList="502"/>)"
           R"(<R id="3" activeTasks="2|4" showNpcList="501"/><R id="4"/><R id="5" activeTasks=""/>)"}});
     std::vector<std::int32_t> disabled;
-    seams.Set(MainCenterNeighbours::Instance().addNeedDisableNpc,
+    seams.Set(MainCenterSeams::Instance().addNeedDisableNpc,
               [&disabled](std::int32_t npc) { disabled.push_back(npc); });
     struct Case {
         std::int32_t task;
@@ -372,7 +372,7 @@ TEST_F(MainCenterTest, TheInterruptionPushesTheRunningQuestAndClearsEveryAutomat
     std::vector<std::int32_t> pushed;
     int resets = 0;
     std::optional<std::int32_t> running = 42;
-    MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
+    MainCenterSeams& quests = MainCenterSeams::Instance();
     seams.Set(quests.autoExecTask, [&running] { return running; });
     seams.Set(quests.pushInterruptedByStory, [&pushed](std::int32_t id) { pushed.push_back(id); });
     seams.Set(quests.resetActiveCondiAutoExec, [&resets] { ++resets; });

@@ -12,7 +12,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "hud/HudWidgetFixture.h"
 #include "hud/MainCenterMediator.h"
-#include "hud/MainCenterNeighbours.h"
+#include "hud/MainCenterSeams.h"
 #include "hud/MainUIViewSeams.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
@@ -35,7 +35,7 @@ protected:
             [](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<RoleInfoProxy>()); },
             [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<MainCenterMediator>()); },
             Ears());
-        MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
+        MainCenterSeams& quests = MainCenterSeams::Instance();
         seams.Set(quests.acceptedTasks, [this] { return accepted; });
         seams.Set(quests.move2NextTriggerAndExecute, [this](std::int32_t id) { advanced.push_back(id); });
         seams.Set(quests.startTriggerTaskItemImpl, [this](std::int32_t id, bool autoExec) {
@@ -141,7 +141,7 @@ protected:
     }
     RoleInfoProxy& Role() const { return *facade->RetrieveProxy<RoleInfoProxy>(); }
 
-    std::vector<MainCenterNeighbours::AcceptedTask> accepted;
+    std::vector<MainCenterSeams::AcceptedTask> accepted;
     std::vector<std::int32_t> advanced;
     struct Start {
         std::int32_t id;
@@ -149,7 +149,7 @@ protected:
         bool operator==(const Start&) const = default;
     };
     std::vector<Start> started;
-    std::optional<MainCenterNeighbours::MyTeam> team;
+    std::optional<MainCenterSeams::MyTeam> team;
 };
 
 }  // namespace center_test

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "hud/center/MainCenterFixture.h"
 #include "core/facts/SharedFacts.h"
+#include "hud/center/MainCenterFixture.h"
+#include "world/SceneSeams.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/NPC.h"
-#include "world/SceneSources.h"
 
 namespace center_test {
 namespace {
@@ -27,7 +27,7 @@ TEST_F(MainCenterTest, EachQuestEventMovesTheQuestItBelongsTo) {
     accepted = {{20}, {21}, {22}, {23}, {24}, {25}, {26}};
     std::vector<std::pair<std::int32_t, std::int32_t>> steps;
     std::vector<std::int32_t> finished;
-    MainCenterNeighbours& quests = MainCenterNeighbours::Instance();
+    MainCenterSeams& quests = MainCenterSeams::Instance();
     seams.Set(quests.taskByCollectNpc,
               [](std::int32_t npc) { return npc == 9 ? std::optional<std::int32_t>(6) : std::nullopt; });
     seams.Set(quests.setActionProcess,
@@ -70,9 +70,9 @@ TEST_F(MainCenterTest, EachQuestEventMovesTheQuestItBelongsTo) {
 
 TEST_F(MainCenterTest, ABattleEndResumesTheAutomaticQuestOnlyWhileItIsAccepted) {
     std::optional<std::int32_t> running = 31;
-    seams.Set(MainCenterNeighbours::Instance().autoExecTask, [&running] { return running; });
+    seams.Set(MainCenterSeams::Instance().autoExecTask, [&running] { return running; });
     struct Case {
-        std::vector<MainCenterNeighbours::AcceptedTask> accepted;
+        std::vector<MainCenterSeams::AcceptedTask> accepted;
         std::optional<std::int32_t> running;
         std::vector<Start> started;
     };
@@ -88,7 +88,7 @@ TEST_F(MainCenterTest, ABattleEndResumesTheAutomaticQuestOnlyWhileItIsAccepted) 
 
 TEST_F(MainCenterTest, AFinishedStoryResumesAndAReconnectForgetsTheTeamAndTheNpcVoices) {
     int resets = 0;
-    seams.Set(MainCenterNeighbours::Instance().resetTeam, [&resets] { ++resets; });
+    seams.Set(MainCenterSeams::Instance().resetTeam, [&resets] { ++resets; });
     SceneController::S_NpcVoiceTimeCache["npc_hello"] = 3;
     Say(N::STORY_PLAY_FINISHED);
     EXPECT_EQ(CountOf(N::RESUME_TASK_AUTOEXEC), 1);
@@ -116,8 +116,8 @@ TEST_F(MainCenterTest, QuestNpcsShowOutsideCutscenesAndTheFashionViewAndAnEscort
     bool dress = false;
     bool photo = false;
     seams.Set(SharedFacts::Instance().isPlayingCG, [&cutscene] { return cutscene; });
-    seams.Set(MainCenterNeighbours::Instance().isDressViewOpen, [&dress] { return dress; });
-    seams.Set(MainCenterNeighbours::Instance().isPhotoPanelActive, [&photo] { return photo; });
+    seams.Set(MainCenterSeams::Instance().isDressViewOpen, [&dress] { return dress; });
+    seams.Set(MainCenterSeams::Instance().isPhotoPanelActive, [&photo] { return photo; });
     // The escort of 41 has begun (step 1); that of 42 has not.
     accepted = {{40, true, 0}, {41, true, 1}, {42, true, 0}};
     struct Case {
@@ -141,12 +141,12 @@ TEST_F(MainCenterTest, QuestNpcsShowOutsideCutscenesAndTheFashionViewAndAnEscort
 
 TEST_F(MainCenterTest, AnArrivalAfterAMatchOffersToMatchAgainAndOkStartsTheMatchesThatEnded) {
     WriteTables({{"SystemParam", ""}});
-    std::optional<MainCenterNeighbours::ContinuedMatching> flags;
+    std::optional<MainCenterSeams::ContinuedMatching> flags;
     int arena = 0;
     int battlefield = 0;
-    MainCenterNeighbours& models = MainCenterNeighbours::Instance();
+    MainCenterSeams& models = MainCenterSeams::Instance();
     seams.Set(models.takeContinuedMatching,
-              [&flags] { return std::exchange(flags, MainCenterNeighbours::ContinuedMatching{}); });
+              [&flags] { return std::exchange(flags, MainCenterSeams::ContinuedMatching{}); });
     seams.Set(models.requestArenaBeginMatch, [&arena] { ++arena; });
     seams.Set(models.requestMingGuangBeginMatch, [&battlefield] { ++battlefield; });
     struct Case {
@@ -159,7 +159,7 @@ TEST_F(MainCenterTest, AnArrivalAfterAMatchOffersToMatchAgainAndOkStartsTheMatch
         MessageBox::Hide();
         Frames(5);
         arena = battlefield = 0;
-        flags = MainCenterNeighbours::ContinuedMatching{c.ssd, c.hszd};
+        flags = MainCenterSeams::ContinuedMatching{c.ssd, c.hszd};
         Arrive(Scene(1001));
         Frames(5);
         EXPECT_EQ(DialogShown(), c.dialog);

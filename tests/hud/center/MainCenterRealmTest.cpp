@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         MainCenterTest::SetUp();
         InstallHudNeighbours();
-        seams.Set(MainCenterNeighbours::Instance().myTeam, [this] { return team; });
+        seams.Set(MainCenterSeams::Instance().myTeam, [this] { return team; });
         desk.AttachTo(server);
         std::string error;
         ASSERT_TRUE(server.Start(error)) << error;
@@ -57,18 +57,18 @@ protected:
 TEST_F(MainCenterRealmTest, AMemberWhoIsNotCaptainStopsFollowingWhereTeamsAreNotAllowed) {
     struct Case {
         const char* name;
-        std::optional<MainCenterNeighbours::MyTeam> team;
+        std::optional<MainCenterSeams::MyTeam> team;
         std::int32_t teamEnable;
     };
     // The silent cases go first and one that sends comes last: on the one connection their
     // requests would reach the realm before its own, so its arriving alone proves their silence.
     for (const Case& c :
-         {Case{"captain", MainCenterNeighbours::MyTeam{77, true}, 0}, Case{"no team", std::nullopt, 0},
-          Case{"teams allowed", MainCenterNeighbours::MyTeam{77, false}, 1}}) {
+         {Case{"captain", MainCenterSeams::MyTeam{77, true}, 0}, Case{"no team", std::nullopt, 0},
+          Case{"teams allowed", MainCenterSeams::MyTeam{77, false}, 1}}) {
         team = c.team;
         Arrive(Scene(1010, 1, 0, c.teamEnable));
     }
-    team = MainCenterNeighbours::MyTeam{0x01020304, false};
+    team = MainCenterSeams::MyTeam{0x01020304, false};
     Arrive(Scene(1010, 1, 0, 0));
     ASSERT_TRUE(WaitFor(realm::CenterDesk::kFollow, 1));
     const std::vector<realm::Bytes> follows = server.ReceivedWithId(realm::CenterDesk::kFollow);
@@ -83,7 +83,7 @@ TEST_F(MainCenterRealmTest, AMemberWhoIsNotCaptainStopsFollowingWhereTeamsAreNot
 
 TEST_F(MainCenterRealmTest, ARoleInAGuildAsksForItsGuildOnEveryArrival) {
     // The guild, above the HUD, answers the entry with its guild request.
-    seams.Set(MainCenterNeighbours::Instance().queryGuild, [](std::int32_t guildId, bool) {
+    seams.Set(MainCenterSeams::Instance().queryGuild, [](std::int32_t guildId, bool) {
         NetMgr::Instance().SendRequest(ProtocolIn::CMD_GUILD, {guildId});
     });
     Role().roleBaseInfo().guildId = 0;

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         ChatBarFixture::SetUp();
         HandOver(bar);
-        seams.Set(ChatBarNeighbours::Instance().currentScene,
+        seams.Set(ChatBarSeams::Instance().currentScene,
                   [this]() -> const ScenePo* { return scene.get(); });
         scene = std::make_unique<ScenePo>();
         scene->id = 201003;
@@ -73,7 +73,7 @@ TEST_F(ChatBarButtonsTest, TheRowHandsOutItsThreeSlotsToTheVisibleButtonsInOrder
 }
 
 TEST_F(ChatBarButtonsTest, UnlockingTheTeamHelpButtonPutsItAfterTheVisibleButtonsAndOthersChangeNothing) {
-    seams.Set(ChatBarNeighbours::Instance().getPathByKey, [](std::int32_t id) -> std::string {
+    seams.Set(ChatBarSeams::Instance().getPathByKey, [](std::int32_t id) -> std::string {
         if (id == 5298) return "CenterBottom/Scroll View/BG/BtnAutoTeamHelp";
         if (id == 5223) return "CenterBottom/Scroll View/BG/BtnAutoAttack";
         return "MainUI/NoSuchButton";
@@ -89,9 +89,9 @@ TEST_F(ChatBarButtonsTest, UnlockingTheTeamHelpButtonPutsItAfterTheVisibleButton
 TEST_F(ChatBarButtonsTest, TheEntryStateFollowsTheSceneTheUnlocksAndTheTeam) {
     std::vector<std::pair<int, int>> follows;
     seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t id) { return id == 5276; });
-    seams.Set(ChatBarNeighbours::Instance().mailRedPoint, [] { return true; });
+    seams.Set(ChatBarSeams::Instance().mailRedPoint, [] { return true; });
     seams.Set(SharedFacts::Instance().myTeamId, []() -> std::optional<std::int64_t> { return 88; });
-    seams.Set(ChatBarNeighbours::Instance().requestTeamAcceptFollow,
+    seams.Set(ChatBarSeams::Instance().requestTeamAcceptFollow,
               [&follows](std::uint8_t type, std::int32_t team) { follows.emplace_back(type, team); });
     scene->funtionClose = 16 | 8;
     facade->SendNotification(NotificationConstant::MAIN_UI_OPEN);
@@ -115,10 +115,10 @@ TEST_F(ChatBarButtonsTest, TheEntryStateFollowsTheSceneTheUnlocksAndTheTeam) {
 
 TEST_F(ChatBarButtonsTest, TheAllLoadedStateShowsTheEscortTheParadeAndTheRedEnvelopes) {
     std::int32_t envelopes = 5;
-    seams.Set(ChatBarNeighbours::Instance().myCashCarrierScene,
+    seams.Set(ChatBarSeams::Instance().myCashCarrierScene,
               []() -> std::optional<std::int32_t> { return 201003; });
-    seams.Set(ChatBarNeighbours::Instance().inDemonstrationArea, [] { return true; });
-    seams.Set(ChatBarNeighbours::Instance().getUnTakedRed, [&envelopes] { return envelopes; });
+    seams.Set(ChatBarSeams::Instance().inDemonstrationArea, [] { return true; });
+    seams.Set(ChatBarSeams::Instance().getUnTakedRed, [&envelopes] { return envelopes; });
     facade->SendNotification(NotificationConstant::MAIN_UI_ALL_LOADED);
     EXPECT_TRUE(Shown("Scroll View/BG/BtnCashCarrier"));
     EXPECT_TRUE(Shown("Scroll View/BG/BtnDemonstration"));
@@ -128,7 +128,7 @@ TEST_F(ChatBarButtonsTest, TheAllLoadedStateShowsTheEscortTheParadeAndTheRedEnve
     EXPECT_TRUE(bar->shakePos.IsPlaying());
 
     envelopes = 0;
-    seams.Set(ChatBarNeighbours::Instance().myCashCarrierScene,
+    seams.Set(ChatBarSeams::Instance().myCashCarrierScene,
               []() -> std::optional<std::int32_t> { return 100; });
     facade->SendNotification(NotificationConstant::RED_ENVELOPE_UPDATE_ONE);
     facade->SendNotification(NotificationConstant::CASH_CARRIER_END);
@@ -140,11 +140,11 @@ TEST_F(ChatBarButtonsTest, TheAllLoadedStateShowsTheEscortTheParadeAndTheRedEnve
 }
 
 TEST_F(ChatBarButtonsTest, AnArenaEventOfTypeTwoShowsItsBannerForSixSeconds) {
-    seams.Set(ChatBarNeighbours::Instance().arenaEvent,
-              [](std::int32_t id) -> std::optional<ChatBarNeighbours::ArenaEvent> {
-                  if (id == 1) return ChatBarNeighbours::ArenaEvent{2, "天降神兵"};
-                  if (id == 2) return ChatBarNeighbours::ArenaEvent{1, "别处"};
-                  if (id == 3) return ChatBarNeighbours::ArenaEvent{2, "再来"};
+    seams.Set(ChatBarSeams::Instance().arenaEvent,
+              [](std::int32_t id) -> std::optional<ChatBarSeams::ArenaEvent> {
+                  if (id == 1) return ChatBarSeams::ArenaEvent{2, "天降神兵"};
+                  if (id == 2) return ChatBarSeams::ArenaEvent{1, "别处"};
+                  if (id == 3) return ChatBarSeams::ArenaEvent{2, "再来"};
                   return std::nullopt;
               });
     facade->SendNotification(NotificationConstant::BATTLE_ARENA_EVENT, std::int32_t{2});
@@ -162,8 +162,8 @@ TEST_F(ChatBarButtonsTest, AnArenaEventOfTypeTwoShowsItsBannerForSixSeconds) {
 
 TEST_F(ChatBarButtonsTest, ClicksSendTheirNotificationsOrRefuseWithTheirTips) {
     bool competing = true;
-    seams.Set(ChatBarNeighbours::Instance().isCompeting, [&competing] { return competing; });
-    seams.Set(ChatBarNeighbours::Instance().isCamouflageState, [] { return true; });
+    seams.Set(ChatBarSeams::Instance().isCompeting, [&competing] { return competing; });
+    seams.Set(ChatBarSeams::Instance().isCamouflageState, [] { return true; });
     Click(kAuto);
     competing = false;
     Click(kAuto);
@@ -181,7 +181,7 @@ TEST_F(ChatBarButtonsTest, ClicksSendTheirNotificationsOrRefuseWithTheirTips) {
     EXPECT_EQ(PointerClickListener::Get(*Child("Scroll View/BG/BtnSocial")).ui_sound, "ui_baitan");
     EXPECT_EQ(PointerClickListener::Get(*Child("BtnMail")).ui_sound, "ui_renwulan");
 
-    seams.Set(ChatBarNeighbours::Instance().demonstrationRefuses, [](bool) { return true; });
+    seams.Set(ChatBarSeams::Instance().demonstrationRefuses, [](bool) { return true; });
     facade->ClearHeard();
     Click(kAuto);
     EXPECT_TRUE(facade->Heard().empty()) << "the parading couple cannot switch";
@@ -189,7 +189,7 @@ TEST_F(ChatBarButtonsTest, ClicksSendTheirNotificationsOrRefuseWithTheirTips) {
 
 TEST_F(ChatBarButtonsTest, TheReviveButtonFollowsTheHeroAndItsTapRevives) {
     std::optional<std::int32_t> status = 5;
-    seams.Set(ChatBarNeighbours::Instance().heroStatus, [&status] { return status; });
+    seams.Set(ChatBarSeams::Instance().heroStatus, [&status] { return status; });
     facade->SendNotification(NotificationConstant::ROLE_REVIVE_SHOW_BUTTON);
     ASSERT_TRUE(Shown("Scroll View/BG/BtnRevive"));
     Click("Scroll View/BG/BtnRevive");
@@ -207,15 +207,15 @@ TEST_F(ChatBarButtonsTest, TheReviveButtonFollowsTheHeroAndItsTapRevives) {
 }
 
 TEST_F(ChatBarButtonsTest, TheTavernButtonsShowTheDrinkCount) {
-    seams.Set(ChatBarNeighbours::Instance().inBotArea, [] { return true; });
-    seams.Set(ChatBarNeighbours::Instance().inBot, [] { return true; });
-    seams.Set(ChatBarNeighbours::Instance().botLeftTime, [] { return 3; });
-    seams.Set(ChatBarNeighbours::Instance().botMaxPoints, [] { return 10; });
+    seams.Set(ChatBarSeams::Instance().inBotArea, [] { return true; });
+    seams.Set(ChatBarSeams::Instance().inBot, [] { return true; });
+    seams.Set(ChatBarSeams::Instance().botLeftTime, [] { return 3; });
+    seams.Set(ChatBarSeams::Instance().botMaxPoints, [] { return 10; });
     facade->SendNotification(NotificationConstant::ENTER_BOTTING);
     EXPECT_TRUE(Shown("Scroll View/BG/BtnBot"));
     EXPECT_TRUE(Shown("Scroll View/BG/BtnBulletScreen"));
     EXPECT_EQ(Child("Scroll View/BG/BtnBot/Text")->GetComponent<host::Text>()->text, "3/10");
-    seams.Set(ChatBarNeighbours::Instance().inBot, [] { return false; });
+    seams.Set(ChatBarSeams::Instance().inBot, [] { return false; });
     facade->SendNotification(NotificationConstant::LEAVE_BOTTING);
     EXPECT_EQ(Child("Scroll View/BG/BtnBot/Text")->GetComponent<host::Text>()->text, "情义酒");
     EXPECT_FALSE(Shown("Scroll View/BG/BtnBulletScreen"));

@@ -22,7 +22,7 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "hud/RegisterHudClasses.h"
-#include "hud/chat/ChatBarNeighbours.h"
+#include "hud/chat/ChatBarSeams.h"
 #include "hud/chat/MainUIChatBarView.h"
 #include "hud/chat/MainUIChatBarViewMediator.h"
 #include "hud/notice/GameNoticeProxy.h"
@@ -42,7 +42,7 @@ protected:
         host::Resources::ResetForTests();
         host::Template::ResetComponentsForTests();
         host::Prefs::ResetForTests();
-        ChatBarNeighbours::ResetForTests();
+        ChatBarSeams::ResetForTests();
         ChatSeams::ResetForTests();
         host::Resources::Instance().SetRoot(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures" / "ui");
         RegisterChatLineComponents();
@@ -63,7 +63,7 @@ protected:
     }
     void TearDown() override {
         facade.reset();
-        ChatBarNeighbours::ResetForTests();
+        ChatBarSeams::ResetForTests();
         ChatSeams::ResetForTests();
         host::Prefs::ResetForTests();
         RoleRoad::TearDown();

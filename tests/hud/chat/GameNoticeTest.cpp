@@ -135,10 +135,10 @@ TEST_F(GameNoticeTest, ATapOnTheAnswerButtonOpensTheQuizOrSaysItIsOver) {
     HandOver(bar);
     std::int32_t status = 1;
     int boxesHidden = 0;
-    seams.Set(ChatBarNeighbours::Instance().heroStatus,
+    seams.Set(ChatBarSeams::Instance().heroStatus,
               [&status]() -> std::optional<std::int32_t> { return status; });
-    seams.Set(ChatBarNeighbours::Instance().setHeroStatus, [&status](std::int32_t to) { status = to; });
-    seams.Set(ChatBarNeighbours::Instance().hideOperationBox, [&boxesHidden] { ++boxesHidden; });
+    seams.Set(ChatBarSeams::Instance().setHeroStatus, [&status](std::int32_t to) { status = to; });
+    seams.Set(ChatBarSeams::Instance().hideOperationBox, [&boxesHidden] { ++boxesHidden; });
     Child("Scroll View/BG/BtnTakePhoto/BtnAnswerQuestion")->SetActive(true);
     ClickAnswer();
     EXPECT_EQ(status, 0) << "a walking hero stops";

@@ -23,8 +23,8 @@ protected:
                      {"NewMonster",
                       R"(<NewMonster id="9001" name="青龙王"/><NewMonster id="9002" name="白虎大将军"/>)"
                       R"(<NewMonster id="9003" name="玄武"/><NewMonster id="800" name="驿站老板"/>)"}});
-        seams.Set(PanelSources::Instance().teamMember,
-                  [this](std::int64_t roleId) -> std::optional<PanelSources::TeamMember> {
+        seams.Set(PanelSeams::Instance().teamMember,
+                  [this](std::int64_t roleId) -> std::optional<PanelSeams::TeamMember> {
                       const auto found = members.find(roleId);
                       if (found == members.end()) return std::nullopt;
                       return found->second;
@@ -39,7 +39,7 @@ protected:
         return TextOf(std::string(kDragon) + "gb_team/gb_team_info/Row" + std::to_string(row) + "/" + child);
     }
 
-    std::map<std::int64_t, PanelSources::TeamMember> members;
+    std::map<std::int64_t, PanelSeams::TeamMember> members;
 };
 
 TEST_F(DragonRacePanelsTest, MemberRowsCutLongNamesAndMarkThePlayer) {
@@ -161,7 +161,7 @@ TEST_F(DragonRacePanelsTest, TwoBossesTakeTheSlotsAndAThirdStaysQueued) {
 TEST_F(DragonRacePanelsTest, TheRaceItemShowsOnlyARunningRaceInTheOpenWorld) {
     seams.Set(MainUIViewSeams::Instance().activityName,
               [](std::int32_t) { return std::optional<std::string>("跑商"); });
-    seams.Set(PanelSources::Instance().parkourNpcInfo,
+    seams.Set(PanelSeams::Instance().parkourNpcInfo,
               [] { return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(800); });
     GameApp::serverSecond = 10000;
     OpenWithHero();

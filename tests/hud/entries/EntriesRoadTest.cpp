@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "base/singleton/TestReset.h"
-#include "core/facts/SharedFacts.h"
 #include "base/sprite/SpriteLoader.h"
+#include "core/facts/SharedFacts.h"
 #include "core/ready/GameReadyProxy.h"
 #include "core/records/MainUIAddtionType.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
@@ -19,7 +19,7 @@
 #include "host/widgets/Template.h"
 #include "hud/HudDump.h"
 #include "hud/HudStartup.h"
-#include "hud/HudSystemOpen.h"
+#include "hud/HudSystemOpenSeams.h"
 #include "hud/MainUIViewMediator.h"
 #include "hud/MainUIViewSeams.h"
 #include "hud/RegisterHudClasses.h"
@@ -34,8 +34,8 @@
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
-#include "world/messages/SceneMessage.h"
 #include "world/effects/TweenEffectController.h"
+#include "world/messages/SceneMessage.h"
 
 namespace {
 

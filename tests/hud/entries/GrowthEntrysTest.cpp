@@ -104,7 +104,7 @@ TEST_F(GrowthEntrysTest, AClickDuringTheFlyInOrTheArrivalOpensNothing) {
 
     // The unlock pop-up folds the group and starts the fly of the new button.
     open.insert(5218);
-    HudSystemOpen::iconAnimInitPos = glm::vec3(10, 20, 0);
+    HudSystemOpenSeams::iconAnimInitPos = glm::vec3(10, 20, 0);
     MainUIRightBottomEntryViewMediator::setRightBottomSystemOpening(true);
     Say(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, true);
     facade->heard.clear();
@@ -170,31 +170,31 @@ TEST_F(GrowthEntrysTest, TheSummaryRedPointCountsEveryButtonButScriptureAndTempe
         bool summary;
     } cases[] = {
         // The skill button's share is checked over the real skill model (SkillRedPointTest).
-        {"model", [this] { seams.Set(EntrysNeighbours::Instance().dressCanLevelUp, [] { return true; }); },
+        {"model", [this] { seams.Set(EntrysSeams::Instance().dressCanLevelUp, [] { return true; }); },
          "Group/BtnModel/RedPoint", true},
         {"forge",
-         [this] { seams.Set(EntrysNeighbours::Instance().canRefineAtRoleEquip, [] { return true; }); },
+         [this] { seams.Set(EntrysSeams::Instance().canRefineAtRoleEquip, [] { return true; }); },
          "Group/BtnForge/RedPoint", true},
-        {"companion", [this] { seams.Set(EntrysNeighbours::Instance().tovanRedPoint, [] { return true; }); },
+        {"companion", [this] { seams.Set(EntrysSeams::Instance().tovanRedPoint, [] { return true; }); },
          "Group/BtnHero/RedPoint", true},
         {"role",
-         [this] { seams.Set(EntrysNeighbours::Instance().advancedNextStageReady, [] { return true; }); },
+         [this] { seams.Set(EntrysSeams::Instance().advancedNextStageReady, [] { return true; }); },
          "Group/BtnRole/RedPoint", true},
-        {"scripture", [this] { seams.Set(EntrysNeighbours::Instance().fitAllZjCondi, [] { return true; }); },
+        {"scripture", [this] { seams.Set(EntrysSeams::Instance().fitAllZjCondi, [] { return true; }); },
          "Group/BtnHolyBook/RedPoint", false},
         {"soul closed",
-         [this] { seams.Set(EntrysNeighbours::Instance().soulStoneRedPoint, [] { return true; }); }, nullptr,
+         [this] { seams.Set(EntrysSeams::Instance().soulStoneRedPoint, [] { return true; }); }, nullptr,
          false},
         {"soul open",
          [this] {
-             seams.Set(EntrysNeighbours::Instance().soulStoneRedPoint, [] { return true; });
+             seams.Set(EntrysSeams::Instance().soulStoneRedPoint, [] { return true; });
              open.insert(5259);
          },
          "Group/BtnSoul/RedPoint", true},
     };
     BindGrowth();
     for (const Case& c : cases) {
-        EntrysNeighbours::ResetForTests();
+        EntrysSeams::ResetForTests();
         open.clear();
         c.arrange();
         facade->heard.clear();
@@ -206,14 +206,14 @@ TEST_F(GrowthEntrysTest, TheSummaryRedPointCountsEveryButtonButScriptureAndTempe
     }
     EXPECT_FALSE(Shown("Group/BtnCharacter/RedPoint"));
     // The soul red point is left as it was while its system is closed.
-    EntrysNeighbours::ResetForTests();
+    EntrysSeams::ResetForTests();
     open.clear();
     Say(N::UPDATESOULSTONE_REDPOINT);
     EXPECT_TRUE(Shown("Group/BtnSoul/RedPoint"));
 }
 
 TEST_F(GrowthEntrysTest, TheGuildRedPointReadsTheMembersRightsAndRewardAndKeepsItsStateWithoutAValidGuild) {
-    using Gang = EntrysNeighbours::GangState;
+    using Gang = EntrysSeams::GangState;
     auto member = [](std::int32_t reward) { return Gang::Member{3, reward}; };
     struct Case {
         const char* name;
@@ -232,7 +232,7 @@ TEST_F(GrowthEntrysTest, TheGuildRedPointReadsTheMembersRightsAndRewardAndKeepsI
     BindGrowth();
     bool before = false;
     for (const Case& c : cases) {
-        seams.Set(EntrysNeighbours::Instance().gangState, [gang = c.gang] { return gang; });
+        seams.Set(EntrysSeams::Instance().gangState, [gang = c.gang] { return gang; });
         Say(N::GANG_VIEW_REFRESH_RED_POINT_DATA);
         EXPECT_EQ(Shown("Group/BtnGuild/RedPoint"), c.shown.value_or(before)) << c.name;
         before = Shown("Group/BtnGuild/RedPoint");
@@ -253,14 +253,14 @@ TEST_F(GrowthEntrysTest, ClicksOpenTheirScreensAndTheModelAndCompanionButtonsChe
     EXPECT_FALSE(tabs[0][1].has_value());
     EXPECT_EQ(CountOf(N::OPEN_SOULSTONE_SOMEONE_TAB), 1);
 
-    seams.Set(EntrysNeighbours::Instance().isCamouflageState, [] { return true; });
+    seams.Set(EntrysSeams::Instance().isCamouflageState, [] { return true; });
     MainDungeonProxy::isWitnessABattle = true;
     Tap(Growth(), "Group/BtnModel");
     Tap(Growth(), "Group/BtnHero");
     EXPECT_EQ(CountOf(N::DRESS_VIEW_OPEN), 0);
     EXPECT_EQ(CountOf(N::OPEN_TOVAN_SOMEONE_TAB), 1);
     EXPECT_EQ(Tips(), std::vector<std::string>{"伪装状态不能执行此操作"});
-    seams.Set(EntrysNeighbours::Instance().isCamouflageState, {});
+    seams.Set(EntrysSeams::Instance().isCamouflageState, {});
     Tap(Growth(), "Group/BtnModel");
     EXPECT_EQ(Bools(N::ROLE_CONTROL_SWITCH_AUTO_BATTLE), std::vector<bool>{false});
     EXPECT_EQ(BodiesOf<int>(N::DRESS_VIEW_OPEN), std::vector<int>{1});
@@ -268,7 +268,7 @@ TEST_F(GrowthEntrysTest, ClicksOpenTheirScreensAndTheModelAndCompanionButtonsChe
 
 TEST_F(GrowthEntrysTest, OnlyTheFirstLiveViewIsBoundAndTheRecruitWatchRefreshesOnEachChange) {
     bool recruit = false;
-    seams.Set(EntrysNeighbours::Instance().canAnyTovanRecuit, [&] { return recruit; });
+    seams.Set(EntrysSeams::Instance().canAnyTovanRecuit, [&] { return recruit; });
     MainUIRightBottomEntrysView& first = BindGrowth();
     Say(N::MAIN_UI_SHOW_RIGHT_BOTTOM_ENTRY, host::Handle<MainUIRightBottomEntrysView>(&first));
     EXPECT_EQ(growth->View(), &first);
@@ -283,7 +283,7 @@ TEST_F(GrowthEntrysTest, OnlyTheFirstLiveViewIsBoundAndTheRecruitWatchRefreshesO
 
 TEST_F(GrowthEntrysTest, TheGuildRefreshAsksForTheApplicationsOfTheRolesGuild) {
     std::vector<std::int64_t> asked;
-    seams.Set(EntrysNeighbours::Instance().guildApplyList,
+    seams.Set(EntrysSeams::Instance().guildApplyList,
               [&](std::int64_t guild) { asked.push_back(guild); });
     facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().guildId = 42;
     // No view is needed.

@@ -14,7 +14,7 @@
 #include "EntriesFixture.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "features/quests/rumor/RumorProxy.h"
@@ -112,9 +112,9 @@ TEST_F(RightTopEntrysTest, TheFixtureSceneThatHidesBothRowsLeavesNoEntryButton) 
 TEST_F(RightTopEntrysTest, EventButtonsFollowTheirModelsAndTheServersClosedSystemsStayHidden) {
     bool firstRecharge = true;
     std::int64_t growLeft = 30;
-    seams.Set(EntrysNeighbours::Instance().isShowFirstRecharge, [&] { return firstRecharge; });
-    seams.Set(EntrysNeighbours::Instance().growTaskLeftTime, [&] { return growLeft; });
-    seams.Set(EntrysNeighbours::Instance().haveDivination, [] { return true; });
+    seams.Set(EntrysSeams::Instance().isShowFirstRecharge, [&] { return firstRecharge; });
+    seams.Set(EntrysSeams::Instance().growTaskLeftTime, [&] { return growLeft; });
+    seams.Set(EntrysSeams::Instance().haveDivination, [] { return true; });
     facade->RegisterProxy(std::make_unique<SystemOpenProxy>());
     SystemOpenProxy::Current()->addListServerClose(5237);
     open = {5315, 5316, 5213, 5237, 5311};
@@ -141,7 +141,7 @@ TEST_F(RightTopEntrysTest, EventButtonsFollowTheirModelsAndTheServersClosedSyste
 }
 
 TEST_F(RightTopEntrysTest, FoldingKeepsTheThreeAndShrinksTheRestIntoTheFoldButtonAndUnfoldingBringsThemBack) {
-    seams.Set(EntrysNeighbours::Instance().isShowFirstRecharge, [] { return true; });
+    seams.Set(EntrysSeams::Instance().isShowFirstRecharge, [] { return true; });
     open = {5315, 5316, 5208, 5210, 5209, 5213, 5308};
     MainUIRightTopEntrysView& view = BindTop();
     Say(N::MAIN_UI_OPEN);
@@ -216,7 +216,7 @@ TEST_F(RightTopEntrysTest, TapsSendTheirFeatureAndAButtonThatStillMovesOpensNoth
         {"BtnSell", N::STALL_ALL_FILTERVIEW_OPEN, {}},    {"BtnRank", N::OPEN_RANK, {}},
         {"BtnFirstCharge", N::FIRSTRECHARGEVIEWOPEN, {}}, {"BtnLegend", N::OPEN_RUMORV2PANEL, {}},
     };
-    seams.Set(EntrysNeighbours::Instance().isShowFirstRecharge, [] { return true; });
+    seams.Set(EntrysSeams::Instance().isShowFirstRecharge, [] { return true; });
     open = {5315, 5316, 5208, 5319, 5237, 5307, 5209, 5207, 5213, 5312};
     BindTop();
     Say(N::MAIN_UI_OPEN);
@@ -256,13 +256,13 @@ TEST_F(RightTopEntrysTest, TheSevenDayRankingEndsAfterTheEighthServerDayAndTheAc
     EXPECT_EQ(Tips(), std::vector<std::string>{"七日榜活动已结束!"});
 
     bool done = false;
-    seams.Set(EntrysNeighbours::Instance().newbieRow, [](std::int32_t row) {
+    seams.Set(EntrysSeams::Instance().newbieRow, [](std::int32_t row) {
         return row == 201 ? std::optional(std::pair<std::int32_t, std::int32_t>{300, 77}) : std::nullopt;
     });
-    seams.Set(EntrysNeighbours::Instance().taskStatus, [](std::int32_t quest) {
+    seams.Set(EntrysSeams::Instance().taskStatus, [](std::int32_t quest) {
         return quest == 300 ? std::optional<std::int32_t>(1) : std::nullopt;
     });
-    seams.Set(EntrysNeighbours::Instance().noviceCheckIsDone,
+    seams.Set(EntrysSeams::Instance().noviceCheckIsDone,
               [&](std::int32_t trigger) { return trigger == 77 && done; });
     Tap(Top(), "Group/BtnActivityCenter");
     done = true;
@@ -299,8 +299,8 @@ TEST_F(RightTopEntrysTest, RedPointsFollowTheirNotificationsOnlyOnceAViewIsBound
     // The activity hall's model: a battle box waiting lights its entry.
     facade->RegisterProxy(std::make_unique<QOVActivityProxy>());
     bool activity = true;
-    seams.Set(ActivityNeighbours::Instance().battleHaveBoxToReceive, [&] { return activity; });
-    seams.Set(EntrysNeighbours::Instance().gangActivityRedPoint, [] { return true; });
+    seams.Set(ActivitySeams::Instance().battleHaveBoxToReceive, [&] { return activity; });
+    seams.Set(EntrysSeams::Instance().gangActivityRedPoint, [] { return true; });
     Say(N::LIVE_POINT_BOX_UPDATE);
     EXPECT_TRUE(Shown("Group/BtnActivityCenter/RedPoint"));
     EXPECT_TRUE(Shown("Group/BtnGuildDragon/radPoint"));
@@ -324,9 +324,9 @@ TEST_F(RightTopEntrysTest, RedPointsFollowTheirNotificationsOnlyOnceAViewIsBound
 
 TEST_F(RightTopEntrysTest, OnlyTheFirstViewIsBoundAndItsBindingAsksTheModelsOnce) {
     int welfare = 0, monthCard = 0;
-    seams.Set(EntrysNeighbours::Instance().welfareRequest, [&] { ++welfare; });
-    seams.Set(EntrysNeighbours::Instance().monthCardRefreshRedPoint, [&] { ++monthCard; });
-    seams.Set(EntrysNeighbours::Instance().storeIsReflush, [] { return 1; });
+    seams.Set(EntrysSeams::Instance().welfareRequest, [&] { ++welfare; });
+    seams.Set(EntrysSeams::Instance().monthCardRefreshRedPoint, [&] { ++monthCard; });
+    seams.Set(EntrysSeams::Instance().storeIsReflush, [] { return 1; });
     MainUIRightTopEntrysView& first = BindTop();
     EXPECT_TRUE(Shown("Group/BtnMall/RedPoint"));
     host::GameObject& other = BuildHud();

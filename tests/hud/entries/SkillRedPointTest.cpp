@@ -16,13 +16,13 @@
 #include "features/skills/SkillMessage.h"
 #include "features/skills/SkillProxy.h"
 #include "features/skills/SkillSeams.h"
-#include "hud/MainUINeighbours.h"
-#include "hud/skill/SkillAreaNeighbours.h"
+#include "hud/MainUISeams.h"
+#include "hud/skill/SkillAreaSeams.h"
 #include "registry/SkillModelSeams.h"
 #include "role/ResourcePointProxy.h"
 #include "role/ResourcePointType.h"
 #include "role/RoleDecoderFeed.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
 
 namespace {
 
@@ -43,16 +43,16 @@ protected:
         facade->RegisterProxy(std::make_unique<ResourcePointProxy>());
         facade->RegisterProxy(std::make_unique<SkillProxy>());
         // The real provider fills the entries; what they held before comes back after the test.
-        seams.Set(MainUINeighbours::Instance().curGenreId, MainUINeighbours::Instance().curGenreId.filling());
-        seams.Set(MainUINeighbours::Instance().getSkillGenreByCareer,
-                  MainUINeighbours::Instance().getSkillGenreByCareer.filling());
+        seams.Set(MainUISeams::Instance().curGenreId, MainUISeams::Instance().curGenreId.filling());
+        seams.Set(MainUISeams::Instance().getSkillGenreByCareer,
+                  MainUISeams::Instance().getSkillGenreByCareer.filling());
         seams.Set(ItemSeams::Instance().curGenreId, ItemSeams::Instance().curGenreId.filling());
         seams.Set(QuickUseSeams::Instance().skillBookFits, QuickUseSeams::Instance().skillBookFits.filling());
-        seams.Set(SceneSources::Instance().changeSkillCD, SceneSources::Instance().changeSkillCD.filling());
+        seams.Set(SceneSeams::Instance().changeSkillCD, SceneSeams::Instance().changeSkillCD.filling());
         seams.Set(SkillSeams::Instance().isInNewBieDungeon,
                   SkillSeams::Instance().isInNewBieDungeon.filling());
-        seams.Set(SkillAreaNeighbours::Instance().isInNewBieDungeon,
-                  SkillAreaNeighbours::Instance().isInNewBieDungeon.filling());
+        seams.Set(SkillAreaSeams::Instance().isInNewBieDungeon,
+                  SkillAreaSeams::Instance().isInNewBieDungeon.filling());
         InstallSkillModelSeams();
         Message::SkillMessage::RegisterDecoders(table);
     }

@@ -9,7 +9,7 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Selectable.h"
 #include "hud/HudWidgetFixture.h"
-#include "hud/levelup/LevelUpNeighbours.h"
+#include "hud/levelup/LevelUpSeams.h"
 #include "hud/levelup/LevelUpsMediator.h"
 #include "hud/levelup/LevelUpsPanel.h"
 #include "hud/levelup/PlayerLevelUpMediator.h"
@@ -39,7 +39,7 @@ protected:
             SoundSeams::Instance().loadTemplateAsync,
             [this](const std::string& folder, SoundUtil::AssetType, const std::string& name,
                    const std::string&, SoundUtil::ClipCallback) { sounds.push_back(folder + "/" + name); });
-        seams.Set(LevelUpNeighbours::Instance().welfareRequest, [this] { ++welfareRequests; });
+        seams.Set(LevelUpSeams::Instance().welfareRequest, [this] { ++welfareRequests; });
         MakeFacade([](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<RoleInfoProxy>()); },
                    [](login_test::ScreensFacade& f) {
                        f.RegisterMediator(std::make_unique<PlayerLevelUpMediator>());

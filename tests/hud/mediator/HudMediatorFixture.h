@@ -30,7 +30,7 @@
 #include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
-#include "hud/MainUINeighbours.h"
+#include "hud/MainUISeams.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
 #include "hud/TouchAreaController.h"

@@ -20,7 +20,7 @@
 #include "host/widgets/Template.h"
 #include "host/widgets/UiDriver.h"
 #include "hud/HudStartup.h"
-#include "hud/MainUINeighbours.h"
+#include "hud/MainUISeams.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
 #include "hud/MainUIViewSeams.h"
@@ -33,8 +33,8 @@
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
-#include "world/messages/SceneMessage.h"
 #include "world/effects/TweenEffectController.h"
+#include "world/messages/SceneMessage.h"
 
 namespace hud_test {
 namespace {

@@ -23,7 +23,7 @@ class HudEntrysTest : public HudMediatorTest {
 protected:
     void SetUp() override {
         HudMediatorTest::SetUp();
-        MainUINeighbours& n = MainUINeighbours::Instance();
+        MainUISeams& n = MainUISeams::Instance();
         seams.Set(SharedFacts::Instance().isSystemOpen, [this](std::int32_t id) { return open.count(id) > 0; });
         seams.Set(n.isFunctionGroupNeedShow, [](std::int32_t row) {
             const std::string list =
@@ -94,7 +94,7 @@ TEST_F(HudEntrysTest, TheTemporaryBagSitsLowerInTheGuardScenes) {
 
 TEST_F(HudEntrysTest, InitEntrysAnnouncesOpenSystemsAndHidesTheButtonsOfClosedOnes) {
     std::vector<std::int32_t> recorded;
-    MainUINeighbours& n = MainUINeighbours::Instance();
+    MainUISeams& n = MainUISeams::Instance();
     seams.Set(n.listSystemOpenPop, [] { return std::vector<std::int32_t>{5203, 5220, 5296}; });
     seams.Set(n.addOpenedSystem, [&](std::int32_t id) { recorded.push_back(id); });
     open = {5220};
@@ -116,7 +116,7 @@ TEST_F(HudEntrysTest, InitEntrysAnnouncesOpenSystemsAndHidesTheButtonsOfClosedOn
 
 TEST_F(HudEntrysTest, AnAnnouncedUnlockWhoseButtonNeedsNoAnimationIsQueuedWithoutTheSetPos) {
     std::vector<std::string> calls;
-    MainUINeighbours& n = MainUINeighbours::Instance();
+    MainUISeams& n = MainUISeams::Instance();
     seams.Set(n.isNotice, [](std::int32_t) { return 1; });
     seams.Set(n.isIconNeedAnim, [](const std::string& path) { return path != "BtnHorse"; });
     seams.Set(n.addWaitToShowSystem, [&](std::int32_t id, host::GameObject* child) {
@@ -157,7 +157,7 @@ TEST_F(HudEntrysTest, TogglesCloserThanHalfASecondAreIgnored) {
 TEST_F(HudEntrysTest, AGenreSwitchWaitsForTheBarAndThenAsksTheServer) {
     std::vector<std::int32_t> switched;
     bool cooling = false;
-    MainUINeighbours& n = MainUINeighbours::Instance();
+    MainUISeams& n = MainUISeams::Instance();
     seams.Set(n.curGenreId, [] { return std::optional<std::int32_t>(11); });
     seams.Set(n.isSkillInCD, [&] { return cooling; });
     seams.Set(n.switchGenre, [&](std::int32_t genre) { switched.push_back(genre); });
@@ -217,7 +217,7 @@ namespace {
 
 TEST(HudStartupTest, TheScenesHiddenRowsAreTheNumbersOfItsList) {
     InstallHudNeighbours();
-    const MainUINeighbours& n = MainUINeighbours::Instance();
+    const MainUISeams& n = MainUISeams::Instance();
     struct Case {
         std::optional<std::string> list;
         std::int32_t row;

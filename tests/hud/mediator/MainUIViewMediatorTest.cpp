@@ -53,7 +53,7 @@ TEST_F(HudMediatorTest, TheReadySequenceAnnouncesHandsOverAndAsksForTheFirstData
 
 TEST_F(HudMediatorTest, TheReadySequenceCallsItsNeighboursInOrder) {
     std::vector<std::string> calls;
-    MainUINeighbours& n = MainUINeighbours::Instance();
+    MainUISeams& n = MainUISeams::Instance();
     seams.Set(n.saveSystemOpenState, [&](std::int32_t id) { calls.push_back("save " + std::to_string(id)); });
     seams.Set(n.sendGetAliyunToken,
               [&](std::int32_t type) { calls.push_back("token " + std::to_string(type)); });
@@ -99,7 +99,7 @@ TEST_F(HudMediatorTest, TheCutsceneLockIsReleasedOnlyWhenNoCutscenePlays) {
     for (const Case c : {Case{true, 0}, Case{false, 1}}) {
         int releases = 0;
         seams.Set(SharedFacts::Instance().isPlayingCG, [&] { return c.playing; });
-        seams.Set(MainUINeighbours::Instance().cgLock,
+        seams.Set(MainUISeams::Instance().cgLock,
                   [&](bool isLock, bool fog) { releases += !isLock && !fog; });
         if (!SceneController::instance()) MakeScene();
         facade->SendNotification("MAIN_UI_OPEN");
@@ -160,7 +160,7 @@ TEST_F(HudMediatorTest, TheJoystickReportsStartMoveAndEnd) {
 TEST_F(HudMediatorTest, TheParadeRefusesAMoveButNeverSwallowsTheEndOfAnHonouredOne) {
     bool parade = false;
     std::vector<bool> tips;
-    seams.Set(MainUINeighbours::Instance().isMarryDemonstration, [&](bool tip) {
+    seams.Set(MainUISeams::Instance().isMarryDemonstration, [&](bool tip) {
         if (parade) tips.push_back(tip);
         return parade;
     });
@@ -205,7 +205,7 @@ TEST_F(HudMediatorTest, WithoutASceneTheJoystickSaysNothing) {
 
 TEST_F(HudMediatorTest, TheMountButton) {
     bool parade = false;
-    seams.Set(MainUINeighbours::Instance().isMarryDemonstration, [&](bool) { return parade; });
+    seams.Set(MainUISeams::Instance().isMarryDemonstration, [&](bool) { return parade; });
     MakeScene();
     MainUIView* view = Open();
     ASSERT_NE(view, nullptr);

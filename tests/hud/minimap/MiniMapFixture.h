@@ -7,7 +7,7 @@
 #include "hud/HudWidgetFixture.h"
 #include "hud/minimap/MainUIMiniMapView.h"
 #include "hud/minimap/MainUIMiniMapViewMediator.h"
-#include "hud/minimap/MiniMapNeighbours.h"
+#include "hud/minimap/MiniMapSeams.h"
 #include "hud/minimap/SliceImage.h"
 #include "role/RoleInfoProxy.h"
 #include "world/characters/Monster.h"
@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         HudWidgetTest::SetUp();
         WriteTables({{"Scene", kScenes}, {"NewMonster", kMonsters}, {"SystemParam", kParams}});
-        seams.Set(MiniMapNeighbours::Instance().loadSpriteSync, [](const std::string&,
+        seams.Set(MiniMapSeams::Instance().loadSpriteSync, [](const std::string&,
                                                                    const std::string& name) {
             return name == "missing" ? std::nullopt : std::optional<host::Sprite>(host::Sprite{"Map", name});
         });

@@ -132,7 +132,7 @@ TEST_F(MiniMapTest, EachKindOfCharacterTakesItsMarkByTheRules) {
     MainUIMiniMapView& view = Bind();
     seams.Set(SharedFacts::Instance().isInMyTeam,
               [](std::int64_t roleId) { return roleId == 7001 || roleId == 8001; });
-    seams.Set(MiniMapNeighbours::Instance().endsMainLineStory, [](std::int32_t npc) { return npc == 9001; });
+    seams.Set(MiniMapSeams::Instance().endsMainLineStory, [](std::int32_t npc) { return npc == 9001; });
     // Positions one pixel apart along the picture's x, all near the hero.
     int next = 300;
     auto at = [&] {
@@ -216,7 +216,7 @@ TEST_F(MiniMapTest, ATapOnThePictureOpensTheMapThatTheSceneAllows) {
         EnterScene(c.scene);
         SceneController::isInDungeon = c.dungeon;
         Controller().hero()->fms->changeStatus(c.dead ? 5 : 0, true);
-        seams.Set(MiniMapNeighbours::Instance().weddingParadeCheck, [&c](bool) { return c.parade; });
+        seams.Set(MiniMapSeams::Instance().weddingParadeCheck, [&c](bool) { return c.parade; });
         facade->heard.clear();
         const std::size_t tipsBefore = Tips().size();
         host::PointerEventData event;
@@ -232,7 +232,7 @@ TEST_F(MiniMapTest, ATapOnThePictureOpensTheMapThatTheSceneAllows) {
 
 TEST_F(MiniMapTest, TheCorridorNamesItsStageAndLayerAfterTheScene) {
     Bind();
-    seams.Set(MiniMapNeighbours::Instance().corridorStage, [] {
+    seams.Set(MiniMapSeams::Instance().corridorStage, [] {
         return std::optional<std::pair<std::int32_t, std::int32_t>>({3, 2});
     });
     Say(N::UI_ENDLESS_CORRIDOR_UPDATE_MAP_NAME);

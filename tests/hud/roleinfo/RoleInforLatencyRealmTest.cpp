@@ -41,7 +41,7 @@ protected:
         std::string error;
         ASSERT_TRUE(server->Start(error)) << error;
         faults = std::make_unique<realm::ConnectionFaults>(std::move(server));
-        ReconnectSources& sources = ReconnectSources::Instance();
+        ReconnectSeams& sources = ReconnectSeams::Instance();
         seams.Set(sources.worldSceneLoaded, [] { return true; });
         seams.Set(sources.roleId, [] { return std::int64_t{1}; });
         seams.Set(sources.loginToken, [] { return std::string("token"); });

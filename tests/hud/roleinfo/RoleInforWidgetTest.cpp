@@ -13,11 +13,11 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Selectable.h"
-#include "hud/HudSystemOpen.h"
+#include "hud/HudSystemOpenSeams.h"
 #include "hud/HudWidgetFixture.h"
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/roleinfo/MainUIRoleInforViewMediator.h"
-#include "hud/roleinfo/RoleInforNeighbours.h"
+#include "hud/roleinfo/RoleInforSeams.h"
 #include "role/ExpAddMessage.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
@@ -380,7 +380,7 @@ TEST_F(RoleInforWidgetTest, CompanionButtonFollowsTheFeatureAndTheReviveRecord) 
     EXPECT_FALSE(mediator->curTovanVO());
     seams.Set(SharedFacts::Instance().isSystemOpen,
               [](int id) { return id == MainUIRoleInforViewMediator::kTovanSystem; });
-    seams.Set(RoleInforNeighbours::Instance().getTovanLevel, [](const TovanVO&) { return 12; });
+    seams.Set(RoleInforSeams::Instance().getTovanLevel, [](const TovanVO&) { return 12; });
     Say(N::UPDATE_TOVAN_IS_FIGHT_INFO, pet);
     ASSERT_TRUE(mediator->curTovanVO());
     EXPECT_EQ(mediator->curTovanVO()->id, 77);
@@ -391,9 +391,9 @@ TEST_F(RoleInforWidgetTest, CompanionButtonFollowsTheFeatureAndTheReviveRecord) 
     EXPECT_FLOAT_EQ(ImageAt(Left(), "topBtnLayout/BtnPet/PetBar")->fillAmount, 0.0f);
 
     std::optional<float> remain = 3.7f;
-    seams.Set(RoleInforNeighbours::Instance().curFightingTovan,
+    seams.Set(RoleInforSeams::Instance().curFightingTovan,
               [pet] { return std::optional<TovanVO>(pet); });
-    seams.Set(RoleInforNeighbours::Instance().tovanReviveSeconds, [&remain](std::int64_t) { return remain; });
+    seams.Set(RoleInforSeams::Instance().tovanReviveSeconds, [&remain](std::int64_t) { return remain; });
     Frames(10);
     EXPECT_TRUE(Active(Left(), "topBtnLayout/BtnPet/Dead"));
     EXPECT_EQ(TextAt(Left(), "topBtnLayout/BtnPet/Dead/Time"), "3");
@@ -416,7 +416,7 @@ TEST_F(RoleInforWidgetTest, CompanionButtonFollowsTheFeatureAndTheReviveRecord) 
 
 TEST_F(RoleInforWidgetTest, UnlockedButtonsOfThisWidgetOpenAndTheCompanionStartsItsGuide) {
     Bind();
-    seams.Set(HudSystemOpen::Instance().getPathByKey, [](int id) -> std::string {
+    seams.Set(HudSystemOpenSeams::Instance().getPathByKey, [](int id) -> std::string {
         if (id == 5206) return "LeftTop/topBtnLayout/BtnPet";
         if (id == 5291) return "topBtnLayout/BtnGrowUp";
         return "RightBottom/Root/BtnHPAdd";
@@ -449,7 +449,7 @@ TEST_F(RoleInforWidgetTest, PkModeShowsTheHeroModeAndItsClickIsRefusedInActivity
     Click("PhoneInforBG/BtnMode");
     EXPECT_EQ(CountOf(N::ROLE_CHANGE_BATTLE_MODE_SEND), 1);
     SceneController::curScenePo.reset();
-    seams.Set(RoleInforNeighbours::Instance().weddingParadeCheckWithTip, [] { return true; });
+    seams.Set(RoleInforSeams::Instance().weddingParadeCheckWithTip, [] { return true; });
     Click("PhoneInforBG/BtnMode");
     EXPECT_EQ(CountOf(N::ROLE_CHANGE_BATTLE_MODE_SEND), 1);
 }
@@ -469,7 +469,7 @@ TEST_F(RoleInforWidgetTest, HudRowsHideThePortraitClickAndTheLevelButtons) {
     EXPECT_FALSE(Active(Left(), "btnLayout/BtnLevelUp"));
     Click("Infor/Head/HeadBG");
     EXPECT_EQ(CountOf(N::ROLE_ATTRIBUTE_TAB_SHOW), 1);
-    EXPECT_TRUE(HudSystemOpen::isFunctionGroupNeedShow(1));
+    EXPECT_TRUE(HudSystemOpenSeams::isFunctionGroupNeedShow(1));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@
 #include "hud/skill/MainUISkillAreaViewMediator.h"
 #include "hud/skill/MainUISkillView.h"
 #include "hud/skill/SkillAreaComponents.h"
-#include "hud/skill/SkillAreaNeighbours.h"
+#include "hud/skill/SkillAreaSeams.h"
 #include "hud/skill/SkillTouchController.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleTestSupport.h"

@@ -18,9 +18,9 @@
 #include "realm/combat/SkillDesk.h"
 #include "realm/net/GameServer.h"
 #include "realm/skills/SkillsDesk.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "util/cd/GameCDMgr.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
 #include "world/messages/SceneMessage.h"
 
 namespace {
@@ -31,7 +31,7 @@ class SkillAreaRoadTest : public SkillAreaFixture {
 protected:
     void SetUp() override {
         SkillAreaFixture::SetUp();
-        seams.Set(RoleNeighbours::Instance().heroUid, [] { return std::optional<std::int32_t>(kHeroId); });
+        seams.Set(RoleSeams::Instance().heroUid, [] { return std::optional<std::int32_t>(kHeroId); });
         SkillProxy::Current()->listSkills.reset();
         CommandManager::ResetForTests();
         MainLoop::ResetForTests();
@@ -108,7 +108,7 @@ TEST_F(SkillAreaRoadTest, CastsReachTheRealmAndItsLockingBuffLocksTheButtons) {
 // The realm puts a skill into slot 2 (4002); the HUD's button 1 casts it; the realm's cool-down
 // message (4005) then leaves the button less time to cool.
 TEST_F(SkillAreaRoadTest, ASkillTheRealmSlotsIsCastAndItsCoolDownShortenedByTheRealm) {
-    seams.Set(SceneSources::Instance().updateSkillCD, [](std::int32_t skill, std::int32_t seconds) {
+    seams.Set(SceneSeams::Instance().updateSkillCD, [](std::int32_t skill, std::int32_t seconds) {
         SkillProxy::Current()->updateSkillCD(skill, seconds);
     });
     hero->GetGameObject().GetComponent<CharacterWrap>()->ActCtrl()->InitBindSkills(410003,

@@ -61,8 +61,8 @@ TEST_F(SkillAreaTest, EachButtonDrawsTheStateOfItsSlot) {
     for (const Case& c : cases) {
         RoleInfoProxy::Current()->roleBaseInfo().level = c.level;
         seams.Set(SharedFacts::Instance().isSystemOpen, [c](std::int32_t) { return c.systemOpen; });
-        seams.Set(SkillAreaNeighbours::Instance().isInNewBieDungeon, [c] { return c.novice; });
-        seams.Set(SkillAreaNeighbours::Instance().getNewBieFakeLv, [] { return 30; });
+        seams.Set(SkillAreaSeams::Instance().isInNewBieDungeon, [c] { return c.novice; });
+        seams.Set(SkillAreaSeams::Instance().getNewBieFakeLv, [] { return 30; });
         if (!Mediator().view()) Bind();
         facade->SendNotification("EVENT_UPDATE_SKILLSEAT");
         MainUISkillView& button = Button(c.behaviour);
@@ -297,24 +297,24 @@ TEST_F(SkillAreaTest, TheToggleShowsTheAreaWithItsSlideAndHidesIt) {
 TEST_F(SkillAreaTest, TheCompanionButtonFollowsTheCompanionInBattle) {
     struct Case {
         const char* what;
-        std::optional<SkillAreaNeighbours::FightingTovan> tovan;
+        std::optional<SkillAreaSeams::FightingTovan> tovan;
         bool shown;
     };
     const Case cases[] = {
-        {"alive with a manual skill", SkillAreaNeighbours::FightingTovan{20001, 0, kPetId}, true},
-        {"waiting to revive", SkillAreaNeighbours::FightingTovan{20001, 1, kPetId}, false},
-        {"no manual skill", SkillAreaNeighbours::FightingTovan{0, 0, kPetId}, false},
+        {"alive with a manual skill", SkillAreaSeams::FightingTovan{20001, 0, kPetId}, true},
+        {"waiting to revive", SkillAreaSeams::FightingTovan{20001, 1, kPetId}, false},
+        {"no manual skill", SkillAreaSeams::FightingTovan{0, 0, kPetId}, false},
         {"none in battle", std::nullopt, false},
     };
     Bind();
     for (const Case& c : cases) {
-        seams.Set(SkillAreaNeighbours::Instance().curFightingTovan, [c] { return c.tovan; });
+        seams.Set(SkillAreaSeams::Instance().curFightingTovan, [c] { return c.tovan; });
         facade->SendNotification("UPDATE_TOVAN_IS_FIGHT_INFO");
         EXPECT_EQ(area->skillPet->GetGameObject().ActiveSelf(), c.shown) << c.what;
     }
     // A cool-down of behaviour 0 for another skill hides it.
-    seams.Set(SkillAreaNeighbours::Instance().curFightingTovan, [] {
-        return std::optional(SkillAreaNeighbours::FightingTovan{20001, 0, kPetId});
+    seams.Set(SkillAreaSeams::Instance().curFightingTovan, [] {
+        return std::optional(SkillAreaSeams::FightingTovan{20001, 0, kPetId});
     });
     facade->SendNotification("UPDATE_TOVAN_DEAD_MAIN_INFO");
     ASSERT_TRUE(area->skillPet->GetGameObject().ActiveSelf());
@@ -342,11 +342,11 @@ TEST_F(SkillAreaTest, BaseAttackTapAndHold) {
     EXPECT_EQ(Heard("START_DO_NOVICE"), 1);
     EXPECT_EQ(Heard("ROLE_CONTROL_PAUSE_AUTO_ATTACK"), 1);
     EXPECT_EQ(area->mainEffectPlays(), 1);
-    seams.Set(SkillAreaNeighbours::Instance().IsCamouflageState, [] { return true; });
+    seams.Set(SkillAreaSeams::Instance().IsCamouflageState, [] { return true; });
     area->btnSkillMain->onClick.Invoke();
     EXPECT_EQ(HeroCtrl().baseAttackRequests(), 1);
     ASSERT_EQ(PopTips::waiting().size(), 1u);
-    seams.Set(SkillAreaNeighbours::Instance().IsCamouflageState, {});
+    seams.Set(SkillAreaSeams::Instance().IsCamouflageState, {});
     // Held: one request every frame past the threshold, and the button scaled back on release.
     host::PointerEventData data;
     area->longPress->OnPointerDown(data);
@@ -366,9 +366,9 @@ TEST_F(SkillAreaTest, JumpRefusalsAndTheJump) {
     SceneController::curScenePo->funtionClose = 1 | 8;
     jump();
     SceneController::curScenePo->funtionClose = 8;
-    seams.Set(SkillAreaNeighbours::Instance().InBot, [] { return true; });
+    seams.Set(SkillAreaSeams::Instance().InBot, [] { return true; });
     jump();
-    seams.Set(SkillAreaNeighbours::Instance().InBot, {});
+    seams.Set(SkillAreaSeams::Instance().InBot, {});
     BattleProxy::inBattle = true;
     jump();
     BattleProxy::inBattle = false;

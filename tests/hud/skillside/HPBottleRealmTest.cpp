@@ -12,7 +12,7 @@
 #include "core/net/ProtocolIn.h"
 #include "features/items/model/ItemCommand.h"
 #include "features/items/model/ItemProxy.h"
-#include "hud/HudSystemOpen.h"
+#include "hud/HudSystemOpenSeams.h"
 #include "hud/HudWidgetFixture.h"
 #include "hud/skill/SkillAreaSideButtons.h"
 #include "realm/net/GameServer.h"

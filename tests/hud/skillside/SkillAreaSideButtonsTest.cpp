@@ -6,7 +6,7 @@
 #include "features/items/model/ItemProxy.h"
 #include "host/mvc/Notification.h"
 #include "host/widgets/RectTransform.h"
-#include "hud/HudSystemOpen.h"
+#include "hud/HudSystemOpenSeams.h"
 #include "hud/HudWidgetFixture.h"
 #include "hud/skill/MainUISkillAreaView.h"
 #include "hud/skill/MainUISkillAreaViewMediator.h"
@@ -187,7 +187,7 @@ TEST_F(SkillAreaSideButtonsTest, TapRefusalsFollowTheFeatureTheHeroAndItsHealth)
 
 TEST_F(SkillAreaSideButtonsTest, AutomaticUseFiresBelowTheRecoverShareOnly) {
     CharacterVo& hero = MakeHero(500, 1000);
-    seams.Set(SkillAreaSideNeighbours::Instance().getAutoRecoverRate, [] { return 0.5f; });
+    seams.Set(SkillAreaSideSeams::Instance().getAutoRecoverRate, [] { return 0.5f; });
     BoundWithBottleA(2);
     Route(N::USE_HP_BOTTLE);
     EXPECT_EQ(CountOf(N::SEND_USER_ITEM), 0);
@@ -217,10 +217,10 @@ TEST_F(SkillAreaSideButtonsTest, LevelRewardShowsClaimableOrNextAndHidesInDungeo
     open.insert(SkillAreaSideButtons::kLevelRewardSystem);
     const GameSystemVO first = Reward();
     bool claimable = true;
-    seams.Set(SkillAreaSideNeighbours::Instance().lvRewardState, [] { return 0; });
-    seams.Set(SkillAreaSideNeighbours::Instance().getListGameSystem,
+    seams.Set(SkillAreaSideSeams::Instance().lvRewardState, [] { return 0; });
+    seams.Set(SkillAreaSideSeams::Instance().getListGameSystem,
               [first] { return std::vector<GameSystemVO>{first}; });
-    seams.Set(SkillAreaSideNeighbours::Instance().isSystemRewardOpen,
+    seams.Set(SkillAreaSideSeams::Instance().isSystemRewardOpen,
               [&claimable](const GameSystemVO&) { return claimable; });
     buttons->bind(*area);
     EXPECT_TRUE(Active(*area, "Root/BtnSystemOpen"));
@@ -240,18 +240,18 @@ TEST_F(SkillAreaSideButtonsTest, LevelRewardShowsClaimableOrNextAndHidesInDungeo
     buttons->showSystemOpen(false);
     EXPECT_FALSE(Active(*area, "Root/BtnSystemOpen"));
     SceneController::curScenePo.reset();
-    seams.Set(SkillAreaSideNeighbours::Instance().lvRewardState, [] { return 2; });
+    seams.Set(SkillAreaSideSeams::Instance().lvRewardState, [] { return 2; });
     buttons->showSystemOpen(false);
     EXPECT_FALSE(Active(*area, "Root/BtnSystemOpen"));
     buttons->isOpenGangWarsPreliminary = true;
-    seams.Set(SkillAreaSideNeighbours::Instance().lvRewardState, [] { return 0; });
+    seams.Set(SkillAreaSideSeams::Instance().lvRewardState, [] { return 0; });
     buttons->showSystemOpen(false);
     EXPECT_FALSE(Active(*area, "Root/BtnSystemOpen"));
 }
 
 TEST_F(SkillAreaSideButtonsTest, GuildWarButtonFollowsTheGuildTheLevelAndTheExcludedScenes) {
     WriteTables({{"SystemParam", R"(<R id="205" param="0|0|0|0|0|0|0|1007|1008"/>)"}});
-    seams.Set(SkillAreaSideNeighbours::Instance().gangWarsOpenLv, [] { return std::optional<int>(30); });
+    seams.Set(SkillAreaSideSeams::Instance().gangWarsOpenLv, [] { return std::optional<int>(30); });
     RoleInfoProxy* role = facade->RetrieveProxy<RoleInfoProxy>();
     role->roleBaseInfo().level = 40;
     ScenePo scene;
@@ -285,7 +285,7 @@ TEST_F(SkillAreaSideButtonsTest, GuildWarButtonFollowsTheGuildTheLevelAndTheExcl
 }
 
 TEST_F(SkillAreaSideButtonsTest, TheMedicineUnlockPlacesTheBottleButton) {
-    seams.Set(HudSystemOpen::Instance().getPathByKey,
+    seams.Set(HudSystemOpenSeams::Instance().getPathByKey,
               [](int id) { return id == 5282 ? std::string("RightBottom/Root/BtnHPAdd") : ""; });
     buttons->bind(*area);
     area->FindChild("Root/BtnHPAdd")->SetActive(false);
@@ -322,7 +322,7 @@ protected:
 
 TEST_F(SkillAreaSideRoutingTest, TheHandedOverAreaShowsTheBottleAndTheHeroCheckUsesIt) {
     MakeHero(100, 1000);
-    seams.Set(SkillAreaSideNeighbours::Instance().getAutoRecoverRate, [] { return 0.5f; });
+    seams.Set(SkillAreaSideSeams::Instance().getAutoRecoverRate, [] { return 0.5f; });
     ItemVO bottle;
     bottle.itemId = kBottleA;
     bottle.num = 2;
@@ -344,10 +344,10 @@ TEST_F(SkillAreaSideRoutingTest, TheUnlocksUpdateRedrawsTheLevelRewardButton) {
         return id == SkillAreaSideButtons::kMedicineSystem || id == SkillAreaSideButtons::kLevelRewardSystem;
     });
     int state = 2;  // every reward taken
-    seams.Set(SkillAreaSideNeighbours::Instance().lvRewardState, [&state] { return state; });
-    seams.Set(SkillAreaSideNeighbours::Instance().getListGameSystem,
+    seams.Set(SkillAreaSideSeams::Instance().lvRewardState, [&state] { return state; });
+    seams.Set(SkillAreaSideSeams::Instance().getListGameSystem,
               [] { return std::vector<GameSystemVO>{Reward()}; });
-    seams.Set(SkillAreaSideNeighbours::Instance().isSystemRewardOpen,
+    seams.Set(SkillAreaSideSeams::Instance().isSystemRewardOpen,
               [](const GameSystemVO&) { return false; });
     host::GameObject& hud = BuildHud();
     Frame();

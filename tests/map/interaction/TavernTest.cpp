@@ -11,14 +11,14 @@
 #include "features/chat/ChatSeams.h"
 #include "features/items/model/ItemMessage.h"
 #include "features/items/model/ItemSeams.h"
-#include "hud/MainUINeighbours.h"
-#include "hud/chat/ChatBarNeighbours.h"
-#include "hud/skill/SkillAreaNeighbours.h"
+#include "hud/MainUISeams.h"
+#include "hud/chat/ChatBarSeams.h"
+#include "hud/skill/SkillAreaSeams.h"
 #include "map/RegisterMapClasses.h"
 #include "map/tavern/BotMediator.h"
 #include "tests/map/interaction/InteractionFixture.h"
 #include "ui/dialog/MessageBox.h"
-#include "world/HeroSources.h"
+#include "world/HeroSeams.h"
 
 namespace {
 
@@ -71,13 +71,13 @@ TEST_F(TavernTest, TheDrinkingAreaIsABallAroundThePointInTheTavernsScene) {
 TEST_F(TavernTest, EnteringAndLeavingTheAreaAreToldOnce) {
     HeroAt(201003, {8, 0, 8});
     capture->ClearHeard();
-    HeroSources::Instance().validateHeroInBotArea(*hero_);
-    HeroSources::Instance().validateHeroInBotArea(*hero_);
+    HeroSeams::Instance().validateHeroInBotArea(*hero_);
+    HeroSeams::Instance().validateHeroInBotArea(*hero_);
     EXPECT_EQ(Heard(), std::vector<std::string>{N::ENTER_BOT_AREA});
-    EXPECT_TRUE(ChatBarNeighbours::Instance().inBotArea());
+    EXPECT_TRUE(ChatBarSeams::Instance().inBotArea());
     HeroAt(201003, {20, 0, 8});
-    HeroSources::Instance().validateHeroInBotArea(*hero_);
-    HeroSources::Instance().validateHeroInBotArea(*hero_);
+    HeroSeams::Instance().validateHeroInBotArea(*hero_);
+    HeroSeams::Instance().validateHeroInBotArea(*hero_);
     EXPECT_EQ(Heard(), std::vector<std::string>{N::LEAVE_BOT_AREA});
 }
 
@@ -114,20 +114,20 @@ TEST_F(TavernTest, AStateMessageSeatsTheDrinkerAndCountsTheBout) {
               CharacterStatusType::PLAY_ANIMATION);
     EXPECT_EQ(Tips(), std::vector<std::string>{"即将开始喝酒!"});
     EXPECT_EQ(Heard(), (std::vector<std::string>{N::ENTER_BOTTING, N::UPDATE_BOT_TIME}));
-    EXPECT_TRUE(SkillAreaNeighbours::Instance().InBot());
+    EXPECT_TRUE(SkillAreaSeams::Instance().InBot());
     // The next drink repeats the posture without the tip.
     State(1, 1, 1, kSelf);
     EXPECT_TRUE(Tips().empty());
     EXPECT_EQ(bot().currentLeftTime, 2);
     // A stop keeps the drinks left; the stop request goes out only while drinking.
     Sent();
-    MainUINeighbours::Instance().stopBotRequest();
+    MainUISeams::Instance().stopBotRequest();
     EXPECT_EQ(Sent(), std::vector<Bytes>{Stop()});
     State(2, 1, 1, kSelf);
     EXPECT_FALSE(bot().InBot());
     EXPECT_EQ(bot().currentLeftTime, 2);
     EXPECT_EQ(Tips(), std::vector<std::string>{"喝酒结束"});
-    MainUINeighbours::Instance().stopBotRequest();
+    MainUISeams::Instance().stopBotRequest();
     EXPECT_TRUE(Sent().empty());
     // With drinks left the start continues the bout.
     bot().requestCostItem();

@@ -24,7 +24,7 @@
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/UiDriver.h"
 #include "role/modelview/RoleShowModelView.h"
-#include "ui/previewbuilders/PreviewSources.h"
+#include "ui/previewbuilders/PreviewSeams.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ protected:
         canvasObject.AddComponent<host::RectTransform>();
         canvasObject.AddComponent<host::Canvas>();
         canvas = &canvasObject;
-        PreviewSources& sources = PreviewSources::Instance();
+        PreviewSeams& sources = PreviewSeams::Instance();
         seams.Set(sources.createUIRoleByVariable,
                   [this](ModelVariable mv, std::function<void(ModelVariable)> done) {
                       Later(modelDelay, [this, mv, done]() mutable {
@@ -57,7 +57,7 @@ protected:
                       });
                   });
         seams.Set(sources.GetSkinTexture,
-                  [this](int dress, int face, GameObject& model, PreviewSources::ModelArrived done) {
+                  [this](int dress, int face, GameObject& model, PreviewSeams::ModelArrived done) {
                       skins.push_back({dress, face});
                       host::Handle<GameObject> kept(model);
                       Later(skinDelay, [kept, done] {
@@ -68,7 +68,7 @@ protected:
             controllers.push_back(name);
             Later(animatorDelay, [done] { done(std::make_shared<host::AnimatorController>()); });
         });
-        seams.Set(sources.createUITovan, [this](int modelId, PreviewSources::ModelArrived done) {
+        seams.Set(sources.createUITovan, [this](int modelId, PreviewSeams::ModelArrived done) {
             Later(modelDelay, [this, modelId, done] {
                 GameObject& model = GameObject::Create("Tovan_" + std::to_string(modelId));
                 model.AddComponent<host::Animator>();
@@ -76,9 +76,9 @@ protected:
                 done(model);
             });
         });
-        seams.Set(sources.getResourcePo, [](int id) -> std::optional<PreviewSources::Resource> {
+        seams.Set(sources.getResourcePo, [](int id) -> std::optional<PreviewSeams::Resource> {
             if (id != kWeapon) return std::nullopt;
-            return PreviewSources::Resource{id, "9001", "Bone", ""};
+            return PreviewSeams::Resource{id, "9001", "Bone", ""};
         });
         seams.Set(sources.createWeapon, [this](int id, int slot, auto done) {
             Later(weaponDelay, [this, id, slot, done] {
@@ -184,9 +184,9 @@ TEST_F(ModelViewerTest, InitialisingTwiceLeavesOneSetOfHooksAndDropsTheShadow) {
 }
 
 TEST_F(ModelViewerTest, APlayerModelIsSkinnedAnimatedPlacedAndLayered) {
-    seams.Set(PreviewSources::Instance().heroLocalPosition,
+    seams.Set(PreviewSeams::Instance().heroLocalPosition,
               [] { return std::optional<glm::vec3>(glm::vec3(4, 0, 5)); });
-    seams.Set(PreviewSources::Instance().currentCameraYaw, [] { return std::optional<float>(30.0f); });
+    seams.Set(PreviewSeams::Instance().currentCameraYaw, [] { return std::optional<float>(30.0f); });
     ModelVariable mv = Player(1001);
     mv.WeaponAvatar = kWeapon;
     viewer->showRoleModal(mv);
@@ -222,7 +222,7 @@ TEST_F(ModelViewerTest, ThePlainModelGetsNoDressNorCareerAnimatorButIsPlacedLike
 TEST_F(ModelViewerTest, WithoutAHeroOrACameraTheStageKeepsItsPlaceAndTurn) {
     viewer->modelObj->GetTransform().SetLocalPosition({1, 2, 3});
     viewer->modelObj->GetTransform().SetEulerAngles({0, 45, 0});
-    seams.Set(PreviewSources::Instance().heroLocalPosition, [] { return std::optional<glm::vec3>(); });
+    seams.Set(PreviewSeams::Instance().heroLocalPosition, [] { return std::optional<glm::vec3>(); });
     ModelVariable mv = Player(RoleShowModelView::kPlainModel);
     mv.rotation = 180;
     viewer->showRoleModal(mv);

@@ -11,11 +11,11 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/UiDriver.h"
 #include "role/ResourcePointProxy.h"
-#include "role/screens/RoleScreenNeighbours.h"
+#include "role/screens/RoleScreenSeams.h"
 #include "role/screens/Text_Item.h"
 #include "role/screens/attribute/ExpSysInfoView.h"
 #include "role/screens/attribute/ExpTipPointerEventHandler.h"
-#include "ui/list/MultiSizeCellPool.h"
+#include "ui/list/MultiSizeCellPoolSeams.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ protected:
         RoleScreensTest::SetUp();
         layer = &UIManager::GetCanvasLayer(CanvasLayerOption::Game)->GetGameObject();
         // The cells of kind 14 as the object pools would give them, counting what comes and goes.
-        seams.Set(MultiSizeCellPool::Instance().Get,
+        seams.Set(MultiSizeCellPoolSeams::Instance().Get,
                   [this](CacheVars kind, host::GameObject& parent) -> host::GameObject& {
                       kinds.push_back(kind);
                       host::GameObject& cell = Make("SkillInfoDesItem", &parent);
@@ -42,7 +42,7 @@ protected:
                       cell.AddComponent<SkillInfoDesItem>();
                       return cell;
                   });
-        seams.Set(MultiSizeCellPool::Instance().Put, [this](CacheVars, host::GameObject& cell) {
+        seams.Set(MultiSizeCellPoolSeams::Instance().Put, [this](CacheVars, host::GameObject& cell) {
             cell.GetComponent<SkillInfoDesItem>()->ResetFromCache();
             ++returned;
         });
@@ -120,11 +120,11 @@ TEST_F(ExpInfoViewsTest, TheServerLevelEntryNamesTheLevelAndTheDays) {
 TEST_F(ExpInfoViewsTest, ThePanelHandsTheServerLevelOnThroughItsNeighbour) {
     ExpSysInfoView::InstallForPanel();
     host::GameObject& popup = Make("ExpSysInfo", layer);
-    ASSERT_TRUE(RoleScreenNeighbours::Instance().expSysSetDatas.Filled());
-    RoleScreenNeighbours::Instance().expSysSetDatas(popup, std::any(ExpValueTable{{"lv", 5}, {"days", 2}}));
+    ASSERT_TRUE(RoleScreenSeams::Instance().expSysSetDatas.Filled());
+    RoleScreenSeams::Instance().expSysSetDatas(popup, std::any(ExpValueTable{{"lv", 5}, {"days", 2}}));
     ASSERT_NE(popup.GetComponent<ExpSysInfoView>(), nullptr);
     EXPECT_EQ(popup.GetComponent<ExpSysInfoView>()->m_MRender->GetDataProvider().size(), 3u);
-    RoleScreenNeighbours::Instance().expSysSetDatas(popup, std::any(7));  // not a table: nothing
+    RoleScreenSeams::Instance().expSysSetDatas(popup, std::any(7));  // not a table: nothing
 }
 
 TEST_F(ExpInfoViewsTest, TheTipClosesWhenItsHolderLosesTheSelection) {

@@ -5,10 +5,10 @@
 #include "RoleWindowFixture.h"
 #include "core/net/NetMgr.h"
 #include "host/widgets/Graphic.h"
-#include "realm/net/GameServer.h"
 #include "realm/login/RoleAnswers.h"
+#include "realm/net/GameServer.h"
 #include "role/modelview/RoleShowModelView.h"
-#include "ui/previewbuilders/PreviewSources.h"
+#include "ui/previewbuilders/PreviewSeams.h"
 #include "util/color/ColorUtil.h"
 
 namespace role_screens_test {
@@ -143,7 +143,7 @@ TEST_F(RolePanel, TheTipBoxesOpenOneAtATimeAndTheListClosesThem) {
 
 TEST_F(RolePanel, WithAHeroThePanelAsksTheViewerForItsLook) {
     std::vector<ModelVariable> asked;
-    seams.Set(PreviewSources::Instance().createUIRoleByVariable,
+    seams.Set(PreviewSeams::Instance().createUIRoleByVariable,
               [&](ModelVariable mv, auto) { asked.push_back(mv); });
     Open(0);
     EXPECT_TRUE(asked.empty()) << "no hero, no model";
@@ -152,7 +152,7 @@ TEST_F(RolePanel, WithAHeroThePanelAsksTheViewerForItsLook) {
     hero.WeaponAvatar = 3;
     hero.CareerId = 2;
     hero.id = 42;
-    seams.Set(RoleScreenNeighbours::Instance().heroModel,
+    seams.Set(RoleScreenSeams::Instance().heroModel,
               [hero] { return std::optional<ModelVariable>(hero); });
     Say(NC::ROLE_ATTRIBUTE_TAB_SHOW, 0);
     Frames(3);

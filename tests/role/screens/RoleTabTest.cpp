@@ -71,7 +71,7 @@ TEST_F(RoleTab, APanelLoadingPastATabChangeIsShownWhileTheNewerTabStaysCurrent) 
 }
 
 TEST_F(RoleTab, ADisguisedPlayerGetsATipInsteadOfTheWindow) {
-    seams.Set(RoleScreenNeighbours::Instance().IsCamouflageState, [] { return true; });
+    seams.Set(RoleScreenSeams::Instance().IsCamouflageState, [] { return true; });
     Say(NC::ROLE_ATTRIBUTE_TAB_SHOW, 0);
     Say(NC::MEDICAMENT_OPEN);
     Frames(5);

@@ -15,12 +15,12 @@
 #include "role/PowerProxy.h"
 #include "role/RoleAttributesVO.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "role/TitleViewProxy.h"
+#include "role/screens/RoleScreenSeams.h"
+#include "role/screens/RoleTabMediator.h"
 #include "role/screens/attribute/RoleAttributeMediator.h"
 #include "role/screens/attribute/RoleDetailMediator.h"
-#include "role/screens/RoleScreenNeighbours.h"
-#include "role/screens/RoleTabMediator.h"
 #include "ui/view/DeclaredView.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -47,8 +47,8 @@ public:
 protected:
     void SetUp() override {
         RoleTablesTest::SetUp();
-        RoleScreenNeighbours::ResetForTests();
-        RoleNeighbours::ResetForTests();
+        RoleScreenSeams::ResetForTests();
+        RoleSeams::ResetForTests();
         Tables({"Attribute", "Career", "NewLvConfig", "PvpGrade", "NewItem", "EquipPower"}, OwnTables());
         UIViewLoader::RegisterView<OtherTabPanel>(
             "OtherTabPanel", {"MedicamentView", "AdvancedView", "StrengthenView", "GemPanel"});
@@ -77,13 +77,13 @@ protected:
         attributes->listRoleAttribute = {{1, 11}, {2, 22},   {3, 33},   {4, 44},
                                          {5, 55}, {8, 2000}, {10, 600}, {11, 7}};
         Role().roleAttributes(std::move(attributes));
-        seams.Set(RoleNeighbours::Instance().getRoleEquip, [this] { return Pointers(worn); });
-        seams.Set(RoleNeighbours::Instance().getParcelEquip, [this] { return Pointers(bag); });
+        seams.Set(RoleSeams::Instance().getRoleEquip, [this] { return Pointers(worn); });
+        seams.Set(RoleSeams::Instance().getParcelEquip, [this] { return Pointers(bag); });
         seams.Set(SharedFacts::Instance().isSystemOpen, [](int) { return true; });
     }
     void TearDown() override {
-        RoleScreenNeighbours::ResetForTests();
-        RoleNeighbours::ResetForTests();
+        RoleScreenSeams::ResetForTests();
+        RoleSeams::ResetForTests();
         RoleTablesTest::TearDown();
     }
 

@@ -14,9 +14,9 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/UiDriver.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "role/VipSVO.h"
-#include "role/screens/RoleScreenNeighbours.h"
+#include "role/screens/RoleScreenSeams.h"
 #include "role/screens/vip/VIPMediator.h"
 #include "role/screens/vip/VIPPanel.h"
 #include "role/screens/vip/VipCellItem.h"
@@ -50,14 +50,14 @@ protected:
                    R"(<TextKey name="CN2"><CN>二级</CN></TextKey>)"
                    R"(</Texts></Localization>)";
         };
-        seams.Set(RoleNeighbours::Instance().UpdateItemCellView2,
+        seams.Set(RoleSeams::Instance().UpdateItemCellView2,
                   [this](host::GameObject& cell, std::int32_t itemId, std::int32_t count, bool cellLock) {
                       filled.push_back({cell.Name(), itemId, count, cellLock});
                   });
     }
     void TearDown() override {
         LocalizationText::loadSync = nullptr;
-        seams.Set(RoleNeighbours::Instance().UpdateItemCellView2, nullptr);
+        seams.Set(RoleSeams::Instance().UpdateItemCellView2, nullptr);
         RoleScreensRoad::TearDown();
     }
 
@@ -168,7 +168,7 @@ TEST_F(VipPageTest, ALevelOnTheWayShowsItsBarAndWhatTheNextLevelNeeds) {
 
     // The pay button waits for the commerce window, which the shops provide; without them a tap
     // asks nothing, with them it asks for the recharge tab.
-    auto& openCommerceWindow = RoleScreenNeighbours::Instance().openCommerceWindow;
+    auto& openCommerceWindow = RoleScreenSeams::Instance().openCommerceWindow;
     EXPECT_EQ(openCommerceWindow.Of(), Provider::Shops);
     SeamOverride seams;
     seams.Set(openCommerceWindow, {});

@@ -96,7 +96,7 @@ protected:
         faults = std::make_unique<realm::ConnectionFaults>(std::move(server));
         relogin.AttachTo(faults->server());
 
-        ReconnectSources& sources = ReconnectSources::Instance();
+        ReconnectSeams& sources = ReconnectSeams::Instance();
         seams.Set(sources.worldSceneLoaded, [this] { return inWorld; });
         seams.Set(sources.roleId, [] { return kRoleId; });
         seams.Set(sources.loginToken, [] { return kToken; });

@@ -10,7 +10,7 @@
 #include "features/activity/QOVActivityMessage.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/UiDriver.h"
-#include "settings/UnlockNeighbours.h"
+#include "settings/UnlockSeams.h"
 #include "settings/unlocks/SystemOpenRecords.h"
 #include "settings/unlocks/pop/SystemOpenPopMediator.h"
 #include "settings/unlocks/reward/SystemOpenMediator.h"
@@ -103,7 +103,7 @@ protected:
             [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<SystemOpenMediator>()); });
         window = facade->RetrieveMediator<SystemOpenMediator>(SystemOpenMediator::NAME);
         // The item cells as the item model makes them, a copy each under the item root.
-        seams.Set(UnlockNeighbours::Instance().makeRewardCell,
+        seams.Set(UnlockSeams::Instance().makeRewardCell,
                   [this](host::GameObject& parent, std::int32_t itemId, std::int32_t count) {
                       cells.emplace_back(itemId, count);
                       return &host::GameObject::Create("ItemCellView", &parent);

@@ -7,7 +7,7 @@
 
 #include "host/prefs/Prefs.h"
 #include "host/system/Clipboard.h"
-#include "settings/personal/PersonageNeighbours.h"
+#include "settings/personal/PersonageSeams.h"
 #include "settings/personal/Setting_CouponMediator.h"
 #include "settings/personal/Setting_PersonageMediator.h"
 #include "settings/window/SettingViewMediator.h"
@@ -71,9 +71,9 @@ TEST_F(PersonalTab, ShowsTheRoleAndTheStoredSwitches) {
 
 TEST_F(PersonalTab, RenameChecksComeBeforeTheRequest) {
     std::vector<std::pair<std::int32_t, std::int32_t>> bought;
-    seams.Set(PersonageNeighbours::Instance().hasMaskWord,
+    seams.Set(PersonageSeams::Instance().hasMaskWord,
               [](const std::string& text) { return text.find("坏") != std::string::npos; });
-    seams.Set(PersonageNeighbours::Instance().quickBuy,
+    seams.Set(PersonageSeams::Instance().quickBuy,
               [&bought](std::int32_t item, std::int32_t count) { bought.emplace_back(item, count); });
     std::int32_t held = 0;
     seams.Set(Util_ZADSeams::Instance().getParcelItemNumByID, [&held](std::int32_t) { return held; });
@@ -139,7 +139,7 @@ TEST_F(PersonalTab, ADuelChangeShowsTheStoredModeUntilTheServerConfirmsIt) {
 
 TEST_F(PersonalTab, TheRingDuelSwitchAsksTheServerAndStoresNothing) {
     std::vector<std::int32_t> asked;
-    seams.Set(PersonageNeighbours::Instance().requestCompeteSetState,
+    seams.Set(PersonageSeams::Instance().requestCompeteSetState,
               [&asked](std::int32_t state) { asked.push_back(state); });
     ASSERT_TRUE(OpenTab());
     Panel().Toggle_ZhenJiangCompete->SetIsOn(true);
@@ -175,7 +175,7 @@ TEST_F(PersonalTab, TheAutoPreparePanelShowsAndStoresItsSwitches) {
 
 TEST_F(PersonalTab, TheButtonsOpenTheNoticeBoardAndLeave) {
     int logouts = 0;
-    seams.Set(PersonageNeighbours::Instance().roleLogout, [&logouts] { ++logouts; });
+    seams.Set(PersonageSeams::Instance().roleLogout, [&logouts] { ++logouts; });
     ASSERT_TRUE(OpenTab());
     Tap(Panel().Btn_Notice);
     EXPECT_EQ(std::any_cast<std::int32_t>(BodiesOf(N::GameNotice_OPEN).at(0)), 1);

@@ -48,7 +48,7 @@ protected:
     host::RectTransform* content = nullptr;
 
     void SetUp() override {
-        seams.Set(MultiSizeCellPool::Instance().Get,
+        seams.Set(MultiSizeCellPoolSeams::Instance().Get,
                   [this](CacheVars kind, GameObject& parent) -> GameObject& {
                       if (kind != 7) throw std::out_of_range("no pool of that kind");
                       ++gets;
@@ -60,7 +60,7 @@ protected:
                       cell.AddComponent<LineCell>();
                       return cell;
                   });
-        seams.Set(MultiSizeCellPool::Instance().Put, [this](CacheVars, GameObject& cell) {
+        seams.Set(MultiSizeCellPoolSeams::Instance().Put, [this](CacheVars, GameObject& cell) {
             cell.SetActive(false);
             pooled.push_back(&cell);
         });

@@ -18,7 +18,7 @@
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
 #include "ui/preview/RenderTextureKit.h"
-#include "ui/previewbuilders/PreviewSources.h"
+#include "ui/previewbuilders/PreviewSeams.h"
 
 namespace {
 
@@ -32,31 +32,31 @@ protected:
     host::Engine engine{clock};
     RenderTextureKit* kit = nullptr;
     std::vector<std::function<void()>> pending;
-    std::map<int, PreviewSources::Resource> resources;
+    std::map<int, PreviewSeams::Resource> resources;
     int asked = 0;
 
     void SetUp() override {
         RenderTextureKit::ResetForTests();
         host::RenderTexturePool::ResetForTests();
-        PreviewSources::ResetForTests();
+        PreviewSeams::ResetForTests();
         GameObject& stage = GameObject::Create("RenderTextureKit");
         stage.AddComponent<RenderTextureKit>();
         Frame();
         kit = RenderTextureKit::GetInstance();
         ASSERT_NE(kit, nullptr);
 
-        PreviewSources& sources = PreviewSources::Instance();
-        const auto later = [this](const char* name, PreviewSources::ModelArrived arrived) {
+        PreviewSeams& sources = PreviewSeams::Instance();
+        const auto later = [this](const char* name, PreviewSeams::ModelArrived arrived) {
             ++asked;
             pending.push_back([name, arrived] { arrived(MakeModel(name)); });
         };
         seams.Set(sources.createUINpc,
-                  [later](int, PreviewSources::ModelArrived arrived) { later("Npc", arrived); });
+                  [later](int, PreviewSeams::ModelArrived arrived) { later("Npc", arrived); });
         seams.Set(sources.createUITovan,
-                  [later](int, PreviewSources::ModelArrived arrived) { later("Tovan", arrived); });
+                  [later](int, PreviewSeams::ModelArrived arrived) { later("Tovan", arrived); });
         seams.Set(sources.createUIRole,
-                  [later](int, int, int, PreviewSources::ModelArrived arrived) { later("Role", arrived); });
-        seams.Set(sources.getResourcePo, [this](int id) -> std::optional<PreviewSources::Resource> {
+                  [later](int, int, int, PreviewSeams::ModelArrived arrived) { later("Role", arrived); });
+        seams.Set(sources.getResourcePo, [this](int id) -> std::optional<PreviewSeams::Resource> {
             auto it = resources.find(id);
             if (it == resources.end()) return std::nullopt;
             return it->second;
@@ -285,7 +285,7 @@ TEST_F(PreviewBuildersTest, TheSelfRoleIsCopiedOncePerSizeAndFramedByEveryCall) 
     EXPECT_TRUE(kit->Records().empty());
 
     int copies = 0;
-    seams.Set(PreviewSources::Instance().copySelfRole, [&copies]() -> GameObject* {
+    seams.Set(PreviewSeams::Instance().copySelfRole, [&copies]() -> GameObject* {
         ++copies;
         GameObject& copy = GameObject::Create("Hero(Clone)");
         auto controller = std::make_shared<host::AnimatorController>();
@@ -321,7 +321,7 @@ TEST_F(PreviewBuildersTest, TheSelfRoleIsCopiedOncePerSizeAndFramedByEveryCall) 
 TEST_F(PreviewBuildersTest, ACompanionModelGoesStraightIntoTheScreenObjectAttacksThenIdles) {
     host::Layers::ResetForTests();
     int voidEvents = 0;
-    seams.Set(PreviewSources::Instance().AddAniVoidEvent, [&](GameObject&) { ++voidEvents; });
+    seams.Set(PreviewSeams::Instance().AddAniVoidEvent, [&](GameObject&) { ++voidEvents; });
     GameObject& slot = GameObject::Create("Slot");
     int greeted = 0;
     PreviewBuilders::CreateModelOnUI(slot.GetTransform(), 301, {1, 2, 3}, [&] { ++greeted; });

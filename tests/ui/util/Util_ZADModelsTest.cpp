@@ -10,7 +10,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "ui/previewbuilders/PreviewSources.h"
+#include "ui/previewbuilders/PreviewSeams.h"
 #include "ui/util/Util_ZAD.h"
 
 namespace {
@@ -22,16 +22,16 @@ protected:
     SeamOverride seams;
     host::ManualClock clock;
     host::Engine engine{clock};
-    std::map<int, PreviewSources::Resource> resources;
+    std::map<int, PreviewSeams::Resource> resources;
     std::vector<std::function<void()>> pending;
     GameObject& model = GameObject::Create("Model");
 
     void SetUp() override {
-        PreviewSources::ResetForTests();
+        PreviewSeams::ResetForTests();
         GameObject::Create("Bip001 R Hand", &model);
         GameObject::Create("Bip001 L Hand", &model);
-        PreviewSources& sources = PreviewSources::Instance();
-        seams.Set(sources.getResourcePo, [this](int id) -> std::optional<PreviewSources::Resource> {
+        PreviewSeams& sources = PreviewSeams::Instance();
+        seams.Set(sources.getResourcePo, [this](int id) -> std::optional<PreviewSeams::Resource> {
             auto it = resources.find(id);
             if (it == resources.end()) return std::nullopt;
             return it->second;
@@ -42,7 +42,7 @@ protected:
                     [id, slot, arrived] { arrived(GameObject::Create("W" + std::to_string(id)), slot); });
             });
     }
-    void TearDown() override { PreviewSources::ResetForTests(); }
+    void TearDown() override { PreviewSeams::ResetForTests(); }
 };
 
 TEST_F(Util_ZADModelsTest, OneWeaponHangsOnItsBone) {
@@ -89,7 +89,7 @@ TEST_F(Util_ZADModelsTest, AnimationControllerIsLoadedOntoTheAnimator) {
 
     auto controller = std::make_shared<host::AnimatorController>();
     controller->states = {{"idle", 1.0f, true, "", {}}};
-    seams.Set(PreviewSources::Instance().loadAnimatorAsync,
+    seams.Set(PreviewSeams::Instance().loadAnimatorAsync,
               [&](const std::string& name,
                   std::function<void(std::shared_ptr<const host::AnimatorController>)> done) {
                   EXPECT_EQ(name, "clan1");

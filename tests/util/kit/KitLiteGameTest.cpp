@@ -32,7 +32,7 @@
 #include "util/kit/IAniCtrlCharacter.h"
 #include "util/kit/ITriggerTask.h"
 #include "util/kit/KitLite.h"
-#include "util/kit/KitLiteSources.h"
+#include "util/kit/KitLiteSeams.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ TEST_F(KitLiteGame, TheExperienceCopyIsTheSceneOfParameter177) {
         bool copy;
     } cases[] = {{7020, true}, {7021, false}, {std::nullopt, false}};
     EXPECT_FALSE(KitLite::IsSSDExperienceCopy()) << "no world";
-    seams.Set(KitLiteSources::Instance().currentSceneId, [&scene] { return scene; });
+    seams.Set(KitLiteSeams::Instance().currentSceneId, [&scene] { return scene; });
     for (const auto& c : cases) {
         scene = c.scene;
         EXPECT_EQ(KitLite::IsSSDExperienceCopy(), c.copy) << c.scene.value_or(-1);
@@ -173,11 +173,11 @@ private:
 struct ClickWorld {
     bool parade = false;
     bool needRoad = false;
-    std::optional<KitLiteSources::TeamPlace> team;
+    std::optional<KitLiteSeams::TeamPlace> team;
     std::vector<std::string> calls;
 
     void Install(SeamOverride& seams) {
-        KitLiteSources& kit = KitLiteSources::Instance();
+        KitLiteSeams& kit = KitLiteSeams::Instance();
         seams.Set(kit.isMarryMajorCharacterDemenstrationCheck, [this](bool showTip) {
             calls.push_back(showTip ? "parade check, tip" : "parade check");
             return parade;
@@ -195,7 +195,7 @@ struct ClickWorld {
 };
 
 TEST_F(KitLiteGame, AClickedTaskStartsUnlessTheParadeItsTypeOrAFollowedCaptainStopsIt) {
-    using Team = KitLiteSources::TeamPlace;
+    using Team = KitLiteSeams::TeamPlace;
     struct Case {
         const char* what;
         bool parade;
@@ -255,7 +255,7 @@ TEST_F(KitLiteGame, AClickWithoutTheNeighboursClosesTheDialogAndNavigatesAndIsLo
 
     // A chosen task only goes to the task model.
     std::vector<std::int32_t> started;
-    seams.Set(KitLiteSources::Instance().startTriggerTaskItemImpl,
+    seams.Set(KitLiteSeams::Instance().startTriggerTaskItemImpl,
               [&started](ITriggerTask& chosen) { started.push_back(chosen.GetID()); });
     facade.ClearHeard();
     KitLite::StartTriggerTaskItemImpl(task);
@@ -278,11 +278,11 @@ TEST_F(KitLiteGame, OnlyAMainLineTaskThatChangesTheModelIsACamouflage) {
 // An override delivered when the test says, as the resource manager's loads arrive.
 struct OverrideLoads {
     std::vector<std::int32_t> asked;
-    std::vector<KitLiteSources::OverrideArrived> waiting;
+    std::vector<KitLiteSeams::OverrideArrived> waiting;
 
     void Install(SeamOverride& seams) {
-        seams.Set(KitLiteSources::Instance().loadAnimatorOverride,
-                  [this](std::int32_t resId, KitLiteSources::OverrideArrived arrived) {
+        seams.Set(KitLiteSeams::Instance().loadAnimatorOverride,
+                  [this](std::int32_t resId, KitLiteSeams::OverrideArrived arrived) {
                       asked.push_back(resId);
                       waiting.push_back(std::move(arrived));
                   });

@@ -13,7 +13,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "util/sceneobject/BehaviourExt.h"
-#include "util/sceneobject/SceneObjectSources.h"
+#include "util/sceneobject/SceneObjectSeams.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/sceneobject/SceneObjectUtility.h"
 
@@ -130,7 +130,7 @@ TEST(SceneObjectGray, TheGreyMaterialIsAskedOfTheResourceManagerUntilItComesThen
     EXPECT_EQ(SceneObjectUtil::getUIGray(), nullptr) << "no resource manager";
     std::vector<std::string> asked;
     bool there = false;
-    SeamOverride load(SceneObjectSources::Instance().loadMaterial,
+    SeamOverride load(SceneObjectSeams::Instance().loadMaterial,
                       [&](const std::string& path) -> std::optional<host::Material> {
                           asked.push_back(path);
                           if (!there) return std::nullopt;

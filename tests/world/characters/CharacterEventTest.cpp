@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "core/facts/SharedFacts.h"
 #include "core/bus/MessagerMgr.h"
+#include "core/facts/SharedFacts.h"
 #include "host/anim/Animator.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "tests/world/PlayerFixture.h"
+#include "world/WorldCombatSeams.h"
 #include "world/characters/AniVoidEvent.h"
 #include "world/characters/CharacterEvent.h"
-#include "world/CombatSeam.h"
 #include "world/characters/Knight.h"
 #include "world/characters/Monster.h"
 #include "world/characters/NPC.h"
@@ -51,7 +51,7 @@ struct StoryEar {
 class CharacterEventTest : public PlayerWorld {
 protected:
     void TearDown() override {
-        CombatSeam::ResetForTests();
+        WorldCombatSeams::ResetForTests();
         PlayerWorld::TearDown();
     }
     // A model of the world fixtures (its animator plays its first clip from the start).
@@ -88,13 +88,13 @@ TEST_F(CharacterEventTest, ClipEventsReachTheActionAndTheCutsceneByName) {
         SCOPED_TRACE(c.what);
         StoryEar ear;
         std::vector<std::string> paths;
-        WorldSources& world = WorldSources::Instance();
+        WorldSeams& world = WorldSeams::Instance();
         seams.Set(SharedFacts::Instance().isPlayingCG, [c] { return c.cutscene; });
         seams.Set(world.playCameraPath, [&paths](const std::string& name) { paths.push_back(name); });
         int actions = 0;
         Player& player = MakePlayer(77);
         if (c.combat) {
-            seams.Set(CombatSeam::Instance().processActionEvent,
+            seams.Set(WorldCombatSeams::Instance().processActionEvent,
                       [&](Character& who, const host::AnimationEvent& event) {
                           EXPECT_EQ(&who, &player);
                           EXPECT_EQ(event.stringParameter, "hit1");
@@ -114,8 +114,8 @@ TEST_F(CharacterEventTest, ClipEventsReachTheActionAndTheCutsceneByName) {
         host::Engine::Destroy(model);
         player.dispose();
         Frame();
-        CombatSeam::ResetForTests();
-        seams.Set(WorldSources::Instance().playCameraPath, nullptr);
+        WorldCombatSeams::ResetForTests();
+        seams.Set(WorldSeams::Instance().playCameraPath, nullptr);
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(CharacterEventTest, TheReceiverGoesOnTheModelsOfActingCharacters) {
 
 TEST_F(CharacterEventTest, APreviewModelSwallowsCombatEvents) {
     int actions = 0;
-    seams.Set(CombatSeam::Instance().processActionEvent,
+    seams.Set(WorldCombatSeams::Instance().processActionEvent,
               [&actions](Character&, const host::AnimationEvent&) { ++actions; });
     host::GameObject& model = ModelWithClip({Event(0.1f, "actionEventHandler", "hit1")});
     model.AddComponent<AniVoidEvent>();

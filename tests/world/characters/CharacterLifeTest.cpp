@@ -19,15 +19,15 @@
 #include "host/scene/Renderer.h"
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/headbar/HeadBarFixture.h"
-#include "world/CombatSeam.h"
-#include "world/effects/DissolveEffect.h"
+#include "world/NpcSeams.h"
+#include "world/SceneMoveSeams.h"
+#include "world/WorldCombatSeams.h"
+#include "world/WorldDump.h"
 #include "world/characters/Monster.h"
-#include "world/effects/MotionGhostEffect.h"
-#include "world/NpcSources.h"
 #include "world/characters/Player.h"
 #include "world/characters/Robot.h"
-#include "world/SceneMoveSources.h"
-#include "world/WorldDump.h"
+#include "world/effects/DissolveEffect.h"
+#include "world/effects/MotionGhostEffect.h"
 
 namespace {
 
@@ -43,18 +43,18 @@ protected:
         rows[kWolfRow].id = kWolfRow;
         rows[kWolfRow].subType = RoleType::MONSTER_ORDINARY;
         for (int show : {0, 1, 2, 3}) rows[400000 + show].deathExpression = show;
-        seams.Set(WorldSources::Instance().monsterRow, [this](std::int32_t id) -> const NewMonsterPo* {
+        seams.Set(WorldSeams::Instance().monsterRow, [this](std::int32_t id) -> const NewMonsterPo* {
             auto it = rows.find(id);
             return it == rows.end() ? nullptr : &it->second;
         });
-        seams.Set(NpcSources::Instance().showChatMsg,
+        seams.Set(NpcSeams::Instance().showChatMsg,
                   [this](Character&, const std::string& line, float, float) { said.push_back(line); });
-        seams.Set(SceneMoveSources::Instance().updateDangerEffect, [this] { ++dangerChecks; });
+        seams.Set(SceneMoveSeams::Instance().updateDangerEffect, [this] { ++dangerChecks; });
     }
     ~CharacterLifeTest() override {
-        NpcSources::ResetForTests();
-        SceneMoveSources::ResetForTests();
-        CombatSeam::ResetForTests();
+        NpcSeams::ResetForTests();
+        SceneMoveSeams::ResetForTests();
+        WorldCombatSeams::ResetForTests();
     }
 
     Monster& MakeMonster(std::int32_t id, std::int32_t row) {
@@ -177,7 +177,7 @@ TEST_F(CharacterLifeTest, ABossHitByTheHeroShowsItsBarBeforeTheUpdateWithTheOldH
     EXPECT_EQ(Names(), (std::vector<std::string>{"UPDATE_BOSS_INFO_BAR"}));
     EXPECT_EQ(said.size(), 1u) << "below half its line is evaluated";
     // A team mate's hit opens it too.
-    seams.Set(HeadBarSources::Instance().isTeamMember, [](std::int64_t roleId) { return roleId == 55; });
+    seams.Set(HeadBarSeams::Instance().isTeamMember, [](std::int64_t roleId) { return roleId == 55; });
     Character& mate = Make(RoleType::PLAYER, {4, 0, 0}, 6, "mate");
     mate.characterVo->roleId = 55;
     heard.ClearHeard();
@@ -373,7 +373,7 @@ TEST_F(CharacterLifeTest, BodiesStayOrGoByKind) {
 
 TEST_F(CharacterLifeTest, DisposalEmptiesTheMachinesStopsTheGhostAndLetsTheBattleEntityGo) {
     std::vector<std::int32_t> released;
-    seams.Set(CombatSeam::Instance().disposeCharacterWrap,
+    seams.Set(WorldCombatSeams::Instance().disposeCharacterWrap,
               [&released](Character& character) { released.push_back(character.characterVo->id); });
     Monster& boss = MakeMonster(70, kBossRow);
     GiveBody(boss);

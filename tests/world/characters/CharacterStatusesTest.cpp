@@ -24,9 +24,9 @@
 #include "tests/world/WorldFixture.h"
 #include "util/sound/SoundPlayer.h"
 #include "util/sound/SoundSeams.h"
-#include "world/CombatSeam.h"
-#include "world/PlayerSources.h"
-#include "world/TeamSources.h"
+#include "world/PlayerSeams.h"
+#include "world/WorldCombatSeams.h"
+#include "world/WorldTeamSeams.h"
 #include "world/characters/CharacterPlayAnimation.h"
 #include "world/characters/CharacterStatuses.h"
 #include "world/characters/Hero.h"
@@ -43,7 +43,7 @@ constexpr int kHeroId = 7001;
 class CharacterStatusesTest : public WorldTest {
 protected:
     void SetUp() override {
-        seams.Set(WorldSources::Instance().heroUid, [] { return kHeroId; });
+        seams.Set(WorldSeams::Instance().heroUid, [] { return kHeroId; });
         SceneController::curUid = kHeroId;
         CharacterFms::SetStatusTrace([this](const CharacterFms& machine, int from, int to) {
             changes.emplace_back(&machine, from, to);
@@ -201,7 +201,7 @@ TEST_F(CharacterStatusesTest, WithoutAnAnimatorAPostureChangesNothing) {
 
 TEST_F(CharacterStatusesTest, BattleTicksTheRunningActionEachFrameAndLeavesWithoutABlend) {
     std::vector<std::string> calls;
-    CombatSeam& combat = CombatSeam::Instance();
+    WorldCombatSeams& combat = WorldCombatSeams::Instance();
     seams.Set(combat.tickRunningAction,
               [&calls](Character& c) { calls.push_back("tick " + std::to_string(c.characterVo->id)); });
     seams.Set(combat.exitBattleState,
@@ -380,7 +380,7 @@ TEST_F(CharacterStatusesTest, TheHeroFollowingItsCaptainHandsItsAiToTheIdleWatch
     for (const Case& c : {Case{"follows", follows, 2}, Case{"does not follow", stays, 0},
                           Case{"no own entry", selfless, 0}, Case{"no team", std::nullopt, 0}}) {
         SCOPED_TRACE(c.what);
-        seams.Set(TeamSources::Instance().getMyTeam, [team = c.team] { return team; });
+        seams.Set(WorldTeamSeams::Instance().getMyTeam, [team = c.team] { return team; });
         Hero& hero = MakePlayer<Hero>(kHeroId);
         GiveAnimator(hero);
         hero.aiFms->changeStatus(AIStatusType::AI_PLAYER_FOLLOW, false);
@@ -425,7 +425,7 @@ TEST_F(CharacterStatusesTest, TheMountTimerStartsOnlyWhenTheHeroMayRide) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PlayerSources& fashion = PlayerSources::Instance();
+        PlayerSeams& fashion = PlayerSeams::Instance();
         seams.Set(fashion.getHorse, [&c] { return c.mount; });
         seams.Set(fashion.isChooseOnHorse, [&c] { return c.chosen; });
         SceneController::curScenePo = ScenePo{};

@@ -182,7 +182,7 @@ TEST_F(WorldTest, HiddenRecordsAndHiddenMountsStayOutOfSight) {
 }
 
 TEST_F(WorldTest, UnreachableHeroTargetUnderARoofDoesNotMove) {
-    seams.Set(WorldSources::Instance().heroUid, [] { return 7; });
+    seams.Set(WorldSeams::Instance().heroUid, [] { return 7; });
     // Under the roof at (-6, 5, 6) the island of floors is out of reach.
     Character& hero = Make<Hero>(RoleType::PLAYER, {-6, 0, 6}, 7);
     Frame();
@@ -195,7 +195,7 @@ TEST_F(WorldTest, UnreachableHeroTargetUnderARoofDoesNotMove) {
     EXPECT_NE(hero.getFindPath(), nullptr);
 
     // An automatic path heads for the scene's transmit point instead.
-    seams.Set(WorldSources::Instance().transmitPointOfAutoPath,
+    seams.Set(WorldSeams::Instance().transmitPointOfAutoPath,
               [] { return std::optional<glm::vec3>(glm::vec3(-6, 0, -6)); });
     hero.runToPoint({20, 11, 0}, false, 0);
     ASSERT_NE(hero.getFindPath(), nullptr);
@@ -290,7 +290,7 @@ TEST_F(WorldTest, DeathLeavesTheWorldByKindAndDeathShow) {
     TweenEffectController::CreateKept();
     std::map<int, NewMonsterPo> rows;
     for (int show : {1, 2, 3}) rows[show].deathExpression = show;
-    seams.Set(WorldSources::Instance().monsterRow, [&rows](std::int32_t id) -> const NewMonsterPo* {
+    seams.Set(WorldSeams::Instance().monsterRow, [&rows](std::int32_t id) -> const NewMonsterPo* {
         auto it = rows.find(id);
         return it == rows.end() ? nullptr : &it->second;
     });
@@ -384,7 +384,7 @@ TEST_F(WorldTest, AModelTemplateGivesTheAnimatorThatPlaysTheDeath) {
 namespace {
 
 TEST_F(WorldTest, PlayersWaitForTheirClansAnimatorAndADeadHeroLiesDown) {
-    seams.Set(WorldSources::Instance().heroUid, [] { return 7; });
+    seams.Set(WorldSeams::Instance().heroUid, [] { return 7; });
     // No override for the clan: the model stays hidden and the failure is logged.
     DebugUtil::isDebug = true;
     Character& player = Make<Player>(RoleType::PLAYER, {-6, 0, -6}, 8);

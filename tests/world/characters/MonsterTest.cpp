@@ -219,7 +219,7 @@ TEST_F(MonsterTest, AMonsterLeavesByItsDeathExpression) {
     TweenEffectController::CreateKept();
     std::map<int, NewMonsterPo> rows;
     for (int show : {1, 2, 3}) rows[300010 + show].deathExpression = show;
-    seams.Set(WorldSources::Instance().monsterRow, [&rows](std::int32_t id) -> const NewMonsterPo* {
+    seams.Set(WorldSeams::Instance().monsterRow, [&rows](std::int32_t id) -> const NewMonsterPo* {
         auto it = rows.find(id);
         return it == rows.end() ? nullptr : &it->second;
     });

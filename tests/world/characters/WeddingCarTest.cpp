@@ -4,10 +4,10 @@
 
 #include "host/anim/Animator.h"
 #include "tests/world/NpcFixture.h"
-#include "world/scene/SceneObjectFactory.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
 #include "world/characters/WeddingCar.h"
 #include "world/characters/WeddingCarEvent.h"
+#include "world/scene/SceneObjectFactory.h"
 
 class WeddingCarTest : public NpcTest {
 protected:
@@ -17,7 +17,7 @@ protected:
             ResourcesMgr::getInstance().addTemplate(
                 rider, std::make_shared<host::TextAsset>(host::TextAsset{"rider", R"({"name": "Rider"})"}));
         }
-        NpcSources& sources = NpcSources::Instance();
+        NpcSeams& sources = NpcSeams::Instance();
         seams.Set(sources.setCameraTarget,
                   [this](host::GameObject* target) { cameraTargets.push_back(target); });
         seams.Set(sources.setCameraDistance, [this](float distance) { distances.push_back(distance); });
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(WeddingCarTest, ASpectatorSeesTheRiderAndTheHiddenCoupleButKeepsCameraAndTaps) {
     MakeHero({-6, 0, -6});
-    seams.Set(SceneSources::Instance().isMarryMajorCharacter, [] { return false; });
+    seams.Set(SceneSeams::Instance().isMarryMajorCharacter, [] { return false; });
     WeddingCar& car = MakeCar(100, 201003911);
     Frame();
     EXPECT_EQ(car.playerResourceId, 140105);
@@ -62,7 +62,7 @@ TEST_F(WeddingCarTest, ASpectatorSeesTheRiderAndTheHiddenCoupleButKeepsCameraAnd
 
 TEST_F(WeddingCarTest, TheCoupleFollowsTheirCarAndItsRemovalGivesCameraAndTapsBack) {
     Hero& hero = MakeHero({-6, 0, -6});
-    seams.Set(SceneSources::Instance().isMarryMajorCharacter, [] { return true; });
+    seams.Set(SceneSeams::Instance().isMarryMajorCharacter, [] { return true; });
     WeddingCar& car = MakeCar(100, 201003912);
     controller->addCharacter(car);
     Frame();

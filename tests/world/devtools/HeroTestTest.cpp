@@ -39,7 +39,7 @@ protected:
 
 TEST_F(HeroTestTest, WakingJoinsCombatAndTakesItsObjectsHashAsItsId) {
     std::vector<HeroTest*> joined;
-    seams.Set(HeroTestSources::Instance().addToCharacterList,
+    seams.Set(HeroTestSeams::Instance().addToCharacterList,
               [&](HeroTest& hero) { joined.push_back(&hero); });
     HeroTest& hero = MakeOnInactive();
     EXPECT_EQ(joined, std::vector<HeroTest*>{&hero});
@@ -52,7 +52,7 @@ TEST_F(HeroTestTest, WakingJoinsCombatAndTakesItsObjectsHashAsItsId) {
 
 TEST_F(HeroTestTest, TheModelGoesUnderItAndItStandsWhereItIsToldThenCombatTakesOver) {
     std::vector<std::int32_t> wrapped;
-    seams.Set(HeroTestSources::Instance().createCharacterWrap,
+    seams.Set(HeroTestSeams::Instance().createCharacterWrap,
               [&](HeroTest&, std::int32_t heroId) { wrapped.push_back(heroId); });
     HeroTest& hero = MakeOnInactive();
     host::GameObject& model = host::GameObject::Create("model");

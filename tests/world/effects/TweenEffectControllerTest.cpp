@@ -7,8 +7,8 @@
 #include "host/scene/Engine.h"
 #include "host/tween/TweenManager.h"
 #include "tests/host/scene/SceneFixture.h"
+#include "world/WorldSeams.h"
 #include "world/effects/TweenEffectController.h"
-#include "world/WorldSources.h"
 
 namespace {
 
@@ -19,13 +19,13 @@ protected:
     ~TweenEffectControllerTest() override {
         MainUIAddtionType::isShow = true;
         MainUIAddtionType::btnBackPackPos = glm::vec3(0, 0, 0);
-        WorldSources::ResetForTests();
+        WorldSeams::ResetForTests();
         host::TweenManager::ResetForTests();
     }
 
     // Records each made cell by the game time of its making.
     void RecordCells() {
-        seams.Set(WorldSources::Instance().createItemCell, [this](std::int32_t itemId) -> host::GameObject* {
+        seams.Set(WorldSeams::Instance().createItemCell, [this](std::int32_t itemId) -> host::GameObject* {
             auto& cell = host::GameObject::Create("cell" + std::to_string(itemId));
             cells.push_back({itemId, engine.Time().time, host::Handle<host::GameObject>(cell)});
             return &cell;
@@ -99,7 +99,7 @@ TEST_F(TweenEffectControllerTest, IconsFlyAtZeroPointTwoAndPointFourSeconds) {
 TEST_F(TweenEffectControllerTest, OneFlightLandsOnTheDefaultBagAndIsGoneAfterItsLastStep) {
     RecordCells();
     std::vector<std::pair<float, float>> fades;
-    seams.Set(WorldSources::Instance().fadeItemCell,
+    seams.Set(WorldSeams::Instance().fadeItemCell,
               [&](host::GameObject&, float alpha, float seconds) { fades.emplace_back(alpha, seconds); });
     Frame();
     controller.addFlyIconList(5);

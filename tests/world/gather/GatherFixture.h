@@ -17,8 +17,8 @@
 #include "tests/world/SceneFixture.h"
 #include "tests/world/gather/GatherTables.h"
 #include "ui/screen/UIRoot.h"
-#include "world/SceneSources.h"
-#include "world/WorldSources.h"
+#include "world/SceneSeams.h"
+#include "world/WorldSeams.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
@@ -44,8 +44,8 @@ protected:
             host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV)));
         WriteGatherTables(tables.folder);
         UIRoot::Build();
-        seams.Set(WorldSources::Instance().heroUid, [] { return SceneController::curUid; });
-        seams.Set(SceneSources::Instance().playSceneEffect,
+        seams.Set(WorldSeams::Instance().heroUid, [] { return SceneController::curUid; });
+        seams.Set(SceneSeams::Instance().playSceneEffect,
                   [this](std::int32_t resId, const glm::vec3& at, const glm::vec3&, bool, float, bool) {
                       sceneEffects.emplace_back(resId, at);
                   });
@@ -56,7 +56,7 @@ protected:
     ~GatherFixture() override {
         host::NavMesh::SetActive(nullptr);
         host::TweenManager::ResetForTests();
-        WorldSources::ResetForTests();
+        WorldSeams::ResetForTests();
     }
 
     // The scene entered and the hero standing at (1, 0, 2.5).

@@ -19,7 +19,7 @@
 #include "world/characters/Hero.h"
 #include "world/characters/NPC.h"
 #include "world/characters/RoleType.h"
-#include "world/gather/GatherSources.h"
+#include "world/gather/GatherSeams.h"
 #include "world/gather/SceneControllerMgr.h"
 #include "world/movement/AutoFindVo.h"
 #include "world/scene/SceneController.h"
@@ -140,7 +140,7 @@ TEST_F(GatheringTest, DiggingShowsItsBarAndAsksTheServer) {
 TEST_F(GatheringTest, TheCampBattleLetsACampGatherOnlyItsTemplates) {
     Enter(1002);
     std::optional<std::int32_t> camp;
-    seams.Set(GatherSources::Instance().hszdCamp, [&camp] { return camp; });
+    seams.Set(GatherSeams::Instance().hszdCamp, [&camp] { return camp; });
     struct Case {
         std::optional<std::int32_t> camp;
         std::int32_t templateId;
@@ -182,7 +182,7 @@ TEST_F(GatheringTest, ARefusedGatherLeavesThePathRequestPending) {
     EXPECT_FALSE(GeneralOperationBox::IsRunning());
     EXPECT_TRUE(Completed().empty());
     // Once the camp may gather it, the same arrival gathers.
-    seams.Set(GatherSources::Instance().hszdCamp, [] { return std::optional<std::int32_t>(1); });
+    seams.Set(GatherSeams::Instance().hszdCamp, [] { return std::optional<std::int32_t>(1); });
     controller->findFoadFinished();
     EXPECT_FALSE(SceneController::autoFindVo);
     Frames(7);
@@ -195,13 +195,13 @@ TEST_F(GatheringTest, TheScriptedStoneShowsTheGuardHidesThePhantomAndHandsTheCar
     NPC& guard = AddObject(8701, RoleType::NPC, kGuard, {5, 0, 5});
     NPC& phantom = AddObject(8702, RoleType::NPC, kPhantom, {6, 0, 5});
     AddObject(8700, RoleType::COLLECTION, kStone, {2, 0, 2.5f});
-    GatherSources& sources = GatherSources::Instance();
+    GatherSeams& sources = GatherSeams::Instance();
     guard.m_show = false;
     phantom.m_airShow = true;
     std::vector<std::int32_t> weapons;
     seams.Set(sources.setStoryWeaponResId, [&](std::int32_t weapon) { weapons.push_back(weapon); });
     std::vector<std::int32_t> heroEffects;
-    seams.Set(SceneSources::Instance().playRoleEffect,
+    seams.Set(SceneSeams::Instance().playRoleEffect,
               [&](std::int32_t resId, host::GameObject& on, bool, float, float) {
                   if (&on == &hero.GetGameObject()) heroEffects.push_back(resId);
               });
@@ -221,7 +221,7 @@ TEST_F(GatheringTest, TheScriptedStoneShowsTheGuardHidesThePhantomAndHandsTheCar
 TEST_F(GatheringTest, AScriptedScrollPlaysItsCutsceneGroupAndOneWithoutAGroupNothing) {
     Enter();
     std::vector<std::string> groups;
-    seams.Set(GatherSources::Instance().playStoryActionGroup,
+    seams.Set(GatherSeams::Instance().playStoryActionGroup,
               [&](std::int32_t, const std::string& group) { groups.push_back(group); });
     AddObject(8710, RoleType::COLLECTION, kScroll, {2, 0, 2.5f});
     AddObject(8711, RoleType::COLLECTION, kTorn, {9, 0, 2.5f});

@@ -119,7 +119,7 @@ TEST_F(CharacterInfoBarTest, PlayersAreEnemiesByTheScenesPkRules) {
 TEST_F(CharacterInfoBarTest, ATeamMateIsAFriendWithItsBarShown) {
     MakeHero();
     Scene(SceneController::SCENE_TYPE_NORMAL, 4);
-    seams.Set(HeadBarSources::Instance().isTeamMember, [](std::int64_t roleId) { return roleId == 777; });
+    seams.Set(HeadBarSeams::Instance().isTeamMember, [](std::int64_t roleId) { return roleId == 777; });
     Character& mate = Make(RoleType::PLAYER, {2, 0, 2}, 40, "Mate");
     mate.characterVo->roleId = 777;
     Bar(mate).initInfoBar();
@@ -140,10 +140,10 @@ TEST_F(CharacterInfoBarTest, ACraftedPlayerNameCannotForgeMarkup) {
 }
 
 TEST_F(CharacterInfoBarTest, TitlesOfTenCharactersStayWholeAndLongerOnesAreCut) {
-    HeadBarSources& sources = HeadBarSources::Instance();
+    HeadBarSeams& sources = HeadBarSeams::Instance();
     seams.Set(sources.heldTitleKind, [](std::int32_t) { return std::optional<int>(1); });
     seams.Set(sources.titleRow, [](std::int32_t) {
-        return std::optional<HeadBarSources::TitleRow>({1, 3, ""});
+        return std::optional<HeadBarSeams::TitleRow>({1, 3, ""});
     });
     Character& player = Make(RoleType::PLAYER, {2, 0, 2}, 42, "Li");
     player.characterVo->title = 5;
@@ -300,7 +300,7 @@ class MonsterBarTest : public HeadBarTest {};
 TEST_F(MonsterBarTest, AnOrdinaryMonstersBarShowsWhenTheHeroHitsAndHidesFiveSecondsLater) {
     NewMonsterPo row;
     row.subType = RoleType::MONSTER_ORDINARY;
-    seams.Set(WorldSources::Instance().monsterRow, [&row](std::int32_t) { return &row; });
+    seams.Set(WorldSeams::Instance().monsterRow, [&row](std::int32_t) { return &row; });
     Make(RoleType::PLAYER, {0, 0, 0}, kHeroId, "me");
     Character& wolf = Make(RoleType::MONSTER, {1, 0, 1}, 21, "Wolf");
     Frame();
@@ -327,7 +327,7 @@ TEST_F(MonsterBarTest, AnEliteWritesItsSpecialitiesAndABossKeepsItsBar) {
     elite.speciality = "快|狠|准";
     NewMonsterPo boss;
     boss.subType = RoleType::MONSTER_BOSS;
-    seams.Set(WorldSources::Instance().monsterRow, [&](std::int32_t id) { return id == 1 ? &elite : &boss; });
+    seams.Set(WorldSeams::Instance().monsterRow, [&](std::int32_t id) { return id == 1 ? &elite : &boss; });
     Character& first = Make(RoleType::MONSTER, {1, 0, 1}, 21, "Elite");
     first.characterVo->monsterTemplateId = 1;
     Character& second = Make(RoleType::MONSTER, {1, 0, 2}, 22, "Boss");
@@ -345,10 +345,10 @@ namespace {
 class TitleRefreshTest : public HeadBarTest {};
 
 TEST_F(TitleRefreshTest, TitlesRefreshOnceASecondEvenWhileTheBarIsHidden) {
-    HeadBarSources& sources = HeadBarSources::Instance();
+    HeadBarSeams& sources = HeadBarSeams::Instance();
     seams.Set(sources.heldTitleKind, [](std::int32_t) { return std::optional<int>(1); });
     seams.Set(sources.titleRow, [](std::int32_t) {
-        return std::optional<HeadBarSources::TitleRow>({1, 2, ""});
+        return std::optional<HeadBarSeams::TitleRow>({1, 2, ""});
     });
     Character& player = Make(RoleType::PLAYER, {1, 0, 1}, 42, "Li");
     Frame();
@@ -363,10 +363,10 @@ TEST_F(TitleRefreshTest, TitlesRefreshOnceASecondEvenWhileTheBarIsHidden) {
 }
 
 TEST_F(TitleRefreshTest, EachBarKeepsItsOwnSecondWhenBarsAreAddedAndRemoved) {
-    HeadBarSources& sources = HeadBarSources::Instance();
+    HeadBarSeams& sources = HeadBarSeams::Instance();
     seams.Set(sources.heldTitleKind, [](std::int32_t) { return std::optional<int>(1); });
     seams.Set(sources.titleRow, [](std::int32_t) {
-        return std::optional<HeadBarSources::TitleRow>({1, 2, ""});
+        return std::optional<HeadBarSeams::TitleRow>({1, 2, ""});
     });
     auto entitle = [](Character& character, const std::string& name) {
         character.characterVo->title = 3;

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(FloatingNumbersTest, AHealToFullShowsNothing) {
-    seams.Set(HeadBarSources::Instance().isTeamMember, [](std::int64_t) { return true; });
+    seams.Set(HeadBarSeams::Instance().isTeamMember, [](std::int64_t) { return true; });
     Character& mate = Make(RoleType::PLAYER, {1, 0, 1}, 20, "Mate");
     mate.characterVo->batHpMax = 1000;
     mate.characterVo->batHp = 650;
@@ -37,7 +37,7 @@ TEST_F(FloatingNumbersTest, AHealToFullShowsNothing) {
 }
 
 TEST_F(FloatingNumbersTest, AHealOnAWoundedTeamMateRisesHundredAndFiftyInOneSecond) {
-    seams.Set(HeadBarSources::Instance().isTeamMember, [](std::int64_t) { return true; });
+    seams.Set(HeadBarSeams::Instance().isTeamMember, [](std::int64_t) { return true; });
     Character& mate = Make(RoleType::PLAYER, {1, 0, 1}, 20, "Mate");
     mate.characterVo->batHpMax = 1000;
     mate.characterVo->batHp = 300;

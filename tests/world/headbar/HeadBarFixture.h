@@ -16,17 +16,17 @@
 #include "ui/screen/UIRoot.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/timer/TimerController.h"
+#include "world/WorldSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/RoleType.h"
-#include "world/scene/SceneController.h"
 #include "world/effects/TweenEffectController.h"
-#include "world/WorldSources.h"
 #include "world/headbar/BuffMgr.h"
 #include "world/headbar/CharacterInfoBar.h"
 #include "world/headbar/CharacterInfoLayer.h"
 #include "world/headbar/GradientAssembly.h"
-#include "world/headbar/HeadBarSources.h"
+#include "world/headbar/HeadBarSeams.h"
+#include "world/scene/SceneController.h"
 
 // The screen root with the head-bar layer open, a world camera looking straight down on the
 // origin from 30 m, the tween controller, and a scene controller that knows the characters.
@@ -45,7 +45,7 @@ protected:
         eye.GetTransform().SetPosition(glm::vec3(0, 30, 0));
         eye.GetTransform().SetEulerAngles(glm::vec3(90, 0, 0));
         TweenEffectController::CreateKept();
-        seams.Set(WorldSources::Instance().heroUid, [] { return kHeroId; });
+        seams.Set(WorldSeams::Instance().heroUid, [] { return kHeroId; });
         SceneController::curUid = kHeroId;
         controller = &host::GameObject::Create("SceneController").AddComponent<SceneController>();
         Frame();

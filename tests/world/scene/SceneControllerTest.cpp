@@ -304,7 +304,7 @@ TEST_F(SceneControllerTest, TheFrameWorkWaitsForTheHero) {
     SceneController::changeSceneByType(1, 1001);
     SceneController& controller = MakeController();
     int steps = 0;
-    seams.Set(SceneSources::Instance().updateServerBullets, [&] { ++steps; });
+    seams.Set(SceneSeams::Instance().updateServerBullets, [&] { ++steps; });
     Frame();
     Frame();
     EXPECT_EQ(steps, 0);

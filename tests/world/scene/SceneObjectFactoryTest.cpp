@@ -18,8 +18,8 @@
 #include "tests/world/SpawnFixture.h"
 #include "tests/world/WorldFixture.h"
 #include "util/sound/SoundPlayer.h"
-#include "world/CombatSeam.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
+#include "world/WorldCombatSeams.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
 #include "world/characters/Knight.h"
@@ -116,7 +116,7 @@ protected:
 class FactoryTableTest : public SpawnTest {
 protected:
     FactoryTableTest() {
-        seams.Set(CombatSeam::Instance().createCharacterWrap,
+        seams.Set(WorldCombatSeams::Instance().createCharacterWrap,
                   [](host::GameObject& object, Character& character) {
                       auto& probe = object.AddComponent<WrapProbe>();
                       probe.owner = &character;
@@ -125,7 +125,7 @@ protected:
                   });
     }
     ~FactoryTableTest() override {
-        CombatSeam::ResetForTests();
+        WorldCombatSeams::ResetForTests();
         SceneObjectFactory::ResetForTests();
     }
     static NewMonsterPo MonsterRow(const std::string& name) {
@@ -258,7 +258,7 @@ TEST_F(FactoryTableTest, EachKindGetsItsRootLayerPartsAndEntityAndWakesLast) {
 }
 
 TEST_F(FactoryTableTest, WithoutCombatThereIsNoBattleEntityAndNullRecordsBuildNothing) {
-    CombatSeam::ResetForTests();
+    WorldCombatSeams::ResetForTests();
     Monster& monster =
         SceneObjectFactory::createMonster(Record(7, RoleType::MONSTER), MonsterRow("虎"), {1, 0, 1}, {});
     EXPECT_FALSE(monster.characterWrap);
@@ -321,7 +321,7 @@ TEST_F(FactoryTableTest, TheHerosModelWakesItForgetsThePatrolsAndTellsTheWorld) 
     NotificationCapture capture({NotificationConstant::ROLE_LOGIN_GAME_SERVER_SUCCESS,
                                  NotificationConstant::UI_QOVACTIVITY_PANEL_ACTIVITY_DETAILS_CLOSE});
     host::Transform* followed = nullptr;
-    seams.Set(SceneSources::Instance().setCameraTarget,
+    seams.Set(SceneSeams::Instance().setCameraTarget,
               [&followed](host::Transform& target) { followed = &target; });
     ResourcesMgr::getInstance().addTemplate(
         7001, std::make_shared<host::TextAsset>(host::TextAsset{"m", R"({"name": "HeroBody"})"}));
@@ -336,13 +336,13 @@ TEST_F(FactoryTableTest, TheHerosModelWakesItForgetsThePatrolsAndTellsTheWorld) 
         EXPECT_TRUE(hero->modelObj);
         EXPECT_TRUE(SceneObjectFactory::listPatrolingNPC.empty());
         EXPECT_EQ(followed, camera ? &hero->Trans() : nullptr);
-        SceneSources::ResetForTests();
-        seams.Set(SceneSources::Instance().setCameraTarget,
+        SceneSeams::ResetForTests();
+        seams.Set(SceneSeams::Instance().setCameraTarget,
                   [&followed](host::Transform& target) { followed = &target; });
         followed = nullptr;
     }
     EXPECT_EQ(capture.Heard().size(), 4u);
-    SceneSources::ResetForTests();
+    SceneSeams::ResetForTests();
 }
 
 TEST_F(FactoryTableTest, PlayersWearTheirDressesAndOthersKeepTheirResources) {

@@ -7,7 +7,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewItemPo.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "features/activity/WorldBossPo.h"
 #include "host/log/UserLines.h"
@@ -60,8 +60,8 @@ void QOVActivitypanelBossPop::initPopUI(std::int32_t id, std::int32_t playerLeve
 
     // A refill replaces the cells of the one before.
     ClearIcons();
-    const auto& makeCell = ActivityNeighbours::Instance().createItemCell;
-    const auto& showCell = ActivityNeighbours::Instance().showItemCell;
+    const auto& makeCell = ActivitySeams::Instance().createItemCell;
+    const auto& showCell = ActivitySeams::Instance().showItemCell;
     const std::vector<std::string> awards =
         row->showAward.empty() ? std::vector<std::string>{} : StringUtil::Split(row->showAward, '|');
     for (const std::string& award : awards) {

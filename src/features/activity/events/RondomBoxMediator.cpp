@@ -4,7 +4,7 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/events/RandomBoxUI.h"
 #include "features/activity/events/RandomEvantPo.h"
 #include "host/log/UserLines.h"
@@ -109,7 +109,7 @@ void RondomBoxMediator::FillQuestion(RandomBoxUI& view) {
 }
 
 void RondomBoxMediator::Answer(std::int32_t answer) {
-    const auto& send = ActivityNeighbours::Instance().randomMosterAward;
+    const auto& send = ActivitySeams::Instance().randomMosterAward;
     send(eventId_, answer);
 }
 
@@ -141,7 +141,7 @@ void RondomBoxMediator::OnRefreshReward(const std::string& body) {
     if (rewarded) {
         const std::vector<std::string> entries = StringUtil::Split(reward, ',');
         const std::array<host::Image*, RandomBoxUI::kCells> cells = shown->itemCellViewList();
-        const auto& showCell = ActivityNeighbours::Instance().showItemCell;
+        const auto& showCell = ActivitySeams::Instance().showItemCell;
         for (std::size_t i = 0; i < entries.size() && i < cells.size(); ++i) {
             const std::vector<std::string> item = StringUtil::Split(entries[i], '|');
             const std::optional<glm::vec3> at = CellPosition(entries.size(), i);

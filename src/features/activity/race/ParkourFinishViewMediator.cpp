@@ -7,7 +7,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewLvConfigPo.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/ActivityText.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/activity/race/ParkourFinishView.h"
@@ -138,7 +138,7 @@ void ParkourFinishViewMediator::Fill(ParkourFinishView& view) {
     host::GameObject& cell = view.itemCell->GetGameObject();
     cell.SetActive(itemId > 0);
     if (itemId > 0) {
-        const auto& showCell = ActivityNeighbours::Instance().showItemCell;
+        const auto& showCell = ActivitySeams::Instance().showItemCell;
         showCell(cell, itemId, itemCount, false);
     }
     std::string line = "race: finish panel: " + text + " | time " + view.timeCost->text + " | rank " +

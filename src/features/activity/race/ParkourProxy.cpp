@@ -12,7 +12,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/SystemParamPo.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/ActivityText.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
@@ -112,7 +112,7 @@ void ParkourProxy::MoveToCheckpoint() const {
     }
     host::UserLines::Say("race: running to the checkpoint " + npc->name + " (NPC " + std::to_string(npc->id) +
                          ", scene " + std::to_string(npc->sceneId) + ")");
-    const ActivityNeighbours& neighbours = ActivityNeighbours::Instance();
+    const ActivitySeams& neighbours = ActivitySeams::Instance();
     std::any talk = neighbours.npcDialogRequest(npc->id, 0);
     SceneController::autoFindRoad(kFindNpc, npc->sceneId, npc->id, glm::vec3(0), 0, kTalkOnArrival,
                                   std::move(talk), "", false, 0, 0);

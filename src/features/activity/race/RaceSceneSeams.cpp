@@ -1,10 +1,10 @@
 #include "features/activity/race/RaceSceneSeams.h"
 
 #include "features/activity/race/ParkourProxy.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
 
 void FillRaceSceneSeams() {
-    SceneSources::Instance().clearParkourAutoFind = [] {
+    SceneSeams::Instance().clearParkourAutoFind = [] {
         if (ParkourProxy* race = ParkourProxy::Current()) race->isParkourAutoFind = false;
     };
 }

@@ -15,7 +15,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/CameraSettingParams.h"
@@ -135,7 +135,7 @@ void FightBossMainMediator::SetDetails(const Entry& itemData) {
     view->txt_bossName->text = monster + " " + std::to_string(row.needLv) + FightBossText::Text("level");
     const std::vector<std::string> rewards = row.awardPreview.empty() ? std::vector<std::string>{}
                                                                       : StringUtil::Split(row.awardPreview, ',');
-    const auto& draw = RoleNeighbours::Instance().UpdateItemCellView2;
+    const auto& draw = RoleSeams::Instance().UpdateItemCellView2;
     for (std::size_t i = 0; i < view->rewardCells.size(); ++i) {
         host::Image* cell = view->rewardCells[i];
         const bool shown = i < rewards.size();

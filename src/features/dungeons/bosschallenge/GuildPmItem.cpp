@@ -9,7 +9,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "ui/pointer/PointerClickListener.h"
 
 namespace {
@@ -33,7 +33,7 @@ void GuildPmItem::OnRenderer() {
     if (!entry) return;
     const NewItemPo* item = entry->GetItemPo();
     if (!item) return;
-    const auto& draw = RoleNeighbours::Instance().UpdateItemCellView2;
+    const auto& draw = RoleSeams::Instance().UpdateItemCellView2;
     draw(itemCell->GetGameObject(), item->id, 1, false);
     txt_name->text = item->GetQualityHexColorName("");
     txt_level->text = std::to_string(item->lv) + FightBossText::Text("level");

@@ -11,7 +11,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewItemPo.h"
 #include "core/records/SystemParamPo.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/dungeons/corridor/DailyRewardDetailView.h"
 #include "features/dungeons/corridor/EndlessCorridorProxy.h"
 #include "features/dungeons/corridor/EndlessCorridorView.h"
@@ -55,7 +55,7 @@ const NewItemPo* ItemRow(std::int32_t id) {
     return StaticDataManager::Instance().GetStaticData<NewItemPo>(id);
 }
 
-void ShowItemTip(std::int32_t itemId) { DungeonNeighbours::Instance().showItemTip(itemId); }
+void ShowItemTip(std::int32_t itemId) { DungeonSeams::Instance().showItemTip(itemId); }
 
 // A row from its template under the parent, or a bare object of the row's name without one.
 host::GameObject& MakeRow(const char* path, const char* name, host::GameObject& parent) {

@@ -9,7 +9,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/DungeonAccountData.h"
 #include "core/records/NewItemPo.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/dungeons/corridor/EndlessCorridorProxy.h"
 #include "features/dungeons/corridor/EndlessCorridorWinView.h"
 #include "host/log/UserLines.h"
@@ -187,7 +187,7 @@ void EndlessCorridorWinMediator::FillStageWin(EndlessCorridorWinView& view,
                 if (const auto quality = row->GetQualityIconSprite()) frame->sprite = *quality;
         }
         PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr,
-                                   [itemId = *id] { DungeonNeighbours::Instance().showItemTip(itemId); });
+                                   [itemId = *id] { DungeonSeams::Instance().showItemTip(itemId); });
         items += " | item " + std::to_string(*id);
     }
     EndlessCorridorProxy* corridor = Corridor();

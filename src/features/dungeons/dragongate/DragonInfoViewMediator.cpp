@@ -22,7 +22,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -337,7 +337,7 @@ void DragonInfoViewMediator::SceneDetail(std::int32_t sceneId, bool switchGroups
             const std::int32_t reward =
                 i < rewards.size() ? StringUtil::TryParseInt(rewards[i]).value_or(0) : 0;
             card->itemCell->SetActive(i < rewards.size());
-            if (i < rewards.size()) RoleNeighbours::UpdateItemCellView(*card->itemCell, reward, std::nullopt);
+            if (i < rewards.size()) RoleSeams::UpdateItemCellView(*card->itemCell, reward, std::nullopt);
         }
         shown += (shown.empty() ? "" : ", ") + gates[i]->name + (open ? " open" : " not open");
     }
@@ -418,7 +418,7 @@ void DragonInfoViewMediator::OnFirstInfo() {
         host::GameObject* cell = view->tipsItemCellList[i].Get();
         if (rewards[i].empty() || !cell) continue;
         cell->SetActive(true);
-        RoleNeighbours::UpdateItemCellView(*cell, StringUtil::TryParseInt(rewards[i]).value_or(0),
+        RoleSeams::UpdateItemCellView(*cell, StringUtil::TryParseInt(rewards[i]).value_or(0),
                                            std::nullopt);
     }
     for (std::size_t i = rewards.size(); i < view->tipsItemCellList.size(); ++i)

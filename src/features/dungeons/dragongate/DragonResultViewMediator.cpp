@@ -20,7 +20,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -250,7 +250,7 @@ void DragonResultViewMediator::OnDropInfo() {
         if (row.itemCell) {
             const NewItemPo* item = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
             const bool resource = item && item->type == kResourceItem;
-            RoleNeighbours::UpdateItemCellView(*row.itemCell, itemId,
+            RoleSeams::UpdateItemCellView(*row.itemCell, itemId,
                                                resource ? std::nullopt : std::optional<std::int32_t>(count));
             if (resource) line = std::to_string(count) + line;
         }

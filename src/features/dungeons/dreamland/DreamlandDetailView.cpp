@@ -6,7 +6,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/DungeonPo.h"
 #include "core/records/NewItemPo.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/dungeons/dreamland/ArmoryPo.h"
 #include "features/dungeons/dreamland/DreamlandProxy.h"
@@ -169,7 +169,7 @@ void DreamlandDetailView::OnEnter() {
     MainDungeonProxy* dungeons = MainDungeonProxy::Current();
     if (!dungeons || !dungeons->IsTeam()) return PopTips::ShowPopTips("当前没有队伍");
     if (!dungeons->IsTeamCaptain()) return PopTips::ShowPopTips("你不是队长，无法开启副本");
-    const auto& players = DungeonNeighbours::Instance().activityPlayerCount;
+    const auto& players = DungeonSeams::Instance().activityPlayerCount;
     const std::int32_t needed = players(DreamlandProxy::kDreamlandActivity);
     if (dungeons->GetTeamPeopleNumber() < needed) return PopTips::ShowPopTips("人数不足三人");
     Hide();

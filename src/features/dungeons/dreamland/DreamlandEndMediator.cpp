@@ -15,7 +15,7 @@
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -173,7 +173,7 @@ void DreamlandEndMediator::PlaceItem(std::int32_t card, const std::string& drop)
     const Drop item = ReadDrop(drop);
     host::GameObject* cell = MainDungeonUtil::CreateUITemplate(kCellTemplate, target->open);
     if (!cell) cell = &host::GameObject::Create(kCellTemplate, target->open);
-    RoleNeighbours::Instance().UpdateItemCellView2(*cell, item.itemId, item.count, false);
+    RoleSeams::Instance().UpdateItemCellView2(*cell, item.itemId, item.count, false);
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(item.itemId);
     if (row && row->type == kResourceItemType)
         if (host::GameObject* icon = cell->FindChild("ItemIcon"))

@@ -6,7 +6,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/dungeons/MainDungeonUtil.h"
 #include "features/dungeons/dreamland/ArmoryPo.h"
 #include "features/dungeons/dreamland/DreamlandDetailView.h"
@@ -18,7 +18,7 @@
 #include "host/widgets/LayoutGroup.h"
 #include "host/widgets/RectTransform.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -147,13 +147,13 @@ void DreamlandMediator::OpenDetail(std::int32_t position) {
     const DreamlandOfHeavenlyHostVO* record = proxy ? proxy->RecordAt(position) : nullptr;
     if (!menu || !row || !record) return;
     DreamlandDetailView& detail = menu->DetailView();
-    detail.onItemClick = [](std::int32_t itemId) { DungeonNeighbours::Instance().showItemTip(itemId); };
+    detail.onItemClick = [](std::int32_t itemId) { DungeonSeams::Instance().showItemTip(itemId); };
     detail.Open(*row, *record);
 }
 
 void DreamlandMediator::OnAddPoint() {
-    const auto& count = RoleNeighbours::Instance().getParcelItemNumByID;
-    const auto& byId = DungeonNeighbours::Instance().itemById;
+    const auto& count = RoleSeams::Instance().getParcelItemNumByID;
+    const auto& byId = DungeonSeams::Instance().itemById;
     if (count(kPointItem) >= 1) {
         if (ItemVOPtr owned = byId(kPointItem)) {
             NotifyFacade(N::PARCEL_TAB_OPEN, owned);

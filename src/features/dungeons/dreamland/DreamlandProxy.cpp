@@ -2,7 +2,7 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "core/model/DataModelManager.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
 
@@ -17,7 +17,7 @@ DreamlandProxy::DreamlandProxy() : host::Proxy(NAME) { DataModelManager::Registe
 DreamlandProxy* DreamlandProxy::Current() { return host::Registered<DreamlandProxy>(); }
 
 void DreamlandProxy::OnResponsePoint(std::int32_t activityId, std::int32_t points, std::int32_t burning) {
-    const auto& hall = DungeonNeighbours::Instance().activityPointArrived;
+    const auto& hall = DungeonSeams::Instance().activityPointArrived;
     if (activityId == kRingQuestActivity) {
         m_wuZhengQin = points;
         wuZhengQinBurnningPoint = burning;

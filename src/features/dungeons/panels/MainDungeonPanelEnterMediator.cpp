@@ -6,7 +6,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/records/DungeonPo.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/dungeons/panels/MainDungeonPanelEnterView.h"
 #include "features/team/model/TeamMemberSVO.h"
@@ -134,7 +134,7 @@ void MainDungeonPanelEnterMediator::SetTianGangDiShaUIType(TianGanDiShaType type
 void MainDungeonPanelEnterMediator::closeView() {
     const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
     const std::int32_t taskId = dungeons ? dungeons->GetDungeonInfo().taskId : 0;
-    if (taskId > 0) DungeonNeighbours::Instance().removeTaskFinishCondition(taskId);
+    if (taskId > 0) DungeonSeams::Instance().removeTaskFinishCondition(taskId);
 
     MainDungeonPanelEnterView* view = GetView();
     if (!view) return;

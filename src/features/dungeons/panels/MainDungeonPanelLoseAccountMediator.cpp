@@ -2,7 +2,7 @@
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/dungeons/panels/DungeonPanelKit.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
@@ -13,7 +13,7 @@ namespace {
 using N = NotificationConstant;
 
 std::int32_t RobberyStartTime() {
-    const auto& read = DungeonNeighbours::Instance().reachRobberyStartTime;
+    const auto& read = DungeonSeams::Instance().reachRobberyStartTime;
     return read();
 }
 

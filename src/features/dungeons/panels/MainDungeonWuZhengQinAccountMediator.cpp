@@ -10,14 +10,14 @@
 #include "core/records/DungeonAccountData.h"
 #include "core/records/NewItemPo.h"
 #include "features/dungeons/AwardText.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/dungeons/MainDungeonUtil.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -133,7 +133,7 @@ void MainDungeonWuZhengQinAccountMediator::FillCount(MainDungeonWuZhengQinAccoun
         count.SetActive(false);
         return;
     }
-    const DungeonNeighbours& hall = DungeonNeighbours::Instance();
+    const DungeonSeams& hall = DungeonSeams::Instance();
     const std::int32_t activity = type == kGoldCopyType ? kGoldCopy : kRingQuest;
     const std::optional<std::int32_t> runs = hall.activityRunsWhenOpen(activity);
     if (!runs) return;
@@ -170,7 +170,7 @@ void MainDungeonWuZhengQinAccountMediator::FillItems(MainDungeonWuZhengQinAccoun
                                                     ? std::vector<AwardText::Entry>{}
                                                     : AwardText::Parse(award);
     host::GameObject& parent = panel.AwardItem->GetGameObject();
-    const RoleNeighbours& items = RoleNeighbours::Instance();
+    const RoleSeams& items = RoleSeams::Instance();
     std::int32_t made = 0;
     for (const AwardText::Entry& pair : pairs) {
         if (made >= kMaxCells) break;

@@ -3,14 +3,14 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/records/DungeonInfoVO.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/dungeons/school/SchoolChallengeProxy.h"
 #include "features/dungeons/school/SchoolChallengeVO.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/string/StringUtil.h"
@@ -61,9 +61,9 @@ void SchoolChallengeItemView::Bind(bool profession) {
     if (!profession) return;
     btn_reward = &screen_parts::Part<host::Button>(*notChallenge, "Down/Reward");
     img_rewardItem = &screen_parts::Part<host::Image>(btn_reward->GetGameObject(), "Item");
-    RoleNeighbours::Instance().UpdateItemCellView2(btn_reward->GetGameObject(), kRewardItem, 1, false);
+    RoleSeams::Instance().UpdateItemCellView2(btn_reward->GetGameObject(), kRewardItem, 1, false);
     PointerClickListener::Bind(host::Handle<host::Button>(btn_reward), nullptr,
-                               [] { DungeonNeighbours::Instance().showItemTip(kRewardItem); });
+                               [] { DungeonSeams::Instance().showItemTip(kRewardItem); });
 }
 
 void SchoolChallengeItemView::SetFace(bool challenge) {

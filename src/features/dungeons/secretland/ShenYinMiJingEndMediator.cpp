@@ -5,7 +5,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewItemPo.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/dungeons/secretland/ShenYinMiJingProxy.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
@@ -40,7 +40,7 @@ std::string ContentText(const ShenYinMiJingVo& vo) {
 void ShowTip(const ShenYinMiJingVo& vo) {
     const std::optional<std::int32_t> id = vo.ItemId();
     if (!id || !ItemOf(vo)) return;
-    DungeonNeighbours::Instance().showItemTip(*id);
+    DungeonSeams::Instance().showItemTip(*id);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "core/wire/ByteArray.h"
 #include "features/friends/gift/SendGiftsNotice.h"
 #include "host/mvc/FacadeLookup.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "ui/dialog/MessageBox.h"
 
 namespace {
@@ -84,7 +84,7 @@ void SendGiftsProxy::Reset() {
 }
 
 void SendGiftsProxy::InstallForRole() {
-    RoleNeighbours::Instance().sendToSendGifts = [](std::int32_t itemId, std::int32_t count,
+    RoleSeams::Instance().sendToSendGifts = [](std::int32_t itemId, std::int32_t count,
                                                     std::int64_t roleId) {
         if (SendGiftsProxy* proxy = Current()) proxy->SendToSendGifts(itemId, count, roleId);
     };

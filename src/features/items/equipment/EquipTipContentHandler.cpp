@@ -22,7 +22,7 @@
 #include "role/PowerProxy.h"
 #include "role/RoleAttributeType.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
 #include "util/sceneobject/SceneObjectUtility.h"
@@ -110,7 +110,7 @@ float EquipTipContentHandler::RefineFactor(std::int32_t refineLv) {
 }
 
 std::int32_t EquipTipContentHandler::StrengthenLevel(std::int32_t slot) {
-    return RoleNeighbours::SlotStrengthenLevel(slot).value_or(0);
+    return RoleSeams::SlotStrengthenLevel(slot).value_or(0);
 }
 
 float EquipTipContentHandler::StrengthenPercent(std::int32_t level) {
@@ -327,7 +327,7 @@ bool EquipTipContentHandler::GemDesc(const ItemVO* itemVo, bool rightTip) {
     const std::int32_t slot = row ? row->subType : itemVo->subType;
     GemVO gems;
     gems.EquipType = slot;
-    if (const GemVO* found = RoleNeighbours::GemVOByType(slot)) gems = *found;
+    if (const GemVO* found = RoleSeams::GemVOByType(slot)) gems = *found;
     PropTip& tip = propTipView;
     host::Transform& content = rightTip ? tip.contentRight() : tip.contentLeft();
     host::GameObject* block = AddElement(content, kGemPath);

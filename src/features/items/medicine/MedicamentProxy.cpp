@@ -20,7 +20,7 @@
 #include "host/mvc/FacadeLookup.h"
 #include "host/prefs/Prefs.h"
 #include "role/RoleInfoProxy.h"
-#include "role/screens/RoleScreenNeighbours.h"
+#include "role/screens/RoleScreenSeams.h"
 #include "ui/tips/PopTips.h"
 #include "util/string/StringUtil.h"
 
@@ -141,5 +141,5 @@ void MedicamentProxy::Reset() {
 }
 
 void MedicamentProxy::InstallSeams() {
-    RoleScreenNeighbours::Instance().medicamentIfOpen = [] { return ifOpen(); };
+    RoleScreenSeams::Instance().medicamentIfOpen = [] { return ifOpen(); };
 }

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "features/items/model/ItemProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "ui/util/Util_ZADSeams.h"
 
 namespace {
@@ -17,7 +17,7 @@ std::vector<const ItemVO*> Plain(const ItemProxy::ItemList& list) {
 }  // namespace
 
 void ItemProxy::InstallSeams() {
-    RoleNeighbours& role = RoleNeighbours::Instance();
+    RoleSeams& role = RoleSeams::Instance();
     role.getRoleEquip = [] {
         ItemProxy* items = Current();
         return items ? Plain(items->getRoleEquip()) : std::vector<const ItemVO*>{};

@@ -17,7 +17,7 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "ui/pointer/PointerClickListener.h"
 
 namespace {
@@ -60,7 +60,7 @@ ItemCellView* ItemCellView::Create(ClickAction onClickAction, host::GameObject* 
 }
 
 void ItemCellView::InstallSeams() {
-    RoleNeighbours& items = RoleNeighbours::Instance();
+    RoleSeams& items = RoleSeams::Instance();
     items.updateItemCellView = [](host::GameObject& cell, std::int32_t itemId,
                                   std::optional<std::int32_t> count) {
         ItemCellView& view = cell.GetOrAddComponent<ItemCellView>();

@@ -22,7 +22,7 @@
 #include "core/records/NewMonsterPo.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/quests/TaskMessage.h"
-#include "features/quests/TaskNeighbours.h"
+#include "features/quests/TaskSeams.h"
 #include "features/quests/executors/QuestRoutines.h"
 #include "features/quests/executors/TaskFinishCondiFamily.h"
 #include "features/quests/executors/TaskRowTexts.h"
@@ -117,7 +117,7 @@ host::Task DialogRoutine(std::weak_ptr<NewTaskFinishCondi> owner, std::int32_t t
     // even though that advance may have ended the executor.
     if (proxy) proxy->Move2NextTriggerAndExecute(taskId);
     co_await host::WaitForEndOfFrame{};
-    TaskNeighbours::Instance().openNpcDialogByNpc(npcId, 0);
+    TaskSeams::Instance().openNpcDialogByNpc(npcId, 0);
 }
 
 const NewMonsterPo* MonsterOrThrow(const NewTaskPo& task, std::int32_t id, const char* what) {

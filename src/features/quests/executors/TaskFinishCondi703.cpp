@@ -4,7 +4,7 @@
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
-#include "features/quests/TaskNeighbours.h"
+#include "features/quests/TaskSeams.h"
 #include "features/quests/model/NewTaskProxy.h"
 
 void TaskFinishCondi703::InitActions() {
@@ -15,7 +15,7 @@ void TaskFinishCondi703::InitActions() {
 }
 
 bool TaskFinishCondi703::HasEnoughItems() const {
-    const auto& held = TaskNeighbours::Instance().bagItemNum;
+    const auto& held = TaskSeams::Instance().bagItemNum;
     return held(m_Task.para1) >= m_Task.taskCondtionNum;
 }
 

@@ -1,6 +1,6 @@
 #include "features/quests/executors/TaskFinishCondi734.h"
 
-#include "features/quests/TaskNeighbours.h"
+#include "features/quests/TaskSeams.h"
 
 void TaskFinishCondi734::InitActions() {
     AddAction(&NewTaskFinishCondi::Run2NpcAction);
@@ -9,7 +9,7 @@ void TaskFinishCondi734::InitActions() {
 
 void TaskFinishCondi734::ShowDialogsByNpcAction() {
     const std::int32_t npc = m_Task.endNpcId;
-    const auto& open = TaskNeighbours::Instance().openNpcDialogByNpc;
+    const auto& open = TaskSeams::Instance().openNpcDialogByNpc;
     open(npc, 0);
     TerminateCurrentAction();
 }

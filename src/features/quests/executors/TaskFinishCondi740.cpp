@@ -1,6 +1,6 @@
 #include "features/quests/executors/TaskFinishCondi740.h"
 
-#include "features/quests/TaskNeighbours.h"
+#include "features/quests/TaskSeams.h"
 
 void TaskFinishCondi740::InitActions() {
     AddAction(&NewTaskFinishCondi::Run2NpcAction);
@@ -9,7 +9,7 @@ void TaskFinishCondi740::InitActions() {
 
 void TaskFinishCondi740::ShowDialogsByNpcAction() {
     const std::int32_t npc = m_Task.endNpcId;
-    const auto& open = TaskNeighbours::Instance().openNpcDialogByNpc;
+    const auto& open = TaskSeams::Instance().openNpcDialogByNpc;
     open(npc, 0);
     TerminateCurrentAction();
 }

@@ -10,7 +10,7 @@
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/executors/QuestRoutines.h"
 #include "features/quests/games/MedicationGameItem.h"
-#include "features/quests/games/SmallGameNeighbours.h"
+#include "features/quests/games/SmallGameSeams.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
@@ -256,7 +256,7 @@ host::Task MedicationGame::Ending(host::Handle<MedicationGame> game) {
 }
 
 void MedicationGame::showIcon(std::int32_t itemId) {
-    SmallGameNeighbours& neighbours = SmallGameNeighbours::Instance();
+    SmallGameSeams& neighbours = SmallGameSeams::Instance();
     if (itemCellView) neighbours.showItemCell(*itemCellView, itemId);
 }
 

@@ -23,7 +23,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
-#include "role/screens/RoleScreenNeighbours.h"
+#include "role/screens/RoleScreenSeams.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -64,7 +64,7 @@ void SmallGameMediator::ShowUIAsynic(const NewTaskPo* body) {
                                self->SendNotification(N::EQUIPMENT_LIST_CLOSE);
                                self->SendNotification(N::CLOSE_BAGPOPUP);
                                self->SendNotification(N::CLOSE_EXCHANGECURRENCY);
-                               RoleScreenNeighbours::HidePropTip();
+                               RoleScreenSeams::HidePropTip();
                            });
 }
 

@@ -21,12 +21,12 @@
 #include "features/activity/QOVActivityProxy.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/TaskMessage.h"
-#include "features/quests/TaskNeighbours.h"
+#include "features/quests/TaskSeams.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/executors/QuestRoutines.h"
 #include "features/quests/model/CampFightResultVO.h"
 #include "features/quests/model/TaskParams.h"
-#include "features/team/seams/TeamSeams.h"
+#include "features/team/seams/TeamSeamFills.h"
 
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
@@ -503,5 +503,5 @@ void NewTaskProxy::Reset() {
     m_HsNpcMiniDialogRecord.clear();
     NewTaskFinishCondi::Reset();
     SceneController::S_NpcVoiceTimeCache.clear();
-    TaskNeighbours::Instance().resetTovanSelectRoom();
+    TaskSeams::Instance().resetTovanSelectRoom();
 }

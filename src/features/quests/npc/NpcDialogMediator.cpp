@@ -19,7 +19,7 @@
 #include "features/activity/race/ParkourNpcMenus.h"
 #include "features/activity/race/ParkourProxy.h"
 #include "features/quests/OpenNpcDialogVO.h"
-#include "features/quests/TaskNeighbours.h"
+#include "features/quests/TaskSeams.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/npc/NpcDialogPanel.h"
@@ -293,7 +293,7 @@ void NpcDialogMediator::AddEvent() {
           N::CLOSE_EXCHANGECURRENCY, N::CLOSE_PICTUREDISPLAY, N::CLOSE_TOVAN_POP, N::CLOSE_RECPANEL,
           N::CLOSE_SEVENRANK, N::SHOPPINGTIPS_CLOSE, N::CLOSE_RUMORTALKPANEL})
         SendNotification(name);
-    TaskNeighbours::Instance().hideItemTip();
+    TaskSeams::Instance().hideItemTip();
     if (SceneController* scene = SceneController::instance())
         if (Hero* hero = scene->hero()) hero->runStop(false);
 }

@@ -14,7 +14,7 @@
 #include "features/quests/executors/QuestRoutines.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/panel/MoveCurveScript.h"
-#include "features/quests/panel/TaskPanelNeighbours.h"
+#include "features/quests/panel/TaskPanelSeams.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
@@ -53,7 +53,7 @@ void OpenEntrance() {
 }
 
 bool PracticeRedPoint() {
-    const auto& redPoint = TaskPanelNeighbours::Instance().tovanDaoPraRedPoint;
+    const auto& redPoint = TaskPanelSeams::Instance().tovanDaoPraRedPoint;
     return redPoint();
 }
 

@@ -15,7 +15,7 @@
 #include "features/activity/QOVActivityProxy.h"
 
 #include "features/quests/TaskMessage.h"
-#include "features/quests/TaskNeighbours.h"
+#include "features/quests/TaskSeams.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/model/PersonLuckFortuneVO.h"

@@ -25,7 +25,7 @@
 #include "features/quests/model/TaskParams.h"
 #include "features/quests/panel/NewTaskMiniPanel.h"
 #include "features/quests/panel/TaskListEntry.h"
-#include "features/quests/panel/TaskPanelNeighbours.h"
+#include "features/quests/panel/TaskPanelSeams.h"
 #include "features/team/mini/GroupInfoItem.h"
 #include "features/team/mini/TeamContentMiniPanel.h"
 #include "features/team/model/TeamProxy.h"
@@ -42,7 +42,7 @@
 #include "ui/list/MultiSizeVerticalListRender.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/toggle/ToggleContainer.h"
-#include "util/kit/KitLiteSources.h"
+#include "util/kit/KitLiteSeams.h"
 #include "util/sound/SoundUtil.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
@@ -76,7 +76,7 @@ bool Stacked(std::stack<std::int32_t> stack, std::int32_t id) {
 }
 
 // The groom or bride of a running wedding parade, who is told so.
-bool Parading() { return KitLiteSources::Instance().isMarryMajorCharacterDemenstrationCheck(true); }
+bool Parading() { return KitLiteSeams::Instance().isMarryMajorCharacterDemenstrationCheck(true); }
 
 bool AutoExecuting(std::int32_t id) {
     const std::shared_ptr<NewTaskFinishCondi> executor = NewTaskFinishCondi::Find(id);
@@ -203,7 +203,7 @@ void NewTaskMiniMediator::UpdateTriggerTaskInfos() {
                                                           rumor.GetRenderGoName()));
         said = rumor.GetRenderGoName();
     }
-    const MultiSizeCellPool& pool = MultiSizeCellPool::Instance();
+    const MultiSizeCellPoolSeams& pool = MultiSizeCellPoolSeams::Instance();
     if (!records.empty() && (!pool.Get.Filled() || !pool.Put.Filled()))
         return host::Log::Error("task panel: no object pool for its cells");
     try {

@@ -7,7 +7,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewItemPo.h"
-#include "features/quests/TaskNeighbours.h"
+#include "features/quests/TaskSeams.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/quickuse/TaskQuickUse.h"
 #include "host/log/Log.h"
@@ -70,7 +70,7 @@ bool TaskQuickUseMediator::SetInfo(const NewTaskPo& task) {
     if (!view) return false;
     if (view->m_BtnText) view->m_BtnText->text = parts[1];
     if (view->m_Item) {
-        TaskNeighbours::Instance().showItemInCell(view->m_Item->GetGameObject(), *itemId);
+        TaskSeams::Instance().showItemInCell(view->m_Item->GetGameObject(), *itemId);
     }
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(*itemId);
     if (view->m_Desc) view->m_Desc->text = KitLite::GetItemName(row, nullptr);

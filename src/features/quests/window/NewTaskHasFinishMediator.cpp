@@ -6,7 +6,7 @@
 #include "features/quests/executors/QuestRoutines.h"
 #include "features/quests/window/BossComing.h"
 #include "features/quests/window/NewTaskHasFinishPanel.h"
-#include "features/quests/window/TaskBannerNeighbours.h"
+#include "features/quests/window/TaskBannerSeams.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
@@ -21,7 +21,7 @@ namespace {
 NewTaskHasFinishMediator* Live() { return host::Registered<NewTaskHasFinishMediator>(); }
 
 bool LevelUpShowing() {
-    const auto& showing = TaskBannerNeighbours::Instance().isLevelUpShowing;
+    const auto& showing = TaskBannerSeams::Instance().isLevelUpShowing;
     return showing();
 }
 

@@ -20,7 +20,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -178,7 +178,7 @@ void NewTaskMediator::SetReward() {
     }
     const std::vector<std::string> ids = StringUtil::Split(row->iconAwardID, '|');
     area.SetActive(true);
-    const auto& draw = RoleNeighbours::Instance().UpdateItemCellView2;
+    const auto& draw = RoleSeams::Instance().UpdateItemCellView2;
     for (std::size_t i = 0; i < view->m_ItemCells.size(); ++i) {
         host::GameObject* cell = view->m_ItemCells[i];
         if (!cell) continue;

@@ -6,7 +6,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/ItemVO.h"
 #include "core/records/NewItemPo.h"
-#include "features/quests/games/SmallGameNeighbours.h"
+#include "features/quests/games/SmallGameSeams.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -25,7 +25,7 @@ void SubmitItem::OnRenderer() {
     Bind();
     const std::shared_ptr<ItemVO> item = GetData<ItemVO>();
     if (!item) return;
-    SmallGameNeighbours::Instance().showItemCell(*m_ItemCell, item->itemId);
+    SmallGameSeams::Instance().showItemCell(*m_ItemCell, item->itemId);
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(item->itemId);
     m_TxtName->text =
         ColorUtil::GetColorStringByQuality(KitLite::GetItemName(row, item.get()), row ? row->quality : 0);

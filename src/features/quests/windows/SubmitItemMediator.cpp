@@ -10,7 +10,7 @@
 #include "core/records/NewItemPo.h"
 #include "core/records/NewMonsterPo.h"
 #include "features/quests/model/NewTaskProxy.h"
-#include "features/quests/windows/QuestWindowNeighbours.h"
+#include "features/quests/windows/QuestWindowSeams.h"
 #include "features/quests/windows/SubmitItem.h"
 #include "features/quests/windows/SubmitItemPanel.h"
 #include "host/log/Log.h"
@@ -35,7 +35,7 @@ namespace {
 SubmitItemMediator* Live() { return host::Registered<SubmitItemMediator>(); }
 
 std::optional<ItemVO> BagStack(std::int32_t itemId) {
-    const auto& find = QuestWindowNeighbours::Instance().parcelItem;
+    const auto& find = QuestWindowSeams::Instance().parcelItem;
     return find(itemId);
 }
 

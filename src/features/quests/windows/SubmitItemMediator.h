@@ -48,7 +48,7 @@ private:
 
     NewTaskProxy* m_NewTaskProxy = nullptr;
     // The item model sits above the quests: it is held by name, and the bag is read through
-    // QuestWindowNeighbours.
+    // QuestWindowSeams.
     host::Proxy* m_ItemProxy = nullptr;
     host::Handle<SubmitItemPanel> panel;
     NewTaskPo m_NewTaskPo;

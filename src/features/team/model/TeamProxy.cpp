@@ -8,7 +8,7 @@
 #include "core/model/DataModelManager.h"
 #include "core/records/ScenePo.h"
 #include "core/records/TeamPo.h"
-#include "features/team/TeamNeighbours.h"
+#include "features/team/TeamSeams.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
@@ -38,7 +38,7 @@ TeamProxy::TeamProxy() : host::Proxy(NAME) {
 TeamProxy* TeamProxy::Current() { return host::Registered<TeamProxy>(); }
 
 bool TeamProxy::IsBattleMatching() const {
-    const auto& matching = TeamNeighbours::Instance().isBattleMatching;
+    const auto& matching = TeamSeams::Instance().isBattleMatching;
     return matching();
 }
 

@@ -10,12 +10,12 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
-#include "features/team/TeamNeighbours.h"
+#include "features/team/TeamSeams.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/widgets/RichText.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/tips/PopTips.h"
-#include "util/kit/KitLiteSources.h"
+#include "util/kit/KitLiteSeams.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
 
@@ -46,7 +46,7 @@ bool TeamProxy::OperationGuard() const {
     return false;
 }
 
-void TeamProxy::SendBattleCancelMatchingCMD() { TeamNeighbours::Instance().cancelBattleMatching(); }
+void TeamProxy::SendBattleCancelMatchingCMD() { TeamSeams::Instance().cancelBattleMatching(); }
 
 void TeamProxy::RequestAllTeamList() { Send(Request(ProtocolIn::CMD_ORGANIZE_LIST).WriteInt(-1)); }
 void TeamProxy::RequestNearbyTeamList() { Send(Request(ProtocolIn::CMD_ORGANIZE_LIST).WriteInt(0)); }
@@ -132,7 +132,7 @@ void TeamProxy::RequestInvite(std::int32_t teamID, std::int64_t roleID, const st
 
 // The bride and groom of a running wedding parade cannot leave by any path; the parade tips why.
 void TeamProxy::RequestLeaveTeam(std::int32_t teamID, std::int64_t roleID, bool isForce) {
-    if (KitLiteSources::Instance().isMarryMajorCharacterDemenstrationCheck(true)) return;
+    if (KitLiteSeams::Instance().isMarryMajorCharacterDemenstrationCheck(true)) return;
     if (!OperationGuard()) return;
     if (isForce) {
         LeaveStep(teamID, roleID);

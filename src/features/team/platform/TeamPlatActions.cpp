@@ -9,7 +9,7 @@
 #include "core/records/TeamPo.h"
 #include "features/team/model/TeamProxy.h"
 #include "features/team/platform/TeamPlatMediator.h"
-#include "features/team/platform/TeamPlatSources.h"
+#include "features/team/platform/TeamPlatSeams.h"
 #include "features/team/platform/TeamPlatTabs.h"
 #include "features/team/targets/TeamTargetCatalogVO.h"
 #include "features/team/targets/TeamTargetVO.h"
@@ -18,7 +18,7 @@
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
-#include "util/kit/KitLiteSources.h"
+#include "util/kit/KitLiteSeams.h"
 #include "world/scene/SceneController.h"
 
 using N = NotificationConstant;
@@ -40,7 +40,7 @@ void Tip(const std::string& text) { PopTips::ShowPopTips(text); }
 }  // namespace
 
 bool TeamPlatMediator::Parade() const {
-    return KitLiteSources::Instance().isMarryMajorCharacterDemenstrationCheck(true);
+    return KitLiteSeams::Instance().isMarryMajorCharacterDemenstrationCheck(true);
 }
 
 void TeamPlatMediator::AddUiEvent() {
@@ -343,12 +343,12 @@ void TeamPlatMediator::GoTaskHandler() {
         return;
     }
     const TeamTargetSelectVO& filter = *team->GetFilterMyTeamSelectVO();
-    const auto& ring = TeamPlatSources::Instance().startWuZhengRingTask;
+    const auto& ring = TeamPlatSeams::Instance().startWuZhengRingTask;
     if (filter.TargetID == 1 && ring()) return;
     const TeamPo* row = filter.PO();
     const std::int32_t npcId = row ? row->npcId : 0;
     CloseTeamPanel();
-    const auto& run = TeamPlatSources::Instance().runToNpcAndDoActivity;
+    const auto& run = TeamPlatSeams::Instance().runToNpcAndDoActivity;
     if (npcId > 0) run(npcId);
 }
 

@@ -8,8 +8,8 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
-#include "role/screens/RoleScreenNeighbours.h"
-#include "ui/list/MultiSizeCellPool.h"
+#include "role/screens/RoleScreenSeams.h"
+#include "ui/list/MultiSizeCellPoolSeams.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/sceneobject/SceneObjectUtility.h"
 
@@ -71,7 +71,7 @@ void ExpSysInfoView::SetDatas(const ExpValueTable& table) {
         std::make_shared<SkillInfoDesDataVO>(LocalizationText::GetText("GRSX_FWQDJ_TITLE"),
                                              ServerLevelText(table)),
     };
-    const MultiSizeCellPool& pool = MultiSizeCellPool::Instance();
+    const MultiSizeCellPoolSeams& pool = MultiSizeCellPoolSeams::Instance();
     // Without the object pools the cells have nowhere to come from; the popup stays empty.
     if (!pool.Get.Filled() || !pool.Put.Filled())
         return host::Log::Error("ExpSysInfoView: no object pool for its cells");
@@ -79,7 +79,7 @@ void ExpSysInfoView::SetDatas(const ExpValueTable& table) {
 }
 
 void ExpSysInfoView::InstallForPanel() {
-    RoleScreenNeighbours::Instance().expSysSetDatas = [](host::GameObject& object, const std::any& table) {
+    RoleScreenSeams::Instance().expSysSetDatas = [](host::GameObject& object, const std::any& table) {
         if (const auto* values = std::any_cast<ExpValueTable>(&table))
             object.GetOrAddComponent<ExpSysInfoView>().SetDatas(*values);
     };

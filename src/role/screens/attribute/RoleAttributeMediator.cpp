@@ -27,10 +27,10 @@
 #include "role/RoleAttributesVO.h"
 #include "role/RoleBaseInfoVO.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "role/TitleViewProxy.h"
 #include "role/modelview/RoleShowModelView.h"
-#include "role/screens/RoleScreenNeighbours.h"
+#include "role/screens/RoleScreenSeams.h"
 #include "role/screens/RoleViews.h"
 #include "role/screens/equipment/RoleEquipListBody.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -192,7 +192,7 @@ void RoleAttributeMediator::OnBaseInfoUpdate() {
 void RoleAttributeMediator::OnServerLevel(const ExpValueTable& table) {
     RoleAttributeView* view = view_.Get();
     if (!view) return;
-    RoleScreenNeighbours::Instance().expSysSetDatas(view->m_ExpSys->GetGameObject(), table);
+    RoleScreenSeams::Instance().expSysSetDatas(view->m_ExpSys->GetGameObject(), table);
     const auto rate = table.find("addRate");
     const std::int32_t addRate = rate == table.end() ? 0 : rate->second;
     SetActive(view->buff1Btn, addRate > 0);
@@ -305,7 +305,7 @@ void RoleAttributeMediator::SetViewData() {
     setCamp();
     setGuild();
 
-    if (auto hero = RoleScreenNeighbours::HeroModel()) {
+    if (auto hero = RoleScreenSeams::HeroModel()) {
         ModelVariable mv;
         mv.ModelAvatar = hero->ModelAvatar;
         mv.WeaponAvatar = hero->WeaponAvatar;
@@ -322,7 +322,7 @@ void RoleAttributeMediator::SetViewData() {
 
     RoleEquipListBody body;
     body.roleEquipListObj = &view->roleEquipListObj->GetGameObject();
-    for (const ItemVO* item : RoleNeighbours::RoleEquip())
+    for (const ItemVO* item : RoleSeams::RoleEquip())
         if (item) body.equips[item->subType] = item;
     SendNotification(NC::ROLE_EQUIPLIST_PANEL_SHOW, body);
 }
@@ -419,7 +419,7 @@ void RoleAttributeMediator::setTitle() {
         return;
     }
     TitleViewProxy* titles = host::Registered<TitleViewProxy>();
-    std::string name = RoleScreenNeighbours::HeroTitleName();
+    std::string name = RoleScreenSeams::HeroTitleName();
     if (name.empty() && titles)
         if (const TitleVo* record = titles->getTitleVoByID(base.title)) name = record->titleName;
     view->appellationTxt->text = RoleInfoProxy::StringOutBoxProcess(name, kTitleLength);

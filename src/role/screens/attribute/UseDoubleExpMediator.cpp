@@ -13,7 +13,7 @@
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "role/screens/RoleViews.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
@@ -95,7 +95,7 @@ void UseDoubleExpMediator::OnChanged() {
 }
 
 void UseDoubleExpMediator::OnUse() {
-    if (RoleNeighbours::ParcelItemNumByID(ITEMID) < 1) return Util_ZAD::SHOW_QUICK_BUY_VIEW(ITEMID, 1);
+    if (RoleSeams::ParcelItemNumByID(ITEMID) < 1) return Util_ZAD::SHOW_QUICK_BUY_VIEW(ITEMID, 1);
     UserItemVo use;
     use.itemID = ITEMID;
     use.userCount = usable(1);
@@ -104,16 +104,16 @@ void UseDoubleExpMediator::OnUse() {
 }
 
 void UseDoubleExpMediator::OnUseAll() {
-    const std::int32_t count = RoleNeighbours::ParcelItemNumByID(ITEMID);
+    const std::int32_t count = RoleSeams::ParcelItemNumByID(ITEMID);
     if (count < 1) return Util_ZAD::SHOW_QUICK_BUY_VIEW(ITEMID, 1);
-    RoleNeighbours::SendToSendGifts(ITEMID, usable(count), 0);
+    RoleSeams::SendToSendGifts(ITEMID, usable(count), 0);
 }
 
 void UseDoubleExpMediator::UpdatePanelInfo() {
     UseDoubleExpPanel* view = panel.Get();
     if (!view) return;
-    const std::int32_t count = RoleNeighbours::ParcelItemNumByID(ITEMID);
-    RoleNeighbours::UpdateItemCellView(view->m_Item->GetGameObject(), ITEMID, count < 1 ? 0 : count);
+    const std::int32_t count = RoleSeams::ParcelItemNumByID(ITEMID);
+    RoleSeams::UpdateItemCellView(view->m_Item->GetGameObject(), ITEMID, count < 1 ? 0 : count);
     view->m_GoNull->GetGameObject().SetActive(count < 1);
     view->m_ItemBlack->GetGameObject().SetActive(count < 1);
     const std::int32_t limit = LevelLimits().limit;

@@ -9,7 +9,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "role/RoleInfoProxy.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "util/sceneobject/SceneObjectUtility.h"
 
 RoleEquipListMediator::RoleEquipListMediator() : TableMediator(NAME) {
@@ -109,7 +109,7 @@ void RoleEquipListMediator::OnEquipmentDeleted(std::int32_t subType) {
 
 std::map<std::int32_t, const ItemVO*> RoleEquipListMediator::getRoleEquipList() {
     std::map<std::int32_t, const ItemVO*> equips;
-    for (const ItemVO* item : RoleNeighbours::RoleEquip())
+    for (const ItemVO* item : RoleSeams::RoleEquip())
         if (item) equips[item->subType] = item;
     return equips;
 }
@@ -124,7 +124,7 @@ void RoleEquipListMediator::setAllEquipMentData(const std::map<std::int32_t, con
         const bool wears = worn != equips.end() && worn->second;
         if (auto* image = cell->GetComponent<host::Image>()) image->SetEnabled(wears);
         if (host::GameObject* icon = SceneObjectUtility::GetChild(*cell, "ItemIcon")) icon->SetActive(wears);
-        if (wears) RoleNeighbours::UpdateItemCellView(*cell, worn->second->itemId, std::nullopt);
+        if (wears) RoleSeams::UpdateItemCellView(*cell, worn->second->itemId, std::nullopt);
     }
 }
 

@@ -11,7 +11,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "role/VipProxy.h"
-#include "role/screens/RoleScreenNeighbours.h"
+#include "role/screens/RoleScreenSeams.h"
 #include "role/screens/RoleViews.h"
 #include "role/screens/ScreenParts.h"
 #include "role/screens/vip/VIPPanel.h"
@@ -72,7 +72,7 @@ void VIPMediator::OnOpenVip(const host::Notification& notification) {
     page->m_Dl->SetDataProvider(levels_);
     page->m_BtnPay->onClick.RemoveAllListeners();
     page->m_BtnPay->onClick.AddListener([] {
-        RoleScreenNeighbours::Instance().openCommerceWindow(kRechargeTab);
+        RoleScreenSeams::Instance().openCommerceWindow(kRechargeTab);
     });
     UpdateInfo();
     screen_parts::Locate(*page->m_Dl, std::max(0, vip->CurrentLevel() - 1), kScrollSeconds);

@@ -8,7 +8,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/LayoutGroup.h"
 #include "host/widgets/Selectable.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "role/VipProxy.h"
 #include "role/VipSVO.h"
 #include "role/screens/ScreenParts.h"
@@ -72,7 +72,7 @@ void VipCellItem::OnRenderer() {
         if (next >= m_Items.size()) break;
         host::GameObject& cell = *m_Items[next++];
         cell.SetActive(true);
-        RoleNeighbours::Instance().UpdateItemCellView2(cell, gift->itemId, gift->count, false);
+        RoleSeams::Instance().UpdateItemCellView2(cell, gift->itemId, gift->count, false);
     }
     // Switched off and on, the grid lays the shown cells out again.
     m_LayoutGroup->SetEnabled(false);

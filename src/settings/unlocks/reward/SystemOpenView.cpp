@@ -11,7 +11,7 @@
 #include "host/tween/Sequence.h"
 #include "host/tween/ValueTween.h"
 #include "host/widgets/RectTransform.h"
-#include "settings/UnlockNeighbours.h"
+#include "settings/UnlockSeams.h"
 
 void SystemOpenView::showSystemOpen(const GameSystemVO& vo, bool isTakeReward, std::int32_t lv) {
     DeclareWidgets();
@@ -25,7 +25,7 @@ void SystemOpenView::showSystemOpen(const GameSystemVO& vo, bool isTakeReward, s
     host::GameObject& root = itemRoot->GetGameObject();
     while (root.ChildCount() > 0) host::Engine::DestroyImmediate(root.GetChild(root.ChildCount() - 1));
     for (const auto& item : vo.showListItem) {
-        if (host::GameObject* cell = UnlockNeighbours::Instance().makeRewardCell(root, item.id, item.value)) {
+        if (host::GameObject* cell = UnlockSeams::Instance().makeRewardCell(root, item.id, item.value)) {
             cell->GetTransform().SetLocalPosition(glm::vec3(0));
             cell->GetTransform().SetLocalScale(glm::vec3(1));
         }

@@ -8,7 +8,7 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "core/net/CommandManager.h"
-#include "features/activity/ActivityNeighbours.h"
+#include "features/activity/ActivitySeams.h"
 #include "features/activity/events/AssistMessage.h"
 #include "features/activity/events/AssistProxy.h"
 #include "features/activity/events/AssistRequestViewMediator.h"

@@ -131,12 +131,12 @@ protected:
 
 TEST_F(RandomBoxTest, TheQuestionThenThreeRewardsInTheirRow) {
     std::vector<std::vector<std::int32_t>> answers;
-    seams.Set(ActivityNeighbours::Instance().randomMosterAward,
+    seams.Set(ActivitySeams::Instance().randomMosterAward,
               [&answers](std::int32_t id, std::int32_t answer) {
                   answers.push_back({id, answer});
               });
     std::vector<std::vector<std::int32_t>> drawn;
-    seams.Set(ActivityNeighbours::Instance().showItemCell,
+    seams.Set(ActivitySeams::Instance().showItemCell,
               [&drawn](host::GameObject&, std::int32_t id, std::int32_t count, bool big) {
                   drawn.push_back({id, count, big ? 1 : 0});
               });

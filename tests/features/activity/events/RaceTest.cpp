@@ -20,7 +20,7 @@
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
-#include "world/SceneSources.h"
+#include "world/SceneSeams.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ TEST_F(RaceTest, AStartAnsweredOneWalksTheHeroToTheCheckpointOfParameter131) {
 TEST_F(RaceTest, TheScenesDroppedPathEndsTheAutomaticRunToTheCheckpoint) {
     FillRaceSceneSeams();
     ParkourProxy::Current()->isParkourAutoFind = true;
-    SceneSources::Instance().clearParkourAutoFind();
+    SceneSeams::Instance().clearParkourAutoFind();
     EXPECT_FALSE(ParkourProxy::Current()->isParkourAutoFind);
 }
 
@@ -224,7 +224,7 @@ TEST_F(RaceTest, TheFinishNpcCongratulatesDuringARaceAndTheClosedDialogOpensTheP
 
 TEST_F(RaceTest, TheFinishPanelShowsTimeRankExperienceAndTheItem) {
     std::vector<std::vector<std::int32_t>> drawn;
-    seams.Set(ActivityNeighbours::Instance().showItemCell,
+    seams.Set(ActivitySeams::Instance().showItemCell,
               [&drawn](host::GameObject&, std::int32_t id, std::int32_t count, bool big) {
                   drawn.push_back({id, count, big ? 1 : 0});
               });

@@ -14,8 +14,8 @@
 #include "features/battle/compete/CompeteResultMediator.h"
 #include "features/battle/compete/CompeteStartMediator.h"
 #include "host/widgets/Graphic.h"
-#include "hud/chat/ChatBarNeighbours.h"
-#include "hud/entries/EntrysNeighbours.h"
+#include "hud/chat/ChatBarSeams.h"
+#include "hud/entries/EntrysSeams.h"
 #include "tests/map/interaction/InteractionFixture.h"
 
 namespace {
@@ -69,7 +69,7 @@ TEST_F(CompeteTest, TheRingIsTheQuadrilateralOfRecord469InItsSceneOnly) {
     EXPECT_FALSE(CompeteProxy::isInCompeteArea()) << "no hero";
     for (const Case& c : cases) {
         HeroAt(c.scene, c.at);
-        EXPECT_EQ(EntrysNeighbours::Instance().isInCompeteArea(), c.inside) << c.what;
+        EXPECT_EQ(EntrysSeams::Instance().isInCompeteArea(), c.inside) << c.what;
     }
 }
 
@@ -84,7 +84,7 @@ TEST_F(CompeteTest, FewerThanFourCornersMakeNoRing) {
 TEST_F(CompeteTest, TheArenaIsTheFirstFieldOfRecord468) {
     InScene(201004);
     EXPECT_TRUE(CompeteProxy::isCompeting());
-    EXPECT_TRUE(ChatBarNeighbours::Instance().isCompeting());
+    EXPECT_TRUE(ChatBarSeams::Instance().isCompeting());
     InScene(201003);
     EXPECT_FALSE(CompeteProxy::isCompeting());
     SceneController::curScenePo.reset();
@@ -224,11 +224,11 @@ TEST_F(CompeteTest, TheResultShowsItsPictureUntilTheSceneChanges) {
 }
 
 TEST_F(CompeteTest, AnArenaEventOfItsRowReadsTypeAndDescription) {
-    const auto row = ChatBarNeighbours::Instance().arenaEvent(1);
+    const auto row = ChatBarSeams::Instance().arenaEvent(1);
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(row->Type, 2);
     EXPECT_EQ(row->Descrip, "擂台中央降下天雷");
-    EXPECT_FALSE(ChatBarNeighbours::Instance().arenaEvent(99).has_value());
+    EXPECT_FALSE(ChatBarSeams::Instance().arenaEvent(99).has_value());
 }
 
 }  // namespace

@@ -12,14 +12,14 @@
 
 #include "ChallengeFixture.h"
 #include "core/bus/Notify.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/dungeons/dreamland/ArmoryPo.h"
 #include "features/dungeons/dreamland/DreamlandDetailView.h"
 #include "features/dungeons/dreamland/DreamlandItem.h"
 #include "features/dungeons/dreamland/DreamlandRecords.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 
 namespace dungeons_test {
 namespace {
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(DreamlandTest, PointsAnswersKeepEachActivityApartAndCountEveryAnswer) {
     std::vector<std::pair<std::int32_t, std::int32_t>> told;
-    seams.Set(DungeonNeighbours::Instance().activityPointArrived,
+    seams.Set(DungeonSeams::Instance().activityPointArrived,
               [&told](std::int32_t id, std::int32_t points) { told.emplace_back(id, points); });
 
     // 5102 with 7 points and 2 burning: the ring quest's, no dreamland notification.
@@ -133,7 +133,7 @@ TEST_F(DreamlandTest, PickingCardThreeSendsItOnceAndTheAnswerTurnsItFirst) {
     EXPECT_EQ(loopback.server.ReceivedWithId(20110).size(), 1u);
 
     std::vector<std::int32_t> placed;
-    seams.Set(RoleNeighbours::Instance().UpdateItemCellView2,
+    seams.Set(RoleSeams::Instance().UpdateItemCellView2,
               [&placed](host::GameObject&, std::int32_t id, std::int32_t, bool) { placed.push_back(id); });
     Answer(3);
     // The first content lies on card 3, the second on card 1, the third on card 2.
@@ -283,7 +283,7 @@ TEST_F(DreamlandTest, BelowTheLevelBothButtonsRefuse) {
 }
 
 TEST_F(DreamlandTest, TheEnterButtonNeedsACaptainWithAFullTeam) {
-    seams.Set(DungeonNeighbours::Instance().activityPlayerCount,
+    seams.Set(DungeonSeams::Instance().activityPlayerCount,
               [](std::int32_t id) { return id == 5103 ? 3 : 0; });
     DreamlandDetailView& detail = Detail(1);
     Tap(detail.Enter);
@@ -308,9 +308,9 @@ TEST_F(DreamlandTest, ThePointsButtonOpensTheBagOrTheWaysToGetTheItem) {
     EXPECT_EQ(*way, (std::array<std::int32_t, 2>{104079, 1}));
 
     auto owned = std::make_shared<ItemVO>();
-    seams.Set(RoleNeighbours::Instance().getParcelItemNumByID,
+    seams.Set(RoleSeams::Instance().getParcelItemNumByID,
               [](std::int32_t id) { return id == 104079 ? 2 : 0; });
-    seams.Set(DungeonNeighbours::Instance().itemById, [owned](std::int32_t) { return owned; });
+    seams.Set(DungeonSeams::Instance().itemById, [owned](std::int32_t) { return owned; });
     Tap(menu.AddPoint);
     const auto* record = LastBody<ItemVOPtr>(N::PARCEL_TAB_OPEN);
     ASSERT_NE(record, nullptr);

@@ -12,8 +12,8 @@
 #include "core/bus/Notify.h"
 #include "core/records/DungeonAccountData.h"
 #include "core/records/ScenePo.h"
-#include "features/dungeons/DungeonNeighbours.h"
-#include "role/RoleNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
+#include "role/RoleSeams.h"
 
 namespace dungeons_test {
 namespace {
@@ -22,7 +22,7 @@ class ResultPanelsTest : public ChallengeTest {
 protected:
     void SetUp() override {
         ChallengeTest::SetUp();
-        seams.Set(RoleNeighbours::Instance().UpdateItemCellView2,
+        seams.Set(RoleSeams::Instance().UpdateItemCellView2,
                   [this](host::GameObject&, std::int32_t id, std::int32_t, bool) { cells.push_back(id); });
     }
     MainDungeonWuZhengQinAccountView& Account(std::int32_t dungeon, const std::string& award,
@@ -87,10 +87,10 @@ TEST_F(ResultPanelsTest, TheTimeFormShowsMinutesSecondsAndTheIconsAmounts) {
 TEST_F(ResultPanelsTest, TodaysCountComesFromTheActivityTheDungeonBelongsTo) {
     std::optional<std::int32_t> ringRuns;
     std::optional<std::int32_t> goldRuns;
-    seams.Set(DungeonNeighbours::Instance().activityRunsWhenOpen, [&](std::int32_t id) {
+    seams.Set(DungeonSeams::Instance().activityRunsWhenOpen, [&](std::int32_t id) {
         return id == 5102 ? ringRuns : id == 5120 ? goldRuns : std::nullopt;
     });
-    seams.Set(DungeonNeighbours::Instance().activityRecommendTimes,
+    seams.Set(DungeonSeams::Instance().activityRecommendTimes,
               [](std::int32_t id) { return id == 5120 ? std::optional<std::int32_t>(2) : std::nullopt; });
     struct Case {
         const char* what;

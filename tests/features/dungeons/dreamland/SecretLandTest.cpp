@@ -10,7 +10,7 @@
 #include "ChallengeFixture.h"
 #include "core/bus/Notify.h"
 #include "core/records/DungeonAccountData.h"
-#include "features/dungeons/DungeonNeighbours.h"
+#include "features/dungeons/DungeonSeams.h"
 
 namespace dungeons_test {
 namespace {
@@ -114,7 +114,7 @@ TEST_F(SecretLandTest, APickTurnsItsBoxWithThePickersNameAndEveryPressSendsAPick
 
 TEST_F(SecretLandTest, TheUntakenBoxesTurnNamelessAndTipTheirOwnItems) {
     std::vector<std::int32_t> tipped;
-    seams.Set(DungeonNeighbours::Instance().showItemTip,
+    seams.Set(DungeonSeams::Instance().showItemTip,
               [&tipped](std::int32_t id) { tipped.push_back(id); });
     Feed({0x4E, 0x4F, 0x04, 0x00});
     Run(0.1);

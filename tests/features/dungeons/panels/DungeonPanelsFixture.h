@@ -42,9 +42,9 @@ protected:
         Message::DungeonMessage::RegisterDecoders(table);
         RoleInfoProxy::Current()->roleBaseInfo().roleid = 501;
         RoleInfoProxy::Current()->roleBaseInfo().setName("侠客");
-        seams.Set(PanelSources::Instance().defendFBUpdateUI, {});
-        seams.Set(PanelSources::Instance().dungeonId, {});
-        FillHudDungeonNeighbours();
+        seams.Set(PanelSeams::Instance().defendFBUpdateUI, {});
+        seams.Set(PanelSeams::Instance().dungeonId, {});
+        FillHudDungeonSeams();
     }
     void TearDown() override {
         MainDungeonProxy::isWitnessABattle = false;

@@ -6,7 +6,7 @@
 #include "features/items/equipment/EquipTipContentHandler.h"
 #include "features/items/widgets/ItemTipSeams.h"
 #include "features/items/widgets/SoulstoneTipContentHandler.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 
 namespace {
 
@@ -53,11 +53,11 @@ protected:
         Strengthen(13);
     }
     void Strengthen(std::optional<std::int32_t> level) {
-        seams.Set(RoleNeighbours::Instance().slotStrengthenLevel, [level](std::int32_t) { return level; });
+        seams.Set(RoleSeams::Instance().slotStrengthenLevel, [level](std::int32_t) { return level; });
     }
     void Gems(GemVO gems) {
         held = gems;
-        seams.Set(RoleNeighbours::Instance().getGemVOByType,
+        seams.Set(RoleSeams::Instance().getGemVOByType,
                   [this](std::int32_t) -> const GemVO* { return &held; });
     }
     static ItemVO Sword() {

@@ -6,7 +6,7 @@
 #include "NpcDialogFixture.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "ui/preview/RenderTextureKit.h"
-#include "ui/previewbuilders/PreviewSources.h"
+#include "ui/previewbuilders/PreviewSeams.h"
 
 namespace npc_dialog_test {
 namespace {
@@ -51,8 +51,8 @@ TEST_F(NpcDialogWindowTest, TheSpeakersModelIsRenderedIntoThePortrait) {
     Frame();
     ASSERT_NE(RenderTextureKit::GetInstance(), nullptr);
     std::vector<int> asked;
-    seams.Set(PreviewSources::Instance().createUINpc,
-              [&asked](int modelId, PreviewSources::ModelArrived) { asked.push_back(modelId); });
+    seams.Set(PreviewSeams::Instance().createUINpc,
+              [&asked](int modelId, PreviewSeams::ModelArrived) { asked.push_back(modelId); });
     WriteTables(
         {{"NewMonster", kMonsters},
          {"NewTask", kTasks},

@@ -7,7 +7,7 @@
 
 #include "NpcDialogFixture.h"
 #include "core/clock/GameApp.h"
-#include "features/quests/NpcMenuNeighbours.h"
+#include "features/quests/NpcMenuSeams.h"
 #include "features/quests/OpenNpcDialogNetVO.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "host/prefs/Prefs.h"
@@ -94,7 +94,7 @@ TEST_F(NpcMenuTest, ActionsOfNeighboursAskThroughTheirEntries) {
     } waits[] = {{999, "活动将于 1 秒后可进入"}, {1010, "活动将于 12 秒后可进入"}, {998, nullptr}};
     for (const auto& c : waits) {
         PopTips::ResetForTests();
-        seams.Set(NpcMenuNeighbours::Instance().robberyJoinTime,
+        seams.Set(NpcMenuSeams::Instance().robberyJoinTime,
                   [at = c.joinAt]() -> std::optional<std::int64_t> { return at; });
         peach[1].m_Action();
         if (c.tip)
@@ -111,7 +111,7 @@ TEST_F(NpcMenuTest, ActionsOfNeighboursAskThroughTheirEntries) {
     sworn[0].m_Action();
     EXPECT_EQ(Heard(N::CLOSE_NPCDIALOGPANEL), 4u) << "no sworn model: the dialog stays";
     bool opens = false;
-    seams.Set(NpcMenuNeighbours::Instance().formSworn, [&opens] { return opens; });
+    seams.Set(NpcMenuSeams::Instance().formSworn, [&opens] { return opens; });
     sworn[0].m_Action();
     EXPECT_EQ(Heard(N::CLOSE_NPCDIALOGPANEL), 4u) << "a refused check leaves the dialog open";
     opens = true;

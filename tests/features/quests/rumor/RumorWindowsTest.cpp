@@ -23,7 +23,7 @@
 #include "host/widgets/RectTransform.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/RenderTextureKit.h"
-#include "ui/previewbuilders/PreviewSources.h"
+#include "ui/previewbuilders/PreviewSeams.h"
 
 namespace rumor_test {
 namespace {
@@ -180,8 +180,8 @@ TEST_F(RumorWindowsTest, TheHostLineCountLeftDepartureClockAndRefreshFollowTheSe
     Frame();
     ASSERT_NE(RenderTextureKit::GetInstance(), nullptr);
     std::vector<int> asked;
-    seams.Set(PreviewSources::Instance().createUINpc,
-              [&asked](int modelId, PreviewSources::ModelArrived) { asked.push_back(modelId); });
+    seams.Set(PreviewSeams::Instance().createUINpc,
+              [&asked](int modelId, PreviewSeams::ModelArrived) { asked.push_back(modelId); });
     RumorTalkPanel& panel = OpenTalk();
     EXPECT_EQ(panel.m_TxtLeftCount->text, "还可打听5次");
     // The host's model is rendered into the portrait.

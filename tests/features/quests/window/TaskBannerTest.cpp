@@ -6,7 +6,7 @@
 #include "TaskWindowFixture.h"
 #include "features/quests/window/BossComing.h"
 #include "features/quests/window/NewTaskHasFinishPanel.h"
-#include "features/quests/window/TaskBannerNeighbours.h"
+#include "features/quests/window/TaskBannerSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "ui/screen/UIManager.h"
@@ -18,7 +18,7 @@ class TaskBannerTest : public TaskWindowTest {
 protected:
     void SetUp() override {
         TaskWindowTest::SetUp();
-        cells.Set(TaskBannerNeighbours::Instance().isLevelUpShowing, [this] { return levelUp; });
+        cells.Set(TaskBannerSeams::Instance().isLevelUpShowing, [this] { return levelUp; });
     }
     static bool Up(const char* assetName) {
         BaseUIView* view = UIManager::GetUI(assetName);

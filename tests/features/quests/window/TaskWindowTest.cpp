@@ -13,12 +13,12 @@
 #include "features/quests/window/NewTaskPanel.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "role/RoleNeighbours.h"
+#include "role/RoleSeams.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "util/kit/ITriggerTask.h"
-#include "util/kit/KitLiteSources.h"
+#include "util/kit/KitLiteSeams.h"
 
 namespace task_window_test {
 namespace {
@@ -27,7 +27,7 @@ class TaskWindowViewTest : public TaskWindowTest {
 protected:
     void SetUp() override {
         TaskWindowTest::SetUp();
-        cells.Set(RoleNeighbours::Instance().UpdateItemCellView2,
+        cells.Set(RoleSeams::Instance().UpdateItemCellView2,
                   [this](host::GameObject& cell, std::int32_t itemId, std::int32_t count, bool cellLock) {
                       drawn.push_back(cell.Name() + ":" + std::to_string(itemId) + "x" +
                                       std::to_string(count) + (cellLock ? " locked" : ""));
@@ -161,7 +161,7 @@ TEST_F(TaskWindowViewTest, GivingUpThePersonalFortuneDropsTheGroupWithoutAField)
 
 TEST_F(TaskWindowViewTest, GoStartsTheSelectedTaskAndClosesTheWindow) {
     std::vector<std::int32_t> started;
-    cells.Set(KitLiteSources::Instance().startTriggerTaskItemImpl,
+    cells.Set(KitLiteSeams::Instance().startTriggerTaskItemImpl,
               [&started](ITriggerTask& task) { started.push_back(task.GetID()); });
     ListTasks({10001, 10010});
     NewTaskPanel* view = Open();

@@ -15,7 +15,7 @@
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/windows/LevelRushMediator.h"
 #include "features/quests/windows/QuestLocalMediator.h"
-#include "features/quests/windows/QuestWindowNeighbours.h"
+#include "features/quests/windows/QuestWindowSeams.h"
 #include "features/quests/windows/SubmitItemMediator.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
@@ -66,7 +66,7 @@ protected:
              N::ROLE_CONTROL_SWITCH_AUTO_BATTLE, N::CLOSE_CHAPTER_PANEL_FROMTASKEND,
              N::OPEN_NPCDIALOGPANEL_STATE, N::CHAPTER_FORCAST_LOADED});
         NewTaskFinishCondi::Reset();
-        seams.Set(QuestWindowNeighbours::Instance().parcelItem,
+        seams.Set(QuestWindowSeams::Instance().parcelItem,
                   [this](std::int32_t itemId) -> std::optional<ItemVO> {
                       for (const ItemVO& item : bag)
                           if (item.itemId == itemId) return item;

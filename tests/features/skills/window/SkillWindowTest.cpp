@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "account/UserPersistentData.h"
-#include "combat/control/AutoBattleSkills.h"
+#include "combat/control/AutoBattleSeams.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
@@ -348,7 +348,7 @@ TEST_F(SkillWindowTest, SavedTicksAreWhatAutomaticBattleCasts) {
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->GetAutoSkillReleaseSettings(kRoleId), (std::vector<std::int32_t>{10101}));
     // Slots 2 and 3 hold 10101 and 10102: only the ticked one is cast.
-    EXPECT_EQ(AutoBattleSkills::Instance().autoReleaseEquipedSkills(), (std::vector<std::int32_t>{10101}));
+    EXPECT_EQ(AutoBattleSeams::Instance().autoReleaseEquipedSkills(), (std::vector<std::int32_t>{10101}));
 }
 
 // The genre skill whose tree row holds it as the row's only id is listed, by that id; it stays

@@ -1,3 +1,0 @@
-#include "combat/CombatNeighbours.h"
-
-bool CombatNeighbours::CameraResettingAngle() { return Instance().cameraResettingAngle(); }

@@ -1,0 +1,3 @@
+#include "combat/CombatSeams.h"
+
+bool CombatSeams::CameraResettingAngle() { return Instance().cameraResettingAngle(); }

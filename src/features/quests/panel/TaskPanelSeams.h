@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/seam/Seam.h"
+
+namespace host {
+class GameObject;
+}
+
+// What the HUD task panel asks of the companions, which sit beside the quests.
+struct TaskPanelSeams : SeamOwner<TaskPanelSeams> {
+    // Whether the companion island's practice has something to collect (the main-line bar's red
+    // dot); absent: nothing is.
+    Seam<bool()> tovanDaoPraRedPoint{this, "tovanDaoPraRedPoint", Provider::CompanionIsland};
+};

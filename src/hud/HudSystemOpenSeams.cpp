@@ -1,0 +1,28 @@
+#include "hud/HudSystemOpenSeams.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "base/singleton/TestReset.h"
+#include "world/scene/SceneController.h"
+
+namespace {
+
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&HudSystemOpenSeams::ResetOpeningForTests);
+
+}  // namespace
+
+bool HudSystemOpenSeams::isFunctionGroupNeedShow(int row) {
+    if (!SceneController::curScenePo) return true;
+    std::string_view list = SceneController::curScenePo->hiddenButtonList;
+    while (!list.empty()) {
+        const std::size_t bar = list.find('|');
+        const std::string_view field = list.substr(0, bar);
+        int value = 0;
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+        if (error == std::errc{} && end == field.data() + field.size() && value == row) return false;
+        if (bar == std::string_view::npos) break;
+        list.remove_prefix(bar + 1);
+    }
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "core/facts/SharedFacts.h"
+#include "core/seam/Seam.h"
+
+// What the HUD's widgets ask of the feature-unlock model: whether a feature is open, the HUD path of
+// its button, and whether the current scene hides a HUD row. The unlock model installs the first
+// two when its classes are registered; uninstalled, every feature is closed and has no path. The
+// rows are read from the current scene's record.
+struct HudSystemOpenSeams : SeamOwner<HudSystemOpenSeams> {
+    // The path of a feature's button below the HUD's root; empty for none.
+    Seam<std::string(int systemId)> getPathByKey{this, "getPathByKey", Provider::Unlocks};
+
+    static bool SystemOpen(int systemId) { return SharedFacts::SystemOpen(systemId); }
+    static std::string PathByKey(int systemId) { return Instance().getPathByKey(systemId); }
+    // False when the current scene's hidden-button list names the row as a number; true otherwise,
+    // also without a scene record.
+    static bool isFunctionGroupNeedShow(int row);
+    // A growth-button unlock in progress: set by the unlock pop-up before a growth button flies in
+    // and by the growth group when it unfolds, cleared when its arrival ends.
+    static inline bool rightBottomSystemOpening = false;
+    // The world position at which the unlock pop-up showed the icon being unlocked.
+    static inline glm::vec3 iconAnimInitPos{0, 0, 0};
+    // The unlock in progress and its icon's position (the entries are emptied with every seam).
+    static void ResetOpeningForTests() {
+        rightBottomSystemOpening = false;
+        iconAnimInitPos = glm::vec3(0, 0, 0);
+    }
+};

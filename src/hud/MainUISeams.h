@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/facts/SharedFacts.h"
+#include "core/seam/Seam.h"
+
+namespace host {
+class GameObject;
+}
+
+// What the HUD mediator asks of the subsystems that are built elsewhere: cutscenes, feature
+// unlocks, skills, the wedding parade, the tavern, the friend circle and the stall red point.
+// Each provider fills its
+// entries when it registers; an empty entry means the neighbour is absent, and the HUD then does
+// what it does without it (named at each entry).
+struct MainUISeams : SeamOwner<MainUISeams> {
+    // The cutscene lock released; absent: nothing.
+    Seam<void(bool isLock, bool fogState)> cgLock{this, "cgLock", Provider::Cutscenes};
+
+    // The wedding parade of the player is on (the check shows its own tip when asked); absent:
+    // no parade. The parade point asked for (23218 while a parade is on); absent: nothing.
+    Seam<bool(bool showTip)> isMarryDemonstration{this, "isMarryDemonstration", Provider::Marriage};
+    Seam<void()> requestQueryDemensonstrationPoint{this, "requestQueryDemensonstrationPoint",
+                                                   Provider::Marriage};
+    // Stops the tavern drinking (7035); absent: nothing.
+    Seam<void()> stopBotRequest{this, "stopBotRequest", Provider::Map};
+
+    // Feature unlocks. Absent: no system is open, no HUD row is hidden, nothing is reported, no
+    // unlock list, no button paths, every icon animates.
+    Seam<bool(std::int32_t row)> isFunctionGroupNeedShow{this, "isFunctionGroupNeedShow", Provider::Hud,
+                                                         true};
+    Seam<void(std::int32_t systemId)> saveSystemOpenState{this, "saveSystemOpenState", Provider::Hud};
+    Seam<std::vector<std::int32_t>()> listSystemOpenPop{this, "listSystemOpenPop", Provider::Unlocks};
+    Seam<std::optional<std::string>(std::int32_t systemId)> pathOfSystem{this, "pathOfSystem",
+                                                                         Provider::Unlocks};
+    Seam<void(std::int32_t systemId)> addOpenedSystem{this, "addOpenedSystem", Provider::Unlocks};
+    Seam<void(std::int32_t systemId, host::GameObject* child)> addWaitToShowSystem{
+        this, "addWaitToShowSystem", Provider::Unlocks};
+    Seam<bool(const std::string& path)> isIconNeedAnim{this, "isIconNeedAnim", Provider::Unlocks, true};
+    // The unlock row's `isNotice`; absent: not announced (0).
+    Seam<std::int32_t(std::int32_t systemId)> isNotice{this, "isNotice", Provider::Unlocks};
+
+    // Skills. Absent: no skill model (no genre record, no genres, nothing cooling, no switch).
+    Seam<std::optional<std::int32_t>()> curGenreId{this, "curGenreId", Provider::SkillModel};
+    Seam<std::int32_t(std::int32_t career, bool isGenre1)> getSkillGenreByCareer{
+        this, "getSkillGenreByCareer", Provider::SkillModel};
+    Seam<bool()> isSkillInCD{this, "isSkillInCD", Provider::Skills};
+    Seam<void(std::int32_t genreId)> switchGenre{this, "switchGenre", Provider::Hud};
+
+    // The stall red point; absent: false.
+    Seam<bool()> stallRedPoint{this, "stallRedPoint", Provider::Shops};
+
+    // The friend circle: its storage token by type, its unread notices by role and server; absent:
+    // nothing asked.
+    Seam<void(std::int32_t type)> sendGetAliyunToken{this, "sendGetAliyunToken", Provider::Circle};
+    Seam<void(std::int64_t roleId)> sendGetCircleNewMessage{this, "sendGetCircleNewMessage",
+                                                            Provider::Circle};
+    // The chat model's own key from the role id; absent: nothing.
+    Seam<void()> chatInit{this, "chatInit", Provider::Chat};
+
+    bool Demonstration(bool showTip) const { return isMarryDemonstration(showTip); }
+    bool SystemOpen(std::int32_t id) const { return SharedFacts::SystemOpen(id); }
+    bool GroupShown(std::int32_t row) const { return isFunctionGroupNeedShow(row); }
+    std::optional<std::string> PathOf(std::int32_t id) const { return pathOfSystem(id); }
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/facts/SharedFacts.h"
+#include "core/seam/Seam.h"
+
+namespace host {
+class GameObject;
+}
+struct ScenePo;
+
+// What the chat bar asks of the subsystems around it: the world, combat, feature unlocks, team,
+// guild, tavern, escort, marriage, ring, quests, dungeons, red envelopes, mail and activities.
+// Each subsystem fills its answer when it registers; one nobody filled answers as if there
+// were nothing there (no scene, no hero, every system closed, no team, no guild, nothing to show),
+// and an action nobody installed does nothing.
+struct ChatBarSeams : SeamOwner<ChatBarSeams> {
+    // World and combat.
+    Seam<const ScenePo*()> currentScene{this, "currentScene", Provider::World};
+    // The hero's status (CharacterStatusType), none without a hero.
+    Seam<std::optional<std::int32_t>()> heroStatus{this, "heroStatus", Provider::World};
+    Seam<void(std::int32_t status)> setHeroStatus{this, "setHeroStatus", Provider::World};
+    Seam<std::string(std::int32_t systemId)> getPathByKey{this, "getPathByKey", Provider::Unlocks};
+    // Team and guild (the hero's team itself is a shared fact).
+    Seam<void(std::uint8_t type, std::int32_t teamId)> requestTeamAcceptFollow{
+        this, "requestTeamAcceptFollow", Provider::Team};
+    Seam<bool()> haveGuild{this, "haveGuild", Provider::Guild};
+    // Tavern drinking.
+    Seam<bool()> inBotArea{this, "inBotArea", Provider::Map};
+    Seam<bool()> inBot{this, "inBot", Provider::Map};
+    Seam<std::int32_t()> botLeftTime{this, "botLeftTime", Provider::Map};
+    Seam<std::int32_t()> botMaxPoints{this, "botMaxPoints", Provider::Map};
+    // The scene id of the player's escort cart, none without one; and finding it.
+    Seam<std::optional<std::int32_t>()> myCashCarrierScene{this, "myCashCarrierScene",
+                                                           Provider::GuildActivities};
+    Seam<void()> findCashCarrier{this, "findCashCarrier", Provider::GuildActivities};
+    // Marriage: the couple's parade.
+    Seam<bool()> inDemonstrationArea{this, "inDemonstrationArea", Provider::Marriage};
+    // True when the player is the parading groom or bride (the check shows its own tip).
+    Seam<bool(bool showTip)> demonstrationRefuses{this, "demonstrationRefuses", Provider::Marriage};
+    Seam<bool()> isCompeting{this, "isCompeting", Provider::Duel};
+    Seam<bool()> isCamouflageState{this, "isCamouflageState", Provider::Quests};
+    // Red envelopes and mail.
+    Seam<std::int32_t()> getUnTakedRed{this, "getUnTakedRed", Provider::RedEnvelopes};
+    Seam<bool()> mailRedPoint{this, "mailRedPoint", Provider::Mail};
+    // An arena event's row: its Type and Descrip; none without a row.
+    struct ArenaEvent {
+        std::int32_t Type = 0;
+        std::string Descrip;
+    };
+    Seam<std::optional<ArenaEvent>(std::int32_t id)> arenaEvent{this, "arenaEvent", Provider::Duel};
+    Seam<void()> hideOperationBox{this, "hideOperationBox", Provider::Ui};
+
+    static const ScenePo* Scene() { return Instance().currentScene(); }
+    static bool SystemOpen(std::int32_t id) { return SharedFacts::SystemOpen(id); }
+};

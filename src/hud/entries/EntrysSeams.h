@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/seam/Seam.h"
+
+// What the two entry groups ask of the models beside them that they may not include: welfare,
+// recharge and the new-server events, the stores, divination and growth tasks, the activity hall
+// and the guild, hearsay, the ring duel, the novice guide, the equipment, skill, fashion, soul-stone
+// and companion red points. Each subsystem installs its answer when its classes are registered; one
+// nobody installed answers as if there were nothing there: no event runs, no red point, nothing
+// asked.
+struct EntrysSeams : SeamOwner<EntrysSeams> {
+    // Right-top entries.
+    Seam<bool()> isShowFirstRecharge{this, "isShowFirstRecharge", Provider::Welfare};
+    Seam<bool()> isInRechargeActivity{this, "isInRechargeActivity", Provider::Welfare};
+    Seam<bool()> canDraw{this, "canDraw", Provider::Welfare};
+    Seam<bool()> isInOperateActivity{this, "isInOperateActivity", Provider::Welfare};
+    Seam<bool()> haveDivination{this, "haveDivination", Provider::Divination};
+    // Seconds left of the growth tasks.
+    Seam<std::int64_t()> growTaskLeftTime{this, "growTaskLeftTime", Provider::GrowthGuides};
+    Seam<bool()> gangActivityRedPoint{this, "gangActivityRedPoint", Provider::Guild};
+    // The store's refresh flag (1 lights the mall).
+    Seam<std::int32_t()> storeIsReflush{this, "storeIsReflush", Provider::Shops};
+    // Refreshes the welfare tabs and raises their red point; opens the welfare window on a tab.
+    Seam<void()> welfareRequest{this, "welfareRequest", Provider::Welfare};
+    Seam<void(std::int32_t tab)> welfareInitData{this, "welfareInitData", Provider::Welfare};
+    // Raises the growth-task red point.
+    Seam<void()> growTaskRedPoint{this, "growTaskRedPoint", Provider::GrowthGuides};
+    // Raises the month-card and mall red points.
+    Seam<void()> monthCardRefreshRedPoint{this, "monthCardRefreshRedPoint", Provider::Welfare};
+    // The hero stands in the ring-duel area, or the scene is the ring-duel scene.
+    Seam<bool()> isInCompeteArea{this, "isInCompeteArea", Provider::Duel};
+    Seam<bool()> isCompeting{this, "isCompeting", Provider::Duel};
+    // The status of an accepted quest; none when the quest is not taken.
+    Seam<std::optional<std::int32_t>(std::int32_t questId)> taskStatus{this, "taskStatus", Provider::Quests};
+    // Whether the novice trigger's guide is done (true when no guide uses it).
+    Seam<bool(std::int32_t trigger)> noviceCheckIsDone{this, "noviceCheckIsDone", Provider::NoviceGuide,
+                                                       true};
+    // The quest and novice trigger of a novice-guide row (`step_parameter`, `triggering`); none
+    // without the row.
+    Seam<std::optional<std::pair<std::int32_t, std::int32_t>>(std::int32_t row)> newbieRow{
+        this, "newbieRow", Provider::NoviceGuide};
+
+    // Growth entries.
+    // The next advancement stage can be reached; the strengthen red point.
+    Seam<bool()> advancedNextStageReady{this, "advancedNextStageReady", Provider::EnhanceScreens};
+    Seam<bool()> strengthenShowRedPoint{this, "strengthenShowRedPoint", Provider::EnhanceScreens};
+    Seam<bool()> dressCanLevelUp{this, "dressCanLevelUp", Provider::Fashion};
+    Seam<bool()> canRefineAtRoleEquip{this, "canRefineAtRoleEquip", Provider::Items};
+    Seam<bool()> soulStoneRedPoint{this, "soulStoneRedPoint", Provider::SoulStone};
+    Seam<bool()> tovanRedPoint{this, "tovanRedPoint", Provider::Companions};
+    Seam<bool()> canAnyTovanRecuit{this, "canAnyTovanRecuit", Provider::CompanionRecruit};
+    Seam<bool()> fitAllZjCondi{this, "fitAllZjCondi", Provider::CompanionRecruit};
+    Seam<bool()> isCamouflageState{this, "isCamouflageState", Provider::Quests};
+    // The guild model as its red point reads it; none without a guild model.
+    struct GangState {
+        bool haveGuild = false;
+        // The member record of the role; none when the role is not in the member list.
+        struct Member {
+            std::int32_t position = 0;
+            std::int32_t getReward = 0;
+        };
+        std::optional<Member> member;
+        // The own guild record's `valid`; none without the record.
+        std::optional<std::int32_t> valid;
+        // The rights of the member's position; none when the guild lists none for it.
+        std::optional<std::vector<std::int32_t>> rights;
+        bool anyLeaveRequested = false;
+        bool applicationsNotEmpty = false;
+    };
+    Seam<std::optional<GangState>()> gangState{this, "gangState", Provider::Guild};
+    // The guild's applications asked for (22005) with the role's guild id.
+    Seam<void(std::int64_t guildId)> guildApplyList{this, "guildApplyList", Provider::Guild};
+};

@@ -1,0 +1,34 @@
+#include "hud/skill/SkillAreaSeams.h"
+
+#include "core/facts/SharedFacts.h"
+#include "features/team/seams/TeamSeamFills.h"
+#include "hud/MainUISeams.h"
+
+bool SkillAreaSeams::ParadeCheck(bool showTip) {
+    return MainUISeams::Instance().isMarryDemonstration(showTip);
+}
+
+bool SkillAreaSeams::Camouflage() { return Instance().IsCamouflageState(); }
+
+bool SkillAreaSeams::Drinking() { return Instance().InBot(); }
+
+void SkillAreaSeams::StopBot() { MainUISeams::Instance().stopBotRequest(); }
+
+void SkillAreaSeams::SelfOperate() { TeamSeamQueries::MarkActed(); }
+
+bool SkillAreaSeams::InNewBieDungeon() { return Instance().isInNewBieDungeon(); }
+
+std::int32_t SkillAreaSeams::NewBieFakeLv() { return Instance().getNewBieFakeLv(); }
+
+bool SkillAreaSeams::SystemOpen(std::int32_t systemId) {
+    // The skill buttons stay usable while no unlock model answers.
+    return !SharedFacts::Instance().isSystemOpen.Filled() || SharedFacts::SystemOpen(systemId);
+}
+
+std::optional<SkillAreaSeams::FightingTovan> SkillAreaSeams::FightingCompanion() {
+    return Instance().curFightingTovan();
+}
+
+std::optional<std::string> SkillAreaSeams::CompanionSkillIcon(std::int32_t skill) {
+    return Instance().companionSkillIcon(skill);
+}
