@@ -49,7 +49,7 @@ inline bool Clip(const glm::dvec3& low, const glm::dvec3& high, const glm::dvec3
 
 }  // namespace
 
-std::uint32_t ColliderGrid::Insert(const glm::vec3& min, const glm::vec3& max) {
+std::uint32_t ColliderGrid::Insert(const glm::vec3& min, const glm::vec3& max, std::uint32_t layers) {
     std::uint32_t entry;
     if (!free_.empty()) {
         entry = free_.back();
@@ -60,12 +60,13 @@ std::uint32_t ColliderGrid::Insert(const glm::vec3& min, const glm::vec3& max) {
     }
     items_[entry] = Item{};
     items_[entry].live = true;
-    Move(entry, min, max);
+    Move(entry, min, max, layers);
     return entry;
 }
 
-void ColliderGrid::Move(std::uint32_t entry, const glm::vec3& min, const glm::vec3& max) {
+void ColliderGrid::Move(std::uint32_t entry, const glm::vec3& min, const glm::vec3& max, std::uint32_t layers) {
     Item& item = items_[entry];
+    item.layers = layers;
     const glm::vec3 low = glm::min(min, max);
     const glm::vec3 high = glm::max(min, max);
     // A collider's own hit test rounds at the scale of its coordinates.
@@ -84,7 +85,7 @@ void ColliderGrid::Move(std::uint32_t entry, const glm::vec3& min, const glm::ve
         for (int z = item.z0; z <= item.z1; ++z) {
             for (int x = item.x0; x <= item.x1; ++x) {
                 for (Filed& filed : Cell(x, z)) {
-                    if (filed.entry == entry) filed = Filed{padLow, padHigh, entry};
+                    if (filed.entry == entry) filed = Filed{padLow, padHigh, entry, layers};
                 }
             }
         }
@@ -154,7 +155,7 @@ void ColliderGrid::Place(std::uint32_t entry, bool mayRelay) {
     item.z0 = z0;
     item.z1 = z1;
     for (int z = z0; z <= z1; ++z) {
-        for (int x = x0; x <= x1; ++x) Cell(x, z).push_back(Filed{item.min, item.max, entry});
+        for (int x = x0; x <= x1; ++x) Cell(x, z).push_back(Filed{item.min, item.max, entry, item.layers});
     }
 }
 
@@ -229,7 +230,7 @@ void ColliderGrid::Relay() {
 }
 
 void ColliderGrid::Cast(const glm::vec3& rayOrigin, const glm::vec3& rayDirection, float maxDistance,
-                        std::vector<std::uint32_t>& found) {
+                        std::vector<std::uint32_t>& found, std::uint32_t layerMask) {
     found.clear();
     const glm::dvec3 origin(rayOrigin);
     const glm::dvec3 direction(rayDirection);
@@ -262,7 +263,7 @@ void ColliderGrid::Cast(const glm::vec3& rayOrigin, const glm::vec3& rayDirectio
     if (far > kFarReach) return everything();
     for (const std::uint32_t entry : wide_) {
         const Item& item = items_[entry];
-        if (!item.finite || meets(item.min, item.max)) found.push_back(entry);
+        if ((item.layers & layerMask) != 0 && (!item.finite || meets(item.min, item.max))) found.push_back(entry);
     }
     const std::size_t wide = found.size();
 
@@ -282,7 +283,7 @@ void ColliderGrid::Cast(const glm::vec3& rayOrigin, const glm::vec3& rayDirectio
     bool crossed = false;
     for (int guard = columnsX_ + columnsZ_ + 2; guard > 0; --guard) {
         for (const Filed& filed : Cell(x, z)) {
-            if (meets(filed.min, filed.max)) found.push_back(filed.entry);
+            if ((filed.layers & layerMask) != 0 && meets(filed.min, filed.max)) found.push_back(filed.entry);
         }
         if (nextX < nextZ) {
             if (nextX > far) break;

@@ -17,17 +17,19 @@ namespace host {
 // grid has missed.
 class ColliderGrid {
 public:
-    // Files a box (its min and max corners) and returns its entry; Erase frees entries for reuse.
-    std::uint32_t Insert(const glm::vec3& min, const glm::vec3& max);
-    void Move(std::uint32_t entry, const glm::vec3& min, const glm::vec3& max);
+    // Files a box (its min and max corners) with the layer bits it stands for and returns its
+    // entry; Erase frees entries for reuse. A cast passes over the boxes none of whose bits it asks
+    // for without testing them, so the bits must follow their owner's layer.
+    std::uint32_t Insert(const glm::vec3& min, const glm::vec3& max, std::uint32_t layers = ~0u);
+    void Move(std::uint32_t entry, const glm::vec3& min, const glm::vec3& max, std::uint32_t layers = ~0u);
     void Erase(std::uint32_t entry);
 
     // The entries, each once, whose box the ray from `origin` along the unit `direction` meets
-    // within maxDistance (which may be infinite). Every entry when the ray is not finite, since no
-    // column can be told for it, or when it may meet a box more than a kilometre out. `found` is
-    // replaced.
+    // within maxDistance (which may be infinite) and whose layer bits meet `layerMask`. Every entry
+    // when the ray is not finite, since no column can be told for it, or when it may meet a box
+    // more than a kilometre out. `found` is replaced.
     void Cast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-              std::vector<std::uint32_t>& found);
+              std::vector<std::uint32_t>& found, std::uint32_t layerMask = ~0u);
 
 private:
     static constexpr std::uint32_t kNowhere = 0xffffffffu;
@@ -35,6 +37,7 @@ private:
     struct Item {
         glm::vec3 min{0, 0, 0};
         glm::vec3 max{0, 0, 0};
+        std::uint32_t layers = ~0u;
         bool live = false;
         bool finite = true;
         // In the list every cast tests, at wideAt, rather than in columns x0..x1 by z0..z1.
@@ -46,6 +49,7 @@ private:
     struct Filed {
         glm::vec3 min, max;
         std::uint32_t entry;
+        std::uint32_t layers;
     };
 
     // Files the entry in its columns, or in the wide list; lays the grid anew first when the box is

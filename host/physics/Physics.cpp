@@ -149,7 +149,7 @@ constexpr std::uint64_t kComponentsAfter = std::uint64_t{1} << 62;
 void FileShape(World& world, StaticShape& shape) {
     const glm::vec3 low = shape.box ? shape.a : glm::min(glm::min(shape.a, shape.b), shape.c);
     const glm::vec3 high = shape.box ? shape.b : glm::max(glm::max(shape.a, shape.b), shape.c);
-    shape.filedAs = world.grid.Insert(low, high);
+    shape.filedAs = world.grid.Insert(low, high, Physics::LayerMask(shape.layer));
     if (world.filed.size() <= shape.filedAs) world.filed.resize(shape.filedAs + 1);
     world.filed[shape.filedAs] = Filed{&shape, nullptr};
 }
@@ -230,7 +230,17 @@ void Physics::Unfile(Collider& collider) {
     }
 }
 
+void Physics::LayerChanged(GameObject& object) {
+    for (const auto& component : object.Components()) {
+        auto* collider = dynamic_cast<Collider*>(component.get());
+        if (collider && collider->filedAs_ != Collider::kUnfiled) Refile(*collider);
+    }
+}
+
 void Physics::FileMoved() {
+    // Before the first collider is filed: from then on the grid hears of every layer change.
+    static const bool hearsLayers = (GameObject::OnLayerChanged(&Physics::LayerChanged), true);
+    (void)hearsLayers;
     World& world = TheWorld();
     // Whatever lies at or below a moved transform moved with it.
     Transform::TakeMoved(world.moved);
@@ -260,12 +270,13 @@ void Physics::FileMoved() {
         }
         collider->queuedAt_ = Collider::kUnqueued;
         const Bounds bounds = collider->GetBounds();
+        const std::uint32_t layers = LayerMask(collider->GetGameObject().Layer());
         if (collider->filedAs_ == Collider::kUnfiled) {
-            collider->filedAs_ = world.grid.Insert(bounds.Min(), bounds.Max());
+            collider->filedAs_ = world.grid.Insert(bounds.Min(), bounds.Max(), layers);
             if (world.filed.size() <= collider->filedAs_) world.filed.resize(collider->filedAs_ + 1);
             world.filed[collider->filedAs_] = Filed{nullptr, collider};
         } else {
-            world.grid.Move(collider->filedAs_, bounds.Min(), bounds.Max());
+            world.grid.Move(collider->filedAs_, bounds.Min(), bounds.Max(), layers);
         }
     }
     world.queued.resize(waiting);
@@ -275,7 +286,7 @@ void Physics::Gather(const glm::vec3& origin, const glm::vec3& unit, float maxDi
                      std::uint32_t layerMask, bool nearestOnly) {
     World& world = TheWorld();
     FileMoved();
-    world.grid.Cast(origin, unit, maxDistance, world.found);
+    world.grid.Cast(origin, unit, maxDistance, world.found, layerMask);
     std::vector<Found>& found = world.hits;
     found.clear();
     const auto take = [&](const Found& hit) {

@@ -89,6 +89,8 @@ private:
     static void Unfile(Collider& collider);
     // Files again the boxes of the components that moved or changed since the last cast.
     static void FileMoved();
+    // An object's layer changed: its filed colliders are filed again with their new layer bits.
+    static void LayerChanged(GameObject& object);
     // The hits of a unit ray, unordered, or only the one a cast names first.
     static void Gather(const glm::vec3& origin, const glm::vec3& unit, float maxDistance,
                        std::uint32_t layerMask, bool nearestOnly);

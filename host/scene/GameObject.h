@@ -57,7 +57,13 @@ public:
     void SetActive(bool active);
 
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer == layer_) return;
+        layer_ = layer;
+        if (layerChanged_) layerChanged_(*this);
+    }
+    // Told of every layer change after the change (the physics world files colliders by layer).
+    static void OnLayerChanged(void (*hook)(GameObject&)) { layerChanged_ = hook; }
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -171,6 +177,7 @@ private:
     GameObject* parent_ = nullptr;
     bool activeSelf_ = true;
     int layer_ = 0;
+    static inline void (*layerChanged_)(GameObject&) = nullptr;
     std::string tag_ = "Untagged";
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -1,6 +1,7 @@
 #include "host/widgets/RectTransform.h"
 
 #include "host/scene/GameObject.h"
+#include "host/scene/Hierarchy.h"
 #include "host/scene/LayoutInputs.h"
 #include "host/widgets/Canvas.h"
 
@@ -20,10 +21,19 @@ Component* RectTransform::CopyTo(GameObject& object) const {
     return &copy;
 }
 
+const RectTransform* RectTransform::ParentRect() const {
+    if (parentGeneration_ != HierarchyGeneration()) {
+        const GameObject* parent = GetGameObject().Parent();
+        parentRect_ = parent ? parent->GetComponent<RectTransform>() : nullptr;
+        parentGeneration_ = HierarchyGeneration();
+    }
+    return parentRect_;
+}
+
 glm::vec2 RectTransform::ParentSize() const {
     const GameObject* parent = GetGameObject().Parent();
     if (parent) {
-        if (const RectTransform* rect = parent->GetComponent<RectTransform>()) return rect->Size();
+        if (const RectTransform* rect = ParentRect()) return rect->Size();
     }
     if (const Canvas* canvas = OwnCanvas(); canvas && !parent) return canvas->ReferenceSize();
     return Canvas::kDefaultSize;
@@ -58,8 +68,7 @@ Rect RectTransform::LocalRectIn(glm::vec2 parentSize) const {
 
 glm::vec2 RectTransform::AnchorReference() const {
     // The anchors' pivot-weighted point, measured from the parent's pivot.
-    const GameObject* parent = GetGameObject().Parent();
-    const RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    const RectTransform* parentRect = ParentRect();
     const glm::vec2 parentSize = ParentSize();
     const glm::vec2 parentPivot = parentRect ? parentRect->Pivot() : glm::vec2(0.5f, 0.5f);
     const glm::vec2 anchorPoint = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;

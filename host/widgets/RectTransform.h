@@ -71,6 +71,9 @@ private:
     // so the lookup is kept until a canvas is made or destroyed anywhere; while the canvas or its
     // object is being destroyed it is looked up afresh.
     Canvas* OwnCanvas() const;
+    // The parent's rectangle, or none: asked at every level of every walk up the tree too, so the
+    // lookup is kept while the scene's structure and components stay as they were.
+    const RectTransform* ParentRect() const;
 
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};
@@ -78,6 +81,8 @@ private:
     glm::vec2 sizeDelta_{100, 100};
     mutable Handle<Canvas> ownCanvas_;
     mutable unsigned long long canvasGeneration_ = 0;
+    mutable const RectTransform* parentRect_ = nullptr;
+    mutable unsigned long long parentGeneration_ = 0;
 };
 
 }  // namespace host

@@ -128,6 +128,7 @@ void CharacterInfoBar::bind() {
     careerBg = &career;
     careerIcon = &PartWidget<host::Image>(career, "CareerIcon");
     gradientAssembly = &PartWidget<GradientAssembly>(barRow, "GradientAssembly");
+    gradientAssembly->setDrainWatcher(*this);
     taskSymbolIocn = &PartWidget<host::Image>(root, "TaskSymbol");
     taskSymbolIocn->GetTransform().SetLocalPosition(glm::vec3(0, 40, 0));
     rumorSymbol = &Part(root, "RumorSymbol");
@@ -146,11 +147,7 @@ void CharacterInfoBar::bind() {
 
 void CharacterInfoBar::Awake() {}
 
-void CharacterInfoBar::tickTitles(float seconds) {
-    titleWait_ -= seconds;
-    if (titleWait_ > 0) return;
-    titleWait_ += 1;
-    if (titleWait_ <= 0) titleWait_ = 1;
+void CharacterInfoBar::refreshTitles() {
     if (CharacterVo* vo = record()) setTitleName(vo->title, vo->titleName);
 }
 
@@ -316,7 +313,11 @@ void CharacterInfoBar::update() {
             }
         }
     }
-    if (hpBarShown()) gradientAssembly->update();
+    if (drainMayRun_ && hpBarShown()) {
+        gradientAssembly->update();
+        // A hidden hp bar keeps its drain for when it shows again.
+        if (!gradientAssembly->startChange) drainMayRun_ = false;
+    }
     const host::Engine* engine = host::Engine::Current();
     const long long frame = engine ? engine->Time().frameCount : 0;
     if (record() && record()->type == RoleType::NPC && frame % 10 == 0) updateNpcTaskSymbol();

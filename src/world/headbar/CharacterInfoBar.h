@@ -106,10 +106,15 @@ public:
     // The fast fill's sprite name ("hpFastBlue" friend, "hpFastRed" enemy).
     std::string fastFill() const;
     // The titles are refreshed once a second from the bar's making on, shown or hidden: the layer
-    // ticks every bar (one pass, not a task per bar).
-    void tickTitles(float seconds);
+    // counts the second down for every bar (one pass, not a task per bar) and calls refreshTitles
+    // when it is out. The time left is kept here while the layer does not count it.
+    void refreshTitles();
+    float titleWait() const { return titleWait_; }
+    void setTitleWait(float seconds) { titleWait_ = seconds; }
     // Binds (or builds) the parts; every operation does it first.
     void bind();
+    // The hp bar's trailing fill began to drain: the frame drives it until it is down.
+    void noteDrainStarted() { drainMayRun_ = true; }
 
 protected:
     void Awake() override;
@@ -173,6 +178,9 @@ private:
 
     bool bound_ = false;
     float titleWait_ = 1;
+    // False once the hp bar was seen with no drain running, until the hp bar says one started: a
+    // crowd whose hp stands still does not look at a thousand hp bars each frame.
+    bool drainMayRun_ = true;
     HeadBarRows rows_;
     std::optional<Placement> placed_;
     std::optional<Sighting> sighted_;

@@ -54,16 +54,25 @@ void CharacterInfoLayer::Update() {
     const host::Engine* engine = host::Engine::Current();
     const float seconds = engine ? static_cast<float>(engine->Time().deltaTime) : 0.0f;
     if (barsOf_ != headInfoLayer || barsGeneration_ != host::HierarchyGeneration()) {
+        // A bar that left the layer and comes back goes on counting from where it was.
+        for (const Ticked& ticked : bars_)
+            if (CharacterInfoBar* bar = ticked.bar.Get()) bar->setTitleWait(ticked.wait);
         bars_.clear();
         for (std::size_t i = 0; i < headInfoLayer->ChildCount(); ++i)
             if (auto* bar = headInfoLayer->GetChild(i).GetComponent<CharacterInfoBar>())
-                bars_.emplace_back(bar);
+                bars_.push_back(Ticked{bar, bar->titleWait()});
         barsOf_ = headInfoLayer;
         barsGeneration_ = host::HierarchyGeneration();
     }
-    // Only this walk changes the list; a bar destroyed meanwhile reads as none.
-    for (const host::Handle<CharacterInfoBar>& bar : bars_)
-        if (bar) bar->tickTitles(seconds);
+    // Only this walk changes the list; a bar destroyed meanwhile reads as none. The titles are
+    // refreshed once a second from the bar's making on, shown or hidden.
+    for (Ticked& ticked : bars_) {
+        ticked.wait -= seconds;
+        if (ticked.wait > 0) continue;
+        ticked.wait += 1;
+        if (ticked.wait <= 0) ticked.wait = 1;
+        if (CharacterInfoBar* bar = ticked.bar.Get()) bar->refreshTitles();
+    }
 }
 
 void CharacterInfoLayer::DeclareWidgets() {

@@ -40,8 +40,14 @@ protected:
 private:
     static inline host::Handle<CharacterInfoLayer> infoLayer;
     // The bars under the head-bar layer in child order, found again only once the scene's
-    // structure changed.
-    std::vector<host::Handle<CharacterInfoBar>> bars_;
+    // structure changed, each with the time left to its next title refresh. The times are counted
+    // down here, in one list, and handed back to the bars before the list is found again: a frame
+    // then reads a bar only when its refresh is due, not all of them to count a second.
+    struct Ticked {
+        host::Handle<CharacterInfoBar> bar;
+        float wait = 1;
+    };
+    std::vector<Ticked> bars_;
     host::Handle<host::GameObject> barsOf_;
     unsigned long long barsGeneration_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "world/characters/Character.h"
+#include "world/headbar/CharacterInfoBar.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void GradientAssembly::SetGradientChangeValue(float from, float to, bool isSlow)
         toValue = to;
         if (ChangeColorFast) ChangeColorFast->fillAmount = to;
         if (ChangeColorSlow) ChangeColorSlow->fillAmount = from;
+        if (CharacterInfoBar* bar = drainWatcher_.Get()) bar->noteDrainStarted();
         return;
     }
     // A rise, or a bar nobody sees, snaps both fills.
@@ -53,6 +55,8 @@ void GradientAssembly::SetGradientChangeValue(float from, float to, bool isSlow)
     if (ChangeColorFast) ChangeColorFast->fillAmount = to;
     if (ChangeColorSlow) ChangeColorSlow->fillAmount = to;
 }
+
+void GradientAssembly::setDrainWatcher(CharacterInfoBar& bar) { drainWatcher_ = &bar; }
 
 void GradientAssembly::update() {
     bind();

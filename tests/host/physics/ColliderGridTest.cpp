@@ -158,6 +158,28 @@ TEST(ColliderGridTest, EveryBoxARayMeetsIsFoundOnceAndNothingItPassesBy) {
     }
 }
 
+TEST(ColliderGridTest, ACastPassesOverBoxesOfLayersItDoesNotAskFor) {
+    host::ColliderGrid grid;
+    std::vector<std::uint32_t> found;
+    const auto cast = [&](std::uint32_t mask) {
+        grid.Cast({0, 10, 0}, {0, -1, 0}, 100, found, mask);
+        return std::set<std::uint32_t>(found.begin(), found.end());
+    };
+    const std::uint32_t body = grid.Insert({-1, 0, -1}, {1, 2, 1}, 1u << 3);
+    const std::uint32_t ground = grid.Insert({-200, -1, -200}, {200, 0, 200}, 1u << 8);  // the wide list
+    const std::uint32_t any = grid.Insert({-1, 3, -1}, {1, 4, 1});
+    EXPECT_EQ(cast(~0u), (std::set<std::uint32_t>{body, ground, any}));
+    EXPECT_EQ(cast(1u << 8), (std::set<std::uint32_t>{ground, any}));
+    EXPECT_EQ(cast(1u << 3), (std::set<std::uint32_t>{body, any}));
+    // The layer bits follow a move, in the same columns or in others.
+    grid.Move(body, {-1, 0, -1}, {1, 2, 1}, 1u << 8);
+    EXPECT_EQ(cast(1u << 3), (std::set<std::uint32_t>{any}));
+    EXPECT_EQ(cast(1u << 8), (std::set<std::uint32_t>{body, ground, any}));
+    grid.Move(body, {-1, 0, -30}, {1, 2, 30}, 1u << 3);
+    EXPECT_EQ(cast(1u << 3), (std::set<std::uint32_t>{body, any}));
+    EXPECT_EQ(cast(0), (std::set<std::uint32_t>{}));
+}
+
 TEST(ColliderGridTest, EdgesOfTheGridAndOfTheBoxes) {
     host::ColliderGrid grid;
     std::vector<std::uint32_t> found;

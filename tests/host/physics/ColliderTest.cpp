@@ -62,6 +62,51 @@ TEST_F(ColliderTest, HitNamesItsObjectAndFollowsTheTransformAndActiveFlag) {
     EXPECT_FALSE(host::Physics::Raycast({0, 1, 0}, {1, 0, 0}, 20));
 }
 
+// The grid files each collider with its object's layer and passes over those a cast does not ask
+// for: a layer changed after the collider was filed, or while it waits to be filed, reaches the
+// next cast, and so does the same object moved on a new layer.
+TEST_F(ColliderTest, ALayerChangedAfterFilingReachesTheNextCast) {
+    auto& body = host::GameObject::Create("body");
+    body.SetLayer(10);
+    auto& capsule = body.AddComponent<host::CapsuleCollider>();
+    capsule.center = {0, 1, 0};
+    capsule.radius = 0.5f;
+    capsule.height = 2;
+    auto& crowd = host::GameObject::Create("crowd");
+    crowd.SetLayer(11);
+    crowd.AddComponent<host::BoxCollider>();
+    const std::uint32_t kTen = host::Physics::LayerMask(10);
+    const std::uint32_t kTwelve = host::Physics::LayerMask(12);
+    ASSERT_TRUE(host::Physics::Raycast({0, 10, 0}, kDown, 20, kTen));
+    EXPECT_FALSE(host::Physics::Raycast({0, 10, 0}, kDown, 20, kTwelve));
+
+    body.SetLayer(12);
+    EXPECT_FALSE(host::Physics::Raycast({0, 10, 0}, kDown, 20, kTen));
+    auto hit = host::Physics::Raycast({0, 10, 0}, kDown, 20, kTwelve);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject.Get(), &body);
+    // Both sets of layers: the nearer of the two, whichever layer it is on.
+    hit = host::Physics::Raycast({0, 10, 0}, kDown, 20, kTen | kTwelve | host::Physics::LayerMask(11));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject.Get(), &body);
+
+    // Moved and put on another layer between two casts.
+    body.GetTransform().SetPosition({3, 0, 0});
+    body.SetLayer(10);
+    EXPECT_FALSE(host::Physics::Raycast({3, 10, 0}, kDown, 20, kTwelve));
+    ASSERT_TRUE(host::Physics::Raycast({3, 10, 0}, kDown, 20, kTen));
+
+    // A layer set before the first cast of a new collider.
+    auto& late = host::GameObject::Create("late");
+    late.GetTransform().SetPosition({-3, 0, 0});
+    late.AddComponent<host::BoxCollider>();
+    late.SetLayer(12);
+    EXPECT_FALSE(host::Physics::Raycast({-3, 10, 0}, kDown, 20, host::Physics::LayerMask(0)));
+    hit = host::Physics::Raycast({-3, 10, 0}, kDown, 20, kTwelve);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject.Get(), &late);
+}
+
 // A capsule keeps the core it last worked out: each thing the core is made of, changed after a cast,
 // must reach the next one, whether it is the capsule's own transform, an ancestor's, or a shape value.
 TEST_F(ColliderTest, ACapsuleCastAgainFollowsEachChangeOfItsPlaceAndShape) {

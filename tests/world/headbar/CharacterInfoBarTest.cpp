@@ -230,6 +230,21 @@ TEST_F(CharacterInfoBarTest, ATrailingDrainFromFullToHalfTakesTwoAndAHalfSeconds
     bar.setHpValue(80);
     EXPECT_FLOAT_EQ(hp.ChangeColorFast->fillAmount, 0.8f);
     EXPECT_FLOAT_EQ(hp.ChangeColorSlow->fillAmount, 0.8f);
+    // A drop long after the last drain ended drains again, and one made while the hp bar is
+    // hidden waits for it to show.
+    Frames(10);
+    mate.characterVo->batHp = 80;
+    bar.setHpValue(60);
+    Frames(5);
+    EXPECT_TRUE(hp.startChange);
+    EXPECT_NEAR(hp.ChangeColorSlow->fillAmount, 0.7f, 1e-4);
+    bar.setHpBarIsShow(false);
+    Frames(10);
+    EXPECT_NEAR(hp.ChangeColorSlow->fillAmount, 0.7f, 1e-4);
+    bar.setHpBarIsShow(true);
+    Frames(6);
+    EXPECT_FLOAT_EQ(hp.ChangeColorSlow->fillAmount, 0.6f);
+    EXPECT_FALSE(hp.startChange);
 }
 
 TEST_F(CharacterInfoBarTest, AMaximumOfZeroFromTheWireEmptiesTheBarInsteadOfDividingByZero) {
@@ -345,6 +360,34 @@ TEST_F(TitleRefreshTest, TitlesRefreshOnceASecondEvenWhileTheBarIsHidden) {
     EXPECT_EQ(bar.titleName->text, "");
     Frames(11);
     EXPECT_EQ(bar.titleName->text, host::RichText::Escape("<Swordsman>"));
+}
+
+TEST_F(TitleRefreshTest, EachBarKeepsItsOwnSecondWhenBarsAreAddedAndRemoved) {
+    HeadBarSeams& sources = HeadBarSeams::Instance();
+    seams.Set(sources.heldTitleKind, [](std::int32_t) { return std::optional<int>(1); });
+    seams.Set(sources.titleRow, [](std::int32_t) {
+        return std::optional<HeadBarSeams::TitleRow>({1, 2, ""});
+    });
+    auto entitle = [](Character& character, const std::string& name) {
+        character.characterVo->title = 3;
+        character.characterVo->titleNo = 3;
+        character.characterVo->titleName = name;
+    };
+    Character& first = Make(RoleType::PLAYER, {1, 0, 1}, 42, "Li");
+    Frames(5);
+    // Each bar made or destroyed finds the layer's bars again; neither restarts the first
+    // bar's second.
+    Character& second = Make(RoleType::PLAYER, {2, 0, 2}, 43, "Wang");
+    Character& gone = Make(RoleType::PLAYER, {3, 0, 3}, 44, "Zhao");
+    Frames(2);
+    host::Engine::Destroy(gone.GetGameObject());
+    entitle(first, "Swordsman");
+    entitle(second, "Archer");
+    Frames(4);
+    EXPECT_EQ(Bar(first).titleName->text, host::RichText::Escape("<Swordsman>"));
+    EXPECT_EQ(Bar(second).titleName->text, "");
+    Frames(5);
+    EXPECT_EQ(Bar(second).titleName->text, host::RichText::Escape("<Archer>"));
 }
 
 }  // namespace
