@@ -1,4 +1,3 @@
-#include "features/enhance/advanced/AdvancedViewMediator.h"
 #include "features/enhance/RegisterEnhanceClasses.h"
 
 #include <cstdint>
@@ -18,6 +17,7 @@
 #include "features/enhance/StrengthenViewCommand.h"
 #include "features/enhance/StrengthenViewMessage.h"
 #include "features/enhance/StrengthenViewProxy.h"
+#include "features/enhance/advanced/AdvancedViewMediator.h"
 #include "features/enhance/strengthen/StrengthenViewMediator.h"
 #include "features/enhance/workshop/EquipMakeViewMediator.h"
 #include "features/enhance/workshop/MakeViewCommond.h"
@@ -30,6 +30,7 @@
 #include "features/enhance/workshop/WashEquipViewCommand.h"
 #include "features/enhance/workshop/WashEquipViewMediator.h"
 #include "features/enhance/workshop/WashEquipViewMessage.h"
+#include "features/enhance/workshop/WashEquipViewProxy.h"
 #include "hud/entries/EntrysSeams.h"
 #include "role/RoleSeams.h"
 #include "role/screens/RoleScreenSeams.h"
@@ -46,7 +47,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"StrengthenProxy", kModel},
-    {"WashEquipViewProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -68,6 +68,7 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
     catalog.AddProxy<StrengthenViewProxy>();
     catalog.AddProxy<GemProxy>();
     catalog.AddProxy<MakeViewProxy>();
+    catalog.AddProxy<WashEquipViewProxy>();
     catalog.AddProxy<RefineProxy>();
     catalog.AddDecoders(&Message::StrengthenViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::GemMessage::RegisterDecoders);
