@@ -51,7 +51,9 @@ std::vector<std::uint8_t> Ranks() {
     ByteArray out;
     out.WriteShort(kMembers);
     for (int i = 0; i < kMembers; ++i)
-        out.WriteRawVarint32(static_cast<std::uint32_t>(i + 1)).WriteLong(900000 - i * 7919).WriteLong(kSelf + i);
+        out.WriteRawVarint32(static_cast<std::uint32_t>(i + 1))
+            .WriteLong(900000 - i * 7919)
+            .WriteLong(kSelf + i);
     out.WriteShort(kGuilds);
     for (int i = 0; i < kGuilds; ++i) {
         out.WriteRawVarint32(static_cast<std::uint32_t>(i + 1))

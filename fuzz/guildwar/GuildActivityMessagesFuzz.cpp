@@ -18,9 +18,9 @@
 #include "features/chat/ChatProxy.h"
 #include "features/guildwar/boss/GangLingZhuProxy.h"
 #include "features/guildwar/boss/GangLingzhuMessage.h"
-#include "features/guildwar/escort/CashCarrierMessage.h"
 #include "features/guildwar/dividends/GangProfitMessage.h"
 #include "features/guildwar/dividends/GangProfitProxy.h"
+#include "features/guildwar/escort/CashCarrierMessage.h"
 #include "features/guildwar/escort/CashCarrierProxy.h"
 #include "features/guildwar/tasks/GangTaskMessage.h"
 #include "features/guildwar/tasks/GangTaskProxy.h"
@@ -78,10 +78,9 @@ struct World {
         role.level = 40;
         if (const ScenePo* scene = StaticDataManager::Instance().GetStaticData<ScenePo>(204002))
             SceneController::curScenePo = *scene;
-        const CommandManager::Registration decoders[] = {&Message::GangLingzhuMessage::RegisterDecoders,
-                                                         &Message::CashCarrierMessage::RegisterDecoders,
-                                                         &Message::GangTaskMessage::RegisterDecoders,
-                                                         &Message::GangProfitMessage::RegisterDecoders};
+        const CommandManager::Registration decoders[] = {
+            &Message::GangLingzhuMessage::RegisterDecoders, &Message::CashCarrierMessage::RegisterDecoders,
+            &Message::GangTaskMessage::RegisterDecoders, &Message::GangProfitMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
     }
     ~World() { SceneController::curScenePo.reset(); }

@@ -1,7 +1,7 @@
 // Random table texts through the guild activities' readers of their list columns: the cart lists
 // and per-quality costs, the guild lord's opening cost, the guild tasks' stage targets and award
-// names, the position list of a cart, and the building table's level lists. The first byte picks the reader, the rest is the text. A
-// reader answers or counts a bad entry absent, never a crash or a sanitizer report.
+// names, the position list of a cart, and the building table's level lists. The first byte picks the reader,
+// the rest is the text. A reader answers or counts a bad entry absent, never a crash or a sanitizer report.
 
 #include <cstddef>
 #include <cstdint>

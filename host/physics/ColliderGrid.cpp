@@ -64,7 +64,8 @@ std::uint32_t ColliderGrid::Insert(const glm::vec3& min, const glm::vec3& max, s
     return entry;
 }
 
-void ColliderGrid::Move(std::uint32_t entry, const glm::vec3& min, const glm::vec3& max, std::uint32_t layers) {
+void ColliderGrid::Move(std::uint32_t entry, const glm::vec3& min, const glm::vec3& max,
+                        std::uint32_t layers) {
     Item& item = items_[entry];
     item.layers = layers;
     const glm::vec3 low = glm::min(min, max);
@@ -263,7 +264,8 @@ void ColliderGrid::Cast(const glm::vec3& rayOrigin, const glm::vec3& rayDirectio
     if (far > kFarReach) return everything();
     for (const std::uint32_t entry : wide_) {
         const Item& item = items_[entry];
-        if ((item.layers & layerMask) != 0 && (!item.finite || meets(item.min, item.max))) found.push_back(entry);
+        if ((item.layers & layerMask) != 0 && (!item.finite || meets(item.min, item.max)))
+            found.push_back(entry);
     }
     const std::size_t wide = found.size();
 

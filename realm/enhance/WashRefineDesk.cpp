@@ -25,10 +25,14 @@ std::optional<ItemDesk::Item> HeldAt(const ItemDesk& items, std::int32_t index) 
 // The reply's command of a request: each reply carries its request's id.
 std::int32_t ReplyOf(std::int32_t request) {
     switch (request) {
-        case ProtocolIn::CMD_EQUIP_REMAKE: return ProtocolOut::CMD_EQUIP_REMAKE;
-        case ProtocolIn::CMD_EQUIP_REMAKE_SAVE: return ProtocolOut::CMD_EQUIP_REMAKE_SAVE;
-        case ProtocolIn::CMD_EQUIP_RECAST: return ProtocolOut::CMD_EQUIP_RECAST;
-        default: return ProtocolOut::CMD_EQUIP_RECAST_SAVE;
+        case ProtocolIn::CMD_EQUIP_REMAKE:
+            return ProtocolOut::CMD_EQUIP_REMAKE;
+        case ProtocolIn::CMD_EQUIP_REMAKE_SAVE:
+            return ProtocolOut::CMD_EQUIP_REMAKE_SAVE;
+        case ProtocolIn::CMD_EQUIP_RECAST:
+            return ProtocolOut::CMD_EQUIP_RECAST;
+        default:
+            return ProtocolOut::CMD_EQUIP_RECAST_SAVE;
     }
 }
 
@@ -49,12 +53,14 @@ Bytes WashRefineDesk::RefineReply(std::int32_t result, std::int32_t level) {
     return Payload(ProtocolOut::CMD_ITEM_REFINE, Concat({Byte(result), SignedVarint(level)}));
 }
 
-std::vector<ItemDesk::Attribute> WashRefineDesk::Rolled(const std::vector<ItemDesk::Attribute>& lines, std::int32_t count) {
+std::vector<ItemDesk::Attribute> WashRefineDesk::Rolled(const std::vector<ItemDesk::Attribute>& lines,
+                                                        std::int32_t count) {
     std::vector<ItemDesk::Attribute> rolled;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         ItemDesk::Attribute line = lines[i];
         const std::int32_t step = std::max(1, line.value / 10);
-        line.value = (static_cast<std::int32_t>(i) + count) % 2 == 0 ? line.value + step : std::max(1, line.value - step);
+        line.value = (static_cast<std::int32_t>(i) + count) % 2 == 0 ? line.value + step
+                                                                     : std::max(1, line.value - step);
         rolled.push_back(line);
     }
     return rolled;
@@ -73,8 +79,11 @@ void WashRefineDesk::AttachTo(GameServer& server) {
     });
     for (const std::int32_t command : {ProtocolIn::CMD_EQUIP_REMAKE, ProtocolIn::CMD_EQUIP_REMAKE_SAVE,
                                        ProtocolIn::CMD_EQUIP_RECAST, ProtocolIn::CMD_EQUIP_RECAST_SAVE})
-        server.On(command, [this, command](GameServer& from, const Bytes& payload) { OnWash(from, command, payload); });
-    server.On(ProtocolIn::CMD_ITEM_REFINE, [this](GameServer& from, const Bytes& payload) { OnRefine(from, payload); });
+        server.On(command, [this, command](GameServer& from, const Bytes& payload) {
+            OnWash(from, command, payload);
+        });
+    server.On(ProtocolIn::CMD_ITEM_REFINE,
+              [this](GameServer& from, const Bytes& payload) { OnRefine(from, payload); });
 }
 
 std::vector<WashRefineDesk::Request> WashRefineDesk::Requests() const {
@@ -88,8 +97,10 @@ void WashRefineDesk::Say(const std::string& line) const {
 
 void WashRefineDesk::OnWash(GameServer& server, std::int32_t commandId, const Bytes& payload) {
     const std::int32_t index = Int32At(payload, 2).value_or(0);
-    const bool wash = commandId == ProtocolIn::CMD_EQUIP_REMAKE || commandId == ProtocolIn::CMD_EQUIP_REMAKE_SAVE;
-    const bool save = commandId == ProtocolIn::CMD_EQUIP_REMAKE_SAVE || commandId == ProtocolIn::CMD_EQUIP_RECAST_SAVE;
+    const bool wash =
+        commandId == ProtocolIn::CMD_EQUIP_REMAKE || commandId == ProtocolIn::CMD_EQUIP_REMAKE_SAVE;
+    const bool save =
+        commandId == ProtocolIn::CMD_EQUIP_REMAKE_SAVE || commandId == ProtocolIn::CMD_EQUIP_RECAST_SAVE;
     const std::string what = std::string(wash ? "wash" : "recast") + (save ? " kept" : "");
     {
         std::lock_guard lock(mutex_);
@@ -172,8 +183,8 @@ void WashRefineDesk::OnRefine(GameServer& server, const Bytes& payload) {
     if (outcome == Refine::Rise) item->refineLv = std::min(kTopRefine, old + 1);
     if (outcome == Refine::Fall && protection == 0) item->refineLv = std::max(0, old - 1);
     answers.push_back(items_.Put(*item));
-    Say("workshop: refine of cell " + std::to_string(index) + " with cell " + std::to_string(sacrifice) + ": level " +
-        std::to_string(old) + " to " + std::to_string(item->refineLv));
+    Say("workshop: refine of cell " + std::to_string(index) + " with cell " + std::to_string(sacrifice) +
+        ": level " + std::to_string(old) + " to " + std::to_string(item->refineLv));
     for (const Bytes& answer : answers) server.Send(answer);
     server.Send(RefineReply(1, item->refineLv));
 }

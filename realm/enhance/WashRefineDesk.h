@@ -53,7 +53,8 @@ public:
     static Bytes RefineReply(std::int32_t result, std::int32_t level);
     // The rolls, the same for the same item and count: each line moves by a tenth of its value,
     // up or down by turns.
-    static std::vector<ItemDesk::Attribute> Rolled(const std::vector<ItemDesk::Attribute>& lines, std::int32_t count);
+    static std::vector<ItemDesk::Attribute> Rolled(const std::vector<ItemDesk::Attribute>& lines,
+                                                   std::int32_t count);
 
 private:
     void OnWash(GameServer& server, std::int32_t commandId, const Bytes& payload);

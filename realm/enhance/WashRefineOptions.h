@@ -9,7 +9,8 @@ namespace realm {
 // The workshop desk's options: the refine outcomes and the washes' scripted failure.
 struct WashRefineOptions {
     static constexpr const char* kUsage =
-        "  --refine-results LIST    the refines' outcomes in order (rise, same, fall or 0, comma-separated),\n"
+        "  --refine-results LIST    the refines' outcomes in order (rise, same, fall or 0, "
+        "comma-separated),\n"
         "                           then rises\n"
         "  --wash-fail              every wash, recast and keeping is answered with result 0\n";
 

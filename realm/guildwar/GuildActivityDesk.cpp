@@ -108,12 +108,14 @@ void GuildActivityDesk::Fight(GameServer& server, GameServer::PeerId peer, std::
         Soon(peer, BossRank(second * 10000 / kFightSeconds), appearance + second);
     const double kill = appearance + kFightSeconds + 0.2;
     // The kill time is the server second the first wave is told in, so that its waves start whole.
-    const auto killed = static_cast<std::int32_t>((nowMs + static_cast<std::int64_t>((kill + 0.2) * 1000)) / 1000);
+    const auto killed =
+        static_cast<std::int32_t>((nowMs + static_cast<std::int64_t>((kill + 0.2) * 1000)) / 1000);
     Soon(peer, Payload(ProtocolOut::CMD_GUILD_BOSS_KILL_TIME, V(killed)), kill);
     Soon(peer, BossResult(true, kFightSeconds, 1), kill + 0.1);
     Soon(peer, BossBox(0, kBoxes), kill + 0.2);
     if (print_)
-        std::cout << "realm: guild lord fight joined, the boss shows up in " << appearance << " s" << std::endl;
+        std::cout << "realm: guild lord fight joined, the boss shows up in " << appearance << " s"
+                  << std::endl;
 }
 
 void GuildActivityDesk::Soon(GameServer::PeerId peer, Bytes payload, double seconds) {

@@ -180,11 +180,11 @@ Bytes ItemDesk::ItemRecord(const Item& item) {
                         Byte(item.bind), Byte(item.locked), SignedVarint(item.sellDttm)});
     Bytes tail;
     if (item.type == kEquipment) {
-        tail =
-            Concat({SignedVarint(item.enhance), Attributes(item.attributes), Attributes(item.wash),
-                    SignedVarint(item.clearCount), SignedVarint(item.recastCount), Recast(item.recast),
-                    Recast(item.recastPending), Attributes(item.inscription), SignedVarint(item.inscriptionItemId),
-                    SignedVarint(item.speId), SignedVarint(item.refineLv)});
+        tail = Concat({SignedVarint(item.enhance), Attributes(item.attributes), Attributes(item.wash),
+                       SignedVarint(item.clearCount), SignedVarint(item.recastCount), Recast(item.recast),
+                       Recast(item.recastPending), Attributes(item.inscription),
+                       SignedVarint(item.inscriptionItemId), SignedVarint(item.speId),
+                       SignedVarint(item.refineLv)});
     } else if (item.type == kSoulStone) {
         tail = Concat({SignedVarint(0), Attributes(item.soulStoneAttributes), Attributes({}), Attributes({}),
                        Attributes({}), Int16LE(0), Text(item.soulStoneAttrIds)});

@@ -224,7 +224,7 @@ void InstallAssetSeams() {
         };
     // The kit's animator overrides come by resource id; an asset that is no override is none.
     KitLiteSeams::Instance().loadAnimatorOverride = [](std::int32_t resId,
-                                                         KitLiteSeams::OverrideArrived arrived) {
+                                                       KitLiteSeams::OverrideArrived arrived) {
         ResourcesMgr::getInstance().getTemplateAsync(
             resId,
             [resId, arrived = std::move(arrived)](AssetObject asset) {
@@ -234,8 +234,7 @@ void InstallAssetSeams() {
             },
             AssetType::AnimatorOverrideController, true, true);
     };
-    SceneObjectSeams::Instance().loadMaterial =
-        [](const std::string& path) -> std::optional<host::Material> {
+    SceneObjectSeams::Instance().loadMaterial = [](const std::string& path) -> std::optional<host::Material> {
         const AssetObject asset = ResourcesMgr::LoadMaterial(path);
         if (!asset) return std::nullopt;
         host::Material material;

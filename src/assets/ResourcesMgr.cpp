@@ -342,7 +342,8 @@ void ResourcesMgr::preLoadBattleEffect() {
             continue;
         }
         if (!AssetCombatSeams::Instance().battleEffectNames.Filled()) continue;
-        std::optional<std::vector<std::string>> names = AssetCombatSeams::Instance().battleEffectNames(*config);
+        std::optional<std::vector<std::string>> names =
+            AssetCombatSeams::Instance().battleEffectNames(*config);
         if (!names) {
             DebugUtil::log("preLoadBattleEffect: " + configPath + " is no action configuration", 0);
             continue;

@@ -41,7 +41,7 @@ void FillHudCompanionNeighbours() {
         if (!model || !model->curFightingTovan) return std::nullopt;
         const TovanVO& vo = *model->curFightingTovan;
         return SkillAreaSeams::FightingTovan{TovanProxy::GetTovanShouDongSkillId(&vo),
-                                                  static_cast<float>(vo.GetDeadTime()), vo.sceneHeroId};
+                                             static_cast<float>(vo.GetDeadTime()), vo.sceneHeroId};
     };
     skills.companionSkillIcon = [](std::int32_t skill) -> std::optional<std::string> {
         const HeroSkillPo* row = StaticDataManager::Instance().GetStaticData<HeroSkillPo>(skill);

@@ -30,8 +30,7 @@ void FillHudDungeonSeams() {
         return dungeons ? dungeons->GetDungeonID() : 0;
     };
     SkillAreaSeams::Instance().getNewBieFakeLv = &NewBieFakeLv;
-    MiniMapSeams::Instance().corridorStage =
-        []() -> std::optional<std::pair<std::int32_t, std::int32_t>> {
+    MiniMapSeams::Instance().corridorStage = []() -> std::optional<std::pair<std::int32_t, std::int32_t>> {
         const EndlessCorridorProxy* corridor = EndlessCorridorProxy::Current();
         if (!corridor) return std::nullopt;
         const EndlessRorridorVO& vo = corridor->m_endlessRorridorVo;

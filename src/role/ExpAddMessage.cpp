@@ -55,7 +55,7 @@ void ExpAddMessage::OnAddReduceTip(const ExpAddTipRecord& record) {
                               {"doubleAddValue", record.doubleAddValue}};
     NotifyFacade(NotificationConstant::EXP_ADDREDUCE_TIP, table);
     RoleSeams::ReceiveExtraExp(std::to_string(record.total), std::to_string(record.serverLvAddValue),
-                                    std::to_string(record.doubleAddValue));
+                               std::to_string(record.doubleAddValue));
 }
 
 }  // namespace Message

@@ -27,16 +27,14 @@ std::int32_t RoleSeams::ParcelItemNumByID(std::int32_t itemId) {
     return Instance().getParcelItemNumByID(itemId);
 }
 void RoleSeams::UpdateItemCellView(host::GameObject& cell, std::int32_t itemId,
-                                        std::optional<std::int32_t> count) {
+                                   std::optional<std::int32_t> count) {
     Instance().updateItemCellView(cell, itemId, count);
 }
 void RoleSeams::SendToSendGifts(std::int32_t itemId, std::int32_t count, std::int64_t roleId) {
     Instance().sendToSendGifts(itemId, count, roleId);
 }
 std::vector<const GemVO*> RoleSeams::GemBaseInfo() { return Instance().getGemBaseInfo(); }
-const GemVO* RoleSeams::GemVOByType(std::int32_t slotType) {
-    return Instance().getGemVOByType(slotType);
-}
+const GemVO* RoleSeams::GemVOByType(std::int32_t slotType) { return Instance().getGemVOByType(slotType); }
 std::optional<std::int32_t> RoleSeams::SlotStrengthenLevel(std::int32_t slotType) {
     return Instance().slotStrengthenLevel(slotType);
 }
@@ -45,7 +43,7 @@ void RoleSeams::ReceiveResourceChat(std::int32_t resourceId, std::int32_t amount
     Instance().receiveResourceChat(resourceId, amount);
 }
 void RoleSeams::ReceiveExtraExp(const std::string& total, const std::string& serverLevelPart,
-                                     const std::string& doubleExpPart) {
+                                const std::string& doubleExpPart) {
     Instance().receiveExtraExp(total, serverLevelPart, doubleExpPart);
 }
 void RoleSeams::ShowJumpTrail(bool show) { Instance().showJumpTrail(show); }

@@ -76,8 +76,7 @@ void TitleMessage::OnRoleNewTitle(const TitleChangeRecord& record) {
         RoleSeams::SetHeroTitle(worn ? worn->titleName : std::string(), fields);
     } else {
         // Titles of other roles never enter the model: only their characters show them.
-        RoleSeams::SetCharacterTitle(record.vo.roleId,
-                                          {record.worn, record.vo.titleName, record.vo.titleId});
+        RoleSeams::SetCharacterTitle(record.vo.roleId, {record.worn, record.vo.titleName, record.vo.titleId});
     }
     NotifyFacade(NotificationConstant::ROLE_TITLE_UPDATE);
 }

@@ -129,10 +129,9 @@ protected:
                       R"(<R id="500" name="试炼场" type="1" miniMap="map500" miniMapX="500" miniMapZ="500" )"
                       R"(mapSize="250|250" miniMapBasePoint="0|0" miniMapStaff="0|0|0|0" lookDownAngle="90" )"
                       R"(isPresetMonster="0" storyLineID=""/>)"}});
-        seams.Set(MiniMapSeams::Instance().loadSpriteSync,
-                  [](const std::string&, const std::string& name) {
-                      return std::optional<host::Sprite>(host::Sprite{"Map", name});
-                  });
+        seams.Set(MiniMapSeams::Instance().loadSpriteSync, [](const std::string&, const std::string& name) {
+            return std::optional<host::Sprite>(host::Sprite{"Map", name});
+        });
         host::Physics::Clear();
         WorldLayers::Define();
         host::Physics::AddBox({125, -0.5f, 125}, {250, 1, 250}, WorldLayers::NAV);

@@ -45,8 +45,7 @@ protected:
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
         role = capture->RetrieveProxy<RoleInfoProxy>();
         Message::ExpAddMessage::RegisterDecoders(table);
-        seams.Set(RoleSeams::Instance().heroUid,
-                  [this]() -> std::optional<std::int32_t> { return hero; });
+        seams.Set(RoleSeams::Instance().heroUid, [this]() -> std::optional<std::int32_t> { return hero; });
         seams.Set(RoleSeams::Instance().showJumpTrail, [this](bool show) { trail.push_back(show); });
         seams.Set(RoleSeams::Instance().isInNewBieDungeon, [this] { return novice; });
     }

@@ -249,11 +249,10 @@ TEST_F(RoleMessageTest, BattlePowerRaisesOnlyOnAChange) {
 TEST_F(RoleMessageTest, NameChangeOfTheOwnRoleOrOfACharacter) {
     Proxy().roleBaseInfo().roleid = 5;
     std::vector<std::pair<std::int64_t, std::string>> renamed;
-    seams.Set(RoleSeams::Instance().renameCharacter,
-              [&renamed](std::int64_t id, const std::string& name) {
-                  renamed.emplace_back(id, name);
-                  return true;
-              });
+    seams.Set(RoleSeams::Instance().renameCharacter, [&renamed](std::int64_t id, const std::string& name) {
+        renamed.emplace_back(id, name);
+        return true;
+    });
     Feed({0x00, 0x04, 0x05, 0, 0, 0, 0, 0, 0, 0, 0x02, 0x00, 'N', 'o'});  // 1024: own role
     EXPECT_EQ(Proxy().roleBaseInfo().name(), "No");
     EXPECT_EQ(Names(), std::vector<std::string>{N::ROLE_BASE_INFO_UPDATE});

@@ -195,16 +195,14 @@ struct WorldSpy {
     std::vector<std::pair<std::int64_t, RoleSeams::TitleFields>> characters;
 
     void Install() {
-        seams.Set(RoleSeams::Instance().setHeroTitle,
-                  [this](const std::string& text, const auto& record) {
-                      hero.push_back({text, record});
-                      return true;
-                  });
-        seams.Set(RoleSeams::Instance().setCharacterTitle,
-                  [this](std::int64_t roleId, const auto& fields) {
-                      characters.emplace_back(roleId, fields);
-                      return true;
-                  });
+        seams.Set(RoleSeams::Instance().setHeroTitle, [this](const std::string& text, const auto& record) {
+            hero.push_back({text, record});
+            return true;
+        });
+        seams.Set(RoleSeams::Instance().setCharacterTitle, [this](std::int64_t roleId, const auto& fields) {
+            characters.emplace_back(roleId, fields);
+            return true;
+        });
     }
 };
 

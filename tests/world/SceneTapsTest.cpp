@@ -279,8 +279,7 @@ TEST_F(SceneTapsTest, ATapOnAnNpcAmongOthersOffersAtMostFourNpcsFirst) {
 TEST_F(SceneTapsTest, ALonePlayerIsSelectedWhenHostileElseOffered) {
     Player& other = Put<Player>(8201, RoleType::PLAYER, {6, 0, -6});
     for (bool enemy : {true, false}) {
-        seams.Set(SceneSeams::Instance().isEnemy,
-                  [enemy](Character&) { return std::optional<bool>(enemy); });
+        seams.Set(SceneSeams::Instance().isEnemy, [enemy](Character&) { return std::optional<bool>(enemy); });
         battleTargets.clear();
         taps.ClearHeard();
         Tap(kMiddle);

@@ -74,8 +74,7 @@ void RegisterActivityClasses(ClassCatalog& catalog) {
         return lords && lords->haveSuitableBossAlive(type);
     };
     // The novice guide's steps ask how often an activity was done today.
-    NoviceSeams::Instance().activityDoneCount =
-        [](std::int32_t activityId) -> std::optional<std::int32_t> {
+    NoviceSeams::Instance().activityDoneCount = [](std::int32_t activityId) -> std::optional<std::int32_t> {
         QOVActivityProxy* activities = QOVActivityProxy::Current();
         const ActivityVO* record = activities ? activities->getActivityVO(activityId) : nullptr;
         if (!record) return std::nullopt;

@@ -250,8 +250,8 @@ void ChatProxy::InstallForRole() {
     RoleSeams::Instance().receiveResourceChat = [](std::int32_t id, std::int32_t amount) {
         if (ChatProxy* chat = Current()) chat->receiveResourceChat(id, amount);
     };
-    RoleSeams::Instance().receiveExtraExp =
-        [](const std::string& total, const std::string& serverLevelPart, const std::string& doubleExpPart) {
-            if (ChatProxy* chat = Current()) chat->receiveExtraExp(total, serverLevelPart, doubleExpPart);
-        };
+    RoleSeams::Instance().receiveExtraExp = [](const std::string& total, const std::string& serverLevelPart,
+                                               const std::string& doubleExpPart) {
+        if (ChatProxy* chat = Current()) chat->receiveExtraExp(total, serverLevelPart, doubleExpPart);
+    };
 }

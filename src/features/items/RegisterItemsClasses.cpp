@@ -100,7 +100,7 @@ void FillItemTipSeams() {
     };
     // A level reward's item: a bag (type 3) shows its large icon, a tap its tip.
     UnlockSeams::Instance().makeRewardCell = [](host::GameObject& parent, std::int32_t itemId,
-                                                     std::int32_t count) -> host::GameObject* {
+                                                std::int32_t count) -> host::GameObject* {
         ItemCellView* cell = ItemCellView::Create({}, &parent);
         if (!cell) return nullptr;
         cell->UpdateItemCellView2(itemId, count, false);

@@ -131,13 +131,11 @@ void MainUIChatBarViewMediator::setDemonstrationBtn() {
 }
 
 void MainUIChatBarViewMediator::showRedEnvelopeTip() {
-    if (MainUIChatBarView* bar = view())
-        bar->showRedEnvelopeBtn(ChatBarSeams::Instance().getUnTakedRed());
+    if (MainUIChatBarView* bar = view()) bar->showRedEnvelopeBtn(ChatBarSeams::Instance().getUnTakedRed());
 }
 
 void MainUIChatBarViewMediator::showMailRedPoint() {
-    if (MainUIChatBarView* bar = view())
-        bar->showBtnMailRedpoint(ChatBarSeams::Instance().mailRedPoint());
+    if (MainUIChatBarView* bar = view()) bar->showBtnMailRedpoint(ChatBarSeams::Instance().mailRedPoint());
 }
 
 void MainUIChatBarViewMediator::RefreshArenaEvent(std::int32_t id) {

@@ -314,7 +314,8 @@ void MainUIRightBottomEntryViewMediator::OnSystemOpenAnim(std::int32_t systemId)
     live->stopAllSortAnim();
     // The unlock pop-up keeps where it showed the icon in the unlock model.
     const SystemOpenProxy* unlocks = SystemOpenProxy::Current();
-    icon->GetTransform().SetPosition(unlocks ? unlocks->iconAnimInitPos : HudSystemOpenSeams::iconAnimInitPos);
+    icon->GetTransform().SetPosition(unlocks ? unlocks->iconAnimInitPos
+                                             : HudSystemOpenSeams::iconAnimInitPos);
     icon->SetActive(true);
     live->showOneIcon(*icon);
     RefreshAllRed();

@@ -291,8 +291,7 @@ void MainUIRightTopEntrysViewMediator::OnMonthCardRedPoint(std::int32_t value) {
 void MainUIRightTopEntrysViewMediator::OnHideSecondRaw(bool value) { hideSecondRaw = value; }
 
 void MainUIRightTopEntrysViewMediator::OnRoleChangeScene() {
-    if (EntrysSeams::Instance().isInCompeteArea() || EntrysSeams::Instance().isCompeting())
-        Refresh();
+    if (EntrysSeams::Instance().isInCompeteArea() || EntrysSeams::Instance().isCompeting()) Refresh();
 }
 
 void MainUIRightTopEntrysViewMediator::showRedPoint() {

@@ -184,8 +184,7 @@ void MainUISkillAreaViewMediator::refreshSkillLock(MainUISkillView& button, int 
     const NewSkillPo* row =
         skill != 0 ? StaticDataManager::Instance().GetStaticData<NewSkillPo>(skill) : nullptr;
     button.refreshSkillLock(lv, SkillProxy::GetSkillSeat(clan, seat), row, clan,
-                            !SkillAreaSeams::InNewBieDungeon(),
-                            SkillAreaSeams::SystemOpen(kSkillSystem));
+                            !SkillAreaSeams::InNewBieDungeon(), SkillAreaSeams::SystemOpen(kSkillSystem));
 }
 
 void MainUISkillAreaViewMediator::OnUpdateSkillCD(const SkillCD& body) {

@@ -283,9 +283,7 @@ bool NoviceMediator::CheckConditionsType(std::int32_t kind, std::int32_t value) 
     }
 }
 
-bool NoviceMediator::CheckIfInTask(std::int32_t taskId) {
-    return NoviceSeams::Instance().holdsTask(taskId);
-}
+bool NoviceMediator::CheckIfInTask(std::int32_t taskId) { return NoviceSeams::Instance().holdsTask(taskId); }
 
 namespace {
 

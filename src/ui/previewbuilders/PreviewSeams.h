@@ -19,8 +19,9 @@ class Template;
 // Where the preview builders (and the screen utilities that dress preview models) get their
 // models: the world's model factory, the resource manager's templates and records, and the
 // animators. The world fills its entries (the models, weapons among them) when it registers and
-// the asset layer its own (templates, records, animators) when the asset manager starts; a source left empty makes its builders show nothing. Every arrival comes
-// later, on the main thread, and may find its preview gone.
+// the asset layer its own (templates, records, animators) when the asset manager starts; a source left empty
+// makes its builders show nothing. Every arrival comes later, on the main thread, and may find its preview
+// gone.
 struct PreviewSeams : SeamOwner<PreviewSeams> {
     using ModelArrived = std::function<void(host::GameObject& model)>;
 

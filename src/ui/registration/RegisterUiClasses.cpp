@@ -15,7 +15,7 @@ void RegisterUiClasses(ClassCatalog& catalog) {
     catalog.AddMediator<SmallKeyboardMediator>();
     // The kit below the screens answers the previews' animator loads, and shows its tips here.
     PreviewSeams::Instance().UpdateModelAniCtrl = [](host::GameObject& model, int animatorId,
-                                                       std::function<void()> loaded) {
+                                                     std::function<void()> loaded) {
         KitLite::UpdateModelAniCtrl(model, animatorId, std::move(loaded));
     };
     KitLiteSeams::Instance().showPopTip = [](const std::string& text) { PopTips::ShowPopTips(text); };

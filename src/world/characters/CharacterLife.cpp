@@ -77,8 +77,7 @@ float Now() {
 // The monster table row of a monster record: the table's, else the one a monster was built from.
 const NewMonsterPo* MonsterRowOf(const Character& character) {
     if (!character.characterVo || character.characterVo->type != RoleType::MONSTER) return nullptr;
-    if (const NewMonsterPo* row =
-            WorldSeams::Instance().MonsterRow(character.characterVo->monsterTemplateId))
+    if (const NewMonsterPo* row = WorldSeams::Instance().MonsterRow(character.characterVo->monsterTemplateId))
         return row;
     if (const auto* monster = dynamic_cast<const Monster*>(&character); monster && monster->monsterPo.id != 0)
         return &monster->monsterPo;
@@ -187,8 +186,8 @@ void Character::changeHp(int hp, int changeValue, int senderUid, int damageType)
             }
         }
     }
-    if (changeValue != 0 && vo.type == RoleType::KNIGHT &&
-        vo.leaderId == WorldSeams::Instance().HeroUid() && vo.leaderId != 0)
+    if (changeValue != 0 && vo.type == RoleType::KNIGHT && vo.leaderId == WorldSeams::Instance().HeroUid() &&
+        vo.leaderId != 0)
         NotifyFacade(NotificationConstant::PET_IN_BATTLE_HP_CHANGE, HpFraction::Of(vo.batHp, vo.batHpMax));
 }
 

@@ -52,10 +52,14 @@ protected:
         dir = fs::path(testing::TempDir()) / ("friends_demo_command_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        std::vector<std::string> args{"--resources",  std::string(CLIENT_BINARY_DIR) + "/resources",
-                                      "--ca-file",    (dir / "ca.pem").string(),
-                                      "--sign-in-file", (dir / "sign-in.json").string(),
-                                      "--notice-eject", "--notice",
+        std::vector<std::string> args{"--resources",
+                                      std::string(CLIENT_BINARY_DIR) + "/resources",
+                                      "--ca-file",
+                                      (dir / "ca.pem").string(),
+                                      "--sign-in-file",
+                                      (dir / "sign-in.json").string(),
+                                      "--notice-eject",
+                                      "--notice",
                                       "欢迎=欢迎来到江湖，祝您游戏愉快！"};
         for (const std::string& option : OptionsOf(kScenario / "realm.options")) args.push_back(option);
         realm = std::make_unique<test::Process>(kBin + "realm", args);

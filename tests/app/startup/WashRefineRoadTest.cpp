@@ -13,7 +13,9 @@
 #include <thread>
 #include <vector>
 
+#include "base/text/LocalizationText.h"
 #include "core/clock/GameApp.h"
+#include "core/net/ProtocolIn.h"
 #include "core/records/ItemVO.h"
 #include "features/enhance/workshop/RefineMediator.h"
 #include "features/enhance/workshop/RefineView.h"
@@ -23,8 +25,6 @@
 #include "host/widgets/UiDriver.h"
 #include "realm/enhance/WashRefineDesk.h"
 #include "realm/items/ItemDesk.h"
-#include "base/text/LocalizationText.h"
-#include "core/net/ProtocolIn.h"
 #include "ui/dialog/MessageBox.h"
 
 namespace world_road {
@@ -66,7 +66,8 @@ protected:
     }
     static ItemVOPtr Weapon() { return ItemProxy::Current()->GetItemByIndex(kWeaponCell); }
     static WashEquipViewMediator& Wash() {
-        return *dynamic_cast<WashEquipViewMediator*>(GameFacade::Instance().RetrieveMediator(WashEquipViewMediator::NAME));
+        return *dynamic_cast<WashEquipViewMediator*>(
+            GameFacade::Instance().RetrieveMediator(WashEquipViewMediator::NAME));
     }
     static RefineMediator& Refine() {
         return *dynamic_cast<RefineMediator*>(GameFacade::Instance().RetrieveMediator(RefineMediator::NAME));

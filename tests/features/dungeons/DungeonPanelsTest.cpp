@@ -183,8 +183,7 @@ TEST_F(DungeonPanelsTest, YesOnTheExitPanelLeavesAndTearsEveryScreenDown) {
 
 TEST_F(DungeonPanelsTest, TheExitPanelAnswersNoByItselfAfterFifteenSeconds) {
     int released = -1;
-    seams.Set(DungeonSeams::Instance().releaseExitTasks,
-              [&released](std::int32_t task) { released = task; });
+    seams.Set(DungeonSeams::Instance().releaseExitTasks, [&released](std::int32_t task) { released = task; });
     dungeons->SetDungeonInfo(DungeonInfoVO{9001, 1, 77});
     NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_EXIT_CREATE);
     Run(0.2);

@@ -45,10 +45,13 @@ class WashRefineDeskRoad : public EnhanceTest {
 protected:
     void SetUp() override {
         EnhanceTest::SetUp();
-        WriteTables({{"NewItem", Records(R"(<R id="105404" name="洗练石" type="1" packTab="3" lv="1" max="999"/>)"
-                                         R"(<R id="105405" name="重铸石" type="1" packTab="3" lv="1" max="999"/>)"
-                                         R"(<R id="105406" name="护符" type="1" packTab="3" lv="1" max="999"/>)"
-                                         R"(<R id="310001" name="剑" type="2" subType="1" packTab="1" lv="60" quality="4" max="1"/>)")}});
+        WriteTables(
+            {{"NewItem",
+              Records(
+                  R"(<R id="105404" name="洗练石" type="1" packTab="3" lv="1" max="999"/>)"
+                  R"(<R id="105405" name="重铸石" type="1" packTab="3" lv="1" max="999"/>)"
+                  R"(<R id="105406" name="护符" type="1" packTab="3" lv="1" max="999"/>)"
+                  R"(<R id="310001" name="剑" type="2" subType="1" packTab="1" lv="60" quality="4" max="1"/>)")}});
         for (const char* name : {N::WASHEQUIPVIEW_CMD_EQUIP_REMAKE, N::WASHEQUIPVIEW_CMD_EQUIP_REMAKE_SAVE,
                                  N::WASHEQUIPVIEW_CMD_EQUIP_RECAST, N::WASHEQUIPVIEW_CMD_EQUIP_RECAST_SAVE})
             capture->RegisterCommand<WashEquipViewCommand>(name);
@@ -62,7 +65,8 @@ protected:
         CommandManager::Instance().init(decoders);
     }
     static std::vector<realm::ItemDesk::Item> Held() {
-        std::vector<realm::ItemDesk::Item> held = realm::ItemDesk::Stacks({{1, 105404, 1}, {2, 105405, 1}, {3, 105406, 1}});
+        std::vector<realm::ItemDesk::Item> held =
+            realm::ItemDesk::Stacks({{1, 105404, 1}, {2, 105405, 1}, {3, 105406, 1}});
         for (const std::int32_t cell : {3001, 5, 6, 7, 8}) {
             realm::ItemDesk::Item sword;
             sword.index = cell;
@@ -121,8 +125,9 @@ TEST_F(WashRefineDeskRoad, AWashRollsOntoTheRecordItsKeepingReplacesTheLinesAndR
 }
 
 TEST_F(WashRefineDeskRoad, TheRefinesPlayTheScriptedRiseSameFallAndFailure) {
-    Attach({{}, {WashRefineDesk::Refine::Rise, WashRefineDesk::Refine::Same, WashRefineDesk::Refine::Fall,
-                 WashRefineDesk::Refine::Fail},
+    Attach({{},
+            {WashRefineDesk::Refine::Rise, WashRefineDesk::Refine::Same, WashRefineDesk::Refine::Fall,
+             WashRefineDesk::Refine::Fail},
             false});
     struct Step {
         std::int32_t sacrifice;
@@ -130,7 +135,8 @@ TEST_F(WashRefineDeskRoad, TheRefinesPlayTheScriptedRiseSameFallAndFailure) {
     };
     for (const Step& step : {Step{5, 2}, Step{6, 2}, Step{7, 1}}) {
         capture->SendNotification(N::CMD_ITEM_REFINE_IN, std::vector<std::int32_t>{3001, step.sacrifice, 0});
-        ASSERT_TRUE(FramesUntil([&] { return items->GetItemByIndex(step.sacrifice) == nullptr; })) << step.sacrifice;
+        ASSERT_TRUE(FramesUntil([&] { return items->GetItemByIndex(step.sacrifice) == nullptr; }))
+            << step.sacrifice;
         EXPECT_EQ(Sword()->refineLv, step.level) << step.sacrifice;
     }
     PopTips::ResetForTests();

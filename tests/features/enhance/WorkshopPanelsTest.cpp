@@ -44,7 +44,7 @@ constexpr std::int32_t kWeapon = 310001;  // level 60, quality 4, slot 1
 constexpr std::int32_t kChest = 310002;   // level 40, quality 3, slot 2
 constexpr std::int32_t kCap = 310003;     // level 39, slot 4
 constexpr std::int32_t kHeirloom = 310004;
-constexpr std::int32_t kLowSword = 310005;  // level 59, slot 1
+constexpr std::int32_t kLowSword = 310005;    // level 59, slot 1
 constexpr std::int32_t kPlainSword = 310006;  // level 60, quality 2, slot 1
 constexpr std::int32_t kWashStone = 105404;
 constexpr std::int32_t kSecondStone = 105407;
@@ -59,7 +59,9 @@ public:
         return {N::WASHEQUIPVIEW_GET_EQUIP_REMAKE, N::WASHEQUIPVIEW_GET_EQUIP_REMAKE_SAVE, N::START_DO_NOVICE,
                 N::CMD_ITEM_REFINE_OUT};
     }
-    void HandleNotification(const host::Notification& notification) override { heard.push_back(notification); }
+    void HandleNotification(const host::Notification& notification) override {
+        heard.push_back(notification);
+    }
     const host::Notification* Last(const std::string& name) const {
         const host::Notification* found = nullptr;
         for (const host::Notification& n : heard)
@@ -75,32 +77,42 @@ protected:
         EnhanceTest::SetUp();
         std::string affinage;
         for (int level = 0; level <= 9; ++level)
-            affinage += "<R id=\"" + std::to_string(level + 1) + "\" affinageLevel=\"" + std::to_string(level) +
-                        "\" propertyRaise=\"" + std::to_string(level * 1000) + "\" name=\"L" + std::to_string(level) +
-                        "\" needLevel=\"" + std::to_string(level < 8 ? 20 : 50) + "\" cost=\"1000\" needQuality=\"3\" itemQuality=\"3\"/>";
+            affinage += "<R id=\"" + std::to_string(level + 1) + "\" affinageLevel=\"" +
+                        std::to_string(level) + "\" propertyRaise=\"" + std::to_string(level * 1000) +
+                        "\" name=\"L" + std::to_string(level) + "\" needLevel=\"" +
+                        std::to_string(level < 8 ? 20 : 50) +
+                        "\" cost=\"1000\" needQuality=\"3\" itemQuality=\"3\"/>";
         WriteTables(
             {{"EquipPower", Records(EquipPowerRows())},
              {"NewItem",
-              Records(R"(<R id="100002" name="铜币" type="3" subType="0" packTab="0" lv="1" quality="1" max="1" getWay="" chuanjiabao="0" atbExp="" backAtbBase="0"/>)"
-                      R"(<R id="105404" name="洗练石" type="1" packTab="3" lv="1" quality="3" max="999" getWay="7|8"/>)"
-                      R"(<R id="105405" name="重铸石" type="1" packTab="3" lv="1" quality="3" max="999" getWay="7|8"/>)"
-                      R"(<R id="105406" name="护符" type="1" packTab="3" lv="1" quality="4" max="999" getWay="7|8"/>)"
-                      R"(<R id="105407" name="灵砂" type="1" packTab="3" lv="1" quality="3" max="999" getWay="7|8"/>)"
-                      R"(<R id="310001" name="剑" type="2" subType="1" packTab="1" lv="60" quality="4" max="1" atbExp="1|200,2|80" backAtbBase="100"/>)"
-                      R"(<R id="310002" name="衣" type="2" subType="2" packTab="1" lv="40" quality="3" max="1" atbExp="4|100"/>)"
-                      R"(<R id="310003" name="帽" type="2" subType="4" packTab="1" lv="39" quality="3" max="1"/>)"
-                      R"(<R id="310004" name="传家宝" type="2" subType="5" packTab="1" lv="60" quality="5" max="1" chuanjiabao="1"/>)"
-                      R"(<R id="310005" name="短剑" type="2" subType="1" packTab="1" lv="59" quality="4" max="1"/>)"
-                      R"(<R id="310006" name="木剑" type="2" subType="1" packTab="1" lv="60" quality="2" max="1"/>)")},
-             {"NewLvConfig", Records(R"(<R id="40" exp="1" equipWashCost="105404|1,105407|2,100002|300" equipRemakeCost="105405|1,100002|300"/>)"
-                                     R"(<R id="60" exp="1" equipWashCost="105404|2,100002|500,100002|9" equipRemakeCost="105405|1,100002|800"/>)")},
-             {"Attribute", Records(R"(<R id="1" name="臂力" isPercent="0"/><R id="2" name="暴击" isPercent="1"/>)"
-                                   R"(<R id="3" name="身法" isPercent="0"/><R id="4" name="内息" isPercent="0"/>)")},
-             {"BackAtb", Records(R"(<R id="11" equipPositon="1" atbPosition="1" atbId="1" atbValueMin="1" atbValueMax="60"/>)"
-                                 R"(<R id="12" equipPositon="1" atbPosition="2" atbId="2" atbValueMin="1" atbValueMax="50"/>)"
-                                 R"(<R id="13" equipPositon="1" atbPosition="3" atbId="1" atbValueMin="0" atbValueMax="0"/>)")},
+              Records(
+                  R"(<R id="100002" name="铜币" type="3" subType="0" packTab="0" lv="1" quality="1" max="1" getWay="" chuanjiabao="0" atbExp="" backAtbBase="0"/>)"
+                  R"(<R id="105404" name="洗练石" type="1" packTab="3" lv="1" quality="3" max="999" getWay="7|8"/>)"
+                  R"(<R id="105405" name="重铸石" type="1" packTab="3" lv="1" quality="3" max="999" getWay="7|8"/>)"
+                  R"(<R id="105406" name="护符" type="1" packTab="3" lv="1" quality="4" max="999" getWay="7|8"/>)"
+                  R"(<R id="105407" name="灵砂" type="1" packTab="3" lv="1" quality="3" max="999" getWay="7|8"/>)"
+                  R"(<R id="310001" name="剑" type="2" subType="1" packTab="1" lv="60" quality="4" max="1" atbExp="1|200,2|80" backAtbBase="100"/>)"
+                  R"(<R id="310002" name="衣" type="2" subType="2" packTab="1" lv="40" quality="3" max="1" atbExp="4|100"/>)"
+                  R"(<R id="310003" name="帽" type="2" subType="4" packTab="1" lv="39" quality="3" max="1"/>)"
+                  R"(<R id="310004" name="传家宝" type="2" subType="5" packTab="1" lv="60" quality="5" max="1" chuanjiabao="1"/>)"
+                  R"(<R id="310005" name="短剑" type="2" subType="1" packTab="1" lv="59" quality="4" max="1"/>)"
+                  R"(<R id="310006" name="木剑" type="2" subType="1" packTab="1" lv="60" quality="2" max="1"/>)")},
+             {"NewLvConfig",
+              Records(
+                  R"(<R id="40" exp="1" equipWashCost="105404|1,105407|2,100002|300" equipRemakeCost="105405|1,100002|300"/>)"
+                  R"(<R id="60" exp="1" equipWashCost="105404|2,100002|500,100002|9" equipRemakeCost="105405|1,100002|800"/>)")},
+             {"Attribute",
+              Records(R"(<R id="1" name="臂力" isPercent="0"/><R id="2" name="暴击" isPercent="1"/>)"
+                      R"(<R id="3" name="身法" isPercent="0"/><R id="4" name="内息" isPercent="0"/>)")},
+             {"BackAtb",
+              Records(
+                  R"(<R id="11" equipPositon="1" atbPosition="1" atbId="1" atbValueMin="1" atbValueMax="60"/>)"
+                  R"(<R id="12" equipPositon="1" atbPosition="2" atbId="2" atbValueMin="1" atbValueMax="50"/>)"
+                  R"(<R id="13" equipPositon="1" atbPosition="3" atbId="1" atbValueMin="0" atbValueMax="0"/>)")},
              {"Affinage", Records(affinage)},
-             {"SystemParam", Records(R"(<R id="245" param="105406"/><R id="320" param="1000"/><R id="474" param="7,8"/>)")}});
+             {"SystemParam",
+              Records(
+                  R"(<R id="245" param="105406"/><R id="320" param="1000"/><R id="474" param="7,8"/>)")}});
         host::Resources::ResetForTests();
         host::Resources::Instance().SetRoot(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures" / "ui");
         UIRoot::Build();
@@ -129,10 +141,12 @@ protected:
     }
 
     void SetCopper(std::int32_t copper) {
-        capture->RetrieveProxy<ResourcePointProxy>()->SetNumById(WashEquipViewMediator::kCopper, copper, copper);
+        capture->RetrieveProxy<ResourcePointProxy>()->SetNumById(WashEquipViewMediator::kCopper, copper,
+                                                                 copper);
     }
     // An equipment record in the cell, its table row's type, slot and tab copied as the decoder does.
-    ItemVOPtr Gear(std::int32_t index, std::int32_t itemId, std::vector<EquipmentAttributeVO> attributes = {}) {
+    ItemVOPtr Gear(std::int32_t index, std::int32_t itemId,
+                   std::vector<EquipmentAttributeVO> attributes = {}) {
         auto item = std::make_shared<ItemVO>();
         item->index = index;
         item->itemId = itemId;
@@ -204,7 +218,8 @@ TEST_F(WorkshopPanelsTest, TheRepliesRaiseTheirResultAndCellAsTheRealmWritesThem
     for (const Case& c : cases) {
         heard->heard.clear();
         const realm::Bytes payload = realm::WashRefineDesk::WashReply(c.command, c.result, c.index);
-        const bool save = c.command == ProtocolOut::CMD_EQUIP_REMAKE_SAVE || c.command == ProtocolOut::CMD_EQUIP_RECAST_SAVE;
+        const bool save = c.command == ProtocolOut::CMD_EQUIP_REMAKE_SAVE ||
+                          c.command == ProtocolOut::CMD_EQUIP_RECAST_SAVE;
         Feed(save ? &WashEquipViewMessage::RemakeSave : &WashEquipViewMessage::Remake,
              std::vector<std::uint8_t>(payload.begin() + 2, payload.end()));
         const host::Notification* raised = heard->Last(c.raised);
@@ -297,7 +312,9 @@ TEST_F(WorkshopPanelsTest, NinetyNineWashesOfTheDayStillSendAndAHundredTip) {
 TEST_F(WorkshopPanelsTest, MaterialsHeldExactlyAreNotShortAndQuickBuyOpensForTheLastShortOne) {
     std::vector<std::pair<std::int32_t, std::int32_t>> bought;
     seams.Set(Util_ZADSeams::Instance().getWaysIdByStr,
-              [&bought](std::int32_t itemId, std::int32_t amount, const std::string&) { bought.emplace_back(itemId, amount); });
+              [&bought](std::int32_t itemId, std::int32_t amount, const std::string&) {
+                  bought.emplace_back(itemId, amount);
+              });
     Put(Gear(3002, kChest, {{4, 60, 0}}));
     Stack(1, kWashStone, 1);
     Stack(2, kSecondStone, 2);
@@ -335,7 +352,8 @@ TEST_F(WorkshopPanelsTest, ValuesCarryTheSlotAndRefineRaisesAndPercentsAreCutToF
         std::int32_t value;
         const char* text;
     };
-    for (const Case& c : {Case{2, 12345, "123.4%"}, Case{2, 1234, "12.34%"}, Case{2, 5, "0.05%"}, Case{1, 250, "250"}})
+    for (const Case& c :
+         {Case{2, 12345, "123.4%"}, Case{2, 1234, "12.34%"}, Case{2, 5, "0.05%"}, Case{1, 250, "250"}})
         EXPECT_EQ(WashEquipViewMediator::ValueText(c.attribute, c.value), c.text) << c.value;
     // Slot 1 at strengthening level 10 (20 %); refine level 1 raises by 10 %, halves to even.
     strengthen->Dic_Slot_LV[1] = 10;
@@ -359,13 +377,13 @@ TEST_F(WorkshopPanelsTest, BarMaximaFollowTheTopsTheFactorsAndAZeroTopGivesAnEmp
         std::optional<double> top;
     };
     const Case cases[] = {
-        {0, 0, {1, 100, 0}, false, 400.0},   // 2 × 200
-        {1, 0, {1, 100, 0}, false, 440.0},   // strengthened: 1 + 1000 / 10000
-        {0, 2, {1, 100, 0}, false, 440.0},   // the row of level 1: + 10 %
+        {0, 0, {1, 100, 0}, false, 400.0},         // 2 × 200
+        {1, 0, {1, 100, 0}, false, 440.0},         // strengthened: 1 + 1000 / 10000
+        {0, 2, {1, 100, 0}, false, 440.0},         // the row of level 1: + 10 %
         {0, 0, {3, 100, 0}, false, std::nullopt},  // no top for the attribute: the bar is left
-        {0, 0, {11, 30, 1}, true, 60.0},     // 60 × 100 × 0.01
-        {0, 0, {11, 30, 2}, true, 120.0},    // a special line doubles
-        {0, 0, {13, 30, 1}, true, 0.0},      // a top of 0
+        {0, 0, {11, 30, 1}, true, 60.0},           // 60 × 100 × 0.01
+        {0, 0, {11, 30, 2}, true, 120.0},          // a special line doubles
+        {0, 0, {13, 30, 1}, true, 0.0},            // a top of 0
     };
     for (const Case& c : cases) {
         weapon.enhance = c.enhance;
@@ -520,7 +538,8 @@ TEST_F(WorkshopPanelsTest, TheRefineListTakesItemsOfLevelSixtyAndQualityThree) {
     EXPECT_EQ(refine->curIndex, 3);
 }
 
-TEST_F(WorkshopPanelsTest, AnOpeningComesBackToTheWornTabOnItsFirstItemAndAChoiceNotInTheNewListFallsToItsFirst) {
+TEST_F(WorkshopPanelsTest,
+       AnOpeningComesBackToTheWornTabOnItsFirstItemAndAChoiceNotInTheNewListFallsToItsFirst) {
     Put(Gear(3001, kWeapon));
     Put(Gear(3002, kWeapon));
     Put(Gear(4, kWeapon));
@@ -586,8 +605,8 @@ TEST_F(WorkshopPanelsTest, TheRefineButtonChecksInOrderAndThenSendsTheThreeCells
     weapon->refineLv = 9;
     refine->BuildList();
     refine->OnRefineButton();
-    EXPECT_EQ(Tips(), (std::vector<std::string>{"Refine_qfrxhdzb", "Tovan_tovandjbz", "Refine_tbbz", "Refine_djbzjwfts",
-                                                "Refine_dqzbyjddzdjldj"}));
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"Refine_qfrxhdzb", "Tovan_tovandjbz", "Refine_tbbz",
+                                                "Refine_djbzjwfts", "Refine_dqzbyjddzdjldj"}));
     // All met, with the protection item held and chosen.
     weapon->refineLv = 2;
     Stack(7, kProtection, 1);
@@ -597,8 +616,8 @@ TEST_F(WorkshopPanelsTest, TheRefineButtonChecksInOrderAndThenSendsTheThreeCells
     refine->OnRefineButton();
     const std::vector<realm::Bytes> sent = Requests(ProtocolIn::CMD_ITEM_REFINE, 1);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (realm::Bytes{0x00, 0x00, 0x00, 0x0E, 0x78, 0x1B, 0xB9, 0x0B, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00,
-                                     0x07, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(sent[0], (realm::Bytes{0x00, 0x00, 0x00, 0x0E, 0x78, 0x1B, 0xB9, 0x0B, 0x00, 0x00, 0x05, 0x00,
+                                     0x00, 0x00, 0x07, 0x00, 0x00, 0x00}));
 }
 
 TEST_F(WorkshopPanelsTest, AFailedRefineReplyTipsAndRaisesNothing) {
@@ -631,7 +650,7 @@ TEST_F(WorkshopPanelsTest, ResultsPlayTheMilestoneOnlyWhenTheyReachThreeSixOrNin
         const char* tip;
     };
     const Case cases[] = {
-        {2, 3, true, "Refine_jlcg"},  {5, 6, true, "Refine_jlcg"}, {8, 9, true, "Refine_jlcg"},
+        {2, 3, true, "Refine_jlcg"},  {5, 6, true, "Refine_jlcg"},  {8, 9, true, "Refine_jlcg"},
         {4, 3, false, "Refine_jlsb"}, {1, 1, false, "Refine_jlsb"}, {0, 1, false, "Refine_jlcg"},
     };
     ItemVOPtr weapon = Gear(3001, kWeapon);

@@ -4,11 +4,11 @@
 
 #include "features/friends/FriendSubWindowsFixture.h"
 
+#include "features/friends/FriendsSeams.h"
 #include "features/friends/addfriend/AddFriendCellView.h"
 #include "features/friends/addfriend/AppFriendCellView.h"
 #include "features/friends/addfriend/AppListView.h"
 #include "features/friends/addfriend/FAddFriendView.h"
-#include "features/friends/FriendsSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 
@@ -136,8 +136,8 @@ TEST_F(FriendApplicationsTest, WithoutApplicationsTheButtonOpensTheRecommendatio
     adding()->m_textSearch->SetText("阿奴");
     adding()->m_btnSearch->onClick.Invoke();
     Frames();
-    EXPECT_EQ(SentFrames(), (std::vector<Bytes>{{0x00, 0x00, 0x00, 0x0A, 0x77, 0x17, 0x06, 0x00, 0xE9, 0x98, 0xBF,
-                                                 0xE5, 0xA5, 0xB4}}));
+    EXPECT_EQ(SentFrames(), (std::vector<Bytes>{{0x00, 0x00, 0x00, 0x0A, 0x77, 0x17, 0x06, 0x00, 0xE9, 0x98,
+                                                 0xBF, 0xE5, 0xA5, 0xB4}}));
     friends().ReceiveSearchInfo(Friend(7100, 1, "阿奴"));
     Frames();
     ASSERT_EQ(adding()->Rows().size(), 1u);

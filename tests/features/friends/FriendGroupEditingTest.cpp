@@ -4,6 +4,7 @@
 
 #include "features/friends/FriendSubWindowsFixture.h"
 
+#include "features/friends/friend/FTransactionView.h"
 #include "features/friends/group/ChangeGroupView.h"
 #include "features/friends/group/ChooseEditView.h"
 #include "features/friends/group/DeleteFriendView.h"
@@ -13,7 +14,6 @@
 #include "features/friends/group/FriendHearts.h"
 #include "features/friends/group/SelectGroupCellView.h"
 #include "host/scene/GameObject.h"
-#include "features/friends/friend/FTransactionView.h"
 #include "host/widgets/Graphic.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -27,7 +27,10 @@ protected:
     // The new-group button of the contacts tab, shown first as the player sees it.
     void ClickNewGroup() {
         window().OnToggleValueChanged(1);
-        window().view()->DeclareWidget<host::Button>("FriendView/LinkMan/Group/Viewport/Content/AddNewGroup").onClick.Invoke();
+        window()
+            .view()
+            ->DeclareWidget<host::Button>("FriendView/LinkMan/Group/Viewport/Content/AddNewGroup")
+            .onClick.Invoke();
         Frames(1);
     }
     // Ticks the editor's rows of these role ids, in the rows' order.
@@ -62,8 +65,8 @@ TEST_F(FriendGroupEditingTest, ANewGroupCarriesItsNameAndTheTickedFriendsLastTic
     EXPECT_EQ(editor().m_textCount->text, "已添加好友：2");
     EXPECT_TRUE(editor().Rows()[0]->m_check->GetGameObject().ActiveSelf());
     Confirm("同门");
-    EXPECT_EQ(SentFrames(), (std::vector<Bytes>{{0x00, 0x00, 0x00, 0x0F, 0x7B, 0x17, 0x06, 0x00, 0xE5, 0x90, 0x8C,
-                                                 0xE9, 0x97, 0xA8, 0x03, 0x00, 0x35, 0x2C, 0x37}}));
+    EXPECT_EQ(SentFrames(), (std::vector<Bytes>{{0x00, 0x00, 0x00, 0x0F, 0x7B, 0x17, 0x06, 0x00, 0xE5, 0x90,
+                                                 0x8C, 0xE9, 0x97, 0xA8, 0x03, 0x00, 0x35, 0x2C, 0x37}}));
     EXPECT_FALSE(editor().GetGameObject().ActiveSelf());
     // The server's group list holding it is what the player is told of.
     EXPECT_FALSE(Said("friends: group 同门 made"));
@@ -95,7 +98,8 @@ TEST_F(FriendGroupEditingTest, TheEditorsChecksAndRefusals) {
         const char* name;
         const char* tip;
     };
-    for (const Case& c : {Case{"我的好友", "已存在同名分组：我的好友"}, Case{"江湖", "已存在同名分组：江湖"}}) {
+    for (const Case& c :
+         {Case{"我的好友", "已存在同名分组：我的好友"}, Case{"江湖", "已存在同名分组：江湖"}}) {
         PopTips::ResetForTests();
         ClickNewGroup();
         Confirm(c.name);
@@ -105,8 +109,8 @@ TEST_F(FriendGroupEditingTest, TheEditorsChecksAndRefusals) {
     // No friend ticked: the name with an empty id list.
     ClickNewGroup();
     Confirm("同门");
-    EXPECT_EQ(SentFrames(), (std::vector<Bytes>{{0x00, 0x00, 0x00, 0x0C, 0x7B, 0x17, 0x06, 0x00, 0xE5, 0x90, 0x8C,
-                                                 0xE9, 0x97, 0xA8, 0x00, 0x00}}));
+    EXPECT_EQ(SentFrames(), (std::vector<Bytes>{{0x00, 0x00, 0x00, 0x0C, 0x7B, 0x17, 0x06, 0x00, 0xE5, 0x90,
+                                                 0x8C, 0xE9, 0x97, 0xA8, 0x00, 0x00}}));
 }
 
 TEST_F(FriendGroupEditingTest, AnEditAddsTheTickedUngroupedFriendsAndKeepsTheModelsGroupUntilTheAnswer) {
@@ -140,9 +144,9 @@ TEST_F(FriendGroupEditingTest, AnEditAddsTheTickedUngroupedFriendsAndKeepsTheMod
     choose().m_btnEdit->onClick.Invoke();
     Tick({7002});
     Confirm("江湖");
-    EXPECT_EQ(SentFrames(), (std::vector<Bytes>{{0x00, 0x00, 0x00, 0x19, 0x7F, 0x17, 0x09, 0x00, 0x00, 0x00, 0x06,
-                                                 0x00, 0xE6, 0xB1, 0x9F, 0xE6, 0xB9, 0x96, 0x09, 0x00, 0x37, 0x30,
-                                                 0x30, 0x32, 0x2C, 0x37, 0x30, 0x30, 0x33}}));
+    EXPECT_EQ(SentFrames(), (std::vector<Bytes>{{0x00, 0x00, 0x00, 0x19, 0x7F, 0x17, 0x09, 0x00, 0x00, 0x00,
+                                                 0x06, 0x00, 0xE6, 0xB1, 0x9F, 0xE6, 0xB9, 0x96, 0x09, 0x00,
+                                                 0x37, 0x30, 0x30, 0x32, 0x2C, 0x37, 0x30, 0x30, 0x33}}));
     EXPECT_EQ(jianghu->frindsId, std::vector<std::int64_t>{7003});
     // A new group after the edit is a fresh record: the edited group keeps its name.
     ClickNewGroup();
@@ -163,7 +167,8 @@ TEST_F(FriendGroupEditingTest, DeletingAGroupAsksFirst) {
     EXPECT_TRUE(SentFrames().empty());
     PointerClickListener::Get(dialog.btnOk->GetGameObject()).onClick(nullptr);
     Frames();
-    EXPECT_EQ(SentFrames(), (std::vector<Bytes>{{0x00, 0x00, 0x00, 0x06, 0x7E, 0x17, 0x09, 0x00, 0x00, 0x00}}));
+    EXPECT_EQ(SentFrames(),
+              (std::vector<Bytes>{{0x00, 0x00, 0x00, 0x06, 0x7E, 0x17, 0x09, 0x00, 0x00, 0x00}}));
 }
 
 TEST_F(FriendGroupEditingTest, MovingAFriendIntoAGroup) {
@@ -190,8 +195,8 @@ TEST_F(FriendGroupEditingTest, MovingAFriendIntoAGroup) {
     changeGroup()->Rows()[1]->M_Toggle()->SetIsOn(true);
     changeGroup()->m_btnSure->onClick.Invoke();
     Frames();
-    EXPECT_EQ(SentFrames(), (std::vector<Bytes>{{0x00, 0x00, 0x00, 0x0E, 0x7C, 0x17, 0x5A, 0x1B, 0x00, 0x00, 0x00,
-                                                 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00}}));
+    EXPECT_EQ(SentFrames(), (std::vector<Bytes>{{0x00, 0x00, 0x00, 0x0E, 0x7C, 0x17, 0x5A, 0x1B, 0x00, 0x00,
+                                                 0x00, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00}}));
     // The model's own record moved: the friend list and the group hold the same one.
     const FriendGroupRef guJiao = friends().M_FriendGroupList()[3];
     ASSERT_EQ(guJiao->friendVO.size(), 1u);
@@ -238,7 +243,9 @@ TEST_F(FriendGroupEditingTest, TheStandAloneConfirmationsAndTheTradePanel) {
     host::GameObject& friendObject = host::GameObject::Create("DeleteFriendView");
     DeleteFriendView& confirm = friendObject.AddComponent<DeleteFriendView>();
     std::vector<std::pair<std::int32_t, std::int32_t>> reports;
-    confirm.m_actDelFri = [&reports](std::int32_t type, std::int32_t value) { reports.emplace_back(type, value); };
+    confirm.m_actDelFri = [&reports](std::int32_t type, std::int32_t value) {
+        reports.emplace_back(type, value);
+    };
     confirm.ResetValue("确定删除？", 3);
     EXPECT_EQ(confirm.m_content->text, "确定删除？");
     confirm.m_btnSure->onClick.Invoke();
@@ -262,17 +269,14 @@ TEST_F(FriendGroupEditingTest, HeartsFillByTheFriendlinessLevel) {
         std::vector<float> fills;
     };
     const Case cases[] = {
-        {1500, {1, 1, 1, 0.75f, 0}},
-        {999, {1, 1, 1, 1, 0.995f}},
-        {30000, {1, 1, 1, 1, 1}},
-        {0, {0, 0, 0, 0, 0}},
-        {27000, {1, 1, 1, 1, 1}},
-        {-5, {0, 0, 0, 0, 0}},
+        {1500, {1, 1, 1, 0.75f, 0}}, {999, {1, 1, 1, 1, 0.995f}}, {30000, {1, 1, 1, 1, 1}},
+        {0, {0, 0, 0, 0, 0}},        {27000, {1, 1, 1, 1, 1}},    {-5, {0, 0, 0, 0, 0}},
         {4500, {1, 1, 0.5f, 0, 0}},
     };
     host::GameObject& root = host::GameObject::Create("Hearts");
     std::vector<host::Image*> hearts;
-    for (int i = 0; i < 5; ++i) hearts.push_back(&host::GameObject::Create("Heart", &root).AddComponent<host::Image>());
+    for (int i = 0; i < 5; ++i)
+        hearts.push_back(&host::GameObject::Create("Heart", &root).AddComponent<host::Image>());
     for (const Case& c : cases) {
         FriendHearts::Show(hearts, c.friendly);
         for (std::size_t i = 0; i < hearts.size(); ++i)

@@ -69,16 +69,15 @@ protected:
     }
     static std::vector<float> HeaderYs(const LinkManView& view) {
         std::vector<float> ys;
-        for (const auto& h : view.Headers()) ys.push_back(h->GetGameObject().GetTransform().LocalPosition().y);
+        for (const auto& h : view.Headers())
+            ys.push_back(h->GetGameObject().GetTransform().LocalPosition().y);
         return ys;
     }
     static glm::vec2 NodeSize(LinkManView& view) {
         return view.m_groupParentNode->GetGameObject().GetOrAddComponent<host::RectTransform>().SizeDelta();
     }
     std::unique_ptr<SeamOverride> seams = std::make_unique<SeamOverride>();
-    LinkManView& MakeLinkMan() {
-        return host::GameObject::Create("LinkMan").AddComponent<LinkManView>();
-    }
+    LinkManView& MakeLinkMan() { return host::GameObject::Create("LinkMan").AddComponent<LinkManView>(); }
     static ChatVO Line(const std::string& sender, const std::string& text) {
         ChatVO cv;
         cv.channelId = 1010;
@@ -92,7 +91,9 @@ protected:
 TEST_F(FriendListsTest, TheRecentListReusesItsCellsAndSelectsTheFirst) {
     LatelyListView& lately = host::GameObject::Create("LatelyList").AddComponent<LatelyListView>();
     std::vector<std::pair<std::int32_t, std::int64_t>> clicks;
-    lately.m_actShowClickView = [&clicks](std::int32_t kind, const FriendRef& fv) { clicks.emplace_back(kind, fv->id); };
+    lately.m_actShowClickView = [&clicks](std::int32_t kind, const FriendRef& fv) {
+        clicks.emplace_back(kind, fv->id);
+    };
     // On an empty list, selecting the first contact does nothing.
     lately.ResetValue({});
     lately.SelectedFirstMan();
@@ -187,7 +188,8 @@ TEST_F(FriendListsTest, OneGroupUnfoldsAtATimeAndPushesTheHeadersBelowIt) {
 
 TEST_F(FriendListsTest, AFriendGoingOnlineIsCountedInEveryGroupHoldingHim) {
     LinkManView& view = MakeLinkMan();
-    view.SetShow({Group(1, {Friend(1, 0), Friend(2)}), Group(2, {}), Group(9, {Friend(1, 0)}), Group(10, {Friend(2)})});
+    view.SetShow({Group(1, {Friend(1, 0), Friend(2)}), Group(2, {}), Group(9, {Friend(1, 0)}),
+                  Group(10, {Friend(2)})});
     view.Headers()[2]->m_button->onClick.Invoke();
     ASSERT_TRUE(view.MemberList()->Cells()[0]->m_darkBg->GetGameObject().ActiveSelf());
     const FriendRef online = Friend(1, 1);

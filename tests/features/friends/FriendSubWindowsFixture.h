@@ -7,8 +7,8 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,8 +50,10 @@ protected:
         capture->RegisterMediator(std::make_unique<FriendFunctionMediator>());
         host::UserLines::SetSink([this](const std::string& line) { said.push_back(line); });
         // The texts the client ships.
-        LocalizationText::loadSync = [](const std::string&, const std::string&) -> std::optional<std::string> {
-            std::ifstream file(std::string(CLIENT_SOURCE_DIR) + "/fixtures/config/localization/LocalizationText.xml");
+        LocalizationText::loadSync = [](const std::string&,
+                                        const std::string&) -> std::optional<std::string> {
+            std::ifstream file(std::string(CLIENT_SOURCE_DIR) +
+                               "/fixtures/config/localization/LocalizationText.xml");
             std::ostringstream text;
             text << file.rdbuf();
             return text.str();
@@ -68,7 +70,8 @@ protected:
     }
 
     FriendFunctionMediator& window() {
-        return *dynamic_cast<FriendFunctionMediator*>(capture->RetrieveMediator(FriendFunctionMediator::NAME));
+        return *dynamic_cast<FriendFunctionMediator*>(
+            capture->RetrieveMediator(FriendFunctionMediator::NAME));
     }
     void Frames(int count = 3) {
         for (int i = 0; i < count; ++i) {
@@ -88,7 +91,8 @@ protected:
         fv->isOnline = online;
         return fv;
     }
-    static FriendGroupRef Group(std::int32_t id, const std::string& name, std::vector<std::int64_t> ids = {}) {
+    static FriendGroupRef Group(std::int32_t id, const std::string& name,
+                                std::vector<std::int64_t> ids = {}) {
         auto group = std::make_shared<FriendGroupVO>();
         group->id = id;
         group->name = name;
@@ -116,7 +120,9 @@ protected:
         }
         return frames;
     }
-    bool Said(const std::string& line) const { return std::find(said.begin(), said.end(), line) != said.end(); }
+    bool Said(const std::string& line) const {
+        return std::find(said.begin(), said.end(), line) != said.end();
+    }
 
     RealmReports realm;
     std::vector<std::string> said;

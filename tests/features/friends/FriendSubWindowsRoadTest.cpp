@@ -60,25 +60,31 @@ TEST_F(FriendSubWindowsRoadTest, ApplicationsAcceptedAGroupMadeAndAFriendMovedIn
 
     // The add-friend button opens the two applications; the first is accepted.
     window().view()->m_btnAddFrid->onClick.Invoke();
-    ASSERT_TRUE(Until([this] { return window().m_appListView && window().m_appListView->Rows().size() == 2; }));
+    ASSERT_TRUE(
+        Until([this] { return window().m_appListView && window().m_appListView->Rows().size() == 2; }));
     AppListView& apps = *window().m_appListView;
     EXPECT_EQ(apps.Rows()[0]->m_name->text, "阿奴");
     apps.Rows()[0]->m_btnAddFri->onClick.Invoke();
-    EXPECT_TRUE(Received({0x00, 0x00, 0x00, 0x0A, 0x70, 0x17, 0xBC, 0x1B, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
+    EXPECT_TRUE(
+        Received({0x00, 0x00, 0x00, 0x0A, 0x70, 0x17, 0xBC, 0x1B, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
     ASSERT_TRUE(Until([this] { return IsFriend(7100); }));
     EXPECT_TRUE(Said("friends: application from 阿奴 accepted"));
     EXPECT_FALSE(window().view()->M_SetPointShow());
     // Accept-all takes the other and closes the window.
     ASSERT_EQ(apps.Rows().size(), 1u);
     apps.m_btnAccAll->onClick.Invoke();
-    EXPECT_TRUE(Received({0x00, 0x00, 0x00, 0x0A, 0x70, 0x17, 0xBD, 0x1B, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
+    EXPECT_TRUE(
+        Received({0x00, 0x00, 0x00, 0x0A, 0x70, 0x17, 0xBD, 0x1B, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
     ASSERT_TRUE(Until([this] { return IsFriend(7101) && !window().m_appListView; }));
     EXPECT_TRUE(Said("friends: application from 唐钰 accepted"));
     EXPECT_TRUE(friends().M_FriRequestList().empty());
 
     // The contacts tab's new-group button: 同门 with 7002 and 7004.
     window().OnToggleValueChanged(1);
-    window().view()->DeclareWidget<host::Button>("FriendView/LinkMan/Group/Viewport/Content/AddNewGroup").onClick.Invoke();
+    window()
+        .view()
+        ->DeclareWidget<host::Button>("FriendView/LinkMan/Group/Viewport/Content/AddNewGroup")
+        .onClick.Invoke();
     EditGroupView& editor = *window().M_EditGroupView();
     ASSERT_TRUE(editor.GetGameObject().ActiveSelf());
     std::vector<std::int64_t> rows;
@@ -89,8 +95,8 @@ TEST_F(FriendSubWindowsRoadTest, ApplicationsAcceptedAGroupMadeAndAFriendMovedIn
     editor.Rows()[4]->m_addToGroup->onClick.Invoke();
     editor.m_input->Type("同门");
     editor.m_buttonSure->onClick.Invoke();
-    EXPECT_TRUE(Received({0x00, 0x00, 0x00, 0x15, 0x7B, 0x17, 0x06, 0x00, 0xE5, 0x90, 0x8C, 0xE9, 0x97, 0xA8, 0x09,
-                          0x00, 0x37, 0x30, 0x30, 0x34, 0x2C, 0x37, 0x30, 0x30, 0x32}));
+    EXPECT_TRUE(Received({0x00, 0x00, 0x00, 0x15, 0x7B, 0x17, 0x06, 0x00, 0xE5, 0x90, 0x8C, 0xE9, 0x97,
+                          0xA8, 0x09, 0x00, 0x37, 0x30, 0x30, 0x34, 0x2C, 0x37, 0x30, 0x30, 0x32}));
     ASSERT_TRUE(Until([this] { return GroupNamed("同门") != nullptr; }));
     EXPECT_EQ(GroupNamed("同门")->frindsId, (std::vector<std::int64_t>{7004, 7002}));
     const FriendList& members = GroupNamed("同门")->friendVO;
@@ -105,8 +111,8 @@ TEST_F(FriendSubWindowsRoadTest, ApplicationsAcceptedAGroupMadeAndAFriendMovedIn
     EXPECT_EQ(chooser.Rows()[2]->m_groupName->text, "同门");
     chooser.Rows()[2]->M_Toggle()->SetIsOn(true);
     chooser.m_btnSure->onClick.Invoke();
-    EXPECT_TRUE(Received({0x00, 0x00, 0x00, 0x0E, 0x7C, 0x17, 0x5B, 0x1B, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x14,
-                          0x00, 0x00, 0x00}));
+    EXPECT_TRUE(Received({0x00, 0x00, 0x00, 0x0E, 0x7C, 0x17, 0x5B, 0x1B, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                          0x14, 0x00, 0x00, 0x00}));
     EXPECT_TRUE(Said("friends: 赵灵儿 moved into 同门"));
     ASSERT_TRUE(Until([this] {
         const FriendGroupRef group = GroupNamed("同门");

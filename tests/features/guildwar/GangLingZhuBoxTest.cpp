@@ -39,10 +39,13 @@ class GangLingZhuBoxTest : public GuildActivitiesTest {
 protected:
     void SetUp() override {
         GuildActivitiesTest::SetUp();
-        WriteTables({{"GuildBoss",
-                      Records(R"(<R id="2" name="玄冰领主" award="9001|2,9002|1" damageAward="9003|1,x|1,9004|5" )"
-                              R"(treasureNum="12" treasureInterval="30" treasureFreshNum="3"/>)")},
-                     {"Scene", Records(R"(<R id="1030" name="帮会领地" subType="1"/><R id="1040" name="领主" subType="3"/>)")}});
+        WriteTables(
+            {{"GuildBoss",
+              Records(R"(<R id="2" name="玄冰领主" award="9001|2,9002|1" damageAward="9003|1,x|1,9004|5" )"
+                      R"(treasureNum="12" treasureInterval="30" treasureFreshNum="3"/>)")},
+             {"Scene",
+              Records(
+                  R"(<R id="1030" name="帮会领地" subType="1"/><R id="1040" name="领主" subType="3"/>)")}});
         capture->RegisterMediator(std::make_unique<GangLingZhu_BoxMediator>());
         capture->RegisterMediator(std::make_unique<GangBossResultMediator>());
         capture->RegisterMediator(std::make_unique<Outcomes>(outcomes));
@@ -201,7 +204,8 @@ TEST_F(GangLingZhuBoxTest, OutsideTheBossSceneResultsAndBoxesAreIgnoredALossInIt
     Outcome();
     capture->SendNotification(N::GANG_BOSS_RESULT, std::array<std::int32_t, 2>{75, 1});
     Frames();
-    EXPECT_EQ(Outcome(), (std::vector<std::string>{N::CHALLENGEFAILUREVIEW_OPEN, N::GANGLINGZHU_PLANVIEW_HIDE}));
+    EXPECT_EQ(Outcome(),
+              (std::vector<std::string>{N::CHALLENGEFAILUREVIEW_OPEN, N::GANGLINGZHU_PLANVIEW_HIDE}));
     EXPECT_EQ(fight->mypanel(), nullptr);
 }
 

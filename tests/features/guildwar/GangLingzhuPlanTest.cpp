@@ -15,7 +15,6 @@
 #include "features/guildwar/boss/GangLingzhuRankItem.h"
 #include "features/guildwar/boss/GangLingzhu_planmedaitor.h"
 #include "features/guildwar/boss/InspireViewMediator.h"
-#include "features/guildwar/boss/InspireViewMediator.h"
 #include "tests/features/guildwar/GuildActivitiesFixture.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -75,7 +74,8 @@ protected:
     }
     static std::vector<Plan> Guilds(int count) {
         std::vector<Plan> rows;
-        for (int i = 1; i <= count; ++i) rows.push_back({i, 1000 * i, i == 2 ? 12 : 100 + i, "帮" + std::to_string(i)});
+        for (int i = 1; i <= count; ++i)
+            rows.push_back({i, 1000 * i, i == 2 ? 12 : 100 + i, "帮" + std::to_string(i)});
         return rows;
     }
 };
@@ -114,7 +114,8 @@ TEST_F(GangLingzhuPlanTest, BeforeTheBossItCountsDownAndAnnouncesTheWholeMinute)
 
 TEST_F(GangLingzhuPlanTest, OpenedJustAfterTheAppearanceItAnnouncesTheBossAndRunsTheFight) {
     OpenAt(At(0, 5, 3));
-    EXPECT_EQ(Horn(), std::vector<std::string>{"领主已出现，在10分钟内击杀可获得击杀奖励，在3分钟内击杀可解锁下一阶领主"});
+    EXPECT_EQ(Horn(), std::vector<std::string>{
+                          "领主已出现，在10分钟内击杀可获得击杀奖励，在3分钟内击杀可解锁下一阶领主"});
     EXPECT_TRUE(plan().isStart);
     EXPECT_TRUE(lord().isBeginChallenge);
     EXPECT_FALSE(view().Gam_xinxi->ActiveSelf());

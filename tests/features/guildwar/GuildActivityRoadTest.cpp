@@ -175,13 +175,15 @@ TEST_F(GuildActivityRoadTest, AJoinedFightRunsFromThePanelThroughTheRanksToTheBo
     const std::int64_t realmStart =
         evening.MillisecondsSince1970() - GameApp::convertToDateTime(0).MillisecondsSince1970();
     realm.server.SetServerTime([wall0, realmStart] {
-        return realmStart + std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count() -
+        return realmStart +
+               std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count() -
                wall0;
     });
     DateTime morning{.year = 2026, .month = 5, .day = 4, .hour = 0, .minute = 5, .second = 25};
-    GameApp::SetCurrentTime(morning.MillisecondsSince1970() - GameApp::convertToDateTime(0).MillisecondsSince1970());
+    GameApp::SetCurrentTime(morning.MillisecondsSince1970() -
+                            GameApp::convertToDateTime(0).MillisecondsSince1970());
     SceneController::curScenePo.reset();
     role().roleid = 300001;
     capture->RegisterMediator(std::make_unique<GangLingzhu_planmedaitor>());
@@ -191,18 +193,21 @@ TEST_F(GuildActivityRoadTest, AJoinedFightRunsFromThePanelThroughTheRanksToTheBo
 
     lord().RequestEnterView(realm::GuildActivityDesk::kGuild);
     GangLingzhu_planmedaitor& fight = Mediator<GangLingzhu_planmedaitor>();
-    ASSERT_TRUE(FramesUntil([&fight] { return fight.mypanel() != nullptr; })) << "the boss's presence opens it";
+    ASSERT_TRUE(FramesUntil([&fight] { return fight.mypanel() != nullptr; }))
+        << "the boss's presence opens it";
     EXPECT_TRUE(fight.isStart);
     EXPECT_TRUE(fight.mypanel()->Gam_lzwxs->ActiveSelf());
     ASSERT_TRUE(FramesUntil([this] { return !lord().PlanrankList.empty(); }));
-    ASSERT_TRUE(FramesUntil([&fight] { return fight.mypanel() && fight.mypanel()->Text_name->text == "天下会"; }));
+    ASSERT_TRUE(
+        FramesUntil([&fight] { return fight.mypanel() && fight.mypanel()->Text_name->text == "天下会"; }));
     EXPECT_EQ(fight.mypanel()->Text_ranking->text, "1");
 
     GangLingZhu_BoxMediator& boxes = Mediator<GangLingZhu_BoxMediator>();
     ASSERT_TRUE(FramesUntil([&boxes] { return boxes.mypanel() != nullptr; })) << "the kill's first wave";
     EXPECT_EQ(boxes.mypanel()->Text_bxsysl->text, std::to_string(realm::GuildActivityDesk::kBoxes));
     EXPECT_EQ(boxes.mypanel()->Text_lzmz->text, "玄冰领主");
-    ASSERT_TRUE(FramesUntil([&fight] { return fight.mypanel() == nullptr; })) << "the boxes close the fight panel";
+    ASSERT_TRUE(FramesUntil([&fight] { return fight.mypanel() == nullptr; }))
+        << "the boxes close the fight panel";
     EXPECT_FLOAT_EQ(lord().curBossBlood, 0);
     GangBossResultMediator& result = Mediator<GangBossResultMediator>();
     ASSERT_TRUE(FramesUntil([&result] { return result.rank == 1; })) << "the won result";

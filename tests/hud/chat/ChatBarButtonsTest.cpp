@@ -18,8 +18,7 @@ protected:
     void SetUp() override {
         ChatBarFixture::SetUp();
         HandOver(bar);
-        seams.Set(ChatBarSeams::Instance().currentScene,
-                  [this]() -> const ScenePo* { return scene.get(); });
+        seams.Set(ChatBarSeams::Instance().currentScene, [this]() -> const ScenePo* { return scene.get(); });
         scene = std::make_unique<ScenePo>();
         scene->id = 201003;
     }

@@ -23,8 +23,7 @@ protected:
         ChatBarFixture::SetUp();
         HandOver(bar);
         scene = std::make_unique<ScenePo>();
-        seams.Set(ChatBarSeams::Instance().currentScene,
-                  [this]() -> const ScenePo* { return scene.get(); });
+        seams.Set(ChatBarSeams::Instance().currentScene, [this]() -> const ScenePo* { return scene.get(); });
         seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t id) { return id == 5276; });
         facade->RegisterProxy(std::make_unique<MailFunctionProxy>());
         InstallMailSeams();

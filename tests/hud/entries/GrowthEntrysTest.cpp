@@ -172,19 +172,16 @@ TEST_F(GrowthEntrysTest, TheSummaryRedPointCountsEveryButtonButScriptureAndTempe
         // The skill button's share is checked over the real skill model (SkillRedPointTest).
         {"model", [this] { seams.Set(EntrysSeams::Instance().dressCanLevelUp, [] { return true; }); },
          "Group/BtnModel/RedPoint", true},
-        {"forge",
-         [this] { seams.Set(EntrysSeams::Instance().canRefineAtRoleEquip, [] { return true; }); },
+        {"forge", [this] { seams.Set(EntrysSeams::Instance().canRefineAtRoleEquip, [] { return true; }); },
          "Group/BtnForge/RedPoint", true},
         {"companion", [this] { seams.Set(EntrysSeams::Instance().tovanRedPoint, [] { return true; }); },
          "Group/BtnHero/RedPoint", true},
-        {"role",
-         [this] { seams.Set(EntrysSeams::Instance().advancedNextStageReady, [] { return true; }); },
+        {"role", [this] { seams.Set(EntrysSeams::Instance().advancedNextStageReady, [] { return true; }); },
          "Group/BtnRole/RedPoint", true},
         {"scripture", [this] { seams.Set(EntrysSeams::Instance().fitAllZjCondi, [] { return true; }); },
          "Group/BtnHolyBook/RedPoint", false},
-        {"soul closed",
-         [this] { seams.Set(EntrysSeams::Instance().soulStoneRedPoint, [] { return true; }); }, nullptr,
-         false},
+        {"soul closed", [this] { seams.Set(EntrysSeams::Instance().soulStoneRedPoint, [] { return true; }); },
+         nullptr, false},
         {"soul open",
          [this] {
              seams.Set(EntrysSeams::Instance().soulStoneRedPoint, [] { return true; });
@@ -283,8 +280,7 @@ TEST_F(GrowthEntrysTest, OnlyTheFirstLiveViewIsBoundAndTheRecruitWatchRefreshesO
 
 TEST_F(GrowthEntrysTest, TheGuildRefreshAsksForTheApplicationsOfTheRolesGuild) {
     std::vector<std::int64_t> asked;
-    seams.Set(EntrysSeams::Instance().guildApplyList,
-              [&](std::int64_t guild) { asked.push_back(guild); });
+    seams.Set(EntrysSeams::Instance().guildApplyList, [&](std::int64_t guild) { asked.push_back(guild); });
     facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().guildId = 42;
     // No view is needed.
     Say(N::GANG_VIEW_REFRESH_INFO);

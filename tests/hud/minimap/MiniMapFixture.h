@@ -44,8 +44,7 @@ protected:
     void SetUp() override {
         HudWidgetTest::SetUp();
         WriteTables({{"Scene", kScenes}, {"NewMonster", kMonsters}, {"SystemParam", kParams}});
-        seams.Set(MiniMapSeams::Instance().loadSpriteSync, [](const std::string&,
-                                                                   const std::string& name) {
+        seams.Set(MiniMapSeams::Instance().loadSpriteSync, [](const std::string&, const std::string& name) {
             return name == "missing" ? std::nullopt : std::optional<host::Sprite>(host::Sprite{"Map", name});
         });
         MakeFacade([](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<RoleInfoProxy>()); },

@@ -391,8 +391,7 @@ TEST_F(RoleInforWidgetTest, CompanionButtonFollowsTheFeatureAndTheReviveRecord) 
     EXPECT_FLOAT_EQ(ImageAt(Left(), "topBtnLayout/BtnPet/PetBar")->fillAmount, 0.0f);
 
     std::optional<float> remain = 3.7f;
-    seams.Set(RoleInforSeams::Instance().curFightingTovan,
-              [pet] { return std::optional<TovanVO>(pet); });
+    seams.Set(RoleInforSeams::Instance().curFightingTovan, [pet] { return std::optional<TovanVO>(pet); });
     seams.Set(RoleInforSeams::Instance().tovanReviveSeconds, [&remain](std::int64_t) { return remain; });
     Frames(10);
     EXPECT_TRUE(Active(Left(), "topBtnLayout/BtnPet/Dead"));

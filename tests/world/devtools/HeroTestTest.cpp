@@ -39,8 +39,7 @@ protected:
 
 TEST_F(HeroTestTest, WakingJoinsCombatAndTakesItsObjectsHashAsItsId) {
     std::vector<HeroTest*> joined;
-    seams.Set(HeroTestSeams::Instance().addToCharacterList,
-              [&](HeroTest& hero) { joined.push_back(&hero); });
+    seams.Set(HeroTestSeams::Instance().addToCharacterList, [&](HeroTest& hero) { joined.push_back(&hero); });
     HeroTest& hero = MakeOnInactive();
     EXPECT_EQ(joined, std::vector<HeroTest*>{&hero});
     EXPECT_EQ(hero.characterVo->id,

@@ -418,8 +418,7 @@ void DragonInfoViewMediator::OnFirstInfo() {
         host::GameObject* cell = view->tipsItemCellList[i].Get();
         if (rewards[i].empty() || !cell) continue;
         cell->SetActive(true);
-        RoleSeams::UpdateItemCellView(*cell, StringUtil::TryParseInt(rewards[i]).value_or(0),
-                                           std::nullopt);
+        RoleSeams::UpdateItemCellView(*cell, StringUtil::TryParseInt(rewards[i]).value_or(0), std::nullopt);
     }
     for (std::size_t i = rewards.size(); i < view->tipsItemCellList.size(); ++i)
         if (host::GameObject* cell = view->tipsItemCellList[i].Get()) cell->SetActive(false);

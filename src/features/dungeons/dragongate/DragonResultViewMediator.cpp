@@ -251,7 +251,7 @@ void DragonResultViewMediator::OnDropInfo() {
             const NewItemPo* item = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
             const bool resource = item && item->type == kResourceItem;
             RoleSeams::UpdateItemCellView(*row.itemCell, itemId,
-                                               resource ? std::nullopt : std::optional<std::int32_t>(count));
+                                          resource ? std::nullopt : std::optional<std::int32_t>(count));
             if (resource) line = std::to_string(count) + line;
         }
         if (row.txt_name) row.txt_name->text = line;

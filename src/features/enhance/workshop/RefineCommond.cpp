@@ -11,9 +11,10 @@
 void RefineCommond::Execute(const host::Notification& notification) {
     const auto* cells = notification.BodyAs<std::vector<std::int32_t>>();
     if (!cells || cells->size() != 3) {
-        host::Log::Error("refining: " + notification.Name() + " needs the item, sacrifice and protection cells");
+        host::Log::Error("refining: " + notification.Name() +
+                         " needs the item, sacrifice and protection cells");
         return;
     }
-    NetMgr::Instance().SendRequest(wire::Outgoing(ProtocolIn::CMD_ITEM_REFINE,
-                                                  Message::ItemRefineRequest{(*cells)[0], (*cells)[1], (*cells)[2]}));
+    NetMgr::Instance().SendRequest(wire::Outgoing(
+        ProtocolIn::CMD_ITEM_REFINE, Message::ItemRefineRequest{(*cells)[0], (*cells)[1], (*cells)[2]}));
 }

@@ -49,7 +49,8 @@ std::string Format(const char* key, const std::vector<std::string>& values) {
     std::string text = Text(key);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::string mark = "{" + std::to_string(i) + "}";
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + values[i].size()))
+        for (std::size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + values[i].size()))
             text.replace(at, mark.size(), values[i]);
     }
     return text;
@@ -68,15 +69,19 @@ bool Shown(const host::Component* widget) { return widget && widget->GetGameObje
 // The general form of a float, as the raise is kept (at most 7 significant digits).
 std::string General(float value) {
     char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
     return error == std::errc{} ? std::string(buffer, end) : std::to_string(value);
 }
 
-const NewItemPo* ItemRow(std::int32_t itemId) { return StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId); }
+const NewItemPo* ItemRow(std::int32_t itemId) {
+    return StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
+}
 
 std::string ColouredName(const ItemVOPtr& item) {
     const NewItemPo* po = item ? ItemRow(item->itemId) : nullptr;
-    return po ? ColorUtil::GetColorStringByQuality(KitLite::GetItemName(po, item.get()), po->quality) : std::string{};
+    return po ? ColorUtil::GetColorStringByQuality(KitLite::GetItemName(po, item.get()), po->quality)
+              : std::string{};
 }
 
 std::string PowerText(const ItemVOPtr& item) {
@@ -118,7 +123,8 @@ void Play(const char* file, host::Component* parent, const glm::vec3& at) {
 }
 
 void SortingOverride(RefineView& view, bool on) {
-    if (auto* canvas = view.canvas_texiao->GetGameObject().GetComponent<host::Canvas>()) canvas->overrideSorting = on;
+    if (auto* canvas = view.canvas_texiao->GetGameObject().GetComponent<host::Canvas>())
+        canvas->overrideSorting = on;
 }
 
 }  // namespace
@@ -164,7 +170,8 @@ void RefineMediator::Bind(RefineView& view) {
     view.Button_Upgrade->onClick.AddListener([this] { OnProtectionToggle(); });
     view.Btn_Add_1->onClick.AddListener([this] { OnAddSacrifice(); });
     view.Btn_Add_2->onClick.AddListener([this] { OnProtectionAdd(); });
-    view.Btn_Close->onClick.AddListener([this] { Show(View() ? View()->Panel_List_Item_Cost : nullptr, false); });
+    view.Btn_Close->onClick.AddListener(
+        [this] { Show(View() ? View()->Panel_List_Item_Cost : nullptr, false); });
     view.Btn_Mask_Tips->onClick.AddListener([this] { Show(View() ? View()->Panel_Tips : nullptr, false); });
     view.Toggle_Equip->onValueChanged.AddListener([this](bool on) {
         if (on && !quiet_) SelectTab(0);
@@ -234,13 +241,15 @@ void RefineMediator::BuildList() {
     Show(view->Text_Des_Left, false);
     for (const ItemVOPtr& item : List_ItemVO_Left) Dic_Index_ItemVo[item->index] = item;
     std::vector<ItemVOPtr> order;
-    if (curTab == 1 && curItemVO && Dic_Index_ItemVo.count(curItemVO->index)) order.push_back(Dic_Index_ItemVo[curItemVO->index]);
+    if (curTab == 1 && curItemVO && Dic_Index_ItemVo.count(curItemVO->index))
+        order.push_back(Dic_Index_ItemVo[curItemVO->index]);
     for (const ItemVOPtr& item : List_ItemVO_Left)
         if (order.empty() || item != order.front()) order.push_back(item);
     std::int32_t fallback = 0;
     host::GameObject& parent = view->Grid_Left->GetGameObject();
     for (const ItemVOPtr& item : order) {
-        host::GameObject& made = host::GameObject::Instantiate(view->Template_LeftItem->GetGameObject(), &parent);
+        host::GameObject& made =
+            host::GameObject::Instantiate(view->Template_LeftItem->GetGameObject(), &parent);
         made.SetActive(true);
         RefineLeftCell& cell = made.GetOrAddComponent<RefineLeftCell>();
         cell.Bind();
@@ -308,15 +317,18 @@ void RefineMediator::DrawRight(bool withStrip) {
         SetText(view->Text_SelectedItemName, ColouredName(curItemVO));
         SetText(view->Text_Power, PowerText(curItemVO));
         SetText(view->Text_RefineLv, Format("Refine_qzdjj", {std::to_string(curItemVO->refineLv)}));
-        SetText(view->Text_UpAttr, Format("Refine_sxtg", {General(RefineProxy::GetPropertyRaise(curItemVO->refineLv) * 100)}));
+        SetText(view->Text_UpAttr,
+                Format("Refine_sxtg", {General(RefineProxy::GetPropertyRaise(curItemVO->refineLv) * 100)}));
         std::string kind;
         if (curItemPo)
-            kind = curItemPo->subType == 1 ? Util_ZAD::GetNameByCareer(curItemPo->career) : Util_ZAD::GetNameBySlot(curItemPo->subType);
+            kind = curItemPo->subType == 1 ? Util_ZAD::GetNameByCareer(curItemPo->career)
+                                           : Util_ZAD::GetNameBySlot(curItemPo->subType);
         SetText(view->Text_rule_1,
-                Format("Refine_qfryjjysd", {curItemPo ? curItemPo->GetLegendLevel() : std::string{},
-                                            mAffinagePo ? ColorUtil::GetQualityDescByItemQuality(mAffinagePo->needQuality)
-                                                        : std::string{},
-                                            kind}));
+                Format("Refine_qfryjjysd",
+                       {curItemPo ? curItemPo->GetLegendLevel() : std::string{},
+                        mAffinagePo ? ColorUtil::GetQualityDescByItemQuality(mAffinagePo->needQuality)
+                                    : std::string{},
+                        kind}));
         ButtonLook(view->Btn_OneKey, view->Img_OneKey, true);
         ButtonLook(view->Btn_Refine, view->Img_Refine, true);
     } else {
@@ -333,7 +345,8 @@ void RefineMediator::DrawRight(bool withStrip) {
     }
     // The protection item.
     ItemID_UpgradeItem = 0;
-    if (const SystemParamPo* param = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kProtectionParam)) {
+    if (const SystemParamPo* param =
+            StaticDataManager::Instance().GetStaticData<SystemParamPo>(kProtectionParam)) {
         const std::string& text = param->param;
         std::from_chars(text.data(), text.data() + text.size(), ItemID_UpgradeItem);
     }
@@ -400,7 +413,8 @@ void RefineMediator::OnProtectionToggle() {
 std::vector<ItemVOPtr> RefineMediator::Candidates() const {
     const ItemProxy* items = ItemProxy::Current();
     if (!items || !curItemVO || !curItemPo || !mAffinagePo) return {};
-    return items->GetUnEquipByLevelAndQualityAndPosition(curItemPo->lv, mAffinagePo->needQuality, curItemPo->subType, 0);
+    return items->GetUnEquipByLevelAndQualityAndPosition(curItemPo->lv, mAffinagePo->needQuality,
+                                                         curItemPo->subType, 0);
 }
 
 bool RefineMediator::IsRefineMax() const {
@@ -475,7 +489,8 @@ void RefineMediator::FillSacrificeList() {
     host::GameObject& parent = view->Grid_List_Item_Cost->GetGameObject();
     for (const ItemVOPtr& item : Candidates()) {
         if (item == curItemVO) continue;
-        host::GameObject& made = host::GameObject::Instantiate(view->Template_Panel_List_Item_Cost->GetGameObject(), &parent);
+        host::GameObject& made =
+            host::GameObject::Instantiate(view->Template_Panel_List_Item_Cost->GetGameObject(), &parent);
         made.SetActive(true);
         RefineCostCell& cell = made.GetOrAddComponent<RefineCostCell>();
         cell.Bind();
@@ -522,9 +537,10 @@ void RefineMediator::OnTipsButton() {
     Show(view->Panel_Tips, true);
     const std::vector<AffinagePo>& rows = StaticDataManager::Instance().GetStaticData<AffinagePo>();
     for (std::size_t i = 0; i < view->List_Text_Tips.size() && i < rows.size(); ++i)
-        SetText(view->List_Text_Tips[i],
-                std::to_string(rows[i].affinageLevel) + Text("Parcel_Level") + "   " + rows[i].name + "  " +
-                    Format("Refine_sxtg", {General(RefineProxy::GetPropertyRaise(rows[i].affinageLevel) * 100)}));
+        SetText(
+            view->List_Text_Tips[i],
+            std::to_string(rows[i].affinageLevel) + Text("Parcel_Level") + "   " + rows[i].name + "  " +
+                Format("Refine_sxtg", {General(RefineProxy::GetPropertyRaise(rows[i].affinageLevel) * 100)}));
 }
 
 void RefineMediator::OnRefineButton() {
@@ -556,7 +572,8 @@ void RefineMediator::OnRefineButton() {
     if (upgradeOn)
         if (const ItemProxy* items = ItemProxy::Current())
             if (const ItemVOPtr held = items->GetItemById(ItemID_UpgradeItem)) protection = held->index;
-    SendNotification(N::CMD_ITEM_REFINE_IN, std::vector<std::int32_t>{curItemVO->index, itemVO_Cost->index, protection});
+    SendNotification(N::CMD_ITEM_REFINE_IN,
+                     std::vector<std::int32_t>{curItemVO->index, itemVO_Cost->index, protection});
 }
 
 void RefineMediator::OnRefined(std::int32_t level) {
@@ -674,7 +691,10 @@ void RefineMediator::Milestone(std::int32_t level) {
             RefineView* shown = live && *live ? (*live)->View() : nullptr;
             if (!shown) co_return;
             SortingOverride(*shown, false);
-            Play(milestone == 9 ? "JL_04" : milestone == 6 ? "JL_03" : "JL_02", shown->gb_content, {253, 137, 0});
+            Play(milestone == 9   ? "JL_04"
+                 : milestone == 6 ? "JL_03"
+                                  : "JL_02",
+                 shown->gb_content, {253, 137, 0});
         }
         co_await host::WaitForSeconds{1.5};
         const auto live = owner.lock();
@@ -692,7 +712,8 @@ void RefineMediator::Milestone(std::int32_t level) {
         Show(shown->gb_teXiaoPanel, true);
         host::Transform& wheel = shown->gb_teXiaoPanel->GetGameObject().GetTransform();
         const std::weak_ptr<RefineMediator*> after = owner;
-        std::shared_ptr<host::Tween> turn = host::Tweens::Rotate(wheel, wheel.EulerAngles() + glm::vec3(0, 0, 107), 1);
+        std::shared_ptr<host::Tween> turn =
+            host::Tweens::Rotate(wheel, wheel.EulerAngles() + glm::vec3(0, 0, 107), 1);
         turn->OnComplete([after] {
             const auto again = after.lock();
             RefineView* turned = again && *again ? (*again)->View() : nullptr;
@@ -750,8 +771,10 @@ void RefineMediator::DrawStrip() {
         SetText(cell->text, row.name);
         Show(cell->image, curItemVO && curItemVO->refineLv == row.affinageLevel);
     };
-    for (std::size_t i = 0; i < view->levelList.size() && i < strip.size(); ++i) fill(view->levelList[i], *strip[i]);
-    for (std::size_t i = 0; i < view->teXiaoList.size() && i < wheel.size(); ++i) fill(view->teXiaoList[i], *wheel[i]);
+    for (std::size_t i = 0; i < view->levelList.size() && i < strip.size(); ++i)
+        fill(view->levelList[i], *strip[i]);
+    for (std::size_t i = 0; i < view->teXiaoList.size() && i < wheel.size(); ++i)
+        fill(view->teXiaoList[i], *wheel[i]);
 }
 
 void RefineMediator::RedPoints() {

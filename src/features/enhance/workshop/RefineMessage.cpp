@@ -21,6 +21,8 @@ void RefineMessage::ItemRefine(ByteArray& msg) {
     OnRefined(ItemRefineLevelRecord::Read(msg).level);
 }
 
-void RefineMessage::OnRefined(std::int32_t level) { NotifyFacade(NotificationConstant::CMD_ITEM_REFINE_OUT, level); }
+void RefineMessage::OnRefined(std::int32_t level) {
+    NotifyFacade(NotificationConstant::CMD_ITEM_REFINE_OUT, level);
+}
 
 }  // namespace Message

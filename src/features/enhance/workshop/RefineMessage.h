@@ -11,8 +11,8 @@ namespace Message {
 
 // Request 7032: the item to refine, the sacrifice, and the protection item's cell (0 for none).
 struct ItemRefineRequest {
-#define ITEM_REFINE_REQUEST_FIELDS(FIELD)     \
-    FIELD(std::int32_t, index, wire::Int32)   \
+#define ITEM_REFINE_REQUEST_FIELDS(FIELD)       \
+    FIELD(std::int32_t, index, wire::Int32)     \
     FIELD(std::int32_t, costIndex, wire::Int32) \
     FIELD(std::int32_t, protectIndex, wire::Int32)
     WIRE_FIELDS(ItemRefineRequest, ITEM_REFINE_REQUEST_FIELDS)

@@ -6,7 +6,9 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Canvas.h"
 
-ItemCellView& RefineView::CellOn(host::Image& object) { return object.GetGameObject().GetOrAddComponent<ItemCellView>(); }
+ItemCellView& RefineView::CellOn(host::Image& object) {
+    return object.GetGameObject().GetOrAddComponent<ItemCellView>();
+}
 
 void RefineView::BindParts(std::size_t helpTexts) {
     if (partsBound_) return;
@@ -26,7 +28,8 @@ void RefineView::BindParts(std::size_t helpTexts) {
     cells(levelList, "gb_content/gb_levelListPanel/levelList");
     cells(teXiaoList, "gb_content/gb_teXiaoPanel/teXiaoList");
     for (std::size_t i = 0; i < helpTexts; ++i)
-        List_Text_Tips.push_back(&DeclareWidget<host::Text>("Panel_Tips/List_Text_Tips/Text" + std::to_string(i + 1)));
+        List_Text_Tips.push_back(
+            &DeclareWidget<host::Text>("Panel_Tips/List_Text_Tips/Text" + std::to_string(i + 1)));
     canvas_texiao->GetGameObject().GetOrAddComponent<host::Canvas>();
     Template_LeftItem->GetGameObject().SetActive(false);
     Template_Panel_List_Item_Cost->GetGameObject().SetActive(false);

@@ -28,16 +28,19 @@ void WashEquipView::BindParts() {
         for (std::size_t i = 0; i < kRows; ++i) {
             const std::string path = at + "/Row" + std::to_string(i + 1);
             list[i] = {&DeclareWidget<host::Image>(path), &DeclareWidget<host::Text>(path + "/Text_Name"),
-                       &DeclareWidget<host::Text>(path + "/Text_Num"), &DeclareWidget<host::Slider>(path + "/Slider"),
+                       &DeclareWidget<host::Text>(path + "/Text_Num"),
+                       &DeclareWidget<host::Slider>(path + "/Slider"),
                        &DeclareWidget<host::Image>(path + "/Image")};
         }
     };
     rows(List_Old_GO, "Panel_Right/Panel_Attr/List_Old_GO");
     rows(List_New_GO, "Panel_Right/Panel_Attr/GO_New/List_New_GO");
-    for (host::Image* grid : {Grid_Old, Grid_New}) grid->GetGameObject().GetOrAddComponent<host::GridLayoutGroup>();
+    for (host::Image* grid : {Grid_Old, Grid_New})
+        grid->GetGameObject().GetOrAddComponent<host::GridLayoutGroup>();
     for (std::size_t i = 0; i < kEffects; ++i) {
         List_Effect_Wash[i] = &DeclareWidget<host::Image>("Panel_Right/Effect_Wash" + std::to_string(i + 1));
-        List_Effect_Remake[i] = &DeclareWidget<host::Image>("Panel_Right/Effect_Remake" + std::to_string(i + 1));
+        List_Effect_Remake[i] =
+            &DeclareWidget<host::Image>("Panel_Right/Effect_Remake" + std::to_string(i + 1));
     }
     Template_Equip->GetGameObject().SetActive(false);
 }

@@ -88,7 +88,8 @@ bool IsPercent(std::int32_t attributeId) {
 // The general decimal form of a number (at most 15 significant digits, no trailing zeros).
 std::string General(double value) {
     char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     return error == std::errc{} ? std::string(buffer, end) : std::to_string(value);
 }
 
@@ -176,7 +177,8 @@ void WashEquipViewMediator::OnOpen(const host::Notification& notification) {
     if (const auto* list = notification.BodyAs<std::vector<std::any>>(); list && list->size() == 2) {
         if (const auto* object = std::any_cast<host::GameObject*>(&(*list)[0])) panel = *object;
         if (const auto* flag = std::any_cast<bool>(&(*list)[1])) wash = *flag;
-    } else if (const auto* ints = notification.BodyAs<std::vector<std::int32_t>>(); ints && ints->size() == 1) {
+    } else if (const auto* ints = notification.BodyAs<std::vector<std::int32_t>>();
+               ints && ints->size() == 1) {
         wash = (*ints)[0] != 0;
     }
     if (!wash || (!panel && !View())) {
@@ -206,7 +208,8 @@ void WashEquipViewMediator::BuildList(std::int32_t tab) {
     ItemProxy* items = ItemProxy::Current();
     List_Item_RoleEquip.clear();
     if (items) {
-        const ItemProxy::ItemList* source = tab == 0 ? &items->getRoleEquip() : items->GetparcelItemListByType(1);
+        const ItemProxy::ItemList* source =
+            tab == 0 ? &items->getRoleEquip() : items->GetparcelItemListByType(1);
         if (source)
             for (const ItemVOPtr& item : *source) {
                 const NewItemPo* po = item ? Row<NewItemPo>(item->itemId) : nullptr;
@@ -228,7 +231,8 @@ void WashEquipViewMediator::BuildList(std::int32_t tab) {
     for (const ItemVOPtr& item : List_Item_RoleEquip) {
         const NewItemPo* po = Row<NewItemPo>(item->itemId);
         if (!po || po->lv < kMinLevel) continue;
-        host::GameObject& made = host::GameObject::Instantiate(view->Template_Equip->GetGameObject(), &parent);
+        host::GameObject& made =
+            host::GameObject::Instantiate(view->Template_Equip->GetGameObject(), &parent);
         made.SetActive(true);
         WashEquipCell& cell = made.GetOrAddComponent<WashEquipCell>();
         cell.Bind();
@@ -239,7 +243,8 @@ void WashEquipViewMediator::BuildList(std::int32_t tab) {
         item->select = false;
         WashEquipView::CellOn(*cell.itemCell).UpdateItemCellView(item);
         item->select = selected;
-        SetText(cell.Text_Name, ColorUtil::GetColorStringByQuality(KitLite::GetItemName(po, item.get()), po->quality));
+        SetText(cell.Text_Name,
+                ColorUtil::GetColorStringByQuality(KitLite::GetItemName(po, item.get()), po->quality));
         SetText(cell.Text_Level, po->GetLegendLevel() + Text("ADVANCED_LEVEL"));
         const std::int32_t index = item->index;
         cell.toggle->onValueChanged.AddListener([this, index](bool on) {
@@ -274,7 +279,8 @@ void WashEquipViewMediator::ShowRight(const ItemVOPtr& item) {
     if (!view) return;
     mItemVO_Panel_Right = item;
     mNewItemPo_Panel_Right = item ? Row<NewItemPo>(item->itemId) : nullptr;
-    mNewLvConfigPo_Panel_Right = mNewItemPo_Panel_Right ? Row<NewLvConfigPo>(mNewItemPo_Panel_Right->lv) : nullptr;
+    mNewLvConfigPo_Panel_Right =
+        mNewItemPo_Panel_Right ? Row<NewLvConfigPo>(mNewItemPo_Panel_Right->lv) : nullptr;
     Show(view->GO_Tips, false);
     ItemCellView& shown = WashEquipView::CellOn(*view->Item_Show);
     if (!item) {
@@ -320,8 +326,8 @@ void WashEquipViewMediator::DrawPrice() {
     Need_ItemID_Panel_Right = kNoMaterial;
     Need_ItemID_Num_Panel_Right = 0;
     Cost_Num = 0;
-    std::vector<Util_ZAD::KeyValue> pairs = Util_ZAD::GetList_KeyValueToString(CostText()).value_or(
-        std::vector<Util_ZAD::KeyValue>{});
+    std::vector<Util_ZAD::KeyValue> pairs =
+        Util_ZAD::GetList_KeyValueToString(CostText()).value_or(std::vector<Util_ZAD::KeyValue>{});
     // From the last pair to the first, so that the first currency pair of the text sets the price.
     for (std::size_t i = pairs.size(); i-- > 0;) {
         const NewItemPo* po = Row<NewItemPo>(pairs[i].first);
@@ -342,8 +348,9 @@ void WashEquipViewMediator::DrawPrice() {
         Util_ZAD::SetItemCellViewOnClick(cell.cell->GetGameObject(), itemId, count);
         const std::int32_t held = Held(itemId);
         const bool shortOf = held < count;
-        SetText(cell.Text_Cost, (shortOf ? Util_ZAD::SetStringColor(std::to_string(held), kShort) : std::to_string(held)) +
-                                    "/" + std::to_string(count));
+        SetText(cell.Text_Cost,
+                (shortOf ? Util_ZAD::SetStringColor(std::to_string(held), kShort) : std::to_string(held)) +
+                    "/" + std::to_string(count));
         Show(cell.Image_Add, shortOf);
         if (shortOf) {
             Need_ItemID_Panel_Right = itemId;
@@ -359,7 +366,8 @@ void WashEquipViewMediator::DrawPrice() {
         SetText(view->Text_Main, Text(mWash ? "EQUIPMAKE_DES08" : "EQUIPMAKE_DES09"));
     PlaceMain(view->Btn_Main, rolled ? 198.0f : 96.0f);
     const std::string price = std::to_string(Cost_Num);
-    SetText(view->Text_CostNum, Copper() < Cost_Num ? "<color=#" + std::string(kShort) + ">" + price + "</color>" : price);
+    SetText(view->Text_CostNum,
+            Copper() < Cost_Num ? "<color=#" + std::string(kShort) + ">" + price + "</color>" : price);
 }
 
 void WashEquipViewMediator::DrawAttributes() {
@@ -396,8 +404,8 @@ void WashEquipViewMediator::DrawAttributes() {
     DrawColumn(view->List_New_GO, List_Temp_Panel_Attr, mWash);
 }
 
-void WashEquipViewMediator::DrawColumn(std::array<WashAttrRow, 5>& rows, const std::vector<EquipmentAttributeVO>& lines,
-                                       bool compare) {
+void WashEquipViewMediator::DrawColumn(std::array<WashAttrRow, 5>& rows,
+                                       const std::vector<EquipmentAttributeVO>& lines, bool compare) {
     const ItemVO& item = *mItemVO_Panel_Right;
     const std::vector<EquipmentAttributeVO>& base = item.equipmentAttrList;
     for (std::size_t p = 0; p < rows.size(); ++p) {
@@ -455,7 +463,8 @@ void WashEquipViewMediator::DrawLine(WashAttrRow& row, const EquipmentAttributeV
     SetText(row.Text_Num, plain ? text : Util_ZAD::SetStringColor(text, up ? kUp : kShort));
 }
 
-std::int32_t WashEquipViewMediator::ShownValue(const ItemVO& item, const EquipmentAttributeVO& line, bool recast) {
+std::int32_t WashEquipViewMediator::ShownValue(const ItemVO& item, const EquipmentAttributeVO& line,
+                                               bool recast) {
     const double s = line.attrValue * SlotFactor(item);
     const bool percent = RoleAttributeType::GetRoleAttributeIsPercentByTypeId(AttributeOf(line, recast));
     const double rounded = percent ? std::ceil(s) : std::trunc(s);
@@ -468,7 +477,8 @@ std::optional<double> WashEquipViewMediator::BarMaximum(const ItemVO& item, cons
     if (!po) return std::nullopt;
     const double b = SlotFactor(item);
     double d = 1;
-    if (const SystemParamPo* param = Row<SystemParamPo>(kEnhancedParam); param && !param->param.empty() && item.enhance >= 1) {
+    if (const SystemParamPo* param = Row<SystemParamPo>(kEnhancedParam);
+        param && !param->param.empty() && item.enhance >= 1) {
         double tenThousandths = 0;
         const std::string& text = param->param;
         std::from_chars(text.data(), text.data() + text.size(), tenThousandths);
@@ -514,16 +524,20 @@ void WashEquipViewMediator::OnMainButton() {
         PopTips::ShowPopTips(mWash ? "今日洗练次数已达上限" : "今日重铸次数已达上限");
         return;
     }
-    SendNotification(mWash ? N::WASHEQUIPVIEW_CMD_EQUIP_REMAKE : N::WASHEQUIPVIEW_CMD_EQUIP_RECAST, item->index);
+    SendNotification(mWash ? N::WASHEQUIPVIEW_CMD_EQUIP_REMAKE : N::WASHEQUIPVIEW_CMD_EQUIP_RECAST,
+                     item->index);
 }
 
 void WashEquipViewMediator::OnSaveButton() {
     if (!mItemVO_Panel_Right) return;
     const std::int32_t index = mItemVO_Panel_Right->index;
-    const char* request = mWash ? N::WASHEQUIPVIEW_CMD_EQUIP_REMAKE_SAVE : N::WASHEQUIPVIEW_CMD_EQUIP_RECAST_SAVE;
-    MessageBox::Show("", "保存属性将替换掉现有属性，确定要保存吗？", [this, request, index] { SendNotification(request, index); },
-                     MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {}, 30, Text("Tovan_qd"), Text("Tovan_qx"),
-                     CanvasLayerOption::System, false);
+    const char* request =
+        mWash ? N::WASHEQUIPVIEW_CMD_EQUIP_REMAKE_SAVE : N::WASHEQUIPVIEW_CMD_EQUIP_RECAST_SAVE;
+    MessageBox::Show(
+        "", "保存属性将替换掉现有属性，确定要保存吗？",
+        [this, request, index] { SendNotification(request, index); },
+        MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {}, 30, Text("Tovan_qd"), Text("Tovan_qx"),
+        CanvasLayerOption::System, false);
 }
 
 void WashEquipViewMediator::OnTipsButton() {
@@ -546,8 +560,8 @@ void WashEquipViewMediator::OnReply(const host::Notification& notification) {
     EffectController* effects = EffectController::instance();
     for (host::Image* anchor : mWash ? view->List_Effect_Wash : view->List_Effect_Remake)
         if (effects && anchor)
-            effects->playEffect(EffectController::EffectPathFolderOther, "JS_jinjie", &anchor->GetGameObject(),
-                                glm::vec3(0), true, 1);
+            effects->playEffect(EffectController::EffectPathFolderOther, "JS_jinjie",
+                                &anchor->GetGameObject(), glm::vec3(0), true, 1);
     Say("washing: the effect JS_jinjie plays");
 }
 

@@ -50,7 +50,8 @@ public:
     // The value a line shows: the slot's strengthening and the item's refine raise applied.
     static std::int32_t ShownValue(const ItemVO& item, const EquipmentAttributeVO& line, bool recast);
     // The top of a line's bar; 0 or less draws an empty bar, none leaves the bar as it was.
-    static std::optional<double> BarMaximum(const ItemVO& item, const EquipmentAttributeVO& line, bool recast);
+    static std::optional<double> BarMaximum(const ItemVO& item, const EquipmentAttributeVO& line,
+                                            bool recast);
     // A value for the player: an integer, or for a percent attribute its hundredths cut to five
     // characters and "%".
     static std::string ValueText(std::int32_t attributeId, std::int32_t value);
@@ -76,7 +77,8 @@ private:
     void ShowRight(const ItemVOPtr& item);
     void DrawPrice();
     void DrawAttributes();
-    void DrawColumn(std::array<WashAttrRow, 5>& rows, const std::vector<EquipmentAttributeVO>& lines, bool compare);
+    void DrawColumn(std::array<WashAttrRow, 5>& rows, const std::vector<EquipmentAttributeVO>& lines,
+                    bool compare);
     void DrawLine(WashAttrRow& row, const EquipmentAttributeVO& line, RowState state);
     void DrawPowerRow(WashAttrRow& row, const std::vector<EquipmentAttributeVO>& lines, RowState state);
     const std::string& CostText() const;

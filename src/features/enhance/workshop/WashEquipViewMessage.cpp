@@ -27,7 +27,8 @@ void WashEquipViewMessage::OnRemake(const WashEquipReplyRecord& record) {
 }
 
 void WashEquipViewMessage::OnRemakeSave(const WashEquipReplyRecord& record) {
-    NotifyFacade(N::WASHEQUIPVIEW_GET_EQUIP_REMAKE_SAVE, std::vector<std::int32_t>{record.result, record.index});
+    NotifyFacade(N::WASHEQUIPVIEW_GET_EQUIP_REMAKE_SAVE,
+                 std::vector<std::int32_t>{record.result, record.index});
 }
 
 }  // namespace Message

@@ -19,7 +19,7 @@ struct WashEquipRequest {
 // The four replies share one form: the result (1 done) and the item's cell index. The changed
 // item itself arrives before, in the item messages.
 struct WashEquipReplyRecord {
-#define WASH_EQUIP_REPLY_FIELDS(FIELD)       \
+#define WASH_EQUIP_REPLY_FIELDS(FIELD)      \
     FIELD(std::int32_t, result, wire::Byte) \
     FIELD(std::int32_t, index, wire::Varint)
     WIRE_FIELDS(WashEquipReplyRecord, WASH_EQUIP_REPLY_FIELDS)

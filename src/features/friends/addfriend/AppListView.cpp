@@ -41,8 +41,8 @@ void AppListView::ResetView(const FriendList& fvList) {
         const std::size_t n = fvList.size();
         for (std::size_t i = 0; i < n && i < m_fcv.size(); ++i) m_fcv[i]->ResetValue(fvList[i]);
         for (std::size_t i = m_fcv.size(); i < n; ++i) {
-            host::GameObject& object = StrangerRows::MakeRow(AppFriendCellView::kTemplate, group.GetGameObject(),
-                                                             "AppFriendCell" + std::to_string(i));
+            host::GameObject& object = StrangerRows::MakeRow(
+                AppFriendCellView::kTemplate, group.GetGameObject(), "AppFriendCell" + std::to_string(i));
             AppFriendCellView& row = object.GetOrAddComponent<AppFriendCellView>();
             host::Toggle& toggle = *row.M_Toggle();
             toggle.SetIsOnWithoutNotify(false);

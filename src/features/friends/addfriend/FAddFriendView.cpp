@@ -40,8 +40,9 @@ void FAddFriendView::InitObject() {
     m_addFriCelList.clear();
     host::Handle<FAddFriendView> self(this);
     for (const FriendRef& fv : m_fvList) {
-        host::GameObject& object = StrangerRows::MakeRow(AddFriendCellView::kTemplate, m_itemParentNode->GetGameObject(),
-                                                         "AddFriendCell" + std::to_string(m_addFriCelList.size()));
+        host::GameObject& object =
+            StrangerRows::MakeRow(AddFriendCellView::kTemplate, m_itemParentNode->GetGameObject(),
+                                  "AddFriendCell" + std::to_string(m_addFriCelList.size()));
         AddFriendCellView& row = object.GetOrAddComponent<AddFriendCellView>();
         row.ResetValue(fv);
         row.m_actAddFri = [self](const FriendRef& chosen) {

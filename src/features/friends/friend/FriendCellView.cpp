@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
+#include "assets/ResourcesMgr.h"
 #include "features/friends/FriendsSeams.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
-#include "assets/ResourcesMgr.h"
 #include "ui/widget/CommonWidget.h"
 #include "util/string/StringUtil.h"
 

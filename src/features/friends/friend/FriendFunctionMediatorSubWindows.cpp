@@ -37,11 +37,12 @@ FriendRef RecordIn(const std::any& body) {
 template <class View, class Mediator, class Then>
 void Load(const char* path, const std::shared_ptr<Mediator*>& self, Then then) {
     const std::weak_ptr<Mediator*> weak = self;
-    UIManager::ShowUIAsync(path, CanvasLayerOption::Game, false, false, false, [weak, then](BaseUIView& loaded) {
-        const auto alive = weak.lock();
-        auto* view = dynamic_cast<View*>(&loaded);
-        if (alive && *alive && view) then(**alive, *view);
-    });
+    UIManager::ShowUIAsync(path, CanvasLayerOption::Game, false, false, false,
+                           [weak, then](BaseUIView& loaded) {
+                               const auto alive = weak.lock();
+                               auto* view = dynamic_cast<View*>(&loaded);
+                               if (alive && *alive && view) then(**alive, *view);
+                           });
 }
 
 }  // namespace
@@ -114,7 +115,8 @@ void FriendFunctionMediator::OnClickChooseEdit(std::int32_t choice) {
         MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {}, 0, "确定", "取消", CanvasLayerOption::Overlay);
 }
 
-void FriendFunctionMediator::OnClickAddGroup(std::int32_t type, const FriendGroupRef& fgv, const std::string& name) {
+void FriendFunctionMediator::OnClickAddGroup(std::int32_t type, const FriendGroupRef& fgv,
+                                             const std::string& name) {
     FriendFunctionProxy* model = Model();
     if (model && fgv) {
         // Taken: some group, the built-in ones included, has exactly that name.
@@ -129,7 +131,8 @@ void FriendFunctionMediator::OnClickAddGroup(std::int32_t type, const FriendGrou
                 m_groupAsked = name;
                 model->SendToAddGroup(*fgv);
             } else if (fgv->id == -1) {
-                PopTips::ShowPopTips(LocalizationText::GetText("Friend_Group_IsHas") + StringUtil::EscapeRichText(name));
+                PopTips::ShowPopTips(LocalizationText::GetText("Friend_Group_IsHas") +
+                                     StringUtil::EscapeRichText(name));
             }
         } else if (name == fgv->name || !taken || (*holder)->id == fgv->id) {
             m_selectGroup = fgv;
@@ -145,8 +148,8 @@ void FriendFunctionMediator::NoteGroupMade() {
     if (m_groupAsked.empty() || !model) return;
     const auto& groups = model->M_FriendGroupList();
     if (std::any_of(groups.begin(), groups.end(), [this](const FriendGroupRef& g) {
-            return g && g->id != FriendFunctionProxy::kFriendsGroup && g->id != FriendFunctionProxy::kBlackGroup &&
-                   g->name == m_groupAsked;
+            return g && g->id != FriendFunctionProxy::kFriendsGroup &&
+                   g->id != FriendFunctionProxy::kBlackGroup && g->name == m_groupAsked;
         })) {
         host::UserLines::Say("friends: group " + m_groupAsked + " made");
         m_groupAsked.clear();
@@ -163,9 +166,9 @@ void FriendFunctionMediator::ShowChangeGroup(const std::any& body) {
         return;
     }
     if (!self_) self_ = std::make_shared<FriendFunctionMediator*>(this);
-    Load<ChangeGroupView>(UIType::ChangeGroupView, self_, [body](FriendFunctionMediator& m, ChangeGroupView& loaded) {
-        m.OnChangeGroupLoaded(loaded, body);
-    });
+    Load<ChangeGroupView>(
+        UIType::ChangeGroupView, self_,
+        [body](FriendFunctionMediator& m, ChangeGroupView& loaded) { m.OnChangeGroupLoaded(loaded, body); });
 }
 
 void FriendFunctionMediator::OnChangeGroupLoaded(ChangeGroupView& loaded, const std::any& body) {
@@ -212,8 +215,9 @@ void FriendFunctionMediator::ClickOnAddFrid() {
         return;
     }
     if (!self_) self_ = std::make_shared<FriendFunctionMediator*>(this);
-    Load<FAddFriendView>(UIType::AddFriendView, self_,
-                         [](FriendFunctionMediator& m, FAddFriendView& loaded) { m.OnAddFriendLoaded(loaded); });
+    Load<FAddFriendView>(UIType::AddFriendView, self_, [](FriendFunctionMediator& m, FAddFriendView& loaded) {
+        m.OnAddFriendLoaded(loaded);
+    });
 }
 
 void FriendFunctionMediator::OnAddFriendLoaded(FAddFriendView& loaded) {

@@ -16,8 +16,8 @@
 #include "host/log/UserLines.h"
 #include "host/mvc/Notification.h"
 #include "host/system/Gb2312.h"
-#include "ui/pointer/PressTriggers.h"
 #include "ui/dialog/MessageBox.h"
+#include "ui/pointer/PressTriggers.h"
 #include "ui/tips/PopTips.h"
 #include "util/string/StringUtil.h"
 
@@ -36,8 +36,9 @@ void FriendFunctionMediator::BindTalk() {
         return [self, stop] {
             const auto alive = self.lock();
             if (!alive || !*alive || !(*alive)->m_speekFv) return;
-            (*alive)->SendNotification(N::CHAT_VOICE_PRESSRECORD,
-                                       ChatRecordVo(stop, (*alive)->m_speekFv->id, FriendFunctionProxy::kPrivateChannel));
+            (*alive)->SendNotification(
+                N::CHAT_VOICE_PRESSRECORD,
+                ChatRecordVo(stop, (*alive)->m_speekFv->id, FriendFunctionProxy::kPrivateChannel));
         };
     };
     LongPressEventTrigger& press = talk.SpeekTrigger();
@@ -61,10 +62,12 @@ void FriendFunctionMediator::OpenTalk(const FriendRef& fv) {
 }
 
 void FriendFunctionMediator::onVoiceChatFromServer(const std::string& text, const ChatVoiceVo& vo) {
-    if (ChatProxy* chat = ChatProxy::Current()) chat->sendVoice(text, vo.channel, vo.key, vo.sec, vo.receiver);
+    if (ChatProxy* chat = ChatProxy::Current())
+        chat->sendVoice(text, vo.channel, vo.key, vo.sec, vo.receiver);
 }
 
-void FriendFunctionMediator::OnClickTalkListButton(std::int32_t kind, const FriendRef& fv, const std::string& text) {
+void FriendFunctionMediator::OnClickTalkListButton(std::int32_t kind, const FriendRef& fv,
+                                                   const std::string& text) {
     FriendFunctionView* v = view();
     switch (kind) {
         case TalkListView::kFace:

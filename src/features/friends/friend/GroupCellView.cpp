@@ -58,7 +58,8 @@ void GroupCellView::ResetValue(const FriendGroupRef& fgv) {
     m_textName->text = StringUtil::EscapeRichText(fgv->name);
     m_textOnline->text = OnlineCount(*fgv);
     m_editGroup->onClick.RemoveAllListeners();
-    const bool builtIn = fgv->id == FriendFunctionProxy::kFriendsGroup || fgv->id == FriendFunctionProxy::kBlackGroup;
+    const bool builtIn =
+        fgv->id == FriendFunctionProxy::kFriendsGroup || fgv->id == FriendFunctionProxy::kBlackGroup;
     m_editGroup->GetGameObject().SetActive(!builtIn);
     if (builtIn) return;
     host::Handle<GroupCellView> self(this);

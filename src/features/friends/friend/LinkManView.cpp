@@ -116,7 +116,8 @@ void LinkManView::OnClickGroupBtn(GroupCellView& gcv, bool isOn) {
     bool anyOpen = false;
     for (std::size_t i = 0; i < count; ++i) {
         GroupCellView& header = *m_groupCellList[i];
-        header.GetGameObject().GetTransform().SetLocalPosition({0, -kHeaderHeight * static_cast<float>(i + 1), 0});
+        header.GetGameObject().GetTransform().SetLocalPosition(
+            {0, -kHeaderHeight * static_cast<float>(i + 1), 0});
         anyOpen = anyOpen || header.M_IsOn();
     }
     if (!anyOpen)

@@ -23,12 +23,9 @@ public:
     static auto Widgets() {
         using V = ShowFriendlyView;
         return std::array{
-            Widget<&V::m_btnClose>("Bg/Mask"),
-            Widget<&V::m_textName>("Name"),
-            Widget<&V::m_textFriendly>("Friendly"),
-            Widget<&V::m_textCanGet>("CanGet"),
-            Widget<&V::m_textGiftDeg>("GiftFriendly"),
-            Widget<&V::m_imageParentNode>("HeartList/HeartFull"),
+            Widget<&V::m_btnClose>("Bg/Mask"),         Widget<&V::m_textName>("Name"),
+            Widget<&V::m_textFriendly>("Friendly"),    Widget<&V::m_textCanGet>("CanGet"),
+            Widget<&V::m_textGiftDeg>("GiftFriendly"), Widget<&V::m_imageParentNode>("HeartList/HeartFull"),
         };
     }
 

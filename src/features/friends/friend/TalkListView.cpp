@@ -14,10 +14,10 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/RectTransform.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/view/ObjectPath.h"
 #include "session/chat/ChatLineBuilder.h"
 #include "ui/pointer/PressTriggers.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/ObjectPath.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ host::GameObject& TalkListView::PartObject(host::GameObject& root, std::string_v
     return ObjectAtPath(root, path, [&root](host::GameObject& made, host::GameObject& parent) {
         const auto index = static_cast<float>(parent.ChildCount() - 1);
         made.AddComponent<host::RectTransform>().SetSizeDelta({120, 32});
-        const glm::vec3 at = &parent == &root ? glm::vec3(0, 350 - 50 * index, 0) : glm::vec3(-700 + 110 * index, 0, 0);
+        const glm::vec3 at =
+            &parent == &root ? glm::vec3(0, 350 - 50 * index, 0) : glm::vec3(-700 + 110 * index, 0, 0);
         made.GetTransform().SetLocalPosition(at);
     });
 }
@@ -164,7 +165,8 @@ void TalkListView::AddNewTalkTemplate(const ChatVO& cv, bool isAdd, bool marry) 
         StartCoroutine(ScrollToNewest(host::Handle<host::ScrollRect>(m_scrollBar)));
 }
 
-void TalkListView::AddNewTalkTemplateWithMarryCheck(const ChatVO& vo, bool isAdd, const delegateBool& marrycheck) {
+void TalkListView::AddNewTalkTemplateWithMarryCheck(const ChatVO& vo, bool isAdd,
+                                                    const delegateBool& marrycheck) {
     const bool marry = marrycheck && m_fv && marrycheck(m_fv->id);
     AddNewTalkTemplate(vo, isAdd, marry);
 }
@@ -183,8 +185,8 @@ void TalkListView::OnClickBtnShowDegree() {
 std::string TalkListView::TimeText(std::int64_t serverMilliseconds) {
     const DateTime t = DateTime::FromMillisecondsSince1970(serverMilliseconds + 8LL * 3600 * 1000);
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
     return text;
 }
 

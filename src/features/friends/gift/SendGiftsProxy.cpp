@@ -84,8 +84,7 @@ void SendGiftsProxy::Reset() {
 }
 
 void SendGiftsProxy::InstallForRole() {
-    RoleSeams::Instance().sendToSendGifts = [](std::int32_t itemId, std::int32_t count,
-                                                    std::int64_t roleId) {
+    RoleSeams::Instance().sendToSendGifts = [](std::int32_t itemId, std::int32_t count, std::int64_t roleId) {
         if (SendGiftsProxy* proxy = Current()) proxy->SendToSendGifts(itemId, count, roleId);
     };
 }

@@ -32,8 +32,8 @@ void ChangeGroupView::ResetValue(const std::vector<FriendGroupRef>& fgvList, std
     const std::size_t n = m_fgvList.size();
     for (std::size_t i = 0; i < n && i < m_sgcvList.size(); ++i) m_sgcvList[i]->ResetValue(m_fgvList[i]);
     for (std::size_t i = m_sgcvList.size(); i < n; ++i) {
-        host::GameObject& object = StrangerRows::MakeRow(SelectGroupCellView::kTemplate, group.GetGameObject(),
-                                                         "SelectGroupCell" + std::to_string(i));
+        host::GameObject& object = StrangerRows::MakeRow(
+            SelectGroupCellView::kTemplate, group.GetGameObject(), "SelectGroupCell" + std::to_string(i));
         SelectGroupCellView& row = object.GetOrAddComponent<SelectGroupCellView>();
         row.M_Toggle()->SetIsOnWithoutNotify(false);
         row.M_Toggle()->group = host::Handle<host::ToggleGroup>(&group);

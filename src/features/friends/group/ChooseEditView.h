@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "host/widgets/Selectable.h"
 #include "features/friends/group/StrangerRows.h"
+#include "host/widgets/Selectable.h"
 #include "ui/view/DeclaredCell.h"
 
 // The choice a custom group's edit button offers: edit it (1) or delete it (2); the mask only

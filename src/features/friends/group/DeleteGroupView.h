@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "features/friends/group/StrangerRows.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "features/friends/group/StrangerRows.h"
 #include "ui/view/DeclaredCell.h"
 
 // A panel that asks whether to delete a group. The friend window asks with a dialog instead and

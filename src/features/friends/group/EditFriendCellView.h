@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "features/friends/friend/FriendVO.h"
+#include "features/friends/group/StrangerRows.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "features/friends/group/StrangerRows.h"
 #include "ui/view/DeclaredCell.h"
 
 namespace host {

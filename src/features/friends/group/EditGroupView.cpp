@@ -30,7 +30,8 @@ void EditGroupView::ResetValue(std::int32_t type, const FriendList& fvList, cons
     m_fvList = fvList;
     if (type == kNew) {
         m_textTitle->text = LocalizationText::GetText("Friend_Group_New");
-        if (m_input->placeholder) m_input->placeholder->text = LocalizationText::GetText("Friend_Group_Input");
+        if (m_input->placeholder)
+            m_input->placeholder->text = LocalizationText::GetText("Friend_Group_Input");
         m_fgv = nullptr;
     } else {
         m_textTitle->text = LocalizationText::GetText("Friend_Group_Edit");
@@ -45,9 +46,9 @@ void EditGroupView::ResetValue(std::int32_t type, const FriendList& fvList, cons
     m_efcvList.clear();
     host::Handle<EditGroupView> self(this);
     for (const FriendRef& fv : m_fvList) {
-        host::GameObject& object = StrangerRows::MakeRow(
-            EditFriendCellView::kTemplate, m_friendsParentNode->GetGameObject(),
-            "EditFriendCell" + std::to_string(m_efcvList.size()));
+        host::GameObject& object =
+            StrangerRows::MakeRow(EditFriendCellView::kTemplate, m_friendsParentNode->GetGameObject(),
+                                  "EditFriendCell" + std::to_string(m_efcvList.size()));
         EditFriendCellView& row = object.GetOrAddComponent<EditFriendCellView>();
         row.ResetValue(fv);
         object.GetTransform().SetLocalScale(glm::vec3(1));
@@ -60,8 +61,8 @@ void EditGroupView::ResetValue(std::int32_t type, const FriendList& fvList, cons
 }
 
 void EditGroupView::ShowCount() {
-    m_textCount->text =
-        FormatFriendText(LocalizationText::GetText("Friend_Group_Added_Friend_Count"), {std::to_string(m_count)});
+    m_textCount->text = FormatFriendText(LocalizationText::GetText("Friend_Group_Added_Friend_Count"),
+                                         {std::to_string(m_count)});
 }
 
 void EditGroupView::OnClickAddToGroup(bool isOn) {

@@ -8,10 +8,10 @@
 
 #include "features/friends/friend/FriendGroupVO.h"
 #include "features/friends/friend/FriendVO.h"
+#include "features/friends/group/StrangerRows.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "features/friends/group/StrangerRows.h"
 #include "ui/view/DeclaredCell.h"
 
 class EditFriendCellView;

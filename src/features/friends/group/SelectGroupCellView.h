@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "features/friends/friend/FriendGroupVO.h"
+#include "features/friends/group/StrangerRows.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "features/friends/group/StrangerRows.h"
 #include "ui/view/DeclaredCell.h"
 
 // One custom group offered by the change-group window: its toggle and its name.

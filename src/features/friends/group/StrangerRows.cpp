@@ -30,7 +30,8 @@ host::GameObject& PartApart(host::GameObject& root, std::string_view path) {
     return ObjectAtPath(root, path, [&root](host::GameObject& made, host::GameObject& parent) {
         auto& rect = made.AddComponent<host::RectTransform>();
         rect.SetSizeDelta({120, 32});
-        if (&parent == &root) rect.SetAnchoredPosition({130.0f * static_cast<float>(root.ChildCount() - 1), 0});
+        if (&parent == &root)
+            rect.SetAnchoredPosition({130.0f * static_cast<float>(root.ChildCount() - 1), 0});
     });
 }
 

@@ -23,7 +23,8 @@ using N = NotificationConstant;
 
 // One cell per "item|count" pair of the award text under the parent, its icon the big picture.
 // Returns the cells made.
-std::vector<ItemCellView*> AwardCells(const std::string& award, host::GameObject& parent, std::string_view column) {
+std::vector<ItemCellView*> AwardCells(const std::string& award, host::GameObject& parent,
+                                      std::string_view column) {
     std::vector<ItemCellView*> cells;
     for (const std::string& pair : GuildTableText::Split(award, ',')) {
         if (pair.empty()) continue;
@@ -35,7 +36,8 @@ std::vector<ItemCellView*> AwardCells(const std::string& award, host::GameObject
         cell->UpdateItemCellView2(*item, *count, false);
         cell->GetGameObject().GetTransform().SetLocalScale({1, 1, 1});
         if (cell->imgItemIcon)
-            cell->imgItemIcon->sprite = host::Sprite{.atlas = "SpriteSheet/icon", .name = std::to_string(*item) + "_big"};
+            cell->imgItemIcon->sprite =
+                host::Sprite{.atlas = "SpriteSheet/icon", .name = std::to_string(*item) + "_big"};
         cells.push_back(cell);
     }
     return cells;
@@ -99,7 +101,8 @@ void GangBossResultMediator::OnViewLoaded(GangLingzhu_PanelWinView& view) {
         view.text_tips->GetGameObject().SetActive(false);
         if (row) {
             for (ItemCellView* cell : AwardCells(row->damageAward, *view.damageAward, "damageAward")) {
-                if (UIScale* press = cell->GetGameObject().GetComponent<UIScale>()) host::Engine::Destroy(*press);
+                if (UIScale* press = cell->GetGameObject().GetComponent<UIScale>())
+                    host::Engine::Destroy(*press);
                 cell->GetGameObject().GetTransform().SetLocalScale({0.55f, 0.55f, 1});
                 ++damageAwards;
             }

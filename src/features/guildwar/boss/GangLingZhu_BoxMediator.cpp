@@ -67,7 +67,8 @@ void GangLingZhu_BoxMediator::OnBoxNum(std::int32_t boxes) {
                                [self](BaseUIView& loaded) {
                                    const auto alive = self.lock();
                                    auto* view = dynamic_cast<GangLingzhu_BoxView*>(&loaded);
-                                   if (alive && *alive && view) (*alive)->OnViewLoaded(*view, (*alive)->pending_);
+                                   if (alive && *alive && view)
+                                       (*alive)->OnViewLoaded(*view, (*alive)->pending_);
                                });
     }
     NotifyFacade(N::GANGLINGZHU_PLANVIEW_HIDE);
@@ -117,9 +118,9 @@ void GangLingZhu_BoxMediator::UpdateBoxNum(std::int32_t boxes) {
     if (updateBoxTimer == 0 || isFirstUpdate) return;
     isFirstUpdate = true;
     view->Text_lzmz->text = po.name;
-    host::UserLines::Say("on screen: the guild boss treasure boxes, " + std::to_string(boxes) + " boxes, " +
-                         (view->Text_bxbc->text.empty() ? std::string("the first wave to come")
-                                                        : view->Text_bxbc->text));
+    host::UserLines::Say(
+        "on screen: the guild boss treasure boxes, " + std::to_string(boxes) + " boxes, " +
+        (view->Text_bxbc->text.empty() ? std::string("the first wave to come") : view->Text_bxbc->text));
     view->StartCoroutine(Waves(self_));
 }
 

@@ -12,7 +12,9 @@ void GangLingZhu_PlanView::BindParts() {
     Gam_lzxs = &screen_parts::Object(root, "Gam_lzxs");
     Gam_lzwxs = &screen_parts::Object(root, "Gam_lzwxs");
     listLength = &screen_parts::Object(root, "Gam_lzwxs/listLength").GetOrAddComponent<host::RectTransform>();
-    ViewBg = &screen_parts::Part<host::Image>(root, "ViewBg").GetGameObject().GetOrAddComponent<host::RectTransform>();
+    ViewBg = &screen_parts::Part<host::Image>(root, "ViewBg")
+                  .GetGameObject()
+                  .GetOrAddComponent<host::RectTransform>();
     ListRendererHarm = &screen_parts::List(
         *this, kListPath, {{300, 30}, {0, 0}, 1, GangLingzhuRankItem::kPath, GangLingzhuRankItem::kType});
 }

@@ -22,8 +22,8 @@ public:
     static auto Widgets() {
         using V = GangLingzhu_BoxView;
         return std::array{
-            Widget<&V::Text_lzmz>("Text_lzmz"),     Widget<&V::Text_bhlz>("Text_bhlz"),
-            Widget<&V::Text_bxbc>("Text_bxbc"),     Widget<&V::Text_bxsysl>("Text_bxsysl"),
+            Widget<&V::Text_lzmz>("Text_lzmz"),       Widget<&V::Text_bhlz>("Text_bhlz"),
+            Widget<&V::Text_bxbc>("Text_bxbc"),       Widget<&V::Text_bxsysl>("Text_bxsysl"),
             Widget<&V::Text_jlxybbx>("Text_jlxybbx"), Widget<&V::Text_bxffwb>("Text_bxffwb"),
         };
     }

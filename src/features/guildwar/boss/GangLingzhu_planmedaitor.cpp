@@ -37,12 +37,13 @@ std::string Tab(const char* text, bool selected) {
 // The height of a rectangle, to `to` in `seconds`; stops with its object.
 std::shared_ptr<host::Tween> Height(host::RectTransform& rect, float to, float seconds) {
     host::Handle<host::RectTransform> owner{&rect};
-    auto tween = std::make_shared<host::ValueTween<float>>(
-        [owner] { return owner ? owner->SizeDelta().y : 0.0f; },
-        [owner](const float& y) {
-            if (owner) owner->SetSizeDelta({owner->SizeDelta().x, y});
-        },
-        to, seconds);
+    auto tween =
+        std::make_shared<host::ValueTween<float>>([owner] { return owner ? owner->SizeDelta().y : 0.0f; },
+                                                  [owner](const float& y) {
+                                                      if (owner)
+                                                          owner->SetSizeDelta({owner->SizeDelta().x, y});
+                                                  },
+                                                  to, seconds);
     tween->SetLink([owner] { return static_cast<bool>(owner); });
     return tween;
 }
@@ -52,9 +53,9 @@ GangLingzhu_planmedaitor::GangLingzhu_planmedaitor()
     : TableMediator(NAME), self_(std::make_shared<GangLingzhu_planmedaitor*>(this)) {
     UIViewLoader::RegisterView<GangLingZhu_PlanView>(GangLingZhu_PlanView::kAssetName,
                                                      {GangLingZhu_PlanView::kAssetName});
-    host::Template::RegisterComponent(GangLingzhuRankItem::kType, [](host::GameObject& object, const nlohmann::json&) {
-        object.AddComponent<GangLingzhuRankItem>();
-    });
+    host::Template::RegisterComponent(
+        GangLingzhuRankItem::kType,
+        [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<GangLingzhuRankItem>(); });
 }
 
 GangLingzhu_planmedaitor::~GangLingzhu_planmedaitor() { *self_ = nullptr; }
@@ -266,7 +267,7 @@ void GangLingzhu_planmedaitor::SelectButton(std::int32_t type) {
 }
 
 float GangLingzhu_planmedaitor::ExpandedHeight() const {
-    const std::size_t rows = !proxy                  ? 0
+    const std::size_t rows = !proxy                   ? 0
                              : CurSelectButtonId == 1 ? proxy->PlanrankList.size()
                                                       : proxy->HarmrankList.size();
     return rows > 4 ? kMaxListHeight : kRowHeight * static_cast<float>(rows);

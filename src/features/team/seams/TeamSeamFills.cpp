@@ -92,9 +92,7 @@ void InstallWorldSeams() {
     hero.requestTeamAcceptFollow = [](bool follow, std::int32_t teamId) {
         AcceptFollow(follow ? 1 : 0, teamId);
     };
-    HeadBarSeams::Instance().isTeamMember = [](std::int64_t roleId) {
-        return MyTeam() && InMyTeam(roleId);
-    };
+    HeadBarSeams::Instance().isTeamMember = [](std::int64_t roleId) { return MyTeam() && InMyTeam(roleId); };
 }
 
 void InstallKitSeams() {

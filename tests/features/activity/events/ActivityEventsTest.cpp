@@ -131,10 +131,9 @@ protected:
 
 TEST_F(RandomBoxTest, TheQuestionThenThreeRewardsInTheirRow) {
     std::vector<std::vector<std::int32_t>> answers;
-    seams.Set(ActivitySeams::Instance().randomMosterAward,
-              [&answers](std::int32_t id, std::int32_t answer) {
-                  answers.push_back({id, answer});
-              });
+    seams.Set(ActivitySeams::Instance().randomMosterAward, [&answers](std::int32_t id, std::int32_t answer) {
+        answers.push_back({id, answer});
+    });
     std::vector<std::vector<std::int32_t>> drawn;
     seams.Set(ActivitySeams::Instance().showItemCell,
               [&drawn](host::GameObject&, std::int32_t id, std::int32_t count, bool big) {

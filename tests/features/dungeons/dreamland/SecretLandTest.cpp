@@ -114,8 +114,7 @@ TEST_F(SecretLandTest, APickTurnsItsBoxWithThePickersNameAndEveryPressSendsAPick
 
 TEST_F(SecretLandTest, TheUntakenBoxesTurnNamelessAndTipTheirOwnItems) {
     std::vector<std::int32_t> tipped;
-    seams.Set(DungeonSeams::Instance().showItemTip,
-              [&tipped](std::int32_t id) { tipped.push_back(id); });
+    seams.Set(DungeonSeams::Instance().showItemTip, [&tipped](std::int32_t id) { tipped.push_back(id); });
     Feed({0x4E, 0x4F, 0x04, 0x00});
     Run(0.1);
     GodHideLandEndView& view = *Boxes();
