@@ -213,6 +213,9 @@ int main(int argc, char** argv) {
     // The demo's quick buy of 洗髓丹 (105301): the chamber of commerce at 4 silver ingots, the mall.
     shopRows.push_back({realm::ShopDesk::Shop::Commerce, 4, 105301, 4});
     shopRows.push_back({realm::ShopDesk::Shop::Mall, 4, 105301, 0});
+    // The strengthening's auto-buy of 强化石 (105401) and 玄晶 (105402) from the mall.
+    shopRows.push_back({realm::ShopDesk::Shop::Mall, 5, 105401, 0});
+    shopRows.push_back({realm::ShopDesk::Shop::Mall, 6, 105402, 0});
     realm::ShopDesk shopDesk(itemDesk, shopRows);
     realm::ComposeDesk composeDesk(itemDesk, realm::ComposeDesk::Demo());
     realm::EnhanceDesk enhanceDesk(itemDesk, std::get<realm::EnhanceOptions>(areas).config);
@@ -412,6 +415,7 @@ int main(int argc, char** argv) {
 
     if (std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         envelopeOptions.Apply(*roles);
+        std::get<realm::EnhanceOptions>(areas).Apply(*roles);
         guildOptions.Apply(*roles, guildDesk, envelopeOptions.guildId, envelopeOptions.position);
         // The role that logs in or is created is the one the record tells.
         roles->AttachTo(server, [&desk](const realm::GameServer& on, const realm::Bytes& request) {

@@ -1,5 +1,7 @@
 #include "realm/enhance/EnhanceOptions.h"
 
+#include <charconv>
+
 namespace realm {
 
 bool EnhanceOptions::Take(int& i, int argc, char** argv, std::string& error) {
@@ -8,13 +10,20 @@ bool EnhanceOptions::Take(int& i, int argc, char** argv, std::string& error) {
         config.worn = EnhanceDesk::DemoWorn();
         return true;
     }
-    if (arg != "--onekey-reply" && arg != "--enhance-fault") return false;
+    if (arg != "--onekey-reply" && arg != "--enhance-fault" && arg != "--vip-exp") return false;
     if (i + 1 >= argc) {
         error = arg + " needs a value";
         return true;
     }
     const std::string value = argv[++i];
-    if (arg == "--onekey-reply") {
+    if (arg == "--vip-exp") {
+        std::int32_t exp = 0;
+        const auto [end, fault] = std::from_chars(value.data(), value.data() + value.size(), exp);
+        if (fault != std::errc{} || end != value.data() + value.size() || exp < 0)
+            error = "--vip-exp needs a number of 0 or more, not '" + value + "'";
+        else
+            vipExp = exp;
+    } else if (arg == "--onekey-reply") {
         if (value == "1" || value == "2")
             config.oneKeyReply = value == "1" ? 1 : 2;
         else
@@ -27,6 +36,10 @@ bool EnhanceOptions::Take(int& i, int argc, char** argv, std::string& error) {
         error = "--enhance-fault needs slot9 or stage0, not '" + value + "'";
     }
     return true;
+}
+
+void EnhanceOptions::Apply(RoleFixture& roles) const {
+    if (vipExp) roles.vipExp = *vipExp;
 }
 
 }  // namespace realm

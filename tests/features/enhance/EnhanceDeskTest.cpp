@@ -54,10 +54,18 @@ TEST(EnhanceDeskOptions, TakeTheOneKeyReplyAndTheFaultsAndRefuseOtherValues) {
         bool error;
     };
     const Case cases[] = {
-        {{"--onekey-reply", "2"}, true, false}, {{"--onekey-reply", "3"}, true, true},
-        {{"--enhance-fault", "slot9"}, true, false}, {{"--enhance-fault", "stage0"}, true, false},
-        {{"--enhance-fault", "bag"}, true, true},   {{"--onekey-reply"}, true, true},
-        {{"--full-bag"}, false, false},        {{"--enhance-worn"}, true, false},
+        {{"--onekey-reply", "2"}, true, false},
+        {{"--onekey-reply", "3"}, true, true},
+        {{"--enhance-fault", "slot9"}, true, false},
+        {{"--enhance-fault", "stage0"}, true, false},
+        {{"--enhance-fault", "bag"}, true, true},
+        {{"--onekey-reply"}, true, true},
+        {{"--full-bag"}, false, false},
+        {{"--enhance-worn"}, true, false},
+        {{"--vip-exp", "400"}, true, false},
+        {{"--vip-exp", "-1"}, true, true},
+        {{"--vip-exp", "4x"}, true, true},
+        {{"--vip-exp"}, true, true},
     };
     for (const Case& c : cases) {
         realm::EnhanceOptions options;
@@ -88,6 +96,17 @@ TEST(EnhanceDeskOptions, TakeTheOneKeyReplyAndTheFaultsAndRefuseOtherValues) {
     EXPECT_EQ(options.config.worn.back().itemId, 300802);
     EXPECT_TRUE(options.config.slotFault);
     EXPECT_FALSE(options.config.stageFault);
+    // The VIP experience reaches the demo roles only when given.
+    realm::RoleFixture roles;
+    roles.vipExp = 250;
+    options.Apply(roles);
+    EXPECT_EQ(roles.vipExp, 250);
+    std::string vip = "--vip-exp", exp = "400";
+    char* grant[] = {vip.data(), exp.data()};
+    i = 0;
+    ASSERT_TRUE(options.Take(i, 2, grant, error));
+    options.Apply(roles);
+    EXPECT_EQ(roles.vipExp, 400);
 }
 
 // Three stones and no 105402 in the bag; slots at the demo's levels (4, 12, 37, 0, 0, 0, 0, 99).
@@ -115,14 +134,16 @@ protected:
         for (std::int32_t i = 0; i < 8; ++i) slots.push_back({i + 1, EnhanceDesk::Slot{levels[i], {}}});
         ASSERT_TRUE(server.Send(EnhanceDesk::SlotMessage(slots)));
         ASSERT_TRUE(server.Send(EnhanceDesk::StageMessage({{1, EnhanceDesk::Stage{0, "1,2", ""}}})));
-        ASSERT_TRUE(FramesUntil([&] { return strengthen->LevelOf(8) == 99 && advanced->List_Data.size() == 1; }));
+        ASSERT_TRUE(
+            FramesUntil([&] { return strengthen->LevelOf(8) == 99 && advanced->List_Data.size() == 1; }));
         ASSERT_EQ(items->GetParcelItemNumByID(kStone), 3);
         Heard();
     }
     static EnhanceDesk::Config Plain() {
         EnhanceDesk::Config config;
         config.costs = EnhanceDesk::DemoCosts();
-        for (std::size_t i = 0; i < 8; ++i) config.slots[i].level = std::array<std::int32_t, 8>{4, 12, 37, 0, 0, 0, 0, 99}[i];
+        for (std::size_t i = 0; i < 8; ++i)
+            config.slots[i].level = std::array<std::int32_t, 8>{4, 12, 37, 0, 0, 0, 0, 99}[i];
         config.stages.push_back({0, "1,2", ""});
         return config;
     }
