@@ -109,7 +109,8 @@ TEST_F(IslandPracticeRoad, ThreeSilverPracticesWalkTheRealmsMovesAndTheThirdBoxC
             EXPECT_TRUE(Said(std::string("the step effect ") + walk.effect)) << AllSaid();
             ++claims;
             ASSERT_TRUE(FramesUntil([&] {
-                return std::count(Asked().begin(), Asked().end(), ProtocolIn::CMD_KNIGHT_ISLAND_DRAW_AWARD) ==
+                const std::vector<std::int32_t> asked = Asked();
+                return std::count(asked.begin(), asked.end(), ProtocolIn::CMD_KNIGHT_ISLAND_DRAW_AWARD) ==
                        static_cast<std::ptrdiff_t>(claims);
             })) << AllSaid();
         }
@@ -124,10 +125,11 @@ TEST_F(IslandPracticeRoad, ThreeSilverPracticesWalkTheRealmsMovesAndTheThirdBoxC
     const std::vector<std::int32_t> before = Asked();
     EventTriggerListener::Get(*view.box3).onClick(view.box3);
     ASSERT_TRUE(FramesUntil([&] { return Asked().size() >= before.size() + 2; })) << AllSaid();
-    EXPECT_EQ(std::vector<std::int32_t>(Asked().begin() + static_cast<std::ptrdiff_t>(before.size()),
-                                        Asked().end()),
-              (std::vector<std::int32_t>{ProtocolIn::CMD_KNIGHT_ISLAND_DRAW_AWARD,
-                                         ProtocolIn::CMD_KNIGHT_ISLAND_GOLDPOOL}));
+    const std::vector<std::int32_t> asked = Asked();
+    EXPECT_EQ(
+        std::vector<std::int32_t>(asked.begin() + static_cast<std::ptrdiff_t>(before.size()), asked.end()),
+        (std::vector<std::int32_t>{ProtocolIn::CMD_KNIGHT_ISLAND_DRAW_AWARD,
+                                   ProtocolIn::CMD_KNIGHT_ISLAND_GOLDPOOL}));
     EXPECT_TRUE(Said("companions: box 3 opens"));
     // The room part returns when the count-down has run out.
     ASSERT_TRUE(FramesUntil([&] { return view.roomPart->ActiveInHierarchy(); })) << AllSaid();

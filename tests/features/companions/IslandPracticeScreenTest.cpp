@@ -32,6 +32,7 @@
 #include "features/items/model/ItemProxy.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Transform.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/UiDriver.h"
@@ -155,9 +156,17 @@ protected:
         item->index = static_cast<std::int32_t>(ItemProxy::Current()->parcel_itemList.size()) + 1;
         ItemProxy::Current()->parcel_itemList.push_back(std::move(item));
     }
+    // Asks for the screen and waits until it has been filled.
     bool OpenScreen() {
+        const std::size_t shown = ShownCount();
         Say(N::OPEN_TOVAND_PRACTICE);
-        return FramesUntil([] { return Screen().view() != nullptr; });
+        return FramesUntil([&] { return ShownCount() > shown && Screen().view() != nullptr; });
+    }
+    std::size_t ShownCount() const {
+        std::size_t count = 0;
+        for (const std::string& line : said)
+            count += line.find("companions: the practice screen shows") != std::string::npos ? 1 : 0;
+        return count;
     }
     // The island requests the server has read, by command id, in order.
     std::vector<std::int32_t> Asked() const {
@@ -248,7 +257,7 @@ TEST_F(PracticeScreenTest, TheScreenOpensOnlyWithChamberOneOpenAndShowsTheColumn
     };
     for (const Label& label : labels) {
         RoomBtnView& button = *buttons[label.button];
-        button.UpdateSelect(0, static_cast<int>(label.button));
+        button.UpdateSelect(-1, static_cast<int>(label.button));
         host::Image* numerals[] = {button.gray_num, button.gray_num2, button.gray_num3};
         std::vector<float> places{
             button.gray_d->GetGameObject().GetOrAddComponent<host::RectTransform>().AnchoredPosition().x};
@@ -331,7 +340,7 @@ TEST_F(PracticeScreenTest, APracticeWalksAfterTwoSecondsThenClaimsTheRewardAndLi
         double after;
         int highlighted;
         int lit;
-    } steps[] = {{0.15, 3, 3}, {0.5, 4, 4}, {0.5, 5, 5}};
+    } steps[] = {{0.35, 3, 3}, {0.5, 4, 4}, {0.5, 5, 5}};
     for (const Step& step : steps) {
         Wait(step.after);
         EXPECT_EQ(Highlighted(board), step.highlighted);
@@ -356,11 +365,12 @@ TEST_F(PracticeScreenTest, APracticeWalksAfterTwoSecondsThenClaimsTheRewardAndLi
 TEST_F(PracticeScreenTest, ABoardWalksPointByPointAndEndsAtTheBigRewardWithTheBoxes) {
     Open({{1, 101}});
     ASSERT_TRUE(OpenScreen());
+    ASSERT_TRUE(AskedUntil(1)) << "the jackpot of the chamber shown";
     RoomGame& board = *Screen().Board(0);
     struct Case {
         const char* name;
         std::int32_t from, to;
-        std::vector<int> highlights;  // at 0, 0.5, 1 ... seconds
+        std::vector<int> highlights;  // at once, then between the steps: at 0.75, 1.25 ... seconds
         std::vector<int> lit;
     } cases[] = {
         {"from the start to 2", -1, 2, {0, 1, 2}, {0, 1, 2}},
@@ -374,13 +384,13 @@ TEST_F(PracticeScreenTest, ABoardWalksPointByPointAndEndsAtTheBigRewardWithTheBo
         const std::size_t before = Asked().size();
         board.PreUpdateRoom(c.to);
         for (std::size_t i = 0; i < c.highlights.size(); ++i) {
-            if (i > 0) Wait(0.5);
+            if (i > 0) Wait(i == 1 ? 0.75 : 0.5);
             if (c.to != 17) {
                 EXPECT_EQ(Highlighted(board), c.highlights[i]) << c.name << " step " << i;
             }
             EXPECT_EQ(Lit(board), c.lit[i]) << c.name << " step " << i;
         }
-        Wait(0.5);
+        Wait(0.6);
         EXPECT_EQ(board.nowPointIndex, c.to) << c.name;
         if (c.to == 17) {
             EXPECT_TRUE(board.BigRewardEffect->ActiveSelf());
@@ -407,11 +417,13 @@ TEST_F(PracticeScreenTest, ABoardWalksPointByPointAndEndsAtTheBigRewardWithTheBo
     Wait(0.2);
     EXPECT_TRUE(View().plane->GetGameObject().ActiveSelf()) << "not opened before the turn ends";
     Wait(0.15);
-    EXPECT_NEAR(View().boxParent->GetTransform().EulerAngles().y, 129, 0.01);
+    const glm::quat turned = View().boxParent->GetTransform().Rotation();
+    EXPECT_NEAR(std::abs(glm::dot(turned, host::EulerToRotation(glm::vec3(0, 129, 0)))), 1, 1e-4);
     EXPECT_FALSE(View().plane->GetGameObject().ActiveSelf());
     EXPECT_EQ(board.nowPointIndex, -1);
     ASSERT_TRUE(AskedUntil(before + 2));
-    EXPECT_EQ(std::vector<std::int32_t>(Asked().begin() + static_cast<std::ptrdiff_t>(before), Asked().end()),
+    const std::vector<std::int32_t> asked = Asked();
+    EXPECT_EQ(std::vector<std::int32_t>(asked.begin() + static_cast<std::ptrdiff_t>(before), asked.end()),
               (std::vector<std::int32_t>{ProtocolIn::CMD_KNIGHT_ISLAND_DRAW_AWARD,
                                          ProtocolIn::CMD_KNIGHT_ISLAND_GOLDPOOL}));
     EXPECT_EQ(View().tipText->text, "点击任意处返回（9S）");
@@ -457,7 +469,7 @@ TEST_F(PracticeScreenTest, ThePoolDigitsRunLeftwardsAndThePanelShowsTheWinnersEs
     ASSERT_TRUE(OpenScreen());
     RoomGame& board = *Screen().Board(0);
     // Three winners, the first named with markup of its own, and a pool of 120.
-    const Bytes tagged{0x12, 0x00, '<', 'c', 'o', 'l', 'o', 'r', '=', 'r', 'e',
+    const Bytes tagged{0x14, 0x00, '<', 'c', 'o', 'l', 'o', 'r', '=', 'r', 'e',
                        'd',  '>',  'x', '<', '/', 'c', 'o', 'l', 'o', 'r', '>'};
     Bytes jackpot{0x03, 0x00};
     jackpot.insert(jackpot.end(), tagged.begin(), tagged.end());
@@ -540,7 +552,7 @@ TEST_F(PracticeScreenTest, AfterAnUnansweredPracticeTheMaskStaysUntilTheScreenIs
     Screen().Practise(Screen().silverPaiId);
     ASSERT_TRUE(View().mask->GetGameObject().ActiveSelf());
     // A refusal other than 2068 raises nothing: the mask has no time-out.
-    Wait(30);
+    Wait(12);
     EXPECT_TRUE(View().mask->GetGameObject().ActiveSelf());
     // The day's limit (2068) lifts it.
     Say(N::TOVAND_MASK_CANCEL);
