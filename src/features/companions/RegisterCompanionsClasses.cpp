@@ -13,6 +13,7 @@
 #include "features/companions/island/TovanDaoPracticeMessage.h"
 #include "features/companions/island/TovanDaoPracticeProxy.h"
 #include "features/companions/island/TovanDaoProxy.h"
+#include "features/companions/island/practice/TovanDaoPracticeMediator.h"
 #include "features/companions/model/TovanMessage.h"
 #include "features/companions/model/TovanProxy.h"
 #include "features/companions/window/TovanChangeNameMediator.h"
@@ -58,7 +59,6 @@ const PlaceholderRow kMediators[] = {
     {"Panel_Serach_KnightIslandMediator", kNone},
     {"Panel_Detail_KnightIslandMediator", kNone},
     {"Panel_CanWu_Mediator", kNone},
-    {"TovanDaoPracticeMediator", kModel},
     {"TovanShareMediator", kNone},
     {"TovanCultureViewMediator", kModel},
     {"TovanDevourViewMediator", kModel},
@@ -137,6 +137,7 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<KnightIslandProxy>();
     catalog.AddDecoders(&Message::TovanDaoMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TovanDaoPracticeMessage::RegisterDecoders);
+    catalog.AddMediator<TovanDaoPracticeMediator>();
     InstallIslandSeams();
     catalog.AddCommand<KnigthIslandCommand>();
 }
