@@ -13,6 +13,9 @@
 #include "features/companions/island/TovanDaoPracticeMessage.h"
 #include "features/companions/island/TovanDaoPracticeProxy.h"
 #include "features/companions/island/TovanDaoProxy.h"
+#include "features/companions/island/map/KnightIslandMediator.h"
+#include "features/companions/island/map/Panel_Detail_KnightIslandMediator.h"
+#include "features/companions/island/map/Panel_Serach_KnightIslandMediator.h"
 #include "features/companions/model/TovanMessage.h"
 #include "features/companions/model/TovanProxy.h"
 #include "features/companions/window/TovanChangeNameMediator.h"
@@ -54,9 +57,6 @@ const PlaceholderRow kMediators[] = {
     {"TovanDaoResultMediator", kNone},
     {"TovanGainMediator", kNone},
     {"RecMediator", kNone},
-    {"KnightIslandMediator", kNone},
-    {"Panel_Serach_KnightIslandMediator", kNone},
-    {"Panel_Detail_KnightIslandMediator", kNone},
     {"Panel_CanWu_Mediator", kNone},
     {"TovanDaoPracticeMediator", kModel},
     {"TovanShareMediator", kNone},
@@ -139,4 +139,7 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::TovanDaoPracticeMessage::RegisterDecoders);
     InstallIslandSeams();
     catalog.AddCommand<KnigthIslandCommand>();
+    catalog.AddMediator<KnightIslandMediator>();
+    catalog.AddMediator<Panel_Serach_KnightIslandMediator>();
+    catalog.AddMediator<Panel_Detail_KnightIslandMediator>();
 }
