@@ -19,7 +19,8 @@ using N = NotificationConstant;
 
 KnightIslandMediator::KnightIslandMediator()
     : TableMediator(NAME), self_(std::make_shared<KnightIslandMediator*>(this)) {
-    UIViewLoader::RegisterView<KnightIslandView>(KnightIslandView::kAssetName, {KnightIslandView::kAssetName});
+    UIViewLoader::RegisterView<KnightIslandView>(KnightIslandView::kAssetName,
+                                                 {KnightIslandView::kAssetName});
     Panel_Serach_KnightIsland::RegisterComponent();
 }
 

@@ -28,5 +28,4 @@ public:
             Widget<&V::Btn_Close>("Btn_Close"),
         };
     }
-
 };

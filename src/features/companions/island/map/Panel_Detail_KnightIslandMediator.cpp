@@ -59,7 +59,8 @@ void Panel_Detail_KnightIslandMediator::ShowUI() {
 void Panel_Detail_KnightIslandMediator::GetList_Item() {
     List_ItemID.clear();
     if (!mPo) return;
-    for (const std::int32_t item : KnightIslandCard::ItemIds(mPo->rareReward, id_)) List_ItemID.push_back(item);
+    for (const std::int32_t item : KnightIslandCard::ItemIds(mPo->rareReward, id_))
+        List_ItemID.push_back(item);
     for (const std::int32_t item : KnightIslandCard::ItemIds(mPo->ordinaryReward, id_))
         List_ItemID.push_back(item);
 }

@@ -40,7 +40,7 @@ void Panel_Main_KnightIsland::OnBound() {
     Btn_Rerandom->onClick.AddListener([self] {
         if (self) self->OnClick_Btn_Rerandom();
     });
-    Pos_Default = Template_KnightIsland->GetTransform().Position();
+    Pos_Default = Template_KnightIsland->GetTransform().LocalPosition();
 }
 
 void Panel_Main_KnightIsland::ShowUI(std::int32_t islandId, const glm::vec3& pos) {
@@ -57,7 +57,7 @@ void Panel_Main_KnightIsland::ShowUI(std::int32_t islandId, const glm::vec3& pos
     if (pos != glm::vec3(0)) {
         host::Transform& card = Template_KnightIsland->GetTransform();
         card.SetPosition(pos);
-        host::TweenManager::Instance().Start(host::Tweens::Move(card, Pos_Default, kFlySeconds));
+        host::TweenManager::Instance().Start(host::Tweens::LocalMove(card, Pos_Default, kFlySeconds));
     }
 }
 
@@ -73,7 +73,8 @@ void Panel_Main_KnightIsland::UpdateList(const char* column, std::vector<std::in
                                          host::GameObject& grid) {
     DestroyAll(cells);
     ids = KnightIslandCard::ItemIds(column, id);
-    for (host::GameObject* cell : KnightIslandCard::MakeItems(*Template_Item, grid, ids)) cells.emplace_back(cell);
+    for (host::GameObject* cell : KnightIslandCard::MakeItems(*Template_Item, grid, ids))
+        cells.emplace_back(cell);
 }
 
 void Panel_Main_KnightIsland::OnClick_Btn_Enter() {

@@ -38,6 +38,8 @@ public:
     std::vector<std::int32_t> List_RareID;
     std::vector<host::Handle<host::GameObject>> List_NormalItem;
     std::vector<host::Handle<host::GameObject>> List_RareItem;
+    // The card's place in the panel, kept as a local position: the screen's layout may still move
+    // the panel after the component is made, and the card flies back to its place wherever that is.
     glm::vec3 Pos_Default{0};
 
     static auto Widgets() {

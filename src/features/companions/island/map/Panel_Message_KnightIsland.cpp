@@ -31,14 +31,14 @@ void Panel_Message_KnightIsland::OnBound() {
         if (self) self->ShowKeyboard(true);
     });
     host::EventTrigger& trigger = Btn_Voice->GetOrAddComponent<host::EventTrigger>();
-    trigger.triggers.push_back({host::EventTrigger::EventTriggerType::PointerDown,
-                                [self](host::PointerEventData&) {
-                                    if (self) self->OnDownBtn_Voice();
-                                }});
-    trigger.triggers.push_back({host::EventTrigger::EventTriggerType::PointerUp,
-                                [self](host::PointerEventData&) {
-                                    if (self) self->OnUpBtn_Voice();
-                                }});
+    trigger.triggers.push_back(
+        {host::EventTrigger::EventTriggerType::PointerDown, [self](host::PointerEventData&) {
+             if (self) self->OnDownBtn_Voice();
+         }});
+    trigger.triggers.push_back(
+        {host::EventTrigger::EventTriggerType::PointerUp, [self](host::PointerEventData&) {
+             if (self) self->OnUpBtn_Voice();
+         }});
 }
 
 void Panel_Message_KnightIsland::ShowView() {

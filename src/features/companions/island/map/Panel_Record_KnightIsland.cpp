@@ -39,7 +39,8 @@ KnightIslandProxy* Panel_Record_KnightIsland::Proxy() {
 }
 
 std::int64_t Panel_Record_KnightIsland::ConvertDateTimeToInt() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 

@@ -52,7 +52,8 @@ public:
     static std::string AgeText(std::int64_t seconds);
     // The lines, other players' names and messages escaped so that none closes a colour.
     static std::string RecordLine(const std::string& age, const std::string& roleName, std::int32_t itemId);
-    static std::string MessageLine(const std::string& age, const std::string& roleName, const std::string& msg);
+    static std::string MessageLine(const std::string& age, const std::string& roleName,
+                                   const std::string& msg);
 
 protected:
     void OnBound() override;

@@ -31,9 +31,8 @@ host::Task Landing(host::Handle<Panel_Serach_KnightIsland> panel) {
     const KnightIslandProxy* model = KnightIslandProxy::Current();
     const std::int32_t card = model ? model->KnightIslandID - 1 : -1;
     if (card >= 0 && static_cast<std::size_t>(card) < panel->List_Template.size())
-        NotifyFacade(N::KNIGHTISLAND_MAIN_RANDOM, panel->List_Template[static_cast<std::size_t>(card)]
-                                                      ->GetTransform()
-                                                      .Position());
+        NotifyFacade(N::KNIGHTISLAND_MAIN_RANDOM,
+                     panel->List_Template[static_cast<std::size_t>(card)]->GetTransform().Position());
     else
         host::Log::Warning("island map: the roulette landed with island " +
                            std::to_string(model ? model->KnightIslandID : 0) + ", which has no card");
@@ -191,7 +190,9 @@ void Panel_Serach_KnightIslandMediator::UpdateAnim() {
     }
 }
 
-void Panel_Serach_KnightIslandMediator::OnClick_Btn_Main() { NotifyFacade(N::CMD_KNIGHT_ISLAND_RANDOM_ROOM_IN); }
+void Panel_Serach_KnightIslandMediator::OnClick_Btn_Main() {
+    NotifyFacade(N::CMD_KNIGHT_ISLAND_RANDOM_ROOM_IN);
+}
 
 void Panel_Serach_KnightIslandMediator::OnClick_Btn_Template(std::int32_t index) {
     host::GameObject* detail = nullptr;
