@@ -208,6 +208,14 @@ TEST_F(IslandMapWindowTest, TheRouletteLandsOnTheCardOfTheIslandFoundAndTheMainP
         bool everyFrameHighlights = true;
         for (int frame = 0; frame < 300 && search().BPlayAnim(); ++frame) {
             Frame();
+            // A card pressed meanwhile opens its details and leaves the run alone.
+            if (frame == 20)
+                search()
+                    .view()
+                    ->List_Template[3]
+                    ->FindChild("Image_BG")
+                    ->GetComponent<host::Button>()
+                    ->onClick.Invoke();
             if (search().BPlayAnim()) last = search().SelectIndex();
             everyFrameHighlights = everyFrameHighlights && Selected().size() == 1;
         }
@@ -215,6 +223,8 @@ TEST_F(IslandMapWindowTest, TheRouletteLandsOnTheCardOfTheIslandFoundAndTheMainP
         EXPECT_EQ(last, c.last);
         EXPECT_TRUE(everyFrameHighlights);
         EXPECT_EQ(Selected(), std::vector<std::size_t>{static_cast<std::size_t>(c.id - 1)});
+        EXPECT_EQ(std::any_cast<std::int32_t>(Last(N::KNIGHTISLAND_OPEN_DETAIL_ID)->Body()), 3);
+        EXPECT_TRUE(view.Panel_Detail->ActiveSelf());
         EXPECT_FALSE(view.Panel_Search->Btn_Main->GetGameObject().ActiveSelf()) << "hidden while it runs";
 
         // A second later the main panel takes over, the card flying in from the landing card.

@@ -12,6 +12,7 @@
 #include "host/widgets/Selectable.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
+#include "util/sound/SoundUtil.h"
 
 namespace {
 using N = NotificationConstant;
@@ -63,6 +64,7 @@ void KnightIslandMediator::Shown(KnightIslandView& shown) {
         shown.Panel_Main->GetGameObject().SetActive(false);
         shown.Panel_Search->GetGameObject().SetActive(false);
     }
+    SoundUtil::PlayUIDefaultSound();
     ShowUI();
 }
 
