@@ -13,6 +13,9 @@
 #include "features/companions/island/TovanDaoPracticeMessage.h"
 #include "features/companions/island/TovanDaoPracticeProxy.h"
 #include "features/companions/island/TovanDaoProxy.h"
+#include "features/companions/island/map/KnightIslandMediator.h"
+#include "features/companions/island/map/Panel_Detail_KnightIslandMediator.h"
+#include "features/companions/island/map/Panel_Serach_KnightIslandMediator.h"
 #include "features/companions/island/practice/TovanDaoPracticeMediator.h"
 #include "features/companions/model/TovanMessage.h"
 #include "features/companions/model/TovanProxy.h"
@@ -55,9 +58,6 @@ const PlaceholderRow kMediators[] = {
     {"TovanDaoResultMediator", kNone},
     {"TovanGainMediator", kNone},
     {"RecMediator", kNone},
-    {"KnightIslandMediator", kNone},
-    {"Panel_Serach_KnightIslandMediator", kNone},
-    {"Panel_Detail_KnightIslandMediator", kNone},
     {"Panel_CanWu_Mediator", kNone},
     {"TovanShareMediator", kNone},
     {"TovanCultureViewMediator", kModel},
@@ -140,4 +140,7 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<TovanDaoPracticeMediator>();
     InstallIslandSeams();
     catalog.AddCommand<KnigthIslandCommand>();
+    catalog.AddMediator<KnightIslandMediator>();
+    catalog.AddMediator<Panel_Serach_KnightIslandMediator>();
+    catalog.AddMediator<Panel_Detail_KnightIslandMediator>();
 }
