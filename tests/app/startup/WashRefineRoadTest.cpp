@@ -25,6 +25,7 @@
 #include "host/widgets/UiDriver.h"
 #include "realm/enhance/WashRefineDesk.h"
 #include "realm/items/ItemDesk.h"
+#include "role/ResourcePointProxy.h"
 #include "ui/dialog/MessageBox.h"
 
 namespace world_road {
@@ -43,11 +44,14 @@ protected:
         workshop.AttachTo(server);
         EnterTheWorld();
         ASSERT_TRUE(FramesUntil([&] { return Said("hud: the main HUD is ready"); })) << AllSaid();
-        // Copper for the prices: the realm tells the balance as a login tells it.
+        // Copper for the prices: the realm tells the balance as a login tells it. The balance may
+        // come after the bag, and a wash asked before it is refused for want of copper.
         ASSERT_TRUE(server.Send(realm::RoleAnswers::ResourcePoint(100002, 100000, 100000)));
         ASSERT_TRUE(FramesUntil([] {
             ItemProxy* model = ItemProxy::Current();
-            return model && model->GetItemByIndex(kWeaponCell) &&
+            const ResourcePointProxy* points = ResourcePointProxy::Current();
+            return model && points && points->getPoint(100002) == 100000 &&
+                   model->GetItemByIndex(kWeaponCell) &&
                    model->GetParcelItemNumByID(realm::WashRefineDesk::kWashStone) == 3 &&
                    model->GetParcelItemNumByID(realm::WashRefineDesk::kRecastStone) == 3;
         })) << AllSaid();
@@ -107,7 +111,8 @@ TEST_F(WashRefineRoad, OneWashKeptOneRecastAndOneRefineComeBackThroughTheItemRec
     ASSERT_TRUE(host::UiDriver::Click(MessageBox::messageBoxView()->btnOk->GetGameObject().Path()).reached);
     ASSERT_TRUE(PlayedUntil([] { return Weapon()->equipmentClearAttrList.empty(); })) << AllSaid();
     EXPECT_EQ(Weapon()->equipmentAttrList, rolled);
-    EXPECT_FALSE(Wash().View()->Btn_Save->GetGameObject().ActiveSelf());
+    // The record comes with the bag's update, the redraw with the reply after it.
+    EXPECT_TRUE(PlayedUntil([&] { return !Wash().View()->Btn_Save->GetGameObject().ActiveSelf(); }));
 
     // The recast tab: the same panel in the other mode.
     Send(N::WASHEQUIPVIEW_OPEN, std::vector<std::any>{&washPanel, false});
