@@ -13,6 +13,9 @@
 #include "features/companions/island/TovanDaoPracticeMessage.h"
 #include "features/companions/island/TovanDaoPracticeProxy.h"
 #include "features/companions/island/TovanDaoProxy.h"
+#include "features/companions/island/entrance/TovanDaoEntranceMediator.h"
+#include "features/companions/island/entrance/TovanDaoEntrancePanel.h"
+#include "features/companions/island/result/TovanDaoResultMediator.h"
 #include "features/companions/model/TovanMessage.h"
 #include "features/companions/model/TovanProxy.h"
 #include "features/companions/window/TovanChangeNameMediator.h"
@@ -26,6 +29,7 @@
 #include "features/items/getway/GetWaySeams.h"
 #include "features/items/model/ItemSeams.h"
 #include "features/items/quickuse/QuickUseSeams.h"
+#include "features/quests/TaskSeams.h"
 #include "features/quests/panel/TaskPanelSeams.h"
 #include "features/temperament/GrowUpSeams.h"
 #include "world/headbar/HeadBarSeams.h"
@@ -50,8 +54,6 @@ const PlaceholderRow kProxies[] = {
 const PlaceholderRow kMediators[] = {
     {"TovanZJMediator", kNone},
     {"RecCollectionMediator", kNone},
-    {"TovanDaoEntranceMediator", kNone},
-    {"TovanDaoResultMediator", kNone},
     {"TovanGainMediator", kNone},
     {"RecMediator", kNone},
     {"KnightIslandMediator", kNone},
@@ -117,6 +119,15 @@ void InstallIslandSeams() {
     };
 }
 
+// The ways-to-obtain window chooses the chamber the practice screen shows first, as the island
+// entrance does; the quest model's reset forgets it.
+void InstallIslandEntranceSeams() {
+    GetWaySeams::Instance().selectRoomID = [](std::int32_t room) {
+        TovanDaoEntrancePanel::SelectRoomID = room;
+    };
+    TaskSeams::Instance().resetTovanSelectRoom = [] { TovanDaoEntrancePanel::SelectRoomID = 0; };
+}
+
 }  // namespace
 
 void RegisterCompanionsClasses(ClassCatalog& catalog) {
@@ -138,5 +149,8 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::TovanDaoMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TovanDaoPracticeMessage::RegisterDecoders);
     InstallIslandSeams();
+    catalog.AddMediator<TovanDaoEntranceMediator>();
+    catalog.AddMediator<TovanDaoResultMediator>();
+    InstallIslandEntranceSeams();
     catalog.AddCommand<KnigthIslandCommand>();
 }
