@@ -72,12 +72,13 @@ protected:
               R"(<R id="91" name="罗汉拳" descrip="伤害提高{0}%，持续{1}秒" descriptionParam="5|10|15,3|4|5"/>)"
               R"(<R id="92" name="太极剑" descrip="剑意绵绵"/>)"
               R"(<R id="93" name="峨眉刺" descrip="{0}"/>)"},
-             {"NewTask", R"(<R id="9005" name="听涛之约" taskType="1" activeTasks="10105"/>)"
-                         R"(<R id="9006" name="少林观星" taskType="1" activeTasks="10106"/>)"
-                         R"(<R id="9106" name="武当观星" taskType="1" activeTasks="20106"/>)"
-                         R"(<R id="9107" name="观星再续" taskType="1" activeTasks="20106"/>)"
-                         R"(<R id="10104" name="挑战落霞" taskType="1" taskCondition="739"/>)"
-                         R"(<R id="10105" name="支线挑战" taskType="2" taskCondition="739"/>)"},
+             {"NewTask",
+              R"(<R id="9005" name="听涛之约" taskMode="1" taskType="1" taskCondition="0" activeTasks="10105"/>)"
+              R"(<R id="9006" name="少林观星" taskType="1" activeTasks="10106"/>)"
+              R"(<R id="9106" name="武当观星" taskType="1" activeTasks="20106"/>)"
+              R"(<R id="9107" name="观星再续" taskType="1" activeTasks="20106"/>)"
+              R"(<R id="10104" name="挑战落霞" taskMode="1" taskType="1" taskCondition="739"/>)"
+              R"(<R id="10105" name="支线挑战" taskMode="1" taskType="2" taskCondition="739"/>)"},
              {"GameSystem", "<R id=\"5133\" npcId=\"" + std::to_string(kPracticeNpc) +
                                 "\" teamTarget=\"0\" needPlayerNum=\"1\"/>"}});
         host::GameObject& kit = host::GameObject::Create("RenderTextureKit");
@@ -241,7 +242,10 @@ TEST_F(IslandEntranceTest, AnUnlockedChamberGoesToPractiseUnlessThePlayerStandsI
     EXPECT_FLOAT_EQ(ContentY(), 0);
     // A tap on chamber 2's cell selects it.
     const std::string cell = Panel().m_DL->GetGameObject().Path() + "/2";
-    ASSERT_TRUE(host::UiDriver::Click(cell).reached) << host::UiDriver::Click(cell).hitPath;
+    {
+        const host::UiDriver::Outcome tap = host::UiDriver::Click(cell);
+        ASSERT_TRUE(tap.reached) << cell << " found " << tap.found << " hit " << tap.hitPath;
+    }
     ASSERT_EQ(Shown(), 2);
     EXPECT_EQ(Action(), "前往修炼");
     EXPECT_EQ(Lock(), "(none)");
@@ -360,10 +364,12 @@ TEST_F(IslandEntranceTest, TheActionsRedPointFollowsThePracticeFlagForAnUnlocked
         std::int32_t chamber;
         const char* action;
         bool red;
+        std::int32_t chosen;
     } cases[] = {
-        {TovanDaoEnterType::Go, 2, "前往修炼", true},
-        {TovanDaoEnterType::Go, 4, "挑战石室弟子", false},
-        {TovanDaoEnterType::Select, 2, "选择石室", false},
+        {TovanDaoEnterType::Go, 2, "前往修炼", true, 2},
+        {TovanDaoEnterType::Go, 4, "挑战石室弟子", false, 0},
+        // A chamber chosen for the island map travels nowhere yet.
+        {TovanDaoEnterType::Select, 2, "选择石室", false, 0},
     };
     for (const Case& c : cases) {
         Open(3, 4, c.type);
@@ -373,9 +379,9 @@ TEST_F(IslandEntranceTest, TheActionsRedPointFollowsThePracticeFlagForAnUnlocked
         EXPECT_EQ(Active(Panel().m_BtnGoRedPoint), c.red) << c.action;
         for (const TovanDaoItemElement* cell : Cells())
             EXPECT_EQ(cell->m_GoRedPoint->ActiveSelf(), IdOf(cell) <= 4) << IdOf(cell);
+        TovanDaoEntrancePanel::SelectRoomID = 0;
         Entrance().OnClickGo();
-        EXPECT_EQ(TovanDaoEntrancePanel::SelectRoomID, 0)
-            << "a chamber chosen for the map travels nowhere yet";
+        EXPECT_EQ(TovanDaoEntrancePanel::SelectRoomID, c.chosen) << c.action;
         Entrance().Close();
     }
     TovanDaoPracticeProxy::TovanDaoPraRedPoint = false;
