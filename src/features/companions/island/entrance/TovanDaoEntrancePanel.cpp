@@ -5,6 +5,7 @@
 #include "features/items/widgets/ItemCellView.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "world/FrameClock.h"
@@ -23,8 +24,12 @@ void TovanDaoEntrancePanel::BindParts() {
     if (!m_ItemCell) {
         host::GameObject* cell = GetGameObject().FindChild(kItemCell);
         m_ItemCell = cell ? cell->GetComponent<ItemCellView>() : nullptr;
-        if (!m_ItemCell && (m_ItemCell = ItemCellView::Create({}, &GetGameObject())))
+        if (!m_ItemCell && (m_ItemCell = ItemCellView::Create({}, &GetGameObject()))) {
+            // A cell of our own making stands beside the item's name.
             m_ItemCell->GetGameObject().SetName(kItemCell);
+            if (auto* rect = m_ItemCell->GetGameObject().GetComponent<host::RectTransform>())
+                rect->SetAnchoredPosition({40, 230});
+        }
     }
     if (bound_) return;
     bound_ = true;

@@ -3,6 +3,7 @@
 #include "features/items/widgets/ItemCellView.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
 
 namespace {
 
@@ -16,8 +17,12 @@ void TovanDaoResultPanel::BindParts() {
         host::GameObject& root = m_GoRoot->GetGameObject();
         host::GameObject* cell = root.FindChild(kItemCell);
         m_ItemCell = cell ? cell->GetComponent<ItemCellView>() : nullptr;
-        if (!m_ItemCell && (m_ItemCell = ItemCellView::Create({}, &root)))
+        if (!m_ItemCell && (m_ItemCell = ItemCellView::Create({}, &root))) {
+            // A cell of our own making stands beside the item's name.
             m_ItemCell->GetGameObject().SetName(kItemCell);
+            if (auto* rect = m_ItemCell->GetGameObject().GetComponent<host::RectTransform>())
+                rect->SetAnchoredPosition({40, 230});
+        }
     }
     if (bound_) return;
     bound_ = true;
