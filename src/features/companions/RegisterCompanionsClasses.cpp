@@ -13,10 +13,13 @@
 #include "features/companions/island/TovanDaoPracticeMessage.h"
 #include "features/companions/island/TovanDaoPracticeProxy.h"
 #include "features/companions/island/TovanDaoProxy.h"
+#include "features/companions/island/entrance/TovanDaoEntranceMediator.h"
+#include "features/companions/island/entrance/TovanDaoEntrancePanel.h"
 #include "features/companions/island/map/KnightIslandMediator.h"
 #include "features/companions/island/map/Panel_Detail_KnightIslandMediator.h"
 #include "features/companions/island/map/Panel_Serach_KnightIslandMediator.h"
 #include "features/companions/island/practice/TovanDaoPracticeMediator.h"
+#include "features/companions/island/result/TovanDaoResultMediator.h"
 #include "features/companions/model/TovanMessage.h"
 #include "features/companions/model/TovanProxy.h"
 #include "features/companions/window/TovanChangeNameMediator.h"
@@ -30,6 +33,7 @@
 #include "features/items/getway/GetWaySeams.h"
 #include "features/items/model/ItemSeams.h"
 #include "features/items/quickuse/QuickUseSeams.h"
+#include "features/quests/TaskSeams.h"
 #include "features/quests/panel/TaskPanelSeams.h"
 #include "features/temperament/GrowUpSeams.h"
 #include "world/headbar/HeadBarSeams.h"
@@ -54,8 +58,6 @@ const PlaceholderRow kProxies[] = {
 const PlaceholderRow kMediators[] = {
     {"TovanZJMediator", kNone},
     {"RecCollectionMediator", kNone},
-    {"TovanDaoEntranceMediator", kNone},
-    {"TovanDaoResultMediator", kNone},
     {"TovanGainMediator", kNone},
     {"RecMediator", kNone},
     {"Panel_CanWu_Mediator", kNone},
@@ -117,6 +119,15 @@ void InstallIslandSeams() {
     };
 }
 
+// The ways-to-obtain window chooses the chamber the practice screen shows first, as the island
+// entrance does; the quest model's reset forgets it.
+void InstallIslandEntranceSeams() {
+    GetWaySeams::Instance().selectRoomID = [](std::int32_t room) {
+        TovanDaoEntrancePanel::SelectRoomID = room;
+    };
+    TaskSeams::Instance().resetTovanSelectRoom = [] { TovanDaoEntrancePanel::SelectRoomID = 0; };
+}
+
 }  // namespace
 
 void RegisterCompanionsClasses(ClassCatalog& catalog) {
@@ -139,6 +150,9 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::TovanDaoPracticeMessage::RegisterDecoders);
     catalog.AddMediator<TovanDaoPracticeMediator>();
     InstallIslandSeams();
+    catalog.AddMediator<TovanDaoEntranceMediator>();
+    catalog.AddMediator<TovanDaoResultMediator>();
+    InstallIslandEntranceSeams();
     catalog.AddCommand<KnigthIslandCommand>();
     catalog.AddMediator<KnightIslandMediator>();
     catalog.AddMediator<Panel_Serach_KnightIslandMediator>();
