@@ -222,7 +222,9 @@ TEST_F(MapScreenTest, TheSearchListWalksTheHeroToThePickedNpc) {
     npc.monsterid = 30201;
     npc.x = 50;
     npc.z = 200;
-    scene.sceneDeployEntitiesPo.emplace();
+    // The scene's placements as a loaded deployment holds them.
+    scene.GetSceneDeployEntityRecordPoById(500, 0);
+    ASSERT_TRUE(scene.sceneDeployEntitiesPo);
     scene.sceneDeployEntitiesPo->sceneDeployEntityRecordPoList = std::vector<SceneDeployEntityRecordPo>{npc};
     mediator->OnClickBtn_Search();
     host::GameObject* entry =

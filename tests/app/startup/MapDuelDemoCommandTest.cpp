@@ -109,14 +109,15 @@ protected:
         std::ofstream(dir / "package" / "version.txt", std::ios::trunc) << joined << "\n";
 
         std::string command = "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + kBin + "client'";
-        std::vector<std::string> client{"--package", (dir / "package").string(),
-                                        "--data",    (dir / "data").string(),
-                                        "--setting", "serverList.ports=" + std::string(list[1]),
-                                        "--setting", "serverList.fallbackHost=127.0.0.1",
-                                        "--setting", "serverList.fallbackPort=" + std::string(list[2]),
-                                        "--setting", "http.caFile=" + (dir / "ca.pem").string(),
-                                        "--sign-in", (dir / "sign-in.json").string(),
-                                        "--script",  (scenario / (name + ".script")).string()};
+        std::vector<std::string> client{
+            "--package", (dir / "package").string(), "--data", (dir / "data").string(), "--setting",
+            "serverList.ports=" + std::string(list[1]), "--setting", "serverList.fallbackHost=127.0.0.1",
+            "--setting", "serverList.fallbackPort=" + std::string(list[2]), "--setting",
+            "http.caFile=" + (dir / "ca.pem").string(), "--sign-in", (dir / "sign-in.json").string(),
+            "--script", (scenario / (name + ".script")).string(),
+            // The demo runner's length of a run, unless the scenario's
+            // options give their own.
+            "--run-seconds", "30"};
         for (const std::string& option : OptionsOf(scenario / "client.options")) client.push_back(option);
         for (const std::string& arg : client) command += " '" + arg + "'";
         test::Process run("/bin/sh", std::vector<std::string>{"-c", command});
@@ -167,6 +168,7 @@ TEST_F(DemoScenarioCommand, TheDuelScenarioChallengesFromTheMenuAndShowsTheResul
                            "operation menu: presses 镇江切磋",
                            "compete: result Win",
                        });
+    EXPECT_TRUE(RealmSaid("realm: 擂主 takes the challenge")) << realm->out;
     ExpectInOrder(realm->out, {"realm: player query 3000201 (擂主)", "realm: 擂主 takes the challenge"});
 }
 

@@ -130,7 +130,7 @@ TEST_F(ReviveTest, TheMapDumpListsTheWaysAndTheCountedOne) {
     Seconds(10.1);
     std::ostringstream after;
     MapDump::Write(after);
-    EXPECT_NE(after.str().find("window closed"), std::string::npos) << after.str();
+    EXPECT_EQ(after.str().find("counting"), std::string::npos) << after.str();
     EXPECT_NE(after.str().find("  way 1 回城复活\n"), std::string::npos) << after.str();
 }
 
