@@ -21,6 +21,8 @@
 #include "features/battle/compete/CompeteProxy.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
 #include "map/area/DescSceneVO.h"
 #include "map/area/MapViewMediator.h"
 #include "map/revive/ReviveMediator.h"
@@ -42,8 +44,11 @@ std::vector<std::string> Parts(std::string_view text) {
     return parts;
 }
 
-// The ways' table of two rows, loaded once for every input.
+// The ways' table of two rows, loaded once for every input, with the engine the table manager's
+// object lives in.
 void LoadWays() {
+    static host::ManualClock clock;
+    static host::Engine engine{clock};
     static const bool loaded = [] {
         host::BundleRegistry::SetFolder(WriteTableFolder(
             "scene_texts", StaticDataManager::kNormalBundle,
