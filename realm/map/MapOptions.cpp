@@ -10,7 +10,18 @@
 
 namespace realm {
 
-bool MapOptions::Take(int& i, int, char** argv, std::string&) {
+bool MapOptions::Take(int& i, int argc, char** argv, std::string& error) {
+    if (std::string(argv[i]) == "--revive-kill-in") {
+        long long scene = 0;
+        if (i + 1 >= argc || !Number(argv[i + 1], 1, 0x7FFFFFFF, scene)) {
+            error = "--revive-kill-in needs a scene id";
+            return true;
+        }
+        ++i;
+        reviveKill = true;
+        reviveKillScene = static_cast<std::int32_t>(scene);
+        return true;
+    }
     if (!TakeFlag(argv[i], {{"--revive-kill", &reviveKill},
                             {"--duel-demo", &duelDemo},
                             {"--duel-challenge", &duelChallenge}}))
@@ -26,6 +37,7 @@ void MapOptions::AddTo(SceneHandshake& scene) const {
 void MapOptions::AttachTo(GameServer& server, ReviveDesk& revive, TavernDesk& tavern, CompeteDesk& duels,
                           CompeteDuellist& duellist, PlayerQueryDesk& players) const {
     revive.SetScriptedKill(reviveKill);
+    revive.SetKillScene(reviveKillScene);
     revive.SetPrintRequests(true);
     revive.AttachTo(server);
     tavern.SetPrintRequests(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "realm/net/Desk.h"
@@ -19,12 +21,15 @@ struct MapOptions {
     static constexpr const char* kUsage =
         "  --revive-kill            each hero whose HUD is ready is told its revive counts and killed by\n"
         "                           the wanderer two seconds later; revives (1104) are answered\n"
+        "  --revive-kill-in SCENE   as --revive-kill, but the kill comes two seconds after the hero\n"
+        "                           first arrives in scene SCENE (its spawn-me request there)\n"
         "  --duel-demo              \"擂主\" stands in the ring of 镇江 (201003): once the HUD is ready the\n"
         "                           hero is sent there; 擂主 is answered about (1102) and takes the\n"
         "                           hero's challenge, a ring duel he loses\n"
         "  --duel-challenge         as --duel-demo, and 擂主 challenges the hero himself in the ring\n";
 
     bool reviveKill = false;
+    std::optional<std::int32_t> reviveKillScene;
     bool duelDemo = false;
     bool duelChallenge = false;
 

@@ -22,6 +22,11 @@ void ReviveDesk::SetScriptedKill(bool on) {
     kill_ = on;
 }
 
+void ReviveDesk::SetKillScene(std::optional<std::int32_t> scene) {
+    std::lock_guard lock(mutex_);
+    killScene_ = scene;
+}
+
 Bytes ReviveDesk::Info(const Counts& counts) {
     return Payload(ProtocolOut::CMD_ROLE_REVIVE_INFO,
                    Concat({Varint(static_cast<std::uint32_t>(counts.freeNum)),
@@ -38,9 +43,27 @@ void ReviveDesk::AttachTo(GameServer& server) {
     server.On(ProtocolIn::CMD_ROLE_REVIVE_INFO, [this](GameServer& on, const Bytes& p) { OnRevive(on, p); });
     server.On(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV,
               [this](GameServer& on, const Bytes&) { OnHudReady(on); });
+    server.On(ProtocolIn::CMD_MAP_TELEPORT1, [this](GameServer& on, const Bytes& p) { OnSpawnMe(on, p); });
 }
 
 void ReviveDesk::OnHudReady(GameServer& server) {
+    {
+        std::lock_guard lock(mutex_);
+        if (killScene_) return;
+    }
+    KillLater(server);
+}
+
+void ReviveDesk::OnSpawnMe(GameServer& server, const Bytes& payload) {
+    const std::optional<std::int32_t> scene = FirstInt32(payload);
+    {
+        std::lock_guard lock(mutex_);
+        if (!killScene_ || scene != killScene_) return;
+    }
+    KillLater(server);
+}
+
+void ReviveDesk::KillLater(GameServer& server) {
     const GameServer::PeerId peer = server.CurrentPeer();
     const std::optional<std::int32_t> hero = heroes_ ? heroes_(peer) : std::nullopt;
     std::lock_guard lock(mutex_);

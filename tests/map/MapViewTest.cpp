@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/records/SceneDeployEntitiesPo.h"
 #include "host/log/UserLines.h"
 #include "host/physics/Physics.h"
 #include "host/scene/GameObject.h"
@@ -19,6 +22,10 @@
 #include "map/area/MapViewMediator.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/Hero.h"
+#include "world/movement/AutoFindVo.h"
+#include "world/scene/SceneController.h"
 #include "world/scene/WorldLayers.h"
 
 namespace {
@@ -128,7 +135,8 @@ protected:
         WriteTables({{"Scene",
                       R"(<R id="500" name="试炼场" type="1" miniMap="map500" miniMapX="500" miniMapZ="500" )"
                       R"(mapSize="250|250" miniMapBasePoint="0|0" miniMapStaff="0|0|0|0" lookDownAngle="90" )"
-                      R"(isPresetMonster="0" storyLineID=""/>)"}});
+                      R"(isPresetMonster="0" storyLineID=""/>)"},
+                     {"NewMonster", R"(<R id="30201" name="心魔使者" monsterType="2" npcListNum="1"/>)"}});
         seams.Set(MiniMapSeams::Instance().loadSpriteSync, [](const std::string&, const std::string& name) {
             return std::optional<host::Sprite>(host::Sprite{"Map", name});
         });
@@ -204,6 +212,33 @@ TEST_F(MapScreenTest, ARouteLaysDotsAndTheHeroAtTheFlagClearsThem) {
     mediator->SetTargetPos(MapViewMediator::Pos_Default);
     EXPECT_FALSE(view.Tran_Target->GetGameObject().ActiveSelf());
     EXPECT_TRUE(view.List_Use_Point.empty());
+}
+
+TEST_F(MapScreenTest, TheSearchListWalksTheHeroToThePickedNpc) {
+    SceneController& scene = *SceneController::instance();
+    Hero& hero = *scene.hero();
+    hero.fms = std::make_unique<CharacterFms>(hero);
+    SceneDeployEntityRecordPo npc;
+    npc.monsterid = 30201;
+    npc.x = 50;
+    npc.z = 200;
+    // The scene's placements as a loaded deployment holds them.
+    scene.GetSceneDeployEntityRecordPoById(500, 0);
+    ASSERT_TRUE(scene.sceneDeployEntitiesPo);
+    scene.sceneDeployEntitiesPo->sceneDeployEntityRecordPoList = std::vector<SceneDeployEntityRecordPo>{npc};
+    mediator->OnClickBtn_Search();
+    host::GameObject* entry =
+        host::GameObject::Find("UIRoot/CanvasLayers/Game/MapView/Panel_NPC_Search/Grid/NPC_30201");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->GetComponent<host::Toggle>(), nullptr);
+    entry->GetComponent<host::Toggle>()->SetIsOn(true);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "map: search walks to 心魔使者"), lines.end());
+    EXPECT_TRUE(mediator->View()->Tran_Target->GetGameObject().ActiveSelf());
+    ASSERT_TRUE(SceneController::autoFindVo);
+    EXPECT_EQ(SceneController::autoFindVo->findType, 2);
+    EXPECT_EQ(SceneController::autoFindVo->sceneId, 500);
+    EXPECT_EQ(SceneController::autoFindVo->monsterId, 30201);
+    SceneController::autoFindVo.reset();
 }
 
 TEST_F(MapScreenTest, CloseForgetsTheView) {

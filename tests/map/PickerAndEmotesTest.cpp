@@ -135,6 +135,16 @@ TEST_F(PickerAndEmotesTest, ALonePlayerGetsTheHeadButtonAndItsTeamIsAsked) {
     EXPECT_NEAR(view.m_oneRoleButton->GetTransform().LocalPosition().y, -100, 0.01);
 }
 
+TEST_F(PickerAndEmotesTest, NamesWithTagsStayLiteralOnEveryButton) {
+    ClickRoleTipsView& many =
+        Picker({Character(5, 2, "村长"), Character(6, 3, "<color=red>x</color>", 3000101)});
+    ASSERT_EQ(many.m_roleBtnList.size(), 2u);
+    EXPECT_EQ(many.m_roleBtnList[1]->m_name->text, "＜color=red＞x＜/color＞");
+    // The open picker is filled again once its screen is shown again.
+    ClickRoleTipsView& one = Picker({Character(6, 3, "<b>x</b>", 3000101)});
+    EXPECT_TRUE(FramesUntil([&one] { return one.m_oneName->text == "＜b..."; })) << one.m_oneName->text;
+}
+
 TEST_F(PickerAndEmotesTest, TheEmotePanelListsSingleActions) {
     AnimationActionMediator& emotes = OpenEmotes();
     AnimationActionView& view = *emotes.View();

@@ -5,15 +5,18 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "features/friends/friend/FriendVO.h"
 #include "features/guild/model/GangMemberVO.h"
 #include "features/guild/model/GangProxy.h"
+#include "features/guild/model/GangVO.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/audio/AudioSource.h"
 #include "host/log/UserLines.h"
@@ -30,6 +33,7 @@
 #include "role/RoleDecoderFeed.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/RoleScreensFixture.h"
+#include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
 
 namespace {
@@ -248,6 +252,44 @@ TEST_F(RoleOperationTest, AStrangerFromTheWorldGetsTheSceneButtons) {
     EXPECT_EQ(view.m_textName->text, "剑客");
     EXPECT_EQ(view.m_textId->text, "编号：5");
     EXPECT_EQ(view.m_textCamp->text, "帮会：");
+}
+
+TEST_F(RoleOperationTest, NamesWithTagsStayLiteralInTheMenuAndItsDialogs) {
+    LocalizationText::ResetForTests();
+    LocalizationText::loadSync = [](const std::string&, const std::string&) -> std::optional<std::string> {
+        return R"(<Root><Texts><TextKey name="Friend_If_Delete_Friend"><CN>确定删除好友{0}吗？</CN></TextKey>)"
+               R"(<TextKey name="Gang_sfqdbxqlbh"><CN>是否确定把{0}请离帮会？</CN></TextKey></Texts></Root>)";
+    };
+    RoleBaseInfoVO& own = RoleInfoProxy::Current()->roleBaseInfo();
+    own.guildId = 3;
+    own.guild = "<b>会</b>";
+    own.position = 40;
+    GangProxy& gangs = *GangProxy::Current();
+    gangs.gangVO = std::make_shared<GangVO>();
+    gangs.gangVO->powerDic[40] = {8};
+    gangs.gangMemberList.push_back(std::make_shared<GangMemberVO>());
+    gangs.gangMemberList.back()->roleId = 1;
+    gangs.gangMemberList.back()->position = 40;
+    FriendVO fv = Player(5, "<b>会</b>");
+    fv.name = "<color=red>x</color>";
+    const auto dialog = [this] {
+        EXPECT_TRUE(FramesUntil([] {
+            const MessageBoxView* box = MessageBox::messageBoxView();
+            return box && box->txtDetailMsg && box->GetGameObject().ActiveInHierarchy();
+        }));
+        const MessageBoxView* box = MessageBox::messageBoxView();
+        return box && box->txtDetailMsg ? box->txtDetailMsg->text : std::string("<none>");
+    };
+    RoleOperationView& view = Open(fv, "Scene");
+    EXPECT_EQ(view.m_textName->text, "＜color=red＞x＜/color＞");
+    EXPECT_EQ(view.m_textCamp->text, "帮会：＜b＞会＜/b＞");
+    mediator->OnClickOpera(OperaContent{T::ShanChuHaoYou, {}}, 5, true);
+    EXPECT_EQ(dialog(), "确定删除好友＜color=red＞x＜/color＞吗？");
+    Open(fv, "Scene");
+    mediator->OnClickOpera(OperaContent{T::QingLiBangPai, {}}, 5, true);
+    EXPECT_EQ(dialog(), "是否确定把<color=#00ff00>＜color=red＞x＜/color＞</color>请离帮会？");
+    LocalizationText::loadSync = nullptr;
+    LocalizationText::ResetForTests();
 }
 
 TEST_F(RoleOperationTest, AnOpeningWithoutTypeIsNeutralNotTheLastMenus) {

@@ -38,6 +38,7 @@
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
+#include "util/string/StringUtil.h"
 #include "world/characters/CharacterVo.h"
 #include "world/scene/SceneController.h"
 
@@ -366,7 +367,9 @@ void RoleOperationMediator::OnClickOpera(const OperaContent& oc, std::int64_t ro
             }
             break;
         case T::ShanChuHaoYou:
-            Confirm("删除好友", Fill(LocalizationText::GetText("Friend_If_Delete_Friend"), fv.name),
+            Confirm("删除好友",
+                    Fill(LocalizationText::GetText("Friend_If_Delete_Friend"),
+                         StringUtil::EscapeRichText(fv.name)),
                     [roleId] { NotifyFacade(N::FRIEND_FUNCTION_DEL, roleId); });
             break;
         case T::GengGaiFenZu:
@@ -378,7 +381,9 @@ void RoleOperationMediator::OnClickOpera(const OperaContent& oc, std::int64_t ro
         case T::JiaRuHeiMingDan:
             if (!FriendFeatureOpen()) return;
             if (isOnline) {
-                Confirm("加入黑名单", Fill(LocalizationText::GetText("Friend_If_Add_Black"), fv.name),
+                Confirm("加入黑名单",
+                        Fill(LocalizationText::GetText("Friend_If_Add_Black"),
+                             StringUtil::EscapeRichText(fv.name)),
                         [roleId] { NotifyFacade(N::FRIEND_ADD_BLACKLIST, roleId); });
             } else {
                 Tip("该玩家不在线，无法加入黑名单！");
@@ -517,7 +522,7 @@ void RoleOperationMediator::DoYaoQingRuBang() {
 
 void RoleOperationMediator::DoQingLiBangPai() {
     if (!IsHaveGangPower(8)) return;
-    const std::string name = m_fv ? m_fv->name : std::string();
+    const std::string name = StringUtil::EscapeRichText(m_fv ? m_fv->name : std::string());
     const std::int32_t guildId = Own().guildId;
     const std::int64_t target = m_playerId;
     Confirm(LocalizationText::GetText("Activity_ts"),

@@ -200,17 +200,23 @@ void ReviveMediator::GetReliveWayList() {
     m_reviveWaysList.clear();
     m_rpList.clear();
     const std::string ways = SceneController::curScenePo ? SceneController::curScenePo->reliveWay : "";
-    if (!ways.empty()) {
-        for (const std::string& part : StringUtil::Split(ways, '|')) {
-            const std::optional<std::int32_t> id = StringUtil::TryParseInt(part);
-            if (!id) continue;
+    for (const std::string& part : StringUtil::Split(ways, '|'))
+        if (const std::optional<std::int32_t> id = StringUtil::TryParseInt(part))
             m_reviveWaysList.push_back(*id);
-            // A way without a row is skipped.
-            if (const RelivePo* row = StaticDataManager::Instance().GetStaticData<RelivePo>(*id))
-                m_rpList.push_back(*row);
-        }
-    }
+    m_rpList = WaysOf(ways);
     GenerateReviveButtons(*view);
+}
+
+std::vector<RelivePo> ReviveMediator::WaysOf(const std::string& reliveWay) {
+    std::vector<RelivePo> rows;
+    if (reliveWay.empty()) return rows;
+    for (const std::string& part : StringUtil::Split(reliveWay, '|')) {
+        const std::optional<std::int32_t> id = StringUtil::TryParseInt(part);
+        if (!id) continue;
+        if (const RelivePo* row = StaticDataManager::Instance().GetStaticData<RelivePo>(*id))
+            rows.push_back(*row);
+    }
+    return rows;
 }
 
 void ReviveMediator::GenerateReviveButtons(ReviveView& view) {
@@ -325,7 +331,7 @@ void ReviveMediator::SetShowKiller() {
             if (role && name == role->roleBaseInfo().name()) name = "神秘人";
         }
     }
-    view->m_killer->text = KeyText("Revive_Killer", name);
+    view->m_killer->text = KeyText("Revive_Killer", StringUtil::EscapeRichText(name));
     host::UserLines::Say("revive: " + view->m_killer->text);
 }
 

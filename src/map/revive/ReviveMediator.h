@@ -47,6 +47,9 @@ public:
     std::int32_t timeLeft() const { return m_time; }
     bool counting() const { return m_isDoing; }
 
+    // The rows of a scene's revive ways ("1|2|8"), in its order; a way without a row is skipped.
+    static std::vector<RelivePo> WaysOf(const std::string& reliveWay);
+
     bool m_uiReady = false;
     std::vector<std::int32_t> m_reviveWaysList;
     std::vector<RelivePo> m_rpList;

@@ -228,8 +228,10 @@ void BotProxy::continueBot() {
     auto again = [] {
         if (BotProxy* proxy = BotProxy::Current()) proxy->requestCostItem();
     };
+    // The dialog's count-down of n runs out n - 1 seconds after it opens; one more than the 10 of
+    // the text starts the next bout after 10 s, its caption counting 10 down to 0.
     MessageBox::Show("", "10秒未操作自动再次进入喝酒状态", again, MessageBoxStyleType::OK_CANCLE_SPECIAL_0,
-                     {}, again, 10, "确定", "取消", CanvasLayerOption::Overlay, false);
+                     {}, again, kNextBoutSeconds + 1, "确定", "取消", CanvasLayerOption::Overlay, false);
 }
 
 void BotProxy::standUp() const {

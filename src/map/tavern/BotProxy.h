@@ -21,6 +21,8 @@ public:
     static constexpr const char* NAME = "BotProxy";
     static constexpr std::int32_t kTuningParam = 248;
     static constexpr std::int32_t kRumorParam = 470;
+    // The next bout starts by itself this long after its offer opens, unless the player answers.
+    static constexpr std::int32_t kNextBoutSeconds = 10;
 
     BotProxy();
     static BotProxy* Current();

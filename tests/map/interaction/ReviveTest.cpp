@@ -5,12 +5,14 @@
 
 #include <any>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/bus/Notify.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
+#include "map/MapDump.h"
 #include "map/RegisterMapClasses.h"
 #include "map/revive/ReviveMediator.h"
 #include "map/revive/ReviveMessage.h"
@@ -114,6 +116,24 @@ TEST_F(ReviveTest, TheCountedWayCountsTenDownAndSendsItself) {
     EXPECT_FALSE(mediator().counting());
 }
 
+TEST_F(ReviveTest, TheMapDumpListsTheWaysAndTheCountedOne) {
+    revive().ReceiveNums(1, 4, 0);
+    Die(201003);
+    std::ostringstream out;
+    MapDump::Write(out);
+    EXPECT_NE(out.str().find(", window open, free 1 scene 4 item 0\n"
+                             "  way 1 回城复活 counting 10 s (locked until 0)\n"
+                             "  way 2 原地复活\n"
+                             "  way 8 稍后复活\n"),
+              std::string::npos)
+        << out.str();
+    Seconds(10.1);
+    std::ostringstream after;
+    MapDump::Write(after);
+    EXPECT_EQ(after.str().find("counting"), std::string::npos) << after.str();
+    EXPECT_NE(after.str().find("  way 1 回城复活\n"), std::string::npos) << after.str();
+}
+
 TEST_F(ReviveTest, WayTwoNeedsASceneReviveAndAFreeReviveOrAnItem) {
     struct Case {
         const char* what;
@@ -168,6 +188,8 @@ TEST_F(ReviveTest, TheKillerIsNamedUnlessItIsAMonsterOrCarriesTheRolesName) {
         {"a stranger", 3, "刀客", "被刀客击败"},
         {"a player named like the role", 3, kSelfName, "被神秘人击败"},
         {"a monster", 1, "山贼", "被击败"},
+        // The name is the player's own word, never markup: its brackets turn full-width.
+        {"a name with a colour tag", 3, "<color=red>x</color>", "被＜color=red＞x＜/color＞击败"},
     };
     HeroAt(201003, {1, 0, 1});
     for (std::size_t i = 0; i < cases.size(); ++i) {

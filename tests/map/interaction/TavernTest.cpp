@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "hud/MainUISeams.h"
 #include "hud/chat/ChatBarSeams.h"
 #include "hud/skill/SkillAreaSeams.h"
+#include "map/MapDump.h"
 #include "map/RegisterMapClasses.h"
 #include "map/tavern/BotMediator.h"
 #include "tests/map/interaction/InteractionFixture.h"
@@ -153,8 +155,8 @@ TEST_F(TavernTest, TheDrinkersListKeepsEachRoleOnceAndDropsTheLeaver) {
     EXPECT_EQ(*bot().inBotAreaPlayers, std::vector<std::int64_t>{kSelf});
 }
 
-// The offer is the shared dialog with a count-down of 10, which runs out one second short of its
-// count (the dialog's own rule): the next bout starts itself 9 s after the offer opened.
+// The offer is the shared dialog, whose count-down runs out one second short of its count (the
+// dialog's own rule): it is given 11 so that the next bout starts itself 10 s after the offer.
 TEST_F(TavernTest, TheLastDrinkStandsTheHeroUpAndTheNextBoutStartsItselfWhenTheOfferRunsOut) {
     HeroAt(201003, {8, 0, 8});
     GiveWine(2);
@@ -166,9 +168,11 @@ TEST_F(TavernTest, TheLastDrinkStandsTheHeroUpAndTheNextBoutStartsItselfWhenTheO
     EXPECT_EQ(bot().currentLeftTime, 0);
     ASSERT_NE(MessageBox::messageBoxView(), nullptr);
     Sent();
-    Seconds(8.9);
+    Seconds(9.9);
     EXPECT_TRUE(Sent().empty());
-    Seconds(1.1);
+    ASSERT_NE(MessageBox::messageBoxView(), nullptr);
+    EXPECT_EQ(MessageBox::messageBoxView()->btnCancleTitle->text, "取消（1）");
+    Seconds(0.2);
     EXPECT_EQ(Sent(), std::vector<Bytes>{UseWine()});
     // Without a bout left there is no offer.
     State(1, 2, 2, kSelf);
@@ -209,9 +213,17 @@ TEST_F(TavernTest, ThePanelShowsOneOfThreeLayouts) {
         EXPECT_EQ(view->btnContinue->GetGameObject().ActiveSelf(), c.cont) << c.what;
         EXPECT_EQ(view->mask->ActiveSelf(), c.mask) << c.what;
     }
+    const auto dump = [] {
+        std::ostringstream out;
+        MapDump::Write(out);
+        return out.str();
+    };
+    EXPECT_NE(dump().find("drinking panel: open \"2/3\" (continue), in the tavern "), std::string::npos)
+        << dump();
     // Leaving the area hides the panel.
     NotifyFacade(N::LEAVE_BOT_AREA);
     EXPECT_FALSE(view->GetGameObject().ActiveInHierarchy());
+    EXPECT_NE(dump().find("drinking panel: closed, "), std::string::npos) << dump();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "realm/map/ReviveDesk.h"
 #include "realm/map/TavernDesk.h"
 #include "realm/net/GameServer.h"
+#include "realm/world/SceneMoves.h"
 #include "tests/realm/RawClient.h"
 
 namespace {
@@ -144,6 +145,16 @@ TEST_F(InteractionDesksRoad, TheDrinkingItemStartsABoutWhoseDrinksComeByThemselv
     Send(*a, realm::Payload(7034));
     EXPECT_EQ(Read(*a), realm::TavernDesk::State(1, 1, 1, 2));
     EXPECT_EQ(Read(*a), realm::TavernDesk::State(1, 1, 2, 2));
+}
+
+TEST_F(InteractionDesksRoad, TheScriptedKillCanWaitForTheHerosArrivalInAScene) {
+    revive.SetCounts({1, 4, 0});
+    revive.SetScriptedKill(true);
+    revive.SetKillScene(1002);
+    Send(*a, realm::Payload(18410, realm::Int32LE(1002)));
+    EXPECT_EQ(Read(*a), realm::ReviveDesk::Info({1, 4, 0}));
+    EXPECT_EQ(Read(*a), realm::SceneMoves::Hp(101, 0, realm::ReviveDesk::kKiller));
+    EXPECT_EQ(Read(*a), realm::SceneMoves::Die(101, realm::ReviveDesk::kKiller, ""));
 }
 
 }  // namespace

@@ -108,9 +108,13 @@ void CompeteProxy::competeEnd() { NotifyFacade(N::COMPETE_START_VIEW_HIDE); }
 std::optional<CompeteProxy::Ring> CompeteProxy::RingCorners() {
     const SystemParamPo* row = Param(kRingParam);
     if (!row) return std::nullopt;
-    const std::vector<std::string> points = StringUtil::Split(row->param, ',');
+    return RingCorners(row->param);
+}
+
+std::optional<CompeteProxy::Ring> CompeteProxy::RingCorners(const std::string& param) {
+    const std::vector<std::string> points = StringUtil::Split(param, ',');
     if (points.size() < 4) {
-        DebugUtil::log("镇江擂台: record 469 holds fewer than four corners: \"" + row->param + "\"",
+        DebugUtil::log("镇江擂台: record 469 holds fewer than four corners: \"" + param + "\"",
                        DebugUtil::WARNING);
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/model/IDataModel.h"
 #include "features/battle/compete/CompeteRecords.h"
@@ -53,6 +54,8 @@ public:
         float z[4] = {};
     };
     static std::optional<Ring> RingCorners();
+    // The corners of a text of record 469: "x|z" points in centimetres, separated by ",".
+    static std::optional<Ring> RingCorners(const std::string& param);
 
     const std::optional<Message::CompeteInviteInfo>& getCompeteInviteInfo() const {
         return _competeInviteInfo;
