@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "core/wire/ByteArray.h"
+#include "features/guildwar/escort/CashCarrierMessage.h"
 #include "features/guildwar/escort/CashCarrierProxy.h"
 #include "host/widgets/Graphic.h"
 #include "realm/guildwar/GuildActivityDesk.h"
@@ -73,7 +75,8 @@ TEST_F(EscortRoad, TheRunsCartIsNamedInItsHeadBarAndTheChatBarsButtonTracksIt) {
     })) << "the escort map the level fits, with its escort master";
 
     // The leader's rank comes with the guild's records, which this road leaves out.
-    GameFacade::Instance().RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().position = CashCarrierProxy::kLeader;
+    GameFacade::Instance().RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().position =
+        CashCarrierProxy::kLeader;
     Carts().requestInitCashCarrier();
     ASSERT_TRUE(Until([] { return Carts().curCarrier == realm::GuildActivityDesk::kFirstCart; }));
     EXPECT_FALSE(Live(kEscortButton)) << "no cart on the road yet";
@@ -85,6 +88,13 @@ TEST_F(EscortRoad, TheRunsCartIsNamedInItsHeadBarAndTheChatBarsButtonTracksIt) {
                std::string::npos;
     })) << HeadBarName(realm::GuildActivityDesk::kRunningCartUid);
     EXPECT_TRUE(Heard(ProtocolIn::CMD_GUILDDART_DART_CHANGE_NAME)) << "the head bar asked for the owner";
+    // A second answer names it again, with one prefix: unit 77001 (varint C9 D9 04) and "天下会".
+    ByteArray again = ByteArray::Create(
+        {0xC9, 0xD9, 0x04, 0x09, 0x00, 0xE5, 0xA4, 0xA9, 0xE4, 0xB8, 0x8B, 0xE4, 0xBC, 0x9A});
+    Message::CashCarrierMessage::onChangeName(again);
+    const std::string renamed = HeadBarName(realm::GuildActivityDesk::kRunningCartUid);
+    EXPECT_EQ(renamed.find("[天下会]"), renamed.rfind("[天下会]")) << renamed;
+    EXPECT_NE(renamed.find("[天下会]木镖车"), std::string::npos) << renamed;
 
     ASSERT_TRUE(Until([&] { return Live(kEscortButton); })) << "the cart runs in the hero's map";
     ASSERT_TRUE(Click(kEscortButton));
