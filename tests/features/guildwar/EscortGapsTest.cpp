@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/ScenePo.h"
 #include "features/chat/ChatProxy.h"
+#include "features/guildwar/GuildWarDump.h"
 #include "features/guildwar/dividends/GangProfitMessage.h"
 #include "features/guildwar/dividends/GangProfitProxy.h"
 #include "features/guildwar/escort/CashCarrierChooseMediator.h"
@@ -288,6 +290,14 @@ TEST_F(TaskAndDividendGapsTest, AnActivityWithoutProgressLogsAndCountsNothing) {
     EXPECT_EQ(profit.GenerateBaseValue(5132), 100);
     EXPECT_EQ(profit.GenerateBaseValue(5141), 50) << "the server omits it: progress 0 reaches a 0 milestone";
     EXPECT_TRUE(log.lines.empty());
+    // The guild-war dump's dividends: each activity in table order, then the total.
+    std::ostringstream dump;
+    GuildWarDump::Write(dump, *capture);
+    EXPECT_NE(dump.str().find("guild dividends activity=5132 progress=12 reached=1/1 worth=100\n"
+                              "guild dividends activity=5141 progress=0 reached=1/1 worth=50\n"
+                              "guild dividends total=150\n"),
+              std::string::npos)
+        << dump.str();
     struct Case {
         std::int32_t activity;
     };
