@@ -235,6 +235,7 @@ const char* ClientUsage() {
            "  --dump-guildwar      print the guild activities at the end of the run: the guild boss's\n"
            "                       target, unlocked bosses, best and fastest times, flags, ranks and\n"
            "                       inspires; the escort's cart, funds, carts and run; the task counts\n"
+           "                       and the member's task; the dividends' progress, milestones and total\n"
            "  --dump-activity      print the activity hall at the end of the run: today's activities\n"
            "                       (state, score, open by the clock) and the notify list\n"
            "  --dump-role          print the role model at the end of the run: record, attributes, balances\n"

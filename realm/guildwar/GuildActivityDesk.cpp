@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "core/net/ProtocolOut.h"
-#include "realm/world/SceneHandshake.h"
+#include "realm/world/SceneMoves.h"
 
 namespace realm {
 
@@ -61,8 +61,52 @@ Bytes GuildActivityDesk::Apply(std::int32_t cart, std::int64_t funds) {
     return Payload(ProtocolOut::CMD_GUILDDART_APPLY_DART, Concat({V(1), V(cart), Int64LE(funds)}));
 }
 
-Bytes GuildActivityDesk::TaskList() {
-    return Payload(ProtocolOut::CMD_GUILD_TASK_LIST, Concat({Int16LE(2), V(1), V(7), V(2), V(2), V(2)}));
+Bytes GuildActivityDesk::TaskList(const std::map<std::int32_t, std::int32_t>& counts, std::int32_t stage) {
+    Bytes body = Int16LE(static_cast<std::int16_t>(counts.size()));
+    for (const auto& [type, count] : counts) body = Concat({body, V(type), V(count)});
+    return Payload(ProtocolOut::CMD_GUILD_TASK_LIST, Concat({body, V(stage)}));
+}
+
+Bytes GuildActivityDesk::MemberTask(std::int32_t task, std::int32_t takenAt, std::int32_t givenUpAt,
+                                    std::int32_t completed) {
+    return Payload(ProtocolOut::CMD_GUILD_MEMBER_TASK,
+                   Concat({V(task), Int32LE(takenAt), Int32LE(givenUpAt), V(completed)}));
+}
+
+SceneHandshake::Spawn GuildActivityDesk::Cart(std::int32_t cart, std::int32_t x) {
+    return SceneHandshake::Make(kRunningCartUid, 1, x, kCartZ, cart);
+}
+
+SceneHandshake::Spawn GuildActivityDesk::EscortMaster() {
+    return SceneHandshake::Make(kEscortMasterUid, 2, kEscortMasterX, kEscortMasterZ, kEscortMaster);
+}
+
+bool GuildActivityDesk::EscortMap(std::int32_t scene) { return scene >= 204001 && scene <= 204003; }
+
+std::int32_t GuildActivityDesk::CartX(double seconds) {
+    return kCartStartX + static_cast<std::int32_t>(std::max(0.0, seconds) * kCartSpeed);
+}
+
+void GuildActivityDesk::SetRunSeconds(double seconds) {
+    std::lock_guard lock(mutex_);
+    runSeconds_ = seconds;
+}
+
+double GuildActivityDesk::RunSecondsNow() const {
+    if (!runStart_) return 0;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - *runStart_).count();
+}
+
+bool GuildActivityDesk::RunningNow() const { return runStart_ && RunSecondsNow() < runSeconds_; }
+
+bool GuildActivityDesk::Running() const {
+    std::lock_guard lock(mutex_);
+    return RunningNow();
+}
+
+std::map<std::int32_t, std::int32_t> GuildActivityDesk::TaskCounts() const {
+    std::lock_guard lock(mutex_);
+    return taskCounts_;
 }
 
 void GuildActivityDesk::AttachTo(GameServer& server) {
@@ -80,10 +124,92 @@ void GuildActivityDesk::AttachTo(GameServer& server) {
           ProtocolIn::CMD_GUILD_BOSS_PREVIEW, ProtocolIn::CMD_ACTIVITY_LEAVE_SCENE,
           ProtocolIn::CMD_GUILDDART_APPLY_DART, ProtocolIn::CMD_GUILDDART_UPGRADE_DART,
           ProtocolIn::CMD_GUILDDART_DART_START, ProtocolIn::CMD_GUILDDART_DART_TRACE,
-          ProtocolIn::CMD_MAP_TELEPORT, ProtocolIn::CMD_GUILD_TASK_LIST, ProtocolIn::CMD_GUILD_ACCEPT_TASK,
+          ProtocolIn::CMD_GUILDDART_DART_CHANGE_NAME, ProtocolIn::CMD_MAP_TELEPORT,
+          ProtocolIn::CMD_GUILD_TASK_LIST, ProtocolIn::CMD_GUILD_ACCEPT_TASK,
           ProtocolIn::CMD_GUILD_GIVEUP_TASK, ProtocolIn::CMD_GUILD_COMPLETE_TASK,
           ProtocolIn::CMD_GUILD_MEMBER_TASK, ProtocolIn::CMD_GUILD_TASK_DIVIDEND_LIST})
         server.On(id, [this, id](GameServer& to, const Bytes& payload) { Answer(to, id, payload); });
+    // A hero's spawn request names the scene it arrived in; the realm's handshake answers it, the
+    // escort map's master and cart follow.
+    server.On(ProtocolIn::CMD_MAP_TELEPORT1, [this](GameServer& to, const Bytes& payload) {
+        std::lock_guard lock(mutex_);
+        Arrived(to.CurrentPeer(), payload);
+    });
+}
+
+// Called with the lock held. Shortly after the handshake's own spawn message, so that the scene's
+// map instance is known first.
+void GuildActivityDesk::Arrived(GameServer::PeerId peer, const Bytes& payload) {
+    const std::int32_t scene = FirstInt32(payload).value_or(0);
+    scenes_[peer] = scene;
+    if (!EscortMap(scene)) return;
+    std::vector<SceneHandshake::Spawn> spawns{EscortMaster()};
+    if (RunningNow() && runScene_ == scene) spawns.push_back(Cart(cart_, CartX(RunSecondsNow())));
+    Soon(peer, SceneHandshake::CreatureMini(spawns), 0.3);
+}
+
+// Called with the lock held. The run goes in the hero's escort map; its cart joins the hero's
+// scene there, and leaves it at the run's end.
+void GuildActivityDesk::Start(GameServer::PeerId peer, std::vector<Bytes>& answers) {
+    if (RunningNow()) {
+        answers.push_back(Payload(ProtocolOut::CMD_GUILDDART_DART_START, Int16LE(0)));
+        return;
+    }
+    const auto at = scenes_.find(peer);
+    const bool inEscortMap = at != scenes_.end() && EscortMap(at->second);
+    runScene_ = inEscortMap ? at->second : kRunScene;
+    runStart_ = std::chrono::steady_clock::now();
+    answers.push_back(
+        Payload(ProtocolOut::CMD_GUILDDART_DART_START, Concat({Int16LE(1), V(0), V(runScene_)})));
+    answers.push_back(Payload(ProtocolOut::CMD_GUILDDART_DART_BROADCAST,
+                              Concat({V(1), Text("天下会"), V(cart_), V(runScene_)})));
+    if (inEscortMap) {
+        answers.push_back(SceneHandshake::CreatureMini({Cart(cart_, CartX(0))}));
+        Soon(peer, SceneHandshake::CreatureRemove({kRunningCartUid}), runSeconds_);
+    }
+    Soon(peer, Payload(ProtocolOut::CMD_GUILDDART_DART_SUCCESS, V(1)), runSeconds_);
+    if (print_)
+        std::cout << "realm: escort cart " << cart_ << " runs in " << runScene_ << " for " << runSeconds_
+                  << " s" << std::endl;
+}
+
+// Called with the lock held.
+void GuildActivityDesk::Task(GameServer& server, std::int32_t id, const Bytes& payload,
+                             std::vector<Bytes>& answers) {
+    const std::int32_t type = IntAt(payload, 6);
+    const auto now = static_cast<std::int32_t>(server.ServerTimeMs() / 1000);
+    switch (id) {
+        case ProtocolIn::CMD_GUILD_TASK_LIST:
+            answers.push_back(TaskList(taskCounts_, stage_));
+            return;
+        case ProtocolIn::CMD_GUILD_ACCEPT_TASK:
+            // A member holds one guild task at a time.
+            if (curTask_ != 0) {
+                answers.push_back(Payload(ProtocolOut::CMD_GUILD_ACCEPT_TASK, Bytes{0}));
+                return;
+            }
+            curTask_ = type;
+            takenAt_ = now;
+            answers.push_back(Payload(ProtocolOut::CMD_GUILD_ACCEPT_TASK, Bytes{1}));
+            break;
+        case ProtocolIn::CMD_GUILD_GIVEUP_TASK:
+            if (curTask_ == 0) return;
+            curTask_ = 0;
+            givenUpAt_ = now;
+            break;
+        case ProtocolIn::CMD_GUILD_COMPLETE_TASK:
+            if (curTask_ == 0) return;
+            curTask_ = 0;
+            ++completed_;
+            answers.push_back(
+                Payload(ProtocolOut::CMD_GUILD_TASK, Concat({V(type), V(++taskCounts_[type])})));
+            break;
+        case ProtocolIn::CMD_GUILD_MEMBER_TASK:
+            break;
+        default:
+            return;
+    }
+    answers.push_back(MemberTask(curTask_, takenAt_, givenUpAt_, completed_));
 }
 
 std::int32_t GuildActivityDesk::SecondsToAppearance(std::int64_t serverMs) {
@@ -160,29 +286,31 @@ void GuildActivityDesk::Answer(GameServer& server, std::int32_t id, const Bytes&
                     Payload(ProtocolOut::CMD_GUILDDART_UPGRADE_DART, Concat({V(cart_), Int64LE(funds_)})));
                 break;
             case ProtocolIn::CMD_GUILDDART_DART_START:
-                answers.push_back(
-                    Payload(ProtocolOut::CMD_GUILDDART_DART_START, Concat({Int16LE(1), V(0), V(kRunScene)})));
-                answers.push_back(Payload(ProtocolOut::CMD_GUILDDART_DART_BROADCAST,
-                                          Concat({V(1), Text("天下会"), V(cart_), V(kRunScene)})));
-                Soon(peer,
-                     Payload(ProtocolOut::CMD_GUILDDART_DART_CHANGE_NAME,
-                             Concat({V(kRunningCartUid), Text("天下会")})),
-                     1);
-                Soon(peer, Payload(ProtocolOut::CMD_GUILDDART_DART_SUCCESS, V(1)), kRunSeconds);
+                Start(peer, answers);
                 break;
             case ProtocolIn::CMD_GUILDDART_DART_TRACE:
-                answers.push_back(Payload(ProtocolOut::CMD_GUILDDART_DART_TRACE,
-                                          Concat({V(kRunningCartUid), Text("1000,0,2000")})));
+                // Where the cart is now on its road; at its start before a run and after its end.
+                if (RunningNow()) {
+                    const std::int32_t x = CartX(RunSecondsNow());
+                    answers.push_back(Payload(ProtocolOut::CMD_GUILDDART_DART_TRACE,
+                                              Concat({V(kRunningCartUid), Text(std::to_string(x) + ",0," +
+                                                                               std::to_string(kCartZ))})));
+                    const auto at = scenes_.find(peer);
+                    if (at != scenes_.end() && at->second == runScene_)
+                        answers.push_back(SceneMoves::MovePos(kRunningCartUid, {x, 0, kCartZ}, 90));
+                }
+                break;
+            case ProtocolIn::CMD_GUILDDART_DART_CHANGE_NAME:
+                if (FirstInt32(payload) == kRunningCartUid && RunningNow())
+                    answers.push_back(Payload(ProtocolOut::CMD_GUILDDART_DART_CHANGE_NAME,
+                                              Concat({V(kRunningCartUid), Text("天下会")})));
                 break;
             case ProtocolIn::CMD_GUILD_TASK_LIST:
-                answers.push_back(TaskList());
-                break;
             case ProtocolIn::CMD_GUILD_ACCEPT_TASK:
-                answers.push_back(Payload(ProtocolOut::CMD_GUILD_ACCEPT_TASK, Bytes{1}));
-                break;
+            case ProtocolIn::CMD_GUILD_GIVEUP_TASK:
+            case ProtocolIn::CMD_GUILD_COMPLETE_TASK:
             case ProtocolIn::CMD_GUILD_MEMBER_TASK:
-                answers.push_back(Payload(ProtocolOut::CMD_GUILD_MEMBER_TASK,
-                                          Concat({V(0), Int32LE(0), Int32LE(0), V(3)})));
+                Task(server, id, payload, answers);
                 break;
             case ProtocolIn::CMD_GUILD_TASK_DIVIDEND_LIST:
                 answers.push_back(Payload(ProtocolOut::CMD_GUILD_TASK_DIVIDEND_LIST,

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "realm/net/Desk.h"
+#include "realm/world/SceneHandshake.h"
 
 namespace realm {
 
@@ -17,12 +21,19 @@ namespace realm {
 // count 0 (22073), the ranks (22075) each second for six seconds as the guild's progress rises to
 // the kill, then the kill time (22079), the won result (22076) and the treasure wave (22077). Each
 // inspire (22073) is counted and told; the leave (17211) is recorded.
-// The escort: the application (29020) names cart 1 of the camp with the guild's funds, an upgrade
-// (29021) moves to the next cart for its price, a start (29022) runs the cart in the middle map,
-// broadcasts it (29024), renames its head bar (29026) and ends it (29025) a few seconds later; a
-// trace (29023) tells where the cart is.
-// Guild tasks: the list (22050), a take (22052, taken), the member's state (22055); the
-// dividends' progress (22060).
+// The escort: a hero that arrives in an escort map (18410 with its scene) finds the escort master
+// there, whose menu applies; the application (29020) names cart 1 of the camp with the guild's
+// funds, an upgrade (29021) moves to the next cart for its price, a start (29022) runs the cart in
+// the hero's escort map (the middle map when the hero is in none), broadcasts it (29024), puts the
+// cart (unit 77001) into the hero's scene when the hero is in that map, and ends the run (29025,
+// arrived, and the cart's removal) some seconds later. A second start while the cart runs is
+// refused. A trace (29023) tells where the cart is on its road, further on each second, and moves
+// it there (18102); the head bar's ask for a cart's owner (29026 with the unit) is answered with the
+// guild's name.
+// Guild tasks: the list (22050) from the guild's counts, a take (22052; refused while the member
+// holds one), a give-up (22053) and a completion (22054, the type's new count in 22051) each told
+// in the member's state (22055), which also answers its own request; the dividends' progress
+// (22060).
 class GuildActivityDesk : public Desk {
 public:
     static constexpr std::int32_t kGuild = 101;
@@ -34,8 +45,17 @@ public:
     static constexpr std::int32_t kRunScene = 204002;
     // The fixture's cart costs by quality (guild funds), as GuildDarts writes them.
     static constexpr std::int32_t kUpgradeCost = 1000;
-    static constexpr double kRunSeconds = 4;
+    // The run's length unless SetRunSeconds says otherwise.
+    static constexpr double kRunSeconds = 15;
     static constexpr std::int32_t kRunningCartUid = 77001;
+    // The cart's road in centimetres: from its start along +x at kCartSpeed a second.
+    static constexpr std::int32_t kCartStartX = -600;
+    static constexpr std::int32_t kCartZ = 900;
+    static constexpr std::int32_t kCartSpeed = 80;
+    // The escort master (NPC row 30244, its menu the escort's application) in every escort map.
+    static constexpr std::int32_t kEscortMasterUid = 8244;
+    static constexpr std::int32_t kEscortMaster = 30244;
+    static constexpr std::int32_t kEscortMasterX = 0, kEscortMasterZ = 450;
     // The guild lord's scene, its appearance (the activity opens at 20:00, the boss five minutes
     // later), the fight's seconds and the first wave's boxes.
     static constexpr std::int32_t kBossScene = 1031;
@@ -59,18 +79,50 @@ public:
     static Bytes BossBox(std::int32_t monster, std::int32_t boxes);              // 22077
     static Bytes BossResult(bool won, std::int32_t seconds, std::int32_t rank);  // 22076
     static Bytes Apply(std::int32_t cart, std::int64_t funds);                   // 29020
-    static Bytes TaskList();                                                     // 22050
+    // The guild's counts per task type and its stage (22050); the member's task, when it was
+    // taken and given up, and the tasks it completed (22055).
+    static Bytes TaskList(const std::map<std::int32_t, std::int32_t>& counts, std::int32_t stage);
+    static Bytes MemberTask(std::int32_t task, std::int32_t takenAt, std::int32_t givenUpAt,
+                            std::int32_t completed);
+    static SceneHandshake::Spawn Cart(std::int32_t cart, std::int32_t x);
+    static SceneHandshake::Spawn EscortMaster();
+    static bool EscortMap(std::int32_t scene);
+    // The cart's x (centimetres) that many seconds into its run.
+    static std::int32_t CartX(double seconds);
+
+    void SetRunSeconds(double seconds);
+    // Whether the cart is on its road, and the guild's task counts.
+    bool Running() const;
+    std::map<std::int32_t, std::int32_t> TaskCounts() const;
 
 private:
     void Answer(GameServer& server, std::int32_t id, const Bytes& payload);
     void Soon(GameServer::PeerId peer, Bytes payload, double seconds);
     void Fight(GameServer& server, GameServer::PeerId peer, std::vector<Bytes>& answers);
+    // The escort's and the tasks' answers; the caller holds the lock.
+    void Start(GameServer::PeerId peer, std::vector<Bytes>& answers);
+    void Arrived(GameServer::PeerId peer, const Bytes& payload);
+    void Task(GameServer& server, std::int32_t id, const Bytes& payload, std::vector<Bytes>& answers);
+    bool RunningNow() const;
+    double RunSecondsNow() const;
 
     std::vector<std::int32_t> heard_;
     std::int32_t target_ = 1;
     std::int32_t inspires_ = 0;
     std::int32_t cart_ = kFirstCart;
     std::int64_t funds_ = kFunds;
+    double runSeconds_ = kRunSeconds;
+    // Each connection's scene, as its spawn request names it.
+    std::map<GameServer::PeerId, std::int32_t> scenes_;
+    std::optional<std::chrono::steady_clock::time_point> runStart_;
+    std::int32_t runScene_ = 0;
+    // The guild's completed tasks per type in its stage, and the member's own state.
+    std::map<std::int32_t, std::int32_t> taskCounts_{{1, 7}, {2, 2}};
+    std::int32_t stage_ = 2;
+    std::int32_t curTask_ = 0;
+    std::int32_t takenAt_ = 0;
+    std::int32_t givenUpAt_ = 0;
+    std::int32_t completed_ = 3;
 };
 
 }  // namespace realm

@@ -13,9 +13,11 @@ struct GuildActivityOptions {
     static constexpr const char* kUsage =
         "  --guild-activities       the guild activities of guild 101: the guild lord's records, target,\n"
         "                           inspires and a scripted won fight after a join (22070 to 22079); the\n"
-        "                           escort cart's application, upgrades, a run that ends 4 s after its\n"
-        "                           start, and its trace (29020 to 29026); guild tasks and dividends\n"
-        "                           (22050 to 22055, 22060)\n";
+        "                           escort master in the escort maps, the cart's application, upgrades,\n"
+        "                           a run that ends 15 s after its start with its cart in the hero's\n"
+        "                           scene, the cart's moving trace and its owner (29020 to 29026); guild\n"
+        "                           tasks, their takes, give-ups and completions, and dividends (22050\n"
+        "                           to 22055, 22060)\n";
 
     bool activities = false;
 

@@ -4,6 +4,7 @@
 
 #include "features/guildwar/boss/GangLingZhuProxy.h"
 #include "features/guildwar/boss/GangLingZhu_BoxMediator.h"
+#include "features/guildwar/dividends/GangProfitProxy.h"
 #include "features/guildwar/escort/CashCarrierProxy.h"
 #include "features/guildwar/tasks/GangTaskProxy.h"
 #include "host/mvc/Facade.h"
@@ -55,9 +56,28 @@ void Escort(std::ostream& out, const CashCarrierProxy& carts) {
     out << "\n";
 }
 
+// Each activity's progress, its milestones reached of those it has, and what they are worth; the
+// total over every activity as the dividend window writes it.
+void Dividends(std::ostream& out, const GangProfitProxy& profit) {
+    if (!profit.m_gdpListDic || !profit.m_gpdValueDic) {
+        out << "guild dividends: no progress\n";
+        return;
+    }
+    std::int32_t total = 0;
+    for (const auto& [activity, rows] : *profit.m_gdpListDic) {
+        const std::vector<std::int32_t> reached = profit.CheckIfCanGet(activity);
+        const std::int32_t worth = profit.GenerateBaseValue(activity);
+        total += worth;
+        out << "guild dividends activity=" << activity << " progress=" << profit.ProgressOf(activity)
+            << " reached=" << reached.size() << "/" << rows.size() << " worth=" << worth << "\n";
+    }
+    out << "guild dividends total=" << total << "\n";
+}
+
 void Tasks(std::ostream& out, const GangTaskProxy& tasks) {
     out << "guild tasks stage=" << tasks.m_stepCount << " target=" << tasks.m_taskMaxNum
-        << " left=" << tasks.m_remainderNum << " counts=";
+        << " left=" << tasks.m_remainderNum << " taken=" << tasks.m_curTaskId
+        << " completed=" << tasks.m_completeCount << " counts=";
     bool first = true;
     for (const auto& [id, count] : tasks.m_taskNums) {
         out << (first ? "" : ",") << id << ":" << count;
@@ -83,4 +103,8 @@ void GuildWarDump::Write(std::ostream& out, const host::Facade& facade) {
         Tasks(out, *tasks);
     else
         out << "guild tasks: no model\n";
+    if (const auto* profit = facade.RetrieveProxy<GangProfitProxy>())
+        Dividends(out, *profit);
+    else
+        out << "guild dividends: no model\n";
 }

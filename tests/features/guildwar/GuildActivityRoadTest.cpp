@@ -57,6 +57,8 @@ protected:
         role().camp = 1;
         role().level = 45;
         SceneController::curScenePo = *StaticDataManager::Instance().GetStaticData<ScenePo>(204002);
+        // Short runs: the escort's end comes within the test's patience.
+        desk.SetRunSeconds(4);
         desk.AttachTo(realm.server);
         const CommandManager::Registration decoders[] = {&Message::GangLingzhuMessage::RegisterDecoders,
                                                          &Message::CashCarrierMessage::RegisterDecoders,

@@ -257,17 +257,22 @@ std::optional<std::pair<float, float>> CashCarrierProxy::GroundPoint(const std::
     return std::pair<float, float>{static_cast<float>(*x) / 100, static_cast<float>(*z) / 100};
 }
 
+std::optional<glm::vec3> CashCarrierProxy::TrackTarget(const std::string& position, glm::vec2 heroGround) {
+    const std::optional<std::pair<float, float>> cart = GroundPoint(position);
+    if (!cart) return std::nullopt;
+    const float dx = cart->first - heroGround.x;
+    const float dz = cart->second - heroGround.y;
+    if (std::sqrt(dx * dx + dz * dz) <= 5) return std::nullopt;
+    return glm::vec3(cart->first, 0, cart->second);
+}
+
 void CashCarrierProxy::onFindCashCarrierResponse(const std::string& position) {
     Hero* hero = TheHero();
     if (!SceneController::curScenePo || !hero) return;
-    const std::optional<std::pair<float, float>> cart = GroundPoint(position);
-    if (!cart) return;
     const glm::vec3 at = hero->Trans().Position();
-    const float dx = cart->first - at.x;
-    const float dz = cart->second - at.z;
-    if (std::sqrt(dx * dx + dz * dz) <= 5) return;
-    SceneController::autoFindRoad(4, SceneController::curScenePo->id, 0,
-                                  glm::vec3(cart->first, 0, cart->second), 0, 0, {}, "", false, 0,
+    const std::optional<glm::vec3> target = TrackTarget(position, glm::vec2(at.x, at.z));
+    if (!target) return;
+    SceneController::autoFindRoad(4, SceneController::curScenePo->id, 0, *target, 0, 0, {}, "", false, 0,
                                   SceneController::curMapUid);
 }
 
@@ -324,7 +329,11 @@ void CashCarrierProxy::changeName(std::int32_t characterId, const std::string& p
     }
     CharacterInfoBar* bar = cart->infoBar();
     if (!bar || !cart->characterVo) return;
-    bar->changeCashCarrierName("[" + prefix + "]" + cart->characterVo->name());
+    // The head bar keeps the renamed text as the character's name: the cart's own name is its
+    // monster row's, so that a second rename shows one prefix, not two.
+    const NewMonsterPo* row =
+        StaticDataManager::Instance().GetStaticData<NewMonsterPo>(cart->characterVo->monsterTemplateId);
+    bar->changeCashCarrierName("[" + prefix + "]" + (row ? row->name : cart->characterVo->name()));
     if (cart->characterVo->camp == Camp()) bar->setCashCarrierHpBar();
     host::UserLines::Say("escort: cart head bar " + cart->characterVo->name());
 }

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
 #include "core/model/IDataModel.h"
 #include "host/mvc/Proxy.h"
 
@@ -86,6 +89,9 @@ public:
     std::int32_t getRunCost(std::int32_t scene, std::int32_t carrier) const;
     // A ground point "x,y,z" in hundredths of a unit as (x, z); none for a malformed text.
     static std::optional<std::pair<float, float>> GroundPoint(const std::string& position);
+    // Where tracking walks the hero (ground point x, z) for a 29023 position: the cart's ground
+    // point when it is more than 5 units away, none when it is nearer or the text is malformed.
+    static std::optional<glm::vec3> TrackTarget(const std::string& position, glm::vec2 heroGround);
 
     void Reset() override;
 
