@@ -23,6 +23,12 @@ namespace realm {
 // trace (29023) tells where the cart is.
 // Guild tasks: the list (22050), a take (22052, taken), the member's state (22055); the
 // dividends' progress (22060).
+// The bonfire: once a member who asked to enter the guild territory (22106) is spawned in the
+// guild scene, the fire's data (22107) and the first question (22100) follow; each answer (22105)
+// is counted when right and brings the next question a second later, the fifth the dice phase
+// (22100 with the right answers). A throw (22101) is told its faces at once and the ranking
+// (22102) a second later, then the result phase, the box tip and the end (22100). The first drink
+// (22103) is accepted and broadcast (22104, the bonus at 1.55), any later one refused at the cap.
 class GuildActivityDesk : public Desk {
 public:
     static constexpr std::int32_t kGuild = 101;
@@ -60,17 +66,41 @@ public:
     static Bytes BossResult(bool won, std::int32_t seconds, std::int32_t rank);  // 22076
     static Bytes Apply(std::int32_t cart, std::int64_t funds);                   // 29020
     static Bytes TaskList();                                                     // 22050
+    // The bonfire's fire seconds, members, questions and their seconds, the dice phase's seconds,
+    // the first question's place in the quiz table and the faces of the throw.
+    static constexpr std::int32_t kFireSeconds = 120;
+    static constexpr std::int32_t kMembers = 12;
+    static constexpr std::int32_t kBonus = 150;
+    static constexpr std::int32_t kQuestions = 5;
+    static constexpr std::int32_t kQuestionSeconds = 10;
+    static constexpr std::int32_t kDiceSeconds = 10;
+    static constexpr std::int32_t kResultSeconds = 8;
+    static constexpr std::int32_t kFirstQuestion = 5;
+    static constexpr std::int32_t kDrinkRate = 155;
+    static Bytes FireData(std::int32_t asked);  // 22107
+    static Bytes FireState(std::int32_t state, std::int32_t seconds, std::int32_t right,
+                           std::int32_t question);  // 22100
+    static Bytes DiceRank();                        // 22102
+    std::int32_t RightAnswers() const;
 
 private:
     void Answer(GameServer& server, std::int32_t id, const Bytes& payload);
     void Soon(GameServer::PeerId peer, Bytes payload, double seconds);
     void Fight(GameServer& server, GameServer::PeerId peer, std::vector<Bytes>& answers);
+    void Bonfire(GameServer::PeerId peer, std::int32_t id, const Bytes& payload, std::vector<Bytes>& answers);
+    void OnSpawn(GameServer& server, const Bytes& payload);
 
     std::vector<std::int32_t> heard_;
     std::int32_t target_ = 1;
     std::int32_t inspires_ = 0;
     std::int32_t cart_ = kFirstCart;
     std::int64_t funds_ = kFunds;
+    // The bonfire: a member on the way into the guild scene, the questions answered and the
+    // right ones, the drinks bought.
+    bool toBonfire_ = false;
+    std::int32_t answered_ = 0;
+    std::int32_t right_ = 0;
+    std::int32_t drinks_ = 0;
 };
 
 }  // namespace realm

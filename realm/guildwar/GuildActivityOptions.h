@@ -7,7 +7,7 @@
 namespace realm {
 
 // The realm's guild activities option, read from the command line beside the others:
-//   --guild-activities  the guild lord, the escort cart, guild tasks and dividends of the guild
+//   --guild-activities  the guild lord, the escort cart, guild tasks, dividends and the bonfire of the guild
 //                       the role leads (with --guild --guild-member 101:999)
 struct GuildActivityOptions {
     static constexpr const char* kUsage =
@@ -15,7 +15,9 @@ struct GuildActivityOptions {
         "                           inspires and a scripted won fight after a join (22070 to 22079); the\n"
         "                           escort cart's application, upgrades, a run that ends 4 s after its\n"
         "                           start, and its trace (29020 to 29026); guild tasks and dividends\n"
-        "                           (22050 to 22055, 22060)\n";
+        "                           (22050 to 22055, 22060); the bonfire once the hero is in the guild\n"
+        "                           scene after 22106: five questions, the dice, the ranking, the\n"
+        "                           result and the box (22100 to 22107)\n";
 
     bool activities = false;
 
