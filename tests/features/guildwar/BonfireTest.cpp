@@ -46,7 +46,7 @@ protected:
              {"Scene", Records(R"(<R id="1030" name="帮会领地"/><R id="1001" name="主城"/>)")},
              {"QuestionBank",
               Records(
-                  R"(<R id="48270" type="1" question="甲？" answer="a" wrongAnswer1="b" wrongAnswer2="c" wrongAnswer3="d"/>)"
+                  R"(<R id="48270" type="1" question="甲？" answer="a" wrongAnswer1="b" wrongAnswer2="c" wrongAnswer3="d" isGuildQuestion="0" isWorldQuestion="0"/>)"
                   R"(<R id="48271" type="1" question="乙？" answer="e" wrongAnswer1="f" wrongAnswer2="g" wrongAnswer3="h"/>)"
                   R"(<R id="48290" type="3" question="帮会篝火在哪里点燃？" answer="帮会领地" wrongAnswer1="主城")"
                   R"( wrongAnswer2="江边" wrongAnswer3="后山" isGuildQuestion="1" isWorldQuestion="0"/>)" +
@@ -205,6 +205,10 @@ TEST_F(BonfireTest, ARightAnswerToQuestionThreeGoesOutOnceAndIsMarked) {
     FactionAnswerView* quiz = screens().answerView();
     ASSERT_TRUE(Shown(quiz));
     EXPECT_EQ(quiz->QuestionText().text, "帮会篝火在哪里点燃？") << "position 3 of the table, not an id";
+    ASSERT_TRUE(fire().m_curQbp);
+    EXPECT_EQ(fire().m_curQbp->type, 3);
+    EXPECT_EQ(fire().m_curQbp->isGuildQuestion, 1);
+    EXPECT_EQ(fire().m_curQbp->isWorldQuestion, 0);
     EXPECT_EQ(quiz->AnswerNum->text, "2/5");
     EXPECT_EQ(quiz->Time->text, "10秒");
     EXPECT_EQ(screens().view()->AnswerCountValue->text, "3/5");
