@@ -141,6 +141,28 @@ bool Shows(const std::string& path, const std::string& text) {
     return object && Shows(*object, text);
 }
 
+// Whether the object, or an active one below it, shows a text ending in the given one.
+bool EndsWith(const host::GameObject& object, const std::string& text) {
+    if (!object.ActiveInHierarchy()) return false;
+    if (const auto* shown = object.GetComponent<host::Text>();
+        shown && shown->text.size() >= text.size() &&
+        shown->text.compare(shown->text.size() - text.size(), text.size(), text) == 0)
+        return true;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        if (EndsWith(object.GetChild(i), text)) return true;
+    return false;
+}
+
+// The path of the first active child of the object at the path that shows a text ending in the
+// given one; none when there is no such child.
+std::optional<std::string> PickedChild(const std::string& path, const std::string& text) {
+    const host::GameObject* object = host::GameObject::Find(path);
+    if (!object || !object->ActiveInHierarchy()) return std::nullopt;
+    for (std::size_t i = 0; i < object->ChildCount(); ++i)
+        if (EndsWith(object->GetChild(i), text)) return path + "/" + object->GetChild(i).Name();
+    return std::nullopt;
+}
+
 // The enter panel's body as a quest step hands it: the dungeon, no type, the task (0: none).
 DungeonInfoVO EnterPanelBody(const ScriptStep& step) {
     if (step.values.size() == 2) return DungeonInfoVO{step.values[0], 0, step.values[1]};
@@ -368,6 +390,31 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                     co_return;
                 }
                 host::UserLines::Say(Where(step) + "done");
+                break;
+            }
+            case ScriptStep::Kind::Pick: {
+                host::Engine& engine = host::Engine::Require();
+                const double until = engine.RealtimeSinceStartup() + step.seconds;
+                const std::string path = step.path;
+                const std::string text = step.text;
+                auto found = [path, text, until, &engine] {
+                    return PickedChild(path, text) || engine.RealtimeSinceStartup() >= until;
+                };
+                co_await host::WaitUntil(found);
+                const std::optional<std::string> child = PickedChild(path, text);
+                if (!child) {
+                    Fail(*state, step,
+                         "waited " + SecondsText(step.seconds) + " for a child of " + path + " showing " +
+                             text);
+                    co_return;
+                }
+                const host::UiDriver::Outcome outcome = host::UiDriver::MultiClick(*child, 1);
+                if (!outcome.reached) {
+                    Fail(*state, step, Missed(outcome, *child));
+                    co_return;
+                }
+                host::UserLines::Say(Where(step) + "done");
+                co_await host::NextFrame{};
                 break;
             }
             case ScriptStep::Kind::Notify: {
@@ -704,6 +751,12 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
         } else if (command == "expect") {
             if (words.size() < 3) return bad("expect PATH TEXT");
             step.kind = ScriptStep::Kind::Expect;
+            step.path = words[1];
+            step.text = RestAfterTwoWords(line);
+            step.seconds = kDefaultWait;
+        } else if (command == "pick") {
+            if (words.size() < 3) return bad("pick PATH TEXT");
+            step.kind = ScriptStep::Kind::Pick;
             step.path = words[1];
             step.text = RestAfterTwoWords(line);
             step.seconds = kDefaultWait;

@@ -12,6 +12,9 @@
 //                      (the rest of the line; at most 30 seconds)
 //   click PATH [COUNT] a click at the centre of the widget, through the hit test; with COUNT (1 to
 //                      9) that many clicks at once, a quick finger's run (2: a double tap)
+//   pick PATH TEXT     a click on the first active child of PATH that shows (itself or below it) a
+//                      text ending in TEXT, the rest of the line, once there is one (at most 30
+//                      seconds): the answer a player reads among answers dealt in random order
 //   type PATH TEXT     text typed into the input field (the rest of the line), then the edit ends
 //   drag PATH DX DY    a drag from the widget's centre by (DX, DY)
 //   press PATH         a finger put down on the widget's centre and kept there
@@ -97,7 +100,8 @@ struct ScriptStep {
         TapGround,
         MapTap,
         Pinch,
-        Wheel
+        Wheel,
+        Pick
     };
     int line = 0;
     Kind kind = Kind::Sleep;

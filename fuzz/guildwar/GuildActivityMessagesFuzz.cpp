@@ -1,6 +1,6 @@
 // Random runs of server messages through the guild activities' decoders: the guild lord
-// (22070 to 22079), the escort (29020 to 29026), guild tasks (22050 to 22055) and the dividends'
-// progress (22060), into their
+// (22070 to 22079), the bonfire (22100 to 22107), the escort (29020 to 29026), guild tasks (22050
+// to 22055) and the dividends' progress (22060), into their
 // models with the player leading guild 101 in an escort map, the tables loaded. Each message is a
 // length byte, then the message (command id first). After each, the models' queries that the
 // screens ask are read. A message reads or fails as malformed data, never a crash or a sanitizer
@@ -16,6 +16,8 @@
 #include "core/net/CommandManager.h"
 #include "core/records/ScenePo.h"
 #include "features/chat/ChatProxy.h"
+#include "features/guildwar/bonfire/FactionBonfireMessage.h"
+#include "features/guildwar/bonfire/FactionBonfireProxy.h"
 #include "features/guildwar/boss/GangLingZhuProxy.h"
 #include "features/guildwar/boss/GangLingzhuMessage.h"
 #include "features/guildwar/dividends/GangProfitMessage.h"
@@ -52,6 +54,8 @@ const std::filesystem::path& Tables() {
          {"Config/Normal/GuildDividend.xml",
           R"(<RECORDS><R id="1" gameSystemId="5132" taskConditionNum="5" awardDividend="50"/>)"
           R"(<R id="2" gameSystemId="5132" taskConditionNum="9" awardDividend="100"/></RECORDS>)"},
+         {"Config/Normal/QuestionBank.xml",
+          R"(<RECORDS><R id="7" question="问" answer="甲" wrongAnswer1="乙"/><R id="9" question="再问"/></RECORDS>)"},
          {"Config/Normal/SystemParam.xml", R"(<RECORDS><R id="143" param="3|x|8"/></RECORDS>)"}});
     return folder;
 }
@@ -71,6 +75,7 @@ struct World {
         facade.RegisterProxy(std::make_unique<CashCarrierProxy>());
         facade.RegisterProxy(std::make_unique<GangTaskProxy>());
         facade.RegisterProxy(std::make_unique<GangProfitProxy>());
+        facade.RegisterProxy(std::make_unique<FactionBonfireProxy>());
         RoleBaseInfoVO& role = facade.RetrieveProxy<RoleInfoProxy>()->roleBaseInfo();
         role.guildId = 101;
         role.position = 999;
@@ -80,7 +85,8 @@ struct World {
             SceneController::curScenePo = *scene;
         const CommandManager::Registration decoders[] = {
             &Message::GangLingzhuMessage::RegisterDecoders, &Message::CashCarrierMessage::RegisterDecoders,
-            &Message::GangTaskMessage::RegisterDecoders, &Message::GangProfitMessage::RegisterDecoders};
+            &Message::GangTaskMessage::RegisterDecoders, &Message::GangProfitMessage::RegisterDecoders,
+            &Message::FactionBonfireMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
     }
     ~World() { SceneController::curScenePo.reset(); }
@@ -94,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CashCarrierProxy* carts = world.facade.RetrieveProxy<CashCarrierProxy>();
     GangTaskProxy* tasks = world.facade.RetrieveProxy<GangTaskProxy>();
     GangProfitProxy* dividends = world.facade.RetrieveProxy<GangProfitProxy>();
+    FactionBonfireProxy* bonfire = world.facade.RetrieveProxy<FactionBonfireProxy>();
     tasks->SendToServerGetData(false);
     DispatchMessageRuns(data, size, [&] {
         (void)lord->GetCurchallengePo(lord->challengeGuildBossId);
@@ -110,6 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)dividends->CheckIfCanGet(activity);
             (void)dividends->GenerateBaseValue(activity);
         }
+        (void)FactionBonfireProxy::GetCurQuestionData(bonfire->m_curQuestId);
+        if (bonfire->m_drList)
+            for (const FactionBonfireProxy::DiceResult& row : *bonfire->m_drList) (void)row.name.size();
     });
     return 0;
 }

@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "core/net/ProtocolOut.h"
+#include "realm/guild/GuildFieldDesk.h"
+#include "realm/world/SceneHandshake.h"
 #include "realm/world/SceneMoves.h"
 
 namespace realm {
@@ -109,6 +111,89 @@ std::map<std::int32_t, std::int32_t> GuildActivityDesk::TaskCounts() const {
     return taskCounts_;
 }
 
+Bytes GuildActivityDesk::FireData(std::int32_t asked) {
+    return Payload(ProtocolOut::CMD_GUILDFIRE_LEFTTIME,
+                   Concat({Int32LE(kFireSeconds), Int32LE(kMembers), Int32LE(kBonus), Int32LE(asked)}));
+}
+
+Bytes GuildActivityDesk::FireState(std::int32_t state, std::int32_t seconds, std::int32_t right,
+                                   std::int32_t question) {
+    if (state > 7) return Payload(ProtocolOut::CMD_GUILDFIRE_STATE, Int32LE(state));
+    return Payload(ProtocolOut::CMD_GUILDFIRE_STATE,
+                   Concat({Int32LE(state), Int32LE(seconds), Int32LE(right), Int32LE(question)}));
+}
+
+Bytes GuildActivityDesk::DiceRank() {
+    const auto row = [](const std::string& name, std::int32_t a, std::int32_t b, std::int32_t c) {
+        return Concat({Text(name), Int32LE(a), Int32LE(b), Int32LE(c)});
+    };
+    return Payload(
+        ProtocolOut::CMD_GUILDFIRE_DICERANK,
+        Concat({Int32LE(0), Int32LE(2), row("天下会·秦霜", 6, 6, 5), row("<b>聂风</b>", 6, 5, 4)}));
+}
+
+std::int32_t GuildActivityDesk::RightAnswers() const {
+    std::lock_guard lock(mutex_);
+    return right_;
+}
+
+// Called with the lock held.
+void GuildActivityDesk::Bonfire(GameServer::PeerId peer, std::int32_t id, const Bytes& payload,
+                                std::vector<Bytes>& answers) {
+    switch (id) {
+        case ProtocolIn::CMD_GUILDFIRE_ENTER_LAND:
+            // The field desk moves the hero; the party starts once he stands in the guild scene.
+            toBonfire_ = true;
+            answered_ = 0;
+            right_ = 0;
+            break;
+        case ProtocolIn::CMD_GUILDFIRE_ANSWER_RIGHT: {
+            const std::int32_t question = IntAt(payload, 2);
+            if (question != answered_ + 1 || question > kQuestions) break;
+            answered_ = question;
+            if (IntAt(payload, 6) == 1) ++right_;
+            if (answered_ < kQuestions)
+                Soon(peer, FireState(answered_ + 1, kQuestionSeconds, right_, kFirstQuestion + answered_), 1);
+            else
+                Soon(peer, FireState(6, kDiceSeconds, right_, 0), 1);
+            break;
+        }
+        case ProtocolIn::CMD_GUILDFIRE_DICENUMBER:
+            answers.push_back(
+                Payload(ProtocolOut::CMD_GUILDFIRE_DICENUMBER, Concat({Int32LE(6), Int32LE(5), Int32LE(4)})));
+            Soon(peer, DiceRank(), 1);
+            Soon(peer, FireState(7, kResultSeconds, right_, 0), 1.1);
+            Soon(peer, FireState(8, 0, 0, 0), 1 + kResultSeconds);
+            Soon(peer, FireState(10, 0, 0, 0), 2 + kResultSeconds);
+            break;
+        case ProtocolIn::CMD_GUILDFIRE_DRINK:
+            if (drinks_++ == 0) {
+                answers.push_back(
+                    Payload(ProtocolOut::CMD_GUILDFIRE_DRINK, Concat({Int32LE(1), Int32LE(0)})));
+                answers.push_back(Payload(ProtocolOut::CMD_GUILDFIRE_DRINK_RATE,
+                                          Concat({Text("天下会·秦霜"), Int32LE(kDrinkRate)})));
+            } else {
+                answers.push_back(
+                    Payload(ProtocolOut::CMD_GUILDFIRE_DRINK, Concat({Int32LE(0), Int32LE(1)})));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// The spawn request names the scene the client has loaded: in the guild scene after an entry, the
+// party begins.
+void GuildActivityDesk::OnSpawn(GameServer& server, const Bytes& payload) {
+    std::lock_guard lock(mutex_);
+    if (!toBonfire_ || FirstInt32(payload) != GuildFieldDesk::kScene) return;
+    toBonfire_ = false;
+    const GameServer::PeerId peer = server.CurrentPeer();
+    Soon(peer, FireData(0), 0.5);
+    Soon(peer, FireState(1, kQuestionSeconds, 0, kFirstQuestion), 1);
+    if (print_) std::cout << "realm: the guild bonfire burns" << std::endl;
+}
+
 void GuildActivityDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
     // Once the role's record is in, its rank in the guild: the leader (22017).
@@ -118,16 +203,28 @@ void GuildActivityDesk::AttachTo(GameServer& server) {
              Payload(ProtocolOut::CMD_GUILD_RELATIONS, Concat({Int16LE(1), V(kGuild), V(kLeaderPosition)})),
              1);
     });
-    for (const std::int32_t id :
-         {ProtocolIn::CMD_GUILD_BOSS_TOP, ProtocolIn::CMD_GUILD_BOSS_SELECT,
-          ProtocolIn::CMD_GUILD_BOSS_JOIN_IN, ProtocolIn::CMD_GUILD_BOSS_INSPIRE,
-          ProtocolIn::CMD_GUILD_BOSS_PREVIEW, ProtocolIn::CMD_ACTIVITY_LEAVE_SCENE,
-          ProtocolIn::CMD_GUILDDART_APPLY_DART, ProtocolIn::CMD_GUILDDART_UPGRADE_DART,
-          ProtocolIn::CMD_GUILDDART_DART_START, ProtocolIn::CMD_GUILDDART_DART_TRACE,
-          ProtocolIn::CMD_GUILDDART_DART_CHANGE_NAME, ProtocolIn::CMD_MAP_TELEPORT,
-          ProtocolIn::CMD_GUILD_TASK_LIST, ProtocolIn::CMD_GUILD_ACCEPT_TASK,
-          ProtocolIn::CMD_GUILD_GIVEUP_TASK, ProtocolIn::CMD_GUILD_COMPLETE_TASK,
-          ProtocolIn::CMD_GUILD_MEMBER_TASK, ProtocolIn::CMD_GUILD_TASK_DIVIDEND_LIST})
+    for (const std::int32_t id : {ProtocolIn::CMD_GUILD_BOSS_TOP,
+                                  ProtocolIn::CMD_GUILD_BOSS_SELECT,
+                                  ProtocolIn::CMD_GUILD_BOSS_JOIN_IN,
+                                  ProtocolIn::CMD_GUILD_BOSS_INSPIRE,
+                                  ProtocolIn::CMD_GUILD_BOSS_PREVIEW,
+                                  ProtocolIn::CMD_ACTIVITY_LEAVE_SCENE,
+                                  ProtocolIn::CMD_GUILDDART_APPLY_DART,
+                                  ProtocolIn::CMD_GUILDDART_UPGRADE_DART,
+                                  ProtocolIn::CMD_GUILDDART_DART_START,
+                                  ProtocolIn::CMD_GUILDDART_DART_TRACE,
+                                  ProtocolIn::CMD_GUILDDART_DART_CHANGE_NAME,
+                                  ProtocolIn::CMD_MAP_TELEPORT,
+                                  ProtocolIn::CMD_GUILD_TASK_LIST,
+                                  ProtocolIn::CMD_GUILD_ACCEPT_TASK,
+                                  ProtocolIn::CMD_GUILD_GIVEUP_TASK,
+                                  ProtocolIn::CMD_GUILD_COMPLETE_TASK,
+                                  ProtocolIn::CMD_GUILD_MEMBER_TASK,
+                                  ProtocolIn::CMD_GUILD_TASK_DIVIDEND_LIST,
+                                  ProtocolIn::CMD_GUILDFIRE_ENTER_LAND,
+                                  ProtocolIn::CMD_GUILDFIRE_DICENUMBER,
+                                  ProtocolIn::CMD_GUILDFIRE_DRINK,
+                                  ProtocolIn::CMD_GUILDFIRE_ANSWER_RIGHT})
         server.On(id, [this, id](GameServer& to, const Bytes& payload) { Answer(to, id, payload); });
     // A hero's spawn request names the scene it arrived in; the realm's handshake answers it, the
     // escort map's master and cart follow.
@@ -135,6 +232,9 @@ void GuildActivityDesk::AttachTo(GameServer& server) {
         std::lock_guard lock(mutex_);
         Arrived(to.CurrentPeer(), payload);
     });
+    // The same request brings a member bound for the bonfire into the guild scene.
+    server.On(ProtocolIn::CMD_MAP_TELEPORT1,
+              [this](GameServer& to, const Bytes& payload) { OnSpawn(to, payload); });
 }
 
 // Called with the lock held. Shortly after the handshake's own spawn message, so that the scene's
@@ -317,6 +417,7 @@ void GuildActivityDesk::Answer(GameServer& server, std::int32_t id, const Bytes&
                                           Concat({Int16LE(2), V(5132), V(12), V(5141), V(1)})));
                 break;
             default:
+                Bonfire(peer, id, payload, answers);
                 break;
         }
     }

@@ -34,6 +34,12 @@ namespace realm {
 // holds one), a give-up (22053) and a completion (22054, the type's new count in 22051) each told
 // in the member's state (22055), which also answers its own request; the dividends' progress
 // (22060).
+// The bonfire: once a member who asked to enter the guild territory (22106) is spawned in the
+// guild scene, the fire's data (22107) and the first question (22100) follow; each answer (22105)
+// is counted when right and brings the next question a second later, the fifth the dice phase
+// (22100 with the right answers). A throw (22101) is told its faces at once and the ranking
+// (22102) a second later, then the result phase, the box tip and the end (22100). The first drink
+// (22103) is accepted and broadcast (22104, the bonus at 1.55), any later one refused at the cap.
 class GuildActivityDesk : public Desk {
 public:
     static constexpr std::int32_t kGuild = 101;
@@ -94,6 +100,22 @@ public:
     // Whether the cart is on its road, and the guild's task counts.
     bool Running() const;
     std::map<std::int32_t, std::int32_t> TaskCounts() const;
+    // The bonfire's fire seconds, members, questions and their seconds, the dice phase's seconds,
+    // the first question's place in the quiz table and the faces of the throw.
+    static constexpr std::int32_t kFireSeconds = 120;
+    static constexpr std::int32_t kMembers = 12;
+    static constexpr std::int32_t kBonus = 150;
+    static constexpr std::int32_t kQuestions = 5;
+    static constexpr std::int32_t kQuestionSeconds = 10;
+    static constexpr std::int32_t kDiceSeconds = 10;
+    static constexpr std::int32_t kResultSeconds = 8;
+    static constexpr std::int32_t kFirstQuestion = 5;
+    static constexpr std::int32_t kDrinkRate = 155;
+    static Bytes FireData(std::int32_t asked);  // 22107
+    static Bytes FireState(std::int32_t state, std::int32_t seconds, std::int32_t right,
+                           std::int32_t question);  // 22100
+    static Bytes DiceRank();                        // 22102
+    std::int32_t RightAnswers() const;
 
 private:
     void Answer(GameServer& server, std::int32_t id, const Bytes& payload);
@@ -105,6 +127,8 @@ private:
     void Task(GameServer& server, std::int32_t id, const Bytes& payload, std::vector<Bytes>& answers);
     bool RunningNow() const;
     double RunSecondsNow() const;
+    void Bonfire(GameServer::PeerId peer, std::int32_t id, const Bytes& payload, std::vector<Bytes>& answers);
+    void OnSpawn(GameServer& server, const Bytes& payload);
 
     std::vector<std::int32_t> heard_;
     std::int32_t target_ = 1;
@@ -123,6 +147,12 @@ private:
     std::int32_t takenAt_ = 0;
     std::int32_t givenUpAt_ = 0;
     std::int32_t completed_ = 3;
+    // The bonfire: a member on the way into the guild scene, the questions answered and the
+    // right ones, the drinks bought.
+    bool toBonfire_ = false;
+    std::int32_t answered_ = 0;
+    std::int32_t right_ = 0;
+    std::int32_t drinks_ = 0;
 };
 
 }  // namespace realm

@@ -7,7 +7,7 @@
 namespace realm {
 
 // The realm's guild activities option, read from the command line beside the others:
-//   --guild-activities  the guild lord, the escort cart, guild tasks and dividends of the guild
+//   --guild-activities  the guild lord, the escort cart, guild tasks, dividends and the bonfire of the guild
 //                       the role leads (with --guild --guild-member 101:999)
 struct GuildActivityOptions {
     static constexpr const char* kUsage =
@@ -17,7 +17,9 @@ struct GuildActivityOptions {
         "                           a run that ends 15 s after its start with its cart in the hero's\n"
         "                           scene, the cart's moving trace and its owner (29020 to 29026); guild\n"
         "                           tasks, their takes, give-ups and completions, and dividends (22050\n"
-        "                           to 22055, 22060)\n";
+        "                           to 22055, 22060); the bonfire once the hero is in the guild scene\n"
+        "                           after 22106: five questions, the dice, the ranking, the result and\n"
+        "                           the box (22100 to 22107)\n";
 
     bool activities = false;
 

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "features/guildwar/bonfire/FactionBonfireMediator.h"
+#include "features/guildwar/bonfire/FactionBonfireProxy.h"
 #include "features/guildwar/boss/GangLingZhuProxy.h"
 #include "features/guildwar/boss/GangLingZhu_BoxMediator.h"
 #include "features/guildwar/dividends/GangProfitProxy.h"
@@ -86,6 +88,23 @@ void Tasks(std::ostream& out, const GangTaskProxy& tasks) {
     out << "\n";
 }
 
+void Bonfire(std::ostream& out, const FactionBonfireProxy& fire, const FactionBonfireMediator* screens) {
+    out << "bonfire state=" << fire.m_state << " left=" << fire.m_remainderTime
+        << " fire=" << fire.m_bonfireTime << " members=" << fire.m_peopleNums << " bonus=" << fire.m_expCount
+        << " asked=" << fire.m_curQuestionCount << "/" << fire.MaxQuestionNum << "\n";
+    out << "bonfire answers right=" << fire.m_rightNum
+        << " counted=" << (screens ? screens->m_rightAnswerCount : 0) << " question=" << fire.m_curQuestId
+        << "\n";
+    out << "bonfire dice mine=" << fire.m_diceRusult1 << "," << fire.m_diceRusult2 << ","
+        << fire.m_diceRusult3 << " thrown=" << (screens && screens->m_hasDice) << " ranking=";
+    if (fire.m_drList)
+        for (std::size_t i = 0; i < fire.m_drList->size(); ++i) {
+            const FactionBonfireProxy::DiceResult& row = (*fire.m_drList)[i];
+            out << (i ? ";" : "") << row.name << ":" << row.dice1 << "," << row.dice2 << "," << row.dice3;
+        }
+    out << "\n";
+}
+
 }  // namespace
 
 void GuildWarDump::Write(std::ostream& out, const host::Facade& facade) {
@@ -107,4 +126,8 @@ void GuildWarDump::Write(std::ostream& out, const host::Facade& facade) {
         Dividends(out, *profit);
     else
         out << "guild dividends: no model\n";
+    if (const auto* fire = facade.RetrieveProxy<FactionBonfireProxy>())
+        Bonfire(out, *fire,
+                facade.RetrieveMediator<FactionBonfireMediator>(FactionBonfireMediator::kRegisteredName));
+    out << "bonfire: no model\n";
 }

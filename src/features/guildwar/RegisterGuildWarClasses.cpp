@@ -7,8 +7,9 @@
 #include "core/facade/PlaceholderRow.h"
 #include "features/activity/ActivitySeams.h"
 #include "features/guild/GuildSeams.h"
-#include "features/guildwar/FactionBonfireMediator.h"
-#include "features/guildwar/FactionBonfireProxy.h"
+#include "features/guildwar/bonfire/FactionBonfireMediator.h"
+#include "features/guildwar/bonfire/FactionBonfireMessage.h"
+#include "features/guildwar/bonfire/FactionBonfireProxy.h"
 #include "features/guildwar/boss/BossTipMediator.h"
 #include "features/guildwar/boss/GangBossResultMediator.h"
 #include "features/guildwar/boss/GangLingZhuMediator.h"
@@ -139,11 +140,12 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
     catalog.AddProxy<GangProfitProxy>();
     catalog.AddDecoders(&Message::GangProfitMessage::RegisterDecoders);
     catalog.AddMediator<GangProfitMediator>();
-    // The bonfire so far only leads into the guild territory, from the guild window and the hall.
-    catalog.AddProxy<FactionBonfireProxy>(ClassCatalog::Status::Partial);
+    // The bonfire party: its model and decoder, and its windows, registered under the model's name.
+    catalog.AddProxy<FactionBonfireProxy>();
+    catalog.AddDecoders(&Message::FactionBonfireMessage::RegisterDecoders);
     catalog.AddMediator(
         FactionBonfireMediator::NAME, [] { return std::make_unique<FactionBonfireMediator>(); },
-        ClassCatalog::Status::Partial, FactionBonfireMediator::kRegisteredName);
+        ClassCatalog::Status::Built, FactionBonfireMediator::kRegisteredName);
     ActivitySeams::Instance().sendToOpenBonFire = [] {
         if (FactionBonfireProxy* bonfire = FactionBonfireProxy::Current()) bonfire->SendToOpenBonFire();
     };

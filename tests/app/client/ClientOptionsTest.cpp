@@ -60,6 +60,7 @@ TEST(ClientOptionsTest, TheHelpNamesEveryScriptStepTheShippedScriptsUseAndTheExi
         {Kind::Wait, "wait PATH [S]"},
         {Kind::Expect, "expect PATH TEXT"},
         {Kind::Click, "click PATH"},
+        {Kind::Pick, "pick PATH TEXT"},
         {Kind::Type, "type PATH TEXT"},
         {Kind::Drag, "drag PATH DX DY"},
         {Kind::Sleep, "sleep S"},

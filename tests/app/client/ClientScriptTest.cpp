@@ -333,6 +333,7 @@ TEST(ClientScriptTest, ABadStepIsNamedByItsLine) {
         {"swipe A 1 2 nan\n", "script line 1: swipe needs a number of seconds, not 'nan'"},
         {"back A\n", "script line 1: back takes nothing more"},
         {"hop B\n", "script line 1: unknown step 'hop'"},
+        {"pick A\n", "script line 1: pick PATH TEXT"},
     };
     for (const auto& [text, message] : cases) {
         std::string error;
@@ -358,6 +359,9 @@ TEST(ClientScriptTest, EveryStepThatEndsIsSaidAndAWaitThatRunsOutNamesItsSeconds
          true},
         {"wait Stage/Missing 0.25\n", {"script line 1: waited 0.25 s for Stage/Missing"}, true},
         {"expect Stage/Window 别的\n", {"script line 1: waited 30 s for Stage/Window to show 别的"}, true},
+        {"pick Stage 别的\n",
+         {"script line 1: waited 30 s for a child of Stage showing a text ending in 别的"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

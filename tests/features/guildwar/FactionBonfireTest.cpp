@@ -9,9 +9,9 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "features/activity/ActivitySeams.h"
-#include "features/guildwar/FactionBonfireMediator.h"
-#include "features/guildwar/FactionBonfireProxy.h"
 #include "features/guildwar/RegisterGuildWarClasses.h"
+#include "features/guildwar/bonfire/FactionBonfireMediator.h"
+#include "features/guildwar/bonfire/FactionBonfireProxy.h"
 #include "realm/net/Frames.h"
 #include "tests/features/guild/GuildFixture.h"
 #include "tests/world/RealmReports.h"
