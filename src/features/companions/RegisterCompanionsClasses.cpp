@@ -13,6 +13,8 @@
 #include "features/companions/island/TovanDaoPracticeMessage.h"
 #include "features/companions/island/TovanDaoPracticeProxy.h"
 #include "features/companions/island/TovanDaoProxy.h"
+#include "features/companions/island/canwu/CameraPath_CanWu.h"
+#include "features/companions/island/canwu/Panel_CanWu_Mediator.h"
 #include "features/companions/model/TovanMessage.h"
 #include "features/companions/model/TovanProxy.h"
 #include "features/companions/window/TovanChangeNameMediator.h"
@@ -28,6 +30,8 @@
 #include "features/items/quickuse/QuickUseSeams.h"
 #include "features/quests/panel/TaskPanelSeams.h"
 #include "features/temperament/GrowUpSeams.h"
+#include "host/widgets/RenderTexture.h"
+#include "ui/screen/UIManager.h"
 #include "world/headbar/HeadBarSeams.h"
 
 namespace {
@@ -57,7 +61,6 @@ const PlaceholderRow kMediators[] = {
     {"KnightIslandMediator", kNone},
     {"Panel_Serach_KnightIslandMediator", kNone},
     {"Panel_Detail_KnightIslandMediator", kNone},
-    {"Panel_CanWu_Mediator", kNone},
     {"TovanDaoPracticeMediator", kModel},
     {"TovanShareMediator", kNone},
     {"TovanCultureViewMediator", kModel},
@@ -117,6 +120,15 @@ void InstallIslandSeams() {
     };
 }
 
+// A skill book used from quick use first flies the comprehension camera, the screen camera drawing
+// nothing meanwhile; the bag uses the book when the flight has ended.
+void InstallComprehensionSeams() {
+    QuickUseSeams::Instance().startComprehension = [](std::int32_t itemId, std::int32_t place) {
+        CameraPath_CanWu::GetCameraPathCanWu(itemId, place);
+        if (host::Camera* camera = UIManager::uiCamera()) camera->cullingMask = 0;
+    };
+}
+
 }  // namespace
 
 void RegisterCompanionsClasses(ClassCatalog& catalog) {
@@ -138,5 +150,7 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::TovanDaoMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TovanDaoPracticeMessage::RegisterDecoders);
     InstallIslandSeams();
+    catalog.AddMediator<Panel_CanWu_Mediator>();
+    InstallComprehensionSeams();
     catalog.AddCommand<KnigthIslandCommand>();
 }
