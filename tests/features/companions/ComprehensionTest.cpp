@@ -328,6 +328,11 @@ TEST_F(ComprehensionTest, ThePanelFillsOverItsSceneAndAsksForTheDrawAfterTheFlig
     EXPECT_EQ(view.List_CanWu[1].count->text, "3");
     EXPECT_FALSE(view.Panel_BodyObject->ActiveSelf());
     EXPECT_GE(Count(N::CMD_KNIGHT_ISLAND_MESSAGE_BOARD_IN), 1);
+    Put(103025, 4);
+    Say(N::GET_ITEM_ZAD, std::vector<std::int32_t>{103025});
+    EXPECT_EQ(view.List_Money[1].count->text, "7") << "the bag's change is counted";
+    EXPECT_EQ(view.List_CanWu[1].count->text, "5");
+    ItemProxy::Current()->parcel_itemList.pop_back();
 
     Click("Panel_Main/List_CanWu/CanWu_0");
     EXPECT_FALSE(view.Panel_Main->ActiveSelf());
@@ -382,6 +387,45 @@ TEST_F(ComprehensionTest, NoTokenIsRefusedAndTheBoardsBackReturnsToTheFirstView)
     EXPECT_EQ(stage.mCamera->GetTransform().LocalPosition(), stage.Pos_Camera);
     Frames(600);
     EXPECT_EQ(Count(N::CMD_KNIGHT_ISLAND_DRAW_IN), 0) << "no draw follows";
+}
+
+TEST_F(ComprehensionTest, AnEmoticonReachesTheMessageInputOnlyWhileItIsShown) {
+    SceneAndHero();
+    Open();
+    Panel_CanWu_KnightIsland& view = *Panel().view();
+    const std::pair<std::int32_t, std::string> emoticon{1, "#12"};
+    Say(N::EXTENDED_CHAT_KNIGHT_SET_INPUT_TEXT, emoticon);
+    EXPECT_EQ(view.InputField_Des->GetText(), "") << "the message panel is hidden";
+    Click("Panel_Main/Btn_CloseBulletScreen");
+    EXPECT_TRUE(view.Panel_Message->ActiveSelf());
+    Say(N::EXTENDED_CHAT_KNIGHT_SET_INPUT_TEXT, emoticon);
+    Say(N::EXTENDED_CHAT_KNIGHT_SET_INPUT_TEXT, std::pair<std::int32_t, std::string>{0, "#13"});
+    EXPECT_EQ(view.InputField_Des->GetText(), "#12") << "kind 1 only";
+    Click("Panel_Message/Btn_Close");
+    EXPECT_FALSE(view.Panel_Message->ActiveSelf());
+    EXPECT_TRUE(view.Panel_Main->ActiveSelf());
+    EXPECT_EQ(Panel().cameraPath()->mCamera->cullingMask, 0xFFFFFFFFu);
+}
+
+TEST_F(ComprehensionTest, OneSceneLoadPerOpeningAndNoneLeftWhenThePlayerLeavesFirst) {
+    SceneAndHero();
+    engine->Scenes().SetAsyncLoadFrames(5);
+    Say(N::KNIGHTISLAND_CANWU_OPEN);
+    Say(N::KNIGHTISLAND_CANWU_OPEN);
+    Frames(20);
+    EXPECT_EQ(engine->Scenes().SceneCount(), 2u) << "the world and one comprehension scene";
+    Panel().OnClickBtn_Exit();
+    Frames(5);
+    EXPECT_EQ(engine->Scenes().GetSceneByName("5802"), nullptr);
+
+    // Leaving while the scene still loads: it goes once it is in.
+    Say(N::KNIGHTISLAND_CANWU_OPEN);
+    Frame();
+    ASSERT_TRUE(Panel().SceneLoading());
+    Panel().OnClickBtn_Exit();
+    Frames(20);
+    EXPECT_EQ(engine->Scenes().GetSceneByName("5802"), nullptr);
+    EXPECT_EQ(Panel().cameraPath(), nullptr);
 }
 
 TEST_F(ComprehensionTest, LeavingRestoresTheCharactersAndUnloadsTheScene) {
