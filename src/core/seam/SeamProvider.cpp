@@ -54,7 +54,7 @@ constexpr SeamProviderRow kProviders[] = {
      "the companion model, its window, list, information tab and popups"},
     {Provider::CompanionRecruit, "companion-recruit", "features/companions", false,
      "companion recruitment and the Taixuan scripture"},
-    {Provider::CompanionIsland, "companion-island", "features/companions", false,
+    {Provider::CompanionIsland, "companion-island", "features/companions", true,
      "the companion island: chambers, practice, the island map and comprehension"},
     {Provider::Enhance, "enhance", "features/enhance", true,
      "gem holes, strengthen levels and advancement stages"},

@@ -13,6 +13,8 @@
 #include "features/companions/island/TovanDaoPracticeMessage.h"
 #include "features/companions/island/TovanDaoPracticeProxy.h"
 #include "features/companions/island/TovanDaoProxy.h"
+#include "features/companions/island/canwu/CameraPath_CanWu.h"
+#include "features/companions/island/canwu/Panel_CanWu_Mediator.h"
 #include "features/companions/island/entrance/TovanDaoEntranceMediator.h"
 #include "features/companions/island/entrance/TovanDaoEntrancePanel.h"
 #include "features/companions/island/map/KnightIslandMediator.h"
@@ -36,6 +38,8 @@
 #include "features/quests/TaskSeams.h"
 #include "features/quests/panel/TaskPanelSeams.h"
 #include "features/temperament/GrowUpSeams.h"
+#include "host/widgets/RenderTexture.h"
+#include "ui/screen/UIManager.h"
 #include "world/headbar/HeadBarSeams.h"
 
 namespace {
@@ -45,9 +49,10 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Companions.
 // The companion model, its messages, the window with its list-and-show panel and information tab,
-// the line-up, detail and rename popups, the skill tip and the island practice, chambers and map
-// models are built; the other classes but the knight-island command (which has nothing of its own
-// to build) stand as placeholders (core/facade/Placeholders.h), one row each with the class,
+// the line-up, detail and rename popups, the skill tip, and the island (its models, the entrance
+// and the challenge result, the practice screen, the island map with its roulette and detail, and
+// the comprehension) are built; the other classes but the knight-island command (which has nothing
+// of its own to build) stand as placeholders (core/facade/Placeholders.h), one row each with the class,
 // whether it is a data model and, when it differs from the class, its registration name. The
 // proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
@@ -60,7 +65,6 @@ const PlaceholderRow kMediators[] = {
     {"RecCollectionMediator", kNone},
     {"TovanGainMediator", kNone},
     {"RecMediator", kNone},
-    {"Panel_CanWu_Mediator", kNone},
     {"TovanShareMediator", kNone},
     {"TovanCultureViewMediator", kModel},
     {"TovanDevourViewMediator", kModel},
@@ -128,6 +132,15 @@ void InstallIslandEntranceSeams() {
     TaskSeams::Instance().resetTovanSelectRoom = [] { TovanDaoEntrancePanel::SelectRoomID = 0; };
 }
 
+// A skill book used from quick use first flies the comprehension camera, the screen camera drawing
+// nothing meanwhile; the bag uses the book when the flight has ended.
+void InstallComprehensionSeams() {
+    QuickUseSeams::Instance().startComprehension = [](std::int32_t itemId, std::int32_t place) {
+        CameraPath_CanWu::GetCameraPathCanWu(itemId, place);
+        if (host::Camera* camera = UIManager::uiCamera()) camera->cullingMask = 0;
+    };
+}
+
 }  // namespace
 
 void RegisterCompanionsClasses(ClassCatalog& catalog) {
@@ -153,6 +166,8 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<TovanDaoEntranceMediator>();
     catalog.AddMediator<TovanDaoResultMediator>();
     InstallIslandEntranceSeams();
+    catalog.AddMediator<Panel_CanWu_Mediator>();
+    InstallComprehensionSeams();
     catalog.AddCommand<KnigthIslandCommand>();
     catalog.AddMediator<KnightIslandMediator>();
     catalog.AddMediator<Panel_Serach_KnightIslandMediator>();

@@ -141,8 +141,10 @@ TEST_F(SceneDataTest, AFolderRegistersEachSceneFileByItsNameAndSkipsBadOnes) {
 TEST_F(SceneDataTest, TheBuiltInRoleScenesHaveTheirCameraAndAnchor) {
     const std::vector<std::string> names =
         host::SceneData::RegisterFolder(engine.Scenes(), fs::path(CLIENT_FIXTURE_DIR) / "scenes");
-    EXPECT_EQ(names, (std::vector<std::string>{"2100", "2101", "2102", "2103", "2104", "2105", "9001"}));
-    for (const std::string& name : names) {
+    // The companion island's comprehension scene lies beside the role screens' scenes.
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"2100", "2101", "2102", "2103", "2104", "2105", "5802", "9001"}));
+    for (const std::string name : {"2100", "2101", "2102", "2103", "2104", "2105", "9001"}) {
         SCOPED_TRACE(name);
         ASSERT_NE(engine.Scenes().LoadSceneAsync(name), nullptr);
         Frame();
