@@ -404,8 +404,8 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 const std::optional<std::string> child = PickedChild(path, text);
                 if (!child) {
                     Fail(*state, step,
-                         "waited " + SecondsText(step.seconds) + " for a child of " + path + " showing " +
-                             text);
+                         "waited " + SecondsText(step.seconds) + " for a child of " + path +
+                             " showing a text ending in " + text);
                     co_return;
                 }
                 const host::UiDriver::Outcome outcome = host::UiDriver::MultiClick(*child, 1);
