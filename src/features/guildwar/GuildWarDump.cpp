@@ -129,5 +129,6 @@ void GuildWarDump::Write(std::ostream& out, const host::Facade& facade) {
     if (const auto* fire = facade.RetrieveProxy<FactionBonfireProxy>())
         Bonfire(out, *fire,
                 facade.RetrieveMediator<FactionBonfireMediator>(FactionBonfireMediator::kRegisteredName));
-    out << "bonfire: no model\n";
+    else
+        out << "bonfire: no model\n";
 }

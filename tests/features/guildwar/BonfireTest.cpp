@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/records/ScenePo.h"
+#include "features/guildwar/GuildWarDump.h"
 #include "features/guildwar/bonfire/FactionBonfireMediator.h"
 #include "features/guildwar/bonfire/FactionBonfireMessage.h"
 #include "features/guildwar/bonfire/FactionBonfireProxy.h"
@@ -106,6 +108,11 @@ TEST_F(BonfireTest, TheFiresDataFillsTheWindowAndAllQuestionsAskedReadsFiveOfFiv
     EXPECT_EQ(window->TimeValue->text, "00：59");
     Data(65, 2);
     EXPECT_EQ(window->AnswerCountValue->text, "2/5");
+    // The guild-war dump tells the fire it holds, and only that.
+    std::ostringstream dump;
+    GuildWarDump::Write(dump, *capture);
+    EXPECT_NE(dump.str().find("bonfire state="), std::string::npos) << dump.str();
+    EXPECT_EQ(dump.str().find("bonfire: no model"), std::string::npos) << dump.str();
 }
 
 TEST_F(BonfireTest, TheTimeTextPadsMinutesUpToTenAndSecondsUpToNine) {
