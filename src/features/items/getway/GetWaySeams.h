@@ -4,7 +4,7 @@
 
 #include "core/seam/Seam.h"
 
-// What the ways-to-obtain window asks of the companion island, which is not built below it.
+// What the ways-to-obtain window asks of the companion island, which is built above the items.
 struct GetWaySeams : SeamOwner<GetWaySeams> {
     // Whether the island's stone room (1 to 24) is open to the player; absent: no room is.
     Seam<bool(std::int32_t room)> getOpenRoomByIndex{this, "getOpenRoomByIndex", Provider::CompanionIsland};
