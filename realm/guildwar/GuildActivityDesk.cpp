@@ -89,6 +89,16 @@ std::int32_t GuildActivityDesk::CartX(double seconds) {
     return kCartStartX + static_cast<std::int32_t>(std::max(0.0, seconds) * kCartSpeed);
 }
 
+void GuildActivityDesk::SetPreviewFirst(bool first) {
+    std::lock_guard lock(mutex_);
+    previewFirst_ = first;
+}
+
+void GuildActivityDesk::SetFightLost(bool lost) {
+    std::lock_guard lock(mutex_);
+    fightLost_ = lost;
+}
+
 void GuildActivityDesk::SetRunSeconds(double seconds) {
     std::lock_guard lock(mutex_);
     runSeconds_ = seconds;
@@ -323,15 +333,23 @@ std::int32_t GuildActivityDesk::SecondsToAppearance(std::int64_t serverMs) {
 // Called with the lock held. The hero moves into the boss scene; the boss's presence (22077 with
 // the monster, no boxes) opens the fight panel; at the appearance the inspire count 0 turns the
 // panel to the fight; the ranks follow each second as the guild's progress rises to the kill,
-// then the kill time, the won result and the first treasure wave.
+// then the kill time, the won result and the first treasure wave; a lost fight ends in its result.
 void GuildActivityDesk::Fight(GameServer& server, GameServer::PeerId peer, std::vector<Bytes>& answers) {
     const std::int64_t nowMs = server.ServerTimeMs();
     answers.push_back(SceneHandshake::Teleport(kBossScene));
     Soon(peer, BossBox(1, 0), kPresenceSeconds);
     const double appearance = std::max<double>(kPresenceSeconds + 1, SecondsToAppearance(nowMs));
     Soon(peer, Payload(ProtocolOut::CMD_GUILD_BOSS_INSPIRE, V(0)), appearance);
+    const std::int32_t finalProgress = fightLost_ ? 5000 : 10000;
     for (int second = 1; second <= kFightSeconds; ++second)
-        Soon(peer, BossRank(second * 10000 / kFightSeconds), appearance + second);
+        Soon(peer, BossRank(second * finalProgress / kFightSeconds), appearance + second);
+    if (fightLost_) {
+        Soon(peer, BossResult(false, kFightSeconds, 0), appearance + kFightSeconds + 0.2);
+        if (print_)
+            std::cout << "realm: guild lord fight joined, the boss shows up in " << appearance
+                      << " s, the fight to be lost" << std::endl;
+        return;
+    }
     const double kill = appearance + kFightSeconds + 0.2;
     // The kill time is the server second the first wave is told in, so that its waves start whole.
     const auto killed =
@@ -359,10 +377,21 @@ void GuildActivityDesk::Answer(GameServer& server, std::int32_t id, const Bytes&
         if (print_) std::cout << "realm: guild activities heard " << id << std::endl;
         switch (id) {
             case ProtocolIn::CMD_GUILD_BOSS_TOP:
+                if (previewFirst_ && !previewTold_) {
+                    heldRecord_ = peer;
+                    break;
+                }
+                previewTold_ = false;
                 answers.push_back(BossRecord());
                 break;
             case ProtocolIn::CMD_GUILD_BOSS_PREVIEW:
                 answers.push_back(BossPreview(target_));
+                if (heldRecord_ && *heldRecord_ == peer) {
+                    heldRecord_.reset();
+                    answers.push_back(BossRecord());
+                } else if (previewFirst_) {
+                    previewTold_ = true;
+                }
                 break;
             case ProtocolIn::CMD_GUILD_BOSS_SELECT:
                 target_ = IntAt(payload, 2);

@@ -19,8 +19,9 @@ namespace realm {
 // join (22072) moves the hero into the boss scene and starts a scripted fight: the boss's presence
 // (22077) at once, at its appearance (20:05 on the server clock, or at once after it) the inspire
 // count 0 (22073), the ranks (22075) each second for six seconds as the guild's progress rises to
-// the kill, then the kill time (22079), the won result (22076) and the treasure wave (22077). Each
-// inspire (22073) is counted and told; the leave (17211) is recorded.
+// the kill, then the kill time (22079), the won result (22076) and the treasure wave (22077); or,
+// scripted lost, the progress stops at half and the lost result follows alone. Each inspire (22073)
+// is counted and told; the leave (17211) is recorded.
 // The escort: a hero that arrives in an escort map (18410 with its scene) finds the escort master
 // there, whose menu applies; the application (29020) names cart 1 of the camp with the guild's
 // funds, an upgrade (29021) moves to the next cart for its price, a start (29022) runs the cart in
@@ -97,6 +98,12 @@ public:
     static std::int32_t CartX(double seconds);
 
     void SetRunSeconds(double seconds);
+    // The boss window's answers: the preview (22074) before the fastest kills (22070), the latter
+    // held back until the former is told.
+    void SetPreviewFirst(bool first);
+    // The scripted fight is lost: the guild's progress stops short of the kill, the result (22076)
+    // tells the loss, and neither the kill time nor any treasure wave follows.
+    void SetFightLost(bool lost);
     // Whether the cart is on its road, and the guild's task counts.
     bool Running() const;
     std::map<std::int32_t, std::int32_t> TaskCounts() const;
@@ -132,6 +139,12 @@ private:
 
     std::vector<std::int32_t> heard_;
     std::int32_t target_ = 1;
+    bool previewFirst_ = false;
+    bool fightLost_ = false;
+    // With the preview first: a record request waiting for the preview, or a preview told before
+    // its record was asked for.
+    std::optional<GameServer::PeerId> heldRecord_;
+    bool previewTold_ = false;
     std::int32_t inspires_ = 0;
     std::int32_t cart_ = kFirstCart;
     std::int64_t funds_ = kFunds;

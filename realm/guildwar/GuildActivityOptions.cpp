@@ -5,12 +5,16 @@
 namespace realm {
 
 bool GuildActivityOptions::Take(int& i, int, char** argv, std::string&) {
-    return TakeFlag(argv[i], {{"--guild-activities", &activities}});
+    return TakeFlag(argv[i], {{"--guild-activities", &activities},
+                              {"--guild-boss-preview-first", &previewFirst},
+                              {"--guild-boss-lost", &fightLost}});
 }
 
 void GuildActivityOptions::AttachTo(GameServer& server, GuildActivityDesk& desk) const {
     if (!activities) return;
     desk.SetPrintRequests(true);
+    desk.SetPreviewFirst(previewFirst);
+    desk.SetFightLost(fightLost);
     desk.AttachTo(server);
 }
 

@@ -1,24 +1,29 @@
 // The guild lord's detail window: the arrows at the ends of the ladder, the price in ten-thousands,
-// the fastest kills, the challenge time or unlock condition, and the set-target refusals.
+// the fastest kills, the challenge time or unlock condition, and the set-target refusals, the
+// activity's open time among them.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "base/time/DateTime.h"
+#include "core/clock/GameApp.h"
+#include "features/activity/QOVActivityProxy.h"
 #include "features/guildwar/boss/BossTipMediator.h"
 #include "tests/features/guildwar/GuildActivitiesFixture.h"
 
 namespace {
 
+constexpr const char* kBosses = R"(<R id="1" name="赤炎领主" openCost="1|25000" unlockTime="600"/>)"
+                                R"(<R id="2" name="玄冰领主" openCost="1|9999" unlockTime="900"/>)"
+                                R"(<R id="3" name="雷霆领主" openCost="1|0" unlockTime="900"/>)";
+
 class BossTipTest : public GuildActivitiesTest {
 protected:
     void SetUp() override {
         GuildActivitiesTest::SetUp();
-        WriteTables(
-            {{"GuildBoss", Records(R"(<R id="1" name="赤炎领主" openCost="1|25000" unlockTime="600"/>)"
-                                   R"(<R id="2" name="玄冰领主" openCost="1|9999" unlockTime="900"/>)"
-                                   R"(<R id="3" name="雷霆领主" openCost="1|0" unlockTime="900"/>)")}});
+        WriteTables({{"GuildBoss", Records(kBosses)}});
         capture->RegisterMediator(std::make_unique<BossTipMediator>());
         lord().unLockedBossIdList = {1, 2};
         lord().challengeGuildBossId = 1;
@@ -84,6 +89,35 @@ TEST_F(BossTipTest, SettingTheTargetAsksForALeaderAndTheFunds) {
         role().position = c.position;
         gang().gangVO->gold = c.gold;
         tips().setTarget(c.boss);
+        EXPECT_EQ(TipTexts(), c.tips) << c.what;
+        EXPECT_EQ(Sent(22071, 22071), c.sent) << c.what;
+    }
+}
+
+TEST_F(BossTipTest, TheTargetStaysWhileTheActivityIsOpen) {
+    WriteTables({{"GuildBoss", Records(kBosses)},
+                 {"GameSystem", Records(R"(<R id="5141" name="帮会领主" openTime="20|00,20|30"/>)")}});
+    capture->RegisterProxy(std::make_unique<QOVActivityProxy>());
+    Open(2);
+    struct Case {
+        const char* what;
+        std::int32_t hour;
+        std::int32_t minute;
+        std::vector<std::string> tips;
+        std::vector<Bytes> sent;
+    };
+    // A leader with the funds: only the time of day decides.
+    const std::vector<Case> cases = {
+        {"in the open time", 20, 10, {"帮会领主开启时间无法设为目标"}, {}},
+        {"before it", 19, 50, {}, {{0, 0, 0, 10, 0x37, 0x56, 2, 0, 0, 0, 0x0C, 0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        PopTips::ResetForTests();
+        GameApp::SetCurrentTime(
+            DateTime{.year = 2026, .month = 5, .day = 4, .hour = c.hour, .minute = c.minute}
+                .MillisecondsSince1970() -
+            GameApp::convertToDateTime(0).MillisecondsSince1970());
+        tips().setTarget(2);
         EXPECT_EQ(TipTexts(), c.tips) << c.what;
         EXPECT_EQ(Sent(22071, 22071), c.sent) << c.what;
     }

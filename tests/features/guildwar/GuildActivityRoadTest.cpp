@@ -1,6 +1,6 @@
 // The guild activities against the realm's guild activities desk over the loopback: the guild lord
-// window opening on its two answers with a card per boss, the escort's application, upgrade, run
-// and end, and the guild task window.
+// window opening on its two answers, in either order, with a card per boss, a won and a lost
+// fight, the escort's application, upgrade, run and end, and the guild task window.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,19 @@
 #include "world/scene/SceneController.h"
 
 namespace {
+
+// Hears the challenge-failed window's opening, which the boss result raises for the settings.
+class FailureWindow : public host::Mediator {
+public:
+    explicit FailureWindow(int& opened) : host::Mediator("GuildActivityRoadFailure"), opened_(opened) {}
+    std::vector<std::string> ListNotificationInterests() const override {
+        return {NotificationConstant::CHALLENGEFAILUREVIEW_OPEN};
+    }
+    void HandleNotification(const host::Notification&) override { ++opened_; }
+
+private:
+    int& opened_;
+};
 
 class GuildActivityRoadTest : public GuildActivitiesTest {
 protected:
@@ -90,6 +103,38 @@ protected:
         return *capture->RetrieveMediator<M>(M::NAME);
     }
 
+    // The realm's clock past the boss's appearance at 20:05; the client's 25 s past its own (00:05
+    // without an activity table); the fight's screens, the target boss 2.
+    void JoinableFight() {
+        const std::int64_t wall0 = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       std::chrono::system_clock::now().time_since_epoch())
+                                       .count();
+        DateTime evening =
+            DateTime::FromMillisecondsSince1970(GameApp::getDateTime().MillisecondsSince1970());
+        evening.hour = 20;
+        evening.minute = 5;
+        evening.second = 30;
+        evening.millisecond = 0;
+        const std::int64_t realmStart =
+            evening.MillisecondsSince1970() - GameApp::convertToDateTime(0).MillisecondsSince1970();
+        realm.server.SetServerTime([wall0, realmStart] {
+            return realmStart +
+                   std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count() -
+                   wall0;
+        });
+        DateTime morning{.year = 2026, .month = 5, .day = 4, .hour = 0, .minute = 5, .second = 25};
+        GameApp::SetCurrentTime(morning.MillisecondsSince1970() -
+                                GameApp::convertToDateTime(0).MillisecondsSince1970());
+        SceneController::curScenePo.reset();
+        role().roleid = 300001;
+        capture->RegisterMediator(std::make_unique<GangLingzhu_planmedaitor>());
+        capture->RegisterMediator(std::make_unique<GangLingZhu_BoxMediator>());
+        capture->RegisterMediator(std::make_unique<GangBossResultMediator>());
+        lord().challengeGuildBossId = 2;
+    }
+
     realm::GuildActivityDesk desk;
 };
 
@@ -115,6 +160,43 @@ TEST_F(GuildActivityRoadTest, TheLadderOpensOnBothAnswersWithACardPerBoss) {
     ASSERT_TRUE(FramesUntil([this] { return lord().challengeGuildBossId == 2; }));
     EXPECT_EQ(card(1)->Img_border->sprite.name, "green") << "the cards redraw for the new target";
     EXPECT_EQ(card(0)->Img_border->sprite.name, "blue");
+}
+
+TEST_F(GuildActivityRoadTest, EitherOrderOfTheRealmsTwoAnswersOpensTheLadderOnce) {
+    struct Case {
+        const char* what;
+        bool previewFirst;
+        // The window's notes as the answers land: with a target known from before, the record
+        // opens the window at once and the preview then redraws it, or the other way round.
+        std::vector<std::string> notes;
+    };
+    const std::vector<Case> cases = {
+        {"the fastest kills first", false, {N::GANG_BOSS_RECORD, N::GANG_REFRESH_TRAGET}},
+        {"the preview first", true, {N::GANG_REFRESH_TRAGET, N::GANG_BOSS_RECORD}},
+    };
+    GangLingZhuMediator& window = Mediator<GangLingZhuMediator>();
+    for (const Case& c : cases) {
+        desk.SetPreviewFirst(c.previewFirst);
+        lord().challengeGuildBossId = 2;
+        lord().isHaveData = false;
+        lord().shortestList.clear();
+        lord().bossPreviewList.clear();
+        Notes();
+        capture->SendNotification(N::GANGLINGZHUVIEW_OPEN);
+        ASSERT_TRUE(FramesUntil([this, &window] {
+            return window.mypanel() != nullptr && !lord().shortestList.empty() &&
+                   !lord().bossPreviewList.empty();
+        })) << c.what;
+        std::vector<std::string> notes;
+        for (const std::string& note : Notes())
+            if (note == N::GANG_BOSS_RECORD || note == N::GANG_REFRESH_TRAGET) notes.push_back(note);
+        EXPECT_EQ(notes, c.notes) << c.what;
+        EXPECT_EQ(lord().challengeGuildBossId, 1) << c.what << ": the realm's target";
+        window.Close();
+        ASSERT_TRUE(FramesUntil([&window] { return window.mypanel() == nullptr; })) << c.what;
+    }
+    EXPECT_EQ(desk.Heard(), (std::vector<std::int32_t>{22070, 22074, 22070, 22074}))
+        << "the client asks in one order either way";
 }
 
 TEST_F(GuildActivityRoadTest, AnEscortRunFromTheApplicationToItsEnd) {
@@ -164,34 +246,7 @@ TEST_F(GuildActivityRoadTest, TheTaskWindowShowsTheRealmsCounts) {
 }
 
 TEST_F(GuildActivityRoadTest, AJoinedFightRunsFromThePanelThroughTheRanksToTheBoxesAndTheLeave) {
-    // The realm's clock past the boss's appearance at 20:05; the client's 25 s past its own (00:05
-    // without an activity table).
-    const std::int64_t wall0 = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   std::chrono::system_clock::now().time_since_epoch())
-                                   .count();
-    DateTime evening = DateTime::FromMillisecondsSince1970(GameApp::getDateTime().MillisecondsSince1970());
-    evening.hour = 20;
-    evening.minute = 5;
-    evening.second = 30;
-    evening.millisecond = 0;
-    const std::int64_t realmStart =
-        evening.MillisecondsSince1970() - GameApp::convertToDateTime(0).MillisecondsSince1970();
-    realm.server.SetServerTime([wall0, realmStart] {
-        return realmStart +
-               std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-                   .count() -
-               wall0;
-    });
-    DateTime morning{.year = 2026, .month = 5, .day = 4, .hour = 0, .minute = 5, .second = 25};
-    GameApp::SetCurrentTime(morning.MillisecondsSince1970() -
-                            GameApp::convertToDateTime(0).MillisecondsSince1970());
-    SceneController::curScenePo.reset();
-    role().roleid = 300001;
-    capture->RegisterMediator(std::make_unique<GangLingzhu_planmedaitor>());
-    capture->RegisterMediator(std::make_unique<GangLingZhu_BoxMediator>());
-    capture->RegisterMediator(std::make_unique<GangBossResultMediator>());
-    lord().challengeGuildBossId = 2;
+    JoinableFight();
 
     lord().RequestEnterView(realm::GuildActivityDesk::kGuild);
     GangLingzhu_planmedaitor& fight = Mediator<GangLingzhu_planmedaitor>();
@@ -225,6 +280,22 @@ TEST_F(GuildActivityRoadTest, AJoinedFightRunsFromThePanelThroughTheRanksToTheBo
         return !heard.empty() && heard.back() == ProtocolIn::CMD_ACTIVITY_LEAVE_SCENE;
     }));
     EXPECT_EQ(desk.Heard(), (std::vector<std::int32_t>{22072, 17211}));
+}
+
+TEST_F(GuildActivityRoadTest, ALostFightOpensTheChallengeFailedWindowWithoutBoxes) {
+    desk.SetFightLost(true);
+    int failureWindows = 0;
+    capture->RegisterMediator(std::make_unique<FailureWindow>(failureWindows));
+    JoinableFight();
+    lord().RequestEnterView(realm::GuildActivityDesk::kGuild);
+    GangLingzhu_planmedaitor& fight = Mediator<GangLingzhu_planmedaitor>();
+    ASSERT_TRUE(FramesUntil([&fight] { return fight.mypanel() != nullptr; }));
+    ASSERT_TRUE(FramesUntil([&failureWindows] { return failureWindows > 0; })) << "the lost result";
+    EXPECT_EQ(failureWindows, 1);
+    EXPECT_FALSE(lord().IsSuccess);
+    ASSERT_TRUE(FramesUntil([&fight] { return fight.mypanel() == nullptr; })) << "the loss hides the panel";
+    EXPECT_EQ(Mediator<GangLingZhu_BoxMediator>().mypanel(), nullptr) << "no treasure wave after a loss";
+    EXPECT_EQ(Mediator<GangBossResultMediator>().rank, 0) << "no won result to show";
 }
 
 }  // namespace
