@@ -109,9 +109,13 @@ void InstallCompanionsSeams() {
 }
 
 // The ways-to-obtain window and the quest bar ask the island practice whether a chamber is open and
-// whether its red point is lit; the game-ready step has the chambers model ask for the unlock state.
+// whether its red point is lit; the game-ready step and the HUD task panel have the chambers model
+// ask for the unlock state.
 void InstallIslandSeams() {
     GameReadySeams::Instance().requestUnLockInfo = [] {
+        if (TovanDaoProxy* model = TovanDaoProxy::Current()) model->RequestUnLockInfo();
+    };
+    TaskPanelSeams::Instance().requestUnLockInfo = [] {
         if (TovanDaoProxy* model = TovanDaoProxy::Current()) model->RequestUnLockInfo();
     };
     GetWaySeams::Instance().getOpenRoomByIndex = [](std::int32_t room) {

@@ -74,7 +74,8 @@ protected:
 TEST_F(IslandRoad, TheModelsFollowTheRealmsUnlockStatePracticesAndJackpot) {
     ASSERT_TRUE(FramesUntil([] { return Chambers().GetUnLockID() == 3 && Chambers().GetCanLuckID() == 4; }))
         << AllSaid();
-    EXPECT_EQ(Asked(ProtocolIn::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO), 1u);
+    // Asked once by the game-ready step and once by the HUD task panel as it binds.
+    EXPECT_EQ(Asked(ProtocolIn::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO), 2u);
     EXPECT_EQ(Chambers().m_NeedOpenResultPanelID, 0);
     for (std::int32_t chamber : {1, 2, 3}) EXPECT_TRUE(Practice().getOpenRoomByIndex(chamber)) << chamber;
     EXPECT_FALSE(Practice().getOpenRoomByIndex(4));

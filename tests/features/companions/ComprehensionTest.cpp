@@ -20,6 +20,8 @@
 #include "features/companions/island/canwu/Panel_Body_KnightIsland.h"
 #include "features/companions/island/canwu/Panel_CanWu_KnightIsland.h"
 #include "features/companions/island/canwu/Panel_CanWu_Mediator.h"
+#include "features/companions/island/map/Panel_Message_KnightIsland.h"
+#include "features/companions/island/map/Panel_Record_KnightIsland.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/quickuse/QuickUseSeams.h"
 #include "host/anim/SceneData.h"
@@ -395,16 +397,84 @@ TEST_F(ComprehensionTest, AnEmoticonReachesTheMessageInputOnlyWhileItIsShown) {
     Panel_CanWu_KnightIsland& view = *Panel().view();
     const std::pair<std::int32_t, std::string> emoticon{1, "#12"};
     Say(N::EXTENDED_CHAT_KNIGHT_SET_INPUT_TEXT, emoticon);
-    EXPECT_EQ(view.InputField_Des->GetText(), "") << "the message panel is hidden";
+    EXPECT_EQ(view.Panel_Message->InputField_Des->GetText(), "") << "the message panel is hidden";
     Click("Panel_Main/Btn_CloseBulletScreen");
-    EXPECT_TRUE(view.Panel_Message->ActiveSelf());
+    EXPECT_TRUE(view.Panel_MessageObject->ActiveSelf());
     Say(N::EXTENDED_CHAT_KNIGHT_SET_INPUT_TEXT, emoticon);
     Say(N::EXTENDED_CHAT_KNIGHT_SET_INPUT_TEXT, std::pair<std::int32_t, std::string>{0, "#13"});
-    EXPECT_EQ(view.InputField_Des->GetText(), "#12") << "kind 1 only";
+    EXPECT_EQ(view.Panel_Message->InputField_Des->GetText(), "#12") << "kind 1 only";
     Click("Panel_Message/Btn_Close");
-    EXPECT_FALSE(view.Panel_Message->ActiveSelf());
+    EXPECT_FALSE(view.Panel_MessageObject->ActiveSelf());
     EXPECT_TRUE(view.Panel_Main->ActiveSelf());
     EXPECT_EQ(Panel().cameraPath()->mCamera->cullingMask, 0xFFFFFFFFu);
+}
+
+TEST_F(ComprehensionTest, TheBoardsAnswersFillTheRecordPanelAndTheMessagePanelClosesBackToTheMainGroup) {
+    // Before the panel was ever opened the answers have nowhere to go.
+    Say(N::CMD_KNIGHT_ISLAND_PRIZE_BOARD_OUT);
+    Say(N::CMD_KNIGHT_ISLAND_MESSAGE_BOARD_OUT);
+    SceneAndHero();
+    Open();
+    Panel_CanWu_KnightIsland& view = *Panel().view();
+    Panel_Record_KnightIsland& record = *view.Panel_Record;
+    EXPECT_FALSE(view.Panel_RecordObject->ActiveSelf());
+    const auto now = static_cast<std::int32_t>(Panel_Record_KnightIsland::ConvertDateTimeToInt());
+    KnightIslandProxy::Data_Prize_Board draw;
+    draw.roleName = "剑客";
+    draw.sec = now - 120;
+    draw.List_ItemID_Num = {{103020, 1}, {103025, 2}};
+    KnightIslandProxy::Current()->List_Data_Prize_Board.push_back(draw);
+    KnightIslandProxy::Current()->List_Data_Message_Board.emplace_back(now - 5, "路人", "同去");
+
+    Click("Panel_Main/Btn_Record");
+    EXPECT_EQ(Count(N::CMD_KNIGHT_ISLAND_PRIZE_BOARD_IN), 1);
+    Say(N::CMD_KNIGHT_ISLAND_PRIZE_BOARD_OUT);
+    EXPECT_TRUE(view.Panel_RecordObject->ActiveSelf());
+    EXPECT_EQ(record.Text_Title->text, "抽奖记录");
+    ASSERT_EQ(record.List_Text.size(), 2u) << "one line per won item";
+    EXPECT_EQ(record.List_Text[1]->text,
+              "<color=#1f64f6>2分钟前</color>刚刚玩家<color=#ff7800>剑客</color>"
+              "通过参悟获得了<color=#941ff7>金参悟符</color>");
+    EXPECT_FALSE(record.Text_Template->GetGameObject().ActiveSelf());
+    Say(N::CMD_KNIGHT_ISLAND_MESSAGE_BOARD_OUT);
+    EXPECT_EQ(record.Text_Title->text, "留言板");
+    ASSERT_EQ(record.List_Text.size(), 1u);
+    EXPECT_EQ(record.List_Text[0]->text,
+              "<color=#1f64f6>刚刚</color>玩家<color=#ff7800>路人</color>说：同去");
+    Click("Panel_Record/Btn_Close");
+    EXPECT_FALSE(view.Panel_RecordObject->ActiveSelf());
+
+    // The message panel opens on typing, also after a voice clip left it on the voice group.
+    Panel_Message_KnightIsland& message = *view.Panel_Message;
+    Click("Panel_Main/Btn_CloseBulletScreen");
+    EXPECT_TRUE(view.Panel_MessageObject->ActiveSelf());
+    EXPECT_TRUE(message.GO_Keyboard->ActiveSelf());
+    EXPECT_FALSE(message.GO_Voice->ActiveSelf());
+    Click("Panel_Message/GO_Keyboard/Btn_Voice_Keyboard");
+    EXPECT_TRUE(message.GO_Voice->ActiveSelf());
+    Click("Panel_Message/Btn_Close");
+    EXPECT_FALSE(view.Panel_MessageObject->ActiveSelf());
+    EXPECT_TRUE(view.Panel_Main->ActiveSelf());
+
+    // After a draw the reward panel's confirm leads to the message panel; its close brings back the
+    // main group the token choice hid, with the stage's effect off.
+    Put(103020, 2);
+    Click("Panel_Main/List_CanWu/CanWu_0");
+    Frames(305 + 200);
+    ASSERT_EQ(Count(N::CMD_KNIGHT_ISLAND_DRAW_IN), 1);
+    KnightIslandProxy::Current()->List_Draw_Id_Num = {{103020, 1}};
+    Say(N::CMD_KNIGHT_ISLAND_DRAW_OUT);
+    ASSERT_TRUE(Panel().cameraPath()->GO_Effect->ActiveSelf());
+    Click("Panel_Reward/Btn_Sure");
+    EXPECT_FALSE(view.Panel_Reward->ActiveSelf());
+    EXPECT_TRUE(view.Panel_MessageObject->ActiveSelf());
+    EXPECT_TRUE(message.GO_Keyboard->ActiveSelf());
+    EXPECT_FALSE(message.GO_Voice->ActiveSelf());
+    EXPECT_FALSE(view.Panel_Main->ActiveSelf());
+    Click("Panel_Message/Btn_Close");
+    EXPECT_FALSE(view.Panel_MessageObject->ActiveSelf());
+    EXPECT_TRUE(view.Panel_Main->ActiveSelf());
+    EXPECT_FALSE(Panel().cameraPath()->GO_Effect->ActiveSelf());
 }
 
 TEST_F(ComprehensionTest, OneSceneLoadPerOpeningAndNoneLeftWhenThePlayerLeavesFirst) {

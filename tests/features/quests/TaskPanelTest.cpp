@@ -21,6 +21,7 @@
 #include "features/quests/panel/MultiNewTaskItems.h"
 #include "features/quests/panel/NewTaskMiniMediator.h"
 #include "features/quests/panel/NewTaskMiniPanel.h"
+#include "features/quests/panel/TaskPanelSeams.h"
 #include "features/team/mini/TeamContentMiniPanel.h"
 #include "features/team/model/TeamMemberSVO.h"
 #include "features/team/model/TeamProxy.h"
@@ -66,6 +67,7 @@ protected:
                   });
         pools.Set(MultiSizeCellPoolSeams::Instance().Put,
                   [](CacheVars kind, host::GameObject& object) { ObjectPoolCacheable::Put(kind, &object); });
+        pools.Set(TaskPanelSeams::Instance().requestUnLockInfo, [this] { ++unlockAsked; });
         TaskCellPools::RegisterComponents();
         capture->RegisterProxy(std::make_unique<TeamProxy>());
         capture->RegisterMediator(std::make_unique<NewTaskMiniMediator>());
@@ -98,6 +100,7 @@ protected:
     realm::QuestDesk desk;
     NewTaskMiniMediator* mediator = nullptr;
     NewTaskMiniPanel* panel = nullptr;
+    int unlockAsked = 0;
 };
 
 TEST_F(TaskPanelTest, TheRealmsListFillsThePanelWithOneCellOfItsKindPerTaskAndTheTeamListsAreAsked) {
@@ -128,6 +131,14 @@ TEST_F(TaskPanelTest, TheRealmsListFillsThePanelWithOneCellOfItsKindPerTaskAndTh
     EXPECT_FALSE(panel->m_Tog1->IsOn());
     panel->m_Tog1->SetIsOn(true);
     EXPECT_EQ(List().GetDataProvider().size(), 4u);
+}
+
+TEST_F(TaskPanelTest, TheFirstBindingHasTheIslandAskForItsUnlockStateOnce) {
+    EXPECT_EQ(unlockAsked, 1);
+    capture->SendNotification(N::UI_SHOW_NEWTASKMINIBOX, host::Handle<host::Component>(panel));
+    capture->SendNotification(N::UI_SHOW_NEWTASKMINIBOX, host::Handle<host::Component>(panel));
+    EXPECT_EQ(unlockAsked, 1) << "a panel already bound asks no more";
+    EXPECT_EQ(mediator->View(), panel);
 }
 
 TEST_F(TaskPanelTest, AClickOnTheMainLineCellStartsItsExecutorOnceWithinTwoSeconds) {

@@ -174,6 +174,7 @@ void NewTaskMiniMediator::Bind(NewTaskMiniPanel& view) {
     if (m_TeamProxy) m_TeamProxy->RequestAllTeamList();
     // The raid-group list asks with the same "all" value as the team list.
     NetMgr::Instance().SendRequest(ByteArray(ProtocolIn::CMD_GROUP_LIST).WriteInt(-1));
+    TaskPanelSeams::Instance().requestUnLockInfo();
     SetMainLineNewTaskEffect();
 }
 

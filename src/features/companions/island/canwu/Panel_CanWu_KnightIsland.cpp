@@ -3,6 +3,8 @@
 #include <string>
 
 #include "features/companions/island/canwu/Panel_Body_KnightIsland.h"
+#include "features/companions/island/map/Panel_Message_KnightIsland.h"
+#include "features/companions/island/map/Panel_Record_KnightIsland.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -61,6 +63,10 @@ void Panel_CanWu_KnightIsland::BindParts() {
     }
     Panel_Body = &Panel_BodyObject->GetOrAddComponent<Panel_Body_KnightIsland>();
     Panel_Body->Bind();
+    Panel_Record = &Panel_RecordObject->GetOrAddComponent<Panel_Record_KnightIsland>();
+    Panel_Record->Bind();
+    Panel_Message = &Panel_MessageObject->GetOrAddComponent<Panel_Message_KnightIsland>();
+    Panel_Message->Bind();
 }
 
 void Panel_CanWu_KnightIsland::OnEnable() {

@@ -10,11 +10,12 @@
 
 class ItemCellView;
 class Panel_Body_KnightIsland;
+class Panel_Message_KnightIsland;
+class Panel_Record_KnightIsland;
 namespace host {
 class Button;
 class GameObject;
 class Image;
-class InputField;
 class Text;
 }  // namespace host
 
@@ -64,16 +65,16 @@ public:
     host::Button* Btn_Show_Panel_Reward = nullptr;
     host::Button* Btn_Again_Panel_Reward = nullptr;
     host::Button* Btn_Sure_Panel_Reward = nullptr;
-    host::GameObject* Panel_Record = nullptr;
+    host::GameObject* Panel_RecordObject = nullptr;
     host::GameObject* Panel_BodyObject = nullptr;
-    host::GameObject* Panel_Message = nullptr;
-    host::InputField* InputField_Des = nullptr;
-    host::Button* Btn_Close_Message = nullptr;
+    host::GameObject* Panel_MessageObject = nullptr;
 
     std::vector<Money> List_Money;
     std::vector<CanWu> List_CanWu;
     std::vector<Reward> List_Reward;
+    Panel_Record_KnightIsland* Panel_Record = nullptr;
     Panel_Body_KnightIsland* Panel_Body = nullptr;
+    Panel_Message_KnightIsland* Panel_Message = nullptr;
 
     // Run each frame while the panel is shown, and each time it becomes visible.
     std::function<void()> Action_Update;
@@ -96,11 +97,9 @@ public:
             Widget<&V::Btn_Show_Panel_Reward>("Panel_Reward/Btn_Show"),
             Widget<&V::Btn_Again_Panel_Reward>("Panel_Reward/Btn_Again"),
             Widget<&V::Btn_Sure_Panel_Reward>("Panel_Reward/Btn_Sure"),
-            ObjectAt<&V::Panel_Record>("Panel_Record"),
+            ObjectAt<&V::Panel_RecordObject>("Panel_Record"),
             ObjectAt<&V::Panel_BodyObject>("Panel_Body"),
-            ObjectAt<&V::Panel_Message>("Panel_Message"),
-            Widget<&V::InputField_Des>("Panel_Message/GO_Keyboard/InputField_Des"),
-            Widget<&V::Btn_Close_Message>("Panel_Message/Btn_Close"),
+            ObjectAt<&V::Panel_MessageObject>("Panel_Message"),
         };
     }
     static host::GameObject& PartObject(host::GameObject& root, std::string_view path) {
@@ -108,7 +107,7 @@ public:
     }
 
     // Binds the widgets and the lists (children of the lists, in order; built where the layout
-    // has none) and the board. Once.
+    // has none), the board and the record and message panels. Once.
     void BindParts();
 
 protected:

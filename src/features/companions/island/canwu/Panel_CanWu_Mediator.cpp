@@ -15,6 +15,8 @@
 #include "features/companions/island/KnightIslandProxy.h"
 #include "features/companions/island/canwu/CameraPath_CanWu.h"
 #include "features/companions/island/canwu/Panel_Body_KnightIsland.h"
+#include "features/companions/island/map/Panel_Message_KnightIsland.h"
+#include "features/companions/island/map/Panel_Record_KnightIsland.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Notification.h"
@@ -89,6 +91,8 @@ host::InterestTable<Panel_CanWu_Mediator> Panel_CanWu_Mediator::Interests() {
     return {
         {N::KNIGHTISLAND_CANWU_OPEN, &M::ShowView},
         {N::CMD_KNIGHT_ISLAND_DRAW_OUT, &M::ShowReward},
+        {N::CMD_KNIGHT_ISLAND_MESSAGE_BOARD_OUT, &M::OnMessageBoard},
+        {N::CMD_KNIGHT_ISLAND_PRIZE_BOARD_OUT, &M::OnPrizeBoard},
         {N::EXTENDED_CHAT_KNIGHT_SET_INPUT_TEXT, &M::OnInputText},
         {N::GET_ITEM_ZAD, &M::OnItems},
     };
@@ -166,7 +170,9 @@ void Panel_CanWu_Mediator::Wire(Panel_CanWu_KnightIsland& shown) {
         if (Panel_CanWu_KnightIsland* v = m.view()) v->Panel_Reward->SetActive(false);
         if (KnightIslandProxy* model = m.Model()) m.OnClickBtn_CanWu(model->CurMoneyType);
     });
-    Bind(shown.Btn_Close_Message, self, [](Panel_CanWu_Mediator& m) { m.OnMessageClose(); });
+    shown.Panel_Message->Action_Close = [self] {
+        if (Panel_CanWu_Mediator* m = Live(self)) m->OnMessageClose();
+    };
     shown.Panel_Body->onBack = [self] {
         if (Panel_CanWu_Mediator* m = Live(self)) m->OnBoardBack();
     };
@@ -197,9 +203,9 @@ void Panel_CanWu_Mediator::ShowUI() {
     FindCameraPath();
     if (CameraPath_CanWu* stage = cameraPath()) stage->Show();
     shown->Panel_Reward->SetActive(false);
-    shown->Panel_Record->SetActive(false);
+    shown->Panel_RecordObject->SetActive(false);
     shown->Panel_BodyObject->SetActive(false);
-    shown->Panel_Message->SetActive(false);
+    shown->Panel_MessageObject->SetActive(false);
     UpdateList_Money();
     UpdateList_CanWu();
     host::UserLines::Say("companions: the comprehension panel shows over scene 5802");
@@ -323,13 +329,16 @@ void Panel_CanWu_Mediator::OnBoardBack() {
 }
 
 void Panel_CanWu_Mediator::ShowMessagePanel() {
-    if (Panel_CanWu_KnightIsland* shown = view()) shown->Panel_Message->SetActive(true);
+    Panel_CanWu_KnightIsland* shown = view();
+    if (!shown) return;
+    shown->Panel_MessageObject->SetActive(true);
+    shown->Panel_Message->ShowView();
 }
 
+// The message panel has hidden itself already.
 void Panel_CanWu_Mediator::OnMessageClose() {
     Panel_CanWu_KnightIsland* shown = view();
     if (!shown) return;
-    shown->Panel_Message->SetActive(false);
     if (CameraPath_CanWu* stage = cameraPath()) stage->DisableEffect();
     shown->Panel_Main->SetActive(true);
 }
@@ -337,9 +346,18 @@ void Panel_CanWu_Mediator::OnMessageClose() {
 void Panel_CanWu_Mediator::OnInputText(const host::Notification& n) {
     const auto* body = n.BodyAs<std::pair<std::int32_t, std::string>>();
     Panel_CanWu_KnightIsland* shown = view();
-    if (!body || !shown || !shown->Panel_Message->ActiveInHierarchy() || body->first != 1) return;
-    if (shown->InputField_Des)
-        shown->InputField_Des->SetText(shown->InputField_Des->GetText() + body->second);
+    if (!body || !shown || !shown->Panel_MessageObject->ActiveInHierarchy() || body->first != 1) return;
+    if (host::InputField* input = shown->Panel_Message->InputField_Des)
+        input->SetText(input->GetText() + body->second);
+}
+
+// The boards' answers list on the record panel; before the panel was ever opened there is none.
+void Panel_CanWu_Mediator::OnMessageBoard() {
+    if (Panel_CanWu_KnightIsland* shown = view()) shown->Panel_Record->ShowView_Message();
+}
+
+void Panel_CanWu_Mediator::OnPrizeBoard() {
+    if (Panel_CanWu_KnightIsland* shown = view()) shown->Panel_Record->ShowView_Record();
 }
 
 void Panel_CanWu_Mediator::OnItems() {

@@ -53,6 +53,8 @@ private:
     void OnMessageClose();
     void ShowMessagePanel();
     void OnInputText(const host::Notification& n);
+    void OnMessageBoard();
+    void OnPrizeBoard();
     void OnItems();
     KnightIslandProxy* Model();
 

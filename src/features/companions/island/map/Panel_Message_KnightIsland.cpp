@@ -17,8 +17,12 @@ using N = NotificationConstant;
 void Panel_Message_KnightIsland::OnBound() {
     host::Handle<Panel_Message_KnightIsland> self(this);
     host::Handle<host::GameObject> panel(&GetGameObject());
-    Btn_Close->onClick.AddListener([panel] {
+    Btn_Close->onClick.AddListener([self, panel] {
         if (panel) panel->SetActive(false);
+        if (self && self->Action_Close) {
+            const std::function<void()> closed = self->Action_Close;
+            closed();
+        }
     });
     Btn_Face->onClick.AddListener([] { NotifyFacade(N::CHAT_CHAT_EXTENDED_SHOW, kEmoticonTarget); });
     Btn_Send->onClick.AddListener([self] {

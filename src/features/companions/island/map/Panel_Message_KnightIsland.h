@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "ui/view/DeclaredCell.h"
 
@@ -28,6 +29,9 @@ public:
     host::GameObject* GO_Voice = nullptr;
     host::GameObject* Btn_Voice = nullptr;
     host::Button* Btn_Keyboard_Voice = nullptr;
+    // The screen that holds the panel reacts to its close too, after the panel is hidden; one
+    // handler does both, so that neither binding of the button replaces the other.
+    std::function<void()> Action_Close;
 
     static auto Widgets() {
         using V = Panel_Message_KnightIsland;
