@@ -39,13 +39,14 @@
 #include "realm/combat/SkillDesk.h"
 #include "realm/companions/CompanionDesk.h"
 #include "realm/companions/IslandDesk.h"
+#include "realm/companions/IslandOptions.h"
 #include "realm/dreamland/DreamlandOptions.h"
-#include "realm/enhance/EnhanceOptions.h"
-#include "realm/enhance/WashRefineOptions.h"
-#include "realm/enhance/WorkshopOptions.h"
 #include "realm/dungeon/DungeonDesk.h"
 #include "realm/dungeon/DungeonOptions.h"
 #include "realm/dungeon/DungeonReadyRelay.h"
+#include "realm/enhance/EnhanceOptions.h"
+#include "realm/enhance/WashRefineOptions.h"
+#include "realm/enhance/WorkshopOptions.h"
 #include "realm/friends/FriendOptions.h"
 #include "realm/guild/GuildDesk.h"
 #include "realm/guild/GuildFieldDesk.h"
@@ -111,8 +112,7 @@ using Areas =
                realm::ActivityOptions, realm::GuildOptions, realm::DragonOptions, realm::CorridorOptions,
                realm::DreamlandOptions, realm::GuildQuizOptions, realm::GuildActivityOptions,
                realm::PlayerQueryOptions, realm::MapOptions, realm::FriendOptions, realm::EnhanceOptions,
-               realm::WorkshopOptions, realm::WashRefineOptions,
-               realm::ScriptedSends,
+               realm::WorkshopOptions, realm::WashRefineOptions, realm::IslandOptions, realm::ScriptedSends,
                realm::SendRecorder>;
 
 template <class... Area>
@@ -369,6 +369,7 @@ int main(int argc, char** argv) {
     // The companion island: the chambers' unlock state, the practice, the jackpot.
     islandDesk.SetPrintRequests(true);
     islandDesk.AttachTo(server);
+    std::get<realm::IslandOptions>(areas).AttachTo(server, islandDesk, itemDesk);
     // The genre, life-skill and practice states at every role login, after the slots.
     skillsDesk.SetPrintRequests(true);
     skillsDesk.AttachTo(server);
@@ -505,8 +506,8 @@ int main(int argc, char** argv) {
         guildQuizDesk.Advance();
         for (realm::Desk* due : std::initializer_list<realm::Desk*>{
                  &goldCopyDesk, &dragonDesk, &challengeParty, &corridorDesk, &dreamlandDesk, &activityDesk,
-                 &guildActivityDesk, &scriptedSends, &friendDesk, &mailDesk, &reviveDesk, &tavernDesk,
-                 &competeDesk})
+                 &guildActivityDesk, &islandDesk, &scriptedSends, &friendDesk, &mailDesk, &reviveDesk,
+                 &tavernDesk, &competeDesk})
             due->Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {

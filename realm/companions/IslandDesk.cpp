@@ -1,12 +1,14 @@
 #include "realm/companions/IslandDesk.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <utility>
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "realm/net/GameServer.h"
+#include "realm/world/SceneHandshake.h"
 
 namespace realm {
 
@@ -83,12 +85,19 @@ void IslandDesk::PushCanUnlock(GameServer& server, std::int32_t chamber) {
     server.Send(Payload(Out::CMD_KNIGHT_ISLAND_SEND_CANUNLOCK, Varint(chamber)));
 }
 
+void IslandDesk::WinAfterBigReward(std::int32_t chamber, double seconds) {
+    std::lock_guard lock(mutex_);
+    winChamber_ = chamber;
+    winSeconds_ = seconds;
+}
+
 void IslandDesk::OnRequest(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> command = CommandIdOf(payload);
     if (!command) return;
     const std::int32_t chamber = Int32At(payload, 2).value_or(0);
     const std::int32_t item = Int32At(payload, 6).value_or(0);
     std::vector<Bytes> replies;
+    std::string won;
     bool print = false;
     {
         std::lock_guard lock(mutex_);
@@ -101,7 +110,7 @@ void IslandDesk::OnRequest(GameServer& server, const Bytes& payload) {
                 Payload(Out::CMD_ALERT_MSG, Varint(static_cast<std::uint32_t>(failure->second))));
             failures_.erase(failure);
         } else if (*command == In::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO) {
-            replies.push_back(UnlockInfoMessage(3, 4));
+            replies.push_back(UnlockInfoMessage(unlocked_, challenge_));
         } else if (draw) {
             // A chamber that is not open, or a script run out, leaves the marker where it stands.
             const auto open = position_.find(chamber);
@@ -110,6 +119,20 @@ void IslandDesk::OnRequest(GameServer& server, const Bytes& payload) {
                     const std::int32_t move = moves_[nextMove_++];
                     open->second =
                         move == kBigReward ? kTrackEnd : std::clamp(open->second + move, 0, kTrackEnd);
+                }
+                if (open->second == kTrackEnd && winChamber_ != 0) {
+                    const auto at = std::chrono::steady_clock::now() +
+                                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                        std::chrono::duration<double>(winSeconds_));
+                    Later(server.CurrentPeer(),
+                          Payload(Out::CMD_KNIGHT_ISLAND_SEND_UNLOCKED, Varint(winChamber_)), at);
+                    Later(server.CurrentPeer(), SceneHandshake::Teleport(SceneHandshake::kTestScene), at);
+                    won = "realm: island: the challenge of chamber " + std::to_string(winChamber_) +
+                          " is won in " + std::to_string(static_cast<int>(winSeconds_)) +
+                          " s; then the hero is sent to scene " + std::to_string(SceneHandshake::kTestScene);
+                    unlocked_ = winChamber_;
+                    challenge_ = winChamber_ + 1;
+                    winChamber_ = 0;
                 }
                 replies.push_back(Payload(Out::CMD_KNIGHT_ISLAND_DRAW,
                                           Concat({Varint(chamber), Varint(PointId(chamber, open->second))})));
@@ -124,6 +147,7 @@ void IslandDesk::OnRequest(GameServer& server, const Bytes& payload) {
         if (*command == In::CMD_KNIGHT_ISLAND_DRAW)
             std::cout << " in chamber " << chamber << " with " << item;
         std::cout << std::endl;
+        if (!won.empty()) std::cout << won << std::endl;
     }
     for (const Bytes& reply : replies) server.Send(reply);
 }

@@ -37,6 +37,10 @@ public:
     // Pushed to the current client.
     void PushUnlocked(GameServer& server, std::int32_t chamber);
     void PushCanUnlock(GameServer& server, std::int32_t chamber);
+    // Once: `seconds` after the first practice whose walk reaches the track's end (the big reward),
+    // the chamber's challenge is won (19531) and the hero is sent to the test scene again (18002),
+    // whose load celebrates it. The unlock state answers the win from then on.
+    void WinAfterBigReward(std::int32_t chamber, double seconds);
 
     // The payloads, command id first. A chamber's point ids are chamber × 100 plus the position on
     // its track (0 the start, 18 the big reward), as the fixture's track table numbers them.
@@ -52,6 +56,10 @@ private:
     std::size_t nextMove_ = 0;
     std::map<std::int32_t, std::int32_t> position_;  // chamber -> position on its track
     int jackpots_ = 0;
+    std::int32_t unlocked_ = 3;
+    std::int32_t challenge_ = 4;
+    std::int32_t winChamber_ = 0;
+    double winSeconds_ = 0;
     std::map<std::int32_t, std::int32_t> failures_;  // command -> error code
     std::vector<Request> requests_;
 };

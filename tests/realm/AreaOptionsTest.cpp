@@ -9,6 +9,7 @@
 
 #include "realm/chat/ChatOptions.h"
 #include "realm/combat/CombatOptions.h"
+#include "realm/companions/IslandOptions.h"
 #include "realm/items/ItemOptions.h"
 #include "realm/login/LoginOptions.h"
 #include "realm/net/ServerOptions.h"
@@ -139,6 +140,14 @@ TEST(RealmAreaOptions, TheGameAreasTakeTheirFlagsAndValues) {
         {{"--quest-hold", "48100"}, true, ""},
         {{"--quest-hold", "12"}, true, "--quest-hold takes fixture task ids"},
         {{"--quest-games"}, true, ""},
+    });
+    RunAll<realm::IslandOptions>({
+        {{"--island-tokens", "7"}, true, ""},
+        {{"--island-tokens", "0"}, true, "--island-tokens needs a count from 1 to 999, not '0'"},
+        {{"--island-won", "14"}, true, ""},
+        {{"--island-won", "soon"}, true, "--island-won needs seconds from 0 to 600, not 'soon'"},
+        {{"--island-won"}, false, ""},
+        {{"--island-tokens"}, false, ""},
     });
     RunAll<realm::TeamOptions>({{{"--team-demo"}, true, ""}, {{"--team"}, false, ""}});
     RunAll<realm::ChatOptions>({

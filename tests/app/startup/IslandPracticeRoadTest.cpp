@@ -14,6 +14,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/net/ProtocolIn.h"
 #include "features/companions/island/TovanDaoPracticeProxy.h"
+#include "features/companions/island/TovanDaoProxy.h"
 #include "features/companions/island/practice/RoomGame.h"
 #include "features/companions/island/practice/TovanDaoPracticeMediator.h"
 #include "features/companions/island/practice/TovanDaoPracticeView.h"
@@ -134,6 +135,32 @@ TEST_F(IslandPracticeRoad, ThreeSilverPracticesWalkTheRealmsMovesAndTheThirdBoxC
     // The room part returns when the count-down has run out.
     ASSERT_TRUE(FramesUntil([&] { return view.roomPart->ActiveInHierarchy(); })) << AllSaid();
     EXPECT_FALSE(view.rewardPart->ActiveSelf());
+}
+
+// The demo's win: once the third practice reaches the big reward, the realm pushes chamber 4's won
+// challenge and a teleport to the test scene; the practice screen closes with the scene change and
+// the load that follows brings the celebration of chamber 4.
+TEST_F(IslandPracticeRoad, TheRealmsWinAfterTheBigRewardIsCelebratedAfterTheTeleportsLoad) {
+    island.WinAfterBigReward(4, 0);
+    Send(NotificationConstant::OPEN_TOVAND_PRACTICE);
+    ASSERT_TRUE(FramesUntil([&] { return Said("companions: the practice screen shows chamber 1"); }))
+        << AllSaid();
+    ASSERT_TRUE(FramesUntil([&] { return Screen().view()->silverCount->text == "3/1"; })) << AllSaid();
+    RoomGame& board = *Screen().Board(0);
+    for (const std::int32_t point : {2, 0}) {
+        ASSERT_TRUE(Tap(std::string(kScreen) + "Room/LuckdrawBtn1/Icon"));
+        ASSERT_TRUE(FramesUntil([&] { return board.nowPointIndex == point && !board.Walking(); }))
+            << AllSaid();
+        ASSERT_TRUE(FramesUntil([&] { return !Screen().view()->mask->GetGameObject().ActiveSelf(); }));
+    }
+    EXPECT_EQ(TovanDaoProxy::Current()->GetUnLockID(), 3) << "no win before the big reward";
+    ASSERT_TRUE(Tap(std::string(kScreen) + "Room/LuckdrawBtn1/Icon"));
+    ASSERT_TRUE(FramesUntil([&] {
+        island.Step();
+        return Said("companions: the celebration of chamber 4 begins");
+    })) << AllSaid();
+    EXPECT_EQ(TovanDaoProxy::Current()->GetUnLockID(), 4);
+    EXPECT_EQ(TovanDaoProxy::Current()->m_NeedOpenResultPanelID, 0) << "the celebration took it";
 }
 
 }  // namespace
