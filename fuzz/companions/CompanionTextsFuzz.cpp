@@ -1,40 +1,63 @@
 // Random table texts through the companion window's readers: the input is split at newlines into
 // a placement vector (the model's position, scale and camera), the least levels of the experience
-// items (SystemParam 238), the aptitude scale (SystemParam 423) and the experience-item list
-// (SystemParam 27) read as the model reads it, and a skill's `descripParam` for the skill tip; the
-// remaining bytes give aptitude values and caps for the bars and a position for the skill tip's
-// text. Every input meets a fresh process.
+// items (SystemParam 238), the aptitude scale (SystemParam 423), the experience-item list
+// (SystemParam 27), a skill's `descripParam` for the skill tip, and the skill tip's body as the
+// tip's mediator hears it; the remaining bytes give aptitude values and caps for the bars and a
+// position for the skill tip's text. The parameters and the skill are written into their tables,
+// so that the companion model reads the item list and the levels as it does for its red points and
+// its feed check, and the opened tip reads its body, then the skill's description; the tip never
+// lands at a position that is no number. Every input meets a fresh process.
 
+#include <stdlib.h>
+
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
+#include "core/records/ItemVO.h"
+#include "features/companions/model/TovanProxy.h"
 #include "features/companions/model/TovanVO.h"
 #include "features/companions/window/TovanInfoViewMediator.h"
 #include "features/companions/window/TovanShowViewMediator.h"
+#include "features/companions/window/TovanSkillTips.h"
 #include "features/companions/window/TovanSkillTipsMediator.h"
+#include "features/items/model/ItemProxy.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/QuietFacade.h"
+#include "host/bundle/BundleRegistry.h"
+#include "host/bundle/BundleWriter.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
-#include "util/string/StringUtil.h"
+#include "role/ResourcePointProxy.h"
+#include "role/RoleInfoProxy.h"
+#include "ui/screen/UIRoot.h"
 
 namespace {
+
+constexpr std::size_t kLines = 7;
+constexpr std::int32_t kSkill = 11;
 
 std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> lines(1);
     for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == '\n' && lines.size() < 6)
+        if (data[i] == '\n' && lines.size() < kLines)
             lines.emplace_back();
         else
             lines.back().push_back(static_cast<char>(data[i]));
     }
-    lines.resize(6);
+    lines.resize(kLines);
     return lines;
 }
 
@@ -46,21 +69,133 @@ T Read(const std::string& bytes, std::size_t& at) {
     return value;
 }
 
-}  // namespace
+// The text as an attribute value: markup characters escaped, bytes the XML reader refuses dropped.
+std::string Attribute(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out.push_back(c);
+        }
+    }
+    return out;
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// One folder for the whole run; each input rewrites its bundle.
+const std::filesystem::path& Folder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "companion_texts_XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
+}
+
+void WriteTables(const std::vector<std::string>& lines) {
+    host::BundleWriter writer;
+    writer.Add("Config/Normal/SystemParam.xml", "<RECORDS><R id=\"27\" param=\"" + Attribute(lines[3]) +
+                                                    "\"/><R id=\"238\" param=\"" + Attribute(lines[1]) +
+                                                    "\"/><R id=\"423\" param=\"" + Attribute(lines[2]) +
+                                                    "\"/></RECORDS>");
+    writer.Add(
+        "Config/Normal/HeroSkill.xml",
+        "<RECORDS><R id=\"" + std::to_string(kSkill) +
+            "\" name=\"a\" type=\"2\" quality=\"3\" icon=\"i\" descrip=\"{0} {1} {2}\" descripParam=\"" +
+            Attribute(lines[4]) + "\" skillId=\"9011\"/></RECORDS>");
+    writer.Add(
+        "Config/Normal/HeroTrain.xml",
+        R"(<RECORDS><R id="1" Reincarnation="0" Quality="3" Break="2" Mlv="60" Common="2100"/></RECORDS>)");
+    std::string error;
+    if (!writer.Write(Folder() / StaticDataManager::kNormalBundle, error)) std::abort();
+}
+
+struct World {
     FreshProcess fresh;
     host::ManualClock clock;
     host::Engine engine{clock};
+    QuietFacade facade;
+    explicit World(const std::vector<std::string>& lines) {
+        WriteTables(lines);
+        host::BundleRegistry::SetFolder(Folder());
+        std::string error;
+        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+        UIRoot::Build();
+        facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
+        facade.RegisterProxy(std::make_unique<ItemProxy>());
+        facade.RegisterProxy(std::make_unique<ResourcePointProxy>());
+        facade.RegisterProxy(std::make_unique<TovanProxy>());
+        facade.RegisterMediator(std::make_unique<TovanSkillTipsMediator>());
+        // The items the list names in the seeds, so that the levels are read beside them.
+        for (std::int32_t id = 106000; id <= 106004; ++id) {
+            auto item = std::make_shared<ItemVO>();
+            item->itemId = id;
+            item->num = 3;
+            facade.RetrieveProxy<ItemProxy>()->parcel_itemList.push_back(std::move(item));
+        }
+    }
+    TovanSkillTipsMediator& tips() {
+        return *dynamic_cast<TovanSkillTipsMediator*>(facade.RetrieveMediator(TovanSkillTipsMediator::NAME));
+    }
+    void Frame() {
+        clock.Advance(1.0 / 30);
+        engine.Step();
+    }
+};
+
+// The body as the tip's mediator reads it on the opened tip; where the tip stands stays a number.
+void ShowTip(World& world, const std::string& body) {
+    TovanSkillTipsMediator& tips = world.tips();
+    tips.InitPos(body);
+    tips.InitView();
+    if (TovanSkillTips* tip = tips.view()) {
+        const auto at = tip->GetGameObject().GetTransform().Position();
+        if (!std::isfinite(at.x) || !std::isfinite(at.y)) std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> lines = Lines(data, size);
+    World world(lines);
     (void)TovanShowViewMediator::Placement(lines[0]);
     for (std::int32_t item = 106000; item <= 106004; ++item)
         (void)TovanShowViewMediator::LeastLevelIn(lines[1], item);
     (void)TovanInfoViewMediator::AptitudeScaleOf(lines[2]);
-    for (const std::string& piece : StringUtil::Split(lines[3], '|')) (void)StringUtil::TryParseInt(piece);
     (void)TovanSkillTipsMediator::DescripParams(lines[4], 7, 250, 1000);
     (void)TovanSkillTipsMediator::DescripParams(lines[4], std::numeric_limits<std::int32_t>::max(),
                                                 std::numeric_limits<std::int32_t>::min(), -1);
+
+    // The item list and the levels as the model reads them from its tables.
+    TovanProxy* model = world.facade.RetrieveProxy<TovanProxy>();
+    for (const std::int32_t level : {0, 1, 30, std::numeric_limits<std::int32_t>::max()}) {
+        auto vo = std::make_shared<TovanVO>();
+        vo->id = 5000 + level % 1000;
+        vo->lv = level;
+        vo->isFight = 1;
+        model->tovanVOList = {vo};
+        (void)model->checkNumAndLevel(*vo);
+        (void)model->GetTovanRedPoint();
+        (void)model->getFightHeroHaveRedPoint();
+    }
+    model->tovanVOList.clear();
+
+    // The tip opens on the raw body, as the information tab's press would open it.
+    world.facade.SendNotification(NotificationConstant::SHOW_TOVAN_SKILLTIPS, lines[5]);
+    for (int i = 0; i < 5 && !world.tips().view(); ++i) world.Frame();
+    ShowTip(world, lines[5]);
 
     host::GameObject& textObject = host::GameObject::Create("text");
     host::GameObject& barObject = host::GameObject::Create("bar");
@@ -68,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host::Image& bar = barObject.AddComponent<host::Image>();
     barObject.GetOrAddComponent<host::RectTransform>();
     std::size_t at = 0;
-    const std::string& rest = lines[5];
+    const std::string& rest = lines[6];
     while (at < rest.size()) {
         const auto current = Read<std::int32_t>(rest, at);
         const auto cap = Read<std::int32_t>(rest, at);
@@ -77,7 +212,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TovanVO vo;
         vo.lv = current;
         vo.real_bone = cap;
-        (void)TovanInfoViewMediator::SkillTipsText(highest, -highest, cap, vo);
+        ShowTip(world, TovanInfoViewMediator::SkillTipsText(highest, -highest, kSkill, vo));
+        ShowTip(world, TovanInfoViewMediator::SkillTipsText(highest, -highest, cap, vo));
     }
     return 0;
 }

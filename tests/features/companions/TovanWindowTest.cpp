@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TovanFixture.h"
+#include "core/constants/NotificationConstant.h"
 #include "features/companions/window/TovanEmbattleMediator.h"
 #include "features/companions/window/TovanInfoViewMediator.h"
 #include "features/companions/window/TovanShowViewMediator.h"
@@ -19,6 +20,8 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
+#include "ui/screen/UIManager.h"
+#include "ui/screen/UIRoot.h"
 
 namespace {
 
@@ -144,6 +147,29 @@ TEST_F(TovanInfoBars, TheSkillTipTextCarriesThePositionSkillLevelBoneAndStrength
     vo.real_bone = 608;
     vo.real_zlqd = 300;
     EXPECT_EQ(TovanInfoViewMediator::SkillTipsText(-360.5f, 12, 11, vo), "-360.5,12|11|25|608|300");
+}
+
+TEST_F(TovanInfoBars, TheOpenedTipStandsWhereItsBodySaysAndStaysPutForAPositionThatIsNoNumber) {
+    UIManager::ResetForTests();
+    UIRoot::Build();
+    capture->RegisterMediator(std::make_unique<TovanSkillTipsMediator>());
+    auto& tips = *capture->RetrieveMediator<TovanSkillTipsMediator>(TovanSkillTipsMediator::NAME);
+    capture->SendNotification(NotificationConstant::SHOW_TOVAN_SKILLTIPS, std::string("12,-5|11|25|608|300"));
+    for (int i = 0; i < 5 && !tips.view(); ++i) {
+        clock_.Advance(1.0 / 30);
+        engine_.Step();
+    }
+    ASSERT_NE(tips.view(), nullptr);
+    host::Transform& at = tips.view()->GetGameObject().GetTransform();
+    EXPECT_EQ(at.Position(), glm::vec3(12, -5, 0));
+    EXPECT_EQ(tips.skillId, 11);
+    EXPECT_EQ(tips.zlqd, 300);
+    for (const char* body : {"inf,3|12|1|2|3", "3,nan|12|1|2|3", "-inf,-inf|12|1|2|3", "1e39,3|12|1|2|3"}) {
+        tips.InitPos(body);
+        EXPECT_EQ(at.Position(), glm::vec3(12, -5, 0)) << body;
+        EXPECT_EQ(tips.skillId, 12) << body << ": the numbers after the position still count";
+    }
+    UIManager::ResetForTests();
 }
 
 TEST_F(TovanInfoBars, APlacementTextCountsOnlyWithExactlyThreeNumbers) {

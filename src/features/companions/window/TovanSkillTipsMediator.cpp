@@ -144,7 +144,9 @@ void TovanSkillTipsMediator::InitPos(const std::string& body) {
         const std::vector<std::string> xy = StringUtil::Split(parts[0], ',');
         const auto x = xy.size() == 2 ? Number<float>(xy[0]) : std::nullopt;
         const auto y = xy.size() == 2 ? Number<float>(xy[1]) : std::nullopt;
-        if (x && y) tip->GetGameObject().GetTransform().SetPosition({*x, *y, 0});
+        // The reader takes "inf" and "nan" for numbers; a tip there would stand nowhere.
+        if (x && y && std::isfinite(*x) && std::isfinite(*y))
+            tip->GetGameObject().GetTransform().SetPosition({*x, *y, 0});
     }
     std::int32_t* into[] = {&skillId, &level, &bone, &zlqd};
     for (std::size_t i = 0; i < 4; ++i)
