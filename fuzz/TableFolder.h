@@ -11,3 +11,11 @@
 // no input could then mean what the target says.
 std::filesystem::path WriteTableFolder(const std::string& target, const std::string& bundle,
                                        const std::vector<std::pair<std::string, std::string>>& tables);
+
+// A new empty folder under the temporary directory, named after the target, for a target that
+// writes its tables anew for every input; when it cannot be made the process stops.
+std::filesystem::path MakeTableFolder(const std::string& target);
+
+// The text as an XML attribute value: markup characters escaped, bytes the XML reader refuses
+// dropped.
+std::string XmlAttribute(const std::string& text);

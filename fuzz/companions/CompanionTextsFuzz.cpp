@@ -8,8 +8,6 @@
 // its feed check, and the opened tip reads its body, then the skill's description; the tip never
 // lands at a position that is no number. Every input meets a fresh process.
 
-#include <stdlib.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +31,7 @@
 #include "features/items/model/ItemProxy.h"
 #include "fuzz/FreshProcess.h"
 #include "fuzz/QuietFacade.h"
+#include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/scene/Clock.h"
@@ -69,51 +68,23 @@ T Read(const std::string& bytes, std::size_t& at) {
     return value;
 }
 
-// The text as an attribute value: markup characters escaped, bytes the XML reader refuses dropped.
-std::string Attribute(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out.push_back(c);
-        }
-    }
-    return out;
-}
-
 // One folder for the whole run; each input rewrites its bundle.
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "companion_texts_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
+    static const std::filesystem::path folder = MakeTableFolder("companion_texts");
     return folder;
 }
 
 void WriteTables(const std::vector<std::string>& lines) {
     host::BundleWriter writer;
-    writer.Add("Config/Normal/SystemParam.xml", "<RECORDS><R id=\"27\" param=\"" + Attribute(lines[3]) +
-                                                    "\"/><R id=\"238\" param=\"" + Attribute(lines[1]) +
-                                                    "\"/><R id=\"423\" param=\"" + Attribute(lines[2]) +
+    writer.Add("Config/Normal/SystemParam.xml", "<RECORDS><R id=\"27\" param=\"" + XmlAttribute(lines[3]) +
+                                                    "\"/><R id=\"238\" param=\"" + XmlAttribute(lines[1]) +
+                                                    "\"/><R id=\"423\" param=\"" + XmlAttribute(lines[2]) +
                                                     "\"/></RECORDS>");
     writer.Add(
         "Config/Normal/HeroSkill.xml",
         "<RECORDS><R id=\"" + std::to_string(kSkill) +
             "\" name=\"a\" type=\"2\" quality=\"3\" icon=\"i\" descrip=\"{0} {1} {2}\" descripParam=\"" +
-            Attribute(lines[4]) + "\" skillId=\"9011\"/></RECORDS>");
+            XmlAttribute(lines[4]) + "\" skillId=\"9011\"/></RECORDS>");
     writer.Add(
         "Config/Normal/HeroTrain.xml",
         R"(<RECORDS><R id="1" Reincarnation="0" Quality="3" Break="2" Mlv="60" Common="2100"/></RECORDS>)");

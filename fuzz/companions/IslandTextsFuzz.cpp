@@ -5,8 +5,6 @@
 // `showItem`, written into their tables and read back as records; and the rest as a whole
 // KnightIslandReward document. Every input meets a fresh process.
 
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +22,7 @@
 #include "features/items/model/ItemProxy.h"
 #include "fuzz/FreshProcess.h"
 #include "fuzz/QuietFacade.h"
+#include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/scene/Clock.h"
@@ -45,52 +44,24 @@ std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
     return lines;
 }
 
-// The text as an attribute value: markup characters escaped, bytes the XML reader refuses dropped.
-std::string Attribute(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out.push_back(c);
-        }
-    }
-    return out;
-}
-
 // One folder for the whole run; each input rewrites its bundle.
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "island_texts_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
+    static const std::filesystem::path folder = MakeTableFolder("island_texts");
     return folder;
 }
 
 void WriteTables(const std::vector<std::string>& lines) {
-    const std::string clan = Attribute(lines[2]);
+    const std::string clan = XmlAttribute(lines[2]);
     host::BundleWriter writer;
-    writer.Add("Config/Normal/SystemParam.xml", "<RECORDS><R id=\"182\" param=\"" + Attribute(lines[0]) +
-                                                    "\"/><R id=\"183\" param=\"" + Attribute(lines[1]) +
+    writer.Add("Config/Normal/SystemParam.xml", "<RECORDS><R id=\"182\" param=\"" + XmlAttribute(lines[0]) +
+                                                    "\"/><R id=\"183\" param=\"" + XmlAttribute(lines[1]) +
                                                     "\"/></RECORDS>");
     writer.Add("Config/Normal/KnightIsland.xml",
                "<RECORDS><R id=\"1\" name=\"" + clan + "\" text=\"" + clan + "\" unlockTaskId=\"" + clan +
                    "\" schoolSkillId=\"" + clan + "\" ordinaryReward=\"" + clan + "\" rareReward=\"" + clan +
                    "\" val=\"" + clan + "\" sceneId=\"" + clan + "\"/></RECORDS>");
     writer.Add("Config/Normal/KnightIslandReward.xml",
-               "<RECORDS><R id=\"1\" islandId=\"1\" pointId=\"101\" showItem=\"" + Attribute(lines[3]) +
+               "<RECORDS><R id=\"1\" islandId=\"1\" pointId=\"101\" showItem=\"" + XmlAttribute(lines[3]) +
                    "\" drop=\"\" isEnd=\"0\" nextPoint=\"\"/></RECORDS>");
     std::string error;
     if (!writer.Write(Folder() / StaticDataManager::kNormalBundle, error)) std::abort();
