@@ -4,139 +4,14 @@
 // player does it, and the realm's lines tell what it answered; each run ends on its own with
 // status 0.
 
+#include "DemoScenarioRun.h"
+
 #include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <regex>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "realm/Process.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-constexpr auto kPatience = std::chrono::seconds(240);
-const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
-const fs::path kDemos = fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo";
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The options of a scenario's file, as the demo runner reads them: words, "#" starting a comment.
-std::vector<std::string> OptionsOf(const fs::path& file) {
-    std::vector<std::string> words;
-    std::istringstream lines(ReadFile(file));
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream in(line.substr(0, line.find('#')));
-        for (std::string word; in >> word;) words.push_back(word);
-    }
-    return words;
-}
-
-// Each part found in the text after the one before it; the first missing one fails.
-void ExpectInOrder(const std::string& text, const std::vector<std::string>& parts) {
-    std::size_t at = 0;
-    for (const std::string& part : parts) {
-        const std::size_t found = text.find(part, at);
-        ASSERT_NE(found, std::string::npos) << "'" << part << "' missing or out of order in\n" << text;
-        at = found + part.size();
-    }
-}
-
-// One scenario's run: the realm with its options, then the client with its script and options.
-class DemoScenarioCommand : public testing::Test {
-protected:
-    void TearDown() override {
-        realm.reset();
-        if (!dir.empty()) fs::remove_all(dir);
-    }
-    // Starts the realm and runs the client to its end; the client's status.
-    int Run(const std::string& name) {
-        const fs::path scenario = kDemos / name;
-        dir = fs::path(testing::TempDir()) / (name + "_demo_command_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        std::vector<std::string> args{"--resources",
-                                      std::string(CLIENT_BINARY_DIR) + "/resources",
-                                      "--ca-file",
-                                      (dir / "ca.pem").string(),
-                                      "--sign-in-file",
-                                      (dir / "sign-in.json").string(),
-                                      "--notice-eject",
-                                      "--notice",
-                                      "欢迎=欢迎来到江湖，祝您游戏愉快！"};
-        for (const std::string& option : OptionsOf(scenario / "realm.options")) args.push_back(option);
-        realm = std::make_unique<test::Process>(kBin + "realm", args);
-        if (!realm->Started()) return -1;
-        if (!realm->ReadUntil(
-                [](const std::string& out, const std::string&) { return Has(out, "game server listening"); },
-                kPatience)) {
-            ADD_FAILURE() << realm->out << realm->err;
-            return -1;
-        }
-        std::smatch resources, list;
-        const std::string out = realm->out;
-        if (!std::regex_search(out, resources, std::regex("resources on 127\\.0\\.0\\.1:([0-9]+)")) ||
-            !std::regex_search(
-                out, list,
-                std::regex("server list on 127\\.0\\.0\\.1:([0-9]+) fallback 127\\.0\\.0\\.1:([0-9]+)"))) {
-            ADD_FAILURE() << out;
-            return -1;
-        }
-        fs::copy(fs::path(CLIENT_BINARY_DIR) / "package", dir / "package", fs::copy_options::recursive);
-        // Field 5 of the version file is the resource host.
-        std::string version = ReadFile(dir / "package" / "version.txt");
-        std::vector<std::string> fields;
-        std::stringstream line(version.substr(0, version.find('\n')));
-        for (std::string field; std::getline(line, field, ',');) fields.push_back(field);
-        if (fields.size() < 8u) return -1;
-        fields[4] = "127.0.0.1:" + std::string(resources[1]);
-        std::string joined;
-        for (std::size_t i = 0; i < fields.size(); ++i) joined += (i ? "," : "") + fields[i];
-        std::ofstream(dir / "package" / "version.txt", std::ios::trunc) << joined << "\n";
-
-        std::string command = "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + kBin + "client'";
-        std::vector<std::string> client{
-            "--package", (dir / "package").string(), "--data", (dir / "data").string(), "--setting",
-            "serverList.ports=" + std::string(list[1]), "--setting", "serverList.fallbackHost=127.0.0.1",
-            "--setting", "serverList.fallbackPort=" + std::string(list[2]), "--setting",
-            "http.caFile=" + (dir / "ca.pem").string(), "--sign-in", (dir / "sign-in.json").string(),
-            "--script", (scenario / (name + ".script")).string(),
-            // The demo runner's length of a run, unless the scenario's
-            // options give their own.
-            "--run-seconds", "30"};
-        for (const std::string& option : OptionsOf(scenario / "client.options")) client.push_back(option);
-        for (const std::string& arg : client) command += " '" + arg + "'";
-        test::Process run("/bin/sh", std::vector<std::string>{"-c", command});
-        if (!run.Started()) return -1;
-        const int status = run.Wait(kPatience);
-        err = run.err;
-        out_ = run.out;
-        return status;
-    }
-    // The realm's output once it holds the part, read for at most the patience.
-    bool RealmSaid(const std::string& part) {
-        return realm->ReadUntil(
-            [&part](const std::string& out, const std::string&) { return Has(out, part); }, kPatience);
-    }
-
-    fs::path dir;
-    std::unique_ptr<test::Process> realm;
-    std::string err, out_;
-};
+using demo_run::DemoScenarioCommand;
+using demo_run::ExpectInOrder;
 
 TEST_F(DemoScenarioCommand, TheMapScenarioWalksTeleportsDiesAndCountsTheReviveDown) {
     ASSERT_EQ(Run("map"), 0) << err;
