@@ -22,7 +22,7 @@ std::filesystem::path WriteTableFolder(const std::string& target, const std::str
     return folder;
 }
 
-std::string XmlAttribute(const std::string& text) {
+std::string XmlAttribute(const std::string& text, ControlBytes control) {
     std::string out;
     for (const char c : text) {
         switch (c) {
@@ -39,7 +39,8 @@ std::string XmlAttribute(const std::string& text) {
                 out += "&quot;";
                 break;
             default:
-                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out.push_back(c);
+                if (control == ControlBytes::Keep || static_cast<unsigned char>(c) >= 0x20 || c == '\t')
+                    out.push_back(c);
         }
     }
     return out;

@@ -16,6 +16,7 @@ std::filesystem::path WriteTableFolder(const std::string& target, const std::str
 // writes its tables anew for every input; when it cannot be made the process stops.
 std::filesystem::path MakeTableFolder(const std::string& target);
 
-// The text as an XML attribute value: markup characters escaped, bytes the XML reader refuses
-// dropped.
-std::string XmlAttribute(const std::string& text);
+// The text as an XML attribute value: markup characters escaped, and the control bytes the XML
+// reader refuses dropped, or kept for a target whose loader is to meet them.
+enum class ControlBytes { Drop, Keep };
+std::string XmlAttribute(const std::string& text, ControlBytes control = ControlBytes::Drop);

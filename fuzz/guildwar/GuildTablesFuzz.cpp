@@ -67,31 +67,6 @@ std::vector<std::string> Texts(const std::uint8_t* data, std::size_t size) {
     return texts;
 }
 
-// The text as an XML attribute value; the loader meets whatever bytes remain.
-std::string Attribute(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-                break;
-        }
-    }
-    return out;
-}
-
 // One folder for every input; each table input rewrites its bundle.
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder =
@@ -101,7 +76,7 @@ const std::filesystem::path& Folder() {
 }
 
 void WriteTables(const std::vector<std::string>& t) {
-    const auto a = [&t](Column column) { return "\"" + Attribute(t[column]) + "\""; };
+    const auto a = [&t](Column column) { return "\"" + XmlAttribute(t[column], ControlBytes::Keep) + "\""; };
     host::BundleWriter writer;
     writer.Add("Config/Normal/GuildDividend.xml",
                "<RECORDS><R id=\"1\" gameSystemId=" + a(kDividendActivity) +
