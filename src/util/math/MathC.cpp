@@ -3,6 +3,7 @@
 #include "host/scene/Screen.h"
 #include "host/widgets/RenderTexture.h"
 
+#include <algorithm>
 #include <cmath>
 
 double MathC::getVector3Size(const glm::vec3& vector) {
@@ -31,6 +32,11 @@ std::vector<std::int32_t> MathC::divNumbers(std::int32_t start, std::int32_t end
     values.reserve(26);
     for (std::int64_t k = 0; k <= 25; ++k) values.push_back(static_cast<std::int32_t>(start + k * step));
     return values;
+}
+
+std::int32_t MathC::truncToInt32(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<std::int32_t>(std::trunc(std::clamp(value, -2147483648.0, 2147483647.0)));
 }
 
 glm::vec3 MathC::worldToSceen(const glm::vec3& world) {

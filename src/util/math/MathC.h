@@ -16,6 +16,9 @@ public:
     static std::int32_t sum(const std::vector<std::int32_t>& values);
     // 26 values from start in steps of (end - start) / 25, the step truncated.
     static std::vector<std::int32_t> divNumbers(std::int32_t start, std::int32_t end);
+    // Toward zero and held inside int32, so a server figure scaled past the range shows its
+    // bound instead of an undefined cast; 0 for NaN.
+    static std::int32_t truncToInt32(double value);
     // The point on the screen through the main camera, y counted from the top; zero without a
     // main camera.
     static glm::vec3 worldToSceen(const glm::vec3& world);

@@ -85,6 +85,14 @@ TEST_F(TovanTest, LevelScoreManualSkillAndLimit) {
     vo.growth = 1234;
     EXPECT_EQ(TovanProxy::GetPingFen(&vo), 203) << "1.234 x 165 = 203.6, cut toward zero";
     EXPECT_EQ(TovanProxy::GetPingFen(nullptr), 0);
+    vo.growth = 2147483647;
+    vo.attackApCur = vo.attackApMax = 2147483647;
+    EXPECT_EQ(TovanProxy::GetPingFen(&vo), 2147483647) << "a score past int32 shows its bound";
+    vo.growth = -2147483647;
+    EXPECT_EQ(TovanProxy::GetPingFen(&vo), -2147483647 - 1);
+    vo.growth = 1234;
+    vo.attackApCur = 60;
+    vo.attackApMax = 100;
 
     vo.skillListZ = {99, 14, 11};
     EXPECT_EQ(TovanProxy::GetTovanShouDongSkillId(&vo), 9011)

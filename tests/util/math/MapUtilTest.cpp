@@ -1,6 +1,8 @@
 #include "util/math/MapUtil.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
 
 #include "host/physics/Physics.h"
 #include "util/math/MathC.h"
@@ -137,6 +139,24 @@ TEST(MathCTest, DigitsSumsAndSteps) {
     EXPECT_EQ(steps[25], 100);
     EXPECT_EQ(MathC::divNumbers(0, 30)[25], 25) << "the step of 30 / 25 is truncated to 1";
     EXPECT_DOUBLE_EQ(MathC::getVector3Size({3, 4, 12}), 13);
+}
+
+TEST(MathCTest, TruncationToInt32HoldsServerFiguresInsideTheRange) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        std::int32_t whole;
+    } cases[] = {
+        {203.6, 203},
+        {-203.6, -203},
+        {2147483647.9, 2147483647},
+        {2147483648.0, 2147483647},
+        {-2.56439e12, -2147483647 - 1},
+        {inf, 2147483647},
+        {-inf, -2147483647 - 1},
+        {std::nan(""), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MathC::truncToInt32(c.value), c.whole) << c.value;
 }
 
 }  // namespace

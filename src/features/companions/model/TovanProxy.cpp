@@ -15,6 +15,7 @@
 #include "features/temperament/GrowUpProxy.h"
 #include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
+#include "util/math/MathC.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -99,7 +100,7 @@ std::int32_t TovanProxy::GetPingFen(const TovanVO* vo) {
     const float growth = static_cast<float>(vo->growth) / 1000.0f;
     const float score = growth * (static_cast<float>(vo->SumOfCurrentAptitudes()) * 0.25f +
                                   static_cast<float>(vo->SumOfCaps()) * 0.125f);
-    return static_cast<std::int32_t>(std::trunc(score));
+    return MathC::truncToInt32(score);
 }
 
 std::int32_t TovanProxy::GetTovanShouDongSkillId(const TovanVO* vo) {
@@ -217,13 +218,13 @@ void TovanProxy::GetTwoAttributeDic(std::map<std::int32_t, std::int32_t>& into,
         const float zz = static_cast<float>(getZZById(key, vo)) / 1000.0f;
         const float v =
             zz * ((static_cast<float>(baseValue) * factor) * (static_cast<float>(vo.growth) / 1000.0f));
-        auto c = static_cast<std::int32_t>(std::trunc(v));
+        double c = MathC::truncToInt32(v);
         if (baseValue >= 1) {
             if (const auto g = growthMap.find(key); g != growthMap.end())
-                c = static_cast<std::int32_t>(std::trunc(g->second * static_cast<float>(vo.lv))) + c;
+                c += MathC::truncToInt32(g->second * static_cast<float>(vo.lv));
         }
         if (const auto held = into.find(key); held != into.end()) c += held->second;
-        into[key] = c;
+        into[key] = MathC::truncToInt32(c);
     }
 }
 
@@ -235,12 +236,12 @@ std::int32_t TovanProxy::GetAttribute1Value(std::int32_t key, const std::map<std
     const float value =
         base.at(key) + (static_cast<float>(zz) / 1000.0f) *
                            ((static_cast<float>(growth) / 1000.0f) * (static_cast<float>(level) * perLevel));
-    return static_cast<std::int32_t>(std::trunc(value));
+    return MathC::truncToInt32(value);
 }
 
 std::int32_t TovanProxy::GetAttribute2Value(float att, float conversion, std::int32_t growth,
                                             std::int32_t zz) {
     const float value =
         att * conversion * (static_cast<float>(growth) / 1000.0f) * (static_cast<float>(zz) / 1000.0f);
-    return static_cast<std::int32_t>(std::trunc(value));
+    return MathC::truncToInt32(value);
 }

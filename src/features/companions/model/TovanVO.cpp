@@ -1,17 +1,17 @@
 #include "features/companions/model/TovanVO.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 #include "features/companions/model/TovanProxy.h"
 #include "features/companions/model/TovanWireRecords.h"
+#include "util/math/MathC.h"
 
 std::int32_t TovanVO::GetDeadTime() const {
     const TovanProxy* proxy = TovanProxy::Current();
     const TovanDeadInfo* dead = proxy ? proxy->GetHeroDeadInfo(id) : nullptr;
     if (dead == nullptr) return 0;
-    return static_cast<std::int32_t>(std::trunc(std::max(0.0f, dead->record.GetRemainSec())));
+    return MathC::truncToInt32(std::max(0.0f, dead->record.GetRemainSec()));
 }
 
 std::int32_t* TovanVO::CurrentAptitude(std::int32_t type) {
@@ -33,12 +33,12 @@ std::int32_t* TovanVO::CurrentAptitude(std::int32_t type) {
     }
 }
 
-std::int32_t TovanVO::SumOfCurrentAptitudes() const {
-    return attackApCur + defenceApCur + fireApCur + lifeApCur + preciseApCur + tenacityApCur;
+std::int64_t TovanVO::SumOfCurrentAptitudes() const {
+    return std::int64_t{attackApCur} + defenceApCur + fireApCur + lifeApCur + preciseApCur + tenacityApCur;
 }
 
-std::int32_t TovanVO::SumOfCaps() const {
-    return attackApMax + defenceApMax + fireApMax + lifeApMax + preciseApMax + tenacityApMax;
+std::int64_t TovanVO::SumOfCaps() const {
+    return std::int64_t{attackApMax} + defenceApMax + fireApMax + lifeApMax + preciseApMax + tenacityApMax;
 }
 
 bool TovanVO::AptitudesAtCaps() const {

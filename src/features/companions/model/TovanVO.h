@@ -121,8 +121,9 @@ struct TovanVO {
     // The six current aptitudes and caps, in type order (attack, defence, fire, life, precise,
     // tenacity).
     std::int32_t* CurrentAptitude(std::int32_t type);
-    std::int32_t SumOfCurrentAptitudes() const;
-    std::int32_t SumOfCaps() const;
+    // Wide, as six server figures near int32's bound would overflow its sum.
+    std::int64_t SumOfCurrentAptitudes() const;
+    std::int64_t SumOfCaps() const;
     bool AptitudesAtCaps() const;
     // The real_* attribute of an attribute key of the attribute reply (1 to 41); nullptr for others.
     std::int32_t* RealAttribute(std::int32_t key);

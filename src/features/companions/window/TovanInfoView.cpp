@@ -11,6 +11,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "util/math/MathC.h"
 
 void TovanInfoView::BindParts() {
     DeclareWidgets();
@@ -39,7 +40,7 @@ void TovanInfoView::Update() {
         return;
     }
     DeadBtn->GetGameObject().SetActive(true);
-    const auto seconds = static_cast<std::int32_t>(std::max(0.0f, std::trunc(dead->record.GetRemainSec())));
+    const std::int32_t seconds = MathC::truncToInt32(std::max(0.0f, dead->record.GetRemainSec()));
     if (!txt_deadTime) return;
     const char* key = seconds < 1 ? "Tovan_ddz" : "Tovan_fhm";
     const std::string shown =
