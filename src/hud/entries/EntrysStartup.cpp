@@ -1,8 +1,6 @@
 #include "hud/entries/EntrysStartup.h"
 
 #include "core/data/StaticDataManager.h"
-#include "core/net/NetMgr.h"
-#include "core/net/ProtocolIn.h"
 #include "host/scene/GameObject.h"
 #include "hud/HudViews.h"
 #include "hud/alert/MainHintAlert.h"
@@ -26,9 +24,4 @@ void RegisterEntrysComponents() {
         if (!po) return std::nullopt;
         return std::pair{po->step_parameter, po->triggering};
     };
-    if (!EntrysSeams::Instance().guildApplyList.Filled())
-        EntrysSeams::Instance().guildApplyList = [](std::int64_t guildId) {
-            if (NetMgr* net = NetMgr::Existing())
-                net->SendRequest(ProtocolIn::CMD_GUILD_APPLICATIONS, {static_cast<std::int32_t>(guildId)});
-        };
 }

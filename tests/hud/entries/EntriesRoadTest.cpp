@@ -13,6 +13,7 @@
 #include "core/ready/GameReadyProxy.h"
 #include "core/records/MainUIAddtionType.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
+#include "features/guild/model/GangProxy.h"
 #include "host/tween/TweenManager.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Resources.h"
@@ -23,6 +24,7 @@
 #include "hud/MainUIViewMediator.h"
 #include "hud/MainUIViewSeams.h"
 #include "hud/RegisterHudClasses.h"
+#include "hud/entries/EntrysSeams.h"
 #include "hud/entries/EntrysStartup.h"
 #include "hud/entries/MainUIRightBottomEntryViewMediator.h"
 #include "hud/entries/MainUIRightTopEntrysViewMediator.h"
@@ -52,6 +54,12 @@ protected:
         facade->RegisterMediator(std::make_unique<MainUIRightBottomEntryViewMediator>());
         InstallHudNeighbours();
         RegisterEntrysComponents();
+        // The guild model answers the growth entry's question for its applications.
+        facade->RegisterProxy(std::make_unique<GangProxy>());
+        seams.Set(EntrysSeams::Instance().guildApplyList, [](std::int64_t guildId) {
+            if (GangProxy* gang = GangProxy::Current())
+                gang->GuildApplyList(static_cast<std::int32_t>(guildId));
+        });
         seams.Set(SharedFacts::Instance().isSystemOpen,
                   [](int id) { return id == 5315 || id == 5208 || id == 5215; });
         desk.AttachTo(server);
