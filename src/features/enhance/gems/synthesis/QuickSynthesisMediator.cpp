@@ -455,7 +455,9 @@ void QuickSynthesisMediator::GemInfoOnClick() {
 void QuickSynthesisMediator::GemSysthesisOnClick() {
     const ItemProxy* items = ItemProxy::Current();
     if (!items || !items->canPutinBackpack()) return;
-    if (PreUseGemCount + PreBuyGemCount < NeedGemCount || !nowMakeItem) return Tip("GemCountNotEnough");
+    // Tables the tab cannot plan with leave nothing to make.
+    if (NeedGemCount < 1 || PreUseGemCount + PreBuyGemCount < NeedGemCount || !nowMakeItem)
+        return Tip("GemCountNotEnough");
     const std::int32_t copper = Copper();
     if (copper >= PreBuyPrice) {
         sendQuickSynthesis();
