@@ -543,6 +543,33 @@ TEST_F(QuickTabTest, HandAdjustmentsFollowTheirChecks) {
     (void)two;
 }
 
+TEST_F(QuickTabTest, AGemWorthMoreThanIsMissingIsRefusedFromTheBagButBoughtFromTheShop) {
+    Hold(Gem(1, 2), 3);
+    Hold(Gem(1, 1), 1);
+    Show(Recipe(1, 3));
+    UseGemParts* two = UseCell(Gem(1, 2));
+    UseGemParts* one = UseCell(Gem(1, 1));
+    ASSERT_NE(two, nullptr);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(two->num->text, "3/3");
+    EXPECT_EQ(one->num->text, "0/1");
+    EXPECT_FALSE(Shown(one->CantUse));
+    one->button->onClick.Invoke();
+    EXPECT_EQ(Tips(), std::vector<std::string>{"NowGemEnough"});
+    two->CantUse->onClick.Invoke();
+    one->button->onClick.Invoke();
+    EXPECT_EQ(Tab().PreUseGemCount, 7);
+    PopTips::ResetForTests();
+    two->button->onClick.Invoke();
+    EXPECT_EQ(Tips(), std::vector<std::string>{"NowGemCantAdd"});
+    EXPECT_EQ(Tab().PreUseGemCount, 7);
+    ASSERT_NE(BuyCell(2), nullptr);
+    BuyCell(2)->button->onClick.Invoke();
+    EXPECT_EQ(Tab().PreBuyGemCount, 3);
+    EXPECT_EQ(BuyCell(2)->gemCount, 1);
+    EXPECT_EQ(Tab().PreBuyPrice, 200);
+}
+
 TEST_F(QuickTabTest, ShortCopperAsksTheExchangeForTheDifferenceAndSendsOnlyThroughIt) {
     Copper(150);
     Show(Recipe(1, 2));
