@@ -89,6 +89,8 @@ TEST_F(GemTablesTest, TablesBreakingTheRulesAreLoggedOnceAndPlanNothing) {
         {"seven slot kinds", {{"SystemParam", R("<R id=\"13\" param=\"1|2|3|4|1|2|3\"/>" + worths)}}},
         {"a worth that breaks the chain", {{"SystemParam", R(kinds + "<R id=\"19\" param=\"1|3|8\"/>")}}},
         {"a worth that is no number", {{"SystemParam", R(kinds + "<R id=\"19\" param=\"1|x\"/>")}}},
+        {"worths for fewer levels than the chains",
+         {{"SystemParam", R(kinds + "<R id=\"19\" param=\"1|3|9\"/>")}}},
         {"one gem in two recipes",
          {{"GemCompose",
            R(GemRecipes().substr(GemRecipes().find("<RECORDS>") + 9,
@@ -583,6 +585,18 @@ TEST_F(QuickTabTest, ShortCopperAsksTheExchangeForTheDifferenceAndSendsOnlyThrou
     std::any_cast<std::function<void()>>((*prompt)[1])();
     ASSERT_EQ(Count(N::SEND_QUICKSYNTHESISGEM), 1);
     EXPECT_EQ(Last<SendGemQuickSysnthesisData>(N::SEND_QUICKSYNTHESISGEM)->BuyGemList[0].num, 3);
+}
+
+TEST_F(QuickTabTest, ServerCountsPastInt32AreHeldNotWrapped) {
+    Hold(Gem(1, 14), 2000000000);
+    Hold(Gem(1, 14), 2000000000);
+    Bought(Goods(1, 1), -2147483647, 100);
+    Show(Recipe(1, 15));
+    EXPECT_EQ(Tab().NeedGemCount, 4782969);
+    EXPECT_GT(Tab().CanUseGemCount, std::int64_t{2000000000} * 1594323);
+    EXPECT_EQ(Tab().PreUseGemCount, Tab().NeedGemCount);
+    EXPECT_EQ(Tab().PreBuyGemCount, 0);
+    EXPECT_GT(Tab().CanBuyGemCount, 0);
 }
 
 TEST_F(QuickTabTest, BrokenTablesPlanNothing) {
