@@ -18,6 +18,10 @@
 #include "features/enhance/StrengthenViewMessage.h"
 #include "features/enhance/StrengthenViewProxy.h"
 #include "features/enhance/advanced/AdvancedViewMediator.h"
+#include "features/enhance/gems/synthesis/ChooseGemMediator.h"
+#include "features/enhance/gems/synthesis/GemSynthesisMediator.h"
+#include "features/enhance/gems/synthesis/OrdinarySynthesisMediator.h"
+#include "features/enhance/gems/synthesis/QuickSynthesisMediator.h"
 #include "features/enhance/strengthen/StrengthenViewMediator.h"
 #include "features/enhance/workshop/EquipMakeViewMediator.h"
 #include "features/enhance/workshop/MakeViewCommond.h"
@@ -51,11 +55,7 @@ const PlaceholderRow kProxies[] = {
 
 const PlaceholderRow kMediators[] = {
     {"GemMediator", kNone},
-    {"GemSynthesisMediator", kModel},
-    {"OrdinarySynthesisMediator", kModel},
-    {"QuickSynthesisMediator", kModel},
     {"GemQuickUpLevelMediator", kModel},
-    {"ChooseGemMediator", kModel},
 };
 
 // clang-format on
@@ -118,6 +118,10 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
     catalog.AddMediator<EquipMakeViewMediator>();
     catalog.AddMediator<WashEquipViewMediator>();
     catalog.AddMediator<RefineMediator>();
+    catalog.AddMediator<GemSynthesisMediator>();
+    catalog.AddMediator<OrdinarySynthesisMediator>();
+    catalog.AddMediator<QuickSynthesisMediator>();
+    catalog.AddMediator<ChooseGemMediator>();
     catalog.AddCommand<GemCommand>();
     catalog.AddCommand<AdvancedViewCommond>();
     catalog.AddCommand<StrengthenViewCommand>();
