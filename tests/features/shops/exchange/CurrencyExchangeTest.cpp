@@ -7,10 +7,12 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
+#include "features/shops/ShopsDump.h"
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
 #include "features/shops/exchange/CurrencyExchangeView.h"
@@ -355,6 +357,26 @@ TEST_F(CurrencyExchangeTest, OnlyTheConfirmedExchangeOfAPromptRepeatsItsRequestO
     EXPECT_TRUE(Exchange().HasCallBack());
     Say(N::EXCHANGESUC);
     EXPECT_EQ(runs, 2);
+}
+
+TEST_F(CurrencyExchangeTest, TheShopsDumpTellsTheModeTheCountsAndTheStoredRequest) {
+    int runs = 0;
+    Hold(1, 4, 2);
+    Prompt(true, 250, &runs);
+    ASSERT_TRUE(Opened());
+    std::ostringstream out;
+    ShopsDump::Write(out, *facade);
+    EXPECT_EQ(out.str(),
+              "exchange mode=3 open=1 type=0 count=0 have=0 lack=250 needSilverIngots=3 needGoldIngots=1 "
+              "autoCopper=0 autoSilverIngots=0 retry=stored\n");
+    Click(View().UseGoldBtn);
+    Say(N::EXCHANGESUC);
+    out.str("");
+    ShopsDump::Write(out, *facade);
+    EXPECT_EQ(out.str(),
+              "exchange mode=3 open=0 type=1 count=3 have=0 lack=250 needSilverIngots=3 needGoldIngots=1 "
+              "autoCopper=0 autoSilverIngots=0 retry=none\n");
+    EXPECT_EQ(runs, 1);
 }
 
 }  // namespace
