@@ -11,6 +11,7 @@
 #include "features/shops/ShopViewMessage.h"
 #include "features/shops/ShopViewProxy.h"
 #include "features/shops/StoreProxy.h"
+#include "features/shops/commerce/CommerceTotalViewMessage.h"
 #include "features/shops/currency/CurrencyassemblyMediator.h"
 #include "features/shops/exchange/CurrencyExchangeCommand.h"
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
@@ -75,6 +76,7 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::CommerceViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::storeMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::CurrencyExchangeMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::CommerceTotalViewMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<CurrencyExchangeMediator>();
     catalog.AddMediator<CurrencyassemblyMediator>();
