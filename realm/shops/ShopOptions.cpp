@@ -1,4 +1,4 @@
-#include "realm/shops/ExchangeOptions.h"
+#include "realm/shops/ShopOptions.h"
 
 #include <limits>
 
@@ -6,9 +6,10 @@
 
 namespace realm {
 
-bool ExchangeOptions::Take(int& i, int argc, char** argv, std::string& error) {
+bool ShopOptions::Take(int& i, int argc, char** argv, std::string& error) {
     const std::string arg = argv[i];
-    if (TakeFlag(arg, {{"--exchange-unconfirmed", &unconfirmed}})) return true;
+    if (TakeFlag(arg, {{"--exchange-unconfirmed", &unconfirmed}, {"--commerce-fails", &commerceFails}}))
+        return true;
     if (arg != "--silver-ingots" && arg != "--jade") return false;
     if (i + 1 >= argc) {
         error = arg + " needs an amount";
@@ -24,8 +25,8 @@ bool ExchangeOptions::Take(int& i, int argc, char** argv, std::string& error) {
     return true;
 }
 
-ExchangeDesk::Config ExchangeOptions::Config(std::optional<std::int32_t> copper,
-                                             std::optional<std::int32_t> goldIngots) const {
+ExchangeDesk::Config ShopOptions::Config(std::optional<std::int32_t> copper,
+                                         std::optional<std::int32_t> goldIngots) const {
     ExchangeDesk::Config config;
     config.confirm = !unconfirmed;
     for (const auto& [id, amount] :
