@@ -164,11 +164,11 @@ void CurrencyExchangeMediator::OnOpenPassiveSilver(const host::Notification& not
     CurrencyExchangeProxy* model = Model();
     if (model && model->AutoExchangeSilver) {
         if (HeldFor(1) >= needGoldCount) {
-            Send(1, needGoldCount);
+            AskExchange(1, needGoldCount);
             return;
         }
         if (HeldFor(2) >= needGoldIngotCount) {
-            Send(2, needGoldIngotCount);
+            AskExchange(2, needGoldIngotCount);
             return;
         }
         model->AutoExchangeSilver = false;
@@ -189,7 +189,7 @@ void CurrencyExchangeMediator::OnOpenPassiveGold(const host::Notification& notif
     CurrencyExchangeProxy* model = Model();
     if (model && model->AutoExchangeGold) {
         if (haveCurrency >= CurrencyExchangeCount) {
-            Send(3, CurrencyExchangeCount);
+            AskExchange(3, CurrencyExchangeCount);
             return;
         }
         model->AutoExchangeGold = false;
@@ -470,7 +470,7 @@ void CurrencyExchangeMediator::OnKey(std::int32_t key) {
 void CurrencyExchangeMediator::OnExchange() {
     if (!View()) return;
     if (HeldFor(CurrencyExchangeType) >= CurrencyExchangeCount) {
-        Send(CurrencyExchangeType, CurrencyExchangeCount);
+        AskExchange(CurrencyExchangeType, CurrencyExchangeCount);
         Hide(true);
         return;
     }
@@ -512,7 +512,7 @@ void CurrencyExchangeMediator::OnCloseAsked() {
     if (View()) Hide(false);
 }
 
-void CurrencyExchangeMediator::Send(std::int32_t type, std::int32_t count) {
+void CurrencyExchangeMediator::AskExchange(std::int32_t type, std::int32_t count) {
     NotifyFacade(N::SEND_EXCHANGE, SendExchangeVO{type, count});
 }
 

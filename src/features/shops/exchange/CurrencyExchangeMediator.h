@@ -102,7 +102,7 @@ private:
     void FillPassiveSilver(CurrencyExchangeView& view);
     void FillPassiveGold(CurrencyExchangeView& view);
     void Redraw();
-    void Send(std::int32_t type, std::int32_t count);
+    void AskExchange(std::int32_t type, std::int32_t count);
     // Closes the window; forgetting the retry action unless a request was just sent.
     void Hide(bool sent);
     ResourcePointProxy* Points() const;
