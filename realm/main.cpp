@@ -85,7 +85,9 @@
 #include "realm/settings/SettingRequestsDesk.h"
 #include "realm/settings/SettingsOptions.h"
 #include "realm/settings/UnlockDesk.h"
+#include "realm/shops/ExchangeDesk.h"
 #include "realm/shops/ShopDesk.h"
+#include "realm/shops/ShopOptions.h"
 #include "realm/skills/LifeSkillDesk.h"
 #include "realm/skills/PracticeDesk.h"
 #include "realm/skills/SkillsDesk.h"
@@ -112,8 +114,8 @@ using Areas =
                realm::ActivityOptions, realm::GuildOptions, realm::DragonOptions, realm::CorridorOptions,
                realm::DreamlandOptions, realm::GuildQuizOptions, realm::GuildActivityOptions,
                realm::PlayerQueryOptions, realm::MapOptions, realm::FriendOptions, realm::EnhanceOptions,
-               realm::WorkshopOptions, realm::WashRefineOptions, realm::IslandOptions, realm::ScriptedSends,
-               realm::SendRecorder>;
+               realm::WorkshopOptions, realm::WashRefineOptions, realm::IslandOptions, realm::ShopOptions,
+               realm::ScriptedSends, realm::SendRecorder>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -216,7 +218,12 @@ int main(int argc, char** argv) {
     // The strengthening's auto-buy of 强化石 (105401) and 玄晶 (105402) from the mall.
     shopRows.push_back({realm::ShopDesk::Shop::Mall, 5, 105401, 0});
     shopRows.push_back({realm::ShopDesk::Shop::Mall, 6, 105402, 0});
+    // The gems the gem screens buy from the chamber of commerce.
+    for (const realm::ShopDesk::Row& row : realm::ShopDesk::GemGoods()) shopRows.push_back(row);
     realm::ShopDesk shopDesk(itemDesk, shopRows);
+    std::get<realm::ShopOptions>(areas).Apply(shopDesk);
+    realm::ExchangeDesk exchangeDesk(
+        std::get<realm::ShopOptions>(areas).Config(itemOptions.copper, envelopeOptions.ingots));
     realm::ComposeDesk composeDesk(itemDesk, realm::ComposeDesk::Demo());
     realm::EnhanceDesk enhanceDesk(itemDesk, std::get<realm::EnhanceOptions>(areas).config);
     realm::WashRefineDesk washRefineDesk(itemDesk, std::get<realm::WashRefineOptions>(areas).config);
@@ -356,6 +363,8 @@ int main(int argc, char** argv) {
     itemOptions.AttachTo(server, stoveDesk, medicineDesk);
     shopDesk.SetPrintRequests(true);
     shopDesk.AttachTo(server);
+    exchangeDesk.SetPrintRequests(true);
+    exchangeDesk.AttachTo(server);
     composeDesk.SetPrintRequests(true);
     composeDesk.AttachTo(server);
     enhanceDesk.SetPrintRequests(true);

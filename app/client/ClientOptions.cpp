@@ -65,6 +65,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpEnhance = true;
         } else if (arg == "--dump-items") {
             options.dumpItems = true;
+        } else if (arg == "--dump-shops") {
+            options.dumpShops = true;
         } else if (arg == "--dump-chat") {
             options.dumpChat = true;
         } else if (arg == "--dump-skills") {
@@ -208,6 +210,9 @@ const char* ClientUsage() {
            "  --dump-items         print the item model at the end of the run: per place its records (cell,\n"
            "                       id, count, bind, lock, tab), the cell counts, the three switches,\n"
            "                       the stove's state and its two red points\n"
+           "  --dump-shops         print the currency exchange at the end of the run: its mode, type,\n"
+           "                       counts and shortage, the two automatic modes and whether a request\n"
+           "                       waits to be repeated\n"
            "  --dump-chat          print the chat model at the end of the run: the lines per channel,\n"
            "                       the input history, the received item keys and the private partners\n"
            "  --dump-skills        print the skill model at the end of the run: slots, genre, life skills,\n"

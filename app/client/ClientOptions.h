@@ -17,6 +17,7 @@ struct ClientOptions {
     std::optional<double> runSeconds;    // --run-seconds S
     bool dumpUi = false;                 // --dump-ui: the open screens and their widget trees at the end
     bool dumpItems = false;              // --dump-items: the item model at the end
+    bool dumpShops = false;              // --dump-shops: the currency exchange at the end
     bool dumpChat = false;               // --dump-chat: the chat model at the end
     bool dumpSkills = false;             // --dump-skills: the skill model and its red tips at the end
     bool dumpQuests = false;             // --dump-quests: the quest model and its executors at the end

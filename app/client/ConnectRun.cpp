@@ -22,19 +22,20 @@
 #include "features/battle/BattleDump.h"
 #include "features/chat/ChatDump.h"
 #include "features/companions/CompanionDump.h"
-#include "features/enhance/EnhanceDump.h"
 #include "features/dungeons/DungeonDump.h"
 #include "features/dungeons/bosschallenge/BossChallengeDump.h"
 #include "features/dungeons/corridor/CorridorDump.h"
 #include "features/dungeons/dragongate/DragonDump.h"
 #include "features/dungeons/dreamland/DreamlandDump.h"
+#include "features/enhance/EnhanceDump.h"
+#include "features/friends/FriendsDump.h"
 #include "features/guild/GuildDump.h"
 #include "features/guildwar/GuildWarDump.h"
 #include "features/items/model/ItemDump.h"
 #include "features/quests/QuestDump.h"
 #include "features/quests/games/SmallGameDump.h"
+#include "features/shops/ShopsDump.h"
 #include "features/skills/SkillDump.h"
-#include "features/friends/FriendsDump.h"
 #include "features/team/TeamDump.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -155,6 +156,7 @@ int RunConnect(const ClientOptions& options) {
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpEnhance) EnhanceDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpShops) ShopsDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpChat) ChatDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSkills) SkillDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpQuests) QuestDump::Write(std::cout, GameFacade::Instance());

@@ -44,6 +44,18 @@ std::vector<ShopDesk::Row> ShopDesk::Demo() {
     };
 }
 
+std::vector<ShopDesk::Row> ShopDesk::GemGoods() {
+    std::vector<Row> rows;
+    std::int32_t id = 5;
+    for (std::int32_t kind = 1; kind <= 4; ++kind)
+        for (std::int32_t level = 1; level <= 3; ++level)
+            rows.push_back({Shop::Commerce, id++, 600001 + 100 * (kind - 1) + level - 1,
+                            level == 1   ? 1000
+                            : level == 2 ? 3000
+                                         : 9000});
+    return rows;
+}
+
 Bytes ShopDesk::PriceList(const std::vector<Row>& rows) {
     Bytes body;
     std::int16_t count = 0;
@@ -75,9 +87,10 @@ Bytes ShopDesk::MallBought(std::int32_t shop, std::int32_t id, std::int32_t boug
 void ShopDesk::AttachTo(GameServer& server) {
     server.AddRoleEntry([this](GameServer& to, const Bytes&) {
         {
-            // Every login starts with nothing bought.
+            // Every login starts with nothing bought or sold.
             std::lock_guard lock(mutex_);
             bought_.clear();
+            sold_.clear();
         }
         to.Send(PriceList(rows_));
     });
@@ -103,6 +116,7 @@ void ShopDesk::OnPayload(GameServer& server, const Bytes& payload) {
     std::optional<std::int32_t> id;
     std::optional<std::int32_t> count;
     std::int32_t mallShop = 0;
+    bool sale = false;
     switch (*command) {
         case ProtocolIn::CMD_INTEGRAL_SHOP_BUY:
             id = Int32At(payload, 2);
@@ -112,8 +126,9 @@ void ShopDesk::OnPayload(GameServer& server, const Bytes& payload) {
             shop = Shop::Commerce;
             const std::optional<std::int32_t> operation = ByteAt(payload, 2);
             const std::optional<std::int32_t> entries = Int16At(payload, 3);
-            // Only a buy of one row is served.
-            if (operation == 0 && entries == 1) {
+            // Only a trade of one row is served.
+            sale = operation == 1;
+            if ((operation == 0 || operation == 1) && entries == 1) {
                 id = Int32At(payload, 5);
                 count = Int32At(payload, 9);
             }
@@ -138,11 +153,24 @@ void ShopDesk::OnPayload(GameServer& server, const Bytes& payload) {
     {
         std::lock_guard lock(mutex_);
         print = print_;
-        purchases_.push_back({*command, id.value_or(0), count.value_or(0)});
+        purchases_.push_back({*command, id.value_or(0), count.value_or(0), sale});
         const Row* row = id ? Find(shop, *id) : nullptr;
+        if (shop == Shop::Commerce && commerceFails_) row = nullptr;
         std::optional<Bytes> gained;
-        if (row && count && *count > 0) gained = items_.Gain(row->itemId, *count);
-        if (!gained) {
+        std::optional<std::vector<Bytes>> taken;
+        if (row && count && *count > 0) {
+            if (sale)
+                taken = items_.Take(row->itemId, *count);
+            else
+                gained = items_.Gain(row->itemId, *count);
+        }
+        if (taken) {
+            const std::int32_t total = sold_[row->id] += *count;
+            answers = std::move(*taken);
+            answers.push_back(CommerceBought(row->id, bought_[{shop, row->id}], total));
+            line = "realm: chamber of commerce bought back " + std::to_string(*count) + " of row " +
+                   std::to_string(row->id);
+        } else if (!gained) {
             if (shop == Shop::Commerce) answers.push_back(CommerceRefused());
             line = std::string("realm: ") + ShopName(shop) + " refused row " + std::to_string(id.value_or(0));
         } else {
@@ -150,7 +178,7 @@ void ShopDesk::OnPayload(GameServer& server, const Bytes& payload) {
             total += *count;
             answers.push_back(*gained);
             if (shop == Shop::Score) answers.push_back(ScoreBought(row->id, total));
-            if (shop == Shop::Commerce) answers.push_back(CommerceBought(row->id, total, 0));
+            if (shop == Shop::Commerce) answers.push_back(CommerceBought(row->id, total, sold_[row->id]));
             if (shop == Shop::Mall) answers.push_back(MallBought(mallShop, row->id, total));
             line = std::string("realm: ") + ShopName(shop) + " sold " + std::to_string(*count) + " of row " +
                    std::to_string(row->id);

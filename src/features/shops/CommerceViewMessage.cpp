@@ -23,7 +23,10 @@ void CommerceViewMessage::CommerceShopPre(ByteArray& msg) {
     std::map<std::int32_t, CommerceData> rows;
     for (const CommercePriceEntry& entry : record.rows)
         rows[entry.id] = CommerceData{entry.id, entry.price, entry.buyNum, entry.sellNum};
-    if (CommerceViewProxy* commerce = CommerceViewProxy::Current()) commerce->OnPriceList(rows);
+    if (CommerceViewProxy* commerce = CommerceViewProxy::Current()) {
+        commerce->Init();
+        commerce->OnPriceList(rows);
+    }
     NotifyFacade(NotificationConstant::COMMERCETOTALVIEW_GET_BUY);
 }
 

@@ -6,6 +6,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/model/DataModelManager.h"
 #include "features/shops/CommerceShopPo.h"
+#include "features/shops/ShopsSeams.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
 
@@ -41,8 +42,34 @@ std::int32_t CommerceViewProxy::GetLeftNumByItemID(bool isBuy, std::int32_t item
     return row ? GetLeftNumID(isBuy, row->id) : 0;
 }
 
+void CommerceViewProxy::Init() {
+    if (inited_) return;
+    inited_ = true;
+    for (const CommerceShopPo& row : StaticDataManager::Instance().GetStaticData<CommerceShopPo>()) {
+        Dic_ID_PO[row.id] = row;
+        Dic_Type_Tab_ID[row.type][row.tab][row.id] = row;
+        if (std::find(List_ItemID.begin(), List_ItemID.end(), row.itemId) == List_ItemID.end())
+            List_ItemID.push_back(row.itemId);
+        CommerceData zero;
+        zero.id = row.id;
+        Dic_ID_Data.emplace(row.id, zero);
+    }
+}
+
+std::vector<ItemVOPtr> CommerceViewProxy::GetList_ItemVO() const {
+    std::vector<ItemVOPtr> sellable;
+    for (const ItemVOPtr& item : ShopsSeams::Instance().parcelItems()) {
+        if (!item || item->locked == 1) continue;
+        if (std::find(List_ItemID.begin(), List_ItemID.end(), item->itemId) != List_ItemID.end())
+            sellable.push_back(item);
+    }
+    return sellable;
+}
+
 std::int32_t CommerceViewProxy::GetPriceByID(std::int32_t id) const {
-    if (const auto held = Dic_ID_Data.find(id); held != Dic_ID_Data.end()) return held->second.m_iPrice;
+    // The zeroed record Init makes for a row is no price of the server's.
+    if (const auto held = Dic_ID_Data.find(id); held != Dic_ID_Data.end() && held->second.m_iPrice > 0)
+        return held->second.m_iPrice;
     const CommerceShopPo* row = StaticDataManager::Instance().GetStaticData<CommerceShopPo>(id);
     return row ? row->price : 0;
 }

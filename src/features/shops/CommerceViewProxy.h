@@ -2,16 +2,18 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "core/model/IDataModel.h"
+#include "core/records/ItemVO.h"
 #include "features/shops/CommerceData.h"
+#include "features/shops/CommerceShopPo.h"
 #include "host/mvc/Proxy.h"
 
-struct CommerceShopPo;
-
-// The chamber of commerce's model as far as the item screens need it: the server's record of each
-// row, the rows of the table by item, the quota left and the price in force. A row the server has
-// not told of has bought and sold none and costs its table price.
+// The chamber of commerce's model as far as the item screens and the sell list need it: the
+// server's record of each row, the rows of the table by id and by category, the quota left, the
+// price in force and the bag items the chamber buys back. A row the server has not told a price of
+// costs its table price; one it has not told counts of has bought and sold none.
 class CommerceViewProxy : public host::Proxy, public IDataModel {
 public:
     static constexpr const char* NAME = "CommerceViewProxy";
@@ -21,8 +23,22 @@ public:
     // The proxy of the current facade; nullptr without one.
     static CommerceViewProxy* Current();
 
-    // The server's record of every row it told of, by row id.
+    // The server's record of every row, by row id: one zeroed per table row once Init ran, and
+    // one for every row the server told of.
     std::map<std::int32_t, CommerceData> Dic_ID_Data;
+    // The table's rows by id, and by category, tab and id.
+    std::map<std::int32_t, CommerceShopPo> Dic_ID_PO;
+    std::map<std::int32_t, std::map<std::int32_t, std::map<std::int32_t, CommerceShopPo>>> Dic_Type_Tab_ID;
+    // The item ids the table trades, in table order, each once.
+    std::vector<std::int32_t> List_ItemID;
+    // The sell list's selected index.
+    std::int32_t MSelectIndex = 0;
+
+    // Builds the row maps, the item list and a zeroed record per table row, once per process;
+    // later calls do nothing.
+    void Init();
+    // The bag's items of a kind the table trades and that are not locked, in bag order.
+    std::vector<ItemVOPtr> GetList_ItemVO() const;
 
     // The first row of the table, in table order, that trades the item; nullptr for none.
     static const CommerceShopPo* GetPOByItemID(std::int32_t itemId);
@@ -42,6 +58,10 @@ public:
     void OnPriceList(const std::map<std::int32_t, CommerceData>& rows);
     void OnTradeCounts(std::int32_t id, std::int32_t bought, std::int32_t sold);
 
-    // The records stay across a role change until the server's next price list replaces them.
-    void Reset() override {}
+    // The records stay across a role change until the server's next price list replaces them; the
+    // sell list's selection goes back to the first item.
+    void Reset() override { MSelectIndex = 0; }
+
+private:
+    bool inited_ = false;
 };

@@ -11,6 +11,12 @@
 #include "features/shops/ShopViewMessage.h"
 #include "features/shops/ShopViewProxy.h"
 #include "features/shops/StoreProxy.h"
+#include "features/shops/commerce/CommerceTotalViewMessage.h"
+#include "features/shops/currency/CurrencyassemblyMediator.h"
+#include "features/shops/exchange/CurrencyExchangeCommand.h"
+#include "features/shops/exchange/CurrencyExchangeMediator.h"
+#include "features/shops/exchange/CurrencyExchangeMessage.h"
+#include "features/shops/exchange/CurrencyExchangeProxy.h"
 #include "features/shops/storeMessage.h"
 
 namespace {
@@ -27,7 +33,6 @@ const PlaceholderRow kProxies[] = {
     {"CommerceTotalViewProxy", kModel},
     {"StallProxy", kModel},
     {"ShoppingProxy", kModel},
-    {"CurrencyExchangeProxy", kModel},
     {"OperateProxy", kModel},
 };
 
@@ -37,7 +42,6 @@ const PlaceholderRow kMediators[] = {
     {"StoreViewMediator", kNone},
     {"ShoppingTipsMedaitor", kNone},
     {"GiftBagMedaitor", kNone},
-    {"CurrencyassemblyMediator", kNone},
     {"CommerceTotalViewMediator", kNone},
     {"CommerceViewMediator", kNone},
     {"StallMediator", kModel},
@@ -50,12 +54,10 @@ const PlaceholderRow kMediators[] = {
     {"StallProfitMediator", kModel},
     {"StallBuyMediator", kModel},
     {"SetFilterMediator", kModel},
-    {"CurrencyExchangeMediator", kModel},
 };
 
 constexpr std::string_view kCommands[] = {
     "StallCommond",
-    "CurrencyExchangeCommand",
 };
 
 // clang-format on
@@ -69,11 +71,17 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<ShopViewProxy>(ClassCatalog::Status::Partial);
     catalog.AddProxy<CommerceViewProxy>(ClassCatalog::Status::Partial);
     catalog.AddProxy<StoreProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<CurrencyExchangeProxy>();
     catalog.AddDecoders(&Message::ShopViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::CommerceViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::storeMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::CurrencyExchangeMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::CommerceTotalViewMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<CurrencyExchangeMediator>();
+    catalog.AddMediator<CurrencyassemblyMediator>();
     catalog.AddCommand<ShopViewCommand>(ClassCatalog::Status::Partial);
     catalog.AddCommand<CommerceViewCommand>(ClassCatalog::Status::Partial);
+    catalog.AddCommand<CurrencyExchangeCommand>();
     AddPlaceholderCommands(catalog, kCommands);
 }

@@ -65,13 +65,16 @@ TEST_F(ShopsTest, CommerceRowsCostTheirTablePriceAndHaveTheirWholeQuotaUntilTheP
 TEST_F(ShopsTest, ATradeAnswerSetsTheCountsOfHeldRowsOnlyAndAFailureOnlyTips) {
     Feed(&CommerceViewMessage::CommerceShopPre, {0x01, 0x00, 0x01, 0x37, 0x00, 0x00});
     Heard();
-    // Result 1: row 1 bought 4, sold 1; row 2 has no record and is skipped.
-    Feed(&CommerceViewMessage::CommerceShopTrade, {0x01, 0x02, 0x00, 0x01, 0x04, 0x01, 0x02, 0x07, 0x00});
+    // The price list gave every table row a record: row 2, untold, holds zeroes at its table price.
+    EXPECT_EQ(commerce->Dic_ID_Data.count(2), 1u);
+    EXPECT_EQ(commerce->GetPriceByID(2), 20);
+    // Result 1: row 1 bought 4, sold 1; row 9 has no record and is skipped.
+    Feed(&CommerceViewMessage::CommerceShopTrade, {0x01, 0x02, 0x00, 0x01, 0x04, 0x01, 0x09, 0x07, 0x00});
     EXPECT_EQ(Heard(), (std::vector<std::string>{N::COMMERCETOTALVIEW_GET_BUY}));
     EXPECT_EQ(commerce->GetDataByID(1).m_iBuyNum, 4);
     EXPECT_EQ(commerce->GetDataByID(1).m_iSellNum, 1);
     EXPECT_EQ(commerce->GetDataByID(1).m_iPrice, 55);
-    EXPECT_EQ(commerce->Dic_ID_Data.count(2), 0u);
+    EXPECT_EQ(commerce->Dic_ID_Data.count(9), 0u);
     EXPECT_EQ(commerce->GetLeftNumByItemID(true, kPotion), 26);
     EXPECT_EQ(commerce->GetLeftNumByItemID(false, kPotion), 29);
     // A count above the quota leaves a negative figure.

@@ -20,4 +20,22 @@ TEST(ShopDesk, WritesThePriceListAndThePurchaseAnswers) {
     EXPECT_EQ(ShopDesk::MallBought(0, 2, 3), (Bytes{0x73, 0x1F, 0x00, 0x02, 0x03}));
 }
 
+TEST(ShopDesk, SellsLevelsOneToThreeOfTheFourGemKindsInCopper) {
+    const std::vector<ShopDesk::Row> gems = ShopDesk::GemGoods();
+    ASSERT_EQ(gems.size(), 12u);
+    struct Case {
+        std::size_t at;
+        std::int32_t id;
+        std::int32_t itemId;
+        std::int32_t price;
+    };
+    for (const Case& c : {Case{0, 5, 600001, 1000}, Case{2, 7, 600003, 9000}, Case{4, 9, 600102, 3000},
+                          Case{11, 16, 600303, 9000}}) {
+        EXPECT_EQ(gems[c.at].shop, ShopDesk::Shop::Commerce);
+        EXPECT_EQ(gems[c.at].id, c.id);
+        EXPECT_EQ(gems[c.at].itemId, c.itemId);
+        EXPECT_EQ(gems[c.at].price, c.price);
+    }
+}
+
 }  // namespace

@@ -119,5 +119,33 @@ TEST_F(ShopPurchaseRoadTest, AFullBagAWrongBodyAndASaleSendNothingAndARefusedTra
     EXPECT_EQ(items->GetParcelItemNumByID(kPotion), 2);
 }
 
+TEST_F(ShopPurchaseRoadTest, ACommerceSaleTakesThePiecesAndCountsThemAndTheScriptedFailureRefusesEveryTrade) {
+    ASSERT_TRUE(server.Send(realm::ShopDesk::PriceList(realm::ShopDesk::Demo())));
+    ASSERT_TRUE(FramesUntil([&] { return commerce->GetPriceByID(1) == 55; }));
+    Heard();
+    Message::CommerceTradeRecord sale;
+    sale.operation = 1;
+    sale.rows.push_back({1, 2});
+    NetMgr::Instance().SendRequest(wire::Outgoing(ProtocolIn::CMD_COMMERCE_SHOP_TRADE, sale));
+    EXPECT_EQ(Requests(ProtocolIn::CMD_COMMERCE_SHOP_TRADE, 1),
+              (B{{0x00, 0x00, 0x00, 0x0D, 0x4B, 0x1F, 0x01, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00,
+                  0x00, 0x00}}));
+    ASSERT_TRUE(FramesUntil([&] { return commerce->GetDataByID(1).m_iSellNum == 2; }));
+    EXPECT_EQ(items->GetParcelItemNumByID(kPotion), 0);
+    EXPECT_EQ(commerce->GetDataByID(1).m_iBuyNum, 0);
+    ASSERT_EQ(shops.Purchases().size(), 1u);
+    EXPECT_TRUE(shops.Purchases()[0].sale);
+
+    // Nothing left to sell: refused. With the failure scripted, a buy the bag takes is refused too.
+    NetMgr::Instance().SendRequest(wire::Outgoing(ProtocolIn::CMD_COMMERCE_SHOP_TRADE, sale));
+    ASSERT_TRUE(FramesUntil([&] { return Tips().size() == 1; }));
+    shops.SetCommerceFails(true);
+    capture->SendNotification(N::COMMERCETOTALVIEW_SEND_BUY, std::vector<std::int32_t>{1, 1});
+    ASSERT_TRUE(FramesUntil([&] { return Tips().size() == 2; }));
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"EQUIPMAKE_FAIL", "EQUIPMAKE_FAIL"}));
+    EXPECT_EQ(items->GetParcelItemNumByID(kPotion), 0);
+    EXPECT_EQ(commerce->GetDataByID(1).m_iSellNum, 2);
+}
+
 }  // namespace
 }  // namespace shops_test

@@ -319,9 +319,7 @@ std::optional<QuickBuyViewMediator::Source> QuickBuyViewMediator::SourceOfPage()
     if (commerceShopPo) {
         source.price = commerceShopPo->price;
         if (CommerceViewProxy* commerce = Commerce()) {
-            if (const auto held = commerce->Dic_ID_Data.find(commerceShopPo->id);
-                held != commerce->Dic_ID_Data.end())
-                source.price = held->second.m_iPrice;
+            source.price = commerce->GetPriceByID(commerceShopPo->id);
             source.quota = commerce->GetLeftNumByItemID(true, buyItemId);
         }
         source.oneTimeMax = commerceShopPo->oneTimeMaxNum;

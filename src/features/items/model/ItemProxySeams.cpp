@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "features/items/model/ItemProxy.h"
+#include "features/shops/ShopsSeams.h"
 #include "role/RoleSeams.h"
 #include "ui/util/Util_ZADSeams.h"
 
@@ -43,6 +44,10 @@ void ItemProxy::InstallSeams() {
     role.getParcelItemNumByID = [](std::int32_t itemId) {
         const ItemProxy* items = Current();
         return items ? items->GetParcelItemNumByID(itemId) : 0;
+    };
+    ShopsSeams::Instance().parcelItems = [] {
+        const ItemProxy* items = Current();
+        return items ? items->parcel_itemList : ItemList{};
     };
     Util_ZADSeams& util = Util_ZADSeams::Instance();
     util.getParcelItemNumByID = [](std::int32_t itemId) {

@@ -9,6 +9,7 @@
 #include "features/items/widgets/ItemTipModel.h"
 #include "features/items/widgets/PropTip.h"
 #include "features/items/widgets/PropTipPointerEventHandler.h"
+#include "features/shops/ShopsSeams.h"
 #include "host/log/Log.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/TargetTweens.h"
@@ -69,6 +70,13 @@ void ItemCellView::InstallSeams() {
         item.itemId = itemId;
         item.num = *count;
         view.UpdateItemCellView(item);
+    };
+    ShopsSeams::Instance().drawItemCell = [](host::GameObject& cell, const ItemVOPtr& item) {
+        ItemCellView& view = cell.GetOrAddComponent<ItemCellView>();
+        if (item)
+            view.UpdateItemCellView(item);
+        else
+            view.EmptyItemCell();
     };
     items.UpdateItemCellView2 = [](host::GameObject& cell, std::int32_t itemId, std::int32_t count,
                                    bool cellLock) {

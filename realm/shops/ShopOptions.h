@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "realm/shops/ExchangeDesk.h"
+#include "realm/shops/ShopDesk.h"
+
+namespace realm {
+
+// The shops' options: the silver ingots and jade the role holds at every role login, exchanges
+// the server performs but never confirms (the exchange desk also pays from the copper and gold
+// ingots the item and envelope options give), and chamber-of-commerce trades that all fail.
+struct ShopOptions {
+    static constexpr const char* kUsage =
+        "  --silver-ingots N        the role holds N silver ingots (100003) at every role login\n"
+        "  --jade N                 the role holds N jade (100005) at every role login\n"
+        "  --exchange-unconfirmed   the exchange (1111) changes the balances but is never confirmed\n"
+        "  --commerce-fails         every chamber-of-commerce trade (8011) is answered with result 0\n";
+
+    std::optional<std::int32_t> silverIngots;
+    std::optional<std::int32_t> jade;
+    bool unconfirmed = false;
+    bool commerceFails = false;
+
+    bool Take(int& i, int argc, char** argv, std::string& error);
+    // The desk's configuration with the copper and gold ingots other areas give, when they do.
+    ExchangeDesk::Config Config(std::optional<std::int32_t> copper,
+                                std::optional<std::int32_t> goldIngots) const;
+    // Scripts the shop desk's chamber failures.
+    void Apply(ShopDesk& shops) const { shops.SetCommerceFails(commerceFails); }
+};
+
+}  // namespace realm

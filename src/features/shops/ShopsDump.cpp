@@ -1,0 +1,23 @@
+#include "features/shops/ShopsDump.h"
+
+#include <ostream>
+
+#include "features/shops/exchange/CurrencyExchangeMediator.h"
+#include "features/shops/exchange/CurrencyExchangeProxy.h"
+#include "host/mvc/Facade.h"
+
+void ShopsDump::Write(std::ostream& out, const host::Facade& facade) {
+    const auto* exchange = facade.RetrieveMediator<CurrencyExchangeMediator>(CurrencyExchangeMediator::NAME);
+    const auto* model = facade.RetrieveProxy<CurrencyExchangeProxy>(CurrencyExchangeProxy::NAME);
+    if (!exchange || !model) {
+        out << "exchange: none\n";
+        return;
+    }
+    out << "exchange mode=" << exchange->CurrencyExchangeWindowType
+        << " open=" << (exchange->View() != nullptr) << " type=" << exchange->CurrencyExchangeType
+        << " count=" << exchange->CurrencyExchangeCount << " have=" << exchange->haveCurrency
+        << " lack=" << exchange->LackCurrency << " needSilverIngots=" << exchange->needGoldCount
+        << " needGoldIngots=" << exchange->needGoldIngotCount << " autoCopper=" << model->AutoExchangeSilver
+        << " autoSilverIngots=" << model->AutoExchangeGold
+        << " retry=" << (exchange->HasCallBack() ? "stored" : "none") << "\n";
+}

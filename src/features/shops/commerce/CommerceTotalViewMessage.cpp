@@ -1,0 +1,7 @@
+#include "features/shops/commerce/CommerceTotalViewMessage.h"
+
+namespace Message {
+
+void CommerceTotalViewMessage::RegisterDecoders(CommandManager&) {}
+
+}  // namespace Message

@@ -1,0 +1,107 @@
+// The exchange over the loopback: "SEND_EXCHANGE" goes out as 1111 byte for byte, the realm's
+// exchange desk changes the balances and confirms, and the confirmation reads as "EXCHANGESUC"
+// whatever follows its command id. An exchange the balances do not pay, or one never confirmed,
+// leaves the client without a confirmation.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ShopsFixture.h"
+#include "core/net/ProtocolIn.h"
+#include "core/wire/ByteArray.h"
+#include "features/shops/exchange/CurrencyExchangeCommand.h"
+#include "features/shops/exchange/CurrencyExchangeMessage.h"
+#include "features/shops/exchange/CurrencyExchangeProxy.h"
+#include "features/shops/exchange/SendExchangeVO.h"
+#include "realm/shops/ExchangeDesk.h"
+#include "role/ResourcePointMessage.h"
+#include "role/ResourcePointProxy.h"
+
+namespace shops_test {
+namespace {
+
+using B = std::vector<realm::Bytes>;
+
+class ExchangeWireTest : public ShopsTest {
+protected:
+    void SetUp() override {
+        ShopsTest::SetUp();
+        capture = std::make_unique<NotificationCapture>(std::vector<std::string>{N::EXCHANGESUC});
+        capture->RegisterProxy(std::make_unique<ResourcePointProxy>());
+        capture->RegisterProxy(std::make_unique<CurrencyExchangeProxy>());
+        capture->RegisterCommand<CurrencyExchangeCommand>(N::SEND_EXCHANGE);
+    }
+    void Attach(realm::ExchangeDesk& desk) {
+        Connect();
+        const CommandManager::Registration decoders[] = {&Message::ResourcePointMessage::RegisterDecoders,
+                                                         &Message::CurrencyExchangeMessage::RegisterDecoders};
+        CommandManager::Instance().init(decoders);
+        desk.AttachTo(server);
+    }
+    static std::int32_t Held(std::int32_t id) { return ResourcePointProxy::Current()->getPoint(id); }
+    int Confirmations() const {
+        int n = 0;
+        for (const host::Notification& heard : capture->Heard()) n += heard.Name() == N::EXCHANGESUC;
+        return n;
+    }
+};
+
+TEST_F(ExchangeWireTest, TheConfirmationIsReadWithWhateverBytesFollowIt) {
+    for (const std::vector<std::uint8_t>& bytes : {std::vector<std::uint8_t>{},
+                                                   {0x00},
+                                                   {0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+                                                   std::vector<std::uint8_t>(300, 0x80)}) {
+        capture->ClearHeard();
+        ByteArray msg = ByteArray::Create(bytes);
+        Message::CurrencyExchangeMessage::ExchangeSUC(msg);
+        EXPECT_EQ(Heard(), std::vector<std::string>{N::EXCHANGESUC}) << bytes.size();
+    }
+}
+
+TEST_F(ExchangeWireTest, AnExchangeIsSentAsItsBytesAndTheDeskPaysItThenConfirms) {
+    realm::ExchangeDesk desk({{{100002, 500}, {100003, 2}, {100005, 2}, {100004, 1}}, true});
+    Attach(desk);
+    ResourcePointProxy::Current()->SetNumById(100002, 500, 0);
+    capture->SendNotification(N::SEND_EXCHANGE, SendExchangeVO{1, 3});
+    EXPECT_EQ(Requests(ProtocolIn::CMD_ROLE_CURRENCY_TRANSFORM, 1),
+              (B{{0x00, 0x00, 0x00, 0x0A, 0x57, 0x04, 0x01, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00}}));
+    ASSERT_TRUE(FramesUntil([&] { return Confirmations() == 1; }));
+    // Jade goes first: 2 of it and 1 silver ingot paid 300 copper.
+    EXPECT_EQ(Held(100002), 800);
+    EXPECT_EQ(Held(100005), 0);
+    EXPECT_EQ(Held(100003), 1);
+
+    // Type 3: the gold ingot buys 100 silver ingots; type 2 then finds none to pay and is refused.
+    capture->SendNotification(N::SEND_EXCHANGE, SendExchangeVO{3, 1});
+    ASSERT_TRUE(FramesUntil([&] { return Confirmations() == 2; }));
+    EXPECT_EQ(Held(100003), 101);
+    EXPECT_EQ(Held(100004), 0);
+    capture->SendNotification(N::SEND_EXCHANGE, SendExchangeVO{2, 1});
+    capture->SendNotification(N::SEND_EXCHANGE, SendExchangeVO{1, 0});
+    capture->SendNotification(N::SEND_EXCHANGE, SendExchangeVO{9, 1});
+    // A body that is not an exchange sends nothing.
+    capture->SendNotification(N::SEND_EXCHANGE, std::vector<std::int32_t>{1, 3});
+    // The desk answers in order: the next paid exchange's confirmation comes after the refusals'
+    // silence.
+    capture->SendNotification(N::SEND_EXCHANGE, SendExchangeVO{1, 1});
+    ASSERT_TRUE(FramesUntil([&] { return Held(100003) == 100; }));
+    ASSERT_TRUE(FramesUntil([&] { return Confirmations() >= 3; }));
+    EXPECT_EQ(Confirmations(), 3);
+    EXPECT_EQ(Held(100002), 900);
+    ASSERT_EQ(desk.Requests().size(), 6u);
+    EXPECT_EQ(desk.Requests()[2].type, 2);
+    EXPECT_EQ(desk.Requests()[4].type, 9);
+}
+
+TEST_F(ExchangeWireTest, AnUnconfirmedExchangeChangesTheBalancesButNeverConfirms) {
+    realm::ExchangeDesk desk({{{100003, 5}}, false});
+    Attach(desk);
+    capture->SendNotification(N::SEND_EXCHANGE, SendExchangeVO{1, 2});
+    ASSERT_TRUE(FramesUntil([&] { return Held(100002) == 200; }));
+    EXPECT_EQ(Held(100003), 3);
+    EXPECT_EQ(Confirmations(), 0);
+}
+
+}  // namespace
+}  // namespace shops_test
