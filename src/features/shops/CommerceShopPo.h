@@ -12,8 +12,6 @@ struct CommerceShopPo : TableRecord<CommerceShopPo> {
     static constexpr StaticDataMapping Mapping{"CommerceShop"};
 
 #define COMMERCE_SHOP_PO_COLUMNS(COLUMN) \
-    COLUMN(std::int32_t, type)           \
-    COLUMN(std::int32_t, tab)            \
     COLUMN(std::int32_t, itemId)         \
     COLUMN(std::int32_t, type)           \
     COLUMN(std::string, typeName)        \
