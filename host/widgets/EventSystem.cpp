@@ -8,6 +8,7 @@
 #include "host/scene/Screen.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/PhysicsRaycaster.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 
@@ -176,26 +177,56 @@ std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 point) {
     return hits;
 }
 
-glm::vec2 EventSystem::ScreenToCanvas(glm::vec2 screen) {
-    const glm::vec2 size(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    glm::vec2 canvasSize = size;
+namespace {
+
+glm::vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+
+// What the screen spans in canvas units.
+glm::vec2 CanvasSpan(glm::vec2 screenSize) {
     for (const Canvas* canvas : Canvas::All()) {
-        if (canvas->IsEnabled() && canvas->IsRootCanvas() && canvas->GetGameObject().ActiveInHierarchy()) {
-            canvasSize = canvas->ReferenceSize();
-            break;
-        }
+        if (canvas->IsEnabled() && canvas->IsRootCanvas() && canvas->GetGameObject().ActiveInHierarchy())
+            return canvas->ReferenceSize();
     }
+    return screenSize;
+}
+
+bool Outside(const GameObject& object, const GameObject* ignored) {
+    return !ignored || (&object != ignored && !object.IsChildOf(*ignored));
+}
+
+}  // namespace
+
+glm::vec2 EventSystem::ScreenToCanvas(glm::vec2 screen) {
+    const glm::vec2 size = ScreenSize();
+    const glm::vec2 canvasSize = CanvasSpan(size);
     if (size.x <= 0 || size.y <= 0) return screen - canvasSize * 0.5f;
     // Measured from the centre first, so that whole pixels land on exact canvas points.
     return (screen - size * 0.5f) * (canvasSize / size);
 }
 
+glm::vec2 EventSystem::CanvasToScreen(glm::vec2 point) {
+    const glm::vec2 size = ScreenSize();
+    const glm::vec2 canvasSize = CanvasSpan(size);
+    if (size.x <= 0 || size.y <= 0 || canvasSize.x <= 0 || canvasSize.y <= 0)
+        return point + canvasSize * 0.5f;
+    return point * (size / canvasSize) + size * 0.5f;
+}
+
+GameObject* EventSystem::ObjectAt(glm::vec2 point) {
+    const std::vector<Graphic*> hits = RaycastAll(point);
+    if (!hits.empty()) return &hits.front()->GetGameObject();
+    const std::optional<PhysicsRaycaster::Hit> world = PhysicsRaycaster::RaycastAt(CanvasToScreen(point));
+    return world ? world->object : nullptr;
+}
+
 bool EventSystem::IsOverWidget(glm::vec2 screen, const GameObject* ignored) {
-    for (const Graphic* graphic : RaycastAll(ScreenToCanvas(screen))) {
-        const GameObject& object = graphic->GetGameObject();
-        if (!ignored || (&object != ignored && !object.IsChildOf(*ignored))) return true;
+    const std::vector<Graphic*> hits = RaycastAll(ScreenToCanvas(screen));
+    for (const Graphic* graphic : hits) {
+        if (Outside(graphic->GetGameObject(), ignored)) return true;
     }
-    return false;
+    // A graphic in the ignored layer lets the press through, to what the 3D world holds there.
+    const std::optional<PhysicsRaycaster::Hit> world = PhysicsRaycaster::RaycastAt(screen);
+    return world && Outside(*world->object, ignored);
 }
 
 namespace {
@@ -279,20 +310,14 @@ void EventSystem::Move(AxisEventData::MoveDirection direction) {
 
 namespace {
 
-// The object of the topmost graphic under a press; a press on nothing selects nothing.
+// The object hit by a press; a press on nothing selects nothing.
 GameObject* PressedHit(glm::vec2 point) {
-    const std::vector<Graphic*> hits = EventSystem::RaycastAll(point);
-    if (hits.empty()) {
-        EventSystem::SetSelectedGameObject(nullptr);
-        return nullptr;
-    }
-    return &hits.front()->GetGameObject();
+    GameObject* hit = EventSystem::ObjectAt(point);
+    if (!hit) EventSystem::SetSelectedGameObject(nullptr);
+    return hit;
 }
 
-GameObject* TopmostAt(glm::vec2 point) {
-    const std::vector<Graphic*> hits = EventSystem::RaycastAll(point);
-    return hits.empty() ? nullptr : &hits.front()->GetGameObject();
-}
+GameObject* TopmostAt(glm::vec2 point) { return EventSystem::ObjectAt(point); }
 
 // The handlers of one object only, in component order; each is checked again just before its call.
 template <class Handler, class Call>
@@ -465,9 +490,8 @@ EventSystem::Result EventSystem::Click(glm::vec2 point) {
 
 EventSystem::Result EventSystem::Drag(glm::vec2 from, glm::vec2 to, int steps) {
     Result result;
-    const std::vector<Graphic*> hits = RaycastAll(from);
-    if (hits.empty()) return result;
-    result.hit = &hits.front()->GetGameObject();
+    result.hit = ObjectAt(from);
+    if (!result.hit) return result;
     Handle<GameObject> hit{result.hit};
     PointerEventData data;
     data.position = from;
