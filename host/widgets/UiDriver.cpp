@@ -24,15 +24,16 @@ UiDriver::Outcome Judge(GameObject& target, const EventSystem::Result& result) {
     return outcome;
 }
 
-// A widget's rectangle centre; for a 3D object that a raycaster's camera sees, the centre of its
-// collider as that camera shows it.
+// For a 3D object that a raycaster's camera sees, the centre of its collider as that camera shows
+// it (a rectangle it may carry under a canvas says nothing of where it shows); else the centre of
+// the widget's rectangle.
 glm::vec2 CentreOf(const GameObject& object) {
-    if (const RectTransform* rect = object.GetComponent<RectTransform>()) return rect->WorldRect().center();
     const Collider* collider = object.GetComponent<Collider>();
     if (const Camera* camera = collider ? PhysicsRaycaster::CameraSeeing(object) : nullptr) {
         const glm::vec3 screen = camera->WorldToScreenPoint(collider->GetBounds().center);
         return EventSystem::ScreenToCanvas(glm::vec2(screen));
     }
+    if (const RectTransform* rect = object.GetComponent<RectTransform>()) return rect->WorldRect().center();
     return glm::vec2(object.GetTransform().Position());
 }
 
