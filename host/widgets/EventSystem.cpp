@@ -10,6 +10,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/PhysicsRaycaster.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/RenderTexture.h"
 #include "host/widgets/Selectable.h"
 
 namespace host {
@@ -23,8 +24,9 @@ struct Layer {
 };
 
 // Walks a canvas's subtree in draw order; nested canvases that sort themselves become layers of
-// their own.
-void Collect(GameObject& object, std::vector<Graphic*>& into, std::vector<Layer>& layers, bool isLayerRoot) {
+// their own. The marker object, when met, leaves a null entry where it draws.
+void Collect(GameObject& object, std::vector<Graphic*>& into, std::vector<Layer>& layers, bool isLayerRoot,
+             const GameObject* marker = nullptr) {
     if (!object.ActiveInHierarchy()) return;
     if (!isLayerRoot) {
         const Canvas* canvas = object.GetComponent<Canvas>();
@@ -32,25 +34,26 @@ void Collect(GameObject& object, std::vector<Graphic*>& into, std::vector<Layer>
         if (canvas && !canvas->IsEnabled()) return;
         if (canvas && canvas->overrideSorting) {
             Layer layer{canvas->sortingOrder, layers.size(), {}};
-            Collect(object, layer.graphics, layers, true);
+            Collect(object, layer.graphics, layers, true, marker);
             layers.push_back(std::move(layer));
             return;
         }
     }
+    if (&object == marker) into.push_back(nullptr);
     for (Graphic* graphic : object.GetComponents<Graphic>()) into.push_back(graphic);
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(object.GetChild(i), into, layers, false);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        Collect(object.GetChild(i), into, layers, false, marker);
 }
 
-}  // namespace
-
-std::vector<Graphic*> EventSystem::DrawOrder() {
+// Every graphic in draw order, bottom first, with a null entry where the marker draws.
+std::vector<Graphic*> DrawOrderMarking(const GameObject* marker) {
     Engine* engine = Engine::Current();
     if (!engine) return {};
     std::vector<Layer> layers;
     for (Canvas* canvas : Canvas::All()) {
         if (!canvas->IsEnabled() || !canvas->IsRootCanvas()) continue;
         Layer layer{canvas->sortingOrder, layers.size(), {}};
-        Collect(canvas->GetGameObject(), layer.graphics, layers, true);
+        Collect(canvas->GetGameObject(), layer.graphics, layers, true, marker);
         layers.push_back(std::move(layer));
     }
     std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
@@ -60,6 +63,10 @@ std::vector<Graphic*> EventSystem::DrawOrder() {
     for (const Layer& layer : layers) order.insert(order.end(), layer.graphics.begin(), layer.graphics.end());
     return order;
 }
+
+}  // namespace
+
+std::vector<Graphic*> EventSystem::DrawOrder() { return DrawOrderMarking(nullptr); }
 
 namespace {
 
@@ -212,21 +219,45 @@ glm::vec2 EventSystem::CanvasToScreen(glm::vec2 point) {
     return point * (size / canvasSize) + size * 0.5f;
 }
 
+namespace {
+
+// What lies under a point, topmost first: the graphics hit, and the 3D object hit drawn among them
+// where its camera stands in the draw order (below them all for a camera outside the canvases).
+std::vector<GameObject*> StackAt(glm::vec2 point) {
+    const std::vector<Graphic*> hits = EventSystem::RaycastAll(point);
+    std::vector<GameObject*> stack;
+    stack.reserve(hits.size() + 1);
+    for (Graphic* graphic : hits) stack.push_back(&graphic->GetGameObject());
+    const std::optional<PhysicsRaycaster::Hit> world =
+        PhysicsRaycaster::RaycastAt(EventSystem::CanvasToScreen(point));
+    if (!world) return stack;
+    std::size_t at = hits.size();
+    if (!hits.empty()) {
+        const std::vector<Graphic*> order = DrawOrderMarking(&world->camera->GetGameObject());
+        const auto camera = std::find(order.begin(), order.end(), nullptr);
+        if (camera != order.end()) {
+            // The graphics drawn after the camera lie over its picture.
+            const std::vector<Graphic*> above(camera + 1, order.end());
+            at = 0;
+            while (at < hits.size() && std::find(above.begin(), above.end(), hits[at]) != above.end()) ++at;
+        }
+    }
+    stack.insert(stack.begin() + static_cast<std::ptrdiff_t>(at), world->object);
+    return stack;
+}
+
+}  // namespace
+
 GameObject* EventSystem::ObjectAt(glm::vec2 point) {
-    const std::vector<Graphic*> hits = RaycastAll(point);
-    if (!hits.empty()) return &hits.front()->GetGameObject();
-    const std::optional<PhysicsRaycaster::Hit> world = PhysicsRaycaster::RaycastAt(CanvasToScreen(point));
-    return world ? world->object : nullptr;
+    const std::vector<GameObject*> stack = StackAt(point);
+    return stack.empty() ? nullptr : stack.front();
 }
 
 bool EventSystem::IsOverWidget(glm::vec2 screen, const GameObject* ignored) {
-    const std::vector<Graphic*> hits = RaycastAll(ScreenToCanvas(screen));
-    for (const Graphic* graphic : hits) {
-        if (Outside(graphic->GetGameObject(), ignored)) return true;
+    for (const GameObject* object : StackAt(ScreenToCanvas(screen))) {
+        if (Outside(*object, ignored)) return true;
     }
-    // A graphic in the ignored layer lets the press through, to what the 3D world holds there.
-    const std::optional<PhysicsRaycaster::Hit> world = PhysicsRaycaster::RaycastAt(screen);
-    return world && Outside(*world->object, ignored);
+    return false;
 }
 
 namespace {

@@ -113,6 +113,36 @@ TEST_F(WorldPointerTest, ACanvasGraphicAboveTheObjectTakesThePressFirst) {
     EXPECT_TRUE(host::UiDriver::Click("Box").reached) << "uncovered, the box is reached";
 }
 
+TEST_F(WorldPointerTest, ACameraInsideACanvasShowsItsPictureOverWhatIsDrawnBeforeIt) {
+    raycaster->SetEnabled(false);
+    Taps& below = MakeWidget("Below", {0, 0});
+    GameObject& stage = GameObject::Create("Stage", canvas);
+    GameObject& eye = GameObject::Create("ModelCamera", &stage);
+    eye.AddComponent<host::Camera>();
+    eye.AddComponent<host::PhysicsRaycaster>();
+    Taps& above = MakeWidget("Above", {0, 0});
+    above.GetGameObject().SetActive(false);
+    Taps& box = MakeBox("Box", {0, 0, 10});
+
+    host::UiDriver::Outcome outcome = host::UiDriver::Click("Box");
+    EXPECT_TRUE(outcome.reached) << outcome.hitPath;
+    EXPECT_EQ(below.downs, 0);
+    EXPECT_EQ(box.clicks, 1);
+
+    above.GetGameObject().SetActive(true);
+    outcome = host::UiDriver::Click("Box");
+    EXPECT_EQ(outcome.hitPath, "Canvas/Above");
+    EXPECT_EQ(above.clicks, 1);
+
+    // Beside the box the widget below is reached through the camera's empty picture.
+    above.GetGameObject().SetActive(false);
+    stage.SetSiblingIndex(0);
+    outcome = host::UiDriver::Click("Box");
+    EXPECT_EQ(outcome.hitPath, "Canvas/Below") << "a camera drawn first lies under the widgets";
+    EXPECT_EQ(below.clicks, 1);
+    EXPECT_EQ(box.clicks, 1);
+}
+
 TEST_F(WorldPointerTest, TheNearestColliderHidesTheOnesBehindIt) {
     Taps& near = MakeBox("Near", {0, 0, 10});
     Taps& far = MakeBox("Far", {0, 0, 20});
