@@ -8,7 +8,9 @@
 #include "host/scene/Screen.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/PhysicsRaycaster.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/RenderTexture.h"
 #include "host/widgets/Selectable.h"
 
 namespace host {
@@ -22,8 +24,9 @@ struct Layer {
 };
 
 // Walks a canvas's subtree in draw order; nested canvases that sort themselves become layers of
-// their own.
-void Collect(GameObject& object, std::vector<Graphic*>& into, std::vector<Layer>& layers, bool isLayerRoot) {
+// their own. The marker object, when met, leaves a null entry where it draws.
+void Collect(GameObject& object, std::vector<Graphic*>& into, std::vector<Layer>& layers, bool isLayerRoot,
+             const GameObject* marker = nullptr) {
     if (!object.ActiveInHierarchy()) return;
     if (!isLayerRoot) {
         const Canvas* canvas = object.GetComponent<Canvas>();
@@ -31,25 +34,26 @@ void Collect(GameObject& object, std::vector<Graphic*>& into, std::vector<Layer>
         if (canvas && !canvas->IsEnabled()) return;
         if (canvas && canvas->overrideSorting) {
             Layer layer{canvas->sortingOrder, layers.size(), {}};
-            Collect(object, layer.graphics, layers, true);
+            Collect(object, layer.graphics, layers, true, marker);
             layers.push_back(std::move(layer));
             return;
         }
     }
+    if (&object == marker) into.push_back(nullptr);
     for (Graphic* graphic : object.GetComponents<Graphic>()) into.push_back(graphic);
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(object.GetChild(i), into, layers, false);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        Collect(object.GetChild(i), into, layers, false, marker);
 }
 
-}  // namespace
-
-std::vector<Graphic*> EventSystem::DrawOrder() {
+// Every graphic in draw order, bottom first, with a null entry where the marker draws.
+std::vector<Graphic*> DrawOrderMarking(const GameObject* marker) {
     Engine* engine = Engine::Current();
     if (!engine) return {};
     std::vector<Layer> layers;
     for (Canvas* canvas : Canvas::All()) {
         if (!canvas->IsEnabled() || !canvas->IsRootCanvas()) continue;
         Layer layer{canvas->sortingOrder, layers.size(), {}};
-        Collect(canvas->GetGameObject(), layer.graphics, layers, true);
+        Collect(canvas->GetGameObject(), layer.graphics, layers, true, marker);
         layers.push_back(std::move(layer));
     }
     std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
@@ -59,6 +63,10 @@ std::vector<Graphic*> EventSystem::DrawOrder() {
     for (const Layer& layer : layers) order.insert(order.end(), layer.graphics.begin(), layer.graphics.end());
     return order;
 }
+
+}  // namespace
+
+std::vector<Graphic*> EventSystem::DrawOrder() { return DrawOrderMarking(nullptr); }
 
 namespace {
 
@@ -176,24 +184,78 @@ std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 point) {
     return hits;
 }
 
-glm::vec2 EventSystem::ScreenToCanvas(glm::vec2 screen) {
-    const glm::vec2 size(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    glm::vec2 canvasSize = size;
+namespace {
+
+glm::vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+
+// What the screen spans in canvas units.
+glm::vec2 CanvasSpan(glm::vec2 screenSize) {
     for (const Canvas* canvas : Canvas::All()) {
-        if (canvas->IsEnabled() && canvas->IsRootCanvas() && canvas->GetGameObject().ActiveInHierarchy()) {
-            canvasSize = canvas->ReferenceSize();
-            break;
-        }
+        if (canvas->IsEnabled() && canvas->IsRootCanvas() && canvas->GetGameObject().ActiveInHierarchy())
+            return canvas->ReferenceSize();
     }
+    return screenSize;
+}
+
+bool Outside(const GameObject& object, const GameObject* ignored) {
+    return !ignored || (&object != ignored && !object.IsChildOf(*ignored));
+}
+
+}  // namespace
+
+glm::vec2 EventSystem::ScreenToCanvas(glm::vec2 screen) {
+    const glm::vec2 size = ScreenSize();
+    const glm::vec2 canvasSize = CanvasSpan(size);
     if (size.x <= 0 || size.y <= 0) return screen - canvasSize * 0.5f;
     // Measured from the centre first, so that whole pixels land on exact canvas points.
     return (screen - size * 0.5f) * (canvasSize / size);
 }
 
+glm::vec2 EventSystem::CanvasToScreen(glm::vec2 point) {
+    const glm::vec2 size = ScreenSize();
+    const glm::vec2 canvasSize = CanvasSpan(size);
+    if (size.x <= 0 || size.y <= 0 || canvasSize.x <= 0 || canvasSize.y <= 0)
+        return point + canvasSize * 0.5f;
+    return point * (size / canvasSize) + size * 0.5f;
+}
+
+namespace {
+
+// What lies under a point, topmost first: the graphics hit, and the 3D object hit drawn among them
+// where its camera stands in the draw order (below them all for a camera outside the canvases).
+std::vector<GameObject*> StackAt(glm::vec2 point) {
+    const std::vector<Graphic*> hits = EventSystem::RaycastAll(point);
+    std::vector<GameObject*> stack;
+    stack.reserve(hits.size() + 1);
+    for (Graphic* graphic : hits) stack.push_back(&graphic->GetGameObject());
+    const std::optional<PhysicsRaycaster::Hit> world =
+        PhysicsRaycaster::RaycastAt(EventSystem::CanvasToScreen(point));
+    if (!world) return stack;
+    std::size_t at = hits.size();
+    if (!hits.empty()) {
+        const std::vector<Graphic*> order = DrawOrderMarking(&world->camera->GetGameObject());
+        const auto camera = std::find(order.begin(), order.end(), nullptr);
+        if (camera != order.end()) {
+            // The graphics drawn after the camera lie over its picture.
+            const std::vector<Graphic*> above(camera + 1, order.end());
+            at = 0;
+            while (at < hits.size() && std::find(above.begin(), above.end(), hits[at]) != above.end()) ++at;
+        }
+    }
+    stack.insert(stack.begin() + static_cast<std::ptrdiff_t>(at), world->object);
+    return stack;
+}
+
+}  // namespace
+
+GameObject* EventSystem::ObjectAt(glm::vec2 point) {
+    const std::vector<GameObject*> stack = StackAt(point);
+    return stack.empty() ? nullptr : stack.front();
+}
+
 bool EventSystem::IsOverWidget(glm::vec2 screen, const GameObject* ignored) {
-    for (const Graphic* graphic : RaycastAll(ScreenToCanvas(screen))) {
-        const GameObject& object = graphic->GetGameObject();
-        if (!ignored || (&object != ignored && !object.IsChildOf(*ignored))) return true;
+    for (const GameObject* object : StackAt(ScreenToCanvas(screen))) {
+        if (Outside(*object, ignored)) return true;
     }
     return false;
 }
@@ -279,20 +341,14 @@ void EventSystem::Move(AxisEventData::MoveDirection direction) {
 
 namespace {
 
-// The object of the topmost graphic under a press; a press on nothing selects nothing.
+// The object hit by a press; a press on nothing selects nothing.
 GameObject* PressedHit(glm::vec2 point) {
-    const std::vector<Graphic*> hits = EventSystem::RaycastAll(point);
-    if (hits.empty()) {
-        EventSystem::SetSelectedGameObject(nullptr);
-        return nullptr;
-    }
-    return &hits.front()->GetGameObject();
+    GameObject* hit = EventSystem::ObjectAt(point);
+    if (!hit) EventSystem::SetSelectedGameObject(nullptr);
+    return hit;
 }
 
-GameObject* TopmostAt(glm::vec2 point) {
-    const std::vector<Graphic*> hits = EventSystem::RaycastAll(point);
-    return hits.empty() ? nullptr : &hits.front()->GetGameObject();
-}
+GameObject* TopmostAt(glm::vec2 point) { return EventSystem::ObjectAt(point); }
 
 // The handlers of one object only, in component order; each is checked again just before its call.
 template <class Handler, class Call>
@@ -465,9 +521,8 @@ EventSystem::Result EventSystem::Click(glm::vec2 point) {
 
 EventSystem::Result EventSystem::Drag(glm::vec2 from, glm::vec2 to, int steps) {
     Result result;
-    const std::vector<Graphic*> hits = RaycastAll(from);
-    if (hits.empty()) return result;
-    result.hit = &hits.front()->GetGameObject();
+    result.hit = ObjectAt(from);
+    if (!result.hit) return result;
     Handle<GameObject> hit{result.hit};
     PointerEventData data;
     data.position = from;

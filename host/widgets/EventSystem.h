@@ -17,10 +17,17 @@ class Graphic;
 // enabled, a raycast target, under no canvas group that blocks raycasts, inside its rectangle and
 // inside the rectangle of every mask above it, and its hit filter accepts the point.
 //
-// Each event goes to the nearest object at or above the topmost graphic hit that has a handler
-// for it, and there to every enabled component of that object that handles it, in component
-// order (a button and a click listener on one object both hear the click). Points are in canvas
-// units (the root canvas's centre is 0, 0).
+// The 3D world takes part too: a camera with a PhysicsRaycaster casts the ray through the point's
+// screen pixel, and the object of the nearest collider it meets is hit (an inactive object or a
+// disabled collider is not there to meet; a nearer collider hides the ones behind it). Its picture
+// lies among the graphics where the camera's object stands in their draw order: a camera inside a
+// canvas (a model shown on a screen) lies over what is drawn before it and under what is drawn
+// after it; a camera outside the canvases lies under every graphic. Without such a camera only
+// graphics are hit. "The object hit" below is the topmost of the two.
+//
+// Each event goes to the nearest object at or above the object hit that has a handler for it, and there to
+// every enabled component of that object that handles it, in component order (a button and a click listener
+// on one object both hear the click). Points are in canvas units (the root canvas's centre is 0, 0).
 //
 // A pointer is over the object of the topmost graphic under it while it is down: the press enters
 // that object and its parents, a move onto another object exits the ones it leaves and enters the
@@ -37,20 +44,25 @@ public:
 
     // Every graphic under the point, topmost first.
     static std::vector<Graphic*> RaycastAll(glm::vec2 point);
+    // The object a press at the point lands on: the topmost graphic's or 3D object hit there;
+    // none for nothing.
+    static GameObject* ObjectAt(glm::vec2 point);
 
     // A screen point (pixels from the bottom left, Screen's size) in canvas units: the screen
     // spans the first active root canvas's reference size, centred on 0, 0 (the screen's own
     // size when there is no canvas, or the screen has none).
     static glm::vec2 ScreenToCanvas(glm::vec2 screen);
-    // Whether a press at the screen point would land on a widget: some graphic is hit there that
-    // does not lie at or under `ignored` (a layer of screen elements that lets presses through
-    // to the world, such as head bars). What the world reads before it takes a press.
+    // The screen point of a canvas point: ScreenToCanvas undone.
+    static glm::vec2 CanvasToScreen(glm::vec2 point);
+    // Whether a press at the screen point would land on a widget: some graphic or 3D object is
+    // hit there that does not lie at or under `ignored` (a layer of screen elements that lets
+    // presses through to the world, such as head bars). What the world reads before it takes a press.
     static bool IsOverWidget(glm::vec2 screen, const GameObject* ignored = nullptr);
     // Every graphic that could be hit anywhere, in draw order (bottom first).
     static std::vector<Graphic*> DrawOrder();
 
     struct Result {
-        GameObject* hit = nullptr;      // the object of the topmost graphic, or none
+        GameObject* hit = nullptr;      // the object hit, or none
         GameObject* handler = nullptr;  // the object that handled the click or drag, or none
     };
     // Enter, down, up, click and exit at one point.

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "host/input/Input.h"
+#include "host/physics/Colliders.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/PhysicsRaycaster.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/RenderTexture.h"
 #include "host/widgets/Selectable.h"
 
 namespace host {
@@ -21,9 +24,17 @@ UiDriver::Outcome Judge(GameObject& target, const EventSystem::Result& result) {
     return outcome;
 }
 
+// For a 3D object that a raycaster's camera sees, the centre of its collider as that camera shows
+// it (a rectangle it may carry under a canvas says nothing of where it shows); else the centre of
+// the widget's rectangle.
 glm::vec2 CentreOf(const GameObject& object) {
-    const RectTransform* rect = object.GetComponent<RectTransform>();
-    return rect ? rect->WorldRect().center() : glm::vec2(object.GetTransform().Position());
+    const Collider* collider = object.GetComponent<Collider>();
+    if (const Camera* camera = collider ? PhysicsRaycaster::CameraSeeing(object) : nullptr) {
+        const glm::vec3 screen = camera->WorldToScreenPoint(collider->GetBounds().center);
+        return EventSystem::ScreenToCanvas(glm::vec2(screen));
+    }
+    if (const RectTransform* rect = object.GetComponent<RectTransform>()) return rect->WorldRect().center();
+    return glm::vec2(object.GetTransform().Position());
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ namespace host {
 
 // Operates the screens as a player would, on widgets found by path ("CanvasLayers/Game/LoginPanel/
 // BtnLogin"): a click lands at the centre of the widget's rectangle and goes through the hit test,
-// so a widget covered by another one is not reached.
+// so a widget covered by another one is not reached. A 3D object with a collider, seen through a
+// camera with a PhysicsRaycaster, is clicked at the centre of its collider as that camera shows it,
+// whether or not it carries a rectangle.
 class UiDriver {
 public:
     struct Outcome {

@@ -22,7 +22,6 @@
 #include "host/widgets/UiDriver.h"
 #include "realm/companions/IslandDesk.h"
 #include "realm/items/ItemDesk.h"
-#include "ui/pointer/ForwardingListeners.h"
 
 namespace world_road {
 namespace {
@@ -118,13 +117,14 @@ TEST_F(IslandPracticeRoad, ThreeSilverPracticesWalkTheRealmsMovesAndTheThirdBoxC
         ASSERT_TRUE(FramesUntil([&] { return !Screen().view()->mask->GetGameObject().ActiveSelf(); }));
     }
 
-    // The big reward: the boxes; the third one claims it, then asks for the jackpot.
+    // The big reward: the boxes; a tap on the third one, where the model camera shows it, claims it,
+    // then asks for the jackpot.
     ASSERT_TRUE(FramesUntil([&] { return Said("companions: the big reward waits behind five boxes"); }))
         << AllSaid();
     TovanDaoPracticeView& view = *Screen().view();
     EXPECT_TRUE(view.rewardPart->ActiveInHierarchy());
     const std::vector<std::int32_t> before = Asked();
-    EventTriggerListener::Get(*view.box3).onClick(view.box3);
+    ASSERT_TRUE(Tap(view.box3->Path()));
     ASSERT_TRUE(FramesUntil([&] { return Asked().size() >= before.size() + 2; })) << AllSaid();
     const std::vector<std::int32_t> asked = Asked();
     EXPECT_EQ(

@@ -31,10 +31,14 @@
 #include "features/companions/island/practice/TovanDaoPracticeView.h"
 #include "features/items/model/ItemProxy.h"
 #include "host/log/UserLines.h"
+#include "host/physics/Colliders.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Screen.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/RenderTexture.h"
 #include "host/widgets/UiDriver.h"
 #include "realm/net/GameServer.h"
 #include "role/RoleInfoProxy.h"
@@ -409,10 +413,29 @@ TEST_F(PracticeScreenTest, ABoardWalksPointByPointAndEndsAtTheBigRewardWithTheBo
         EXPECT_EQ(BodiesOf(N::TOVAND_MASK_CANCEL).size(), 1u) << c.name;
     }
 
-    // Box 3: the turntable turns to 129° in 0.3 s, the box opens, 17353 then 17352 go out, the tip
-    // counts down from 9 and the room part returns 9 s after the opening.
+    // A press beside the boxes lands on the drag plane behind them and stops the turntable; the
+    // lift lets it turn again.
+    const glm::vec2 above =
+        host::EventSystem::ScreenToCanvas({host::Screen::width() / 2.0f, host::Screen::height() * 0.9f});
+    EXPECT_EQ(host::EventSystem::Press(above).hit, &View().plane->GetGameObject());
+    EXPECT_FALSE(Screen().StartRoat);
+    host::EventSystem::ReleasePressed();
+    EXPECT_TRUE(Screen().StartRoat);
+
+    // Where the model camera shows each box, front or back, the box is hit and no other.
+    const host::Camera& camera = *View().modelCamera->GetComponent<host::Camera>();
+    auto shown = [&](const host::GameObject& box) {
+        const glm::vec3 centre = box.GetComponent<host::Collider>()->GetBounds().center;
+        return host::EventSystem::ScreenToCanvas(glm::vec2(camera.WorldToScreenPoint(centre)));
+    };
+    for (host::GameObject* box : View().Boxes()) EXPECT_EQ(host::EventSystem::ObjectAt(shown(*box)), box);
+
+    // Box 3, tapped where the model camera shows it: the turntable turns to 129° in 0.3 s, the box
+    // opens, 17353 then 17352 go out, the tip counts down from 9 and the room part returns 9 s
+    // after the opening.
     const std::size_t before = Asked().size();
-    EventTriggerListener::Get(*View().box3).onClick(View().box3);
+    const host::UiDriver::Outcome tapped = host::UiDriver::Click(View().box3->Path());
+    ASSERT_TRUE(tapped.reached) << tapped.hitPath;
     EXPECT_EQ(Screen().boxIndex, 2);
     Wait(0.2);
     EXPECT_TRUE(View().plane->GetGameObject().ActiveSelf()) << "not opened before the turn ends";
@@ -428,6 +451,8 @@ TEST_F(PracticeScreenTest, ABoardWalksPointByPointAndEndsAtTheBigRewardWithTheBo
                                          ProtocolIn::CMD_KNIGHT_ISLAND_GOLDPOOL}));
     EXPECT_EQ(View().tipText->text, "点击任意处返回（9S）");
     EXPECT_TRUE(View().closeArea->GetGameObject().ActiveSelf());
+    EXPECT_EQ(host::EventSystem::ObjectAt(shown(*View().box3)), &View().closeArea->GetGameObject())
+        << "the close area lies over the whole screen";
     Wait(8.5);
     EXPECT_EQ(View().tipText->text, "点击任意处返回（1S）");
     EXPECT_TRUE(View().rewardPart->ActiveSelf());

@@ -97,8 +97,9 @@ public:
     std::function<void()> onCloseAward;
     std::function<void(bool)> onShown;
 
-    // Binds the widgets; a screen without its layout gets the column's four template buttons and
-    // a mesh on each box. Once.
+    // Binds the widgets; a screen without its layout gets the column's four template buttons, a
+    // mesh on each box and the boxes' stage. Every box gets a collider when it has none, and the
+    // model camera a physics raycaster, so that a tap on a box chooses it. Once.
     void BindParts();
     std::array<host::GameObject*, kBoxes> Boxes() const { return {box1, box2, box3, box4, box5}; }
     JackPot* jackPot() const { return jackPot_; }
@@ -120,6 +121,10 @@ protected:
     void Update() override;
 
 private:
+    // The turntable, the model camera that shows it, the backdrop behind it and the close area
+    // over the screen, where the layout brings none.
+    void BuildStage();
+
     bool parts_ = false;
     JackPot* jackPot_ = nullptr;
     glm::vec2 columnOrigin_{0, 0};
