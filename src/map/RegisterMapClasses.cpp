@@ -31,7 +31,7 @@
 // Map, player interaction and GM tools. Every class is built. The GM tool, the request sender and
 // the robot window are whole only in builds with the developer tools; other builds register inert
 // classes in their rows (no shortcut, window or request). The proxies each constructor looks up are
-// in core/facade/ConstructorLookups.cpp.
+// in core/facade/ConstructorLookups.cpp. Reads: RechargeSeams getOrder (the GM tool's store order).
 void RegisterMapClasses(ClassCatalog& catalog) {
     catalog.AddProxy<PerformanceControllerProxy>();
     catalog.AddProxy<SendRequestViewProxy>();

@@ -12,11 +12,13 @@
 #include "base/log/DevSwitch.h"
 #include "base/log/KeyboardManager.h"
 #include "core/constants/NotificationConstant.h"
+#include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "core/wire/ByteArray.h"
 #include "features/enhance/StrengthenViewProxy.h"
 #include "features/items/model/ItemProxy.h"
+#include "host/input/Input.h"
 #include "host/scene/Component.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
@@ -29,6 +31,7 @@
 #include "role/RoleInfoProxy.h"
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/role/RoleTestSupport.h"
+#include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
 #include "ui/tips/PopTips.h"
 #include "util/timer/TimerController.h"
@@ -52,6 +55,8 @@ protected:
 
     void SetUp() override {
         RoleTestBase::SetUp();
+        // Keys pressed in an earlier test's frames would count in this engine's.
+        host::Input::ResetForTests();
         WriteTables({{"NewItem", Records(R"(<R id="101" name="金创药" quality="2"/>)"
                                          R"(<R id="102" name="大还丹" quality="4"/>)"
                                          R"(<R id="103" name="Jade" quality="1"/>)")},
@@ -79,11 +84,18 @@ protected:
         if (NetMgr* net = NetMgr::Existing()) net->abort();
         server.Stop();
         CommandManager::ResetForTests();
+        MainLoop::ResetForTests();
+        // Screens left open belong to this test's engine: the next test opens its own.
+        UIManager::CleanAllUI();
         capture.reset();
         RoleTestBase::TearDown();
     }
 
     void Connect() {
+        CommandManager::ResetForTests();
+        MainLoop::ResetForTests();
+        host::GameObject& main = host::GameObject::Create("Main");
+        main.AddComponent<MainLoop>();
         std::string error;
         ASSERT_TRUE(server.Start(error, "127.0.0.1")) << error;
         bool reported = false;
@@ -95,6 +107,10 @@ protected:
         }
         ASSERT_TRUE(reported) << "no connect report";
         ASSERT_TRUE(server.WaitForConnections(1, kPatience));
+        // Requests go out as they are made; the loop's connection checks would hang up on a server
+        // that never answers once the manual clock runs on.
+        host::Engine::Destroy(main);
+        engine_.Step();
     }
 
     GMProxy& gm() { return *capture->RetrieveProxy<GMProxy>(); }

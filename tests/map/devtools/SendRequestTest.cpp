@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "host/input/Input.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "map/devtools/SendRequestView.h"
+#include "map/devtools/sendRequestItem.h"
 #include "tests/map/devtools/DevToolsFixture.h"
 
 TEST_F(DevToolsTest, RequestRowsComeFromTheTextResource) {
@@ -42,6 +45,15 @@ TEST_F(DevToolsTest, SenderWritesEachParameterByItsType) {
     ASSERT_NE(view, nullptr);
     ASSERT_GE(view->paramNumList.size(), 3u);
     EXPECT_EQ(view->paramNumTypeList[0]->GetText(), "int");
+    // The built-in "myText" rows, drawn number first; a row's number fills the request field.
+    std::vector<std::string> shown;
+    for (host::GameObject* cell : view->Rows().Cells())
+        if (auto* item = cell->GetComponent<sendRequestItem>()) shown.push_back(item->nameText->text);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "1002 Login 角色登录");
+    EXPECT_EQ(shown.back(), "7003 BagUnlock 无注释");
+    capture->SendNotification(N::UI_SENDREQUEST_SETINPUTREQUEST, std::string("20100"));
+    EXPECT_EQ(view->requestInputField->GetText(), "20100");
     view->requestInputField->SetText("1234");
     view->paramNumList[0]->SetText("5");
     view->paramNumList[1]->SetText("7");
