@@ -189,8 +189,9 @@ void GMProxy::levelup() {
     if (!role) return;
     const RoleBaseInfoVO& info = role->roleBaseInfo();
     const NewLvConfigPo* row = Row<NewLvConfigPo>(info.level);
-    const std::int32_t need = row ? row->exp : 0;
-    addItem(kExpItem, need - static_cast<std::int32_t>(info.exp), true);
+    // Wide, then held to the field: a role past its level's experience must not wrap the count.
+    const std::int64_t need = std::int64_t{row ? row->exp : 0} - static_cast<std::int32_t>(info.exp);
+    addItem(kExpItem, static_cast<std::int32_t>(std::clamp<std::int64_t>(need, INT32_MIN, INT32_MAX)), true);
 }
 
 void GMProxy::levelup10() {
@@ -199,7 +200,7 @@ void GMProxy::levelup10() {
     const RoleBaseInfoVO& info = role->roleBaseInfo();
     const NewLvConfigPo* row = Row<NewLvConfigPo>(info.level);
     // Wide sums: ten levels of a large table must not wrap before the grant is cut to its field.
-    std::int64_t need = (row ? row->exp : 0) - static_cast<std::int32_t>(info.exp);
+    std::int64_t need = std::int64_t{row ? row->exp : 0} - static_cast<std::int32_t>(info.exp);
     for (std::int32_t level = info.level + 1; level <= info.level + 9; ++level) {
         const NewLvConfigPo* next = Row<NewLvConfigPo>(level);
         if (!next) break;
