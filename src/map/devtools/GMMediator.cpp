@@ -194,7 +194,9 @@ void GMMediator::OnLoaded(GMView& view) {
             if (held) Clamp(held.Get(), bound);
         });
     }
-    OnClick(view.closeBtn, [this] { SendNotification(N::UI_GMVIEW_OPEN); });
+    OnClick(view.closeBtn, [mediator] {
+        if (GMMediator* m = mediator()) m->SendNotification(N::UI_GMVIEW_OPEN);
+    });
     OnClick(view.mask, [mediator] {
         if (GMMediator* m = mediator(); m && m->View()) m->View()->SetListShown(false);
     });

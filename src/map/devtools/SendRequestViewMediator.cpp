@@ -100,8 +100,10 @@ void SendRequestViewMediator::OnLoaded(SendRequestView& view) {
     view.BindParams();
     host::Log::Info("request sender: window open");
     std::weak_ptr<SendRequestViewMediator*> self = self_;
-    PointerClickListener::Bind(host::Handle<host::Button>(view.closeBtn), nullptr,
-                               [this] { SendNotification(N::UI_SENDREQUEST_OPEN); });
+    PointerClickListener::Bind(host::Handle<host::Button>(view.closeBtn), nullptr, [self] {
+        if (const auto alive = self.lock(); alive && *alive)
+            (*alive)->SendNotification(N::UI_SENDREQUEST_OPEN);
+    });
     PointerClickListener::Bind(host::Handle<host::Button>(view.sendBtn), nullptr, [self] {
         if (const auto alive = self.lock(); alive && *alive) (*alive)->SendRequest();
     });
