@@ -67,6 +67,7 @@
 #include "realm/login/LoginRealm.h"
 #include "realm/login/RoleAnswers.h"
 #include "realm/login/RoleFixture.h"
+#include "realm/map/GmDesk.h"
 #include "realm/map/MapOptions.h"
 #include "realm/map/PlayerQueryOptions.h"
 #include "realm/map/ReviveDesk.h"
@@ -422,6 +423,10 @@ int main(int argc, char** argv) {
     realm::CompeteDuellist duellist(competeDesk);
     std::get<realm::MapOptions>(areas).AttachTo(server, reviveDesk, tavernDesk, competeDesk, duellist,
                                                 playerQueryDesk);
+    // The GM tool's lines, recorded and printed.
+    realm::GmDesk gmDesk;
+    gmDesk.SetPrintRequests(true);
+    gmDesk.AttachTo(server);
 
     if (std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         envelopeOptions.Apply(*roles);

@@ -137,6 +137,13 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             error = "--dev-overlays needs a build configured with CLIENT_DEV_TOOLS=ON";
             return std::nullopt;
 #endif
+        } else if (arg == "--dev-switch") {
+#if CLIENT_DEV_TOOLS
+            options.devSwitch = true;
+#else
+            error = "--dev-switch needs a build configured with CLIENT_DEV_TOOLS=ON";
+            return std::nullopt;
+#endif
         } else {
             error = "unknown option " + QuotedValue(arg);
             return std::nullopt;
@@ -182,7 +189,9 @@ const char* ClientUsage() {
            "                       takes no drag but follows the held finger), sleep S, notify NAME\n"
            "                       [INT], tap X Y\n"
            "                       (the world at a screen point), tapground X Z (the ground at that\n"
-           "                       world point, as the camera shows it), back (the device's back key), and\n"
+           "                       world point, as the camera shows it), back (the device's back key),\n"
+           "                       key NAME (a keyboard key pressed, as a developer shortcut sees it;\n"
+           "                       builds with CLIENT_DEV_TOOLS=ON), and\n"
            "                       the hero's controls: attack, skill SLOT [X Z], joystick X Y,\n"
            "                       release, jump, auto on|off; game TASK (the task row's quest\n"
            "                       mini-game opens), task ID (the accepted task runs as a click on its\n"
@@ -255,6 +264,9 @@ const char* ClientUsage() {
            "                       step, the overlay's target) at the end of the run\n"
            "  --dev-overlays       the debug overlays on a kept object; with --dump-ui their last GUI\n"
            "                       controls too (builds with CLIENT_DEV_TOOLS=ON)\n"
+           "  --dev-switch         turn on the developer switch: the GM tool, the request sender, the\n"
+           "                       robot window and their keys (builds with CLIENT_DEV_TOOLS=ON; off\n"
+           "                       otherwise)\n"
            "exit status:\n"
            "  0  the run ended: its time was up, it was interrupted, or the game quit\n"
            "  1  the package is broken (no version.txt or index.txt, or a version.txt start-up cannot\n"

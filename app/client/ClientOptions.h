@@ -41,6 +41,7 @@ struct ClientOptions {
     std::optional<std::string> data;     // --data DIR: the persistent data folder
     std::optional<std::string> bridge;   // --bridge FILE: the scripted Android side's answers
     bool devOverlays = false;            // --dev-overlays: the debug overlays (developer builds only)
+    bool devSwitch = false;              // --dev-switch: the GM tool, test windows and shortcuts (same)
     // --setting NAME=VALUE, in command-line order (ClientSettings.h names them).
     std::vector<std::pair<std::string, std::string>> settings;
     std::optional<std::string> signIn;   // --sign-in FILE: the game-services sign-in's credential file

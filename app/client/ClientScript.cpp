@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "QuotedValue.h"
+#include "base/log/KeyboardManager.h"
 #include "combat/control/RoleCommand.h"
 #include "combat/control/RoleControlProxy.h"
 #include "combat/entity/BatController.h"
@@ -628,6 +629,15 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 host::UserLines::Say(Where(step) + "done");
                 break;
             }
+            case ScriptStep::Kind::Key: {
+                // Down at the start of the next frame, where the shortcuts' poll sees it.
+                const std::optional<KeyCode> key = KeyCodeByName(step.text);
+                const std::optional<host::KeyCode> hostKey = key ? HostKeyOf(*key) : std::nullopt;
+                if (hostKey) host::Engine::Require().Post([k = *hostKey] { host::Input::PressKey(k); });
+                for (int frame = 0; frame < 3; ++frame) co_await host::NextFrame{};
+                host::UserLines::Say(Where(step) + "done");
+                break;
+            }
             case ScriptStep::Kind::Attack:
             case ScriptStep::Kind::Skill:
             case ScriptStep::Kind::Joystick:
@@ -784,6 +794,16 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
                            QuotedValue(words[3]));
         } else if (command == "release" && words.size() == 1) {
             step.kind = ScriptStep::Kind::JoystickRelease;
+        } else if (command == "key") {
+#if CLIENT_DEV_TOOLS
+            if (words.size() != 2) return bad("key NAME");
+            const std::optional<KeyCode> key = KeyCodeByName(words[1]);
+            if (!key || !HostKeyOf(*key)) return bad("key needs a key name, not " + QuotedValue(words[1]));
+            step.kind = ScriptStep::Kind::Key;
+            step.text = words[1];
+#else
+            return bad("key needs a build configured with CLIENT_DEV_TOOLS=ON");
+#endif
         } else if (command == "back") {
             if (words.size() != 1) return bad("back takes nothing more");
             step.kind = ScriptStep::Kind::Back;

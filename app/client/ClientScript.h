@@ -52,6 +52,8 @@
 //                      camera shows it when the step runs
 //   back               the device's back key (the Escape key) pressed and released; the next step
 //                      runs after the frame of the release
+//   key NAME           the keyboard key NAME ("Return", "G", "F1"...) pressed and released, as a
+//                      developer shortcut sees it (builds with the developer tools only)
 //   pinch PATH D       two fingers put down 100 pixels apart around the screen point of the object
 //                      at PATH (a widget's centre, a world object's place in the world camera;
 //                      "hero" for the hero),
@@ -101,7 +103,8 @@ struct ScriptStep {
         MapTap,
         Pinch,
         Wheel,
-        Pick
+        Pick,
+        Key
     };
     int line = 0;
     Kind kind = Kind::Sleep;

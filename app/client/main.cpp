@@ -8,6 +8,7 @@
 #include "PackageRun.h"
 #include "Registrations.h"
 #include "SeamsListing.h"
+#include "base/log/DevSwitch.h"
 #include "host/log/UserLines.h"
 #include "world/WorldTrace.h"
 #if CLIENT_DEV_TOOLS
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     }
     if (options->listRegistrations) return RunRegistrations(std::cout, std::cerr, options->builtOnly);
     if (options->listSeams) return RunSeams(std::cout, std::cerr);
+    DevSwitch::Set(options->devSwitch);
     // The client's start-up builds the facade before anything talks to the server or opens a screen.
     if (!BuildClientFacade(std::cerr)) return 1;
 #if CLIENT_DEV_TOOLS

@@ -7,7 +7,31 @@
 
 namespace host {
 
-enum class KeyCode { None, C, E, F, G, Q, X, Z, F1, Return, KeypadEnter, Escape };
+enum class KeyCode {
+    None,
+    C,
+    E,
+    F,
+    G,
+    Q,
+    X,
+    Z,
+    F1,
+    Return,
+    KeypadEnter,
+    Escape,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12
+};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

@@ -3,13 +3,18 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "features/chat/ChatSeams.h"
 #include "features/items/model/ItemSeams.h"
 #include "hud/MainUISeams.h"
 #include "hud/chat/ChatBarSeams.h"
 #include "hud/skill/SkillAreaSeams.h"
 #include "map/area/MapViewMediator.h"
+#include "map/devtools/GMMediator.h"
+#include "map/devtools/GMProxy.h"
+#include "map/devtools/PerformanceControllerMediator.h"
+#include "map/devtools/PerformanceControllerProxy.h"
+#include "map/devtools/SendRequestViewMediator.h"
+#include "map/devtools/SendRequestViewProxy.h"
 #include "map/emotes/AnimationActionMediator.h"
 #include "map/operation/RoleOperationMediator.h"
 #include "map/operation/RoleOperationMessage.h"
@@ -23,41 +28,22 @@
 #include "world/HeroSeams.h"
 #include "world/SceneMoveSeams.h"
 
-namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
-
-// Map, player interaction and GM tools.
-// The map, the revive, the tavern and player interaction are built; the GM tools and the
-// performance panel not yet: those classes stand as placeholders (core/facade/Placeholders.h), one
-// row each with the class, whether it is a data model and, when it differs from the class, its
-// registration name. The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kProxies[] = {
-    {"PerformanceControllerProxy", kModel},
-    {"SendRequestViewProxy", kModel},
-    {"GMProxy", kModel},
-};
-
-const PlaceholderRow kMediators[] = {
-    {"GMMediator", kNone},
-    {"SendRequestViewMediator", kNone},
-    {"PerformanceControllerMediator", kNone},
-};
-
-// clang-format on
-
-}  // namespace
-
+// Map, player interaction and GM tools. Every class is built. The GM tool, the request sender and
+// the robot window are whole only in builds with the developer tools; other builds register inert
+// classes in their rows (no shortcut, window or request). The proxies each constructor looks up are
+// in core/facade/ConstructorLookups.cpp. Reads: RechargeSeams getOrder (the GM tool's store order).
 void RegisterMapClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddProxy<PerformanceControllerProxy>();
+    catalog.AddProxy<SendRequestViewProxy>();
+    catalog.AddProxy<GMProxy>();
     catalog.AddProxy<RoleOperationProxy>();
     catalog.AddProxy<ReviveProxy>();
     catalog.AddProxy<BotProxy>();
     catalog.AddDecoders(&Message::RoleOperationMessage::RegisterDecoders);
     catalog.AddDecoders(&ReviveMessage::RegisterDecoders);
-    AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<GMMediator>();
+    catalog.AddMediator<SendRequestViewMediator>();
+    catalog.AddMediator<PerformanceControllerMediator>();
     catalog.AddMediator<ArtsDynamicPromptMediator>();
     catalog.AddMediator<MapViewMediator>();
     catalog.AddMediator<RoleOperationMediator>();

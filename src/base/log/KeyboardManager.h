@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
+
+#include "host/input/Input.h"
 
 // The keys developer windows bind shortcuts to.
 enum class KeyCode {
@@ -54,9 +57,14 @@ enum class KeyCode {
 
 // "F1", "Return", "KeypadEnter"...
 std::string_view KeyCodeName(KeyCode key);
+// The key of a name KeyCodeName gives ("None" and unknown names: none).
+std::optional<KeyCode> KeyCodeByName(std::string_view name);
+// The host's key the shortcut listens to; none for a key the host does not report.
+std::optional<host::KeyCode> HostKeyOf(KeyCode key);
 
-// The registry of keyboard shortcuts for developer windows. Its per-frame poll is empty: registered
-// shortcuts never fire.
+// The registry of keyboard shortcuts for developer windows. The per-frame poll runs the handler of
+// each registered key that went down this frame, in registration order, only in a build with the
+// developer tools and while the developer switch (DevSwitch) is on; otherwise shortcuts never fire.
 class KeyboardManager {
 public:
     using KeyHandler = std::function<void()>;
@@ -65,8 +73,8 @@ public:
     // name; the first handler stays.
     static void registerKey(KeyCode key, KeyHandler handler);
     static void unregisterKey(KeyCode key);
-    // Called by the frame loop every frame; polls nothing.
-    static void update() {}
+    // Called by the frame loop every frame.
+    static void update();
 
     static const std::map<KeyCode, KeyHandler>& m_dict() { return Dict(); }
     static const std::vector<KeyCode>& keyCodeList() { return List(); }

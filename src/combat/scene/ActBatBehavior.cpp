@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/log/DebugUtil.h"
+#include "base/singleton/TestReset.h"
 #include "combat/bullet/Bullet.h"
 #include "combat/bullet/BulletHelper.h"
 #include "combat/config/AttackData.h"
@@ -18,6 +19,9 @@
 #include "host/scene/Transform.h"
 #include "util/timer/EasyTimer.h"
 #include "world/characters/CharacterVo.h"
+
+// The developer tools may change the interval; each test starts from the shipped one.
+[[maybe_unused]] const bool kFrameResetFiled = TestReset::File([] { ActBatBehavior::m_frame = 15; });
 
 namespace {
 

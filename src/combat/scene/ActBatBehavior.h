@@ -29,8 +29,8 @@ enum class WarningFrameType : std::int32_t { circle = 0, rect = 1, fan = 2 };
 // their callers and follow nothing).
 class ActBatBehavior : public ComponentSingleton<ActBatBehavior>, public IOwnedEffect {
 public:
-    // Housekeeping interval, in frames.
-    static constexpr std::int32_t m_frame = 15;
+    // Housekeeping interval, in frames; developer builds may change it (always at least 1).
+    static inline std::int32_t m_frame = 15;
     // Hate lines updated in one frame, at most.
     static constexpr int kMaxLinesPerFrame = 1000;
     static constexpr const char* kHateLineTemplate = "Template/Effect/other/boss_lianxian";

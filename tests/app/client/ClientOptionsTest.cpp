@@ -88,6 +88,7 @@ TEST(ClientOptionsTest, TheHelpNamesEveryScriptStepTheShippedScriptsUseAndTheExi
         {Kind::Pinch, "pinch PATH D"},
         {Kind::Wheel, "wheel D"},
         {Kind::MapTap, "maptap X Y"},
+        {Kind::Key, "key NAME"},
     };
     const std::string usage = FlatUsage();
     for (const auto& [kind, form] : forms) EXPECT_NE(usage.find(form), std::string::npos) << form;

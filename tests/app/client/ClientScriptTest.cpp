@@ -486,3 +486,22 @@ TEST(ClientScriptTest, ASwipeDragsOverTheFramesOfItsSecondsAndReleasesAtTheOffse
 }
 
 }  // namespace
+
+// The key step names a key the host reports; anything else is refused when the script is read.
+TEST(ClientScriptTest, AKeyStepNamesAKeyTheHostReports) {
+    struct Case {
+        const char* line;
+        bool parses;
+    };
+    const Case cases[] = {{"key Return", true}, {"key G", true},  {"key F12", true},   {"key", false},
+                          {"key Nope", false},  {"key A", false}, {"key None", false}, {"key G G", false}};
+    for (const Case& c : cases) {
+        std::string error;
+        const std::optional<ClientScript> script = ClientScript::Parse(c.line, error);
+        EXPECT_EQ(script.has_value(), c.parses) << c.line << ": " << error;
+        if (script && c.parses) {
+            ASSERT_EQ(script->steps.size(), 1u);
+            EXPECT_EQ(script->steps[0].kind, ScriptStep::Kind::Key);
+        }
+    }
+}

@@ -5,9 +5,15 @@
 
 #include "base/log/DebugUtil.h"
 #include "base/log/Debuger.h"
+#include "base/log/DevSwitch.h"
 #include "base/log/KeyboardManager.h"
+#include "host/input/Input.h"
 #include "host/log/Log.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Component.h"
 #include "host/scene/DebugDraw.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
 #include "util/log/LogConsole.h"
 
 namespace {
@@ -99,6 +105,56 @@ TEST(KeyboardManagerTest, KeysRegisterOnceAndNeverFire) {
     EXPECT_EQ(KeyCodeName(KeyCode::F12), "F12");
     EXPECT_EQ(KeyCodeName(KeyCode::Return), "Return");
     EXPECT_EQ(KeyCodeName(KeyCode::X), "X");
+}
+
+namespace {
+
+class KeyPoll : public host::Component {
+public:
+    void Update() override { KeyboardManager::update(); }
+};
+
+}  // namespace
+
+// The frame's keyboard step runs a shortcut for its key's press, once, and only in a build with the
+// developer tools while the developer switch is on.
+TEST(KeyboardManagerTest, APressFiresItsShortcutOnlyWithTheDeveloperSwitchOn) {
+    KeyboardManager::ResetForTests();
+    DevSwitch::ResetForTests();
+    host::Input::ResetForTests();
+    {
+        host::ManualClock clock;
+        host::Engine engine{clock};
+        host::GameObject::Create("poll").AddComponent<KeyPoll>();
+        int fired = 0;
+        KeyboardManager::registerKey(KeyCode::F5, [&] { ++fired; });
+        const auto press = [&](host::KeyCode key) {
+            host::Input::PressKey(key);
+            for (int frame = 0; frame < 3; ++frame) {
+                clock.Advance(0.1);
+                engine.Step();
+            }
+        };
+        press(host::KeyCode::F5);
+        EXPECT_EQ(fired, 0);
+        DevSwitch::Set(true);
+        press(host::KeyCode::F6);
+        EXPECT_EQ(fired, 0);
+        press(host::KeyCode::F5);
+#if CLIENT_DEV_TOOLS
+        EXPECT_TRUE(DevSwitch::On());
+        EXPECT_EQ(fired, 1);
+#else
+        EXPECT_FALSE(DevSwitch::On());
+        EXPECT_EQ(fired, 0);
+#endif
+    }
+    EXPECT_EQ(KeyCodeByName("F11"), KeyCode::F11);
+    EXPECT_EQ(KeyCodeByName("None"), std::nullopt);
+    EXPECT_EQ(HostKeyOf(KeyCode::A), std::nullopt);
+    KeyboardManager::ResetForTests();
+    DevSwitch::ResetForTests();
+    host::Input::ResetForTests();
 }
 
 TEST_F(LogGateTest, RaysAreKeptOnlyWhenTheGateIsOpen) {
