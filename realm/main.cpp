@@ -21,6 +21,8 @@
 #include "realm/activity/RaceOptions.h"
 #include "realm/battle/CompeteDesk.h"
 #include "realm/battle/CompeteDuellist.h"
+#include "realm/battle/HundredDesk.h"
+#include "realm/battle/RaidOptions.h"
 #include "realm/challenge/ChallengeParty.h"
 #include "realm/challenge/CorridorDesk.h"
 #include "realm/challenge/CorridorOptions.h"
@@ -113,7 +115,7 @@ using Areas =
                realm::DreamlandOptions, realm::GuildQuizOptions, realm::GuildActivityOptions,
                realm::PlayerQueryOptions, realm::MapOptions, realm::FriendOptions, realm::EnhanceOptions,
                realm::WorkshopOptions, realm::WashRefineOptions, realm::IslandOptions, realm::ScriptedSends,
-               realm::SendRecorder>;
+               realm::SendRecorder, realm::RaidOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -196,6 +198,7 @@ int main(int argc, char** argv) {
     realm::SceneHandshake sceneHandshake;
     worldOptions.AddTo(sceneHandshake);
     std::get<realm::MapOptions>(areas).AddTo(sceneHandshake);
+    std::get<realm::RaidOptions>(areas).AddTo(sceneHandshake);
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;
     realm::PanelDesk panels;
@@ -413,6 +416,9 @@ int main(int argc, char** argv) {
     realm::CompeteDuellist duellist(competeDesk);
     std::get<realm::MapOptions>(areas).AttachTo(server, reviveDesk, tavernDesk, competeDesk, duellist,
                                                 playerQueryDesk);
+    // The hundred-weapons raid, scripted from its entry.
+    realm::HundredDesk hundredDesk;
+    std::get<realm::RaidOptions>(areas).AttachTo(server, hundredDesk);
 
     if (std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         envelopeOptions.Apply(*roles);
@@ -507,7 +513,7 @@ int main(int argc, char** argv) {
         for (realm::Desk* due : std::initializer_list<realm::Desk*>{
                  &goldCopyDesk, &dragonDesk, &challengeParty, &corridorDesk, &dreamlandDesk, &activityDesk,
                  &guildActivityDesk, &islandDesk, &scriptedSends, &friendDesk, &mailDesk, &reviveDesk,
-                 &tavernDesk, &competeDesk})
+                 &tavernDesk, &competeDesk, &hundredDesk})
             due->Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {

@@ -11,6 +11,15 @@
 #include "features/battle/compete/CompeteProxy.h"
 #include "features/battle/compete/CompeteResultMediator.h"
 #include "features/battle/compete/CompeteStartMediator.h"
+#include "features/battle/hundred/ActivityHundredMessage.h"
+#include "features/battle/hundred/ActivityHundredProxy.h"
+#include "features/battle/hundred/windows/ActivityHundredCampInfoMediator.h"
+#include "features/battle/hundred/windows/ActivityHundredJoinCampMediator.h"
+#include "features/battle/hundred/windows/ActivityHundredMonsterInfoMediator.h"
+#include "features/battle/hundred/windows/ActivityHundredRaidMatchMediator.h"
+#include "features/battle/hundred/windows/ActivityHundredRankInfoMediator.h"
+#include "features/battle/hundred/windows/ActivityHundredResultInfoMediator.h"
+#include "features/battle/hundred/windows/ActivityHundredWaveInfoMediator.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "features/quests/TaskSeams.h"
 #include "hud/chat/ChatBarSeams.h"
@@ -30,7 +39,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kProxies[] = {
     {"CampPVPProxy", kModel},
     {"QOVActivityBattleProxy", kModel},
-    {"ActivityHundredProxy", kModel},
     {"CampProxy", kModel},
 };
 
@@ -43,13 +51,6 @@ const PlaceholderRow kMediators[] = {
     {"QOVActivityPanelBattleMatchingMediator", kNone},
     {"QOVActivityPanelBattleAccountViewMediator", kNone},
     {"MainCampFightResultMediator", kNone},
-    {"ActivityHundredCampInfoMediator", kNone},
-    {"ActivityHundredJoinCampMediator", kNone},
-    {"ActivityHundredRaidMatchMediator", kNone},
-    {"ActivityHundredRankInfoMediator", kNone},
-    {"ActivityHundredResultInfoMediator", kNone},
-    {"ActivityHundredWaveInfoMediator", kNone},
-    {"ActivityHundredMonsterInfoMediator", kNone},
     {"CampPVPMediator", kNone},
     {"PeachRobberyMediator", kNone},
     {"ChangeCampMediator", kNone},
@@ -66,11 +67,21 @@ void RegisterBattleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<CompeteProxy>();
     catalog.AddDecoders(&CompeteMessage::RegisterDecoders);
     InstallDuelSeams();
+    catalog.AddProxy<ActivityHundredProxy>();
+    catalog.AddDecoders(&ActivityHundredMessage::RegisterDecoders);
+    InstallRaidSeams();
     AddPlaceholderMediators(catalog, kMediators);
     // In the registration table's order.
     catalog.AddMediator<CompeteStartMediator>();
     catalog.AddMediator<CompeteInviteMediator>();
     catalog.AddMediator<CompeteResultMediator>();
+    catalog.AddMediator<ActivityHundredCampInfoMediator>();
+    catalog.AddMediator<ActivityHundredJoinCampMediator>();
+    catalog.AddMediator<ActivityHundredRaidMatchMediator>();
+    catalog.AddMediator<ActivityHundredRankInfoMediator>();
+    catalog.AddMediator<ActivityHundredResultInfoMediator>();
+    catalog.AddMediator<ActivityHundredWaveInfoMediator>();
+    catalog.AddMediator<ActivityHundredMonsterInfoMediator>();
 }
 
 void InstallDuelSeams() {
@@ -89,4 +100,8 @@ void InstallDuelSeams() {
     entries.isCompeting = [] { return CompeteProxy::isCompeting(); };
     TaskSeams::Instance().isCompeting = [] { return CompeteProxy::isCompeting(); };
     NpcMenuSeams::Instance().openCompeteTip = [] { CompeteProxy::openCompeteTip(); };
+}
+
+void InstallRaidSeams() {
+    NpcMenuSeams::Instance().requestBaiqiMapEnter = [] { ActivityHundredProxy::requestBaiqiMapEnter(); };
 }
