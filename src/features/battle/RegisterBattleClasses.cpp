@@ -6,6 +6,8 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "core/records/AreanEventPo.h"
+#include "features/battle/camppvp/CampPVPMediator.h"
+#include "features/battle/camppvp/CampPVPProxy.h"
 #include "features/battle/compete/CompeteInviteMediator.h"
 #include "features/battle/compete/CompeteMessage.h"
 #include "features/battle/compete/CompeteProxy.h"
@@ -37,7 +39,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"CampPVPProxy", kModel},
     {"QOVActivityBattleProxy", kModel},
     {"CampProxy", kModel},
 };
@@ -51,7 +52,6 @@ const PlaceholderRow kMediators[] = {
     {"QOVActivityPanelBattleMatchingMediator", kNone},
     {"QOVActivityPanelBattleAccountViewMediator", kNone},
     {"MainCampFightResultMediator", kNone},
-    {"CampPVPMediator", kNone},
     {"PeachRobberyMediator", kNone},
     {"ChangeCampMediator", kNone},
     {"GradeShowMediator", kNone},
@@ -68,6 +68,7 @@ void RegisterBattleClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&CompeteMessage::RegisterDecoders);
     InstallDuelSeams();
     catalog.AddProxy<ActivityHundredProxy>();
+    catalog.AddProxy<CampPVPProxy>();
     catalog.AddDecoders(&ActivityHundredMessage::RegisterDecoders);
     InstallRaidSeams();
     AddPlaceholderMediators(catalog, kMediators);
@@ -82,6 +83,7 @@ void RegisterBattleClasses(ClassCatalog& catalog) {
     catalog.AddMediator<ActivityHundredResultInfoMediator>();
     catalog.AddMediator<ActivityHundredWaveInfoMediator>();
     catalog.AddMediator<ActivityHundredMonsterInfoMediator>();
+    catalog.AddMediator<CampPVPMediator>();
 }
 
 void InstallDuelSeams() {
