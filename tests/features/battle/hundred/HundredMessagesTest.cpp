@@ -3,6 +3,8 @@
 
 #include <any>
 
+#include "realm/battle/HundredDesk.h"
+
 #include "tests/features/battle/hundred/HundredFixture.h"
 
 namespace {
@@ -133,6 +135,30 @@ TEST_F(HundredTest, TheTwoRequestsOnTheWire) {
     ActivityHundredProxy::requestBaiqiRankInfo(1);
     EXPECT_EQ(Sent(), (std::vector<Bytes>{{0x00, 0x00, 0x00, 0x02, 0xC0, 0x5D},
                                           {0x00, 0x00, 0x00, 0x06, 0xC4, 0x5D, 0x01, 0x00, 0x00, 0x00}}));
+}
+
+// What the realm's raid desk writes, byte for byte, reads back into the windows' records.
+TEST_F(HundredTest, TheRealmsRaidMessagesInBytes) {
+    using D = realm::HundredDesk;
+    EXPECT_EQ(D::RaidCamp(1), (Bytes{0xC7, 0x5D, 0x01}));
+    EXPECT_EQ(D::CampInfo(1, 20, 0, 0, 0, 3), (Bytes{0xC1, 0x5D, 0x01, 0x14, 0x00, 0x00, 0x00, 0x03}));
+    EXPECT_EQ(D::WaveInfo(0, 1, 42, 1, -1, 3, 120, "1|2", 1),
+              (Bytes{0xC2, 0x5D, 0x00, 0x01, 0x2A, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0x03, 0x78, 0x03, 0x00,
+                     '1', '|', '2', 0x01}));
+    EXPECT_EQ(D::Monsters(60, 1, 1, 3, 10, 5, 10),
+              (Bytes{0xC3, 0x5D, 0x3C, 0x01, 0x01, 0x03, 0x0A, 0x05, 0x0A}));
+    EXPECT_EQ(
+        D::Ranks(120, {{"ab", 80}}, 90, {}, 80, "", 0),
+        (Bytes{0xC4, 0x5D, 0x78, 0x01, 0x02, 0x00, 'a', 'b', 0x50, 0x5A, 0x00, 0x50, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(D::Match({{"ab", 2}}, {}, 11, 12),
+              (Bytes{0xC5, 0x5D, 0x01, 0x02, 0x02, 0x00, 'a', 'b', 0x00, 0x0B, 0x0C}));
+    EXPECT_EQ(D::Bye(), (Bytes{0xC6, 0x5D}));
+    EXPECT_EQ(D::Leave(), (Bytes{0xC8, 0x5D}));
+    // The demo's final result reaches the result window.
+    Feed(D::DemoRanks(1));
+    const auto result = std::any_cast<ActivityHundredRankInfoVO>(capture->Heard().back().Body());
+    EXPECT_EQ(result.shdowScore, 260);
+    EXPECT_EQ(result.award, "105490|2");
 }
 
 }  // namespace

@@ -165,7 +165,8 @@ TEST_F(HundredTest, TheRankListShowsItsSlotsAndTheMarkerOfTheCamp) {
         Frame();
         const glm::vec3 marker = view->campLight->GetGameObject().GetTransform().LocalPosition();
         if (c.camp == 0)
-            EXPECT_TRUE(marker != glm::vec3(-160, -25, 0) && marker != glm::vec3(160, -25, 0)) << "as laid out";
+            EXPECT_TRUE(marker != glm::vec3(-160, -25, 0) && marker != glm::vec3(160, -25, 0))
+                << "as laid out";
         else
             EXPECT_EQ(marker, c.marker) << c.camp;
         EXPECT_EQ(view->waveText->text, "2/3");
