@@ -28,6 +28,7 @@ TEST_F(DemoScenarioCommand, TheRaidScenarioEntersRanksFightsAWaveAndLeaves) {
                            "raid: result: result_info_win, shadow 260, windy 210, mine 150, 1 awards",
                            "raid: ActivityHundredResultInfoTemplate closed",
                        });
+    EXPECT_TRUE(RealmSaid("realm: the raid's ranking asked for camp 1")) << realm->out;
     ExpectInOrder(realm->out,
                   {"realm: the hundred-weapons raid entered", "realm: the raid's ranking asked for camp 1"});
     ExpectInOrder(out_, {"battle: raid camp 1, wave 0 of 3", "battle: raid camp info closed",
