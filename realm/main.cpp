@@ -21,6 +21,8 @@
 #include "realm/activity/RaceOptions.h"
 #include "realm/battle/CompeteDesk.h"
 #include "realm/battle/CompeteDuellist.h"
+#include "realm/battle/HundredDesk.h"
+#include "realm/battle/RaidOptions.h"
 #include "realm/challenge/ChallengeParty.h"
 #include "realm/challenge/CorridorDesk.h"
 #include "realm/challenge/CorridorOptions.h"
@@ -116,7 +118,7 @@ using Areas =
                realm::DreamlandOptions, realm::GuildQuizOptions, realm::GuildActivityOptions,
                realm::PlayerQueryOptions, realm::MapOptions, realm::FriendOptions, realm::EnhanceOptions,
                realm::WorkshopOptions, realm::WashRefineOptions, realm::IslandOptions, realm::ShopOptions,
-               realm::ScriptedSends, realm::SendRecorder>;
+               realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -199,6 +201,7 @@ int main(int argc, char** argv) {
     realm::SceneHandshake sceneHandshake;
     worldOptions.AddTo(sceneHandshake);
     std::get<realm::MapOptions>(areas).AddTo(sceneHandshake);
+    std::get<realm::RaidOptions>(areas).AddTo(sceneHandshake);
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;
     realm::PanelDesk panels;
@@ -427,6 +430,9 @@ int main(int argc, char** argv) {
     realm::GmDesk gmDesk;
     gmDesk.SetPrintRequests(true);
     gmDesk.AttachTo(server);
+    // The hundred-weapons raid, scripted from its entry.
+    realm::HundredDesk hundredDesk;
+    std::get<realm::RaidOptions>(areas).AttachTo(server, hundredDesk);
 
     if (std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         envelopeOptions.Apply(*roles);
@@ -521,7 +527,7 @@ int main(int argc, char** argv) {
         for (realm::Desk* due : std::initializer_list<realm::Desk*>{
                  &goldCopyDesk, &dragonDesk, &challengeParty, &corridorDesk, &dreamlandDesk, &activityDesk,
                  &guildActivityDesk, &islandDesk, &scriptedSends, &friendDesk, &mailDesk, &reviveDesk,
-                 &tavernDesk, &competeDesk})
+                 &tavernDesk, &competeDesk, &hundredDesk})
             due->Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {

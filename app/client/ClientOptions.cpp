@@ -238,6 +238,7 @@ const char* ClientUsage() {
            "                       attachments, the red point and the gift limits\n"
            "  --dump-battle        print the ring duel at the end of the run: the ring area and arena\n"
            "                       checks, the acceptance, the last challenge and the three duel windows\n"
+           "                       the hundred-weapons raid's camp, waves and seven windows\n"
            "  --dump-companions    print the companion model at the end of the run: each companion in\n"
            "                       display order (id, name, template, stored and shown level, line-up\n"
            "                       position, battle and lock flags, revive seconds, power, red point),\n"

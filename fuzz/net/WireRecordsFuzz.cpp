@@ -18,6 +18,7 @@
 #include "core/wire/ByteArray.h"
 #include "core/wire/WireErrors.h"
 #include "features/battle/compete/CompeteRecords.h"
+#include "features/battle/hundred/ActivityHundredRecords.h"
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/DungeonRecords.h"
 #include "features/dungeons/school/SchoolChallengeMessage.h"
@@ -74,7 +75,9 @@ using Records = std::tuple<
     OpenDayRecord, VipInfoRecord, VipBuyRecord, SchoolRewardRecord, MysteryMapRecord, MysteryWaveRecord,
     TitleVo, TitleListRecord, CompeteSetStateRecord, CompeteStateAnswerRecord, CompeteInviteRequestRecord,
     CompeteInviteInfo, CompeteAcceptRequestRecord, CompeteRefusalRecord, CompeteResultRecord,
-    ReviveRequestRecord, ReviveInfoRecord, ReviveResultRecord>;
+    ReviveRequestRecord, ReviveInfoRecord, ReviveResultRecord, BaiqiCampInfoRecord, BaiqiWaveInfoRecord,
+    BaiqiRaidMonsterInfoRecord, BaiqiRankInfoRecord, BaiqiRaidMatchRecord, BaiqiRaidCampRecord,
+    BaiqiRankRequestRecord>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

@@ -7,6 +7,14 @@
 #include "features/battle/compete/CompeteProxy.h"
 #include "features/battle/compete/CompeteResultMediator.h"
 #include "features/battle/compete/CompeteStartMediator.h"
+#include "features/battle/hundred/ActivityHundredProxy.h"
+#include "features/battle/hundred/windows/ActivityHundredCampInfoMediator.h"
+#include "features/battle/hundred/windows/ActivityHundredJoinCampMediator.h"
+#include "features/battle/hundred/windows/ActivityHundredMonsterInfoMediator.h"
+#include "features/battle/hundred/windows/ActivityHundredRaidMatchMediator.h"
+#include "features/battle/hundred/windows/ActivityHundredRankInfoMediator.h"
+#include "features/battle/hundred/windows/ActivityHundredResultInfoMediator.h"
+#include "features/battle/hundred/windows/ActivityHundredWaveInfoMediator.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -16,6 +24,47 @@ namespace {
 const char* YesNo(bool value) { return value ? "yes" : "no"; }
 
 bool Shown(const host::Component* view) { return view && view->GetGameObject().ActiveInHierarchy(); }
+
+// One raid window: closed, or open with what describe says of its view.
+template <class M, class Describe>
+void RaidWindow(std::ostream& out, const host::Facade& facade, const char* what, Describe describe) {
+    const auto* mediator = facade.RetrieveMediator<M>(M::NAME);
+    const auto* view = mediator ? mediator->view() : nullptr;
+    out << "battle: raid " << what << " "
+        << (Shown(view) ? "open: " + describe(*view) : std::string("closed")) << "\n";
+}
+
+void WriteRaid(std::ostream& out, const host::Facade& facade) {
+    if (const auto* raid = facade.RetrieveProxy<ActivityHundredProxy>())
+        out << "battle: raid camp " << raid->camp << ", wave " << raid->wave << " of " << raid->allWave
+            << "\n";
+    RaidWindow<ActivityHundredJoinCampMediator>(
+        out, facade, "join camp",
+        [](const ActivityHundredJoinCampView& v) { return v.campName->sprite.name; });
+    RaidWindow<ActivityHundredCampInfoMediator>(
+        out, facade, "camp info", [](const ActivityHundredCampInfoView& v) {
+            return v.shadowScoreText->text + " : " + v.windyScoreText->text + ", wave " + v.waveText->text +
+                   ", " + v.leftTimeText->text;
+        });
+    RaidWindow<ActivityHundredRaidMatchMediator>(
+        out, facade, "match", [](const ActivityHundredRaidMatchView& v) { return v.leftTimeText->text; });
+    RaidWindow<ActivityHundredMonsterInfoMediator>(
+        out, facade, "monsters", [](const ActivityHundredMonsterInfoView& v) {
+            return v.myMonsterNumText->text + " against " + v.oppositeMonsterNumText->text;
+        });
+    RaidWindow<ActivityHundredWaveInfoMediator>(
+        out, facade, "wave result", [](const ActivityHundredWaveInfoView& v) {
+            return v.waveText->text + ", score " + v.awardScoreText->text;
+        });
+    RaidWindow<ActivityHundredRankInfoMediator>(
+        out, facade, "ranking", [](const ActivityHundredRankInfoView& v) {
+            return v.shadowScoreText->text + " : " + v.windyScoreText->text + ", mine " + v.myScoreText->text;
+        });
+    RaidWindow<ActivityHundredResultInfoMediator>(
+        out, facade, "result", [](const ActivityHundredResultInfoView& v) {
+            return v.resultImg->sprite.name + ", " + v.shadowScoreText->text + " : " + v.windyScoreText->text;
+        });
+}
 
 }  // namespace
 
@@ -50,4 +99,5 @@ void BattleDump::Write(std::ostream& out, const host::Facade& facade) {
         << (Shown(resultView) && resultView->img ? "open: " + resultView->img->sprite.name
                                                  : std::string("closed"))
         << "\n";
+    WriteRaid(out, facade);
 }

@@ -6,11 +6,22 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "core/records/AreanEventPo.h"
+#include "features/battle/camppvp/CampPVPMediator.h"
+#include "features/battle/camppvp/CampPVPProxy.h"
 #include "features/battle/compete/CompeteInviteMediator.h"
 #include "features/battle/compete/CompeteMessage.h"
 #include "features/battle/compete/CompeteProxy.h"
 #include "features/battle/compete/CompeteResultMediator.h"
 #include "features/battle/compete/CompeteStartMediator.h"
+#include "features/battle/hundred/ActivityHundredMessage.h"
+#include "features/battle/hundred/ActivityHundredProxy.h"
+#include "features/battle/hundred/windows/ActivityHundredCampInfoMediator.h"
+#include "features/battle/hundred/windows/ActivityHundredJoinCampMediator.h"
+#include "features/battle/hundred/windows/ActivityHundredMonsterInfoMediator.h"
+#include "features/battle/hundred/windows/ActivityHundredRaidMatchMediator.h"
+#include "features/battle/hundred/windows/ActivityHundredRankInfoMediator.h"
+#include "features/battle/hundred/windows/ActivityHundredResultInfoMediator.h"
+#include "features/battle/hundred/windows/ActivityHundredWaveInfoMediator.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "features/quests/TaskSeams.h"
 #include "hud/chat/ChatBarSeams.h"
@@ -28,9 +39,7 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"CampPVPProxy", kModel},
     {"QOVActivityBattleProxy", kModel},
-    {"ActivityHundredProxy", kModel},
     {"CampProxy", kModel},
 };
 
@@ -43,14 +52,6 @@ const PlaceholderRow kMediators[] = {
     {"QOVActivityPanelBattleMatchingMediator", kNone},
     {"QOVActivityPanelBattleAccountViewMediator", kNone},
     {"MainCampFightResultMediator", kNone},
-    {"ActivityHundredCampInfoMediator", kNone},
-    {"ActivityHundredJoinCampMediator", kNone},
-    {"ActivityHundredRaidMatchMediator", kNone},
-    {"ActivityHundredRankInfoMediator", kNone},
-    {"ActivityHundredResultInfoMediator", kNone},
-    {"ActivityHundredWaveInfoMediator", kNone},
-    {"ActivityHundredMonsterInfoMediator", kNone},
-    {"CampPVPMediator", kNone},
     {"PeachRobberyMediator", kNone},
     {"ChangeCampMediator", kNone},
     {"GradeShowMediator", kNone},
@@ -66,11 +67,23 @@ void RegisterBattleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<CompeteProxy>();
     catalog.AddDecoders(&CompeteMessage::RegisterDecoders);
     InstallDuelSeams();
+    catalog.AddProxy<ActivityHundredProxy>();
+    catalog.AddProxy<CampPVPProxy>();
+    catalog.AddDecoders(&ActivityHundredMessage::RegisterDecoders);
+    InstallRaidSeams();
     AddPlaceholderMediators(catalog, kMediators);
     // In the registration table's order.
     catalog.AddMediator<CompeteStartMediator>();
     catalog.AddMediator<CompeteInviteMediator>();
     catalog.AddMediator<CompeteResultMediator>();
+    catalog.AddMediator<ActivityHundredCampInfoMediator>();
+    catalog.AddMediator<ActivityHundredJoinCampMediator>();
+    catalog.AddMediator<ActivityHundredRaidMatchMediator>();
+    catalog.AddMediator<ActivityHundredRankInfoMediator>();
+    catalog.AddMediator<ActivityHundredResultInfoMediator>();
+    catalog.AddMediator<ActivityHundredWaveInfoMediator>();
+    catalog.AddMediator<ActivityHundredMonsterInfoMediator>();
+    catalog.AddMediator<CampPVPMediator>();
 }
 
 void InstallDuelSeams() {
@@ -89,4 +102,8 @@ void InstallDuelSeams() {
     entries.isCompeting = [] { return CompeteProxy::isCompeting(); };
     TaskSeams::Instance().isCompeting = [] { return CompeteProxy::isCompeting(); };
     NpcMenuSeams::Instance().openCompeteTip = [] { CompeteProxy::openCompeteTip(); };
+}
+
+void InstallRaidSeams() {
+    NpcMenuSeams::Instance().requestBaiqiMapEnter = [] { ActivityHundredProxy::requestBaiqiMapEnter(); };
 }

@@ -19,7 +19,7 @@ struct NpcMenuSeams : SeamOwner<NpcMenuSeams> {
     // button only closes the dialog.
     Seam<std::optional<std::int64_t>()> robberyJoinTime{this, "robberyJoinTime", Provider::Battle};
     // Asks to enter the hundred-weapons map; absent: nothing is asked.
-    Seam<void()> requestBaiqiMapEnter{this, "requestBaiqiMapEnter", Provider::Battle};
+    Seam<void()> requestBaiqiMapEnter{this, "requestBaiqiMapEnter", Provider::BattleRaid};
     // Shows the ring's rules; absent: nothing shows.
     Seam<void()> openCompeteTip{this, "openCompeteTip", Provider::Duel};
 

@@ -1,0 +1,22 @@
+#include "realm/battle/RaidOptions.h"
+
+#include "realm/battle/HundredDesk.h"
+#include "realm/script/OptionText.h"
+#include "realm/world/SceneHandshake.h"
+
+namespace realm {
+
+bool RaidOptions::Take(int& i, int, char** argv, std::string&) {
+    return TakeFlag(argv[i], {{"--raid-envoy", &envoy}});
+}
+
+void RaidOptions::AddTo(SceneHandshake& scene) const {
+    if (envoy) scene.others.push_back(SceneHandshake::Make(8135, 2, 100, 550, 30135));
+}
+
+void RaidOptions::AttachTo(GameServer& server, HundredDesk& raid) const {
+    raid.SetPrintRequests(true);
+    raid.AttachTo(server);
+}
+
+}  // namespace realm
