@@ -18,6 +18,7 @@
 #include "features/enhance/StrengthenViewMessage.h"
 #include "features/enhance/StrengthenViewProxy.h"
 #include "features/enhance/advanced/AdvancedViewMediator.h"
+#include "features/enhance/gems/GemMediator.h"
 #include "features/enhance/strengthen/StrengthenViewMediator.h"
 #include "features/enhance/workshop/EquipMakeViewMediator.h"
 #include "features/enhance/workshop/MakeViewCommond.h"
@@ -50,7 +51,6 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"GemMediator", kNone},
     {"GemSynthesisMediator", kModel},
     {"OrdinarySynthesisMediator", kModel},
     {"QuickSynthesisMediator", kModel},
@@ -118,6 +118,7 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
     catalog.AddMediator<EquipMakeViewMediator>();
     catalog.AddMediator<WashEquipViewMediator>();
     catalog.AddMediator<RefineMediator>();
+    catalog.AddMediator<GemMediator>();
     catalog.AddCommand<GemCommand>();
     catalog.AddCommand<AdvancedViewCommond>();
     catalog.AddCommand<StrengthenViewCommand>();
