@@ -1,0 +1,66 @@
+#include "features/enhance/gems/GemBuy.h"
+
+#include <string>
+
+#include "core/data/StaticDataManager.h"
+#include "core/records/NewItemPo.h"
+#include "features/enhance/gems/GemCellLook.h"
+#include "host/scene/GameObject.h"
+#include "role/ResourcePointProxy.h"
+
+namespace {
+
+constexpr std::int32_t kCopper = 100002;
+
+void Show(host::Button* button, bool shown) {
+    if (button) button->GetGameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void GemBuy::OnBound() {
+    button->onClick.AddListener([this] {
+        if (PerBuyGemOnClick) PerBuyGemOnClick(*this);
+    });
+    CantUse->onClick.AddListener([this] {
+        if (CancleBuyGemOnClick) CancleBuyGemOnClick(*this);
+    });
+}
+
+void GemBuy::UpdateGem(const CommerceShopPo& row, std::int32_t preBuy, std::int32_t canBuy,
+                       std::int32_t price) {
+    Bind();
+    Gem = row;
+    StaticDataManager& data = StaticDataManager::Instance();
+    GemCellLook::Gem(data.GetStaticData<NewItemPo>(row.itemId), quality, icon, Name);
+    gemprice = price;
+    const ResourcePointProxy* points = ResourcePointProxy::Current();
+    const std::int32_t copper = points ? points->getPoint(kCopper) : 0;
+    Price->text = GemCellLook::Coloured(price, copper < price);
+    preBuyCount = preBuy;
+    canBuyCount = canBuy;
+    gemCount = preBuy;
+    DrawCount();
+    Show(CantUse, preBuy != 0);
+    if (const NewItemPo* coin = data.GetStaticData<NewItemPo>(kCopper)) {
+        if (auto sprite = coin->GetItemIcon())
+            PriceIcon->sprite = *sprite;
+        else
+            PriceIcon->sprite = host::Sprite{"SpriteSheet/icon", coin->icon};
+        PriceIcon->SetNativeSize();
+    }
+}
+
+void GemBuy::DrawCount() { num->text = std::to_string(gemCount) + "/" + std::to_string(canBuyCount); }
+
+void GemBuy::updateAddGem() {
+    ++gemCount;
+    DrawCount();
+    Show(CantUse, true);
+}
+
+void GemBuy::updateReduceGem() {
+    --gemCount;
+    DrawCount();
+    if (gemCount <= 0) Show(CantUse, false);
+}

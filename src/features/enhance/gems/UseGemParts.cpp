@@ -1,0 +1,67 @@
+#include "features/enhance/gems/UseGemParts.h"
+
+#include <string>
+
+#include "base/text/LocalizationText.h"
+#include "features/enhance/gems/GemCellLook.h"
+#include "host/scene/GameObject.h"
+
+namespace {
+
+const char* SlotKey(std::int32_t slot) {
+    static constexpr const char* kKeys[] = {"arms",  "clothes", "Leggings", "Helmet",
+                                            "glove", "Ring",    "Earrings", "Necklace"};
+    return slot >= 1 && slot <= 8 ? kKeys[slot - 1] : nullptr;
+}
+
+void Show(host::Button* button, bool shown) {
+    if (button) button->GetGameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void UseGemParts::OnBound() {
+    button->onClick.AddListener([this] {
+        if (!IsSocketed() && UseGemOnClick) UseGemOnClick(*this);
+    });
+    CantUse->onClick.AddListener([this] {
+        if (CantUseOnClick) CantUseOnClick(*this);
+    });
+    Unload->onClick.AddListener([this] {
+        if (UnloadOnClick) UnloadOnClick(Gem);
+    });
+}
+
+std::int32_t UseGemParts::BagCount() const { return Gem.itemVO ? Gem.itemVO->num : 0; }
+
+void UseGemParts::UpdateGem(const GemSysnthesis& candidate, std::int32_t useCount, bool haveUpload) {
+    Bind();
+    Gem = candidate;
+    GemCellLook::Gem(candidate.itemPO, quality, icon, Name);
+    if (IsSocketed()) {
+        Show(CantUse, false);
+        Show(Unload, true);
+        if (const char* key = SlotKey(candidate.Position)) Where->text = LocalizationText::GetText(key);
+    } else {
+        Where->text = LocalizationText::GetText("Gem_Parcel");
+        gemCount = useCount;
+        DrawCount();
+        Show(CantUse, useCount > 0);
+        Show(Unload, false);
+    }
+    if (!haveUpload) Show(CantUse, false);
+}
+
+void UseGemParts::DrawCount() { num->text = std::to_string(gemCount) + "/" + std::to_string(BagCount()); }
+
+void UseGemParts::updateAddGem() {
+    ++gemCount;
+    DrawCount();
+    Show(CantUse, true);
+}
+
+void UseGemParts::updateReduceGem() {
+    --gemCount;
+    DrawCount();
+    if (gemCount <= 0) Show(CantUse, false);
+}
