@@ -32,8 +32,12 @@ bool EnhanceOptions::Take(int& i, int argc, char** argv, std::string& error) {
         config.slotFault = true;
     } else if (value == "stage0") {
         config.stageFault = true;
+    } else if (value == "compose0") {
+        config.composeFault = true;
+    } else if (value == "unlock0") {
+        config.unlockFault = true;
     } else {
-        error = "--enhance-fault needs slot9 or stage0, not '" + value + "'";
+        error = "--enhance-fault needs slot9, stage0, compose0 or unlock0, not '" + value + "'";
     }
     return true;
 }
