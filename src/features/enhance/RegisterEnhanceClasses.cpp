@@ -19,6 +19,7 @@
 #include "features/enhance/StrengthenViewProxy.h"
 #include "features/enhance/advanced/AdvancedViewMediator.h"
 #include "features/enhance/gems/GemMediator.h"
+#include "features/enhance/gems/GemQuickUpLevelMediator.h"
 #include "features/enhance/strengthen/StrengthenViewMediator.h"
 #include "features/enhance/workshop/EquipMakeViewMediator.h"
 #include "features/enhance/workshop/MakeViewCommond.h"
@@ -54,7 +55,6 @@ const PlaceholderRow kMediators[] = {
     {"GemSynthesisMediator", kModel},
     {"OrdinarySynthesisMediator", kModel},
     {"QuickSynthesisMediator", kModel},
-    {"GemQuickUpLevelMediator", kModel},
     {"ChooseGemMediator", kModel},
 };
 
@@ -119,6 +119,7 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
     catalog.AddMediator<WashEquipViewMediator>();
     catalog.AddMediator<RefineMediator>();
     catalog.AddMediator<GemMediator>();
+    catalog.AddMediator<GemQuickUpLevelMediator>();
     catalog.AddCommand<GemCommand>();
     catalog.AddCommand<AdvancedViewCommond>();
     catalog.AddCommand<StrengthenViewCommand>();
