@@ -56,6 +56,15 @@ std::map<std::int32_t, std::int32_t> EnhanceDesk::DemoGemPrices() {
     return prices;
 }
 
+std::vector<std::pair<std::int32_t, std::int32_t>> EnhanceDesk::DemoGemBag() {
+    std::vector<std::pair<std::int32_t, std::int32_t>> bag;
+    for (std::int32_t kind = 1; kind <= 3; ++kind) {
+        bag.emplace_back(GemId(kind, 1), 5);
+        bag.emplace_back(GemId(kind, 2), 1);
+    }
+    return bag;
+}
+
 std::vector<EnhanceDesk::Cost> EnhanceDesk::DemoCosts() {
     std::vector<Cost> costs;
     for (std::int32_t level = 0; level <= kTopLevel; ++level) {
