@@ -59,7 +59,7 @@ std::map<std::int32_t, std::int32_t> EnhanceDesk::DemoGemPrices() {
 std::vector<std::pair<std::int32_t, std::int32_t>> EnhanceDesk::DemoGemBag() {
     std::vector<std::pair<std::int32_t, std::int32_t>> bag;
     for (std::int32_t kind = 1; kind <= 3; ++kind) {
-        bag.emplace_back(GemId(kind, 1), 5);
+        bag.emplace_back(GemId(kind, 1), 6);
         bag.emplace_back(GemId(kind, 2), 1);
     }
     return bag;

@@ -102,7 +102,7 @@ public:
     static std::int32_t GemId(std::int32_t kind, std::int32_t level);
     static std::map<std::int32_t, GemRecipe> DemoGemRecipes();
     static std::map<std::int32_t, std::int32_t> DemoGemPrices();
-    // The gems the demo's bag gains: five level-1 and one level-2 gem of kinds 1 to 3.
+    // The gems the demo's bag gains: six level-1 and one level-2 gem of kinds 1 to 3.
     static std::vector<std::pair<std::int32_t, std::int32_t>> DemoGemBag();
     // Level-20 items for slots 2 to 8 (the demo's weapon is of level 60): worn, they let stage 2
     // be activated.
