@@ -26,6 +26,7 @@
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/LayoutGroup.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleAttributeType.h"
 #include "ui/screen/UIManager.h"
@@ -153,6 +154,9 @@ void GemQuickUpLevelMediator::OnViewReady(GemQuickUpLevelView& view) {
         view.DeclareWidgets();
         useCells_.clear();
         buyCells_.clear();
+        // The cells of each list stand one below the other.
+        for (host::Image* list : {view.LeftContent, view.RightContent})
+            list->GetGameObject().GetOrAddComponent<host::VerticalLayoutGroup>();
         Show(view.GemBuyTemplate, false);
         Show(view.UseGemPartsTemplate, false);
     }

@@ -12,6 +12,12 @@
 void GemSet::OnBound() {
     for (std::size_t d = 0; d < Digits.size(); ++d)
         Digits[d] = &DeclareWidget<host::Image>("Count" + std::to_string(d + 1));
+    // Only the button takes the pointer: the cell's art lies over it.
+    for (host::Graphic* art : {static_cast<host::Graphic*>(GemQuality), static_cast<host::Graphic*>(GemIcon),
+                               static_cast<host::Graphic*>(GemLevel), static_cast<host::Graphic*>(GemInfo),
+                               static_cast<host::Graphic*>(ButtonText), static_cast<host::Graphic*>(Count)})
+        art->raycastTarget = false;
+    for (host::Image* digit : Digits) digit->raycastTarget = false;
     Button->onClick.AddListener([this] {
         if (onClick) onClick(record.itemId);
     });

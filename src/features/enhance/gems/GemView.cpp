@@ -2,6 +2,7 @@
 
 #include "features/enhance/gems/Equiphole.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/LayoutGroup.h"
 
 void GemView::BindParts() {
     if (partsBound_) return;
@@ -36,6 +37,8 @@ void GemView::BindParts() {
         hole.openEffect = &DeclareWidget<host::Image>(path + "/JS_chuandai");
         hole.red->GetGameObject().SetActive(false);
     }
+    // The bag gems stand one below the other.
+    GemContent->GetGameObject().GetOrAddComponent<host::VerticalLayoutGroup>();
     Red->GetGameObject().SetActive(false);
     GemSetTemplate->GetGameObject().SetActive(false);
 }
