@@ -20,6 +20,10 @@
 #include "features/enhance/advanced/AdvancedViewMediator.h"
 #include "features/enhance/gems/GemMediator.h"
 #include "features/enhance/gems/GemQuickUpLevelMediator.h"
+#include "features/enhance/gems/synthesis/ChooseGemMediator.h"
+#include "features/enhance/gems/synthesis/GemSynthesisMediator.h"
+#include "features/enhance/gems/synthesis/OrdinarySynthesisMediator.h"
+#include "features/enhance/gems/synthesis/QuickSynthesisMediator.h"
 #include "features/enhance/strengthen/StrengthenViewMediator.h"
 #include "features/enhance/workshop/EquipMakeViewMediator.h"
 #include "features/enhance/workshop/MakeViewCommond.h"
@@ -39,7 +43,6 @@
 
 namespace {
 
-constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Equipment enhancement and gems.
@@ -49,13 +52,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"StrengthenProxy", kModel},
-};
-
-const PlaceholderRow kMediators[] = {
-    {"GemSynthesisMediator", kModel},
-    {"OrdinarySynthesisMediator", kModel},
-    {"QuickSynthesisMediator", kModel},
-    {"ChooseGemMediator", kModel},
 };
 
 // clang-format on
@@ -111,7 +107,6 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
         return strengthen && strengthen->ShowRedPoint();
     };
     entries.advancedNextStageReady = [] { return AdvancedViewMediator::ShowRedPoint(); };
-    AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<StrengthenViewMediator>();
     catalog.AddMediator<AdvancedViewMediator>();
     catalog.AddMediator<MakeViewMediator>();
@@ -120,6 +115,10 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
     catalog.AddMediator<RefineMediator>();
     catalog.AddMediator<GemMediator>();
     catalog.AddMediator<GemQuickUpLevelMediator>();
+    catalog.AddMediator<GemSynthesisMediator>();
+    catalog.AddMediator<OrdinarySynthesisMediator>();
+    catalog.AddMediator<QuickSynthesisMediator>();
+    catalog.AddMediator<ChooseGemMediator>();
     catalog.AddCommand<GemCommand>();
     catalog.AddCommand<AdvancedViewCommond>();
     catalog.AddCommand<StrengthenViewCommand>();
