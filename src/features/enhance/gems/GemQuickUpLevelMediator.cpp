@@ -90,6 +90,9 @@ std::int32_t Clamp32(std::int64_t value) {
 }  // namespace
 
 GemQuickUpLevelMediator::GemQuickUpLevelMediator() : TableMediator(NAME) {
+    // The chamber's quotas and prices and the copper balance are read at every compute.
+    commerce_ = CommerceViewProxy::Current();
+    points_ = ResourcePointProxy::Current();
     DataModelManager::RegisterDataModel(this);
     UIViewLoader::RegisterView<GemQuickUpLevelView>(GemQuickUpLevelView::kAssetName);
 }
@@ -118,8 +121,12 @@ std::int64_t GemQuickUpLevelMediator::Worth(std::int32_t level) const {
     return GemTables::Get().Worth(level);
 }
 
+const CommerceViewProxy* GemQuickUpLevelMediator::Commerce() const {
+    return commerce_ ? commerce_ : CommerceViewProxy::Current();
+}
+
 std::int64_t GemQuickUpLevelMediator::Copper() const {
-    const ResourcePointProxy* points = ResourcePointProxy::Current();
+    const ResourcePointProxy* points = points_ ? points_ : ResourcePointProxy::Current();
     return points ? points->getPoint(kCopper) : 0;
 }
 
@@ -262,7 +269,7 @@ void GemQuickUpLevelMediator::ComputeData() {
     }
     CanUseGemCount = sum;
     PreUseGemCount = std::min(CanUseGemCount, NeedGemCount);
-    const CommerceViewProxy* commerce = CommerceViewProxy::Current();
+    const CommerceViewProxy* commerce = Commerce();
     CanBuyGemCount = 0;
     for (const CommerceShopPo& row : tables.Goods(nowMakeItem->gemType)) {
         const std::int32_t bought = commerce ? commerce->GetDataByID(row.id).m_iBuyNum : 0;
@@ -330,7 +337,7 @@ void GemQuickUpLevelMediator::RedrawRight() {
         cell.Bind();
         buyCells_.push_back(&cell);
     }
-    const CommerceViewProxy* commerce = CommerceViewProxy::Current();
+    const CommerceViewProxy* commerce = Commerce();
     std::vector<const CommerceShopPo*> rows;
     for (const CommerceShopPo& row : GemTables::Get().Goods(nowMakeItem->gemType)) rows.push_back(&row);
     std::stable_sort(rows.begin(), rows.end(),
@@ -411,7 +418,7 @@ void GemQuickUpLevelMediator::RedrawMiddle() {
                             kEnd + "/" + kDark + std::to_string(NeedGemCount) + kEnd;
     const std::int64_t copper = Copper();
     if (copper < PreBuyPrice) {
-        const ResourcePointProxy* points = ResourcePointProxy::Current();
+        const ResourcePointProxy* points = points_ ? points_ : ResourcePointProxy::Current();
         const std::int64_t bound = points ? points->getPoint(kBoundSilver) : 0;
         view->PriceText1->text = Coloured(true, PreBuyPrice);
         view->PriceText2->text = Coloured(bound < PreBuyPrice / 100, PreBuyPrice / 100);

@@ -13,8 +13,10 @@
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
 
+class CommerceViewProxy;
 class GemBuy;
 class GemQuickUpLevelView;
+class ResourcePointProxy;
 class UseGemParts;
 struct GemComposePo;
 struct NewItemPo;
@@ -87,8 +89,11 @@ private:
     void Send();
     std::int64_t Worth(std::int32_t level) const;
     std::int64_t Copper() const;
+    const CommerceViewProxy* Commerce() const;
     std::int32_t HoleValue() const;
 
+    CommerceViewProxy* commerce_ = nullptr;
+    ResourcePointProxy* points_ = nullptr;
     host::Handle<GemQuickUpLevelView> view_;
     std::vector<UseGemParts*> useCells_;
     std::vector<GemBuy*> buyCells_;
