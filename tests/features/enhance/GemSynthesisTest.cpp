@@ -89,6 +89,8 @@ TEST_F(GemTablesTest, TablesBreakingTheRulesAreLoggedOnceAndPlanNothing) {
         {"seven slot kinds", {{"SystemParam", R("<R id=\"13\" param=\"1|2|3|4|1|2|3\"/>" + worths)}}},
         {"a worth that breaks the chain", {{"SystemParam", R(kinds + "<R id=\"19\" param=\"1|3|8\"/>")}}},
         {"a worth that is no number", {{"SystemParam", R(kinds + "<R id=\"19\" param=\"1|x\"/>")}}},
+        {"worths for fewer levels than the chains",
+         {{"SystemParam", R(kinds + "<R id=\"19\" param=\"1|3|9\"/>")}}},
         {"one gem in two recipes",
          {{"GemCompose",
            R(GemRecipes().substr(GemRecipes().find("<RECORDS>") + 9,
@@ -543,6 +545,33 @@ TEST_F(QuickTabTest, HandAdjustmentsFollowTheirChecks) {
     (void)two;
 }
 
+TEST_F(QuickTabTest, AGemWorthMoreThanIsMissingIsRefusedFromTheBagButBoughtFromTheShop) {
+    Hold(Gem(1, 2), 3);
+    Hold(Gem(1, 1), 1);
+    Show(Recipe(1, 3));
+    UseGemParts* two = UseCell(Gem(1, 2));
+    UseGemParts* one = UseCell(Gem(1, 1));
+    ASSERT_NE(two, nullptr);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(two->num->text, "3/3");
+    EXPECT_EQ(one->num->text, "0/1");
+    EXPECT_FALSE(Shown(one->CantUse));
+    one->button->onClick.Invoke();
+    EXPECT_EQ(Tips(), std::vector<std::string>{"NowGemEnough"});
+    two->CantUse->onClick.Invoke();
+    one->button->onClick.Invoke();
+    EXPECT_EQ(Tab().PreUseGemCount, 7);
+    PopTips::ResetForTests();
+    two->button->onClick.Invoke();
+    EXPECT_EQ(Tips(), std::vector<std::string>{"NowGemCantAdd"});
+    EXPECT_EQ(Tab().PreUseGemCount, 7);
+    ASSERT_NE(BuyCell(2), nullptr);
+    BuyCell(2)->button->onClick.Invoke();
+    EXPECT_EQ(Tab().PreBuyGemCount, 3);
+    EXPECT_EQ(BuyCell(2)->gemCount, 1);
+    EXPECT_EQ(Tab().PreBuyPrice, 200);
+}
+
 TEST_F(QuickTabTest, ShortCopperAsksTheExchangeForTheDifferenceAndSendsOnlyThroughIt) {
     Copper(150);
     Show(Recipe(1, 2));
@@ -556,6 +585,18 @@ TEST_F(QuickTabTest, ShortCopperAsksTheExchangeForTheDifferenceAndSendsOnlyThrou
     std::any_cast<std::function<void()>>((*prompt)[1])();
     ASSERT_EQ(Count(N::SEND_QUICKSYNTHESISGEM), 1);
     EXPECT_EQ(Last<SendGemQuickSysnthesisData>(N::SEND_QUICKSYNTHESISGEM)->BuyGemList[0].num, 3);
+}
+
+TEST_F(QuickTabTest, ServerCountsPastInt32AreHeldNotWrapped) {
+    Hold(Gem(1, 14), 2000000000);
+    Hold(Gem(1, 14), 2000000000);
+    Bought(Goods(1, 1), -2147483647, 100);
+    Show(Recipe(1, 15));
+    EXPECT_EQ(Tab().NeedGemCount, 4782969);
+    EXPECT_GT(Tab().CanUseGemCount, std::int64_t{2000000000} * 1594323);
+    EXPECT_EQ(Tab().PreUseGemCount, Tab().NeedGemCount);
+    EXPECT_EQ(Tab().PreBuyGemCount, 0);
+    EXPECT_GT(Tab().CanBuyGemCount, 0);
 }
 
 TEST_F(QuickTabTest, BrokenTablesPlanNothing) {

@@ -1,6 +1,7 @@
 #include "features/enhance/gems/GemTables.h"
 
 #include <charconv>
+#include <limits>
 #include <memory>
 
 #include "base/singleton/TestReset.h"
@@ -106,12 +107,16 @@ void GemTables::Check() {
     }
     if (worths_.empty() || worths_.front() != 1) Refuse("parameter 19 does not make level 1 worth 1");
     for (std::int64_t worth : worths_)
-        if (worth <= 0) Refuse("parameter 19 holds a worth that is not positive");
+        if (worth <= 0 || worth > std::numeric_limits<std::int32_t>::max())
+            Refuse("parameter 19 holds a worth that is not a positive int32");
+    if (worths_.size() < length + 1)
+        Refuse("parameter 19 names " + std::to_string(worths_.size()) + " levels, the chains reach " +
+               std::to_string(length + 1));
     // Level k + 2 is made by the k-th chain recipe: its worth is the one below times that count.
     for (const auto& [kind, chain] : chains_) {
         if (kind < 1 || kind > kKinds) continue;
         for (std::size_t k = 0; k < chain.size() && k + 1 < worths_.size(); ++k)
-            if (worths_[k + 1] != worths_[k] * chain[k]->GemItemCount()) {
+            if (worths_[k + 1] != Times(worths_[k], chain[k]->GemItemCount())) {
                 Refuse("parameter 19 gives level " + std::to_string(k + 2) + " a worth of " +
                        std::to_string(worths_[k + 1]) + ", recipe " + std::to_string(chain[k]->id) +
                        " another");
@@ -144,7 +149,7 @@ const std::vector<const GemComposePo*>& GemTables::Chain(std::int32_t kind) cons
 std::int64_t GemTables::NeedGemCount(const GemComposePo& recipe) const {
     std::int64_t need = 1;
     for (const GemComposePo* step : Chain(recipe.type))
-        if (step->id <= recipe.id) need *= step->GemItemCount();
+        if (step->id <= recipe.id) need = Times(need, step->GemItemCount());
     return need;
 }
 
@@ -161,4 +166,17 @@ std::int64_t GemTables::Worth(std::int32_t level) const {
 const std::vector<CommerceShopPo>& GemTables::Goods(std::int32_t kind) const {
     const auto it = goods_.find(kind);
     return it == goods_.end() ? kNoGoods : it->second;
+}
+
+std::int64_t GemTables::Times(std::int64_t a, std::int64_t b) {
+    std::int64_t product = 0;
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) != (b < 0) ? std::numeric_limits<std::int64_t>::min()
+                              : std::numeric_limits<std::int64_t>::max();
+}
+
+std::int64_t GemTables::Plus(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
 }

@@ -15,9 +15,9 @@
 // The screens plan with these figures, so the rules they rely on are checked once, when the
 // lookups are built: every kind 1 to 4 has a chain and all chains are as long; chain ids ascend;
 // no gem is the first material of two recipes; parameter 13 names eight slots; the worths are
-// positive, level 1 is worth 1 and each level is worth the one below times its chain recipe's
-// count. A table that breaks one is logged once and `Sound()` is false: the screens then plan
-// nothing.
+// positive and within int32, name every level the chains reach, level 1 is worth 1 and each level is
+// worth the one below times its chain recipe's count. A table that breaks one is logged once and `Sound()` is
+// false: the screens then plan nothing.
 class GemTables {
 public:
     static constexpr std::int32_t kKinds = 4;
@@ -55,6 +55,11 @@ public:
 
     // The gem goods of a kind (rows of type 2 whose tab is the kind), in table order.
     const std::vector<CommerceShopPo>& Goods(std::int32_t kind) const;
+
+    // Level-1 counts over a bag and a shop held at the widest figure instead of overflowing: the
+    // counts and limits come from the server.
+    static std::int64_t Times(std::int64_t a, std::int64_t b);
+    static std::int64_t Plus(std::int64_t a, std::int64_t b);
 
 private:
     void Build();

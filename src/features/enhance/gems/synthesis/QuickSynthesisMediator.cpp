@@ -207,7 +207,7 @@ void QuickSynthesisMediator::createData() {
         for (const ItemVOPtr& stack : items->getParcelCanUseGemstone()) {
             const NewItemPo* row = Row(stack->itemId);
             if (!row || row->gemType != kind || row->gemLv >= targetLevel) continue;
-            CanUseGemCount += Worth(row->gemLv) * stack->num;
+            CanUseGemCount = GemTables::Plus(CanUseGemCount, GemTables::Times(Worth(row->gemLv), stack->num));
             const bool known = std::any_of(CanUseGem.begin(), CanUseGem.end(), [&](const GemSysnthesis& gem) {
                 return gem.Position == 0 && gem.itemVO && gem.itemVO->itemId == stack->itemId;
             });
@@ -226,7 +226,10 @@ void QuickSynthesisMediator::createData() {
         goods != CommerceShopItemListByGemType.end())
         for (const CommerceShopPo* row : goods->second) {
             const std::int32_t bought = commerce ? commerce->GetDataByID(row->id).m_iBuyNum : 0;
-            CanBuyGemCount += Worth(LevelOf(row->itemId)) * std::max(0, row->limitNum - bought);
+            CanBuyGemCount = GemTables::Plus(
+                CanBuyGemCount,
+                GemTables::Times(Worth(LevelOf(row->itemId)),
+                                 std::max<std::int64_t>(0, std::int64_t{row->limitNum} - bought)));
         }
     PreBuyGemCount =
         CanUseGemCount >= NeedGemCount ? 0 : std::min(NeedGemCount - CanUseGemCount, CanBuyGemCount);
@@ -251,9 +254,9 @@ void QuickSynthesisMediator::PlanPurchase() {
         const std::int64_t worth = Worth(level);
         if (worth <= 0) continue;
         const std::int32_t bought = commerce ? commerce->GetDataByID(row->id).m_iBuyNum : 0;
-        const std::int64_t left = std::max(0, row->limitNum - bought);
+        const std::int64_t left = std::max<std::int64_t>(0, std::int64_t{row->limitNum} - bought);
         const std::int32_t price = commerce ? commerce->GetPriceByID(row->id) : row->price;
-        std::int64_t take = remaining < 1 ? 0 : (remaining + worth - 1) / worth;
+        std::int64_t take = remaining < 1 ? 0 : remaining / worth + (remaining % worth != 0);
         take = std::min(take, left);
         remaining -= worth * take;
         if (level >= 1 && level <= 3)
@@ -328,7 +331,8 @@ void QuickSynthesisMediator::UpdateRightUI() {
     PlanPurchase();
     PreBuyPrice = 0;
     for (const preBuyGem& plan : preBuyGems)
-        if (plan.po) PreBuyPrice += static_cast<std::int64_t>(plan.price) * plan.preBuyCount;
+        if (plan.po)
+            PreBuyPrice = GemTables::Plus(PreBuyPrice, GemTables::Times(plan.price, plan.preBuyCount));
     if (!view) return;
     Clear(view->GemBuyParent);
     std::string shown;
