@@ -14,23 +14,19 @@ bool EnhanceOptions::Take(int& i, int argc, char** argv, std::string& error) {
         for (const auto& stack : EnhanceDesk::DemoGemBag()) config.materials.push_back(stack);
         return true;
     }
-    if (arg != "--onekey-reply" && arg != "--enhance-fault" && arg != "--vip-exp" && arg != "--role-level")
-        return false;
+    if (arg != "--onekey-reply" && arg != "--enhance-fault" && arg != "--vip-exp") return false;
     if (i + 1 >= argc) {
         error = arg + " needs a value";
         return true;
     }
     const std::string value = argv[++i];
-    if (arg == "--vip-exp" || arg == "--role-level") {
-        std::int32_t number = 0;
-        const auto [end, fault] = std::from_chars(value.data(), value.data() + value.size(), number);
-        const std::int32_t least = arg == "--vip-exp" ? 0 : 1;
-        if (fault != std::errc{} || end != value.data() + value.size() || number < least)
-            error = arg + " needs a number of " + std::to_string(least) + " or more, not '" + value + "'";
-        else if (arg == "--vip-exp")
-            vipExp = number;
+    if (arg == "--vip-exp") {
+        std::int32_t exp = 0;
+        const auto [end, fault] = std::from_chars(value.data(), value.data() + value.size(), exp);
+        if (fault != std::errc{} || end != value.data() + value.size() || exp < 0)
+            error = "--vip-exp needs a number of 0 or more, not '" + value + "'";
         else
-            roleLevel = number;
+            vipExp = exp;
     } else if (arg == "--onekey-reply") {
         if (value == "1" || value == "2")
             config.oneKeyReply = value == "1" ? 1 : 2;
@@ -52,7 +48,6 @@ bool EnhanceOptions::Take(int& i, int argc, char** argv, std::string& error) {
 
 void EnhanceOptions::Apply(RoleFixture& roles) const {
     if (vipExp) roles.vipExp = *vipExp;
-    if (roleLevel) roles.role.level = *roleLevel;
 }
 
 }  // namespace realm

@@ -22,16 +22,14 @@ struct EnhanceOptions {
         "  --enhance-worn           after every role login the role wears level-20 items in slots 2 to 8\n"
         "  --vip-exp N              the demo roles hold N VIP experience (700 reaches VIP3, whose\n"
         "                           strengthening buys missing materials)\n"
-        "  --role-level N           the demo role is of level N (the gem panel opens at 35)\n"
         "  --gem-bag                after every role login the bag gains red, yellow and green gems of\n"
         "                           levels 1 and 2\n";
 
     EnhanceDesk::Config config = EnhanceDesk::Demo();
     std::optional<std::int32_t> vipExp;
-    std::optional<std::int32_t> roleLevel;
 
     bool Take(int& i, int argc, char** argv, std::string& error);
-    // The demo roles' VIP experience and the demo role's level, when given.
+    // The demo roles' VIP experience, when one was given.
     void Apply(RoleFixture& roles) const;
 };
 

@@ -68,8 +68,6 @@ TEST(EnhanceDeskOptions, TakeTheOneKeyReplyAndTheFaultsAndRefuseOtherValues) {
         {{"--vip-exp"}, true, true},
         {{"--enhance-fault", "compose0"}, true, false},
         {{"--enhance-fault", "unlock0"}, true, false},
-        {{"--role-level", "40"}, true, false},
-        {{"--role-level", "0"}, true, true},
         {{"--gem-bag"}, true, false},
     };
     for (const Case& c : cases) {
