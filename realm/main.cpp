@@ -229,7 +229,10 @@ int main(int argc, char** argv) {
     realm::ExchangeDesk exchangeDesk(
         std::get<realm::ShopOptions>(areas).Config(itemOptions.copper, envelopeOptions.ingots));
     realm::ComposeDesk composeDesk(itemDesk, realm::ComposeDesk::Demo());
-    realm::EnhanceDesk enhanceDesk(itemDesk, std::get<realm::EnhanceOptions>(areas).config);
+    realm::EnhanceDesk::Config enhanceConfig = std::get<realm::EnhanceOptions>(areas).config;
+    // The gem requests charge the copper the role is given at login.
+    if (!enhanceConfig.copper) enhanceConfig.copper = itemOptions.copper;
+    realm::EnhanceDesk enhanceDesk(itemDesk, enhanceConfig);
     realm::WashRefineDesk washRefineDesk(itemDesk, std::get<realm::WashRefineOptions>(areas).config);
     realm::CompanionDesk companionDesk;
     realm::IslandDesk islandDesk;

@@ -10,6 +10,10 @@ bool EnhanceOptions::Take(int& i, int argc, char** argv, std::string& error) {
         config.worn = EnhanceDesk::DemoWorn();
         return true;
     }
+    if (arg == "--gem-bag") {
+        for (const auto& stack : EnhanceDesk::DemoGemBag()) config.materials.push_back(stack);
+        return true;
+    }
     if (arg != "--onekey-reply" && arg != "--enhance-fault" && arg != "--vip-exp") return false;
     if (i + 1 >= argc) {
         error = arg + " needs a value";
@@ -32,8 +36,12 @@ bool EnhanceOptions::Take(int& i, int argc, char** argv, std::string& error) {
         config.slotFault = true;
     } else if (value == "stage0") {
         config.stageFault = true;
+    } else if (value == "compose0") {
+        config.composeFault = true;
+    } else if (value == "unlock0") {
+        config.unlockFault = true;
     } else {
-        error = "--enhance-fault needs slot9 or stage0, not '" + value + "'";
+        error = "--enhance-fault needs slot9, stage0, compose0 or unlock0, not '" + value + "'";
     }
     return true;
 }

@@ -16,10 +16,14 @@ struct EnhanceOptions {
         "  --onekey-reply N         the one-key strengthening answers reply N (1 at the limit, 2 materials\n"
         "                           short, for slot 1) in place of strengthening\n"
         "  --enhance-fault F        slot9: a strengthening is answered by a slot message with a slot 9;\n"
-        "                           stage0: an activation by a stage message with a stage 0\n"
+        "                           stage0: an activation by a stage message with a stage 0;\n"
+        "                           compose0, unlock0: a gem compose (7062) or a hole opening (7064)\n"
+        "                           answers result 0\n"
         "  --enhance-worn           after every role login the role wears level-20 items in slots 2 to 8\n"
         "  --vip-exp N              the demo roles hold N VIP experience (700 reaches VIP3, whose\n"
-        "                           strengthening buys missing materials)\n";
+        "                           strengthening buys missing materials)\n"
+        "  --gem-bag                after every role login the bag gains red, yellow and green gems of\n"
+        "                           levels 1 and 2\n";
 
     EnhanceDesk::Config config = EnhanceDesk::Demo();
     std::optional<std::int32_t> vipExp;

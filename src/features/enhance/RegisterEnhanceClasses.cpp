@@ -18,6 +18,8 @@
 #include "features/enhance/StrengthenViewMessage.h"
 #include "features/enhance/StrengthenViewProxy.h"
 #include "features/enhance/advanced/AdvancedViewMediator.h"
+#include "features/enhance/gems/GemMediator.h"
+#include "features/enhance/gems/GemQuickUpLevelMediator.h"
 #include "features/enhance/gems/synthesis/ChooseGemMediator.h"
 #include "features/enhance/gems/synthesis/GemSynthesisMediator.h"
 #include "features/enhance/gems/synthesis/OrdinarySynthesisMediator.h"
@@ -41,7 +43,6 @@
 
 namespace {
 
-constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Equipment enhancement and gems.
@@ -51,11 +52,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"StrengthenProxy", kModel},
-};
-
-const PlaceholderRow kMediators[] = {
-    {"GemMediator", kNone},
-    {"GemQuickUpLevelMediator", kModel},
 };
 
 // clang-format on
@@ -111,13 +107,14 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
         return strengthen && strengthen->ShowRedPoint();
     };
     entries.advancedNextStageReady = [] { return AdvancedViewMediator::ShowRedPoint(); };
-    AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<StrengthenViewMediator>();
     catalog.AddMediator<AdvancedViewMediator>();
     catalog.AddMediator<MakeViewMediator>();
     catalog.AddMediator<EquipMakeViewMediator>();
     catalog.AddMediator<WashEquipViewMediator>();
     catalog.AddMediator<RefineMediator>();
+    catalog.AddMediator<GemMediator>();
+    catalog.AddMediator<GemQuickUpLevelMediator>();
     catalog.AddMediator<GemSynthesisMediator>();
     catalog.AddMediator<OrdinarySynthesisMediator>();
     catalog.AddMediator<QuickSynthesisMediator>();

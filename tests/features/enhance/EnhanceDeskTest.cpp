@@ -66,6 +66,9 @@ TEST(EnhanceDeskOptions, TakeTheOneKeyReplyAndTheFaultsAndRefuseOtherValues) {
         {{"--vip-exp", "-1"}, true, true},
         {{"--vip-exp", "4x"}, true, true},
         {{"--vip-exp"}, true, true},
+        {{"--enhance-fault", "compose0"}, true, false},
+        {{"--enhance-fault", "unlock0"}, true, false},
+        {{"--gem-bag"}, true, false},
     };
     for (const Case& c : cases) {
         realm::EnhanceOptions options;

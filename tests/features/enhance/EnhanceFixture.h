@@ -54,12 +54,14 @@ protected:
                 cost = "105401|" + std::to_string(level / 10 + 1);
                 if (level >= 5) cost += ",105402|1";
             }
-            rows += "<R id=\"" + std::to_string(level) + "\" percentAtb=\"" + std::to_string(level * 2) + "\"";
+            rows +=
+                "<R id=\"" + std::to_string(level) + "\" percentAtb=\"" + std::to_string(level * 2) + "\"";
             // Every row names every column: the table's columns are those of its first row.
             const bool stage = level > 0 && level % 5 == 0;
             for (int slot = 1; slot <= 8; ++slot)
                 rows += " awakeAtb" + std::to_string(slot) + "=\"" +
-                        (stage ? std::to_string((slot - 1) % 4 + 1) + "|" + std::to_string(level * 2 + slot) : "") +
+                        (stage ? std::to_string((slot - 1) % 4 + 1) + "|" + std::to_string(level * 2 + slot)
+                               : "") +
                         "\"";
             rows += " costItem=\"" + cost + "\"/>";
         }
@@ -71,38 +73,47 @@ protected:
         WriteTables(
             {{"EquipPower", Records(EquipPowerRows())},
              {"NewItem",
-              Records(R"(<R id="105401" name="强化石" type="1" subType="0" packTab="3" lv="1" max="999" getWay="7|8" gemType="0" gemLv="0"/>)"
-                      R"(<R id="105402" name="玄晶" type="1" packTab="3" max="999" getWay="7|8"/>)"
-                      R"(<R id="600001" name="一级红宝石" type="1" subType="17" packTab="3" max="999" gemType="1" gemLv="1"/>)"
-                      R"(<R id="600002" name="二级红宝石" type="1" subType="17" packTab="3" max="999" gemType="1" gemLv="2"/>)"
-                      R"(<R id="300101" name="剑" type="2" subType="1" packTab="1" lv="20" max="1"/>)"
-                      R"(<R id="300201" name="衣" type="2" subType="2" packTab="1" lv="20" max="1"/>)"
-                      R"(<R id="300301" name="裤" type="2" subType="3" packTab="1" lv="20" max="1"/>)"
-                      R"(<R id="300401" name="帽" type="2" subType="4" packTab="1" lv="20" max="1"/>)"
-                      R"(<R id="300501" name="手套" type="2" subType="5" packTab="1" lv="20" max="1"/>)"
-                      R"(<R id="300601" name="戒指" type="2" subType="6" packTab="1" lv="20" max="1"/>)"
-                      R"(<R id="300701" name="耳环" type="2" subType="7" packTab="1" lv="20" max="1"/>)"
-                      R"(<R id="300801" name="项链" type="2" subType="8" packTab="1" lv="1" max="1"/>)")},
-             {"RoleStep", Records(R"(<R id="1" needEquipLv="1" activeCost="105403|1" washCost="105403|1"/>)"
-                                  R"(<R id="2" needEquipLv="20" activeCost="105403|2" washCost="105403|1"/>)"
-                                  R"(<R id="3" needEquipLv="40" activeCost="105403|3" washCost="105403|2"/>)")},
+              Records(
+                  R"(<R id="105401" name="强化石" type="1" subType="0" packTab="3" lv="1" max="999" getWay="7|8" gemType="0" gemLv="0"/>)"
+                  R"(<R id="105402" name="玄晶" type="1" packTab="3" max="999" getWay="7|8"/>)"
+                  R"(<R id="600001" name="一级红宝石" type="1" subType="17" packTab="3" max="999" gemType="1" gemLv="1"/>)"
+                  R"(<R id="600002" name="二级红宝石" type="1" subType="17" packTab="3" max="999" gemType="1" gemLv="2"/>)"
+                  R"(<R id="300101" name="剑" type="2" subType="1" packTab="1" lv="20" max="1"/>)"
+                  R"(<R id="300201" name="衣" type="2" subType="2" packTab="1" lv="20" max="1"/>)"
+                  R"(<R id="300301" name="裤" type="2" subType="3" packTab="1" lv="20" max="1"/>)"
+                  R"(<R id="300401" name="帽" type="2" subType="4" packTab="1" lv="20" max="1"/>)"
+                  R"(<R id="300501" name="手套" type="2" subType="5" packTab="1" lv="20" max="1"/>)"
+                  R"(<R id="300601" name="戒指" type="2" subType="6" packTab="1" lv="20" max="1"/>)"
+                  R"(<R id="300701" name="耳环" type="2" subType="7" packTab="1" lv="20" max="1"/>)"
+                  R"(<R id="300801" name="项链" type="2" subType="8" packTab="1" lv="1" max="1"/>)")},
+             {"RoleStep",
+              Records(R"(<R id="1" needEquipLv="1" activeCost="105403|1" washCost="105403|1"/>)"
+                      R"(<R id="2" needEquipLv="20" activeCost="105403|2" washCost="105403|1"/>)"
+                      R"(<R id="3" needEquipLv="40" activeCost="105403|3" washCost="105403|2"/>)")},
              {"RoleStepAtb", Records(R"(<R id="1" atbExp="1|50" quality="2"/>)"
                                      R"(<R id="2" atbExp="2|40" quality="3"/>)"
                                      R"(<R id="3" atbExp="3|60" quality="4"/>)"
                                      R"(<R id="4" atbExp="4|80" quality="5"/>)")},
              {"SystemParam", Records(R"(<R id="474" param="7,8"/>)")}});
-        capture = std::make_unique<NotificationCapture>(std::vector<std::string>{
-            N::STRENGTHEN_GET_EQUIP_SLOT_ENHANCE, N::STRENGTHREDPOINT, N::UPDATE_ROELGEM_ITEM,
-            N::ROLE_EQUIP_SOLTCHANGED, N::ADVANCED_CMD_STAGE_INFO, N::GEMSYNTHESISRESULT,
-            N::GEMQUICKSYNTHESISRESULT, N::SHOW_QUICK_BUY_VIEW});
+        std::vector<std::string> heard{N::STRENGTHEN_GET_EQUIP_SLOT_ENHANCE,
+                                       N::STRENGTHREDPOINT,
+                                       N::UPDATE_ROELGEM_ITEM,
+                                       N::ROLE_EQUIP_SOLTCHANGED,
+                                       N::ADVANCED_CMD_STAGE_INFO,
+                                       N::GEMSYNTHESISRESULT,
+                                       N::GEMQUICKSYNTHESISRESULT,
+                                       N::SHOW_QUICK_BUY_VIEW};
+        for (const std::string& name : HeardAlso()) heard.push_back(name);
+        capture = std::make_unique<NotificationCapture>(std::move(heard));
         capture->RegisterProxy(std::make_unique<ItemProxy>());
         capture->RegisterProxy(std::make_unique<StrengthenViewProxy>());
         capture->RegisterProxy(std::make_unique<GemProxy>());
         capture->RegisterProxy(std::make_unique<AdvancedViewProxy>());
-        for (const char* name : {N::SEND_SETGEM, N::SEND_REMOVEGEM, N::SEND_SYNTHESISGEM, N::SEND_QUICKSYNTHESISGEM,
-                                 N::SEND_GEMUNLOCK})
+        for (const char* name : {N::SEND_SETGEM, N::SEND_REMOVEGEM, N::SEND_SYNTHESISGEM,
+                                 N::SEND_QUICKSYNTHESISGEM, N::SEND_GEMUNLOCK})
             capture->RegisterCommand<GemCommand>(name);
-        for (const char* name : {N::ADVANCED_CMD_STAGE_ACTIVE, N::ADVANCED_CMD_STAGE_WASH, N::ADVANCED_CMD_STAGE_WASH_SAVE})
+        for (const char* name :
+             {N::ADVANCED_CMD_STAGE_ACTIVE, N::ADVANCED_CMD_STAGE_WASH, N::ADVANCED_CMD_STAGE_WASH_SAVE})
             capture->RegisterCommand<AdvancedViewCommond>(name);
         capture->RegisterCommand<StrengthenViewCommand>(N::STRENGTHEN_CMD_EQUIP_SLOT_ENHANCE);
         items = capture->RetrieveProxy<ItemProxy>();
@@ -110,6 +121,9 @@ protected:
         gems = capture->RetrieveProxy<GemProxy>();
         advanced = capture->RetrieveProxy<AdvancedViewProxy>();
     }
+    // Further notifications a suite's test hears.
+    virtual std::vector<std::string> HeardAlso() const { return {}; }
+
     void TearDown() override {
         if (NetMgr* net = NetMgr::Existing()) net->abort();
         server.Stop();
