@@ -50,6 +50,7 @@ enum class Provider {
     Map,
     Battle,
     Duel,
+    BattleCamps,
     Friends,
     Mail,
     GuildWar,

@@ -6,6 +6,13 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "core/records/AreanEventPo.h"
+#include "features/battle/camp/CampMessage.h"
+#include "features/battle/camp/CampProxy.h"
+#include "features/battle/camp/change/ChangeCampMediator.h"
+#include "features/battle/camp/fight/CampFightInfoMediator.h"
+#include "features/battle/camp/grade/FirstPvpMediator.h"
+#include "features/battle/camp/grade/GradeShowMediator.h"
+#include "features/battle/camp/result/MainCampFightResultMediator.h"
 #include "features/battle/compete/CompeteInviteMediator.h"
 #include "features/battle/compete/CompeteMessage.h"
 #include "features/battle/compete/CompeteProxy.h"
@@ -31,18 +38,15 @@ const PlaceholderRow kProxies[] = {
     {"CampPVPProxy", kModel},
     {"QOVActivityBattleProxy", kModel},
     {"ActivityHundredProxy", kModel},
-    {"CampProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"FirstPvpMediator", kNone, "Mediator"},
     {"QOVActivityPanelCampViewMediator", kNone},
     {"QOVActivityPanelBattleTaskMediator", kNone},
     {"QOVActivityPanelBattleViewMediator", kNone},
     {"QOVActivityPanelBattleViewGradingMediator", kNone},
     {"QOVActivityPanelBattleMatchingMediator", kNone},
     {"QOVActivityPanelBattleAccountViewMediator", kNone},
-    {"MainCampFightResultMediator", kNone},
     {"ActivityHundredCampInfoMediator", kNone},
     {"ActivityHundredJoinCampMediator", kNone},
     {"ActivityHundredRaidMatchMediator", kNone},
@@ -52,9 +56,6 @@ const PlaceholderRow kMediators[] = {
     {"ActivityHundredMonsterInfoMediator", kNone},
     {"CampPVPMediator", kNone},
     {"PeachRobberyMediator", kNone},
-    {"ChangeCampMediator", kNone},
-    {"GradeShowMediator", kNone},
-    {"CampFightInfoMediator", kNone},
 };
 
 // clang-format on
@@ -66,11 +67,21 @@ void RegisterBattleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<CompeteProxy>();
     catalog.AddDecoders(&CompeteMessage::RegisterDecoders);
     InstallDuelSeams();
+    catalog.AddProxy<CampProxy>();
+    catalog.AddDecoders(&CampMessage::RegisterDecoders);
+    InstallCampSeams();
     AddPlaceholderMediators(catalog, kMediators);
     // In the registration table's order.
     catalog.AddMediator<CompeteStartMediator>();
     catalog.AddMediator<CompeteInviteMediator>();
     catalog.AddMediator<CompeteResultMediator>();
+    catalog.AddMediator(
+        FirstPvpMediator::kClassName, [] { return std::make_unique<FirstPvpMediator>(); },
+        ClassCatalog::Status::Built, FirstPvpMediator::NAME);
+    catalog.AddMediator<ChangeCampMediator>();
+    catalog.AddMediator<GradeShowMediator>();
+    catalog.AddMediator<CampFightInfoMediator>();
+    catalog.AddMediator<MainCampFightResultMediator>();
 }
 
 void InstallDuelSeams() {

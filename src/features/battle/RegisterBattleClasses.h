@@ -7,3 +7,6 @@ void RegisterBattleClasses(ClassCatalog& catalog);
 
 // Fills the ring duel's seam entries (part of RegisterBattleClasses).
 void InstallDuelSeams();
+
+// Fills the camp model's seam entries (part of RegisterBattleClasses).
+void InstallCampSeams();
