@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "features/battle/camp/CampDump.h"
 #include "features/battle/compete/CompeteInviteMediator.h"
 #include "features/battle/compete/CompeteProxy.h"
 #include "features/battle/compete/CompeteResultMediator.h"
@@ -50,4 +51,5 @@ void BattleDump::Write(std::ostream& out, const host::Facade& facade) {
         << (Shown(resultView) && resultView->img ? "open: " + resultView->img->sprite.name
                                                  : std::string("closed"))
         << "\n";
+    CampDump::Write(out, facade);
 }

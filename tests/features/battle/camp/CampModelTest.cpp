@@ -6,6 +6,7 @@
 #include "core/seam/SeamOverride.h"
 #include "features/activity/ActivitySeams.h"
 #include "features/battle/camp/CampSeams.h"
+#include "realm/battle/CampDesk.h"
 #include "tests/features/battle/camp/CampFixture.h"
 
 namespace {
@@ -222,6 +223,32 @@ TEST_F(CampModelTest, AShortMessageIsRefusedBeforeItChangesAnything) {
     EXPECT_EQ(vo().m_limitCamp, 0);
     EXPECT_FALSE(camp().PvpScores);
     EXPECT_EQ(role().camp, 0);
+}
+
+TEST_F(CampModelTest, TheRealmsCampAnswersCarryTheirBytesAndTheModelTakesThem) {
+    using realm::CampDesk;
+    const CampDesk::Record record;
+    struct Case {
+        Bytes payload, expected;
+    };
+    const std::vector<Case> cases = {
+        {CampDesk::BasicInfo(record), {0x65, 0x4B, 45, 55, 0, 2, 100, 0, 0, 0, 10, 10}},
+        {CampDesk::JoinAnswer(19302, 1, 2), {0x66, 0x4B, 1, 2}},
+        {CampDesk::JoinAnswer(19303, 4, 0), {0x67, 0x4B, 4}},
+        {CampDesk::JunJieUp(1, 3, 0), {0x68, 0x4B, 1, 3, 0, 0, 0, 0}},
+        {CampDesk::Recommend(record), {0x69, 0x4B, 0, 2}},
+        {CampDesk::KillReward(1, 0, 20), {0x6B, 0x4B, 1, 0, 20}},
+        {CampDesk::ChangeInfo(record), {0x6C, 0x4B, 0, 0xF4, 0x01}},
+        {CampDesk::Enter(1, 4007), {0x6D, 0x4B, 1, 0xA7, 0x1F}},
+        {CampDesk::PvpScores({50, 100, 0, 1, 2, 0}), {0xFC, 0x47, 50, 100, 0, 1, 2, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.payload, c.expected) << realm::Hex(c.expected);
+    for (const Case& c : cases) ASSERT_TRUE(FeedMessage(table, c.payload)) << realm::Hex(c.payload);
+    EXPECT_EQ(vo().m_grade, 3);
+    EXPECT_EQ(vo().m_recommendCamp, 2);
+    EXPECT_EQ(vo().m_jinDiID, 4007);
+    EXPECT_EQ(vo().m_maxKillNum, 20);
+    EXPECT_EQ(role().camp, 2);
 }
 
 }  // namespace

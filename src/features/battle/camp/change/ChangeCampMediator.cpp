@@ -4,6 +4,7 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "features/battle/camp/CampProxy.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/FacadeLookup.h"
 #include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
@@ -105,6 +106,11 @@ void ChangeCampMediator::SetUp(ChangeCampView& view) {
     BindClicks(view);
     Enter();
     UpdateView();
+    const CampVO& record = Record();
+    host::UserLines::Say("camp: choice window, shares " + std::to_string(record.m_zhangJianNum) + "% / " +
+                         std::to_string(record.m_yinRenNum) + "%, recommended " +
+                         std::to_string(record.m_recommendCamp) + ", closed " +
+                         std::to_string(record.m_limitCamp));
 }
 
 void ChangeCampMediator::BindClicks(ChangeCampView& view) {
@@ -271,6 +277,7 @@ void ChangeCampMediator::CloseOnClick() {
     if (!view) return;
     m_view.Reset();
     UIManager::HideUI(view->uiAssetName(), true, true);
+    host::UserLines::Say("camp: choice window closed");
 }
 
 void ChangeCampMediator::UpdateView() {

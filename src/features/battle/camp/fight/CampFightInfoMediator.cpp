@@ -7,6 +7,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/PvpGradePo.h"
 #include "features/quests/model/NewTaskProxy.h"
+#include "host/log/UserLines.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
@@ -124,6 +125,11 @@ void CampFightInfoMediator::UpdateData() {
         }
     }
     view->m_ImgBarAsset->fillAmount = RankFill(camp->m_campVO.m_exp, row->needGradePoint);
+    if (view->GetGameObject().ActiveInHierarchy())
+        host::UserLines::Say("camp: fight panel " + title + ", bar " +
+                             std::to_string(static_cast<int>(view->m_ImgBarAsset->fillAmount * 100 + 0.5f)) +
+                             "%, kills " + view->m_TxtKillCount->text + ", deaths " +
+                             view->m_TxtKilledCount->text);
 }
 
 void CampFightInfoMediator::ChangeCamp() {

@@ -12,6 +12,7 @@
 #include "features/battle/camp/grade/FirstPvpMediator.h"
 #include "features/battle/camp/grade/GradeShowMediator.h"
 #include "features/dungeons/GradeItemView.h"
+#include "host/log/UserLines.h"
 #include "host/prefs/Prefs.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -85,6 +86,7 @@ void GradeShowMediator::Build(GradeShowView& view) {
     PointerClickListener::Bind(host::Handle<host::Button>(view.m_closeBtn), nullptr, [self] {
         if (const auto m = self.lock(); m && *m) (*m)->Close();
     });
+    host::UserLines::Say("camp: grade list of " + std::to_string(count) + " groups");
     MarkGroup(view, count);
 }
 
@@ -105,6 +107,7 @@ void GradeShowMediator::MarkGroup(GradeShowView& view, int count) {
     if (cell->m_select) cell->m_select->SetActive(true);
     const std::vector<std::string> parts = StringUtil::Split(row->name, '|');
     if (host::Text* text = cell->m_name.Get(); text && parts.size() > 1) text->text += "  " + parts[1];
+    host::UserLines::Say("camp: grade list marks group " + std::to_string(row->groupId));
 }
 
 void GradeShowMediator::Close() {
@@ -132,6 +135,7 @@ void FirstPvpMediator::Open() {
     const std::string key = Key(role->roleBaseInfo().roleid);
     if (host::Prefs::GetInt(key) == 1) return;
     host::Prefs::SetInt(key, 1);
+    host::UserLines::Say("camp: first-PvP guide");
     std::weak_ptr<FirstPvpMediator*> self = self_;
     UIManager::ShowUIAsync(
         FirstPvpBarPanel::kPath, CanvasLayerOption::Game, true, true, false, [self](BaseUIView& loaded) {

@@ -8,11 +8,13 @@
 #include "core/constants/NotificationConstant.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "host/anim/Animator.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/RichText.h"
 #include "hud/activity/PanelSeams.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/effects/NumberAtlasUtility.h"
@@ -109,6 +111,9 @@ void MainCampFightResultMediator::FillResult(MainCampFightResultPanel& view,
     SetSprite(view.m_ImgLeftHead, result.GetLeftHead());
     SetSprite(view.m_ImgRightCamp, result.GetRightCamp());
     SetSprite(view.m_ImgRightHead, result.GetRightHead());
+    std::string said = host::RichText(view.m_TxtTitle->text, 20, 0).PlainText();
+    std::replace(said.begin(), said.end(), '\n', ' ');
+    host::UserLines::Say("camp: banner " + said);
 }
 
 host::Task MainCampFightResultMediator::BannerTimer() {
@@ -193,6 +198,7 @@ void MainCampFightResultMediator::DrawStreak(std::int32_t streak) {
     m_GoNumTemp = host::Handle<host::GameObject>(&number);
     if (auto* rect = number.GetComponent<host::RectTransform>()) rect->SetPivot({1.0f, 0.5f});
     number.SetParent(view->m_GoNumRoot, false);
+    host::UserLines::Say("camp: streak " + std::to_string(drawn));
     if (streak >= 2) {
         view->m_ImgTitle->GetGameObject().SetActive(isShowImgTitle);
         view->m_ImgTitle->sprite = host::Sprite{
