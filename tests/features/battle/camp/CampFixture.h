@@ -96,7 +96,8 @@ protected:
                       R"(<R id="1002" name="铜钱袋" type="1" subType="1" quality="1" icon="i2" max="99"/>)")},
              {"Scene", Records(R"(<R id="1001" name="测试场景" type="1"/>)"
                                R"(<R id="5001" name="阵营战场" type="4"/>)")},
-             {"SystemParam", Records(R"(<R id="76" param="初出茅庐|小有名气|声名鹊起|威震一方|一代宗师"/>)"
+             {"SystemParam", Records(R"(<R id="177" param="1001"/>)"
+                                     R"(<R id="76" param="初出茅庐|小有名气|声名鹊起|威震一方|一代宗师"/>)"
                                      R"(<R id="84" param="1|2|3|4|9"/>)"
                                      R"(<R id="402" param="5001"/>)"
                                      R"(<R id="405" param="100"/>)"

@@ -10,6 +10,7 @@
 #include "hud/activity/PanelSeams.h"
 #include "hud/guildwar/GuildBattleModel.h"
 #include "tests/features/battle/camp/CampFixture.h"
+#include "util/kit/KitLiteSeams.h"
 
 namespace {
 
@@ -64,6 +65,21 @@ TEST_F(CampResultPanelsTest, TheOwnNameNeverShows) {
     Seconds(0.2);
     EXPECT_EQ(mediator_->resultView(), nullptr);
     EXPECT_TRUE(Heard().empty());
+}
+
+TEST_F(CampResultPanelsTest, InTheTrialDungeonEachKillCountsOnceWhenItArrivesAlsoWhenItWaits) {
+    seams.Set(KitLiteSeams::Instance().currentSceneId, [] { return std::optional<std::int32_t>(1001); });
+    Result(1, "甲");
+    Result(1, "乙");
+    Result(0, "丙");
+    Result(2, "丁");
+    EXPECT_EQ(Heard(), (std::vector<std::string>{N::UI_QOVACTIVITY_PANEL_BATTLE_SELF_KILL_COUNT,
+                                                 N::UI_QOVACTIVITY_PANEL_BATTLE_SELF_KILL_COUNT,
+                                                 N::UI_QOVACTIVITY_PANEL_BATTLE_SELF_BE_KILL_COUNT}))
+        << "type 2 counts as neither";
+    Seconds(6.5);
+    EXPECT_TRUE(Heard().empty()) << "the queued ones are not counted again";
+    EXPECT_EQ(mediator_->Queued(), 0u);
 }
 
 TEST_F(CampResultPanelsTest, TheStreakDrawsItsNumberAndItsTitle) {
