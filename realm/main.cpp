@@ -19,6 +19,7 @@
 #include "realm/activity/LordDesk.h"
 #include "realm/activity/RaceDesk.h"
 #include "realm/activity/RaceOptions.h"
+#include "realm/battle/CampDesk.h"
 #include "realm/battle/CompeteDesk.h"
 #include "realm/battle/CompeteDuellist.h"
 #include "realm/battle/HundredDesk.h"
@@ -354,6 +355,9 @@ int main(int argc, char** argv) {
         guildFieldDesk.AttachTo(server);
     }
     entriesDesk.AttachTo(server);
+    realm::CampDesk campDesk;
+    campDesk.SetPrintRequests(true);
+    campDesk.AttachTo(server);
     scriptedSends.AttachTo(server);
     // The items are told at every role login, after the role.
     itemDesk.AttachTo(server);

@@ -52,7 +52,7 @@ struct MainCenterSeams : SeamOwner<MainCenterSeams> {
     Seam<bool()> needAutoExecuteMainLineTask{this, "needAutoExecuteMainLineTask", Provider::Quests};
     Seam<void()> clearNeedAutoExecuteMainLineTask{this, "clearNeedAutoExecuteMainLineTask", Provider::Quests};
     // Resets the camp kill streak; absent: nothing.
-    Seam<void()> clearCampKillCount{this, "clearCampKillCount", Provider::Battle};
+    Seam<void()> clearCampKillCount{this, "clearCampKillCount", Provider::BattleCamps};
     // Queues an NPC that must stay hidden (once); absent: nothing.
     Seam<void(std::int32_t npcId)> addNeedDisableNpc{this, "addNeedDisableNpc", Provider::Quests};
 

@@ -28,6 +28,8 @@
 #include "hud/MainUISeams.h"
 #include "hud/MainUIView.h"
 #include "hud/TouchAreaController.h"
+#include "hud/camp/CampFightInfoPanel.h"
+#include "hud/camp/CampPVPBar.h"
 #include "hud/chat/MainUIChatBarView.h"
 #include "hud/entries/MainUIRightBottomEntrysView.h"
 #include "hud/entries/MainUIRightTopEntrysView.h"
@@ -233,8 +235,6 @@ void MainUIViewMediator::onMainUIReady() {
     SendNotification(NotificationConstant::MAIN_UI_READY);
     SendNotification(NotificationConstant::MAIN_UI_SHOW_CHAT_BAR,
                      ViewOn<MainUIChatBarView>(findTran("CenterBottom")));
-    // The camp and boss panels have no view class yet: their mediators,
-    // when they come, take the view of these hand-overs; until then the body is an empty handle.
     SendNotification(NotificationConstant::MAIN_UI_SHOW_MINI_MAP,
                      ViewOn<MainUIMiniMapView>(findTran("RightTop")));
     SendNotification(NotificationConstant::MAIN_UI_SHOW_RIGHT_BOTTOM_ENTRY,
@@ -247,11 +247,17 @@ void MainUIViewMediator::onMainUIReady() {
                      ViewOn<MainUISkillAreaView>(findTran(MainUIAddtionType::RIGHT_BOTTOM)));
     SendNotification(NotificationConstant::UI_SHOW_NEWTASKMINIBOX,
                      MainUIViewSeams::TaskMiniPanelOn(findTran("NewTaskMiniPanel")));
-    SendNotification(NotificationConstant::OPEN_CAMPFIGHTINFO_PANEL, host::Handle<host::Component>());
-    SendNotification(NotificationConstant::INIT_CAMPPVPBAR, host::Handle<host::Component>());
+    host::GameObject* campInfo = findTran("CampFightInfo");
+    SendNotification(NotificationConstant::OPEN_CAMPFIGHTINFO_PANEL,
+                     host::Handle<CampFightInfoPanel>(
+                         campInfo ? &campInfo->GetOrAddComponent<CampFightInfoPanel>() : nullptr));
+    host::GameObject* campBar = findTran("CampPVPBar");
+    SendNotification(NotificationConstant::INIT_CAMPPVPBAR,
+                     host::Handle<CampPVPBar>(campBar ? &campBar->GetOrAddComponent<CampPVPBar>() : nullptr));
     host::GameObject* bossBar = findTran("FightBossInfo");
-    SendNotification(NotificationConstant::INIT_FIGHTBOSSINFO,
-                     host::Handle<host::Component>(bossBar ? &bossBar->GetOrAddComponent<FightBossInfo>() : nullptr));
+    SendNotification(
+        NotificationConstant::INIT_FIGHTBOSSINFO,
+        host::Handle<host::Component>(bossBar ? &bossBar->GetOrAddComponent<FightBossInfo>() : nullptr));
     MessagerMgr::getInstance().sendMessage(std::any(this), MsgType::MAIN_UI_COMPLETE);
     MainUIAddtionType::loadingFinish = true;
     host::UserLines::Say("hud: the main HUD is ready");

@@ -51,6 +51,7 @@ enum class Provider {
     Battle,
     Duel,
     BattleRaid,
+    BattleCamps,
     Friends,
     Mail,
     GuildWar,

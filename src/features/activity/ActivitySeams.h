@@ -38,8 +38,8 @@ struct ActivitySeams : SeamOwner<ActivitySeams> {
     // Teleports to the cash-cart map that fits the role's level; absent: nothing is asked.
     Seam<void()> transferToFitCashCarrierMap{this, "transferToFitCashCarrierMap", Provider::GuildActivities};
     // The camp and battle models' waiting rewards, read by the red points; absent: none waits.
-    Seam<bool()> campHaveRewardToReceive{this, "campHaveRewardToReceive", Provider::Battle};
-    Seam<bool()> campCanGradePointExp{this, "campCanGradePointExp", Provider::Battle};
+    Seam<bool()> campHaveRewardToReceive{this, "campHaveRewardToReceive", Provider::BattleCamps};
+    Seam<bool()> campCanGradePointExp{this, "campCanGradePointExp", Provider::BattleCamps};
     Seam<bool()> battleHaveBoxToReceive{this, "battleHaveBoxToReceive", Provider::Battle};
     Seam<bool()> battleHaveMingGuangTaskToAccept{this, "battleHaveMingGuangTaskToAccept", Provider::Battle};
     // A lord of the type (1 field, 2 forbidden land, 3 year beast) is up and suits the role's level;

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "features/battle/camp/CampDump.h"
 #include "features/battle/compete/CompeteInviteMediator.h"
 #include "features/battle/compete/CompeteProxy.h"
 #include "features/battle/compete/CompeteResultMediator.h"
@@ -100,4 +101,5 @@ void BattleDump::Write(std::ostream& out, const host::Facade& facade) {
                                                  : std::string("closed"))
         << "\n";
     WriteRaid(out, facade);
+    CampDump::Write(out, facade);
 }

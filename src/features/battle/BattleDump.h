@@ -10,7 +10,7 @@ class Facade;
 // in the arena, the acceptance switch, the last challenge, and its three windows (open or not, the
 // challenge's text, the count-down's digits and whether its mask still shows, the result picture);
 // the hundred-weapons raid's camp and waves and its seven windows, each open with what it shows or
-// closed.
+// closed; then the camps (CampDump).
 class BattleDump {
 public:
     static void Write(std::ostream& out, const host::Facade& facade);

@@ -8,6 +8,13 @@
 #include "core/records/AreanEventPo.h"
 #include "features/battle/camppvp/CampPVPMediator.h"
 #include "features/battle/camppvp/CampPVPProxy.h"
+#include "features/battle/camp/CampMessage.h"
+#include "features/battle/camp/CampProxy.h"
+#include "features/battle/camp/change/ChangeCampMediator.h"
+#include "features/battle/camp/fight/CampFightInfoMediator.h"
+#include "features/battle/camp/grade/FirstPvpMediator.h"
+#include "features/battle/camp/grade/GradeShowMediator.h"
+#include "features/battle/camp/result/MainCampFightResultMediator.h"
 #include "features/battle/compete/CompeteInviteMediator.h"
 #include "features/battle/compete/CompeteMessage.h"
 #include "features/battle/compete/CompeteProxy.h"
@@ -40,22 +47,16 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"QOVActivityBattleProxy", kModel},
-    {"CampProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"FirstPvpMediator", kNone, "Mediator"},
     {"QOVActivityPanelCampViewMediator", kNone},
     {"QOVActivityPanelBattleTaskMediator", kNone},
     {"QOVActivityPanelBattleViewMediator", kNone},
     {"QOVActivityPanelBattleViewGradingMediator", kNone},
     {"QOVActivityPanelBattleMatchingMediator", kNone},
     {"QOVActivityPanelBattleAccountViewMediator", kNone},
-    {"MainCampFightResultMediator", kNone},
     {"PeachRobberyMediator", kNone},
-    {"ChangeCampMediator", kNone},
-    {"GradeShowMediator", kNone},
-    {"CampFightInfoMediator", kNone},
 };
 
 // clang-format on
@@ -71,6 +72,9 @@ void RegisterBattleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<CampPVPProxy>();
     catalog.AddDecoders(&ActivityHundredMessage::RegisterDecoders);
     InstallRaidSeams();
+    catalog.AddProxy<CampProxy>();
+    catalog.AddDecoders(&CampMessage::RegisterDecoders);
+    InstallCampSeams();
     AddPlaceholderMediators(catalog, kMediators);
     // In the registration table's order.
     catalog.AddMediator<CompeteStartMediator>();
@@ -84,6 +88,13 @@ void RegisterBattleClasses(ClassCatalog& catalog) {
     catalog.AddMediator<ActivityHundredWaveInfoMediator>();
     catalog.AddMediator<ActivityHundredMonsterInfoMediator>();
     catalog.AddMediator<CampPVPMediator>();
+    catalog.AddMediator(
+        FirstPvpMediator::kClassName, [] { return std::make_unique<FirstPvpMediator>(); },
+        ClassCatalog::Status::Built, FirstPvpMediator::NAME);
+    catalog.AddMediator<ChangeCampMediator>();
+    catalog.AddMediator<GradeShowMediator>();
+    catalog.AddMediator<CampFightInfoMediator>();
+    catalog.AddMediator<MainCampFightResultMediator>();
 }
 
 void InstallDuelSeams() {

@@ -10,3 +10,5 @@ void InstallDuelSeams();
 
 // Fills the hundred-weapons raid's seam entries (part of RegisterBattleClasses).
 void InstallRaidSeams();
+// Fills the camp model's seam entries (part of RegisterBattleClasses).
+void InstallCampSeams();

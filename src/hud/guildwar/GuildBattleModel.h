@@ -25,10 +25,18 @@ struct GuildBattlePreStatusVo {
     std::int32_t status = 0;
 };
 
-// `campKiller` 1 is the left side, anything else the right.
+// `campKiller` 1 is the left side, anything else the right; the killer is `playerName1`, the
+// killed player `playerName2`, each with career and gender.
 struct GuildBattlePreKillInfoVo {
     std::int32_t campKiller = 0;
     std::int32_t teamKillNum = 0;
+    std::int32_t continueKillNum = 0;
+    std::string playerName1;
+    std::string playerName2;
+    std::int32_t clan1 = 0;
+    std::int32_t sex1 = 0;
+    std::int32_t clan2 = 0;
+    std::int32_t sex2 = 0;
 };
 
 struct GuildBattleFinalInfoVo {

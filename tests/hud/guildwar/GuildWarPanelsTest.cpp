@@ -134,7 +134,10 @@ TEST_F(GuildWarPanelsTest, ThePreliminaryBattleShowsGuildsKillsAndItsTime) {
         const char* right;
     };
     for (const Case c : {Case{2, "3", "9"}, Case{1, "11", "9"}}) {
-        war.guildBattlePreKillInfoVo = GuildBattlePreKillInfoVo{c.campKiller, c.campKiller == 1 ? 11 : 9};
+        GuildBattlePreKillInfoVo kill;
+        kill.campKiller = c.campKiller;
+        kill.teamKillNum = c.campKiller == 1 ? 11 : 9;
+        war.guildBattlePreKillInfoVo = kill;
         facade->SendNotification("GANG_WARS_UPDATE_BATTLE_SHOW_INFO");
         EXPECT_EQ(TextOf(std::string(kBattle) + "gb_gangWars_info/txt_gangWars_left_num"), c.left);
         EXPECT_EQ(TextOf(std::string(kBattle) + "gb_gangWars_info/txt_gangWars_right_num"), c.right);
