@@ -29,7 +29,8 @@ void EntriesDesk::AttachTo(GameServer& server) {
             std::lock_guard lock(mutex_);
             requests_.push_back({*id, FirstInt32(payload)});
         }
-        to.Send(Answer(*id));
+        // The battle desk answers the task list with the tasks it holds.
+        if (*id != kBattlefieldTasks) to.Send(Answer(*id));
     });
 }
 

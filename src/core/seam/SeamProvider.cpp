@@ -64,6 +64,8 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::Map, "map", "map", true, "the revive, the tavern and player interaction"},
     {Provider::Battle, "battle", "features/battle", false, "the arenas, battlefields and camps"},
     {Provider::Duel, "duel", "features/battle", true, "the ring duel and the arena events' rows"},
+    {Provider::BattleMessages, "battle-messages", "features/battle", true,
+     "the arena, battlefield and peach-garden model and messages"},
     {Provider::Friends, "friends", "features/friends", true,
      "the friend model, the social hub, the wish pop-up and the gift model"},
     {Provider::Mail, "mail", "features/friends", true, "the mailbox and its window"},

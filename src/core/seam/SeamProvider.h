@@ -50,6 +50,7 @@ enum class Provider {
     Map,
     Battle,
     Duel,
+    BattleMessages,
     Friends,
     Mail,
     GuildWar,

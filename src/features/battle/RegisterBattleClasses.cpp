@@ -6,13 +6,19 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "core/records/AreanEventPo.h"
+#include "features/battle/arena/QOVActivityBattleMessage.h"
+#include "features/battle/arena/QOVActivityBattleProxy.h"
 #include "features/battle/compete/CompeteInviteMediator.h"
 #include "features/battle/compete/CompeteMessage.h"
 #include "features/battle/compete/CompeteProxy.h"
 #include "features/battle/compete/CompeteResultMediator.h"
 #include "features/battle/compete/CompeteStartMediator.h"
+#include "features/battle/peach/PeachRobberyMediator.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "features/quests/TaskSeams.h"
+#include "hud/MainCenterSeams.h"
+#include "hud/activity/PanelSeams.h"
 #include "hud/chat/ChatBarSeams.h"
 #include "hud/entries/EntrysSeams.h"
 #include "settings/personal/PersonageSeams.h"
@@ -29,7 +35,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"CampPVPProxy", kModel},
-    {"QOVActivityBattleProxy", kModel},
     {"ActivityHundredProxy", kModel},
     {"CampProxy", kModel},
 };
@@ -51,7 +56,6 @@ const PlaceholderRow kMediators[] = {
     {"ActivityHundredWaveInfoMediator", kNone},
     {"ActivityHundredMonsterInfoMediator", kNone},
     {"CampPVPMediator", kNone},
-    {"PeachRobberyMediator", kNone},
     {"ChangeCampMediator", kNone},
     {"GradeShowMediator", kNone},
     {"CampFightInfoMediator", kNone},
@@ -66,11 +70,15 @@ void RegisterBattleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<CompeteProxy>();
     catalog.AddDecoders(&CompeteMessage::RegisterDecoders);
     InstallDuelSeams();
+    catalog.AddProxy<QOVActivityBattleProxy>();
+    catalog.AddDecoders(&QOVActivityBattleMessage::RegisterDecoders);
+    InstallBattleMessageSeams();
     AddPlaceholderMediators(catalog, kMediators);
     // In the registration table's order.
     catalog.AddMediator<CompeteStartMediator>();
     catalog.AddMediator<CompeteInviteMediator>();
     catalog.AddMediator<CompeteResultMediator>();
+    catalog.AddMediator<PeachRobberyMediator>();
 }
 
 void InstallDuelSeams() {
@@ -89,4 +97,23 @@ void InstallDuelSeams() {
     entries.isCompeting = [] { return CompeteProxy::isCompeting(); };
     TaskSeams::Instance().isCompeting = [] { return CompeteProxy::isCompeting(); };
     NpcMenuSeams::Instance().openCompeteTip = [] { CompeteProxy::openCompeteTip(); };
+}
+
+void InstallBattleMessageSeams() {
+    PanelSeams::Instance().battleModel = []() -> BattleActivityModel* {
+        return QOVActivityBattleProxy::Current();
+    };
+    MainCenterSeams& center = MainCenterSeams::Instance();
+    center.requestArenaBeginMatch = [] { QOVActivityBattleProxy::RequestArenaBeginMatch(); };
+    center.requestMingGuangBeginMatch = [] { QOVActivityBattleProxy::RequestMingGuangBeginMatch(); };
+    center.takeContinuedMatching = []() -> std::optional<MainCenterSeams::ContinuedMatching> {
+        QOVActivityBattleProxy* proxy = QOVActivityBattleProxy::Current();
+        if (!proxy) return std::nullopt;
+        const QOVActivityBattleProxy::ContinuedMatching taken = proxy->TakeContinuedMatching();
+        return MainCenterSeams::ContinuedMatching{taken.goOnSSD, taken.goOnHSZD};
+    };
+    DungeonSeams::Instance().reachRobberyStartTime = [] {
+        const QOVActivityBattleProxy* proxy = QOVActivityBattleProxy::Current();
+        return proxy ? proxy->reachRobberyStartTime : 0;
+    };
 }

@@ -7,3 +7,7 @@ void RegisterBattleClasses(ClassCatalog& catalog);
 
 // Fills the ring duel's seam entries (part of RegisterBattleClasses).
 void InstallDuelSeams();
+
+// Fills the entries the arena, battlefield and peach-garden model answers (part of
+// RegisterBattleClasses).
+void InstallBattleMessageSeams();
