@@ -18,10 +18,9 @@
 #include "features/battle/arena/QOVActivityBattleRecords.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/widgets/RichText.h"
+#include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/tips/PopTips.h"
-#include "world/characters/CharacterVo.h"
-#include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -37,9 +36,8 @@ std::shared_ptr<TeamSVO> MyTeam() {
 }
 
 std::int64_t HeroRoleId() {
-    SceneController* scene = SceneController::instance();
-    Hero* hero = scene ? scene->hero() : nullptr;
-    return hero && hero->characterVo ? hero->characterVo->roleId : 0;
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    return role ? role->roleBaseInfo().roleid : 0;
 }
 
 }  // namespace

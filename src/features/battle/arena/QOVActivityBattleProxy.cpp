@@ -16,11 +16,10 @@
 #include "features/battle/arena/BattleQiZhiPo.h"
 #include "host/mvc/FacadeLookup.h"
 #include "host/widgets/RichText.h"
+#include "role/RoleInfoProxy.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"
 #include "util/string/StringUtil.h"
-#include "world/characters/CharacterVo.h"
-#include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -46,10 +45,10 @@ std::string CampName(std::int32_t camp) {
 
 void Tip(std::string_view key) { PopTips::ShowPopTips(LocalizationText::GetText(key)); }
 
-const CharacterVo* HeroVo() {
-    SceneController* scene = SceneController::instance();
-    Hero* hero = scene ? scene->hero() : nullptr;
-    return hero ? hero->characterVo.get() : nullptr;
+// The player's role id; 0 before the role model knows it.
+std::int64_t OwnRoleId() {
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    return role ? role->roleBaseInfo().roleid : 0;
 }
 
 }  // namespace
@@ -107,12 +106,11 @@ QOVActivityBattleProxy::ContinuedMatching QOVActivityBattleProxy::TakeContinuedM
 
 bool QOVActivityBattleProxy::isSameCamp(std::int64_t roleId) const {
     const auto campOf = [this](std::int64_t id) {
-        const auto found = roleCampMap.find(id);
+        // The camp broadcasts carry the role id's low 32 bits.
+        const auto found = roleCampMap.find(static_cast<std::int32_t>(id));
         return found == roleCampMap.end() ? 0 : found->second;
     };
-    const CharacterVo* hero = HeroVo();
-    const std::int32_t own = hero ? campOf(hero->roleId) : 0;
-    return campOf(roleId) == own;
+    return campOf(roleId) == campOf(OwnRoleId());
 }
 
 void QOVActivityBattleProxy::ArenaBeginMatch(std::int32_t type) {
@@ -230,8 +228,8 @@ void QOVActivityBattleProxy::MingGuangAcceptOne(std::int32_t result, std::int32_
 void QOVActivityBattleProxy::MingGuangCamp(std::int32_t roleId, std::int32_t camp) {
     roleCampMap[roleId] = camp;
     // The server and the client agree that this field is the role id (its low 32 bits).
-    const CharacterVo* hero = HeroVo();
-    if (hero && static_cast<std::int32_t>(hero->roleId) == roleId) {
+    const std::int64_t own = OwnRoleId();
+    if (own != 0 && static_cast<std::int32_t>(own) == roleId) {
         myHSZDCamp = camp;
         NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_HSZD_CAMP_INFO);
     }
