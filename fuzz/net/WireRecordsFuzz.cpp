@@ -17,6 +17,7 @@
 #include "core/net/WireRecord.h"
 #include "core/wire/ByteArray.h"
 #include "core/wire/WireErrors.h"
+#include "features/battle/arena/QOVActivityBattleRecords.h"
 #include "features/battle/compete/CompeteRecords.h"
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/DungeonRecords.h"
@@ -74,7 +75,15 @@ using Records = std::tuple<
     OpenDayRecord, VipInfoRecord, VipBuyRecord, SchoolRewardRecord, MysteryMapRecord, MysteryWaveRecord,
     TitleVo, TitleListRecord, CompeteSetStateRecord, CompeteStateAnswerRecord, CompeteInviteRequestRecord,
     CompeteInviteInfo, CompeteAcceptRequestRecord, CompeteRefusalRecord, CompeteResultRecord,
-    ReviveRequestRecord, ReviveInfoRecord, ReviveResultRecord>;
+    ReviveRequestRecord, ReviveInfoRecord, ReviveResultRecord, ArenaStartRecord, ArenaRoleRecord,
+    ArenaInfoRecord, ArenaStatusRecord, ArenaKillInfoRecord, ArenaFinishRecord, ArenaBoxInfoRecord,
+    PvpFinishRecord, BattleValueRecord, MingGuangReadyRecord, MingGuangMyScoreRecord, MingGuangStatusRecord,
+    MingGuangCampRecord, MingGuangTotalScoreRecord, MingGuangInfoListRecord, MingGuangRankResultRecord,
+    MingGuangEndResultRecord, MingGuangEndorseRecord, MingGuangKillStreakRecord, BattleByteRecord,
+    MingGuangCaptureRecord, MingGuangTaskListRecord, MingGuangTaskIdTail, MingGuangAcceptListTail,
+    MingGuangAcceptOneTail, MingGuangCampListPosRecord, TaoYuanSignupRecord, TaoYuanCreatureRecord,
+    TaoYuanStartTimeRecord, TaoYuanGatherKeyRecord, TaoYuanVoteRecord, TaoYuanVoteRequestRecord,
+    PkModeRequestRecord>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;
