@@ -254,7 +254,10 @@ void QOVActivityBattleProxy::MingGuangCapturebroad(std::int32_t textId, const st
 
 void QOVActivityBattleProxy::MingGuangContinueKillNumbroad(const std::string& name, std::int32_t killnum) {
     if (name.empty() || killnum < 4) return;
-    const std::string key = "Activity_lsjs" + std::to_string(std::min(killnum, 8));
+    // Streaks of 4 to 7 have a text each; 8 and more share the last.
+    static constexpr const char* kStreaks[] = {"Activity_lsjs4", "Activity_lsjs5", "Activity_lsjs6",
+                                               "Activity_lsjs7", "Activity_lsjs8"};
+    const char* key = kStreaks[std::min(killnum, 8) - 4];
     PopTips::ShowPopTips(Fill(LocalizationText::GetText(key), {host::RichText::Escape(name)}));
 }
 
