@@ -19,6 +19,7 @@
 #include "realm/activity/LordDesk.h"
 #include "realm/activity/RaceDesk.h"
 #include "realm/activity/RaceOptions.h"
+#include "realm/battle/BattleDesk.h"
 #include "realm/battle/CampDesk.h"
 #include "realm/battle/CompeteDesk.h"
 #include "realm/battle/CompeteDuellist.h"
@@ -440,6 +441,18 @@ int main(int argc, char** argv) {
     // The hundred-weapons raid, scripted from its entry.
     realm::HundredDesk hundredDesk;
     std::get<realm::RaidOptions>(areas).AttachTo(server, hundredDesk);
+    // The arena, the battlefield and the peach garden; a peach-garden signup asks the team desk's
+    // team of the role.
+    realm::BattleDesk battleDesk(desk.Roles(), [&server] { return server.ServerTimeMs() / 1000; });
+    battleDesk.SetTeams([&teamDesk](std::int64_t role) -> std::optional<realm::BattleDesk::PeachTeam> {
+        const std::optional<realm::TeamDesk::Team> team = teamDesk.TeamOf(role);
+        if (!team) return std::nullopt;
+        realm::BattleDesk::PeachTeam peach{team->captain, {}};
+        for (const realm::TeamDesk::Member& member : team->members)
+            peach.members.push_back(member.player.roleId);
+        return peach;
+    });
+    battleDesk.AttachTo(server);
 
     if (std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {
         envelopeOptions.Apply(*roles);

@@ -17,6 +17,7 @@
 #include "core/net/WireRecord.h"
 #include "core/wire/ByteArray.h"
 #include "core/wire/WireErrors.h"
+#include "features/battle/arena/QOVActivityBattleRecords.h"
 #include "features/battle/compete/CompeteRecords.h"
 #include "features/battle/hundred/ActivityHundredRecords.h"
 #include "features/dungeons/DungeonMessage.h"
@@ -77,7 +78,16 @@ using Records = std::tuple<
     CompeteInviteInfo, CompeteAcceptRequestRecord, CompeteRefusalRecord, CompeteResultRecord,
     ReviveRequestRecord, ReviveInfoRecord, ReviveResultRecord, BaiqiCampInfoRecord, BaiqiWaveInfoRecord,
     BaiqiRaidMonsterInfoRecord, BaiqiRankInfoRecord, BaiqiRaidMatchRecord, BaiqiRaidCampRecord,
-    BaiqiRankRequestRecord>;
+    BaiqiRankRequestRecord, ArenaStartRecord, ArenaRoleRecord,
+
+    ArenaInfoRecord, ArenaStatusRecord, ArenaKillInfoRecord, ArenaFinishRecord, ArenaBoxInfoRecord,
+    PvpFinishRecord, BattleValueRecord, MingGuangReadyRecord, MingGuangMyScoreRecord, MingGuangStatusRecord,
+    MingGuangCampRecord, MingGuangTotalScoreRecord, MingGuangInfoListRecord, MingGuangRankResultRecord,
+    MingGuangEndResultRecord, MingGuangEndorseRecord, MingGuangKillStreakRecord, BattleByteRecord,
+    MingGuangCaptureRecord, MingGuangTaskListRecord, MingGuangTaskIdTail, MingGuangAcceptListTail,
+    MingGuangAcceptOneTail, MingGuangCampListPosRecord, TaoYuanSignupRecord, TaoYuanCreatureRecord,
+    TaoYuanStartTimeRecord, TaoYuanGatherKeyRecord, TaoYuanVoteRecord, TaoYuanVoteRequestRecord,
+    PkModeRequestRecord>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

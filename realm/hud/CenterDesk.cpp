@@ -29,7 +29,8 @@ void CenterDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 return;
             case ProtocolIn::CMD_MINGGUANG_INFO_LIST:
                 ++listRequests_;
-                break;
+                // The battle desk answers with the battlefield's players.
+                return;
             case ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_VIEW:
                 ++waitViewRequests_;
                 break;

@@ -11,8 +11,9 @@ namespace realm {
 // The realm's side of the HUD's scene arrival and panel buttons: a member's follow switch (5009:
 // a byte, 1 follow and 0 stop, and the int team id), the own guild's query (22000: the int guild
 // id), the camp battlefield's player list (19479) and the guild-war final waiting view (19555),
-// both without fields. Each is kept; all but the follow switch (which the team desk answers) are
-// answered with their own fields under their own id, which the client takes as the acknowledgement.
+// both without fields. Each is kept; only the waiting view is answered, with its own fields under its
+// own id, which the client takes as the acknowledgement: the team desk answers the follow switch, the
+// battle desk the player list, and the guild's record is not held here.
 class CenterDesk : public Desk {
 public:
     static constexpr std::int32_t kFollow = ProtocolIn::CMD_ORGANIZE_FOLLOW;

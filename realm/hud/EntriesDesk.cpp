@@ -29,8 +29,9 @@ void EntriesDesk::AttachTo(GameServer& server) {
             std::lock_guard lock(mutex_);
             requests_.push_back({*id, FirstInt32(payload)});
         }
-        // The camp's information is the camp desk's to answer; it is only kept here.
-        if (*id != kCampBasicInfo) to.Send(Answer(*id));
+        // The camp's information is the camp desk's to answer, the task list the battle desk's; both
+        // are only kept here.
+        if (*id != kCampBasicInfo && *id != kBattlefieldTasks) to.Send(Answer(*id));
     });
 }
 

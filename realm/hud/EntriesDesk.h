@@ -12,8 +12,8 @@ namespace realm {
 // The realm's side of the HUD's entry buttons: the battlefield task list (19486), the camp's basic
 // information (19301), the activity-point query (20111) and the guild's application list (22005).
 // Each request is kept as it arrived, with its first int field when it has one, and answered with
-// the same command and no rows; the camp's information is answered by the camp desk instead. The world-boss
-// data the same binding asks for is the lords desk's.
+// the same command and no rows; the camp's information is answered by the camp desk and the task
+// list by the battle desk instead. The world-boss data the same binding asks for is the lords desk's.
 class EntriesDesk : public Desk {
 public:
     static constexpr std::int32_t kBattlefieldTasks = ProtocolIn::CMD_MINGGUANG_TASKLIST;

@@ -67,6 +67,8 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::BattleRaid, "battle-raid", "features/battle", true, "the hundred-weapons raid"},
     {Provider::BattleCamps, "battle-camps", "features/battle", true,
      "the camp model, the camp choice window, the camp fight panels, the grade list and the first-PvP guide"},
+    {Provider::BattleMessages, "battle-messages", "features/battle", true,
+     "the arena, battlefield and peach-garden model and messages"},
     {Provider::Friends, "friends", "features/friends", true,
      "the friend model, the social hub, the wish pop-up and the gift model"},
     {Provider::Mail, "mail", "features/friends", true, "the mailbox and its window"},

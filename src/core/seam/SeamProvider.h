@@ -52,6 +52,7 @@ enum class Provider {
     Duel,
     BattleRaid,
     BattleCamps,
+    BattleMessages,
     Friends,
     Mail,
     GuildWar,

@@ -5,9 +5,10 @@
 #include "core/data/StaticDataManager.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "core/facts/SharedFacts.h"
 #include "core/records/AreanEventPo.h"
-#include "features/battle/camppvp/CampPVPMediator.h"
-#include "features/battle/camppvp/CampPVPProxy.h"
+#include "features/battle/arena/QOVActivityBattleMessage.h"
+#include "features/battle/arena/QOVActivityBattleProxy.h"
 #include "features/battle/camp/CampMessage.h"
 #include "features/battle/camp/CampProxy.h"
 #include "features/battle/camp/change/ChangeCampMediator.h"
@@ -15,6 +16,8 @@
 #include "features/battle/camp/grade/FirstPvpMediator.h"
 #include "features/battle/camp/grade/GradeShowMediator.h"
 #include "features/battle/camp/result/MainCampFightResultMediator.h"
+#include "features/battle/camppvp/CampPVPMediator.h"
+#include "features/battle/camppvp/CampPVPProxy.h"
 #include "features/battle/compete/CompeteInviteMediator.h"
 #include "features/battle/compete/CompeteMessage.h"
 #include "features/battle/compete/CompeteProxy.h"
@@ -29,11 +32,16 @@
 #include "features/battle/hundred/windows/ActivityHundredRankInfoMediator.h"
 #include "features/battle/hundred/windows/ActivityHundredResultInfoMediator.h"
 #include "features/battle/hundred/windows/ActivityHundredWaveInfoMediator.h"
+#include "features/battle/peach/PeachRobberyMediator.h"
+#include "features/dungeons/DungeonSeams.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "features/quests/TaskSeams.h"
+#include "hud/MainCenterSeams.h"
+#include "hud/activity/PanelSeams.h"
 #include "hud/chat/ChatBarSeams.h"
 #include "hud/entries/EntrysSeams.h"
 #include "settings/personal/PersonageSeams.h"
+#include "world/gather/GatherSeams.h"
 
 namespace {
 
@@ -46,7 +54,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"QOVActivityBattleProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -56,7 +63,6 @@ const PlaceholderRow kMediators[] = {
     {"QOVActivityPanelBattleViewGradingMediator", kNone},
     {"QOVActivityPanelBattleMatchingMediator", kNone},
     {"QOVActivityPanelBattleAccountViewMediator", kNone},
-    {"PeachRobberyMediator", kNone},
 };
 
 // clang-format on
@@ -75,6 +81,9 @@ void RegisterBattleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<CampProxy>();
     catalog.AddDecoders(&CampMessage::RegisterDecoders);
     InstallCampSeams();
+    catalog.AddProxy<QOVActivityBattleProxy>();
+    catalog.AddDecoders(&QOVActivityBattleMessage::RegisterDecoders);
+    InstallBattleMessageSeams();
     AddPlaceholderMediators(catalog, kMediators);
     // In the registration table's order.
     catalog.AddMediator<CompeteStartMediator>();
@@ -95,6 +104,7 @@ void RegisterBattleClasses(ClassCatalog& catalog) {
     catalog.AddMediator<GradeShowMediator>();
     catalog.AddMediator<CampFightInfoMediator>();
     catalog.AddMediator<MainCampFightResultMediator>();
+    catalog.AddMediator<PeachRobberyMediator>();
 }
 
 void InstallDuelSeams() {
@@ -117,4 +127,35 @@ void InstallDuelSeams() {
 
 void InstallRaidSeams() {
     NpcMenuSeams::Instance().requestBaiqiMapEnter = [] { ActivityHundredProxy::requestBaiqiMapEnter(); };
+}
+
+void InstallBattleMessageSeams() {
+    PanelSeams::Instance().battleModel = []() -> BattleActivityModel* {
+        return QOVActivityBattleProxy::Current();
+    };
+    MainCenterSeams& center = MainCenterSeams::Instance();
+    center.requestArenaBeginMatch = [] { QOVActivityBattleProxy::RequestArenaBeginMatch(); };
+    center.requestMingGuangBeginMatch = [] { QOVActivityBattleProxy::RequestMingGuangBeginMatch(); };
+    center.takeContinuedMatching = []() -> std::optional<MainCenterSeams::ContinuedMatching> {
+        QOVActivityBattleProxy* proxy = QOVActivityBattleProxy::Current();
+        if (!proxy) return std::nullopt;
+        const QOVActivityBattleProxy::ContinuedMatching taken = proxy->TakeContinuedMatching();
+        return MainCenterSeams::ContinuedMatching{taken.goOnSSD, taken.goOnHSZD};
+    };
+    // The camps the battlefield told of: the minimap and combat ask whether a role is the hero's,
+    // the gathering which camp's collection objects the hero may take.
+    SharedFacts::Instance().isSameCamp = [](std::int64_t roleId) -> std::optional<bool> {
+        const QOVActivityBattleProxy* proxy = QOVActivityBattleProxy::Current();
+        if (!proxy) return std::nullopt;
+        return proxy->isSameCamp(roleId);
+    };
+    GatherSeams::Instance().hszdCamp = []() -> std::optional<std::int32_t> {
+        const QOVActivityBattleProxy* proxy = QOVActivityBattleProxy::Current();
+        if (!proxy) return std::nullopt;
+        return proxy->myHSZDCamp;
+    };
+    DungeonSeams::Instance().reachRobberyStartTime = [] {
+        const QOVActivityBattleProxy* proxy = QOVActivityBattleProxy::Current();
+        return proxy ? proxy->reachRobberyStartTime : 0;
+    };
 }

@@ -12,3 +12,6 @@ void InstallDuelSeams();
 void InstallRaidSeams();
 // Fills the camp model's seam entries (part of RegisterBattleClasses).
 void InstallCampSeams();
+// Fills the entries the arena, battlefield and peach-garden model answers (part of
+// RegisterBattleClasses).
+void InstallBattleMessageSeams();

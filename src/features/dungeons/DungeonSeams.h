@@ -27,7 +27,7 @@ struct DungeonSeams : SeamOwner<DungeonSeams> {
     Seam<void(const std::string& dungeon, const std::string& cause)> dungeonFail{this, "dungeonFail",
                                                                                  Provider::Login};
     // The start time of the robbery battle the battle-activity model holds; absent: 0, none.
-    Seam<std::int32_t()> reachRobberyStartTime{this, "reachRobberyStartTime", Provider::Battle};
+    Seam<std::int32_t()> reachRobberyStartTime{this, "reachRobberyStartTime", Provider::BattleMessages};
     // Whether the guild's seven-days copy has its summary due, and clearing that; absent: never due.
     Seam<bool()> isShowSevenDaysReward{this, "isShowSevenDaysReward", Provider::Guild};
     Seam<void()> clearShowSevenDaysReward{this, "clearShowSevenDaysReward", Provider::Guild};

@@ -2,15 +2,12 @@
 
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
-#include "hud/activity/BattleActivityModel.h"
 #include "hud/guildwar/GuildBattleModel.h"
 #include "util/kit/KitLite.h"
 
 void InstallPanelSeams() {
     PanelSeams& sources = PanelSeams::Instance();
-    static BattleActivityModel battle;
     static GuildBattleModel guildBattle;
-    sources.battleModel = [] { return &battle; };
     sources.guildBattleModel = [] { return &guildBattle; };
     sources.requestMingGuangGetCampListPos = [] {
         NetMgr::Instance().SendRequest(ProtocolIn::CMD_MINGGUANG_GETCAMPLIST_POS, {});

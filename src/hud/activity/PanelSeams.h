@@ -21,7 +21,7 @@ struct ParkourModel;
 // Each provider fills its entries when it registers; an empty one is a neighbour that is absent,
 // and the panel then does what it does without that model (nothing, or a pending flag).
 struct PanelSeams : SeamOwner<PanelSeams> {
-    Seam<BattleActivityModel*()> battleModel{this, "battleModel", Provider::Hud};
+    Seam<BattleActivityModel*()> battleModel{this, "battleModel", Provider::BattleMessages};
     Seam<GuildBattleModel*()> guildBattleModel{this, "guildBattleModel", Provider::Hud};
     Seam<DragonModel*()> dragonModel{this, "dragonModel", Provider::Dungeons};
     Seam<ParkourModel*()> parkourModel{this, "parkourModel", Provider::Activity};

@@ -12,7 +12,7 @@
 struct GatherSeams : SeamOwner<GatherSeams> {
     // The hero's camp in the camp battle (`myHSZDCamp`); none when the activity battle model is not
     // registered, absent: not registered.
-    Seam<std::optional<std::int32_t>()> hszdCamp{this, "hszdCamp", Provider::Battle};
+    Seam<std::optional<std::int32_t>()> hszdCamp{this, "hszdCamp", Provider::BattleMessages};
     // The weapon a scripted quest object hands over, kept by the cutscene player for its
     // cutscenes; absent: not kept.
     Seam<void(std::int32_t weaponResId)> setStoryWeaponResId{this, "setStoryWeaponResId",

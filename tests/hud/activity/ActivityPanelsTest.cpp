@@ -252,7 +252,10 @@ TEST_F(PanelsTest, TheOwnStandingsAndTheOldGuardPanelFollowTheirRecords) {
     seams.Set(PanelSeams::Instance().defendFBUpdateUI,
               [&](host::GameObject&, const DungeonGuardData& data) { drawn += data.wave; });
     OpenWithHero();
-    battle.curMingGuangListInfo = MingGuangListInfo{7, 3, 120};
+    battle.curMingGuangListInfo.emplace();
+    battle.curMingGuangListInfo->killnum = 7;
+    battle.curMingGuangListInfo->assist = 3;
+    battle.curMingGuangListInfo->contrib = 120;
     facade->SendNotification("UI_QOVACTIVITY_PANEL_BATTLE_REFRESH_HSZD_LIST_INFO");
     EXPECT_EQ(TextOf(std::string(kBattle) + "gb_hszd_list_info/txt_info_jiBaiNum"), "7");
     EXPECT_EQ(TextOf(std::string(kBattle) + "gb_hszd_list_info/txt_info_zhuGongNum"), "3");

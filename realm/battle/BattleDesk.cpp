@@ -1,0 +1,250 @@
+#include "realm/battle/BattleDesk.h"
+
+#include <algorithm>
+#include <iostream>
+#include <utility>
+
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
+
+namespace realm {
+
+namespace {
+
+using In = ProtocolIn;
+using Out = ProtocolOut;
+
+constexpr std::int32_t kReadySeconds = 10;
+constexpr std::int32_t kBattleSeconds = 600;
+
+Bytes V(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
+
+}  // namespace
+
+BattleDesk::BattleDesk(RoleOfPeer roles, std::function<std::int64_t()> serverSecond)
+    : roles_(std::move(roles)), serverSecond_(std::move(serverSecond)) {}
+
+void BattleDesk::SetArenaMates(std::vector<Mate> mates) {
+    std::lock_guard lock(mutex_);
+    mates_ = std::move(mates);
+}
+
+void BattleDesk::SetTeams(TeamOfRole teams) {
+    std::lock_guard lock(mutex_);
+    teams_ = std::move(teams);
+}
+
+Bytes BattleDesk::ArenaStart(std::int32_t teamId, const std::vector<Mate>& members) {
+    Bytes body = Concat({V(teamId), Int16LE(static_cast<std::int16_t>(members.size()))});
+    for (const Mate& m : members)
+        body = Concat({body, Int64LE(m.roleId), Text(m.name), V(m.clan), V(m.camp), V(m.gender)});
+    return Payload(Out::CMD_ARENA_START, body);
+}
+
+Bytes BattleDesk::ArenaStatus(std::int32_t status, std::int32_t seconds) {
+    return Payload(Out::CMD_ARENA_STATUS, Concat({V(status), V(seconds)}));
+}
+
+Bytes BattleDesk::TotalScore() {
+    return Payload(
+        Out::CMD_MINGGUANG_TOTALSCOREINFO,
+        Concat({Int16LE(kCamp1Score), Int16LE(kCamp2Score),
+                Bytes{static_cast<std::uint8_t>(kCamp1Capture), static_cast<std::uint8_t>(kCamp2Capture)}}));
+}
+
+Bytes BattleDesk::InfoList() {
+    // The role's own figures, then two players of each camp.
+    return Payload(Out::CMD_MINGGUANG_INFO_LIST,
+                   Concat({V(3),     V(2),           V(150),   Bytes{4},                //
+                           Bytes{1}, Text("林沧海"), Bytes{1}, V(5),     V(1), V(300),  //
+                           Bytes{1}, Text("叶知秋"), Bytes{2}, V(3),     V(2), V(150),  //
+                           Bytes{2}, Text("萧远山"), Bytes{3}, V(4),     V(0), V(220),  //
+                           Bytes{2}, Text("慕容雪"), Bytes{4}, V(1),     V(6), V(180)}));
+}
+
+Bytes BattleDesk::TaskList() {
+    // One task running, one done.
+    return Payload(Out::CMD_MINGGUANG_TASKLIST, Concat({Bytes{1}, Bytes{2},                           //
+                                                        V(11), V(1), Int16LE(2), Bytes{0}, Bytes{1},  //
+                                                        V(12), V(2), Int16LE(5), Bytes{1}, Bytes{2}}));
+}
+
+Bytes BattleDesk::Signup(std::int32_t joinTime, const std::vector<std::int64_t>& signedUp) {
+    Bytes body = Concat({Int32LE(joinTime), Int16LE(static_cast<std::int16_t>(signedUp.size()))});
+    for (const std::int64_t id : signedUp) body = Concat({body, Int64LE(id)});
+    return Payload(Out::CMD_TAOYUAN_SIGNUP, body);
+}
+
+Bytes BattleDesk::Vote(std::uint8_t agree, std::int64_t roleId) {
+    return Payload(Out::CMD_TAOYUAN_SIGNUP_TEAM_VOTE, Concat({Bytes{agree}, Int64LE(roleId)}));
+}
+
+std::vector<std::int32_t> BattleDesk::Asked() const {
+    std::lock_guard lock(mutex_);
+    return asked_;
+}
+
+int BattleDesk::TeamSignups() const {
+    std::lock_guard lock(mutex_);
+    return teamSignups_;
+}
+
+void BattleDesk::AttachTo(GameServer& server) {
+    SendLaterOn(server);
+    for (const std::int32_t id :
+         {In::CMD_ARENA_BEGIN_MATCH, In::CMD_ARENA_END_MATCH, In::CMD_ARENA_READY,
+          In::CMD_ARENA_MATCH_CANCELL, In::CMD_ARENA_BOXINFO, In::CMD_ARENA_OPENBOX,
+          In::CMD_MINGGUANG_BEGIN_MATCH, In::CMD_MINGGUANG_END_MATCH, In::CMD_MINGGUANG_READY,
+          In::CMD_MINGGUANG_READY_CANCELL, In::CMD_MINGGUANG_INFO_LIST, In::CMD_MINGGUANG_TASKLIST,
+          In::CMD_MINGGUANG_GETAWARD, In::CMD_MINGGUANG_ACCEPTLIST, In::CMD_MINGGUANG_ACCEPTONE,
+          In::CMD_MINGGUANG_DROPTASK, In::CMD_TAOYUAN_SIGNUP, In::CMD_TAOYUAN_JOIN_IN,
+          In::CMD_TAOYUAN_SIGNUP_TEAM_VOTE})
+        server.On(id, [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
+    server.On(In::CMD_MAP_TELEPORT1, [this](GameServer& on, const Bytes& payload) { OnArrive(on, payload); });
+}
+
+std::optional<GameServer::PeerId> BattleDesk::PeerOf(const GameServer& server, std::int64_t roleId) const {
+    for (const GameServer::PeerId peer : server.Peers())
+        if (roles_(peer) == roleId) return peer;
+    return std::nullopt;
+}
+
+void BattleDesk::OnArrive(GameServer& server, const Bytes& payload) {
+    if (FirstInt32(payload) != kBattlefieldScene) return;
+    const std::optional<std::int64_t> role = roles_(server.CurrentPeer());
+    // The battle runs, the role fights for camp 1, and the camps stand at their scores.
+    server.Send(Payload(Out::CMD_MINGGUANG_STATUS, Concat({Bytes{1}, V(kBattleSeconds)})));
+    if (role)
+        server.Send(
+            Payload(Out::CMD_MINGGUANG_CAMP, Concat({V(static_cast<std::int32_t>(*role)), Bytes{1}})));
+    server.Send(TotalScore());
+    std::cout << "realm: the battlefield tells its scores " << kCamp1Score << ":" << kCamp2Score << std::endl;
+}
+
+void BattleDesk::OnRequest(GameServer& server, const Bytes& payload) {
+    const std::int32_t id = *CommandIdOf(payload);
+    const std::optional<std::int64_t> role = roles_(server.CurrentPeer());
+    std::vector<Mate> mates;
+    {
+        std::lock_guard lock(mutex_);
+        asked_.push_back(id);
+        mates = mates_;
+    }
+    switch (id) {
+        case In::CMD_ARENA_BEGIN_MATCH:
+            server.Send(Payload(Out::CMD_ARENA_BEGIN_MATCH));
+            server.Send(ArenaStart(kTeamId, mates));
+            server.Send(ArenaStatus(0, kReadySeconds));
+            break;
+        case In::CMD_ARENA_END_MATCH:
+            server.Send(Payload(Out::CMD_ARENA_END_MATCH));
+            break;
+        case In::CMD_ARENA_READY:
+            server.Send(Payload(Out::CMD_ARENA_READY, Int64LE(role.value_or(0))));
+            server.Send(ArenaStatus(1, kBattleSeconds));
+            break;
+        case In::CMD_ARENA_MATCH_CANCELL:
+            server.Send(Payload(Out::CMD_ARENA_MATCH_CANCELL, Int64LE(role.value_or(0))));
+            break;
+        case In::CMD_ARENA_BOXINFO:
+            server.Send(Payload(Out::CMD_ARENA_BOXINFO, Concat({Int32LE(1), Int32LE(1), Int32LE(0)})));
+            break;
+        case In::CMD_ARENA_OPENBOX:
+            server.Send(Payload(Out::CMD_ARENA_OPENBOX));
+            break;
+        case In::CMD_MINGGUANG_BEGIN_MATCH:
+            server.Send(Payload(Out::CMD_MINGGUANG_BEGIN_MATCH));
+            server.Send(Payload(Out::CMD_MINGGUANG_START, V(kTeamId)));
+            server.Send(Payload(Out::CMD_MINGGUANG_READY,
+                                Concat({V(static_cast<std::int32_t>(role.value_or(0))), Bytes{5, 5}})));
+            break;
+        case In::CMD_MINGGUANG_END_MATCH:
+            server.Send(Payload(Out::CMD_MINGGUANG_END_MATCH));
+            break;
+        case In::CMD_MINGGUANG_READY_CANCELL:
+            server.Send(Payload(Out::CMD_MINGGUANG_READY_CANCELL));
+            break;
+        case In::CMD_MINGGUANG_INFO_LIST:
+            server.Send(TotalScore());
+            server.Send(InfoList());
+            break;
+        case In::CMD_MINGGUANG_TASKLIST:
+            server.Send(TaskList());
+            break;
+        case In::CMD_MINGGUANG_ACCEPTLIST:
+            server.Send(Payload(Out::CMD_MINGGUANG_ACCEPTLIST, Concat({Bytes{1}, Bytes{2}, V(3), V(4)})));
+            break;
+        case In::CMD_MINGGUANG_GETAWARD:
+        case In::CMD_MINGGUANG_ACCEPTONE:
+        case In::CMD_MINGGUANG_DROPTASK: {
+            const std::int32_t task = FirstInt32(payload).value_or(0);
+            const std::int32_t answer = id == In::CMD_MINGGUANG_GETAWARD   ? Out::CMD_MINGGUANG_GETAWARD
+                                        : id == In::CMD_MINGGUANG_DROPTASK ? Out::CMD_MINGGUANG_DROPTASK
+                                                                           : Out::CMD_MINGGUANG_ACCEPTONE;
+            if (answer == Out::CMD_MINGGUANG_ACCEPTONE)
+                server.Send(Payload(answer, Concat({Bytes{1}, Bytes{1}, V(20 + task), V(task), V(3)})));
+            else
+                server.Send(Payload(answer, Concat({Bytes{1}, V(task)})));
+            break;
+        }
+        case In::CMD_TAOYUAN_SIGNUP:
+            if (role) OnSignup(server, *role);
+            break;
+        case In::CMD_TAOYUAN_JOIN_IN: {
+            const std::int64_t now = serverSecond_();
+            server.Send(Payload(Out::CMD_TAOYUAN_START_TIME, Int32LE(static_cast<std::int32_t>(now))));
+            server.Send(Payload(Out::CMD_TAOYUAN_CREATURE, Concat({V(12), V(3), V(27)})));
+            break;
+        }
+        case In::CMD_TAOYUAN_SIGNUP_TEAM_VOTE:
+            if (role) OnVote(server, *role, payload);
+            break;
+        default:
+            break;
+    }
+}
+
+void BattleDesk::OnSignup(GameServer& server, std::int64_t role) {
+    std::optional<PeachTeam> team;
+    {
+        std::lock_guard lock(mutex_);
+        if (teams_) team = teams_(role);
+    }
+    const auto joinTime = static_cast<std::int32_t>(serverSecond_() + 5);
+    if (!team || team->members.size() < 2 || team->captain != role) {
+        server.Send(Signup(joinTime, {}));
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    const auto pending = agreed_.find(role);
+    if (pending == agreed_.end()) {
+        // The first signup asks every other member.
+        agreed_[role] = {};
+        for (const std::int64_t member : team->members)
+            if (member != role)
+                if (const auto peer = PeerOf(server, member))
+                    server.SendTo(*peer, Payload(Out::CMD_TAOYUAN_SIGNUP_TEAM_INQUIRY));
+        return;
+    }
+    // The captain's client sends it again once every member agreed.
+    agreed_.erase(pending);
+    ++teamSignups_;
+    for (const std::int64_t member : team->members)
+        if (const auto peer = PeerOf(server, member)) server.SendTo(*peer, Signup(joinTime, {}));
+}
+
+void BattleDesk::OnVote(GameServer& server, std::int64_t role, const Bytes& payload) {
+    if (payload.size() < 3) return;
+    const std::uint8_t agree = payload[2];
+    std::optional<PeachTeam> team;
+    {
+        std::lock_guard lock(mutex_);
+        if (teams_) team = teams_(role);
+        if (team && agree != 1) agreed_.erase(team->captain);
+    }
+    if (!team) return;
+    for (const std::int64_t member : team->members)
+        if (const auto peer = PeerOf(server, member)) server.SendTo(*peer, Vote(agree, role));
+}
+
+}  // namespace realm
