@@ -51,11 +51,7 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // Battle activities and camps.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-};
-
 const PlaceholderRow kMediators[] = {
     {"QOVActivityPanelCampViewMediator", kNone},
     {"QOVActivityPanelBattleTaskMediator", kNone},
@@ -70,7 +66,6 @@ const PlaceholderRow kMediators[] = {
 }  // namespace
 
 void RegisterBattleClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
     catalog.AddProxy<CompeteProxy>();
     catalog.AddDecoders(&CompeteMessage::RegisterDecoders);
     InstallDuelSeams();
