@@ -1,7 +1,8 @@
 // Random gem replies and gem table texts. An input whose first byte is even is a run of server
 // messages (each a length byte then the message, command id first), dispatched through the command
-// table as the network manager does: the five gem replies (7060 to 7064) and the slot message
-// (7016) that fills the holes, the gem model asked after each message. An odd first byte makes the
+// table as the network manager does: the five gem replies (7060 to 7064), the slot message (7016)
+// that fills the holes and the exchange's confirmation (1111), the gem model asked after each
+// message. An odd first byte makes the
 // rest texts, split at newlines: a recipe's gem and second-material texts (GemCompose `gemItem`,
 // `costItem`), the slots' gem kinds (SystemParam 13) and the levels' worths (SystemParam 19). They
 // are written into the tables beside sound chains of four kinds, and the gem lookups are built from
@@ -26,6 +27,8 @@
 #include "features/enhance/gems/GemComposePo.h"
 #include "features/enhance/gems/GemTables.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/shops/exchange/CurrencyExchangeMessage.h"
+#include "features/shops/exchange/CurrencyExchangeProxy.h"
 #include "fuzz/FreshProcess.h"
 #include "fuzz/MessageRuns.h"
 #include "fuzz/QuietFacade.h"
@@ -38,7 +41,9 @@
 
 namespace {
 
-constexpr std::int32_t Gem(std::int32_t kind, std::int32_t level) { return 600000 + 100 * (kind - 1) + level; }
+constexpr std::int32_t Gem(std::int32_t kind, std::int32_t level) {
+    return 600000 + 100 * (kind - 1) + level;
+}
 
 std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> lines(1);
@@ -66,12 +71,13 @@ void WriteTables(const std::vector<std::string>& lines) {
         for (std::int32_t level = 1; level <= 5; ++level) {
             const std::string id = std::to_string(Gem(kind, level));
             items += "<R id=\"" + id + "\" subType=\"17\" gemType=\"" + std::to_string(kind) + "\" gemLv=\"" +
-                     std::to_string(level) + "\" gemPositon1=\"" + std::to_string(kind) + "\" gemAtb1=\"1|5\"/>";
+                     std::to_string(level) + "\" gemPositon1=\"" + std::to_string(kind) +
+                     "\" gemAtb1=\"1|5\"/>";
             if (level == 5) continue;
             const bool fuzzed = kind == 1 && level == 1;
-            recipes += "<R id=\"" + std::to_string(100 * (kind - 1) + level) + "\" type=\"" + std::to_string(kind) +
-                       "\" makeItem=\"" + std::to_string(Gem(kind, level + 1)) + "\" gemItem=\"" +
-                       (fuzzed ? XmlAttribute(lines[0]) : id + "|3") + "\" costItem=\"" +
+            recipes += "<R id=\"" + std::to_string(100 * (kind - 1) + level) + "\" type=\"" +
+                       std::to_string(kind) + "\" makeItem=\"" + std::to_string(Gem(kind, level + 1)) +
+                       "\" gemItem=\"" + (fuzzed ? XmlAttribute(lines[0]) : id + "|3") + "\" costItem=\"" +
                        (fuzzed ? XmlAttribute(lines[1]) : "null") + "\"/>";
             if (level <= 3)
                 goods += "<R id=\"" + std::to_string(3 * kind + 7 + level) + "\" type=\"2\" tab=\"" +
@@ -102,8 +108,10 @@ struct World {
         facade.RegisterProxy(std::make_unique<StrengthenViewProxy>());
         facade.RegisterProxy(std::make_unique<GemProxy>());
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
+        facade.RegisterProxy(std::make_unique<CurrencyExchangeProxy>());
         const CommandManager::Registration decoders[] = {&Message::StrengthenViewMessage::RegisterDecoders,
-                                                         &Message::GemMessage::RegisterDecoders};
+                                                         &Message::GemMessage::RegisterDecoders,
+                                                         &Message::CurrencyExchangeMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
     }
 };
