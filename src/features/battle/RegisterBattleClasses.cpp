@@ -46,7 +46,6 @@
 namespace {
 
 constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Battle activities and camps.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
