@@ -228,13 +228,18 @@ int main(int argc, char** argv) {
     for (const realm::ShopDesk::Row& row : realm::ShopDesk::GemGoods()) shopRows.push_back(row);
     realm::ShopDesk shopDesk(itemDesk, shopRows);
     std::get<realm::ShopOptions>(areas).Apply(shopDesk);
-    realm::ExchangeDesk exchangeDesk(
-        std::get<realm::ShopOptions>(areas).Config(itemOptions.copper, envelopeOptions.ingots));
     realm::ComposeDesk composeDesk(itemDesk, realm::ComposeDesk::Demo());
     realm::EnhanceDesk::Config enhanceConfig = std::get<realm::EnhanceOptions>(areas).config;
     // The gem requests charge the copper the role is given at login.
     if (!enhanceConfig.copper) enhanceConfig.copper = itemOptions.copper;
     realm::EnhanceDesk enhanceDesk(itemDesk, enhanceConfig);
+    realm::ExchangeDesk::Config exchangeConfig =
+        std::get<realm::ShopOptions>(areas).Config(itemOptions.copper, envelopeOptions.ingots);
+    // One wallet of copper: what an exchange pays goes where the gem requests charge it.
+    exchangeConfig.copperWallet = [&enhanceDesk](std::int32_t copper) {
+        return enhanceDesk.CreditCopper(copper);
+    };
+    realm::ExchangeDesk exchangeDesk(std::move(exchangeConfig));
     realm::WashRefineDesk washRefineDesk(itemDesk, std::get<realm::WashRefineOptions>(areas).config);
     realm::CompanionDesk companionDesk;
     realm::IslandDesk islandDesk;

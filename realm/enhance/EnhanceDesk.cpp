@@ -1,6 +1,8 @@
 #include "realm/enhance/EnhanceDesk.h"
 
+#include <algorithm>
 #include <iostream>
+#include <limits>
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
@@ -282,9 +284,12 @@ Bytes EnhanceDesk::GemReply(std::int32_t commandId, std::int32_t result) {
     return Payload(commandId, {static_cast<std::uint8_t>(result)});
 }
 
-void EnhanceDesk::CreditCopper(std::int32_t amount) {
+std::optional<std::int32_t> EnhanceDesk::CreditCopper(std::int32_t amount) {
     std::lock_guard lock(mutex_);
-    if (now_.copper) *now_.copper += amount;
+    if (now_.copper)
+        *now_.copper = static_cast<std::int32_t>(std::min<std::int64_t>(
+            static_cast<std::int64_t>(*now_.copper) + amount, std::numeric_limits<std::int32_t>::max()));
+    return now_.copper;
 }
 
 std::optional<std::int32_t> EnhanceDesk::Copper() const {

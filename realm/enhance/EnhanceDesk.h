@@ -120,8 +120,9 @@ public:
     static Bytes OneKeyReply(std::int32_t result, std::int32_t code, std::int32_t slot);
     static Bytes GemReply(std::int32_t commandId, std::int32_t result);
 
-    // Copper the role gained elsewhere (an exchange), while the desk keeps a balance.
-    void CreditCopper(std::int32_t amount);
+    // Copper the role gained elsewhere (an exchange), while the desk keeps a balance: the balance
+    // after it, none when the desk keeps none.
+    std::optional<std::int32_t> CreditCopper(std::int32_t amount);
     std::optional<std::int32_t> Copper() const;
 
 private:

@@ -80,9 +80,21 @@ void ExchangeDesk::OnExchange(GameServer& server, const Bytes& payload) {
                 paid = true;
             }
         }
+        // The wallet may have been charged since this desk last saw copper, so its amount is told
+        // even when it matches the one kept here.
+        bool walletTold = false;
+        if (paid && config_.copperWallet) {
+            const std::int32_t gained =
+                Capped(static_cast<std::int64_t>(after[kCopper]) - balances_[kCopper]);
+            if (gained > 0)
+                if (const std::optional<std::int32_t> held = config_.copperWallet(gained)) {
+                    after[kCopper] = *held;
+                    walletTold = true;
+                }
+        }
         if (paid) {
             for (const auto& [id, amount] : after)
-                if (balances_[id] != amount)
+                if (balances_[id] != amount || (id == kCopper && walletTold))
                     answers.push_back(RoleAnswers::ResourcePoint(id, amount, amount));
             balances_ = std::move(after);
             if (config_.confirm) answers.push_back(Confirmation());

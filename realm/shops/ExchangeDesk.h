@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "realm/net/Desk.h"
@@ -15,12 +17,16 @@ namespace realm {
 // unknown type or a count that is not positive goes unanswered, and so does every exchange when
 // confirmations are scripted off (the balances still change). The balances start again from the
 // configured ones at every role login, which the desk tells; every request is kept for the tests.
+// When another desk keeps the role's copper (the gem requests charge it), the copper an exchange
+// gives goes to that wallet and the desk tells the wallet's amount, so the client hears one balance.
 class ExchangeDesk : public Desk {
 public:
     struct Config {
         // Currency id to the amount held at every role login.
         std::map<std::int32_t, std::int32_t> balances;
         bool confirm = true;
+        // Credits copper kept elsewhere and answers the amount it holds then; none: not kept there.
+        std::function<std::optional<std::int32_t>(std::int32_t)> copperWallet;
     };
     struct Request {
         std::int32_t type = 0;

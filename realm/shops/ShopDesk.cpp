@@ -46,7 +46,8 @@ std::vector<ShopDesk::Row> ShopDesk::Demo() {
 
 std::vector<ShopDesk::Row> ShopDesk::GemGoods() {
     std::vector<Row> rows;
-    std::int32_t id = 5;
+    // Kind K's goods start at row 3 × K + 8, the row the gem panel opens the chamber on.
+    std::int32_t id = 11;
     for (std::int32_t kind = 1; kind <= 4; ++kind)
         for (std::int32_t level = 1; level <= 3; ++level)
             rows.push_back({Shop::Commerce, id++, 600001 + 100 * (kind - 1) + level - 1,

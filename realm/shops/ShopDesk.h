@@ -39,7 +39,7 @@ public:
     };
 
     static std::vector<Row> Demo();
-    // The chamber's gem goods of the fixture table: rows 5 to 16, levels 1 to 3 of the four kinds
+    // The chamber's gem goods of the fixture table: rows 11 to 22, levels 1 to 3 of the four kinds
     // (600001 + 100 × (kind - 1) + level - 1), at 1000, 3000 and 9000 copper.
     static std::vector<Row> GemGoods();
 

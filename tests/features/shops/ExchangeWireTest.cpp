@@ -1,19 +1,23 @@
 // The exchange over the loopback: "SEND_EXCHANGE" goes out as 1111 byte for byte, the realm's
 // exchange desk changes the balances and confirms, and the confirmation reads as "EXCHANGESUC"
 // whatever follows its command id. An exchange the balances do not pay, or one never confirmed,
-// leaves the client without a confirmation.
+// leaves the client without a confirmation. The copper an exchange pays and the copper the gem
+// requests charge are one wallet.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "ShopsFixture.h"
+#include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
 #include "features/shops/exchange/CurrencyExchangeCommand.h"
 #include "features/shops/exchange/CurrencyExchangeMessage.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
 #include "features/shops/exchange/SendExchangeVO.h"
+#include "realm/enhance/EnhanceDesk.h"
+#include "realm/items/ItemDesk.h"
 #include "realm/shops/ExchangeDesk.h"
 #include "role/ResourcePointMessage.h"
 #include "role/ResourcePointProxy.h"
@@ -60,7 +64,7 @@ TEST_F(ExchangeWireTest, TheConfirmationIsReadWithWhateverBytesFollowIt) {
 }
 
 TEST_F(ExchangeWireTest, AnExchangeIsSentAsItsBytesAndTheDeskPaysItThenConfirms) {
-    realm::ExchangeDesk desk({{{100002, 500}, {100003, 2}, {100005, 2}, {100004, 1}}, true});
+    realm::ExchangeDesk desk({{{100002, 500}, {100003, 2}, {100005, 2}, {100004, 1}}, true, {}});
     Attach(desk);
     ResourcePointProxy::Current()->SetNumById(100002, 500, 0);
     capture->SendNotification(N::SEND_EXCHANGE, SendExchangeVO{1, 3});
@@ -95,12 +99,48 @@ TEST_F(ExchangeWireTest, AnExchangeIsSentAsItsBytesAndTheDeskPaysItThenConfirms)
 }
 
 TEST_F(ExchangeWireTest, AnUnconfirmedExchangeChangesTheBalancesButNeverConfirms) {
-    realm::ExchangeDesk desk({{{100003, 5}}, false});
+    realm::ExchangeDesk desk({{{100003, 5}}, false, {}});
     Attach(desk);
     capture->SendNotification(N::SEND_EXCHANGE, SendExchangeVO{1, 2});
     ASSERT_TRUE(FramesUntil([&] { return Held(100002) == 200; }));
     EXPECT_EQ(Held(100003), 3);
     EXPECT_EQ(Confirmations(), 0);
+}
+
+TEST_F(ExchangeWireTest, TheExchangeAndTheGemRequestsShareOneWalletOfCopper) {
+    realm::ItemDesk bag{{}};
+    realm::EnhanceDesk::Config gemConfig;
+    gemConfig.copper = 25000;
+    realm::EnhanceDesk gems(bag, gemConfig);
+    realm::ExchangeDesk::Config config{{{100002, 25000}, {100003, 400}}, true, {}};
+    config.copperWallet = [&gems](std::int32_t copper) { return gems.CreditCopper(copper); };
+    realm::ExchangeDesk desk(std::move(config));
+    gems.AttachTo(server);
+    Attach(desk);
+    const auto openHole = [](std::int32_t slot, std::int32_t hole) {
+        NetMgr::Instance().SendWritten(ProtocolIn::CMD_GEM_IDX_UNLOCK, [&](ByteArray& msg) {
+            msg.WriteByte(static_cast<std::uint8_t>(slot));
+            msg.WriteByte(static_cast<std::uint8_t>(hole));
+        });
+    };
+    // The opening takes 20000 of the 25000; the exchange then adds 15000 to the 5000 left, not to
+    // the 25000 the exchange desk was started with.
+    openHole(1, 1);
+    ASSERT_TRUE(FramesUntil([&] { return Held(100002) == 5000; }));
+    capture->SendNotification(N::SEND_EXCHANGE, SendExchangeVO{1, 150});
+    ASSERT_TRUE(FramesUntil([&] { return Confirmations() == 1; }));
+    EXPECT_EQ(Held(100002), 20000);
+    EXPECT_EQ(gems.Copper(), 20000);
+    EXPECT_EQ(desk.Balance(100002), 20000);
+    // What the exchange paid opens the next hole.
+    openHole(1, 2);
+    ASSERT_TRUE(FramesUntil([&] { return Held(100002) == 0; }));
+    EXPECT_EQ(gems.Copper(), 0);
+    // The wallet ends where the exchange desk last saw it (20000): still told.
+    capture->SendNotification(N::SEND_EXCHANGE, SendExchangeVO{1, 200});
+    ASSERT_TRUE(FramesUntil([&] { return Confirmations() == 2; }));
+    EXPECT_EQ(Held(100002), 20000);
+    EXPECT_EQ(gems.Copper(), 20000);
 }
 
 }  // namespace

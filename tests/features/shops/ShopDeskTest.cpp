@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+
 #include "realm/shops/ShopDesk.h"
 
 namespace {
@@ -29,12 +34,33 @@ TEST(ShopDesk, SellsLevelsOneToThreeOfTheFourGemKindsInCopper) {
         std::int32_t itemId;
         std::int32_t price;
     };
-    for (const Case& c : {Case{0, 5, 600001, 1000}, Case{2, 7, 600003, 9000}, Case{4, 9, 600102, 3000},
-                          Case{11, 16, 600303, 9000}}) {
+    for (const Case& c : {Case{0, 11, 600001, 1000}, Case{2, 13, 600003, 9000}, Case{4, 15, 600102, 3000},
+                          Case{11, 22, 600303, 9000}}) {
         EXPECT_EQ(gems[c.at].shop, ShopDesk::Shop::Commerce);
         EXPECT_EQ(gems[c.at].id, c.id);
         EXPECT_EQ(gems[c.at].itemId, c.itemId);
         EXPECT_EQ(gems[c.at].price, c.price);
+    }
+}
+
+// The gem panel opens the chamber on row 3 × K + 8 for a slot of kind K: in the realm's goods and in
+// the client's table that row is the kind's level-1 gem.
+TEST(ShopDesk, TheRowTheGemPanelNamesIsTheKindsLevelOneGem) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/fixtures/resources/normal/CommerceShop.xml");
+    ASSERT_TRUE(in.good());
+    std::map<std::int32_t, std::int32_t> table;
+    const std::regex record(R"re(<RECORD id="(\d+)" type="2"[^>]* itemId="(\d+)")re");
+    for (std::string line; std::getline(in, line);)
+        if (std::smatch found; std::regex_search(line, found, record))
+            table[std::stoi(found[1])] = std::stoi(found[2]);
+    std::map<std::int32_t, std::int32_t> goods;
+    for (const ShopDesk::Row& row : ShopDesk::GemGoods()) goods[row.id] = row.itemId;
+    EXPECT_EQ(table, goods);
+    for (std::int32_t kind = 1; kind <= 4; ++kind) {
+        const std::int32_t row = 3 * kind + 8;
+        const std::int32_t levelOne = 600001 + 100 * (kind - 1);
+        EXPECT_EQ(table[row], levelOne) << "kind " << kind;
+        EXPECT_EQ(goods[row], levelOne) << "kind " << kind;
     }
 }
 

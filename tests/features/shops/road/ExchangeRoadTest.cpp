@@ -52,7 +52,7 @@ protected:
     realm::WorkshopDesk workshop{items,
                                  realm::WorkshopDesk::Config{realm::WorkshopDesk::DemoRecipes(), {}, false}};
     // 1000 copper against the weapon's 1500; 20 silver ingots pay the gap.
-    realm::ExchangeDesk exchange{{{{kCopper, 1000}, {100003, 20}}, true}};
+    realm::ExchangeDesk exchange{{{{kCopper, 1000}, {100003, 20}}, true, {}}};
 };
 
 TEST_F(ExchangeRoad, TheCurrencyBarsGoldCoinButtonOpensTheSilverIngotExchange) {

@@ -14,6 +14,7 @@
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/LayoutGroup.h"
 
 using N = NotificationConstant;
 
@@ -76,6 +77,11 @@ void ChooseGemMediator::showView() {
     view->ConfirmText->text = LocalizationText::GetText("confirm");
     GemCellLook::Show(view->ChooseGemTypeTemplate, false);
     GemCellLook::Show(view->ChooseGemLevelTemplate, false);
+    // The kinds' column stands beside the levels', and in each the cells stand one below the
+    // other, so each cell takes its own clicks.
+    view->Group->GetGameObject().GetOrAddComponent<host::HorizontalLayoutGroup>();
+    view->LeftScrollViewParent->GetGameObject().GetOrAddComponent<host::VerticalLayoutGroup>();
+    view->RightScrollViewParent->GetGameObject().GetOrAddComponent<host::VerticalLayoutGroup>();
     const GemTables& tables = GemTables::Get();
     if (GemTypeList.empty()) GemTypeList = tables.FirstOfKinds();
     if (GemLevelList.empty()) GemLevelList = tables.Chains();

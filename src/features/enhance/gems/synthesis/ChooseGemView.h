@@ -75,6 +75,7 @@ public:
     host::Button* CloseBtn = nullptr;
     host::Button* ConfirmBtn = nullptr;
     host::Text* ConfirmText = nullptr;
+    host::Image* Group = nullptr;
     host::Image* LeftScrollViewParent = nullptr;
     host::Image* RightScrollViewParent = nullptr;
     host::Image* ChooseGemTypeTemplate = nullptr;
@@ -87,6 +88,7 @@ public:
             Widget<&V::CloseBtn>("Bg/CommonTitle/BtnClose/Close"),
             Widget<&V::ConfirmBtn>("Bg/Button"),
             Widget<&V::ConfirmText>("Bg/Button/Text"),
+            Widget<&V::Group>("Bg/Group"),
             Widget<&V::LeftScrollViewParent>("Bg/Group/Left/Scroll View/Viewport/Content"),
             Widget<&V::RightScrollViewParent>("Bg/Group/Right/Scroll View/Viewport/Content"),
             Widget<&V::ChooseGemTypeTemplate>("Bg/ChooseGemType"),
