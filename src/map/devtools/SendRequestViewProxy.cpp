@@ -21,7 +21,9 @@ SendRequestViewProxy::SendRequestViewProxy() : host::Proxy(NAME) {
 namespace {
 
 std::string WithoutLineBreaks(std::string field) {
-    for (std::size_t at = field.find("\r\n"); at != std::string::npos; at = field.find("\r\n", at))
+    // A break taken out can join a "\r" before it to a "\n" after it, so the search steps back one.
+    for (std::size_t at = field.find("\r\n"); at != std::string::npos;
+         at = field.find("\r\n", at == 0 ? 0 : at - 1))
         field.erase(at, 2);
     return field;
 }

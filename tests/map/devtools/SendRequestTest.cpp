@@ -20,6 +20,11 @@ TEST_F(DevToolsTest, RequestRowsComeFromTheTextResource) {
     EXPECT_EQ(rows[1].AgreementName, "Move");
     EXPECT_EQ(rows[1].AgreementNotes, "无注释");
     EXPECT_EQ(rows[2].AgreementNotes, "无注释");
+    // Breaks nested in breaks leave none behind.
+    const std::vector<SendRequestPo> nested = SendRequestViewProxy::ParseRows("Lk\r\r\n\n#10\r\r\n\n01");
+    ASSERT_EQ(nested.size(), 1u);
+    EXPECT_EQ(nested[0].AgreementName, "Lk");
+    EXPECT_EQ(nested[0].AgreementNum, "1001");
 }
 
 TEST_F(DevToolsTest, ParameterValuesReadByTheirTypeOrAreRefused) {

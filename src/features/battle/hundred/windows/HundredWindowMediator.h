@@ -20,7 +20,7 @@ class HundredWindowMediator : public host::TableMediator<Self> {
 public:
     View* view() const { return view_.Get(); }
     // What a handler the view keeps holds instead of the mediator.
-    std::weak_ptr<Self*> Lifeline() const { return self_; }
+    std::weak_ptr<Self*> Lifeline() { return Live(); }
 
     void Close() {
         View* shown = view_.Get();
@@ -32,16 +32,16 @@ public:
 
 protected:
     HundredWindowMediator(const char* name, CanvasLayerOption layer)
-        : host::TableMediator<Self>(name),
-          layer_(layer),
-          self_(std::make_shared<Self*>(static_cast<Self*>(this))) {
+        : host::TableMediator<Self>(name), layer_(layer) {
         UIViewLoader::RegisterView<View>(View::kAssetName, {View::kAssetName});
     }
-    ~HundredWindowMediator() override { *self_ = nullptr; }
+    ~HundredWindowMediator() override {
+        if (self_) *self_ = nullptr;
+    }
 
     // Opens (or finds open) the screen and runs fill on it once it has loaded.
     void OpenWith(std::function<void(Self&, View&)> fill) {
-        std::weak_ptr<Self*> self = self_;
+        std::weak_ptr<Self*> self = Live();
         UIManager::ShowUIAsync(View::kPath, layer_, false, false, false,
                                [self, fill = std::move(fill)](BaseUIView& loaded) {
                                    const auto alive = self.lock();
@@ -55,6 +55,12 @@ protected:
     }
 
 private:
+    // Made on first use, once the window is whole: this base's constructor runs before Self is.
+    const std::shared_ptr<Self*>& Live() {
+        if (!self_) self_ = std::make_shared<Self*>(static_cast<Self*>(this));
+        return self_;
+    }
+
     CanvasLayerOption layer_;
     host::Handle<View> view_;
     std::shared_ptr<Self*> self_;
