@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <limits>
 #include <utility>
 
 #include "base/text/LocalizationText.h"
@@ -286,10 +287,12 @@ std::int32_t ItemProxy::GetParcelIndexByID(std::int32_t id) const {
 }
 
 std::int32_t ItemProxy::GetParcelItemNumByID(std::int32_t id) const {
-    std::int32_t total = 0;
+    // Summed wide: stacks the server sends near int32's bound would overflow the count.
+    std::int64_t total = 0;
     for (const ItemVOPtr& item : parcel_itemList)
         if (item->itemId == id) total += item->num;
-    return total;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 ItemList* ItemProxy::GetparcelItemListByType(std::int32_t type) {
