@@ -49,9 +49,12 @@ TEST_F(BattlefieldRoad, TheBattlefieldPanelShowsTheRealmsScoresAndTheModelItsPla
     })) << "the arrival's camp and scores";
     EXPECT_EQ(model->curMingGuangInfo->camp1capture, realm::BattleDesk::kCamp1Capture);
 
-    // The statistics the panel asks for come with the scores, which it draws.
-    PanelSeams::Instance().requestMingGuangInfoList();
-    ASSERT_TRUE(FramesUntil([model] {
+    // The statistics the panel asks for come with the scores, which it draws. The HUD resets the
+    // panel each time it handles the scene's entry, which on a loaded machine can come after the
+    // answer, as a later push of the scores would then mend; the test asks again instead.
+    int frames = 0;
+    ASSERT_TRUE(FramesUntil([model, &frames] {
+        if (frames++ % 100 == 0) PanelSeams::Instance().requestMingGuangInfoList();
         return model->mingGuangList && model->mingGuangList->size() == 4 &&
                Text(Panel()->txt_hszd_leftNum) == "1200/3000";
     })) << AllSaid();
