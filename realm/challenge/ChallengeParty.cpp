@@ -117,19 +117,31 @@ void ChallengeParty::Step() {
         const auto clock = std::chrono::steady_clock::now();
         const auto split =
             std::stable_partition(due_.begin(), due_.end(), [clock](const Due& d) { return d.at <= clock; });
+        std::vector<Due> later;
         for (auto it = due_.begin(); it != split; ++it) {
             now.emplace_back(*it, places_.at(it->dungeonId));
-            moving_[it->peer] = it->dungeonId;
+            if (it->answer) {
+                later.push_back(Due{clock + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                std::chrono::duration<double>(kEnterSeconds)),
+                                    it->peer, it->dungeonId, false});
+            } else {
+                moving_[it->peer] = it->dungeonId;
+            }
         }
         due_.erase(due_.begin(), split);
+        due_.insert(due_.end(), later.begin(), later.end());
         server = server_;
     }
     if (!server) return;
     for (const auto& [due, place] : now) {
-        std::cout << "realm: party: " << kMateName << " is ready; the party enters dungeon " << due.dungeonId
-                  << std::endl;
-        server->SendTo(due.peer, DungeonReadyRelay::Ready(kMate, due.dungeonId));
-        server->SendTo(due.peer, SceneHandshake::Teleport(place.sceneId));
+        if (due.answer) {
+            std::cout << "realm: party: " << kMateName << " is ready for dungeon " << due.dungeonId
+                      << std::endl;
+            server->SendTo(due.peer, DungeonReadyRelay::Ready(kMate, due.dungeonId));
+        } else {
+            std::cout << "realm: party: the party enters dungeon " << due.dungeonId << std::endl;
+            server->SendTo(due.peer, SceneHandshake::Teleport(place.sceneId));
+        }
     }
 }
 

@@ -29,8 +29,12 @@ public:
     static constexpr std::int64_t kMate = 300041;
     static constexpr const char* kMateName = "云中鹤";
     static constexpr std::int32_t kMateLevel = 30;
-    // How long the second hero takes to answer the check.
-    static constexpr double kAnswerSeconds = 1.0;
+    // How long the second hero takes to answer the check, and how long after the answer the party
+    // is moved (so that the mate's row shows marked before the dungeon's scene takes the check
+    // away). Real seconds, kept short: a test's client steps its game clock far faster than real
+    // time, and the check's 30 s count-down must not run out before the answer.
+    static constexpr double kAnswerSeconds = 0.2;
+    static constexpr double kEnterSeconds = 0.2;
 
     // Where a dungeon is played and how long it lasts (milliseconds, as 20100 tells it), and what
     // follows once the party stands in it.
@@ -54,6 +58,7 @@ private:
         std::chrono::steady_clock::time_point at;
         GameServer::PeerId peer = 0;
         std::int32_t dungeonId = 0;
+        bool answer = true;  // the mate answers; else the party is moved
     };
 
     void OnPayload(GameServer& server, const Bytes& payload);
