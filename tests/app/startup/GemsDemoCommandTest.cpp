@@ -1,8 +1,8 @@
 // The gems scenario with the executables, as the demo runs it: the role window's gem tab opens a
 // hole for copper the exchange pays first, puts the bag's best gem in, tells a locked hole its
 // level, raises the new gem twice by the quick level-up (from the bag, then buying from the
-// chamber), and the synthesis window combines three gems and its quick tab's chooser cells pick
-// kind 3 and level 5 (the script stops when a click misses). Standard error tells what the player
+// chamber), and the synthesis window combines three gems and its quick tab's chooser picks kind 3
+// and level 5, confirmed (the script stops when a click misses). Standard error tells what the player
 // sees in order, the realm's lines what it answered, and the dump at the end the holes that
 // changed.
 
@@ -40,6 +40,9 @@ TEST_F(DemoScenarioCommand, TheGemsScenarioOpensFillsAndRaisesAHoleAndSynthesise
                       "gems: the synthesis window opens on the ordinary tab",
                       "gems: ordinary synthesis of recipe 1",
                       "gems: the quick synthesis of 600002 covers 3/3",
+                      // The confirmed choice re-plans the tab for its gem.
+                      "gems: the chooser picks kind 3 level 5 (recipe 204)",
+                      "gems: the quick synthesis of 600205 covers 81/81",
                   });
     // The realm's last answer, read once it is out.
     EXPECT_TRUE(RealmSaid("realm: gems: recipe 1 makes gem 600002")) << realm->out;
