@@ -291,6 +291,33 @@ struct List {
         for (const V& entry : from) detail::WriteFrom<EntryKind>(out, entry);
     }
 };
+// Exactly N entries of kind Entry with no count before them (a row of cells, one per place), into
+// a std::vector; writing another number of entries is refused.
+template <std::size_t N, class Entry>
+struct Repeated {
+    using EntryKind = detail::KindFor<Entry>;
+    static constexpr std::size_t kMinBytes = N * EntryKind::kMinBytes;
+
+    template <class V>
+    static void ReadInto(ByteArray& in, std::vector<V>& into) {
+        std::vector<V> read;
+        read.reserve(N);
+        for (std::size_t i = 0; i < N; ++i) {
+            V entry{};
+            detail::ReadInto<EntryKind>(in, entry);
+            read.push_back(std::move(entry));
+        }
+        into = std::move(read);
+    }
+    template <class V>
+    static void WriteFrom(ByteArray& out, const std::vector<V>& from) {
+        if (from.size() != N) {
+            throw std::invalid_argument("a row of " + std::to_string(N) + " entries was given " +
+                                        std::to_string(from.size()));
+        }
+        for (const V& entry : from) detail::WriteFrom<EntryKind>(out, entry);
+    }
+};
 // The lists by their count kind, one name each for a field list.
 template <class Entry>
 using Int16List = List<Int16, Entry>;

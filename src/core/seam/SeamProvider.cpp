@@ -79,7 +79,7 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::Welfare, "welfare", "features/welfare", false,
      "the welfare tabs, recharge activities and new-server events (only the purchase road and "
      "the questionnaire flag are)"},
-    {Provider::SoulStone, "soul-stone", "features/soulstone", false, "soul stones"},
+    {Provider::SoulStone, "soul-stone", "features/soulstone", true, "soul stones"},
     {Provider::Marriage, "marriage", "features/marriage", false, "marriage and the wedding parade"},
     {Provider::Sworn, "sworn", "features/sworn", false, "sworn brothers and mentorship"},
     {Provider::Circle, "circle", "features/circle", false,

@@ -2,22 +2,23 @@
 
 #include <string_view>
 
+#include "core/data/StaticDataManager.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/items/widgets/ItemTipSeams.h"
+#include "features/soulstone/model/SoulStoneMessage.h"
+#include "features/soulstone/model/SoulStoneProxy.h"
+#include "features/soulstone/model/SoulStoneSuitPo.h"
+#include "hud/entries/EntrysSeams.h"
 
 namespace {
 
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Soul stones.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
+// Not built yet: the windows stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"SoulStoneProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
     {"SoulStoneMediator", kModel},
     {"SoulStoneSetUpMediator", kModel},
@@ -35,9 +36,33 @@ const PlaceholderRow kMediators[] = {
 
 // clang-format on
 
+// The item tips and the HUD sit below the soul stones and ask the model.
+void InstallSoulStoneSeams() {
+    ItemTipSeams& tips = ItemTipSeams::Instance();
+    tips.soulStoneIncrease = [](const ItemVO& stone) {
+        SoulStoneProxy* model = SoulStoneProxy::Current();
+        return model ? model->getIncrease(stone) : 1.0f;
+    };
+    tips.soulStonePower = [](const ItemVO& stone) {
+        SoulStoneProxy* model = SoulStoneProxy::Current();
+        return model ? model->GetSoulStonePower(&stone, false) : 0;
+    };
+    tips.soulStoneSuitName = [](std::int32_t affixId) -> std::optional<std::string> {
+        const SoulStoneSuitPo* row = StaticDataManager::Instance().GetStaticData<SoulStoneSuitPo>(affixId);
+        if (!row) return std::nullopt;
+        return row->SuitPartsName();
+    };
+    EntrysSeams::Instance().soulStoneRedPoint = [] {
+        const SoulStoneProxy* model = SoulStoneProxy::Current();
+        return model && model->haveRedPoint;
+    };
+}
+
 }  // namespace
 
 void RegisterSoulStoneClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddProxy<SoulStoneProxy>();
+    catalog.AddDecoders(&Message::SoulStoneMessage::RegisterDecoders);
+    InstallSoulStoneSeams();
     AddPlaceholderMediators(catalog, kMediators);
 }
