@@ -250,6 +250,32 @@ TEST(WireRecord, RefusesToWriteWhatItsCountOrTextCannotHold) {
     EXPECT_THROW(longName.Write(other), std::invalid_argument);
 }
 
+// A row of places with no count before it, then a field after it.
+using ThreeCells = wire::Repeated<3, wire::Byte>;
+struct Cells {
+#define CELLS_FIELDS(FIELD)                              \
+    FIELD(std::vector<std::int32_t>, levels, ThreeCells) \
+    FIELD(std::int32_t, luck, wire::Varint)
+    WIRE_FIELDS(Cells, CELLS_FIELDS)
+#undef CELLS_FIELDS
+};
+
+TEST(WireRecord, ARowOfPlacesTakesExactlyItsCountAndWritesNoOther) {
+    ByteArray in = ByteArray::Create({0x01, 0x02, 0x03, 0x25});
+    const Cells cells = Cells::Read(in);
+    EXPECT_EQ(cells.levels, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(cells.luck, 37);
+    EXPECT_EQ(wire::Encoded(7100, cells), (Bytes{0xBC, 0x1B, 0x01, 0x02, 0x03, 0x25}));
+    EXPECT_EQ(wire::MinBytes<Cells>(), 4u);
+    // A row cut short leaves the member as it was.
+    Cells kept{{9, 9, 9}, 0};
+    ByteArray cut = ByteArray::Create({0x01, 0x02});
+    EXPECT_THROW(wire::ReadFields(cut, kept), EndOfDataError);
+    EXPECT_EQ(kept.levels, (std::vector<std::int32_t>{9, 9, 9}));
+    ByteArray out;
+    EXPECT_THROW((Cells{{1, 2}, 0}.Write(out)), std::invalid_argument);
+}
+
 TEST(WireRecord, MessagesCarryTheCommandIdFirst) {
     EXPECT_EQ(wire::Encoded(18200, Point{-1, 300}),
               (Bytes{0x18, 0x47, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0xAC, 0x02}));
