@@ -1,6 +1,7 @@
 #include "features/soulstone/model/SoulStoneProxy.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/bus/Notify.h"
@@ -11,6 +12,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/records/AttributePo.h"
 #include "core/records/CareerPo.h"
+#include "core/records/CommonEnum.h"
 #include "core/records/ItemVO.h"
 #include "core/records/NewItemPo.h"
 #include "core/records/NewLvConfigPo.h"
@@ -267,6 +269,31 @@ float SoulStoneProxy::getClanPlus(std::int32_t attributeId, std::int32_t clanId)
         .value_or(0);
 }
 
+float SoulStoneProxy::ParamOnce(std::int32_t id) {
+    if (const auto it = params_.find(id); it != params_.end()) return it->second;
+    return params_.emplace(id, ParamNumber(id)).first->second;
+}
+
+float SoulStoneProxy::ClanFactorOnce(std::int32_t attributeId, std::int32_t clanId) {
+    auto it = clanFactors_.find(attributeId);
+    if (it == clanFactors_.end()) {
+        std::vector<float> factors;
+        if (const AttributePo* row = StaticDataManager::Instance().GetStaticData<AttributePo>(attributeId))
+            for (const std::string& piece : row->battlePowerParamArr)
+                factors.push_back(StringUtil::TryParseFloat(piece).value_or(0));
+        it = clanFactors_.emplace(attributeId, std::move(factors)).first;
+    }
+    if (clanId < 1 || static_cast<std::size_t>(clanId) > it->second.size()) return 0;
+    return it->second[static_cast<std::size_t>(clanId - 1)];
+}
+
+std::int32_t SoulStoneProxy::StoneCellOnce(std::int32_t itemId) {
+    if (const auto it = itemCells_.find(itemId); it != itemCells_.end()) return it->second;
+    const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
+    const bool stone = row && row->type == static_cast<std::int32_t>(CommonEnum::ItemType::SoulStone);
+    return itemCells_.emplace(itemId, stone ? row->subType : 0).first->second;
+}
+
 std::int32_t SoulStoneProxy::CellLevelOf(std::int32_t cellId) {
     const SoulStoneCellVO* cell = getSoulStoneCellVoById(cellId);
     return cell ? cell->SoulStoneCellLevel : 0;
@@ -277,10 +304,9 @@ std::int32_t SoulStoneProxy::GetSoulStonePower(const ItemVO* item, bool isClear)
     RoleInfoProxy* role = RoleInfoProxy::Current();
     const std::int32_t clan = role ? role->roleBaseInfo().clan : 0;
     float colour = 1;
-    if (item->IsColorStone == 1) colour = ParamNumber(kColourBonusParam) / 10000 + 1;
-    const NewItemPo* itemRow = StaticDataManager::Instance().GetStaticData<NewItemPo>(item->itemId);
-    const std::int32_t level = itemRow ? CellLevelOf(itemRow->subType) : 0;
-    const float perLevel = ParamNumber(kCellBonusParam);
+    if (item->IsColorStone == 1) colour = ParamOnce(kColourBonusParam) / 10000 + 1;
+    const std::int32_t level = CellLevelOf(StoneCellOnce(item->itemId));
+    const float perLevel = ParamOnce(kCellBonusParam);
 
     float affixPower = 0;
     for (const std::int32_t affix : item->soulStoneSuitAffixList) {
@@ -301,14 +327,14 @@ std::int32_t SoulStoneProxy::GetSoulStonePower(const ItemVO* item, bool isClear)
     const auto& extra = isClear ? item->soulStoneClearHAttrList : item->soulStoneHAttrList;
     for (const auto* list : {&main, &extra})
         for (const EquipmentAttributeVO& attribute : *list)
-            sum += getClanPlus(attribute.attrKey, clan) * static_cast<float>(attribute.attrValue);
+            sum += ClanFactorOnce(attribute.attrKey, clan) * static_cast<float>(attribute.attrValue);
 
     const float power = affixPower + (perLevel / 10000 * static_cast<float>(level) + 1) * (colour * sum);
     return MathC::truncToInt32(power);
 }
 
 float SoulStoneProxy::getIncrease(const ItemVO& item) {
-    return static_cast<float>(CellLevelOf(item.subType)) * ParamNumber(kCellBonusParam) / 10000 + 1;
+    return static_cast<float>(CellLevelOf(item.subType)) * ParamOnce(kCellBonusParam) / 10000 + 1;
 }
 
 std::int32_t SoulStoneProxy::CellOpenLevel(std::int32_t cellId) {
@@ -323,25 +349,30 @@ void SoulStoneProxy::UpdateRedPoint() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
     const std::int32_t level = role ? role->roleBaseInfo().level : 0;
     if (items) {
+        // The bag's stones by cell in bag order, sorted out in one pass rather than once a cell.
+        std::array<std::vector<const ItemVO*>, kCells + 1> bag;
+        for (const ItemVOPtr& item : items->parcel_itemList) {
+            const std::int32_t cell = StoneCellOnce(item->itemId);
+            if (cell >= 1 && cell <= kCells) bag[static_cast<std::size_t>(cell)].push_back(item.get());
+        }
         for (std::int32_t cell = 1; cell <= kCells; ++cell) {
-            ItemVOPtr worn;
+            const ItemVO* worn = nullptr;
             for (const ItemVOPtr& stone : items->equip_soulStoneList) {
-                const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(stone->itemId);
-                if (row && row->subType == cell) {
-                    worn = stone;
+                if (StoneCellOnce(stone->itemId) == cell) {
+                    worn = stone.get();
                     break;
                 }
             }
-            const ItemProxy::ItemList bag = items->getSoulStonList(cell);
+            const std::vector<const ItemVO*>& candidates = bag[static_cast<std::size_t>(cell)];
             if (worn) {
-                const std::int32_t wornPower = GetSoulStonePower(worn.get(), false);
-                const bool better = std::any_of(bag.begin(), bag.end(), [&](const ItemVOPtr& stone) {
-                    return GetSoulStonePower(stone.get(), false) > wornPower;
-                });
+                const std::int32_t wornPower = GetSoulStonePower(worn, false);
+                const bool better = std::any_of(
+                    candidates.begin(), candidates.end(),
+                    [&](const ItemVO* stone) { return GetSoulStonePower(stone, false) > wornPower; });
                 if (better) haveRedPoint = true;
                 continue;
             }
-            if (level >= CellOpenLevel(cell) && !bag.empty()) {
+            if (level >= CellOpenLevel(cell) && !candidates.empty()) {
                 haveRedPoint = true;
                 break;
             }

@@ -107,6 +107,12 @@ public:
 private:
     const SoulStoneSuitPo* AffixRow(std::int32_t affixId);
     std::int32_t CellLevelOf(std::int32_t cellId);
+    // Static data read once: the red point asks for the power of every bag stone on each bag
+    // change, and the tables do not change while the client runs.
+    float ParamOnce(std::int32_t id);
+    float ClanFactorOnce(std::int32_t attributeId, std::int32_t clanId);
+    // The cell of a soul-stone item (its row's sub type); 0 for any other item.
+    std::int32_t StoneCellOnce(std::int32_t itemId);
     // A table fault is logged once per row and what, not on every power the red point asks.
     void ReportOnce(std::int32_t rowId, const std::string& what);
 
@@ -115,6 +121,9 @@ private:
     std::vector<std::int32_t> suitOrder_;
     std::unordered_map<std::int32_t, const SoulStoneSuitPo*> affixRows_;
     std::set<std::string> reported_;
+    std::unordered_map<std::int32_t, float> params_;
+    std::unordered_map<std::int32_t, std::vector<float>> clanFactors_;
+    std::unordered_map<std::int32_t, std::int32_t> itemCells_;
     std::optional<std::vector<SoulStoneCellVO>> _SoulStoneCellList;
     std::optional<std::vector<SoulStoneSuitStageVO>> _SoulStoneSuitStageInfoList;
 };
