@@ -96,6 +96,8 @@
 #include "realm/skills/LifeSkillDesk.h"
 #include "realm/skills/PracticeDesk.h"
 #include "realm/skills/SkillsDesk.h"
+#include "realm/soulstone/SoulStoneDesk.h"
+#include "realm/soulstone/SoulStoneOptions.h"
 #include "realm/team/TeamDemoPlayer.h"
 #include "realm/team/TeamDesk.h"
 #include "realm/team/TeamOptions.h"
@@ -120,7 +122,7 @@ using Areas =
                realm::DreamlandOptions, realm::GuildQuizOptions, realm::GuildActivityOptions,
                realm::PlayerQueryOptions, realm::MapOptions, realm::FriendOptions, realm::EnhanceOptions,
                realm::WorkshopOptions, realm::WashRefineOptions, realm::IslandOptions, realm::ShopOptions,
-               realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions>;
+               realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::SoulStoneOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -243,6 +245,8 @@ int main(int argc, char** argv) {
     realm::WashRefineDesk washRefineDesk(itemDesk, std::get<realm::WashRefineOptions>(areas).config);
     realm::CompanionDesk companionDesk;
     realm::IslandDesk islandDesk;
+    const realm::SoulStoneOptions& soulStoneOptions = std::get<realm::SoulStoneOptions>(areas);
+    realm::SoulStoneDesk soulStoneDesk(itemDesk, soulStoneOptions.config);
     realm::SkillsDesk skillsDesk(skills);
     realm::LifeSkillDesk lifeSkillDesk;
     if (itemOptions.lifeItems) lifeSkillDesk.SetDemoPoints(200, 50);
@@ -392,6 +396,11 @@ int main(int argc, char** argv) {
     // The demo role's four companions and every companion request.
     companionDesk.SetPrintRequests(true);
     companionDesk.AttachTo(server);
+    // The soul stones: cells, suits and stones at every role login, and every soul-stone request.
+    if (soulStoneOptions.on) {
+        soulStoneDesk.SetPrintRequests(true);
+        soulStoneDesk.AttachTo(server);
+    }
     // The companion island: the chambers' unlock state, the practice, the jackpot.
     islandDesk.SetPrintRequests(true);
     islandDesk.AttachTo(server);

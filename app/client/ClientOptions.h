@@ -30,11 +30,12 @@ struct ClientOptions {
     bool dumpActivity = false;           // --dump-activity: the activity hall's models at the end
     bool dumpRole = false;               // --dump-role: the role model at the end
     bool dumpEnhance = false;            // --dump-enhance: the slot levels, gem holes and stages at the end
-    bool dumpMap = false;                // --dump-map: the area map, its route and the operation menu
-    bool dumpWorld = false;              // --dump-world: the scene and its characters at the end
-    bool dumpCamera = false;             // --dump-camera: the world camera and its effects at the end
-    bool dumpUnlocks = false;            // --dump-unlocks: the unlock state and level rewards at the end
-    bool dumpSettings = false;           // --dump-settings: every stored "Setting_" key at the end
+    bool dumpSoulStone = false;  // --dump-soulstone: the cells, luck, suits and worn stones at the end
+    bool dumpMap = false;        // --dump-map: the area map, its route and the operation menu
+    bool dumpWorld = false;      // --dump-world: the scene and its characters at the end
+    bool dumpCamera = false;     // --dump-camera: the world camera and its effects at the end
+    bool dumpUnlocks = false;    // --dump-unlocks: the unlock state and level rewards at the end
+    bool dumpSettings = false;   // --dump-settings: every stored "Setting_" key at the end
     // --trace-anim ID: the status, AI and animator changes of world id ID (0 the hero) on stderr.
     std::optional<std::int32_t> traceAnim;
     std::optional<std::string> package;  // --package DIR: start from the application package

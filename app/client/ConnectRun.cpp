@@ -36,6 +36,7 @@
 #include "features/quests/games/SmallGameDump.h"
 #include "features/shops/ShopsDump.h"
 #include "features/skills/SkillDump.h"
+#include "features/soulstone/SoulStoneDump.h"
 #include "features/team/TeamDump.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -155,6 +156,7 @@ int RunConnect(const ClientOptions& options) {
     if (options.dumpActivity && !options.dumpUi) ActivityDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpEnhance) EnhanceDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpSoulStone) SoulStoneDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpShops) ShopsDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpChat) ChatDump::Write(std::cout, GameFacade::Instance());

@@ -39,6 +39,7 @@
 #include "features/quests/games/SmallGameDump.h"
 #include "features/shops/ShopsDump.h"
 #include "features/skills/SkillDump.h"
+#include "features/soulstone/SoulStoneDump.h"
 #include "features/team/TeamDump.h"
 #include "host/android/AndroidBridge.h"
 #include "host/anim/SceneData.h"
@@ -205,6 +206,7 @@ int RunPackage(const ClientOptions& options) {
     if (options.dumpActivity && !options.dumpUi) ActivityDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpEnhance) EnhanceDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpSoulStone) SoulStoneDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpShops) ShopsDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpChat) ChatDump::Write(std::cout, GameFacade::Instance());

@@ -186,8 +186,14 @@ Bytes ItemDesk::ItemRecord(const Item& item) {
                        SignedVarint(item.inscriptionItemId), SignedVarint(item.speId),
                        SignedVarint(item.refineLv)});
     } else if (item.type == kSoulStone) {
-        tail = Concat({SignedVarint(0), Attributes(item.soulStoneAttributes), Attributes({}), Attributes({}),
-                       Attributes({}), Int16LE(0), Text(item.soulStoneAttrIds)});
+        Bytes affixes = Int16LE(static_cast<std::int16_t>(item.soulStoneAffixes.size()));
+        for (const std::int32_t affix : item.soulStoneAffixes) {
+            const Bytes value = SignedVarint(affix);
+            affixes.insert(affixes.end(), value.begin(), value.end());
+        }
+        tail = Concat({SignedVarint(item.colorStone), Attributes(item.soulStoneAttributes),
+                       Attributes(item.soulStoneExtraAttributes), Attributes(item.soulStoneWash),
+                       Attributes(item.soulStoneExtraWash), affixes, Text(item.soulStoneAttrIds)});
     }
     out.insert(out.end(), tail.begin(), tail.end());
     return out;

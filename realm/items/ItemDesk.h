@@ -61,8 +61,15 @@ public:
         std::int32_t inscriptionItemId = 0;
         std::int32_t speId = 0;
         std::int32_t refineLv = 0;
-        // Soul stones.
+        // Soul stones: whether made with colour stones, the main and extra attributes, a washing
+        // not yet kept of each, one affix per affix slot (0 an empty slot) and the attribute ids.
+        // A stone's cell is its `slot`.
+        std::int32_t colorStone = 0;
         std::vector<Attribute> soulStoneAttributes;
+        std::vector<Attribute> soulStoneExtraAttributes;
+        std::vector<Attribute> soulStoneWash;
+        std::vector<Attribute> soulStoneExtraWash;
+        std::vector<std::int32_t> soulStoneAffixes;
         std::string soulStoneAttrIds;
     };
 

@@ -1,0 +1,23 @@
+#include "realm/soulstone/SoulStoneOptions.h"
+
+#include "realm/script/OptionText.h"
+
+namespace realm {
+
+bool SoulStoneOptions::Take(int& i, int argc, char** argv, std::string& error) {
+    const std::string arg = argv[i];
+    if (arg == "--soulstone") {
+        on = true;
+        return true;
+    }
+    if (arg != "--melt-fail" || i + 1 >= argc) return false;
+    long long value = 0;
+    const std::string text = argv[++i];
+    if (Number(text, 1, 99, value))
+        config.meltFailures = static_cast<std::int32_t>(value);
+    else
+        error = "--melt-fail needs a count from 1 to 99, not '" + text + "'";
+    return true;
+}
+
+}  // namespace realm
