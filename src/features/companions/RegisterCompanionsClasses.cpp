@@ -24,6 +24,8 @@
 #include "features/companions/island/result/TovanDaoResultMediator.h"
 #include "features/companions/model/TovanMessage.h"
 #include "features/companions/model/TovanProxy.h"
+#include "features/companions/recruit/gain/TovanGainMediator.h"
+#include "features/companions/recruit/reveal/RecMediator.h"
 #include "features/companions/window/TovanChangeNameMediator.h"
 #include "features/companions/window/TovanEmbattleMediator.h"
 #include "features/companions/window/TovanInfoViewMediator.h"
@@ -63,8 +65,6 @@ const PlaceholderRow kProxies[] = {
 const PlaceholderRow kMediators[] = {
     {"TovanZJMediator", kNone},
     {"RecCollectionMediator", kNone},
-    {"TovanGainMediator", kNone},
-    {"RecMediator", kNone},
     {"TovanShareMediator", kNone},
     {"TovanCultureViewMediator", kModel},
     {"TovanDevourViewMediator", kModel},
@@ -176,4 +176,6 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<KnightIslandMediator>();
     catalog.AddMediator<Panel_Serach_KnightIslandMediator>();
     catalog.AddMediator<Panel_Detail_KnightIslandMediator>();
+    catalog.AddMediator<TovanGainMediator>();
+    catalog.AddMediator<RecMediator>();
 }
