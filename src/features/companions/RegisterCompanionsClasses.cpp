@@ -1,5 +1,7 @@
 #include "features/companions/RegisterCompanionsClasses.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/data/StaticDataManager.h"
@@ -24,6 +26,8 @@
 #include "features/companions/island/result/TovanDaoResultMediator.h"
 #include "features/companions/model/TovanMessage.h"
 #include "features/companions/model/TovanProxy.h"
+#include "features/companions/recruit/TovanRecruitMessage.h"
+#include "features/companions/recruit/TovanRecruitProxy.h"
 #include "features/companions/recruit/gain/TovanGainMediator.h"
 #include "features/companions/recruit/reveal/RecMediator.h"
 #include "features/companions/window/TovanChangeNameMediator.h"
@@ -32,6 +36,7 @@
 #include "features/companions/window/TovanShowViewMediator.h"
 #include "features/companions/window/TovanSkillTipsMediator.h"
 #include "features/companions/window/TovanViewMediator.h"
+#include "features/companions/window/TovanWindowSeams.h"
 #include "features/companions/window/TovanXiangXiInfoMediator.h"
 #include "features/dungeons/DungeonSeams.h"
 #include "features/items/getway/GetWaySeams.h"
@@ -58,10 +63,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // whether it is a data model and, when it differs from the class, its registration name. The
 // proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"TovanRecruitProxy", kNone},
-};
-
 const PlaceholderRow kMediators[] = {
     {"TovanZJMediator", kNone},
     {"RecCollectionMediator", kNone},
@@ -145,10 +146,20 @@ void InstallComprehensionSeams() {
     };
 }
 
+// The window's recruit tab and the head bars' scripture icon ask the recruit model.
+void InstallRecruitSeams() {
+    TovanWindowSeams::Instance().canAnyTovanRecuit = [] { return TovanRecruitProxy::RedPoint(); };
+    HeadBarSeams::Instance().taixuanPic = [](std::int32_t zjLv) -> std::optional<std::string> {
+        TovanRecruitProxy* model = TovanRecruitProxy::Current();
+        const TaixuanjingPo* level = model ? model->GetTaiXuanPoById(zjLv) : nullptr;
+        if (!level) return std::nullopt;
+        return level->TitlePic2;
+    };
+}
+
 }  // namespace
 
 void RegisterCompanionsClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddProxy<TovanProxy>();
     catalog.AddDecoders(&Message::TovanMessage::RegisterDecoders);
@@ -176,6 +187,9 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<KnightIslandMediator>();
     catalog.AddMediator<Panel_Serach_KnightIslandMediator>();
     catalog.AddMediator<Panel_Detail_KnightIslandMediator>();
+    catalog.AddProxy<TovanRecruitProxy>();
+    catalog.AddDecoders(&Message::TovanRecruitMessage::RegisterDecoders);
+    InstallRecruitSeams();
     catalog.AddMediator<TovanGainMediator>();
     catalog.AddMediator<RecMediator>();
 }
