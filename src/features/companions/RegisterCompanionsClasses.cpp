@@ -28,8 +28,10 @@
 #include "features/companions/model/TovanProxy.h"
 #include "features/companions/recruit/TovanRecruitMessage.h"
 #include "features/companions/recruit/TovanRecruitProxy.h"
+#include "features/companions/recruit/collection/RecCollectionMediator.h"
 #include "features/companions/recruit/gain/TovanGainMediator.h"
 #include "features/companions/recruit/reveal/RecMediator.h"
+#include "features/companions/recruit/tab/TovanRecruitViewMediator.h"
 #include "features/companions/window/TovanChangeNameMediator.h"
 #include "features/companions/window/TovanEmbattleMediator.h"
 #include "features/companions/window/TovanInfoViewMediator.h"
@@ -65,13 +67,11 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kMediators[] = {
     {"TovanZJMediator", kNone},
-    {"RecCollectionMediator", kNone},
     {"TovanShareMediator", kNone},
     {"TovanCultureViewMediator", kModel},
     {"TovanDevourViewMediator", kModel},
     {"TovanPotentialViewMediator", kModel},
     {"TovanAlbumViewMediator", kModel},
-    {"TovanRecruitViewMediator", kModel},
     {"TovanRebirthViewMediator", kModel},
 };
 
@@ -192,4 +192,6 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     InstallRecruitSeams();
     catalog.AddMediator<TovanGainMediator>();
     catalog.AddMediator<RecMediator>();
+    catalog.AddMediator<TovanRecruitViewMediator>();
+    catalog.AddMediator<RecCollectionMediator>();
 }
