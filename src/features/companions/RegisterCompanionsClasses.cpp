@@ -28,6 +28,9 @@
 #include "features/companions/model/TovanProxy.h"
 #include "features/companions/recruit/TovanRecruitMessage.h"
 #include "features/companions/recruit/TovanRecruitProxy.h"
+#include "features/companions/recruit/scripture/TovanZJMediator.h"
+#include "features/companions/recruit/scripture/TxTitleInfo.h"
+#include "features/companions/recruit/scripture/ZJInfoItem.h"
 #include "features/companions/window/TovanChangeNameMediator.h"
 #include "features/companions/window/TovanEmbattleMediator.h"
 #include "features/companions/window/TovanInfoViewMediator.h"
@@ -44,6 +47,7 @@
 #include "features/quests/panel/TaskPanelSeams.h"
 #include "features/temperament/GrowUpSeams.h"
 #include "host/widgets/RenderTexture.h"
+#include "host/widgets/Template.h"
 #include "ui/screen/UIManager.h"
 #include "world/headbar/HeadBarSeams.h"
 
@@ -62,7 +66,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"TovanZJMediator", kNone},
     {"RecCollectionMediator", kNone},
     {"TovanGainMediator", kNone},
     {"RecMediator", kNone},
@@ -157,6 +160,16 @@ void InstallRecruitSeams() {
     };
 }
 
+// The grade bar and the title widget go where the templates put them.
+void RegisterScriptureComponents() {
+    host::Template::RegisterComponent("ZJInfoItem", [](host::GameObject& object, const nlohmann::json&) {
+        object.GetOrAddComponent<ZJInfoItem>();
+    });
+    host::Template::RegisterComponent("TxTitleInfo", [](host::GameObject& object, const nlohmann::json&) {
+        object.GetOrAddComponent<TxTitleInfo>();
+    });
+}
+
 }  // namespace
 
 void RegisterCompanionsClasses(ClassCatalog& catalog) {
@@ -190,4 +203,6 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<TovanRecruitProxy>();
     catalog.AddDecoders(&Message::TovanRecruitMessage::RegisterDecoders);
     InstallRecruitSeams();
+    catalog.AddMediator<TovanZJMediator>();
+    RegisterScriptureComponents();
 }
