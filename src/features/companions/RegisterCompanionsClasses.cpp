@@ -31,6 +31,9 @@
 #include "features/companions/recruit/collection/RecCollectionMediator.h"
 #include "features/companions/recruit/gain/TovanGainMediator.h"
 #include "features/companions/recruit/reveal/RecMediator.h"
+#include "features/companions/recruit/scripture/TovanZJMediator.h"
+#include "features/companions/recruit/scripture/TxTitleInfo.h"
+#include "features/companions/recruit/scripture/ZJInfoItem.h"
 #include "features/companions/recruit/tab/TovanRecruitViewMediator.h"
 #include "features/companions/window/TovanChangeNameMediator.h"
 #include "features/companions/window/TovanEmbattleMediator.h"
@@ -48,6 +51,7 @@
 #include "features/quests/panel/TaskPanelSeams.h"
 #include "features/temperament/GrowUpSeams.h"
 #include "host/widgets/RenderTexture.h"
+#include "host/widgets/Template.h"
 #include "ui/screen/UIManager.h"
 #include "world/headbar/HeadBarSeams.h"
 
@@ -66,7 +70,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"TovanZJMediator", kNone},
     {"TovanShareMediator", kNone},
     {"TovanCultureViewMediator", kModel},
     {"TovanDevourViewMediator", kModel},
@@ -157,6 +160,16 @@ void InstallRecruitSeams() {
     };
 }
 
+// The grade bar and the title widget go where the templates put them.
+void RegisterScriptureComponents() {
+    host::Template::RegisterComponent("ZJInfoItem", [](host::GameObject& object, const nlohmann::json&) {
+        object.GetOrAddComponent<ZJInfoItem>();
+    });
+    host::Template::RegisterComponent("TxTitleInfo", [](host::GameObject& object, const nlohmann::json&) {
+        object.GetOrAddComponent<TxTitleInfo>();
+    });
+}
+
 }  // namespace
 
 void RegisterCompanionsClasses(ClassCatalog& catalog) {
@@ -194,4 +207,6 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<RecMediator>();
     catalog.AddMediator<TovanRecruitViewMediator>();
     catalog.AddMediator<RecCollectionMediator>();
+    catalog.AddMediator<TovanZJMediator>();
+    RegisterScriptureComponents();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/clock/GameApp.h"
+#include "core/facade/ClassCatalog.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
@@ -20,6 +21,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
 #include "core/wire/WireErrors.h"
+#include "features/companions/RegisterCompanionsClasses.h"
 #include "features/companions/island/TovanDaoProxy.h"
 #include "features/companions/recruit/TovanRecruitMessage.h"
 #include "features/companions/recruit/TovanRecruitProxy.h"
@@ -32,6 +34,10 @@
 #include "role/RoleTestSupport.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/tips/PopTips.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterVo.h"
+#include "world/headbar/HeadBarSeams.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -366,6 +372,26 @@ TEST_F(TovanRecruitTest, TheScriptureStateFollowsItsMessagesAndSurvivesTheLoginR
     // Another player's level with nobody of that id in the scene: ignored.
     Feed(TovanRecruitMessage::OnResponseOtherTxInfo, {1, 2, 3, 4, 0, 0, 0, 0, 0x0A});
     EXPECT_EQ(model().GetCurrentOpenedTxjID(), 4);
+}
+
+// Another player's level reaches the record of that player in the scene; its head bar then asks
+// the recruit model for the level's badge.
+TEST_F(TovanRecruitTest, AnotherPlayersLevelGivesItsHeadBarTheLevelsBadge) {
+    ClassCatalog catalog;
+    RegisterCompanionsClasses(catalog);
+    SceneController& scene = host::GameObject::Create("SceneController").AddComponent<SceneController>();
+    Character& other = host::GameObject::Create("other").AddComponent<Character>();
+    other.characterVo = std::make_shared<CharacterVo>();
+    other.characterVo->id = 77;
+    other.characterVo->roleId = 3000101;
+    scene.addCharacter(other);
+    // 3000101 = 0x2DC725.
+    Feed(TovanRecruitMessage::OnResponseOtherTxInfo, {0x25, 0xC7, 0x2D, 0, 0, 0, 0, 0, 0x07});
+    EXPECT_EQ(other.characterVo->zjLv, 7);
+    EXPECT_EQ(HeadBarSeams::Instance().taixuanPic(other.characterVo->zjLv),
+              std::optional<std::string>("badge7"));
+    EXPECT_EQ(HeadBarSeams::Instance().taixuanPic(25), std::nullopt) << "no row: no badge";
+    SceneController::ResetForTests();
 }
 
 TEST_F(TovanRecruitTest, TheScriptureListIsSortedAndLooksUpLevels) {
