@@ -2,8 +2,8 @@
 // scenario's options, the client from a copy of the demo package pointed at it, following the
 // scenario's script with its options. Standard error tells what the player sees in the order the
 // player does it: the recruit tab's halves, a common recruit revealed and closed, the free one, the
-// super ten-recruit's three gained-companion panels and the pool preview; the run ends on its own
-// with status 0.
+// super ten-recruit's three gained-companion panels, the pool preview and the scripture's next
+// level opened; the run ends on its own with status 0.
 
 #include "DemoScenarioRun.h"
 
@@ -39,7 +39,9 @@ TEST_F(RecruitDemoCommand, TheScenarioShowsItsLinesInOrderAndEndsWell) {
     // The realm paid the common recruit, gave the free one and the super ten-recruit.
     EXPECT_TRUE(RealmSaid("realm: recruit 1 x1")) << realm->out;
     EXPECT_TRUE(RealmSaid("realm: recruit 2 x10")) << realm->out;
+    EXPECT_TRUE(RealmSaid("realm: scripture opened to level 1")) << realm->out;
     EXPECT_NE(out_.find("recruit commonUsed=5"), std::string::npos) << out_;
+    EXPECT_NE(out_.find("scripture opened=1"), std::string::npos) << out_;
 }
 
 }  // namespace
