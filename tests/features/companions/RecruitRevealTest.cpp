@@ -281,6 +281,12 @@ TEST_F(RecruitRevealTest, TheBagOpensThePanelAtOnceWithTheQualityMarkOfItsCompan
     Frames(3);
     EXPECT_EQ(Gain().view(), nullptr);
     EXPECT_FALSE(Gain().Shown());
+    // A waiting record without an item row lets its reveal go on at once.
+    const auto waiting = std::make_shared<YieldWaitingVO>(std::any(std::string("40005")));
+    Say(N::OPEN_WAITING_TOVANGAINPANEL, waiting);
+    Frames(3);
+    EXPECT_TRUE(waiting->State);
+    EXPECT_FALSE(Gain().Shown());
 }
 
 TEST_F(RecruitRevealTest, ACardWithoutItsCompanionOpensAnEmptyPanelThatStillReleasesTheReveal) {

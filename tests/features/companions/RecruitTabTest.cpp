@@ -243,6 +243,25 @@ TEST_F(RecruitTabTest, ThePoolPreviewSortsItsRowsIntoTwoCompanionSectionsAndTheI
     }
 }
 
+TEST_F(RecruitTabTest, AHalfWhoseCostsTheDataLacksStopsFillingAndTheOtherStillFills) {
+    WriteTables(
+        {{"Taixuanjing", ""},
+         {"SystemParam", R"(<R id="424" param="50001|1"/><R id="425" param="50001|10"/>)"
+                         R"(<R id="429" param="3"/><R id="430" param="600"/><R id="433" param="86400"/>)"}});
+    Put(50001, 7);
+    Open();
+    EXPECT_TRUE(Logged("策划检查配置  抽奖"));
+    EXPECT_EQ(Common().m_TxtHasItemcount->text, "7");
+    EXPECT_EQ(Common().FreeLineShown(), "3次免费招募");
+    EXPECT_EQ(Super().m_Txt1->text, "") << "the super half stops before its costs";
+    // Its buttons end in the same logged error instead of leaving the tap half done.
+    const std::size_t logged = log.size();
+    ASSERT_TRUE(host::UiDriver::Click(Super().m_AddItem->GetGameObject().Path()).reached);
+    EXPECT_GT(log.size(), logged);
+    EXPECT_TRUE(GetWays().empty());
+    EXPECT_EQ(Tab().view()->m_TxtLf->text, "剩余10次必出神品");
+}
+
 TEST(RecCollectionSections, GroupsGoToTheirSections) {
     const std::pair<std::int32_t, int> cases[] = {{1, 0}, {3, 0}, {5, 0}, {7, 0}, {2, 1},  {4, 1},
                                                   {6, 1}, {8, 1}, {0, 2}, {9, 2}, {-1, 2}, {12, 2}};

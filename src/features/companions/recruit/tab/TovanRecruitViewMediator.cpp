@@ -11,6 +11,7 @@
 #include "features/companions/recruit/tab/TovanRecContent.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
 #include "host/mvc/Notification.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
@@ -41,6 +42,7 @@ void Guarded(Action action) {
 
 TovanRecruitViewMediator::TovanRecruitViewMediator()
     : TableMediator(NAME), self_(std::make_shared<TovanRecruitViewMediator*>(this)) {
+    if (host::Facade* facade = host::Facade::Current()) tovanProxy = facade->RetrieveProxy<TovanProxy>();
     DataModelManager::RegisterDataModel(this);
     UIViewLoader::RegisterView<TovanRecruitView>(TovanRecruitView::kAssetName,
                                                  {TovanRecruitView::kAssetName});

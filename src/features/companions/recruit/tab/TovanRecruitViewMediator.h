@@ -9,6 +9,7 @@
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
 
+class TovanProxy;
 class TovanRecContent;
 namespace host {
 class Notification;
@@ -29,6 +30,8 @@ public:
     static host::InterestTable<TovanRecruitViewMediator> Interests();
 
     TovanRecruitView* view() const { return view_.Get(); }
+    // The companion model, looked up when the mediator is made.
+    TovanProxy* tovanProxy = nullptr;
     // The tab's state outlives the login: nothing to forget.
     void Reset() override {}
 
