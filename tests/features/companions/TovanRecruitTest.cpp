@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "features/companions/recruit/TovanRecruitProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "host/scene/GameObject.h"
+#include "realm/companions/RecruitDesk.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 #include "role/ResourcePointProxy.h"
@@ -34,6 +36,7 @@
 #include "role/RoleTestSupport.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/tips/PopTips.h"
+#include "util/string/StringUtil.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
 #include "world/headbar/HeadBarSeams.h"
@@ -458,6 +461,29 @@ TEST_F(TovanRecruitTest, TheNextLevelIsReadyWhenItsConditionsAndMaterialsHold) {
     ResourcePointProxy::Current()->SetNumById(100011, 1200, 1200);
     Put(kPage, 23);
     EXPECT_TRUE(model().FitAllZjCondi());
+}
+
+// What the realm's recruit desk writes, byte for byte, and what the client reads from it.
+TEST_F(TovanRecruitTest, TheRealmsRecruitMessagesReadAsTheClientExpects) {
+    using Desk = realm::RecruitDesk;
+    const realm::Bytes info = Desk::InfoMessage(4, -1, 0x0102, 3);
+    EXPECT_EQ(info, (realm::Bytes{0xC4, 0x4A, 0x04, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                  0xFF, 0x02, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03}));
+    EXPECT_EQ(Desk::TaiXuanInfoMessage(1, 2, 40), (realm::Bytes{0xDA, 0x43, 0x01, 0x02, 0x28}));
+    EXPECT_EQ(Desk::TaiXuanUpMessage(2), (realm::Bytes{0xDB, 0x43, 0x02}));
+    EXPECT_EQ(Desk::OtherTaiXuanMessage(1, 2), (realm::Bytes{0xDC, 0x43, 0x01, 0, 0, 0, 0, 0, 0, 0, 0x02}));
+    Feed(TovanRecruitMessage::OnResponseHeroRecruitInfo, realm::Bytes(info.begin() + 2, info.end()));
+    EXPECT_EQ(model().CommonFreeNum, 4);
+    EXPECT_EQ(model().CommonRecruitTime, -1);
+    EXPECT_EQ(model().SuperRecruitTime, 0x0102);
+    EXPECT_EQ(model().UseCount, 3);
+    // The super ten-recruit: ten awards, two of them quality-5 companion cards.
+    const std::vector<std::string> awards = StringUtil::Split(Desk::Awards(2, 10), ',');
+    ASSERT_EQ(awards.size(), 10u);
+    EXPECT_EQ(std::count(awards.begin(), awards.end(), "106251|1") +
+                  std::count(awards.begin(), awards.end(), "106252|1"),
+              2);
+    EXPECT_EQ(StringUtil::Split(Desk::Awards(1, 1), ',').size(), 1u);
 }
 
 TEST_F(TovanRecruitTest, TheRequestsTravelAsTheServerReadsThem) {
