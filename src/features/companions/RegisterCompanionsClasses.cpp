@@ -64,8 +64,10 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The companion model, its messages, the window with its list-and-show panel and information tab,
 // the line-up, detail and rename popups, the skill tip, and the island (its models, the entrance
 // and the challenge result, the practice screen, the island map with its roulette and detail, and
-// the comprehension) are built; the other classes but the knight-island command (which has nothing
-// of its own to build) stand as placeholders (core/facade/Placeholders.h), one row each with the class,
+// the comprehension), and recruitment (its model, the recruit tab and pool preview, the reveal and
+// the gained-companion panel, the scripture) are built; the other classes but the knight-island
+// command (which has nothing of its own to build) stand as placeholders
+// (core/facade/Placeholders.h), one row each with the class,
 // whether it is a data model and, when it differs from the class, its registration name. The
 // proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
