@@ -44,6 +44,8 @@
 #include "realm/companions/CompanionDesk.h"
 #include "realm/companions/IslandDesk.h"
 #include "realm/companions/IslandOptions.h"
+#include "realm/companions/RecruitDesk.h"
+#include "realm/companions/RecruitOptions.h"
 #include "realm/dreamland/DreamlandOptions.h"
 #include "realm/dungeon/DungeonDesk.h"
 #include "realm/dungeon/DungeonOptions.h"
@@ -122,7 +124,8 @@ using Areas =
                realm::DreamlandOptions, realm::GuildQuizOptions, realm::GuildActivityOptions,
                realm::PlayerQueryOptions, realm::MapOptions, realm::FriendOptions, realm::EnhanceOptions,
                realm::WorkshopOptions, realm::WashRefineOptions, realm::IslandOptions, realm::ShopOptions,
-               realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::SoulStoneOptions>;
+               realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
+               realm::SoulStoneOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -405,6 +408,9 @@ int main(int argc, char** argv) {
     islandDesk.SetPrintRequests(true);
     islandDesk.AttachTo(server);
     std::get<realm::IslandOptions>(areas).AttachTo(server, islandDesk, itemDesk);
+    // Recruitment and the scripture: the free recruits, the awards, the opened levels.
+    realm::RecruitDesk recruitDesk(desk.Roles(), [&server] { return server.ServerTimeMs() / 1000; });
+    std::get<realm::RecruitOptions>(areas).AttachTo(server, recruitDesk, itemDesk);
     // The genre, life-skill and practice states at every role login, after the slots.
     skillsDesk.SetPrintRequests(true);
     skillsDesk.AttachTo(server);

@@ -20,6 +20,7 @@
 #include "features/battle/arena/QOVActivityBattleRecords.h"
 #include "features/battle/compete/CompeteRecords.h"
 #include "features/battle/hundred/ActivityHundredRecords.h"
+#include "features/companions/recruit/TovanRecruitMessage.h"
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/DungeonRecords.h"
 #include "features/dungeons/school/SchoolChallengeMessage.h"
@@ -87,7 +88,8 @@ using Records = std::tuple<
     MingGuangCaptureRecord, MingGuangTaskListRecord, MingGuangTaskIdTail, MingGuangAcceptListTail,
     MingGuangAcceptOneTail, MingGuangCampListPosRecord, TaoYuanSignupRecord, TaoYuanCreatureRecord,
     TaoYuanStartTimeRecord, TaoYuanGatherKeyRecord, TaoYuanVoteRecord, TaoYuanVoteRequestRecord,
-    PkModeRequestRecord>;
+    PkModeRequestRecord, RecruitRequestRecord, RecruitAwardRecord, RecruitInfoRecord, TaiXuanInfoRecord,
+    TaiXuanUpRecord, OtherTaiXuanRecord>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

@@ -3,6 +3,7 @@
 #include "core/data/StaticDataManager.h"
 #include "features/companions/model/HeroSkillPo.h"
 #include "features/companions/model/TovanProxy.h"
+#include "features/companions/recruit/TovanRecruitProxy.h"
 #include "hud/entries/EntrysSeams.h"
 #include "hud/roleinfo/RoleInforSeams.h"
 #include "hud/skill/SkillAreaSeams.h"
@@ -53,4 +54,6 @@ void FillHudCompanionNeighbours() {
         const TovanProxy* model = TovanProxy::Current();
         return model && model->GetTovanRedPoint();
     };
+    EntrysSeams::Instance().canAnyTovanRecuit = [] { return TovanRecruitProxy::RedPoint(); };
+    EntrysSeams::Instance().fitAllZjCondi = [] { return TovanRecruitProxy::ZjRedPoint(); };
 }

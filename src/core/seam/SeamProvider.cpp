@@ -52,7 +52,7 @@ constexpr SeamProviderRow kProviders[] = {
      "the guild model, its windows, the plant field, the quiz and the activity list"},
     {Provider::Companions, "companions", "features/companions", true,
      "the companion model, its window, list, information tab and popups"},
-    {Provider::CompanionRecruit, "companion-recruit", "features/companions", false,
+    {Provider::CompanionRecruit, "companion-recruit", "features/companions", true,
      "companion recruitment and the Taixuan scripture"},
     {Provider::CompanionIsland, "companion-island", "features/companions", true,
      "the companion island: chambers, practice, the island map and comprehension"},

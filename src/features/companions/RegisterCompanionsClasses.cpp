@@ -1,5 +1,7 @@
 #include "features/companions/RegisterCompanionsClasses.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/data/StaticDataManager.h"
@@ -24,12 +26,22 @@
 #include "features/companions/island/result/TovanDaoResultMediator.h"
 #include "features/companions/model/TovanMessage.h"
 #include "features/companions/model/TovanProxy.h"
+#include "features/companions/recruit/TovanRecruitMessage.h"
+#include "features/companions/recruit/TovanRecruitProxy.h"
+#include "features/companions/recruit/collection/RecCollectionMediator.h"
+#include "features/companions/recruit/gain/TovanGainMediator.h"
+#include "features/companions/recruit/reveal/RecMediator.h"
+#include "features/companions/recruit/scripture/TovanZJMediator.h"
+#include "features/companions/recruit/scripture/TxTitleInfo.h"
+#include "features/companions/recruit/scripture/ZJInfoItem.h"
+#include "features/companions/recruit/tab/TovanRecruitViewMediator.h"
 #include "features/companions/window/TovanChangeNameMediator.h"
 #include "features/companions/window/TovanEmbattleMediator.h"
 #include "features/companions/window/TovanInfoViewMediator.h"
 #include "features/companions/window/TovanShowViewMediator.h"
 #include "features/companions/window/TovanSkillTipsMediator.h"
 #include "features/companions/window/TovanViewMediator.h"
+#include "features/companions/window/TovanWindowSeams.h"
 #include "features/companions/window/TovanXiangXiInfoMediator.h"
 #include "features/dungeons/DungeonSeams.h"
 #include "features/items/getway/GetWaySeams.h"
@@ -39,6 +51,7 @@
 #include "features/quests/panel/TaskPanelSeams.h"
 #include "features/temperament/GrowUpSeams.h"
 #include "host/widgets/RenderTexture.h"
+#include "host/widgets/Template.h"
 #include "ui/screen/UIManager.h"
 #include "world/headbar/HeadBarSeams.h"
 
@@ -51,26 +64,19 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The companion model, its messages, the window with its list-and-show panel and information tab,
 // the line-up, detail and rename popups, the skill tip, and the island (its models, the entrance
 // and the challenge result, the practice screen, the island map with its roulette and detail, and
-// the comprehension) are built; the other classes but the knight-island command (which has nothing
-// of its own to build) stand as placeholders (core/facade/Placeholders.h), one row each with the class,
+// the comprehension), and recruitment (its model, the recruit tab and pool preview, the reveal and
+// the gained-companion panel, the scripture) are built; the other classes but the knight-island
+// command (which has nothing of its own to build) stand as placeholders
+// (core/facade/Placeholders.h), one row each with the class,
 // whether it is a data model and, when it differs from the class, its registration name. The
 // proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"TovanRecruitProxy", kNone},
-};
-
 const PlaceholderRow kMediators[] = {
-    {"TovanZJMediator", kNone},
-    {"RecCollectionMediator", kNone},
-    {"TovanGainMediator", kNone},
-    {"RecMediator", kNone},
     {"TovanShareMediator", kNone},
     {"TovanCultureViewMediator", kModel},
     {"TovanDevourViewMediator", kModel},
     {"TovanPotentialViewMediator", kModel},
     {"TovanAlbumViewMediator", kModel},
-    {"TovanRecruitViewMediator", kModel},
     {"TovanRebirthViewMediator", kModel},
 };
 
@@ -145,10 +151,30 @@ void InstallComprehensionSeams() {
     };
 }
 
+// The window's recruit tab and the head bars' scripture icon ask the recruit model.
+void InstallRecruitSeams() {
+    TovanWindowSeams::Instance().canAnyTovanRecuit = [] { return TovanRecruitProxy::RedPoint(); };
+    HeadBarSeams::Instance().taixuanPic = [](std::int32_t zjLv) -> std::optional<std::string> {
+        TovanRecruitProxy* model = TovanRecruitProxy::Current();
+        const TaixuanjingPo* level = model ? model->GetTaiXuanPoById(zjLv) : nullptr;
+        if (!level) return std::nullopt;
+        return level->TitlePic2;
+    };
+}
+
+// The grade bar and the title widget go where the templates put them.
+void RegisterScriptureComponents() {
+    host::Template::RegisterComponent("ZJInfoItem", [](host::GameObject& object, const nlohmann::json&) {
+        object.GetOrAddComponent<ZJInfoItem>();
+    });
+    host::Template::RegisterComponent("TxTitleInfo", [](host::GameObject& object, const nlohmann::json&) {
+        object.GetOrAddComponent<TxTitleInfo>();
+    });
+}
+
 }  // namespace
 
 void RegisterCompanionsClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddProxy<TovanProxy>();
     catalog.AddDecoders(&Message::TovanMessage::RegisterDecoders);
@@ -176,4 +202,13 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<KnightIslandMediator>();
     catalog.AddMediator<Panel_Serach_KnightIslandMediator>();
     catalog.AddMediator<Panel_Detail_KnightIslandMediator>();
+    catalog.AddProxy<TovanRecruitProxy>();
+    catalog.AddDecoders(&Message::TovanRecruitMessage::RegisterDecoders);
+    InstallRecruitSeams();
+    catalog.AddMediator<TovanGainMediator>();
+    catalog.AddMediator<RecMediator>();
+    catalog.AddMediator<TovanRecruitViewMediator>();
+    catalog.AddMediator<RecCollectionMediator>();
+    catalog.AddMediator<TovanZJMediator>();
+    RegisterScriptureComponents();
 }

@@ -92,7 +92,6 @@ TovanViewMediator::TovanViewMediator()
     UIViewLoader::RegisterView<TovanTabView<1>>("TovanCultureView", {"TovanCultureView"});
     UIViewLoader::RegisterView<TovanTabView<2>>("TovanDevourView", {"TovanDevourView"});
     UIViewLoader::RegisterView<TovanTabView<3>>("TovanPotentialView", {"TovanPotentialView"});
-    UIViewLoader::RegisterView<TovanTabView<4>>("TovanRecruitView", {"TovanRecruitView"});
     UIViewLoader::RegisterView<TovanTabView<5>>("TovanAlbumView", {"TovanAlbumView"});
 }
 
