@@ -31,6 +31,8 @@
 #include "features/companions/window/TovanSkillTipsMediator.h"
 #include "features/companions/window/TovanViewMediator.h"
 #include "features/companions/window/TovanXiangXiInfoMediator.h"
+#include "features/companions/window/culture/TovanCultureViewMediator.h"
+#include "features/companions/window/devour/TovanDevourViewMediator.h"
 #include "features/dungeons/DungeonSeams.h"
 #include "features/items/getway/GetWaySeams.h"
 #include "features/items/model/ItemSeams.h"
@@ -66,8 +68,6 @@ const PlaceholderRow kMediators[] = {
     {"TovanGainMediator", kNone},
     {"RecMediator", kNone},
     {"TovanShareMediator", kNone},
-    {"TovanCultureViewMediator", kModel},
-    {"TovanDevourViewMediator", kModel},
     {"TovanPotentialViewMediator", kModel},
     {"TovanAlbumViewMediator", kModel},
     {"TovanRecruitViewMediator", kModel},
@@ -159,6 +159,8 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<TovanChangeNameMediator>();
     catalog.AddMediator<TovanSkillTipsMediator>();
     catalog.AddMediator<TovanXiangXiInfoMediator>();
+    catalog.AddMediator<TovanCultureViewMediator>();
+    catalog.AddMediator<TovanDevourViewMediator>();
     InstallCompanionsSeams();
     catalog.AddProxy<TovanDaoPracticeProxy>();
     catalog.AddProxy<TovanDaoProxy>();
