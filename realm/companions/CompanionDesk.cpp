@@ -136,22 +136,21 @@ CompanionDesk::Companion* CompanionDesk::Find(std::int64_t id) {
     return nullptr;
 }
 
-Bytes CompanionDesk::Training(std::int32_t command, std::int64_t id, const Bytes& payload) {
+std::optional<Bytes> CompanionDesk::Training(std::int32_t command, std::int64_t id, const Bytes& payload) {
     Companion* c = Find(id);
-    if (!c) return Payload(command, {2});
+    if (!c) return std::nullopt;
     if (command == In::CMD_HERO_FOSTER) {
         // int64 id, int32 type (little-endian): 1 once, 2 the one-key foster.
         const std::uint8_t type = payload.size() > 10 ? payload[10] : 1;
         c->aptitude = std::min(c->cap, c->aptitude + (type == 2 ? 50 : 10));
         c->power = PowerOf(*c);
-        return Payload(command, Concat({Bytes{1}, Int64LE(c->id), Six(c->aptitude)}));
+        return Payload(command, Concat({Int64LE(c->id), Six(c->aptitude)}));
     }
     if (command == In::CMD_HERO_BREAKTROUGH) {
-        if (c->aptitude < c->cap) return Payload(command, {2});
+        if (c->aptitude < c->cap) return std::nullopt;
         c->breaktrough += 1;
         c->cap += 100;
-        return Payload(command,
-                       Concat({Bytes{1}, Int64LE(c->id), SignedVarint(c->breaktrough), Six(c->cap)}));
+        return Payload(command, Concat({Int64LE(c->id), SignedVarint(c->breaktrough), Six(c->cap)}));
     }
     // int64 id, a byte count, then the int64 ids to devour.
     const std::size_t count = payload.size() > 10 ? payload[10] : 0;
@@ -160,7 +159,7 @@ Bytes CompanionDesk::Training(std::int32_t command, std::int64_t id, const Bytes
         const std::optional<std::int64_t> other = Int64At(payload, 11 + 8 * k);
         if (other && *other != id && Find(*other)) devoured.push_back(*other);
     }
-    if (devoured.empty()) return Payload(command, {2});
+    if (devoured.empty()) return std::nullopt;
     std::erase_if(companions_, [&devoured](const Companion& other) {
         return std::find(devoured.begin(), devoured.end(), other.id) != devoured.end();
     });
@@ -169,9 +168,8 @@ Bytes CompanionDesk::Training(std::int32_t command, std::int64_t id, const Bytes
     for (; c->devourExp >= 300; c->devourExp -= 300) c->devourLv += 1;
     Bytes ids{static_cast<std::uint8_t>(devoured.size())};
     for (std::int64_t other : devoured) ids = Concat({ids, Int64LE(other)});
-    return Payload(command,
-                   Concat({Bytes{1}, Int64LE(c->id), SignedVarint(c->devourLv), SignedVarint(c->devourExp),
-                           SignedVarint(c->growth), SkillList({11}), ids}));
+    return Payload(command, Concat({Int64LE(c->id), SignedVarint(c->devourLv), SignedVarint(c->devourExp),
+                                    SignedVarint(c->growth), SkillList({11}), ids}));
 }
 
 std::int32_t CompanionDesk::TotalLevel() const {
@@ -271,7 +269,8 @@ void CompanionDesk::OnRequest(GameServer& server, const Bytes& payload) {
             }
         } else if (*command == In::CMD_HERO_FOSTER || *command == In::CMD_HERO_BREAKTROUGH ||
                    *command == In::CMD_HERO_PHAGO) {
-            replies.push_back(Training(*command, id, payload));
+            // These answers carry no result byte: what cannot be done is not answered.
+            if (std::optional<Bytes> reply = Training(*command, id, payload)) replies.push_back(*reply);
         } else if (*command == In::CMD_HERO_RELIVE) {
             std::erase_if(dead_, [id](const auto& dead) { return dead.first == id; });
             replies.push_back(DeadMessage(id, 0));

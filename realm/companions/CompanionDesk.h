@@ -21,7 +21,8 @@ namespace realm {
 // is answered with 19122 and 0 seconds. 铁掌僧 stands with every aptitude at its cap and
 // breakthroughs left: a foster (19128) raises each aptitude by 10 a time (five times for the
 // one-key foster) up to the cap, a breakthrough (19129) of a capped companion raises the caps by
-// 100, and a devour (19130) takes the others named for 50 awakening experience each, 300 a level. A test can
+// 100, and a devour (19130) takes the others named for 50 awakening experience each, 300 a level;
+// what cannot be done is not answered. A test can
 // make the next reply of a command a refusal.
 class CompanionDesk : public Desk {
 public:
@@ -70,7 +71,7 @@ private:
     void OnRequest(GameServer& server, const Bytes& payload);
     Companion* Find(std::int64_t id);
     // The answer to a foster, a breakthrough or a devour.
-    Bytes Training(std::int32_t command, std::int64_t id, const Bytes& payload);
+    std::optional<Bytes> Training(std::int32_t command, std::int64_t id, const Bytes& payload);
     std::int32_t TotalLevel() const;
 
     std::vector<Companion> demo_;
