@@ -243,14 +243,21 @@ void TovanDevourViewMediator::SkillCells() {
     }
 }
 
-bool TovanDevourViewMediator::Preview() {
-    if (!tovanProxy || !tovanProxy->curTovanVO) return false;
-    const TovanVO& vo = *tovanProxy->curTovanVO;
+std::int64_t TovanDevourViewMediator::PickedExp() const {
     std::int64_t picked = 0;
     for (const TovanProxy::Tovan& pick : tovanProxy->TempDevourList)
         if (const HeroPo* row = pick ? Template(*pick) : nullptr) picked += row->EatExp;
-    const AwakeningPreview p =
-        AwakeningPreview::Compute(vo, BaseCapOf(po), picked, Tables().GetStaticData<HeroTrainPo>());
+    return picked;
+}
+
+AwakeningPreview TovanDevourViewMediator::PreviewWith(std::int64_t picked) const {
+    return AwakeningPreview::Compute(*tovanProxy->curTovanVO, BaseCapOf(po), picked,
+                                     Tables().GetStaticData<HeroTrainPo>());
+}
+
+bool TovanDevourViewMediator::Preview() {
+    if (!tovanProxy || !tovanProxy->curTovanVO) return false;
+    const AwakeningPreview p = PreviewWith(PickedExp());
     if (TovanDevourView* tab = view())
         if (tab->AwakenMax)
             tab->AwakenMax->text =
@@ -355,8 +362,13 @@ void TovanDevourViewMediator::OneKeyAdd() {
     }
     const std::vector<TovanProxy::Tovan> candidates = tovanProxy->getCanDevourTovan(*tovanProxy->curTovanVO);
     std::vector<TovanProxy::Tovan>& picks = tovanProxy->TempDevourList;
-    for (std::size_t i = 0; i < candidates.size() && Preview(); ++i)
-        if (!Picked(picks, candidates[i]->id)) picks.push_back(candidates[i]);
+    // The preview before each candidate is that of the picks so far: their sum runs along.
+    std::int64_t picked = PickedExp();
+    for (std::size_t i = 0; i < candidates.size() && PreviewWith(picked).allowsMore; ++i) {
+        if (Picked(picks, candidates[i]->id)) continue;
+        picks.push_back(candidates[i]);
+        if (const HeroPo* row = Template(*candidates[i])) picked += row->EatExp;
+    }
     Preview();
     BarsAndTexts();
     RefreshCells();

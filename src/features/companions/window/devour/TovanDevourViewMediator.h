@@ -80,6 +80,8 @@ private:
     void BarsAndTexts();
     void CandidateList();
     void RefreshCells();
+    std::int64_t PickedExp() const;
+    AwakeningPreview PreviewWith(std::int64_t picked) const;
     void OnSkillTap(TovanSkillItem& cell);
 
     TovanProxy* tovanProxy = nullptr;
