@@ -57,8 +57,9 @@ protected:
     }
     void OpenTab(std::int32_t tab) {
         Send(NotificationConstant::OPEN_TOVAN_SOMEONE_TAB, std::vector<std::any>{tab, std::any()});
-        ASSERT_TRUE(FramesUntil([&] { return Said("companions: the window shows tab " + std::to_string(tab)); }))
-            << AllSaid();
+        ASSERT_TRUE(FramesUntil([&] {
+            return Said("companions: the window shows tab " + std::to_string(tab));
+        })) << AllSaid();
         ASSERT_TRUE(FramesUntil([] { return Model().curTovanVO != nullptr; })) << AllSaid();
     }
     static TovanHeadItem* HeadOf(std::int64_t id) {
@@ -93,14 +94,15 @@ protected:
 
 TEST_F(CompanionTrainingRoad, AFosterOnceAndABreakthroughGoOverTheWireAndRedrawTheTab) {
     OpenTab(1);
-    ASSERT_TRUE(FramesUntil([] { return Mediator<TovanCultureViewMediator>().view() != nullptr; })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([] { return Mediator<TovanCultureViewMediator>().view() != nullptr; }))
+        << AllSaid();
     ASSERT_TRUE(FramesUntil([&] { return Said("companions: foster of 云中鹤"); })) << AllSaid();
     EXPECT_EQ(TextAt(std::string(kCulture) + "txt_gjzz_value"), "800/1200");
 
     ASSERT_TRUE(Click(std::string(kCulture) + "CultureInfo/CultureOneBtn"));
     ASSERT_TRUE(FramesUntil([&] { return Asked(ProtocolIn::CMD_HERO_FOSTER, 5001); })) << AllSaid();
-    EXPECT_TRUE(Read({0x00, 0x00, 0x00, 0x0E, 0xB8, 0x4A, 0x89, 0x13, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01,
-                      0x00, 0x00, 0x00}));
+    EXPECT_TRUE(Read({0x00, 0x00, 0x00, 0x0E, 0xB8, 0x4A, 0x89, 0x13, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                      0x01, 0x00, 0x00, 0x00}));
     ASSERT_TRUE(FramesUntil([&] { return Said("companions: 云中鹤 fostered"); })) << AllSaid();
     EXPECT_EQ(TextAt(std::string(kCulture) + "txt_gjzz_value"), "<color=#15b22b>810(+10)</color>/1200");
     EXPECT_TRUE(Live(std::string(kCulture) + "SaveIcon"));
@@ -112,7 +114,8 @@ TEST_F(CompanionTrainingRoad, AFosterOnceAndABreakthroughGoOverTheWireAndRedrawT
         << AllSaid();
     // Up 1000 of attack's minimum 900.
     EXPECT_EQ(TextAt(std::string(kCulture) + "txt_gjzz_value"), "1350/<color=#15b22b>1440(+90)</color>");
-    EXPECT_EQ(TextAt(std::string(kCulture) + "BreachInfo/BreachsMaterialCount"), "<color=#ca0f31>0</color>/8");
+    EXPECT_EQ(TextAt(std::string(kCulture) + "BreachInfo/BreachsMaterialCount"),
+              "<color=#ca0f31>0</color>/8");
     ASSERT_TRUE(Click(std::string(kCulture) + "BreachInfo/BreachBtn"));
     ASSERT_TRUE(FramesUntil([&] { return Asked(ProtocolIn::CMD_HERO_BREAKTROUGH, 5002); })) << AllSaid();
     EXPECT_TRUE(Read({0x00, 0x00, 0x00, 0x0A, 0xB9, 0x4A, 0x8A, 0x13, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
@@ -124,7 +127,8 @@ TEST_F(CompanionTrainingRoad, AFosterOnceAndABreakthroughGoOverTheWireAndRedrawT
 
 TEST_F(CompanionTrainingRoad, TwoPicksAreDevouredInPickOrderAndLeaveTheList) {
     OpenTab(2);
-    ASSERT_TRUE(FramesUntil([] { return Mediator<TovanDevourViewMediator>().view() != nullptr; })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([] { return Mediator<TovanDevourViewMediator>().view() != nullptr; }))
+        << AllSaid();
     ASSERT_TRUE(FramesUntil([&] { return Said("companions: devour of 云中鹤"); })) << AllSaid();
     EXPECT_TRUE(Said("1 candidates")) << "the untrained 小书童";
 
@@ -133,7 +137,8 @@ TEST_F(CompanionTrainingRoad, TwoPicksAreDevouredInPickOrderAndLeaveTheList) {
     ASSERT_TRUE(FramesUntil([&] {
         TovanDevourView* tab = Mediator<TovanDevourViewMediator>().view();
         if (!tab) return false;
-        for (TovanHeadCell* c : tab->candidateScrollList->GetGameObject().GetComponentsInChildren<TovanHeadCell>())
+        for (TovanHeadCell* c :
+             tab->candidateScrollList->GetGameObject().GetComponentsInChildren<TovanHeadCell>())
             if (c->itemvo && c->itemvo->id == 5004 && c->GetGameObject().ActiveInHierarchy()) cell = c;
         return cell != nullptr;
     })) << AllSaid();
@@ -145,9 +150,9 @@ TEST_F(CompanionTrainingRoad, TwoPicksAreDevouredInPickOrderAndLeaveTheList) {
 
     ASSERT_TRUE(Click(std::string(kDevour) + "DevourBtn"));
     ASSERT_TRUE(FramesUntil([&] { return Asked(ProtocolIn::CMD_HERO_PHAGO, 5001); })) << AllSaid();
-    EXPECT_TRUE(Read({0x00, 0x00, 0x00, 0x1B, 0xBA, 0x4A, 0x89, 0x13, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02,
-                      0x8B, 0x13, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x8C, 0x13, 0x00, 0x00, 0x00, 0x00, 0x00,
-                      0x00}));
+    EXPECT_TRUE(
+        Read({0x00, 0x00, 0x00, 0x1B, 0xBA, 0x4A, 0x89, 0x13, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x8B,
+              0x13, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x8C, 0x13, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
     ASSERT_TRUE(FramesUntil([] { return Model().tovanVOList.size() == 2; })) << AllSaid();
     EXPECT_EQ(Model().GetTovanVO(5003), nullptr);
     EXPECT_EQ(Model().GetTovanVO(5001)->devourExp, 100);

@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "TovanFixture.h"
 #include "base/log/Debuger.h"
 #include "base/text/LocalizationText.h"
-#include "core/data/StaticDataManager.h"
 #include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
 #include "features/companions/model/HeroTrainPo.h"
 #include "features/companions/model/TovanMessage.h"
 #include "features/companions/window/TovanHeadItem.h"
@@ -24,13 +25,12 @@
 #include "features/companions/window/devour/AwakeningPreview.h"
 #include "features/companions/window/devour/TovanDevourViewMediator.h"
 #include "features/companions/window/devour/TovanHeadCell.h"
-#include "host/widgets/Resources.h"
 #include "host/log/Log.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/Resources.h"
 #include "role/VipProxy.h"
-#include "TovanFixture.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
@@ -48,8 +48,9 @@ protected:
         host::Resources::Instance().SetRoot(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures" / "ui");
         PopTips::ResetForTests();
         Tables(VipRows());
-        capture = std::make_unique<NotificationCapture>(std::vector<std::string>{
-            N::START_DO_NOVICE, N::SHOW_GET_WAY_VIEW, N::OPEN_TOVAN_SOMEONE_TAB, N::SELECT_DEVOUR_TOVAN});
+        capture = std::make_unique<NotificationCapture>(
+            std::vector<std::string>{N::START_DO_NOVICE, N::SHOW_GET_WAY_VIEW, N::OPEN_TOVAN_SOMEONE_TAB,
+                                     N::SELECT_DEVOUR_TOVAN, N::SHOW_TOVAN_SKILLTIPS});
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
         capture->RegisterProxy(std::make_unique<TovanProxy>());
         capture->RegisterProxy(std::make_unique<ItemProxy>());
@@ -86,8 +87,10 @@ protected:
              {"HeroBreak", Records(R"(<R id="1" Break="0" Cost1="5" Up="1000" Cost2="106001|2,100002|100"/>)"
                                    R"(<R id="2" Break="1" Cost1="3" Up="1000" Cost2="106001|2,100002|100"/>)"
                                    R"(<R id="3" Break="2" Cost1="9" Up="2000" Cost2="106001|0,100002|0"/>)")},
-             {"HeroSkill", Records(R"(<R id="11" name="横扫" type="3" skillLv="1"/><R id="12" name="铁壁" type="1" skillLv="1"/>)"
-                                   R"(<R id="13" name="金身" type="1" skillLv="2"/><R id="1301" name="金身二" type="1" skillLv="3"/>)")},
+             {"HeroSkill",
+              Records(
+                  R"(<R id="11" name="横扫" type="3" skillLv="1"/><R id="12" name="铁壁" type="1" skillLv="1"/>)"
+                  R"(<R id="13" name="金身" type="1" skillLv="2"/><R id="1301" name="金身二" type="1" skillLv="3"/>)")},
              {"NewItem", Records(R"(<R id="106001" name="培养丹" type="1" quality="3" icon="item_106001"/>)"
                                  R"(<R id="2001" name="甲碎片" type="1" quality="3" icon="item_2001"/>)"
                                  R"(<R id="2100" name="万能碎片" type="1" quality="3" icon="item_2100"/>)")},
@@ -97,9 +100,8 @@ protected:
         StaticDataManager::ResetForTests();
     }
     static std::string TrainRows() {
-        std::string rows =
-            R"(<R id="1" Quality="3" Break="2" Common="2100" Eat="0" EatExp="100"/>)"
-            R"(<R id="2" Quality="4" Break="3" Common="2100" Eat="1" EatExp="100"/>)";
+        std::string rows = R"(<R id="1" Quality="3" Break="2" Common="2100" Eat="0" EatExp="100"/>)"
+                           R"(<R id="2" Quality="4" Break="3" Common="2100" Eat="1" EatExp="100"/>)";
         for (int eat = 2; eat <= 10; ++eat)
             rows += "<R id=\"" + std::to_string(eat + 1) + "\" Quality=\"0\" Eat=\"" + std::to_string(eat) +
                     "\" EatExp=\"100\"/>";
@@ -110,11 +112,13 @@ protected:
     TovanProxy::Tovan Fostered(std::int64_t id, std::int32_t templateId, std::int32_t cur, std::int32_t cap) {
         TovanProxy::Tovan vo = Add(id, templateId);
         vo->name = "甲" + std::to_string(id);
-        for (std::int32_t TovanVO::*field : {&TovanVO::attackApCur, &TovanVO::defenceApCur, &TovanVO::fireApCur,
-                                             &TovanVO::lifeApCur, &TovanVO::preciseApCur, &TovanVO::tenacityApCur})
+        for (std::int32_t TovanVO::*field :
+             {&TovanVO::attackApCur, &TovanVO::defenceApCur, &TovanVO::fireApCur, &TovanVO::lifeApCur,
+              &TovanVO::preciseApCur, &TovanVO::tenacityApCur})
             (*vo).*field = cur;
-        for (std::int32_t TovanVO::*field : {&TovanVO::attackApMax, &TovanVO::defenceApMax, &TovanVO::fireApMax,
-                                             &TovanVO::lifeApMax, &TovanVO::preciseApMax, &TovanVO::tenacityApMax})
+        for (std::int32_t TovanVO::*field :
+             {&TovanVO::attackApMax, &TovanVO::defenceApMax, &TovanVO::fireApMax, &TovanVO::lifeApMax,
+              &TovanVO::preciseApMax, &TovanVO::tenacityApMax})
             (*vo).*field = cap;
         return vo;
     }
@@ -141,9 +145,7 @@ protected:
         capture->SendNotification(N::OPEN_TOVAN_DEVOUR_VIEW, static_cast<BaseUIView*>(&tab));
         return tab;
     }
-    static TovanCultureViewMediator& Culture() {
-        return *capture_mediator<TovanCultureViewMediator>();
-    }
+    static TovanCultureViewMediator& Culture() { return *capture_mediator<TovanCultureViewMediator>(); }
     template <class M>
     static M* capture_mediator() {
         return dynamic_cast<M*>(host::Facade::Current()->RetrieveMediator(M::NAME));
@@ -192,9 +194,12 @@ TEST_F(TrainingTabs, EachAptitudeModeWritesItsTextSpritesAndBarAndACapOfZeroDraw
     } cases[] = {
         {Mode::BeforeFoster, 600, 0, 1200, "600/1200", "expBar_h", "prograssBg", 81},
         {Mode::BeforeFoster, 1200, 0, 1200, "1200/1200", "expBar_zi", "prograssBg", 162},
-        {Mode::AfterFoster, 795, 800, 1200, "<color=#ca0f31>795(-5)</color>/1200", "expBar_h", "prograssBg", 107.325f},
-        {Mode::AfterFoster, 800, 800, 1200, "<color=#15b22b>800(+0)</color>/1200", "expBar_h", "prograssBg", 108},
-        {Mode::AfterFoster, 805, 800, 1200, "<color=#15b22b>805(+5)</color>/1200", "expBar_h", "prograssBg", 108.675f},
+        {Mode::AfterFoster, 795, 800, 1200, "<color=#ca0f31>795(-5)</color>/1200", "expBar_h", "prograssBg",
+         107.325f},
+        {Mode::AfterFoster, 800, 800, 1200, "<color=#15b22b>800(+0)</color>/1200", "expBar_h", "prograssBg",
+         108},
+        {Mode::AfterFoster, 805, 800, 1200, "<color=#15b22b>805(+5)</color>/1200", "expBar_h", "prograssBg",
+         108.675f},
         {Mode::AfterFoster, 1200, 1190, 1200, "1200/1200", "expBar_zi", "prograssBg", 162},
         {Mode::BreakPreview, 1200, 0, 1280, "1200/<color=#15b22b>1280(+80)</color>", "expBar_zi", "expBar_lv",
          151.875f},
@@ -241,7 +246,8 @@ TEST_F(TrainingTabs, TheFosterPanelShowsPricesCountsAndAfterAFosterTheChangeOfEa
 
     // The server's foster: attack falls by 5, defence stays, the others rise.
     capture->ClearHeard();
-    ByteArray foster = Message(Cat({Long(5001), {0x9B, 0x06, 0xBC, 0x05, 0xBC, 0x05, 0xBC, 0x05, 0xBC, 0x05, 0xBC, 0x05}}));
+    ByteArray foster =
+        Message(Cat({Long(5001), {0x9B, 0x06, 0xBC, 0x05, 0xBC, 0x05, 0xBC, 0x05, 0xBC, 0x05, 0xBC, 0x05}}));
     // 795, then 700 for the other five of a companion whose five stood at 800.
     Message::TovanMessage::HeroFoster(foster);
     EXPECT_EQ(tab.Title->text, LocalizationText::GetText("培养后"));
@@ -317,7 +323,8 @@ TEST_F(TrainingTabs, AFullCompanionWithABreakthroughLeftGetsTheBreakthroughPanel
     Press(tab.AddUniversalFragment);
     std::vector<std::vector<std::int32_t>> asked;
     for (const auto& n : capture->Heard())
-        if (n.Name() == N::SHOW_GET_WAY_VIEW) asked.push_back(std::any_cast<std::vector<std::int32_t>>(n.Body()));
+        if (n.Name() == N::SHOW_GET_WAY_VIEW)
+            asked.push_back(std::any_cast<std::vector<std::int32_t>>(n.Body()));
     EXPECT_EQ(asked, (std::vector<std::vector<std::int32_t>>{{2001, 1}, {2100, 1}}));
 }
 
@@ -362,7 +369,8 @@ TEST(TovanAwakening, TheBaseCapIsTheLastEntryOfTheQualityAndTheGrowthAndSlotsFol
         std::int32_t from, to, bonus;
     } growth[] = {{1, 2, 50}, {0, 2, 70}, {2, 4, 0}, {0, 0, 0}, {0, 9, 70}};
     for (const Growth& g : growth)
-        EXPECT_EQ(TovanDevourViewMediator::GrowthBonus(active, g.from, g.to), g.bonus) << g.from << "-" << g.to;
+        EXPECT_EQ(TovanDevourViewMediator::GrowthBonus(active, g.from, g.to), g.bonus)
+            << g.from << "-" << g.to;
 
     const auto client = TovanDevourViewMediator::ClientEntries("13|2,77|3");
     EXPECT_EQ(TovanDevourViewMediator::CellOfSkill(client, "13"), 1);
@@ -441,7 +449,7 @@ TEST_F(TrainingTabs, TheDevourTabShowsTheCapCandidatesAndSkillsAndPicksUpToTheCa
     TovanProxy::Tovan low = Untrained(5004, 1003);   // 50
     TovanProxy::Tovan mid = Untrained(5003, 1001);   // 100
     TovanProxy::Tovan high = Untrained(5005, 1002);  // 150
-    Untrained(5006, 1001)->isLock = 1;              // not a candidate
+    Untrained(5006, 1001)->isLock = 1;               // not a candidate
     capture->SendNotification(N::UPDATE_TOVAN_DATA);
     EXPECT_FALSE(tab.NoDevour->ActiveSelf());
     EXPECT_TRUE(tab.candidateScrollList->GetGameObject().ActiveSelf());
@@ -464,6 +472,15 @@ TEST_F(TrainingTabs, TheDevourTabShowsTheCapCandidatesAndSkillsAndPicksUpToTheCa
     EXPECT_EQ(tab.skillTexts[1]->text, LocalizationText::GetText("觉醒1级激活"));
     EXPECT_TRUE(tab.skillTexts[1]->GetGameObject().ActiveSelf());
     EXPECT_FALSE(tab.skillCells[2]->GetGameObject().ActiveSelf());
+    // A tap on a skill opens its tip beside the cell, with the companion's level, bone and strength.
+    vo->real_bone = 608;
+    vo->real_zlqd = 300;
+    capture->ClearHeard();
+    ASSERT_TRUE(tab.skillCells[0]->OnClickAction);
+    tab.skillCells[0]->OnClickAction(*tab.skillCells[0]);
+    ASSERT_EQ(capture->Heard().size(), 1u);
+    EXPECT_EQ(capture->Heard()[0].Name(), N::SHOW_TOVAN_SKILLTIPS);
+    EXPECT_EQ(std::any_cast<std::string>(capture->Heard()[0].Body()), "-360,-177|1301|1|608|300");
 
     // One pick of 150 reaches level 2 with 90: growth +50; skill 13 still waits.
     Pick(true, high);
@@ -490,7 +507,8 @@ TEST_F(TrainingTabs, TheDevourTabShowsTheCapCandidatesAndSkillsAndPicksUpToTheCa
 
     // The devour sends the picks in pick order; the reply redraws the tab and empties them.
     Press(tab.DevourBtn);
-    ByteArray reply = Message(Cat({Long(5001), {0x03, 0x28, 0xE8, 0x07, 0x01, 0x0D, 0x02}, Long(5005), Long(5004)}));
+    ByteArray reply =
+        Message(Cat({Long(5001), {0x03, 0x28, 0xE8, 0x07, 0x01, 0x0D, 0x02}, Long(5005), Long(5004)}));
     Message::TovanMessage::HeroDevour(reply);
     EXPECT_TRUE(Picks().empty());
     EXPECT_EQ(tab.candidateScrollList->GetDataProvider()->size(), 1u);
