@@ -50,7 +50,7 @@ std::vector<ItemDesk::Item> CompanionDesk::DemoItems() {
 std::vector<CompanionDesk::Companion> CompanionDesk::Demo() {
     std::vector<Companion> demo = {
         {5001, "云中鹤", 1001, 25, 40, 1100, 800, 1200, 0, 0, 1, 0},
-        {5002, "铁掌僧", 1002, 30, 0, 1200, 900, 1350, 0, 2, 0, 0},
+        {5002, "铁掌僧", 1002, 30, 0, 1200, 1350, 1350, 0, 2, 0, 0},
         {5003, "小书童", 1003, 12, 5, 900, 600, 750, 1, -1, 0, 0},
         {5004, "小书童", 1003, 1, 0, 800, 500, 750, 0, -1, 0, 0},
     };
@@ -70,8 +70,9 @@ Bytes CompanionDesk::ListMessage(const std::vector<Companion>& companions) {
                        SignedVarint(0), Bytes{Byte(c.isLock)},
                        // isFight, the dead time the list carries (death comes from 19122 and 19124),
                        // the rebirth count and the awakening level
-                       Int16LE(static_cast<std::int16_t>(c.order)), Bytes{Byte(c.isFight), 0, 0, 0},
-                       SignedVarint(0), Bytes{0}, SkillList({11}), SkillList({}), SkillList({}),
+                       Int16LE(static_cast<std::int16_t>(c.order)),
+                       Bytes{Byte(c.isFight), 0, 0, Byte(c.devourLv)}, SignedVarint(c.devourExp),
+                       Bytes{Byte(c.breaktrough)}, SkillList({11}), SkillList({}), SkillList({}),
                        Int64LE(c.power)});
     }
     return Payload(Out::CMD_HERO_LIST, body);
@@ -110,6 +111,8 @@ void CompanionDesk::AttachTo(GameServer& server) {
                In::CMD_HERO_LINEUP, In::CMD_HERO_LOCK, In::CMD_HERO_SET_ISFIGHT, In::CMD_HERO_SET_PRIORITY,
                In::CMD_HERO_CHANGENAME, In::CMD_HERO_DECOMPOSE, In::CMD_HERO_RELIVE},
               [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
+    server.On({In::CMD_HERO_FOSTER, In::CMD_HERO_BREAKTROUGH, In::CMD_HERO_PHAGO},
+              [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
 }
 
 void CompanionDesk::RefuseNext(std::int32_t commandId, std::uint8_t result) {
@@ -131,6 +134,42 @@ CompanionDesk::Companion* CompanionDesk::Find(std::int64_t id) {
     for (Companion& c : companions_)
         if (c.id == id) return &c;
     return nullptr;
+}
+
+std::optional<Bytes> CompanionDesk::Training(std::int32_t command, std::int64_t id, const Bytes& payload) {
+    Companion* c = Find(id);
+    if (!c) return std::nullopt;
+    if (command == In::CMD_HERO_FOSTER) {
+        // int64 id, int32 type (little-endian): 1 once, 2 the one-key foster.
+        const std::uint8_t type = payload.size() > 10 ? payload[10] : 1;
+        c->aptitude = std::min(c->cap, c->aptitude + (type == 2 ? 50 : 10));
+        c->power = PowerOf(*c);
+        return Payload(command, Concat({Int64LE(c->id), Six(c->aptitude)}));
+    }
+    if (command == In::CMD_HERO_BREAKTROUGH) {
+        if (c->aptitude < c->cap) return std::nullopt;
+        c->breaktrough += 1;
+        c->cap += 100;
+        return Payload(command, Concat({Int64LE(c->id), SignedVarint(c->breaktrough), Six(c->cap)}));
+    }
+    // int64 id, a byte count, then the int64 ids to devour.
+    const std::size_t count = payload.size() > 10 ? payload[10] : 0;
+    std::vector<std::int64_t> devoured;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::optional<std::int64_t> other = Int64At(payload, 11 + 8 * k);
+        if (other && *other != id && Find(*other)) devoured.push_back(*other);
+    }
+    if (devoured.empty()) return std::nullopt;
+    std::erase_if(companions_, [&devoured](const Companion& other) {
+        return std::find(devoured.begin(), devoured.end(), other.id) != devoured.end();
+    });
+    c = Find(id);
+    c->devourExp += 50 * static_cast<std::int32_t>(devoured.size());
+    for (; c->devourExp >= 300; c->devourExp -= 300) c->devourLv += 1;
+    Bytes ids{static_cast<std::uint8_t>(devoured.size())};
+    for (std::int64_t other : devoured) ids = Concat({ids, Int64LE(other)});
+    return Payload(command, Concat({Int64LE(c->id), SignedVarint(c->devourLv), SignedVarint(c->devourExp),
+                                    SignedVarint(c->growth), SkillList({11}), ids}));
 }
 
 std::int32_t CompanionDesk::TotalLevel() const {
@@ -228,6 +267,10 @@ void CompanionDesk::OnRequest(GameServer& server, const Bytes& payload) {
                 companions_.erase(found);
                 replies.push_back(Payload(Out::CMD_HERO_DECOMPOSE, Int64LE(id)));
             }
+        } else if (*command == In::CMD_HERO_FOSTER || *command == In::CMD_HERO_BREAKTROUGH ||
+                   *command == In::CMD_HERO_PHAGO) {
+            // These answers carry no result byte: what cannot be done is not answered.
+            if (std::optional<Bytes> reply = Training(*command, id, payload)) replies.push_back(*reply);
         } else if (*command == In::CMD_HERO_RELIVE) {
             std::erase_if(dead_, [id](const auto& dead) { return dead.first == id; });
             replies.push_back(DeadMessage(id, 0));

@@ -18,7 +18,12 @@ namespace realm {
 // answered; level-ups by item and one-key (19114, 19116, followed by the new power, 19133), the
 // line-up (19117), lock (19118), battle or rest (19119, followed by 19121), the priority (19120),
 // rename (19112) and decompose (19132) change the companions and answer; a revival request (19123)
-// is answered with 19122 and 0 seconds. A test can make the next reply of a command a refusal.
+// is answered with 19122 and 0 seconds. 铁掌僧 stands with every aptitude at its cap and
+// breakthroughs left: a foster (19128) raises each aptitude by 10 a time (five times for the
+// one-key foster) up to the cap, a breakthrough (19129) of a capped companion raises the caps by
+// 100, and a devour (19130) takes the others named for 50 awakening experience each, 300 a level;
+// what cannot be done is not answered. A test can
+// make the next reply of a command a refusal.
 class CompanionDesk : public Desk {
 public:
     struct Companion {
@@ -34,6 +39,9 @@ public:
         std::int32_t order = -1;
         std::int32_t isFight = 0;
         std::int64_t power = 0;
+        std::int32_t breaktrough = 0;
+        std::int32_t devourLv = 0;
+        std::int32_t devourExp = 0;
     };
     struct Request {
         std::int32_t commandId = 0;
@@ -62,6 +70,8 @@ public:
 private:
     void OnRequest(GameServer& server, const Bytes& payload);
     Companion* Find(std::int64_t id);
+    // The answer to a foster, a breakthrough or a devour.
+    std::optional<Bytes> Training(std::int32_t command, std::int64_t id, const Bytes& payload);
     std::int32_t TotalLevel() const;
 
     std::vector<Companion> demo_;

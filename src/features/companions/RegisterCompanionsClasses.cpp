@@ -43,6 +43,8 @@
 #include "features/companions/window/TovanViewMediator.h"
 #include "features/companions/window/TovanWindowSeams.h"
 #include "features/companions/window/TovanXiangXiInfoMediator.h"
+#include "features/companions/window/culture/TovanCultureViewMediator.h"
+#include "features/companions/window/devour/TovanDevourViewMediator.h"
 #include "features/dungeons/DungeonSeams.h"
 #include "features/items/getway/GetWaySeams.h"
 #include "features/items/model/ItemSeams.h"
@@ -73,8 +75,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kMediators[] = {
     {"TovanShareMediator", kNone},
-    {"TovanCultureViewMediator", kModel},
-    {"TovanDevourViewMediator", kModel},
     {"TovanPotentialViewMediator", kModel},
     {"TovanAlbumViewMediator", kModel},
     {"TovanRebirthViewMediator", kModel},
@@ -185,6 +185,8 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<TovanChangeNameMediator>();
     catalog.AddMediator<TovanSkillTipsMediator>();
     catalog.AddMediator<TovanXiangXiInfoMediator>();
+    catalog.AddMediator<TovanCultureViewMediator>();
+    catalog.AddMediator<TovanDevourViewMediator>();
     InstallCompanionsSeams();
     catalog.AddProxy<TovanDaoPracticeProxy>();
     catalog.AddProxy<TovanDaoProxy>();
