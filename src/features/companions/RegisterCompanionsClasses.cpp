@@ -31,6 +31,9 @@
 #include "features/companions/window/TovanSkillTipsMediator.h"
 #include "features/companions/window/TovanViewMediator.h"
 #include "features/companions/window/TovanXiangXiInfoMediator.h"
+#include "features/companions/window/album/TovanAlbumViewMediator.h"
+#include "features/companions/window/potential/TovanPotentialViewMediator.h"
+#include "features/companions/window/rebirth/TovanRebirthViewMediator.h"
 #include "features/dungeons/DungeonSeams.h"
 #include "features/items/getway/GetWaySeams.h"
 #include "features/items/model/ItemSeams.h"
@@ -68,10 +71,7 @@ const PlaceholderRow kMediators[] = {
     {"TovanShareMediator", kNone},
     {"TovanCultureViewMediator", kModel},
     {"TovanDevourViewMediator", kModel},
-    {"TovanPotentialViewMediator", kModel},
-    {"TovanAlbumViewMediator", kModel},
     {"TovanRecruitViewMediator", kModel},
-    {"TovanRebirthViewMediator", kModel},
 };
 
 // clang-format on
@@ -159,6 +159,9 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<TovanChangeNameMediator>();
     catalog.AddMediator<TovanSkillTipsMediator>();
     catalog.AddMediator<TovanXiangXiInfoMediator>();
+    catalog.AddMediator<TovanPotentialViewMediator>();
+    catalog.AddMediator<TovanRebirthViewMediator>();
+    catalog.AddMediator<TovanAlbumViewMediator>();
     InstallCompanionsSeams();
     catalog.AddProxy<TovanDaoPracticeProxy>();
     catalog.AddProxy<TovanDaoProxy>();

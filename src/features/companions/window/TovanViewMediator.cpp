@@ -91,9 +91,7 @@ TovanViewMediator::TovanViewMediator()
         [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<TovanShowView>(); });
     UIViewLoader::RegisterView<TovanTabView<1>>("TovanCultureView", {"TovanCultureView"});
     UIViewLoader::RegisterView<TovanTabView<2>>("TovanDevourView", {"TovanDevourView"});
-    UIViewLoader::RegisterView<TovanTabView<3>>("TovanPotentialView", {"TovanPotentialView"});
     UIViewLoader::RegisterView<TovanTabView<4>>("TovanRecruitView", {"TovanRecruitView"});
-    UIViewLoader::RegisterView<TovanTabView<5>>("TovanAlbumView", {"TovanAlbumView"});
 }
 
 TovanViewMediator::~TovanViewMediator() { *self_ = nullptr; }
