@@ -115,6 +115,7 @@ int RunPackage(const ClientOptions& options) {
     }
     host::Application::SetDataPath(fs::absolute(package));
     host::Application::SetPersistentDataPath(fs::absolute(data));
+    if (options.pictures) host::Application::SetPicturesPath(fs::absolute(*options.pictures));
     std::string error;
     if (!host::Prefs::Open(data / "prefs.sqlite", error)) {
         std::cerr << "client: " << error << "\n";

@@ -34,6 +34,7 @@
 #include "features/companions/window/album/TovanAlbumViewMediator.h"
 #include "features/companions/window/potential/TovanPotentialViewMediator.h"
 #include "features/companions/window/rebirth/TovanRebirthViewMediator.h"
+#include "features/companions/window/share/TovanShareMediator.h"
 #include "features/dungeons/DungeonSeams.h"
 #include "features/items/getway/GetWaySeams.h"
 #include "features/items/model/ItemSeams.h"
@@ -68,7 +69,6 @@ const PlaceholderRow kMediators[] = {
     {"RecCollectionMediator", kNone},
     {"TovanGainMediator", kNone},
     {"RecMediator", kNone},
-    {"TovanShareMediator", kNone},
     {"TovanCultureViewMediator", kModel},
     {"TovanDevourViewMediator", kModel},
     {"TovanRecruitViewMediator", kModel},
@@ -162,6 +162,7 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<TovanPotentialViewMediator>();
     catalog.AddMediator<TovanRebirthViewMediator>();
     catalog.AddMediator<TovanAlbumViewMediator>();
+    catalog.AddMediator<TovanShareMediator>();
     InstallCompanionsSeams();
     catalog.AddProxy<TovanDaoPracticeProxy>();
     catalog.AddProxy<TovanDaoProxy>();

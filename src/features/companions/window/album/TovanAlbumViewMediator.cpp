@@ -11,12 +11,14 @@
 #include "core/records/HeroPo.h"
 #include "core/records/SystemParamPo.h"
 #include "features/companions/model/HeroSkillPo.h"
+#include "features/companions/model/TovanProxy.h"
 #include "features/companions/model/TovanVO.h"
 #include "features/companions/window/TovanInfoViewMediator.h"
 #include "features/companions/window/TovanShowViewMediator.h"
 #include "features/companions/window/album/TovanHeadIcon.h"
 #include "features/companions/window/album/TovanSkillInfo.h"
 #include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -67,6 +69,7 @@ std::vector<std::int32_t> CollectedIds(const std::string& skills) {
 
 TovanAlbumViewMediator::TovanAlbumViewMediator()
     : TableMediator(NAME), self_(std::make_shared<TovanAlbumViewMediator*>(this)) {
+    if (host::Facade* facade = host::Facade::Current()) tovanProxy = facade->RetrieveProxy<TovanProxy>();
     DataModelManager::RegisterDataModel(this);
     UIViewLoader::RegisterView<TovanAlbumView>(TovanAlbumView::kAssetName, {TovanAlbumView::kAssetName});
     host::Template::RegisterComponent(

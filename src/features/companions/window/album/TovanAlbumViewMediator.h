@@ -12,6 +12,7 @@
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
 
+class TovanProxy;
 class TovanSkillInfo;
 struct HeroPo;
 namespace host {
@@ -53,6 +54,8 @@ private:
     void Skills(const std::string& text);
     void Ranges(const HeroPo& row);
 
+    // Fetched with the companions' model when the facade builds the tab, as start-up expects of it.
+    [[maybe_unused]] TovanProxy* tovanProxy = nullptr;
     host::Handle<TovanAlbumView> view_;
     std::shared_ptr<TovanAlbumViewMediator*> self_;
 };
