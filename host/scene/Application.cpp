@@ -12,7 +12,6 @@ struct Paths {
     std::mutex mutex;
     std::filesystem::path data{"."};
     std::filesystem::path persistent{"."};
-    std::filesystem::path pictures;
 };
 
 Paths& paths() {
@@ -40,16 +39,6 @@ std::filesystem::path Application::PersistentDataPath() {
 void Application::SetPersistentDataPath(std::filesystem::path path) {
     std::lock_guard lock(paths().mutex);
     paths().persistent = std::move(path);
-}
-
-std::filesystem::path Application::PicturesPath() {
-    std::lock_guard lock(paths().mutex);
-    return paths().pictures.empty() ? paths().persistent / "pictures" : paths().pictures;
-}
-
-void Application::SetPicturesPath(std::filesystem::path path) {
-    std::lock_guard lock(paths().mutex);
-    paths().pictures = std::move(path);
 }
 
 bool Application::IsPlaying() { return Engine::Current() != nullptr; }

@@ -15,11 +15,6 @@ public:
     static std::filesystem::path PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);
 
-    // Where pictures the player keeps are saved: the set folder, or "pictures" in the persistent
-    // data folder while none is set.
-    static std::filesystem::path PicturesPath();
-    static void SetPicturesPath(std::filesystem::path path);
-
     // True while an engine exists to run frames.
     static bool IsPlaying();
 };

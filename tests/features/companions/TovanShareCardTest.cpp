@@ -13,7 +13,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "features/companions/window/share/TovanShareMediator.h"
 #include "host/capture/Capture.h"
-#include "host/scene/Application.h"
+#include "host/capture/Pictures.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
@@ -39,10 +39,10 @@ protected:
         UIRoot::Build();
         capture->RegisterMediator(std::make_unique<TovanShareMediator>());
         pictures = fs::path(folder_) / "shots";
-        host::Application::SetPicturesPath(pictures);
+        host::Pictures::SetFolder(pictures);
     }
     void TearDown() override {
-        host::Application::SetPicturesPath({});
+        host::Pictures::SetFolder({});
         UIManager::ResetForTests();
         TovanTest::TearDown();
     }

@@ -8,10 +8,10 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/HeroPo.h"
+#include "host/capture/Pictures.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/Notification.h"
-#include "host/scene/Application.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Task.h"
 #include "host/tween/TargetTweens.h"
@@ -220,7 +220,7 @@ void TovanShareMediator::SaveScreenShot() {
     if (!screenShot) return;
     // Only the pictures folder, under a name cut to plain characters: the icon comes from patched data.
     const std::filesystem::path path =
-        host::Application::PicturesPath() / (photoName.empty() ? PhotoNameOf("") : photoName);
+        host::Pictures::Folder() / (photoName.empty() ? PhotoNameOf("") : photoName);
     std::string error;
     if (!host::Capture::WritePng(*screenShot, path, error)) {
         host::UserLines::Say("companions: the share card's picture was not saved: " + error);
