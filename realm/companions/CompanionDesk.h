@@ -18,7 +18,9 @@ namespace realm {
 // answered; level-ups by item and one-key (19114, 19116, followed by the new power, 19133), the
 // line-up (19117), lock (19118), battle or rest (19119, followed by 19121), the priority (19120),
 // rename (19112) and decompose (19132) change the companions and answer; a revival request (19123)
-// is answered with 19122 and 0 seconds. A test can make the next reply of a command a refusal.
+// is answered with 19122 and 0 seconds. A passive-skill study (19131) adds the skill, in place of
+// the first unlocked one when four slots are full; a rebirth (19127) counts one more and keeps the
+// level. A test can make the next reply of a command a refusal.
 class CompanionDesk : public Desk {
 public:
     struct Companion {
@@ -34,6 +36,8 @@ public:
         std::int32_t order = -1;
         std::int32_t isFight = 0;
         std::int64_t power = 0;
+        std::int32_t rebirthCount = 0;
+        std::vector<std::int32_t> passive{};  // passive skills, in slot order
     };
     struct Request {
         std::int32_t commandId = 0;
