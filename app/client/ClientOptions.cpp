@@ -53,6 +53,10 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
             (arg == "--package" ? options.package : options.data) = *v;
+        } else if (arg == "--pictures") {
+            const std::string* v = value("a folder");
+            if (!v) return std::nullopt;
+            options.pictures = *v;
         } else if (arg == "--bridge") {
             const std::string* v = value("a bridge script file");
             if (!v) return std::nullopt;
@@ -163,6 +167,8 @@ const char* ClientUsage() {
            "  --package DIR --data DIR  start from the application package: patch, start up, ask for\n"
            "                       the server list (the data folder is made when missing)\n"
            "    [--bridge FILE]    the scripted Android side's answers (store-channel builds)\n"
+           "    [--pictures DIR]   where the share card saves its picture (default: pictures/ in the\n"
+           "                       data folder)\n"
            "  --connect HOST:PORT  connect straight to a game server (skips start-up and login)\n"
            "  --log                open the log gates and write every log line to standard error\n"
            "  --run-seconds S      end the run after S seconds\n"

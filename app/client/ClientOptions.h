@@ -49,6 +49,8 @@ struct ClientOptions {
     std::optional<std::string> script;   // --script FILE: the input script (ClientScript.h)
     std::optional<std::string> uiLoads;  // --ui-loads FILE: delays and failures of template loads
     std::optional<std::string> mic;      // --mic FILE: a 16-bit mono WAV at 8000 Hz as the microphone
+    // --pictures DIR: where the share card saves its picture (pictures/ in the data folder without).
+    std::optional<std::string> pictures;
 };
 
 // Parses argv[1..]; on a bad command line returns nullopt and sets error.

@@ -46,6 +46,7 @@
 #include "host/audio/Microphone.h"
 #include "host/audio/OpenAlMicrophone.h"
 #include "host/bundle/BundleRegistry.h"
+#include "host/capture/Pictures.h"
 #include "host/prefs/Prefs.h"
 #include "host/scene/Application.h"
 #include "host/scene/Clock.h"
@@ -116,6 +117,7 @@ int RunPackage(const ClientOptions& options) {
     }
     host::Application::SetDataPath(fs::absolute(package));
     host::Application::SetPersistentDataPath(fs::absolute(data));
+    if (options.pictures) host::Pictures::SetFolder(fs::absolute(*options.pictures));
     std::string error;
     if (!host::Prefs::Open(data / "prefs.sqlite", error)) {
         std::cerr << "client: " << error << "\n";

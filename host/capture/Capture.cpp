@@ -116,24 +116,40 @@ bool Capture::WritePng(const Picture& picture, const std::filesystem::path& path
     }
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        error = "cannot open " + path.string();
-        return false;
+    // Written beside the target under another name and renamed over it: a reader never finds half
+    // a picture, and a failed write leaves the old file as it was.
+    std::filesystem::path partial = path;
+    partial += ".partial";
+    {
+        File file(std::fopen(partial.c_str(), "wb"));
+        if (!file) {
+            error = "cannot open " + partial.string();
+            return false;
+        }
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = static_cast<png_uint_32>(picture.width);
+        image.height = static_cast<png_uint_32>(picture.height);
+        image.format = PNG_FORMAT_RGB;
+        const int ok = png_image_write_to_stdio(&image, file.get(), 0, picture.rgb.data(), 0, nullptr);
+        if (!ok) {
+            error = image.message;
+            png_image_free(&image);
+            file.reset();
+            std::filesystem::remove(partial, ec);
+            return false;
+        }
+        if (std::fflush(file.get()) != 0 || std::ferror(file.get()) != 0) {
+            error = "cannot write " + partial.string();
+            file.reset();
+            std::filesystem::remove(partial, ec);
+            return false;
+        }
     }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(picture.width);
-    image.height = static_cast<png_uint_32>(picture.height);
-    image.format = PNG_FORMAT_RGB;
-    const int ok = png_image_write_to_stdio(&image, file.get(), 0, picture.rgb.data(), 0, nullptr);
-    if (!ok) {
-        error = image.message;
-        png_image_free(&image);
-        return false;
-    }
-    if (std::fflush(file.get()) != 0) {
-        error = "cannot write " + path.string();
+    std::filesystem::rename(partial, path, ec);
+    if (ec) {
+        error = "cannot rename " + partial.string() + " to " + path.filename().string() + ": " + ec.message();
+        std::filesystem::remove(partial, ec);
         return false;
     }
     return true;

@@ -23,11 +23,13 @@ std::optional<std::int64_t> Int64At(const Bytes& payload, std::size_t at) {
 }
 
 // An int list: a byte count, then varints.
-Bytes SkillList(std::initializer_list<std::int32_t> ids) {
+Bytes SkillList(const std::vector<std::int32_t>& ids) {
     Bytes list{static_cast<std::uint8_t>(ids.size())};
     for (std::int32_t id : ids) list = Concat({list, SignedVarint(id)});
     return list;
 }
+
+constexpr std::size_t kPassiveSlots = 4;
 
 Bytes Six(std::int32_t value) {
     const Bytes one = SignedVarint(value);
@@ -71,9 +73,9 @@ Bytes CompanionDesk::ListMessage(const std::vector<Companion>& companions) {
                        // isFight, the dead time the list carries (death comes from 19122 and 19124),
                        // the rebirth count and the awakening level
                        Int16LE(static_cast<std::int16_t>(c.order)),
-                       Bytes{Byte(c.isFight), 0, 0, Byte(c.devourLv)}, SignedVarint(c.devourExp),
-                       Bytes{Byte(c.breaktrough)}, SkillList({11}), SkillList({}), SkillList({}),
-                       Int64LE(c.power)});
+                       Bytes{Byte(c.isFight), 0, Byte(c.rebirthCount), Byte(c.devourLv)},
+                       SignedVarint(c.devourExp), Bytes{Byte(c.breaktrough)}, SkillList({11}),
+                       SkillList(c.passive), SkillList({}), Int64LE(c.power)});
     }
     return Payload(Out::CMD_HERO_LIST, body);
 }
@@ -111,7 +113,8 @@ void CompanionDesk::AttachTo(GameServer& server) {
                In::CMD_HERO_LINEUP, In::CMD_HERO_LOCK, In::CMD_HERO_SET_ISFIGHT, In::CMD_HERO_SET_PRIORITY,
                In::CMD_HERO_CHANGENAME, In::CMD_HERO_DECOMPOSE, In::CMD_HERO_RELIVE},
               [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
-    server.On({In::CMD_HERO_FOSTER, In::CMD_HERO_BREAKTROUGH, In::CMD_HERO_PHAGO},
+    server.On({In::CMD_HERO_FOSTER, In::CMD_HERO_BREAKTROUGH, In::CMD_HERO_PHAGO,
+               In::CMD_HERO_LEARNPASSIVESKILL, In::CMD_HERO_ZHUANSHENG},
               [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
 }
 
@@ -271,6 +274,39 @@ void CompanionDesk::OnRequest(GameServer& server, const Bytes& payload) {
                    *command == In::CMD_HERO_PHAGO) {
             // These answers carry no result byte: what cannot be done is not answered.
             if (std::optional<Bytes> reply = Training(*command, id, payload)) replies.push_back(*reply);
+        } else if (*command == In::CMD_HERO_LEARNPASSIVESKILL) {
+            // int64 id, int32 skill, byte n, n int32 locked skills.
+            const std::int32_t skill = Int32At(payload, 10).value_or(0);
+            const std::size_t locks = payload.size() > 14 ? payload[14] : 0;
+            std::vector<std::int32_t> locked;
+            for (std::size_t i = 0; i < locks; ++i)
+                if (const auto lockedId = Int32At(payload, 15 + 4 * i)) locked.push_back(*lockedId);
+            Companion* c = Find(id);
+            if (c && skill > 0) {
+                std::int32_t replaced = 0;
+                if (c->passive.size() >= kPassiveSlots)
+                    for (std::int32_t owned : c->passive)
+                        if (std::find(locked.begin(), locked.end(), owned) == locked.end()) {
+                            replaced = owned;
+                            break;
+                        }
+                std::erase(c->passive, replaced);
+                c->passive.push_back(skill);
+                replies.push_back(Payload(
+                    Out::CMD_HERO_LEARNPASSIVESKILL,
+                    Concat({Int64LE(c->id), SignedVarint(skill), SignedVarint(replaced), SignedVarint(0)})));
+            } else {
+                replies.push_back(Payload(Out::CMD_HERO_LEARNPASSIVESKILL, {2}));
+            }
+        } else if (*command == In::CMD_HERO_ZHUANSHENG) {
+            if (Companion* c = Find(id)) {
+                ++c->rebirthCount;
+                replies.push_back(
+                    Payload(Out::CMD_HERO_ZHUANSHENG, Concat({Int64LE(c->id), SignedVarint(c->rebirthCount),
+                                                              SignedVarint(c->lv), SignedVarint(c->exp)})));
+            } else {
+                replies.push_back(Payload(Out::CMD_HERO_ZHUANSHENG, {2}));
+            }
         } else if (*command == In::CMD_HERO_RELIVE) {
             std::erase_if(dead_, [id](const auto& dead) { return dead.first == id; });
             replies.push_back(DeadMessage(id, 0));

@@ -22,8 +22,9 @@ namespace realm {
 // breakthroughs left: a foster (19128) raises each aptitude by 10 a time (five times for the
 // one-key foster) up to the cap, a breakthrough (19129) of a capped companion raises the caps by
 // 100, and a devour (19130) takes the others named for 50 awakening experience each, 300 a level;
-// what cannot be done is not answered. A test can
-// make the next reply of a command a refusal.
+// what cannot be done is not answered. A passive-skill study (19131) adds the skill, in place of
+// the first unlocked one when four slots are full; a rebirth (19127) counts one more and keeps the
+// level. A test can make the next reply of a command a refusal.
 class CompanionDesk : public Desk {
 public:
     struct Companion {
@@ -42,6 +43,8 @@ public:
         std::int32_t breaktrough = 0;
         std::int32_t devourLv = 0;
         std::int32_t devourExp = 0;
+        std::int32_t rebirthCount = 0;
+        std::vector<std::int32_t> passive{};  // passive skills, in slot order
     };
     struct Request {
         std::int32_t commandId = 0;

@@ -6,7 +6,6 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "core/ready/GameReadySeams.h"
 #include "core/records/HeroPo.h"
 #include "features/companions/KnigthIslandCommand.h"
@@ -43,8 +42,12 @@
 #include "features/companions/window/TovanViewMediator.h"
 #include "features/companions/window/TovanWindowSeams.h"
 #include "features/companions/window/TovanXiangXiInfoMediator.h"
+#include "features/companions/window/album/TovanAlbumViewMediator.h"
 #include "features/companions/window/culture/TovanCultureViewMediator.h"
 #include "features/companions/window/devour/TovanDevourViewMediator.h"
+#include "features/companions/window/potential/TovanPotentialViewMediator.h"
+#include "features/companions/window/rebirth/TovanRebirthViewMediator.h"
+#include "features/companions/window/share/TovanShareMediator.h"
 #include "features/dungeons/DungeonSeams.h"
 #include "features/items/getway/GetWaySeams.h"
 #include "features/items/model/ItemSeams.h"
@@ -58,29 +61,6 @@
 #include "world/headbar/HeadBarSeams.h"
 
 namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
-
-// Companions.
-// The companion model, its messages, the window with its list-and-show panel and information tab,
-// the line-up, detail and rename popups, the skill tip, and the island (its models, the entrance
-// and the challenge result, the practice screen, the island map with its roulette and detail, and
-// the comprehension), and recruitment (its model, the recruit tab and pool preview, the reveal and
-// the gained-companion panel, the scripture) are built; the other classes but the knight-island
-// command (which has nothing of its own to build) stand as placeholders
-// (core/facade/Placeholders.h), one row each with the class,
-// whether it is a data model and, when it differs from the class, its registration name. The
-// proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"TovanShareMediator", kNone},
-    {"TovanPotentialViewMediator", kModel},
-    {"TovanAlbumViewMediator", kModel},
-    {"TovanRebirthViewMediator", kModel},
-};
-
-// clang-format on
 
 // The bag, quick use, the dungeons, the growth guide and the head bars sit below the companions and
 // ask them.
@@ -175,7 +155,6 @@ void RegisterScriptureComponents() {
 }  // namespace
 
 void RegisterCompanionsClasses(ClassCatalog& catalog) {
-    AddPlaceholderMediators(catalog, kMediators);
     catalog.AddProxy<TovanProxy>();
     catalog.AddDecoders(&Message::TovanMessage::RegisterDecoders);
     catalog.AddMediator<TovanViewMediator>();
@@ -187,6 +166,10 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<TovanXiangXiInfoMediator>();
     catalog.AddMediator<TovanCultureViewMediator>();
     catalog.AddMediator<TovanDevourViewMediator>();
+    catalog.AddMediator<TovanPotentialViewMediator>();
+    catalog.AddMediator<TovanRebirthViewMediator>();
+    catalog.AddMediator<TovanAlbumViewMediator>();
+    catalog.AddMediator<TovanShareMediator>();
     InstallCompanionsSeams();
     catalog.AddProxy<TovanDaoPracticeProxy>();
     catalog.AddProxy<TovanDaoProxy>();

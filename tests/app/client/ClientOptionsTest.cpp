@@ -54,6 +54,21 @@ std::string FlatUsage() {
     return flat;
 }
 
+TEST(ClientOptionsTest, ThePicturesFolderIsTakenAsGivenAndNeedsAFolder) {
+    std::string error;
+    const std::optional<ClientOptions> given =
+        ParseClientOptions({"--package", "pkg", "--data", "data", "--pictures", "shots/here"}, error);
+    ASSERT_TRUE(given) << error;
+    EXPECT_EQ(given->pictures, std::optional<std::string>("shots/here"));
+    const std::optional<ClientOptions> none =
+        ParseClientOptions({"--package", "pkg", "--data", "data"}, error);
+    ASSERT_TRUE(none) << error;
+    EXPECT_FALSE(none->pictures) << "the data folder's pictures/ then";
+    EXPECT_FALSE(ParseClientOptions({"--pictures"}, error));
+    EXPECT_NE(error.find("--pictures needs a folder"), std::string::npos) << error;
+    EXPECT_NE(std::string(ClientUsage()).find("--pictures DIR"), std::string::npos);
+}
+
 TEST(ClientOptionsTest, TheHelpNamesEveryScriptStepTheShippedScriptsUseAndTheExitStatuses) {
     using Kind = ScriptStep::Kind;
     const std::map<Kind, std::string> forms{

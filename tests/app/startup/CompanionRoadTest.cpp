@@ -103,5 +103,24 @@ TEST_F(CompanionRoad, LockBattleAndRenameComeBackIntoTheModelAndARefusalTips) {
     EXPECT_EQ(Model().GetTovanVO(5004)->name, "云中鹤");
 }
 
+TEST_F(CompanionRoad, AStudyAndARebirthComeBackIntoTheModelAndARefusedStudyLeavesTheSkills) {
+    Model().RequestTovanLearnPassiveSkill(5003, 12, {});
+    Model().RequestTovanRebirth(5003);
+    ASSERT_TRUE(FramesUntil([] {
+        const TovanProxy::Tovan vo = Model().GetTovanVO(5003);
+        return vo && vo->rebirthCount == 1 && !vo->skillListB.empty();
+    })) << AllSaid();
+    EXPECT_EQ(Model().GetTovanVO(5003)->skillListB, (std::vector<std::int32_t>{12}));
+    EXPECT_EQ(Model().GetTovanVO(5003)->lv, 12) << "the level is kept";
+
+    // A refusal carries no record: the model keeps the skills.
+    companions.RefuseNext(19131, 4);
+    Model().RequestTovanLearnPassiveSkill(5003, 13, {12});
+    Model().RequestHeroLock(5003);
+    // 5003 starts locked; the lock reply comes after the refusal.
+    ASSERT_TRUE(FramesUntil([] { return Model().GetTovanVO(5003)->isLock == 0; })) << AllSaid();
+    EXPECT_EQ(Model().GetTovanVO(5003)->skillListB, (std::vector<std::int32_t>{12}));
+}
+
 }  // namespace
 }  // namespace world_road

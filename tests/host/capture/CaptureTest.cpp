@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "host/capture/Capture.h"
 #include "host/scene/Screen.h"
@@ -55,6 +56,28 @@ TEST_F(CaptureTest, BadPicturesAndBadFilesAreRefused) {
     std::ofstream(folder / "not.png") << "not a png";
     EXPECT_FALSE(host::Capture::ReadPng(folder / "not.png").has_value());
     EXPECT_FALSE(host::Capture::ReadPng(folder / "missing.png").has_value());
+}
+
+TEST_F(CaptureTest, AWriteReplacesTheFileWholeAndAFailedOneLeavesTheOldPicture) {
+    std::string error;
+    const host::Picture first{1, 1, {10, 20, 30}};
+    const host::Picture second{2, 1, {1, 2, 3, 4, 5, 6}};
+    ASSERT_TRUE(host::Capture::WritePng(first, folder / "shot.png", error)) << error;
+    ASSERT_TRUE(host::Capture::WritePng(second, folder / "shot.png", error)) << error;
+    EXPECT_EQ(host::Capture::ReadPng(folder / "shot.png")->rgb, second.rgb);
+
+    // The folder is taken by a file of the temporary name's: the write fails, the picture stays.
+    fs::create_directory(folder / "shot.png.partial");
+    std::ofstream(folder / "shot.png.partial" / "x") << "x";
+    EXPECT_FALSE(host::Capture::WritePng(first, folder / "shot.png", error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(host::Capture::ReadPng(folder / "shot.png")->rgb, second.rgb);
+    fs::remove_all(folder / "shot.png.partial");
+
+    std::vector<fs::path> names;
+    ASSERT_TRUE(host::Capture::WritePng(first, folder / "shot.png", error)) << error;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<fs::path>{"shot.png"}) << "nothing of the temporary name is left";
 }
 
 }  // namespace

@@ -39,12 +39,3 @@ public:
 
     void BindParts();
 };
-
-// A tab's content screen, loaded under the window's content area. The information tab has a
-// view of its own; the others have their mediators' fill notifications to announce them.
-template <int Tab>
-class TovanTabView : public DeclaredView<TovanTabView<Tab>> {
-public:
-    static constexpr int kTab = Tab;
-    static std::array<WidgetRow<TovanTabView>, 0> Widgets() { return {}; }
-};

@@ -89,10 +89,6 @@ TovanViewMediator::TovanViewMediator()
     host::Template::RegisterComponent(
         TovanShowView::kType,
         [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<TovanShowView>(); });
-    UIViewLoader::RegisterView<TovanTabView<1>>("TovanCultureView", {"TovanCultureView"});
-    UIViewLoader::RegisterView<TovanTabView<2>>("TovanDevourView", {"TovanDevourView"});
-    UIViewLoader::RegisterView<TovanTabView<3>>("TovanPotentialView", {"TovanPotentialView"});
-    UIViewLoader::RegisterView<TovanTabView<5>>("TovanAlbumView", {"TovanAlbumView"});
 }
 
 TovanViewMediator::~TovanViewMediator() { *self_ = nullptr; }

@@ -1,0 +1,182 @@
+// Random table texts through the training tabs' readers: the input is split at newlines into the
+// skill lock cost (SystemParam 17), a companion's `heroSkillList` and `certainSkill`, a skill's
+// `descripParam`, a template icon for the share card's picture name, and bytes for the training
+// rows, the companion's level and rebirth count and the aptitude ranges. The texts are written into
+// their tables; the potential tab is opened on them, locks and studies, the album shows the
+// companion, and the rebirth stage is worked out. A picture name never leaves its folder. Every
+// input meets a fresh process.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
+#include "core/records/HeroPo.h"
+#include "core/records/ItemVO.h"
+#include "features/companions/model/TovanProxy.h"
+#include "features/companions/model/TovanVO.h"
+#include "features/companions/window/TovanSkillItem.h"
+#include "features/companions/window/album/TovanAlbumView.h"
+#include "features/companions/window/album/TovanAlbumViewMediator.h"
+#include "features/companions/window/potential/TovanPotentialView.h"
+#include "features/companions/window/potential/TovanPotentialViewMediator.h"
+#include "features/companions/window/rebirth/TovanRebirthViewMediator.h"
+#include "features/companions/window/share/TovanShareMediator.h"
+#include "features/items/model/ItemProxy.h"
+#include "fuzz/FreshProcess.h"
+#include "fuzz/QuietFacade.h"
+#include "fuzz/TableFolder.h"
+#include "host/bundle/BundleRegistry.h"
+#include "host/bundle/BundleWriter.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "role/RoleInfoProxy.h"
+#include "ui/screen/UIRoot.h"
+
+namespace {
+
+constexpr std::size_t kLines = 6;
+
+std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == '\n' && lines.size() < kLines)
+            lines.emplace_back();
+        else
+            lines.back().push_back(static_cast<char>(data[i]));
+    }
+    lines.resize(kLines);
+    return lines;
+}
+
+template <class T>
+T Read(const std::string& bytes, std::size_t& at) {
+    T value{};
+    if (at + sizeof(T) <= bytes.size()) std::memcpy(&value, bytes.data() + at, sizeof(T));
+    at += sizeof(T);
+    return value;
+}
+
+const std::filesystem::path& Folder() {
+    static const std::filesystem::path folder = MakeTableFolder("training_texts");
+    return folder;
+}
+
+void WriteTables(const std::vector<std::string>& lines) {
+    std::size_t at = 0;
+    const std::string& numbers = lines[5];
+    std::string training = "<RECORDS>";
+    for (int row = 1; row <= 3; ++row) {
+        const auto rebirth = Read<std::int8_t>(numbers, at);
+        const auto mlv = Read<std::int16_t>(numbers, at);
+        const auto slots = Read<std::int8_t>(numbers, at);
+        training += "<R id=\"" + std::to_string(row) + "\" Reincarnation=\"" + std::to_string(rebirth) +
+                    "\" Quality=\"3\" Mlv=\"" + std::to_string(mlv) + "\" SkillSlot=\"" +
+                    std::to_string(slots) + "\" ReincarnationCost=\"" + std::to_string(row) + "\" rolelv=\"" +
+                    std::to_string(row * 10) + "\"/>";
+    }
+    host::BundleWriter writer;
+    writer.Add("Config/Normal/SystemParam.xml", "<RECORDS><R id=\"17\" param=\"" + XmlAttribute(lines[0]) +
+                                                    "\"/><R id=\"423\" param=\"15000\"/></RECORDS>");
+    writer.Add("Config/Normal/Hero.xml",
+               "<RECORDS><R id=\"1001\" name=\"a\" isShow=\"1\" evolution=\"0\" quality=\"3\" type=\"1\" "
+               "itemId=\"7001\" icon=\"" +
+                   XmlAttribute(lines[4]) + "\" heroSkillList=\"" + XmlAttribute(lines[1]) +
+                   "\" certainSkill=\"" + XmlAttribute(lines[2]) +
+                   "\" attackAptitudeMin=\"800\"/></RECORDS>");
+    writer.Add("Config/Normal/HeroSkill.xml",
+               "<RECORDS><R id=\"3001\" name=\"a\" type=\"1\" quality=\"3\" tag=\"1\" itemId=\"300201\" "
+               "descrip=\"{0} {1} {2} {3} {4}\" descripParam=\"" +
+                   XmlAttribute(lines[3]) +
+                   "\"/><R id=\"3002\" name=\"b\" type=\"3\" quality=\"4\" tag=\"1\" itemId=\"300202\" "
+                   "descrip=\"b\" "
+                   "descripParam=\"\"/></RECORDS>");
+    writer.Add("Config/Normal/HeroTrain.xml", training + "</RECORDS>");
+    std::string error;
+    if (!writer.Write(Folder() / StaticDataManager::kNormalBundle, error)) std::abort();
+}
+
+struct World {
+    FreshProcess fresh;
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    QuietFacade facade;
+    explicit World(const std::vector<std::string>& lines) {
+        WriteTables(lines);
+        host::BundleRegistry::SetFolder(Folder());
+        std::string error;
+        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+        UIRoot::Build();
+        facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
+        facade.RegisterProxy(std::make_unique<ItemProxy>());
+        facade.RegisterProxy(std::make_unique<TovanProxy>());
+        facade.RegisterMediator(std::make_unique<TovanPotentialViewMediator>());
+        facade.RegisterMediator(std::make_unique<TovanAlbumViewMediator>());
+        for (std::int32_t id : {200017, 300201, 300202}) {
+            auto item = std::make_shared<ItemVO>();
+            item->itemId = id;
+            item->num = 2;
+            facade.RetrieveProxy<ItemProxy>()->parcel_itemList.push_back(std::move(item));
+        }
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<std::string> lines = Lines(data, size);
+    World world(lines);
+    (void)TovanPotentialViewMediator::LockCostsOf(lines[0]);
+    (void)TovanAlbumViewMediator::SkillIdsOf(lines[1]);
+    const std::string name = TovanShareMediator::PhotoNameOf(lines[4]);
+    for (char c : name.substr(0, name.size() - 4))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+              c == '-'))
+            std::abort();
+
+    std::size_t at = 0;
+    const std::string& numbers = lines[5];
+    at += 12;  // the training rows
+    auto vo = std::make_shared<TovanVO>();
+    vo->id = 5001;
+    vo->templateId = 1001;
+    vo->lv = Read<std::int32_t>(numbers, at);
+    vo->rebirthCount = Read<std::int32_t>(numbers, at);
+    vo->bone = Read<std::int32_t>(numbers, at);
+    vo->skillListB = {3001, 3002, 3001};
+    TovanProxy* model = world.facade.RetrieveProxy<TovanProxy>();
+    model->tovanVOList = {vo};
+    model->curTovanVO = vo;
+    (void)TovanRebirthViewMediator::StageOf(*vo, 3);
+    while (at < numbers.size()) {
+        const auto minimum = Read<std::int32_t>(numbers, at);
+        const auto scale = Read<std::int32_t>(numbers, at);
+        (void)TovanAlbumViewMediator::RangeOf(minimum, scale);
+    }
+
+    // The potential tab on these tables: every slot locked in turn, then a study.
+    auto* tab = &host::GameObject::Create("TovanPotentialView").AddComponent<TovanPotentialView>();
+    world.facade.SendNotification(NotificationConstant::OPEN_TOVAN_POTENTIAL_VIEW,
+                                  static_cast<BaseUIView*>(tab));
+    auto* potential = dynamic_cast<TovanPotentialViewMediator*>(
+        world.facade.RetrieveMediator(TovanPotentialViewMediator::NAME));
+    for (TovanSkillItem* slot : tab->skillInfoList) {
+        potential->OnSlotTap(*slot);
+        potential->LockToggle();
+    }
+    potential->SetGrade(4);
+    potential->SetOwnedOnly(true);
+    potential->Study();
+
+    auto* album = &host::GameObject::Create("TovanAlbumView").AddComponent<TovanAlbumView>();
+    world.facade.SendNotification(NotificationConstant::OPEN_TOVAN_ALBUM_VIEW,
+                                  std::vector<std::any>{static_cast<BaseUIView*>(album), std::any()});
+    return 0;
+}
