@@ -70,7 +70,8 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::BattleMessages, "battle-messages", "features/battle", true,
      "the arena, battlefield and peach-garden model and messages"},
     {Provider::BattleModel, "battle-model", "features/battle", true,
-     "the arena and battlefield model's queries, requests and continue-matching flags"},
+     "the arena and battlefield model's queries, requests, continue-matching flags and the peach garden's "
+     "join time"},
     {Provider::Friends, "friends", "features/friends", true,
      "the friend model, the social hub, the wish pop-up and the gift model"},
     {Provider::Mail, "mail", "features/friends", true, "the mailbox and its window"},

@@ -169,6 +169,12 @@ void InstallBattleModelSeams() {
         const QOVActivityBattleProxy* proxy = QOVActivityBattleProxy::Current();
         return proxy && proxy->haveMingGuangTaskToAccept();
     };
+    // The peach garden's join time as the server told it (0 before it did).
+    NpcMenuSeams::Instance().robberyJoinTime = []() -> std::optional<std::int64_t> {
+        const QOVActivityBattleProxy* proxy = QOVActivityBattleProxy::Current();
+        if (!proxy) return std::nullopt;
+        return proxy->reachRobberyJoinTime;
+    };
     // The minimap and combat ask whether a role is the hero's friend in the battlefield; without
     // the model or a hero in the scene no battle knows.
     SharedFacts::Instance().isSameCamp = [](std::int64_t roleId) -> std::optional<bool> {

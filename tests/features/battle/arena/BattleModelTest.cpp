@@ -3,6 +3,10 @@
 // camps told by world id.
 
 #include "BattleFixture.h"
+
+#include <sstream>
+
+#include "features/battle/arena/BattleModelDump.h"
 #include "features/battle/arena/QOVActivityBattleHSZDInfo.h"
 #include "host/widgets/Graphic.h"
 #include "ui/tips/ActivityIndicator.h"
@@ -303,6 +307,35 @@ TEST_F(BattleTest, AStandingsRowDrawsItsPlayerAndLeavesOtherRecordsAlone) {
     cell.SetData(std::make_shared<Other>());
     EXPECT_EQ(name.text, "萧远山") << "a record of another kind draws nothing";
     host::Engine::Destroy(row);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleTest, TheDumpPrintsScoresMatchTimesBoxesTasksAndCamps) {
+    battle().ArenaInfo(1200, 3, 0);
+    battle().MingGuangMyScore(800, 2);
+    battle().curTeamId = 7;
+    battle().ArenaKillInfo(3, 5);
+    battle().ArenaStatus(1, 1, 300);
+    battle().ArenaBoxInfo(1, 0, -1);
+    battle().RequestAreanOpenBox(0);
+    battle().MingGuangTaskList(1);
+    battle().SetTaskData(12, 3, 1, 0, 2);
+    battle().MingGuangCamp(7101, 2);
+    battle().ArenaFinish(1, 3, 5, 2, 9104);
+    Sent();
+    std::ostringstream out;
+    BattleModelDump::Write(out, *capture);
+    const std::string text = out.str();
+    for (const char* line :
+         {"battle: arena score 1200 shown 1200 wins 3, battlefield score 800 wins 2\n",
+          "battle: match 7, deaths 3:5, ready 0:0, camp 0\n", "battle: time record 1 300 s left\n",
+          "battle: boxes [1 0 -1], queued [0]\n", "battle: tasks taken 1, on offer []\n",
+          "battle: task 12 row 3 progress 1 state 0 slot 2\n", "battle: camp of 7101 is 2\n",
+          "battle: arena result camp 1 wins 3:5\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << text;
 }
 
 }  // namespace
