@@ -231,10 +231,8 @@ TEST_F(SeamsCommandTest, EveryEntryIsFilledInItsProvidersFolderOrTheRegistry) {
     // Entries of the world that tests still answer through the seam; their callers are to ask the
     // role model, the static data, the world's own model load and the asset manager directly.
     const std::set<std::pair<std::string, std::string>> stillMoving = {
-        {"HeadBarSeams", "heldTitleKind"},
-        {"HeadBarSeams", "titleRow"},
-        {"WorldSeams", "monsterRow"},
-        {"CharacterMgrSeams", "loadModel"},
+        {"HeadBarSeams", "heldTitleKind"}, {"HeadBarSeams", "titleRow"},
+        {"WorldSeams", "monsterRow"},      {"CharacterMgrSeams", "loadModel"},
     };
     std::string misplaced, moving;
     std::size_t checked = 0;
