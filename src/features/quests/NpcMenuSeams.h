@@ -17,7 +17,7 @@ struct NpcMenuSeams : SeamOwner<NpcMenuSeams> {
 
     // The server second from which the peach-garden robbery may be entered; absent: the entry
     // button only closes the dialog.
-    Seam<std::optional<std::int64_t>()> robberyJoinTime{this, "robberyJoinTime", Provider::Battle};
+    Seam<std::optional<std::int64_t>()> robberyJoinTime{this, "robberyJoinTime", Provider::BattleModel};
     // Asks to enter the hundred-weapons map; absent: nothing is asked.
     Seam<void()> requestBaiqiMapEnter{this, "requestBaiqiMapEnter", Provider::BattleRaid};
     // Shows the ring's rules; absent: nothing shows.

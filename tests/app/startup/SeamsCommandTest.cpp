@@ -183,6 +183,27 @@ TEST_F(SeamsCommandTest, TheMailPointAndTheGiftRequestAreFilledByTheirBuiltProvi
     }
 }
 
+TEST_F(SeamsCommandTest, TheBattleModelFillsTheEntriesOfTheArenaAndTheBattlefield) {
+    const Listing& seams = listing();
+    const std::pair<std::string, std::string> entries[] = {
+        {"MainCenterSeams", "takeContinuedMatching"},
+        {"MainCenterSeams", "requestMingGuangBeginMatch"},
+        {"ActivitySeams", "battleHaveBoxToReceive"},
+        {"ActivitySeams", "battleHaveMingGuangTaskToAccept"},
+        {"SharedFacts", "isSameCamp"},
+        {"PanelSeams", "requestMingGuangGetCampListPos"},
+        {"PanelSeams", "requestMingGuangInfoList"},
+        {"NpcMenuSeams", "robberyJoinTime"},
+    };
+    for (const auto& key : entries) {
+        const auto found = seams.entries.find(key);
+        ASSERT_NE(found, seams.entries.end()) << key.first << ' ' << key.second;
+        EXPECT_EQ(found->second, (std::pair<std::string, std::string>{"battle-model", "filled"}))
+            << key.first << ' ' << key.second;
+    }
+    EXPECT_EQ(seams.providers.at("battle-model"), "built");
+}
+
 // The folder under src/ of each owner's header, found by its declaration.
 std::map<std::string, std::string> OwnerFolders() {
     namespace fs = std::filesystem;
