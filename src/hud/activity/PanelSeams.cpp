@@ -2,24 +2,15 @@
 
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
-#include "hud/guildwar/GuildBattleModel.h"
 #include "util/kit/KitLite.h"
 
 void InstallPanelSeams() {
     PanelSeams& sources = PanelSeams::Instance();
-    static GuildBattleModel guildBattle;
-    sources.guildBattleModel = [] { return &guildBattle; };
     sources.requestMingGuangGetCampListPos = [] {
         NetMgr::Instance().SendRequest(ProtocolIn::CMD_MINGGUANG_GETCAMPLIST_POS, {});
     };
-    sources.sendFinalGetSmallMap = [] {
-        NetMgr::Instance().SendRequest(ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP, {});
-    };
     sources.requestMingGuangInfoList = [] {
         NetMgr::Instance().SendRequest(ProtocolIn::CMD_MINGGUANG_INFO_LIST, {});
-    };
-    sources.sendFinalWaitView = [] {
-        NetMgr::Instance().SendRequest(ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_VIEW, {});
     };
     sources.isSSDExperienceCopy = &KitLite::IsSSDExperienceCopy;
 }
