@@ -32,6 +32,9 @@
 #include "features/guildwar/war/GuildBattlePreMessage.h"
 #include "features/guildwar/war/GuildBattlePreProxy.h"
 #include "features/guildwar/war/final/GangWarsFinalMiniMapMediator.h"
+#include "features/guildwar/war/final/GangWarsFinalResultViewMediator.h"
+#include "features/guildwar/war/final/GangWarsFinalTimeViewMediator.h"
+#include "features/guildwar/war/pre/GangWarsInvitationMediator.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "hud/activity/PanelSeams.h"
 #include "hud/chat/ChatBarSeams.h"
@@ -49,15 +52,12 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"GangWarsInvitationMediator", kNone},
     {"GangWarsYuSaiMediator", kNone},
     {"GangWarsGongXianMediator", kNone},
     {"GangWarsBattleMediator", kNone},
     {"GangWarsResultMediator", kNone},
     {"GangWarsViewMediator", kNone},
     {"GangWarsFinalViewMediator", kNone},
-    {"GangWarsFinalTimeViewMediator", kNone},
-    {"GangWarsFinalResultViewMediator", kNone},
 };
 
 // clang-format on
@@ -144,6 +144,9 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
         ClassCatalog::Status::Built, GuildBattlePreProxy::NAME);
     catalog.AddDecoders(&Message::GuildBattlePreMessage::RegisterDecoders);
     InstallGuildWarAnswers();
+    catalog.AddMediator<GangWarsInvitationMediator>();
+    catalog.AddMediator<GangWarsFinalTimeViewMediator>();
+    catalog.AddMediator<GangWarsFinalResultViewMediator>();
     catalog.AddMediator<GangWarsFinalMiniMapMediator>();
     AddPlaceholderMediators(catalog, kMediators);
     // The guild lord: its model outlives logout; the activity decoder reads its target and latches.

@@ -1,0 +1,89 @@
+// The guild war's invitation and the finals' count-down and result windows: the join's route, the
+// own guild on the left in its own colour with the counts that follow it, the count-down's end,
+// and the result's prompt by placing.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/guildwar/war/final/GangWarsFinalResultViewMediator.h"
+#include "features/guildwar/war/final/GangWarsFinalTimeViewMediator.h"
+#include "features/guildwar/war/pre/GangWarsInvitationMediator.h"
+#include "tests/features/guildwar/GuildWarFixture.h"
+
+namespace {
+
+class GangWarsFinalWindowsTest : public GuildWarTest {
+protected:
+    void SetUp() override {
+        GuildWarTest::SetUp();
+        capture->RegisterMediator(std::make_unique<GangWarsInvitationMediator>());
+        capture->RegisterMediator(std::make_unique<GangWarsFinalTimeViewMediator>());
+        capture->RegisterMediator(std::make_unique<GangWarsFinalResultViewMediator>());
+    }
+    template <class M>
+    M& Window() {
+        return *capture->RetrieveMediator<M>(M::NAME);
+    }
+};
+
+TEST_F(GangWarsFinalWindowsTest, TheCountDownKeepsTheOwnGuildLeftAndEndsPastZero) {
+    struct Case {
+        std::int32_t camp;
+        const char* leftIcon;
+        std::string leftCount;  // after 19567 with blue 4, red 7
+    };
+    const Case cases[] = {{1, "small_blue", "4GuildBattle_r"}, {2, "small_red", "7GuildBattle_r"}};
+    for (const Case& c : cases) {
+        war().FinalPkInfo(GuildBattleFinalPKInfoVo{0, 2, c.camp, "青龙", "甲", 8, "白虎", "乙", 9});
+        Frames();
+        GangWarsFinalTimeView* view = Window<GangWarsFinalTimeViewMediator>().view();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->leftInfo->txt_selfName->text, "青龙");
+        EXPECT_EQ(view->leftInfo->img_icon->sprite.name, c.leftIcon);
+        EXPECT_EQ(view->rightInfo->txt_num->text, "9GuildBattle_r");
+        EXPECT_EQ(view->txt_time->text, "0");
+        war().FinalPlayerCount(GuildBattleFinalBattlePlayerCountVo{4, 7});
+        EXPECT_EQ(view->leftInfo->txt_num->text, c.leftCount) << "the own guild's count stays on the left";
+        Window<GangWarsFinalTimeViewMediator>().Tick();
+        EXPECT_EQ(Window<GangWarsFinalTimeViewMediator>().view(), nullptr) << "from 0 the first tick hides";
+    }
+}
+
+TEST_F(GangWarsFinalWindowsTest, TheResultPromptFollowsThePlacing) {
+    role().guild = "青龙";
+    struct Case {
+        std::int32_t isWin, match, rank;
+        std::string prompt;
+    };
+    const Case cases[] = {{0, 1, 0, "GuildBattle_gxbhslhdbzjszg"},
+                          {2, 1, 0, "GuildBattle_bhsbyrzxczdzjy"},
+                          {1, 2, 2, "GuildBattle_gxbhslhdbzjj"},
+                          {1, 2, 5, "GuildBattle_bzjs"}};
+    for (const Case& c : cases) {
+        war().FinalWinResult(GuildBattleFinalBattleWinResultVo{c.isWin, c.match, c.rank, 900, "青龙", 5, "甲",
+                                                               "白虎", 6, "乙"});
+        Frames();
+        GangWarsFinalResultView* view = Window<GangWarsFinalResultViewMediator>().view();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->txt_prompt->text, c.prompt) << c.rank;
+        EXPECT_EQ(view->img_fail->GetGameObject().ActiveSelf(), c.isWin > 1);
+        EXPECT_EQ(view->txt_exp->text, "GuildBattle_exp 900");
+        EXPECT_EQ(view->rightInfo->txt_num->text, "<color=#E5AE08>6</color>GuildBattle_r");
+        EXPECT_EQ(view->rightInfo->img_icon->sprite.name, "small_red");
+        capture->SendNotification(N::GANG_WARS_FINAL_CLOSE_RESULT_UI);
+        EXPECT_EQ(Window<GangWarsFinalResultViewMediator>().view(), nullptr);
+    }
+}
+
+TEST_F(GangWarsFinalWindowsTest, TheInvitationsJoinTakesTheHallsRouteAndCloses) {
+    capture->SendNotification(N::GANG_WARS_INVITATION_UI);
+    Frames();
+    ASSERT_NE(Window<GangWarsInvitationMediator>().view(), nullptr);
+    Window<GangWarsInvitationMediator>().OnJoin();
+    EXPECT_EQ(Window<GangWarsInvitationMediator>().view(), nullptr);
+}
+
+}  // namespace
