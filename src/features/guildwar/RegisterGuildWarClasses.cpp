@@ -34,6 +34,7 @@
 #include "features/guildwar/war/final/GangWarsFinalMiniMapMediator.h"
 #include "features/guildwar/war/final/GangWarsFinalResultViewMediator.h"
 #include "features/guildwar/war/final/GangWarsFinalTimeViewMediator.h"
+#include "features/guildwar/war/pre/GangWarsBattleMediator.h"
 #include "features/guildwar/war/pre/GangWarsInvitationMediator.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "hud/activity/PanelSeams.h"
@@ -54,7 +55,6 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 const PlaceholderRow kMediators[] = {
     {"GangWarsYuSaiMediator", kNone},
     {"GangWarsGongXianMediator", kNone},
-    {"GangWarsBattleMediator", kNone},
     {"GangWarsResultMediator", kNone},
     {"GangWarsViewMediator", kNone},
     {"GangWarsFinalViewMediator", kNone},
@@ -145,6 +145,7 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::GuildBattlePreMessage::RegisterDecoders);
     InstallGuildWarAnswers();
     catalog.AddMediator<GangWarsInvitationMediator>();
+    catalog.AddMediator<GangWarsBattleMediator>();
     catalog.AddMediator<GangWarsFinalTimeViewMediator>();
     catalog.AddMediator<GangWarsFinalResultViewMediator>();
     catalog.AddMediator<GangWarsFinalMiniMapMediator>();

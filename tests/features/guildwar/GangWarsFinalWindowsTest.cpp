@@ -10,6 +10,7 @@
 
 #include "features/guildwar/war/final/GangWarsFinalResultViewMediator.h"
 #include "features/guildwar/war/final/GangWarsFinalTimeViewMediator.h"
+#include "features/guildwar/war/pre/GangWarsBattleMediator.h"
 #include "features/guildwar/war/pre/GangWarsInvitationMediator.h"
 #include "tests/features/guildwar/GuildWarFixture.h"
 
@@ -84,6 +85,32 @@ TEST_F(GangWarsFinalWindowsTest, TheInvitationsJoinTakesTheHallsRouteAndCloses) 
     ASSERT_NE(Window<GangWarsInvitationMediator>().view(), nullptr);
     Window<GangWarsInvitationMediator>().OnJoin();
     EXPECT_EQ(Window<GangWarsInvitationMediator>().view(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using GangWarsBattleWindowTest = GuildWarTest;
+
+TEST_F(GangWarsBattleWindowTest, ThePairingFillsItsSlotsWithShortenedNames) {
+    capture->RegisterMediator(std::make_unique<GangWarsBattleMediator>());
+    EXPECT_EQ(GangWarsBattleMediator::ShortName("一二三四五"), "一二...");
+    EXPECT_EQ(GangWarsBattleMediator::ShortName("一二三四"), "一二三四");
+    war().pkInfo(
+        GuildBattlePrePkInfoVo{2, "青龙", "白虎", {{1, 0, "一二三四五"}}, {{2, 1, "甲"}, {3, 0, "乙"}}});
+    Frames();
+    GangWarsBattleView* view =
+        capture->RetrieveMediator<GangWarsBattleMediator>(GangWarsBattleMediator::NAME)->view();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->txt_round->text, "2/7002") << "the series' length is the parameter's last entry";
+    EXPECT_EQ(view->leftInfoList[0]->txt_name->text, "一二...");
+    EXPECT_FALSE(view->leftInfoList[0]->img_noHave->GetGameObject().ActiveSelf());
+    EXPECT_EQ(view->rightInfoList[1]->txt_name->text, "乙");
+    EXPECT_EQ(view->leftInfoList[1]->txt_name->text, "") << "a slot without a player keeps its look";
+    capture->SendNotification(N::GANG_WARS_BATTLE_INFO_CLOSE_UI);
+    EXPECT_EQ(capture->RetrieveMediator<GangWarsBattleMediator>(GangWarsBattleMediator::NAME)->view(),
+              nullptr);
 }
 
 }  // namespace
