@@ -36,6 +36,7 @@
 #include "features/guildwar/war/final/GangWarsFinalTimeViewMediator.h"
 #include "features/guildwar/war/pre/GangWarsBattleMediator.h"
 #include "features/guildwar/war/pre/GangWarsInvitationMediator.h"
+#include "features/guildwar/war/pre/GangWarsResultMediator.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "hud/activity/PanelSeams.h"
 #include "hud/chat/ChatBarSeams.h"
@@ -55,7 +56,6 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 const PlaceholderRow kMediators[] = {
     {"GangWarsYuSaiMediator", kNone},
     {"GangWarsGongXianMediator", kNone},
-    {"GangWarsResultMediator", kNone},
     {"GangWarsViewMediator", kNone},
     {"GangWarsFinalViewMediator", kNone},
 };
@@ -146,6 +146,7 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
     InstallGuildWarAnswers();
     catalog.AddMediator<GangWarsInvitationMediator>();
     catalog.AddMediator<GangWarsBattleMediator>();
+    catalog.AddMediator<GangWarsResultMediator>();
     catalog.AddMediator<GangWarsFinalTimeViewMediator>();
     catalog.AddMediator<GangWarsFinalResultViewMediator>();
     catalog.AddMediator<GangWarsFinalMiniMapMediator>();

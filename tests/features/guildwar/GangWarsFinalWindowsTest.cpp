@@ -12,6 +12,7 @@
 #include "features/guildwar/war/final/GangWarsFinalTimeViewMediator.h"
 #include "features/guildwar/war/pre/GangWarsBattleMediator.h"
 #include "features/guildwar/war/pre/GangWarsInvitationMediator.h"
+#include "features/guildwar/war/pre/GangWarsResultMediator.h"
 #include "tests/features/guildwar/GuildWarFixture.h"
 
 namespace {
@@ -111,6 +112,37 @@ TEST_F(GangWarsBattleWindowTest, ThePairingFillsItsSlotsWithShortenedNames) {
     capture->SendNotification(N::GANG_WARS_BATTLE_INFO_CLOSE_UI);
     EXPECT_EQ(capture->RetrieveMediator<GangWarsBattleMediator>(GangWarsBattleMediator::NAME)->view(),
               nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using GangWarsResultWindowTest = GuildWarTest;
+
+TEST_F(GangWarsResultWindowTest, TheMatchResultShowsBothSidesAndClosesAfterTheDay) {
+    capture->RegisterMediator(std::make_unique<GangWarsResultMediator>());
+    const auto window = [this] {
+        return capture->RetrieveMediator<GangWarsResultMediator>(GangWarsResultMediator::NAME)->view();
+    };
+    struct Case {
+        std::int32_t isWin;
+        bool won;
+    };
+    for (const Case c : {Case{0, true}, Case{2, false}}) {
+        war().thisTimeResultInfo(
+            GuildBattlePreThisTimeResultInfoVo{c.isWin, 1, 2, 15, 40, 900, {{"甲", 41, 1, 0, 3, 1}}, {}});
+        Frames();
+        ASSERT_NE(window(), nullptr);
+        EXPECT_EQ(window()->img_win->GetGameObject().ActiveSelf(), c.won) << c.isWin;
+        EXPECT_EQ(window()->img_fail->GetGameObject().ActiveSelf(), !c.won) << c.isWin;
+        EXPECT_EQ(window()->txt_exp_value->text, "900");
+        EXPECT_EQ(window()->leftList[0]->txt_level->text, "41");
+        EXPECT_FALSE(window()->leftList[1]->GetGameObject().ActiveSelf()) << "rows past the list are hidden";
+        EXPECT_FALSE(window()->rightList[0]->GetGameObject().ActiveSelf());
+        war().dayResult(GuildBattlePreDayResultVo{});
+        EXPECT_EQ(window(), nullptr) << "the day's result closes it";
+    }
 }
 
 }  // namespace
