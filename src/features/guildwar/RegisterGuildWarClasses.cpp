@@ -37,6 +37,7 @@
 #include "features/guildwar/war/pre/GangWarsBattleMediator.h"
 #include "features/guildwar/war/pre/GangWarsInvitationMediator.h"
 #include "features/guildwar/war/pre/GangWarsResultMediator.h"
+#include "features/guildwar/war/pre/GangWarsViewMediator.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "hud/activity/PanelSeams.h"
 #include "hud/chat/ChatBarSeams.h"
@@ -56,7 +57,6 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 const PlaceholderRow kMediators[] = {
     {"GangWarsYuSaiMediator", kNone},
     {"GangWarsGongXianMediator", kNone},
-    {"GangWarsViewMediator", kNone},
     {"GangWarsFinalViewMediator", kNone},
 };
 
@@ -147,6 +147,7 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
     catalog.AddMediator<GangWarsInvitationMediator>();
     catalog.AddMediator<GangWarsBattleMediator>();
     catalog.AddMediator<GangWarsResultMediator>();
+    catalog.AddMediator<GangWarsViewMediator>();
     catalog.AddMediator<GangWarsFinalTimeViewMediator>();
     catalog.AddMediator<GangWarsFinalResultViewMediator>();
     catalog.AddMediator<GangWarsFinalMiniMapMediator>();

@@ -13,7 +13,9 @@
 #include "features/guildwar/war/pre/GangWarsBattleMediator.h"
 #include "features/guildwar/war/pre/GangWarsInvitationMediator.h"
 #include "features/guildwar/war/pre/GangWarsResultMediator.h"
+#include "features/guildwar/war/pre/GangWarsViewMediator.h"
 #include "tests/features/guildwar/GuildWarFixture.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -143,6 +145,63 @@ TEST_F(GangWarsResultWindowTest, TheMatchResultShowsBothSidesAndClosesAfterTheDa
         war().dayResult(GuildBattlePreDayResultVo{});
         EXPECT_EQ(window(), nullptr) << "the day's result closes it";
     }
+}
+
+}  // namespace
+
+namespace {
+
+class GangWarsDayWindowTest : public GuildWarTest {
+protected:
+    void SetUp() override {
+        GuildWarTest::SetUp();
+        capture->RegisterMediator(std::make_unique<GangWarsViewMediator>());
+    }
+    void TearDown() override {
+        SceneController::curScenePo.reset();
+        GuildWarTest::TearDown();
+    }
+    GangWarsView* window() {
+        return capture->RetrieveMediator<GangWarsViewMediator>(GangWarsViewMediator::NAME)->view();
+    }
+    void OpenDay(std::int32_t islast) {
+        GuildBattlePreDayResultVo day{islast, 3, 380, 15, 1, 1, 3, 5000, 20, {}};
+        const char* names[] = {"甲", "青龙", "丙", "丁", "戊"};
+        for (int i = 0; i < 5; ++i) day.guildResultList.push_back({names[i], i % 2 ? 1 : 2, 100 - i, i + 1});
+        war().dayResult(day);
+        Frames();
+        ASSERT_NE(window(), nullptr);
+    }
+};
+
+TEST_F(GangWarsDayWindowTest, TheTablePairsFirstWithFourthAndSecondWithThird) {
+    role().guild = "青龙";
+    OpenDay(1);
+    EXPECT_EQ(window()->leftList[0]->txt_name->text, "甲");
+    EXPECT_EQ(window()->leftList[1]->txt_name->text, "丁");
+    EXPECT_EQ(window()->RightList[0]->txt_name->text, "青龙");
+    EXPECT_EQ(window()->RightList[1]->txt_pm->text, "3");
+    EXPECT_TRUE(window()->RightList[0]->img_self->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(window()->leftList[0]->img_self->GetGameObject().ActiveSelf());
+    EXPECT_EQ(window()->txt_prompt->text, "GuildBattle_yhdbjszg") << "the own guild is in the table";
+    EXPECT_TRUE(window()->gb_js->ActiveSelf());
+    capture->RetrieveMediator<GangWarsViewMediator>(GangWarsViewMediator::NAME)->OnLeave();
+    EXPECT_EQ(Sent(19551, 19552), (std::vector<Bytes>{{0, 0, 0, 2, 0x60, 0x4C}}))
+        << "outside the waiting map: 19552";
+    EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(GangWarsDayWindowTest, InTheWaitingMapItLeavesAfterTenSecondsEvenWhenClosed) {
+    SceneController::curScenePo = ScenePo{};
+    SceneController::curScenePo->id = 7002;  // element 8 of the fixture's parameter 205
+    OpenDay(0);
+    EXPECT_EQ(window()->txt_prompt->text, "GuildBattle_xzzjzlmr");
+    capture->SendNotification(N::GANG_WARS_CLOSE_UI);
+    EXPECT_EQ(window(), nullptr);
+    Frames(30 * 9);
+    EXPECT_TRUE(Sent(19551, 19552).empty());
+    Frames(30 * 2);
+    EXPECT_EQ(Sent(19551, 19552), (std::vector<Bytes>{{0, 0, 0, 2, 0x5F, 0x4C}}));
 }
 
 }  // namespace
