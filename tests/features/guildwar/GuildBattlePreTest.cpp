@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/data/StaticDataManager.h"
 #include "core/facade/ClassCatalog.h"
 #include "features/activity/QOVActivityMessage.h"
+#include "features/guildwar/GuildWarDump.h"
 #include "features/guildwar/RegisterGuildWarClasses.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "hud/activity/PanelSeams.h"
@@ -385,6 +387,21 @@ TEST_F(GuildBattlePreTest, TheNpcEntryTheMinimapAndTheHudReadTheModel) {
     PanelSeams::Instance().sendFinalWaitView();
     PanelSeams::Instance().sendFinalGetSmallMap();
     EXPECT_EQ(Sent(19555, 19560), (std::vector<Bytes>{{0, 0, 0, 2, 0x63, 0x4C}, {0, 0, 0, 2, 0x68, 0x4C}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildBattlePreTest, TheDumpShowsTheStageFlagsAndTheLastRecords) {
+    activities().isOpenGangWarsFinal = true;
+    Feed({0x6F, 0x4C, 0x04, 0x05});  // 19567
+    war().guildBattleFinalBattleKillerName = "刀客";
+    std::ostringstream dump;
+    GuildWarDump::Write(dump, *capture);
+    EXPECT_NE(dump.str().find("guild war pre=0 final=1 killer=刀客\n"), std::string::npos) << dump.str();
+    EXPECT_NE(dump.str().find("guild war finalPlayerCount "), std::string::npos) << dump.str();
+    EXPECT_EQ(dump.str().find("guild war status"), std::string::npos) << "a record never sent is not shown";
 }
 
 }  // namespace
