@@ -34,6 +34,7 @@
 #include "features/guildwar/war/final/GangWarsFinalMiniMapMediator.h"
 #include "features/guildwar/war/final/GangWarsFinalResultViewMediator.h"
 #include "features/guildwar/war/final/GangWarsFinalTimeViewMediator.h"
+#include "features/guildwar/war/final/GangWarsFinalViewMediator.h"
 #include "features/guildwar/war/pre/GangWarsBattleMediator.h"
 #include "features/guildwar/war/pre/GangWarsInvitationMediator.h"
 #include "features/guildwar/war/pre/GangWarsResultMediator.h"
@@ -57,7 +58,6 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 const PlaceholderRow kMediators[] = {
     {"GangWarsYuSaiMediator", kNone},
     {"GangWarsGongXianMediator", kNone},
-    {"GangWarsFinalViewMediator", kNone},
 };
 
 // clang-format on
@@ -148,6 +148,7 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
     catalog.AddMediator<GangWarsBattleMediator>();
     catalog.AddMediator<GangWarsResultMediator>();
     catalog.AddMediator<GangWarsViewMediator>();
+    catalog.AddMediator<GangWarsFinalViewMediator>();
     catalog.AddMediator<GangWarsFinalTimeViewMediator>();
     catalog.AddMediator<GangWarsFinalResultViewMediator>();
     catalog.AddMediator<GangWarsFinalMiniMapMediator>();

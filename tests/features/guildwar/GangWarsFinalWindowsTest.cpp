@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "features/guildwar/war/final/GangWarsFinalJoinInfo.h"
 #include "features/guildwar/war/final/GangWarsFinalResultViewMediator.h"
 #include "features/guildwar/war/final/GangWarsFinalTimeViewMediator.h"
+#include "features/guildwar/war/final/GangWarsFinalViewMediator.h"
 #include "features/guildwar/war/pre/GangWarsBattleMediator.h"
 #include "features/guildwar/war/pre/GangWarsInvitationMediator.h"
 #include "features/guildwar/war/pre/GangWarsResultMediator.h"
@@ -202,6 +204,44 @@ TEST_F(GangWarsDayWindowTest, InTheWaitingMapItLeavesAfterTenSecondsEvenWhenClos
     EXPECT_TRUE(Sent(19551, 19552).empty());
     Frames(30 * 2);
     EXPECT_EQ(Sent(19551, 19552), (std::vector<Bytes>{{0, 0, 0, 2, 0x5F, 0x4C}}));
+}
+
+}  // namespace
+
+namespace {
+
+using GangWarsJoinWindowTest = GuildWarTest;
+
+TEST_F(GangWarsJoinWindowTest, TheParticipantsShowTheirRemovalOnlyWhereAllowed) {
+    capture->RegisterMediator(std::make_unique<GangWarsFinalViewMediator>());
+    const auto window = [this] {
+        return capture->RetrieveMediator<GangWarsFinalViewMediator>(GangWarsFinalViewMediator::NAME)->view();
+    };
+    struct Case {
+        std::int32_t uid, iskick;
+        bool button;
+        std::vector<Bytes> sent;
+    };
+    const Case cases[] = {{300, 1, true, {{0, 0, 0, 6, 0x64, 0x4C, 0x2C, 0x01, 0, 0}}},
+                          {300, 0, false, {{0, 0, 0, 6, 0x64, 0x4C, 0x2C, 0x01, 0, 0}}},
+                          {0, 1, true, {}}};
+    for (const Case& c : cases) {
+        war().FinalWaitView({{c.uid, "甲", 1, 12000, 1, c.iskick}, {102, "乙", 2, 9000, 2, 0}});
+        Frames(6);
+        ASSERT_NE(window(), nullptr);
+        EXPECT_EQ(window()->txt_num->text, "2/0") << "without parameter 209 the maximum reads 0";
+        ASSERT_EQ(window()->infoList->GetDataProvider()->size(), 2u);
+        GangWarsFinalJoinInfo* first = nullptr;
+        for (GangWarsFinalJoinInfo* cell :
+             window()->GetGameObject().GetComponentsInChildren<GangWarsFinalJoinInfo>())
+            if (cell->GetGameObject().ActiveInHierarchy() && cell->txt_name && cell->txt_name->text == "甲")
+                first = cell;
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->btn_onClick->GetGameObject().ActiveSelf(), c.button) << c.iskick;
+        EXPECT_EQ(first->txt_fightNum->text, "12000");
+        first->OnKick();
+        EXPECT_EQ(Sent(19556, 19556), c.sent) << "uid " << c.uid;
+    }
 }
 
 }  // namespace

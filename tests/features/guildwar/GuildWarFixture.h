@@ -28,6 +28,7 @@ protected:
                    R"(<TextKey name="GuildBattle_sqszcg"><CN>{0}的{1}夺得神杖</CN></TextKey>)"
                    R"(<TextKey name="GuildBattle_bzslmhjzbhcjnsldbrybx"><CN>{0}|{1}|{2}</CN></TextKey>)"
                    R"(<TextKey name="GuildBattle_nbsjblqz6mnxz"><CN>你被{0}击败</CN></TextKey>)"
+                   R"(<TextKey name="GuildBattle_dqczrs"><CN>{0}/{1}</CN></TextKey>)"
                    R"(</Texts></Root>)";
         };
         capture->RegisterProxy(std::make_unique<QOVActivityProxy>());
