@@ -39,6 +39,7 @@
 #include "features/guildwar/war/pre/GangWarsInvitationMediator.h"
 #include "features/guildwar/war/pre/GangWarsResultMediator.h"
 #include "features/guildwar/war/pre/GangWarsViewMediator.h"
+#include "features/guildwar/war/pre/GangWarsYuSaiMediator.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "hud/activity/PanelSeams.h"
 #include "hud/chat/ChatBarSeams.h"
@@ -56,7 +57,6 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"GangWarsYuSaiMediator", kNone},
     {"GangWarsGongXianMediator", kNone},
 };
 
@@ -145,6 +145,7 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::GuildBattlePreMessage::RegisterDecoders);
     InstallGuildWarAnswers();
     catalog.AddMediator<GangWarsInvitationMediator>();
+    catalog.AddMediator<GangWarsYuSaiMediator>();
     catalog.AddMediator<GangWarsBattleMediator>();
     catalog.AddMediator<GangWarsResultMediator>();
     catalog.AddMediator<GangWarsViewMediator>();

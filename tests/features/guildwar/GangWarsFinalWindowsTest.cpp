@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "features/guildwar/war/pre/GangWarsInvitationMediator.h"
 #include "features/guildwar/war/pre/GangWarsResultMediator.h"
 #include "features/guildwar/war/pre/GangWarsViewMediator.h"
+#include "features/guildwar/war/pre/GangWarsYuSaiMediator.h"
 #include "tests/features/guildwar/GuildWarFixture.h"
 #include "world/scene/SceneController.h"
 
@@ -242,6 +244,55 @@ TEST_F(GangWarsJoinWindowTest, TheParticipantsShowTheirRemovalOnlyWhereAllowed) 
         first->OnKick();
         EXPECT_EQ(Sent(19556, 19556), c.sent) << "uid " << c.uid;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using GangWarsScoreWindowTest = GuildWarTest;
+
+TEST_F(GangWarsScoreWindowTest, TheScoresCountDownAndTheTopThreeShowTheirPicture) {
+    capture->RegisterMediator(std::make_unique<GangWarsYuSaiMediator>());
+    GangWarsYuSaiMediator& scores =
+        *capture->RetrieveMediator<GangWarsYuSaiMediator>(GangWarsYuSaiMediator::NAME);
+    war().waitView(GuildBattlePreWaitViewVo{1, 5, {}, 1, 340, 12, 15, 40});
+    EXPECT_EQ(scores.view(), nullptr) << "an answer to a closed window changes nothing";
+    capture->SendNotification(N::GANG_WARS_YUSAI_UI);
+    Frames();
+    ASSERT_NE(scores.view(), nullptr);
+    EXPECT_EQ(Sent(19542, 19542).size(), 1u) << "the opening asks again";
+    GuildBattlePreWaitViewVo view{2, 2, {}, 1, 340, 12, 15, 40};
+    for (std::int32_t rank = 1; rank <= 4; ++rank)
+        view.guildScoreList.push_back({"帮" + std::to_string(rank), 10, rank});
+    war().waitView(view);
+    Frames(6);
+    EXPECT_EQ(scores.view()->txt_round_value->text, "2/7002");
+    EXPECT_EQ(scores.view()->txt_time_value->text, "00:02");
+    scores.Tick();
+    scores.Tick();
+    EXPECT_EQ(scores.view()->txt_time_value->text, "00:00");
+    scores.Tick();
+    EXPECT_EQ(scores.view()->txt_time_value->text, "00:00") << "past 0 the text stays";
+    ASSERT_EQ(scores.view()->listScroll->GetDataProvider()->size(), 4u);
+    struct Case {
+        std::int32_t rank;
+        bool icon;
+        std::string number;
+    };
+    for (const Case& c : {Case{3, true, ""}, Case{4, false, "4"}}) {
+        host::GameObject& object = host::GameObject::Create("cell", &scores.view()->GetGameObject());
+        auto& cell = object.AddComponent<GangWarsIntegralInfo>();
+        cell.SetData(
+            std::make_shared<GuildBattlePreGuildScoreVo>(GuildBattlePreGuildScoreVo{"帮", 10, c.rank}));
+        EXPECT_EQ(cell.img_icon->GetGameObject().ActiveSelf(), c.icon) << c.rank;
+        if (c.icon) {
+            EXPECT_EQ(cell.img_icon->sprite.name, "rank3");
+        }
+        EXPECT_EQ(cell.txt_pm->text, c.number) << c.rank;
+    }
+    war().waitView(GuildBattlePreWaitViewVo{2, 0, {}, 1, 340, 12, 15, 40});
+    EXPECT_EQ(scores.view()->txt_time_value->text, "GuildBattle_hdjs") << "a next time of 0";
 }
 
 }  // namespace
