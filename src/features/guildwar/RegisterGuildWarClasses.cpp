@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "features/activity/ActivitySeams.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/guild/GuildSeams.h"
@@ -36,6 +35,7 @@
 #include "features/guildwar/war/final/GangWarsFinalTimeViewMediator.h"
 #include "features/guildwar/war/final/GangWarsFinalViewMediator.h"
 #include "features/guildwar/war/pre/GangWarsBattleMediator.h"
+#include "features/guildwar/war/pre/GangWarsGongXianMediator.h"
 #include "features/guildwar/war/pre/GangWarsInvitationMediator.h"
 #include "features/guildwar/war/pre/GangWarsResultMediator.h"
 #include "features/guildwar/war/pre/GangWarsViewMediator.h"
@@ -47,20 +47,6 @@
 #include "world/headbar/HeadBarSeams.h"
 
 namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-
-// Guild activities and guild wars.
-// The guild wars are
-// not built yet: their classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"GangWarsGongXianMediator", kNone},
-};
-
-// clang-format on
 
 void InstallEscortAnswers() {
     const auto escort = [] { return CashCarrierProxy::Current(); };
@@ -146,6 +132,7 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
     InstallGuildWarAnswers();
     catalog.AddMediator<GangWarsInvitationMediator>();
     catalog.AddMediator<GangWarsYuSaiMediator>();
+    catalog.AddMediator<GangWarsGongXianMediator>();
     catalog.AddMediator<GangWarsBattleMediator>();
     catalog.AddMediator<GangWarsResultMediator>();
     catalog.AddMediator<GangWarsViewMediator>();
@@ -153,7 +140,6 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
     catalog.AddMediator<GangWarsFinalTimeViewMediator>();
     catalog.AddMediator<GangWarsFinalResultViewMediator>();
     catalog.AddMediator<GangWarsFinalMiniMapMediator>();
-    AddPlaceholderMediators(catalog, kMediators);
     // The guild lord: its model outlives logout; the activity decoder reads its target and latches.
     catalog.AddProxy<GangLingZhuProxy>();
     catalog.AddDecoders(&Message::GangLingzhuMessage::RegisterDecoders);

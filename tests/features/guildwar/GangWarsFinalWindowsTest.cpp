@@ -14,6 +14,7 @@
 #include "features/guildwar/war/final/GangWarsFinalTimeViewMediator.h"
 #include "features/guildwar/war/final/GangWarsFinalViewMediator.h"
 #include "features/guildwar/war/pre/GangWarsBattleMediator.h"
+#include "features/guildwar/war/pre/GangWarsGongXianMediator.h"
 #include "features/guildwar/war/pre/GangWarsInvitationMediator.h"
 #include "features/guildwar/war/pre/GangWarsResultMediator.h"
 #include "features/guildwar/war/pre/GangWarsViewMediator.h"
@@ -293,6 +294,33 @@ TEST_F(GangWarsScoreWindowTest, TheScoresCountDownAndTheTopThreeShowTheirPicture
     }
     war().waitView(GuildBattlePreWaitViewVo{2, 0, {}, 1, 340, 12, 15, 40});
     EXPECT_EQ(scores.view()->txt_time_value->text, "GuildBattle_hdjs") << "a next time of 0";
+}
+
+}  // namespace
+
+namespace {
+
+using GangWarsContributionWindowTest = GuildWarTest;
+
+TEST_F(GangWarsContributionWindowTest, TheListAsksOnOpeningAndStripesEveryOtherRow) {
+    capture->RegisterMediator(std::make_unique<GangWarsGongXianMediator>());
+    GangWarsGongXianMediator& list =
+        *capture->RetrieveMediator<GangWarsGongXianMediator>(GangWarsGongXianMediator::NAME);
+    capture->SendNotification(N::GANG_WARS_GONGXIAN_UI);
+    Frames();
+    ASSERT_NE(list.view(), nullptr);
+    EXPECT_EQ(Sent(19543, 19543).size(), 1u);
+    GuildBattlePreWaitViewAllScoreVo scores{1, {{"甲", 1, 0, 9000, 3, 4}, {"乙", 2, 1, 8000, 2, 1}}};
+    scores.playerList[0].isShowBG = true;
+    war().waitViewAllScore(scores);
+    Frames(6);
+    ASSERT_EQ(list.view()->listScroll->GetDataProvider()->size(), 2u);
+    host::GameObject& object = host::GameObject::Create("cell", &list.view()->GetGameObject());
+    auto& cell = object.AddComponent<GangWarsGongXianInfo>();
+    cell.SetData(std::make_shared<GuildBattlePrePlayerVo>(scores.playerList[1]));
+    EXPECT_FALSE(cell.img_bg->GetGameObject().ActiveSelf());
+    EXPECT_EQ(cell.txt_fightNum->text, "8000");
+    EXPECT_EQ(cell.txt_jiFen->text, "1");
 }
 
 }  // namespace
