@@ -69,6 +69,8 @@ constexpr SeamProviderRow kProviders[] = {
      "the camp model, the camp choice window, the camp fight panels, the grade list and the first-PvP guide"},
     {Provider::BattleMessages, "battle-messages", "features/battle", true,
      "the arena, battlefield and peach-garden model and messages"},
+    {Provider::BattleMatching, "battle-matching", "features/battle", true,
+     "the arena and battlefield matching and ready panel"},
     {Provider::Friends, "friends", "features/friends", true,
      "the friend model, the social hub, the wish pop-up and the gift model"},
     {Provider::Mail, "mail", "features/friends", true, "the mailbox and its window"},
