@@ -69,6 +69,8 @@ constexpr SeamProviderRow kProviders[] = {
      "the camp model, the camp choice window, the camp fight panels, the grade list and the first-PvP guide"},
     {Provider::BattleMessages, "battle-messages", "features/battle", true,
      "the arena, battlefield and peach-garden model and messages"},
+    {Provider::BattleModel, "battle-model", "features/battle", true,
+     "the arena and battlefield model's queries, requests and continue-matching flags"},
     {Provider::BattleMatching, "battle-matching", "features/battle", true,
      "the arena and battlefield matching and ready panel"},
     {Provider::Friends, "friends", "features/friends", true,

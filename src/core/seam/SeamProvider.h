@@ -53,6 +53,7 @@ enum class Provider {
     BattleRaid,
     BattleCamps,
     BattleMessages,
+    BattleModel,
     BattleMatching,
     Friends,
     Mail,

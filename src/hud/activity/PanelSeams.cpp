@@ -9,14 +9,8 @@ void InstallPanelSeams() {
     PanelSeams& sources = PanelSeams::Instance();
     static GuildBattleModel guildBattle;
     sources.guildBattleModel = [] { return &guildBattle; };
-    sources.requestMingGuangGetCampListPos = [] {
-        NetMgr::Instance().SendRequest(ProtocolIn::CMD_MINGGUANG_GETCAMPLIST_POS, {});
-    };
     sources.sendFinalGetSmallMap = [] {
         NetMgr::Instance().SendRequest(ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP, {});
-    };
-    sources.requestMingGuangInfoList = [] {
-        NetMgr::Instance().SendRequest(ProtocolIn::CMD_MINGGUANG_INFO_LIST, {});
     };
     sources.sendFinalWaitView = [] {
         NetMgr::Instance().SendRequest(ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_VIEW, {});

@@ -271,7 +271,8 @@ void Self::RefreshAcceptTaskList() {
     if (!v || !battle) return;
     Show(v->gb_AlreadyGetTask, false);
     Show(v->gb_GetTask, true);
-    const std::vector<std::int32_t>& ids = battle->acceptTaskList;
+    if (!battle->acceptList) return;
+    const std::vector<std::int32_t>& ids = *battle->acceptList;
     for (std::size_t i = 0; i < ids.size() && i < v->getTaskList.size(); ++i) {
         Slot* slot = v->getTaskList[i].Get();
         if (!slot) continue;

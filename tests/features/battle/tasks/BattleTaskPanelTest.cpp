@@ -143,7 +143,7 @@ TEST_F(BattleTaskPanelTest, TheAcceptablePageShowsTheMeritQualityAndRewardOfEach
     Level(30);
     View& view = Open();
     view.getTaskList[2]->txt_zhanGong->text = "before";
-    battle().acceptTaskList = {1, 2, 3, 4};
+    battle().acceptList = std::vector<std::int32_t>{1, 2, 3, 4};
     NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_ACCEPT_TASK_DATA);
     EXPECT_FALSE(Shown(view.gb_AlreadyGetTask));
     EXPECT_TRUE(Shown(view.gb_GetTask));
@@ -167,7 +167,7 @@ TEST_F(BattleTaskPanelTest, TheAcceptablePageShowsTheMeritQualityAndRewardOfEach
             EXPECT_EQ(Shown(slot.pinZhiList[i]), i == c.quality) << c.taskId << " mark " << i;
     }
     Level(60);
-    battle().acceptTaskList = {4, 2};
+    battle().acceptList = std::vector<std::int32_t>{4, 2};
     NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_ACCEPT_TASK_DATA);
     EXPECT_EQ(view.getTaskList[0]->txt_zhanGong->text, "5") << "the last non-empty piece";
     EXPECT_TRUE(Shown(view.getTaskList[1]->btn_item)) << "level 60 has task 2's item reward";
@@ -207,7 +207,7 @@ TEST_F(BattleTaskPanelTest, TheRewardTipTellsTheLevelBandAndSitsOverItsSlot) {
     EXPECT_EQ(view.txt_tip->text, "中级奖2") << "and left as it was";
     EXPECT_EQ(view.gb_tip->GetTransform().LocalPosition(), glm::vec3(340, -240, 0));
 
-    battle().acceptTaskList = {1, 1};
+    battle().acceptList = std::vector<std::int32_t>{1, 1};
     NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_ACCEPT_TASK_DATA);
     Click(view.getTaskList[0]->btn_item);
     EXPECT_EQ(view.gb_tip->GetTransform().LocalPosition(), glm::vec3(-66, -158, 0)) << "acceptable slot 0";
@@ -225,7 +225,7 @@ TEST_F(BattleTaskPanelTest, TheSlotButtonsAskTheServerAndItsAnswersEmptyTheSlots
     EXPECT_TRUE(Sent().empty()) << "the drop asks first";
     DialogOk();
     EXPECT_EQ(Sent(), Only({0, 0, 0, 6, 0x22, 0x4C, 101, 0, 0, 0}));
-    battle().acceptTaskList = {2};
+    battle().acceptList = std::vector<std::int32_t>{2};
     NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_ACCEPT_TASK_DATA);
     Click(view.getTaskList[0]->btn_accept);
     EXPECT_EQ(Sent(), Only({0, 0, 0, 6, 0x21, 0x4C, 2, 0, 0, 0}));
@@ -247,7 +247,7 @@ TEST_F(BattleTaskPanelTest, TheSlotButtonsAskTheServerAndItsAnswersEmptyTheSlots
 
 TEST_F(BattleTaskPanelTest, TheBackButtonReturnsToTheAcceptedPageBeforeItCloses) {
     View& view = Accepted();
-    battle().acceptTaskList = {1};
+    battle().acceptList = std::vector<std::int32_t>{1};
     NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_ACCEPT_TASK_DATA);
     Click(host::Handle<host::Button>(view.btn_close));
     EXPECT_EQ(panel().view(), &view);
