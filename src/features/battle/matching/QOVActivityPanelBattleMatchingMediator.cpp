@@ -449,6 +449,7 @@ void Self::CancelOrReady(std::int64_t roleId, bool confirmed) {
     Show(v->gb_hszdWait, false);
     readyTime = kReadySeconds;
     SetText(v->txt_ssd_ready_time, std::to_string(readyTime));
+    host::UserLines::Say("battle: confirmed, waiting " + std::to_string(readyTime));
     waitTimer->start(1, 0);
 }
 
@@ -469,6 +470,7 @@ void Self::RefreshHSZDData(std::int64_t id) {
     if (isWaitingTime) return;
     isWaitingTime = true;
     SetText(v->txt_hszd_ready_time, std::to_string(readyTime));
+    host::UserLines::Say("battle: confirmed, waiting " + std::to_string(readyTime));
     waitTimer->start(1, 0);
 }
 
