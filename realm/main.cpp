@@ -20,6 +20,7 @@
 #include "realm/activity/RaceDesk.h"
 #include "realm/activity/RaceOptions.h"
 #include "realm/battle/BattleDesk.h"
+#include "realm/battle/BattleOptions.h"
 #include "realm/battle/CampDesk.h"
 #include "realm/battle/CompeteDesk.h"
 #include "realm/battle/CompeteDuellist.h"
@@ -121,7 +122,8 @@ using Areas =
                realm::DreamlandOptions, realm::GuildQuizOptions, realm::GuildActivityOptions,
                realm::PlayerQueryOptions, realm::MapOptions, realm::FriendOptions, realm::EnhanceOptions,
                realm::WorkshopOptions, realm::WashRefineOptions, realm::IslandOptions, realm::ShopOptions,
-               realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::GuildWarOptions>;
+               realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::BattleOptions,
+               realm::GuildWarOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -464,6 +466,8 @@ int main(int argc, char** argv) {
             peach.members.push_back(member.player.roleId);
         return peach;
     });
+    battleDesk.SetHeroes(heroOf);
+    std::get<realm::BattleOptions>(areas).AttachTo(battleDesk);
     battleDesk.AttachTo(server);
 
     if (std::optional<realm::RoleFixture> roles = realm::RoleFixture::LoadDemo(error)) {

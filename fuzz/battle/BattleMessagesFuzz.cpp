@@ -57,7 +57,7 @@ Known Snapshot(const QOVActivityBattleProxy& b) {
                  b.mingGuangWinList.size(),
                  b.mingGuangTaskList.size(),
                  b.miniMapPointList ? b.miniMapPointList->size() : 0,
-                 b.boxStateList.size()};
+                 b.boxInfoList.size()};
 }
 
 struct World {
@@ -110,11 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         at = end;
         (void)battle.isSameCamp(8);
         (void)battle.TakeContinuedMatching();
-        if (battle.boxStateList.size() != 0 && battle.boxStateList.size() != 3) std::abort();
+        if (battle.boxInfoList.size() != 0 && battle.boxInfoList.size() != 3) std::abort();
         if (battle.miniMapPointList)
             for (const auto& point : *battle.miniMapPointList)
                 if (!point) std::abort();
-        battle.RequestArenaOpenBox(static_cast<std::int32_t>(size % 5) - 1);
+        battle.RequestAreanOpenBox(static_cast<std::int32_t>(size % 5) - 1);
         world.clock.Advance(0.1);
         world.engine.Step();
     }

@@ -40,9 +40,25 @@ public:
     };
     using TeamOfRole = std::function<std::optional<PeachTeam>(std::int64_t roleId)>;
 
+    // A whole match scripted for the demo and the road tests: matching, the found match, the ready
+    // check, the fight in its scene, the result and the way out. Faults: another player refuses the
+    // ready check, or the server falls silent after the hero's ready.
+    enum class Script { None, Arena, Field };
+    enum class Fault { None, Refusal, Silence };
+    static constexpr std::int32_t kArenaScene = 3120;
+    static constexpr std::int32_t kHomeScene = 1001;
+    static constexpr std::int32_t kArenaScore = 1200;
+    static constexpr std::int32_t kLeftDeaths = 3, kRightDeaths = 5;
+    static constexpr std::int32_t kFightSeconds = 300;
+    static constexpr std::int32_t kReadyCheckSeconds = 20;
+
     BattleDesk(RoleOfPeer roles, std::function<std::int64_t()> serverSecond);
+    void SetScript(Script script, Fault fault = Fault::None);
     void SetArenaMates(std::vector<Mate> mates);
     void SetTeams(TeamOfRole teams);
+    // The hero each connection plays: the battlefield tells camps and ready players by their world
+    // id; without a source (or before the hero is known) the scene handshake's hero id stands.
+    void SetHeroes(HeroOfPeer heroes);
     void AttachTo(GameServer& server);
 
     // The payloads, command id first.
@@ -61,14 +77,23 @@ public:
 
 private:
     void OnRequest(GameServer& server, const Bytes& payload);
+    // The scripted match's steps; true when the request was the script's.
+    bool OnScripted(GameServer& server, std::int32_t id);
+    void ScriptedArrival(GameServer& server, std::int32_t sceneId);
+    // Sends after `seconds` to the current connection; takes the lock.
+    void After(GameServer& server, double seconds, Bytes payload);
     void OnArrive(GameServer& server, const Bytes& payload);
     void OnSignup(GameServer& server, std::int64_t role);
     void OnVote(GameServer& server, std::int64_t role, const Bytes& payload);
     std::optional<GameServer::PeerId> PeerOf(const GameServer& server, std::int64_t roleId) const;
+    std::int32_t HeroOf(GameServer::PeerId peer) const;
 
     RoleOfPeer roles_;
     std::function<std::int64_t()> serverSecond_;
     TeamOfRole teams_;
+    HeroOfPeer heroes_;
+    Script script_ = Script::None;
+    Fault fault_ = Fault::None;
     std::vector<Mate> mates_;
     std::vector<std::int32_t> asked_;
     // The captain's signup waiting on its members' votes: who agreed so far.

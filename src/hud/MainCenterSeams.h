@@ -78,9 +78,9 @@ struct MainCenterSeams : SeamOwner<MainCenterSeams> {
     };
     // Reads and clears both flags (the arena's shown score taking its score); absent: no model.
     Seam<std::optional<ContinuedMatching>()> takeContinuedMatching{this, "takeContinuedMatching",
-                                                                   Provider::BattleMessages};
-    Seam<void()> requestArenaBeginMatch{this, "requestArenaBeginMatch", Provider::BattleMessages};
-    Seam<void()> requestMingGuangBeginMatch{this, "requestMingGuangBeginMatch", Provider::BattleMessages};
+                                                                   Provider::BattleModel};
+    Seam<void()> requestArenaBeginMatch{this, "requestArenaBeginMatch", Provider::BattleModel};
+    Seam<void()> requestMingGuangBeginMatch{this, "requestMingGuangBeginMatch", Provider::BattleModel};
 
     // The guild plant field: whether one lives, a path end's parameter handed to it; the field
     // set up in the guild scene, or its plants cleared elsewhere; absent: no field.

@@ -27,7 +27,7 @@ struct SharedFacts : SeamOwner<SharedFacts> {
     // battle now running (none while no battle knows). Absent: no camp, and no battle that knows the
     // answer.
     Seam<std::int32_t()> localCamp{this, "localCamp", Provider::Role};
-    Seam<std::optional<bool>(std::int64_t roleId)> isSameCamp{this, "isSameCamp", Provider::BattleMessages};
+    Seam<std::optional<bool>(std::int64_t roleId)> isSameCamp{this, "isSameCamp", Provider::BattleModel};
 
     // The local player's clan, from the role record; none without a role model or record.
     Seam<std::optional<std::int32_t>()> playerClan{this, "playerClan", Provider::Role};

@@ -53,6 +53,8 @@ enum class Provider {
     BattleRaid,
     BattleCamps,
     BattleMessages,
+    BattleModel,
+    BattleMatching,
     Friends,
     Mail,
     GuildWar,

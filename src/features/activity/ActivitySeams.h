@@ -40,8 +40,8 @@ struct ActivitySeams : SeamOwner<ActivitySeams> {
     // The camp and battle models' waiting rewards, read by the red points; absent: none waits.
     Seam<bool()> campHaveRewardToReceive{this, "campHaveRewardToReceive", Provider::BattleCamps};
     Seam<bool()> campCanGradePointExp{this, "campCanGradePointExp", Provider::BattleCamps};
-    Seam<bool()> battleHaveBoxToReceive{this, "battleHaveBoxToReceive", Provider::Battle};
-    Seam<bool()> battleHaveMingGuangTaskToAccept{this, "battleHaveMingGuangTaskToAccept", Provider::Battle};
+    Seam<bool()> battleHaveBoxToReceive{this, "battleHaveBoxToReceive", Provider::BattleModel};
+    Seam<bool()> battleHaveMingGuangTaskToAccept{this, "battleHaveMingGuangTaskToAccept", Provider::BattleModel};
     // A lord of the type (1 field, 2 forbidden land, 3 year beast) is up and suits the role's level;
     // absent: none is.
     Seam<bool(std::int32_t type)> haveSuitableBossAlive{this, "haveSuitableBossAlive", Provider::Activity};

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "features/battle/arena/BattleModelDump.h"
 #include "features/battle/camp/CampDump.h"
 #include "features/battle/compete/CompeteInviteMediator.h"
 #include "features/battle/compete/CompeteProxy.h"
@@ -102,4 +103,5 @@ void BattleDump::Write(std::ostream& out, const host::Facade& facade) {
         << "\n";
     WriteRaid(out, facade);
     CampDump::Write(out, facade);
+    BattleModelDump::Write(out, facade);
 }

@@ -7,6 +7,8 @@
 #include "core/facade/PlaceholderRow.h"
 #include "core/facts/SharedFacts.h"
 #include "core/records/AreanEventPo.h"
+#include "features/activity/ActivitySeams.h"
+#include "features/battle/arena/QOVActivityBattleHSZDInfo.h"
 #include "features/battle/arena/QOVActivityBattleMessage.h"
 #include "features/battle/arena/QOVActivityBattleProxy.h"
 #include "features/battle/camp/CampMessage.h"
@@ -32,16 +34,20 @@
 #include "features/battle/hundred/windows/ActivityHundredRankInfoMediator.h"
 #include "features/battle/hundred/windows/ActivityHundredResultInfoMediator.h"
 #include "features/battle/hundred/windows/ActivityHundredWaveInfoMediator.h"
+#include "features/battle/matching/QOVActivityPanelBattleMatchingMediator.h"
 #include "features/battle/peach/PeachRobberyMediator.h"
+#include "features/battle/tasks/QOVActivityPanelBattleTaskMediator.h"
 #include "features/dungeons/DungeonSeams.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "features/quests/TaskSeams.h"
+#include "host/widgets/Template.h"
 #include "hud/MainCenterSeams.h"
 #include "hud/activity/PanelSeams.h"
 #include "hud/chat/ChatBarSeams.h"
 #include "hud/entries/EntrysSeams.h"
 #include "settings/personal/PersonageSeams.h"
 #include "world/gather/GatherSeams.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -53,10 +59,8 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 // clang-format off
 const PlaceholderRow kMediators[] = {
     {"QOVActivityPanelCampViewMediator", kNone},
-    {"QOVActivityPanelBattleTaskMediator", kNone},
     {"QOVActivityPanelBattleViewMediator", kNone},
     {"QOVActivityPanelBattleViewGradingMediator", kNone},
-    {"QOVActivityPanelBattleMatchingMediator", kNone},
     {"QOVActivityPanelBattleAccountViewMediator", kNone},
 };
 
@@ -78,6 +82,11 @@ void RegisterBattleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<QOVActivityBattleProxy>();
     catalog.AddDecoders(&QOVActivityBattleMessage::RegisterDecoders);
     InstallBattleMessageSeams();
+    InstallBattleModelSeams();
+    host::Template::RegisterComponent(QOVActivityBattleHSZDInfo::kType,
+                                      [](host::GameObject& object, const nlohmann::json&) {
+                                          object.AddComponent<QOVActivityBattleHSZDInfo>();
+                                      });
     AddPlaceholderMediators(catalog, kMediators);
     // In the registration table's order.
     catalog.AddMediator<CompeteStartMediator>();
@@ -99,6 +108,9 @@ void RegisterBattleClasses(ClassCatalog& catalog) {
     catalog.AddMediator<CampFightInfoMediator>();
     catalog.AddMediator<MainCampFightResultMediator>();
     catalog.AddMediator<PeachRobberyMediator>();
+    catalog.AddMediator<QOVActivityPanelBattleTaskMediator>();
+    catalog.AddMediator<QOVActivityPanelBattleMatchingMediator>();
+    InstallBattleMatchingSeams();
 }
 
 void InstallDuelSeams() {
@@ -127,6 +139,18 @@ void InstallBattleMessageSeams() {
     PanelSeams::Instance().battleModel = []() -> BattleActivityModel* {
         return QOVActivityBattleProxy::Current();
     };
+    GatherSeams::Instance().hszdCamp = []() -> std::optional<std::int32_t> {
+        const QOVActivityBattleProxy* proxy = QOVActivityBattleProxy::Current();
+        if (!proxy) return std::nullopt;
+        return proxy->myHSZDCamp;
+    };
+    DungeonSeams::Instance().reachRobberyStartTime = [] {
+        const QOVActivityBattleProxy* proxy = QOVActivityBattleProxy::Current();
+        return proxy ? proxy->reachRobberyStartTime : 0;
+    };
+}
+
+void InstallBattleModelSeams() {
     MainCenterSeams& center = MainCenterSeams::Instance();
     center.requestArenaBeginMatch = [] { QOVActivityBattleProxy::RequestArenaBeginMatch(); };
     center.requestMingGuangBeginMatch = [] { QOVActivityBattleProxy::RequestMingGuangBeginMatch(); };
@@ -136,20 +160,24 @@ void InstallBattleMessageSeams() {
         const QOVActivityBattleProxy::ContinuedMatching taken = proxy->TakeContinuedMatching();
         return MainCenterSeams::ContinuedMatching{taken.goOnSSD, taken.goOnHSZD};
     };
-    // The camps the battlefield told of: the minimap and combat ask whether a role is the hero's,
-    // the gathering which camp's collection objects the hero may take.
+    PanelSeams& panels = PanelSeams::Instance();
+    panels.requestMingGuangGetCampListPos = [] { QOVActivityBattleProxy::RequestMingGuangGetCampListPos(); };
+    panels.requestMingGuangInfoList = [] { QOVActivityBattleProxy::RequestMingGuangInfoList(); };
+    ActivitySeams& hall = ActivitySeams::Instance();
+    hall.battleHaveBoxToReceive = [] {
+        const QOVActivityBattleProxy* proxy = QOVActivityBattleProxy::Current();
+        return proxy && proxy->haveBoxToReceive();
+    };
+    hall.battleHaveMingGuangTaskToAccept = [] {
+        const QOVActivityBattleProxy* proxy = QOVActivityBattleProxy::Current();
+        return proxy && proxy->haveMingGuangTaskToAccept();
+    };
+    // The minimap and combat ask whether a role is the hero's friend in the battlefield; without
+    // the model or a hero in the scene no battle knows.
     SharedFacts::Instance().isSameCamp = [](std::int64_t roleId) -> std::optional<bool> {
         const QOVActivityBattleProxy* proxy = QOVActivityBattleProxy::Current();
-        if (!proxy) return std::nullopt;
+        const SceneController* scene = SceneController::instance();
+        if (!proxy || !scene || !scene->hero()) return std::nullopt;
         return proxy->isSameCamp(roleId);
-    };
-    GatherSeams::Instance().hszdCamp = []() -> std::optional<std::int32_t> {
-        const QOVActivityBattleProxy* proxy = QOVActivityBattleProxy::Current();
-        if (!proxy) return std::nullopt;
-        return proxy->myHSZDCamp;
-    };
-    DungeonSeams::Instance().reachRobberyStartTime = [] {
-        const QOVActivityBattleProxy* proxy = QOVActivityBattleProxy::Current();
-        return proxy ? proxy->reachRobberyStartTime : 0;
     };
 }

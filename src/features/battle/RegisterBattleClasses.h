@@ -15,3 +15,9 @@ void InstallCampSeams();
 // Fills the entries the arena, battlefield and peach-garden model answers (part of
 // RegisterBattleClasses).
 void InstallBattleMessageSeams();
+// Fills the entries the arena and battlefield model's queries and requests answer (part of
+// RegisterBattleClasses).
+void InstallBattleModelSeams();
+// Fills the entries the arena and battlefield matching panel answers (part of
+// RegisterBattleClasses).
+void InstallBattleMatchingSeams();

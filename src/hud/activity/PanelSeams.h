@@ -27,7 +27,7 @@ struct PanelSeams : SeamOwner<PanelSeams> {
     Seam<ParkourModel*()> parkourModel{this, "parkourModel", Provider::Activity};
 
     // The camp positions of the battlefield's map (19491).
-    Seam<void()> requestMingGuangGetCampListPos{this, "requestMingGuangGetCampListPos", Provider::Hud};
+    Seam<void()> requestMingGuangGetCampListPos{this, "requestMingGuangGetCampListPos", Provider::BattleModel};
     // The positions of the guild-war finals' map (19560).
     Seam<void()> sendFinalGetSmallMap{this, "sendFinalGetSmallMap", Provider::GuildWar};
     // The race records (10200).
@@ -36,7 +36,7 @@ struct PanelSeams : SeamOwner<PanelSeams> {
     Seam<const NewMonsterPo*()> parkourNpcInfo{this, "parkourNpcInfo", Provider::Activity};
 
     // The camp battlefield's player list (19479), the guild-war finals' waiting view (19555).
-    Seam<void()> requestMingGuangInfoList{this, "requestMingGuangInfoList", Provider::Hud};
+    Seam<void()> requestMingGuangInfoList{this, "requestMingGuangInfoList", Provider::BattleModel};
     Seam<void()> sendFinalWaitView{this, "sendFinalWaitView", Provider::GuildWar};
 
     // The player is in the trial arena; absent: never.

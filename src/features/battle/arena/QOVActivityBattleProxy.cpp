@@ -13,13 +13,17 @@
 #include "core/net/ProtocolIn.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/SystemParamPo.h"
+#include "features/activity/QOVActivityProxy.h"
 #include "features/battle/arena/BattleQiZhiPo.h"
 #include "host/mvc/FacadeLookup.h"
 #include "host/widgets/RichText.h"
-#include "role/RoleInfoProxy.h"
+#include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"
 #include "util/string/StringUtil.h"
+#include "world/characters/Character.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -39,21 +43,45 @@ std::string Fill(std::string text, std::initializer_list<std::string> args) {
 
 // Camp 1 in blue, any other in red.
 std::string CampName(std::int32_t camp) {
-    return camp == 1 ? "<color=#3b8fe8>" + LocalizationText::GetText("Camp_zj") + "</color>"
-                     : "<color=#e83b3b>" + LocalizationText::GetText("Camp_yr") + "</color>";
+    return camp == 1 ? "<color=#23d4fe>" + LocalizationText::GetText("Activity_lf") + "</color>"
+                     : "<color=#FF0000>" + LocalizationText::GetText("Activity_hf") + "</color>";
+}
+
+std::string Green(const std::string& text) { return "<color=#00FF00>" + text + "</color>"; }
+
+void Send(std::int32_t command, RequestList values = {}) { NetMgr::Instance().SendRequest(command, values); }
+
+void SendBusy(std::int32_t command, RequestList values = {}) {
+    QOVActivityBattleProxy::ShowNetwork();
+    Send(command, std::move(values));
+}
+
+// The world id of the scene character of a role; 0 without a scene or such a character.
+std::int32_t WorldIdOfRole(std::int64_t roleId) {
+    SceneController* scene = SceneController::instance();
+    if (!scene) return 0;
+    const Character* character = scene->getCharacterByRoleId(roleId);
+    return character && character->characterVo ? character->characterVo->id : 0;
+}
+
+// The world id of the scene's hero; 0 without one.
+std::int32_t HeroWorldId() {
+    SceneController* scene = SceneController::instance();
+    const Hero* hero = scene ? scene->hero() : nullptr;
+    return hero && hero->characterVo ? hero->characterVo->id : 0;
 }
 
 void Tip(std::string_view key) { PopTips::ShowPopTips(LocalizationText::GetText(key)); }
 
-// The player's role id; 0 before the role model knows it.
-std::int64_t OwnRoleId() {
-    RoleInfoProxy* role = RoleInfoProxy::Current();
-    return role ? role->roleBaseInfo().roleid : 0;
-}
-
 }  // namespace
 
 QOVActivityBattleProxy::QOVActivityBattleProxy() : host::Proxy(NAME) {
+    mingGuangList.emplace();
+    curMingGuangInfo.emplace();
+    mingGuangEndInfo.emplace();
+    acceptList.emplace();
+    miniMapPointList.emplace();
+    miniMapQiZhiList.emplace();
     DataModelManager::RegisterDataModel(this);
 }
 
@@ -62,40 +90,91 @@ QOVActivityBattleProxy* QOVActivityBattleProxy::Current() {
 }
 
 void QOVActivityBattleProxy::Reset() {
-    static_cast<BattleActivityModel&>(*this) = BattleActivityModel{};
+    DictTimeRecord.clear();
+    roleCampDict.clear();
     matchingTeamList.clear();
     arenaFinishList.clear();
+    boxInfoList.clear();
+    openBoxIndexList.clear();
+    mingGuangList.emplace();
     mingGuangWinList.clear();
     mingGuangTaskList.clear();
-    curArenaFinishInfo.reset();
-    curMingGuangEndInfo.reset();
+    arenaFinishInfo.reset();
+    curMingGuangInfo.reset();
+    curMingGuangListInfo.reset();
+    mingGuangEndInfo.reset();
     peachRobberyCreatureInfo.reset();
     reachRobberyJoinTime = 0;
     reachRobberyStartTime = 0;
-    curTeamId = 0;
-    boxStateList.clear();
-    openBoxIndex.reset();
-    ssd_score = ssd_winnum = ssd_show_score = 0;
-    hszd_score = hszd_winnum = 0;
-    isGoOnMatchSSD = isGoOnMatchHSZD = false;
-    hszdWinCamp = lanNum = hongNum = endorseType = endorseNum = taskTimes = 0;
-    acceptTaskList.clear();
-    roleCampMap.clear();
+    acceptList.reset();
+    miniMapPointList.reset();
+    miniMapQiZhiList.reset();
     AgreedIdList.clear();
 }
 
-void QOVActivityBattleProxy::RequestArenaBeginMatch() {
-    NetMgr::Instance().SendRequest(ProtocolIn::CMD_ARENA_BEGIN_MATCH, {});
+void QOVActivityBattleProxy::RequestArenaBeginMatch() { Send(ProtocolIn::CMD_ARENA_BEGIN_MATCH); }
+
+void QOVActivityBattleProxy::RequestArenaEndMatch() { Send(ProtocolIn::CMD_ARENA_END_MATCH); }
+
+void QOVActivityBattleProxy::RequestArenaReady() const {
+    if (curTeamId >= 1) Send(ProtocolIn::CMD_ARENA_READY, {curTeamId});
 }
 
-void QOVActivityBattleProxy::RequestMingGuangBeginMatch() {
-    NetMgr::Instance().SendRequest(ProtocolIn::CMD_MINGGUANG_BEGIN_MATCH, {});
+void QOVActivityBattleProxy::RequestArenaMatchCancel() const {
+    if (curTeamId >= 1) Send(ProtocolIn::CMD_ARENA_MATCH_CANCELL, {curTeamId});
 }
 
-void QOVActivityBattleProxy::RequestArenaOpenBox(std::int32_t index) {
-    openBoxIndex = index;
-    NetMgr::Instance().SendRequest(ProtocolIn::CMD_ARENA_OPENBOX, {index});
+void QOVActivityBattleProxy::RequestAreanBoxInfo() { Send(ProtocolIn::CMD_ARENA_BOXINFO); }
+
+void QOVActivityBattleProxy::RequestAreanOpenBox(std::int32_t index) {
+    if (std::find(openBoxIndexList.begin(), openBoxIndexList.end(), index) == openBoxIndexList.end())
+        openBoxIndexList.push_back(index);
+    Send(ProtocolIn::CMD_ARENA_OPENBOX, {index});
 }
+
+void QOVActivityBattleProxy::RequestMingGuangBeginMatch() { Send(ProtocolIn::CMD_MINGGUANG_BEGIN_MATCH); }
+
+void QOVActivityBattleProxy::RequestMingGuangEndMatch() { Send(ProtocolIn::CMD_MINGGUANG_END_MATCH); }
+
+void QOVActivityBattleProxy::RequestMingGuangReady() const {
+    Send(ProtocolIn::CMD_MINGGUANG_READY, {curTeamId});
+}
+
+void QOVActivityBattleProxy::RequestMingGuangReadyCancell() const {
+    Send(ProtocolIn::CMD_MINGGUANG_READY_CANCELL, {curTeamId});
+}
+
+void QOVActivityBattleProxy::RequestMingGuangInfoList() { Send(ProtocolIn::CMD_MINGGUANG_INFO_LIST); }
+
+void QOVActivityBattleProxy::RequestMingGuangEndorse(std::int32_t type) {
+    Send(ProtocolIn::CMD_MINGGUANG_ENDORSE, {static_cast<std::uint8_t>(type)});
+}
+
+void QOVActivityBattleProxy::RequestMingGuangTaskList() { SendBusy(ProtocolIn::CMD_MINGGUANG_TASKLIST); }
+
+void QOVActivityBattleProxy::RequestMingGuangGetAward(std::int32_t id) {
+    SendBusy(ProtocolIn::CMD_MINGGUANG_GETAWARD, {id});
+}
+
+void QOVActivityBattleProxy::RequestMingGuangAcceptList() { SendBusy(ProtocolIn::CMD_MINGGUANG_ACCEPTLIST); }
+
+void QOVActivityBattleProxy::RequestMingGuangAcceptOne(std::int32_t id) {
+    SendBusy(ProtocolIn::CMD_MINGGUANG_ACCEPTONE, {id});
+}
+
+void QOVActivityBattleProxy::RequestMingGuangDropTask(std::int32_t id) {
+    SendBusy(ProtocolIn::CMD_MINGGUANG_DROPTASK, {id});
+}
+
+void QOVActivityBattleProxy::RequestMingGuangGetCampListPos() {
+    Send(ProtocolIn::CMD_MINGGUANG_GETCAMPLIST_POS);
+}
+
+void QOVActivityBattleProxy::ShowNetwork() {
+    ActivityIndicator::ShowActivityIndicatorView(ActivityIndicatorViewType::NO_TXT_TIP);
+}
+
+void QOVActivityBattleProxy::HideNetwork() { ActivityIndicator::HideActivityIndicatorView(); }
 
 QOVActivityBattleProxy::ContinuedMatching QOVActivityBattleProxy::TakeContinuedMatching() {
     const ContinuedMatching taken{isGoOnMatchSSD, isGoOnMatchHSZD};
@@ -104,13 +183,24 @@ QOVActivityBattleProxy::ContinuedMatching QOVActivityBattleProxy::TakeContinuedM
     return taken;
 }
 
+bool QOVActivityBattleProxy::haveBoxToReceive() const {
+    return std::find(boxInfoList.begin(), boxInfoList.end(), 1) != boxInfoList.end();
+}
+
+bool QOVActivityBattleProxy::haveMingGuangTaskToAccept() const {
+    if (taskTimes != 0) return false;
+    const SystemOpenProxy* open = SystemOpenProxy::Current();
+    if (!open || !open->isSystemOpen(kTaskSystemOpenId)) return false;
+    const QOVActivityProxy* activity = QOVActivityProxy::Current();
+    return activity && activity->activityInWeekDay(kBattlefieldActivityId);
+}
+
 bool QOVActivityBattleProxy::isSameCamp(std::int64_t roleId) const {
-    const auto campOf = [this](std::int64_t id) {
-        // The camp broadcasts carry the role id's low 32 bits.
-        const auto found = roleCampMap.find(static_cast<std::int32_t>(id));
-        return found == roleCampMap.end() ? 0 : found->second;
+    const auto campOf = [this](std::int32_t worldId) {
+        const auto found = roleCampDict.find(worldId);
+        return found == roleCampDict.end() ? 0 : found->second;
     };
-    return campOf(roleId) == campOf(OwnRoleId());
+    return campOf(HeroWorldId()) == campOf(WorldIdOfRole(roleId));
 }
 
 void QOVActivityBattleProxy::ArenaBeginMatch(std::int32_t type) {
@@ -119,7 +209,7 @@ void QOVActivityBattleProxy::ArenaBeginMatch(std::int32_t type) {
 }
 
 void QOVActivityBattleProxy::ArenaBoxInfo(std::int32_t type1, std::int32_t type2, std::int32_t type3) {
-    boxStateList = {type1, type2, type3};
+    boxInfoList = {type1, type2, type3};
     NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_BOX_INFO);
 }
 
@@ -131,10 +221,11 @@ void QOVActivityBattleProxy::ArenaEvent(std::int32_t id) { NotifyFacade(N::BATTL
 
 void QOVActivityBattleProxy::ArenaFinish(std::int32_t winCamp, std::int32_t leftDie, std::int32_t rightDie,
                                          std::int64_t hunId, std::int64_t shenId) {
-    curArenaFinishInfo = ArenaFinishInfo{winCamp, leftDie, rightDie, hunId, shenId};
+    arenaFinishInfo = ArenaFinishInfo{winCamp, leftDie, rightDie, hunId, shenId};
     const SystemParamPo* arena = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kArenaSceneParam);
     const auto& scene = SceneController::curScenePo;
-    if (arena && scene && StringUtil::TryParseInt(arena->param) == scene->id) isGoOnMatchSSD = true;
+    if (arena && !arena->param.empty() && scene && StringUtil::TryParseInt(arena->param) == scene->id)
+        isGoOnMatchSSD = true;
     NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_FINISH_INFO, 1);
 }
 
@@ -156,9 +247,11 @@ void QOVActivityBattleProxy::ArenaMatchCancell(std::int64_t roleId) {
 }
 
 void QOVActivityBattleProxy::ArenaOpenBox() {
-    const std::optional<std::int32_t> index = std::exchange(openBoxIndex, std::nullopt);
-    if (!index || *index < 0 || static_cast<std::size_t>(*index) >= boxStateList.size()) return;
-    boxStateList[static_cast<std::size_t>(*index)] = 0;
+    if (openBoxIndexList.empty()) return;
+    const std::int32_t index = openBoxIndexList.front();
+    openBoxIndexList.erase(openBoxIndexList.begin());
+    if (index < 0 || static_cast<std::size_t>(index) >= boxInfoList.size()) return;
+    boxInfoList[static_cast<std::size_t>(index)] = 0;
     NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_BOX_INFO);
 }
 
@@ -200,11 +293,11 @@ void QOVActivityBattleProxy::SetTeamInfo(std::int64_t roleId, const std::string&
 }
 
 void QOVActivityBattleProxy::MingGuangAcceptList(std::int32_t result, std::vector<std::int32_t> list) {
-    ActivityIndicator::HideActivityIndicatorView();
+    HideNetwork();
     if (result == 2) {
-        Tip("Activity_hqrwlbsb");
+        Tip("Activity_jrywkjlb");
     } else if (result == 1) {
-        acceptTaskList = std::move(list);
+        acceptList = std::move(list);
         NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_ACCEPT_TASK_DATA);
     }
 }
@@ -212,31 +305,29 @@ void QOVActivityBattleProxy::MingGuangAcceptList(std::int32_t result, std::vecto
 void QOVActivityBattleProxy::MingGuangAcceptOne(std::int32_t result, std::int32_t times, std::int32_t id,
                                                 std::int32_t taskid, std::int32_t progress,
                                                 std::int32_t state, std::int32_t index) {
-    ActivityIndicator::HideActivityIndicatorView();
+    HideNetwork();
     if (result == 1) {
         taskTimes = times;
         mingGuangTaskList.push_back(MingGuangTaskInfo{id, taskid, progress, state, index});
         NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_TASK_REDPOING_INFO);
         NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_TASK_DATA);
     } else if (result == 2) {
-        Tip("Activity_rwcsysx");
+        Tip("Activity_idcw");
     } else if (result == 3) {
-        Tip("Activity_jsrwsb");
+        Tip("Activity_jryjyrw");
     }
 }
 
-void QOVActivityBattleProxy::MingGuangCamp(std::int32_t roleId, std::int32_t camp) {
-    roleCampMap[roleId] = camp;
-    // The server and the client agree that this field is the role id (its low 32 bits).
-    const std::int64_t own = OwnRoleId();
-    if (own != 0 && static_cast<std::int32_t>(own) == roleId) {
+void QOVActivityBattleProxy::MingGuangCamp(std::int32_t id, std::int32_t camp) {
+    roleCampDict[id] = camp;
+    if (id == HeroWorldId()) {
         myHSZDCamp = camp;
         NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_HSZD_CAMP_INFO);
     }
 }
 
 void QOVActivityBattleProxy::MingGuangCampScorebroad(std::int32_t camp) {
-    PopTips::ShowPopTips(CampName(camp) + LocalizationText::GetText("Activity_zyjflx"));
+    PopTips::ShowPopTips(CampName(camp) + LocalizationText::GetText("Activity_yjjjhszjsj"));
 }
 
 void QOVActivityBattleProxy::MingGuangCapturebroad(std::int32_t textId, const std::string& name,
@@ -245,47 +336,52 @@ void QOVActivityBattleProxy::MingGuangCapturebroad(std::int32_t textId, const st
     const BattleQiZhiPo* row = StaticDataManager::Instance().GetStaticData<BattleQiZhiPo>(id);
     if (!row) return;
     const NewMonsterPo* monster = StaticDataManager::Instance().GetStaticData<NewMonsterPo>(treasureId);
-    const std::string monsterName = monster ? monster->name : std::string();
-    if (textId == 1)
-        PopTips::ShowPopTips(Fill(row->notice1, {CampName(camp), host::RichText::Escape(name), monsterName}));
-    else
-        PopTips::ShowPopTips(Fill(row->notice2, {monsterName, CampName(camp)}));
+    PopTips::ShowPopTips(CaptureTip(*row, textId, name, monster ? &monster->name : nullptr, camp));
+}
+
+std::string QOVActivityBattleProxy::CaptureTip(const BattleQiZhiPo& row, std::int32_t textId,
+                                               const std::string& name, const std::string* flagName,
+                                               std::int32_t camp) {
+    const std::string flag = flagName ? Green(host::RichText::Escape(*flagName)) : std::string();
+    const std::string player = Green(host::RichText::Escape(name));
+    if (textId == 1) return Fill(row.notice1, {CampName(camp), player, flag});
+    return Fill(row.notice2, {flag, CampName(camp)});
 }
 
 void QOVActivityBattleProxy::MingGuangContinueKillNumbroad(const std::string& name, std::int32_t killnum) {
     if (name.empty() || killnum < 4) return;
     // Streaks of 4 to 7 have a text each; 8 and more share the last.
-    static constexpr const char* kStreaks[] = {"Activity_lsjs4", "Activity_lsjs5", "Activity_lsjs6",
-                                               "Activity_lsjs7", "Activity_lsjs8"};
+    static constexpr const char* kStreaks[] = {"Activity_yjdpsfl", "Activity_yjsrpzl", "Activity_yjwrndl",
+                                               "Activity_yjsbyzl", "Activity_yjcstjl"};
     const char* key = kStreaks[std::min(killnum, 8) - 4];
     PopTips::ShowPopTips(Fill(LocalizationText::GetText(key), {host::RichText::Escape(name)}));
 }
 
 void QOVActivityBattleProxy::MingGuangDropTask(std::int32_t result, std::int32_t id) {
-    ActivityIndicator::HideActivityIndicatorView();
+    HideNetwork();
     if (result == 2) {
-        Tip("Activity_fqrwsb");
+        Tip("Activity_idcw");
     } else if (result == 1) {
-        RemoveTask(id);
+        DeleteTaksInfo(id);
         NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_TASK_REDPOING_INFO);
         NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_DROPTASK, id);
     }
 }
 
 void QOVActivityBattleProxy::MingGuangEndorse(std::int32_t type, std::int32_t num) {
-    endorseType = type;
-    endorseNum = num;
+    curEndorseType = type;
+    curEndorseNum = num;
     NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_REFRESH_HSZD_ENDORSE_INFO);
 }
 
 void QOVActivityBattleProxy::MingGuangGetAward(std::int32_t result, std::int32_t id) {
-    ActivityIndicator::HideActivityIndicatorView();
+    HideNetwork();
     if (result == 2) {
-        Tip("Activity_rwwwc");
+        Tip("Activity_idcw");
     } else if (result == 3) {
-        Tip("Activity_lqjlsb");
+        Tip("Activity_wddtj");
     } else if (result == 1) {
-        RemoveTask(id);
+        DeleteTaksInfo(id);
         NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_TASK_REDPOING_INFO);
         NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_GET_TASK_AWARD, id);
     }
@@ -317,14 +413,15 @@ void QOVActivityBattleProxy::MingGuangMyScore(std::int32_t score, std::int32_t w
 
 void QOVActivityBattleProxy::MingGuangRankResult(std::int32_t winCamp) {
     isGoOnMatchHSZD = true;
-    hszdWinCamp = winCamp;
+    winHSZDCamp = winCamp;
     NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_FINISH_INFO, 2);
 }
 
 void QOVActivityBattleProxy::MingGuangRankResult(std::int32_t mingguangScore, std::int32_t killnum,
                                                  std::int32_t assist, std::int32_t contrib,
                                                  std::int32_t battleScore) {
-    curMingGuangEndInfo = MingGuangEndInfo{mingguangScore, killnum, assist, contrib, battleScore};
+    if (!mingGuangEndInfo) mingGuangEndInfo.emplace();
+    *mingGuangEndInfo = MingGuangEndInfo{mingguangScore, killnum, assist, contrib, battleScore};
     NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_REFRESH_HSZD_SELF_ACCOUNT_INFO);
 }
 
@@ -350,14 +447,15 @@ void QOVActivityBattleProxy::MingGuangStart(std::int32_t teamId) {
 
 void QOVActivityBattleProxy::MingGuangTaskList(std::int32_t times) {
     taskTimes = times;
-    ActivityIndicator::HideActivityIndicatorView();
+    HideNetwork();
     NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_TASK_REDPOING_INFO);
     NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_TASK_DATA);
 }
 
 void QOVActivityBattleProxy::MingGuangTotalScoreInfo(std::int32_t camp1score, std::int32_t camp2score,
                                                      std::int32_t camp1capture, std::int32_t camp2capture) {
-    curMingGuangInfo = MingGuangInfo{camp1score, camp2score, camp1capture, camp2capture};
+    if (!curMingGuangInfo) curMingGuangInfo.emplace();
+    *curMingGuangInfo = MingGuangInfo{camp1score, camp2score, camp1capture, camp2capture};
     NotifyFacade(N::UI_QOVACTIVITY_PANEL_BATTLE_REFRESH_HSZD_INFO);
 }
 
@@ -385,7 +483,7 @@ void QOVActivityBattleProxy::SetPeachRobberyCreatureInfo(const PeachRobberyCreat
     NotifyFacade(N::UI_PEACH_ROBBERY_CREATURE_REF);
 }
 
-bool QOVActivityBattleProxy::RemoveTask(std::int32_t id) {
+bool QOVActivityBattleProxy::DeleteTaksInfo(std::int32_t id) {
     const auto found = std::find_if(mingGuangTaskList.begin(), mingGuangTaskList.end(),
                                     [id](const MingGuangTaskInfo& task) { return task.id == id; });
     if (found == mingGuangTaskList.end()) return false;

@@ -106,10 +106,16 @@ protected:
         LocalizationText::loadSync = [](const std::string&,
                                         const std::string&) -> std::optional<std::string> {
             return R"(<Root><Texts>)"
-                   R"(<TextKey name="Camp_zj"><CN>仗剑</CN></TextKey>)"
-                   R"(<TextKey name="Camp_yr"><CN>隐刃</CN></TextKey>)"
-                   R"(<TextKey name="Activity_lsjs4"><CN>{0}连杀4</CN></TextKey>)"
-                   R"(<TextKey name="Activity_lsjs8"><CN>{0}超神</CN></TextKey>)"
+                   R"(<TextKey name="Activity_lf"><CN>蓝方</CN></TextKey>)"
+                   R"(<TextKey name="Activity_hf"><CN>红方</CN></TextKey>)"
+                   R"(<TextKey name="Activity_yjdpsfl"><CN>{0}连杀4</CN></TextKey>)"
+                   R"(<TextKey name="Activity_yjsbyzl"><CN>{0}连杀7</CN></TextKey>)"
+                   R"(<TextKey name="Activity_yjcstjl"><CN>{0}超神</CN></TextKey>)"
+                   R"(<TextKey name="Activity_yjjjhszjsj"><CN>即将获胜</CN></TextKey>)"
+                   R"(<TextKey name="Activity_jrywkjlb"><CN>今日已无可接</CN></TextKey>)"
+                   R"(<TextKey name="Activity_idcw"><CN>ID错误</CN></TextKey>)"
+                   R"(<TextKey name="Activity_jryjyrw"><CN>今日已接</CN></TextKey>)"
+                   R"(<TextKey name="Activity_wddtj"><CN>未达到条件</CN></TextKey>)"
                    R"(</Texts></Root>)";
         };
         UIRoot::Build();

@@ -59,9 +59,9 @@ TEST_F(BattleTest, EachMessageFillsTheModelAndRaisesItsNotifications) {
              EXPECT_EQ(m.lv, 40);
              EXPECT_EQ(m.award, 25);
              EXPECT_EQ(m.zhangong, 12);
-             ASSERT_TRUE(b.curArenaFinishInfo);
-             EXPECT_EQ(b.curArenaFinishInfo->hunId, 9);
-             EXPECT_EQ(b.curArenaFinishInfo->shenId, 8);
+             ASSERT_TRUE(b.arenaFinishInfo);
+             EXPECT_EQ(b.arenaFinishInfo->hunId, 9);
+             EXPECT_EQ(b.arenaFinishInfo->shenId, 8);
              EXPECT_TRUE(b.isGoOnMatchSSD) << "the arena scene of parameter 93";
          }},
         {"20204 type 0 sets the shown score",
@@ -95,13 +95,13 @@ TEST_F(BattleTest, EachMessageFillsTheModelAndRaisesItsNotifications) {
          {0xF1, 0x4E, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0},
          {N::UI_QOVACTIVITY_PANEL_BATTLE_BOX_INFO},
          [](const QOVActivityBattleProxy& b) {
-             EXPECT_EQ(b.boxStateList, (std::vector<std::int32_t>{1, 0, 1}));
+             EXPECT_EQ(b.boxInfoList, (std::vector<std::int32_t>{1, 0, 1}));
          }},
         {"20210 without an open request changes nothing",
          {0xF2, 0x4E},
          {},
          [](const QOVActivityBattleProxy& b) {
-             EXPECT_EQ(b.boxStateList, (std::vector<std::int32_t>{1, 0, 1}));
+             EXPECT_EQ(b.boxInfoList, (std::vector<std::int32_t>{1, 0, 1}));
          }},
         {"20211 is read and dropped",
          {0xF3, 0x4E, 0x01, 0x01, 0x00, 'x', 0x05},
@@ -122,16 +122,15 @@ TEST_F(BattleTest, EachMessageFillsTheModelAndRaisesItsNotifications) {
          {0x15, 0x4C, 0x05, 0x02},
          {},
          [](const QOVActivityBattleProxy& b) {
-             EXPECT_EQ(b.roleCampMap.at(5), 2);
+             EXPECT_EQ(b.roleCampDict.at(5), 2);
              EXPECT_EQ(b.myHSZDCamp, 0);
          }},
-        {"19477 the hero's camp, by role id",
+        {"19477 the hero's role id is no world id: another's camp",
          {0x15, 0x4C, 0x02, 0x02},
-         {N::UI_QOVACTIVITY_PANEL_BATTLE_HSZD_CAMP_INFO},
+         {},
          [](const QOVActivityBattleProxy& b) {
-             EXPECT_EQ(b.myHSZDCamp, 2);
-             EXPECT_TRUE(b.isSameCamp(5));
-             EXPECT_FALSE(b.isSameCamp(6)) << "a role not told counts camp 0";
+             EXPECT_EQ(b.roleCampDict.at(2), 2);
+             EXPECT_EQ(b.myHSZDCamp, 0);
          }},
         {"19478 scores are signed 16 bits",
          {0x16, 0x4C, 0xFF, 0x7F, 0x20, 0x03, 0x02, 0x01},
@@ -159,7 +158,7 @@ TEST_F(BattleTest, EachMessageFillsTheModelAndRaisesItsNotifications) {
          {0x18, 0x4C, 0x02, 0x01, 0x03, 0x01, 0x01, 0x00, 'D', 0x02, 0x01, 0x10, 0, 0, 0, 0, 0, 0, 0},
          {N::UI_QOVACTIVITY_PANEL_BATTLE_FINISH_INFO},
          [](const QOVActivityBattleProxy& b) {
-             EXPECT_EQ(b.hszdWinCamp, 2);
+             EXPECT_EQ(b.winHSZDCamp, 2);
              EXPECT_TRUE(b.isGoOnMatchHSZD);
              ASSERT_EQ(b.mingGuangWinList.size(), 1u);
              EXPECT_EQ(b.mingGuangWinList[0].value, 16);
@@ -202,7 +201,7 @@ TEST_F(BattleTest, EachMessageFillsTheModelAndRaisesItsNotifications) {
          {0x20, 0x4C, 0x01, 0x02, 0x03, 0x04},
          {N::UI_QOVACTIVITY_PANEL_BATTLE_ACCEPT_TASK_DATA},
          [](const QOVActivityBattleProxy& b) {
-             EXPECT_EQ(b.acceptTaskList, (std::vector<std::int32_t>{3, 4}));
+             EXPECT_EQ(b.acceptList, (std::vector<std::int32_t>{3, 4}));
          }},
         {"19491 with both counts 0",
          {0x23, 0x4C, 0x00, 0x00},
@@ -247,10 +246,10 @@ TEST_F(BattleTest, EachMessageFillsTheModelAndRaisesItsNotifications) {
 
 TEST_F(BattleTest, BodiesCarryTheValuesThePanelsReadAndTheOpenedBoxGoesToZero) {
     battle().ArenaBoxInfo(1, 1, 0);
-    battle().RequestArenaOpenBox(1);
+    battle().RequestAreanOpenBox(1);
     capture->ClearHeard();
     ASSERT_TRUE(FeedMessage(table, {0xF2, 0x4E}));
-    EXPECT_EQ(battle().boxStateList, (std::vector<std::int32_t>{1, 0, 0}));
+    EXPECT_EQ(battle().boxInfoList, (std::vector<std::int32_t>{1, 0, 0}));
     // The index is taken once: a second answer finds none.
     ASSERT_TRUE(FeedMessage(table, {0xF2, 0x4E}));
     EXPECT_EQ(Heard(), (std::vector<std::string>{N::UI_QOVACTIVITY_PANEL_BATTLE_BOX_INFO}));
@@ -304,8 +303,10 @@ TEST_F(BattleTest, BroadcastsNameTheCampsAndEscapeThePlayers) {
     ASSERT_EQ(tips.size(), 4u);
     EXPECT_EQ(tips[0], Escaped("b>x连杀4"));
     EXPECT_EQ(tips[1], "y超神") << "eight and more share one text";
-    EXPECT_EQ(tips[2], "<color=#e83b3b>隐刃</color>的w夺下了战旗");
-    EXPECT_EQ(tips[3], "战旗已被<color=#3b8fe8>仗剑</color>占领") << "and a missing flag row shows nothing";
+    EXPECT_EQ(tips[2],
+              "<color=#FF0000>红方</color>的<color=#00FF00>w</color>夺下了<color=#00FF00>战旗</color>");
+    EXPECT_EQ(tips[3], "<color=#00FF00>战旗</color>已被<color=#23d4fe>蓝方</color>占领")
+        << "and a missing flag row shows nothing";
 }
 
 TEST_F(BattleTest, TheSignupAnswerTipsTheWaitOrTheMembersSignedUpAlready) {
@@ -398,7 +399,7 @@ TEST_F(BattleTest, ALoginResetEmptiesTheModelAndTheAgreements) {
     EXPECT_FALSE(battle().curMingGuangInfo);
     EXPECT_EQ(battle().reachRobberyStartTime, 0);
     EXPECT_TRUE(battle().AgreedIdList.empty());
-    EXPECT_EQ(battle().leftDieNum, 0);
+    EXPECT_EQ(battle().leftDieNum, 1) << "the death counts outlive a login";
 }
 
 }  // namespace
