@@ -1,7 +1,8 @@
 // The battle scenario with the executables, as the demo runs it: the realm started with the
 // scenario's options, the client from a copy of the demo package pointed at it, following the
 // scenario's script. Standard error tells the arena's matching and ready check in the order the
-// player sees them, and the run ends on its own with status 0.
+// player sees them, then the guild war's invitation with the preliminaries open, and the run ends
+// on its own with status 0.
 
 #include "DemoScenarioRun.h"
 
@@ -20,6 +21,7 @@ TEST_F(DemoScenarioCommand, TheBattleScenarioMatchesForTheArenaAndPassesTheReady
                            "battle: ready 20",
                            "battle: confirmed, waiting 20",
                            "battle: matching panel closed",
+                           "guildwar: preliminaries open",
                        });
     EXPECT_TRUE(RealmSaid("realm: sent 20200")) << realm->out;
     // The dump at the end: the match the ready check was for.
