@@ -11,6 +11,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/RichText.h"
 #include "hud/activity/PanelWidgets.h"
 #include "map/revive/ReviveProxy.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -106,8 +107,11 @@ void GangWarsFinalMiniMapMediator::Fill() {
     curReviveTime = -1;
     if (type != 1) {
         curReviveTime = kReviveSeconds;
+        // Another player's name: escaped, so that it closes none of the prompt's tags.
         const std::string killer =
-            guildBattlePreProxy ? guildBattlePreProxy->guildBattleFinalBattleKillerName : "";
+            guildBattlePreProxy
+                ? host::RichText::Escape(guildBattlePreProxy->guildBattleFinalBattleKillerName)
+                : "";
         v->txt_revive_prompt1->text =
             panel_widgets::Fill(LocalizationText::GetText("GuildBattle_nbsjblqz6mnxz"), {killer});
         if (guildBattlePreProxy && guildBattlePreProxy->guildBattlePreCampVo) {
