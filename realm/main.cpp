@@ -60,6 +60,7 @@
 #include "realm/guild/GuildOptions.h"
 #include "realm/guild/GuildQuizDesk.h"
 #include "realm/guildwar/GuildActivityOptions.h"
+#include "realm/guildwar/GuildWarOptions.h"
 #include "realm/hud/CenterDesk.h"
 #include "realm/hud/EntriesDesk.h"
 #include "realm/hud/PanelDesk.h"
@@ -126,7 +127,7 @@ using Areas =
                realm::PlayerQueryOptions, realm::MapOptions, realm::FriendOptions, realm::EnhanceOptions,
                realm::WorkshopOptions, realm::WashRefineOptions, realm::IslandOptions, realm::ShopOptions,
                realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
-               realm::SoulStoneOptions, realm::BattleOptions>;
+               realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -303,6 +304,12 @@ int main(int argc, char** argv) {
     pointQueries.AttachTo(server);
     centerDesk.AttachTo(server);
     panels.AttachTo(server);
+    // The guild war answers the finals' waiting view and map itself.
+    const realm::GuildWarOptions& guildWarOptions = std::get<realm::GuildWarOptions>(areas);
+    centerDesk.AnswerWaitView(!guildWarOptions.war);
+    panels.AnswerFinalMap(!guildWarOptions.war);
+    realm::GuildWarDesk guildWarDesk;
+    guildWarOptions.AttachTo(server, guildWarDesk, desk);
     settingsOptions.AttachTo(server, settingRequests, assistantDesk, unlocks, noviceDesk);
     // Several clients share the world; mounts are answered from the fixture's dress rows.
     std::optional<std::map<std::int32_t, std::int32_t>> dressModels =
@@ -572,6 +579,7 @@ int main(int argc, char** argv) {
                  &guildActivityDesk, &islandDesk, &scriptedSends, &friendDesk, &mailDesk, &reviveDesk,
                  &tavernDesk, &competeDesk, &hundredDesk})
             due->Step();
+        guildWarDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();

@@ -33,6 +33,7 @@ void CenterDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 return;
             case ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_VIEW:
                 ++waitViewRequests_;
+                if (!answerWaitView_) return;
                 break;
             default:
                 return;

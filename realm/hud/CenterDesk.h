@@ -28,6 +28,8 @@ public:
     // Answers the requests the server receives from now on; the answers keep this object, which
     // must outlive the server's connection.
     void AttachTo(GameServer& server);
+    // Off: the guild-war finals' waiting view is the guild-war desk's to answer; still counted.
+    void AnswerWaitView(bool on) { answerWaitView_ = on; }
 
     std::vector<Follow> Follows() const;
     std::vector<std::int32_t> GuildQueries() const;
@@ -41,6 +43,7 @@ private:
     std::vector<std::int32_t> guildQueries_;
     int listRequests_ = 0;
     int waitViewRequests_ = 0;
+    bool answerWaitView_ = true;
 };
 
 }  // namespace realm

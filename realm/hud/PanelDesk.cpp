@@ -30,7 +30,8 @@ void PanelDesk::AttachTo(GameServer& server) {
         if (!id ||
             (*id != ProtocolIn::CMD_MINGGUANG_GETCAMPLIST_POS &&
              *id != ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP && *id != ProtocolIn::CMD_PARKOUR_INFO) ||
-            (*id == ProtocolIn::CMD_PARKOUR_INFO && !answerRace_))
+            (*id == ProtocolIn::CMD_PARKOUR_INFO && !answerRace_) ||
+            (*id == ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP && !answerFinalMap_))
             return;
         {
             std::lock_guard lock(mutex_);

@@ -16,6 +16,8 @@ public:
     int Asked(std::int32_t commandId) const;
     // Off: the race records are another desk's to answer.
     void AnswerRace(bool on) { answerRace_ = on; }
+    // Off: the guild-war finals' map is the guild-war desk's to answer.
+    void AnswerFinalMap(bool on) { answerFinalMap_ = on; }
 
     // 19491: byte 0 positions, byte 0 flags.
     static Bytes CampListPos();
@@ -28,6 +30,7 @@ public:
 private:
     std::map<std::int32_t, int> asked_;
     bool answerRace_ = true;
+    bool answerFinalMap_ = true;
 };
 
 }  // namespace realm

@@ -72,10 +72,12 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::BattleModel, "battle-model", "features/battle", true,
      "the arena and battlefield model's queries, requests, continue-matching flags and the peach garden's "
      "join time"},
+    {Provider::BattleMatching, "battle-matching", "features/battle", true,
+     "the arena and battlefield matching and ready panel"},
     {Provider::Friends, "friends", "features/friends", true,
      "the friend model, the social hub, the wish pop-up and the gift model"},
     {Provider::Mail, "mail", "features/friends", true, "the mailbox and its window"},
-    {Provider::GuildWar, "guild-war", "features/guildwar", false,
+    {Provider::GuildWar, "guild-war", "features/guildwar", true,
      "the guild wars: preliminaries, finals and their windows"},
     {Provider::GuildActivities, "guild-activities", "features/guildwar", true,
      "the guild boss, the bonfire, the escort carts, guild tasks and dividends"},

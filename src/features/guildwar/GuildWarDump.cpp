@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "core/net/WireRecord.h"
+#include "features/activity/QOVActivityProxy.h"
 #include "features/guildwar/bonfire/FactionBonfireMediator.h"
 #include "features/guildwar/bonfire/FactionBonfireProxy.h"
 #include "features/guildwar/boss/GangLingZhuProxy.h"
@@ -9,6 +11,7 @@
 #include "features/guildwar/dividends/GangProfitProxy.h"
 #include "features/guildwar/escort/CashCarrierProxy.h"
 #include "features/guildwar/tasks/GangTaskProxy.h"
+#include "features/guildwar/war/GuildBattlePreProxy.h"
 #include "host/mvc/Facade.h"
 
 namespace {
@@ -105,6 +108,40 @@ void Bonfire(std::ostream& out, const FactionBonfireProxy& fire, const FactionBo
     out << "\n";
 }
 
+// The stage flags, then each record the war's model holds, in the model's order.
+void War(std::ostream& out, const GuildBattlePreProxy& war, const QOVActivityProxy* activities) {
+    out << "guild war pre=" << (activities && activities->isOpenGangWarsPre)
+        << " final=" << (activities && activities->isOpenGangWarsFinal)
+        << " killer=" << war.guildBattleFinalBattleKillerName << "\n";
+    const auto line = [&out](const char* name, const auto& record) {
+        if (record) out << "guild war " << name << " " << wire::Describe(*record) << "\n";
+    };
+    line("waitCount", war.guildBattlePreWaitCountVo);
+    line("waitView", war.guildBattlePreWaitViewVo);
+    line("allScore", war.guildBattlePreWaitViewAllScoreVo);
+    line("pkInfo", war.guildBattlePrePkInfoVo);
+    line("enterInfo", war.guildBattlePreEnterInfoVo);
+    line("status", war.guildBattlePreStatusVo);
+    line("camp", war.guildBattlePreCampVo);
+    line("kill", war.guildBattlePreKillInfoVo);
+    line("matchResult", war.guildBattlePreThisTimeResultInfoVo);
+    line("dayResult", war.guildBattlePreDayResultVo);
+    line("finalInfo", war.guildBattleFinalInfoVo);
+    if (war.guildBattleFinalPlayerList)
+        out << "guild war finalPlayers " << war.guildBattleFinalPlayerList->size() << "\n";
+    line("finalPk", war.guildBattleFinalPKInfoVo);
+    line("finalWin", war.guildBattleFinalBattleWinResultVo);
+    line("finalMap", war.guildBattleFinalBattleMapInfoVo);
+    line("finalWaitCount", war.guildBattleFinalWaitPlayerCountVo);
+    line("finalPraise", war.guildBattleFinalPraiseVo);
+    line("finalBox", war.guildBattleFinalFinalRefreshBoxVo);
+    line("finalRank", war.guildBattleFinalBattleKillerRankVo);
+    line("finalEnter", war.guildBattleFinalBattleSceneEnterVo);
+    line("finalCast", war.guildBattleFinalBattleMapCastInfoVo);
+    line("finalPlayerCount", war.guildBattleFinalBattlePlayerCountVo);
+    line("finalScene", war.guildBattleFinalBattleSceneInfo);
+}
+
 }  // namespace
 
 void GuildWarDump::Write(std::ostream& out, const host::Facade& facade) {
@@ -131,4 +168,8 @@ void GuildWarDump::Write(std::ostream& out, const host::Facade& facade) {
                 facade.RetrieveMediator<FactionBonfireMediator>(FactionBonfireMediator::kRegisteredName));
     else
         out << "bonfire: no model\n";
+    if (const auto* war = facade.RetrieveProxy<GuildBattlePreProxy>(GuildBattlePreProxy::NAME))
+        War(out, *war, facade.RetrieveProxy<QOVActivityProxy>(QOVActivityProxy::NAME));
+    else
+        out << "guild war: no model\n";
 }

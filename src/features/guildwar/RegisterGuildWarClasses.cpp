@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "features/activity/ActivitySeams.h"
+#include "features/activity/QOVActivityProxy.h"
 #include "features/guild/GuildSeams.h"
 #include "features/guildwar/bonfire/FactionBonfireMediator.h"
 #include "features/guildwar/bonfire/FactionBonfireMessage.h"
@@ -28,39 +28,25 @@
 #include "features/guildwar/tasks/GangTaskMediator.h"
 #include "features/guildwar/tasks/GangTaskMessage.h"
 #include "features/guildwar/tasks/GangTaskProxy.h"
+#include "features/guildwar/war/GuildBattlePreMessage.h"
+#include "features/guildwar/war/GuildBattlePreProxy.h"
+#include "features/guildwar/war/final/GangWarsFinalMiniMapMediator.h"
+#include "features/guildwar/war/final/GangWarsFinalResultViewMediator.h"
+#include "features/guildwar/war/final/GangWarsFinalTimeViewMediator.h"
+#include "features/guildwar/war/final/GangWarsFinalViewMediator.h"
+#include "features/guildwar/war/pre/GangWarsBattleMediator.h"
+#include "features/guildwar/war/pre/GangWarsGongXianMediator.h"
+#include "features/guildwar/war/pre/GangWarsInvitationMediator.h"
+#include "features/guildwar/war/pre/GangWarsResultMediator.h"
+#include "features/guildwar/war/pre/GangWarsViewMediator.h"
+#include "features/guildwar/war/pre/GangWarsYuSaiMediator.h"
 #include "features/quests/NpcMenuSeams.h"
+#include "hud/activity/PanelSeams.h"
 #include "hud/chat/ChatBarSeams.h"
+#include "hud/minimap/MiniMapSeams.h"
 #include "world/headbar/HeadBarSeams.h"
 
 namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
-
-// Guild activities and guild wars.
-// The guild wars are
-// not built yet: their classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kProxies[] = {
-    {"GuildBattlePreProxy", kModel, "GangProxyGuildBattlePreProxy"},
-};
-
-const PlaceholderRow kMediators[] = {
-    {"GangWarsInvitationMediator", kNone},
-    {"GangWarsYuSaiMediator", kNone},
-    {"GangWarsGongXianMediator", kNone},
-    {"GangWarsBattleMediator", kNone},
-    {"GangWarsResultMediator", kNone},
-    {"GangWarsViewMediator", kNone},
-    {"GangWarsFinalViewMediator", kNone},
-    {"GangWarsFinalTimeViewMediator", kNone},
-    {"GangWarsFinalResultViewMediator", kNone},
-    {"GangWarsFinalMiniMapMediator", kNone},
-};
-
-// clang-format on
 
 void InstallEscortAnswers() {
     const auto escort = [] { return CashCarrierProxy::Current(); };
@@ -98,11 +84,62 @@ void InstallEscortAnswers() {
     };
 }
 
+// The guild war's model answers the HUD's panels, the minimap and the NPC's entry; each asks
+// again on every use, so a model made after registration is found.
+void InstallGuildWarAnswers() {
+    const auto war = [] { return GuildBattlePreProxy::Current(); };
+    PanelSeams& panels = PanelSeams::Instance();
+    panels.guildBattleModel = [war]() -> GuildBattleModel* {
+        GuildBattlePreProxy* model = war();
+        return model ? model->ForHud() : nullptr;
+    };
+    panels.sendFinalGetSmallMap = [war] {
+        if (GuildBattlePreProxy* model = war()) model->sendFinalGetSmallMap();
+    };
+    panels.sendFinalWaitView = [war] {
+        if (GuildBattlePreProxy* model = war()) model->sendFinalWaitView();
+    };
+    MiniMapSeams& map = MiniMapSeams::Instance();
+    map.isOpenGangWarsFinal = [] {
+        const QOVActivityProxy* activities = QOVActivityProxy::Current();
+        return activities && activities->isOpenGangWarsFinal;
+    };
+    map.finalMatchCount = [war]() -> std::optional<std::int32_t> {
+        const GuildBattlePreProxy* model = war();
+        if (!model || !model->guildBattleFinalInfoVo) return std::nullopt;
+        return model->guildBattleFinalInfoVo->matchCount;
+    };
+    // The NPC's entry: the finals' waiting room while they run, else the preliminaries' map.
+    NpcMenuSeams::Instance().gangWarsWaitEnter = [war](bool final) {
+        GuildBattlePreProxy* model = war();
+        if (!model) return false;
+        if (final)
+            model->sendFinalWaitEnter();
+        else
+            model->sendWaitEnter();
+        return true;
+    };
+}
+
 }  // namespace
 
 void RegisterGuildWarClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
-    AddPlaceholderMediators(catalog, kMediators);
+    // The guild war, preliminaries and finals: one model under the name the HUD looks up.
+    catalog.AddProxy(
+        "GuildBattlePreProxy", [] { return std::make_unique<GuildBattlePreProxy>(); },
+        ClassCatalog::Status::Built, GuildBattlePreProxy::NAME);
+    catalog.AddDecoders(&Message::GuildBattlePreMessage::RegisterDecoders);
+    InstallGuildWarAnswers();
+    catalog.AddMediator<GangWarsInvitationMediator>();
+    catalog.AddMediator<GangWarsYuSaiMediator>();
+    catalog.AddMediator<GangWarsGongXianMediator>();
+    catalog.AddMediator<GangWarsBattleMediator>();
+    catalog.AddMediator<GangWarsResultMediator>();
+    catalog.AddMediator<GangWarsViewMediator>();
+    catalog.AddMediator<GangWarsFinalViewMediator>();
+    catalog.AddMediator<GangWarsFinalTimeViewMediator>();
+    catalog.AddMediator<GangWarsFinalResultViewMediator>();
+    catalog.AddMediator<GangWarsFinalMiniMapMediator>();
     // The guild lord: its model outlives logout; the activity decoder reads its target and latches.
     catalog.AddProxy<GangLingZhuProxy>();
     catalog.AddDecoders(&Message::GangLingzhuMessage::RegisterDecoders);

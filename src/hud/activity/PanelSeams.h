@@ -22,14 +22,14 @@ struct ParkourModel;
 // and the panel then does what it does without that model (nothing, or a pending flag).
 struct PanelSeams : SeamOwner<PanelSeams> {
     Seam<BattleActivityModel*()> battleModel{this, "battleModel", Provider::BattleMessages};
-    Seam<GuildBattleModel*()> guildBattleModel{this, "guildBattleModel", Provider::Hud};
+    Seam<GuildBattleModel*()> guildBattleModel{this, "guildBattleModel", Provider::GuildWar};
     Seam<DragonModel*()> dragonModel{this, "dragonModel", Provider::Dungeons};
     Seam<ParkourModel*()> parkourModel{this, "parkourModel", Provider::Activity};
 
     // The camp positions of the battlefield's map (19491).
     Seam<void()> requestMingGuangGetCampListPos{this, "requestMingGuangGetCampListPos", Provider::BattleModel};
     // The positions of the guild-war finals' map (19560).
-    Seam<void()> sendFinalGetSmallMap{this, "sendFinalGetSmallMap", Provider::Hud};
+    Seam<void()> sendFinalGetSmallMap{this, "sendFinalGetSmallMap", Provider::GuildWar};
     // The race records (10200).
     Seam<void()> requestParkourInfo{this, "requestParkourInfo", Provider::Activity};
     // The current race checkpoint's NPC; absent or none: no checkpoint.
@@ -37,7 +37,7 @@ struct PanelSeams : SeamOwner<PanelSeams> {
 
     // The camp battlefield's player list (19479), the guild-war finals' waiting view (19555).
     Seam<void()> requestMingGuangInfoList{this, "requestMingGuangInfoList", Provider::BattleModel};
-    Seam<void()> sendFinalWaitView{this, "sendFinalWaitView", Provider::Hud};
+    Seam<void()> sendFinalWaitView{this, "sendFinalWaitView", Provider::GuildWar};
 
     // The player is in the trial arena; absent: never.
     Seam<bool()> isSSDExperienceCopy{this, "isSSDExperienceCopy", Provider::Hud};

@@ -62,7 +62,7 @@ TEST_F(GuildWarPanelsTest, ARefreshBeforeItsPanelExistsIsReplayedOnceAtItsShow) 
     war.isOpenGangWarsPre = true;
     war.isOpenGangWarsFinal = true;
     war.guildBattlePreWaitCountVo = GuildBattlePreWaitCountVo{7, 90, 1, 30};
-    war.guildBattleFinalInfoVo = GuildBattleFinalInfoVo{1, "青龙", 8, "白虎", 9, 45};
+    war.guildBattleFinalInfoVo = GuildBattleFinalInfoVo{45, 1, "青龙", 8, "白虎", 9};
     WriteTables({{"SystemParam", R"(<SystemParam id="209" param="20|a|b|600"/>)"}});
     // Both refreshes arrive while there is no HUD.
     facade->SendNotification("GANG_WARS_UPDATE_INFO");
@@ -93,7 +93,7 @@ TEST_F(GuildWarPanelsTest, ARefreshBeforeItsPanelExistsIsReplayedOnceAtItsShow) 
 
 TEST_F(GuildWarPanelsTest, TheFinalsPairingRunsOutWithZeroInParentheses) {
     war.isOpenGangWarsFinal = true;
-    war.guildBattleFinalInfoVo = GuildBattleFinalInfoVo{2, "青龙", 8, "白虎", 9, 2};
+    war.guildBattleFinalInfoVo = GuildBattleFinalInfoVo{2, 2, "青龙", 8, "白虎", 9};
     WriteTables({{"SystemParam", R"(<SystemParam id="209" param="20"/>)"}});
     OpenWaiting();
     facade->SendNotification("GANG_WARS_UPDATE_FINAL_INFO");
@@ -118,8 +118,8 @@ TEST_F(GuildWarPanelsTest, ThePreliminaryBattleShowsGuildsKillsAndItsTime) {
     OpenWithHero();
     facade->SendNotification("GANG_WARS_BATTLE_INFO_CLOSE_UI");
     EXPECT_TRUE(ActiveAt(std::string(kBattle) + "gb_gangWars_info"));
-    war.guildBattlePreEnterInfoVo = GuildBattlePreEnterInfoVo{"青龙", 3, "白虎", 4};
-    war.guildBattlePreStatusVo = GuildBattlePreStatusVo{125, 1};
+    war.guildBattlePreEnterInfoVo = GuildBattlePreEnterInfoVo{"青龙", "白虎", 3, 4};
+    war.guildBattlePreStatusVo = GuildBattlePreStatusVo{1, 125};
     // The status waited for the model: the entry's refresh replays it.
     facade->SendNotification("GANG_WARS_UPDATE_BATTLE_INFO");
     EXPECT_EQ(TextOf(std::string(kBattle) + "gb_gangWars_info/txt_gangWars_time"), "02:05");
@@ -143,7 +143,7 @@ TEST_F(GuildWarPanelsTest, ThePreliminaryBattleShowsGuildsKillsAndItsTime) {
         EXPECT_EQ(TextOf(std::string(kBattle) + "gb_gangWars_info/txt_gangWars_right_num"), c.right);
     }
 
-    war.guildBattlePreStatusVo = GuildBattlePreStatusVo{8, 0};
+    war.guildBattlePreStatusVo = GuildBattlePreStatusVo{0, 8};
     facade->SendNotification("GANG_WARS_UPDATE_BATTLE_TIME");
     EXPECT_NE(Mediator().BattleReadyTimer(), nullptr) << "the ready phase starts the start countdown";
 }
@@ -157,7 +157,7 @@ TEST_F(GuildWarPanelsTest, CursesAddOneToTheSideTheyHit) {
     };
     OpenWithHero();
     war.guildBattleFinalBattleSceneEnterVo =
-        GuildBattleFinalBattleSceneEnterVo{"青龙", 5, "白虎", 6, 1, 0, 3, 0, 0};
+        GuildBattleFinalBattleSceneEnterVo{"青龙", 5, 0, "白虎", 6, 3, 0, 0, 0, 1};
     facade->SendNotification("GANG_WARS_FINAL_OPEN_BATTLE_INFO", std::int32_t{600});
     facade->SendNotification("GANG_WARS_FINAL_UPDATE_BATTLE_SCENE_INFO");
     EXPECT_EQ(TextOf(std::string(kBattle) + "gb_gangWarsFinal_info/txt_gangWarsFinal_left_num"),
@@ -167,7 +167,7 @@ TEST_F(GuildWarPanelsTest, CursesAddOneToTheSideTheyHit) {
         const std::string text = std::string(kBattle) + "gb_gangWarsFinal_info/txt_gangWarsFinal_" +
                                  (c.left ? "left" : "right") + "_buffNum";
         Child(text).GetComponent<host::Text>()->text = c.before;
-        war.guildBattleFinalBattleMapCastInfoVo = GuildBattleFinalBattleMapCastInfoVo{c.guild};
+        war.guildBattleFinalBattleMapCastInfoVo = GuildBattleFinalBattleMapCastInfoVo{0, c.guild};
         facade->SendNotification("GANG_WARS_FINAL_UPDATE_BATTLE_HUA_INFO");
         EXPECT_EQ(TextOf(text), c.after) << c.guild << ' ' << c.before;
     }
@@ -180,7 +180,7 @@ TEST_F(GuildWarPanelsTest, KilledWithARevicveLeftOpensTheMapAndWithNoneCountsDow
     facade->SendNotification("GANG_WARS_FINAL_OPEN_BATTLE_INFO", std::int32_t{600});
     EXPECT_EQ(sent, (std::vector<int>{19560})) << "the finals map positions asked at the show";
     war.guildBattleFinalBattleSceneEnterVo =
-        GuildBattleFinalBattleSceneEnterVo{"青龙", 5, "白虎", 6, 1, 0, 0, 0, 0};
+        GuildBattleFinalBattleSceneEnterVo{"青龙", 5, 0, "白虎", 6, 0, 0, 0, 0, 1};
     war.guildBattleFinalBattleKillerName = "刺客";
     facade->SendNotification("GANG_WARS_FINAL_BATTLE_START_REVIVE_TIME");
     ASSERT_EQ(novice.size(), 1u);
@@ -189,7 +189,7 @@ TEST_F(GuildWarPanelsTest, KilledWithARevicveLeftOpensTheMapAndWithNoneCountsDow
     EXPECT_EQ(Mediator().GangWarsFinalBattleInfoTimer(), nullptr);
 
     war.guildBattleFinalBattleSceneEnterVo->canReliveNum = 0;
-    war.guildBattleFinalBattleSceneInfo = GuildBattleFinalBattleSceneInfo{0, 0, 0, 20};
+    war.guildBattleFinalBattleSceneInfo = GuildBattleFinalBattleSceneInfo{0, 0, 0, 0, 20};
     facade->SendNotification("GANG_WARS_FINAL_UPDATE_SCENE_INFO");
     facade->SendNotification("GANG_WARS_FINAL_BATTLE_START_REVIVE_TIME");
     EXPECT_TRUE(ActiveAt(std::string(kFinals) + "gb_revive"));
@@ -214,8 +214,8 @@ TEST_F(GuildWarPanelsTest, TheFinalsTimerStopsWhenItsEventsAreOverEvenDuringARev
     OpenWithHero();
     facade->SendNotification("GANG_WARS_FINAL_OPEN_BATTLE_INFO");
     war.guildBattleFinalBattleSceneEnterVo =
-        GuildBattleFinalBattleSceneEnterVo{"青龙", 5, "白虎", 6, 0, 0, 0, 0, 0};
-    war.guildBattlePreStatusVo = GuildBattlePreStatusVo{2, 1};
+        GuildBattleFinalBattleSceneEnterVo{"青龙", 5, 0, "白虎", 6, 0, 0, 0, 0, 0};
+    war.guildBattlePreStatusVo = GuildBattlePreStatusVo{1, 2};
     facade->SendNotification("GANG_WARS_FINAL_UPDATE_BATTLE_TIME_INFO");
     EXPECT_EQ(TextOf(std::string(kBattle) + "gb_gangWarsFinal_info/txt_gangWarsFinal_time"), "00:02");
     facade->SendNotification("GANG_WARS_FINAL_BATTLE_START_REVIVE_TIME");
@@ -239,8 +239,8 @@ TEST_F(GuildWarPanelsTest, TheFinalsTimerStopsWhenItsEventsAreOverEvenDuringARev
 
 TEST_F(GuildWarPanelsTest, FinalsRefreshesBeforeTheHudAreReplayedAtTheFinalsShow) {
     war.guildBattleFinalBattleSceneEnterVo =
-        GuildBattleFinalBattleSceneEnterVo{"青龙", 5, "白虎", 6, 2, 1, 2, 30, 0};
-    war.guildBattlePreStatusVo = GuildBattlePreStatusVo{300, 1};
+        GuildBattleFinalBattleSceneEnterVo{"青龙", 5, 1, "白虎", 6, 2, 30, 0, 0, 2};
+    war.guildBattlePreStatusVo = GuildBattlePreStatusVo{1, 300};
     facade->SendNotification("GANG_WARS_FINAL_UPDATE_BATTLE_SCENE_INFO");
     facade->SendNotification("GANG_WARS_FINAL_UPDATE_BATTLE_TIME_INFO");
     OpenWithHero();

@@ -1,0 +1,75 @@
+#include "features/guildwar/war/final/GangWarsFinalViewMediator.h"
+
+#include <string>
+
+#include "base/text/LocalizationText.h"
+#include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
+#include "core/records/SystemParamPo.h"
+#include "features/guildwar/GuildTableText.h"
+#include "features/guildwar/war/GuildBattlePreProxy.h"
+#include "features/guildwar/war/final/GangWarsFinalJoinInfo.h"
+#include "host/widgets/Template.h"
+#include "hud/activity/PanelWidgets.h"
+#include "ui/list/ListRecord.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+#include "ui/view/UIViewLoader.h"
+
+GangWarsFinalViewMediator::GangWarsFinalViewMediator()
+    : TableMediator(NAME), self_(std::make_shared<GangWarsFinalViewMediator*>(this)) {
+    guildBattlePreProxy = GuildBattlePreProxy::Current();
+    UIViewLoader::RegisterView<GangWarsFinalJoinView>(GangWarsFinalJoinView::kAssetName,
+                                                      {GangWarsFinalJoinView::kAssetName});
+    host::Template::RegisterComponent(GangWarsFinalJoinInfo::kType,
+                                      [](host::GameObject& object, const nlohmann::json&) {
+                                          object.AddComponent<GangWarsFinalJoinInfo>();
+                                      });
+}
+
+GangWarsFinalViewMediator::~GangWarsFinalViewMediator() { *self_ = nullptr; }
+
+host::InterestTable<GangWarsFinalViewMediator> GangWarsFinalViewMediator::Interests() {
+    return {{NotificationConstant::GANG_WARS_FINAL_OPEN_INFO_UI, &GangWarsFinalViewMediator::OnOpen}};
+}
+
+void GangWarsFinalViewMediator::OnOpen() {
+    std::weak_ptr<GangWarsFinalViewMediator*> self = self_;
+    UIManager::ShowUIAsync(GangWarsFinalJoinView::kPath, CanvasLayerOption::Game, false, true, false,
+                           [self](BaseUIView& loaded) {
+                               const auto alive = self.lock();
+                               auto* view = dynamic_cast<GangWarsFinalJoinView*>(&loaded);
+                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
+                           });
+}
+
+void GangWarsFinalViewMediator::OnViewLoaded(GangWarsFinalJoinView& view) {
+    view_ = &view;
+    view.BindList();
+    std::weak_ptr<GangWarsFinalViewMediator*> self = self_;
+    PointerClickListener::Bind(host::Handle<host::Button>(view.btn_close), nullptr, [self] {
+        if (const auto alive = self.lock(); alive && *alive) (*alive)->Hide();
+    });
+    view.txt_title->text = LocalizationText::GetText("GuildBattle_czcy");
+    view.txt_bhcy->text = LocalizationText::GetText("GuildBattle_bhcy");
+    view.txt_zy->text = LocalizationText::GetText("Activity_zy");
+    view.txt_zdl->text = LocalizationText::GetText("STRENGTHEN_FIGHT");
+    std::vector<std::shared_ptr<GuildBattleFinalInfoPlayerVo>> rows;
+    if (guildBattlePreProxy && guildBattlePreProxy->guildBattleFinalPlayerList)
+        for (const GuildBattleFinalInfoPlayerVo& row : *guildBattlePreProxy->guildBattleFinalPlayerList)
+            rows.push_back(std::make_shared<GuildBattleFinalInfoPlayerVo>(row));
+    std::int32_t most = 0;
+    if (const SystemParamPo* finals =
+            StaticDataManager::Instance().GetStaticData<SystemParamPo>(kFinalsParam))
+        most = GuildTableText::IntAt(finals->param, '|', 0, "SystemParam 209").value_or(0);
+    view.txt_num->text = panel_widgets::Fill(LocalizationText::GetText("GuildBattle_dqczrs"),
+                                             {std::to_string(rows.size()), std::to_string(most)});
+    view.infoList->InitRendererList(nullptr, nullptr);
+    view.infoList->SetDataProvider(MakeListRecords(rows));
+}
+
+void GangWarsFinalViewMediator::Hide() {
+    if (!view()) return;
+    view_.Reset();
+    UIManager::HideUI(GangWarsFinalJoinView::kAssetName, true, true);
+}

@@ -1,0 +1,57 @@
+#include "features/guildwar/war/pre/GangWarsInvitationMediator.h"
+
+#include "core/constants/NotificationConstant.h"
+#include "features/activity/QOVActivityProxy.h"
+#include "host/log/UserLines.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+#include "ui/view/UIViewLoader.h"
+
+GangWarsInvitationMediator::GangWarsInvitationMediator()
+    : TableMediator(NAME), self_(std::make_shared<GangWarsInvitationMediator*>(this)) {
+    UIViewLoader::RegisterView<GangWarsInvitationView>(GangWarsInvitationView::kAssetName,
+                                                       {GangWarsInvitationView::kAssetName});
+}
+
+GangWarsInvitationMediator::~GangWarsInvitationMediator() { *self_ = nullptr; }
+
+host::InterestTable<GangWarsInvitationMediator> GangWarsInvitationMediator::Interests() {
+    return {{NotificationConstant::GANG_WARS_INVITATION_UI, &GangWarsInvitationMediator::OnOpen}};
+}
+
+void GangWarsInvitationMediator::OnOpen() {
+    std::weak_ptr<GangWarsInvitationMediator*> self = self_;
+    UIManager::ShowUIAsync(GangWarsInvitationView::kPath, CanvasLayerOption::Game, false, false, false,
+                           [self](BaseUIView& loaded) {
+                               const auto alive = self.lock();
+                               auto* view = dynamic_cast<GangWarsInvitationView*>(&loaded);
+                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
+                           });
+}
+
+void GangWarsInvitationMediator::OnViewLoaded(GangWarsInvitationView& view) {
+    view_ = &view;
+    view.DeclareWidgets();
+    std::weak_ptr<GangWarsInvitationMediator*> self = self_;
+    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Close), nullptr, [self] {
+        if (const auto alive = self.lock(); alive && *alive) (*alive)->Hide();
+    });
+    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Join), nullptr, [self] {
+        if (const auto alive = self.lock(); alive && *alive) (*alive)->OnJoin();
+    });
+    const QOVActivityProxy* activities = QOVActivityProxy::Current();
+    if (activities && activities->isOpenGangWarsPre) host::UserLines::Say("guildwar: preliminaries open");
+}
+
+void GangWarsInvitationMediator::OnJoin() {
+    QOVActivityProxy* activities = QOVActivityProxy::Current();
+    if (!activities) return;
+    activities->GotoActivity(kPreliminaries);
+    Hide();
+}
+
+void GangWarsInvitationMediator::Hide() {
+    if (!view()) return;
+    view_.Reset();
+    UIManager::HideUI(GangWarsInvitationView::kAssetName, false, false);
+}
