@@ -54,6 +54,7 @@ enum class Provider {
     BattleCamps,
     BattleMessages,
     BattleModel,
+    BattleMatching,
     Friends,
     Mail,
     GuildWar,

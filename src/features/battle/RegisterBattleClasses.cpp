@@ -34,7 +34,9 @@
 #include "features/battle/hundred/windows/ActivityHundredRankInfoMediator.h"
 #include "features/battle/hundred/windows/ActivityHundredResultInfoMediator.h"
 #include "features/battle/hundred/windows/ActivityHundredWaveInfoMediator.h"
+#include "features/battle/matching/QOVActivityPanelBattleMatchingMediator.h"
 #include "features/battle/peach/PeachRobberyMediator.h"
+#include "features/battle/tasks/QOVActivityPanelBattleTaskMediator.h"
 #include "features/dungeons/DungeonSeams.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "features/quests/TaskSeams.h"
@@ -57,10 +59,8 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 // clang-format off
 const PlaceholderRow kMediators[] = {
     {"QOVActivityPanelCampViewMediator", kNone},
-    {"QOVActivityPanelBattleTaskMediator", kNone},
     {"QOVActivityPanelBattleViewMediator", kNone},
     {"QOVActivityPanelBattleViewGradingMediator", kNone},
-    {"QOVActivityPanelBattleMatchingMediator", kNone},
     {"QOVActivityPanelBattleAccountViewMediator", kNone},
 };
 
@@ -108,6 +108,9 @@ void RegisterBattleClasses(ClassCatalog& catalog) {
     catalog.AddMediator<CampFightInfoMediator>();
     catalog.AddMediator<MainCampFightResultMediator>();
     catalog.AddMediator<PeachRobberyMediator>();
+    catalog.AddMediator<QOVActivityPanelBattleTaskMediator>();
+    catalog.AddMediator<QOVActivityPanelBattleMatchingMediator>();
+    InstallBattleMatchingSeams();
 }
 
 void InstallDuelSeams() {

@@ -18,3 +18,6 @@ void InstallBattleMessageSeams();
 // Fills the entries the arena and battlefield model's queries and requests answer (part of
 // RegisterBattleClasses).
 void InstallBattleModelSeams();
+// Fills the entries the arena and battlefield matching panel answers (part of
+// RegisterBattleClasses).
+void InstallBattleMatchingSeams();

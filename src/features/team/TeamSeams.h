@@ -7,7 +7,7 @@
 struct TeamSeams : SeamOwner<TeamSeams> {
     // Whether the battle-activity matching screen shows arena or battlefield matching; absent:
     // nothing matches.
-    Seam<bool()> isBattleMatching{this, "isBattleMatching", Provider::Battle};
+    Seam<bool()> isBattleMatching{this, "isBattleMatching", Provider::BattleMatching};
     // Ends the arena and the battlefield matching that are shown; absent: there is none to end.
-    Seam<void()> cancelBattleMatching{this, "cancelBattleMatching", Provider::Battle};
+    Seam<void()> cancelBattleMatching{this, "cancelBattleMatching", Provider::BattleMatching};
 };

@@ -1,0 +1,349 @@
+#include "features/battle/tasks/QOVActivityPanelBattleTaskMediator.h"
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "base/text/LocalizationText.h"
+#include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
+#include "features/battle/arena/BattleTaskPo.h"
+#include "features/battle/arena/QOVActivityBattleProxy.h"
+#include "host/log/UserLines.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Selectable.h"
+#include "role/RoleInfoProxy.h"
+#include "ui/dialog/MessageBox.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+#include "ui/view/UIViewLoader.h"
+#include "util/string/StringUtil.h"
+
+namespace {
+
+using N = NotificationConstant;
+using Self = QOVActivityPanelBattleTaskMediator;
+using Slot = QOVActivityBattleTaskInfo;
+
+constexpr float kTipWidth = 300;
+constexpr float kTipPadding = 32;
+
+std::string Text(const char* key) { return LocalizationText::GetText(key); }
+
+std::string Formatted(std::string text, const std::string& first) {
+    const std::string place = "{0}";
+    for (std::size_t at = text.find(place); at != std::string::npos; at = text.find(place, at + first.size()))
+        text.replace(at, place.size(), first);
+    return text;
+}
+
+void Show(host::GameObject* part, bool shown) {
+    if (part) part->SetActive(shown);
+}
+template <class W>
+void Show(const host::Handle<W>& part, bool shown) {
+    if (!part) return;
+    if constexpr (std::is_same_v<W, host::GameObject>)
+        part->SetActive(shown);
+    else
+        part->GetGameObject().SetActive(shown);
+}
+void SetText(host::Text* text, const std::string& value) {
+    if (text) text->text = value;
+}
+void SetText(const host::Handle<host::Text>& text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+const BattleTaskPo* TaskRow(std::int32_t taskId) {
+    return StaticDataManager::Instance().GetStaticData<BattleTaskPo>(taskId);
+}
+
+// The item reward and its description of the level band: below 60, below 80, and every other
+// level (80 and above, or a level below 0).
+const std::string& BandAward(const BattleTaskPo& row, std::int32_t level) {
+    if (level >= 0 && level < 60) return row.award1;
+    if (level >= 60 && level < 80) return row.award2;
+    return row.award3;
+}
+const std::string& BandAwardDesc(const BattleTaskPo& row, std::int32_t level) {
+    if (level >= 0 && level < 60) return row.award1Desc;
+    if (level >= 60 && level < 80) return row.award2Desc;
+    return row.award3Desc;
+}
+
+// The slot's task look (progress, quality and reward shown) or its empty look.
+void TaskLook(Slot& slot, bool task) {
+    Show(slot.gb_notTask, !task);
+    Show(slot.gb_tasking, task);
+    Show(slot.gb_pinZhi, task);
+    Show(slot.gb_reward, task);
+}
+
+}  // namespace
+
+Self::QOVActivityPanelBattleTaskMediator() : TableMediator(NAME), self_(std::make_shared<Self*>(this)) {
+    UIViewLoader::RegisterView<QOVActivityBattleTaskView>(QOVActivityBattleTaskView::kAssetName,
+                                                          {QOVActivityBattleTaskView::kAssetName});
+    battleProxy_ = QOVActivityBattleProxy::Current();
+    roleProxy_ = RoleInfoProxy::Current();
+}
+
+Self::~QOVActivityPanelBattleTaskMediator() { *self_ = nullptr; }
+
+host::InterestTable<Self> Self::Interests() {
+    return {
+        {N::UI_QOVACTIVITY_PANEL_BATTLE_TASK_UI, &Self::ShowUI},
+        {N::UI_QOVACTIVITY_PANEL_BATTLE_TASK_DATA, &Self::RefreshTaskList},
+        {N::UI_QOVACTIVITY_PANEL_BATTLE_ACCEPT_TASK_DATA, &Self::RefreshAcceptTaskList},
+        {N::UI_QOVACTIVITY_PANEL_BATTLE_GET_TASK_AWARD, &Self::OnGetTaskAward},
+        {N::UI_QOVACTIVITY_PANEL_BATTLE_DROPTASK, &Self::OnDropTask},
+    };
+}
+
+QOVActivityBattleProxy* Self::Battle() {
+    if (!battleProxy_) battleProxy_ = QOVActivityBattleProxy::Current();
+    return battleProxy_;
+}
+
+RoleInfoProxy* Self::Role() {
+    if (!roleProxy_) roleProxy_ = RoleInfoProxy::Current();
+    return roleProxy_;
+}
+
+void Self::ShowUI() {
+    if (viewUI || loading_) return;
+    loading_ = true;
+    std::weak_ptr<Self*> self = self_;
+    UIManager::ShowUIAsync(QOVActivityBattleTaskView::kPath, CanvasLayerOption::Game, false, false, false,
+                           [self](BaseUIView& loaded) {
+                               const auto alive = self.lock();
+                               if (!alive || !*alive) return;
+                               (*alive)->loading_ = false;
+                               if (auto* view = dynamic_cast<QOVActivityBattleTaskView*>(&loaded))
+                                   (*alive)->Loaded(*view);
+                           });
+}
+
+void Self::Loaded(QOVActivityBattleTaskView& loaded) {
+    loaded.BindParts();
+    viewUI = &loaded;
+    RefreshTaskList();
+    InitUIEvent();
+    InitLocalizationText();
+    host::UserLines::Say("battle: task panel");
+}
+
+void Self::InitUIEvent() {
+    QOVActivityBattleTaskView* v = viewUI.Get();
+    if (!v) return;
+    std::weak_ptr<Self*> self = self_;
+    const auto mediator = [self]() -> Self* {
+        const auto alive = self.lock();
+        return alive ? *alive : nullptr;
+    };
+    PointerClickListener::Bind(host::Handle<host::Button>(v->btn_close), nullptr, [mediator] {
+        Self* m = mediator();
+        QOVActivityBattleTaskView* shown = m ? m->viewUI.Get() : nullptr;
+        if (!shown) return;
+        if (shown->gb_AlreadyGetTask && !shown->gb_AlreadyGetTask->ActiveSelf()) {
+            Show(shown->gb_AlreadyGetTask, true);
+            Show(shown->gb_GetTask, false);
+            return;
+        }
+        m->Close();
+    });
+    PointerClickListener::Bind(host::Handle<host::Button>(v->btn_hideTip), nullptr, [mediator] {
+        Self* m = mediator();
+        QOVActivityBattleTaskView* shown = m ? m->viewUI.Get() : nullptr;
+        if (!shown) return;
+        Show(shown->gb_tip, false);
+        if (shown->btn_hideTip) shown->btn_hideTip->GetGameObject().SetActive(false);
+    });
+    for (const auto& held : v->alreadyGetTaskList) {
+        if (!held) continue;
+        const host::Handle<Slot> slot = held;
+        PointerClickListener::Bind(slot->btn_accept, nullptr, [] {
+            if (QOVActivityBattleProxy* battle = QOVActivityBattleProxy::Current())
+                battle->RequestMingGuangAcceptList();
+        });
+        PointerClickListener::Bind(slot->btn_getReward, nullptr, [slot] {
+            QOVActivityBattleProxy* battle = QOVActivityBattleProxy::Current();
+            if (battle && slot) battle->RequestMingGuangGetAward(slot->id);
+        });
+        PointerClickListener::Bind(slot->btn_close, nullptr, [slot] {
+            if (!slot) return;
+            const std::int32_t id = slot->id;
+            MessageBox::Show(
+                "", Text("Activity_qdfqgzcrwm"),
+                [id] {
+                    if (QOVActivityBattleProxy* battle = QOVActivityBattleProxy::Current())
+                        battle->RequestMingGuangDropTask(id);
+                },
+                MessageBoxStyleType::OK_CANCLE, {}, {}, 0, Text("Tovan_qd"), "", CanvasLayerOption::Overlay);
+        });
+        PointerClickListener::Bind(slot->btn_item, nullptr, [mediator, slot] {
+            if (Self* m = mediator(); m && slot) m->ShowTip(*slot);
+        });
+    }
+    for (const auto& held : v->getTaskList) {
+        if (!held) continue;
+        const host::Handle<Slot> slot = held;
+        PointerClickListener::Bind(slot->btn_accept, nullptr, [slot] {
+            QOVActivityBattleProxy* battle = QOVActivityBattleProxy::Current();
+            if (battle && slot) battle->RequestMingGuangAcceptOne(slot->taskId);
+        });
+        PointerClickListener::Bind(slot->btn_item, nullptr, [mediator, slot] {
+            if (Self* m = mediator(); m && slot) m->ShowTip(*slot);
+        });
+    }
+}
+
+void Self::InitLocalizationText() {
+    QOVActivityBattleTaskView* v = viewUI.Get();
+    if (!v) return;
+    SetText(v->txt_AlreadyGetTask_Title, Text("Activity_hszd"));
+    SetText(v->txt_GetTask_Title, Text("Activity_mrrw"));
+    SetText(v->txt_GetTask_Prompt, Text("Activity_rwmtdhsxznlqygo"));
+    for (const auto& slot : v->alreadyGetTaskList) {
+        if (!slot) continue;
+        SetText(slot->txt_rewardTitle, Text("Activity_jl"));
+        SetText(slot->txt_taskingPrompt, Text("Activity_jd"));
+        SetText(slot->txt_btn_reward, Text("Activity_lqjd"));
+    }
+    for (const auto& slot : v->getTaskList)
+        if (slot) SetText(slot->txt_taskingPrompt, Text("Activity_jd"));
+}
+
+void Self::Close() {
+    QOVActivityBattleTaskView* v = viewUI.Get();
+    if (!v) return;
+    viewUI.Reset();
+    host::UserLines::Say("battle: task panel closed");
+    UIManager::HideUI(v->uiAssetName(), true, true);
+}
+
+void Self::RefreshTaskList() {
+    QOVActivityBattleTaskView* v = viewUI.Get();
+    QOVActivityBattleProxy* battle = Battle();
+    if (!v || !battle) return;
+    Show(v->gb_AlreadyGetTask, true);
+    Show(v->gb_GetTask, false);
+    SetText(v->txt_AlreadyGetTask_Prompt,
+            Formatted(Text("Activity_mtklqygrw"), std::to_string(battle->taskTimes)));
+    const std::size_t slots = v->alreadyGetTaskList.size();
+    for (const MingGuangTaskInfo& task : battle->mingGuangTaskList) {
+        if (task.index < 1 || static_cast<std::size_t>(task.index) > slots) continue;
+        Slot* slot = v->alreadyGetTaskList[static_cast<std::size_t>(task.index) - 1].Get();
+        if (!slot) continue;
+        slot->index = task.index;
+        slot->id = task.id;
+        slot->taskId = task.taskid;
+        TaskLook(*slot, true);
+        const bool done = task.state != 0;
+        Show(slot->btn_getReward, done);
+        Show(slot->gb_complate, done);
+        Show(slot->btn_close, !done);
+        Show(slot->gb_executing, !done);
+        SetTaskInfo(task.taskid, *slot, task.progress);
+    }
+    RefreshCanAcceptState();
+}
+
+void Self::RefreshCanAcceptState() {
+    QOVActivityBattleTaskView* v = viewUI.Get();
+    QOVActivityBattleProxy* battle = Battle();
+    if (!v || !battle || battle->taskTimes != 0) return;
+    bool first = true;
+    for (const auto& slot : v->alreadyGetTaskList) {
+        if (!slot || slot->id != 0) continue;
+        Show(slot->btn_accept, first);
+        Show(slot->img_notAccept, !first);
+        first = false;
+    }
+}
+
+void Self::RefreshAcceptTaskList() {
+    QOVActivityBattleTaskView* v = viewUI.Get();
+    QOVActivityBattleProxy* battle = Battle();
+    if (!v || !battle) return;
+    Show(v->gb_AlreadyGetTask, false);
+    Show(v->gb_GetTask, true);
+    if (!battle->acceptList) return;
+    const std::vector<std::int32_t>& ids = *battle->acceptList;
+    for (std::size_t i = 0; i < ids.size() && i < v->getTaskList.size(); ++i) {
+        Slot* slot = v->getTaskList[i].Get();
+        if (!slot) continue;
+        slot->index = static_cast<std::int32_t>(i);
+        slot->taskId = ids[i];
+        SetTaskInfo(ids[i], *slot, 0);
+    }
+}
+
+void Self::OnGetTaskAward(const std::int32_t& id) { EmptySlot(id); }
+
+void Self::OnDropTask(const std::int32_t& id) {
+    if (Battle()) EmptySlot(id);
+}
+
+void Self::EmptySlot(std::int32_t id) {
+    QOVActivityBattleTaskView* v = viewUI.Get();
+    if (!v) return;
+    for (const auto& slot : v->alreadyGetTaskList) {
+        if (!slot || slot->id != id) continue;
+        slot->id = 0;
+        slot->taskId = 0;
+        TaskLook(*slot, false);
+        break;
+    }
+    RefreshCanAcceptState();
+}
+
+void Self::SetTaskInfo(std::int32_t taskId, Slot& slot, std::int32_t progress) {
+    const BattleTaskPo* row = TaskRow(taskId);
+    if (!row) return;
+    SetText(slot.txt_des, row->desc);
+    if (!row->award.empty()) {
+        std::int32_t merit = 0;
+        for (const std::string& piece : StringUtil::Split(row->award, '|'))
+            if (!piece.empty()) merit = StringUtil::TryParseInt(piece).value_or(0);
+        SetText(slot.txt_zhanGong, std::to_string(merit));
+    }
+    RoleInfoProxy* role = Role();
+    const bool items = role && !BandAward(*row, role->roleBaseInfo().level).empty();
+    Show(slot.btn_item, items);
+    for (std::size_t i = 0; i < slot.pinZhiList.size(); ++i)
+        Show(slot.pinZhiList[i], row->quality == static_cast<std::int32_t>(i) + 1);
+    SetText(slot.txt_taskingValue, row->showProcess == 1
+                                       ? std::to_string(progress) + "/" + std::to_string(row->num)
+                                       : std::string());
+}
+
+void Self::ShowTip(const Slot& slot) {
+    QOVActivityBattleTaskView* v = viewUI.Get();
+    if (!v) return;
+    Show(v->gb_tip, true);
+    if (v->btn_hideTip) v->btn_hideTip->GetGameObject().SetActive(true);
+    const BattleTaskPo* row = TaskRow(slot.taskId);
+    RoleInfoProxy* role = Role();
+    if (!row || !role) return;
+    const std::string& desc = BandAwardDesc(*row, role->roleBaseInfo().level);
+    if (desc.empty()) return;
+    std::int32_t n = slot.index;
+    float y = -240;
+    if (!v->gb_AlreadyGetTask || !v->gb_AlreadyGetTask->ActiveSelf()) {
+        n = slot.index + 1;
+        y = -158;
+    }
+    glm::vec3 at{0, 0, 0};
+    if (n == 1) at = {-66, y, 0};
+    if (n == 2) at = {140, y, 0};
+    if (n == 3) at = {340, y, 0};
+    if (v->gb_tip) v->gb_tip->GetTransform().SetLocalPosition(at);
+    SetText(v->txt_tip, desc);
+    if (!v->img_tip_bg) return;
+    if (auto* rect = v->img_tip_bg->GetGameObject().GetComponent<host::RectTransform>())
+        rect->SetSizeDelta({kTipWidth, (v->txt_tip ? v->txt_tip->PreferredHeight() : 0) + kTipPadding});
+}
