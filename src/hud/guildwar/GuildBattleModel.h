@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The waiting count of the preliminaries: `second` is the time to the next pairing.
 struct GuildBattlePreWaitCountVo {
@@ -81,6 +82,31 @@ struct GuildBattleFinalBattleMapCastInfoVo {
     std::string guildName;
 };
 
+// One row of the finals kill ranking.
+struct GuildBattleFinalBattleKillerRankItemVo {
+    std::int64_t roleid = 0;
+    std::string name;
+    std::int32_t clan = 0;
+    std::string guildName;
+    std::int32_t killerNum = 0;
+    std::int32_t praise = 0;
+};
+
+// The finals kill ranking that ends a finals match: the own guild's outcome and the ranked rows.
+struct GuildBattleFinalBattleKillerRankVo {
+    std::int32_t isWin = 0;
+    std::int32_t finalMatchCount = 0;
+    std::int32_t topRank = 0;
+    std::string guildName;
+    std::vector<GuildBattleFinalBattleKillerRankItemVo> rankList;
+};
+
+// The praise count of one ranked player, as the praise answer gives it.
+struct GuildBattleFinalPraiseVo {
+    std::int64_t roleid = 0;
+    std::int32_t praise = 0;
+};
+
 // What the HUD reads of the guild-war model: each record replaced when its message arrives, none
 // before; and which phase of the war the activity model says is open.
 struct GuildBattleModel {
@@ -94,6 +120,8 @@ struct GuildBattleModel {
     std::optional<GuildBattleFinalBattleSceneInfo> guildBattleFinalBattleSceneInfo;
     std::optional<GuildBattleFinalBattlePlayerCountVo> guildBattleFinalBattlePlayerCountVo;
     std::optional<GuildBattleFinalBattleMapCastInfoVo> guildBattleFinalBattleMapCastInfoVo;
+    std::optional<GuildBattleFinalBattleKillerRankVo> guildBattleFinalBattleKillerRankVo;
+    std::optional<GuildBattleFinalPraiseVo> guildBattleFinalPraiseVo;
     std::string guildBattleFinalBattleKillerName;
     bool isOpenGangWarsPre = false;
     bool isOpenGangWarsFinal = false;
