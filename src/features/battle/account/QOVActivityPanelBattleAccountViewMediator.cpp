@@ -18,6 +18,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
 #include "hud/activity/PanelSeams.h"
 #include "hud/guildwar/GuildBattleModel.h"
@@ -49,6 +50,8 @@ void SetText(host::Text* element, const std::string& text) {
 void SetSprite(host::Image* image, const KitLite::Sprite& sprite) {
     if (image) image->sprite = sprite.value_or(host::Sprite{});
 }
+// Names come from other players: none may open or close a tag of the text they enter.
+std::string Name(const std::string& name) { return host::RichText::Escape(name); }
 std::string Signed(std::int32_t value) { return (value >= 0 ? "+" : "") + std::to_string(value); }
 
 // Names are cut by characters, never inside one.
@@ -246,7 +249,7 @@ void QOVActivityPanelBattleAccountViewMediator::ShowSSDAccount() {
         if (next >= list.size()) continue;
         QOVActivityBattleWinOrFailInfo& row = *list[next++];
         row.roleId = player.roleId;
-        SetText(row.txt_name, player.name);
+        SetText(row.txt_name, Name(player.name));
         SetText(row.txt_level, std::to_string(player.lv));
         SetText(row.txt_jiShaNum, std::to_string(player.kill));
         SetText(row.txt_siWangNum, std::to_string(player.die));
@@ -283,7 +286,7 @@ void QOVActivityPanelBattleAccountViewMediator::ShowHSZDAccount() {
         }
         const MingGuangResultInfo& entry = m_proxy->mingGuangWinList[i];
         row.type = entry.type;
-        SetText(row.txt_name, entry.name);
+        SetText(row.txt_name, Name(entry.name));
         SetText(row.txt_value, std::to_string(entry.value));
         Show(row.img_head, true);
         SetSprite(row.img_head, KitLite::GetHeadImgage(entry.clan, entry.gender));
@@ -305,7 +308,7 @@ void QOVActivityPanelBattleAccountViewMediator::ShowGangWarsAccount() {
                                                   "GuildBattle_gxbhslhdbzjj", "GuildBattle_bhsbyrzxczdzjy"};
         if (rank.topRank >= 0 && rank.topRank <= 3) key = kByRank[rank.topRank];
     }
-    SetText(view->txt_gangWarsFinal_prompt, key.empty() ? std::string() : Key(key, {rank.guildName}));
+    SetText(view->txt_gangWarsFinal_prompt, key.empty() ? std::string() : Key(key, {Name(rank.guildName)}));
     const std::vector<QOVActivityBattleHSZDAccountInfo*>& rows = view->gangWarsFinalInfoList();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         QOVActivityBattleHSZDAccountInfo& row = *rows[i];
@@ -321,8 +324,8 @@ void QOVActivityPanelBattleAccountViewMediator::ShowGangWarsAccount() {
         }
         const GuildBattleFinalBattleKillerRankItemVo& entry = rank.rankList[i];
         row.id = entry.roleid;
-        SetText(row.txt_name, Shortened(entry.name, 5, 4));
-        SetText(row.txt_prompt, Shortened(entry.guildName, 6, 6));
+        SetText(row.txt_name, Name(Shortened(entry.name, 5, 4)));
+        SetText(row.txt_prompt, Name(Shortened(entry.guildName, 6, 6)));
         SetText(row.txt_value, std::to_string(entry.killerNum));
         SetText(row.txt_zanNum, std::to_string(entry.praise));
         Show(row.img_head, true);
@@ -348,7 +351,7 @@ void QOVActivityPanelBattleAccountViewMediator::ShowMySSDAccount() {
                                   [self](const TeamInfo& row) { return row.roleId == self; });
     if (own != m_proxy->arenaFinishList.end()) {
         const bool novice = KitLite::IsSSDExperienceCopy();
-        SetText(view->txt_Account_Name, own->name);
+        SetText(view->txt_Account_Name, Name(own->name));
         SetText(view->txt_Account_RoleLevel, std::to_string(own->lv) + Key("Parcel_Level"));
         SetText(view->txt_Account_ChangeJiFen, Signed(own->award));
         SetText(view->txt_Account_JiFen, std::to_string(m_proxy->ssd_show_score));
@@ -395,7 +398,7 @@ void QOVActivityPanelBattleAccountViewMediator::RefreshHSZDInfo() {
     m_proxy->hszd_score += end.mingguangScore;
     if (roleProxy) {
         const RoleBaseInfoVO& role = roleProxy->roleBaseInfo();
-        SetText(view->txt_Account_Name, role.name());
+        SetText(view->txt_Account_Name, Name(role.name()));
         SetText(view->txt_Account_RoleLevel, KitLite::GetLevelString(role.level, true) + Key("Parcel_Level"));
         SetSprite(view->img_Account_Body, KitLite::GetRoleBodyImage(role.clan, role.gender));
     }

@@ -48,7 +48,7 @@ TEST_F(BattleAccountTest, TheArenaResultListsBothSidesThenTheAccountFollows) {
     Player(kSelf, "我", 1, 0);
     Player(12, "乙", 1, 5);
     Player(13, "丙", 1, 5);
-    Player(21, "丁", 2, -15);
+    Player(21, "<color=#f00>丁", 2, -15);
     battle().ArenaFinish(1, 2, 3, 11, 21);
     QOVActivityPanelBattleAccountView* view = account.viewUI();
     ASSERT_NE(view, nullptr);
@@ -63,6 +63,7 @@ TEST_F(BattleAccountTest, TheArenaResultListsBothSidesThenTheAccountFollows) {
     EXPECT_TRUE(Shown(left[1]->img_selected));
     EXPECT_FALSE(Shown(left[0]->img_selected));
     EXPECT_EQ(view->winOrFail_RightList()[0]->txt_jiFen->text, "-15");
+    EXPECT_EQ(view->winOrFail_RightList()[0]->txt_name->text, Escaped("color=#f00>丁")) << "no colour forged";
     EXPECT_TRUE(Shown(view->winOrFail_RightList()[0]->img_shen));
     EXPECT_TRUE(Shown(view->img_win));
     EXPECT_FALSE(Shown(view->img_fail));
