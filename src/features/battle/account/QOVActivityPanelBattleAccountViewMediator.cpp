@@ -14,6 +14,7 @@
 #include "features/battle/grading/BattlePanelText.h"
 #include "features/battle/grading/BattleScoreTier.h"
 #include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -75,6 +76,8 @@ std::string Shortened(const std::string& text, std::size_t longest, std::size_t 
 QOVActivityPanelBattleAccountViewMediator::QOVActivityPanelBattleAccountViewMediator()
     : TableMediator(NAME), self_(std::make_shared<QOVActivityPanelBattleAccountViewMediator*>(this)) {
     Models();
+    if (host::Facade* facade = host::Facade::Current())
+        guildBattlePreProxy = facade->RetrieveProxy(kGuildBattlePreProxy);
     UIViewLoader::RegisterView<QOVActivityPanelBattleAccountView>(
         QOVActivityPanelBattleAccountView::kAssetName, {QOVActivityPanelBattleAccountView::kAssetName});
 }
@@ -102,7 +105,7 @@ bool QOVActivityPanelBattleAccountViewMediator::Models() {
     return m_proxy && roleProxy;
 }
 
-GuildBattleModel* QOVActivityPanelBattleAccountViewMediator::guildBattlePreProxy() {
+GuildBattleModel* QOVActivityPanelBattleAccountViewMediator::guildModel() {
     return PanelSeams::Instance().GuildBattle();
 }
 
@@ -198,7 +201,7 @@ void QOVActivityPanelBattleAccountViewMediator::InitUIEvent() {
             if (!cell) return;
             if (auto* image = cell->btn_zan->GetGameObject().GetComponent<host::Image>())
                 image->raycastTarget = false;
-            if (guildBattlePreProxy()) BattleAccountSeams::Instance().sendFinalPraise(cell->id);
+            if (guildModel()) BattleAccountSeams::Instance().sendFinalPraise(cell->id);
         });
     }
 }
@@ -297,7 +300,7 @@ void QOVActivityPanelBattleAccountViewMediator::ShowHSZDAccount() {
 
 void QOVActivityPanelBattleAccountViewMediator::ShowGangWarsAccount() {
     QOVActivityPanelBattleAccountView* view = viewUI();
-    const GuildBattleModel* guild = guildBattlePreProxy();
+    const GuildBattleModel* guild = guildModel();
     if (!view || !guild || !guild->guildBattleFinalBattleKillerRankVo) return;
     const GuildBattleFinalBattleKillerRankVo& rank = *guild->guildBattleFinalBattleKillerRankVo;
     std::string key;
@@ -429,7 +432,7 @@ void QOVActivityPanelBattleAccountViewMediator::RefreshHSZDEndorseInfo() {
 
 void QOVActivityPanelBattleAccountViewMediator::RefreshGangWarsFinalDianZanInfo() {
     QOVActivityPanelBattleAccountView* view = viewUI();
-    const GuildBattleModel* guild = guildBattlePreProxy();
+    const GuildBattleModel* guild = guildModel();
     if (!view || !guild || !guild->guildBattleFinalPraiseVo) return;
     const GuildBattleFinalPraiseVo& praise = *guild->guildBattleFinalPraiseVo;
     for (QOVActivityBattleHSZDAccountInfo* row : view->gangWarsFinalInfoList()) {

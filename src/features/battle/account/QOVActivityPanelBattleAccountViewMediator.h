@@ -8,7 +8,8 @@
 
 namespace host {
 class Notification;
-}
+class Proxy;
+}  // namespace host
 class QOVActivityBattleProxy;
 class QOVActivityPanelBattleAccountView;
 class RoleInfoProxy;
@@ -24,6 +25,7 @@ public:
     static constexpr float kAccountDelay = 5;
     static constexpr std::int32_t kNoviceGuideStep = 346;
     static constexpr std::int32_t kRankedWithTitles = 5;
+    static constexpr const char* kGuildBattlePreProxy = "GangProxyGuildBattlePreProxy";
 
     QOVActivityPanelBattleAccountViewMediator();
     ~QOVActivityPanelBattleAccountViewMediator() override;
@@ -35,6 +37,9 @@ public:
     RoleInfoProxy* roleProxy = nullptr;
     bool isRefreshHSZDInfo = false;
     std::int32_t curType = 0;
+    // What is registered under the guild war model's name; the records are read through the HUD's
+    // view of that model.
+    host::Proxy* guildBattlePreProxy = nullptr;
     std::int32_t killCount = 0;
     std::int32_t beKillCount = 0;
 
@@ -58,7 +63,7 @@ private:
     void OnBeKilled() { ++beKillCount; }
     void OnBattleInfo(const host::Notification&);
     bool Models();
-    static GuildBattleModel* guildBattlePreProxy();
+    static GuildBattleModel* guildModel();
 
     host::Handle<QOVActivityPanelBattleAccountView> viewUI_;
     std::shared_ptr<QOVActivityPanelBattleAccountViewMediator*> self_;
