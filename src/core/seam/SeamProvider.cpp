@@ -74,6 +74,8 @@ constexpr SeamProviderRow kProviders[] = {
      "join time"},
     {Provider::BattleMatching, "battle-matching", "features/battle", true,
      "the arena and battlefield matching and ready panel"},
+    {Provider::BattlePanels, "battle-panels", "features/battle", true,
+     "the battle tab, the grading and result windows and the camp tab"},
     {Provider::Friends, "friends", "features/friends", true,
      "the friend model, the social hub, the wish pop-up and the gift model"},
     {Provider::Mail, "mail", "features/friends", true, "the mailbox and its window"},

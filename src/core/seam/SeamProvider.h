@@ -55,6 +55,7 @@ enum class Provider {
     BattleMessages,
     BattleModel,
     BattleMatching,
+    BattlePanels,
     Friends,
     Mail,
     GuildWar,

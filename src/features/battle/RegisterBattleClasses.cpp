@@ -4,19 +4,21 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "core/facts/SharedFacts.h"
 #include "core/records/AreanEventPo.h"
 #include "features/activity/ActivitySeams.h"
+#include "features/battle/account/QOVActivityPanelBattleAccountViewMediator.h"
 #include "features/battle/arena/QOVActivityBattleHSZDInfo.h"
 #include "features/battle/arena/QOVActivityBattleMessage.h"
 #include "features/battle/arena/QOVActivityBattleProxy.h"
 #include "features/battle/camp/CampMessage.h"
 #include "features/battle/camp/CampProxy.h"
+#include "features/battle/camp/CampSeams.h"
 #include "features/battle/camp/change/ChangeCampMediator.h"
 #include "features/battle/camp/fight/CampFightInfoMediator.h"
 #include "features/battle/camp/grade/FirstPvpMediator.h"
 #include "features/battle/camp/grade/GradeShowMediator.h"
+#include "features/battle/camp/panel/QOVActivityPanelCampViewMediator.h"
 #include "features/battle/camp/result/MainCampFightResultMediator.h"
 #include "features/battle/camppvp/CampPVPMediator.h"
 #include "features/battle/camppvp/CampPVPProxy.h"
@@ -25,6 +27,7 @@
 #include "features/battle/compete/CompeteProxy.h"
 #include "features/battle/compete/CompeteResultMediator.h"
 #include "features/battle/compete/CompeteStartMediator.h"
+#include "features/battle/grading/QOVActivityPanelBattleViewGradingMediator.h"
 #include "features/battle/hundred/ActivityHundredMessage.h"
 #include "features/battle/hundred/ActivityHundredProxy.h"
 #include "features/battle/hundred/windows/ActivityHundredCampInfoMediator.h"
@@ -36,6 +39,7 @@
 #include "features/battle/hundred/windows/ActivityHundredWaveInfoMediator.h"
 #include "features/battle/matching/QOVActivityPanelBattleMatchingMediator.h"
 #include "features/battle/peach/PeachRobberyMediator.h"
+#include "features/battle/tab/QOVActivityPanelBattleViewMediator.h"
 #include "features/battle/tasks/QOVActivityPanelBattleTaskMediator.h"
 #include "features/dungeons/DungeonSeams.h"
 #include "features/quests/NpcMenuSeams.h"
@@ -48,25 +52,6 @@
 #include "settings/personal/PersonageSeams.h"
 #include "world/gather/GatherSeams.h"
 #include "world/scene/SceneController.h"
-
-namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-
-// Battle activities and camps.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"QOVActivityPanelCampViewMediator", kNone},
-    {"QOVActivityPanelBattleViewMediator", kNone},
-    {"QOVActivityPanelBattleViewGradingMediator", kNone},
-    {"QOVActivityPanelBattleAccountViewMediator", kNone},
-};
-
-// clang-format on
-
-}  // namespace
 
 void RegisterBattleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<CompeteProxy>();
@@ -87,7 +72,6 @@ void RegisterBattleClasses(ClassCatalog& catalog) {
                                       [](host::GameObject& object, const nlohmann::json&) {
                                           object.AddComponent<QOVActivityBattleHSZDInfo>();
                                       });
-    AddPlaceholderMediators(catalog, kMediators);
     // In the registration table's order.
     catalog.AddMediator<CompeteStartMediator>();
     catalog.AddMediator<CompeteInviteMediator>();
@@ -111,6 +95,18 @@ void RegisterBattleClasses(ClassCatalog& catalog) {
     catalog.AddMediator<QOVActivityPanelBattleTaskMediator>();
     catalog.AddMediator<QOVActivityPanelBattleMatchingMediator>();
     InstallBattleMatchingSeams();
+    catalog.AddMediator<QOVActivityPanelCampViewMediator>();
+    catalog.AddMediator<QOVActivityPanelBattleViewMediator>();
+    catalog.AddMediator<QOVActivityPanelBattleViewGradingMediator>();
+    catalog.AddMediator<QOVActivityPanelBattleAccountViewMediator>();
+    InstallBattlePanelSeams();
+}
+
+void InstallBattlePanelSeams() {
+    CampSeams::Instance().InitInfo = [](std::int32_t isFinish) {
+        if (QOVActivityPanelCampViewMediator* panel = QOVActivityPanelCampViewMediator::Current())
+            panel->InitInfo(isFinish != 0);
+    };
 }
 
 void InstallDuelSeams() {

@@ -21,3 +21,6 @@ void InstallBattleModelSeams();
 // Fills the entries the arena and battlefield matching panel answers (part of
 // RegisterBattleClasses).
 void InstallBattleMatchingSeams();
+// Fills the entries the battle tab, the result window and the camp tab answer (part of
+// RegisterBattleClasses).
+void InstallBattlePanelSeams();

@@ -1,4 +1,5 @@
 #include "features/guildwar/RegisterGuildWarClasses.h"
+#include "features/battle/account/BattleAccountSeams.h"
 
 #include <memory>
 #include <string_view>
@@ -98,6 +99,10 @@ void InstallGuildWarAnswers() {
     };
     panels.sendFinalWaitView = [war] {
         if (GuildBattlePreProxy* model = war()) model->sendFinalWaitView();
+    };
+    // The battle result's praise of a ranked player in the finals.
+    BattleAccountSeams::Instance().sendFinalPraise = [war](std::int64_t roleId) {
+        if (GuildBattlePreProxy* model = war()) model->sendFinalGetSmallMap(roleId);
     };
     MiniMapSeams& map = MiniMapSeams::Instance();
     map.isOpenGangWarsFinal = [] {

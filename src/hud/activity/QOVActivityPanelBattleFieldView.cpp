@@ -68,6 +68,23 @@ void QOVActivityPanelBattleFieldView::Bind() {
         WidgetAt<host::Text>(root, "gb_gangWarsFinal_info/txt_gangWarsFinal_right_name");
     txt_gangWarsFinal_right_buffNum =
         WidgetAt<host::Text>(root, "gb_gangWarsFinal_info/txt_gangWarsFinal_right_buffNum");
+    gb_texiao = GroupAt(root, "gb_texiao");
+    img_bg = WidgetAt<host::Image>(root, "img_bg");
+    img_gangWarsFinal_left_icon =
+        WidgetAt<host::Image>(root, "gb_gangWarsFinal_info/img_gangWarsFinal_left_icon");
+    img_gangWarsFinal_right_icon =
+        WidgetAt<host::Image>(root, "gb_gangWarsFinal_info/img_gangWarsFinal_right_icon");
+    txt_myLeft = WidgetAt<host::Text>(root, "gb_hszd_info/gb_hszd_myLeft/txt_myLeft");
+    txt_myRight = WidgetAt<host::Text>(root, "gb_hszd_info/gb_hszd_myRight/txt_myRight");
+    txt_info_title = WidgetAt<host::Text>(root, "gb_hszd_list_info/txt_info_title");
+    txt_info_my_prompt = WidgetAt<host::Text>(root, "gb_hszd_list_info/txt_info_my_prompt");
+    txt_info_my_prompt1 = WidgetAt<host::Text>(root, "gb_hszd_list_info/txt_info_my_prompt1");
+    txt_info_my_prompt2 = WidgetAt<host::Text>(root, "gb_hszd_list_info/txt_info_my_prompt2");
+    txt_info_prompt = WidgetAt<host::Text>(root, "gb_hszd_list_info/txt_info_prompt");
+    txt_info_prompt1 = WidgetAt<host::Text>(root, "gb_hszd_list_info/txt_info_prompt1");
+    txt_info_prompt2 = WidgetAt<host::Text>(root, "gb_hszd_list_info/txt_info_prompt2");
+    txt_info_prompt3 = WidgetAt<host::Text>(root, "gb_hszd_list_info/txt_info_prompt3");
+    txt_info_prompt4 = WidgetAt<host::Text>(root, "gb_hszd_list_info/txt_info_prompt4");
     btn_list = WidgetAt<host::Button>(root, "btn_list");
     if (host::GameObject* list = root.FindChild("gb_hszd_list_info/scroll_list"))
         scroll_list =

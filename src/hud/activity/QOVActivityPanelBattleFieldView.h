@@ -33,6 +33,10 @@ public:
     host::Handle<host::GameObject> gb_hszd_list_info;
     host::Handle<host::GameObject> gb_hszd_myLeft;
     host::Handle<host::GameObject> gb_hszd_myRight;
+    host::Handle<host::GameObject> gb_texiao;
+    host::Handle<host::Image> img_bg;
+    host::Handle<host::Image> img_gangWarsFinal_left_icon;
+    host::Handle<host::Image> img_gangWarsFinal_right_icon;
     host::Handle<host::Image> img_start;
     host::Handle<host::Image> img_one;
     host::Handle<host::Image> img_two;
@@ -62,6 +66,17 @@ public:
     host::Handle<host::Text> txt_gangWarsFinal_right_num;
     host::Handle<host::Text> txt_gangWarsFinal_right_name;
     host::Handle<host::Text> txt_gangWarsFinal_right_buffNum;
+    host::Handle<host::Text> txt_myLeft;
+    host::Handle<host::Text> txt_myRight;
+    host::Handle<host::Text> txt_info_title;
+    host::Handle<host::Text> txt_info_my_prompt;
+    host::Handle<host::Text> txt_info_my_prompt1;
+    host::Handle<host::Text> txt_info_my_prompt2;
+    host::Handle<host::Text> txt_info_prompt;
+    host::Handle<host::Text> txt_info_prompt1;
+    host::Handle<host::Text> txt_info_prompt2;
+    host::Handle<host::Text> txt_info_prompt3;
+    host::Handle<host::Text> txt_info_prompt4;
     host::Handle<host::Button> btn_list;
     // Present only when the template places a list there.
     host::Handle<DynamicInfinityListRenderer> scroll_list;

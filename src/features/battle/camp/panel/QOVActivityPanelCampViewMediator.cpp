@@ -1,0 +1,221 @@
+#include "features/battle/camp/panel/QOVActivityPanelCampViewMediator.h"
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "base/sprite/SpriteLoader.h"
+#include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
+#include "core/records/OpenSystemPo.h"
+#include "core/records/PvpGradePo.h"
+#include "core/wire/ByteArray.h"
+#include "features/battle/camp/CampProxy.h"
+#include "features/battle/camp/panel/QOVActivityUIPanelCampView.h"
+#include "host/mvc/Facade.h"
+#include "host/mvc/Notification.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Selectable.h"
+#include "role/ResourcePointProxy.h"
+#include "settings/unlocks/SystemOpenProxy.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+#include "ui/tips/PopTips.h"
+#include "ui/view/UIViewLoader.h"
+#include "util/sceneobject/SceneObjectUtil.h"
+
+using N = NotificationConstant;
+
+namespace {
+
+void Show(host::Component* element, bool shown) {
+    if (element) element->GetGameObject().SetActive(shown);
+}
+void Show(host::GameObject* element, bool shown) {
+    if (element) element->SetActive(shown);
+}
+void SetText(host::Text* element, const std::string& text) {
+    if (element) element->text = text;
+}
+void Send(std::int32_t command) { NetMgr::Instance().SendRequest(ByteArray::Create(command)); }
+void Gray(host::Image* image, bool gray) {
+    if (!image) return;
+    const host::Material* material = gray ? SceneObjectUtil::getUIGray() : nullptr;
+    image->material = material ? *material : host::Material{};
+}
+void SetFill(host::Image* image, float fill) {
+    if (image) image->fillAmount = fill;
+}
+
+}  // namespace
+
+QOVActivityPanelCampViewMediator::QOVActivityPanelCampViewMediator() : QOVActivityBaseMediator(NAME) {
+    UIViewLoader::RegisterView<QOVActivityUIPanelCampView>(QOVActivityUIPanelCampView::kAssetName,
+                                                           {QOVActivityUIPanelCampView::kAssetName});
+}
+
+host::InterestTable<QOVActivityPanelCampViewMediator> QOVActivityPanelCampViewMediator::Interests() {
+    using M = QOVActivityPanelCampViewMediator;
+    return {
+        {N::UI_QOVACTIVITY_PANEL_CAMP_SKIP_OPEN, &M::CampOnClick},
+        {N::UI_QOVACTIVITY_PANEL_CAMPCHANGE_OPEN, &M::changeFaction},
+    };
+}
+
+QOVActivityPanelCampViewMediator* QOVActivityPanelCampViewMediator::Current() {
+    host::Facade* facade = host::Facade::Current();
+    return facade ? dynamic_cast<QOVActivityPanelCampViewMediator*>(facade->RetrieveMediator(NAME)) : nullptr;
+}
+
+void QOVActivityPanelCampViewMediator::CampOnClick(const host::Notification& n) {
+    if (myPanel()) {
+        Init();
+        return;
+    }
+    host::GameObject* const* body = std::any_cast<host::GameObject*>(&n.Body());
+    host::Handle<host::GameObject> under(body ? *body : nullptr);
+    std::weak_ptr<QOVActivityPanelCampViewMediator*> weak = Weak();
+    UIManager::ShowUIAsync(QOVActivityUIPanelCampView::kPath, CanvasLayerOption::Game, false, false, false,
+                           [weak, under](BaseUIView& shown) {
+                               const auto alive = weak.lock();
+                               auto* view = dynamic_cast<QOVActivityUIPanelCampView*>(&shown);
+                               if (!alive || !*alive || !view) return;
+                               QOVActivityPanelCampViewMediator& m = **alive;
+                               if (!m.myPanel()) {
+                                   m.view_ = view;
+                                   view->GetGameObject().SetParent(under.Get(), false);
+                               }
+                               view->GetGameObject().GetTransform().SetLocalPosition({0, 0, 0});
+                               m.Init();
+                           });
+}
+
+void QOVActivityPanelCampViewMediator::Init() {
+    if (QOVActivityUIPanelCampView* view = myPanel()) Bind(*view);
+    Send(ProtocolIn::CMD_CAMP_GETCOUNT);
+}
+
+void QOVActivityPanelCampViewMediator::Bind(QOVActivityUIPanelCampView& view) {
+    view.DeclareWidgets();
+    std::weak_ptr<QOVActivityPanelCampViewMediator*> weak = Weak();
+    const auto on = [weak](host::Button* button, std::function<void(QOVActivityPanelCampViewMediator&)> act) {
+        if (!button) return;
+        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [weak, act] {
+            if (const auto alive = weak.lock(); alive && *alive) act(**alive);
+        });
+    };
+    using M = QOVActivityPanelCampViewMediator;
+    on(view.m_spriteBtn, [](M& m) {
+        m.SendNotification(N::ELFVIEW_OPEN, std::vector<std::any>{std::int32_t{1}, std::string("阵营")});
+    });
+    on(view.m_arrangementBtn, [](M& m) { m.SendNotification(N::OPEN_RANK); });
+    on(view.m_activityBtn, [](M& m) { m.SendNotification(N::UI_ACTIVITYHALLVIEW_OPEN, std::int32_t{1}); });
+    on(view.m_changeCamp, [](M& m) {
+        const SystemOpenProxy* open = SystemOpenProxy::Current();
+        if (open && open->isSystemOpen(kChangeCampOpen)) {
+            m.changeFaction();
+            return;
+        }
+        const OpenSystemPo* row = StaticDataManager::Instance().GetStaticData<OpenSystemPo>(kChangeCampOpen);
+        std::string tip = "等级需要达到{0}级";
+        tip.replace(tip.find("{0}"), 3, std::to_string(row ? row->openLv : 0));
+        PopTips::ShowPopTips(tip);
+    });
+    on(view.m_powerBtn, [](M& m) { Show(m.myPanel() ? m.myPanel()->m_mapTran : nullptr, true); });
+    on(view.m_closeMapBtn, [](M& m) { Show(m.myPanel() ? m.myPanel()->m_mapTran : nullptr, false); });
+    on(view.m_enterBtn, [](M&) { Send(ProtocolIn::CMD_CAMP_GET_MAPID); });
+    on(view.m_gangGongShopBtn, [](M& m) { m.SendNotification(N::SHOPVIEW_OPEN, std::int32_t{1}); });
+    const auto tipAt = [](M& m, glm::vec3 at) {
+        QOVActivityUIPanelCampView* v = m.myPanel();
+        if (!v || !v->m_weakTip) return;
+        v->m_weakTip->SetActive(true);
+        v->m_weakTip->GetTransform().SetLocalPosition(at);
+    };
+    on(view.m_zhangJianDescBtn, [tipAt](M& m) { tipAt(m, {98, 177, 0}); });
+    on(view.m_yinRenDescBtn, [tipAt](M& m) { tipAt(m, {260, 177, 0}); });
+    on(view.m_closeWeakTipBtn, [](M& m) { Show(m.myPanel() ? m.myPanel()->m_weakTip : nullptr, false); });
+    on(view.m_campFlagBtn, [](M& m) { m.SendNotification(N::UI_SHOW_GRADE_OPEN); });
+    on(view.m_breakThroughBtn, [](M&) { Send(ProtocolIn::CMD_CAMP_UPJUNJIE); });
+    on(view.m_treasureBoxBtn, [](M&) { Send(ProtocolIn::CMD_CAMP_REWARD_KILLNUMWEEKLY); });
+    on(view.m_ensureOKBtn, [](M&) {});
+    for (host::Button* close : {view.m_ensureTipCancelBtn, view.m_ensureTipCloseBtn})
+        on(close, [](M& m) { Show(m.myPanel() ? m.myPanel()->m_ensureTipTran : nullptr, false); });
+}
+
+void QOVActivityPanelCampViewMediator::changeFaction() {
+    SendNotification(N::UI_CHANGE_CAMP_OPEN);
+    Send(ProtocolIn::CMD_CAMP_RECOMMEND);
+}
+
+void QOVActivityPanelCampViewMediator::InitInfo(bool isFinish) {
+    const CampProxy* camp = CampProxy::Current();
+    QOVActivityUIPanelCampView* view = myPanel();
+    if (!camp || !view) return;
+    const CampVO& vo = camp->m_campVO;
+    const PvpGradePo* grade = StaticDataManager::Instance().GetStaticData<PvpGradePo>(vo.m_grade);
+    if (!grade) return;
+    view->DeclareWidgets();
+
+    SetText(view->m_zhangJianPercentText, std::to_string(vo.m_zhangJianNum) + "%");
+    SetText(view->m_yinRenPercentText, std::to_string(vo.m_yinRenNum) + "%");
+
+    SetText(view->m_gradeExpText, std::to_string(vo.m_exp) + "/" + std::to_string(grade->needGradePoint));
+    // A row without the experience it needs leaves the bar empty rather than divide by zero.
+    SetFill(view->m_gradeExpImg, grade->needGradePoint > 0 ? static_cast<float>(vo.m_exp) /
+                                                                 static_cast<float>(grade->needGradePoint)
+                                                           : 0.0f);
+    const std::size_t bar = grade->name.find('|');
+    SetText(view->m_gradeTitleText,
+            PvpGradePo::GetQualityColorName(grade->quality, grade->name.substr(0, bar), false));
+    SetText(view->m_gradeLevelText, bar == std::string::npos ? std::string() : grade->name.substr(bar + 1));
+
+    const ResourcePointProxy* points = ResourcePointProxy::Current();
+    const std::string contribution = std::to_string(points ? points->getPoint(kGuildContribution) : 0);
+    SetText(view->m_bangGongNumText, contribution);
+    if (view->m_bangGongIcon)
+        view->m_bangGongIcon->GetGameObject().GetTransform().SetLocalPosition(
+            {12.0f * static_cast<float>(contribution.size()) - 32.0f, 0, 0});
+
+    Show(view->m_zhangJianDescBtn, vo.m_zhangJianNum < 50);
+    Show(view->m_yinRenDescBtn, vo.m_yinRenNum < 50);
+
+    if (host::Image* flag = view->m_campFlagImg) {
+        if (vo.m_camp == 1 || vo.m_camp == 2) {
+            flag->color = {1, 1, 1, 1};
+            flag->sprite = SpriteLoader::LoadSprite("SpriteSheet/camp_ui",
+                                                    vo.m_camp == 1 ? "zhangJianFlag" : "yinRenFlag")
+                               .value_or(host::Sprite{});
+        } else if (vo.m_camp == 0) {
+            flag->color = {1, 1, 1, 0};
+        }
+    }
+
+    SetText(view->m_defectExpText, vo.m_maxKillNum != 0
+                                       ? std::to_string(vo.m_killNum) + "/" + std::to_string(vo.m_maxKillNum)
+                                       : std::string());
+
+    host::GameObject* barParent =
+        view->m_defectExpImg ? view->m_defectExpImg->GetGameObject().Parent() : nullptr;
+    const bool due = camp->haveRewardToReceive();
+    const bool taken = due && (isFinish || vo.m_maxKillNum == 0);
+    if (view->m_treasureBoxBtn) view->m_treasureBoxBtn->interactable = due;
+    Gray(view->m_treasureBoxImg, !due || taken);
+    Show(view->m_treasureBoxRedPoint, due && !taken);
+    Show(view->m_defectFinishTxt, taken);
+    Show(view->m_defectExpText, !taken);
+    Show(barParent, !taken);
+
+    Show(view->m_breakThroughBtn, vo.m_exp == grade->needGradePoint && vo.m_grade != kTopGrade);
+
+    if (vo.m_maxKillNum != 0) {
+        SetFill(view->m_defectExpImg, static_cast<float>(vo.m_killNum) / static_cast<float>(vo.m_maxKillNum));
+    } else {
+        SetFill(view->m_defectExpImg, 0);
+        Show(barParent, false);
+        Show(view->m_defectFinishTxt, true);
+        Show(view->m_defectExpText, false);
+    }
+}
