@@ -130,8 +130,8 @@ TEST_F(BattleAccountTest, TheFinalsRankingShowsNamesCutAndItsPraiseCounts) {
     rank.finalMatchCount = 2;
     rank.topRank = 0;
     rank.guildName = "天下会";
-    rank.rankList = {{7001, "一二三四五", 1, "六个字的帮会", 9, 2},
-                     {7002, "一二三四五六", 2, "七个字的大帮会", 5, 0}};
+    rank.rankList = {{7001, "一二三四五", 1, 0, "六个字的帮会", 9, 2},
+                     {7002, "一二三四五六", 2, 0, "七个字的大帮会", 5, 0}};
     guild.guildBattleFinalBattleKillerRankVo = rank;
     seams.Set(PanelSeams::Instance().guildBattleModel, [&guild] { return &guild; });
     std::vector<std::int64_t> praised;
