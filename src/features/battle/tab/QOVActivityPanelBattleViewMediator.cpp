@@ -233,8 +233,10 @@ void QOVActivityPanelBattleViewMediator::InitUIEvent() {
         return alive ? *alive : nullptr;
     };
     const auto cards = {std::pair{view->info1(), 1}, std::pair{view->info2(), 2}};
-    for (const auto& [card, type] : cards) {
+    for (const auto& [card, cardType] : cards) {
         if (!card) continue;
+        // Copied: not every compiler lets a lambda capture a structured binding.
+        const auto type = cardType;
         const std::int32_t rank = type == 1 ? 20 : 19;
         BindClick(card->btn_ranking, [with, rank] {
             QOVActivityPanelBattleViewMediator* m = with();
