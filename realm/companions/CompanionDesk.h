@@ -52,8 +52,10 @@ public:
         bool operator==(const Request&) const = default;
     };
 
+    static constexpr std::int32_t kRebirthPill = 100032;
     static std::vector<Companion> Demo();
-    // The companion experience items 106001 to 106003 and a companion card, for the demo bag.
+    // The companion experience items 106001 to 106003, a companion card and ten rebirth pills, for
+    // the demo bag.
     static std::vector<ItemDesk::Item> DemoItems();
 
     explicit CompanionDesk(std::vector<Companion> companions = Demo());

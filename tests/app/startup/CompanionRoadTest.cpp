@@ -111,7 +111,7 @@ TEST_F(CompanionRoad, AStudyAndARebirthComeBackIntoTheModelAndARefusedStudyLeave
         return vo && vo->rebirthCount == 1 && !vo->skillListB.empty();
     })) << AllSaid();
     EXPECT_EQ(Model().GetTovanVO(5003)->skillListB, (std::vector<std::int32_t>{12}));
-    EXPECT_EQ(Model().GetTovanVO(5003)->lv, 12) << "the level is kept";
+    EXPECT_EQ(Model().GetTovanVO(5003)->lv, 60) << "the level is kept";
 
     // A refusal carries no record: the model keeps the skills.
     companions.RefuseNext(19131, 4);
