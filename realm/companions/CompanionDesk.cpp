@@ -46,16 +46,28 @@ std::int64_t PowerOf(const CompanionDesk::Companion& c) {
 }  // namespace
 
 std::vector<ItemDesk::Item> CompanionDesk::DemoItems() {
-    return ItemDesk::Stacks({{33, 106001, 5}, {34, 106002, 3}, {35, 106003, 2}, {36, 106201, 1}});
+    // Ten rebirth pills pay for the locked 小书童's first rebirth; a book of skill 3002 and three lock
+    // items for a study with two locks.
+    return ItemDesk::Stacks({{33, 106001, 5},
+                             {34, 106002, 3},
+                             {35, 106003, 2},
+                             {36, 106201, 1},
+                             {38, kRebirthPill, 10},
+                             {39, kSkillBook, 1},
+                             {40, kLockItem, 3}});
 }
 
 std::vector<CompanionDesk::Companion> CompanionDesk::Demo() {
+    // 铁掌僧 stands at every aptitude cap with breakthroughs left; the locked 小书童 at level 60, the
+    // top of its stage before the first rebirth.
     std::vector<Companion> demo = {
         {5001, "云中鹤", 1001, 25, 40, 1100, 800, 1200, 0, 0, 1, 0},
         {5002, "铁掌僧", 1002, 30, 0, 1200, 1350, 1350, 0, 2, 0, 0},
-        {5003, "小书童", 1003, 12, 5, 900, 600, 750, 1, -1, 0, 0},
+        {5003, "小书童", 1003, 60, 5, 900, 600, 750, 1, -1, 0, 0},
         {5004, "小书童", 1003, 1, 0, 800, 500, 750, 0, -1, 0, 0},
     };
+    // 云中鹤's two passive skills, for a study that locks both.
+    demo[0].passive = {3001, 3003};
     for (Companion& c : demo) c.power = PowerOf(c);
     return demo;
 }
@@ -87,7 +99,7 @@ Bytes CompanionDesk::FightInfoMessage(const Companion* fighting, std::int32_t to
         Out::CMD_HERO_ISFIGHT_INFO,
         Concat({SignedVarint(fighting ? 7101 : 0), Int64LE(c.id), SignedVarint(c.templateId),
                 SignedVarint(c.lv), Int32LE(c.lv * 100), Int32LE(c.lv * 100), Bytes{0}, SkillList({11}),
-                SkillList({}), SkillList({}), Int16LE(static_cast<std::int16_t>(totalLevel))}));
+                SkillList(c.passive), SkillList({}), Int16LE(static_cast<std::int16_t>(totalLevel))}));
 }
 
 Bytes CompanionDesk::DeadMessage(std::int64_t id, std::uint8_t seconds) {

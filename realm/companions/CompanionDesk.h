@@ -52,8 +52,12 @@ public:
         bool operator==(const Request&) const = default;
     };
 
+    static constexpr std::int32_t kRebirthPill = 100032;
+    static constexpr std::int32_t kSkillBook = 106312;  // the book of passive skill 3002
+    static constexpr std::int32_t kLockItem = 106411;
     static std::vector<Companion> Demo();
-    // The companion experience items 106001 to 106003 and a companion card, for the demo bag.
+    // The companion experience items 106001 to 106003, a companion card, ten rebirth pills, a skill
+    // book and three lock items, for the demo bag.
     static std::vector<ItemDesk::Item> DemoItems();
 
     explicit CompanionDesk(std::vector<Companion> companions = Demo());

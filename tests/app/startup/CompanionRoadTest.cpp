@@ -103,6 +103,16 @@ TEST_F(CompanionRoad, LockBattleAndRenameComeBackIntoTheModelAndARefusalTips) {
     EXPECT_EQ(Model().GetTovanVO(5004)->name, "云中鹤");
 }
 
+TEST_F(CompanionRoad, TheCompanionInBattleKeepsItsPassiveSkillsWhenTheBattleInfoFollowsTheList) {
+    // The battle info comes after the list and carries the passive skills again: it must not
+    // empty them.
+    ASSERT_TRUE(FramesUntil([&] { return Asked(19121, 0); })) << AllSaid();
+    ASSERT_EQ(Model().curFightingTovan->id, 5001);
+    EXPECT_EQ(Model().curFightingTovan->skillListB, (std::vector<std::int32_t>{3001, 3003}));
+    EXPECT_EQ(Model().GetTovanVO(5001)->skillListB, (std::vector<std::int32_t>{3001, 3003}));
+    EXPECT_TRUE(Model().GetTovanVO(5002)->skillListB.empty());
+}
+
 TEST_F(CompanionRoad, AStudyAndARebirthComeBackIntoTheModelAndARefusedStudyLeavesTheSkills) {
     Model().RequestTovanLearnPassiveSkill(5003, 12, {});
     Model().RequestTovanRebirth(5003);
@@ -111,7 +121,7 @@ TEST_F(CompanionRoad, AStudyAndARebirthComeBackIntoTheModelAndARefusedStudyLeave
         return vo && vo->rebirthCount == 1 && !vo->skillListB.empty();
     })) << AllSaid();
     EXPECT_EQ(Model().GetTovanVO(5003)->skillListB, (std::vector<std::int32_t>{12}));
-    EXPECT_EQ(Model().GetTovanVO(5003)->lv, 12) << "the level is kept";
+    EXPECT_EQ(Model().GetTovanVO(5003)->lv, 60) << "the level is kept";
 
     // A refusal carries no record: the model keeps the skills.
     companions.RefuseNext(19131, 4);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <any>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ClientWorldRoad.h"
@@ -22,6 +23,8 @@
 #include "features/companions/window/culture/TovanCultureViewMediator.h"
 #include "features/companions/window/devour/TovanDevourViewMediator.h"
 #include "features/companions/window/devour/TovanHeadCell.h"
+#include "features/companions/window/rebirth/TovanRebirthView.h"
+#include "features/companions/window/rebirth/TovanRebirthViewMediator.h"
 #include "host/widgets/Graphic.h"
 #include "realm/companions/CompanionDesk.h"
 #include "realm/items/ItemDesk.h"
@@ -36,6 +39,8 @@ constexpr const char* kDevour = "UIRoot/CanvasLayers/Game/TovanView/ViewParent/T
 
 class CompanionTrainingRoad : public ClientWorldRoad {
 protected:
+    explicit CompanionTrainingRoad(std::vector<realm::ItemDesk::Item> bag = realm::ItemDesk::Demo())
+        : items(std::move(bag)) {}
     void SetUp() override {
         ClientWorldRoad::SetUp();
         host::GameObject& kit = host::GameObject::Create("RenderTextureKit");
@@ -89,7 +94,7 @@ protected:
     }
 
     realm::CompanionDesk companions;
-    realm::ItemDesk items{realm::ItemDesk::Demo()};
+    realm::ItemDesk items;
 };
 
 TEST_F(CompanionTrainingRoad, AFosterOnceAndABreakthroughGoOverTheWireAndRedrawTheTab) {
@@ -158,6 +163,42 @@ TEST_F(CompanionTrainingRoad, TwoPicksAreDevouredInPickOrderAndLeaveTheList) {
     EXPECT_EQ(Model().GetTovanVO(5001)->devourExp, 100);
     EXPECT_TRUE(Model().TempDevourList.empty());
     EXPECT_TRUE(Live(std::string(kDevour) + "NoDevour"));
+}
+
+// The demo bag with the companion items, whose ten rebirth pills pay for a first rebirth.
+std::vector<realm::ItemDesk::Item> WithRebirthPills() {
+    std::vector<realm::ItemDesk::Item> bag = realm::ItemDesk::Demo();
+    for (const realm::ItemDesk::Item& item : realm::CompanionDesk::DemoItems()) bag.push_back(item);
+    return bag;
+}
+
+class RebirthTrainingRoad : public CompanionTrainingRoad {
+protected:
+    RebirthTrainingRoad() : CompanionTrainingRoad(WithRebirthPills()) {}
+};
+
+TEST_F(RebirthTrainingRoad, TheRealmsCompanionAtItsStageCapPassesTheRebirthChecksAndIsReborn) {
+    OpenTab(0);
+    ASSERT_TRUE(FramesUntil([] { return HeadOf(5003) != nullptr; })) << AllSaid();
+    ASSERT_TRUE(Click(HeadOf(5003)->HeadBtn->GetGameObject().Path()));
+    ASSERT_TRUE(FramesUntil([&] { return Said("companions: showing 5003 小书童"); })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([&] { return Said("ready for rebirth"); })) << AllSaid();
+    TovanShowView& panel = *Mediator<TovanShowViewMediator>().panel();
+    ASSERT_TRUE(Click(panel.ReBirthBtn->GetGameObject().Path()));
+    ASSERT_TRUE(FramesUntil([&] {
+        return Said(
+            "companions: rebirth of 小书童: \"LV.60/60\", \"当前转生需要人物等级30级\", pills "
+            "\"<color=#108128>10</color><color=#3a4a59>/10</color>\"");
+    })) << AllSaid();
+    TovanRebirthView* popup = Mediator<TovanRebirthViewMediator>().view();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Click(popup->RebirthBtn->GetGameObject().Path()));
+    ASSERT_TRUE(FramesUntil([&] { return Asked(ProtocolIn::CMD_HERO_ZHUANSHENG, 5003); })) << AllSaid();
+    EXPECT_TRUE(Said("companions: 小书童 is to be reborn"));
+    ASSERT_TRUE(FramesUntil([] { return Model().GetTovanVO(5003)->rebirthCount == 1; })) << AllSaid();
+    // Reborn into the stage up to 90, the companion is fed again.
+    ASSERT_TRUE(FramesUntil([&] { return Live(panel.FeedBtn->GetGameObject().Path()); })) << AllSaid();
+    EXPECT_FALSE(popup->GetGameObject().ActiveSelf());
 }
 
 }  // namespace

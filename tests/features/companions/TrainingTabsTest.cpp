@@ -8,8 +8,10 @@
 #include <any>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "TovanFixture.h"
@@ -414,6 +416,15 @@ TEST(TovanAwakening, ThePreviewWalksTheLevelsToTheCapAndAFullBarStopsThePicks) {
         EXPECT_EQ(p.allowsMore, c.more) << c.name;
         ASSERT_NE(p.nowTrain, nullptr) << c.name;
         EXPECT_EQ(p.nowTrain->Eat, c.devourLv) << c.name;
+    }
+    // A cap and a rebirth count at an int's ends hold the cap at the end instead of wrapping.
+    for (const auto& [base, rebirth, cap] :
+         {std::tuple{std::numeric_limits<std::int32_t>::max(), 5, std::numeric_limits<std::int32_t>::max()},
+          std::tuple{-5, std::numeric_limits<std::int32_t>::min(),
+                     std::numeric_limits<std::int32_t>::min()}}) {
+        TovanVO vo;
+        vo.rebirthCount = rebirth;
+        EXPECT_EQ(AwakeningPreview::Compute(vo, base, 0, rows).cap, cap) << base << " + " << rebirth;
     }
     // A level of no experience gives an empty bar, not a bar of no number.
     HeroTrainPo empty;

@@ -1,5 +1,7 @@
 #include "features/companions/window/devour/AwakeningPreview.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "features/companions/model/HeroTrainPo.h"
@@ -21,7 +23,11 @@ std::int32_t AwakeningPreview::BaseCap(const std::string& param, std::int32_t qu
 AwakeningPreview AwakeningPreview::Compute(const TovanVO& vo, std::int32_t baseCap, std::int64_t picked,
                                            const std::vector<HeroTrainPo>& rows) {
     AwakeningPreview p;
-    p.cap = baseCap + vo.rebirthCount;
+    // The data's cap and the server's rebirth count may each stand at an int's end: the sum is held
+    // at the ends instead of wrapping.
+    p.cap = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        static_cast<std::int64_t>(baseCap) + vo.rebirthCount, std::numeric_limits<std::int32_t>::min(),
+        std::numeric_limits<std::int32_t>::max()));
     p.tempLv = vo.devourLv;
     std::int64_t before = 0;
     bool reachedCurrent = false;

@@ -6,7 +6,15 @@
 #include "features/companions/window/TovanSkillItem.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/RectTransform.h"
 #include "role/screens/ScreenParts.h"
+
+namespace {
+
+constexpr float kSlotStep = 120.0F;
+constexpr float kSlotRowY = 260.0F;
+
+}  // namespace
 
 void TovanPotentialView::BindParts() {
     DeclareWidgets();
@@ -23,8 +31,13 @@ void TovanPotentialView::BindParts() {
         while (skillInfoList.size() < kSlots) {
             host::GameObject& made =
                 screen_parts::Object(*skillInfoListObject, "slot" + std::to_string(skillInfoList.size()));
+            // Made slots stand in a row above the study cell, each where a tap reaches it alone.
+            made.GetOrAddComponent<host::RectTransform>().SetAnchoredPosition(
+                {kSlotStep * (static_cast<float>(skillInfoList.size()) - 2.0F), kSlotRowY});
             auto& slot = made.GetOrAddComponent<TovanSkillItem>();
             slot.Bind();
+            // Without art to keep in order, the slot's tap target lies over its icon.
+            if (slot.chooseSkill) slot.chooseSkill->GetGameObject().SetAsLastSibling();
             skillInfoList.push_back(&slot);
         }
     }

@@ -121,6 +121,10 @@ void TovanPotentialViewMediator::OnStudied() {
     Slots();
     Grid();
     LockInfoRefresh();
+    if (tovanProxy->curTovanVO)
+        host::UserLines::Say("companions: the study is done, " + tovanProxy->curTovanVO->name + " holds " +
+                             std::to_string(tovanProxy->curTovanVO->skillListB.size()) + " of " +
+                             std::to_string(skillSlot) + " passive skills");
 }
 
 void TovanPotentialViewMediator::OnCompanion() {
