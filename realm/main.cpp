@@ -577,7 +577,7 @@ int main(int argc, char** argv) {
         for (realm::Desk* due : std::initializer_list<realm::Desk*>{
                  &goldCopyDesk, &dragonDesk, &challengeParty, &corridorDesk, &dreamlandDesk, &activityDesk,
                  &guildActivityDesk, &islandDesk, &scriptedSends, &friendDesk, &mailDesk, &reviveDesk,
-                 &tavernDesk, &competeDesk, &hundredDesk})
+                 &tavernDesk, &competeDesk, &hundredDesk, &battleDesk})
             due->Step();
         guildWarDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));

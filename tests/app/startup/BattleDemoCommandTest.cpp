@@ -1,8 +1,8 @@
 // The battle scenario with the executables, as the demo runs it: the realm started with the
 // scenario's options, the client from a copy of the demo package pointed at it, following the
-// scenario's script. Standard error tells the arena's matching and ready check in the order the
-// player sees them, then the guild war's invitation with the preliminaries open, and the run ends
-// on its own with status 0.
+// scenario's script. Standard error tells the arena's match from the battle tab's card in the order
+// the player sees it (matching, ready check, result, account), then the guild war's invitation with
+// the preliminaries open, and the run ends on its own with status 0.
 
 #include "DemoScenarioRun.h"
 
@@ -13,7 +13,7 @@ namespace {
 using demo_run::DemoScenarioCommand;
 using demo_run::ExpectInOrder;
 
-TEST_F(DemoScenarioCommand, TheBattleScenarioMatchesForTheArenaAndPassesTheReadyCheck) {
+TEST_F(DemoScenarioCommand, TheBattleScenarioPlaysAnArenaMatchFromTheBattleTab) {
     ASSERT_EQ(Run("battle"), 0) << err;
     ExpectInOrder(err, {
                            "battle: matching panel, type 1",
@@ -21,9 +21,12 @@ TEST_F(DemoScenarioCommand, TheBattleScenarioMatchesForTheArenaAndPassesTheReady
                            "battle: ready 20",
                            "battle: confirmed, waiting 20",
                            "battle: matching panel closed",
+                           "battle: result camp 1 wins 3:5",
+                           "battle: account 1200 白银三",
                            "guildwar: preliminaries open",
                        });
-    EXPECT_TRUE(RealmSaid("realm: sent 20200")) << realm->out;
+    // The match is the realm's arena script, started by the card's request.
+    EXPECT_TRUE(RealmSaid("realm: the arena fight runs")) << realm->out;
     // The dump at the end: the match the ready check was for.
     ExpectInOrder(out_, {"battle: match 7"});
 }
