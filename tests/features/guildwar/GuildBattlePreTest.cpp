@@ -176,7 +176,7 @@ TEST_F(GuildBattlePreTest, PreliminaryListsNumberTheirRowsAndRefusalsKeepThePrev
     EXPECT_EQ(war().guildBattlePreWaitViewVo->guildScoreList[1].guildName, "白虎");
     EXPECT_EQ(war().guildBattlePreWaitViewVo->contrib, 8);
 
-    const auto allScore = [this](std::int32_t result, std::int32_t rows) {
+    const auto allScore = [](std::int32_t result, std::int32_t rows) {
         Bytes msg = Id(19543);
         Byte(msg, result);
         Int16(msg, rows);
