@@ -5,7 +5,7 @@
 // from 1 to 9 when it has one, a task id and no path for the mini-game, task, task-window and
 // chapter steps, finite ground, acceleration, wheel and pinch figures, a stroke's paths, a path,
 // finite offsets and no negative seconds for a swipe and a rub, and no integers for the hall's
-// tab openings).
+// tab openings, and a key step naming its key without a path).
 
 #include <cmath>
 #include <cstddef>
@@ -111,6 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case ScriptStep::Kind::Jump:
             case ScriptStep::Kind::Back:
                 if (!step.path.empty()) __builtin_trap();
+                break;
+            case ScriptStep::Kind::Key:
+                // A key step names a key and nothing else: it presses no widget.
+                if (!step.path.empty() || step.text.empty()) __builtin_trap();
                 break;
             case ScriptStep::Kind::Click:
                 if (step.path.empty() || (step.value && (*step.value < 1 || *step.value > 9)))
