@@ -100,6 +100,15 @@ Bytes BattleDesk::TaskList() {
                                                         V(12), V(2), Int16LE(5), Bytes{1}, Bytes{2}}));
 }
 
+Bytes BattleDesk::CampListPos() {
+    // The hero, a team-mate and one of the own camp outside the team (centimetres), then the flags.
+    return Payload(Out::CMD_MINGGUANG_GETCAMPLIST_POS, Concat({Bytes{3},                                   //
+                                                               V(150), V(0), V(420), Bytes{0}, Bytes{1},   //
+                                                               V(230), V(0), V(510), Bytes{1}, Bytes{0},   //
+                                                               V(900), V(0), V(1200), Bytes{0}, Bytes{0},  //
+                                                               Bytes{2}, V(kEastFlag), V(kWestFlag)}));
+}
+
 Bytes BattleDesk::Signup(std::int32_t joinTime, const std::vector<std::int64_t>& signedUp) {
     Bytes body = Concat({Int32LE(joinTime), Int16LE(static_cast<std::int16_t>(signedUp.size()))});
     for (const std::int64_t id : signedUp) body = Concat({body, Int64LE(id)});
@@ -120,16 +129,22 @@ int BattleDesk::TeamSignups() const {
     return teamSignups_;
 }
 
+namespace {
+
+constexpr std::int32_t kRequests[] = {
+    In::CMD_ARENA_BEGIN_MATCH,       In::CMD_ARENA_END_MATCH,      In::CMD_ARENA_READY,
+    In::CMD_ARENA_MATCH_CANCELL,     In::CMD_ARENA_BOXINFO,        In::CMD_ARENA_OPENBOX,
+    In::CMD_MINGGUANG_BEGIN_MATCH,   In::CMD_MINGGUANG_END_MATCH,  In::CMD_MINGGUANG_READY,
+    In::CMD_MINGGUANG_READY_CANCELL, In::CMD_MINGGUANG_INFO_LIST,  In::CMD_MINGGUANG_TASKLIST,
+    In::CMD_MINGGUANG_GETAWARD,      In::CMD_MINGGUANG_ACCEPTLIST, In::CMD_MINGGUANG_ACCEPTONE,
+    In::CMD_MINGGUANG_DROPTASK,      In::CMD_MINGGUANG_ENDORSE,    In::CMD_MINGGUANG_GETCAMPLIST_POS,
+    In::CMD_TAOYUAN_SIGNUP,          In::CMD_TAOYUAN_JOIN_IN,      In::CMD_TAOYUAN_SIGNUP_TEAM_VOTE};
+
+}  // namespace
+
 void BattleDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
-    for (const std::int32_t id :
-         {In::CMD_ARENA_BEGIN_MATCH,       In::CMD_ARENA_END_MATCH,         In::CMD_ARENA_READY,
-          In::CMD_ARENA_MATCH_CANCELL,     In::CMD_ARENA_BOXINFO,           In::CMD_ARENA_OPENBOX,
-          In::CMD_MINGGUANG_BEGIN_MATCH,   In::CMD_MINGGUANG_END_MATCH,     In::CMD_MINGGUANG_READY,
-          In::CMD_MINGGUANG_READY_CANCELL, In::CMD_MINGGUANG_INFO_LIST,     In::CMD_MINGGUANG_TASKLIST,
-          In::CMD_MINGGUANG_GETAWARD,      In::CMD_MINGGUANG_ACCEPTLIST,    In::CMD_MINGGUANG_ACCEPTONE,
-          In::CMD_MINGGUANG_DROPTASK,      In::CMD_MINGGUANG_ENDORSE,       In::CMD_TAOYUAN_SIGNUP,
-          In::CMD_TAOYUAN_JOIN_IN,         In::CMD_TAOYUAN_SIGNUP_TEAM_VOTE})
+    for (const std::int32_t id : kRequests)
         server.On(id, [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
     server.On(In::CMD_MAP_TELEPORT1, [this](GameServer& on, const Bytes& payload) { OnArrive(on, payload); });
 }
@@ -206,6 +221,9 @@ void BattleDesk::OnRequest(GameServer& server, const Bytes& payload) {
             break;
         case In::CMD_MINGGUANG_TASKLIST:
             server.Send(TaskList());
+            break;
+        case In::CMD_MINGGUANG_GETCAMPLIST_POS:
+            server.Send(CampListPos());
             break;
         case In::CMD_MINGGUANG_ACCEPTLIST:
             server.Send(Payload(Out::CMD_MINGGUANG_ACCEPTLIST, Concat({Bytes{1}, Bytes{2}, V(3), V(4)})));

@@ -25,6 +25,9 @@ public:
     static constexpr std::int32_t kCamp1Score = 1200, kCamp2Score = 800;
     static constexpr std::int32_t kCamp1Capture = 2, kCamp2Capture = 1;
     static constexpr std::int32_t kTeamId = 7;
+    // The battlefield's two flags, of the map's first and second places.
+    static constexpr std::int32_t kEastFlag = 400911;
+    static constexpr std::int32_t kWestFlag = 400921;
 
     struct Mate {
         std::int64_t roleId = 0;
@@ -67,6 +70,7 @@ public:
     static Bytes TotalScore();                                                              // 19478
     static Bytes InfoList();                                                                // 19479
     static Bytes TaskList();                                                                // 19486
+    static Bytes CampListPos();                                                             // 19491
     static Bytes Signup(std::int32_t joinTime, const std::vector<std::int64_t>& signedUp);  // 17451
     static Bytes Vote(std::uint8_t agree, std::int64_t roleId);                             // 17458
 

@@ -6,8 +6,6 @@
 
 namespace realm {
 
-Bytes PanelDesk::CampListPos() { return Payload(ProtocolOut::CMD_MINGGUANG_GETCAMPLIST_POS, {0x00, 0x00}); }
-
 Bytes PanelDesk::FinalSmallMap() {
     return Payload(ProtocolOut::CMD_GUILDBATTLEFINAL_GETSMALLMAP,
                    Concat({Bytes{0x00}, Varint(0), Bytes{0x00}, Varint(0), Bytes{0x00}, Varint(0), Varint(0),
@@ -28,8 +26,7 @@ void PanelDesk::AttachTo(GameServer& server) {
     server.AddResponder([this](GameServer& to, const Bytes& payload) {
         const std::optional<std::int32_t> id = CommandIdOf(payload);
         if (!id ||
-            (*id != ProtocolIn::CMD_MINGGUANG_GETCAMPLIST_POS &&
-             *id != ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP && *id != ProtocolIn::CMD_PARKOUR_INFO) ||
+            (*id != ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP && *id != ProtocolIn::CMD_PARKOUR_INFO) ||
             (*id == ProtocolIn::CMD_PARKOUR_INFO && !answerRace_) ||
             (*id == ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP && !answerFinalMap_))
             return;
@@ -37,9 +34,7 @@ void PanelDesk::AttachTo(GameServer& server) {
             std::lock_guard lock(mutex_);
             ++asked_[*id];
         }
-        to.Send(*id == ProtocolIn::CMD_MINGGUANG_GETCAMPLIST_POS      ? CampListPos()
-                : *id == ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP ? FinalSmallMap()
-                                                                      : ParkourInfo());
+        to.Send(*id == ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP ? FinalSmallMap() : ParkourInfo());
     });
 }
 

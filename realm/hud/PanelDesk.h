@@ -7,9 +7,9 @@
 
 namespace realm {
 
-// The realm's side of the HUD's activity panels: the camp battlefield's map positions (19491),
-// the guild-war finals' map (19560) and the race records (10200). Each request is counted and
-// answered with the empty form of its answer: no positions, no flags, no race.
+// The realm's side of the HUD's activity panels: the guild-war finals' map (19560) and the race
+// records (10200). Each request is counted and answered with the empty form of its answer. The
+// battlefield's map positions (19491) are the battle desk's.
 class PanelDesk : public Desk {
 public:
     void AttachTo(GameServer& server);
@@ -19,8 +19,6 @@ public:
     // Off: the guild-war finals' map is the guild-war desk's to answer.
     void AnswerFinalMap(bool on) { answerFinalMap_ = on; }
 
-    // 19491: byte 0 positions, byte 0 flags.
-    static Bytes CampListPos();
     // 19560: no own guild's rows, the curse flower's time and place, the staff's time, kind and
     // position, all 0.
     static Bytes FinalSmallMap();

@@ -1,6 +1,7 @@
 // The battlefield through the client as the executable builds it over the realm's battle desk on
 // 127.0.0.1: sent to the battlefield scene, the role's HUD opens the battlefield panel and draws
-// the camps' scores the realm tells on arrival, and the statistics it asks for fill the model.
+// the camps' scores the realm tells on arrival, the statistics it asks for fill the model, and the
+// camp map it opens draws the realm's positions and flags.
 
 #include "ClientWorldRoad.h"
 
@@ -8,8 +9,10 @@
 
 #include "features/battle/arena/QOVActivityBattleProxy.h"
 #include "host/widgets/Graphic.h"
+#include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
 #include "hud/activity/BattleActivityModel.h"
+#include "hud/activity/MGZDMiniMapView.h"
 #include "hud/activity/PanelSeams.h"
 #include "hud/activity/QOVActivityPanelBattleFieldView.h"
 #include "realm/battle/BattleDesk.h"
@@ -62,6 +65,34 @@ TEST_F(BattlefieldRoad, TheBattlefieldPanelShowsTheRealmsScoresAndTheModelItsPla
     EXPECT_EQ((*model->mingGuangList)[2]->name, "萧远山");
     ASSERT_TRUE(model->curMingGuangListInfo);
     EXPECT_EQ(model->curMingGuangListInfo->contrib, 150);
+}
+
+TEST_F(BattlefieldRoad, TheCampMapDrawsThePositionsAndFlagsTheRealmAnswers) {
+    ASSERT_TRUE(server.SendTo(server.Peers().at(0),
+                              realm::SceneHandshake::Teleport(realm::BattleDesk::kBattlefieldScene)));
+    ASSERT_TRUE(FramesUntil([] {
+        const QOVActivityPanelBattleFieldView* panel = Panel();
+        return panel && panel->GetGameObject().ActiveInHierarchy();
+    })) << AllSaid();
+    GameFacade::Instance().SendNotification("BIND_CLOSE_EVENT_MGZD_MINI_MAP");
+    GameFacade::Instance().SendNotification("OPEN_MGZD_MINI_MAP");
+    auto* hud = GameFacade::Instance().RetrieveMediator<MainUIViewMediator>(MainUIViewMediator::NAME);
+    ASSERT_TRUE(hud && hud->View() && hud->View()->mgzdMiniMap);
+    MGZDMiniMapView* map = MGZDMiniMapView::On(hud->View()->mgzdMiniMap.Get());
+    ASSERT_GE(map->mapInfoList.size(), 2u);
+    // The flags' tens digits name their places: 400911 the first, 400921 the second.
+    ASSERT_TRUE(FramesUntil([map] {
+        return map->mapInfoList[0]->id == realm::BattleDesk::kEastFlag &&
+               map->mapInfoList[1]->id == realm::BattleDesk::kWestFlag;
+    })) << AllSaid();
+    EXPECT_EQ(Text(map->mapInfoList[0]->txt_name), "东旗");
+    EXPECT_EQ(Text(map->mapInfoList[1]->txt_name), "西旗");
+    ASSERT_TRUE(map->gb_point);
+    EXPECT_EQ(map->gb_point->ChildCount(), 3u) << "the hero, a team-mate and one of the camp";
+    const BattleActivityModel* model = PanelSeams::Instance().Battle();
+    ASSERT_TRUE(model && model->miniMapPointList && model->miniMapPointList->size() == 3u);
+    EXPECT_EQ((*model->miniMapPointList)[0]->isSelf, 1);
+    EXPECT_EQ((*model->miniMapPointList)[1]->x, 230);
 }
 
 }  // namespace
