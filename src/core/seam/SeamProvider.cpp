@@ -62,7 +62,7 @@ constexpr SeamProviderRow kProviders[] = {
      "the enhancement screens and their red points"},
     {Provider::Shops, "shops", "features/shops", false, "the mall, the stores and the stall"},
     {Provider::Map, "map", "map", true, "the revive, the tavern and player interaction"},
-    {Provider::Battle, "battle", "features/battle", false, "the arenas, battlefields and camps"},
+    {Provider::Battle, "battle", "features/battle", true, "the arenas, battlefields and camps"},
     {Provider::Duel, "duel", "features/battle", true, "the ring duel and the arena events' rows"},
     {Provider::BattleRaid, "battle-raid", "features/battle", true, "the hundred-weapons raid"},
     {Provider::BattleCamps, "battle-camps", "features/battle", true,

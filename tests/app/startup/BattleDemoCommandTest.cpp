@@ -2,7 +2,8 @@
 // scenario's options, the client from a copy of the demo package pointed at it, following the
 // scenario's script. Standard error tells the arena's match from the battle tab's card in the order
 // the player sees it (matching, ready check, result, account), then the guild war's invitation with
-// the preliminaries open, and the run ends on its own with status 0.
+// the preliminaries open, the envoy's menu entering them and the pairing the realm answers, and the
+// run ends on its own with status 0.
 
 #include "DemoScenarioRun.h"
 
@@ -24,7 +25,10 @@ TEST_F(DemoScenarioCommand, TheBattleScenarioPlaysAnArenaMatchFromTheBattleTab) 
                            "battle: result camp 1 wins 3:5",
                            "battle: account 1200 白银三",
                            "guildwar: preliminaries open",
+                           "guildwar: pairing 青龙 vs 白虎",
                        });
+    // The envoy's menu asked to enter the preliminaries.
+    EXPECT_TRUE(RealmSaid("realm: guild war request 19540")) << realm->out;
     // The match is the realm's arena script, started by the card's request.
     EXPECT_TRUE(RealmSaid("realm: the arena fight runs")) << realm->out;
     // The dump at the end: the match the ready check was for.

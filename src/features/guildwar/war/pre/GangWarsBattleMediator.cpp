@@ -7,6 +7,7 @@
 #include "core/records/SystemParamPo.h"
 #include "features/guildwar/GuildTableText.h"
 #include "features/guildwar/war/GuildBattlePreProxy.h"
+#include "host/log/UserLines.h"
 #include "hud/activity/PanelWidgets.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -71,6 +72,7 @@ void GangWarsBattleMediator::OnViewLoaded(GangWarsBattleView& view) {
     }
     view.txt_left_gangName->text = pk.guildName1;
     view.txt_right_gangName->text = pk.guildName2;
+    host::UserLines::Say("guildwar: pairing " + pk.guildName1 + " vs " + pk.guildName2);
     const auto fill = [](const std::vector<host::Handle<GangWarsBattleInfo>>& slots,
                          const std::vector<GuildBattlePrePkPlayerVo>& players) {
         for (std::size_t i = 0; i < slots.size() && i < players.size(); ++i) {
