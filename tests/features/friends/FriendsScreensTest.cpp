@@ -1,6 +1,7 @@
 // The social hub and the mail window on the manual clock: the hub opens at its focus and passes it
 // to the tab window, locks until that window reports, lights the friends tab for a private message
-// shown elsewhere and closes every tab; the mail window lists the box, reads, takes and deletes.
+// shown elsewhere and closes every tab; the mail window lists the box, reads, takes and deletes,
+// and draws a full box's rows in view only.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "features/friends/wish/FriendWishView.h"
 #include "features/friends/wish/FriendWishViewMediator.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/Resources.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/dialog/MessageBox.h"
@@ -234,6 +236,55 @@ TEST_F(FriendsScreensTest, TheMailWindowListsReadsTakesAndDeletes) {
     PopTips::ResetForTests();
     mailPanel().OnClickGetAll();
     EXPECT_EQ(Tips(), std::vector<std::string>{"邮箱为空!"});
+}
+
+TEST_F(FriendsScreensTest, AFullBoxDrawsTheRowsInViewAndKeepsTheChoiceAcrossScrolling) {
+    std::vector<Mail> box;
+    for (std::int32_t id = 1; id <= 200; ++id) box.push_back({id, "", 1, 1});
+    Feed(Mails(box));
+    Send(N::MAIL_VIEW_OPEN);
+    Frames(10);
+    MailFunctionView* panel = mailPanel().view();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->MailCount(), 200u);
+    const std::vector<MailRef>& mails = mail().M_MailGroup();
+    std::vector<MailToggleView*> rows = panel->Rows();
+    ASSERT_GE(rows.size(), static_cast<std::size_t>(MailFunctionView::kRowsInView));
+    ASSERT_LE(rows.size(), static_cast<std::size_t>(MailFunctionView::kRowsInView + 1));
+    EXPECT_EQ(rows[0]->M_MailVo(), mails[0]);
+    // The pool holds the cells of the rows in view and one more, whatever the box holds.
+    host::GameObject& content = panel->m_listContent->GetGameObject();
+    EXPECT_EQ(content.ChildCount(), static_cast<std::size_t>(MailFunctionView::kRowsInView + 1));
+
+    rows[1]->m_toggle->SetIsOn(true);
+    EXPECT_EQ(panel->M_SelectedMailVo(), mails[1]);
+    EXPECT_EQ(panel->m_contentTitle->text, mails[1]->title);
+    rows[1]->m_toggle->SetIsOn(false);
+    EXPECT_TRUE(rows[1]->m_toggle->IsOn()) << "the chosen row stays on, as in a toggle group";
+    rows[2]->m_toggle->SetIsOn(true);
+    EXPECT_FALSE(rows[1]->m_toggle->IsOn());
+    rows[1]->m_toggle->SetIsOn(true);
+
+    // Scrolled to the hundredth row: the cells show the mails about it, none of them on.
+    auto* scrolled = content.GetComponent<host::RectTransform>();
+    ASSERT_NE(scrolled, nullptr);
+    const float block = MailFunctionView::kCellSize.y + MailFunctionView::kCellSpacing.y;
+    scrolled->SetAnchoredPosition({0, 100 * block});
+    Frames();
+    rows = panel->Rows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0]->M_MailVo(), mails[100]);
+    for (const MailToggleView* row : rows) EXPECT_FALSE(row->m_toggle->IsOn()) << row->M_MailVo()->id;
+    EXPECT_EQ(content.ChildCount(), static_cast<std::size_t>(MailFunctionView::kRowsInView + 1));
+
+    // Back at the top the chosen mail's row shows on again, and only it.
+    scrolled->SetAnchoredPosition({0, 0});
+    Frames();
+    rows = panel->Rows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_FALSE(rows[0]->m_toggle->IsOn());
+    EXPECT_TRUE(rows[1]->m_toggle->IsOn());
+    EXPECT_EQ(panel->M_SelectedMailVo(), mails[1]);
 }
 
 TEST_F(FriendsScreensTest, ANewMailWhileTheWindowIsClosedLightsTheRedPoint) {

@@ -1,9 +1,9 @@
 #include "features/friends/mail/MailFunctionView.h"
 
+#include <algorithm>
 #include <memory>
-#include "util/string/StringUtil.h"
+#include <string>
 
-#include "assets/ResourcesMgr.h"
 #include "features/friends/mail/MailToggleView.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
@@ -11,7 +11,10 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/view/UIViewLoader.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -19,15 +22,18 @@ void Shown(host::Component* widget, bool shown) {
     if (widget) widget->GetGameObject().SetActive(shown);
 }
 
-host::GameObject& MakeRow(host::GameObject& parent) {
-    if (const std::shared_ptr<const host::Template> made = ResourcesMgr::Load(MailToggleView::kTemplate)) {
-        host::GameObject& object = made->Instantiate(&parent);
-        host::Template::StripClone(object);
-        return object;
-    }
-    host::GameObject& object = host::GameObject::Create("MailCellTemplate", &parent);
-    object.AddComponent<host::RectTransform>();
-    return object;
+// The row template of the built-in resources, or a bare row whose widgets the cell builds; both
+// name the cell's component, known before either is read.
+std::shared_ptr<const host::Template> RowTemplate() {
+    host::Template::RegisterComponent(
+        MailToggleView::kType,
+        [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<MailToggleView>(); });
+    if (auto found = UIViewLoader::FindTemplate(MailToggleView::kTemplate)) return found;
+    const glm::vec2 size = MailFunctionView::kCellSize;
+    return host::Template::Parse(
+        R"({"name": "MailCellTemplate", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 0], "size": [)" +
+        std::to_string(size.x) + ", " + std::to_string(size.y) + R"(]}, "components": [{"type": ")" +
+        MailToggleView::kType + R"("}]})");
 }
 
 }  // namespace
@@ -58,63 +64,104 @@ void MailFunctionView::ChoosePane(const std::vector<MailRef>& box) {
     Shown(m_nullMail, box.empty());
 }
 
-void MailFunctionView::RefreshMailAndTemplate(const std::vector<MailRef>& box) {
-    Init();
-    std::erase_if(rows_, [](const host::Handle<MailToggleView>& row) { return !row; });
-    const std::size_t n = box.size();
-    for (std::size_t i = 0; i < n && i < rows_.size(); ++i) {
-        rows_[i]->ShowAllMail(box[i]);
-        rows_[i]->m_toggle->SetIsOnWithoutNotify(false);
+// Made the first time the list is drawn: the content hangs from the top-left corner of the
+// viewport, which shows the rows; the pool holds the cells of the rows in view and one more.
+DynamicInfinityListRenderer& MailFunctionView::MailList() {
+    if (list_) return *list_;
+    host::GameObject& content = m_listContent->GetGameObject();
+    auto& rect = content.GetOrAddComponent<host::RectTransform>();
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({0, 1});
+    rect.SetPivot({0, 1});
+    rect.SetSizeDelta({kCellSize.x + kCellSpacing.x, 0});
+    rect.SetAnchoredPosition({0, 0});
+    host::GameObject* viewportObject = content.Parent();
+    host::RectTransform* viewport =
+        viewportObject ? viewportObject->GetComponent<host::RectTransform>() : nullptr;
+    // A screen whose layout leaves the viewport no room for a row (the stand-in widgets) shows
+    // a few rows.
+    if (viewportObject && (!viewport || viewport->Size().y < kCellSize.y)) {
+        viewport = &viewportObject->GetOrAddComponent<host::RectTransform>();
+        viewport->SetAnchorMin({0, 1});
+        viewport->SetAnchorMax({0, 1});
+        viewport->SetPivot({0, 1});
+        viewport->SetSizeDelta(glm::vec2(1, kRowsInView) * (kCellSize + kCellSpacing));
+        viewport->SetAnchoredPosition({0, 0});
     }
+    if (host::GameObject* area = viewportObject ? viewportObject->Parent() : nullptr)
+        if (auto* scroll = area->GetComponent<host::ScrollRect>()) {
+            scroll->content = &rect;
+            scroll->viewport = viewport;
+            scroll->horizontal = false;
+        }
+
+    auto& list = content.GetOrAddComponent<DynamicInfinityListRenderer>();
+    list.CellSize = kCellSize;
+    list.SpacingSize = kCellSpacing;
+    list.RenderTemplate = RowTemplate();
+    list.InitRendererList(nullptr, nullptr);
+    // The toggle of a cell goes to whichever mail it shows at the moment.
     host::Handle<MailFunctionView> self(this);
-    for (std::size_t i = rows_.size(); i < n; ++i) {
-        host::GameObject& object = MakeRow(m_listContent->GetGameObject());
-        object.GetTransform().SetLocalScale(glm::vec3(1));
-        MailToggleView& row = object.GetOrAddComponent<MailToggleView>();
-        row.Bind();
-        row.m_toggle->group = host::Handle<host::ToggleGroup>(m_listContent);
-        m_listContent->Register(*row.m_toggle);
-        row.m_toggle->SetIsOnWithoutNotify(false);
-        row.ShowAllMail(box[i]);
-        row.m_toggle->onValueChanged.AddListener([self](bool) {
-            if (self) self->ToggleOnValueChanged();
+    for (DynamicInfinityItem* item : list.Items()) {
+        auto* row = dynamic_cast<MailToggleView*>(item);
+        if (!row) continue;
+        row->Bind();
+        row->GetTransform().SetLocalScale(glm::vec3(1));
+        row->isToggled = [self](const MailVO& mail) { return self && self->toggled_ == &mail; };
+        host::Handle<MailToggleView> shown(row);
+        row->m_toggle->onValueChanged.AddListener([self, shown](bool on) {
+            if (!self || !shown) return;
+            if (on) return self->ToggleOnValueChanged(*shown);
+            // As in a toggle group, the chosen row stays on when tapped again.
+            if (shown->M_MailVo() && self->toggled_ == shown->M_MailVo().get())
+                shown->m_toggle->SetIsOnWithoutNotify(true);
         });
-        rows_.emplace_back(&row);
     }
-    // Stacked from the top, for a list whose template lays nothing out.
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i])
-            rows_[i]->GetGameObject().GetTransform().SetLocalPosition(
-                {0, -110.0f * static_cast<float>(i), 0});
-    while (rows_.size() > n) {
-        host::Handle<MailToggleView> surplus = rows_.back();
-        rows_.pop_back();
-        if (!surplus) continue;
-        surplus->m_toggle->SetIsOnWithoutNotify(false);
-        m_listContent->Unregister(*surplus->m_toggle);
-        host::GameObject& object = surplus->GetGameObject();
-        object.SetActive(false);
-        host::Engine::Destroy(object);
-    }
+    list_ = &list;
+    return list;
 }
 
-void MailFunctionView::ToggleOnValueChanged() {
-    for (const host::Handle<MailToggleView>& row : rows_) {
-        if (!row || !row->m_toggle->IsOn() || !row->M_MailVo()) continue;
-        const MailRef& mail = row->M_MailVo();
-        Shown(m_content, true);
-        m_contentTitle->text = StringUtil::EscapeRichText(mail->title);
-        m_contentText->text = StringUtil::EscapeRichText(mail->content);
-        selected_ = mail;
-        if (!mail->IsRead()) {
-            row->SetReaded();
-            if (m_actRead) m_actRead(mail->id);
-        }
-        ShowAttachments(*mail);
-        host::RectTransform& box = m_textContainer->GetGameObject().GetOrAddComponent<host::RectTransform>();
-        box.SetSizeDelta({box.SizeDelta().x, m_contentText->PreferredHeight() + 10});
-        host::UserLines::Say("mail: reading " + mail->title);
+void MailFunctionView::RefreshMailAndTemplate(const std::vector<MailRef>& box) {
+    Init();
+    DynamicInfinityListRenderer& rows = MailList();
+    toggled_ = nullptr;
+    shown_ = box.size();
+    rows.SetDataProvider(MakeListRecords(box));
+    // Drawn now, not at the next frame: what the panel shows follows the box at once.
+    rows.UpdateRender();
+}
+
+std::vector<MailToggleView*> MailFunctionView::Rows() const {
+    std::vector<MailToggleView*> rows;
+    if (!list_) return rows;
+    for (DynamicInfinityItem* item : list_->Items()) {
+        auto* row = dynamic_cast<MailToggleView*>(item);
+        if (row && row->DRect() && row->GetGameObject().ActiveSelf() && row->M_MailVo()) rows.push_back(row);
     }
+    std::sort(rows.begin(), rows.end(), [](const MailToggleView* a, const MailToggleView* b) {
+        return a->DRect()->Index < b->DRect()->Index;
+    });
+    return rows;
+}
+
+void MailFunctionView::ToggleOnValueChanged(MailToggleView& row) {
+    const MailRef mail = row.M_MailVo();
+    if (!mail) return;
+    toggled_ = mail.get();
+    for (MailToggleView* other : Rows())
+        if (other != &row) other->m_toggle->SetIsOnWithoutNotify(false);
+    Shown(m_content, true);
+    m_contentTitle->text = StringUtil::EscapeRichText(mail->title);
+    m_contentText->text = StringUtil::EscapeRichText(mail->content);
+    selected_ = mail;
+    if (!mail->IsRead()) {
+        row.SetReaded();
+        if (m_actRead) m_actRead(mail->id);
+    }
+    ShowAttachments(*mail);
+    host::RectTransform& box = m_textContainer->GetGameObject().GetOrAddComponent<host::RectTransform>();
+    box.SetSizeDelta({box.SizeDelta().x, m_contentText->PreferredHeight() + 10});
+    host::UserLines::Say("mail: reading " + mail->title);
     if (selected_ && !selected_->itemList.empty()) {
         Shown(m_getCan, true);
         Shown(m_getNo, false);

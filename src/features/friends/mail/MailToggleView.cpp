@@ -61,6 +61,11 @@ void MailToggleView::ShowAllMail(const MailRef& mail) {
     Shown(m_giftDark, !giftWaits);
 }
 
+void MailToggleView::OnRenderer() {
+    ShowAllMail(DataIf<MailVO>());
+    if (mail_ && m_toggle) m_toggle->SetIsOnWithoutNotify(isToggled && isToggled(*mail_));
+}
+
 void MailToggleView::SetReaded() {
     Bind();
     Shown(m_read, true);

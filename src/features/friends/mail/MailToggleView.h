@@ -2,18 +2,21 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "features/friends/mail/MailVO.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "ui/list/DynamicInfinityItem.h"
 #include "ui/view/DeclaredCell.h"
 
 // One row of the mail list: the shortened title, the date, the read and red marks and whether a
-// gift waits.
-class MailToggleView : public DeclaredCell<MailToggleView> {
+// gift waits. A cell of the list's pool: it draws whichever mail the list binds to it.
+class MailToggleView : public DeclaredCell<MailToggleView, DynamicInfinityItem> {
 public:
     static constexpr const char* kTemplate = "UI/SocialConnections/MailFunction/MailCellTemplate";
+    static constexpr const char* kType = "MailToggleView";
     static constexpr std::size_t Max_Title = 7;
 
     host::Toggle* m_toggle = nullptr;
@@ -43,10 +46,16 @@ public:
     void ShowAllMail(const MailRef& mail);
     void SetReaded();
 
+    // Whether the bound mail's toggle shows on; the list's choice, asked each time a mail is bound.
+    std::function<bool(const MailVO& mail)> isToggled;
+
     // The first `count` characters (UTF-16 units) and "…" when the text is longer.
     static std::string SetShowCount(const std::string& text, std::size_t count);
     // The local date and time of a creation time: "2019/3/7  09:05".
     static std::string TimeText(std::int32_t createTime);
+
+protected:
+    void OnRenderer() override;
 
 private:
     MailRef mail_;
