@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "realm/net/GameServer.h"
 #include "realm/hud/PanelDesk.h"
+#include "realm/net/GameServer.h"
 #include "tests/realm/RawClient.h"
 
 namespace {
@@ -27,8 +27,6 @@ TEST(PanelDeskTest, EachPanelRequestIsCountedAndAnsweredEmpty) {
     desk.AttachTo(server);
     test::RawGameClient client(server.Port());
     for (const Case& c : std::vector<Case>{
-             // 19491: no positions, no flags.
-             {19491, {0x00, 0x00, 0x00, 0x04, 0x23, 0x4C, 0x00, 0x00}},
              // 19560: count 0, then the curse flower's time and place, the staff's time and kind, x y z.
              {19560, {0x00, 0x00, 0x00, 0x0A, 0x68, 0x4C, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
              // 10200: int16 0 records, type 0, rank 0, an empty reward.
@@ -39,13 +37,13 @@ TEST(PanelDeskTest, EachPanelRequestIsCountedAndAnsweredEmpty) {
         EXPECT_EQ(client.Read(c.answer.size()), c.answer);
         EXPECT_EQ(desk.Asked(c.request), 1);
     }
+    client.Send(realm::Frame(realm::Payload(19560)));
+    EXPECT_EQ(client.Read(14).size(), 14u);
+    EXPECT_EQ(desk.Asked(19560), 2);
+    EXPECT_EQ(server.ReceivedWithId(19560).size(), 2u) << "the server keeps every request too";
     client.Send(realm::Frame(realm::Payload(19491)));
-    EXPECT_EQ(client.Read(8).size(), 8u);
-    EXPECT_EQ(desk.Asked(19491), 2);
-    EXPECT_EQ(server.ReceivedWithId(19491).size(), 2u) << "the server keeps every request too";
-    client.Send(realm::Frame(realm::Payload(19492)));
-    ASSERT_TRUE(server.WaitForReceived(5, 10s));
-    EXPECT_EQ(desk.Asked(19492), 0) << "other requests are not the desk's";
+    ASSERT_TRUE(server.WaitForReceived(4, 10s));
+    EXPECT_EQ(desk.Asked(19491), 0) << "the battlefield's map is the battle desk's";
 }
 
 }  // namespace
