@@ -186,6 +186,48 @@ TEST_F(FriendListsTest, OneGroupUnfoldsAtATimeAndPushesTheHeadersBelowIt) {
     EXPECT_EQ(fiveGroup->friendVO.size(), 5u);
 }
 
+TEST_F(FriendListsTest, ALargeGroupDrawsTheRowsInViewAndKeepsTheChoiceAcrossScrolling) {
+    LinkManView& view = MakeLinkMan();
+    FriendList many;
+    for (std::int64_t id = 1; id <= 200; ++id) many.push_back(Friend(id, id == 2 ? 0 : 1));
+    view.SetShow({Group(1, many), Group(2, {})});
+    view.Headers()[0]->m_button->onClick.Invoke();
+    FriendsNodeView* members = view.MemberList();
+    ASSERT_NE(members, nullptr);
+    // The list is laid out as long as its 200 rows; the cells are those of the rows in view.
+    EXPECT_EQ(members->M_ItemHeight(), 200 * FriendsNodeView::CellHeight);
+    const std::size_t pool = members->Cells().size();
+    EXPECT_GE(pool, 2u);
+    EXPECT_LT(pool, 20u);
+    EXPECT_EQ(CellIds(*members).front(), 1);
+    members->Cells()[1]->M_Toggle()->SetIsOn(true);
+
+    // Scrolled so that the hundredth row stands at the top: the list starts below its header.
+    auto* content = view.m_groupParentNode->GetGameObject().GetComponent<host::RectTransform>();
+    ASSERT_NE(content, nullptr);
+    float listTop = 0;
+    for (const host::Transform* at = &members->GetTransform(); at && at != &content->GetTransform();
+         at = at->Parent())
+        listTop -= at->LocalPosition().y;
+    content->SetAnchoredPosition({0, listTop + 100 * FriendsNodeView::CellHeight});
+    Frames();
+    EXPECT_EQ(members->Cells().size(), pool);
+    EXPECT_EQ(members->FirstRow(), 100u);
+    EXPECT_EQ(CellIds(*members).front(), 101);
+    EXPECT_EQ(members->Cells()[0]->GetGameObject().Name(), "FriendCell100");
+    EXPECT_EQ(members->Cells()[0]->GetGameObject().GetTransform().LocalPosition().y,
+              -100 * FriendsNodeView::CellHeight);
+    for (const auto& cell : members->Cells()) EXPECT_FALSE(cell->M_Toggle()->IsOn()) << cell->M_FV()->id;
+
+    // A friend whose row is out of view comes online: its row shows it once scrolled back.
+    view.Refresh(Friend(2, 1));
+    content->SetAnchoredPosition({0, 0});
+    Frames();
+    EXPECT_EQ(members->FirstRow(), 0u);
+    EXPECT_TRUE(members->Cells()[1]->M_Toggle()->IsOn()) << "the chosen friend's row is on again";
+    EXPECT_FALSE(members->Cells()[1]->m_darkBg->GetGameObject().ActiveSelf()) << "friend 2 is online now";
+}
+
 TEST_F(FriendListsTest, AFriendGoingOnlineIsCountedInEveryGroupHoldingHim) {
     LinkManView& view = MakeLinkMan();
     view.SetShow({Group(1, {Friend(1, 0), Friend(2)}), Group(2, {}), Group(9, {Friend(1, 0)}),

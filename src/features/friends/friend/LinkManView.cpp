@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "assets/ResourcesMgr.h"
-#include "features/friends/friend/FriendCellView.h"
 #include "features/friends/friend/FriendsNodeView.h"
 #include "features/friends/friend/GroupCellView.h"
 #include "host/scene/Engine.h"
@@ -95,6 +94,12 @@ void LinkManView::OnClickGroupBtn(GroupCellView& gcv, bool isOn) {
         list.GetTransform().SetLocalPosition(glm::vec3(0));
         list.GetTransform().SetLocalScale(glm::vec3(1));
         members.ResetValue(gcv.M_Fgv() ? gcv.M_Fgv()->friendVO : FriendList{});
+        // A group may hold any number of friends: only the rows the scroll view shows are drawn.
+        host::GameObject& content = m_groupParentNode->GetGameObject();
+        const host::RectTransform* viewport =
+            content.Parent() ? content.Parent()->GetComponent<host::RectTransform>() : nullptr;
+        members.DrawInView(content.GetOrAddComponent<host::RectTransform>(),
+                           viewport ? viewport->Size().y : 0);
         const float h = members.M_ItemHeight();
         const std::int32_t openId = gcv.M_Fgv() ? gcv.M_Fgv()->id : -1;
         bool below = false;
@@ -139,12 +144,7 @@ void LinkManView::OnClickNewGroup() {
 
 void LinkManView::Refresh(const FriendRef& fv) {
     if (!fv) return;
-    if (FriendsNodeView* members = MemberList(); members && !members->Cells().empty())
-        for (const auto& cell : members->Cells())
-            if (cell && cell->M_FV() && cell->M_FV()->id == fv->id) {
-                cell->ResetFriendCellView(fv);
-                break;
-            }
+    if (FriendsNodeView* members = MemberList()) members->Refresh(fv);
     for (auto& header : m_groupCellList) {
         if (!header || !header->M_Fgv()) continue;
         FriendList& members = header->M_Fgv()->friendVO;
