@@ -6,6 +6,8 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/items/widgets/ItemTipSeams.h"
+#include "features/soulstone/attribute/SoulStoneAttributeMediator.h"
+#include "features/soulstone/clear/SoulStoneClearMediator.h"
 #include "features/soulstone/cells/SoulIndivOperationItem.h"
 #include "features/soulstone/cells/SoulStoneHole.h"
 #include "features/soulstone/cells/SoulStoneItem.h"
@@ -14,6 +16,7 @@
 #include "features/soulstone/model/SoulStoneMessage.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "features/soulstone/model/SoulStoneSuitPo.h"
+#include "features/soulstone/upgrade/SoulStoneUpgradeMediator.h"
 #include "host/widgets/Template.h"
 #include "hud/entries/EntrysSeams.h"
 
@@ -28,15 +31,12 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kMediators[] = {
     {"SoulStoneMediator", kModel},
     {"SoulStoneSetUpMediator", kModel},
-    {"SoulStoneUpgradeMediator", kModel},
-    {"SoulStoneClearMediator", kModel},
     {"SoulStoneMeltingMediator", kModel},
     {"SoulStoneMakeMediator", kModel},
     {"SoulStonePokedexMediator", kModel},
     {"SoulStoneUpStageMediator", kModel},
     {"SoulStoneTransferMediator", kModel},
     {"SoulStoneDecomposeMediator", kModel},
-    {"SoulStoneAttributeMediator", kModel},
     {"ChooseAffixMediator", kModel},
 };
 
@@ -83,4 +83,7 @@ void RegisterSoulStoneClasses(ClassCatalog& catalog) {
     RegisterCell<SoulIndivOperationItem>();
     RegisterCell<SoulStoneHole>();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<SoulStoneUpgradeMediator>();
+    catalog.AddMediator<SoulStoneClearMediator>();
+    catalog.AddMediator<SoulStoneAttributeMediator>();
 }
