@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/log/Debuger.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/model/DataModelManager.h"
@@ -12,6 +11,7 @@
 #include "features/soulstone/SoulStoneText.h"
 #include "features/soulstone/SoulStoneWindowPlace.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
+#include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -181,8 +181,8 @@ void SoulStoneAttributeMediator::ComputeTotals() {
             for (const EquipmentAttributeVO& attribute : attributes) {
                 const AttributePo* row = tables.GetStaticData<AttributePo>(attribute.attrKey);
                 if (!row) {
-                    Debuger::LogError("soul-stone attributes: no attribute row " +
-                                      std::to_string(attribute.attrKey));
+                    host::Log::Error("soul-stone attributes: no attribute row " +
+                                     std::to_string(attribute.attrKey));
                     continue;
                 }
                 const float scaled = factor * static_cast<float>(attribute.attrValue);

@@ -5,7 +5,6 @@
 #include <string>
 #include <tuple>
 
-#include "base/log/Debuger.h"
 #include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -22,6 +21,7 @@
 #include "features/soulstone/model/SoulStonePo.h"
 #include "features/soulstone/model/SoulStonePropertyPo.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
+#include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
@@ -130,7 +130,7 @@ void SoulStoneClearMediator::OnOpen(const host::Notification& n) {
         auto* const* body = std::any_cast<BaseUIView*>(&n.Body());
         auto* tab = body ? dynamic_cast<SoulStoneClearView*>(*body) : nullptr;
         if (!tab) {
-            Debuger::LogError("soul-stone washing: the tab opened without its screen");
+            host::Log::Error("soul-stone washing: the tab opened without its screen");
             return;
         }
         soulStoneClearView = tab;
@@ -296,7 +296,7 @@ void SoulStoneClearMediator::ShowEmpty() {
 void SoulStoneClearMediator::ReadCost() {
     const SoulStonePo* row = Tables().GetStaticData<SoulStonePo>(chooseItemVO->itemId);
     if (!row) {
-        Debuger::LogError("soul-stone washing: no soul-stone row " + std::to_string(chooseItemVO->itemId));
+        host::Log::Error("soul-stone washing: no soul-stone row " + std::to_string(chooseItemVO->itemId));
         costItem = costItemNum = costPriceType = costPriceNum = backAtbBase = 0;
         return;
     }
@@ -337,8 +337,8 @@ void SoulStoneClearMediator::updateAttr(const std::array<host::Slider*, V::kBars
     const std::size_t h = extra.size();
     const auto property = [&stone](std::size_t at) -> const SoulStonePropertyPo* {
         if (at >= stone.soulStoneAttrIdList.size()) {
-            Debuger::LogError("soul-stone washing: stone " + std::to_string(stone.index) +
-                              " names no property " + std::to_string(at));
+            host::Log::Error("soul-stone washing: stone " + std::to_string(stone.index) +
+                             " names no property " + std::to_string(at));
             return nullptr;
         }
         return Tables().GetStaticData<SoulStonePropertyPo>(stone.soulStoneAttrIdList[at]);

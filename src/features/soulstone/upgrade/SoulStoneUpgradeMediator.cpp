@@ -3,7 +3,6 @@
 #include <any>
 #include <vector>
 
-#include "base/log/Debuger.h"
 #include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -14,6 +13,7 @@
 #include "features/items/widgets/ItemCellView.h"
 #include "features/items/widgets/PropTip.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
+#include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
@@ -90,7 +90,7 @@ void SoulStoneUpgradeMediator::OnOpen(const host::Notification& n) {
         auto* const* body = std::any_cast<BaseUIView*>(&n.Body());
         auto* tab = body ? dynamic_cast<SoulStoneUpgradeView*>(*body) : nullptr;
         if (!tab) {
-            Debuger::LogError("soul-stone upgrade: the tab opened without its screen");
+            host::Log::Error("soul-stone upgrade: the tab opened without its screen");
             return;
         }
         soulStoneUpgradeView = tab;
@@ -138,7 +138,7 @@ void SoulStoneUpgradeMediator::ReadCost() {
     const std::int32_t rowId = total < cap ? total + 1 : cap;
     const NewLvConfigPo* row = StaticDataManager::Instance().GetStaticData<NewLvConfigPo>(rowId);
     if (!row) {
-        Debuger::LogError("soul-stone upgrade: no level row " + std::to_string(rowId) + " for the cost");
+        host::Log::Error("soul-stone upgrade: no level row " + std::to_string(rowId) + " for the cost");
         return;
     }
     const std::vector<std::string> pairs = StringUtil::Split(row->soulStoneSeatLvupCost, ',');
