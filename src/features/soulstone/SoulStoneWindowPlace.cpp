@@ -1,18 +1,19 @@
 #include "features/soulstone/SoulStoneWindowPlace.h"
 
+#include "features/soulstone/window/SoulStoneMediator.h"
+#include "features/soulstone/window/SoulStoneView.h"
+#include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
-#include "ui/screen/UIManager.h"
+#include "host/widgets/Graphic.h"
 #include "ui/view/BaseUIView.h"
 
-namespace {
-constexpr const char* kWindow = "SoulStoneView";
-constexpr const char* kPopupContainer = "Child";
-}  // namespace
-
 void PlaceInSoulStoneWindow(BaseUIView& popup) {
-    BaseUIView* window = UIManager::GetUI(kWindow);
-    if (!window) return;
-    host::GameObject* container = window->GetGameObject().FindChild(kPopupContainer);
-    if (!container) return;
-    BaseUIView::setParent(popup.GetGameObject().GetTransform(), container->GetTransform());
+    host::Facade* facade = host::Facade::Current();
+    auto* window = facade
+                       ? dynamic_cast<SoulStoneMediator*>(facade->RetrieveMediator(SoulStoneMediator::NAME))
+                       : nullptr;
+    SoulStoneView* shown = window ? window->view() : nullptr;
+    if (!shown || !shown->childUIParent) return;
+    BaseUIView::setParent(popup.GetGameObject().GetTransform(),
+                          shown->childUIParent->GetGameObject().GetTransform());
 }

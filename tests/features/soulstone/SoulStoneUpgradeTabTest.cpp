@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "SoulStoneScreensFixture.h"
+#include "camera/EffectController.h"
 #include "features/items/widgets/ItemCellView.h"
+#include "features/soulstone/cells/SoulStoneCell.h"
 #include "features/soulstone/upgrade/SoulStoneUpgradeMediator.h"
 #include "features/soulstone/upgrade/SoulStoneUpgradeView.h"
+#include "host/fx/ParticleSystem.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/tips/PopTips.h"
@@ -158,6 +161,39 @@ TEST_F(SoulStoneUpgradeTabTest, AnAnswerRedrawsTheCostOfTheNewTotalAndABagChange
     EXPECT_EQ(Digit(tab->Level2), "RedEnvelope4");
 }
 
+TEST_F(SoulStoneUpgradeTabTest, TheCellsShowTheirWornStonesAndAnAnswerPlaysTheEffectOnItsCellOnly) {
+    EffectController::CreateKept();
+    Total(3);  // cells 1 to 3 at level 1
+    Stone(4002, 520001, {{1, 10}});
+    Open();
+    const auto cell = [&](std::int32_t id) {
+        return tab->SoulStoneCellBtnList[static_cast<std::size_t>(id - 1)];
+    };
+    EXPECT_TRUE(cell(2)->Quality->GetGameObject().ActiveSelf()) << "the worn stone of cell 2";
+    EXPECT_FALSE(cell(3)->Quality->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(cell(3)->frame->GetGameObject().ActiveSelf()) << "level 1";
+    EXPECT_FALSE(cell(7)->frame->GetGameObject().ActiveSelf()) << "level 0";
+
+    // Each cell's effect stands ready under its effect part, as after a first play.
+    std::vector<host::ParticleSystem*> effects;
+    for (SoulStoneCell* c : tab->SoulStoneCellBtnList) {
+        ASSERT_NE(c->UpEffect, nullptr);
+        host::GameObject& fx = host::GameObject::Create("SoulStone_lvup", c->UpEffect);
+        auto& particles = fx.AddComponent<host::ParticleSystem>();
+        particles.playOnAwake = false;
+        particles.loop = false;
+        particles.Stop();
+        effects.push_back(&particles);
+    }
+    Model().getSoulStoneCellVoById(7)->SoulStoneCellLevel = 1;
+    Say(N::SOULSTONE_UPGRADE_SUC, std::int32_t{7});
+    for (std::size_t i = 0; i < effects.size(); ++i) EXPECT_EQ(effects[i]->isPlaying(), i == 6) << i;
+    EXPECT_TRUE(cell(7)->frame->GetGameObject().ActiveSelf());
+    // A cell id past the sixteen plays nothing.
+    Say(N::SOULSTONE_UPGRADE_SUC, std::int32_t{17});
+    EXPECT_TRUE(Logged("the answer names cell 17"));
+}
+
 TEST_F(SoulStoneUpgradeTabTest, TheHelpPanelAndTheAssistantAndTheCellNames) {
     Open();
     Press(tab->InfoBtn);
@@ -170,7 +206,8 @@ TEST_F(SoulStoneUpgradeTabTest, TheHelpPanelAndTheAssistantAndTheCellNames) {
     EXPECT_EQ(SoulStoneUpgradeMediator::CellIdOfName("SoulStone_IconBg 12 "), 12);
     EXPECT_EQ(SoulStoneUpgradeMediator::CellIdOfName("Other3"), 0);
     for (std::size_t i = 0; i < SoulStoneUpgradeView::kCells; ++i)
-        EXPECT_EQ(tab->SoulStoneCellBtnList[i]->Name(), "SoulStone_IconBg" + std::to_string(i + 1));
+        EXPECT_EQ(tab->SoulStoneCellBtnList[i]->GetGameObject().Name(),
+                  "SoulStone_IconBg" + std::to_string(i + 1));
 }
 
 }  // namespace

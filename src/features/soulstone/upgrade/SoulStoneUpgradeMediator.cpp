@@ -12,6 +12,7 @@
 #include "features/items/model/ItemProxy.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "features/items/widgets/PropTip.h"
+#include "features/soulstone/cells/SoulStoneCell.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
@@ -127,7 +128,13 @@ void SoulStoneUpgradeMediator::bindEvent() {
     });
 }
 
-void SoulStoneUpgradeMediator::DrawCells() {}
+void SoulStoneUpgradeMediator::DrawCells() {
+    for (SoulStoneCell* cell : view()->SoulStoneCellBtnList) {
+        const std::int32_t cellId = CellIdOfName(cell->GetGameObject().Name());
+        const ItemVOPtr worn = itemProxy ? itemProxy->getEquip_SoulStoneByType(cellId) : nullptr;
+        cell->UpdateCell(worn, cellId, static_cast<std::int32_t>(SoulStoneUpgradeView::kCells));
+    }
+}
 
 void SoulStoneUpgradeMediator::ReadCost() {
     custMaterail = custCount = custPriceType = custPriceNum = 0;
@@ -213,5 +220,11 @@ void SoulStoneUpgradeMediator::OnBag() {
 void SoulStoneUpgradeMediator::OnUpgraded(std::int32_t cellId) {
     if (!view()) return;
     DrawRight();
-    (void)cellId;
+    if (cellId < 1 || cellId > static_cast<std::int32_t>(SoulStoneUpgradeView::kCells)) {
+        host::Log::Error("soul-stone upgrade: the answer names cell " + std::to_string(cellId));
+        return;
+    }
+    SoulStoneCell* cell = view()->SoulStoneCellBtnList[static_cast<std::size_t>(cellId - 1)];
+    cell->RefreshBgFrame(soulStoneProxy, cellId, static_cast<std::int32_t>(SoulStoneUpgradeView::kCells));
+    cell->PlayEffect();
 }

@@ -8,6 +8,7 @@
 #include "ui/view/DeclaredView.h"
 
 class ItemCellView;
+class SoulStoneCell;
 namespace host {
 class Button;
 class GameObject;
@@ -46,7 +47,7 @@ public:
 
     // Found or made by BindParts: the cell objects in list order ("SoulStone_IconBg1" first) and
     // the material's item cell.
-    std::array<host::GameObject*, kCells> SoulStoneCellBtnList{};
+    std::array<SoulStoneCell*, kCells> SoulStoneCellBtnList{};
     ItemCellView* itemCell = nullptr;
 
     static auto Widgets() {
