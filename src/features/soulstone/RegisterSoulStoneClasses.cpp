@@ -17,6 +17,7 @@
 #include "features/soulstone/model/SoulStoneMessage.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "features/soulstone/model/SoulStoneSuitPo.h"
+#include "features/soulstone/pokedex/SoulStonePokedexMediator.h"
 #include "features/soulstone/setup/SoulStoneSetUpMediator.h"
 #include "features/soulstone/suits/SuitCommponentBtn.h"
 #include "features/soulstone/suits/SuitContent.h"
@@ -37,7 +38,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kMediators[] = {
     {"SoulStoneMeltingMediator", kModel},
     {"SoulStoneMakeMediator", kModel},
-    {"SoulStonePokedexMediator", kModel},
     {"SoulStoneUpStageMediator", kModel},
     {"SoulStoneTransferMediator", kModel},
     {"SoulStoneDecomposeMediator", kModel},
@@ -95,5 +95,6 @@ void RegisterSoulStoneClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<SoulStoneUpgradeMediator>();
     catalog.AddMediator<SoulStoneClearMediator>();
+    catalog.AddMediator<SoulStonePokedexMediator>();
     catalog.AddMediator<SoulStoneAttributeMediator>();
 }
