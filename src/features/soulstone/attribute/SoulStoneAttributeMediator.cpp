@@ -46,8 +46,8 @@ void Show(host::Text* text, bool shown) {
 SoulStoneAttributeMediator::SoulStoneAttributeMediator()
     : TableMediator(NAME), self_(std::make_shared<SoulStoneAttributeMediator*>(this)) {
     if (host::Facade* facade = host::Facade::Current()) {
-        soulStoneProxy = facade->RetrieveProxy<SoulStoneProxy>();
         itemProxy = facade->RetrieveProxy<ItemProxy>();
+        soulStoneProxy = facade->RetrieveProxy<SoulStoneProxy>();
     }
     DataModelManager::RegisterDataModel(this);
     UIViewLoader::RegisterView<SoulStoneAttributeView>(SoulStoneAttributeView::kAssetName,

@@ -99,9 +99,9 @@ void CompareMarks(host::Slider& bar, const std::vector<EquipmentAttributeVO>& wa
 SoulStoneClearMediator::SoulStoneClearMediator()
     : TableMediator(NAME), self_(std::make_shared<SoulStoneClearMediator*>(this)) {
     if (host::Facade* facade = host::Facade::Current()) {
-        soulStoneProxy = facade->RetrieveProxy<SoulStoneProxy>();
         resourceProxy = facade->RetrieveProxy<ResourcePointProxy>();
         itemProxy = facade->RetrieveProxy<ItemProxy>();
+        soulStoneProxy = facade->RetrieveProxy<SoulStoneProxy>();
     }
     DataModelManager::RegisterDataModel(this);
     UIViewLoader::RegisterView<SoulStoneClearView>(SoulStoneClearView::kAssetName,

@@ -60,8 +60,8 @@ std::int32_t IntAt(const std::vector<std::string>& parts, std::size_t i) {
 SoulStoneUpgradeMediator::SoulStoneUpgradeMediator()
     : TableMediator(NAME), self_(std::make_shared<SoulStoneUpgradeMediator*>(this)) {
     if (host::Facade* facade = host::Facade::Current()) {
-        soulStoneProxy = facade->RetrieveProxy<SoulStoneProxy>();
         resourceProxy = facade->RetrieveProxy<ResourcePointProxy>();
+        soulStoneProxy = facade->RetrieveProxy<SoulStoneProxy>();
         itemProxy = facade->RetrieveProxy<ItemProxy>();
     }
     DataModelManager::RegisterDataModel(this);
