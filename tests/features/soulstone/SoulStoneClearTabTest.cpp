@@ -13,6 +13,7 @@
 #include "features/soulstone/cells/SoulStoneItemCell.h"
 #include "features/soulstone/clear/SoulStoneClearMediator.h"
 #include "features/soulstone/clear/SoulStoneClearView.h"
+#include "host/log/UserLines.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/tips/PopTips.h"
@@ -204,7 +205,12 @@ TEST_F(SoulStoneClearTabTest, APendingResultComparesAndSavingItShowsTheWashButto
                                          {0x00, 0x00, 0x00, 0x06, 0xC6, 0x1B, 0xA1, 0x0F, 0x00, 0x00}}));
     ItemVOPtr saved = Stone(4001, 520001, {{1, 120}, {2, 40}}, {{3, 250}});
     saved->soulStoneAttrIdList = {11, 12, 13};
+    std::vector<std::string> lines;
+    const host::UserLines::Sink before =
+        host::UserLines::SetSink([&lines](const std::string& line) { lines.push_back(line); });
     Say(N::SOULSTONE_CLEAR_SUC, std::int32_t{4001});
+    host::UserLines::SetSink(before);
+    EXPECT_EQ(lines, (std::vector<std::string>{"soulstone: stone 4001 wash saved, power 533"}));
     EXPECT_TRUE(Shown(tab->ClearBtn));
     EXPECT_FALSE(Shown(tab->ClearBtn2));
     EXPECT_FALSE(Shown(tab->SaveBtn));

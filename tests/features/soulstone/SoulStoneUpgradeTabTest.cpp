@@ -105,6 +105,7 @@ TEST_F(SoulStoneUpgradeTabTest, TheDigitsOfTotalsOnBothSidesOfTheCap) {
         {0, false, "-0", "-1", 1},
         {10, true, "10", "11", 11},
         {kCap, true, "12", "12", kCap},  // at the cap the right repeats the total and the cost is row M
+        {105, true, "105", "105", kCap},  // past 99 the tens image shows T div 10
     };
     for (const Case& c : cases) {
         Total(c.total);

@@ -12,6 +12,7 @@
 #include "features/soulstone/SoulStoneWindowPlace.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "host/log/Log.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -216,4 +217,9 @@ void SoulStoneAttributeMediator::ShowValues() {
         }
         offset += group->size();
     }
+    std::string line = "soulstone: attributes";
+    for (std::size_t slot = 0; slot < attrNameList.size() && slot < attrValueList.size(); ++slot)
+        if (attrNameList[slot] && attrValueList[slot])
+            line += (slot == 0 ? " " : ", ") + attrNameList[slot]->text + " " + attrValueList[slot]->text;
+    host::UserLines::Say(line);
 }

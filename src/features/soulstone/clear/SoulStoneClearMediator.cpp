@@ -22,6 +22,7 @@
 #include "features/soulstone/model/SoulStonePropertyPo.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "host/log/Log.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
@@ -420,7 +421,18 @@ void SoulStoneClearMediator::OnSave() {
 void SoulStoneClearMediator::OnWashed(std::int32_t itemIndex) {
     if (!view()) return;
     index = itemIndex;
-    chooseType(itemIndex < 4001 ? 1 : 0);
+    chooseType(itemIndex > SoulStoneProxy::kWornBase ? 0 : 1);
+    if (!chooseItemVO || chooseItemVO->index != itemIndex) return;
+    const bool pending = !chooseItemVO->soulStoneClearAttrList.empty();
+    const std::int32_t power =
+        soulStoneProxy ? soulStoneProxy->GetSoulStonePower(chooseItemVO.get(), false) : 0;
+    std::string line =
+        "soulstone: stone " + std::to_string(itemIndex) +
+        (pending ? " washed, power " + std::to_string(power) + " against the result's " +
+                       std::to_string(
+                           soulStoneProxy ? soulStoneProxy->GetSoulStonePower(chooseItemVO.get(), true) : 0)
+                 : " wash saved, power " + std::to_string(power));
+    host::UserLines::Say(line);
 }
 
 void SoulStoneClearMediator::OnBag() {

@@ -12,6 +12,7 @@
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "features/soulstone/suits/SuitCommponentBtn.h"
 #include "host/log/Log.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/Engine.h"
@@ -250,6 +251,10 @@ void SoulStonePokedexMediator::DrawDetail(std::int32_t suit) {
     }
     for (host::Toggle* toggle : popup->ToggleList) toggle->SetIsOnWithoutNotify(false);
     popup->ToggleList[0]->SetIsOn(true);
+    host::UserLines::Say("soulstone: the codex shows suit " + std::to_string(suit) + " \"" + record.SuitName +
+                         "\" at stage " + std::to_string(stage) + ", parts worn " +
+                         std::to_string(record.HaveSuitPartCount) + "/" +
+                         std::to_string(record.SuitAffixList.size()));
 }
 
 void SoulStonePokedexMediator::ShowStage(std::int32_t stage) {

@@ -15,6 +15,7 @@
 #include "features/soulstone/cells/SoulStoneCell.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "host/log/Log.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
@@ -227,4 +228,8 @@ void SoulStoneUpgradeMediator::OnUpgraded(std::int32_t cellId) {
     SoulStoneCell* cell = view()->SoulStoneCellBtnList[static_cast<std::size_t>(cellId - 1)];
     cell->RefreshBgFrame(soulStoneProxy, cellId, static_cast<std::int32_t>(SoulStoneUpgradeView::kCells));
     cell->PlayEffect();
+    host::UserLines::Say("soulstone: cell " + std::to_string(cellId) + " went up, upgrades " +
+                         (view()->Num2 ? view()->Num2->text : "") + ", the next costs " +
+                         std::to_string(custCount) + " of item " + std::to_string(custMaterail) + " and " +
+                         custPriceText);
 }
