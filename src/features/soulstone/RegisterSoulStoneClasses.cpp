@@ -6,9 +6,25 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/items/widgets/ItemTipSeams.h"
+#include "features/soulstone/attribute/SoulStoneAttributeMediator.h"
+#include "features/soulstone/clear/SoulStoneClearMediator.h"
+#include "features/soulstone/cells/SoulIndivOperationItem.h"
+#include "features/soulstone/cells/SoulStoneCell.h"
+#include "features/soulstone/cells/SoulStoneHole.h"
+#include "features/soulstone/cells/SoulStoneItem.h"
+#include "features/soulstone/cells/SoulStoneItemCell.h"
+#include "features/soulstone/cells/SoulStoneOperationItem.h"
 #include "features/soulstone/model/SoulStoneMessage.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "features/soulstone/model/SoulStoneSuitPo.h"
+#include "features/soulstone/pokedex/SoulStonePokedexMediator.h"
+#include "features/soulstone/setup/SoulStoneSetUpMediator.h"
+#include "features/soulstone/suits/SuitCommponentBtn.h"
+#include "features/soulstone/suits/SuitContent.h"
+#include "features/soulstone/suits/SuitSquareBtn.h"
+#include "features/soulstone/upgrade/SoulStoneUpgradeMediator.h"
+#include "features/soulstone/window/SoulStoneMediator.h"
+#include "host/widgets/Template.h"
 #include "hud/entries/EntrysSeams.h"
 
 namespace {
@@ -20,17 +36,11 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"SoulStoneMediator", kModel},
-    {"SoulStoneSetUpMediator", kModel},
-    {"SoulStoneUpgradeMediator", kModel},
-    {"SoulStoneClearMediator", kModel},
     {"SoulStoneMeltingMediator", kModel},
     {"SoulStoneMakeMediator", kModel},
-    {"SoulStonePokedexMediator", kModel},
     {"SoulStoneUpStageMediator", kModel},
     {"SoulStoneTransferMediator", kModel},
     {"SoulStoneDecomposeMediator", kModel},
-    {"SoulStoneAttributeMediator", kModel},
     {"ChooseAffixMediator", kModel},
 };
 
@@ -58,11 +68,33 @@ void InstallSoulStoneSeams() {
     };
 }
 
+// The list cells join the screens' row templates by their type names.
+template <class Cell>
+void RegisterCell() {
+    host::Template::RegisterComponent(
+        Cell::kType, [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<Cell>(); });
+}
+
 }  // namespace
 
 void RegisterSoulStoneClasses(ClassCatalog& catalog) {
     catalog.AddProxy<SoulStoneProxy>();
     catalog.AddDecoders(&Message::SoulStoneMessage::RegisterDecoders);
+    catalog.AddMediator<SoulStoneMediator>();
+    catalog.AddMediator<SoulStoneSetUpMediator>();
     InstallSoulStoneSeams();
+    RegisterCell<SoulStoneItem>();
+    RegisterCell<SoulStoneItemCell>();
+    RegisterCell<SoulStoneOperationItem>();
+    RegisterCell<SoulIndivOperationItem>();
+    RegisterCell<SoulStoneHole>();
+    RegisterCell<SuitContent>();
+    RegisterCell<SuitCommponentBtn>();
+    RegisterCell<SuitSquareBtn>();
+    RegisterCell<SoulStoneCell>();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<SoulStoneUpgradeMediator>();
+    catalog.AddMediator<SoulStoneClearMediator>();
+    catalog.AddMediator<SoulStonePokedexMediator>();
+    catalog.AddMediator<SoulStoneAttributeMediator>();
 }
