@@ -11,6 +11,8 @@
 #include "features/soulstone/cells/SoulStoneItem.h"
 #include "features/soulstone/cells/SoulStoneItemCell.h"
 #include "features/soulstone/cells/SoulStoneOperationItem.h"
+#include "features/soulstone/making/SoulStoneMakeMediator.h"
+#include "features/soulstone/melting/SoulStoneMeltingMediator.h"
 #include "features/soulstone/model/SoulStoneMessage.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "features/soulstone/model/SoulStoneSuitPo.h"
@@ -30,8 +32,6 @@ const PlaceholderRow kMediators[] = {
     {"SoulStoneSetUpMediator", kModel},
     {"SoulStoneUpgradeMediator", kModel},
     {"SoulStoneClearMediator", kModel},
-    {"SoulStoneMeltingMediator", kModel},
-    {"SoulStoneMakeMediator", kModel},
     {"SoulStonePokedexMediator", kModel},
     {"SoulStoneUpStageMediator", kModel},
     {"SoulStoneTransferMediator", kModel},
@@ -83,4 +83,6 @@ void RegisterSoulStoneClasses(ClassCatalog& catalog) {
     RegisterCell<SoulIndivOperationItem>();
     RegisterCell<SoulStoneHole>();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<SoulStoneMeltingMediator>();
+    catalog.AddMediator<SoulStoneMakeMediator>();
 }
