@@ -217,6 +217,9 @@ void SoulStoneMakeMediator::BuildRecipeList() {
 
 void SoulStoneMakeMediator::BindHandlers() {
     SoulStoneMakeView* view = View();
+    // A screen without its layout has a bare scroll view: it scrolls the recipe list all the same.
+    if (view->LeftScrollView && !view->LeftScrollView->content && view->LeftSuitParent)
+        view->LeftScrollView->content = &view->LeftSuitParent->GetOrAddComponent<host::RectTransform>();
     Bind(view->RankBtn1, [this] { RankBtnOnClick(1); });
     Bind(view->RankBtn2, [this] { RankBtnOnClick(2); });
     Bind(view->AddSoulStoneBtn1, [this] { OpenPickList(1); });
