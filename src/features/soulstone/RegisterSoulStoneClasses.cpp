@@ -6,6 +6,8 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/items/widgets/ItemTipSeams.h"
+#include "features/soulstone/affix/AffixBtn.h"
+#include "features/soulstone/affix/ChooseAffixMediator.h"
 #include "features/soulstone/cells/SoulIndivOperationItem.h"
 #include "features/soulstone/cells/SoulStoneCell.h"
 #include "features/soulstone/cells/SoulStoneHole.h"
@@ -41,7 +43,6 @@ const PlaceholderRow kMediators[] = {
     {"SoulStoneTransferMediator", kModel},
     {"SoulStoneDecomposeMediator", kModel},
     {"SoulStoneAttributeMediator", kModel},
-    {"ChooseAffixMediator", kModel},
 };
 
 // clang-format on
@@ -95,4 +96,6 @@ void RegisterSoulStoneClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<SoulStoneMeltingMediator>();
     catalog.AddMediator<SoulStoneMakeMediator>();
+    catalog.AddMediator<ChooseAffixMediator>();
+    RegisterCell<AffixBtn>();
 }

@@ -17,6 +17,8 @@ class Text;
 // while it is the chosen one.
 class AffixBtn : public DeclaredCell<AffixBtn> {
 public:
+    static constexpr const char* kType = "AffixBtn";
+
     host::Button* affixBtn = nullptr;
     host::GameObject* UnSelect = nullptr;
     host::GameObject* Select = nullptr;
