@@ -112,7 +112,7 @@ void ChooseAffixMediator::BindListeners() {
     for (std::size_t i = 0; i < toggles.size(); ++i) {
         host::Toggle* toggle = toggles[i];
         if (!toggle) continue;
-        if (view->ToggleGroup) toggle->group = view->ToggleGroup;
+        if (view->ToggleGroup) view->ToggleGroup->Register(*toggle);
         toggle->onValueChanged.RemoveAllListeners();
         const auto rank = static_cast<std::int32_t>(i) + 1;
         toggle->onValueChanged.AddListener([this, rank](bool on) {

@@ -183,7 +183,7 @@ void SoulStoneMeltingMediator::BindHandlers() {
     for (std::size_t i = 0; i < toggles.size(); ++i) {
         host::Toggle* toggle = toggles[i];
         if (!toggle) continue;
-        if (view->toggleGroup) toggle->group = view->toggleGroup;
+        if (view->toggleGroup) view->toggleGroup->Register(*toggle);
         toggle->onValueChanged.RemoveAllListeners();
         const auto listType = static_cast<std::int32_t>(i);
         toggle->onValueChanged.AddListener([this, listType](bool on) {
