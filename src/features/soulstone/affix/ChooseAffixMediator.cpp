@@ -54,8 +54,8 @@ void Bind(host::Button* button, std::function<void()> action) {
 
 ChooseAffixMediator::ChooseAffixMediator() : TableMediator(NAME) {
     if (host::Facade* facade = host::Facade::Current()) {
-        soulStoneProxy = facade->RetrieveProxy<SoulStoneProxy>();
         itemProxy = facade->RetrieveProxy<ItemProxy>();
+        soulStoneProxy = facade->RetrieveProxy<SoulStoneProxy>();
     }
     DataModelManager::RegisterDataModel(this);
     UIViewLoader::RegisterView<ChooseAffixView>(ChooseAffixView::kAssetName, {ChooseAffixView::kAssetName});

@@ -89,6 +89,7 @@ SoulStoneMeltingMediator::UnlockCost SoulStoneMeltingMediator::UnlockCostOf(std:
 
 SoulStoneMeltingMediator::SoulStoneMeltingMediator() : TableMediator(NAME) {
     if (host::Facade* facade = host::Facade::Current()) {
+        resourcePointProxy = facade->RetrieveProxy<ResourcePointProxy>();
         itemProxy = facade->RetrieveProxy<ItemProxy>();
         soulStoneProxy = facade->RetrieveProxy<SoulStoneProxy>();
     }
@@ -382,8 +383,7 @@ void SoulStoneMeltingMediator::SelectHole(std::int32_t hole, std::int32_t value)
     SetActive(view->UnLockBtn, true);
     SetActive(view->MeltingBtn, false);
     SetActive(view->Price, true);
-    const ResourcePointProxy* points = ResourcePointProxy::Current();
-    const std::int32_t balance = points ? points->getPoint(costPriceType) : 0;
+    const std::int32_t balance = resourcePointProxy ? resourcePointProxy->getPoint(costPriceType) : 0;
     // An equal balance shows red.
     Write(view->Price, Coloured(balance > costPriceNum, costPriceNum));
     Write(view->info2, LocalizationText::GetText("解锁套装孔后可以熔炼强力套装属性"));

@@ -12,6 +12,7 @@
 
 class ItemCellView;
 class ItemProxy;
+class ResourcePointProxy;
 class SoulStoneHole;
 class SoulStoneItemCell;
 class SoulStoneProxy;
@@ -89,6 +90,7 @@ private:
     void ForgetSeal();
     ItemCellView* Cell() const;
 
+    ResourcePointProxy* resourcePointProxy = nullptr;
     ItemProxy* itemProxy = nullptr;
     SoulStoneProxy* soulStoneProxy = nullptr;
     host::Handle<SoulStoneMeltingView> soulStoneMeltingView;
