@@ -60,10 +60,6 @@ template <class W>
 void SetActive(W* widget, bool active) {
     if (widget) widget->GetGameObject().SetActive(active);
 }
-template <class W>
-bool Shown(W* widget) {
-    return widget && widget->GetGameObject().ActiveSelf();
-}
 
 // The rows made so far under a list parent that carry the cell, in child order.
 template <class Cell>
