@@ -13,10 +13,13 @@
 #include "features/soulstone/affix/AffixBtn.h"
 #include "features/soulstone/affix/ChooseAffixMediator.h"
 #include "features/soulstone/suits/SuitSquareBtn.h"
+#include "features/soulstone/window/SoulStoneView.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
+#include "ui/view/UIViewLoader.h"
 
 namespace soulstone_test {
 namespace {
@@ -152,6 +155,16 @@ TEST_F(ChooseAffixTest, ARankTabShowsItsSuitsAndEveryOpeningStartsAgainOnRankOne
     EXPECT_EQ(popup->affixId, 30101);
     // The rows were made once and kept.
     EXPECT_EQ(popup->AffixRows().size(), 2u);
+}
+
+TEST_F(ChooseAffixTest, ThePopupStandsOverTheOpenSoulStoneWindow) {
+    UIViewLoader::RegisterView<SoulStoneView>(SoulStoneView::kAssetName, {SoulStoneView::kAssetName});
+    auto* window = dynamic_cast<SoulStoneView*>(
+        UIManager::ShowUI(SoulStoneView::kPath, CanvasLayerOption::Game, false, false, false));
+    ASSERT_NE(window, nullptr);
+    window->DeclareWidgets();
+    ChooseAffixView& view = Open();
+    EXPECT_EQ(view.GetGameObject().Parent(), &window->childUIParent->GetGameObject());
 }
 
 }  // namespace
