@@ -6,7 +6,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/items/widgets/ItemTipSeams.h"
-#include "features/soulstone/affix/AffixBtn.h"
+#include "features/soulstone/SoulStoneViews.h"
 #include "features/soulstone/affix/ChooseAffixMediator.h"
 #include "features/soulstone/cells/SoulIndivOperationItem.h"
 #include "features/soulstone/cells/SoulStoneCell.h"
@@ -97,5 +97,5 @@ void RegisterSoulStoneClasses(ClassCatalog& catalog) {
     catalog.AddMediator<SoulStoneMeltingMediator>();
     catalog.AddMediator<SoulStoneMakeMediator>();
     catalog.AddMediator<ChooseAffixMediator>();
-    RegisterCell<AffixBtn>();
+    RegisterSoulStoneViews();
 }

@@ -9,6 +9,7 @@
 #include "core/records/NewItemPo.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/widgets/ItemCellView.h"
+#include "features/soulstone/SoulStoneViews.h"
 #include "features/soulstone/affix/AffixBtn.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "features/soulstone/model/SoulStoneSuitPo.h"
@@ -21,7 +22,6 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/screen/UIManager.h"
-#include "ui/view/UIViewLoader.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ ChooseAffixMediator::ChooseAffixMediator() : TableMediator(NAME) {
         soulStoneProxy = facade->RetrieveProxy<SoulStoneProxy>();
     }
     DataModelManager::RegisterDataModel(this);
-    UIViewLoader::RegisterView<ChooseAffixView>(ChooseAffixView::kAssetName, {ChooseAffixView::kAssetName});
+    RegisterSoulStoneViews();
 }
 
 ChooseAffixMediator::~ChooseAffixMediator() { DataModelManager::UnregisterDataModel(this); }

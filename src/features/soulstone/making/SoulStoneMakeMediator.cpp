@@ -13,6 +13,7 @@
 #include "features/items/model/ItemProxy.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "features/items/widgets/PropTip.h"
+#include "features/soulstone/SoulStoneViews.h"
 #include "features/soulstone/cells/SoulStoneItem.h"
 #include "features/soulstone/cells/SoulStoneItemCell.h"
 #include "features/soulstone/cells/SoulStoneOperationItem.h"
@@ -30,7 +31,6 @@
 #include "host/widgets/Selectable.h"
 #include "role/ResourcePointProxy.h"
 #include "ui/tips/PopTips.h"
-#include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -115,8 +115,7 @@ SoulStoneMakeMediator::SoulStoneMakeMediator() : TableMediator(NAME) {
         itemProxy = facade->RetrieveProxy<ItemProxy>();
     }
     DataModelManager::RegisterDataModel(this);
-    UIViewLoader::RegisterView<SoulStoneMakeView>(SoulStoneMakeView::kAssetName,
-                                                  {SoulStoneMakeView::kAssetName});
+    RegisterSoulStoneViews();
 }
 
 SoulStoneMakeMediator::~SoulStoneMakeMediator() { DataModelManager::UnregisterDataModel(this); }

@@ -13,6 +13,7 @@
 #include "features/items/model/ItemProxy.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "features/items/widgets/PropTip.h"
+#include "features/soulstone/SoulStoneViews.h"
 #include "features/soulstone/cells/SoulStoneHole.h"
 #include "features/soulstone/cells/SoulStoneItem.h"
 #include "features/soulstone/cells/SoulStoneItemCell.h"
@@ -27,7 +28,6 @@
 #include "host/widgets/Selectable.h"
 #include "role/ResourcePointProxy.h"
 #include "ui/tips/PopTips.h"
-#include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -94,8 +94,7 @@ SoulStoneMeltingMediator::SoulStoneMeltingMediator() : TableMediator(NAME) {
         soulStoneProxy = facade->RetrieveProxy<SoulStoneProxy>();
     }
     DataModelManager::RegisterDataModel(this);
-    UIViewLoader::RegisterView<SoulStoneMeltingView>(SoulStoneMeltingView::kAssetName,
-                                                     {SoulStoneMeltingView::kAssetName});
+    RegisterSoulStoneViews();
 }
 
 SoulStoneMeltingMediator::~SoulStoneMeltingMediator() { DataModelManager::UnregisterDataModel(this); }
