@@ -6,14 +6,18 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/items/widgets/ItemTipSeams.h"
+#include "features/soulstone/SoulStoneViews.h"
+#include "features/soulstone/affix/ChooseAffixMediator.h"
 #include "features/soulstone/attribute/SoulStoneAttributeMediator.h"
-#include "features/soulstone/clear/SoulStoneClearMediator.h"
 #include "features/soulstone/cells/SoulIndivOperationItem.h"
 #include "features/soulstone/cells/SoulStoneCell.h"
 #include "features/soulstone/cells/SoulStoneHole.h"
 #include "features/soulstone/cells/SoulStoneItem.h"
 #include "features/soulstone/cells/SoulStoneItemCell.h"
 #include "features/soulstone/cells/SoulStoneOperationItem.h"
+#include "features/soulstone/clear/SoulStoneClearMediator.h"
+#include "features/soulstone/making/SoulStoneMakeMediator.h"
+#include "features/soulstone/melting/SoulStoneMeltingMediator.h"
 #include "features/soulstone/model/SoulStoneMessage.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "features/soulstone/model/SoulStoneSuitPo.h"
@@ -36,12 +40,9 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"SoulStoneMeltingMediator", kModel},
-    {"SoulStoneMakeMediator", kModel},
     {"SoulStoneUpStageMediator", kModel},
     {"SoulStoneTransferMediator", kModel},
     {"SoulStoneDecomposeMediator", kModel},
-    {"ChooseAffixMediator", kModel},
 };
 
 // clang-format on
@@ -97,4 +98,8 @@ void RegisterSoulStoneClasses(ClassCatalog& catalog) {
     catalog.AddMediator<SoulStoneClearMediator>();
     catalog.AddMediator<SoulStonePokedexMediator>();
     catalog.AddMediator<SoulStoneAttributeMediator>();
+    catalog.AddMediator<SoulStoneMeltingMediator>();
+    catalog.AddMediator<SoulStoneMakeMediator>();
+    catalog.AddMediator<ChooseAffixMediator>();
+    RegisterSoulStoneViews();
 }

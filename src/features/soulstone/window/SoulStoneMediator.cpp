@@ -6,6 +6,7 @@
 #include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/model/DataModelManager.h"
+#include "features/soulstone/SoulStoneViews.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
@@ -55,6 +56,7 @@ SoulStoneMediator::SoulStoneMediator()
     }
     DataModelManager::RegisterDataModel(this);
     UIViewLoader::RegisterView<SoulStoneView>(SoulStoneView::kAssetName, {SoulStoneView::kAssetName});
+    RegisterSoulStoneViews();
 }
 
 SoulStoneMediator::~SoulStoneMediator() { *self_ = nullptr; }
