@@ -44,6 +44,7 @@
 #include "features/quests/TaskSeams.h"
 #include "features/quests/games/SmallGameSeams.h"
 #include "features/quests/windows/QuestWindowSeams.h"
+#include "features/shops/ShopsSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "role/screens/RoleScreenSeams.h"
@@ -117,6 +118,10 @@ void FillItemTipSeams() {
     activity.showItemTip = [](std::int32_t itemId) {
         if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId))
             PropTip::Show(PropTipData(*row));
+    };
+    // A market listing's frame opens the tip of its item record.
+    ShopsSeams::Instance().showItemRecordTip = [](const ItemVOPtr& item) {
+        if (item) PropTip::Show(PropTipData(*item));
     };
     // A chat item link opens the tip of its row; a broadcast's item record is read as the bag's.
     ChatSeams::Instance().showItemTip = [](std::int32_t itemId) {

@@ -19,4 +19,6 @@ struct ShopsSeams : SeamOwner<ShopsSeams> {
                                                                            Provider::ItemCells};
     // Reads the item record a market good or listing carries, as the bag's item messages do.
     Seam<ItemVOPtr(ByteArray& msg)> readItemRecord{this, "readItemRecord", Provider::Items};
+    // The item tip of a held item record (a listing's frame on the put-on-sale panel).
+    Seam<void(const ItemVOPtr& item)> showItemRecordTip{this, "showItemRecordTip", Provider::ItemTips};
 };

@@ -30,7 +30,8 @@ using realm::SignedVarint;
 using realm::Text;
 
 // A bare facade with the item model and the market model, hearing the market's notifications,
-// an item table of a potion (type 1) and a sword (equipment of career 1), and the market's texts.
+// an item table of a potion (type 1) and a sword (equipment of career 1; every row carries the same
+// attributes in the same order), and the market's texts.
 class MarketTest : public RoleTestBase {
 protected:
     static constexpr std::int32_t kPotion = 200011;
@@ -41,7 +42,7 @@ protected:
         WriteTables(
             {{"NewItem",
               Records(
-                  R"(<R id="200011" name="金创药" type="1" packTab="2" max="99" quality="2"/>)"
+                  R"(<R id="200011" name="金创药" type="1" subType="11" packTab="2" max="99" quality="2" career="0"/>)"
                   R"(<R id="300101" name="青锋剑" type="2" subType="1" packTab="1" max="1" quality="3" career="1"/>)")}});
         LocalizationText::loadSync = [](const std::string&,
                                         const std::string&) -> std::optional<std::string> {
