@@ -15,6 +15,7 @@
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
 #include "features/shops/exchange/CurrencyExchangeMessage.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
+#include "features/shops/market/FilterMediator.h"
 #include "features/shops/market/StallCommond.h"
 #include "features/shops/market/StallMediator.h"
 #include "features/shops/market/StallMessage.h"
@@ -46,7 +47,6 @@ const PlaceholderRow kMediators[] = {
     {"CommerceTotalViewMediator", kNone},
     {"CommerceViewMediator", kNone},
     {"ShelvesMediator", kModel},
-    {"FilterMediator", kModel},
     {"StallSearchMediator", kModel},
     {"StallTipMediator", kModel},
     {"StallTaxesInfoMediator", kModel},
@@ -81,6 +81,7 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<CurrencyassemblyMediator>();
     // The market window as far as its booth pages need it.
     catalog.AddMediator<StallMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<FilterMediator>();
     catalog.AddCommand<ShopViewCommand>(ClassCatalog::Status::Partial);
     catalog.AddCommand<CommerceViewCommand>(ClassCatalog::Status::Partial);
     catalog.AddCommand<CurrencyExchangeCommand>();
