@@ -6,7 +6,7 @@ namespace host {
 class Facade;
 }
 
-// The shops' state as text: the exchange's open mode, its type, counts and the shortage it was
+// The shops' state as text: the booth browser's page, the exchange's open mode, its type, counts and the shortage it was
 // opened for, the two automatic modes, and whether a request waits to be repeated.
 class ShopsDump {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <chrono>
+#include <ostream>
 
 #include "base/text/LocalizationText.h"
 #include "core/bus/Notify.h"
@@ -576,4 +577,19 @@ void FilterMediator::OnCondition(const std::shared_ptr<FilterconditionVO>& condi
     if (!conditions) return;
     filterconditionVo = conditions;
     ConditionSummary();
+}
+
+void FilterMediator::Dump(std::ostream& out) const {
+    out << "market " << (FilterType == 1 ? "followed" : "all") << " search=" << static_cast<int>(nowDataType)
+        << " page=" << pageCount << "/" << pageMax << " sort=" << priceSort << " notice=" << publicityState
+        << " booths=[";
+    bool first = true;
+    for (const BoothParts* cell : boothCells_) {
+        if (!cell->GetGameObject().ActiveSelf()) continue;
+        out << (first ? "" : ",") << cell->roleId;
+        first = false;
+    }
+    std::size_t goods = 0;
+    for (const BoothPropParts* cell : goodsCells_) goods += cell->GetGameObject().ActiveSelf();
+    out << "] selected=" << roleId << " goods=" << goods << "\n";
 }

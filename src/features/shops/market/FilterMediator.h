@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,10 @@ public:
     // A goods cell's tap.
     void Buy(const SendBuyStallPropVO& goods);
     void SelectBooth(std::int64_t owner, std::int32_t index);
+
+    // The page as one line: mode, page of pages, sort and notice state, the booths drawn, the
+    // selected owner and the goods drawn.
+    void Dump(std::ostream& out) const;
 
     void Reset() override {}
 

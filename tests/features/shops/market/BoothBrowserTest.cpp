@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "MarketFixture.h"
 #include "features/shops/market/BoothParts.h"
 #include "features/shops/market/BoothPropParts.h"
@@ -73,6 +75,11 @@ TEST_F(BoothBrowserTest, ThirteenBoothsMakeThreePagesAndTheLastPageTips) {
     EXPECT_EQ(browser->pageMax, 3);
     EXPECT_EQ(ShownOwners(*browser), (std::vector<std::int64_t>{100, 101, 102, 103, 104, 105}));
     EXPECT_EQ(browser->roleId, 100);  // the first booth selected
+    std::ostringstream dump;
+    browser->Dump(dump);
+    EXPECT_EQ(dump.str(),
+              "market all search=0 page=1/3 sort=0 notice=-1 booths=[100,101,102,103,104,105] "
+              "selected=100 goods=1\n");
 
     capture->ClearHeard();
     browser->PreviousPage();  // page 1: nothing
