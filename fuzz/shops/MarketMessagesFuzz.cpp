@@ -31,9 +31,10 @@ namespace {
 const std::filesystem::path& TableFolder() {
     static const std::filesystem::path folder = [] {
         std::vector<std::pair<std::string, std::string>> tables;
-        tables.emplace_back("Config/Normal/NewItem.xml",
-                            "<RECORDS><R id=\"1\" name=\"a\" type=\"1\" subType=\"1\" packTab=\"2\" max=\"99\"/>"
-                            "<R id=\"2\" name=\"b\" type=\"2\" subType=\"1\" packTab=\"1\" max=\"1\"/></RECORDS>");
+        tables.emplace_back(
+            "Config/Normal/NewItem.xml",
+            "<RECORDS><R id=\"1\" name=\"a\" type=\"1\" subType=\"1\" packTab=\"2\" max=\"99\"/>"
+            "<R id=\"2\" name=\"b\" type=\"2\" subType=\"1\" packTab=\"1\" max=\"1\"/></RECORDS>");
         return WriteTableFolder("market_fuzz", StaticDataManager::kNormalBundle, tables);
     }();
     return folder;
@@ -68,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const StallPropVO& goods : booth.stallPropList) seen += goods.itemVo ? goods.itemVo->num : 0;
         for (const auto& [id, booth] : stalls->stallPreMap) seen += booth.stallPropList.size() + id;
         for (const auto& [id, booth] : stalls->concernMap) seen += booth.name.size() + id;
-        seen += stalls->myStallVo.stallPropList.size() + stalls->shelvesPreVO.size() + stalls->profitVO.size();
+        seen +=
+            stalls->myStallVo.stallPropList.size() + stalls->shelvesPreVO.size() + stalls->profitVO.size();
         (void)seen;
     });
     return 0;
