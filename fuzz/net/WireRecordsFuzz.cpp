@@ -30,6 +30,7 @@
 #include "features/items/model/ItemMessage.h"
 #include "features/items/stove/StoveMessage.h"
 #include "features/shops/CommerceViewMessage.h"
+#include "features/shops/SendBuyStallPropVO.h"
 #include "features/shops/ShopViewMessage.h"
 #include "features/shops/market/StallMessage.h"
 #include "features/shops/market/StallRequests.h"
