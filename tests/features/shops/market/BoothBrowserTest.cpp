@@ -11,6 +11,7 @@
 #include "features/shops/market/FilterMediator.h"
 #include "features/shops/market/FilterView.h"
 #include "features/shops/market/StallMessage.h"
+#include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 
 namespace market_test {
@@ -204,6 +205,25 @@ TEST_F(BoothBrowserTest, SelectingAnotherBoothAsksThePageAgainAndTheSameOneDoesN
     browser->SelectBooth(101, 1);
     EXPECT_EQ(ConditionSearches().size(), 1u);
     EXPECT_EQ(browser->roleId, 101);
+}
+
+TEST_F(BoothBrowserTest, APageDestroyedWithTheScreensIsReplacedWithItsOwnCells) {
+    capture->SendNotification(N::STALL_ALL_SHOW, page);
+    Answer(2, 1, 2);
+    ASSERT_EQ(browser->boothCells().size(), 6u);
+    host::Engine::Destroy(page->GetGameObject());
+    engine_.Step();
+    capture->SendNotification(N::STALL_STALLSEARCH_UPDATE);  // no page: nothing drawn
+    std::ostringstream dump;
+    browser->Dump(dump);
+    EXPECT_NE(dump.str().find("booths=[]"), std::string::npos);
+    FilterView& again = host::GameObject::Create("FilterView").AddComponent<FilterView>();
+    again.DeclareWidgets();
+    capture->SendNotification(N::STALL_ALL_SHOW, &again);
+    Answer(2, 1, 2);
+    ASSERT_EQ(browser->boothCells().size(), 6u);
+    EXPECT_GE(again.BoothContent->ChildCount(), 6u);  // made under the new page
+    EXPECT_EQ(ShownOwners(*browser), (std::vector<std::int64_t>{100, 101}));
 }
 
 }  // namespace
