@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "MarketFixture.h"
+#include "core/seam/SeamOverride.h"
+#include "features/shops/ShopsSeams.h"
 #include "features/shops/market/BoothParts.h"
 #include "features/shops/market/BoothPropParts.h"
 #include "features/shops/market/FilterMediator.h"
@@ -224,6 +226,43 @@ TEST_F(BoothBrowserTest, APageDestroyedWithTheScreensIsReplacedWithItsOwnCells) 
     ASSERT_EQ(browser->boothCells().size(), 6u);
     EXPECT_GE(again.BoothContent->ChildCount(), 6u);  // made under the new page
     EXPECT_EQ(ShownOwners(*browser), (std::vector<std::int64_t>{100, 101}));
+}
+
+TEST_F(BoothBrowserTest, TheGoodsTipSearchesItsItemAndTheChatOpensOnTheOwner) {
+    SeamOverride seams;
+    std::vector<std::string> captions;
+    std::function<void()> search;
+    seams.Set(ShopsSeams::Instance().showItemTipWithSearch,
+              [&](const ItemVOPtr&, host::GameObject* anchor, const std::string& caption,
+                  std::function<void()> run) {
+                  EXPECT_EQ(anchor, page->NoneProp);
+                  captions.push_back(caption);
+                  search = std::move(run);
+              });
+    std::vector<std::int64_t> chats;
+    seams.Set(ShopsSeams::Instance().openPrivateChat, [&](std::int64_t owner) { chats.push_back(owner); });
+    capture->SendNotification(N::STALL_ALL_SHOW, page);
+    Feed(&StallMessage::StallsSearch,
+         Concat({Int16LE(1), Int16LE(1), Int16LE(1),
+                 Booth(7, "七",
+                       {Good(1, kPotion, 2, 100003, 10, 0), Good(2, kPotion, 1, 100003, 20, 0, true)})}));
+    const std::vector<BoothPropParts*>& cells = browser->goodsCells();
+    cells[0]->Quality->onClick.Invoke();  // no item record: no tip
+    EXPECT_TRUE(captions.empty());
+    cells[1]->Quality->onClick.Invoke();
+    EXPECT_EQ(captions, (std::vector<std::string>{"Stall_search"}));
+    EXPECT_EQ(browser->searchId, kPotion);
+    capture->ClearHeard();
+    ASSERT_TRUE(search);
+    search();
+    ASSERT_EQ(Count(N::STALL_ONCLICK_SEARCHLIST), 1u);
+    for (const host::Notification& n : capture->Heard()) {
+        if (n.Name() == N::STALL_ONCLICK_SEARCHLIST) {
+            EXPECT_EQ(*n.BodyAs<std::int32_t>(), kPotion);
+        }
+    }
+    browser->PrivateChat();
+    EXPECT_EQ(chats, (std::vector<std::int64_t>{7}));
 }
 
 }  // namespace
