@@ -30,8 +30,11 @@
 #include "features/items/model/ItemMessage.h"
 #include "features/items/stove/StoveMessage.h"
 #include "features/shops/CommerceViewMessage.h"
+#include "features/shops/SendBuyStallPropVO.h"
 #include "features/shops/ShopViewMessage.h"
 #include "features/shops/giftbag/ShoppingMessage.h"
+#include "features/shops/market/StallMessage.h"
+#include "features/shops/market/StallRequests.h"
 #include "features/shops/storeMessage.h"
 #include "features/team/model/TeamWireRecords.h"
 #include "features/welfare/NewAreaMessage.h"
@@ -68,8 +71,8 @@ using Records = std::tuple<
     StoveOpenRecord, OneKeyInquiryRecord, DrugOpenRecord, DrugEquipRecord, DrugHpPoolRecord, DrugWieldRequest,
     ShopBuyRecord, ShopBuyRequestRecord, CommercePriceListRecord, CommerceCountsRecord, CommerceTradeRecord,
     StoreDealRecord, StoreDealRequestRecord, ShopOpenRecord, PointCumulateRecord, PointCumulateRequestRecord,
-    StoreShowRecord, ShopBagOfferRecord, ShopBagBuyRecord, ShopBagBuyRequestRecord, team::TeamRecord<false>, team::TeamRecord<true>,
-    team::GroupRecord<false>, team::GroupRecord<true>, team::CandidateEntry<false>,
+    StoreShowRecord, ShopBagOfferRecord, ShopBagBuyRecord, ShopBagBuyRequestRecord, team::TeamRecord<false>,
+    team::TeamRecord<true>, team::GroupRecord<false>, team::GroupRecord<true>, team::CandidateEntry<false>,
     team::CandidateEntry<true>, team::AlertMessage, team::MemberPosMessage, DungeonInfoData, RaidTalkRecord,
     EnterBattleRecord, HurtRecord, LashRecord, ServerBuffRecord, DirStartRecord, DirEndRecord,
     BuffResultRecord, BallisticRecord, HateLineRecord, RotateRecord, InterruptRecord, AccountLoginRecord,
@@ -91,7 +94,11 @@ using Records = std::tuple<
     MingGuangAcceptOneTail, MingGuangCampListPosRecord, TaoYuanSignupRecord, TaoYuanCreatureRecord,
     TaoYuanStartTimeRecord, TaoYuanGatherKeyRecord, TaoYuanVoteRecord, TaoYuanVoteRequestRecord,
     PkModeRequestRecord, RecruitRequestRecord, RecruitAwardRecord, RecruitInfoRecord, TaiXuanInfoRecord,
-    TaiXuanUpRecord, OtherTaiXuanRecord>;
+    TaiXuanUpRecord, OtherTaiXuanRecord, StallPropVO, StallVO, ConcernBoothVO, ShelvesPrePropVO,
+    PaymentCurrencyVO, StallProfitVO, SendFilterBoothVO, SendFilterBoothByConditionVO, SendConcernOrCancelVO,
+    SendShelvesVO, SendBuyStallPropVO, StallsPreRecord, StallsSearchRecord, StallShelvesPreRecord,
+    StallShelvesRecord, StallIncomePreRecord, StallsAttentionRecord, StallAttentRecord, StallHotSearchRecord,
+    StallsPreRequestRecord>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

@@ -1,7 +1,5 @@
 #include "features/shops/RegisterShopsClasses.h"
 
-#include <string_view>
-
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/shops/CommerceViewCommand.h"
@@ -21,6 +19,11 @@
 #include "features/shops/giftbag/ShoppingProxy.h"
 #include "features/shops/giftbag/ShoppingTipsMedaitor.h"
 #include "features/shops/mall/StoreItem.h"
+#include "features/shops/market/FilterMediator.h"
+#include "features/shops/market/StallCommond.h"
+#include "features/shops/market/StallMediator.h"
+#include "features/shops/market/StallMessage.h"
+#include "features/shops/market/StallProxy.h"
 #include "features/shops/score/ShopViewMediator.h"
 #include "features/shops/storeMessage.h"
 #include "host/widgets/Template.h"
@@ -37,7 +40,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"CommerceTotalViewProxy", kModel},
-    {"StallProxy", kModel},
     {"OperateProxy", kModel},
 };
 
@@ -47,9 +49,7 @@ const PlaceholderRow kMediators[] = {
     {"GiftBagMedaitor", kNone},
     {"CommerceTotalViewMediator", kNone},
     {"CommerceViewMediator", kNone},
-    {"StallMediator", kModel},
     {"ShelvesMediator", kModel},
-    {"FilterMediator", kModel},
     {"StallSearchMediator", kModel},
     {"StallTipMediator", kModel},
     {"StallTaxesInfoMediator", kModel},
@@ -57,10 +57,6 @@ const PlaceholderRow kMediators[] = {
     {"StallProfitMediator", kModel},
     {"StallBuyMediator", kModel},
     {"SetFilterMediator", kModel},
-};
-
-constexpr std::string_view kCommands[] = {
-    "StallCommond",
 };
 
 // clang-format on
@@ -76,21 +72,27 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<StoreProxy>();
     catalog.AddProxy<CurrencyExchangeProxy>();
     catalog.AddProxy<ShoppingProxy>();
+    // The market's model as far as its booth pages need it.
+    catalog.AddProxy<StallProxy>(ClassCatalog::Status::Partial);
     catalog.AddDecoders(&Message::ShopViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::CommerceViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::storeMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::CurrencyExchangeMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::CommerceTotalViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::ShoppingMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::StallMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<CurrencyExchangeMediator>();
     catalog.AddMediator<CurrencyassemblyMediator>();
     catalog.AddMediator<ShopViewMediator>();
     catalog.AddMediator<ShoppingTipsMedaitor>();
+    // The market window as far as its booth pages need it.
+    catalog.AddMediator<StallMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<FilterMediator>();
     catalog.AddCommand<ShopViewCommand>();
     catalog.AddCommand<CommerceViewCommand>(ClassCatalog::Status::Partial);
     catalog.AddCommand<CurrencyExchangeCommand>();
-    AddPlaceholderCommands(catalog, kCommands);
+    catalog.AddCommand<StallCommond>();
     // The mall's cell, for the mall window's list.
     host::Template::RegisterComponent(StoreItem::kType, [](host::GameObject& object, const nlohmann::json&) {
         object.AddComponent<StoreItem>();

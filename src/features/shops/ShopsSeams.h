@@ -1,16 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "core/records/ItemVO.h"
 #include "core/seam/Seam.h"
+
+class ByteArray;
 
 namespace host {
 class GameObject;
 }
 
-// What the chamber of commerce asks of the item model and its item cell, both built above the
-// shops, and what the mall asks of the month card.
+// What the chamber of commerce and the market ask of the item model and its item cell, both built
+// above the shops, and what the mall asks of the month card.
 struct ShopsSeams : SeamOwner<ShopsSeams> {
     // The bag's items in bag order; absent: an empty bag.
     Seam<std::vector<ItemVOPtr>()> parcelItems{this, "parcelItems", Provider::Items};
@@ -19,4 +23,15 @@ struct ShopsSeams : SeamOwner<ShopsSeams> {
                                                                            Provider::ItemCells};
     // 1 while the player owns a month card; absent: 0.
     Seam<std::int32_t()> isBuyMonthCard{this, "isBuyMonthCard", Provider::Welfare};
+    // Reads the item record a market good or listing carries, as the bag's item messages do.
+    Seam<ItemVOPtr(ByteArray& msg)> readItemRecord{this, "readItemRecord", Provider::Items};
+    // The item tip of a held item record (a listing's frame on the put-on-sale panel).
+    Seam<void(const ItemVOPtr& item)> showItemRecordTip{this, "showItemRecordTip", Provider::ItemTips};
+    // The tip of a booth's goods at the anchor, with a button of that caption that hides the tip
+    // and runs the search (the booth browser's "search this item").
+    Seam<void(const ItemVOPtr& item, host::GameObject* anchor, const std::string& caption,
+              std::function<void()> search)>
+        showItemTipWithSearch{this, "showItemTipWithSearch", Provider::ItemTips};
+    // Opens the social window on a private chat with the player (a booth's owner).
+    Seam<void(std::int64_t roleId)> openPrivateChat{this, "openPrivateChat", Provider::Friends};
 };

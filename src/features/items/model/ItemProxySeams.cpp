@@ -1,6 +1,7 @@
 // What the neighbours below the item model ask of it, filled when the items register.
 #include <vector>
 
+#include "features/items/model/ItemMessage.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/shops/ShopsSeams.h"
 #include "role/RoleSeams.h"
@@ -48,6 +49,9 @@ void ItemProxy::InstallSeams() {
     ShopsSeams::Instance().parcelItems = [] {
         const ItemProxy* items = Current();
         return items ? items->parcel_itemList : ItemList{};
+    };
+    ShopsSeams::Instance().readItemRecord = [](ByteArray& msg) {
+        return Message::ItemMessage::analysisItemVo(msg);
     };
     Util_ZADSeams& util = Util_ZADSeams::Instance();
     util.getParcelItemNumByID = [](std::int32_t itemId) {
