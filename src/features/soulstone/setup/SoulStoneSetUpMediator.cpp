@@ -36,11 +36,12 @@ namespace {
 
 using N = NotificationConstant;
 
-// A clone of a hidden row template under the list, hidden until drawn, with the row's component.
+// A clone of a hidden row template under the list, hidden until drawn, with the row's component;
+// named after the template and its place, so that a script tells the rows apart.
 template <class Row>
-Row* CloneRow(host::GameObject& rowTemplate, host::GameObject& list) {
+Row* CloneRow(host::GameObject& rowTemplate, host::GameObject& list, std::size_t place) {
     host::GameObject& made = host::GameObject::Instantiate(rowTemplate, &list);
-    made.SetName(rowTemplate.Name());
+    made.SetName(rowTemplate.Name() + std::to_string(place));
     made.GetTransform().SetLocalPosition(glm::vec3(0));
     made.GetTransform().SetLocalScale(glm::vec3(1));
     return &made.GetOrAddComponent<Row>();
@@ -175,8 +176,8 @@ void SoulStoneSetUpMediator::DrawSuits() {
         if (SuitContent* shown = row.Get()) shown->GetGameObject().SetActive(false);
     const std::vector<std::int32_t> suits = soulStoneProxy->getAdviseSoulStoneSuid();
     while (suitRows_.size() < suits.size())
-        suitRows_.emplace_back(
-            CloneRow<SuitContent>(*view->SuitContent, view->SuitListParent->GetGameObject()));
+        suitRows_.emplace_back(CloneRow<SuitContent>(
+            *view->SuitContent, view->SuitListParent->GetGameObject(), suitRows_.size()));
     for (std::size_t i = 0; i < suits.size(); ++i) {
         SuitContent* row = suitRows_[i].Get();
         if (!row) continue;
@@ -253,8 +254,8 @@ void SoulStoneSetUpMediator::FillPanel(std::int32_t cell) {
         PropTip::Show(*worn, anchor);
     }
     while (stoneRows_.size() < bag.size() + 1)
-        stoneRows_.emplace_back(CloneRow<SoulStoneOperationItem>(*view->SoulStoneOperationItem,
-                                                                 view->SoulStoneListParent->GetGameObject()));
+        stoneRows_.emplace_back(CloneRow<SoulStoneOperationItem>(
+            *view->SoulStoneOperationItem, view->SoulStoneListParent->GetGameObject(), stoneRows_.size()));
     if (SoulStoneOperationItem* first = stoneRows_[0].Get(); first && worn) {
         first->GetGameObject().SetActive(true);
         first->UpdateSoulStoneOperationItem(worn, anchor, SoulStoneOperationItem::TakeOff, 0);
