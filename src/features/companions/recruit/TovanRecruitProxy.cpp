@@ -52,7 +52,9 @@ std::int32_t IntOf(std::string_view text) { return StringUtil::TryParseInt(text)
 // A free-recruit timer that ends `delay` seconds from now.
 ExactTimeRecord TimerOf(std::int64_t lastFree, std::int32_t stepSec) {
     if (lastFree == -1) return ExactTimeRecord(0);
-    const double delay = static_cast<double>(lastFree + stepSec) - GameApp::serverSecond.load();
+    // Summed as floating point: the server's last free time is taken as sent, up to int64's bounds.
+    const double delay =
+        static_cast<double>(lastFree) + stepSec - static_cast<double>(GameApp::serverSecond.load());
     return ExactTimeRecord(static_cast<float>(delay));
 }
 
