@@ -17,6 +17,9 @@
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
 #include "features/shops/exchange/CurrencyExchangeMessage.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
+#include "features/shops/operate/OperateMediator.h"
+#include "features/shops/operate/OperateMessage.h"
+#include "features/shops/operate/OperateProxy.h"
 #include "features/shops/storeMessage.h"
 
 namespace {
@@ -33,11 +36,9 @@ const PlaceholderRow kProxies[] = {
     {"CommerceTotalViewProxy", kModel},
     {"StallProxy", kModel},
     {"ShoppingProxy", kModel},
-    {"OperateProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"OperateMediator", kNone},
     {"ShopViewMediator", kModel},
     {"StoreViewMediator", kNone},
     {"ShoppingTipsMedaitor", kNone},
@@ -83,5 +84,8 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddCommand<ShopViewCommand>(ClassCatalog::Status::Partial);
     catalog.AddCommand<CommerceViewCommand>(ClassCatalog::Status::Partial);
     catalog.AddCommand<CurrencyExchangeCommand>();
+    catalog.AddProxy<OperateProxy>();
+    catalog.AddDecoders(&Message::OperateMessage::RegisterDecoders);
+    catalog.AddMediator<OperateMediator>();
     AddPlaceholderCommands(catalog, kCommands);
 }
