@@ -4,9 +4,11 @@
 
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
+#include "features/shops/operate/OperateDump.h"
 #include "host/mvc/Facade.h"
 
 void ShopsDump::Write(std::ostream& out, const host::Facade& facade) {
+    OperateDump::Write(out, facade);
     const auto* exchange = facade.RetrieveMediator<CurrencyExchangeMediator>(CurrencyExchangeMediator::NAME);
     const auto* model = facade.RetrieveProxy<CurrencyExchangeProxy>(CurrencyExchangeProxy::NAME);
     if (!exchange || !model) {

@@ -6,6 +6,7 @@
 #include "core/bus/Notify.h"
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
+#include "features/shops/operate/OperateDump.h"
 #include "features/shops/operate/OperateItem.h"
 #include "features/shops/operate/OperateListData.h"
 #include "features/shops/operate/OperatePageItem.h"
@@ -50,18 +51,6 @@ std::vector<std::string> SplitBars(const std::string& text) {
         if (at == std::string::npos) return parts;
         from = at + 1;
     }
-}
-
-const char* StateName(OperateActivityState state) {
-    switch (state) {
-        case OperateActivityState::MEET_CONDITION:
-            return "MEET_CONDITION";
-        case OperateActivityState::FINISHED:
-            return "FINISHED";
-        case OperateActivityState::NONE:
-            break;
-    }
-    return "NONE";
 }
 
 }  // namespace
@@ -149,7 +138,8 @@ void OperateMediator::SetSelectPage(std::int32_t id, bool onlyRefreshData) {
         view->m_PageList->SetDataProvider(MakeListRecords(event->rewardList));
         for (const auto& row : event->rewardList) {
             host::UserLines::Say("operations events: event " + std::to_string(id) + " row " +
-                                 std::to_string(row->gearId) + " " + StateName(row->state) + ", " +
+                                 std::to_string(row->gearId) + " " +
+                                 OperateDump::StateName(static_cast<int>(row->state)) + ", " +
                                  std::to_string(row->leftTime) + " left");
         }
         if (!onlyRefreshData) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include "OperateFixture.h"
+
 #include "core/wire/WireErrors.h"
+#include "features/shops/ShopsDump.h"
 
 namespace operate_test {
 namespace {
@@ -102,6 +105,16 @@ TEST_F(OperateTest, ProgressGivesEveryRowItsStateAndTimesLeft) {
     bag[200011] = 5;
     Info({Progress(9, 0, "", "", "")});
     EXPECT_EQ(Row(9, 91).state, State::MEET_CONDITION);
+
+    std::ostringstream dump;
+    ShopsDump::Write(dump, *capture);
+    EXPECT_EQ(dump.str(),
+              "operate events=4 entry=1\n"
+              "operate event 7 param0=500 rows: 71=FINISHED/0 73=FINISHED/0 75=MEET_CONDITION/1 79=NONE/1\n"
+              "operate event 4 param0=0 rows: 41=MEET_CONDITION/2 42=FINISHED/0\n"
+              "operate event 9 param0=0 rows: 91=MEET_CONDITION/3\n"
+              "operate event 1 param0=36 rows: 11=FINISHED/0 13=MEET_CONDITION/1\n"
+              "exchange: none\n");
 }
 
 TEST_F(OperateTest, ProgressTextsOnlyAddUntilAnEmptyTextClears) {
