@@ -38,6 +38,8 @@ void OperateItem::OnRenderer() {
     Bind();
     const auto event = DataIf<OperateListData>();
     if (!event) return;
+    // Named after its event, so that a script finds the cell of an event in the recycled pool.
+    GetGameObject().SetName(std::string(kType) + std::to_string(event->activityId));
     const std::string& name = event->name;
     m_TxtName->text = name.substr(0, name.find('|'));
     m_GoArrow->SetActive(event->IsSelect);

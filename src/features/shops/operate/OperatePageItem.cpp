@@ -6,6 +6,7 @@
 #include "core/records/NewItemPo.h"
 #include "features/shops/operate/OperateListData.h"
 #include "features/shops/operate/OperateProxy.h"
+#include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -41,7 +42,8 @@ void Size(host::GameObject& object, glm::vec2 size) {
 // at the lower right.
 void DrawCell(host::GameObject& cell, std::int32_t itemId, const std::string& count) {
     Size(cell, {55, 55});
-    Size(screen_parts::Object(cell, "ItemIcon"), {52, 52});
+    cell.GetOrAddComponent<host::Image>();
+    Size(screen_parts::Part<host::Image>(cell, "ItemIcon").GetGameObject(), {52, 52});
     host::Text& text = screen_parts::Part<host::Text>(cell, "Count");
     RoleSeams::Instance().updateItemCellView(cell, itemId, std::nullopt);
     text.text = count;
@@ -84,8 +86,10 @@ void OperatePageItem::OnLingQu() {
         Purchase();
         return;
     }
-    if (OperateProxy* proxy = OperateProxy::Current())
-        proxy->requestReward(row->activityId, OperateProxy::ToInt(row->aGearReward), 1);
+    const std::int32_t key = OperateProxy::ToInt(row->aGearReward);
+    host::UserLines::Say("operations events: claims gear " + std::to_string(key) + " of event " +
+                         std::to_string(row->activityId));
+    if (OperateProxy* proxy = OperateProxy::Current()) proxy->requestReward(row->activityId, key, 1);
 }
 
 void OperatePageItem::Purchase() {
@@ -105,6 +109,8 @@ void OperatePageItem::Purchase() {
         }
         return;
     }
+    host::UserLines::Say("operations events: buys gear " + std::to_string(row->gearId) + " of event " +
+                         std::to_string(row->activityId));
     if (OperateProxy* proxy = OperateProxy::Current())
         proxy->requestLimitTimeBuyOrExchange(row->activityId, row->gearId);
 }
@@ -113,6 +119,8 @@ void OperatePageItem::OnRenderer() {
     Bind();
     const auto row = DataIf<OperateListRewardData>();
     if (!row) return;
+    // Named after its row, so that a script finds the cell of a row in the recycled pool.
+    GetGameObject().SetName(std::string(kType) + std::to_string(row->gearId));
     for (const auto& cell : listIcon)
         if (cell) host::Engine::DestroyImmediate(*cell);
     listIcon.clear();

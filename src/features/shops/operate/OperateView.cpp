@@ -4,6 +4,7 @@
 #include "features/shops/operate/OperateItem.h"
 #include "features/shops/operate/OperatePageItem.h"
 #include "host/log/Log.h"
+#include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -34,6 +35,9 @@ bool OperateView::BannerShown() const { return m_Banner && m_Banner->IsEnabled()
 
 void OperateView::Update() {
     // A picture from the cache shows at once, a fetched one when its download ends well.
-    if (download_ && download_->Shown() && m_Banner && !m_Banner->IsEnabled()) m_Banner->SetEnabled(true);
+    if (download_ && download_->Shown() && m_Banner && !m_Banner->IsEnabled()) {
+        m_Banner->SetEnabled(true);
+        host::UserLines::Say("operations events: the banner is shown");
+    }
     if (onFrame) onFrame();
 }
