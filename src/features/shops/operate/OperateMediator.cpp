@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/bus/Notify.h"
 #include "core/clock/GameApp.h"
@@ -197,8 +198,10 @@ void OperateMediator::Tick() {
     ExactTimeRecord& record = *curData_->Record;
     record.SetDelay(delay);
     const bool running = record.IsStarted() && !record.IsOutdated();
-    view->m_DesText2->text =
-        CountdownText(running ? static_cast<std::int32_t>(record.GetRemainSec()) : 0, running);
+    // An end far from the clock (none told yet) stays within the seconds an int32 holds.
+    const double remain =
+        std::clamp<double>(record.GetRemainSec(), 0, std::numeric_limits<std::int32_t>::max());
+    view->m_DesText2->text = CountdownText(running ? static_cast<std::int32_t>(remain) : 0, running);
 }
 
 void OperateMediator::Close() {

@@ -271,6 +271,30 @@ TEST_F(OperateWindowTest, ExchangeRowsShowGivenEqualsReceivedAndCheckTheBag) {
     EXPECT_TRUE(desk.Requests().empty());
 }
 
+TEST_F(OperateWindowTest, RowsWithoutProgressHaveNoTimesLeftAndPressingTellsSo) {
+    // The list alone, without the progress that follows a login.
+    ASSERT_TRUE(server.Send(realm::OperateDesk::List(realm::OperateDesk::Demo(), 100, "http://127.0.0.1:1")));
+    ASSERT_TRUE(FramesUntil([&] { return model->operateList.size() == 4; }));
+    ResourcePointProxy::Current()->SetNumById(100004, 100, 0);
+    bag[200011] = 9;
+    OperateView* view = Open();
+    ASSERT_NE(view, nullptr);
+    SelectEvent(4);
+    OperatePageItem* buy = RowCell(41);
+    ASSERT_NE(buy, nullptr);
+    EXPECT_TRUE(Shown(buy->lingQuBtn));
+    EXPECT_FALSE(Shown(buy->txtProgress));
+    EXPECT_EQ(buy->leftTime->text, "剩余 0次");
+    Click(buy->lingQuBtn);
+    SelectEvent(9);
+    OperatePageItem* exchange = RowCell(91);
+    ASSERT_NE(exchange, nullptr);
+    EXPECT_TRUE(Shown(exchange->btnExchange));
+    Click(exchange->btnExchange);
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"剩余次数已用完", "剩余次数已用完"}));
+    EXPECT_TRUE(desk.Requests().empty());
+}
+
 TEST_F(OperateWindowTest, NoEventsOpensAnEmptyMenuAndTheCountdownEnds) {
     OperateView* view = Open();
     ASSERT_NE(view, nullptr);
