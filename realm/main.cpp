@@ -232,6 +232,9 @@ int main(int argc, char** argv) {
     // The strengthening's auto-buy of 强化石 (105401) and 玄晶 (105402) from the mall.
     shopRows.push_back({realm::ShopDesk::Shop::Mall, 5, 105401, 0});
     shopRows.push_back({realm::ShopDesk::Shop::Mall, 6, 105402, 0});
+    // The score shops' copper rows of the shops demo.
+    shopRows.push_back({realm::ShopDesk::Shop::Score, 12, 105148, 0});
+    shopRows.push_back({realm::ShopDesk::Shop::Score, 16, 200011, 0});
     // The gems the gem screens buy from the chamber of commerce.
     for (const realm::ShopDesk::Row& row : realm::ShopDesk::GemGoods()) shopRows.push_back(row);
     realm::ShopDesk shopDesk(itemDesk, shopRows);
@@ -248,6 +251,8 @@ int main(int argc, char** argv) {
         return enhanceDesk.CreditCopper(copper);
     };
     realm::ExchangeDesk exchangeDesk(std::move(exchangeConfig));
+    std::get<realm::ShopOptions>(areas).ApplyCopperGain(
+        shopDesk, [&enhanceDesk](std::int32_t copper) { return enhanceDesk.CreditCopper(copper); });
     realm::WashRefineDesk washRefineDesk(itemDesk, std::get<realm::WashRefineOptions>(areas).config);
     realm::CompanionDesk companionDesk;
     realm::IslandDesk islandDesk;
@@ -587,6 +592,7 @@ int main(int argc, char** argv) {
                  &tavernDesk, &competeDesk, &hundredDesk, &battleDesk})
             due->Step();
         guildWarDesk.Step();
+        shopDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();

@@ -31,6 +31,7 @@
 #include "features/items/stove/StoveMessage.h"
 #include "features/shops/CommerceViewMessage.h"
 #include "features/shops/ShopViewMessage.h"
+#include "features/shops/giftbag/ShoppingMessage.h"
 #include "features/shops/operate/OperateMessage.h"
 #include "features/shops/storeMessage.h"
 #include "features/team/model/TeamWireRecords.h"
@@ -67,9 +68,10 @@ using Records = std::tuple<
     NoviceStepRequest, StoveNeedRecord, StoveExpRecord, StoveRewardRecord, StoveBaseRecord, StoveAskRecord,
     StoveOpenRecord, OneKeyInquiryRecord, DrugOpenRecord, DrugEquipRecord, DrugHpPoolRecord, DrugWieldRequest,
     ShopBuyRecord, ShopBuyRequestRecord, CommercePriceListRecord, CommerceCountsRecord, CommerceTradeRecord,
-    StoreDealRecord, StoreDealRequestRecord, OperateGearRecord, OperateEventRecord, OperateListRecord,
-    OperateInfoRecord, OperateInfoListRecord, OperateAwardRecord, OperateRewardRequestRecord,
-    OperateBuyRequestRecord, team::TeamRecord<false>, team::TeamRecord<true>,
+    StoreDealRecord, StoreDealRequestRecord, ShopOpenRecord, PointCumulateRecord, PointCumulateRequestRecord,
+    StoreShowRecord, ShopBagOfferRecord, ShopBagBuyRecord, ShopBagBuyRequestRecord, OperateGearRecord,
+    OperateEventRecord, OperateListRecord, OperateInfoRecord, OperateInfoListRecord, OperateAwardRecord,
+    OperateRewardRequestRecord, OperateBuyRequestRecord, team::TeamRecord<false>, team::TeamRecord<true>,
     team::GroupRecord<false>, team::GroupRecord<true>, team::CandidateEntry<false>,
     team::CandidateEntry<true>, team::AlertMessage, team::MemberPosMessage, DungeonInfoData, RaidTalkRecord,
     EnterBattleRecord, HurtRecord, LashRecord, ServerBuffRecord, DirStartRecord, DirEndRecord,

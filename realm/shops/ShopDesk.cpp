@@ -6,6 +6,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "realm/items/ItemDesk.h"
+#include "realm/login/RoleAnswers.h"
 #include "realm/net/GameServer.h"
 
 namespace realm {
@@ -57,6 +58,49 @@ std::vector<ShopDesk::Row> ShopDesk::GemGoods() {
     return rows;
 }
 
+std::map<std::int32_t, std::int64_t> ShopDesk::DemoTotals() {
+    return {{100002, 1000000},
+            {100005, 100000},
+            {100006, 100000},
+            {100009, (std::int64_t{1} << 32) + 5000},
+            {100010, 300}};
+}
+
+std::vector<ShopDesk::GiftBag> ShopDesk::DemoGiftBags() { return {{5, 1, 20}, {7, 0, 0}}; }
+
+Bytes ShopDesk::ScoreBoughtList(const std::map<std::int32_t, std::int32_t>& bought) {
+    Bytes body = Int16LE(static_cast<std::int16_t>(bought.size()));
+    for (const auto& [id, count] : bought) body = Concat({body, SignedVarint(id), SignedVarint(count)});
+    return Payload(ProtocolOut::CMD_INTEGRAL_SHOP_OPEN, body);
+}
+
+Bytes ShopDesk::PointTotal(std::int32_t currency, std::int64_t total) {
+    return Payload(ProtocolOut::CMD_POINT_CUMULATE, Concat({SignedVarint(currency), Int64LE(total)}));
+}
+
+Bytes ShopDesk::MallLists(const std::map<std::int32_t, std::int32_t>& mall, bool monthCard, bool refreshed) {
+    Bytes body = Int16LE(static_cast<std::int16_t>(mall.size()));
+    for (const auto& [id, count] : mall) body = Concat({body, SignedVarint(id), SignedVarint(count)});
+    // The month-card shop sells nothing here: its list is empty.
+    return Payload(ProtocolOut::CMD_MALL_PRE,
+                   Concat({body, Int16LE(0), Bytes{static_cast<std::uint8_t>(monthCard)},
+                           Bytes{static_cast<std::uint8_t>(refreshed)}}));
+}
+
+Bytes ShopDesk::GiftOffer(const std::vector<GiftBag>& bags) {
+    std::string text;
+    for (const GiftBag& bag : bags) {
+        if (!text.empty()) text += ",";
+        text += std::to_string(bag.id) + "|" + std::to_string(bag.bought) + "|0|" +
+                std::to_string(bag.serverCount);
+    }
+    return Payload(ProtocolOut::CMD_MALL_SHOP_INFO, Text(text));
+}
+
+Bytes ShopDesk::GiftBought(std::int32_t result) {
+    return Payload(ProtocolOut::CMD_MALL_SHOP_BUY, Bytes{static_cast<std::uint8_t>(result)});
+}
+
 Bytes ShopDesk::PriceList(const std::vector<Row>& rows) {
     Bytes body;
     std::int16_t count = 0;
@@ -94,8 +138,103 @@ void ShopDesk::AttachTo(GameServer& server) {
             sold_.clear();
         }
         to.Send(PriceList(rows_));
+        OnLogin(to);
     });
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(ProtocolIn::CMD_INTEGRAL_SHOP_OPEN,
+              [this](GameServer& to, const Bytes&) { to.Send(ScoreBoughtList(BoughtOf(Shop::Score))); });
+    server.On(ProtocolIn::CMD_POINT_CUMULATE, [this](GameServer& to, const Bytes& payload) {
+        const std::optional<std::int32_t> currency = Int32At(payload, 2);
+        if (!currency) return;
+        std::int64_t total = 0;
+        bool print = false;
+        {
+            std::lock_guard lock(mutex_);
+            print = print_;
+            if (const auto found = totals_.find(*currency); found != totals_.end()) total = found->second;
+        }
+        if (print) std::cout << "realm: cumulated total of " << *currency << " is " << total << std::endl;
+        to.Send(PointTotal(*currency, total));
+    });
+    server.On(ProtocolIn::CMD_MALL_PRE, [this](GameServer& to, const Bytes&) {
+        to.Send(MallLists(BoughtOf(Shop::Mall), false, false));
+    });
+    server.On(ProtocolIn::CMD_MALL_SHOP_INFO, [this](GameServer& to, const Bytes&) {
+        std::lock_guard lock(mutex_);
+        to.Send(GiftOffer(gifts_));
+    });
+    server.On(ProtocolIn::CMD_MALL_SHOP_BUY,
+              [this](GameServer& to, const Bytes& payload) { OnGiftBuy(to, payload); });
+    SendLaterOn(server);
+}
+
+std::map<std::int32_t, std::int32_t> ShopDesk::BoughtOf(Shop shop) const {
+    std::lock_guard lock(mutex_);
+    std::map<std::int32_t, std::int32_t> counts;
+    for (const Row& row : rows_) {
+        if (row.shop != shop) continue;
+        const auto found = bought_.find({shop, row.id});
+        counts[row.id] = found == bought_.end() ? 0 : found->second;
+    }
+    return counts;
+}
+
+void ShopDesk::OnLogin(GameServer& server) {
+    server.Send(ScoreBoughtList(BoughtOf(Shop::Score)));
+    server.Send(MallLists(BoughtOf(Shop::Mall), false, true));
+    std::lock_guard lock(mutex_);
+    server.Send(GiftOffer(gifts_));
+    if (copperGain_ > 0)
+        dueGains_.push_back({server.CurrentPeer(), std::chrono::steady_clock::now() + copperGainAfter_});
+}
+
+void ShopDesk::OnGiftBuy(GameServer& server, const Bytes& payload) {
+    const std::optional<std::int32_t> id = Int32At(payload, 2);
+    std::vector<Bytes> answers;
+    bool print = false;
+    std::string line;
+    {
+        std::lock_guard lock(mutex_);
+        print = print_;
+        GiftBag* bag = nullptr;
+        for (GiftBag& offered : gifts_)
+            if (id && offered.id == *id) bag = &offered;
+        if (!bag) {
+            answers.push_back(GiftBought(1));
+            line = "realm: gift bag " + std::to_string(id.value_or(0)) + " is not on offer";
+        } else {
+            ++bag->bought;
+            ++bag->serverCount;
+            answers.push_back(GiftBought(0));
+            answers.push_back(GiftOffer(gifts_));
+            line = "realm: gift bag " + std::to_string(bag->id) + " sold, " + std::to_string(bag->bought) +
+                   " bought";
+        }
+    }
+    if (print) std::cout << line << std::endl;
+    for (const Bytes& answer : answers) server.Send(answer);
+}
+
+void ShopDesk::Step() {
+    Desk::Step();
+    GameServer* server = nullptr;
+    bool print = false;
+    const std::vector<DueGain> due = TakeDueNow(dueGains_, server, print);
+    if (!server) return;
+    for (const DueGain& gain : due) {
+        std::optional<std::int32_t> held;
+        CopperWallet wallet;
+        std::int32_t amount = 0;
+        {
+            std::lock_guard lock(mutex_);
+            wallet = wallet_;
+            amount = copperGain_;
+        }
+        if (wallet) held = wallet(amount);
+        if (!held) continue;
+        if (print) std::cout << "realm: the role gains " << amount << " copper, now " << *held << std::endl;
+        server->SendTo(gain.peer, RoleAnswers::ResourcePoint(100002, *held, *held));
+    }
 }
 
 std::vector<ShopDesk::Purchase> ShopDesk::Purchases() const {

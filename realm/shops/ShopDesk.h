@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -19,6 +21,13 @@ class ItemDesk;
 // bought and sold counts. A row it does not sell, a count that is not positive, a full bag, a sale
 // of more than the bag holds, or any chamber trade while its scripted failure is on, is refused:
 // 8011 answers its failure byte, the other two go unanswered. Every purchase is kept for the tests.
+//
+// At every role login it also tells the score shops' bought counts (8001), the mall's (8050) and
+// the gift bags on offer (8100); it answers a cumulated total (8003) from its totals (0 for a
+// currency it has none of), the offer (8100) and the mall's counts (8050) when asked, and a gift
+// bag's purchase (8101) with result 0 and the offer again with that bag's count raised (result 1
+// for a bag not on offer). A scripted copper gain credits the copper wallet a while after each
+// login and tells the new balance (1102).
 class ShopDesk : public Desk {
 public:
     enum class Shop { Score, Commerce, Mall };
@@ -38,7 +47,21 @@ public:
         bool sale = false;
     };
 
+    // A gift bag on offer: the bag, the role's bought count and the server-wide count.
+    struct GiftBag {
+        std::int32_t id = 0;
+        std::int32_t bought = 0;
+        std::int32_t serverCount = 0;
+    };
+    // Credits copper kept elsewhere and answers the amount held then; none: the desk keeps none.
+    using CopperWallet = std::function<std::optional<std::int32_t>(std::int32_t)>;
+
     static std::vector<Row> Demo();
+    // The cumulated totals the desk answers: plenty of copper, jade and guild points, and a clan
+    // contribution beyond 2^31 (2^32 + 5000) whose low 32 bits are 5000.
+    static std::map<std::int32_t, std::int64_t> DemoTotals();
+    // Bags 5 (one of three bought, 20 sold server-wide) and 7 (none bought).
+    static std::vector<GiftBag> DemoGiftBags();
     // The chamber's gem goods of the fixture table: rows 11 to 22, levels 1 to 3 of the four kinds
     // (600001 + 100 × (kind - 1) + level - 1), at 1000, 3000 and 9000 copper.
     static std::vector<Row> GemGoods();
@@ -53,6 +76,14 @@ public:
         std::lock_guard lock(mutex_);
         commerceFails_ = fails;
     }
+    // Gives `amount` copper `after` each role login through the wallet, which must outlive the desk.
+    void SetCopperGain(std::int32_t amount, std::chrono::milliseconds after, CopperWallet wallet) {
+        std::lock_guard lock(mutex_);
+        copperGain_ = amount;
+        copperGainAfter_ = after;
+        wallet_ = std::move(wallet);
+    }
+    void Step() override;
 
     // The payloads, command id first.
     static Bytes PriceList(const std::vector<Row>& rows);
@@ -60,10 +91,19 @@ public:
     static Bytes CommerceBought(std::int32_t id, std::int32_t bought, std::int32_t sold);
     static Bytes CommerceRefused();
     static Bytes MallBought(std::int32_t shop, std::int32_t id, std::int32_t bought);
+    static Bytes ScoreBoughtList(const std::map<std::int32_t, std::int32_t>& bought);
+    static Bytes PointTotal(std::int32_t currency, std::int64_t total);
+    static Bytes MallLists(const std::map<std::int32_t, std::int32_t>& mall, bool monthCard, bool refreshed);
+    static Bytes GiftOffer(const std::vector<GiftBag>& bags);
+    static Bytes GiftBought(std::int32_t result);
 
 private:
     void OnPayload(GameServer& server, const Bytes& payload);
     const Row* Find(Shop shop, std::int32_t id) const;
+    void OnLogin(GameServer& server);
+    void OnGiftBuy(GameServer& server, const Bytes& payload);
+    // The score rows' bought counts and the mall rows', under the lock.
+    std::map<std::int32_t, std::int32_t> BoughtOf(Shop shop) const;
 
     ItemDesk& items_;
     const std::vector<Row> rows_;
@@ -72,6 +112,16 @@ private:
     std::map<std::pair<Shop, std::int32_t>, std::int32_t> bought_;
     std::map<std::int32_t, std::int32_t> sold_;
     bool commerceFails_ = false;
+    std::map<std::int32_t, std::int64_t> totals_ = DemoTotals();
+    std::vector<GiftBag> gifts_ = DemoGiftBags();
+    std::int32_t copperGain_ = 0;
+    std::chrono::milliseconds copperGainAfter_{0};
+    CopperWallet wallet_;
+    struct DueGain {
+        GameServer::PeerId peer = 0;
+        std::chrono::steady_clock::time_point at;
+    };
+    std::vector<DueGain> dueGains_;
 };
 
 }  // namespace realm

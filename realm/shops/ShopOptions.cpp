@@ -10,6 +10,19 @@ bool ShopOptions::Take(int& i, int argc, char** argv, std::string& error) {
     const std::string arg = argv[i];
     if (TakeFlag(arg, {{"--exchange-unconfirmed", &unconfirmed}, {"--commerce-fails", &commerceFails}}))
         return true;
+    if (arg == "--copper-gain") {
+        long long amount = 0;
+        long long after = 0;
+        if (i + 2 >= argc || !Number(argv[i + 1], 1, std::numeric_limits<std::int32_t>::max(), amount) ||
+            !Number(argv[i + 2], 0, 3600, after)) {
+            error = "--copper-gain needs an amount from 1 and seconds from 0 to 3600";
+            return true;
+        }
+        i += 2;
+        copperGain = static_cast<std::int32_t>(amount);
+        copperGainAfter = static_cast<std::int32_t>(after);
+        return true;
+    }
     if (arg != "--silver-ingots" && arg != "--jade") return false;
     if (i + 1 >= argc) {
         error = arg + " needs an amount";

@@ -17,12 +17,15 @@ struct ShopOptions {
         "  --silver-ingots N        the role holds N silver ingots (100003) at every role login\n"
         "  --jade N                 the role holds N jade (100005) at every role login\n"
         "  --exchange-unconfirmed   the exchange (1111) changes the balances but is never confirmed\n"
-        "  --commerce-fails         every chamber-of-commerce trade (8011) is answered with result 0\n";
+        "  --commerce-fails         every chamber-of-commerce trade (8011) is answered with result 0\n"
+        "  --copper-gain N S        the role gains N copper S seconds after every role login\n";
 
     std::optional<std::int32_t> silverIngots;
     std::optional<std::int32_t> jade;
     bool unconfirmed = false;
     bool commerceFails = false;
+    std::int32_t copperGain = 0;
+    std::int32_t copperGainAfter = 0;
 
     bool Take(int& i, int argc, char** argv, std::string& error);
     // The desk's configuration with the copper and gold ingots other areas give, when they do.
@@ -30,6 +33,11 @@ struct ShopOptions {
                                 std::optional<std::int32_t> goldIngots) const;
     // Scripts the shop desk's chamber failures.
     void Apply(ShopDesk& shops) const { shops.SetCommerceFails(commerceFails); }
+    // Scripts the copper gain, paid into the wallet that keeps the role's copper.
+    void ApplyCopperGain(ShopDesk& shops, ShopDesk::CopperWallet wallet) const {
+        if (copperGain > 0)
+            shops.SetCopperGain(copperGain, std::chrono::seconds(copperGainAfter), std::move(wallet));
+    }
 };
 
 }  // namespace realm

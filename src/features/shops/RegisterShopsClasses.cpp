@@ -17,10 +17,16 @@
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
 #include "features/shops/exchange/CurrencyExchangeMessage.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
+#include "features/shops/giftbag/ShoppingMessage.h"
+#include "features/shops/giftbag/ShoppingProxy.h"
+#include "features/shops/giftbag/ShoppingTipsMedaitor.h"
+#include "features/shops/mall/StoreItem.h"
 #include "features/shops/operate/OperateMediator.h"
 #include "features/shops/operate/OperateMessage.h"
 #include "features/shops/operate/OperateProxy.h"
+#include "features/shops/score/ShopViewMediator.h"
 #include "features/shops/storeMessage.h"
+#include "host/widgets/Template.h"
 
 namespace {
 
@@ -35,13 +41,10 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kProxies[] = {
     {"CommerceTotalViewProxy", kModel},
     {"StallProxy", kModel},
-    {"ShoppingProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"ShopViewMediator", kModel},
     {"StoreViewMediator", kNone},
-    {"ShoppingTipsMedaitor", kNone},
     {"GiftBagMedaitor", kNone},
     {"CommerceTotalViewMediator", kNone},
     {"CommerceViewMediator", kNone},
@@ -67,25 +70,33 @@ constexpr std::string_view kCommands[] = {
 
 void RegisterShopsClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
-    // Of the score shops, the chamber of commerce and the mall, only what the item screens use:
-    // the bought counts, the prices in force and the buys left, and the three purchases.
-    catalog.AddProxy<ShopViewProxy>(ClassCatalog::Status::Partial);
+    // Of the chamber of commerce, only what the item screens use: the prices in force, the buys
+    // left and the purchases.
+    catalog.AddProxy<ShopViewProxy>();
     catalog.AddProxy<CommerceViewProxy>(ClassCatalog::Status::Partial);
-    catalog.AddProxy<StoreProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<StoreProxy>();
     catalog.AddProxy<CurrencyExchangeProxy>();
+    catalog.AddProxy<ShoppingProxy>();
     catalog.AddDecoders(&Message::ShopViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::CommerceViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::storeMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::CurrencyExchangeMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::CommerceTotalViewMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::ShoppingMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<CurrencyExchangeMediator>();
     catalog.AddMediator<CurrencyassemblyMediator>();
-    catalog.AddCommand<ShopViewCommand>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<ShopViewMediator>();
+    catalog.AddMediator<ShoppingTipsMedaitor>();
+    catalog.AddCommand<ShopViewCommand>();
     catalog.AddCommand<CommerceViewCommand>(ClassCatalog::Status::Partial);
     catalog.AddCommand<CurrencyExchangeCommand>();
     catalog.AddProxy<OperateProxy>();
     catalog.AddDecoders(&Message::OperateMessage::RegisterDecoders);
     catalog.AddMediator<OperateMediator>();
     AddPlaceholderCommands(catalog, kCommands);
+    // The mall's cell, for the mall window's list.
+    host::Template::RegisterComponent(StoreItem::kType, [](host::GameObject& object, const nlohmann::json&) {
+        object.AddComponent<StoreItem>();
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/net/WireRecord.h"
 
@@ -8,6 +9,38 @@ class ByteArray;
 class CommandManager;
 
 namespace Message {
+
+// One row's bought count in 8001.
+struct ShopBoughtEntry {
+#define SHOP_BOUGHT_ENTRY_FIELDS(FIELD)   \
+    FIELD(std::int32_t, id, wire::Varint) \
+    FIELD(std::int32_t, buyNum, wire::Varint)
+    WIRE_FIELDS(ShopBoughtEntry, SHOP_BOUGHT_ENTRY_FIELDS)
+#undef SHOP_BOUGHT_ENTRY_FIELDS
+};
+
+// 8001, sent by the server of its own accord: the bought counts of the rows it names.
+struct ShopOpenRecord {
+#define SHOP_OPEN_FIELDS(FIELD) FIELD(std::vector<ShopBoughtEntry>, rows, wire::Int16List<ShopBoughtEntry>)
+    WIRE_FIELDS(ShopOpenRecord, SHOP_OPEN_FIELDS)
+#undef SHOP_OPEN_FIELDS
+};
+
+// 8003: the cumulated total of a currency, counted by the server in 64 bits.
+struct PointCumulateRecord {
+#define POINT_CUMULATE_FIELDS(FIELD)            \
+    FIELD(std::int32_t, currency, wire::Varint) \
+    FIELD(std::int64_t, total, wire::Int64)
+    WIRE_FIELDS(PointCumulateRecord, POINT_CUMULATE_FIELDS)
+#undef POINT_CUMULATE_FIELDS
+};
+
+// Request 8003: the currency whose cumulated total is asked for.
+struct PointCumulateRequestRecord {
+#define POINT_CUMULATE_REQUEST_FIELDS(FIELD) FIELD(std::int32_t, currency, wire::Int32)
+    WIRE_FIELDS(PointCumulateRequestRecord, POINT_CUMULATE_REQUEST_FIELDS)
+#undef POINT_CUMULATE_REQUEST_FIELDS
+};
 
 // 8002, the score-shop purchase answer: the row and its bought count.
 struct ShopBuyRecord {
@@ -27,12 +60,15 @@ struct ShopBuyRequestRecord {
 #undef SHOP_BUY_REQUEST_FIELDS
 };
 
-// The decoder of the score shops' purchase answer; a message cut short hands nothing on.
+// The decoders of the score shops' bought counts and cumulated totals; a message cut short hands
+// nothing on.
 class ShopViewMessage {
 public:
     static void RegisterDecoders(CommandManager& table);
 
+    static void IntegralShopOpen(ByteArray& msg);
     static void IntegralShopBuy(ByteArray& msg);
+    static void PointCumulate(ByteArray& msg);
 };
 
 }  // namespace Message

@@ -5,9 +5,24 @@
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
 #include "features/shops/operate/OperateDump.h"
+#include "features/shops/score/ShopViewMediator.h"
 #include "host/mvc/Facade.h"
 
+namespace {
+
+void WriteScoreShop(std::ostream& out, const host::Facade& facade) {
+    const auto* shop = facade.RetrieveMediator<ShopViewMediator>(ShopViewMediator::NAME);
+    if (!shop) return;
+    out << "score shop open=" << (shop->View() != nullptr) << " tab=" << shop->CurIndex
+        << " row=" << (shop->curScoreShopPo ? shop->curScoreShopPo->id : 0) << " quantity=" << shop->curBuyNum
+        << " cost=" << shop->curCostNum << " own=" << shop->curOwnNum << " left=" << shop->curLimitNum
+        << "\n";
+}
+
+}  // namespace
+
 void ShopsDump::Write(std::ostream& out, const host::Facade& facade) {
+    WriteScoreShop(out, facade);
     OperateDump::Write(out, facade);
     const auto* exchange = facade.RetrieveMediator<CurrencyExchangeMediator>(CurrencyExchangeMediator::NAME);
     const auto* model = facade.RetrieveProxy<CurrencyExchangeProxy>(CurrencyExchangeProxy::NAME);

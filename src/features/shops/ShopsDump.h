@@ -6,7 +6,7 @@ namespace host {
 class Facade;
 }
 
-// The shops' state as text: the exchange's open mode, its type, counts and the shortage it was
+// The shops' state as text: the score shop's tab, row and quantity; the exchange's open mode, its type, counts and the shortage it was
 // opened for, the two automatic modes, and whether a request waits to be repeated; the operations
 // events' rows with their states.
 class ShopsDump {

@@ -9,31 +9,44 @@
 #include "core/model/DataModelManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
+#include "core/wire/ByteArray.h"
 #include "features/shops/RmbShopPo.h"
+#include "features/shops/mall/MoonShopPo.h"
 #include "features/shops/storeMessage.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
 #include "role/VipProxy.h"
+#include "ui/tips/ActivityIndicator.h"
 
 StoreProxy::StoreProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
 StoreProxy* StoreProxy::Current() { return host::Registered<StoreProxy>(); }
 
 std::int32_t StoreProxy::GetResidueNum(std::int32_t ismouth, std::int32_t id) const {
-    if (ismouth != 0) return 0;
     bool found = false;
     std::int32_t itemId = 0;
     std::int32_t limitType = 0;
     std::int32_t limit = 0;
-    for (const RmbShopPo& row : StaticDataManager::Instance().GetStaticData<RmbShopPo>()) {
-        if (row.id != id) continue;
-        found = true;
-        itemId = row.itemId;
-        limitType = row.limitType;
-        limit = row.limitType != 0 ? row.limitNum : row.oneTimeMaxNum;
+    if (ismouth == 0) {
+        for (const RmbShopPo& row : StaticDataManager::Instance().GetStaticData<RmbShopPo>()) {
+            if (row.id != id) continue;
+            found = true;
+            itemId = row.itemId;
+            limitType = row.limitType;
+            limit = row.limitType != 0 ? row.limitNum : row.oneTimeMaxNum;
+        }
+    } else {
+        // The month-card shop has no unlimited kind: every row counts its buys.
+        limitType = 1;
+        for (const MoonShopPo& row : StaticDataManager::Instance().GetStaticData<MoonShopPo>()) {
+            if (row.id != id) continue;
+            found = true;
+            itemId = row.itemId;
+            limit = row.limitNum;
+        }
     }
     std::int32_t bought = 0;
-    for (const StoreDate& entry : rmbShopPoList)
+    for (const StoreDate& entry : ismouth == 0 ? rmbShopPoList : moonShopPoList)
         if (entry.id == id) bought = entry.buyNum;
     // A row without a period limit counts nothing bought; one the table lacks counts it all.
     if (found && limitType == 0) bought = 0;
@@ -46,6 +59,17 @@ std::int32_t StoreProxy::GetResidueNum(std::int32_t ismouth, std::int32_t id) co
     const std::int64_t left = std::int64_t{limit} + extra - bought;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(left, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
+}
+
+void StoreProxy::RequestStoreShow() {
+    ActivityIndicator::ShowActivityIndicatorView(ActivityIndicatorViewType::NO_TXT_TIP);
+    NetMgr::Instance().SendRequest(ByteArray(ProtocolIn::CMD_MALL_PRE));
+}
+
+void StoreProxy::ResponseStoreShow() {
+    ActivityIndicator::HideActivityIndicatorView();
+    if (isReflush == 1) NotifyFacade(NotificationConstant::MALL_RED_POINT, std::int32_t{1});
+    NotifyFacade(NotificationConstant::SHOW_STORE);
 }
 
 void StoreProxy::RequestStoreDeal(std::uint8_t isMouth, std::int32_t id, std::int16_t buyNum) {
@@ -71,4 +95,5 @@ void StoreProxy::ResponseStoreDeal(std::int32_t isMouth, std::int32_t id, std::i
 void StoreProxy::Reset() {
     rmbShopPoList.clear();
     moonShopPoList.clear();
+    havaMouthCard = 0;
 }

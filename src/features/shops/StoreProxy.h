@@ -14,9 +14,9 @@ struct StoreDate {
     std::int32_t buyNum = 0;
 };
 
-// The mall's model as far as the item screens need it: the bought counts the purchase answers
-// told, the buys left of a row and the purchase request. A row the server never named has none
-// bought. The month-card shop's table is not kept yet.
+// The mall's model: the bought counts of the mall's and the month-card shop's rows, whether the
+// player owns a month card and whether the goods were refreshed, the buys left of a row and the
+// two requests. A row the server never named has none bought.
 class StoreProxy : public host::Proxy, public IDataModel {
 public:
     static constexpr const char* NAME = "StoreProxy";
@@ -30,12 +30,20 @@ public:
 
     std::vector<StoreDate> rmbShopPoList;
     std::vector<StoreDate> moonShopPoList;
+    std::uint8_t havaMouthCard = 0;
+    std::uint8_t isReflush = 0;
 
-    // With ismouth 0, the buys left of the mall row id: its limit (limitNum for a limited row,
+    // The buys left of a row: with ismouth 0 the mall row's limit (limitNum for a limited row,
     // else oneTimeMaxNum; the last row of that id wins), plus the VIP extra for its item, minus
-    // the bought count (counted only for a limited row). It can be 0 or negative; a row the table
-    // lacks has a limit of 0. Month-card rows (ismouth not 0) answer 0 until that shop is kept.
+    // the bought count (counted only for a limited row); with ismouth 1 the month-card row's
+    // limitNum plus the VIP extra minus its bought count. It can be 0 or negative; a row the table
+    // lacks has a limit of 0.
     std::int32_t GetResidueNum(std::int32_t ismouth, std::int32_t id) const;
+    // Request 8050 (no fields), under the busy indicator.
+    void RequestStoreShow();
+    // Called by 8050 once the lists are in: hides the busy indicator, raises "MALL_RED_POINT" with 1
+    // when the goods were refreshed, then "SHOW_STORE".
+    void ResponseStoreShow();
     // Request 8051: the shop (1 month-card, 0 gold and silver), the row and the pieces.
     void RequestStoreDeal(std::uint8_t isMouth, std::int32_t id, std::int16_t buyNum);
     // Called by the purchase answer: sets the row's bought count (adding the row when it is new),

@@ -34,11 +34,50 @@ TEST_F(ShopsTest, TheScoreShopAnswerStoresTheCountAndTellsItsRowAndCount) {
     ASSERT_NE(told, nullptr);
     ASSERT_NE(told->BodyAs<std::vector<std::int32_t>>(), nullptr);
     EXPECT_EQ(*told->BodyAs<std::vector<std::int32_t>>(), (std::vector<std::int32_t>{1, 5}));
-    // A later answer overwrites; a role change forgets.
+    // A later answer overwrites; the first answer started every table row at none; a role change
+    // forgets.
     Feed(&ShopViewMessage::IntegralShopBuy, {0x01, 0x02});
-    EXPECT_EQ(shop->Dic_BuyNum, (std::map<std::int32_t, std::int32_t>{{1, 2}}));
+    EXPECT_EQ(shop->Dic_BuyNum, (std::map<std::int32_t, std::int32_t>{{1, 2}, {2, 0}}));
     shop->Reset();
     EXPECT_EQ(shop->GetBuyNum(1), 0);
+}
+
+TEST_F(ShopsTest, TheBoughtListAndTheCumulatedTotalsStartFromEveryRowAtNoneAndKeepTheLow32Bits) {
+    // 8001: row 2 bought 4, row 9 (no table row) bought 1.
+    Feed(&ShopViewMessage::IntegralShopOpen, {0x02, 0x00, 0x02, 0x04, 0x09, 0x01});
+    EXPECT_EQ(shop->Dic_BuyNum, (std::map<std::int32_t, std::int32_t>{{1, 0}, {2, 4}, {9, 1}}));
+    const host::Notification* data = Last(N::SHOPVIEW_GET_DATA);
+    ASSERT_NE(data, nullptr);
+    using Counts = std::map<std::int32_t, std::int32_t>;
+    ASSERT_NE(data->BodyAs<Counts>(), nullptr);
+    EXPECT_EQ(data->BodyAs<Counts>()->at(2), 4);
+    EXPECT_FALSE(shop->m_BInit);
+    // Later answers do not start over.
+    Feed(&ShopViewMessage::IntegralShopOpen, {0x01, 0x00, 0x01, 0x03});
+    EXPECT_EQ(shop->GetBuyNum(2), 4);
+    EXPECT_EQ(shop->GetBuyNum(1), 3);
+    Heard();
+    // 8003: currency 100009, totals 2^32 + 5000, then 2^31 + 1 (negative in 32 bits).
+    struct Case {
+        std::vector<std::uint8_t> total;
+        std::int32_t kept;
+    };
+    for (const Case& c : {Case{{0x88, 0x13, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00}, 5000},
+                          Case{{0x01, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00, 0x00}, -2147483647}}) {
+        std::vector<std::uint8_t> bytes{0xA9, 0x8D, 0x06};
+        bytes.insert(bytes.end(), c.total.begin(), c.total.end());
+        Feed(&ShopViewMessage::PointCumulate, bytes);
+        EXPECT_EQ(shop->Dic_CurrencyTotalValue.at(100009), c.kept);
+        const host::Notification* told = Last(N::SHOPVIEW_GET_POINT_CUMULATE);
+        ASSERT_NE(told, nullptr);
+        EXPECT_EQ(*told->BodyAs<std::vector<std::int32_t>>(), (std::vector<std::int32_t>{100009, c.kept}));
+        EXPECT_EQ(Heard(),
+                  (std::vector<std::string>{N::SHOPVIEW_GET_POINT_CUMULATE, N::SHOPVIEW_GET_POINT_HHHH}));
+    }
+    shop->Reset();
+    EXPECT_TRUE(shop->m_BInit);
+    EXPECT_TRUE(shop->Dic_CurrencyTotalValue.empty());
+    EXPECT_TRUE(shop->Dic_BuyNum.empty());
 }
 
 TEST_F(ShopsTest, CommerceRowsCostTheirTablePriceAndHaveTheirWholeQuotaUntilThePriceList) {
@@ -151,6 +190,9 @@ TEST_F(ShopsTest, AnswersCutShortHandNothingOn) {
     };
     const Case cases[] = {
         {&ShopViewMessage::IntegralShopBuy, {0x01}},
+        {&ShopViewMessage::IntegralShopOpen, {0x02, 0x00, 0x01, 0x01}},
+        {&ShopViewMessage::PointCumulate, {0x01, 0x00, 0x00, 0x00}},
+        {&storeMessage::StoreShow, {0x01, 0x00, 0x02, 0x03, 0x00, 0x00, 0x01}},
         {&CommerceViewMessage::CommerceShopPre, {0x02, 0x00, 0x01, 0x37, 0x00, 0x00}},
         {&CommerceViewMessage::CommerceShopTrade, {0x01, 0x01, 0x00, 0x01}},
         {&CommerceViewMessage::CommerceShopTrade, {}},
