@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -23,6 +24,24 @@ TEST(ShopDesk, WritesThePriceListAndThePurchaseAnswers) {
     EXPECT_EQ(ShopDesk::CommerceBought(1, 4, 0), (Bytes{0x4B, 0x1F, 0x01, 0x01, 0x00, 0x01, 0x04, 0x00}));
     EXPECT_EQ(ShopDesk::CommerceRefused(), (Bytes{0x4B, 0x1F, 0x00}));
     EXPECT_EQ(ShopDesk::MallBought(0, 2, 3), (Bytes{0x73, 0x1F, 0x00, 0x02, 0x03}));
+}
+
+TEST(ShopDesk, WritesTheBoughtListsTheTotalsAndTheGiftBagOffer) {
+    // 8001: rows 1 and 12, one and none bought.
+    EXPECT_EQ(ShopDesk::ScoreBoughtList({{1, 1}, {12, 0}}),
+              (Bytes{0x41, 0x1F, 0x02, 0x00, 0x01, 0x01, 0x0C, 0x00}));
+    // 8003: clan contribution 2^32 + 5000.
+    EXPECT_EQ(ShopDesk::PointTotal(100009, ShopDesk::DemoTotals().at(100009)),
+              (Bytes{0x43, 0x1F, 0xA9, 0x8D, 0x06, 0x88, 0x13, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00}));
+    // 8050: mall row 2 bought 3, no month-card rows, no card, refreshed.
+    EXPECT_EQ(ShopDesk::MallLists({{2, 3}}, false, true),
+              (Bytes{0x72, 0x1F, 0x01, 0x00, 0x02, 0x03, 0x00, 0x00, 0x00, 0x01}));
+    // 8100: the offer text; 8101: the result.
+    const std::string offer = "5|1|0|20,7|0|0|0";
+    Bytes expected{0xA4, 0x1F, static_cast<std::uint8_t>(offer.size()), 0x00};
+    expected.insert(expected.end(), offer.begin(), offer.end());
+    EXPECT_EQ(ShopDesk::GiftOffer(ShopDesk::DemoGiftBags()), expected);
+    EXPECT_EQ(ShopDesk::GiftBought(0), (Bytes{0xA5, 0x1F, 0x00}));
 }
 
 TEST(ShopDesk, SellsLevelsOneToThreeOfTheFourGemKindsInCopper) {

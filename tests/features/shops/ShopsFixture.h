@@ -62,9 +62,10 @@ protected:
                   R"(<R id="1" itemId="200011" resourceType="100004" price="2" oneTimeMaxNum="50" limitType="0" limitNum="0" ShowConditionType="0" ShowConditionNum="1"/>)"
                   R"(<R id="2" itemId="105148" resourceType="100004" price="20" oneTimeMaxNum="10" limitType="1" limitNum="5" ShowConditionType="0" ShowConditionNum="1"/>)"
                   R"(<R id="3" itemId="200011" resourceType="100005" price="100" oneTimeMaxNum="20" limitType="1" limitNum="10" ShowConditionType="0" ShowConditionNum="1"/>)")}});
-        capture = std::make_unique<NotificationCapture>(std::vector<std::string>{
-            N::SHOPVIEW_GET_SHOP_BUY, N::COMMERCETOTALVIEW_GET_BUY, N::STORE_DEAL, N::GET_ITEM_ZAD,
-            N::SHOPVIEW_GET_DATA, N::SHOPVIEW_GET_POINT_CUMULATE, N::SHOPVIEW_GET_POINT_HHHH});
+        capture = std::make_unique<NotificationCapture>(
+            std::vector<std::string>{N::SHOPVIEW_GET_SHOP_BUY, N::COMMERCETOTALVIEW_GET_BUY, N::STORE_DEAL,
+                                     N::GET_ITEM_ZAD, N::SHOPVIEW_GET_DATA, N::SHOPVIEW_GET_POINT_CUMULATE,
+                                     N::SHOPVIEW_GET_POINT_HHHH, N::SHOPPING_BUY_RESULT});
         capture->RegisterProxy(std::make_unique<ItemProxy>());
         capture->RegisterProxy(std::make_unique<ShopViewProxy>());
         capture->RegisterProxy(std::make_unique<CommerceViewProxy>());

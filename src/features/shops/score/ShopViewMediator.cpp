@@ -75,6 +75,17 @@ host::Text* ChildText(host::GameObject& cell, const char* name) {
     return child ? child->GetComponent<host::Text>() : nullptr;
 }
 
+// A copy of a list's template placed as the list's n-th entry, one template height below the last,
+// where the template has no layout group to place it.
+void StackBelow(host::GameObject& copy, const host::GameObject& prototype, std::size_t n) {
+    const auto* from = prototype.GetComponent<host::RectTransform>();
+    auto* to = copy.GetComponent<host::RectTransform>();
+    if (!from || !to) return;
+    const float height = from->SizeDelta().y > 0 ? from->SizeDelta().y : 100.0f;
+    to->SetAnchoredPosition(
+        {from->AnchoredPosition().x, from->AnchoredPosition().y - height * static_cast<float>(n)});
+}
+
 host::Image* ChildImage(host::GameObject& cell, const char* name) {
     host::GameObject* child = cell.FindChild(name);
     return child ? child->GetComponent<host::Image>() : nullptr;
@@ -241,6 +252,7 @@ void ShopViewMediator::BuildTables(ShopView& view) {
     for (const std::int32_t tab : tabOrder_) {
         host::GameObject& made = host::GameObject::Instantiate(prototype, &view.Grid_Left->GetGameObject());
         made.SetName("Toggle_Shop_" + std::to_string(tab));
+        StackBelow(made, prototype, view.List_Left_Item.size());
         auto* toggle = made.GetComponent<host::Toggle>();
         const auto& kept = Dic_List_ScoreShop[tab];
         if (host::Text* name = ChildText(made, ShopView::kTabName))
@@ -280,6 +292,7 @@ void ShopViewMediator::ShowTab(std::int32_t index) {
                 host::GameObject::Instantiate(prototype, &view->GO_Right_Content->GetGameObject());
             prototype.SetActive(false);
             made.SetName("Item_Right_" + std::to_string(i));
+            StackBelow(made, prototype, i);
             cell = made.GetComponent<host::Toggle>();
             view->ToggleGroup_Right->Register(*cell);
             if (i < view->List_Right_Item.size())
@@ -530,6 +543,8 @@ void ShopViewMediator::OnBuy() {
         return;
     }
     const std::function<void()> again = [id, count] {
+        host::UserLines::Say("shops: buying " + std::to_string(count) + " of row " + std::to_string(id) +
+                             " after the exchange");
         NotifyFacade(N::SHOPVIEW_CMD_INTEGRAL_SHOP_BUY, std::vector<std::int32_t>{id, count});
     };
     const std::vector<std::any> prompt{std::int32_t{curCostNum - curOwnNum}, again};
