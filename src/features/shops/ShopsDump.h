@@ -6,9 +6,9 @@ namespace host {
 class Facade;
 }
 
-// The shops' state as text: the score shop's tab, row and quantity; the exchange's open mode, its type, counts and the shortage it was
-// opened for, the two automatic modes, and whether a request waits to be repeated; the operations
-// events' rows with their states.
+// The shops' state as text: the score shop's tab, row and quantity; the exchange's open mode, its
+// type, counts and the shortage it was opened for, the two automatic modes, and whether a request
+// waits to be repeated; the operations events' rows with their states.
 class ShopsDump {
 public:
     static void Write(std::ostream& out, const host::Facade& facade);
