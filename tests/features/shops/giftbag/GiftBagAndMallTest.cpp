@@ -28,6 +28,7 @@
 #include "role/VipProxy.h"
 #include "role/screens/RoleScreensFixture.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/tips/ActivityIndicator.h"
 
 namespace {
 
@@ -224,6 +225,11 @@ TEST_F(GiftBagAndMallTest, TheMallListsAreReplacedWholeByEach8050) {
     EXPECT_TRUE(store.moonShopPoList.empty());
     EXPECT_EQ(Count(N::SHOW_STORE), 2);
     EXPECT_EQ(Count(N::MALL_RED_POINT), 1);
+    // Asking shows the busy indicator; the lists' arrival hides it.
+    store.RequestStoreShow();
+    EXPECT_TRUE(ActivityIndicator::IsShown());
+    Feed(&Message::storeMessage::StoreShow, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00});
+    EXPECT_FALSE(ActivityIndicator::IsShown());
     // An 8051 for a new row adds it; the reset clears the month card.
     Feed(&Message::storeMessage::StoreDeal, {0x01, 0x07, 0x02});
     ASSERT_EQ(store.moonShopPoList.size(), 1u);

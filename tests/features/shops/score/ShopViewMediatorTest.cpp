@@ -8,12 +8,14 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
 #include "features/shops/ShopViewProxy.h"
+#include "features/shops/ShopsDump.h"
 #include "features/shops/score/ShopView.h"
 #include "features/shops/score/ShopViewMediator.h"
 #include "host/mvc/Facade.h"
@@ -339,6 +341,21 @@ TEST_F(ShopViewMediatorTest, TheAssistantNamesTheTabsTopicAndAMissingTabLeavesTh
     Open(9);
     EXPECT_TRUE(ShownNames().empty());
     EXPECT_TRUE(Logged("类型不对index：8"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopViewMediatorTest, TheShopsDumpTellsTheScoreShopsRowAndQuantity) {
+    ShopViewProxy::Current()->OnShopBuy(1, 10);
+    Hold(kGuild, 12);
+    Open(1);
+    Click(View().Btn_PlusMax);
+    std::ostringstream out;
+    ShopsDump::Write(out, *facade);
+    EXPECT_EQ(out.str().substr(0, out.str().find('\n')),
+              "score shop open=1 tab=0 row=1 quantity=2 cost=10 own=12 left=3");
 }
 
 }  // namespace
