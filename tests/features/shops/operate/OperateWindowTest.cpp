@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <thread>
 
 #include "OperateFixture.h"
@@ -317,6 +318,13 @@ TEST_F(OperateWindowTest, NoEventsOpensAnEmptyMenuAndTheCountdownEnds) {
     GameApp::serverSecond = end + 1;
     Frames(10);
     EXPECT_EQ(view->m_DesText2->text, "已结束");
+    // An end as far as an int32 reaches, before the clock was told, counts from the most seconds
+    // an int32 holds rather than from a wrapped number.
+    mediator().CurData()->endTime = std::numeric_limits<std::int32_t>::max();
+    GameApp::serverSecond = 0;
+    Frames(10);
+    EXPECT_EQ(view->m_DesText2->text,
+              OperateMediator::CountdownText(std::numeric_limits<std::int32_t>::max(), true));
 }
 
 }  // namespace
