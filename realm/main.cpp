@@ -95,6 +95,7 @@
 #include "realm/settings/SettingsOptions.h"
 #include "realm/settings/UnlockDesk.h"
 #include "realm/shops/ExchangeDesk.h"
+#include "realm/shops/OperateDesk.h"
 #include "realm/shops/ShopDesk.h"
 #include "realm/shops/MarketDesk.h"
 #include "realm/shops/MarketOptions.h"
@@ -407,6 +408,12 @@ int main(int argc, char** argv) {
     shopDesk.AttachTo(server);
     exchangeDesk.SetPrintRequests(true);
     exchangeDesk.AttachTo(server);
+    // The operations events at every role login, their banners on a service of their own.
+    realm::OperateDesk operateDesk(realm::OperateDesk::Demo());
+    operateDesk.SetPrintRequests(true);
+    if (std::string bannerError; !operateDesk.Start(bannerError))
+        std::cerr << "realm: no banner service: " << bannerError << std::endl;
+    operateDesk.AttachTo(server);
     composeDesk.SetPrintRequests(true);
     composeDesk.AttachTo(server);
     enhanceDesk.SetPrintRequests(true);

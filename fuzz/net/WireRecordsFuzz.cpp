@@ -35,6 +35,7 @@
 #include "features/shops/giftbag/ShoppingMessage.h"
 #include "features/shops/market/StallMessage.h"
 #include "features/shops/market/StallRequests.h"
+#include "features/shops/operate/OperateMessage.h"
 #include "features/shops/storeMessage.h"
 #include "features/team/model/TeamWireRecords.h"
 #include "features/welfare/NewAreaMessage.h"
@@ -71,8 +72,10 @@ using Records = std::tuple<
     StoveOpenRecord, OneKeyInquiryRecord, DrugOpenRecord, DrugEquipRecord, DrugHpPoolRecord, DrugWieldRequest,
     ShopBuyRecord, ShopBuyRequestRecord, CommercePriceListRecord, CommerceCountsRecord, CommerceTradeRecord,
     StoreDealRecord, StoreDealRequestRecord, ShopOpenRecord, PointCumulateRecord, PointCumulateRequestRecord,
-    StoreShowRecord, ShopBagOfferRecord, ShopBagBuyRecord, ShopBagBuyRequestRecord, team::TeamRecord<false>,
-    team::TeamRecord<true>, team::GroupRecord<false>, team::GroupRecord<true>, team::CandidateEntry<false>,
+    StoreShowRecord, ShopBagOfferRecord, ShopBagBuyRecord, ShopBagBuyRequestRecord, OperateGearRecord,
+    OperateEventRecord, OperateListRecord, OperateInfoRecord, OperateInfoListRecord, OperateAwardRecord,
+    OperateRewardRequestRecord, OperateBuyRequestRecord, team::TeamRecord<false>, team::TeamRecord<true>,
+    team::GroupRecord<false>, team::GroupRecord<true>, team::CandidateEntry<false>,
     team::CandidateEntry<true>, team::AlertMessage, team::MemberPosMessage, DungeonInfoData, RaidTalkRecord,
     EnterBattleRecord, HurtRecord, LashRecord, ServerBuffRecord, DirStartRecord, DirEndRecord,
     BuffResultRecord, BallisticRecord, HateLineRecord, RotateRecord, InterruptRecord, AccountLoginRecord,

@@ -33,6 +33,7 @@
 #include "registry/ItemTipSkillSeam.h"
 #include "registry/MailSeams.h"
 #include "registry/MarketSeams.h"
+#include "registry/OperateEntrySeams.h"
 #include "registry/RedEnvelopeSeams.h"
 #include "registry/SkillModelSeams.h"
 #include "registry/WorldSkillSeam.h"
@@ -85,5 +86,6 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallRedEnvelopeSeams();
     InstallMailSeams();
     InstallMarketSeams();
+    InstallOperateEntrySeams();
     InstallCameraSeams();
 }

@@ -24,6 +24,9 @@
 #include "features/shops/market/StallMediator.h"
 #include "features/shops/market/StallMessage.h"
 #include "features/shops/market/StallProxy.h"
+#include "features/shops/operate/OperateMediator.h"
+#include "features/shops/operate/OperateMessage.h"
+#include "features/shops/operate/OperateProxy.h"
 #include "features/shops/score/ShopViewMediator.h"
 #include "features/shops/storeMessage.h"
 #include "host/widgets/Template.h"
@@ -40,11 +43,9 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"CommerceTotalViewProxy", kModel},
-    {"OperateProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"OperateMediator", kNone},
     {"StoreViewMediator", kNone},
     {"GiftBagMedaitor", kNone},
     {"CommerceTotalViewMediator", kNone},
@@ -93,6 +94,9 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddCommand<CommerceViewCommand>(ClassCatalog::Status::Partial);
     catalog.AddCommand<CurrencyExchangeCommand>();
     catalog.AddCommand<StallCommond>();
+    catalog.AddProxy<OperateProxy>();
+    catalog.AddDecoders(&Message::OperateMessage::RegisterDecoders);
+    catalog.AddMediator<OperateMediator>();
     // The mall's cell, for the mall window's list.
     host::Template::RegisterComponent(StoreItem::kType, [](host::GameObject& object, const nlohmann::json&) {
         object.AddComponent<StoreItem>();

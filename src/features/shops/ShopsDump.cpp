@@ -5,6 +5,7 @@
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
 #include "features/shops/market/FilterMediator.h"
+#include "features/shops/operate/OperateDump.h"
 #include "features/shops/score/ShopViewMediator.h"
 #include "host/mvc/Facade.h"
 
@@ -24,6 +25,7 @@ void WriteScoreShop(std::ostream& out, const host::Facade& facade) {
 void ShopsDump::Write(std::ostream& out, const host::Facade& facade) {
     WriteScoreShop(out, facade);
     if (const auto* market = facade.RetrieveMediator<FilterMediator>(FilterMediator::NAME)) market->Dump(out);
+    OperateDump::Write(out, facade);
     const auto* exchange = facade.RetrieveMediator<CurrencyExchangeMediator>(CurrencyExchangeMediator::NAME);
     const auto* model = facade.RetrieveProxy<CurrencyExchangeProxy>(CurrencyExchangeProxy::NAME);
     if (!exchange || !model) {

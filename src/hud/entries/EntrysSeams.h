@@ -19,7 +19,7 @@ struct EntrysSeams : SeamOwner<EntrysSeams> {
     Seam<bool()> isShowFirstRecharge{this, "isShowFirstRecharge", Provider::Welfare};
     Seam<bool()> isInRechargeActivity{this, "isInRechargeActivity", Provider::Welfare};
     Seam<bool()> canDraw{this, "canDraw", Provider::Welfare};
-    Seam<bool()> isInOperateActivity{this, "isInOperateActivity", Provider::Welfare};
+    Seam<bool()> isInOperateActivity{this, "isInOperateActivity", Provider::Shops};
     Seam<bool()> haveDivination{this, "haveDivination", Provider::Divination};
     // Seconds left of the growth tasks.
     Seam<std::int64_t()> growTaskLeftTime{this, "growTaskLeftTime", Provider::GrowthGuides};

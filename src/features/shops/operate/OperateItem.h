@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "ui/list/DynamicInfinityItem.h"
+#include "ui/view/DeclaredCell.h"
+
+namespace host {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace host
+
+// An event of the events window's menu: its label, its kind's icon and the selection marks.
+class OperateItem : public DeclaredCell<OperateItem, DynamicInfinityItem> {
+public:
+    static constexpr const char* kType = "OperateItem";
+    static constexpr const char* kAtlas = "yunyinhuodong_1";
+
+    host::Button* m_Btn = nullptr;
+    host::Text* m_TxtName = nullptr;
+    host::Image* m_ImgIcon = nullptr;
+    host::GameObject* m_GoArrow = nullptr;
+    host::GameObject* m_GoFrame = nullptr;
+    host::GameObject* m_GoRedPoint = nullptr;
+
+    static auto Widgets() {
+        using C = OperateItem;
+        return std::array{
+            Widget<&C::m_Btn>(""),
+            Widget<&C::m_TxtName>("m_TxtName"),
+            Widget<&C::m_ImgIcon>("m_ImgIcon"),
+            ObjectAt<&C::m_GoArrow>("m_GoArrow"),
+            ObjectAt<&C::m_GoFrame>("m_GoFrame"),
+            ObjectAt<&C::m_GoRedPoint>("m_GoRedPoint"),
+        };
+    }
+
+protected:
+    void OnBound() override;
+    void Start() override { Bind(); }
+    void OnRenderer() override;
+};
