@@ -6,6 +6,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/items/widgets/ItemTipSeams.h"
+#include "features/soulstone/decompose/SoulStoneDecomposeMediator.h"
 #include "features/soulstone/model/SoulStoneMessage.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "features/soulstone/model/SoulStoneSuitPo.h"
@@ -29,7 +30,6 @@ const PlaceholderRow kMediators[] = {
     {"SoulStonePokedexMediator", kModel},
     {"SoulStoneUpStageMediator", kModel},
     {"SoulStoneTransferMediator", kModel},
-    {"SoulStoneDecomposeMediator", kModel},
     {"SoulStoneAttributeMediator", kModel},
     {"ChooseAffixMediator", kModel},
 };
@@ -65,4 +65,5 @@ void RegisterSoulStoneClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::SoulStoneMessage::RegisterDecoders);
     InstallSoulStoneSeams();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<SoulStoneDecomposeMediator>();
 }
