@@ -6,10 +6,18 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/items/widgets/ItemTipSeams.h"
+#include "features/soulstone/cells/SoulIndivOperationItem.h"
+#include "features/soulstone/cells/SoulStoneHole.h"
+#include "features/soulstone/cells/SoulStoneItem.h"
+#include "features/soulstone/cells/SoulStoneItemCell.h"
+#include "features/soulstone/cells/SoulStoneOperationItem.h"
+#include "features/soulstone/decompose/DecomposeResultCell.h"
+#include "features/soulstone/decompose/DecomposeSoulStoneCell.h"
 #include "features/soulstone/decompose/SoulStoneDecomposeMediator.h"
 #include "features/soulstone/model/SoulStoneMessage.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "features/soulstone/model/SoulStoneSuitPo.h"
+#include "host/widgets/Template.h"
 #include "hud/entries/EntrysSeams.h"
 
 namespace {
@@ -58,12 +66,26 @@ void InstallSoulStoneSeams() {
     };
 }
 
+// The list cells join the screens' row templates by their type names.
+template <class Cell>
+void RegisterCell() {
+    host::Template::RegisterComponent(
+        Cell::kType, [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<Cell>(); });
+}
+
 }  // namespace
 
 void RegisterSoulStoneClasses(ClassCatalog& catalog) {
     catalog.AddProxy<SoulStoneProxy>();
     catalog.AddDecoders(&Message::SoulStoneMessage::RegisterDecoders);
     InstallSoulStoneSeams();
+    RegisterCell<SoulStoneItem>();
+    RegisterCell<SoulStoneItemCell>();
+    RegisterCell<SoulStoneOperationItem>();
+    RegisterCell<SoulIndivOperationItem>();
+    RegisterCell<SoulStoneHole>();
+    RegisterCell<DecomposeSoulStoneCell>();
+    RegisterCell<DecomposeResultCell>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<SoulStoneDecomposeMediator>();
 }

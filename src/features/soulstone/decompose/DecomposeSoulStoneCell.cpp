@@ -1,11 +1,15 @@
 #include "features/soulstone/decompose/DecomposeSoulStoneCell.h"
 
+#include "core/data/StaticDataManager.h"
+#include "core/records/NewItemPo.h"
+#include "features/soulstone/cells/SoulStoneItem.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
 
 void DecomposeSoulStoneCell::OnBound() {
-    soulStoneItem->onClick.RemoveAllListeners();
-    soulStoneItem->onClick.AddListener([this] { OnIconClick(); });
+    soulStoneItem = &soulStoneItemObject->GetOrAddComponent<SoulStoneItem>();
+    soulStoneItem->Bind();
+    soulStoneItem->onClickAction = [this](const SoulStoneItem::Shown&) { OnIconClick(); };
     chooseItem->onClick.RemoveAllListeners();
     chooseItem->onClick.AddListener([this] { OnChosenClick(); });
 }
@@ -13,6 +17,9 @@ void DecomposeSoulStoneCell::OnBound() {
 void DecomposeSoulStoneCell::UpdateDecomposeCell(const ItemVOPtr& itemVO, bool select) {
     Bind();
     obj = itemVO;
+    if (itemVO)
+        soulStoneItem->UpdateSoulStoneVO(itemVO,
+                                         StaticDataManager::Instance().GetStaticData<NewItemPo>(itemVO->itemId));
     chooseItem->GetGameObject().SetActive(select);
 }
 

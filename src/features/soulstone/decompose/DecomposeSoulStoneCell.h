@@ -6,6 +6,7 @@
 #include "core/records/ItemVO.h"
 #include "ui/view/DeclaredCell.h"
 
+class SoulStoneItem;
 namespace host {
 class Button;
 }  // namespace host
@@ -16,7 +17,8 @@ class DecomposeSoulStoneCell : public DeclaredCell<DecomposeSoulStoneCell> {
 public:
     static constexpr const char* kType = "DecomposeSoulStoneCell";
 
-    host::Button* soulStoneItem = nullptr;
+    host::GameObject* soulStoneItemObject = nullptr;
+    SoulStoneItem* soulStoneItem = nullptr;
     host::Button* chooseItem = nullptr;
     std::function<void(bool, const ItemVOPtr&)> onClickAction;
     ItemVOPtr obj;
@@ -24,7 +26,7 @@ public:
     static auto Widgets() {
         using T = DecomposeSoulStoneCell;
         return std::array{
-            Widget<&T::soulStoneItem>("SoulStoneItem"),
+            ObjectAt<&T::soulStoneItemObject>("SoulStoneItem"),
             Widget<&T::chooseItem>("ChooseItem"),
         };
     }
