@@ -18,8 +18,8 @@ void DecomposeSoulStoneCell::UpdateDecomposeCell(const ItemVOPtr& itemVO, bool s
     Bind();
     obj = itemVO;
     if (itemVO)
-        soulStoneItem->UpdateSoulStoneVO(itemVO,
-                                         StaticDataManager::Instance().GetStaticData<NewItemPo>(itemVO->itemId));
+        soulStoneItem->UpdateSoulStoneVO(
+            itemVO, StaticDataManager::Instance().GetStaticData<NewItemPo>(itemVO->itemId));
     chooseItem->GetGameObject().SetActive(select);
 }
 

@@ -76,10 +76,9 @@ DecomposeYield DecomposeYield::Of(const std::vector<ItemVOPtr>& chosen, std::int
         }
         maxSum = Add(maxSum, *high);
         if (i + 1 == chosen.size()) {
-            auto same = std::find_if(yield.lines.begin(), yield.lines.end(),
-                                     [colourItemId](const DecomposeResultCellVO& line) {
-                                         return line.itemId == colourItemId;
-                                     });
+            auto same = std::find_if(
+                yield.lines.begin(), yield.lines.end(),
+                [colourItemId](const DecomposeResultCellVO& line) { return line.itemId == colourItemId; });
             DecomposeResultCellVO colour;
             colour.itemId = colourItemId;
             colour.minNum = minSum;

@@ -19,7 +19,9 @@ struct DecomposeYield {
     std::optional<std::size_t> colourLine;
 
     // The colour stones' line: the range, not a count, and always certain.
-    bool IsColourLine(const DecomposeResultCellVO& line) const { return colourLine && &line == &lines[*colourLine]; }
+    bool IsColourLine(const DecomposeResultCellVO& line) const {
+        return colourLine && &line == &lines[*colourLine];
+    }
 
     static DecomposeYield Of(const std::vector<ItemVOPtr>& chosen, std::int32_t colourItemId);
 };

@@ -140,7 +140,8 @@ void SoulStoneDecomposeMediator::Take(SoulStoneDecomposeView& view) {
     view.MeltingStoneBtn->SetOnClickAction([this](const ItemCellView::ClickTarget& target) {
         SoulStoneDecomposeView* v = View();
         host::RectTransform* at = v ? v->TipRect2 : nullptr;
-        if (const auto* record = std::get_if<ItemVOPtr>(&target); record && *record) return PropTip::Show(**record, at);
+        if (const auto* record = std::get_if<ItemVOPtr>(&target); record && *record)
+            return PropTip::Show(**record, at);
         if (const NewItemPo* row = Row(kMeltingStone)) PropTip::Show(*row, at);
     });
     bind(view.GetMeltingStoneBtn, &SoulStoneDecomposeMediator::GetMeltingStone);
@@ -231,14 +232,16 @@ void SoulStoneDecomposeMediator::UpdateUI() {
         }
         for (std::size_t i = 0; i < SoulStoneList.size(); ++i) {
             const ItemVOPtr& stone = SoulStoneList[i];
-            const bool chosen = std::any_of(TempDecomposeList.begin(), TempDecomposeList.end(),
-                                            [&](const ItemVOPtr& held) { return held->index == stone->index; });
+            const bool chosen =
+                std::any_of(TempDecomposeList.begin(), TempDecomposeList.end(),
+                            [&](const ItemVOPtr& held) { return held->index == stone->index; });
             rows[i]->GetGameObject().SetActive(true);
             rows[i]->UpdateDecomposeCell(stone, chosen);
         }
     }
     std::string listed;
-    for (const ItemVOPtr& stone : SoulStoneList) listed += (listed.empty() ? "" : ", ") + std::to_string(stone->index);
+    for (const ItemVOPtr& stone : SoulStoneList)
+        listed += (listed.empty() ? "" : ", ") + std::to_string(stone->index);
     host::UserLines::Say("soul stones: decomposing tab " + std::to_string(type) + " lists " +
                          (listed.empty() ? std::string("no stone") : "bag " + listed));
     UpdateRight(true);
@@ -285,7 +288,8 @@ void SoulStoneDecomposeMediator::UpdateRight(bool isUpdateMeltingNum) {
                     NewRow<DecomposeResultCell>(*view->DecomposeResultCell, *view->RightTransformParent);
                 row.onClickAction = [this](const DecomposeResultCellVO& tapped) {
                     SoulStoneDecomposeView* v = View();
-                    if (const NewItemPo* item = Row(tapped.itemId)) PropTip::Show(*item, v ? v->TipRect : nullptr);
+                    if (const NewItemPo* item = Row(tapped.itemId))
+                        PropTip::Show(*item, v ? v->TipRect : nullptr);
                 };
                 rows.push_back(&row);
             }
@@ -351,7 +355,8 @@ void SoulStoneDecomposeMediator::Decompose() {
 
 void SoulStoneDecomposeMediator::SayChosen() const {
     std::string chosen;
-    for (const ItemVOPtr& stone : TempDecomposeList) chosen += (chosen.empty() ? "" : ", ") + std::to_string(stone->index);
+    for (const ItemVOPtr& stone : TempDecomposeList)
+        chosen += (chosen.empty() ? "" : ", ") + std::to_string(stone->index);
     host::UserLines::Say("soul stones: decompose bag " + chosen + " spending " +
                          std::to_string(useMeltingStone ? costMelitingStone : 0) + " melting stones");
 }
