@@ -17,6 +17,7 @@
 #include "features/soulstone/model/SoulStoneMessage.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "features/soulstone/model/SoulStoneSuitPo.h"
+#include "features/soulstone/transfer/SoulStoneTransferMediator.h"
 #include "host/widgets/Template.h"
 #include "hud/entries/EntrysSeams.h"
 
@@ -37,7 +38,6 @@ const PlaceholderRow kMediators[] = {
     {"SoulStoneMakeMediator", kModel},
     {"SoulStonePokedexMediator", kModel},
     {"SoulStoneUpStageMediator", kModel},
-    {"SoulStoneTransferMediator", kModel},
     {"SoulStoneAttributeMediator", kModel},
     {"ChooseAffixMediator", kModel},
 };
@@ -88,4 +88,5 @@ void RegisterSoulStoneClasses(ClassCatalog& catalog) {
     RegisterCell<DecomposeResultCell>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<SoulStoneDecomposeMediator>();
+    catalog.AddMediator<SoulStoneTransferMediator>();
 }
