@@ -7,6 +7,7 @@
 #include "core/facade/PlaceholderRow.h"
 #include "features/items/widgets/ItemTipSeams.h"
 #include "features/soulstone/cells/SoulIndivOperationItem.h"
+#include "features/soulstone/cells/SoulStoneCell.h"
 #include "features/soulstone/cells/SoulStoneHole.h"
 #include "features/soulstone/cells/SoulStoneItem.h"
 #include "features/soulstone/cells/SoulStoneItemCell.h"
@@ -17,7 +18,12 @@
 #include "features/soulstone/model/SoulStoneMessage.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "features/soulstone/model/SoulStoneSuitPo.h"
+#include "features/soulstone/setup/SoulStoneSetUpMediator.h"
+#include "features/soulstone/suits/SuitCommponentBtn.h"
+#include "features/soulstone/suits/SuitContent.h"
+#include "features/soulstone/suits/SuitSquareBtn.h"
 #include "features/soulstone/transfer/SoulStoneTransferMediator.h"
+#include "features/soulstone/window/SoulStoneMediator.h"
 #include "host/widgets/Template.h"
 #include "hud/entries/EntrysSeams.h"
 
@@ -30,8 +36,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"SoulStoneMediator", kModel},
-    {"SoulStoneSetUpMediator", kModel},
     {"SoulStoneUpgradeMediator", kModel},
     {"SoulStoneClearMediator", kModel},
     {"SoulStoneMeltingMediator", kModel},
@@ -78,12 +82,18 @@ void RegisterCell() {
 void RegisterSoulStoneClasses(ClassCatalog& catalog) {
     catalog.AddProxy<SoulStoneProxy>();
     catalog.AddDecoders(&Message::SoulStoneMessage::RegisterDecoders);
+    catalog.AddMediator<SoulStoneMediator>();
+    catalog.AddMediator<SoulStoneSetUpMediator>();
     InstallSoulStoneSeams();
     RegisterCell<SoulStoneItem>();
     RegisterCell<SoulStoneItemCell>();
     RegisterCell<SoulStoneOperationItem>();
     RegisterCell<SoulIndivOperationItem>();
     RegisterCell<SoulStoneHole>();
+    RegisterCell<SuitContent>();
+    RegisterCell<SuitCommponentBtn>();
+    RegisterCell<SuitSquareBtn>();
+    RegisterCell<SoulStoneCell>();
     RegisterCell<DecomposeSoulStoneCell>();
     RegisterCell<DecomposeResultCell>();
     AddPlaceholderMediators(catalog, kMediators);
