@@ -23,6 +23,7 @@
 #include "features/soulstone/suits/SuitContent.h"
 #include "features/soulstone/suits/SuitSquareBtn.h"
 #include "features/soulstone/transfer/SoulStoneTransferMediator.h"
+#include "features/soulstone/upstage/SoulStoneUpStageMediator.h"
 #include "features/soulstone/window/SoulStoneMediator.h"
 #include "host/widgets/Template.h"
 #include "hud/entries/EntrysSeams.h"
@@ -41,7 +42,6 @@ const PlaceholderRow kMediators[] = {
     {"SoulStoneMeltingMediator", kModel},
     {"SoulStoneMakeMediator", kModel},
     {"SoulStonePokedexMediator", kModel},
-    {"SoulStoneUpStageMediator", kModel},
     {"SoulStoneAttributeMediator", kModel},
     {"ChooseAffixMediator", kModel},
 };
@@ -99,4 +99,5 @@ void RegisterSoulStoneClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<SoulStoneDecomposeMediator>();
     catalog.AddMediator<SoulStoneTransferMediator>();
+    catalog.AddMediator<SoulStoneUpStageMediator>();
 }
