@@ -12,7 +12,8 @@
 void DecomposeResultCell::OnBound() {
     itemCell = itemCellObject->GetComponent<ItemCellView>();
     if (!itemCell) itemCell = ItemCellView::Create({}, itemCellObject);
-    if (!itemCell) return;
+    // Without the cell template a bare cell still draws and answers a tap.
+    if (!itemCell) itemCell = &itemCellObject->AddComponent<ItemCellView>();
     itemCell->SetOnClickAction([this](const ItemCellView::ClickTarget&) {
         if (onClickAction) onClickAction(obj);
     });

@@ -21,6 +21,8 @@ void SoulStoneDecomposeView::BindParts() {
     TipRect2 = &TipsRect2Object->GetOrAddComponent<host::RectTransform>();
     MeltingStoneBtn = MeltingBtn->GetComponent<ItemCellView>();
     if (!MeltingStoneBtn) MeltingStoneBtn = ItemCellView::Create({}, MeltingBtn);
+    // Without the cell template a bare cell still draws and answers a tap.
+    if (!MeltingStoneBtn) MeltingStoneBtn = &MeltingBtn->AddComponent<ItemCellView>();
     DecomposeSoulStoneCell->SetActive(false);
     DecomposeResultCell->SetActive(false);
 }

@@ -28,6 +28,8 @@ void SoulStoneTransferView::BindParts() {
     ResultBtn->Bind();
     ItemCellView = ItemCellObject->GetComponent<::ItemCellView>();
     if (!ItemCellView) ItemCellView = ::ItemCellView::Create({}, ItemCellObject);
+    // Without the cell template a bare cell still draws and answers a tap.
+    if (!ItemCellView) ItemCellView = &ItemCellObject->AddComponent<::ItemCellView>();
     TipsRect = &TipsRectObject->GetOrAddComponent<host::RectTransform>();
     TipsRect2 = &TipsRect2Object->GetOrAddComponent<host::RectTransform>();
     SoulStoneItemCell->SetActive(false);

@@ -35,6 +35,8 @@ void SoulStoneUpStageView::BindParts() {
     if (!group) group = &groupObject->AddComponent<host::GridLayoutGroup>();
     SoulIndiaBtn = SoulIndiaObject->GetComponent<::ItemCellView>();
     if (!SoulIndiaBtn) SoulIndiaBtn = ::ItemCellView::Create({}, SoulIndiaObject);
+    // Without the cell template a bare cell still draws and answers a tap.
+    if (!SoulIndiaBtn) SoulIndiaBtn = &SoulIndiaObject->AddComponent<::ItemCellView>();
     TipsRect = &TipsRectObject->GetOrAddComponent<host::RectTransform>();
     SuitCommponentBtn->SetActive(false);
     SoulIndivOperationItem->SetActive(false);
