@@ -1,13 +1,13 @@
 #include "features/soulstone/SoulStonePopupPlace.h"
 
+#include "features/soulstone/window/SoulStoneView.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
 #include "ui/screen/UIManager.h"
-#include "ui/view/BaseUIView.h"
 
 void SoulStonePopupPlace::Under(BaseUIView& popup) {
-    BaseUIView* window = UIManager::GetUI(kWindowAsset);
-    if (!window || window == &popup) return;
-    host::GameObject* container = window->GetGameObject().FindChild(kContainer);
-    if (!container) return;
-    BaseUIView::setParent(popup.GetGameObject().GetTransform(), container->GetTransform());
+    auto* window = dynamic_cast<SoulStoneView*>(UIManager::GetUI(SoulStoneView::kAssetName));
+    if (!window || !window->childUIParent) return;
+    BaseUIView::setParent(popup.GetGameObject().GetTransform(),
+                          window->childUIParent->GetGameObject().GetTransform());
 }

@@ -13,9 +13,12 @@
 #include "features/soulstone/decompose/DecomposeSoulStoneCell.h"
 #include "features/soulstone/decompose/DecomposeYield.h"
 #include "features/soulstone/decompose/SoulStoneDecomposeMediator.h"
+#include "features/soulstone/window/SoulStoneView.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+#include "ui/view/UIViewLoader.h"
 
 namespace soulstone_test {
 namespace {
@@ -316,6 +319,20 @@ TEST_F(SoulStoneDecomposeTest, SpendingMeltingStonesTheBagNoLongerHoldsIsRefused
               (std::vector<realm::Bytes>{{0x00, 0x00, 0x00, 0x0E, 0xC4, 0x1B, 0x01, 0x00, 0x00, 0x00, 0x03,
                                           0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}}));
     (void)melting;
+}
+
+TEST_F(SoulStoneDecomposeTest, ThePopupSitsInTheSoulStoneWindowsPopupLayerAndStaysLoadedWhenClosed) {
+    UIViewLoader::RegisterView<SoulStoneView>(SoulStoneView::kAssetName);
+    auto* window = dynamic_cast<SoulStoneView*>(
+        UIManager::ShowUI(SoulStoneView::kPath, CanvasLayerOption::Game, false, false, false));
+    ASSERT_NE(window, nullptr);
+    window->DeclareWidgets();
+    SoulStoneDecomposeView& view = Open();
+    EXPECT_EQ(view.GetGameObject().Parent(), &window->childUIParent->GetGameObject());
+    Click(view.CloseBtn);
+    Open();
+    EXPECT_EQ(popup->View(), &view);
+    EXPECT_TRUE(view.GetGameObject().ActiveSelf());
 }
 
 }  // namespace
