@@ -235,6 +235,8 @@ void SoulStoneDecomposeMediator::UpdateUI() {
             const bool chosen =
                 std::any_of(TempDecomposeList.begin(), TempDecomposeList.end(),
                             [&](const ItemVOPtr& held) { return held->index == stone->index; });
+            // A row is named after the stone it shows, so a script finds it by its bag index.
+            rows[i]->GetGameObject().SetName("DecomposeSoulStoneCell_" + std::to_string(stone->index));
             rows[i]->GetGameObject().SetActive(true);
             rows[i]->UpdateDecomposeCell(stone, chosen);
         }
@@ -293,6 +295,7 @@ void SoulStoneDecomposeMediator::UpdateRight(bool isUpdateMeltingNum) {
                 };
                 rows.push_back(&row);
             }
+            rows[i]->GetGameObject().SetName("DecomposeResultCell_" + std::to_string(line.itemId));
             rows[i]->GetGameObject().SetActive(true);
             rows[i]->UpdateDecomposeCell(line, range);
         }

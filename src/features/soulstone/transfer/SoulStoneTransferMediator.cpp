@@ -200,6 +200,8 @@ void SoulStoneTransferMediator::DrawList() {
     }
     for (std::size_t i = 0; i < SoulStoneVoList.size(); ++i) {
         const ItemVOPtr stone = SoulStoneVoList[i];
+        // A row is named after the stone it shows, so a script finds it by its item index.
+        rows[i]->GetGameObject().SetName("SoulStoneItemCell_" + std::to_string(stone->index));
         rows[i]->GetGameObject().SetActive(true);
         rows[i]->UpdateSoulStoneCell(stone);
         rows[i]->onClickAction = [this, stone](const SoulStoneItem::Shown&) { ChooseStone(stone); };
@@ -319,6 +321,7 @@ void SoulStoneTransferMediator::OpenAddPanel() {
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const ItemVOPtr stone = candidates[i];
         const bool added = tempItemVO && tempItemVO->index == stone->index;
+        rows[i]->GetGameObject().SetName("SoulStoneOperationItem_" + std::to_string(stone->index));
         rows[i]->GetGameObject().SetActive(true);
         rows[i]->UpdateSoulStoneOperationItem(
             stone, view->TipsRect, added ? SoulStoneOperationItem::Picked : SoulStoneOperationItem::Pick, 0);

@@ -322,6 +322,8 @@ void SoulStoneUpStageMediator::OpenSealList() {
     }
     for (std::size_t i = 0; i < SoulIndivVoList.size(); ++i) {
         const ItemVOPtr item = SoulIndivVoList[i];
+        // A row is named after the seal it shows, so a script finds it by its bag index.
+        rows[i]->GetGameObject().SetName("SoulIndivOperationItem_" + std::to_string(item->index));
         rows[i]->GetGameObject().SetActive(true);
         rows[i]->UpdateSoulStoneOperationItem(item, view->TipsRect,
                                               tempItemVO && tempItemVO->index == item->index);
