@@ -488,6 +488,7 @@ int main(int argc, char** argv) {
         envelopeOptions.Apply(*roles);
         std::get<realm::EnhanceOptions>(areas).Apply(*roles);
         guildOptions.Apply(*roles, guildDesk, envelopeOptions.guildId, envelopeOptions.position);
+        soulStoneOptions.Apply(*roles);
         // The role that logs in or is created is the one the record tells.
         roles->AttachTo(server, [&desk](const realm::GameServer& on, const realm::Bytes& request) {
             return desk.Entering(on, request);

@@ -114,7 +114,7 @@ std::vector<Bytes> RoleFixture::EntryMessages(const LoginDesk::EnteringRole& ent
     r.name = brief.roleName;
     r.gender = static_cast<std::uint8_t>(brief.roleGendar);
     r.clan = static_cast<std::uint8_t>(brief.clan);
-    r.level = brief.roleLv;
+    r.level = enteringLevel.value_or(brief.roleLv);
     if (entering.created) r.exp = 0;
     return as.EntryMessages();
 }

@@ -56,6 +56,8 @@ public:
     std::int32_t openDay = 0;
     std::int32_t vipExp = 0;
     ServerLevel serverLevel;
+    // The level every role that enters is told, whatever its own record says; none: its own.
+    std::optional<std::int32_t> enteringLevel;
 
     // Reads a fixture text; none, with the line at fault in `error`, when it is not one.
     static std::optional<RoleFixture> Parse(const std::string& text, std::string& error);

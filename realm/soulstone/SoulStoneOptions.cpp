@@ -10,6 +10,15 @@ bool SoulStoneOptions::Take(int& i, int argc, char** argv, std::string& error) {
         on = true;
         return true;
     }
+    if (arg == "--soulstone-level" && i + 1 < argc) {
+        long long value = 0;
+        const std::string text = argv[++i];
+        if (Number(text, 1, 200, value))
+            roleLevel = static_cast<std::int32_t>(value);
+        else
+            error = "--soulstone-level needs a level from 1 to 200, not '" + text + "'";
+        return true;
+    }
     if (arg != "--melt-fail" || i + 1 >= argc) return false;
     long long value = 0;
     const std::string text = argv[++i];
@@ -18,6 +27,13 @@ bool SoulStoneOptions::Take(int& i, int argc, char** argv, std::string& error) {
     else
         error = "--melt-fail needs a count from 1 to 99, not '" + text + "'";
     return true;
+}
+
+void SoulStoneOptions::Apply(RoleFixture& roles) const {
+    if (roleLevel) {
+        roles.role.level = *roleLevel;
+        roles.enteringLevel = *roleLevel;
+    }
 }
 
 }  // namespace realm

@@ -36,12 +36,11 @@ namespace {
 
 using N = NotificationConstant;
 
-// A clone of a hidden row template under the list, shown, with the row's component.
+// A clone of a hidden row template under the list, hidden until drawn, with the row's component.
 template <class Row>
 Row* CloneRow(host::GameObject& rowTemplate, host::GameObject& list) {
     host::GameObject& made = host::GameObject::Instantiate(rowTemplate, &list);
     made.SetName(rowTemplate.Name());
-    made.SetActive(true);
     made.GetTransform().SetLocalPosition(glm::vec3(0));
     made.GetTransform().SetLocalScale(glm::vec3(1));
     return &made.GetOrAddComponent<Row>();
