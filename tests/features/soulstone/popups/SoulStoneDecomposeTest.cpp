@@ -24,8 +24,6 @@ namespace soulstone_test {
 namespace {
 
 constexpr std::int32_t kColour = 105210;
-constexpr std::int32_t kSealA = 105301;
-constexpr std::int32_t kSealB = 105302;
 
 bool Shown(const host::GameObject* object) { return object && object->ActiveSelf(); }
 
