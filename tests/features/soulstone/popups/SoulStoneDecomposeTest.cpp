@@ -16,6 +16,7 @@
 #include "features/soulstone/window/SoulStoneView.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/UiDriver.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -331,6 +332,26 @@ TEST_F(SoulStoneDecomposeTest, ThePopupSitsInTheSoulStoneWindowsPopupLayerAndSta
     Open();
     EXPECT_EQ(popup->View(), &view);
     EXPECT_TRUE(view.GetGameObject().ActiveSelf());
+}
+
+TEST_F(SoulStoneDecomposeTest, APlayersTapsReachTheTabsTheRowsAndTheDecomposeButton) {
+    Connect();
+    Bag(3, 520004);
+    Bag(8, 520005);
+    Open();
+    Frame();
+    const std::string bg = "UIRoot/CanvasLayers/Game/SoulStoneDecomposeView/Bg/";
+    EXPECT_TRUE(host::UiDriver::Click(bg + "ToggleGroup/Toggle2").reached);
+    EXPECT_EQ(Listed(), (std::vector<std::int32_t>{8}));
+    EXPECT_TRUE(host::UiDriver::Click(bg + "ToggleGroup/Toggle1").reached);
+    const std::string rows = bg + "LeftScrollView/Viewport/Content/";
+    EXPECT_TRUE(host::UiDriver::Click(rows + "DecomposeSoulStoneCell_3/SoulStoneItem").reached);
+    EXPECT_TRUE(host::UiDriver::Click(rows + "DecomposeSoulStoneCell_8/SoulStoneItem").reached);
+    EXPECT_EQ(popup->TempDecomposeList.size(), 2u);
+    EXPECT_TRUE(host::UiDriver::Click(bg + "DecomposeBtn").reached);
+    EXPECT_EQ(Requests(1), (std::vector<realm::Bytes>{{0x00, 0x00, 0x00, 0x12, 0xC4, 0x1B, 0x02, 0x00,
+                                                       0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x08, 0x00,
+                                                       0x00, 0x00, 0x00, 0x00, 0x00, 0x00}}));
 }
 
 }  // namespace
