@@ -15,6 +15,7 @@
 #include "features/soulstone/cells/SoulStoneOperationItem.h"
 #include "features/soulstone/transfer/SoulStoneTransferMediator.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/UiDriver.h"
 #include "ui/pointer/PointerClickListener.h"
 
 namespace soulstone_test {
@@ -214,6 +215,28 @@ TEST_F(SoulStoneTransferTest, ConfirmingNeedsAnAddedStoneSendsBothIndexesAndKeep
     EXPECT_EQ(popup->type, SoulStoneTransferMediator::kWorn);
     EXPECT_TRUE(view.toggleList[0]->IsOn());
     EXPECT_EQ(popup->chooseItemVO ? popup->chooseItemVO->index : 0, 4003);
+}
+
+TEST_F(SoulStoneTransferTest, APlayersTapsReachTheListTheAddPanelAndTheConfirmButton) {
+    Connect();
+    Put(4003, 520035, {});
+    Put(9, 520035, {3001, 3002});
+    Open();
+    Frame();
+    const std::string at = "UIRoot/CanvasLayers/Game/SoulStoneTransferView/";
+    EXPECT_TRUE(host::UiDriver::Click(at + "Bg/ToggleGroup/Toggle3").reached);
+    EXPECT_EQ(Rows(), (std::vector<std::pair<std::int32_t, bool>>{{9, true}}));
+    EXPECT_TRUE(host::UiDriver::Click(at + "Bg/ToggleGroup/Toggle1").reached);
+    EXPECT_TRUE(
+        host::UiDriver::Click(at + "Bg/LeftScrollView/Viewport/Content/SoulStoneItemCell_4003").reached);
+    EXPECT_TRUE(host::UiDriver::Click(at + "Bg/AddSoulIndiaBtn").reached);
+    Frame();
+    EXPECT_TRUE(host::UiDriver::Click(
+                    at + "SoulStoneAddView/Scroll View/Viewport/Content/SoulStoneOperationItem_9/Btn_Select")
+                    .reached);
+    EXPECT_TRUE(host::UiDriver::Click(at + "Bg/ConfirmBtn").reached);
+    EXPECT_EQ(Requests(1), (std::vector<realm::Bytes>{{0x00, 0x00, 0x00, 0x0A, 0xC7, 0x1B, 0x09, 0x00, 0x00,
+                                                       0x00, 0xA3, 0x0F, 0x00, 0x00}}));
 }
 
 }  // namespace
