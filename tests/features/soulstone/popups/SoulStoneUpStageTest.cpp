@@ -16,6 +16,7 @@
 #include "features/soulstone/upstage/SoulStoneUpStageMediator.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/LayoutGroup.h"
+#include "host/widgets/UiDriver.h"
 #include "ui/pointer/PointerClickListener.h"
 
 namespace soulstone_test {
@@ -287,6 +288,33 @@ TEST_F(SoulStoneUpStageTest, FeedingSendsTheSuitAndTheSealsBagIndexAndOnlyItsOwn
     EXPECT_EQ(Stars(), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(popup->tempItemVO, nullptr);
     EXPECT_TRUE(Shown(popup->ButtonOf(301)->LitStar(0)));
+}
+
+TEST_F(SoulStoneUpStageTest, APlayersTapsReachTheHeadersTheSuitsTheSealsAndTheFeedButton) {
+    Connect();
+    WearSuits();
+    Bag(14, kSealA);
+    Open();
+    Frame();
+    const std::string at = "UIRoot/CanvasLayers/Game/SoulStoneUpStageView/";
+    const std::string list = at + "Bg/LeftScrollView/Viewport/Content/";
+    EXPECT_TRUE(host::UiDriver::Click(list + "LevelBtn2").reached);
+    EXPECT_EQ(popup->suitId, 303);
+    EXPECT_TRUE(host::UiDriver::Click(list + "LevelBtn1").reached);
+    Frame();
+    EXPECT_TRUE(host::UiDriver::Click(list + "SuitCommponentBtn302").reached);
+    EXPECT_EQ(popup->suitId, 302);
+    EXPECT_TRUE(host::UiDriver::Click(list + "SuitCommponentBtn301").reached);
+    EXPECT_TRUE(host::UiDriver::Click(at + "Bg/AddSoulIndiaBtn").reached);
+    Frame();
+    EXPECT_TRUE(
+        host::UiDriver::Click(
+            at + "SoulIndivListView/Scroll View/Viewport/Content/SoulIndivOperationItem_14/Btn_Select")
+            .reached);
+    EXPECT_TRUE(host::UiDriver::Click(at + "SoulIndivListView/CloseBtn1").reached);
+    EXPECT_TRUE(host::UiDriver::Click(at + "Bg/AffixBtn").reached);
+    EXPECT_EQ(Requests(1), (std::vector<realm::Bytes>{{0x00, 0x00, 0x00, 0x0A, 0xC8, 0x1B, 0x2D, 0x01, 0x00,
+                                                       0x00, 0x0E, 0x00, 0x00, 0x00}}));
 }
 
 }  // namespace
