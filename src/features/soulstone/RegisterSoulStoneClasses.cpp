@@ -1,10 +1,7 @@
 #include "features/soulstone/RegisterSoulStoneClasses.h"
 
-#include <string_view>
-
 #include "core/data/StaticDataManager.h"
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "features/items/widgets/ItemTipSeams.h"
 #include "features/soulstone/SoulStoneViews.h"
 #include "features/soulstone/affix/ChooseAffixMediator.h"
@@ -16,6 +13,9 @@
 #include "features/soulstone/cells/SoulStoneItemCell.h"
 #include "features/soulstone/cells/SoulStoneOperationItem.h"
 #include "features/soulstone/clear/SoulStoneClearMediator.h"
+#include "features/soulstone/decompose/DecomposeResultCell.h"
+#include "features/soulstone/decompose/DecomposeSoulStoneCell.h"
+#include "features/soulstone/decompose/SoulStoneDecomposeMediator.h"
 #include "features/soulstone/making/SoulStoneMakeMediator.h"
 #include "features/soulstone/melting/SoulStoneMeltingMediator.h"
 #include "features/soulstone/model/SoulStoneMessage.h"
@@ -26,26 +26,14 @@
 #include "features/soulstone/suits/SuitCommponentBtn.h"
 #include "features/soulstone/suits/SuitContent.h"
 #include "features/soulstone/suits/SuitSquareBtn.h"
+#include "features/soulstone/transfer/SoulStoneTransferMediator.h"
 #include "features/soulstone/upgrade/SoulStoneUpgradeMediator.h"
+#include "features/soulstone/upstage/SoulStoneUpStageMediator.h"
 #include "features/soulstone/window/SoulStoneMediator.h"
 #include "host/widgets/Template.h"
 #include "hud/entries/EntrysSeams.h"
 
 namespace {
-
-constexpr auto kModel = PlaceholderRow::Model::Registers;
-
-// Soul stones.
-// Not built yet: the windows stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"SoulStoneUpStageMediator", kModel},
-    {"SoulStoneTransferMediator", kModel},
-    {"SoulStoneDecomposeMediator", kModel},
-};
-
-// clang-format on
 
 // The item tips and the HUD sit below the soul stones and ask the model.
 void InstallSoulStoneSeams() {
@@ -93,7 +81,8 @@ void RegisterSoulStoneClasses(ClassCatalog& catalog) {
     RegisterCell<SuitCommponentBtn>();
     RegisterCell<SuitSquareBtn>();
     RegisterCell<SoulStoneCell>();
-    AddPlaceholderMediators(catalog, kMediators);
+    RegisterCell<DecomposeSoulStoneCell>();
+    RegisterCell<DecomposeResultCell>();
     catalog.AddMediator<SoulStoneUpgradeMediator>();
     catalog.AddMediator<SoulStoneClearMediator>();
     catalog.AddMediator<SoulStonePokedexMediator>();
@@ -102,4 +91,7 @@ void RegisterSoulStoneClasses(ClassCatalog& catalog) {
     catalog.AddMediator<SoulStoneMakeMediator>();
     catalog.AddMediator<ChooseAffixMediator>();
     RegisterSoulStoneViews();
+    catalog.AddMediator<SoulStoneDecomposeMediator>();
+    catalog.AddMediator<SoulStoneTransferMediator>();
+    catalog.AddMediator<SoulStoneUpStageMediator>();
 }
