@@ -44,6 +44,7 @@
 #include "features/quests/TaskSeams.h"
 #include "features/quests/games/SmallGameSeams.h"
 #include "features/quests/windows/QuestWindowSeams.h"
+#include "features/shops/ShopsSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "role/screens/RoleScreenSeams.h"
@@ -122,6 +123,9 @@ void FillItemTipSeams() {
     ChatSeams::Instance().showItemTip = [](std::int32_t itemId) {
         if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId))
             PropTip::Show(PropTipData(*row));
+    };
+    ShopsSeams::Instance().showItemVoTip = [](const ItemVOPtr& item) {
+        if (item) PropTip::Show(PropTipData(*item));
     };
     ChatSeams::Instance().readItem = [](ByteArray& msg) -> std::optional<ItemVO> {
         const ItemVOPtr item = ItemProxy::buildItemVoByByteArray(msg);

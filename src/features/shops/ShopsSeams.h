@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/records/ItemVO.h"
 #include "core/seam/Seam.h"
 
@@ -7,12 +9,20 @@ namespace host {
 class GameObject;
 }
 
-// What the chamber of commerce asks of the item model and its item cell, both built above the
-// shops.
+// What the chamber of commerce and the own booth ask of the item model, its item cell and its
+// item tip, all built above the shops.
 struct ShopsSeams : SeamOwner<ShopsSeams> {
     // The bag's items in bag order; absent: an empty bag.
     Seam<std::vector<ItemVOPtr>()> parcelItems{this, "parcelItems", Provider::Items};
     // Draws the item in full in the item cell on the object; with none, empties the cell.
     Seam<void(host::GameObject& cell, const ItemVOPtr& item)> drawItemCell{this, "drawItemCell",
                                                                            Provider::ItemCells};
+    // The bag items that may go on sale in the market, in bag order; absent: none.
+    Seam<std::vector<ItemVOPtr>()> canShelvesPropList{this, "canShelvesPropList", Provider::Items};
+    // A bag item's cell under the parent, its select mark cleared, whose click runs the action;
+    // absent: no cell.
+    Seam<host::GameObject*(host::GameObject& parent, const ItemVOPtr& item, std::function<void()> onClick)>
+        createItemCell{this, "createItemCell", Provider::ItemCells};
+    // The item tip of an item record.
+    Seam<void(const ItemVOPtr& item)> showItemVoTip{this, "showItemVoTip", Provider::ItemTips};
 };

@@ -49,6 +49,10 @@ void ItemProxy::InstallSeams() {
         const ItemProxy* items = Current();
         return items ? items->parcel_itemList : ItemList{};
     };
+    ShopsSeams::Instance().canShelvesPropList = [] {
+        const ItemProxy* items = Current();
+        return items ? items->GetCanShelvesPropList() : ItemList{};
+    };
     Util_ZADSeams& util = Util_ZADSeams::Instance();
     util.getParcelItemNumByID = [](std::int32_t itemId) {
         const ItemProxy* items = Current();
