@@ -96,6 +96,8 @@
 #include "realm/settings/UnlockDesk.h"
 #include "realm/shops/ExchangeDesk.h"
 #include "realm/shops/ShopDesk.h"
+#include "realm/shops/MarketDesk.h"
+#include "realm/shops/MarketOptions.h"
 #include "realm/shops/ShopOptions.h"
 #include "realm/skills/LifeSkillDesk.h"
 #include "realm/skills/PracticeDesk.h"
@@ -127,7 +129,7 @@ using Areas =
                realm::PlayerQueryOptions, realm::MapOptions, realm::FriendOptions, realm::EnhanceOptions,
                realm::WorkshopOptions, realm::WashRefineOptions, realm::IslandOptions, realm::ShopOptions,
                realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
-               realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions>;
+               realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -234,6 +236,7 @@ int main(int argc, char** argv) {
     // The gems the gem screens buy from the chamber of commerce.
     for (const realm::ShopDesk::Row& row : realm::ShopDesk::GemGoods()) shopRows.push_back(row);
     realm::ShopDesk shopDesk(itemDesk, shopRows);
+    realm::MarketDesk marketDesk;
     std::get<realm::ShopOptions>(areas).Apply(shopDesk);
     realm::ComposeDesk composeDesk(itemDesk, realm::ComposeDesk::Demo());
     realm::EnhanceDesk::Config enhanceConfig = std::get<realm::EnhanceOptions>(areas).config;
@@ -343,6 +346,8 @@ int main(int argc, char** argv) {
     std::get<realm::ActivityOptions>(areas).AttachTo(server, activityDesk);
     // The guilds, their records and every guild request.
     guildOptions.AttachTo(server, guildDesk, desk);
+    // The player market's booths and the own booth.
+    std::get<realm::MarketOptions>(areas).AttachTo(server, marketDesk);
     // Friends, their groups, wishes and gifts, and the mailbox.
     std::get<realm::FriendOptions>(areas).AttachTo(server, friendDesk, mailDesk);
     // The boss challenge's fight reports and loot auction (bids by the connection's role), and the
@@ -577,7 +582,7 @@ int main(int argc, char** argv) {
         for (realm::Desk* due : std::initializer_list<realm::Desk*>{
                  &goldCopyDesk, &dragonDesk, &challengeParty, &corridorDesk, &dreamlandDesk, &activityDesk,
                  &guildActivityDesk, &islandDesk, &scriptedSends, &friendDesk, &mailDesk, &reviveDesk,
-                 &tavernDesk, &competeDesk, &hundredDesk, &battleDesk})
+                 &tavernDesk, &competeDesk, &hundredDesk, &battleDesk, &marketDesk})
             due->Step();
         guildWarDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));

@@ -1,7 +1,5 @@
 #include "features/shops/RegisterShopsClasses.h"
 
-#include <string_view>
-
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/shops/CommerceViewCommand.h"
@@ -17,6 +15,10 @@
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
 #include "features/shops/exchange/CurrencyExchangeMessage.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
+#include "features/shops/market/StallCommond.h"
+#include "features/shops/market/StallMediator.h"
+#include "features/shops/market/StallMessage.h"
+#include "features/shops/market/StallProxy.h"
 #include "features/shops/storeMessage.h"
 
 namespace {
@@ -31,7 +33,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"CommerceTotalViewProxy", kModel},
-    {"StallProxy", kModel},
     {"ShoppingProxy", kModel},
     {"OperateProxy", kModel},
 };
@@ -44,7 +45,6 @@ const PlaceholderRow kMediators[] = {
     {"GiftBagMedaitor", kNone},
     {"CommerceTotalViewMediator", kNone},
     {"CommerceViewMediator", kNone},
-    {"StallMediator", kModel},
     {"ShelvesMediator", kModel},
     {"FilterMediator", kModel},
     {"StallSearchMediator", kModel},
@@ -54,10 +54,6 @@ const PlaceholderRow kMediators[] = {
     {"StallProfitMediator", kModel},
     {"StallBuyMediator", kModel},
     {"SetFilterMediator", kModel},
-};
-
-constexpr std::string_view kCommands[] = {
-    "StallCommond",
 };
 
 // clang-format on
@@ -72,16 +68,21 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<CommerceViewProxy>(ClassCatalog::Status::Partial);
     catalog.AddProxy<StoreProxy>(ClassCatalog::Status::Partial);
     catalog.AddProxy<CurrencyExchangeProxy>();
+    // The market's model as far as its booth pages need it.
+    catalog.AddProxy<StallProxy>(ClassCatalog::Status::Partial);
     catalog.AddDecoders(&Message::ShopViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::CommerceViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::storeMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::CurrencyExchangeMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::CommerceTotalViewMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::StallMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<CurrencyExchangeMediator>();
     catalog.AddMediator<CurrencyassemblyMediator>();
+    // The market window as far as its booth pages need it.
+    catalog.AddMediator<StallMediator>(ClassCatalog::Status::Partial);
     catalog.AddCommand<ShopViewCommand>(ClassCatalog::Status::Partial);
     catalog.AddCommand<CommerceViewCommand>(ClassCatalog::Status::Partial);
     catalog.AddCommand<CurrencyExchangeCommand>();
-    AddPlaceholderCommands(catalog, kCommands);
+    catalog.AddCommand<StallCommond>();
 }

@@ -5,12 +5,14 @@
 #include "core/records/ItemVO.h"
 #include "core/seam/Seam.h"
 
+class ByteArray;
+
 namespace host {
 class GameObject;
 }
 
-// What the chamber of commerce and the own booth ask of the item model, its item cell and its
-// item tip, all built above the shops.
+// What the chamber of commerce and the market ask of the item model, its item cell and its item
+// tip, all built above the shops.
 struct ShopsSeams : SeamOwner<ShopsSeams> {
     // The bag's items in bag order; absent: an empty bag.
     Seam<std::vector<ItemVOPtr>()> parcelItems{this, "parcelItems", Provider::Items};
@@ -25,4 +27,6 @@ struct ShopsSeams : SeamOwner<ShopsSeams> {
         createItemCell{this, "createItemCell", Provider::ItemCells};
     // The item tip of an item record.
     Seam<void(const ItemVOPtr& item)> showItemVoTip{this, "showItemVoTip", Provider::ItemTips};
+    // Reads the item record a market good or listing carries, as the bag's item messages do.
+    Seam<ItemVOPtr(ByteArray& msg)> readItemRecord{this, "readItemRecord", Provider::Items};
 };

@@ -1,6 +1,7 @@
 // What the neighbours below the item model ask of it, filled when the items register.
 #include <vector>
 
+#include "features/items/model/ItemMessage.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/shops/ShopsSeams.h"
 #include "role/RoleSeams.h"
@@ -52,6 +53,9 @@ void ItemProxy::InstallSeams() {
     ShopsSeams::Instance().canShelvesPropList = [] {
         const ItemProxy* items = Current();
         return items ? items->GetCanShelvesPropList() : ItemList{};
+    };
+    ShopsSeams::Instance().readItemRecord = [](ByteArray& msg) {
+        return Message::ItemMessage::analysisItemVo(msg);
     };
     Util_ZADSeams& util = Util_ZADSeams::Instance();
     util.getParcelItemNumByID = [](std::int32_t itemId) {

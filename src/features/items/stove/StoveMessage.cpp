@@ -7,7 +7,6 @@
 #include "core/net/CommandManager.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
-#include "features/items/model/ItemMessage.h"
 #include "features/items/stove/StoveProxy.h"
 #include "features/shops/StallVO.h"
 
@@ -16,31 +15,6 @@ namespace Message {
 namespace {
 
 StoveProxy* Stove() { return StoveProxy::Current(); }
-
-StallPropVO ReadGood(ByteArray& in) {
-    StallPropVO good;
-    good.idx = in.ReadVarint32();
-    good.itemId = in.ReadVarint32();
-    good.quantity = in.ReadVarint32();
-    good.priceItemId = in.ReadVarint32();
-    good.price = in.ReadVarint32();
-    good.tradeSec = in.ReadVarint32();
-    if (in.ReadInt() > 0) good.itemVo = ItemMessage::analysisItemVo(in);
-    return good;
-}
-
-StallVO ReadBooth(ByteArray& in) {
-    StallVO booth;
-    booth.roleId = in.ReadLong();
-    booth.name = in.ReadString();
-    booth.status = in.ReadVarint32();
-    booth.closeSec = in.ReadInt();
-    booth.capacity = in.ReadVarint32();
-    booth.size = in.ReadShort();
-    // A negative count reads as no goods; each good is read whole before it joins the list.
-    for (std::int32_t i = 0; i < booth.size; ++i) booth.stallPropList.push_back(ReadGood(in));
-    return booth;
-}
 
 }  // namespace
 
@@ -93,10 +67,15 @@ void StoveMessage::OneKeyAddResponse(ByteArray& msg) {
     list.clear();
     const std::int32_t count = msg.ReadShort();
     for (std::int32_t i = 0; i < count; ++i) {
+        // Each entry is read whole (the booth as the market reads it) before it joins the list.
         StallCanBuyVo entry;
         entry.itemId = msg.ReadVarint32();
         entry.have = msg.ReadByte() == 1;
-        if (entry.have) entry.stallVo = ReadBooth(msg);
+        if (entry.have) {
+            StallVO booth;
+            wire::StallBooth::ReadInto(msg, booth);
+            entry.stallVo = std::move(booth);
+        }
         list.push_back(std::move(entry));
     }
     NotifyFacade(NotificationConstant::ONEKEYADD_RESPONSE);

@@ -67,6 +67,8 @@ protected:
         capture->RegisterProxy(std::make_unique<ChatProxy>());
         capture->RegisterProxy(std::make_unique<StoveProxy>());
         items = capture->RetrieveProxy<ItemProxy>();
+        // The market's booths read their goods' item records through the item model.
+        ItemProxy::InstallSeams();
         role = capture->RetrieveProxy<RoleInfoProxy>();
         stove = capture->RetrieveProxy<StoveProxy>();
         role->roleBaseInfo().level = 30;
