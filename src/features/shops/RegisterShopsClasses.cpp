@@ -15,6 +15,8 @@
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
 #include "features/shops/exchange/CurrencyExchangeMessage.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
+#include "features/shops/market/SetFilterMediator.h"
+#include "features/shops/market/ShelvesMediator.h"
 #include "features/shops/market/StallCommond.h"
 #include "features/shops/market/StallMediator.h"
 #include "features/shops/market/StallMessage.h"
@@ -45,7 +47,6 @@ const PlaceholderRow kMediators[] = {
     {"GiftBagMedaitor", kNone},
     {"CommerceTotalViewMediator", kNone},
     {"CommerceViewMediator", kNone},
-    {"ShelvesMediator", kModel},
     {"FilterMediator", kModel},
     {"StallSearchMediator", kModel},
     {"StallTipMediator", kModel},
@@ -53,7 +54,6 @@ const PlaceholderRow kMediators[] = {
     {"StallShelvesMediator", kModel},
     {"StallProfitMediator", kModel},
     {"StallBuyMediator", kModel},
-    {"SetFilterMediator", kModel},
 };
 
 // clang-format on
@@ -79,6 +79,8 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<CurrencyExchangeMediator>();
     catalog.AddMediator<CurrencyassemblyMediator>();
+    catalog.AddMediator<ShelvesMediator>();
+    catalog.AddMediator<SetFilterMediator>();
     // The market window as far as its booth pages need it.
     catalog.AddMediator<StallMediator>(ClassCatalog::Status::Partial);
     catalog.AddCommand<ShopViewCommand>(ClassCatalog::Status::Partial);

@@ -4,9 +4,12 @@
 
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
+#include "features/shops/market/ShelvesMediator.h"
 #include "host/mvc/Facade.h"
 
 void ShopsDump::Write(std::ostream& out, const host::Facade& facade) {
+    if (const auto* shelves = facade.RetrieveMediator<ShelvesMediator>(ShelvesMediator::NAME))
+        out << "own booth " << shelves->DescribeCells() << "\n";
     const auto* exchange = facade.RetrieveMediator<CurrencyExchangeMediator>(CurrencyExchangeMediator::NAME);
     const auto* model = facade.RetrieveProxy<CurrencyExchangeProxy>(CurrencyExchangeProxy::NAME);
     if (!exchange || !model) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "features/shops/StallVO.h"
-#include "features/shops/market/PropShelvesOrOffVO.h"
+#include "features/shops/market/StallRequests.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/view/DeclaredCell.h"
