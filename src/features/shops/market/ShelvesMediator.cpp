@@ -114,9 +114,16 @@ void ShelvesMediator::BindControls(ShelvesView& view) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener(std::move(action));
     };
-    bind(view.startStallBtn, [this] { SendNotification(N::SEND_STALL_STATUS, std::int32_t{1}); });
-    bind(view.endStallBtn, [this] { SendNotification(N::SEND_STALL_STATUS, std::int32_t{0}); });
+    bind(view.startStallBtn, [this] {
+        host::UserLines::Say("market: the own booth is asked to open");
+        SendNotification(N::SEND_STALL_STATUS, std::int32_t{1});
+    });
+    bind(view.endStallBtn, [this] {
+        host::UserLines::Say("market: the own booth is asked to close");
+        SendNotification(N::SEND_STALL_STATUS, std::int32_t{0});
+    });
     bind(view.checkProfitBtn, [this] {
+        host::UserLines::Say("market: the income panel is asked for the sales");
         SendNotification(N::STALL_CHECKPROFIT_SHOW2);
         SendNotification(N::SEND_STALL_INCOME_PRE);
     });
@@ -145,6 +152,7 @@ void ShelvesMediator::OnRedPoint(const host::Notification& notification) {
     if (!view) return;
     const bool* on = notification.BodyAs<bool>();
     Show(view->redPoint, on && *on);
+    host::UserLines::Say(std::string("market: the income red point ") + (on && *on ? "shows" : "hides"));
 }
 
 void ShelvesMediator::DrawBagList() {
@@ -241,6 +249,7 @@ void ShelvesMediator::OnRename(const std::string& text) {
         PopTips::ShowPopTips(kIllegalName);
         return;
     }
+    host::UserLines::Say("market: the own booth is to be renamed \"" + text + "\"");
     SendNotification(N::SEND_STALL_RENAME, text);
 }
 
