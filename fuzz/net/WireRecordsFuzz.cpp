@@ -30,7 +30,10 @@
 #include "features/items/model/ItemMessage.h"
 #include "features/items/stove/StoveMessage.h"
 #include "features/shops/CommerceViewMessage.h"
+#include "features/shops/SendBuyStallPropVO.h"
 #include "features/shops/ShopViewMessage.h"
+#include "features/shops/market/StallMessage.h"
+#include "features/shops/market/StallRequests.h"
 #include "features/shops/storeMessage.h"
 #include "features/team/model/TeamWireRecords.h"
 #include "features/welfare/NewAreaMessage.h"
@@ -89,7 +92,11 @@ using Records = std::tuple<
     MingGuangAcceptOneTail, MingGuangCampListPosRecord, TaoYuanSignupRecord, TaoYuanCreatureRecord,
     TaoYuanStartTimeRecord, TaoYuanGatherKeyRecord, TaoYuanVoteRecord, TaoYuanVoteRequestRecord,
     PkModeRequestRecord, RecruitRequestRecord, RecruitAwardRecord, RecruitInfoRecord, TaiXuanInfoRecord,
-    TaiXuanUpRecord, OtherTaiXuanRecord>;
+    TaiXuanUpRecord, OtherTaiXuanRecord, StallPropVO, StallVO, ConcernBoothVO, ShelvesPrePropVO,
+    PaymentCurrencyVO, StallProfitVO, SendFilterBoothVO, SendFilterBoothByConditionVO, SendConcernOrCancelVO,
+    SendShelvesVO, SendBuyStallPropVO, StallsPreRecord, StallsSearchRecord, StallShelvesPreRecord,
+    StallShelvesRecord, StallIncomePreRecord, StallsAttentionRecord, StallAttentRecord, StallHotSearchRecord,
+    StallsPreRequestRecord>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

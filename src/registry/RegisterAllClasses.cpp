@@ -32,6 +32,7 @@
 #include "registry/GrowthEntrySeams.h"
 #include "registry/ItemTipSkillSeam.h"
 #include "registry/MailSeams.h"
+#include "registry/MarketSeams.h"
 #include "registry/RedEnvelopeSeams.h"
 #include "registry/SkillModelSeams.h"
 #include "registry/WorldSkillSeam.h"
@@ -83,5 +84,6 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallGrowthEntrySeams();
     InstallRedEnvelopeSeams();
     InstallMailSeams();
+    InstallMarketSeams();
     InstallCameraSeams();
 }

@@ -13,6 +13,7 @@
 #include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/bag/BagPackMediator.h"
 #include "features/items/bag/BagPopUpMediator.h"
+#include "features/items/bag/BagUIPaths.h"
 #include "features/items/bag/ParcelMediator.h"
 #include "features/items/bag/SellOrDecomposeMediator.h"
 #include "features/items/bag/TempBagMediator.h"
@@ -47,6 +48,10 @@
 #include "features/shops/ShopsSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Resources.h"
+#include "host/widgets/Selectable.h"
+#include "host/widgets/Template.h"
 #include "role/screens/RoleScreenSeams.h"
 #include "settings/UnlockSeams.h"
 #include "settings/personal/PersonageSeams.h"
@@ -118,6 +123,44 @@ void FillItemTipSeams() {
     activity.showItemTip = [](std::int32_t itemId) {
         if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId))
             PropTip::Show(PropTipData(*row));
+    };
+    // A market listing's frame opens the tip of its item record.
+    ShopsSeams::Instance().showItemRecordTip = [](const ItemVOPtr& item) {
+        if (item) PropTip::Show(PropTipData(*item));
+    };
+    // A booth's goods: the tip with a centred button that searches the booths for the same item.
+    ShopsSeams::Instance().showItemTipWithSearch = [](const ItemVOPtr& item, host::GameObject* anchor,
+                                                      const std::string& caption,
+                                                      std::function<void()> search) {
+        if (!item) return;
+        PropTip::SetExtContentAction([caption, search](host::Transform& content) {
+            host::GameObject& area = content.GetGameObject();
+            host::GameObject* made = nullptr;
+            if (const auto shape = host::Resources::Instance().LoadTemplate(UIType::BtnCenter)) {
+                made = &shape->Instantiate(&area);
+                host::Template::StripClone(*made);
+            } else {
+                made = &host::GameObject::Create("BtnCenter", &area);
+                made->AddComponent<host::RectTransform>();
+            }
+            if (made->ChildCount() == 0)
+                host::Template::AddWidget(host::GameObject::Create("Btn", made), "Button");
+            host::GameObject& first = made->GetChild(0);
+            host::GameObject* textObject = first.FindChild("Text");
+            if (!textObject) textObject = &host::GameObject::Create("Text", &first);
+            textObject->GetOrAddComponent<host::Text>().text = caption;
+            host::Button* button = first.GetComponent<host::Button>();
+            if (!button) {
+                host::Template::AddWidget(first, "Button");
+                button = first.GetComponent<host::Button>();
+            }
+            if (button)
+                button->onClick.AddListener([search] {
+                    PropTip::Hide();
+                    if (search) search();
+                });
+        });
+        PropTip::Show(PropTipData(*item), anchor ? anchor->GetComponent<host::RectTransform>() : nullptr);
     };
     // A chat item link opens the tip of its row; a broadcast's item record is read as the bag's.
     ChatSeams::Instance().showItemTip = [](std::int32_t itemId) {

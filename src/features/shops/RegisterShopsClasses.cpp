@@ -15,6 +15,7 @@
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
 #include "features/shops/exchange/CurrencyExchangeMessage.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
+#include "features/shops/market/FilterMediator.h"
 #include "features/shops/market/SetFilterMediator.h"
 #include "features/shops/market/ShelvesMediator.h"
 #include "features/shops/market/StallCommond.h"
@@ -47,7 +48,6 @@ const PlaceholderRow kMediators[] = {
     {"GiftBagMedaitor", kNone},
     {"CommerceTotalViewMediator", kNone},
     {"CommerceViewMediator", kNone},
-    {"FilterMediator", kModel},
     {"StallSearchMediator", kModel},
     {"StallTipMediator", kModel},
     {"StallTaxesInfoMediator", kModel},
@@ -83,6 +83,7 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<SetFilterMediator>();
     // The market window as far as its booth pages need it.
     catalog.AddMediator<StallMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<FilterMediator>();
     catalog.AddCommand<ShopViewCommand>(ClassCatalog::Status::Partial);
     catalog.AddCommand<CommerceViewCommand>(ClassCatalog::Status::Partial);
     catalog.AddCommand<CurrencyExchangeCommand>();

@@ -4,10 +4,12 @@
 
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
+#include "features/shops/market/FilterMediator.h"
 #include "features/shops/market/ShelvesMediator.h"
 #include "host/mvc/Facade.h"
 
 void ShopsDump::Write(std::ostream& out, const host::Facade& facade) {
+    if (const auto* market = facade.RetrieveMediator<FilterMediator>(FilterMediator::NAME)) market->Dump(out);
     if (const auto* shelves = facade.RetrieveMediator<ShelvesMediator>(ShelvesMediator::NAME))
         out << "own booth " << shelves->DescribeCells() << "\n";
     const auto* exchange = facade.RetrieveMediator<CurrencyExchangeMediator>(CurrencyExchangeMediator::NAME);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/records/ItemVO.h"
 #include "core/seam/Seam.h"
@@ -29,4 +31,13 @@ struct ShopsSeams : SeamOwner<ShopsSeams> {
     Seam<void(const ItemVOPtr& item)> showItemVoTip{this, "showItemVoTip", Provider::ItemTips};
     // Reads the item record a market good or listing carries, as the bag's item messages do.
     Seam<ItemVOPtr(ByteArray& msg)> readItemRecord{this, "readItemRecord", Provider::Items};
+    // The item tip of a held item record (a listing's frame on the put-on-sale panel).
+    Seam<void(const ItemVOPtr& item)> showItemRecordTip{this, "showItemRecordTip", Provider::ItemTips};
+    // The tip of a booth's goods at the anchor, with a button of that caption that hides the tip
+    // and runs the search (the booth browser's "search this item").
+    Seam<void(const ItemVOPtr& item, host::GameObject* anchor, const std::string& caption,
+              std::function<void()> search)>
+        showItemTipWithSearch{this, "showItemTipWithSearch", Provider::ItemTips};
+    // Opens the social window on a private chat with the player (a booth's owner).
+    Seam<void(std::int64_t roleId)> openPrivateChat{this, "openPrivateChat", Provider::Friends};
 };

@@ -46,3 +46,6 @@ struct FilterconditionIdmapNameVO {
     std::int32_t conditionId = 0;
     std::string conditionName;
 };
+
+// What the booth browser's list of all booths shows.
+enum class StallDataType : std::int32_t { None = 0, SearchMore = 1, SearchOne = 2 };

@@ -10,6 +10,7 @@
 #include "core/records/NewItemPo.h"
 #include "core/wire/ByteArray.h"
 #include "features/shops/market/StallProxy.h"
+#include "features/shops/market/StallText.h"
 #include "ui/tips/PopTips.h"
 #include "util/kit/KitLite.h"
 
@@ -22,17 +23,6 @@ constexpr std::int32_t kGoldCoin = 100003;
 StallProxy* Stalls() { return StallProxy::Current(); }
 
 void Tip(std::string_view key) { PopTips::ShowPopTips(LocalizationText::GetText(key)); }
-
-// "{0}" and the like in a text, each replaced by its value.
-std::string Format(std::string text, const std::vector<std::string>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
-        for (std::size_t at = text.find(mark); at != std::string::npos;
-             at = text.find(mark, at + values[i].size()))
-            text.replace(at, mark.size(), values[i]);
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -110,9 +100,10 @@ void StallMessage::OnStallShelves(const StallShelvesRecord& record) {
     const std::string currency =
         LocalizationText::GetText(record.priceItemId == kGoldCoin ? "Stall_GoldCoin" : "Stall_GoldIngot");
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(record.itemId);
-    PopTips::ShowPopTips(Format(LocalizationText::GetText("Stall_ShelvesSuc"),
-                                {std::to_string(record.price) + currency, std::to_string(record.quantity),
-                                 KitLite::GetItemName(row, nullptr)}));
+    PopTips::ShowPopTips(
+        FormatStallText(LocalizationText::GetText("Stall_ShelvesSuc"),
+                        {std::to_string(record.price) + currency, std::to_string(record.quantity),
+                         KitLite::GetItemName(row, nullptr)}));
 }
 
 void StallMessage::StallShelvesOff(ByteArray& msg) { StallResultRecord::Read(msg); }

@@ -30,7 +30,8 @@ using realm::SignedVarint;
 using realm::Text;
 
 // A bare facade with the item model and the market model, hearing the market's notifications,
-// an item table of a potion (type 1) and a sword (equipment of career 1), and the market's texts.
+// an item table of a potion (type 1) and a sword (equipment of career 1; every row carries the same
+// attributes in the same order), and the market's texts.
 class MarketTest : public RoleTestBase {
 protected:
     static constexpr std::int32_t kPotion = 200011;
@@ -41,8 +42,8 @@ protected:
         WriteTables(
             {{"NewItem",
               Records(
-                  R"(<R id="200011" name="金创药" type="1" packTab="2" max="99" quality="2"/>)"
-                  R"(<R id="300101" name="青锋剑" type="2" subType="1" packTab="1" max="1" quality="3" career="1"/>)")}});
+                  R"(<R id="200011" name="金创药" type="1" subType="11" packTab="2" max="99" quality="2" career="0" lv="1" auctionType="16" auctionSubType="2|药品"/>)"
+                  R"(<R id="300101" name="青锋剑" type="2" subType="1" packTab="1" max="1" quality="3" career="1" lv="60" auctionType="1" auctionSubType="1|剑"/>)")}});
         LocalizationText::loadSync = [](const std::string&,
                                         const std::string&) -> std::optional<std::string> {
             return R"(<Root><Texts>)"
@@ -55,7 +56,9 @@ protected:
         capture = std::make_unique<NotificationCapture>(std::vector<std::string>{
             N::STALL_SHELVES_UPDATE, N::STALL_CONCERNDATA_UPDATE, N::STALL_STALLSEARCH_UPDATE,
             N::STALL_SHELVESPRE_UPDATE, N::STALL_REDPOINT_UPDATE, N::STALL_PROIFT_UPDATE, N::STALL_CHANGENAME,
-            N::STALL_CONCERNLISTDATA_UPDATE, N::STALL_HOT_SEARCH_UPDATE});
+            N::STALL_CONCERNLISTDATA_UPDATE, N::STALL_HOT_SEARCH_UPDATE, N::SEND_STALLS_SEARCH,
+            N::SEND_STALLS_SEARCHBYCONDITION, N::SEND_STALL_ATTENT, N::STALL_BUYPROP_SHOW2,
+            N::STALL_ONCLICK_SEARCHLIST});
         capture->RegisterProxy(std::make_unique<ItemProxy>());
         capture->RegisterProxy(std::make_unique<StallProxy>());
         stalls = capture->RetrieveProxy<StallProxy>();

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "core/net/ProtocolIn.h"
 #include "features/items/model/ItemMessage.h"
 #include "features/shops/ShopsFixture.h"
+#include "features/shops/market/FilterMediator.h"
+#include "features/shops/market/FilterView.h"
 #include "features/shops/market/StallCommond.h"
 #include "features/shops/market/StallMessage.h"
 #include "features/shops/market/StallProxy.h"
@@ -22,13 +26,17 @@ class MarketRoadTest : public ShopsTest {
 protected:
     void SetUp() override {
         ShopsTest::SetUp();
-        // The items of the desk's goods, records and all.
-        WriteTables(
-            {{"NewItem",
-              Records(R"(<R id="200011" name="金创药" type="1" packTab="2" max="99"/>)"
-                      R"(<R id="200031" name="血池丹" type="1" packTab="2" max="99"/>)"
-                      R"(<R id="600003" name="三级红宝石" type="1" packTab="3" max="99"/>)"
-                      R"(<R id="303011" name="玄铁剑" type="2" subType="1" packTab="1" max="1"/>)")}});
+        // The items of the desk's goods, records and all, with their market kinds.
+        auto row = [](const char* id, const char* name, int type, int packTab, int auction, const char* sub) {
+            return std::string("<R id=\"") + id + "\" name=\"" + name + "\" type=\"" + std::to_string(type) +
+                   "\" packTab=\"" + std::to_string(packTab) +
+                   "\" max=\"99\" lv=\"1\" career=\"0\" quality=\"2\"" + " auctionType=\"" +
+                   std::to_string(auction) + "\" auctionSubType=\"" + sub + "\"/>";
+        };
+        WriteTables({{"NewItem", Records(row("200011", "金创药", 1, 2, 16, "2|药品") +
+                                         row("200031", "血池丹", 1, 2, 16, "2|药品") +
+                                         row("600003", "三级红宝石", 1, 3, 5, "1|宝石") +
+                                         row("303011", "玄铁剑", 2, 1, 1, "1|剑"))}});
         capture->RegisterProxy(std::make_unique<StallProxy>());
         stalls = capture->RetrieveProxy<StallProxy>();
         for (const char* name : {N::SEND_STALL, N::SEND_STALLS_SEARCHBYCONDITION, N::SEND_STALL_ATTENT,
@@ -105,6 +113,42 @@ TEST_F(MarketRoadTest, PagesTheBoothsFollowsOneBuysFromItAndHearsOfTheOwnBoothsS
     EXPECT_EQ(stalls->myStallVo.status, 1);
     EXPECT_EQ(stalls->totalIncome, 25);
     EXPECT_EQ(market.Own().goods.front().quantity, 9);
+}
+
+// The booth browser on the realm's booths: three pages of six, the last one tipping, and a kind no
+// item of the table has at the asked level asks nothing.
+TEST_F(MarketRoadTest, TheBrowserPagesTheThirteenBoothsAndAsksNothingForAKindNoItemHas) {
+    capture->RegisterMediator(std::make_unique<FilterMediator>());
+    FilterMediator* browser = capture->RetrieveMediator<FilterMediator>(FilterMediator::NAME);
+    FilterView& page = host::GameObject::Create("FilterView").AddComponent<FilterView>();
+    page.DeclareWidgets();
+    capture->SendNotification(N::STALL_ALL_SHOW, &page);
+    ASSERT_TRUE(FramesUntil([&] { return browser->pageMax == 3; }));
+    EXPECT_EQ(browser->boothCells().size(), 6u);
+    browser->NextPage();
+    ASSERT_TRUE(FramesUntil([&] { return stalls->stallSearch.page == 2; }));
+    browser->NextPage();
+    ASSERT_TRUE(FramesUntil([&] { return stalls->stallSearch.page == 3; }));
+    EXPECT_EQ(browser->pageCount, 3);
+    browser->NextPage();
+    EXPECT_EQ(browser->pageCount, 3);
+    EXPECT_EQ(Tips().back(), "LastPage");
+
+    // The gems of the table are level 1: type 5 in band 8 (level 100) matches none.
+    const std::size_t asked = server.ReceivedWithId(ProtocolIn::CMD_STALLS_SEARCH2).size();
+    auto conditions = std::make_shared<FilterconditionVO>();
+    conditions->condition1 = 5;
+    conditions->condition5 = 8;
+    capture->SendNotification(N::PRE_UPDATE_FILTERCONDITION, conditions);
+    browser->ChooseNotice(-1);
+    EXPECT_TRUE(stalls->stallSearch.boothList.empty());
+    EXPECT_EQ(browser->pageMax, 0);
+    // A request still on its way would show here: the type-16 search after it arrives alone.
+    conditions->condition1 = 16;
+    conditions->condition5 = 0;
+    browser->ChooseNotice(-1);
+    ASSERT_TRUE(FramesUntil([&] { return stalls->stallSearch.totalNum == 12; }));
+    EXPECT_EQ(server.ReceivedWithId(ProtocolIn::CMD_STALLS_SEARCH2).size(), asked + 1);
 }
 
 }  // namespace
