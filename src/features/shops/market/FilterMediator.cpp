@@ -22,6 +22,9 @@
 #include "host/mvc/Facade.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
+#include "host/tween/TargetTweens.h"
+#include "host/tween/TweenManager.h"
+#include "host/widgets/Canvas.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "util/kit/KitLite.h"
@@ -479,14 +482,17 @@ void FilterMediator::FilterButton() {
         ShowFilterPanel();
 }
 
-// The panel drops 40 below its resting place while shown and goes back when hidden.
+// The panel drops 40 below its resting place as it shows, and rises back and fades out as it hides.
 void FilterMediator::ShowFilterPanel() {
     BaseUIView* panel = setFilter_.Get();
     if (!panel) return;
     host::GameObject& object = panel->GetGameObject();
+    host::TweenManager::Instance().KillTweensOf(&object);
     object.SetActive(true);
+    panel->canvasGroup().alpha = 1;
     const glm::vec3 start = setFilterStartPos_.value_or(glm::vec3(0));
-    object.GetTransform().SetLocalPosition(glm::vec3(start.x, start.y - 40, start.z));
+    host::TweenManager::Instance().Start(host::Tweens::LocalMove(
+        object.GetTransform(), glm::vec3(start.x, start.y - 40, start.z), kPanelSeconds));
     SendNotification(N::STALL_FILTER_OPEN, panel);
 }
 
@@ -494,8 +500,24 @@ void FilterMediator::HideFilterPanel() {
     BaseUIView* panel = setFilter_.Get();
     if (!panel) return;
     host::GameObject& object = panel->GetGameObject();
-    object.GetTransform().SetLocalPosition(setFilterStartPos_.value_or(glm::vec3(0)));
-    object.SetActive(false);
+    host::TweenManager::Instance().KillTweensOf(&object);
+    host::Handle<BaseUIView> held(panel);
+    auto move = host::Tweens::LocalMove(object.GetTransform(), setFilterStartPos_.value_or(glm::vec3(0)),
+                                        kPanelSeconds);
+    move->OnComplete([held] {
+        if (!held) return;
+        auto fade = host::Tweens::Fade([held] { return held ? held->canvasGroup().alpha : 0.0f; },
+                                       [held](float value) {
+                                           if (held) held->canvasGroup().alpha = value;
+                                       },
+                                       0, kPanelSeconds, held);
+        fade->SetTarget(&held->GetGameObject());
+        fade->OnComplete([held] {
+            if (held) held->GetGameObject().SetActive(false);
+        });
+        host::TweenManager::Instance().Start(std::move(fade));
+    });
+    host::TweenManager::Instance().Start(std::move(move));
 }
 
 // The page comes as the body of the notification (a FilterView*).

@@ -34,6 +34,7 @@ public:
     static constexpr std::size_t kBoothCells = 6;
     static constexpr std::size_t kGoodsCells = 8;
     static constexpr std::size_t kMostFollowed = 6;
+    static constexpr float kPanelSeconds = 0.3f;
 
     FilterMediator();
     static host::InterestTable<FilterMediator> Interests();
