@@ -22,6 +22,7 @@
 #include "features/shops/market/StallMediator.h"
 #include "features/shops/market/StallMessage.h"
 #include "features/shops/market/StallProxy.h"
+#include "features/shops/market/StallSearchMediator.h"
 #include "features/shops/storeMessage.h"
 
 namespace {
@@ -48,7 +49,6 @@ const PlaceholderRow kMediators[] = {
     {"GiftBagMedaitor", kNone},
     {"CommerceTotalViewMediator", kNone},
     {"CommerceViewMediator", kNone},
-    {"StallSearchMediator", kModel},
     {"StallTipMediator", kModel},
     {"StallTaxesInfoMediator", kModel},
     {"StallShelvesMediator", kModel},
@@ -84,6 +84,8 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     // The market window as far as its booth pages need it.
     catalog.AddMediator<StallMediator>(ClassCatalog::Status::Partial);
     catalog.AddMediator<FilterMediator>();
+    // The market's search panel as far as the booth pages need it.
+    catalog.AddMediator<StallSearchMediator>(ClassCatalog::Status::Partial);
     catalog.AddCommand<ShopViewCommand>(ClassCatalog::Status::Partial);
     catalog.AddCommand<CommerceViewCommand>(ClassCatalog::Status::Partial);
     catalog.AddCommand<CurrencyExchangeCommand>();

@@ -289,11 +289,11 @@ void SetFilterMediator::Confirm(bool fromButton) {
         search.sort = 0;
         search.page = 1;
         search.stallCountPerPage = 6;
-        host::UserLines::Say("market: booths searched by type " + std::to_string(search.auctionType) + " sub-type " +
-                             std::to_string(search.auctionSubType) + " career " + std::to_string(search.career) +
-                             " quality " + std::to_string(search.quality) + " levels " +
-                             std::to_string(search.minLv) + "-" + std::to_string(search.maxLv) + " notice " +
-                             std::to_string(search.status));
+        host::UserLines::Say("market: booths searched by type " + std::to_string(search.auctionType) +
+                             " sub-type " + std::to_string(search.auctionSubType) + " career " +
+                             std::to_string(search.career) + " quality " + std::to_string(search.quality) +
+                             " levels " + std::to_string(search.minLv) + "-" + std::to_string(search.maxLv) +
+                             " notice " + std::to_string(search.status));
         SendNotification(N::SEND_STALLS_SEARCHBYCONDITION, search);
     } else {
         host::UserLines::Say("market: no item passes the filter conditions: the booth list is empty");
