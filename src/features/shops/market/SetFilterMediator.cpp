@@ -12,6 +12,7 @@
 #include "features/shops/market/StallProxy.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -42,6 +43,7 @@ std::string Names(const FilterconditionVO& vo) {
 
 SetFilterMediator::SetFilterMediator() : TableMediator(NAME) {
     DataModelManager::RegisterDataModel(this);
+    if (host::Facade* facade = host::Facade::Current()) stallProxy_ = facade->RetrieveProxy<StallProxy>();
     UIViewLoader::RegisterView<SetFilterView>(SetFilterView::kAssetName, {SetFilterView::kAssetName});
 }
 
@@ -297,7 +299,7 @@ void SetFilterMediator::Confirm(bool fromButton) {
         SendNotification(N::SEND_STALLS_SEARCHBYCONDITION, search);
     } else {
         host::UserLines::Say("market: no item passes the filter conditions: the booth list is empty");
-        if (StallProxy* model = StallProxy::Current()) {
+        if (StallProxy* model = stallProxy_ ? stallProxy_ : StallProxy::Current()) {
             model->stallSearch = StallSearchVO{};
             model->stallSearch.page = 1;
             model->stallSearchMap.clear();

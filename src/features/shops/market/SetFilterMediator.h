@@ -19,6 +19,7 @@ namespace host {
 class Notification;
 }  // namespace host
 class SetFilterView;
+class StallProxy;
 
 // The market's filter panel over the booth browser: the six conditions and their value lists.
 // A chosen value goes to the browser at once; the confirm button searches the booths by the
@@ -74,5 +75,6 @@ private:
     void Novice(std::int32_t step);
 
     host::Handle<SetFilterView> view_;
+    StallProxy* stallProxy_ = nullptr;
     bool listsBuilt_ = false;
 };

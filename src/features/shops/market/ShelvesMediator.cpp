@@ -17,6 +17,7 @@
 #include "features/shops/market/StallProxy.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -51,6 +52,10 @@ std::string StatusWord(std::int32_t status) { return status == 1 ? "open" : "clo
 
 ShelvesMediator::ShelvesMediator() : TableMediator(NAME) {
     DataModelManager::RegisterDataModel(this);
+    if (host::Facade* facade = host::Facade::Current()) {
+        stallProxy_ = facade->RetrieveProxy<StallProxy>();
+        itemProxy = facade->RetrieveProxy("ItemProxy");
+    }
     UIViewLoader::RegisterView<ShelvesView>(ShelvesView::kAssetName, {ShelvesView::kAssetName});
 }
 
@@ -78,8 +83,10 @@ std::int32_t ShelvesMediator::CellTypeAt(const StallVO& booth, std::int32_t posi
     return ShelvesPropParts::kEmpty;
 }
 
+const StallProxy* ShelvesMediator::Model() const { return stallProxy_ ? stallProxy_ : StallProxy::Current(); }
+
 const StallVO* ShelvesMediator::OwnBooth() const {
-    const StallProxy* model = StallProxy::Current();
+    const StallProxy* model = Model();
     // The server sends the own booth after the role entered; until then the record is empty.
     return model && model->myStallVo.roleId != 0 ? &model->myStallVo : nullptr;
 }
@@ -103,7 +110,7 @@ void ShelvesMediator::OnShow(const host::Notification& notification) {
     BindControls(*view);
     view->sellText->text = LocalizationText::GetText("Stall_ChooseSellProp");
     view->localizationBoohtName->text = LocalizationText::GetText("Stall_BoothName");
-    const StallProxy* model = StallProxy::Current();
+    const StallProxy* model = Model();
     Show(view->redPoint, model && model->showRedPoint != 0);
     DrawBagList();
     DrawBooth();

@@ -11,6 +11,7 @@
 
 namespace host {
 class Notification;
+class Proxy;
 }  // namespace host
 class ShelvesPropParts;
 class ShelvesView;
@@ -45,6 +46,8 @@ public:
     void OnRename(const std::string& text);
 
     ShelvesView* View() const { return view_.Get(); }
+    // The bag's model, whose saleable items the bag list shows (through the shops' seams).
+    host::Proxy* itemProxy = nullptr;
     // The booth cells on the page, by position: "cells=goods 200011x2 closed,empty,buy-a-cell",
     // or "cells=none" before the page drew a booth.
     std::string DescribeCells() const;
@@ -63,6 +66,8 @@ private:
     void DrawBooth();
     ShelvesPropParts& CellAt(ShelvesView& view, std::int32_t position);
     const StallVO* OwnBooth() const;
+    const StallProxy* Model() const;
 
     host::Handle<ShelvesView> view_;
+    StallProxy* stallProxy_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "core/model/DataModelManager.h"
 #include "features/shops/market/StallRequests.h"
 #include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
 
 namespace {
 using N = NotificationConstant;
@@ -14,6 +15,10 @@ using N = NotificationConstant;
 
 StallSearchMediator::StallSearchMediator() : TableMediator(NAME) {
     DataModelManager::RegisterDataModel(this);
+    if (host::Facade* facade = host::Facade::Current()) {
+        stallProxy = facade->RetrieveProxy("StallProxy");
+        roleInfoProxy = facade->RetrieveProxy("RoleInfoProxy");
+    }
 }
 
 StallSearchMediator::~StallSearchMediator() { DataModelManager::UnregisterDataModel(this); }

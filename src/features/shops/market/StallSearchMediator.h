@@ -7,6 +7,10 @@
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 
+namespace host {
+class Proxy;
+}  // namespace host
+
 // The market window's search panel as far as the booth pages need it: an item chosen for search
 // (from the panel's lists, the goods tip's search button or another feature) asks the first page
 // of booths selling it, tells the browser to show the item search and joins the recent searches.
@@ -19,6 +23,9 @@ public:
     ~StallSearchMediator() override;
     static host::InterestTable<StallSearchMediator> Interests();
 
+    // The market's model and the role's record, which the panel's full form lists from.
+    host::Proxy* stallProxy = nullptr;
+    host::Proxy* roleInfoProxy = nullptr;
     // The items searched here, latest last.
     std::vector<std::int32_t> recentSearches;
 
@@ -27,4 +34,5 @@ public:
 
 private:
     void OnSearchItem(std::int32_t itemId);
+
 };
