@@ -13,7 +13,8 @@ namespace realm {
 // The player market. Thirteen sellers' booths (the first without goods), their goods priced in
 // silver or gold ingots, some still under public notice and some past it, some carrying their item
 // record; and the role's own booth. A booth page (8021 by items, 8038 by kind; six booths a page)
-// lists the booths with goods of the asked items (all booths for none), in the asked notice state.
+// lists the booths with goods of the asked items (all booths for none), in the asked notice state,
+// in booth order whatever the asked sort.
 // Opening the market (8035) and every change to the own booth answers 8020 of kind 1 with the own
 // booth; 8020 answers the asked owners' booths; a follow (8032) answers its result, the followed
 // list (8031) and the followed booths (8020 of kind 1, at most six followed). A purchase (8030)
@@ -98,7 +99,6 @@ private:
     std::vector<std::int64_t> followed_;
     std::vector<Sale> sales_;
     std::int32_t income_ = 0;
-    std::int32_t nextSlot_ = 0;
     // The buyer's sale comes once, on the first opening.
     bool sold_ = false;
 };

@@ -89,7 +89,13 @@ std::pair<std::int32_t, std::int32_t> FilterMediator::LevelRange(std::int32_t ba
 }
 
 bool FilterMediator::Take(FilterView* page) {
-    if (!view_.Get() && page) view_ = page;
+    if (!view_.Get() && page) {
+        // The cells lived under a page now gone (the screens were cleared): the new page gets its own.
+        boothCells_.clear();
+        goodsCells_.clear();
+        stallList_ = nullptr;
+        view_ = page;
+    }
     return view_.Get() != nullptr;
 }
 
@@ -606,12 +612,14 @@ void FilterMediator::Dump(std::ostream& out) const {
         << " page=" << pageCount << "/" << pageMax << " sort=" << priceSort << " notice=" << publicityState
         << " booths=[";
     bool first = true;
-    for (const BoothParts* cell : boothCells_) {
+    const bool alive = view_.Get() != nullptr;
+    for (const BoothParts* cell : alive ? boothCells_ : std::vector<BoothParts*>{}) {
         if (!cell->GetGameObject().ActiveSelf()) continue;
         out << (first ? "" : ",") << cell->roleId;
         first = false;
     }
     std::size_t goods = 0;
-    for (const BoothPropParts* cell : goodsCells_) goods += cell->GetGameObject().ActiveSelf();
+    if (alive)
+        for (const BoothPropParts* cell : goodsCells_) goods += cell->GetGameObject().ActiveSelf();
     out << "] selected=" << roleId << " goods=" << goods << "\n";
 }

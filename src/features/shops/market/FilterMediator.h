@@ -53,6 +53,7 @@ public:
     std::int32_t searchId = 0;
 
     FilterView* view() const { return view_.Get(); }
+    // The cells of the held page (they live under it; none once it is gone).
     const std::vector<BoothParts*>& boothCells() const { return boothCells_; }
     const std::vector<BoothPropParts*>& goodsCells() const { return goodsCells_; }
 

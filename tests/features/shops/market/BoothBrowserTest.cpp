@@ -6,11 +6,14 @@
 #include <sstream>
 
 #include "MarketFixture.h"
+#include "core/seam/SeamOverride.h"
+#include "features/shops/ShopsSeams.h"
 #include "features/shops/market/BoothParts.h"
 #include "features/shops/market/BoothPropParts.h"
 #include "features/shops/market/FilterMediator.h"
 #include "features/shops/market/FilterView.h"
 #include "features/shops/market/StallMessage.h"
+#include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 
 namespace market_test {
@@ -204,6 +207,62 @@ TEST_F(BoothBrowserTest, SelectingAnotherBoothAsksThePageAgainAndTheSameOneDoesN
     browser->SelectBooth(101, 1);
     EXPECT_EQ(ConditionSearches().size(), 1u);
     EXPECT_EQ(browser->roleId, 101);
+}
+
+TEST_F(BoothBrowserTest, APageDestroyedWithTheScreensIsReplacedWithItsOwnCells) {
+    capture->SendNotification(N::STALL_ALL_SHOW, page);
+    Answer(2, 1, 2);
+    ASSERT_EQ(browser->boothCells().size(), 6u);
+    host::Engine::Destroy(page->GetGameObject());
+    engine_.Step();
+    capture->SendNotification(N::STALL_STALLSEARCH_UPDATE);  // no page: nothing drawn
+    std::ostringstream dump;
+    browser->Dump(dump);
+    EXPECT_NE(dump.str().find("booths=[]"), std::string::npos);
+    FilterView& again = host::GameObject::Create("FilterView").AddComponent<FilterView>();
+    again.DeclareWidgets();
+    capture->SendNotification(N::STALL_ALL_SHOW, &again);
+    Answer(2, 1, 2);
+    ASSERT_EQ(browser->boothCells().size(), 6u);
+    EXPECT_GE(again.BoothContent->ChildCount(), 6u);  // made under the new page
+    EXPECT_EQ(ShownOwners(*browser), (std::vector<std::int64_t>{100, 101}));
+}
+
+TEST_F(BoothBrowserTest, TheGoodsTipSearchesItsItemAndTheChatOpensOnTheOwner) {
+    SeamOverride seams;
+    std::vector<std::string> captions;
+    std::function<void()> search;
+    seams.Set(ShopsSeams::Instance().showItemTipWithSearch,
+              [&](const ItemVOPtr&, host::GameObject* anchor, const std::string& caption,
+                  std::function<void()> run) {
+                  EXPECT_EQ(anchor, page->NoneProp);
+                  captions.push_back(caption);
+                  search = std::move(run);
+              });
+    std::vector<std::int64_t> chats;
+    seams.Set(ShopsSeams::Instance().openPrivateChat, [&](std::int64_t owner) { chats.push_back(owner); });
+    capture->SendNotification(N::STALL_ALL_SHOW, page);
+    Feed(&StallMessage::StallsSearch,
+         Concat({Int16LE(1), Int16LE(1), Int16LE(1),
+                 Booth(7, "七",
+                       {Good(1, kPotion, 2, 100003, 10, 0), Good(2, kPotion, 1, 100003, 20, 0, true)})}));
+    const std::vector<BoothPropParts*>& cells = browser->goodsCells();
+    cells[0]->Quality->onClick.Invoke();  // no item record: no tip
+    EXPECT_TRUE(captions.empty());
+    cells[1]->Quality->onClick.Invoke();
+    EXPECT_EQ(captions, (std::vector<std::string>{"Stall_search"}));
+    EXPECT_EQ(browser->searchId, kPotion);
+    capture->ClearHeard();
+    ASSERT_TRUE(search);
+    search();
+    ASSERT_EQ(Count(N::STALL_ONCLICK_SEARCHLIST), 1u);
+    for (const host::Notification& n : capture->Heard()) {
+        if (n.Name() == N::STALL_ONCLICK_SEARCHLIST) {
+            EXPECT_EQ(*n.BodyAs<std::int32_t>(), kPotion);
+        }
+    }
+    browser->PrivateChat();
+    EXPECT_EQ(chats, (std::vector<std::int64_t>{7}));
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 #include "core/clock/GameApp.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewItemPo.h"
+#include "core/seam/SeamOverride.h"
+#include "features/shops/ShopsSeams.h"
 #include "features/shops/market/BoothParts.h"
 #include "features/shops/market/BoothPropParts.h"
+#include "features/shops/market/OtherPropParts.h"
 #include "features/shops/market/SearchResultParts.h"
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
@@ -153,6 +156,34 @@ TEST_F(BoothCellsTest, TapsReportTheBuyRecordTheGoodsAndTheBooth) {
     EXPECT_TRUE(On(entry.UnEquip));
     entry.toggle->SetIsOn(true);
     EXPECT_EQ(searched, (std::vector<std::int32_t>{kSword}));
+}
+
+TEST_F(BoothCellsTest, AListingShowsItsCountAndPlainPriceAndItsFrameOpensTheRecordsTip) {
+    SeamOverride seams;
+    std::vector<ItemVOPtr> tipped;
+    seams.Set(ShopsSeams::Instance().showItemRecordTip,
+              [&](const ItemVOPtr& item) { tipped.push_back(item); });
+    OtherPropParts& cell = host::GameObject::Create("Listing").AddComponent<OtherPropParts>();
+    const NewItemPo* potion = StaticDataManager::Instance().GetStaticData<NewItemPo>(kPotion);
+    ASSERT_NE(potion, nullptr);
+    ShelvesPrePropVO listing;
+    listing.num = 45;
+    listing.priceItemId = 100003;
+    listing.price = 25;
+    cell.SetBoothPropData(*potion, listing);
+    EXPECT_TRUE(On(cell.Count1));
+    EXPECT_TRUE(On(cell.Count2));
+    EXPECT_FALSE(On(cell.Count3));
+    EXPECT_EQ(cell.Price->text, "25");
+    EXPECT_NE(cell.PropName->text.find("金创药"), std::string::npos);
+    cell.Quality->onClick.Invoke();  // no record: no tip
+    EXPECT_TRUE(tipped.empty());
+    listing.itemVo = std::make_shared<ItemVO>();
+    listing.itemVo->itemId = kPotion;
+    cell.SetBoothPropData(*potion, listing);
+    cell.Quality->onClick.Invoke();
+    ASSERT_EQ(tipped.size(), 1u);
+    EXPECT_EQ(tipped[0], listing.itemVo);
 }
 
 }  // namespace
