@@ -1,5 +1,6 @@
 #include "features/shops/market/ShelvesMediator.h"
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <string>
@@ -73,12 +74,17 @@ host::InterestTable<ShelvesMediator> ShelvesMediator::Interests() {
 bool ShelvesMediator::IsFull(const StallVO& booth) { return booth.capacity == kBaseCells + AddableCells(); }
 
 std::int32_t ShelvesMediator::CellCount(const StallVO& booth) {
-    const std::int32_t cells = booth.capacity < 0 ? 0 : booth.capacity;
-    return IsFull(booth) ? cells : cells + 1;
+    // A booth never has more cells than it can grow to; a larger count from the server would
+    // only make cells no one can use.
+    const std::int32_t most = kBaseCells + AddableCells();
+    const std::int32_t cells = std::clamp(booth.capacity, 0, std::max(most, 0));
+    return IsFull(booth) || cells >= most ? cells : cells + 1;
 }
 
 std::int32_t ShelvesMediator::CellTypeAt(const StallVO& booth, std::int32_t position) {
-    if (!IsFull(booth) && position == booth.capacity) return ShelvesPropParts::kAddCell;
+    const std::int32_t most = kBaseCells + AddableCells();
+    if (!IsFull(booth) && position == std::clamp(booth.capacity, 0, std::max(most, 0)) && position < most)
+        return ShelvesPropParts::kAddCell;
     if (position < static_cast<std::int32_t>(booth.stallPropList.size())) return ShelvesPropParts::kGoods;
     return ShelvesPropParts::kEmpty;
 }
@@ -197,6 +203,9 @@ void ShelvesMediator::DrawBooth() {
     if (!view || !booth) return;
     Show(view->ShelvesPropParts, false);
     const std::int32_t cells = CellCount(*booth);
+    if (booth->capacity > cells)
+        host::Log::Error("market: the own booth claims " + std::to_string(booth->capacity) + " cells; " +
+                         std::to_string(cells) + " are drawn");
     host::GameObject& parent = view->shelvesListParent->GetGameObject();
     for (std::size_t i = 0; i < parent.ChildCount(); ++i) parent.GetChild(i).SetActive(false);
     std::string drawn;

@@ -152,9 +152,21 @@ TEST_F(ShelvesPageTest, TheShopsDumpTellsTheCellsOnThePage) {
     Show();
     out.str("");
     ShopsDump::Write(out, *facade);
-    EXPECT_EQ(out.str().substr(0, out.str().find('\n')),
-              "own booth cells=goods 200011x2 closed,goods 200012x2 closed,empty,empty,empty,empty,empty,empty,"
-              "empty,empty,buy-a-cell");
+    EXPECT_EQ(
+        out.str().substr(0, out.str().find('\n')),
+        "own booth cells=goods 200011x2 closed,goods 200012x2 closed,empty,empty,empty,empty,empty,empty,"
+        "empty,empty,buy-a-cell");
+}
+
+TEST_F(ShelvesPageTest, ABoothClaimingMoreCellsThanItCanGrowToDrawsOnlyThoseItCanHave) {
+    Own(2000000000, {200011}, 1);
+    Show();
+    EXPECT_EQ(Shown().size(), 12u);
+    EXPECT_EQ(page->shelvesListParent->GetGameObject().ChildCount(), 12u);
+    Own(-5, {}, 1);
+    const std::vector<ShelvesPropParts*> cells = Shown();
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0]->type, ShelvesPropParts::kAddCell);
 }
 
 TEST_F(ShelvesPageTest, RedrawingKeepsOneCellObjectPerPosition) {
