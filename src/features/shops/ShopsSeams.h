@@ -27,11 +27,10 @@ struct ShopsSeams : SeamOwner<ShopsSeams> {
     // absent: no cell.
     Seam<host::GameObject*(host::GameObject& parent, const ItemVOPtr& item, std::function<void()> onClick)>
         createItemCell{this, "createItemCell", Provider::ItemCells};
-    // The item tip of an item record.
-    Seam<void(const ItemVOPtr& item)> showItemVoTip{this, "showItemVoTip", Provider::ItemTips};
     // Reads the item record a market good or listing carries, as the bag's item messages do.
     Seam<ItemVOPtr(ByteArray& msg)> readItemRecord{this, "readItemRecord", Provider::Items};
-    // The item tip of a held item record (a listing's frame on the put-on-sale panel).
+    // The item tip of a held item record (a listing's frame on the put-on-sale panel, the icon of
+    // goods on the own booth).
     Seam<void(const ItemVOPtr& item)> showItemRecordTip{this, "showItemRecordTip", Provider::ItemTips};
     // The tip of a booth's goods at the anchor, with a button of that caption that hides the tip
     // and runs the search (the booth browser's "search this item").

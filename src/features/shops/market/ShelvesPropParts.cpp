@@ -158,5 +158,5 @@ void ShelvesPropParts::OnClick() {
 }
 
 void ShelvesPropParts::OnIconClick() {
-    if (type == kGoods && itemVo) ShopsSeams::Instance().showItemVoTip(itemVo);
+    if (type == kGoods && itemVo) ShopsSeams::Instance().showItemRecordTip(itemVo);
 }

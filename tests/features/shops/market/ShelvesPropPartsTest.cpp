@@ -155,7 +155,8 @@ TEST_F(ShelvesPropPartsTest, ClicksHandOnTheGoodsRecordAndTheIconOpensTheItemTip
 
     SeamOverride seams;
     std::vector<ItemVOPtr> tipped;
-    seams.Set(ShopsSeams::Instance().showItemVoTip, [&](const ItemVOPtr& item) { tipped.push_back(item); });
+    seams.Set(ShopsSeams::Instance().showItemRecordTip,
+              [&](const ItemVOPtr& item) { tipped.push_back(item); });
     host::GameObject& icon = cell->Quality->GetGameObject();
     PointerClickListener::Get(icon).onClick(&icon);
     ASSERT_EQ(tipped.size(), 1u);
