@@ -124,7 +124,8 @@ void FillItemTipSeams() {
         if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId))
             PropTip::Show(PropTipData(*row));
     };
-    // A market listing's frame opens the tip of its item record.
+    // A market listing's frame, and the icon of goods on the own booth, open the tip of its item
+    // record.
     ShopsSeams::Instance().showItemRecordTip = [](const ItemVOPtr& item) {
         if (item) PropTip::Show(PropTipData(*item));
     };

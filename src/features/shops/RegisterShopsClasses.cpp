@@ -20,10 +20,13 @@
 #include "features/shops/giftbag/ShoppingTipsMedaitor.h"
 #include "features/shops/mall/StoreItem.h"
 #include "features/shops/market/FilterMediator.h"
+#include "features/shops/market/SetFilterMediator.h"
+#include "features/shops/market/ShelvesMediator.h"
 #include "features/shops/market/StallCommond.h"
 #include "features/shops/market/StallMediator.h"
 #include "features/shops/market/StallMessage.h"
 #include "features/shops/market/StallProxy.h"
+#include "features/shops/market/StallSearchMediator.h"
 #include "features/shops/operate/OperateMediator.h"
 #include "features/shops/operate/OperateMessage.h"
 #include "features/shops/operate/OperateProxy.h"
@@ -50,14 +53,11 @@ const PlaceholderRow kMediators[] = {
     {"GiftBagMedaitor", kNone},
     {"CommerceTotalViewMediator", kNone},
     {"CommerceViewMediator", kNone},
-    {"ShelvesMediator", kModel},
-    {"StallSearchMediator", kModel},
     {"StallTipMediator", kModel},
     {"StallTaxesInfoMediator", kModel},
     {"StallShelvesMediator", kModel},
     {"StallProfitMediator", kModel},
     {"StallBuyMediator", kModel},
-    {"SetFilterMediator", kModel},
 };
 
 // clang-format on
@@ -87,9 +87,13 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<CurrencyassemblyMediator>();
     catalog.AddMediator<ShopViewMediator>();
     catalog.AddMediator<ShoppingTipsMedaitor>();
+    catalog.AddMediator<ShelvesMediator>();
+    catalog.AddMediator<SetFilterMediator>();
     // The market window as far as its booth pages need it.
     catalog.AddMediator<StallMediator>(ClassCatalog::Status::Partial);
     catalog.AddMediator<FilterMediator>();
+    // The market's search panel as far as the booth pages need it.
+    catalog.AddMediator<StallSearchMediator>(ClassCatalog::Status::Partial);
     catalog.AddCommand<ShopViewCommand>();
     catalog.AddCommand<CommerceViewCommand>(ClassCatalog::Status::Partial);
     catalog.AddCommand<CurrencyExchangeCommand>();

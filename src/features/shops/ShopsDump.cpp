@@ -5,6 +5,7 @@
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
 #include "features/shops/market/FilterMediator.h"
+#include "features/shops/market/ShelvesMediator.h"
 #include "features/shops/operate/OperateDump.h"
 #include "features/shops/score/ShopViewMediator.h"
 #include "host/mvc/Facade.h"
@@ -26,6 +27,8 @@ void ShopsDump::Write(std::ostream& out, const host::Facade& facade) {
     WriteScoreShop(out, facade);
     if (const auto* market = facade.RetrieveMediator<FilterMediator>(FilterMediator::NAME)) market->Dump(out);
     OperateDump::Write(out, facade);
+    if (const auto* shelves = facade.RetrieveMediator<ShelvesMediator>(ShelvesMediator::NAME))
+        out << "own booth " << shelves->DescribeCells() << "\n";
     const auto* exchange = facade.RetrieveMediator<CurrencyExchangeMediator>(CurrencyExchangeMediator::NAME);
     const auto* model = facade.RetrieveProxy<CurrencyExchangeProxy>(CurrencyExchangeProxy::NAME);
     if (!exchange || !model) {

@@ -13,8 +13,8 @@ namespace host {
 class GameObject;
 }
 
-// What the chamber of commerce and the market ask of the item model and its item cell, both built
-// above the shops, and what the mall asks of the month card.
+// What the chamber of commerce and the market ask of the item model, its item cell and its item
+// tip, all built above the shops, and what the mall asks of the month card.
 struct ShopsSeams : SeamOwner<ShopsSeams> {
     // The bag's items in bag order; absent: an empty bag.
     Seam<std::vector<ItemVOPtr>()> parcelItems{this, "parcelItems", Provider::Items};
@@ -23,9 +23,16 @@ struct ShopsSeams : SeamOwner<ShopsSeams> {
                                                                            Provider::ItemCells};
     // 1 while the player owns a month card; absent: 0.
     Seam<std::int32_t()> isBuyMonthCard{this, "isBuyMonthCard", Provider::Welfare};
+    // The bag items that may go on sale in the market, in bag order; absent: none.
+    Seam<std::vector<ItemVOPtr>()> canShelvesPropList{this, "canShelvesPropList", Provider::Items};
+    // A bag item's cell under the parent, its select mark cleared, whose click runs the action;
+    // absent: no cell.
+    Seam<host::GameObject*(host::GameObject& parent, const ItemVOPtr& item, std::function<void()> onClick)>
+        createItemCell{this, "createItemCell", Provider::ItemCells};
     // Reads the item record a market good or listing carries, as the bag's item messages do.
     Seam<ItemVOPtr(ByteArray& msg)> readItemRecord{this, "readItemRecord", Provider::Items};
-    // The item tip of a held item record (a listing's frame on the put-on-sale panel).
+    // The item tip of a held item record (a listing's frame on the put-on-sale panel, the icon of
+    // goods on the own booth).
     Seam<void(const ItemVOPtr& item)> showItemRecordTip{this, "showItemRecordTip", Provider::ItemTips};
     // The tip of a booth's goods at the anchor, with a button of that caption that hides the tip
     // and runs the search (the booth browser's "search this item").

@@ -50,6 +50,10 @@ void ItemProxy::InstallSeams() {
         const ItemProxy* items = Current();
         return items ? items->parcel_itemList : ItemList{};
     };
+    ShopsSeams::Instance().canShelvesPropList = [] {
+        const ItemProxy* items = Current();
+        return items ? items->GetCanShelvesPropList() : ItemList{};
+    };
     ShopsSeams::Instance().readItemRecord = [](ByteArray& msg) {
         return Message::ItemMessage::analysisItemVo(msg);
     };

@@ -78,6 +78,17 @@ void ItemCellView::InstallSeams() {
         else
             view.EmptyItemCell();
     };
+    ShopsSeams::Instance().createItemCell = [](host::GameObject& parent, const ItemVOPtr& item,
+                                               std::function<void()> onClick) -> host::GameObject* {
+        ItemCellView* cell = ItemCellView::Create({}, &parent);
+        if (!cell) return nullptr;
+        cell->UpdateItemCellView(item);
+        cell->UpdateSelect(false);
+        if (onClick)
+            cell->SetOnClickAction(
+                [onClick = std::move(onClick)](const ItemCellView::ClickTarget&) { onClick(); });
+        return &cell->GetGameObject();
+    };
     items.UpdateItemCellView2 = [](host::GameObject& cell, std::int32_t itemId, std::int32_t count,
                                    bool cellLock) {
         cell.GetOrAddComponent<ItemCellView>().UpdateItemCellView2(itemId, count, cellLock);
