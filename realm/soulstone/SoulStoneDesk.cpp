@@ -64,6 +64,16 @@ SoulStoneDesk::Config SoulStoneDesk::Demo() {
     ItemDesk::Item colour = StoneOf(400106, 6, {{1, 80, 0}});
     colour.colorStone = 1;
     config.bag = {better, colour, StoneOf(400101, 1, {{1, 50, 0}}), StoneOf(400101, 1, {{1, 40, 0}})};
+    // After the stones: the upgrade and washing material, the making and unlocking fragments, the
+    // melting crystals, colour stones and two seals of each of the first two affixes.
+    for (const auto& [itemId, count] : std::vector<std::pair<std::int32_t, std::int32_t>>{
+             {105214, 10}, {105215, 10}, {105212, 5}, {105213, 6}, {105321, 2}, {105322, 2}}) {
+        ItemDesk::Item material;
+        material.itemId = itemId;
+        material.num = count;
+        material.max = 999;
+        config.bag.push_back(material);
+    }
     return config;
 }
 

@@ -45,7 +45,8 @@ public:
 
     // The demo: cells 1 and 6 at levels 2 and 1, luck 20; suit 301 at stage 1; worn in cell 1 a
     // stone with two affix slots; in the bag two stones of cell 1 (one better, one with an affix
-    // and a washing not kept), one of cell 6 (a colour stone) and two plain ones of cell 1.
+    // and a washing not kept), one of cell 6 (a colour stone) and two plain ones of cell 1, then
+    // the materials, colour stones and seals the windows spend.
     static Config Demo();
     static constexpr std::int32_t kWornBase = 4000;
 

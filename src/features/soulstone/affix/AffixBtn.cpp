@@ -26,7 +26,7 @@ void AffixBtn::UpdateAffixBtnBtn(const SuitParts& parts) {
     AffixId = parts.Id;
     Name->text = parts.SuitPartsName;
     const SoulStoneSuitPo* row = StaticDataManager::Instance().GetStaticData<SoulStoneSuitPo>(parts.Id);
-    if (!row) host::Log::Error("soul stones: affix " + std::to_string(parts.Id) + " has no suit row");
+    if (!row) host::Log::Error("soulstone: affix " + std::to_string(parts.Id) + " has no suit row");
     Probability->text = ProbabilityText(row ? row->sealSuccessRate : 0);
 }
 

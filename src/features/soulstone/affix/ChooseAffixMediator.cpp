@@ -9,12 +9,12 @@
 #include "core/records/NewItemPo.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/widgets/ItemCellView.h"
+#include "features/soulstone/SoulStonePopupPlace.h"
 #include "features/soulstone/SoulStoneViews.h"
 #include "features/soulstone/affix/AffixBtn.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "features/soulstone/model/SoulStoneSuitPo.h"
 #include "features/soulstone/suits/SuitSquareBtn.h"
-#include "features/soulstone/window/SoulStoneView.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
@@ -86,7 +86,7 @@ void ChooseAffixMediator::Arrived(BaseUIView& loaded) {
     if (!View()) {
         auto* view = dynamic_cast<ChooseAffixView*>(&loaded);
         if (!view) {
-            host::Log::Error("soul stones: the choose-affix screen is not one");
+            host::Log::Error("soulstone: the choose-affix screen is not one");
             return;
         }
         view_ = view;
@@ -96,10 +96,7 @@ void ChooseAffixMediator::Arrived(BaseUIView& loaded) {
     }
     ChooseAffixView* view = View();
     // The popup stands over the soul-stone window's tabs.
-    if (auto* window = dynamic_cast<SoulStoneView*>(UIManager::GetUI(SoulStoneView::kAssetName));
-        window && window->childUIParent)
-        BaseUIView::setParent(view->GetGameObject().GetTransform(),
-                              window->childUIParent->GetGameObject().GetTransform());
+    SoulStonePopupPlace::Under(*view);
     Init();
 }
 
@@ -215,7 +212,7 @@ void ChooseAffixMediator::AffixBtnOnClick(std::int32_t affix) {
 
 void ChooseAffixMediator::ConfirmBtnOnClick() {
     if (!SoulIndia) return;
-    host::UserLines::Say("soul stones: affix " + std::to_string(affixId) + " is chosen with seal item " +
+    host::UserLines::Say("soulstone: affix " + std::to_string(affixId) + " is chosen with seal item " +
                          std::to_string(soulIndiaId));
     SendNotification(N::CHOOSE_SOULINDIA, std::vector<std::any>{affixId, SoulIndia});
     CloseView();

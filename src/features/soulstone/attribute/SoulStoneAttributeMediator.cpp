@@ -8,8 +8,8 @@
 #include "core/records/AttributePo.h"
 #include "core/records/ItemVO.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/soulstone/SoulStonePopupPlace.h"
 #include "features/soulstone/SoulStoneText.h"
-#include "features/soulstone/SoulStoneWindowPlace.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
@@ -82,7 +82,7 @@ void SoulStoneAttributeMediator::OnOpen() {
         // A view kept over a new login has lost its rows with the lists: they are built again.
         if (attrNameList.empty()) BuildRows();
         ShowValues();
-        PlaceInSoulStoneWindow(*shown);
+        SoulStonePopupPlace::Under(*shown);
         return;
     }
     if (loading_) return;
@@ -110,7 +110,7 @@ void SoulStoneAttributeMediator::OnLoaded(SoulStoneAttributeView& loaded) {
     }
     SoulStoneAttributeView* shown = view();
     ShowValues();
-    PlaceInSoulStoneWindow(*shown);
+    SoulStonePopupPlace::Under(*shown);
 }
 
 void SoulStoneAttributeMediator::BuildRows() {

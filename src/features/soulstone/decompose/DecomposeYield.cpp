@@ -48,7 +48,7 @@ DecomposeYield DecomposeYield::Of(const std::vector<ItemVOPtr>& chosen, std::int
             if (affix <= 0) continue;
             const SoulStoneSuitPo* row = tables.GetStaticData<SoulStoneSuitPo>(affix);
             if (!row) {
-                host::Log::Error("soul stones: no suit affix " + std::to_string(affix) + " to decompose");
+                host::Log::Error("soulstone: no suit affix " + std::to_string(affix) + " to decompose");
                 continue;
             }
             DecomposeResultCellVO& line = lineOf(row->sealItemId);
@@ -61,7 +61,7 @@ DecomposeYield DecomposeYield::Of(const std::vector<ItemVOPtr>& chosen, std::int
         }
         const SoulStonePo* po = tables.GetStaticData<SoulStonePo>(stone->itemId);
         if (!po) {
-            host::Log::Error("soul stones: no stone row " + std::to_string(stone->itemId) + " to decompose");
+            host::Log::Error("soulstone: no stone row " + std::to_string(stone->itemId) + " to decompose");
             continue;
         }
         const std::vector<std::string> entries = StringUtil::Split(po->soulStoneResolve, ',');
@@ -70,7 +70,7 @@ DecomposeYield DecomposeYield::Of(const std::vector<ItemVOPtr>& chosen, std::int
         if (low) minSum = Add(minSum, *low);
         const std::optional<std::int32_t> high = low ? FirstNumber(entries.back()) : std::nullopt;
         if (!high) {
-            host::Log::Error("soul stones: the yield of stone " + std::to_string(stone->itemId) +
+            host::Log::Error("soulstone: the yield of stone " + std::to_string(stone->itemId) +
                              " is no number: \"" + po->soulStoneResolve + "\"");
             continue;
         }

@@ -244,7 +244,7 @@ void SoulStoneDecomposeMediator::UpdateUI() {
     std::string listed;
     for (const ItemVOPtr& stone : SoulStoneList)
         listed += (listed.empty() ? "" : ", ") + std::to_string(stone->index);
-    host::UserLines::Say("soul stones: decomposing tab " + std::to_string(type) + " lists " +
+    host::UserLines::Say("soulstone: decomposing tab " + std::to_string(type) + " lists " +
                          (listed.empty() ? std::string("no stone") : "bag " + listed));
     UpdateRight(true);
 }
@@ -305,7 +305,7 @@ void SoulStoneDecomposeMediator::UpdateRight(bool isUpdateMeltingNum) {
                  " at " + DecomposeResultCell::Percent(line.probability);
     }
     if (!TempDecomposeList.empty())
-        host::UserLines::Say("soul stones: decomposing " + std::to_string(TempDecomposeList.size()) +
+        host::UserLines::Say("soulstone: decomposing " + std::to_string(TempDecomposeList.size()) +
                              " stones yields " + (shown.empty() ? std::string("nothing") : shown) +
                              ", melting stones " + (view ? view->CostMeltingStoneNum->text : std::string()));
 }
@@ -360,7 +360,7 @@ void SoulStoneDecomposeMediator::SayChosen() const {
     std::string chosen;
     for (const ItemVOPtr& stone : TempDecomposeList)
         chosen += (chosen.empty() ? "" : ", ") + std::to_string(stone->index);
-    host::UserLines::Say("soul stones: decompose bag " + chosen + " spending " +
+    host::UserLines::Say("soulstone: decompose bag " + chosen + " spending " +
                          std::to_string(useMeltingStone ? costMelitingStone : 0) + " melting stones");
 }
 

@@ -147,7 +147,7 @@ void SoulStoneMakeMediator::Reset() {
 void SoulStoneMakeMediator::OnOpen(const host::Notification& n) {
     const auto* body = n.BodyAs<std::vector<std::any>>();
     if (!body || body->empty()) {
-        host::Log::Error("soul stones: " + n.Name() + " needs the making screen and a cell");
+        host::Log::Error("soulstone: " + n.Name() + " needs the making screen and a cell");
         return;
     }
     if (!View()) {
@@ -157,7 +157,7 @@ void SoulStoneMakeMediator::OnOpen(const host::Notification& n) {
         else if (const auto* base = std::any_cast<BaseUIView*>(&(*body)[0]))
             view = dynamic_cast<SoulStoneMakeView*>(*base);
         if (!view) {
-            host::Log::Error("soul stones: " + n.Name() + " carries no making screen");
+            host::Log::Error("soulstone: " + n.Name() + " carries no making screen");
             return;
         }
         soulStoneMakeView = view;
@@ -193,7 +193,7 @@ void SoulStoneMakeMediator::BuildRecipeList() {
             }
             const NewItemPo* item = ItemRow(po->id);
             if (!item) {
-                host::Log::Error("soul stones: recipe " + std::to_string(po->id) + " makes no item");
+                host::Log::Error("soulstone: recipe " + std::to_string(po->id) + " makes no item");
                 continue;
             }
             SoulStoneItemCell* row =
@@ -282,7 +282,7 @@ void SoulStoneMakeMediator::OpenTab(std::optional<std::int32_t> cell) {
     const std::int32_t at = *cell;
     if (at < 1 || static_cast<std::size_t>(at) > SoulStoneItemList1.size()) {
         // No recipe of that place: the group opens with nothing chosen.
-        host::Log::Error("soul stones: the making tab has no recipe for cell " + std::to_string(at));
+        host::Log::Error("soulstone: the making tab has no recipe for cell " + std::to_string(at));
     } else if (const NewItemPo* item = SoulStoneItemList1[static_cast<std::size_t>(at - 1)]->itemPo) {
         ChooseRecipe(*item);
     }
@@ -331,7 +331,7 @@ void SoulStoneMakeMediator::RecipeRowOnClick(const NewItemPo& item) {
 void SoulStoneMakeMediator::ChooseRecipe(const NewItemPo& item) {
     chooseItem = &item;
     soulStonePo = StaticDataManager::Instance().GetStaticData<SoulStonePo>(item.id);
-    if (!soulStonePo) host::Log::Error("soul stones: no recipe makes item " + std::to_string(item.id));
+    if (!soulStonePo) host::Log::Error("soulstone: no recipe makes item " + std::to_string(item.id));
     const Cost cost = ParseComposeCost(soulStonePo ? soulStonePo->soulStoneComposeCost : "");
     costItemId = cost.itemId;
     costItemNum = cost.itemNum;
@@ -520,7 +520,7 @@ void SoulStoneMakeMediator::SendMake() {
     std::vector<std::int32_t> indexes;
     for (const auto& [slot, stone] : TempSelectItemDic)
         if (stone) indexes.push_back(stone->index);
-    host::UserLines::Say("soul stones: making " + chooseItem->name + " (" + std::to_string(chooseItem->id) +
+    host::UserLines::Say("soulstone: making " + chooseItem->name + " (" + std::to_string(chooseItem->id) +
                          ") from " + std::to_string(indexes.size()) + " stones" +
                          (IsUseColorStone == 1 ? " with colour stones" : ""));
     soulStoneProxy->SendMakeSoulStone(chooseItem->id, indexes, IsUseColorStone == 1);
@@ -538,7 +538,7 @@ void SoulStoneMakeMediator::ShowResult(std::int32_t bagIndex) {
     const NewItemPo* row = stone ? ItemRow(stone->itemId) : nullptr;
     if (!stone || !row) {
         // The item message that brings the stone may come later; the result shows nothing then.
-        host::Log::Warning("soul stones: the made stone at bag index " + std::to_string(bagIndex) +
+        host::Log::Warning("soulstone: the made stone at bag index " + std::to_string(bagIndex) +
                            " is not in the bag yet");
         SetActive(view->ResultBtn, false);
         return;
@@ -547,7 +547,7 @@ void SoulStoneMakeMediator::ShowResult(std::int32_t bagIndex) {
         view->ResultBtn->SetActive(true);
         view->ResultBtn->GetOrAddComponent<SoulStoneItem>().UpdateSoulStoneVO(stone, row);
     }
-    host::UserLines::Say("soul stones: made " + row->name + " at bag index " + std::to_string(bagIndex));
+    host::UserLines::Say("soulstone: made " + row->name + " at bag index " + std::to_string(bagIndex));
     ChooseRecipe(*row);
 }
 

@@ -81,7 +81,7 @@ SoulStoneMeltingMediator::UnlockCost SoulStoneMeltingMediator::UnlockCostOf(std:
         for (const std::string& part : StringUtil::Split(pairs[p], '|'))
             if (const auto value = StringUtil::TryParseInt(part)) numbers.push_back(*value);
     if (hole < 1 || hole > kHoles || numbers.size() != 4) {
-        host::Log::Error("soul stones: hole " + std::to_string(hole) + " has no unlock cost of two pairs");
+        host::Log::Error("soulstone: hole " + std::to_string(hole) + " has no unlock cost of two pairs");
         numbers.resize(4, 0);
     }
     return {numbers[0], numbers[1], numbers[2], numbers[3]};
@@ -127,7 +127,7 @@ void SoulStoneMeltingMediator::OnOpen(const host::Notification& n) {
         else if (const auto* base = n.BodyAs<BaseUIView*>())
             view = dynamic_cast<SoulStoneMeltingView*>(*base);
         if (!view) {
-            host::Log::Error("soul stones: " + n.Name() + " carries no melting screen");
+            host::Log::Error("soulstone: " + n.Name() + " carries no melting screen");
             return;
         }
         soulStoneMeltingView = view;
@@ -285,7 +285,7 @@ void SoulStoneMeltingMediator::ShowList(std::int32_t listType) {
             if (stone->index == soulStoneIndex) chosen = stone;
         if (!chosen) {
             // The stone the answer named left the list meanwhile: the first one stands in.
-            host::Log::Warning("soul stones: stone " + std::to_string(soulStoneIndex) +
+            host::Log::Warning("soulstone: stone " + std::to_string(soulStoneIndex) +
                                " is not in the melting list; the first is chosen");
             chosen = SoulStoneVoList.front();
         }
@@ -317,8 +317,7 @@ void SoulStoneMeltingMediator::ShowStone() {
     }
     if (holes.empty()) {
         // A stone without holes has nothing to unlock or melt.
-        host::Log::Warning("soul stones: stone " + std::to_string(chooseItemVO->index) +
-                           " has no affix holes");
+        host::Log::Warning("soulstone: stone " + std::to_string(chooseItemVO->index) + " has no affix holes");
         for (host::Button* button :
              {view->MeltingBtn, view->UnLockBtn, view->AddSoulIndiaBtn, view->AddMaterialBtn})
             SetActive(button, false);
@@ -328,7 +327,7 @@ void SoulStoneMeltingMediator::ShowStone() {
     }
     const auto at = static_cast<std::size_t>(index - 1);
     if (index < 1 || at >= holes.size()) {
-        host::Log::Warning("soul stones: stone " + std::to_string(chooseItemVO->index) + " has no hole " +
+        host::Log::Warning("soulstone: stone " + std::to_string(chooseItemVO->index) + " has no hole " +
                            std::to_string(index) + "; hole 1 is selected");
         index = 1;
     }
@@ -395,7 +394,7 @@ void SoulStoneMeltingMediator::UnLockBtnOnClick() {
         PopTips::ShowPopTips("材料不足");
         return;
     }
-    host::UserLines::Say("soul stones: unlocking hole " + std::to_string(index) + " of stone " +
+    host::UserLines::Say("soulstone: unlocking hole " + std::to_string(index) + " of stone " +
                          std::to_string(chooseItemVO->index));
     soulStoneProxy->SendUnlockSoulStonHoleRequest(chooseItemVO->index, index);
 }
@@ -409,7 +408,7 @@ void SoulStoneMeltingMediator::OnChosen(const host::Notification& n) {
     const auto* affix = body && body->size() == 2 ? std::any_cast<std::int32_t>(&(*body)[0]) : nullptr;
     const auto* seal = body && body->size() == 2 ? std::any_cast<ItemVOPtr>(&(*body)[1]) : nullptr;
     if (!affix || !seal || !*seal) {
-        host::Log::Error("soul stones: " + n.Name() + " needs an affix id and a seal item");
+        host::Log::Error("soulstone: " + n.Name() + " needs an affix id and a seal item");
         return;
     }
     MeltingAffixId = *affix;
@@ -428,7 +427,7 @@ void SoulStoneMeltingMediator::MeltingBtnOnClick() {
         PopTips::ShowPopTips(LocalizationText::GetText("请添加真义记选择词缀!"));
         return;
     }
-    host::UserLines::Say("soul stones: melting affix " + std::to_string(MeltingAffixId) + " into hole " +
+    host::UserLines::Say("soulstone: melting affix " + std::to_string(MeltingAffixId) + " into hole " +
                          std::to_string(index) + " of stone " + std::to_string(chooseItemVO->index));
     soulStoneProxy->SendMeltingRequest(chooseItemVO->index, MeltingAffixId, index);
 }
@@ -449,7 +448,7 @@ void SoulStoneMeltingMediator::ShowLuck() {
 void SoulStoneMeltingMediator::OnLuck() {
     if (!View()) return;
     ShowLuck();
-    host::UserLines::Say("soul stones: the melting luck reads " + View()->Num->text);
+    host::UserLines::Say("soulstone: the melting luck reads " + View()->Num->text);
     if (!soulIndiaVO || !itemProxy || itemProxy->GetParcelItemNumByID(soulIndiaVO->itemId) <= 0) {
         ForgetSeal();
         if (ItemCellView* cell = Cell()) cell->EmptyItemCell();

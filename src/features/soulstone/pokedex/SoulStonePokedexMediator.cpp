@@ -8,7 +8,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/model/DataModelManager.h"
 #include "features/skills/PassiveSkillPo.h"
-#include "features/soulstone/SoulStoneWindowPlace.h"
+#include "features/soulstone/SoulStonePopupPlace.h"
 #include "features/soulstone/model/SoulStoneProxy.h"
 #include "features/soulstone/suits/SuitCommponentBtn.h"
 #include "host/log/Log.h"
@@ -102,7 +102,7 @@ void SoulStonePokedexMediator::Present(std::optional<std::int32_t> suit) {
     // Entries forgotten at a new login are built again for the view kept over it.
     if (SuitList.empty()) BuildEntries();
     Arrange();
-    PlaceInSoulStoneWindow(*view());
+    SoulStonePopupPlace::Under(*view());
     const bool known =
         suit && std::any_of(SuitList.begin(), SuitList.end(),
                             [&](const SuitCommponentBtn* entry) { return entry->SuitId == *suit; });

@@ -206,7 +206,7 @@ void SoulStoneTransferMediator::DrawList() {
         rows[i]->UpdateSoulStoneCell(stone);
         rows[i]->onClickAction = [this, stone](const SoulStoneItem::Shown&) { ChooseStone(stone); };
     }
-    host::UserLines::Say(std::string("soul stones: the transfer lists ") + (type == kWorn ? "worn" : "bag") +
+    host::UserLines::Say(std::string("soulstone: the transfer lists ") + (type == kWorn ? "worn" : "bag") +
                          " stones " + Indexes(SoulStoneVoList));
     if (SoulStoneVoList.empty()) {
         chooseItemVO = nullptr;
@@ -270,7 +270,7 @@ void SoulStoneTransferMediator::DrawChosen() {
         host::GameObject& root = *view->CommponentList[s].root;
         for (std::size_t c = 0; c < root.ChildCount(); ++c) root.GetChild(c).SetActive(false);
     }
-    host::UserLines::Say("soul stones: the transfer chose " + std::to_string(chooseItemVO->index));
+    host::UserLines::Say("soulstone: the transfer chose " + std::to_string(chooseItemVO->index));
 }
 
 void SoulStoneTransferMediator::DrawSlots(const ItemVOPtr& stone, std::size_t first) {
@@ -283,7 +283,7 @@ void SoulStoneTransferMediator::DrawSlots(const ItemVOPtr& stone, std::size_t fi
         const SoulStoneSuitPo* row =
             affix > 0 ? StaticDataManager::Instance().GetStaticData<SoulStoneSuitPo>(affix) : nullptr;
         if (affix > 0 && !row)
-            host::Log::Error("soul stones: no suit affix " + std::to_string(affix) + " to show");
+            host::Log::Error("soulstone: no suit affix " + std::to_string(affix) + " to show");
         for (std::size_t c = 0; c < slot.root->ChildCount(); ++c)
             slot.root->GetChild(c).SetActive(row != nullptr);
         if (!row) continue;
@@ -327,7 +327,7 @@ void SoulStoneTransferMediator::OpenAddPanel() {
             stone, view->TipsRect, added ? SoulStoneOperationItem::Picked : SoulStoneOperationItem::Pick, 0);
         rows[i]->OperationCallBack([this, stone](SoulStoneOperationItem&) { AddStone(stone); });
     }
-    host::UserLines::Say("soul stones: the transfer offers " + Indexes(candidates));
+    host::UserLines::Say("soulstone: the transfer offers " + Indexes(candidates));
 }
 
 void SoulStoneTransferMediator::AddStone(const ItemVOPtr& stone) {
@@ -340,7 +340,7 @@ void SoulStoneTransferMediator::AddStone(const ItemVOPtr& stone) {
     view->ItemCellView->UpdateItemCellView(*stone);
     Show(view->AddSoulStoneBtn1, false);
     DrawSlots(stone, 3);
-    host::UserLines::Say("soul stones: the transfer adds " + std::to_string(stone->index));
+    host::UserLines::Say("soulstone: the transfer adds " + std::to_string(stone->index));
 }
 
 void SoulStoneTransferMediator::MarkCandidates() {
@@ -357,7 +357,7 @@ void SoulStoneTransferMediator::Transfer() {
         return;
     }
     if (!chooseItemVO || !soulStoneProxy) return;
-    host::UserLines::Say("soul stones: transfer " + std::to_string(tempItemVO->index) + " onto " +
+    host::UserLines::Say("soulstone: transfer " + std::to_string(tempItemVO->index) + " onto " +
                          std::to_string(chooseItemVO->index));
     soulStoneProxy->SendTransferRequest(chooseItemVO->index, tempItemVO->index);
 }

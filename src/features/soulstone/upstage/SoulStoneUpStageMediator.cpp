@@ -170,7 +170,7 @@ SuitCommponentBtn* SoulStoneUpStageMediator::ButtonOf(std::int32_t id) const {
 void SoulStoneUpStageMediator::Init(const std::int32_t* suit) {
     OrderLeft();
     SuitCommponentBtn* asked = suit ? ButtonOf(*suit) : nullptr;
-    if (suit && !asked) host::Log::Error("soul stones: no suit " + std::to_string(*suit) + " to advance");
+    if (suit && !asked) host::Log::Error("soulstone: no suit " + std::to_string(*suit) + " to advance");
     if (!asked) return ChooseRank(1, true);
     ChooseRank(asked->Rank, false);
     ChooseSuit(asked->SuitId);
@@ -208,7 +208,7 @@ void SoulStoneUpStageMediator::ChooseRank(std::int32_t rank, bool select) {
     }
     if (!first) {
         ClearRight();
-        host::UserLines::Say("soul stones: no complete suit of rank " + std::to_string(rank) + " to advance");
+        host::UserLines::Say("soulstone: no complete suit of rank " + std::to_string(rank) + " to advance");
         return;
     }
     ShowRight();
@@ -270,7 +270,7 @@ void SoulStoneUpStageMediator::DrawRight(std::int32_t id) {
                  (part.points->text.empty() ? "" : " " + part.points->text);
     }
     view->group->SetCellSpacing({record.SuitAffixList.size() < 5 ? 60.0f : 15.0f, 0.0f});
-    host::UserLines::Say("soul stones: suit " + std::to_string(id) + " at stage " + std::to_string(Stage) +
+    host::UserLines::Say("soulstone: suit " + std::to_string(id) + " at stage " + std::to_string(Stage) +
                          ": " + shown);
 }
 
@@ -347,7 +347,7 @@ void SoulStoneUpStageMediator::ChooseSeal(const ItemVOPtr& item) {
     Show(view->SoulIndiaBtn, true);
     view->SoulIndiaBtn->UpdateItemCellView(item->itemId);
     Show(view->AddSoulIndiaBtn, false);
-    host::UserLines::Say("soul stones: seal " + std::to_string(item->itemId) + " at bag " +
+    host::UserLines::Say("soulstone: seal " + std::to_string(item->itemId) + " at bag " +
                          std::to_string(item->index) + " chosen for suit " + std::to_string(suitId));
 }
 
@@ -383,7 +383,7 @@ void SoulStoneUpStageMediator::Feed() {
     }
     if (Stage == 3) return Tip("该真义已经满级");
     if (!soulStoneProxy) return;
-    host::UserLines::Say("soul stones: feed suit " + std::to_string(suitId) + " with bag " +
+    host::UserLines::Say("soulstone: feed suit " + std::to_string(suitId) + " with bag " +
                          std::to_string(tempItemVO->index));
     soulStoneProxy->SendAffixAddPointRequest(suitId, tempItemVO->index);
 }
