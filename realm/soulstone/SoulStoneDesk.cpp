@@ -4,6 +4,8 @@
 #include <charconv>
 #include <iostream>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
