@@ -21,6 +21,7 @@
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -305,9 +306,10 @@ void SoulStoneDecomposeMediator::UpdateRight(bool isUpdateMeltingNum) {
                  " at " + DecomposeResultCell::Percent(line.probability);
     }
     if (!TempDecomposeList.empty())
-        host::UserLines::Say("soulstone: decomposing " + std::to_string(TempDecomposeList.size()) +
-                             " stones yields " + (shown.empty() ? std::string("nothing") : shown) +
-                             ", melting stones " + (view ? view->CostMeltingStoneNum->text : std::string()));
+        host::UserLines::Say(
+            "soulstone: decomposing " + std::to_string(TempDecomposeList.size()) + " stones yields " +
+            (shown.empty() ? std::string("nothing") : shown) + ", melting stones " +
+            (view ? host::RichText(view->CostMeltingStoneNum->text, 0, 0).PlainText() : std::string()));
 }
 
 void SoulStoneDecomposeMediator::SettleSwitch(bool isUpdateMeltingNum) {
