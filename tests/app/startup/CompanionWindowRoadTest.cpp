@@ -406,6 +406,9 @@ TEST_F(CompanionWindowRoad, TheRenamePopupSendsOnlyWhatTheFilterPassesAndARefusa
         } else {
             EXPECT_TRUE(FramesUntil([&] { return !Live(popup + "btn_okBtn"); })) << c.name;
         }
+        // The realm's answer renames the companion; on a loaded machine it may come after the
+        // frames above.
+        FramesUntil([&] { return Model().GetTovanVO(5001)->name == c.nameAfter; });
         EXPECT_EQ(Model().GetTovanVO(5001)->name, c.nameAfter) << c.name;
     }
     EXPECT_EQ(TextAt(std::string(kPanel) + "Content/txt_name"), "   ");
