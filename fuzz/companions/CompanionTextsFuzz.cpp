@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -30,6 +29,7 @@
 #include "features/companions/window/TovanSkillTipsMediator.h"
 #include "features/items/model/ItemProxy.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/InputLines.h"
 #include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
@@ -47,26 +47,6 @@ namespace {
 
 constexpr std::size_t kLines = 7;
 constexpr std::int32_t kSkill = 11;
-
-std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::string> lines(1);
-    for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == '\n' && lines.size() < kLines)
-            lines.emplace_back();
-        else
-            lines.back().push_back(static_cast<char>(data[i]));
-    }
-    lines.resize(kLines);
-    return lines;
-}
-
-template <class T>
-T Read(const std::string& bytes, std::size_t& at) {
-    T value{};
-    if (at + sizeof(T) <= bytes.size()) std::memcpy(&value, bytes.data() + at, sizeof(T));
-    at += sizeof(T);
-    return value;
-}
 
 // One folder for the whole run; each input rewrites its bundle.
 const std::filesystem::path& Folder() {
@@ -139,7 +119,7 @@ void ShowTip(World& world, const std::string& body) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<std::string> lines = Lines(data, size);
+    const std::vector<std::string> lines = InputLines(data, size, kLines);
     World world(lines);
     (void)TovanShowViewMediator::Placement(lines[0]);
     for (std::int32_t item = 106000; item <= 106004; ++item)
@@ -176,9 +156,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t at = 0;
     const std::string& rest = lines[6];
     while (at < rest.size()) {
-        const auto current = Read<std::int32_t>(rest, at);
-        const auto cap = Read<std::int32_t>(rest, at);
-        const auto highest = Read<float>(rest, at);
+        const auto current = ReadRaw<std::int32_t>(rest, at);
+        const auto cap = ReadRaw<std::int32_t>(rest, at);
+        const auto highest = ReadRaw<float>(rest, at);
         TovanInfoViewMediator::SetZiZhiInfo(&text, &bar, current, cap, highest);
         TovanVO vo;
         vo.lv = current;

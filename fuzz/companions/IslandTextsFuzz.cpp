@@ -21,6 +21,7 @@
 #include "features/companions/island/KnightIslandRewardPo.h"
 #include "features/items/model/ItemProxy.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/InputLines.h"
 #include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
@@ -31,18 +32,6 @@
 namespace {
 
 constexpr std::size_t kLines = 5;
-
-std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::string> lines(1);
-    for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == '\n' && lines.size() < kLines)
-            lines.emplace_back();
-        else
-            lines.back().push_back(static_cast<char>(data[i]));
-    }
-    lines.resize(kLines);
-    return lines;
-}
 
 // One folder for the whole run; each input rewrites its bundle.
 const std::filesystem::path& Folder() {
@@ -85,7 +74,7 @@ struct World {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<std::string> lines = Lines(data, size);
+    const std::vector<std::string> lines = InputLines(data, size, kLines);
     World world(lines);
     KnightIslandProxy* model = world.facade.RetrieveProxy<KnightIslandProxy>();
     for (const std::int32_t searches : {0, 1, 7, std::numeric_limits<std::int32_t>::max()}) {

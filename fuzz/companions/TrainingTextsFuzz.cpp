@@ -13,7 +13,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -43,6 +42,7 @@
 #include "features/companions/window/share/TovanShareMediator.h"
 #include "features/items/model/ItemProxy.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/InputLines.h"
 #include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
@@ -72,26 +72,6 @@ enum Line : std::size_t {
     kLines
 };
 
-std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::string> lines(1);
-    for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == '\n' && lines.size() < kLines)
-            lines.emplace_back();
-        else
-            lines.back().push_back(static_cast<char>(data[i]));
-    }
-    lines.resize(kLines);
-    return lines;
-}
-
-template <class T>
-T Read(const std::string& bytes, std::size_t& at) {
-    T value{};
-    if (at + sizeof(T) <= bytes.size()) std::memcpy(&value, bytes.data() + at, sizeof(T));
-    at += sizeof(T);
-    return value;
-}
-
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = MakeTableFolder("training_texts");
     return folder;
@@ -102,9 +82,9 @@ void WriteTables(const std::vector<std::string>& lines) {
     const std::string& numbers = lines[kNumbers];
     std::string training = "<RECORDS>";
     for (int row = 1; row <= 3; ++row) {
-        const auto rebirth = Read<std::int8_t>(numbers, at);
-        const auto mlv = Read<std::int16_t>(numbers, at);
-        const auto slots = Read<std::int8_t>(numbers, at);
+        const auto rebirth = ReadRaw<std::int8_t>(numbers, at);
+        const auto mlv = ReadRaw<std::int16_t>(numbers, at);
+        const auto slots = ReadRaw<std::int8_t>(numbers, at);
         training += "<R id=\"" + std::to_string(row) + "\" Reincarnation=\"" + std::to_string(rebirth) +
                     "\" Quality=\"3\" Mlv=\"" + std::to_string(mlv) + "\" SkillSlot=\"" +
                     std::to_string(slots) + "\" ReincarnationCost=\"" + std::to_string(row) + "\" rolelv=\"" +
@@ -182,7 +162,7 @@ struct World {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<std::string> lines = Lines(data, size);
+    const std::vector<std::string> lines = InputLines(data, size, kLines);
     World world(lines);
     (void)TovanPotentialViewMediator::LockCostsOf(lines[kLockCost]);
     (void)TovanAlbumViewMediator::SkillIdsOf(lines[kHeroSkills]);
@@ -204,20 +184,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto vo = std::make_shared<TovanVO>();
     vo->id = 5001;
     vo->templateId = 1001;
-    vo->lv = Read<std::int32_t>(numbers, at);
-    vo->rebirthCount = Read<std::int32_t>(numbers, at);
-    vo->bone = Read<std::int32_t>(numbers, at);
-    vo->devourLv = Read<std::int8_t>(numbers, at);
-    world.facade.RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().clan = Read<std::int8_t>(numbers, at);
-    (void)TovanDevourViewMediator::GrowthBonus(active, vo->devourLv, Read<std::int8_t>(numbers, at));
+    vo->lv = ReadRaw<std::int32_t>(numbers, at);
+    vo->rebirthCount = ReadRaw<std::int32_t>(numbers, at);
+    vo->bone = ReadRaw<std::int32_t>(numbers, at);
+    vo->devourLv = ReadRaw<std::int8_t>(numbers, at);
+    world.facade.RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().clan = ReadRaw<std::int8_t>(numbers, at);
+    (void)TovanDevourViewMediator::GrowthBonus(active, vo->devourLv, ReadRaw<std::int8_t>(numbers, at));
     vo->skillListB = {3001, 3002, 3001};
     TovanProxy* model = world.facade.RetrieveProxy<TovanProxy>();
     model->tovanVOList = {vo};
     model->curTovanVO = vo;
     (void)TovanRebirthViewMediator::StageOf(*vo, 3);
     while (at < numbers.size()) {
-        const auto minimum = Read<std::int32_t>(numbers, at);
-        const auto scale = Read<std::int32_t>(numbers, at);
+        const auto minimum = ReadRaw<std::int32_t>(numbers, at);
+        const auto scale = ReadRaw<std::int32_t>(numbers, at);
         (void)TovanAlbumViewMediator::RangeOf(minimum, scale);
     }
 

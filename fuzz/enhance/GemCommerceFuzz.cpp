@@ -30,6 +30,7 @@
 #include "features/shops/exchange/CurrencyExchangeMessage.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/InputLines.h"
 #include "fuzz/MessageRuns.h"
 #include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
@@ -43,18 +44,6 @@ namespace {
 
 constexpr std::int32_t Gem(std::int32_t kind, std::int32_t level) {
     return 600000 + 100 * (kind - 1) + level;
-}
-
-std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::string> lines(1);
-    for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == '\n' && lines.size() < 4)
-            lines.emplace_back();
-        else
-            lines.back().push_back(static_cast<char>(data[i]));
-    }
-    lines.resize(4);
-    return lines;
 }
 
 // One folder for the whole run; each text input rewrites its bundle.
@@ -151,7 +140,7 @@ void AskTables(World& world) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 0 && data[0] % 2 == 1) {
-        WriteTables(Lines(data + 1, size - 1));
+        WriteTables(InputLines(data + 1, size - 1, 4));
         World world;
         host::BundleRegistry::SetFolder(Folder());
         std::string error;

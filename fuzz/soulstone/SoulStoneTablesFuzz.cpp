@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -29,6 +28,7 @@
 #include "features/soulstone/transfer/SoulStoneTransferMediator.h"
 #include "features/soulstone/upstage/SoulStoneUpStageMediator.h"
 #include "fuzz/FreshProcess.h"
+#include "fuzz/InputLines.h"
 #include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
@@ -62,26 +62,6 @@ enum Line : std::size_t {
 
 constexpr std::int32_t kSuits[] = {301, 302};
 constexpr std::int32_t kStones[] = {520001, 520006, 520016};
-
-std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::string> lines(1);
-    for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == '\n' && lines.size() < kLines)
-            lines.emplace_back();
-        else
-            lines.back().push_back(static_cast<char>(data[i]));
-    }
-    lines.resize(kLines);
-    return lines;
-}
-
-template <class T>
-T Read(const std::string& bytes, std::size_t& at) {
-    T value{};
-    if (at + sizeof(T) <= bytes.size()) std::memcpy(&value, bytes.data() + at, sizeof(T));
-    at += sizeof(T);
-    return value;
-}
 
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = MakeTableFolder("soulstone_tables");
@@ -172,8 +152,8 @@ void Fill(World& world, const std::string& numbers) {
     auto* model = world.facade.RetrieveProxy<SoulStoneProxy>();
     for (const std::int32_t suit : kSuits)
         if (SoulStoneSuitStageVO* record = model->StageRecordOf(suit)) {
-            record->Stage = Read<std::int8_t>(numbers, at);
-            for (StageVO& affix : record->StageList) affix.point = Read<std::int16_t>(numbers, at);
+            record->Stage = ReadRaw<std::int8_t>(numbers, at);
+            for (StageVO& affix : record->StageList) affix.point = ReadRaw<std::int16_t>(numbers, at);
         }
     std::vector<ItemVOPtr> held;
     std::int32_t index = 1;
@@ -185,16 +165,16 @@ void Fill(World& world, const std::string& numbers) {
             item->type = 4;
             item->subType = 1 + 5 * static_cast<std::int32_t>(s);
             item->index = worn ? SoulStoneProxy::kWornBase + item->subType : index++;
-            item->IsColorStone = Read<std::int8_t>(numbers, at) % 3;
+            item->IsColorStone = ReadRaw<std::int8_t>(numbers, at) % 3;
             for (int k = 0; k < 3; ++k)
-                item->soulStoneSuitAffixList.push_back(3000 + Read<std::int8_t>(numbers, at));
-            item->soulStoneAttrList = {EquipmentAttributeVO{1, Read<std::int16_t>(numbers, at)}};
+                item->soulStoneSuitAffixList.push_back(3000 + ReadRaw<std::int8_t>(numbers, at));
+            item->soulStoneAttrList = {EquipmentAttributeVO{1, ReadRaw<std::int16_t>(numbers, at)}};
             held.push_back(std::move(item));
         }
     for (const std::int32_t id : {105212, 105301, 105302}) {
         auto item = std::make_shared<ItemVO>();
         item->itemId = id;
-        item->num = Read<std::int8_t>(numbers, at);
+        item->num = ReadRaw<std::int8_t>(numbers, at);
         item->subType = id == 105212 ? 3 : 45;
         item->index = index++;
         held.push_back(std::move(item));
@@ -269,7 +249,7 @@ void Popups(World& world) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<std::string> lines = Lines(data, size);
+    const std::vector<std::string> lines = InputLines(data, size, kLines);
     World world(lines);
     SoulStoneSuitPo row;
     row.battlePower = lines[kBattlePower];
