@@ -105,6 +105,7 @@
 #include "realm/skills/SkillsDesk.h"
 #include "realm/soulstone/SoulStoneDesk.h"
 #include "realm/soulstone/SoulStoneOptions.h"
+#include "realm/team/PartnerPlayer.h"
 #include "realm/team/TeamDemoPlayer.h"
 #include "realm/team/TeamDesk.h"
 #include "realm/team/TeamOptions.h"
@@ -460,7 +461,9 @@ int main(int argc, char** argv) {
     dungeonReady.AttachTo(server);
     realm::TeamDemoPlayer swordsman(teamDesk, desk.Roles());
     realm::TeamPlatformScript platformTeams(teamDesk, desk.Roles());
-    teamOptions.AttachPlayers(server, swordsman, platformTeams, sceneHandshake);
+    // The relation desks' partner, in the first ready hero's team.
+    realm::PartnerPlayer partner(teamDesk, desk.Roles());
+    teamOptions.AttachPlayers(server, swordsman, platformTeams, partner, sceneHandshake);
     // The other players the client asks about.
     realm::PlayerQueryDesk playerQueryDesk(
         {{realm::TeamDemoPlayer::kRoleId, realm::TeamDemoPlayer::kName, 1, 2, 30, "", 1, 0, 0}});

@@ -12,7 +12,12 @@
 
 namespace realm {
 
-bool TeamOptions::Take(int& i, int, char** argv, std::string&) {
+bool TeamOptions::Take(int& i, int argc, char** argv, std::string& error) {
+    if (std::string(argv[i]) == "--partner-answers") {
+        partnerAnswers = i + 1 < argc ? PartnerPlayer::Parse(argv[++i]) : std::nullopt;
+        if (!partnerAnswers) error = "--partner-answers needs agree or refuse@S with S from 1";
+        return true;
+    }
     return TakeFlag(argv[i], {{"--team-script", &teamScript},
                               {"--team-faults", &teamFaults},
                               {"--team-demo", &teamDemo},
@@ -45,12 +50,17 @@ void TeamOptions::AttachTo(GameServer& server, TeamDesk& teams, const LoginDesk&
 }
 
 void TeamOptions::AttachPlayers(GameServer& server, TeamDemoPlayer& swordsman, TeamPlatformScript& platform,
-                                SceneHandshake& scene) const {
+                                PartnerPlayer& partner, SceneHandshake& scene) const {
     if (teamDemo) {
         scene.others.push_back(TeamDemoPlayer::Spawn());
         swordsman.AttachTo(server);
     }
     if (teamPlatform) platform.AttachTo(server);
+    if (partnerAnswers) {
+        scene.others.push_back(PartnerPlayer::Spawn());
+        partner.SetAnswers(*partnerAnswers);
+        partner.AttachTo(server);
+    }
 }
 
 }  // namespace realm

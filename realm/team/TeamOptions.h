@@ -1,13 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "realm/net/Desk.h"
+#include "realm/team/PartnerPlayer.h"
 
 namespace realm {
 
 class LoginDesk;
-class SceneHandshake;
 class TeamDemoPlayer;
 class TeamDesk;
 class TeamPlatformScript;
@@ -30,12 +31,17 @@ struct TeamOptions {
         "                           players; \"刀客\" applies to each team a hero creates, and his "
         "acceptance\n"
         "                           is told (5010 of kind 2) with a buff on the captain that asks for\n"
-        "                           purification (5026)\n";
+        "                           purification (5026)\n"
+        "  --partner-answers agree|refuse@S\n"
+        "                           \"红袖\" joins the first hero's team once its HUD is ready and answers the\n"
+        "                           marriage, sworn and mentorship questions: all agreed, or refused from\n"
+        "                           question S on\n";
 
     bool teamScript = false;
     bool teamFaults = false;
     bool teamDemo = false;
     bool teamPlatform = false;
+    std::optional<PartnerPlayer::Answers> partnerAnswers;
 
     // Takes the option at argv[i] (advancing i); false when it is none of these.
     bool Take(int& i, int argc, char** argv, std::string& error);
@@ -43,7 +49,7 @@ struct TeamOptions {
     void AttachTo(GameServer& server, TeamDesk& teams, const LoginDesk& login, HeroOfPeer heroes) const;
     // The scripted players the options ask for, the swordsman standing in the scene.
     void AttachPlayers(GameServer& server, TeamDemoPlayer& swordsman, TeamPlatformScript& platform,
-                       SceneHandshake& scene) const;
+                       PartnerPlayer& partner, SceneHandshake& scene) const;
 };
 
 }  // namespace realm

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "core/net/ProtocolIn.h"
 #include "realm/net/GameServer.h"
+#include "realm/team/PartnerPlayer.h"
 #include "realm/team/TeamDesk.h"
 #include "tests/realm/RawClient.h"
 
@@ -210,6 +212,52 @@ TEST_F(TeamDeskRoad, AScriptedPlayerCreatesInvitesAndHandsTheLeadOver) {
     EXPECT_EQ(Read(*a), realm::Payload(5028, {0x02, 0x00, 101}));
     EXPECT_EQ(desk.TeamOf(2)->captain, 2);
     EXPECT_FALSE(desk.TeamOf(2)->members[0].follow) << "the captain follows no one";
+}
+
+TEST_F(TeamDeskRoad, ThePartnerJoinsTheFirstReadyHerosTeamWithTheHeroItsCaptain) {
+    realm::PartnerPlayer partner(desk, [](realm::GameServer::PeerId peer) -> std::optional<std::int64_t> {
+        return peer == 1 ? std::optional<std::int64_t>(2) : (peer == 2 ? std::optional<std::int64_t>(3)
+                                                                        : std::nullopt);
+    });
+    partner.SetAnswers(*realm::PartnerPlayer::Parse("refuse@3"));
+    partner.AttachTo(server);
+    Send(*a, realm::Payload(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV));
+    EXPECT_EQ(Id(Read(*a)), 5001);
+    const Bytes joined = Read(*a);
+    const std::optional<TeamDesk::Team> team = desk.TeamOf(realm::PartnerPlayer::kRoleId);
+    ASSERT_TRUE(team);
+    EXPECT_EQ(joined, TeamDesk::Info(*team));
+    EXPECT_EQ(team->captain, 2);
+    EXPECT_EQ(partner.Hero(), std::optional<std::int64_t>(2));
+    // Only the first hero gets her.
+    Send(*b, realm::Payload(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV));
+    Send(*b, realm::Payload(5013, realm::Concat({realm::Int32LE(601), realm::Int32LE(1)})));
+    EXPECT_EQ(Id(Read(*b)), 5013);
+    EXPECT_FALSE(desk.TeamOf(3));
+    EXPECT_EQ(partner.Hero(), std::optional<std::int64_t>(2));
+}
+
+TEST(PartnerPlayer, AnswersAsTheOptionSays) {
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> refuseFrom;
+    };
+    for (const Case& c : {Case{"agree", 0}, Case{"refuse@1", 1}, Case{"refuse@3", 3}, Case{"refuse@0", {}},
+                          Case{"refuse@", {}}, Case{"refuse", {}}, Case{"yes", {}}, Case{"agree ", {}}}) {
+        const std::optional<realm::PartnerPlayer::Answers> answers = realm::PartnerPlayer::Parse(c.text);
+        EXPECT_EQ(answers.has_value(), c.refuseFrom.has_value()) << c.text;
+        if (answers && c.refuseFrom) {
+            EXPECT_EQ(answers->refuseFrom, *c.refuseFrom) << c.text;
+        }
+    }
+    TeamDesk desk;
+    realm::PartnerPlayer partner(desk, nullptr);
+    EXPECT_TRUE(partner.AgreesAt(1));
+    EXPECT_TRUE(partner.AgreesAt(100));
+    partner.SetAnswers({3});
+    EXPECT_TRUE(partner.AgreesAt(2));
+    EXPECT_FALSE(partner.AgreesAt(3));
+    EXPECT_FALSE(partner.AgreesAt(4));
 }
 
 }  // namespace
