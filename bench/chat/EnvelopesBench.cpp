@@ -2,12 +2,15 @@
 // envelope model and then drawn on the list screen (the rows in view drawn, newest first, into the
 // cells the list reuses), against the decode into the model alone: what drawing the list costs on
 // top of taking it in. Then the drawing alone (the screen handed the model's list, and a frame) at
-// 100, 500 and 5,000 envelopes: flat when the rows out of view cost nothing.
+// 100, 500 and 5,000 envelopes: flat when the rows out of view cost nothing. The model hands the
+// screen a copy of its list, made and, once replaced, let go outside the timing: both grow with the
+// list by the screen's interface and belong to the model's side, measured apart.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,15 +89,37 @@ void BM_EnvelopeListDrawn(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto list = model.proxy->getWorldRedEnveloped();
+        std::shared_ptr<const std::vector<RedEnvelopeVO>> replaced = view.ShownList();
         state.ResumeTiming();
         view.showRedEnvelope(std::move(list));
         model.engine.Step();
+        state.PauseTiming();
+        replaced.reset();
+        state.ResumeTiming();
     }
     if (view.EnvelopeCount() != static_cast<std::size_t>(count) || view.Cells().empty())
         state.SkipWithError("the list was not drawn");
     state.counters["envelopes"] = count;
 }
 BENCHMARK(BM_EnvelopeListDrawn)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The model's side of a redraw: the copy of its list of n envelopes the screen is handed, and the
+// release of the one it replaces.
+void BM_EnvelopeListHandedOver(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Model model;
+    std::vector<std::uint8_t> bytes = EnvelopeList(count);
+    ByteArray message = ByteArray::Borrow(bytes);
+    Message::RedEnvelopeMessage::redPacketInfo(message);
+    std::optional<std::vector<RedEnvelopeVO>> held;
+    for (auto _ : state) {
+        held = model.proxy->getWorldRedEnveloped();
+        benchmark::DoNotOptimize(held);
+    }
+    if (!held || held->size() != static_cast<std::size_t>(count)) state.SkipWithError("the copy is short");
+    state.counters["envelopes"] = count;
+}
+BENCHMARK(BM_EnvelopeListHandedOver)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void BM_EnvelopeListDecodedAlone(benchmark::State& state) {
     Model model;

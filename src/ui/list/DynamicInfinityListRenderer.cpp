@@ -16,12 +16,15 @@ void DynamicInfinityListRenderer::LocateRenderItemAtTarget(const ListRecord& tar
     if (mDataProviders) {
         const auto found = std::find(mDataProviders->begin(), mDataProviders->end(), target);
         if (found != mDataProviders->end()) position = static_cast<int32_t>(found - mDataProviders->begin());
+    } else {
+        for (int32_t index = 0; index < RecordCount() && position < 0; ++index)
+            if (RecordOf(index) == target) position = index;
     }
     LocateRenderItemAtIndex(position, delay);
 }
 
 void DynamicInfinityListRenderer::LocateRenderItemAtIndex(int32_t index, float delay) {
-    const auto count = static_cast<int32_t>(mDataProviders ? mDataProviders->size() : 0);
+    const int32_t count = RecordCount();
     if (index < 0 || index > count - 1)
         throw std::out_of_range("Locate Index Error " + std::to_string(index));
     if (!mContainer) throw std::logic_error("InitRendererList must come before a locate");
@@ -34,7 +37,7 @@ void DynamicInfinityListRenderer::LocateRenderItemAtIndex(int32_t index, float d
 }
 
 void DynamicInfinityListRenderer::MoveToTop() {
-    if (mDataProviders && !mDataProviders->empty()) LocateRenderItemAtIndex(0, 0.4f);
+    if (RecordCount() > 0) LocateRenderItemAtIndex(0, 0.4f);
 }
 
 host::Task DynamicInfinityListRenderer::TweenMoveToPos(glm::vec2 start, glm::vec2 target, float delay) {

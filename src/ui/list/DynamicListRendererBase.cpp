@@ -131,12 +131,38 @@ void DynamicListRendererBase::SetDataProvider(std::shared_ptr<const ListRecords>
     LayoutIndexes(count);
     SizeContent(count);
     mDataProviders = std::move(list);
+    mSourceCount = 0;
+    mRecordAt = nullptr;
+    UnbindAll();
+}
+
+void DynamicListRendererBase::SetDataSource(int32_t count, RecordAt recordAt) {
+    count = recordAt ? std::max(count, 0) : 0;
+    LayoutIndexes(count);
+    SizeContent(count);
+    mDataProviders.reset();
+    mSourceCount = count;
+    mRecordAt = std::move(recordAt);
     UnbindAll();
 }
 
 void DynamicListRendererBase::RefreshDataProvider() {
+    if (mRecordAt) {
+        SetDataSource(mSourceCount, mRecordAt);
+        return;
+    }
     if (!mDataProviders) throw std::logic_error("dataProviders 为空！请先使用SetDataProvider ");
     SetDataProvider(mDataProviders);
+}
+
+int32_t DynamicListRendererBase::RecordCount() const {
+    if (mDataProviders) return static_cast<int32_t>(mDataProviders->size());
+    return mRecordAt ? mSourceCount : 0;
+}
+
+ListRecord DynamicListRendererBase::RecordOf(int32_t index) const {
+    if (index < 0 || index >= RecordCount()) return nullptr;
+    return mDataProviders ? (*mDataProviders)[index] : mRecordAt(index);
 }
 
 void DynamicListRendererBase::Update() { UpdateRender(); }
@@ -175,8 +201,6 @@ void DynamicListRendererBase::UpdateRender() {
         if (auto* rect = item.GetGameObject().GetComponent<host::RectTransform>()) {
             rect->SetAnchoredPosition(CellPosition(index));
         }
-        if (mDataProviders && index < static_cast<int32_t>(mDataProviders->size())) {
-            item.SetData((*mDataProviders)[index]);
-        }
+        if (index < RecordCount()) item.SetData(RecordOf(index));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,8 +34,14 @@ public:
     bool HasInited() const { return mHasInited; }
     void SetDataProvider(std::shared_ptr<const ListRecords> list);
     const std::shared_ptr<const ListRecords>& GetDataProvider() const { return mDataProviders; }
+    // A list of `count` records made only when their index comes into view: a list that may hold
+    // thousands of rows costs the rows in view, not one record a row. GetDataProvider is then none.
+    using RecordAt = std::function<ListRecord(int32_t index)>;
+    void SetDataSource(int32_t count, RecordAt recordAt);
     // Lays out again after the bound list changed; every visible cell redraws in the next pass.
     void RefreshDataProvider();
+    // How many records are bound, by either form.
+    int32_t RecordCount() const;
 
     float GetBlockSizeX() const { return CellSize.x + SpacingSize.x; }
     float GetBlockSizeY() const { return CellSize.y + SpacingSize.y; }
@@ -79,6 +86,11 @@ protected:
     DynamicRect RectAt(int32_t index) const;
     void FindOverlaps();
     std::shared_ptr<const ListRecords> mDataProviders;
+    // The other form of the bound list; used while mDataProviders is none.
+    int32_t mSourceCount = 0;
+    RecordAt mRecordAt;
+    // The record at an index of the bound list; none past its end.
+    ListRecord RecordOf(int32_t index) const;
     bool mHasInited = false;
     // Indexes visible in the current frame; reused from frame to frame.
     std::vector<int32_t> inOverlaps;

@@ -253,6 +253,50 @@ TEST_F(RecyclingListTest, ALongListShowsExactlyTheIndexesInViewWhereverItIsScrol
     }
 }
 
+// A list bound by count and maker asks for the records of the rows it draws only, lays out and
+// scrolls as one bound by a whole list, and finds a record by identity for a locate.
+TEST_F(RecyclingListTest, AListBoundByCountMakesOnlyTheRecordsOfTheRowsItDraws) {
+    auto& list = MakeList<DynamicInfinityListRenderer>(100, 100);
+    list.InitRendererList(nullptr, nullptr);
+    auto rows = std::make_shared<std::vector<Row>>();
+    for (int i = 0; i < 10000; ++i) rows->push_back(Row{i});
+    std::vector<int> asked;
+    list.SetDataSource(10000, [&](int32_t index) -> ListRecord {
+        asked.push_back(index);
+        return std::shared_ptr<Row>(rows, &(*rows)[static_cast<std::size_t>(index)]);
+    });
+    EXPECT_FALSE(list.GetDataProvider());
+    EXPECT_EQ(list.RecordCount(), 10000);
+    Frame();
+    EXPECT_EQ(Shown(list), (std::vector<int>{0, 1}));
+    EXPECT_EQ(asked, (std::vector<int>{0, 1}));
+    ContentRect().SetAnchoredPosition({0, 5000 * 50.0f});
+    Frame();
+    EXPECT_EQ(Shown(list), (std::vector<int>{5000, 5001}));
+    EXPECT_EQ(asked.size(), 4u);
+    for (const DynamicInfinityItem* item : list.Items()) {
+        if (item->DRect()) {
+            EXPECT_EQ(static_cast<const RowCell*>(item)->drawn, item->DRect()->Index);
+        }
+    }
+
+    // A refresh keeps the source and redraws the rows in view.
+    list.RefreshDataProvider();
+    Frame();
+    EXPECT_EQ(Shown(list), (std::vector<int>{5000, 5001}));
+    EXPECT_EQ(asked.size(), 6u);
+
+    list.LocateRenderItemAtTarget(std::shared_ptr<Row>(rows, &(*rows)[7]), 0);
+    Frame();
+    EXPECT_EQ(ContentRect().AnchoredPosition().y, 7 * 50);
+
+    // A list bound whole again forgets the source.
+    list.SetDataProvider(Rows(3));
+    EXPECT_EQ(list.RecordCount(), 3);
+    list.SetDataSource(5, nullptr);
+    EXPECT_EQ(list.RecordCount(), 0) << "no maker, no rows";
+}
+
 TEST_F(RecyclingListTest, ACellDestroyedElsewhereIsPassedOver) {
     auto& list = MakeList<DynamicInfinityListRenderer>(100, 100);
     list.InitRendererList(nullptr, nullptr);

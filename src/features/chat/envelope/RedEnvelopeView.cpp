@@ -157,12 +157,15 @@ void RedEnvelopeView::showRedEnvelope(std::optional<std::vector<RedEnvelopeVO>>&
     // The envelopes are taken over whole, in the server's order; the list draws them newest first.
     auto shown =
         std::make_shared<std::vector<RedEnvelopeVO>>(list ? std::move(*list) : std::vector<RedEnvelopeVO>());
-    auto records = std::make_shared<ListRecords>();
-    records->reserve(shown->size());
-    for (auto vo = shown->rbegin(); vo != shown->rend(); ++vo)
-        records->emplace_back(std::shared_ptr<RedEnvelopeVO>(shown, &*vo));
+    // A row's record is made as the row comes into view, pointing into the list held here.
+    const auto count = static_cast<std::int32_t>(shown->size());
+    std::weak_ptr<std::vector<RedEnvelopeVO>> held = shown;
     shown_ = std::move(shown);
-    cells.SetDataProvider(std::move(records));
+    cells.SetDataSource(count, [held](std::int32_t index) -> ListRecord {
+        const std::shared_ptr<std::vector<RedEnvelopeVO>> list = held.lock();
+        if (!list || index < 0 || index >= static_cast<std::int32_t>(list->size())) return nullptr;
+        return std::shared_ptr<RedEnvelopeVO>(list, &(*list)[list->size() - 1 - static_cast<std::size_t>(index)]);
+    });
     // Drawn now, not at the next frame: what the screen shows follows the list at once.
     cells.UpdateRender();
 }

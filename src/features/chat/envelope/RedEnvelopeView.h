@@ -103,6 +103,8 @@ public:
     std::vector<RedEnvelopeItemView*> Cells() const;
     // The envelopes of the list shown, drawn or not.
     std::size_t EnvelopeCount() const { return shown_ ? shown_->size() : 0; }
+    // The list shown, in the server's order; none before the first.
+    std::shared_ptr<const std::vector<RedEnvelopeVO>> ShownList() const { return shown_; }
 
 protected:
     void OnEnable() override;
