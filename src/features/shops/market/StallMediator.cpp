@@ -58,6 +58,7 @@ StallMediator::StallMediator() : TableMediator(NAME), self_(std::make_shared<Sta
     if (host::Facade* facade = host::Facade::Current()) stallProxy = facade->RetrieveProxy<StallProxy>();
     UIViewLoader::RegisterView<StallView>(StallView::kAssetName);
     UIViewLoader::RegisterView<FilterView>(FilterView::kAssetName);
+    UIViewLoader::RegisterView<ShelvesView>(ShelvesView::kAssetName, {ShelvesView::kAssetName});
 }
 
 StallMediator::~StallMediator() { *self_ = nullptr; }
