@@ -14,6 +14,7 @@
 #include "features/shops/market/BoothPropParts.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
@@ -51,7 +52,10 @@ std::int32_t BagCount(std::int32_t itemId) {
 
 }  // namespace
 
-StallTipMediator::StallTipMediator() : TableMediator(NAME) { DataModelManager::RegisterDataModel(this); }
+StallTipMediator::StallTipMediator() : TableMediator(NAME) {
+    if (host::Facade* facade = host::Facade::Current()) itemproxy = facade->RetrieveProxy("ItemProxy");
+    DataModelManager::RegisterDataModel(this);
+}
 
 host::InterestTable<StallTipMediator> StallTipMediator::Interests() {
     using M = StallTipMediator;

@@ -17,6 +17,7 @@ namespace host {
 class Button;
 class GameObject;
 class Notification;
+class Proxy;
 }  // namespace host
 
 // Fills the market's confirmation window for its question (one more booth cell, a purchase, an
@@ -32,6 +33,8 @@ public:
     StallTipMediator();
     static host::InterestTable<StallTipMediator> Interests();
 
+    // The bag model, above the shops: its counts come through the shops' seams.
+    host::Proxy* itemproxy = nullptr;
     const NewItemPo* AddCellItem = nullptr;
     std::int32_t type = kAddCell;
     SendBuyStallPropVO sendBuyPropVo;
