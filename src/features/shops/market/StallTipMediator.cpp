@@ -19,6 +19,7 @@
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
 #include "ui/tips/PopTips.h"
+#include "ui/util/Util_ZADSeams.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
 
@@ -43,12 +44,7 @@ void SetIcon(host::Image* image, std::int32_t itemId, bool nativeSize) {
     if (nativeSize) image->SetNativeSize();
 }
 
-std::int32_t BagCount(std::int32_t itemId) {
-    std::int32_t count = 0;
-    for (const ItemVOPtr& item : ShopsSeams::Instance().parcelItems())
-        if (item && item->itemId == itemId) count += item->num;
-    return count;
-}
+std::int32_t BagCount(std::int32_t itemId) { return Util_ZADSeams::Instance().getParcelItemNumByID(itemId); }
 
 }  // namespace
 
