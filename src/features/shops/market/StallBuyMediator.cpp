@@ -1,5 +1,6 @@
 #include "features/shops/market/StallBuyMediator.h"
 
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -229,4 +230,12 @@ void StallBuyMediator::Bind(host::Button* button, std::function<void()> action) 
 
 void StallBuyMediator::Hide() {
     if (StallBuyView* v = view()) v->GetGameObject().SetActive(false);
+}
+
+void StallBuyMediator::Dump(std::ostream& out) const {
+    const StallBuyView* v = view();
+    if (!v || !v->GetGameObject().ActiveInHierarchy()) return;
+    out << "market buy item=" << sendBuyPropVo.itemId << " quantity=" << sendBuyPropVo.quantity
+        << " price=" << sendBuyPropVo.price << " currency=" << sendBuyPropVo.priceItem
+        << " total=" << totalPrice << " stock=" << sendBuyPropVo.StockCount << "\n";
 }

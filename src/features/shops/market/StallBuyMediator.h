@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <vector>
 
 #include "core/model/IDataModel.h"
@@ -46,6 +47,8 @@ public:
 
     // The purchase once the balance is known to suffice: confirmed first when it costs much.
     void Buy();
+    // The window's offer as text while it is shown: quantity, unit price, total and stock.
+    void Dump(std::ostream& out) const;
 
 private:
     void OnShow(const std::vector<std::any>& body);

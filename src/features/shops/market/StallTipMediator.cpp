@@ -1,6 +1,7 @@
 #include "features/shops/market/StallTipMediator.h"
 
 #include <any>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -186,4 +187,17 @@ void StallTipMediator::Bind(host::Button* button, std::function<void()> action) 
 
 void StallTipMediator::Hide() {
     if (StallTipView* v = view()) v->GetGameObject().SetActive(false);
+}
+
+void StallTipMediator::Dump(std::ostream& out) const {
+    const StallTipView* v = view();
+    if (!v || !v->GetGameObject().ActiveInHierarchy()) return;
+    static constexpr const char* kQuestions[] = {"cell", "buy", "put-on"};
+    out << "market tip question=" << kQuestions[type < 0 || type > 2 ? 0 : type];
+    if (type == kAddCell) out << " price=" << UnlockPrice;
+    if (type == kBuy)
+        out << " quantity=" << sendBuyPropVo.quantity
+            << " total=" << std::int64_t{sendBuyPropVo.price} * sendBuyPropVo.quantity;
+    if (type == kShelves) out << " quantity=" << sendShelvesVo.quantity << " price=" << sendShelvesVo.price;
+    out << "\n";
 }

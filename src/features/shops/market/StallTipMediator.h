@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <vector>
 
 #include "core/model/IDataModel.h"
@@ -43,6 +44,8 @@ public:
 
     StallTipView* view() const { return view_.Get(); }
     void Reset() override {}
+    // The question as text while the window is shown.
+    void Dump(std::ostream& out) const;
 
 private:
     void OnAddCell(const host::Notification& notification);

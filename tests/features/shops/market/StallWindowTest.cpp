@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "core/facts/SharedFacts.h"
 #include "core/seam/SeamOverride.h"
 #include "features/shops/SendBuyStallPropVO.h"
+#include "features/shops/ShopsDump.h"
 #include "features/shops/ShopsSeams.h"
 #include "features/shops/market/StallBuyMediator.h"
 #include "features/shops/market/StallMediator.h"
@@ -491,6 +493,22 @@ TEST_F(StallBuyWindowTest, GoodsUnderPublicityOrAFullBagKeepTheWindowAndSendNoth
     v->BuyBtn->onClick.Invoke();
     EXPECT_EQ(HeardCount(N::SEND_STALL_BUY), 1u);
     EXPECT_FALSE(v->GetGameObject().ActiveSelf());
+}
+
+TEST_F(StallBuyWindowTest, TheDumpShowsTheTabTheOpenChildrenTheOfferAndTheQuestion) {
+    Show(Goods(9, 250));
+    Buy().view()->countAddBtn->GetComponent<RepeatPressEventTrigger>()->m_OnLongpress();
+    Say(N::STALL_BUYTIP_SHOW2, Offer(3, 250));
+    std::ostringstream out;
+    ShopsDump::Write(out, *host::Facade::Current());
+    const std::string text = out.str();
+    EXPECT_NE(text.find("market window open=1 tab=0 title=全部摊位 children=buy,tip redPoint=0\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("market buy item=200011 quantity=2 price=250 currency=100003 total=500 stock=9\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("market tip question=buy quantity=3 total=750\n"), std::string::npos) << text;
 }
 
 }  // namespace
