@@ -10,6 +10,7 @@
 #include "core/model/DataModelManager.h"
 #include "core/records/NewItemPo.h"
 #include "features/shops/market/BoothPropParts.h"
+#include "features/shops/market/StallKeypad.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
@@ -163,24 +164,10 @@ void StallBuyMediator::OnKeyboard(const host::Notification& notification) {
     if (!view() || notification.Type() != std::optional<std::string>(kKeyboardSource)) return;
     const auto* key = notification.BodyAs<std::int32_t>();
     if (!key) return;
-    std::int32_t& quantity = sendBuyPropVo.quantity;
-    if (*key >= 0 && *key <= 9) {
-        // Digits grow the number typed; beyond the stock it stops at the stock.
-        const std::int64_t typed = std::int64_t{lastKeyBoard} * 10 + *key;
-        if (typed > sendBuyPropVo.StockCount) {
-            quantity = sendBuyPropVo.StockCount;
-            Tip("inputMax");
-        } else {
-            quantity = static_cast<std::int32_t>(typed);
-        }
-        lastKeyBoard = quantity;
-    } else if (*key == 10) {
-        lastKeyBoard /= 10;
-        quantity = lastKeyBoard;
-    } else if (*key != 11 && *key != 12) {
-        return;
-    }
-    if (quantity < 1) quantity = 1;
+    StallKeypad keypad(sendBuyPropVo.StockCount, lastKeyBoard);
+    if (!keypad.Press(*key, sendBuyPropVo.quantity)) return;
+    lastKeyBoard = keypad.typed();
+    if (keypad.stopped()) Tip("inputMax");
     updateUI();
 }
 

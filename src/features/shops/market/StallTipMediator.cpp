@@ -49,6 +49,17 @@ std::int32_t BagCount(std::int32_t itemId) { return Util_ZADSeams::Instance().ge
 
 }  // namespace
 
+StallTipMediator::CellPrice StallTipMediator::ParseCellParam(std::string_view text) {
+    CellPrice cell;
+    const std::vector<std::string> pieces = StringUtil::Split(text, '|');
+    if (!pieces.empty()) cell.itemId = StringUtil::TryParseInt(pieces[0]).value_or(0);
+    if (pieces.size() > 1) {
+        cell.priceText = pieces[1];
+        cell.price = StringUtil::TryParseInt(pieces[1]).value_or(0);
+    }
+    return cell;
+}
+
 StallTipMediator::StallTipMediator() : TableMediator(NAME) {
     if (host::Facade* facade = host::Facade::Current()) itemproxy = facade->RetrieveProxy("ItemProxy");
     DataModelManager::RegisterDataModel(this);
@@ -110,13 +121,12 @@ void StallTipMediator::OnShelvesTip(const std::vector<std::any>& body) {
 void StallTipMediator::FillAddCell(StallTipView& v) {
     SetText(v.UnlockInfo, LocalizationText::GetText("Stall_UnLockPrice"));
     const SystemParamPo* param = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kCellParam);
-    const std::vector<std::string> pieces =
-        param ? StringUtil::Split(param->param, '|') : std::vector<std::string>{};
-    const std::int32_t itemId = pieces.empty() ? 0 : StringUtil::TryParseInt(pieces[0]).value_or(0);
+    const CellPrice cell = ParseCellParam(param ? std::string_view(param->param) : std::string_view());
+    const std::int32_t itemId = cell.itemId;
     addCellItemId_ = itemId;
     AddCellItem = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
-    UnlockPrice = pieces.size() > 1 ? StringUtil::TryParseInt(pieces[1]).value_or(0) : 0;
-    SetText(v.UnlockPrice, pieces.size() > 1 ? pieces[1] : "0");
+    UnlockPrice = cell.price;
+    SetText(v.UnlockPrice, cell.priceText);
     SetIcon(v.PriceIcon, kCopper, false);
     SetText(v.UnlockConfirmText, LocalizationText::GetText("confirm"));
     SetText(v.UnlockCancelText, LocalizationText::GetText("cancel"));

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/IDataModel.h"
@@ -30,6 +32,15 @@ public:
     static constexpr std::int32_t kCellParam = 36;
     static constexpr std::int32_t kCopper = 100002;
     enum Question : std::int32_t { kAddCell = 0, kBuy = 1, kShelves = 2 };
+
+    // SystemParam 36 read: the item shown, the copper price of one cell as written and as a number
+    // (0 when it is none).
+    struct CellPrice {
+        std::int32_t itemId = 0;
+        std::string priceText = "0";
+        std::int32_t price = 0;
+    };
+    static CellPrice ParseCellParam(std::string_view text);
 
     StallTipMediator();
     static host::InterestTable<StallTipMediator> Interests();
