@@ -16,6 +16,7 @@
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -136,6 +137,10 @@ void StallMediator::Shown(StallView& shown) {
         for (host::GameObject* child :
              {shown.StallBuy, shown.StallSearch, shown.StallProfit, shown.StallTip, shown.StallShelves})
             if (child) child->SetActive(false);
+        // A role change forgot the bar of a window still open: the new bar replaces it.
+        if (shown.TabParent)
+            for (std::size_t i = 0; i < shown.TabParent->ChildCount(); ++i)
+                host::Engine::Destroy(shown.TabParent->GetChild(i));
         createTab();
     }
     if (stallProxy) CommonWidget::ShowRedPoint(cwd.get(), kShelvesTab, stallProxy->showRedPoint);

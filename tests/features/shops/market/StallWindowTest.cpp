@@ -199,6 +199,11 @@ TEST_F(StallWindowTest, TabsShowTheirPagesLoadedOnceAndOnlyTheAllAndOwnTabsRaise
     EXPECT_EQ(Window().view(), window);
     EXPECT_EQ(window->TabParent->ChildCount(), 1u);
     EXPECT_EQ(window->TitleText->text, "我的摊位");
+    // A role change forgets the bar; an opening of the window still shown replaces it.
+    Window().Reset();
+    Open(N::STALL_ALL_FILTERVIEW_OPEN);
+    Frames(1);
+    EXPECT_EQ(window->TabParent->ChildCount(), 1u);
 
     // Closing takes the window and its pages; the next opening builds them anew.
     facade->heard.clear();
