@@ -22,11 +22,13 @@
 #include "features/shops/market/FilterMediator.h"
 #include "features/shops/market/SetFilterMediator.h"
 #include "features/shops/market/ShelvesMediator.h"
+#include "features/shops/market/StallBuyMediator.h"
 #include "features/shops/market/StallCommond.h"
 #include "features/shops/market/StallMediator.h"
 #include "features/shops/market/StallMessage.h"
 #include "features/shops/market/StallProxy.h"
 #include "features/shops/market/StallSearchMediator.h"
+#include "features/shops/market/StallTipMediator.h"
 #include "features/shops/operate/OperateMediator.h"
 #include "features/shops/operate/OperateMessage.h"
 #include "features/shops/operate/OperateProxy.h"
@@ -53,11 +55,9 @@ const PlaceholderRow kMediators[] = {
     {"GiftBagMedaitor", kNone},
     {"CommerceTotalViewMediator", kNone},
     {"CommerceViewMediator", kNone},
-    {"StallTipMediator", kModel},
     {"StallTaxesInfoMediator", kModel},
     {"StallShelvesMediator", kModel},
     {"StallProfitMediator", kModel},
-    {"StallBuyMediator", kModel},
 };
 
 // clang-format on
@@ -73,8 +73,7 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<StoreProxy>();
     catalog.AddProxy<CurrencyExchangeProxy>();
     catalog.AddProxy<ShoppingProxy>();
-    // The market's model as far as its booth pages need it.
-    catalog.AddProxy<StallProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<StallProxy>();
     catalog.AddDecoders(&Message::ShopViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::CommerceViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::storeMessage::RegisterDecoders);
@@ -89,8 +88,9 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<ShoppingTipsMedaitor>();
     catalog.AddMediator<ShelvesMediator>();
     catalog.AddMediator<SetFilterMediator>();
-    // The market window as far as its booth pages need it.
-    catalog.AddMediator<StallMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<StallMediator>();
+    catalog.AddMediator<StallTipMediator>();
+    catalog.AddMediator<StallBuyMediator>();
     catalog.AddMediator<FilterMediator>();
     // The market's search panel as far as the booth pages need it.
     catalog.AddMediator<StallSearchMediator>(ClassCatalog::Status::Partial);
