@@ -27,6 +27,9 @@
 #include "features/shops/market/StallMessage.h"
 #include "features/shops/market/StallProxy.h"
 #include "features/shops/market/StallSearchMediator.h"
+#include "features/shops/market/income/StallProfitMediator.h"
+#include "features/shops/market/puton/StallShelvesMediator.h"
+#include "features/shops/market/puton/StallTaxesInfoMediator.h"
 #include "features/shops/operate/OperateMediator.h"
 #include "features/shops/operate/OperateMessage.h"
 #include "features/shops/operate/OperateProxy.h"
@@ -54,9 +57,6 @@ const PlaceholderRow kMediators[] = {
     {"CommerceTotalViewMediator", kNone},
     {"CommerceViewMediator", kNone},
     {"StallTipMediator", kModel},
-    {"StallTaxesInfoMediator", kModel},
-    {"StallShelvesMediator", kModel},
-    {"StallProfitMediator", kModel},
     {"StallBuyMediator", kModel},
 };
 
@@ -92,8 +92,10 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     // The market window as far as its booth pages need it.
     catalog.AddMediator<StallMediator>(ClassCatalog::Status::Partial);
     catalog.AddMediator<FilterMediator>();
-    // The market's search panel as far as the booth pages need it.
-    catalog.AddMediator<StallSearchMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<StallSearchMediator>();
+    catalog.AddMediator<StallTaxesInfoMediator>();
+    catalog.AddMediator<StallShelvesMediator>();
+    catalog.AddMediator<StallProfitMediator>();
     catalog.AddCommand<ShopViewCommand>();
     catalog.AddCommand<CommerceViewCommand>(ClassCatalog::Status::Partial);
     catalog.AddCommand<CurrencyExchangeCommand>();
