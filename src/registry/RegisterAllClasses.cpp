@@ -36,6 +36,7 @@
 #include "registry/OperateEntrySeams.h"
 #include "registry/RedEnvelopeSeams.h"
 #include "registry/SkillModelSeams.h"
+#include "registry/StallRedPointSeams.h"
 #include "registry/WorldSkillSeam.h"
 #include "role/RegisterRoleClasses.h"
 #include "session/RegisterSessionClasses.h"
@@ -87,5 +88,6 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallMailSeams();
     InstallMarketSeams();
     InstallOperateEntrySeams();
+    InstallStallRedPointSeams();
     InstallCameraSeams();
 }

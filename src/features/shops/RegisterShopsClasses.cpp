@@ -27,6 +27,7 @@
 #include "features/shops/market/StallMessage.h"
 #include "features/shops/market/StallProxy.h"
 #include "features/shops/market/StallSearchMediator.h"
+#include "features/shops/market/StallTipMediator.h"
 #include "features/shops/market/income/StallProfitMediator.h"
 #include "features/shops/market/puton/StallShelvesMediator.h"
 #include "features/shops/market/puton/StallTaxesInfoMediator.h"
@@ -56,7 +57,6 @@ const PlaceholderRow kMediators[] = {
     {"GiftBagMedaitor", kNone},
     {"CommerceTotalViewMediator", kNone},
     {"CommerceViewMediator", kNone},
-    {"StallTipMediator", kModel},
     {"StallBuyMediator", kModel},
 };
 
@@ -73,8 +73,7 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<StoreProxy>();
     catalog.AddProxy<CurrencyExchangeProxy>();
     catalog.AddProxy<ShoppingProxy>();
-    // The market's model as far as its booth pages need it.
-    catalog.AddProxy<StallProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<StallProxy>();
     catalog.AddDecoders(&Message::ShopViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::CommerceViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::storeMessage::RegisterDecoders);
@@ -89,8 +88,8 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<ShoppingTipsMedaitor>();
     catalog.AddMediator<ShelvesMediator>();
     catalog.AddMediator<SetFilterMediator>();
-    // The market window as far as its booth pages need it.
-    catalog.AddMediator<StallMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<StallMediator>();
+    catalog.AddMediator<StallTipMediator>();
     catalog.AddMediator<FilterMediator>();
     catalog.AddMediator<StallSearchMediator>();
     catalog.AddMediator<StallTaxesInfoMediator>();

@@ -108,7 +108,7 @@ TEST_F(MarketRoadTest, PagesTheBoothsFollowsOneBuysFromItAndHearsOfTheOwnBoothsS
     capture->SendNotification(N::SEND_STALL_STATUS, std::int32_t{1});
     ASSERT_TRUE(FramesUntil([&] {
         market.Step();  // the realm's loop
-        return stalls->showRedPoint == 1;
+        return stalls->showRedPoint;
     }));
     EXPECT_EQ(stalls->myStallVo.status, 1);
     EXPECT_EQ(stalls->totalIncome, 25);
