@@ -193,6 +193,12 @@ Bytes MarketDesk::FollowedList() const {
 
 void MarketDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
+    {
+        // A sale of two days ago, its money long credited: nothing of it waits to be collected.
+        std::lock_guard lock(mutex_);
+        const auto now = static_cast<std::int32_t>(server.ServerTimeMs() / 1000);
+        sales_.push_back({kRuby, 2, 100004, 5, 880102, "老主顾", now - 2 * 86400, now - 2 * 86400 + kCreditDelay});
+    }
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
@@ -348,8 +354,8 @@ void MarketDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 for (const Sale& sale : sales_)
                     out = Concat({out, SignedVarint(sale.itemId), SignedVarint(sale.quantity),
                                   SignedVarint(sale.priceItemId), SignedVarint(sale.price),
-                                  Int64LE(sale.buyerId), Text(sale.buyerName), SignedVarint(now),
-                                  Int32LE(now - 60), SignedVarint(0)});
+                                  Int64LE(sale.buyerId), Text(sale.buyerName), SignedVarint(sale.incomeSec),
+                                  Int32LE(sale.buySec), SignedVarint(0)});
                 answers = {Payload(O::CMD_STALL_INCOME_PRE, Concat({out, SignedVarint(income_)}))};
                 break;
             }
@@ -384,7 +390,8 @@ void MarketDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 if (own_.status == 1 && !sold_ && !own_.goods.empty()) {
                     sold_ = true;
                     Good& good = own_.goods.front();
-                    sales_.push_back({good.itemId, 1, good.priceItemId, good.price, 880101, "路过的买家"});
+                    sales_.push_back({good.itemId, 1, good.priceItemId, good.price, 880101, "路过的买家", now,
+                                      now + kCreditDelay});
                     income_ += good.price;
                     if (--good.quantity == 0) own_.goods.erase(own_.goods.begin());
                     const auto at = std::chrono::steady_clock::now() + std::chrono::seconds(1);
