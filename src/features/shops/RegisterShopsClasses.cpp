@@ -22,6 +22,7 @@
 #include "features/shops/market/FilterMediator.h"
 #include "features/shops/market/SetFilterMediator.h"
 #include "features/shops/market/ShelvesMediator.h"
+#include "features/shops/market/StallBuyMediator.h"
 #include "features/shops/market/StallCommond.h"
 #include "features/shops/market/StallMediator.h"
 #include "features/shops/market/StallMessage.h"
@@ -57,7 +58,6 @@ const PlaceholderRow kMediators[] = {
     {"GiftBagMedaitor", kNone},
     {"CommerceTotalViewMediator", kNone},
     {"CommerceViewMediator", kNone},
-    {"StallBuyMediator", kModel},
 };
 
 // clang-format on
@@ -90,6 +90,7 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<SetFilterMediator>();
     catalog.AddMediator<StallMediator>();
     catalog.AddMediator<StallTipMediator>();
+    catalog.AddMediator<StallBuyMediator>();
     catalog.AddMediator<FilterMediator>();
     catalog.AddMediator<StallSearchMediator>();
     catalog.AddMediator<StallTaxesInfoMediator>();

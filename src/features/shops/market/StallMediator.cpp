@@ -1,6 +1,7 @@
 #include "features/shops/market/StallMediator.h"
 
 #include <any>
+#include <ostream>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -15,6 +16,7 @@
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -130,7 +132,17 @@ void StallMediator::Shown(StallView& shown) {
     PointerClickListener::Bind(host::Handle<host::Button>(shown.CloseBtn), nullptr, [self] {
         if (const auto m = self.lock(); m && *m) (*m)->CloseView();
     });
-    if (!wasShown) createTab();
+    if (!wasShown) {
+        // The children wait hidden until a page asks for one.
+        for (host::GameObject* child :
+             {shown.StallBuy, shown.StallSearch, shown.StallProfit, shown.StallTip, shown.StallShelves})
+            if (child) child->SetActive(false);
+        // A role change forgot the bar of a window still open: the new bar replaces it.
+        if (shown.TabParent)
+            for (std::size_t i = 0; i < shown.TabParent->ChildCount(); ++i)
+                host::Engine::Destroy(shown.TabParent->GetChild(i));
+        createTab();
+    }
     if (stallProxy) CommonWidget::ShowRedPoint(cwd.get(), kShelvesTab, stallProxy->showRedPoint);
     SendNotification(N::OPEN_NAVIGATION, std::string(StallView::kAssetName));
     switch (opening_) {
@@ -192,6 +204,7 @@ void StallMediator::OnClickTab(host::GameObject*, std::int32_t index, bool selec
 void StallMediator::ShowPage(std::int32_t tab) {
     StallView* window = view();
     if (!window) return;
+    curTab = tab;
     window->TitleText->text = LocalizationText::GetText(kTabs[tab].title);
     host::UserLines::Say("market: the window shows tab " + std::to_string(tab) + " \"" +
                          window->TitleText->text + "\"");
@@ -253,6 +266,7 @@ void StallMediator::HideFilter() {
 void StallMediator::SearchAppointProp(std::int32_t itemId) {
     StallView* window = view();
     if (!window) return;
+    curTab = kAllTab;
     window->TitleText->text = LocalizationText::GetText("Stall_All");
     if (FilterView* page = Filter())
         SendNotification(N::STALL_SEARCHAPPOINTPROP_SHOW, page, std::to_string(itemId));
@@ -271,6 +285,26 @@ void StallMediator::SearchTypeProp(const std::vector<std::int32_t>& filter) {
 void StallMediator::CloseView() {
     SendNotification(N::CLOSE_NAVIGATION, std::string(StallView::kAssetName));
     UIManager::HideUI(StallView::kAssetName, true, true);
+}
+
+void StallMediator::Dump(std::ostream& out) const {
+    const StallView* window = view();
+    if (!window) {
+        out << "market window open=0\n";
+        return;
+    }
+    out << "market window open=1 tab=" << curTab << " title=" << window->TitleText->text << " children=";
+    const std::pair<const char*, host::GameObject*> children[] = {
+        {"buy", window->StallBuy}, {"search", window->StallSearch},  {"income", window->StallProfit},
+        {"tip", window->StallTip}, {"put-on", window->StallShelves},
+    };
+    bool any = false;
+    for (const auto& [name, child] : children)
+        if (child && child->ActiveSelf()) {
+            out << (any ? "," : "") << name;
+            any = true;
+        }
+    out << (any ? "" : "none") << " redPoint=" << (stallProxy && stallProxy->showRedPoint) << "\n";
 }
 
 void StallMediator::OnRedPoint(bool show) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     static host::InterestTable<StallMediator> Interests();
 
     std::shared_ptr<CommonWidgetData> cwd;
+    // The tab shown; -1 before any.
+    std::int32_t curTab = -1;
     StallProxy* stallProxy = nullptr;
 
     StallView* view() const { return view_.Get(); }
@@ -46,6 +49,8 @@ public:
     void SearchAppointProp(std::int32_t itemId);
     void SearchTypeProp(const std::vector<std::int32_t>& filter);
     void CloseView();
+    // The window's state as text: open or not, the tab and title, the children switched on.
+    void Dump(std::ostream& out) const;
     // Forgets the tab bar; the window itself is the process's.
     void Reset() override;
 

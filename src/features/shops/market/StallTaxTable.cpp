@@ -6,48 +6,35 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/records/SystemParamPo.h"
-#include "host/log/Log.h"
 #include "util/string/StringUtil.h"
 
 StallTaxTable StallTaxTable::Parse(std::string_view text) {
     StallTaxTable table;
-    if (text.empty()) return table;
     for (const std::string& piece : StringUtil::Split(text, ',')) {
-        const std::vector<std::string> parts = StringUtil::Split(piece, '|');
-        const std::optional<std::int32_t> threshold =
-            parts.size() == 2 ? StringUtil::TryParseInt(parts[0]) : std::nullopt;
-        const std::optional<std::int32_t> rate =
-            parts.size() == 2 ? StringUtil::TryParseInt(parts[1]) : std::nullopt;
-        if (!threshold || !rate) {
-            host::Log::Error("market: the tax bracket \"" + piece +
-                             "\" is not an income and a rate; left out");
-            continue;
-        }
-        auto& brackets = table.brackets_;
-        const auto held = std::find_if(brackets.begin(), brackets.end(),
-                                       [&](const auto& bracket) { return bracket.first == *threshold; });
-        if (held != brackets.end())
+        const std::vector<std::string> fields = StringUtil::Split(piece, '|');
+        if (fields.size() != 2) continue;
+        const std::optional<std::int32_t> threshold = StringUtil::TryParseInt(fields[0]);
+        const std::optional<std::int32_t> rate = StringUtil::TryParseInt(fields[1]);
+        if (!threshold || !rate) continue;
+        auto held = std::find_if(table.brackets_.begin(), table.brackets_.end(),
+                                 [&](const auto& bracket) { return bracket.first == *threshold; });
+        if (held != table.brackets_.end())
             held->second = *rate;
         else
-            brackets.emplace_back(*threshold, *rate);
+            table.brackets_.emplace_back(*threshold, *rate);
     }
     return table;
 }
 
-StallTaxTable StallTaxTable::FromStaticData() {
+StallTaxTable StallTaxTable::FromTables() {
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kParam);
-    if (!row) {
-        host::Log::Error("market: no tax brackets (parameter 37); every sale shows the base rate");
-        return {};
-    }
-    return Parse(row->param);
+    return row ? Parse(row->param) : StallTaxTable{};
 }
 
-std::int32_t StallTaxTable::getTax(std::int32_t income) const {
-    std::int32_t rate = 0;
-    for (const auto& [threshold, extra] : brackets_)
-        if (threshold <= income) rate = extra;
-    // A rate far out of range would wrap the sum; the table is ours, but its numbers are text.
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(std::int64_t{rate} + kBaseRate, INT32_MIN, INT32_MAX));
+std::int32_t StallTaxTable::getTax(std::int64_t totalIncome) const {
+    std::int64_t rate = 0;
+    for (const auto& [threshold, bracketRate] : brackets_)
+        if (threshold <= totalIncome) rate = bracketRate;
+    // A table's rate far outside percentages still gives a number a label can show.
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(rate + kBaseTax, INT32_MIN, INT32_MAX));
 }

@@ -1,6 +1,7 @@
 #include "features/shops/market/StallTipMediator.h"
 
 #include <any>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,7 @@
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
 #include "ui/tips/PopTips.h"
+#include "ui/util/Util_ZADSeams.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
 
@@ -43,14 +45,20 @@ void SetIcon(host::Image* image, std::int32_t itemId, bool nativeSize) {
     if (nativeSize) image->SetNativeSize();
 }
 
-std::int32_t BagCount(std::int32_t itemId) {
-    std::int32_t count = 0;
-    for (const ItemVOPtr& item : ShopsSeams::Instance().parcelItems())
-        if (item && item->itemId == itemId) count += item->num;
-    return count;
-}
+std::int32_t BagCount(std::int32_t itemId) { return Util_ZADSeams::Instance().getParcelItemNumByID(itemId); }
 
 }  // namespace
+
+StallTipMediator::CellPrice StallTipMediator::ParseCellParam(std::string_view text) {
+    CellPrice cell;
+    const std::vector<std::string> pieces = StringUtil::Split(text, '|');
+    if (!pieces.empty()) cell.itemId = StringUtil::TryParseInt(pieces[0]).value_or(0);
+    if (pieces.size() > 1) {
+        cell.priceText = pieces[1];
+        cell.price = StringUtil::TryParseInt(pieces[1]).value_or(0);
+    }
+    return cell;
+}
 
 StallTipMediator::StallTipMediator() : TableMediator(NAME) {
     if (host::Facade* facade = host::Facade::Current()) itemproxy = facade->RetrieveProxy("ItemProxy");
@@ -113,13 +121,12 @@ void StallTipMediator::OnShelvesTip(const std::vector<std::any>& body) {
 void StallTipMediator::FillAddCell(StallTipView& v) {
     SetText(v.UnlockInfo, LocalizationText::GetText("Stall_UnLockPrice"));
     const SystemParamPo* param = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kCellParam);
-    const std::vector<std::string> pieces =
-        param ? StringUtil::Split(param->param, '|') : std::vector<std::string>{};
-    const std::int32_t itemId = pieces.empty() ? 0 : StringUtil::TryParseInt(pieces[0]).value_or(0);
+    const CellPrice cell = ParseCellParam(param ? std::string_view(param->param) : std::string_view());
+    const std::int32_t itemId = cell.itemId;
     addCellItemId_ = itemId;
     AddCellItem = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
-    UnlockPrice = pieces.size() > 1 ? StringUtil::TryParseInt(pieces[1]).value_or(0) : 0;
-    SetText(v.UnlockPrice, pieces.size() > 1 ? pieces[1] : "0");
+    UnlockPrice = cell.price;
+    SetText(v.UnlockPrice, cell.priceText);
     SetIcon(v.PriceIcon, kCopper, false);
     SetText(v.UnlockConfirmText, LocalizationText::GetText("confirm"));
     SetText(v.UnlockCancelText, LocalizationText::GetText("cancel"));
@@ -190,4 +197,17 @@ void StallTipMediator::Bind(host::Button* button, std::function<void()> action) 
 
 void StallTipMediator::Hide() {
     if (StallTipView* v = view()) v->GetGameObject().SetActive(false);
+}
+
+void StallTipMediator::Dump(std::ostream& out) const {
+    const StallTipView* v = view();
+    if (!v || !v->GetGameObject().ActiveInHierarchy()) return;
+    static constexpr const char* kQuestions[] = {"cell", "buy", "put-on"};
+    out << "market tip question=" << kQuestions[type < 0 || type > 2 ? 0 : type];
+    if (type == kAddCell) out << " price=" << UnlockPrice;
+    if (type == kBuy)
+        out << " quantity=" << sendBuyPropVo.quantity
+            << " total=" << std::int64_t{sendBuyPropVo.price} * sendBuyPropVo.quantity;
+    if (type == kShelves) out << " quantity=" << sendShelvesVo.quantity << " price=" << sendShelvesVo.price;
+    out << "\n";
 }

@@ -3,6 +3,9 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/IDataModel.h"
@@ -30,6 +33,15 @@ public:
     static constexpr std::int32_t kCopper = 100002;
     enum Question : std::int32_t { kAddCell = 0, kBuy = 1, kShelves = 2 };
 
+    // SystemParam 36 read: the item shown, the copper price of one cell as written and as a number
+    // (0 when it is none).
+    struct CellPrice {
+        std::int32_t itemId = 0;
+        std::string priceText = "0";
+        std::int32_t price = 0;
+    };
+    static CellPrice ParseCellParam(std::string_view text);
+
     StallTipMediator();
     static host::InterestTable<StallTipMediator> Interests();
 
@@ -43,6 +55,8 @@ public:
 
     StallTipView* view() const { return view_.Get(); }
     void Reset() override {}
+    // The question as text while the window is shown.
+    void Dump(std::ostream& out) const;
 
 private:
     void OnAddCell(const host::Notification& notification);

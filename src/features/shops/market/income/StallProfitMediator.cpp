@@ -76,7 +76,7 @@ void StallProfitMediator::OnShow(const host::Notification& notification) {
     view->localizationProfitBtn->text = LocalizationText::GetText("GetProfit");
     if (!taxRead_) {
         taxRead_ = true;
-        taxRateByProfit = StallTaxTable::FromStaticData();
+        taxRateByProfit = StallTaxTable::FromTables();
     }
     Rebind(view->closeBtn, [this] { Hide(); });
     Rebind(view->profitBtn, [this] { OnCollect(); });

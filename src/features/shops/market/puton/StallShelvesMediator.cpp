@@ -200,7 +200,10 @@ void StallShelvesMediator::OnShow(const host::Notification& notification) {
     view->localizationshelvesOffBtnText->text = Text("ShelvesOff");
 
     BindControls(*view);
-    if (taxRateByProfit.Empty()) taxRateByProfit = StallTaxTable::FromStaticData();
+    if (!taxRead_) {
+        taxRead_ = true;
+        taxRateByProfit = StallTaxTable::FromTables();
+    }
     FillLeft(*view);
 }
 
@@ -345,8 +348,8 @@ void StallShelvesMediator::ShowTax() {
     StallShelvesView* view = View();
     if (!view) return;
     const std::int32_t tax = getTax(stallProxy ? stallProxy->totalIncome : 0);
-    view->nowTaxrate->text = std::to_string(StallTaxTable::kBaseRate) + "%";
-    const bool raised = tax != StallTaxTable::kBaseRate;
+    view->nowTaxrate->text = std::to_string(StallTaxTable::kBaseTax) + "%";
+    const bool raised = tax != StallTaxTable::kBaseTax;
     Show(view->vipTaxrate, raised);
     Show(view->vipDiscountline, raised);
     if (raised) view->vipTaxrate->text = std::to_string(tax) + "%";

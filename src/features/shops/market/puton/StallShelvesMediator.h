@@ -110,4 +110,5 @@ private:
     host::Handle<StallShelvesView> view_;
     // Whether the recommendation of the item on screen has arrived since the window opened.
     bool recommended_ = false;
+    bool taxRead_ = false;
 };

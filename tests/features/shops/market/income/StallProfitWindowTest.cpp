@@ -28,10 +28,10 @@ namespace {
 using N = NotificationConstant;
 using M = StallProfitMediator;
 
-// The device's clock: Wednesday 2026-12-23, 15:00:00 local time.
-constexpr host::LocalTimeReading kNow{2026, 12, 23, 15, 0, 0, 0};
+// The device's clock: Wednesday 2026-12-23, 15:00:00 local time, in a zone at UTC.
+constexpr host::LocalTimeReading kNow{2026, 12, 23, 15, 0, 0, 0, 0};
 
-// Seconds since 1970 UTC of a local date and time of the device.
+// Seconds since 1970 UTC of a local date and time of the device (its zone at UTC).
 std::int64_t Utc(int year, int month, int day, int hour, int minute, int second) {
     std::tm local{};
     local.tm_year = year - 1900;
@@ -40,8 +40,7 @@ std::int64_t Utc(int year, int month, int day, int hour, int minute, int second)
     local.tm_hour = hour;
     local.tm_min = minute;
     local.tm_sec = second;
-    local.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&local));
+    return static_cast<std::int64_t>(timegm(&local));
 }
 
 std::int64_t NowUtc() { return Utc(2026, 12, 23, 15, 0, 0); }
@@ -174,6 +173,12 @@ TEST_F(StallProfitWindowTest, SaleTimesReadByTheDevicesCalendar) {
           Case{Utc(2026, 12, 20, 9, 0, 0), "Sunday"}, Case{Utc(2026, 12, 22, 23, 59, 0), "Tuesday"},
           Case{Utc(2026, 12, 19, 9, 0, 0), "2026-12-19"}, Case{Utc(2025, 12, 23, 15, 0, 0), "2025-12-23"}})
         EXPECT_EQ(ProfitParts::getBuyTime(c.buySec), c.text) << c.text;
+    // The same clock face eight hours ahead of UTC: a sale at 06:05 UTC was made at 14:05 there,
+    // and one at 23:00 UTC the day before already on the day.
+    host::LocalTime::SetForTests(host::LocalTimeReading{2026, 12, 23, 15, 0, 0, 0, 8 * 3600});
+    EXPECT_EQ(ProfitParts::getBuyTime(Utc(2026, 12, 23, 6, 5, 0)), "14:05");
+    EXPECT_EQ(ProfitParts::getBuyTime(Utc(2026, 12, 22, 23, 0, 0)), "07:00");
+    EXPECT_EQ(ProfitParts::getProfit(Utc(2026, 12, 23, 7, 0, 0) + 45 * 60), "45分钟后到账");
 }
 
 TEST_F(StallProfitWindowTest, CreditTimesCountHoursAndMinutesLeft) {
