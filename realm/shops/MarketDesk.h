@@ -67,6 +67,8 @@ public:
     static constexpr std::int32_t kBloodPill = 200031;
     static constexpr std::int32_t kRuby = 600003;
     static constexpr std::int32_t kSword = 303011;
+    // Sold in one booth only (in place of its potions), at 250 silver ingots.
+    static constexpr std::int32_t kDearPill = 200021;
     // Public notice left on goods still under it: 1:02:05.
     static constexpr std::int32_t kNotice = 3725;
     // A sale's money is credited 2 h 0 min 30 s after it.

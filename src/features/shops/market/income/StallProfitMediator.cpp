@@ -101,7 +101,12 @@ void StallProfitMediator::updateProfitView() {
         (sale.priceItemId == kSilverIngot ? goldNum : goldIngotNum) += value;
         host::GameObject& row = host::GameObject::Instantiate(*view->ProfitParts, &parent);
         row.SetActive(true);
-        row.GetOrAddComponent<ProfitParts>().setData(sale);
+        ProfitParts& parts = row.GetOrAddComponent<ProfitParts>();
+        parts.setData(sale);
+        host::UserLines::Say("market: sold " + std::to_string(sale.quantity) + " of " +
+                             std::to_string(sale.itemId) + " at " + std::to_string(sale.price) + " (" +
+                             std::to_string(sale.priceItemId) + ") to " + sale.tradeRoleName + ": " +
+                             parts.Profit->text);
     }
     const std::int32_t tax = getTax(stallProxy ? stallProxy->totalIncome : 0);
     view->goldNum->text = AfterTax(goldNum, tax);
