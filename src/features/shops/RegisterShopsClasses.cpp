@@ -29,6 +29,9 @@
 #include "features/shops/market/StallProxy.h"
 #include "features/shops/market/StallSearchMediator.h"
 #include "features/shops/market/StallTipMediator.h"
+#include "features/shops/market/income/StallProfitMediator.h"
+#include "features/shops/market/puton/StallShelvesMediator.h"
+#include "features/shops/market/puton/StallTaxesInfoMediator.h"
 #include "features/shops/operate/OperateMediator.h"
 #include "features/shops/operate/OperateMessage.h"
 #include "features/shops/operate/OperateProxy.h"
@@ -55,9 +58,6 @@ const PlaceholderRow kMediators[] = {
     {"GiftBagMedaitor", kNone},
     {"CommerceTotalViewMediator", kNone},
     {"CommerceViewMediator", kNone},
-    {"StallTaxesInfoMediator", kModel},
-    {"StallShelvesMediator", kModel},
-    {"StallProfitMediator", kModel},
 };
 
 // clang-format on
@@ -92,8 +92,10 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<StallTipMediator>();
     catalog.AddMediator<StallBuyMediator>();
     catalog.AddMediator<FilterMediator>();
-    // The market's search panel as far as the booth pages need it.
-    catalog.AddMediator<StallSearchMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<StallSearchMediator>();
+    catalog.AddMediator<StallTaxesInfoMediator>();
+    catalog.AddMediator<StallShelvesMediator>();
+    catalog.AddMediator<StallProfitMediator>();
     catalog.AddCommand<ShopViewCommand>();
     catalog.AddCommand<CommerceViewCommand>(ClassCatalog::Status::Partial);
     catalog.AddCommand<CurrencyExchangeCommand>();
