@@ -40,6 +40,7 @@ public:
     }
 
     static void OpenSworbRelationshipView();
+    using BaseUIView::Show;
     void Show();
     void Clear();
     void SetGO(host::GameObject& row, const SwornProxy::SwornData& data);
