@@ -78,6 +78,25 @@ TEST_F(SwornScreensTest, ClosingSharedStepsClosesTheOthersButManagementAlone) {
     EXPECT_EQ(Tips(), std::vector<std::string>{"退出结义圈"});
 }
 
+TEST_F(SwornScreensTest, TheChatButtonOpensTheChatAndOnlyTheEldestRaisesTheTitle) {
+    Team({kSelf, 7002});
+    NewSwornView& view = Open(Type::Manage);
+    facade->heard.clear();
+    Click(view.BtnChat);
+    ASSERT_EQ(facade->Names(), std::vector<std::string>{N::MAIN_UI_CHAT_SHOW});
+    EXPECT_EQ(std::any_cast<std::int32_t>(facade->heard[0].body), 0);
+    Click(view.SwornManage->m_BtnUpgrade);
+    EXPECT_TRUE(Sent().empty()) << "no formed group";
+    auto group = std::make_shared<NewSwornSVO>(12);
+    group->IsTrue = true;
+    group->AddMember(kSelf, 1);
+    group->AddMember(7002, 2);
+    Model().UpdateSworn(group);
+    Click(view.SwornManage->m_BtnUpgrade);
+    EXPECT_EQ(Sent(), (std::vector<Bytes>{{0x3B, 0x19, 0x0C, 0x00, 0x00, 0x00}}));
+    EXPECT_EQ(View(), &view) << "the title changes nothing of the screen";
+}
+
 TEST_F(SwornScreensTest, TheCaptainPlacesMembersAndTheRowsShowTheEcho) {
     Team({kSelf, 7002, 7003});
     NewSwornView& view = Open(Type::Sorting);
