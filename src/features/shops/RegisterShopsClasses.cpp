@@ -1,5 +1,7 @@
 #include "features/shops/RegisterShopsClasses.h"
 
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/shops/CommerceViewCommand.h"
@@ -18,7 +20,10 @@
 #include "features/shops/giftbag/ShoppingMessage.h"
 #include "features/shops/giftbag/ShoppingProxy.h"
 #include "features/shops/giftbag/ShoppingTipsMedaitor.h"
+#include "features/shops/hub/CommerceTotalViewMediator.h"
+#include "features/shops/hub/CommerceTotalViewProxy.h"
 #include "features/shops/mall/StoreItem.h"
+#include "features/shops/mall/StoreViewMediator.h"
 #include "features/shops/market/FilterMediator.h"
 #include "features/shops/market/SetFilterMediator.h"
 #include "features/shops/market/ShelvesMediator.h"
@@ -33,6 +38,7 @@
 #include "features/shops/score/ShopViewMediator.h"
 #include "features/shops/storeMessage.h"
 #include "host/widgets/Template.h"
+#include "role/screens/RoleScreenSeams.h"
 
 namespace {
 
@@ -44,14 +50,8 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"CommerceTotalViewProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
-    {"StoreViewMediator", kNone},
     {"GiftBagMedaitor", kNone},
-    {"CommerceTotalViewMediator", kNone},
     {"CommerceViewMediator", kNone},
     {"StallTipMediator", kModel},
     {"StallTaxesInfoMediator", kModel},
@@ -65,7 +65,7 @@ const PlaceholderRow kMediators[] = {
 }  // namespace
 
 void RegisterShopsClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddProxy<CommerceTotalViewProxy>();
     // Of the chamber of commerce, only what the item screens use: the prices in force, the buys
     // left and the purchases.
     catalog.AddProxy<ShopViewProxy>();
@@ -83,6 +83,12 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::ShoppingMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::StallMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<CommerceTotalViewMediator>();
+    catalog.AddMediator<StoreViewMediator>();
+    // The VIP page's pay button opens the hub on the page it names.
+    RoleScreenSeams::Instance().openCommerceWindow = [](std::int32_t tab) {
+        NotifyFacade(NotificationConstant::COMMERCETOTALVIEW_OPEN, tab);
+    };
     catalog.AddMediator<CurrencyExchangeMediator>();
     catalog.AddMediator<CurrencyassemblyMediator>();
     catalog.AddMediator<ShopViewMediator>();
@@ -95,7 +101,7 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     // The market's search panel as far as the booth pages need it.
     catalog.AddMediator<StallSearchMediator>(ClassCatalog::Status::Partial);
     catalog.AddCommand<ShopViewCommand>();
-    catalog.AddCommand<CommerceViewCommand>(ClassCatalog::Status::Partial);
+    catalog.AddCommand<CommerceViewCommand>();
     catalog.AddCommand<CurrencyExchangeCommand>();
     catalog.AddCommand<StallCommond>();
     catalog.AddProxy<OperateProxy>();
