@@ -12,6 +12,7 @@
 #include "features/shops/ShopViewProxy.h"
 #include "features/shops/StoreProxy.h"
 #include "features/shops/commerce/CommerceTotalViewMessage.h"
+#include "features/shops/commerce/CommerceViewMediator.h"
 #include "features/shops/currency/CurrencyassemblyMediator.h"
 #include "features/shops/exchange/CurrencyExchangeCommand.h"
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
@@ -52,7 +53,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kMediators[] = {
     {"GiftBagMedaitor", kNone},
-    {"CommerceViewMediator", kNone},
     {"StallTipMediator", kModel},
     {"StallTaxesInfoMediator", kModel},
     {"StallShelvesMediator", kModel},
@@ -85,6 +85,7 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<CommerceTotalViewMediator>();
     catalog.AddMediator<StoreViewMediator>();
+    catalog.AddMediator<CommerceViewMediator>();
     // The VIP page's pay button opens the hub on the page it names.
     RoleScreenSeams::Instance().openCommerceWindow = [](std::int32_t tab) {
         NotifyFacade(NotificationConstant::COMMERCETOTALVIEW_OPEN, tab);
