@@ -18,6 +18,7 @@
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
 #include "features/shops/exchange/CurrencyExchangeMessage.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
+#include "features/shops/giftbag/GiftBagMedaitor.h"
 #include "features/shops/giftbag/ShoppingMessage.h"
 #include "features/shops/giftbag/ShoppingProxy.h"
 #include "features/shops/giftbag/ShoppingTipsMedaitor.h"
@@ -43,7 +44,6 @@
 
 namespace {
 
-constexpr auto kNone = PlaceholderRow::Model::None;
 constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Shops and player market.
@@ -52,7 +52,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"GiftBagMedaitor", kNone},
     {"StallTipMediator", kModel},
     {"StallTaxesInfoMediator", kModel},
     {"StallShelvesMediator", kModel},
@@ -86,6 +85,7 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<CommerceTotalViewMediator>();
     catalog.AddMediator<StoreViewMediator>();
     catalog.AddMediator<CommerceViewMediator>();
+    catalog.AddMediator<GiftBagMedaitor>();
     // The VIP page's pay button opens the hub on the page it names.
     RoleScreenSeams::Instance().openCommerceWindow = [](std::int32_t tab) {
         NotifyFacade(NotificationConstant::COMMERCETOTALVIEW_OPEN, tab);
