@@ -4,6 +4,7 @@
 
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
+#include "features/shops/hub/TradeHubDump.h"
 #include "features/shops/market/FilterMediator.h"
 #include "features/shops/market/ShelvesMediator.h"
 #include "features/shops/operate/OperateDump.h"
@@ -25,6 +26,7 @@ void WriteScoreShop(std::ostream& out, const host::Facade& facade) {
 
 void ShopsDump::Write(std::ostream& out, const host::Facade& facade) {
     WriteScoreShop(out, facade);
+    TradeHubDump::Write(out, facade);
     if (const auto* market = facade.RetrieveMediator<FilterMediator>(FilterMediator::NAME)) market->Dump(out);
     OperateDump::Write(out, facade);
     if (const auto* shelves = facade.RetrieveMediator<ShelvesMediator>(ShelvesMediator::NAME))
