@@ -30,7 +30,18 @@ LocalTimeReading LocalTime::Now() {
     reading.minute = local.tm_min;
     reading.second = local.tm_sec;
     reading.millisecond = static_cast<std::int32_t>(millis < 0 ? millis + 1000 : millis);
+    reading.utcOffsetSeconds = static_cast<std::int32_t>(local.tm_gmtoff);
     return reading;
+}
+
+double LocalTime::SecondsSince1970() {
+    const LocalTimeReading now = Now();
+    using namespace std::chrono;
+    const sys_days day = year_month_day{year{now.year}, month{static_cast<unsigned>(now.month)},
+                                        std::chrono::day{static_cast<unsigned>(now.day)}};
+    const std::int64_t wall =
+        day.time_since_epoch().count() * std::int64_t{86400} + now.hour * 3600 + now.minute * 60 + now.second;
+    return static_cast<double>(wall - now.utcOffsetSeconds) + now.millisecond / 1000.0;
 }
 
 void LocalTime::SetForTests(std::optional<LocalTimeReading> reading) { Fixed() = reading; }

@@ -14,6 +14,8 @@ struct LocalTimeReading {
     std::int32_t minute = 0;
     std::int32_t second = 0;
     std::int32_t millisecond = 0;
+    // How far the device's zone is ahead of UTC when the reading was taken.
+    std::int32_t utcOffsetSeconds = 0;
 };
 
 class LocalTime {
@@ -21,6 +23,8 @@ public:
     // The time set for tests when there is one, else the system's.
     static LocalTimeReading Now();
     static void SetForTests(std::optional<LocalTimeReading> reading);
+    // The same moment as seconds since 1970 in UTC, with the milliseconds as fractions.
+    static double SecondsSince1970();
 };
 
 }  // namespace host

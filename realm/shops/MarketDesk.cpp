@@ -307,9 +307,13 @@ void MarketDesk::OnPayload(GameServer& server, const Bytes& payload) {
                                 Concat({listings, SignedVarint(good.priceItemId), SignedVarint(good.price),
                                         SignedVarint(good.quantity), Int32LE(0)});
                         }
+                // The sword has no recommendation yet: its price reads 0.
+                const std::int32_t recommended = itemId == kSword ? 0 : 20;
+                line += " price help " + std::to_string(itemId) + " at " + std::to_string(recommended);
                 answers = {Payload(O::CMD_STALL_SHELVES_PRE,
                                    Concat({Int16LE(n), listings, Int16LE(2), SignedVarint(kSilverIngot),
-                                           SignedVarint(20), SignedVarint(kGoldIngot), SignedVarint(2)}))};
+                                           SignedVarint(recommended), SignedVarint(kGoldIngot),
+                                           SignedVarint(recommended / 10)}))};
                 break;
             }
             case P::CMD_STALL_SHELVES: {

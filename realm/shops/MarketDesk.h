@@ -20,8 +20,8 @@ namespace realm {
 // list (8031) and the followed booths (8020 of kind 1, at most six followed). A purchase (8030)
 // takes the pieces off the booth and answers 8030 and the changed booth (8020 of kind 0). Putting
 // goods on the shelf, taking them off, renaming, buying a cell and opening or closing are answered
-// (8023, 8024, 8028, 8029, 8034); the sales (8026), the income (8027), the price help (8022) and
-// the searched items (8037) too. One second after the own booth opens, a buyer takes a piece of
+// (8023, 8024, 8028, 8029, 8034); the sales (8026), the income (8027), the price help (8022: 20
+// silver ingots recommended, 0 for the sword) and the searched items (8037) too. One second after the own booth opens, a buyer takes a piece of
 // its first goods: 8025 tells of the income.
 class MarketDesk : public Desk {
 public:

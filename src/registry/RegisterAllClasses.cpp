@@ -37,6 +37,7 @@
 #include "registry/OperateEntrySeams.h"
 #include "registry/RedEnvelopeSeams.h"
 #include "registry/SkillModelSeams.h"
+#include "registry/StallRedPointSeams.h"
 #include "registry/WorldSkillSeam.h"
 #include "role/RegisterRoleClasses.h"
 #include "session/RegisterSessionClasses.h"
@@ -89,5 +90,6 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallMarketSeams();
     InstallOperateEntrySeams();
     InstallMallEntrySeams();
+    InstallStallRedPointSeams();
     InstallCameraSeams();
 }

@@ -29,11 +29,13 @@
 #include "features/shops/market/FilterMediator.h"
 #include "features/shops/market/SetFilterMediator.h"
 #include "features/shops/market/ShelvesMediator.h"
+#include "features/shops/market/StallBuyMediator.h"
 #include "features/shops/market/StallCommond.h"
 #include "features/shops/market/StallMediator.h"
 #include "features/shops/market/StallMessage.h"
 #include "features/shops/market/StallProxy.h"
 #include "features/shops/market/StallSearchMediator.h"
+#include "features/shops/market/StallTipMediator.h"
 #include "features/shops/operate/OperateMediator.h"
 #include "features/shops/operate/OperateMessage.h"
 #include "features/shops/operate/OperateProxy.h"
@@ -52,11 +54,9 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"StallTipMediator", kModel},
     {"StallTaxesInfoMediator", kModel},
     {"StallShelvesMediator", kModel},
     {"StallProfitMediator", kModel},
-    {"StallBuyMediator", kModel},
 };
 
 // clang-format on
@@ -65,15 +65,12 @@ const PlaceholderRow kMediators[] = {
 
 void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<CommerceTotalViewProxy>();
-    // Of the chamber of commerce, only what the item screens use: the prices in force, the buys
-    // left and the purchases.
     catalog.AddProxy<ShopViewProxy>();
-    catalog.AddProxy<CommerceViewProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<CommerceViewProxy>();
     catalog.AddProxy<StoreProxy>();
     catalog.AddProxy<CurrencyExchangeProxy>();
     catalog.AddProxy<ShoppingProxy>();
-    // The market's model as far as its booth pages need it.
-    catalog.AddProxy<StallProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<StallProxy>();
     catalog.AddDecoders(&Message::ShopViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::CommerceViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::storeMessage::RegisterDecoders);
@@ -96,8 +93,9 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<ShoppingTipsMedaitor>();
     catalog.AddMediator<ShelvesMediator>();
     catalog.AddMediator<SetFilterMediator>();
-    // The market window as far as its booth pages need it.
-    catalog.AddMediator<StallMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<StallMediator>();
+    catalog.AddMediator<StallTipMediator>();
+    catalog.AddMediator<StallBuyMediator>();
     catalog.AddMediator<FilterMediator>();
     // The market's search panel as far as the booth pages need it.
     catalog.AddMediator<StallSearchMediator>(ClassCatalog::Status::Partial);

@@ -7,6 +7,9 @@
 #include "features/shops/hub/TradeHubDump.h"
 #include "features/shops/market/FilterMediator.h"
 #include "features/shops/market/ShelvesMediator.h"
+#include "features/shops/market/StallBuyMediator.h"
+#include "features/shops/market/StallMediator.h"
+#include "features/shops/market/StallTipMediator.h"
 #include "features/shops/operate/OperateDump.h"
 #include "features/shops/score/ShopViewMediator.h"
 #include "host/mvc/Facade.h"
@@ -27,6 +30,9 @@ void WriteScoreShop(std::ostream& out, const host::Facade& facade) {
 void ShopsDump::Write(std::ostream& out, const host::Facade& facade) {
     WriteScoreShop(out, facade);
     TradeHubDump::Write(out, facade);
+    if (const auto* window = facade.RetrieveMediator<StallMediator>(StallMediator::NAME)) window->Dump(out);
+    if (const auto* buy = facade.RetrieveMediator<StallBuyMediator>(StallBuyMediator::NAME)) buy->Dump(out);
+    if (const auto* tip = facade.RetrieveMediator<StallTipMediator>(StallTipMediator::NAME)) tip->Dump(out);
     if (const auto* market = facade.RetrieveMediator<FilterMediator>(FilterMediator::NAME)) market->Dump(out);
     OperateDump::Write(out, facade);
     if (const auto* shelves = facade.RetrieveMediator<ShelvesMediator>(ShelvesMediator::NAME))

@@ -117,7 +117,7 @@ void ShelvesMediator::OnShow(const host::Notification& notification) {
     view->sellText->text = LocalizationText::GetText("Stall_ChooseSellProp");
     view->localizationBoohtName->text = LocalizationText::GetText("Stall_BoothName");
     const StallProxy* model = Model();
-    Show(view->redPoint, model && model->showRedPoint != 0);
+    Show(view->redPoint, model && model->showRedPoint);
     DrawBagList();
     DrawBooth();
 }

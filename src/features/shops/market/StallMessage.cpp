@@ -112,7 +112,7 @@ void StallMessage::StallBuy(ByteArray& msg) { StallResultRecord::Read(msg); }
 void StallMessage::StallStatus(ByteArray& msg) { StallResultRecord::Read(msg); }
 
 void StallMessage::StallIncomeAlt(ByteArray&) {
-    if (StallProxy* stalls = Stalls()) stalls->ShowRedPoint(1);
+    if (StallProxy* stalls = Stalls()) stalls->ShowRedPoint(true);
 }
 
 void StallMessage::StallIncomePre(ByteArray& msg) {
@@ -126,7 +126,7 @@ void StallMessage::StallIncomePre(ByteArray& msg) {
 void StallMessage::StallIncomeGet(ByteArray& msg) {
     const StallResultRecord record = StallResultRecord::Read(msg);
     if (record.result == 0) return;
-    if (StallProxy* stalls = Stalls()) stalls->ShowRedPoint(0);
+    if (StallProxy* stalls = Stalls()) stalls->ShowRedPoint(false);
 }
 
 void StallMessage::StallRename(ByteArray& msg) {

@@ -14,10 +14,13 @@ namespace {
 using N = NotificationConstant;
 using P = ProtocolIn;
 
-// Replaces the booth of the same owner in the list and the map, where it is there.
+// Replaces the first booth of the same owner in the list, and the map's, where it is there.
 void ReplaceIn(std::vector<StallVO>& list, std::map<std::int64_t, StallVO>& map, const StallVO& booth) {
     for (StallVO& held : list)
-        if (held.roleId == booth.roleId) held = booth;
+        if (held.roleId == booth.roleId) {
+            held = booth;
+            break;
+        }
     if (auto found = map.find(booth.roleId); found != map.end()) found->second = booth;
 }
 
@@ -75,9 +78,9 @@ void StallProxy::setPropPreData(std::vector<ShelvesPrePropVO> listings,
     NotifyFacade(N::STALL_SHELVESPRE_UPDATE);
 }
 
-void StallProxy::ShowRedPoint(std::int32_t value) {
+void StallProxy::ShowRedPoint(bool value) {
     showRedPoint = value;
-    NotifyFacade(N::STALL_REDPOINT_UPDATE, value != 0);
+    NotifyFacade(N::STALL_REDPOINT_UPDATE, value);
 }
 
 void StallProxy::setProfitData(std::vector<StallProfitVO> sales) {
@@ -144,7 +147,8 @@ void StallProxy::Reset() {
     concernMap.clear();
     stallPreList.clear();
     stallPreMap.clear();
-    stallSearch = {};
+    // The search's page numbers stay: only its booths belonged to the role.
+    stallSearch.boothList.clear();
     stallSearchMap.clear();
     shelvesPreVO.clear();
     recommendSizeVO.clear();
@@ -152,5 +156,5 @@ void StallProxy::Reset() {
     LatelyList.clear();
     MySearchList.clear();
     totalIncome = 0;
-    showRedPoint = 0;
+    showRedPoint = false;
 }

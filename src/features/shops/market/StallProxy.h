@@ -39,11 +39,11 @@ public:
     std::vector<std::int32_t> LatelyList;
     std::vector<std::int32_t> MySearchList;
     std::int32_t totalIncome = 0;
-    std::int32_t showRedPoint = 0;
+    bool showRedPoint = false;
 
     // The own booth; raises "STALL_SHELVES_UPDATE".
     void setMyStallVData(StallVO booth);
-    // Puts each booth in place of its owner's in the page on screen, then keeps them as the
+    // Puts each booth in place of its owner's first one in the page on screen, then keeps them as the
     // followed booths; raises "STALL_CONCERNDATA_UPDATE", then "STALL_STALLSEARCH_UPDATE".
     void setStallConcernData(std::vector<StallVO> list, std::map<std::int64_t, StallVO> map);
     // Booths a trade changed: each replaces its owner's in the page and in the followed booths,
@@ -53,8 +53,8 @@ public:
     void setStallSearchData(StallSearchVO page, std::map<std::int64_t, StallVO> map);
     // Raises "STALL_SHELVESPRE_UPDATE".
     void setPropPreData(std::vector<ShelvesPrePropVO> listings, std::vector<PaymentCurrencyVO> prices);
-    // Raises "STALL_REDPOINT_UPDATE" with whether income waits.
-    void ShowRedPoint(std::int32_t value);
+    // Raises "STALL_REDPOINT_UPDATE" with whether income waits, even when it does not change.
+    void ShowRedPoint(bool value);
     // Raises "STALL_PROIFT_UPDATE".
     void setProfitData(std::vector<StallProfitVO> sales);
     // The own booth's name; raises "STALL_CHANGENAME".

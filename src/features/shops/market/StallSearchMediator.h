@@ -34,5 +34,4 @@ public:
 
 private:
     void OnSearchItem(std::int32_t itemId);
-
 };

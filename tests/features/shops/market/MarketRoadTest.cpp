@@ -39,8 +39,10 @@ protected:
                                          row("303011", "玄铁剑", 2, 1, 1, "1|剑"))}});
         capture->RegisterProxy(std::make_unique<StallProxy>());
         stalls = capture->RetrieveProxy<StallProxy>();
-        for (const char* name : {N::SEND_STALL, N::SEND_STALLS_SEARCHBYCONDITION, N::SEND_STALL_ATTENT,
-                                 N::SEND_STALL_BUY, N::SEND_STALL_STATUS, N::SEND_STALLS_SEARCH})
+        for (const char* name :
+             {N::SEND_STALL, N::SEND_STALLS_SEARCHBYCONDITION, N::SEND_STALL_ATTENT, N::SEND_STALL_BUY,
+              N::SEND_STALL_STATUS, N::SEND_STALLS_SEARCH, N::SEND_STALL_SHELVES_PRE, N::SEND_STALL_SHELVES,
+              N::SEND_STALL_EXPAND, N::SEND_STALL_HOT_SEARCH})
             capture->RegisterCommand<StallCommond>(name);
         ItemProxy::InstallSeams();
         Connect();
@@ -108,7 +110,7 @@ TEST_F(MarketRoadTest, PagesTheBoothsFollowsOneBuysFromItAndHearsOfTheOwnBoothsS
     capture->SendNotification(N::SEND_STALL_STATUS, std::int32_t{1});
     ASSERT_TRUE(FramesUntil([&] {
         market.Step();  // the realm's loop
-        return stalls->showRedPoint == 1;
+        return stalls->showRedPoint;
     }));
     EXPECT_EQ(stalls->myStallVo.status, 1);
     EXPECT_EQ(stalls->totalIncome, 25);
@@ -149,6 +151,42 @@ TEST_F(MarketRoadTest, TheBrowserPagesTheThirteenBoothsAndAsksNothingForAKindNoI
     browser->ChooseNotice(-1);
     ASSERT_TRUE(FramesUntil([&] { return stalls->stallSearch.totalNum == 12; }));
     EXPECT_EQ(server.ReceivedWithId(ProtocolIn::CMD_STALLS_SEARCH2).size(), asked + 1);
+}
+
+// The own booth's answers: the price help with and without a recommendation, a put-on taken and
+// one refused, a cell bought, and the searched items.
+TEST_F(MarketRoadTest, PriceHelpPutOnCellAndSearchedItemsAnswerTheOwnBooth) {
+    capture->SendNotification(N::SEND_STALL);
+    ASSERT_TRUE(FramesUntil([&] { return !stalls->myStallVo.name.empty(); }));
+    const std::int32_t cells = stalls->myStallVo.capacity;
+
+    capture->SendNotification(N::SEND_STALL_SHELVES_PRE, std::int32_t{MarketDesk::kPotion});
+    ASSERT_TRUE(FramesUntil([&] { return !stalls->recommendSizeVO.empty(); }));
+    EXPECT_EQ(stalls->recommendSizeVO[0].priceItemId, 100003);
+    EXPECT_EQ(stalls->recommendSizeVO[0].price, 20);
+    EXPECT_FALSE(stalls->shelvesPreVO.empty());  // other sellers' potions
+    capture->SendNotification(N::SEND_STALL_SHELVES_PRE, std::int32_t{MarketDesk::kSword});
+    ASSERT_TRUE(FramesUntil([&] { return stalls->recommendSizeVO[0].price == 0; }));
+
+    // Three potions at 25 go on; none at all is refused.
+    const std::size_t goods = stalls->myStallVo.stallPropList.size();
+    capture->SendNotification(N::SEND_STALL_SHELVES, SendShelvesVO{static_cast<std::int32_t>(goods) + 1, 5,
+                                                                   MarketDesk::kPotion, 3, 100003, 25});
+    ASSERT_TRUE(FramesUntil([&] { return stalls->myStallVo.stallPropList.size() == goods + 1; }));
+    capture->SendNotification(N::SEND_STALL_SHELVES, SendShelvesVO{7, 5, MarketDesk::kPotion, 0, 100003, 25});
+    ASSERT_TRUE(FramesUntil([&] {
+        const std::vector<std::string> tips = Tips();
+        return std::find(tips.begin(), tips.end(), "Stall_ShelvesFail") != tips.end();
+    }));
+    EXPECT_EQ(market.Own().goods.size(), goods + 1);
+
+    capture->SendNotification(N::SEND_STALL_EXPAND);
+    ASSERT_TRUE(FramesUntil([&] { return stalls->myStallVo.capacity == cells + 1; }));
+
+    capture->SendNotification(N::SEND_STALL_HOT_SEARCH);
+    ASSERT_TRUE(FramesUntil([&] { return !stalls->LatelyList.empty(); }));
+    EXPECT_EQ(stalls->LatelyList, (std::vector<std::int32_t>{MarketDesk::kPotion, MarketDesk::kRuby}));
+    EXPECT_EQ(stalls->MySearchList, (std::vector<std::int32_t>{MarketDesk::kSword}));
 }
 
 }  // namespace

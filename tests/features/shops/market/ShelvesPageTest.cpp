@@ -306,10 +306,10 @@ TEST_F(ShelvesPageTest, ARenameIsSentUnlessEmptyUnchangedOrHoldingASensitiveWord
 
 TEST_F(ShelvesPageTest, TheIncomeRedPointFollowsTheModel) {
     Own(8, {}, 1);
-    Model().ShowRedPoint(1);
+    Model().ShowRedPoint(true);
     Show();
     EXPECT_TRUE(Active(page->redPoint));
-    Model().ShowRedPoint(0);
+    Model().ShowRedPoint(false);
     EXPECT_FALSE(Active(page->redPoint));
     Say(N::STALL_REDPOINT_UPDATE, true);
     EXPECT_TRUE(Active(page->redPoint));

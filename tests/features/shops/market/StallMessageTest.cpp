@@ -185,11 +185,11 @@ TEST_F(MarketTest, IncomeRenameFollowAndSearchAnswers) {
 
     // 8025 lights the red point; 8027 puts it out only on success.
     Feed(&StallMessage::StallIncomeAlt, {});
-    EXPECT_EQ(stalls->showRedPoint, 1);
+    EXPECT_TRUE(stalls->showRedPoint);
     Feed(&StallMessage::StallIncomeGet, {0});
-    EXPECT_EQ(stalls->showRedPoint, 1);
+    EXPECT_TRUE(stalls->showRedPoint);
     Feed(&StallMessage::StallIncomeGet, {1});
-    EXPECT_EQ(stalls->showRedPoint, 0);
+    EXPECT_FALSE(stalls->showRedPoint);
     const auto& heard = capture->Heard();
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[0].Name(), N::STALL_REDPOINT_UPDATE);
@@ -236,6 +236,47 @@ TEST_F(MarketTest, IncomeRenameFollowAndSearchAnswers) {
     EXPECT_TRUE(stalls->concernList.empty());
     EXPECT_EQ(stalls->totalIncome, 0);
     EXPECT_TRUE(stalls->myStallVo.name.empty());
+}
+
+TEST_F(MarketTest, AResetEmptiesTheRolesBoothsButKeepsTheSearchPageAndRaisesNothing) {
+    stalls->stallSearch.totalNum = 14;
+    stalls->stallSearch.page = 3;
+    stalls->stallSearch.size = 6;
+    stalls->stallSearch.boothList = {Held(6, "六")};
+    stalls->stallSearchMap = {{6, Held(6, "六")}};
+    stalls->myStallVo = Held(1, "我的摊");
+    stalls->myStallVo.stallPropList.resize(2);
+    stalls->profitVO.resize(3);
+    stalls->showRedPoint = true;
+    stalls->totalIncome = 500;
+    stalls->Reset();
+    EXPECT_EQ(stalls->stallSearch.totalNum, 14);
+    EXPECT_EQ(stalls->stallSearch.page, 3);
+    EXPECT_EQ(stalls->stallSearch.size, 6);
+    EXPECT_TRUE(stalls->stallSearch.boothList.empty());
+    EXPECT_TRUE(stalls->stallSearchMap.empty());
+    EXPECT_TRUE(stalls->myStallVo.name.empty());
+    EXPECT_TRUE(stalls->myStallVo.stallPropList.empty());
+    EXPECT_TRUE(stalls->profitVO.empty());
+    EXPECT_FALSE(stalls->showRedPoint);
+    EXPECT_EQ(stalls->totalIncome, 0);
+    EXPECT_TRUE(Heard().empty());
+}
+
+TEST_F(MarketTest, TheRedPointIsRaisedWithItsFlagEvenUnchangedAndARefreshTakesTheFirstBoothOfItsOwner) {
+    stalls->ShowRedPoint(false);
+    stalls->ShowRedPoint(false);
+    std::vector<bool> flags;
+    for (const host::Notification& n : capture->Heard())
+        if (n.Name() == N::STALL_REDPOINT_UPDATE && n.BodyAs<bool>()) flags.push_back(*n.BodyAs<bool>());
+    EXPECT_EQ(flags, (std::vector<bool>{false, false}));
+    capture->ClearHeard();
+
+    // The same owner twice on the page: only the first gives way.
+    stalls->stallSearch.boothList = {Held(6, "旧一"), Held(6, "旧二")};
+    Feed(&StallMessage::StallsPre, Pre(0, {Entry(Booth(6, "新", {}), 0, 0)}));
+    EXPECT_EQ(stalls->stallSearch.boothList[0].name, "新");
+    EXPECT_EQ(stalls->stallSearch.boothList[1].name, "旧二");
 }
 
 }  // namespace

@@ -100,5 +100,46 @@ TEST_F(MarketRequestsTest, OwnBoothRequestsAndAListOfIdsBeyondWhatOneRequestCarr
     EXPECT_TRUE(server.ReceivedWithId(P::CMD_STALL_CARD).empty());
 }
 
+TEST_F(MarketRequestsTest, TheOwnBoothsSimpleRequestsAndAPutOnAsTheRealmReadsThem) {
+    Connect();
+    Raise(N::SEND_STALLS_PRE, std::vector<std::int64_t>{});
+    EXPECT_EQ(One(P::CMD_STALLS_PRE), (Bytes{0x00, 0x00, 0x00, 0x04, 0x54, 0x1F, 0x00, 0x00}));
+    // 3 of bag cell 5 into booth cell 1 at 100 silver ingots each.
+    Raise(N::SEND_STALL_SHELVES, SendShelvesVO{1, 5, kPotion, 3, 100003, 100});
+    EXPECT_EQ(One(P::CMD_STALL_SHELVES),
+              (Bytes{0x00, 0x00, 0x00, 0x14, 0x57, 0x1F, 0x01, 0x00, 0x05, 0x00, 0x4B, 0x0D,
+                     0x03, 0x00, 0x03, 0x00, 0xA3, 0x86, 0x01, 0x00, 0x64, 0x00, 0x00, 0x00}));
+    Raise(N::SEND_STALL_SHELVES_PRE, std::int32_t{kPotion});
+    EXPECT_EQ(One(P::CMD_STALL_SHELVES_PRE),
+              (Bytes{0x00, 0x00, 0x00, 0x06, 0x56, 0x1F, 0x4B, 0x0D, 0x03, 0x00}));
+    // The requests without fields: the command id alone.
+    const struct {
+        const char* name;
+        std::int32_t id;
+    } bare[] = {
+        {N::SEND_STALL_INCOME_PRE, P::CMD_STALL_INCOME_PRE},
+        {N::SEND_STALL_EXPAND, P::CMD_STALL_EXPAND},
+        {N::SEND_STALLS_ATTENTION, P::CMD_STALLS_ATTENTION},
+        {N::SEND_STALL, P::CMD_STALL},
+    };
+    for (const auto& c : bare) {
+        Raise(c.name);
+        EXPECT_EQ(One(c.id), (Bytes{0x00, 0x00, 0x00, 0x02, static_cast<std::uint8_t>(c.id & 0xFF),
+                                    static_cast<std::uint8_t>(c.id >> 8)}))
+            << c.name;
+    }
+    // A body of the wrong type sends nothing.
+    Raise(N::SEND_STALL_SHELVES, std::string("x"));
+    Raise(N::SEND_STALL_BUY, std::int32_t{3});
+    Raise(N::SEND_STALL_STATUS);
+    Raise("SEND_STALL_UNKNOWN");
+    // A request after them arrives after anything they might have sent.
+    Raise(N::SEND_STALL_HOT_SEARCH);
+    One(P::CMD_STALL_HOT_SEARCH);
+    EXPECT_EQ(server.ReceivedWithId(P::CMD_STALL_SHELVES).size(), 1u);
+    EXPECT_TRUE(server.ReceivedWithId(P::CMD_STALL_BUY).empty());
+    EXPECT_TRUE(server.ReceivedWithId(P::CMD_STALL_STATUS).empty());
+}
+
 }  // namespace
 }  // namespace shops_test
