@@ -227,6 +227,11 @@ void CommerceViewMediator::OnOpen(const std::vector<std::any>& body) {
         mBuyNum = *count;
         CountUpdate();
     }
+    if (const CommerceShopPo* row = Row())
+        host::UserLines::Say("chamber of commerce: " + std::string(isBuy ? "buying" : "selling") + " row " +
+                             std::to_string(row->id) + ", count " + std::to_string(mBuyNum) + " at " +
+                             std::to_string(curCommerceData.m_iPrice) + ", " +
+                             std::to_string(isBuy ? LeftToBuy() : LeftToSell()) + " left today");
 }
 
 void CommerceViewMediator::TabSwitch(std::int32_t index, bool on) {

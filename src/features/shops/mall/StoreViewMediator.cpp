@@ -84,7 +84,7 @@ std::int32_t CurrencyOf(StoreSubPage page) {
 
 StoreViewMediator::StoreViewMediator()
     : TableMediator(NAME), self_(std::make_shared<StoreViewMediator*>(this)) {
-    UIViewLoader::RegisterView<StoreView>(StoreView::kAssetName, {StoreView::kAssetName});
+    UIViewLoader::RegisterView<StoreView>("StoreView", {StoreView::kAssetName});
     host::Template::RegisterComponent(StoreItem::kType, [](host::GameObject& object, const nlohmann::json&) {
         object.AddComponent<StoreItem>();
     });
@@ -549,8 +549,6 @@ bool StoreViewMediator::SoldOut() const {
     return poLimitType != 0 && curBuyNum == curLimitNum;
 }
 
-std::int32_t StoreViewMediator::Limit() const { return curLimitNum; }
-
 void StoreViewMediator::RefreshPrice(std::int32_t num, StoreSubPage page) {
     StoreView* view = view_.Get();
     if (!view) return;
@@ -699,7 +697,9 @@ void StoreViewMediator::OnStoreDeal() {
     StoreDeal(isMouthStore == 1 ? moonCurId : curId);
     FillCurrencyBar(Page());
     RefreshPrice(curNum, Page());
-    host::UserLines::Say("mall: bought " + view->grade->text);
+    host::UserLines::Say("mall: row " + std::to_string(isMouthStore == 1 ? moonCurId : curId) + " bought " +
+                         std::to_string(curBuyNum) + " of " + std::to_string(curLimitNum) +
+                         (SoldOut() ? ", sold out" : ""));
 }
 
 void StoreViewMediator::OnShowStore() {

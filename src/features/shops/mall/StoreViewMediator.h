@@ -97,7 +97,6 @@ private:
     void ShowSoldOut(bool soldOut, bool moon);
     void DrawItem(std::int32_t itemId, StoreSubPage page);
     bool SoldOut() const;
-    std::int32_t Limit() const;
     StoreSubPage Page() const;
 
     host::Handle<StoreView> view_;

@@ -36,6 +36,8 @@ protected:
         for (const char* page :
              {"ShoppingView", "Panel_Commerce_01", "Stroe", "MonthCardView", "Panel_Recharge"})
             UIViewLoader::RegisterView<StandInPage>(page, {page});
+        // The mall page's layout names its view's type.
+        UIViewLoader::RegisterView<StandInPage>("StoreView");
         // The VIP page is the role screens' own.
         RegisterRoleViews();
         seams.Set(SharedFacts::Instance().isSystemOpen,
