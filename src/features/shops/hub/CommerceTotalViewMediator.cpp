@@ -55,7 +55,10 @@ bool ValidPage(std::int32_t page) {
 
 CommerceTotalViewMediator::CommerceTotalViewMediator()
     : TableMediator(NAME), self_(std::make_shared<CommerceTotalViewMediator*>(this)) {
-    stroeProxy = StoreProxy::Current();
+    if (host::Facade* facade = host::Facade::Current()) {
+        stroeProxy = dynamic_cast<StoreProxy*>(facade->RetrieveProxy(StoreProxy::NAME));
+        systemOpenProxy = facade->RetrieveProxy("SystemOpenProxy");
+    }
     UIViewLoader::RegisterView<CommerceTotalView>(CommerceTotalView::kAssetName,
                                                   {CommerceTotalView::kAssetName});
 }

@@ -14,7 +14,8 @@ class CommerceTotalView;
 class StoreProxy;
 namespace host {
 class Notification;
-}
+class Proxy;
+}  // namespace host
 
 // The trade hub: opens on one of its six pages (gift bags, chamber of commerce, mall, month card,
 // recharge, VIP), loads each page the first time it is chosen and hands it to its own mediator
@@ -36,6 +37,8 @@ public:
     std::int32_t curIndex04 = 0;
     std::int32_t index = 0;
     StoreProxy* stroeProxy = nullptr;
+    // The unlock model, below which the shops stand: asked through the shared facts.
+    host::Proxy* systemOpenProxy = nullptr;
     std::int32_t num = -1;
 
     CommerceTotalView* mCommerceTotalView() const;

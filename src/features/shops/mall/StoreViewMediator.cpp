@@ -17,6 +17,7 @@
 #include "features/shops/mall/StoreView.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
@@ -84,6 +85,12 @@ std::int32_t CurrencyOf(StoreSubPage page) {
 
 StoreViewMediator::StoreViewMediator()
     : TableMediator(NAME), self_(std::make_shared<StoreViewMediator*>(this)) {
+    if (host::Facade* facade = host::Facade::Current()) {
+        roleProxy = facade->RetrieveProxy("RoleInfoProxy");
+        proxy = dynamic_cast<StoreProxy*>(facade->RetrieveProxy(StoreProxy::NAME));
+        shopProxy = facade->RetrieveProxy("ShopViewProxy");
+        monthCardProxy = facade->RetrieveProxy("MonthCardProxy");
+    }
     UIViewLoader::RegisterView<StoreView>("StoreView", {StoreView::kAssetName});
     host::Template::RegisterComponent(StoreItem::kType, [](host::GameObject& object, const nlohmann::json&) {
         object.AddComponent<StoreItem>();

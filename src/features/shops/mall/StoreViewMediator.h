@@ -17,7 +17,8 @@ class StoreProxy;
 class StoreView;
 namespace host {
 class Notification;
-}
+class Proxy;
+}  // namespace host
 
 // The mall page of the trade hub: the gold, silver and month-card lists, the selected row's
 // detail, the count within the per-purchase maximum, the period limit and its VIP extra, and the
@@ -46,6 +47,11 @@ public:
     std::int32_t curResourceType = 0;
     std::int32_t poLimitType = 0;
     std::int32_t roleLevel = 0;
+    // The models the page reads; the month card's is the welfare's, asked through the shops' seams.
+    host::Proxy* roleProxy = nullptr;
+    StoreProxy* proxy = nullptr;
+    host::Proxy* shopProxy = nullptr;
+    host::Proxy* monthCardProxy = nullptr;
     std::vector<std::shared_ptr<Store_State>> listGold;
     std::vector<std::shared_ptr<Store_State>> listSilver;
     std::vector<std::shared_ptr<Moon_Store_State>> listMoon;
