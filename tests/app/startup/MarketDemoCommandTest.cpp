@@ -22,6 +22,7 @@ TEST_F(DemoScenarioCommand, TheMarketScenarioPagesSearchesFollowsAndKeepsTheOwnB
                  // Thirteen booths, six a page: the third page is the last.
                  "tip: 已经是最后一页",
                  "tip: 关注成功",
+                 "market: buy window for 金创药 at 19, 16 on offer",
                  "market: booths searched by item 200011",
                  "market: booths searched by type 16 sub-type 2 career 0 quality 0 levels 0-101 notice -1",
                  "market: bag items to sell:",
