@@ -11,6 +11,7 @@
 #include "realm/items/StoveDesk.h"
 #include "realm/login/RoleAnswers.h"
 #include "realm/script/OptionText.h"
+#include "realm/shops/MarketDesk.h"
 #include "realm/skills/LifeSkillDesk.h"
 #include "realm/skills/SkillsDesk.h"
 
@@ -24,7 +25,8 @@ bool ItemOptions::Take(int& i, int argc, char** argv, std::string& error) {
                        {"--horn-items", &hornItems},
                        {"--life-items", &lifeItems},
                        {"--companion-items", &companionItems},
-                       {"--gift-items", &giftItems}}))
+                       {"--gift-items", &giftItems},
+                       {"--market-items", &marketItems}}))
         return true;
     if (i + 1 >= argc) return false;
     if (arg == "--copper" || arg == "--skill-exp") {
@@ -59,6 +61,8 @@ ItemDesk ItemOptions::Items(bool guildSeed) const {
     if (companionItems) add(CompanionDesk::DemoItems());
     // A stack of roses in a cell of its own, for the gift window's popularity tab.
     if (giftItems) add(ItemDesk::Stacks({{37, FriendDesk::kGiftItem, 5}}));
+    // Stacks of their own, unbound, that the own booth's page offers for sale.
+    if (marketItems) add(ItemDesk::Stacks({{38, MarketDesk::kPotion, 12}, {39, MarketDesk::kRuby, 5}}));
     if (guildSeed) items.push_back(GuildFieldDesk::Seed());
     return ItemDesk(std::move(items), fullBag ? ItemDesk::kFullBagCells : ItemDesk::kBagCells);
 }

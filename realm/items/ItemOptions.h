@@ -31,7 +31,9 @@ struct ItemOptions {
         "                           and the role 200 guild contribution and 50 energy at every role login\n"
         "  --companion-items        the demo bag also holds the three companion experience items and a\n"
         "                           companion card\n"
-        "  --gift-items             the demo bag also holds five roses, a popularity gift for friends\n";
+        "  --gift-items             the demo bag also holds five roses, a popularity gift for friends\n"
+        "  --market-items           the demo bag also holds goods to put on sale: twelve 金创药 and five\n"
+        "                           三级红宝石, neither bound\n";
 
     bool fullBag = false;
     std::optional<std::int32_t> copper;
@@ -43,6 +45,7 @@ struct ItemOptions {
     bool lifeItems = false;
     bool companionItems = false;
     bool giftItems = false;
+    bool marketItems = false;
 
     // Takes the option at argv[i] with its value (advancing i); false when it is none of these.
     // A malformed value leaves `error` set.

@@ -80,8 +80,12 @@ std::vector<MarketDesk::Booth> MarketDesk::Demo() {
         booth.roleId = 880002 + i;
         booth.name = names[i];
         // Potions in every booth, cheaper further on; a ruby, a sword and blood pills here and there.
-        booth.goods.push_back(
-            {1, kPotion, 5 + i, kSilverIngot, 30 - i, i % 3 == 0 ? kNotice : -600, i % 2 == 0, 16, 2});
+        // One booth sells dear pills in their place, the only ones in the market.
+        if (i == 6)
+            booth.goods.push_back({1, kDearPill, 10, kSilverIngot, 250, -600, false, 16, 2});
+        else
+            booth.goods.push_back(
+                {1, kPotion, 5 + i, kSilverIngot, 30 - i, i % 3 == 0 ? kNotice : -600, i % 2 == 0, 16, 2});
         if (i % 2 == 1) booth.goods.push_back({2, kRuby, 1, kGoldIngot, 12 + i, -600, true, 5, 1});
         if (i % 4 == 2) booth.goods.push_back({3, kSword, 1, kGoldIngot, 1200, kNotice, true, 1, 1});
         if (i % 3 == 1) booth.goods.push_back({4, kBloodPill, 20, kSilverIngot, 8, -600, false, 16, 2});
@@ -193,6 +197,13 @@ Bytes MarketDesk::FollowedList() const {
 
 void MarketDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
+    {
+        // A sale of two days ago, its money long credited: nothing of it waits to be collected.
+        std::lock_guard lock(mutex_);
+        const auto now = static_cast<std::int32_t>(server.ServerTimeMs() / 1000);
+        sales_.push_back(
+            {kRuby, 2, 100004, 5, 880102, "老主顾", now - 2 * 86400, now - 2 * 86400 + kCreditDelay});
+    }
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
 }
 
@@ -352,8 +363,8 @@ void MarketDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 for (const Sale& sale : sales_)
                     out = Concat({out, SignedVarint(sale.itemId), SignedVarint(sale.quantity),
                                   SignedVarint(sale.priceItemId), SignedVarint(sale.price),
-                                  Int64LE(sale.buyerId), Text(sale.buyerName), SignedVarint(now),
-                                  Int32LE(now - 60), SignedVarint(0)});
+                                  Int64LE(sale.buyerId), Text(sale.buyerName), SignedVarint(sale.incomeSec),
+                                  Int32LE(sale.buySec), SignedVarint(0)});
                 answers = {Payload(O::CMD_STALL_INCOME_PRE, Concat({out, SignedVarint(income_)}))};
                 break;
             }
@@ -388,7 +399,8 @@ void MarketDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 if (own_.status == 1 && !sold_ && !own_.goods.empty()) {
                     sold_ = true;
                     Good& good = own_.goods.front();
-                    sales_.push_back({good.itemId, 1, good.priceItemId, good.price, 880101, "路过的买家"});
+                    sales_.push_back({good.itemId, 1, good.priceItemId, good.price, 880101, "路过的买家", now,
+                                      now + kCreditDelay});
                     income_ += good.price;
                     if (--good.quantity == 0) own_.goods.erase(own_.goods.begin());
                     const auto at = std::chrono::steady_clock::now() + std::chrono::seconds(1);

@@ -20,9 +20,10 @@ namespace realm {
 // list (8031) and the followed booths (8020 of kind 1, at most six followed). A purchase (8030)
 // takes the pieces off the booth and answers 8030 and the changed booth (8020 of kind 0). Putting
 // goods on the shelf, taking them off, renaming, buying a cell and opening or closing are answered
-// (8023, 8024, 8028, 8029, 8034); the sales (8026), the income (8027), the price help (8022: 20
-// silver ingots recommended, 0 for the sword) and the searched items (8037) too. One second after the own booth opens, a buyer takes a piece of
-// its first goods: 8025 tells of the income.
+// (8023, 8024, 8028, 8029, 8034); the sales (8026: an earlier one already credited, and each new
+// one credited 2 h 0 min 30 s after it), the income (8027), the price help (8022: 20 silver ingots
+// recommended, 0 for the sword) and the searched items (8037) too. One second after the own booth
+// opens, a buyer takes a piece of its first goods: 8025 tells of the income.
 class MarketDesk : public Desk {
 public:
     struct Good {
@@ -53,6 +54,9 @@ public:
         std::int32_t price = 0;
         std::int64_t buyerId = 0;
         std::string buyerName;
+        // When it was bought and when its money is credited, seconds since 1970 UTC.
+        std::int32_t buySec = 0;
+        std::int32_t incomeSec = 0;
     };
 
     static constexpr std::int32_t kPerPage = 6;
@@ -63,8 +67,12 @@ public:
     static constexpr std::int32_t kBloodPill = 200031;
     static constexpr std::int32_t kRuby = 600003;
     static constexpr std::int32_t kSword = 303011;
+    // Sold in one booth only (in place of its potions), at 250 silver ingots.
+    static constexpr std::int32_t kDearPill = 200021;
     // Public notice left on goods still under it: 1:02:05.
     static constexpr std::int32_t kNotice = 3725;
+    // A sale's money is credited 2 h 0 min 30 s after it.
+    static constexpr std::int32_t kCreditDelay = 7230;
 
     static std::vector<Booth> Demo();
     static Booth DemoOwn();

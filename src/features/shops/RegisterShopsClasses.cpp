@@ -3,7 +3,6 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "features/shops/CommerceViewCommand.h"
 #include "features/shops/CommerceViewMessage.h"
 #include "features/shops/CommerceViewProxy.h"
@@ -36,6 +35,9 @@
 #include "features/shops/market/StallProxy.h"
 #include "features/shops/market/StallSearchMediator.h"
 #include "features/shops/market/StallTipMediator.h"
+#include "features/shops/market/income/StallProfitMediator.h"
+#include "features/shops/market/puton/StallShelvesMediator.h"
+#include "features/shops/market/puton/StallTaxesInfoMediator.h"
 #include "features/shops/operate/OperateMediator.h"
 #include "features/shops/operate/OperateMessage.h"
 #include "features/shops/operate/OperateProxy.h"
@@ -43,25 +45,6 @@
 #include "features/shops/storeMessage.h"
 #include "host/widgets/Template.h"
 #include "role/screens/RoleScreenSeams.h"
-
-namespace {
-
-constexpr auto kModel = PlaceholderRow::Model::Registers;
-
-// Shops and player market.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"StallTaxesInfoMediator", kModel},
-    {"StallShelvesMediator", kModel},
-    {"StallProfitMediator", kModel},
-};
-
-// clang-format on
-
-}  // namespace
 
 void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<CommerceTotalViewProxy>();
@@ -78,7 +61,6 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::CommerceTotalViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::ShoppingMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::StallMessage::RegisterDecoders);
-    AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<CommerceTotalViewMediator>();
     catalog.AddMediator<StoreViewMediator>();
     catalog.AddMediator<CommerceViewMediator>();
@@ -97,8 +79,10 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<StallTipMediator>();
     catalog.AddMediator<StallBuyMediator>();
     catalog.AddMediator<FilterMediator>();
-    // The market's search panel as far as the booth pages need it.
-    catalog.AddMediator<StallSearchMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<StallSearchMediator>();
+    catalog.AddMediator<StallTaxesInfoMediator>();
+    catalog.AddMediator<StallShelvesMediator>();
+    catalog.AddMediator<StallProfitMediator>();
     catalog.AddCommand<ShopViewCommand>();
     catalog.AddCommand<CommerceViewCommand>();
     catalog.AddCommand<CurrencyExchangeCommand>();

@@ -177,7 +177,10 @@ void ShelvesMediator::DrawBagList() {
     std::string listed;
     for (const ItemVOPtr& item : items) {
         if (!item) continue;
-        ShopsSeams::Instance().createItemCell(parent, item, [this, item] { OnBagItem(item); });
+        // Named by its item, so that a script (and a reader of the screen) can tell the stacks apart.
+        if (host::GameObject* cell =
+                ShopsSeams::Instance().createItemCell(parent, item, [this, item] { OnBagItem(item); }))
+            cell->SetName("Item" + std::to_string(item->itemId));
         listed +=
             (listed.empty() ? "" : ", ") + std::to_string(item->itemId) + " x" + std::to_string(item->num);
     }
