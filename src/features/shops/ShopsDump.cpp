@@ -10,6 +10,7 @@
 #include "features/shops/market/StallBuyMediator.h"
 #include "features/shops/market/StallMediator.h"
 #include "features/shops/market/StallTipMediator.h"
+#include "features/shops/market/puton/StallShelvesMediator.h"
 #include "features/shops/operate/OperateDump.h"
 #include "features/shops/score/ShopViewMediator.h"
 #include "host/mvc/Facade.h"
@@ -33,6 +34,8 @@ void ShopsDump::Write(std::ostream& out, const host::Facade& facade) {
     if (const auto* window = facade.RetrieveMediator<StallMediator>(StallMediator::NAME)) window->Dump(out);
     if (const auto* buy = facade.RetrieveMediator<StallBuyMediator>(StallBuyMediator::NAME)) buy->Dump(out);
     if (const auto* tip = facade.RetrieveMediator<StallTipMediator>(StallTipMediator::NAME)) tip->Dump(out);
+    if (const auto* putOn = facade.RetrieveMediator<StallShelvesMediator>(StallShelvesMediator::NAME))
+        out << "market put-on " << putOn->Describe() << "\n";
     if (const auto* market = facade.RetrieveMediator<FilterMediator>(FilterMediator::NAME)) market->Dump(out);
     OperateDump::Write(out, facade);
     if (const auto* shelves = facade.RetrieveMediator<ShelvesMediator>(ShelvesMediator::NAME))

@@ -15,6 +15,10 @@
 #include "features/shops/market/StallCommond.h"
 #include "features/shops/market/StallMessage.h"
 #include "features/shops/market/StallProxy.h"
+#include "features/shops/market/income/ProfitParts.h"
+#include "features/shops/market/income/StallProfitMediator.h"
+#include "features/shops/market/income/StallProfitView.h"
+#include "host/scene/GameObject.h"
 #include "realm/shops/MarketDesk.h"
 
 namespace shops_test {
@@ -187,6 +191,43 @@ TEST_F(MarketRoadTest, PriceHelpPutOnCellAndSearchedItemsAnswerTheOwnBooth) {
     ASSERT_TRUE(FramesUntil([&] { return !stalls->LatelyList.empty(); }));
     EXPECT_EQ(stalls->LatelyList, (std::vector<std::int32_t>{MarketDesk::kPotion, MarketDesk::kRuby}));
     EXPECT_EQ(stalls->MySearchList, (std::vector<std::int32_t>{MarketDesk::kSword}));
+}
+
+// The income window over the realm: the sales of 8026, one credited two days ago and the new one
+// due 2 h 0 min 30 s after it, read against the device's clock, and their collection (8027).
+TEST_F(MarketRoadTest, TheIncomeWindowListsTheRealmsSalesAndCollectsThem) {
+    for (const char* name : {N::SEND_STALL_INCOME_PRE, N::SEND_STALL_INCOME_GET})
+        capture->RegisterCommand<StallCommond>(name);
+    capture->RegisterMediator(std::make_unique<StallProfitMediator>());
+    capture->SendNotification(N::SEND_STALL);
+    ASSERT_TRUE(FramesUntil([&] { return !stalls->myStallVo.name.empty(); }));
+    capture->SendNotification(N::SEND_STALL_STATUS, std::int32_t{1});
+    ASSERT_TRUE(FramesUntil([&] {
+        market.Step();  // the realm's loop
+        return stalls->showRedPoint;
+    }));
+    host::GameObject& child = host::GameObject::Create("StallProfitView");
+    capture->SendNotification(N::STALL_CHECKPROFIT_SHOW, &child);
+    capture->SendNotification(N::SEND_STALL_INCOME_PRE);
+    ASSERT_TRUE(FramesUntil([&] { return stalls->profitVO.size() == 2; }));
+    const StallProfitVO& earlier = stalls->profitVO[0];
+    const StallProfitVO& sale = stalls->profitVO[1];
+    EXPECT_EQ(earlier.tradeRoleName, "老主顾");
+    EXPECT_EQ(sale.incomeSec - sale.buySec, MarketDesk::kCreditDelay);
+    EXPECT_EQ(sale.itemId, MarketDesk::kPotion);
+    StallProfitView& view = *child.GetComponent<StallProfitView>();
+    ASSERT_EQ(view.profitListParent->ChildCount(), 2u);
+    EXPECT_EQ(view.profitListParent->GetChild(0).GetComponent<ProfitParts>()->Profit->text, "已到账");
+    EXPECT_EQ(view.profitListParent->GetChild(1).GetComponent<ProfitParts>()->Profit->text,
+              "2小时0分钟后到账");
+    // 25 silver ingots and 10 gold ingots, after the base tax of an income of 25.
+    EXPECT_EQ(view.goldNum->text, "22.5");
+    EXPECT_EQ(view.goldIngotNum->text, "9");
+
+    view.profitBtn->onClick.Invoke();
+    ASSERT_TRUE(FramesUntil([&] { return !stalls->showRedPoint; }));
+    EXPECT_FALSE(child.ActiveSelf());
+    EXPECT_EQ(stalls->totalIncome, 0);
 }
 
 }  // namespace

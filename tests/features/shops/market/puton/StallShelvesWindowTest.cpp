@@ -8,10 +8,12 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
+#include "features/shops/ShopsDump.h"
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
 #include "features/shops/market/StallProxy.h"
@@ -261,6 +263,17 @@ TEST_F(StallShelvesWindowTest, TheDeviationFromTheRecommendationReadsInItsColour
     Click(View().priceInputBtn);
     for (std::int32_t digit : {9, 5, 0}) Key(digit);
     EXPECT_EQ(View().recommendPrice->text, "RecommendPrice<color=#ca0f31>-5%</color>");
+    // The shops' dump shows what the window edits.
+    std::ostringstream dump;
+    ShopsDump::Write(dump, *facade);
+    EXPECT_NE(dump.str().find(
+                  "market put-on quantity=5 price=950 currency=100003 fee=4750 tax=10% deviation=-5%\n"),
+              std::string::npos)
+        << dump.str();
+    child->SetActive(false);
+    dump.str("");
+    ShopsDump::Write(dump, *facade);
+    EXPECT_NE(dump.str().find("market put-on closed\n"), std::string::npos) << dump.str();
 }
 
 TEST_F(StallShelvesWindowTest, ARecommendationOfZeroReadsPlusZeroAndLeavesThePriceToTheSteps) {
