@@ -99,6 +99,21 @@ TEST_F(ShopPurchaseRoadTest, AMallPurchaseRecordsItsBytesAndItsAnswerLowersTheBu
     EXPECT_EQ(std::find(heard.begin(), heard.end(), N::COMMERCETOTALVIEW_GET_BUY), heard.end());
 }
 
+TEST_F(ShopPurchaseRoadTest, AMallBuyAndAChamberBuyOfRowTwelveAndThe8010AskTravelAsTheServerReadsThem) {
+    store->RequestStoreDeal(0, 12, 2);
+    EXPECT_EQ(Requests(ProtocolIn::CMD_MALL_TRADE, 1),
+              (B{{0x00, 0x00, 0x00, 0x09, 0x73, 0x1F, 0x00, 0x0C, 0x00, 0x00, 0x00, 0x02, 0x00}}));
+    capture->SendNotification(N::COMMERCETOTALVIEW_SEND_BUY, std::vector<std::int32_t>{12, 5});
+    EXPECT_EQ(Requests(ProtocolIn::CMD_COMMERCE_SHOP_TRADE, 1),
+              (B{{0x00, 0x00, 0x00, 0x0D, 0x4B, 0x1F, 0x00, 0x01, 0x00, 0x0C, 0x00, 0x00, 0x00, 0x05, 0x00,
+                  0x00, 0x00}}));
+    CommerceViewCommand::CMD_COMMERCE_SHOP_PRE();
+    StoreProxy::SendResoureType(100004);
+    EXPECT_EQ(Requests(ProtocolIn::CMD_COMMERCE_SHOP_PRE, 1), (B{{0x00, 0x00, 0x00, 0x02, 0x4A, 0x1F}}));
+    EXPECT_EQ(Requests(ProtocolIn::CMD_POINT_CUMULATE, 1),
+              (B{{0x00, 0x00, 0x00, 0x06, 0x43, 0x1F, 0xA4, 0x86, 0x01, 0x00}}));
+}
+
 TEST_F(ShopPurchaseRoadTest, AFullBagAndAWrongBodySendNothingAndARefusedTradeOnlyTips) {
     {
         SeamOverride full(Util_ZADSeams::Instance().canPutinBackpack, [] { return false; });
