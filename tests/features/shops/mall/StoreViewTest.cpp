@@ -35,7 +35,6 @@ namespace {
 
 using N = NotificationConstant;
 
-constexpr std::int32_t kPotion = 200011;
 constexpr std::int32_t kPill = 105148;
 constexpr std::int32_t kHidden = 300001;
 
