@@ -41,7 +41,7 @@ std::vector<ShopDesk::Row> ShopDesk::Demo() {
     return {
         {Shop::Score, 1, 200011, 0},     {Shop::Score, 2, 105148, 0},      {Shop::Commerce, 1, 200011, 55},
         {Shop::Commerce, 2, 200099, 18}, {Shop::Commerce, 3, 105148, 210}, {Shop::Mall, 1, 200011, 0},
-        {Shop::Mall, 2, 105148, 0},      {Shop::Mall, 3, 200011, 0},
+        {Shop::Mall, 2, 105148, 0},      {Shop::Mall, 3, 200011, 0},       {Shop::Mall, 7, 105148, 0},
     };
 }
 
@@ -78,14 +78,17 @@ Bytes ShopDesk::PointTotal(std::int32_t currency, std::int64_t total) {
     return Payload(ProtocolOut::CMD_POINT_CUMULATE, Concat({SignedVarint(currency), Int64LE(total)}));
 }
 
-Bytes ShopDesk::MallLists(const std::map<std::int32_t, std::int32_t>& mall, bool monthCard, bool refreshed) {
+Bytes ShopDesk::MallLists(const std::map<std::int32_t, std::int32_t>& mall, bool monthCard, bool refreshed,
+                          const std::map<std::int32_t, std::int32_t>& moon) {
     Bytes body = Int16LE(static_cast<std::int16_t>(mall.size()));
     for (const auto& [id, count] : mall) body = Concat({body, SignedVarint(id), SignedVarint(count)});
-    // The month-card shop sells nothing here: its list is empty.
-    return Payload(ProtocolOut::CMD_MALL_PRE,
-                   Concat({body, Int16LE(0), Bytes{static_cast<std::uint8_t>(monthCard)},
-                           Bytes{static_cast<std::uint8_t>(refreshed)}}));
+    body = Concat({body, Int16LE(static_cast<std::int16_t>(moon.size()))});
+    for (const auto& [id, count] : moon) body = Concat({body, SignedVarint(id), SignedVarint(count)});
+    return Payload(ProtocolOut::CMD_MALL_PRE, Concat({body, Bytes{static_cast<std::uint8_t>(monthCard)},
+                                                      Bytes{static_cast<std::uint8_t>(refreshed)}}));
 }
+
+std::map<std::int32_t, std::int32_t> ShopDesk::DemoMoonRows() { return {{1, 0}, {2, 0}}; }
 
 Bytes ShopDesk::GiftOffer(const std::vector<GiftBag>& bags) {
     std::string text;
@@ -157,7 +160,7 @@ void ShopDesk::AttachTo(GameServer& server) {
         to.Send(PointTotal(*currency, total));
     });
     server.On(ProtocolIn::CMD_MALL_PRE, [this](GameServer& to, const Bytes&) {
-        to.Send(MallLists(BoughtOf(Shop::Mall), false, false));
+        to.Send(MallLists(BoughtOf(Shop::Mall), false, false, DemoMoonRows()));
     });
     server.On(ProtocolIn::CMD_MALL_SHOP_INFO, [this](GameServer& to, const Bytes&) {
         std::lock_guard lock(mutex_);
@@ -181,7 +184,7 @@ std::map<std::int32_t, std::int32_t> ShopDesk::BoughtOf(Shop shop) const {
 
 void ShopDesk::OnLogin(GameServer& server) {
     server.Send(ScoreBoughtList(BoughtOf(Shop::Score)));
-    server.Send(MallLists(BoughtOf(Shop::Mall), false, true));
+    server.Send(MallLists(BoughtOf(Shop::Mall), false, true, DemoMoonRows()));
     std::lock_guard lock(mutex_);
     server.Send(GiftOffer(gifts_));
     if (copperGain_ > 0)

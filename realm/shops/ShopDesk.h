@@ -93,7 +93,11 @@ public:
     static Bytes MallBought(std::int32_t shop, std::int32_t id, std::int32_t bought);
     static Bytes ScoreBoughtList(const std::map<std::int32_t, std::int32_t>& bought);
     static Bytes PointTotal(std::int32_t currency, std::int64_t total);
-    static Bytes MallLists(const std::map<std::int32_t, std::int32_t>& mall, bool monthCard, bool refreshed);
+    // The month-card shop's rows on offer, with their bought counts, follow the mall's.
+    static Bytes MallLists(const std::map<std::int32_t, std::int32_t>& mall, bool monthCard, bool refreshed,
+                           const std::map<std::int32_t, std::int32_t>& moon = {});
+    // The month-card rows the desk offers: rows 1 and 2 of the fixture table MoonShop.
+    static std::map<std::int32_t, std::int32_t> DemoMoonRows();
     static Bytes GiftOffer(const std::vector<GiftBag>& bags);
     static Bytes GiftBought(std::int32_t result);
 

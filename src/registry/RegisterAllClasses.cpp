@@ -32,6 +32,7 @@
 #include "registry/GrowthEntrySeams.h"
 #include "registry/ItemTipSkillSeam.h"
 #include "registry/MailSeams.h"
+#include "registry/MallEntrySeams.h"
 #include "registry/MarketSeams.h"
 #include "registry/OperateEntrySeams.h"
 #include "registry/RedEnvelopeSeams.h"
@@ -88,6 +89,7 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallMailSeams();
     InstallMarketSeams();
     InstallOperateEntrySeams();
+    InstallMallEntrySeams();
     InstallStallRedPointSeams();
     InstallCameraSeams();
 }

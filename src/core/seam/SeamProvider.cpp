@@ -60,7 +60,7 @@ constexpr SeamProviderRow kProviders[] = {
      "gem holes, strengthen levels and advancement stages"},
     {Provider::EnhanceScreens, "enhance-screens", "features/enhance", true,
      "the enhancement screens and their red points"},
-    {Provider::Shops, "shops", "features/shops", false, "the mall, the stores and the stall"},
+    {Provider::Shops, "shops", "features/shops", true, "the mall, the stores and the stall"},
     {Provider::Map, "map", "map", true, "the revive, the tavern and player interaction"},
     {Provider::Battle, "battle", "features/battle", true, "the arenas, battlefields and camps"},
     {Provider::Duel, "duel", "features/battle", true, "the ring duel and the arena events' rows"},

@@ -1,7 +1,8 @@
 #include "features/shops/RegisterShopsClasses.h"
 
+#include "core/bus/Notify.h"
+#include "core/constants/NotificationConstant.h"
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "features/shops/CommerceViewCommand.h"
 #include "features/shops/CommerceViewMessage.h"
 #include "features/shops/CommerceViewProxy.h"
@@ -10,15 +11,20 @@
 #include "features/shops/ShopViewProxy.h"
 #include "features/shops/StoreProxy.h"
 #include "features/shops/commerce/CommerceTotalViewMessage.h"
+#include "features/shops/commerce/CommerceViewMediator.h"
 #include "features/shops/currency/CurrencyassemblyMediator.h"
 #include "features/shops/exchange/CurrencyExchangeCommand.h"
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
 #include "features/shops/exchange/CurrencyExchangeMessage.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
+#include "features/shops/giftbag/GiftBagMedaitor.h"
 #include "features/shops/giftbag/ShoppingMessage.h"
 #include "features/shops/giftbag/ShoppingProxy.h"
 #include "features/shops/giftbag/ShoppingTipsMedaitor.h"
+#include "features/shops/hub/CommerceTotalViewMediator.h"
+#include "features/shops/hub/CommerceTotalViewProxy.h"
 #include "features/shops/mall/StoreItem.h"
+#include "features/shops/mall/StoreViewMediator.h"
 #include "features/shops/market/FilterMediator.h"
 #include "features/shops/market/SetFilterMediator.h"
 #include "features/shops/market/ShelvesMediator.h"
@@ -38,38 +44,12 @@
 #include "features/shops/score/ShopViewMediator.h"
 #include "features/shops/storeMessage.h"
 #include "host/widgets/Template.h"
-
-namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
-
-// Shops and player market.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kProxies[] = {
-    {"CommerceTotalViewProxy", kModel},
-};
-
-const PlaceholderRow kMediators[] = {
-    {"StoreViewMediator", kNone},
-    {"GiftBagMedaitor", kNone},
-    {"CommerceTotalViewMediator", kNone},
-    {"CommerceViewMediator", kNone},
-};
-
-// clang-format on
-
-}  // namespace
+#include "role/screens/RoleScreenSeams.h"
 
 void RegisterShopsClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
-    // Of the chamber of commerce, only what the item screens use: the prices in force, the buys
-    // left and the purchases.
+    catalog.AddProxy<CommerceTotalViewProxy>();
     catalog.AddProxy<ShopViewProxy>();
-    catalog.AddProxy<CommerceViewProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<CommerceViewProxy>();
     catalog.AddProxy<StoreProxy>();
     catalog.AddProxy<CurrencyExchangeProxy>();
     catalog.AddProxy<ShoppingProxy>();
@@ -81,7 +61,14 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::CommerceTotalViewMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::ShoppingMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::StallMessage::RegisterDecoders);
-    AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<CommerceTotalViewMediator>();
+    catalog.AddMediator<StoreViewMediator>();
+    catalog.AddMediator<CommerceViewMediator>();
+    catalog.AddMediator<GiftBagMedaitor>();
+    // The VIP page's pay button opens the hub on the page it names.
+    RoleScreenSeams::Instance().openCommerceWindow = [](std::int32_t tab) {
+        NotifyFacade(NotificationConstant::COMMERCETOTALVIEW_OPEN, tab);
+    };
     catalog.AddMediator<CurrencyExchangeMediator>();
     catalog.AddMediator<CurrencyassemblyMediator>();
     catalog.AddMediator<ShopViewMediator>();
@@ -97,7 +84,7 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<StallShelvesMediator>();
     catalog.AddMediator<StallProfitMediator>();
     catalog.AddCommand<ShopViewCommand>();
-    catalog.AddCommand<CommerceViewCommand>(ClassCatalog::Status::Partial);
+    catalog.AddCommand<CommerceViewCommand>();
     catalog.AddCommand<CurrencyExchangeCommand>();
     catalog.AddCommand<StallCommond>();
     catalog.AddProxy<OperateProxy>();

@@ -4,6 +4,7 @@
 
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
+#include "features/shops/hub/TradeHubDump.h"
 #include "features/shops/market/FilterMediator.h"
 #include "features/shops/market/ShelvesMediator.h"
 #include "features/shops/market/StallBuyMediator.h"
@@ -29,6 +30,7 @@ void WriteScoreShop(std::ostream& out, const host::Facade& facade) {
 
 void ShopsDump::Write(std::ostream& out, const host::Facade& facade) {
     WriteScoreShop(out, facade);
+    TradeHubDump::Write(out, facade);
     if (const auto* window = facade.RetrieveMediator<StallMediator>(StallMediator::NAME)) window->Dump(out);
     if (const auto* buy = facade.RetrieveMediator<StallBuyMediator>(StallBuyMediator::NAME)) buy->Dump(out);
     if (const auto* tip = facade.RetrieveMediator<StallTipMediator>(StallTipMediator::NAME)) tip->Dump(out);

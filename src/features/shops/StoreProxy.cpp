@@ -10,8 +10,7 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
-#include "features/shops/RmbShopPo.h"
-#include "features/shops/mall/MoonShopPo.h"
+#include "features/shops/ShopViewMessage.h"
 #include "features/shops/storeMessage.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
@@ -21,6 +20,35 @@
 StoreProxy::StoreProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
 StoreProxy* StoreProxy::Current() { return host::Registered<StoreProxy>(); }
+
+const RmbShopPo* StoreProxy::GetRmbShopPo(std::int32_t id) {
+    const RmbShopPo* found = nullptr;
+    for (const RmbShopPo& row : listRmb())
+        if (row.id == id) found = &row;
+    return found;
+}
+
+const std::vector<RmbShopPo>& StoreProxy::listRmb() {
+    return StaticDataManager::Instance().GetStaticData<RmbShopPo>();
+}
+
+const MoonShopPo* StoreProxy::GetMoonShopPo(std::int32_t id) {
+    const MoonShopPo* found = nullptr;
+    for (const MoonShopPo& row : StaticDataManager::Instance().GetStaticData<MoonShopPo>())
+        if (row.id == id) found = &row;
+    return found;
+}
+
+void StoreProxy::ShowNetwork() {
+    ActivityIndicator::ShowActivityIndicatorView(ActivityIndicatorViewType::NO_TXT_TIP);
+}
+
+void StoreProxy::HideNetwork() { ActivityIndicator::HideActivityIndicatorView(); }
+
+void StoreProxy::SendResoureType(std::int32_t index) {
+    NetMgr::Instance().SendRequest(
+        wire::Outgoing(ProtocolIn::CMD_POINT_CUMULATE, Message::PointCumulateRequestRecord{index}));
+}
 
 std::int32_t StoreProxy::GetResidueNum(std::int32_t ismouth, std::int32_t id) const {
     bool found = false;
@@ -38,7 +66,8 @@ std::int32_t StoreProxy::GetResidueNum(std::int32_t ismouth, std::int32_t id) co
     } else {
         // The month-card shop has no unlimited kind: every row counts its buys.
         limitType = 1;
-        for (const MoonShopPo& row : StaticDataManager::Instance().GetStaticData<MoonShopPo>()) {
+        if (listmoon.empty()) listmoon = StaticDataManager::Instance().GetStaticData<MoonShopPo>();
+        for (const MoonShopPo& row : listmoon) {
             if (row.id != id) continue;
             found = true;
             itemId = row.itemId;
@@ -62,12 +91,12 @@ std::int32_t StoreProxy::GetResidueNum(std::int32_t ismouth, std::int32_t id) co
 }
 
 void StoreProxy::RequestStoreShow() {
-    ActivityIndicator::ShowActivityIndicatorView(ActivityIndicatorViewType::NO_TXT_TIP);
+    ShowNetwork();
     NetMgr::Instance().SendRequest(ByteArray(ProtocolIn::CMD_MALL_PRE));
 }
 
 void StoreProxy::ResponseStoreShow() {
-    ActivityIndicator::HideActivityIndicatorView();
+    HideNetwork();
     if (isReflush == 1) NotifyFacade(NotificationConstant::MALL_RED_POINT, std::int32_t{1});
     NotifyFacade(NotificationConstant::SHOW_STORE);
 }
@@ -87,9 +116,6 @@ void StoreProxy::ResponseStoreDeal(std::int32_t isMouth, std::int32_t id, std::i
         }
     if (!matched) list.push_back({isMouth, id, buyNum});
     NotifyFacade(NotificationConstant::STORE_DEAL);
-    // The mall window tells the shop listeners of a purchase in turn; until it is built the
-    // model does, so that a window waiting on a mall purchase hears it.
-    NotifyFacade(NotificationConstant::COMMERCETOTALVIEW_GET_BUY);
 }
 
 void StoreProxy::Reset() {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/model/IDataModel.h"
+#include "features/shops/RmbShopPo.h"
+#include "features/shops/mall/MoonShopPo.h"
 #include "host/mvc/Proxy.h"
 
 // The server's bought count of a mall row; isMouth 1 for the month-card shop, 0 for the gold and
@@ -32,6 +34,22 @@ public:
     std::vector<StoreDate> moonShopPoList;
     std::uint8_t havaMouthCard = 0;
     std::uint8_t isReflush = 0;
+    // The month-card table, read on its first use and kept.
+    mutable std::vector<MoonShopPo> listmoon;
+    // Set each time the mall window is built.
+    bool isFirstOPen = false;
+
+    // The mall row of that id (the last one when ids repeat), or nullptr.
+    static const RmbShopPo* GetRmbShopPo(std::int32_t id);
+    // The whole mall table, read afresh on every use.
+    static const std::vector<RmbShopPo>& listRmb();
+    // The month-card row of that id (the last one when ids repeat), or nullptr.
+    static const MoonShopPo* GetMoonShopPo(std::int32_t id);
+    // The busy indicator without a text, and its hiding.
+    static void ShowNetwork();
+    static void HideNetwork();
+    // Request 8003: the player's cumulative total of the resource.
+    static void SendResoureType(std::int32_t index);
 
     // The buys left of a row: with ismouth 0 the mall row's limit (limitNum for a limited row,
     // else oneTimeMaxNum; the last row of that id wins), plus the VIP extra for its item, minus
@@ -47,7 +65,7 @@ public:
     // Request 8051: the shop (1 month-card, 0 gold and silver), the row and the pieces.
     void RequestStoreDeal(std::uint8_t isMouth, std::int32_t id, std::int16_t buyNum);
     // Called by the purchase answer: sets the row's bought count (adding the row when it is new),
-    // then raises "STORE_DEAL" and "COMMERCETOTALVIEW_GET_BUY".
+    // then raises "STORE_DEAL"; the mall window passes the purchase on to the other shops.
     void ResponseStoreDeal(std::int32_t isMouth, std::int32_t id, std::int32_t buyNum);
 
     // The counts are the role's: a role change forgets them.

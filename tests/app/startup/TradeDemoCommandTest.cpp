@@ -2,8 +2,10 @@
 // recommended price; five rubies, announced before sale, priced above 130 % of the recommendation,
 // go on once confirmed; three pills are bought at 250 from the one booth selling them; the own
 // booth opens, a buyer's purchase lights the income red point, and the income window lists the
-// sales (one credited, one due in 2 h 0 min) and collects them. Standard error tells what the
-// player sees in order, the realm's lines what it answered, and the dump at the end the booth.
+// sales (one credited, one due in 2 h 0 min) and collects them. Then the trade hub opens on the
+// chamber of commerce at row 12 with 5, which are bought, and on the mall's daily-limited pills,
+// bought to the day's limit. Standard error tells what the player sees in order, the realm's lines
+// what it answered, and the dump at the end the booth, the hub, the mall and the chamber.
 
 #include "DemoScenarioRun.h"
 
@@ -41,7 +43,16 @@ TEST_F(DemoScenarioCommand, TheTradeScenarioPutsOnBuysAndCollectsTheIncome) {
                            "after tax",
                            "market: the income is collected",
                            "market: the income red point hides",
+                           "trade hub: page 1 \"商会\"",
+                           "chamber of commerce: buying row 12, count 5 at 3000, 99 left today",
+                           "chamber of commerce: buys 5 of row 12",
+                           "trade hub: page 2 \"商城\"",
+                           "mall: opened on tab 1",
+                           "mall: buys 5 of row 2",
+                           "mall: row 2 bought 5 of 5, sold out",
                        });
+    EXPECT_TRUE(RealmSaid("realm: chamber of commerce sold 5 of row 12")) << realm->out;
+    EXPECT_TRUE(RealmSaid("realm: mall sold 5 of row 2")) << realm->out;
     EXPECT_TRUE(RealmSaid("market: 8027")) << realm->out;
     ExpectInOrder(realm->out, {
                                   "market: 8035",
@@ -57,6 +68,11 @@ TEST_F(DemoScenarioCommand, TheTradeScenarioPutsOnBuysAndCollectsTheIncome) {
                               });
     ExpectInOrder(out_, {"own booth cells=goods 200011x9,goods 200031x5,goods 600003x1", ",goods 200011x12",
                          ",goods 600003x5", ",empty,empty,empty,buy-a-cell"});
+    // The month-card and recharge tabs hidden; the mall's tab keeps its red point, as the month
+    // card's goods were not looked at.
+    ExpectInOrder(out_, {"trade hub open=1 page=2 red=0,0,1,0,0,0",
+                         "mall open=1 month=0 row=2 quantity=0 bought=5/5 price=20 refreshed=1",
+                         "chamber open=1 tab=0 row=12 quantity=5 price=3000 left=94"});
 }
 
 }  // namespace

@@ -136,8 +136,8 @@ TEST_F(ShopsTest, MallBuysLeftFollowTheRowsLimitAndTheServersCount) {
     EXPECT_EQ(store->GetResidueNum(0, 2), 5);
     Feed(&storeMessage::StoreDeal, {0x00, 0x01, 0x09});
     Feed(&storeMessage::StoreDeal, {0x00, 0x02, 0x03});
-    EXPECT_EQ(Heard(), (std::vector<std::string>{N::STORE_DEAL, N::COMMERCETOTALVIEW_GET_BUY, N::STORE_DEAL,
-                                                 N::COMMERCETOTALVIEW_GET_BUY}));
+    // The mall window, not the model, passes a purchase on to the other shops.
+    EXPECT_EQ(Heard(), (std::vector<std::string>{N::STORE_DEAL, N::STORE_DEAL}));
     EXPECT_EQ(store->GetResidueNum(0, 1), 50);
     EXPECT_EQ(store->GetResidueNum(0, 2), 2);
     // A second answer overwrites the row; six bought of five leaves -1.

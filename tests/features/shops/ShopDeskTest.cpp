@@ -36,6 +36,9 @@ TEST(ShopDesk, WritesTheBoughtListsTheTotalsAndTheGiftBagOffer) {
     // 8050: mall row 2 bought 3, no month-card rows, no card, refreshed.
     EXPECT_EQ(ShopDesk::MallLists({{2, 3}}, false, true),
               (Bytes{0x72, 0x1F, 0x01, 0x00, 0x02, 0x03, 0x00, 0x00, 0x00, 0x01}));
+    // With month-card rows 1 (none bought) and 2 (one bought) on offer to a card holder.
+    EXPECT_EQ(ShopDesk::MallLists({{2, 3}}, true, true, {{1, 0}, {2, 1}}),
+              (Bytes{0x72, 0x1F, 0x01, 0x00, 0x02, 0x03, 0x02, 0x00, 0x01, 0x00, 0x02, 0x01, 0x01, 0x01}));
     // 8100: the offer text; 8101: the result.
     const std::string offer = "5|1|0|20,7|0|0|0";
     Bytes expected{0xA4, 0x1F, static_cast<std::uint8_t>(offer.size()), 0x00};

@@ -95,10 +95,26 @@ TEST_F(ShopPurchaseRoadTest, AMallPurchaseRecordsItsBytesAndItsAnswerLowersTheBu
     EXPECT_EQ(items->GetParcelItemNumByID(kPill), 3);
     const std::vector<std::string> heard = Heard();
     EXPECT_NE(std::find(heard.begin(), heard.end(), N::STORE_DEAL), heard.end());
-    EXPECT_NE(std::find(heard.begin(), heard.end(), N::COMMERCETOTALVIEW_GET_BUY), heard.end());
+    // The mall window, not the model, passes a purchase on to the other shops.
+    EXPECT_EQ(std::find(heard.begin(), heard.end(), N::COMMERCETOTALVIEW_GET_BUY), heard.end());
 }
 
-TEST_F(ShopPurchaseRoadTest, AFullBagAWrongBodyAndASaleSendNothingAndARefusedTradeOnlyTips) {
+TEST_F(ShopPurchaseRoadTest, AMallBuyAndAChamberBuyOfRowTwelveAndThe8010AskTravelAsTheServerReadsThem) {
+    store->RequestStoreDeal(0, 12, 2);
+    EXPECT_EQ(Requests(ProtocolIn::CMD_MALL_TRADE, 1),
+              (B{{0x00, 0x00, 0x00, 0x09, 0x73, 0x1F, 0x00, 0x0C, 0x00, 0x00, 0x00, 0x02, 0x00}}));
+    capture->SendNotification(N::COMMERCETOTALVIEW_SEND_BUY, std::vector<std::int32_t>{12, 5});
+    EXPECT_EQ(Requests(ProtocolIn::CMD_COMMERCE_SHOP_TRADE, 1),
+              (B{{0x00, 0x00, 0x00, 0x0D, 0x4B, 0x1F, 0x00, 0x01, 0x00, 0x0C, 0x00, 0x00, 0x00, 0x05, 0x00,
+                  0x00, 0x00}}));
+    CommerceViewCommand::CMD_COMMERCE_SHOP_PRE();
+    StoreProxy::SendResoureType(100004);
+    EXPECT_EQ(Requests(ProtocolIn::CMD_COMMERCE_SHOP_PRE, 1), (B{{0x00, 0x00, 0x00, 0x02, 0x4A, 0x1F}}));
+    EXPECT_EQ(Requests(ProtocolIn::CMD_POINT_CUMULATE, 1),
+              (B{{0x00, 0x00, 0x00, 0x06, 0x43, 0x1F, 0xA4, 0x86, 0x01, 0x00}}));
+}
+
+TEST_F(ShopPurchaseRoadTest, AFullBagAndAWrongBodySendNothingAndARefusedTradeOnlyTips) {
     {
         SeamOverride full(Util_ZADSeams::Instance().canPutinBackpack, [] { return false; });
         capture->SendNotification(N::SHOPVIEW_CMD_INTEGRAL_SHOP_BUY, std::vector<std::int32_t>{1, 1});
@@ -106,7 +122,7 @@ TEST_F(ShopPurchaseRoadTest, AFullBagAWrongBodyAndASaleSendNothingAndARefusedTra
     }
     capture->SendNotification(N::SHOPVIEW_CMD_INTEGRAL_SHOP_BUY, std::vector<std::int32_t>{1});
     capture->SendNotification(N::COMMERCETOTALVIEW_SEND_BUY, std::int32_t{1});
-    capture->SendNotification(N::COMMERCETOTALVIEW_SEND_SELL, std::vector<std::int32_t>{1, 1});
+    capture->SendNotification(N::COMMERCETOTALVIEW_SEND_SELL, std::int32_t{1});
     // Row 9 is sold nowhere: the realm refuses, the client tips and keeps its counts. The requests
     // travel in order, so once it arrived nothing sent before it is still under way.
     capture->SendNotification(N::COMMERCETOTALVIEW_SEND_BUY, std::vector<std::int32_t>{9, 1});
@@ -126,7 +142,7 @@ TEST_F(ShopPurchaseRoadTest, ACommerceSaleTakesThePiecesAndCountsThemAndTheScrip
     Message::CommerceTradeRecord sale;
     sale.operation = 1;
     sale.rows.push_back({1, 2});
-    NetMgr::Instance().SendRequest(wire::Outgoing(ProtocolIn::CMD_COMMERCE_SHOP_TRADE, sale));
+    capture->SendNotification(N::COMMERCETOTALVIEW_SEND_SELL, std::vector<std::int32_t>{1, 2});
     EXPECT_EQ(Requests(ProtocolIn::CMD_COMMERCE_SHOP_TRADE, 1),
               (B{{0x00, 0x00, 0x00, 0x0D, 0x4B, 0x1F, 0x01, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00,
                   0x00, 0x00}}));

@@ -23,9 +23,9 @@ class ToggleGroup;
 // toggles made of them, empty until the page fills them.
 class Panel_Left_Buy_CommerceView : public host::Component {
 public:
-    host::Toggle* Toggle_Template_01 = nullptr;
-    host::Toggle* Toggle_Template_02 = nullptr;
-    host::Toggle* Toggle_Template_03 = nullptr;
+    host::GameObject* Template_Toggle_01 = nullptr;
+    host::GameObject* Template_Toggle_02 = nullptr;
+    host::GameObject* Template_Toggle_Item = nullptr;
     host::GameObject* Grid_01 = nullptr;
     host::GameObject* Grid_02 = nullptr;
     host::GameObject* Grid_03 = nullptr;
@@ -39,6 +39,9 @@ public:
     // Per category, the list of its tab objects.
     std::vector<std::vector<host::GameObject*>> List_Type_List_GO;
 
+    // Builds the parts the layout lacks, the templates with the children the page fills.
+    void Complete();
+
 protected:
     void Awake() override;
 };
@@ -47,6 +50,8 @@ protected:
 class Panel_Left_Sell_CommerceView : public host::Component {
 public:
     host::LoopScrollRect* LoopScroll = nullptr;
+
+    void Complete();
 
 protected:
     void Awake() override;
@@ -72,6 +77,8 @@ public:
     host::GameObject* Panel_Null = nullptr;
     host::GameObject* Panel_NotNull = nullptr;
     host::GameObject* Tran_KeySmall = nullptr;
+
+    void Complete();
 
 protected:
     void Awake() override;

@@ -1,0 +1,69 @@
+#include "features/shops/hub/CommerceTotalView.h"
+
+#include <string>
+
+#include "core/facts/SharedFacts.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "ui/widget/CommonWidget.h"
+
+namespace {
+
+constexpr const char* kNormal[CommerceTotalView::kPages] = {"mc_UnSelect",
+                                                            "Tab_0_UnSelect_Commerce",
+                                                            "Tab_1_UnSelect_Commerce",
+                                                            "Tab_2_UnSelect_Commerce",
+                                                            "Tab_3_UnSelect_Commerce",
+                                                            "menu_vip_normal"};
+constexpr const char* kHighlight[CommerceTotalView::kPages] = {"mc_Select",
+                                                               "Tab_0_OnSelect_Commerce",
+                                                               "Tab_1_OnSelect_Commerce",
+                                                               "Tab_2_OnSelect_Commerce",
+                                                               "Tab_3_OnSelect_Commerce",
+                                                               "menu_vip_highlight"};
+// The features of the tabs of GoTabBtns, in order.
+constexpr std::int32_t kTabFeatures[] = {5299, 5234, 5235, 5236, 5237};
+
+}  // namespace
+
+void CommerceTotalView::CreateTabs() {
+    if (cwd) return;
+    DeclareWidgets();
+    auto data = std::make_shared<CommonWidgetData>();
+    data->m_showPreImage = true;
+    data->m_preImageAltasPath = "SpriteSheet/MallAssets";
+    for (std::size_t i = 0; i < kPages; ++i) {
+        data->m_preImageNormalPathList.emplace_back(kNormal[i]);
+        data->m_preImageHighLightPathList.emplace_back(kHighlight[i]);
+    }
+    host::Handle<CommerceTotalView> self(this);
+    data->m_actClickBtn = [self](host::GameObject*, std::int32_t index, bool selected) {
+        if (CommerceTotalView* view = self.Get()) view->OnTab(index, selected);
+    };
+    data->m_verPos = {0, 258};
+    cwd = data;
+    host::GameObject& strip = CommonWidget::CreateTabTips(data);
+    strip.SetParent(&tabNode->GetGameObject(), false);
+    strip.GetTransform().SetLocalPosition(glm::vec3(0));
+    strip.GetTransform().SetLocalScale(glm::vec3(1));
+    GoTabBtns.clear();
+    for (std::size_t i = 0; i + 1 < kPages; ++i)
+        GoTabBtns.emplace_back(
+            strip.FindChild(std::string(CommonWidget::ParentNodeName) + "/Tab_" + kNormal[i]));
+    for (host::Handle<host::GameObject>& slot : List_Panel) slot = nullptr;
+}
+
+void CommerceTotalView::OnTab(std::int32_t index, bool selected) {
+    if (!selected) return;
+    for (std::size_t i = 0; i < kPages; ++i)
+        if (host::GameObject* page = List_Panel[i].Get())
+            page->SetActive(static_cast<std::int32_t>(i) == index);
+    if (Action_Int) Action_Int(index);
+}
+
+void CommerceTotalView::Start() {
+    DeclaredView::Start();
+    for (std::size_t i = 0; i < GoTabBtns.size() && i < std::size(kTabFeatures); ++i)
+        if (host::GameObject* tab = GoTabBtns[i].Get())
+            tab->SetActive(SharedFacts::SystemOpen(kTabFeatures[i]));
+}
