@@ -12,6 +12,9 @@
 #include "features/items/model/ItemSeams.h"
 #include "features/marriage/parade/MarryWeddingMessage.h"
 #include "features/marriage/parade/MarryWeddingProxy.h"
+#include "features/marriage/parade/candy/MarryDemonstrationCandyMediator.h"
+#include "features/marriage/parade/query/MarryDemonstrationQueryMediator.h"
+#include "features/marriage/weddinglist/MarryWeddingMediator.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "hud/MainUISeams.h"
 #include "hud/chat/ChatBarSeams.h"
@@ -41,12 +44,9 @@ const PlaceholderRow kProxies[] = {
 
 const PlaceholderRow kMediators[] = {
     {"MarryMediator", kNone},
-    {"MarryWeddingMediator", kNone},
     {"MarryConfirmMediator", kNone},
     {"MarryingMediator", kNone},
     {"MarryInvitationMediator", kNone},
-    {"MarryDemonstrationCandyMediator", kNone},
-    {"MarryDemonstrationQueryMediator", kNone},
 };
 
 // clang-format on
@@ -120,4 +120,7 @@ void RegisterMarriageClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::MarryWeddingMessage::RegisterDecoders);
     InstallParadeSeams();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<MarryWeddingMediator>();
+    catalog.AddMediator<MarryDemonstrationCandyMediator>();
+    catalog.AddMediator<MarryDemonstrationQueryMediator>();
 }
