@@ -69,6 +69,9 @@ public:
     static Bytes WeddingList(std::int32_t weddingId, const Couple& couple);
     static Bytes ParadeRecord(const Couple& couple, std::int64_t startTime);
 
+    // Ends a parade whose seconds have run out, then the due sends; the realm's loop calls it.
+    void Step() override;
+
     // The parade now running; none before one started or after its end.
     std::optional<Couple> Parade() const;
 
@@ -87,7 +90,6 @@ private:
     void OnDivorceAgree(GameServer& server, const Bytes& payload);
     void OnTaskOpen(GameServer& server);
     void OnTaskAgree(GameServer& server, const Bytes& payload);
-    void Step() override;
 
     // The sender's role and its two-member team; none otherwise.
     std::optional<TeamDesk::Team> TwoOf(GameServer& server, std::int64_t& sender) const;
