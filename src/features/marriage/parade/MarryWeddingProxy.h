@@ -9,7 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/model/IDataModel.h"
-#include "features/marriage/ceremony/WeddingListVO.h"
+#include "features/marriage/WeddingListVO.h"
 #include "features/marriage/parade/MarryDemonstrationVO.h"
 #include "host/mvc/Proxy.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "features/marriage/ceremony/WeddingListVO.h"
+#include "features/marriage/WeddingListVO.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// One running wedding: an entry of the wedding list, and the couple of a ceremony. The server
-// never sends the genders; the husband's portrait is always drawn as 0 and the wife's as 1.
+// One wedding: an entry of the wedding list, and the couple of a running ceremony. The genders are
+// never sent; the husband is always 0 and the wife 1, which is what the head portraits use.
 struct WeddingListVO {
     std::int32_t WeddingId = -1;
     std::int64_t HusbandId = -1;
