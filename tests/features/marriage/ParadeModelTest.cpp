@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <sstream>
 #include "core/records/IdValueVO.h"
 #include "core/wire/WireErrors.h"
 #include "features/marriage/parade/MarryWeddingMessage.h"
+#include "features/marriage/parade/ParadeDump.h"
 #include "tests/features/marriage/ParadeFixture.h"
 #include "util/cd/GameCDMgr.h"
 #include "util/string/StringUtil.h"
@@ -302,6 +304,28 @@ TEST(ParadeRouteTest, TheRecordedPointsPrintInTheRouteForm) {
     EXPECT_EQ(proxy.printAllPoints(), "1250|300|-4075,1|0|100,");
     proxy.clearPoints();
     EXPECT_EQ(proxy.printAllPoints(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParadeModelTest, TheDumpShowsTheWeddingsAndTheParade) {
+    std::ostringstream before;
+    ParadeDump::Write(before, *capture);
+    EXPECT_EQ(before.str(), "weddings -\nparade none\n");
+    WeddingListVO wedding;
+    wedding.WeddingId = 7;
+    wedding.HusbandName = "阿郎";
+    wedding.WifeName = "小娘";
+    model().ReceiveMarryingList({wedding});
+    EnterScene(MarryWeddingProxy::kParadeScene);
+    Feed(MarryWeddingMessage::responseDemonstrationNow, Join({0x09, 0x01, 0x02, 0x03}, kParade));
+    std::ostringstream after;
+    ParadeDump::Write(after, *capture);
+    EXPECT_EQ(after.str(),
+              "weddings 1\nwedding 7 阿郎 & 小娘\nparade husband=5001 阿郎 wife=5002 小娘 start=1700000000 "
+              "candy=210101|210102 map=9 parading=1\n");
 }
 
 }  // namespace
