@@ -9,13 +9,22 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "core/records/NewItemPo.h"
+#include "features/friends/FriendsSeams.h"
 #include "features/items/model/ItemSeams.h"
+#include "features/marriage/MarryLine.h"
+#include "features/marriage/MarryMessage.h"
+#include "features/marriage/MarryProxy.h"
+#include "features/marriage/confirm/MarryConfirmMessage.h"
+#include "features/marriage/confirm/MarryConfirmProxy.h"
 #include "features/marriage/parade/MarryWeddingMessage.h"
 #include "features/marriage/parade/MarryWeddingProxy.h"
 #include "features/marriage/parade/candy/MarryDemonstrationCandyMediator.h"
 #include "features/marriage/parade/query/MarryDemonstrationQueryMediator.h"
+#include "features/marriage/tab/MarryMediator.h"
 #include "features/marriage/weddinglist/MarryWeddingMediator.h"
 #include "features/quests/NpcMenuSeams.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Template.h"
 #include "hud/MainUISeams.h"
 #include "hud/chat/ChatBarSeams.h"
 #include "hud/minimap/MiniMapSeams.h"
@@ -36,14 +45,11 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"MarryProxy", kModel},
-    {"MarryConfirmProxy", kModel},
     {"MarryingProxy", kModel},
     {"MarryInvitationProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"MarryMediator", kNone},
     {"MarryConfirmMediator", kNone},
     {"MarryingMediator", kNone},
     {"MarryInvitationMediator", kNone},
@@ -112,14 +118,34 @@ void InstallParadeSeams() {
     };
 }
 
+// The friend list treats the spouse apart; the couple-task NPC's menu opens the couple task.
+void InstallMarriageSeams() {
+    FriendsSeams::Instance().CheckIsLover = [](std::int64_t roleId) {
+        const MarryProxy* marry = MarryProxy::Current();
+        return marry && marry->CheckIsLover(roleId);
+    };
+    NpcMenuSeams::Instance().openMarryTask = [] {
+        if (MarryProxy* marry = MarryProxy::Current()) marry->SendToOpenMarryTask();
+    };
+}
+
 }  // namespace
 
 void RegisterMarriageClasses(ClassCatalog& catalog) {
+    catalog.AddProxy<MarryProxy>();
+    catalog.AddProxy<MarryConfirmProxy>();
+    catalog.AddDecoders(&Message::MarryMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::MarryConfirmMessage::RegisterDecoders);
+    host::Template::RegisterComponent(MarryLine::kType, [](host::GameObject& object, const nlohmann::json&) {
+        object.AddComponent<MarryLine>();
+    });
+    InstallMarriageSeams();
     AddPlaceholderProxies(catalog, kProxies);
     catalog.AddProxy<MarryWeddingProxy>();
     catalog.AddDecoders(&Message::MarryWeddingMessage::RegisterDecoders);
     InstallParadeSeams();
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<MarryMediator>();
     catalog.AddMediator<MarryWeddingMediator>();
     catalog.AddMediator<MarryDemonstrationCandyMediator>();
     catalog.AddMediator<MarryDemonstrationQueryMediator>();

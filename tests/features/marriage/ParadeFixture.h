@@ -18,6 +18,7 @@
 #include "core/records/ScenePo.h"
 #include "core/wire/ByteArray.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/marriage/MarryProxy.h"
 #include "features/marriage/parade/MarryWeddingProxy.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/scene/GameObject.h"
@@ -64,6 +65,7 @@ protected:
         capture->RegisterProxy(std::make_unique<ResourcePointProxy>());
         capture->RegisterProxy(std::make_unique<ItemProxy>());
         capture->RegisterProxy(std::make_unique<TeamProxy>());
+        capture->RegisterProxy(std::make_unique<MarryProxy>());
         capture->RegisterProxy(std::make_unique<MarryWeddingProxy>());
         RoleInfoProxy::Current()->roleBaseInfo().roleid = kGroom;
     }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -326,6 +327,59 @@ TEST_F(ParadeModelTest, TheDumpShowsTheWeddingsAndTheParade) {
     EXPECT_EQ(after.str(),
               "weddings 1\nwedding 7 阿郎 & 小娘\nparade husband=5001 阿郎 wife=5002 小娘 start=1700000000 "
               "candy=210101|210102 map=9 parading=1\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParadeModelTest, TheParadeApplicationIsRefusedInOrderAndSentWithEnoughIngots) {
+    Connect();
+    struct Case {
+        const char* name;
+        std::optional<std::int32_t> step;  // none: no record
+        std::int32_t paraded;
+        std::size_t team;  // 0: none
+        bool captain;
+        std::int32_t ingots;
+        const char* tip;  // nullptr: sent
+    };
+    const Case cases[] = {
+        {"no record", std::nullopt, 0, 2, true, 600, "您还没有结婚"},
+        {"step 1 is no marriage", 1, 0, 2, true, 600, "您还没有结婚"},
+        {"paraded once, alone with enough", 6, 1, 2, true, 600, "您已经巡游过了"},
+        {"no team", 6, 0, 0, true, 600, "夫妻必须在一个队伍中"},
+        {"alone in a team", 6, 0, 1, true, 600, "夫妻必须在一个队伍中"},
+        {"three, before the captain check", 6, 0, 3, false, 600, "队伍中只能有夫妻2人"},
+        {"not the captain", 6, 0, 2, false, 600, "需要队长发起申请"},
+        {"one ingot short", 6, 0, 2, true, 519, "大侠，您的元宝不足"},
+        {"ingots equal to the price", 6, 0, 2, true, 520, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PopTips::ResetForTests();
+        MarryProxy::Current()->m_pmv.reset();
+        if (c.step) {
+            auto record = std::make_shared<PersonalMarryVO>();
+            record->IsMarried = true;
+            record->Step = *c.step;
+            record->demonstrationed = c.paraded;
+            MarryProxy::Current()->m_pmv = record;
+        }
+        if (c.team == 0)
+            TeamProxy::Current()->m_MyTeam = nullptr;
+        else
+            Team(c.team, c.captain);
+        ResourcePointProxy::Current()->allResourcePointVo.GoldBullion = c.ingots;
+        model().requestDemonstrationApply();
+        if (c.tip) {
+            EXPECT_EQ(Tips(), std::vector<std::string>{c.tip});
+            EXPECT_TRUE(SentSince().empty());
+        } else {
+            EXPECT_TRUE(Tips().empty());
+            EXPECT_EQ(SentSince(), (std::vector<Bytes>{{0, 0, 0, 2, 0xAB, 0x5A}}));
+        }
+    }
 }
 
 }  // namespace

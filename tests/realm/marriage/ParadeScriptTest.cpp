@@ -143,13 +143,14 @@ TEST_F(ParadeScriptRoad, ARefusalStartsNothingAndTheParadeEndsOnItsOwnAfterItsSe
     Couple();
     Send(*a, realm::Payload(23211));
     Send(*a, realm::Payload(23212, realm::Int32LE(1)));
-    Send(*b, realm::Payload(23212, realm::Int32LE(0)));
     EXPECT_EQ(Next(*a, 23212), (Bytes{0xAC, 0x5A, 0x02, 0, 0, 0, 0, 0, 0, 0, 0x01}));
+    Send(*b, realm::Payload(23212, realm::Int32LE(0)));
     EXPECT_EQ(Next(*a, 23212), (Bytes{0xAC, 0x5A, 0x03, 0, 0, 0, 0, 0, 0, 0, 0x00}));
     EXPECT_FALSE(script.Parade());
     // Asked again, both say yes.
     Send(*a, realm::Payload(23211));
     Send(*a, realm::Payload(23212, realm::Int32LE(1)));
+    ASSERT_FALSE(Next(*a, 23212).empty());
     Send(*b, realm::Payload(23212, realm::Int32LE(1)));
     ASSERT_FALSE(Next(*a, 23213).empty());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -17,6 +17,8 @@
 #include "core/wire/ByteArray.h"
 #include "features/companions/model/TovanProxy.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/marriage/MarryParams.h"
+#include "features/marriage/MarryProxy.h"
 #include "features/shops/CommerceShopPo.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/log/Log.h"
@@ -40,7 +42,6 @@ using N = NotificationConstant;
 constexpr std::int32_t kApplyGoldParam = 338;
 constexpr std::int32_t kNormalCandyParam = 339;
 constexpr std::int32_t kAdvancedCandyParam = 340;
-constexpr std::int32_t kRouteParam = 385;
 constexpr std::int32_t kNormalCandyShopRow = 50;
 constexpr std::int32_t kAdvancedCandyShopRow = 51;
 // The husband's cars and the wife's.
@@ -49,43 +50,11 @@ constexpr std::int32_t kLastHusbandCar = 201003914;
 constexpr std::int32_t kFirstWifeCar = 201003915;
 constexpr std::int32_t kLastWifeCar = 201003916;
 
-// The marriage parameters' split: character by character, the last character always joining the
-// last piece.
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> pieces;
-    std::string piece;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i + 1 == text.size()) {
-            piece += text[i];
-            pieces.push_back(std::move(piece));
-        } else if (text[i] == separator) {
-            pieces.push_back(std::move(piece));
-            piece.clear();
-        } else {
-            piece += text[i];
-        }
-    }
-    return pieces;
-}
-
-// Whether the player is married and has paraded, from the marriage record; none without one.
-struct ParadeMarriageState {
-    bool married = false;
-    std::int32_t demonstrationed = 0;
-    static std::optional<ParadeMarriageState> Now() { return std::nullopt; }
-};
-
-std::int32_t ParseInt(std::string_view text) {
-    std::int32_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
 std::int32_t FirstPieceOfParam(std::int32_t id) {
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(id);
     if (!row) return 0;
-    const std::vector<std::string> pieces = Split(row->param, '|');
-    return pieces.empty() ? 0 : ParseInt(pieces.front());
+    const std::vector<std::string> pieces = MarryParams::Split(row->param, MarryParams::kBar);
+    return pieces.empty() ? 0 : MarryParams::Int(pieces.front()).value_or(0);
 }
 
 std::int32_t ShopPrice(std::int32_t row) {
@@ -105,13 +74,11 @@ Hero* TheHero() {
 
 // The route's start, in the integer units of the teleport request (world metres times 100).
 std::optional<glm::ivec3> RouteStart() {
-    const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kRouteParam);
-    if (!row) return std::nullopt;
-    const std::vector<std::string> points = Split(row->param, ',');
-    if (points.empty()) return std::nullopt;
-    const std::vector<std::string> xyz = Split(points.front(), '|');
-    if (xyz.size() < 3) return std::nullopt;
-    return glm::ivec3(ParseInt(xyz[0]), ParseInt(xyz[1]), ParseInt(xyz[2]));
+    const std::optional<std::string> text = MarryParams::Text(MarryParams::kRoute);
+    const std::optional<std::array<std::int32_t, 3>> start =
+        text ? MarryParams::RouteStart(*text) : std::nullopt;
+    if (!start) return std::nullopt;
+    return glm::ivec3((*start)[0], (*start)[1], (*start)[2]);
 }
 
 // The horn text with both names put in one pass: a name that holds "{1}" stays as typed.
@@ -159,8 +126,9 @@ void MarryWeddingProxy::requestdemonstrationQuery() {
 }
 
 void MarryWeddingProxy::requestDemonstrationApply() {
-    const std::optional<ParadeMarriageState> marriage = ParadeMarriageState::Now();
-    if (!marriage || !marriage->married) {
+    const MarryProxy* marry = MarryProxy::Current();
+    const PersonalMarryVO* marriage = marry ? marry->m_pmv.get() : nullptr;
+    if (!marriage || !marry->CheckIfMarry()) {
         PopTips::ShowPopTips("您还没有结婚");
         return;
     }
