@@ -82,6 +82,7 @@
 #include "realm/map/TavernDesk.h"
 #include "realm/marriage/MarriageDesk.h"
 #include "realm/marriage/MarriageOptions.h"
+#include "realm/marriage/ParadeScript.h"
 #include "realm/net/ConnectionDrop.h"
 #include "realm/net/ResourceServer.h"
 #include "realm/net/ServerOptions.h"
@@ -474,6 +475,12 @@ int main(int argc, char** argv) {
         teamDesk, partner, desk.Roles(),
         [&desk](realm::GameServer::PeerId peer) { return desk.AccountOn(peer); });
     marriageOptions.AttachTo(server, marriageDesk, desk);
+    // The wedding list, the parade, the divorce and the couple task of the couple.
+    realm::ParadeScript paradeScript(teamDesk, partner, desk.Roles(),
+                                     [&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
+                                         return relay ? relay->SceneOf(peer) : std::nullopt;
+                                     });
+    marriageOptions.AttachTo(server, paradeScript);
     // The other players the client asks about.
     realm::PlayerQueryDesk playerQueryDesk(
         {{realm::TeamDemoPlayer::kRoleId, realm::TeamDemoPlayer::kName, 1, 2, 30, "", 1, 0, 0}});
@@ -608,7 +615,7 @@ int main(int argc, char** argv) {
         for (realm::Desk* due : std::initializer_list<realm::Desk*>{
                  &goldCopyDesk, &dragonDesk, &challengeParty, &corridorDesk, &dreamlandDesk, &activityDesk,
                  &guildActivityDesk, &islandDesk, &scriptedSends, &friendDesk, &mailDesk, &reviveDesk,
-                 &tavernDesk, &competeDesk, &hundredDesk, &battleDesk, &marketDesk})
+                 &tavernDesk, &competeDesk, &hundredDesk, &battleDesk, &marketDesk, &paradeScript})
             due->Step();
         guildWarDesk.Step();
         shopDesk.Step();

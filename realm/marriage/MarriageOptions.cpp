@@ -38,7 +38,7 @@ bool MarriageOptions::Take(int& i, int argc, char** argv, std::string& error) {
         rosesShort = static_cast<std::int32_t>(count);
         return true;
     }
-    return false;
+    return parade.Take(i, argc, argv, error);
 }
 
 void MarriageOptions::Prepare(PartnerPlayer& partner) const {
@@ -53,6 +53,16 @@ void MarriageOptions::AttachTo(GameServer& server, MarriageDesk& desk, const Log
     });
     desk.SetPrintRequests(true);
     desk.AttachTo(server);
+}
+
+}  // namespace realm
+
+namespace realm {
+
+void MarriageOptions::AttachTo(GameServer& server, ParadeScript& script) const {
+    script.SetOptions(parade);
+    script.SetPrintRequests(true);
+    script.AttachTo(server);
 }
 
 }  // namespace realm

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "realm/marriage/MarriageDesk.h"
+#include "realm/marriage/ParadeScript.h"
 
 namespace realm {
 
@@ -19,13 +20,15 @@ struct MarriageOptions {
         "                           the roles of ACCOUNT hear at login (23100) that they are married to\n"
         "                           role LOVER, the wedding confirmed up to STEP (0 to 6)\n"
         "  --roses-short N          a marriage application (23102 of step 0) hears that N roses are still\n"
-        "                           needed (23116) instead of being relayed\n";
+        "                           needed (23116) instead of being relayed\n"
+        "  --parade-seconds S       a couple's parade ends (23214) S seconds after it starts (default 600)\n";
     // The partner's looks for the application's checks: a bride of a level above the limit.
     static constexpr std::int32_t kPartnerGender = 2;
     static constexpr std::int32_t kPartnerLevel = 60;
 
     std::optional<MarriageDesk::Married> married;
     std::int32_t rosesShort = 0;
+    ParadeScript::Options parade;
 
     // Takes the option at argv[i] (advancing i); false when it is none of these.
     bool Take(int& i, int argc, char** argv, std::string& error);
@@ -33,6 +36,8 @@ struct MarriageOptions {
     void Prepare(PartnerPlayer& partner) const;
     // The desk on the server, with the connections' accounts and roles.
     void AttachTo(GameServer& server, MarriageDesk& desk, const LoginDesk& login) const;
+    // The wedding list, the parade, the divorce and the couple task on the server.
+    void AttachTo(GameServer& server, ParadeScript& script) const;
 };
 
 }  // namespace realm

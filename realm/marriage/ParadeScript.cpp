@@ -1,6 +1,7 @@
 #include "realm/marriage/ParadeScript.h"
 
 #include <chrono>
+#include <iostream>
 #include <limits>
 #include <string>
 #include <utility>
@@ -86,6 +87,11 @@ std::optional<ParadeScript::Couple> ParadeScript::Parade() const {
 
 void ParadeScript::AttachTo(GameServer& server) {
     SendLaterOn(server);
+    server.On({kWeddingList, kParadeQuery, kParadeApply, kParadeConfirm, kParadeEnd, kUseCandy, kParadePoint,
+               kDivorce, kDivorceAgree, kTaskOpen, kTaskAgree},
+              [this](GameServer&, const Bytes& payload) {
+                  if (Printing()) std::cout << "realm: marriage " << Hex(payload) << std::endl;
+              });
     server.On(kWeddingList, [](GameServer& on, const Bytes&) {
         Couple scripted;
         scripted.husband = 3000101;

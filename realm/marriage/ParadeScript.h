@@ -45,8 +45,6 @@ public:
 
     // --parade-seconds S: how long a parade runs before its end goes out.
     struct Options {
-        static constexpr const char* kUsage =
-            "  --parade-seconds S       a parade ends (23214) S seconds after it starts (default 600)\n";
         double paradeSeconds = kDefaultParadeSeconds;
         // Takes the option at argv[i] (advancing i); false when it is not this one.
         bool Take(int& i, int argc, char** argv, std::string& error);

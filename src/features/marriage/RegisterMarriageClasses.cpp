@@ -21,7 +21,9 @@
 #include "features/marriage/parade/candy/MarryDemonstrationCandyMediator.h"
 #include "features/marriage/parade/query/MarryDemonstrationQueryMediator.h"
 #include "features/marriage/tab/MarryMediator.h"
+#include "features/marriage/tab/MarryPeopleCellTemplateView.h"
 #include "features/marriage/weddinglist/MarryWeddingMediator.h"
+#include "features/marriage/weddinglist/WeddingWordsTemplateView.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
@@ -146,6 +148,15 @@ void RegisterMarriageClasses(ClassCatalog& catalog) {
     InstallParadeSeams();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<MarryMediator>();
+    // The person cell and the vow option go where the confirmation's templates put them.
+    host::Template::RegisterComponent("MarryPeopleCellTemplateView",
+                                      [](host::GameObject& object, const nlohmann::json&) {
+                                          object.GetOrAddComponent<MarryPeopleCellTemplateView>();
+                                      });
+    host::Template::RegisterComponent("WeddingWordsTemplateView",
+                                      [](host::GameObject& object, const nlohmann::json&) {
+                                          object.GetOrAddComponent<WeddingWordsTemplateView>();
+                                      });
     catalog.AddMediator<MarryWeddingMediator>();
     catalog.AddMediator<MarryDemonstrationCandyMediator>();
     catalog.AddMediator<MarryDemonstrationQueryMediator>();
