@@ -1,5 +1,6 @@
 // Random runs of server messages through the marriage decoders (the record, divorce, the couple
-// task, the confirmation's answers, the partner leaving and the roses), dispatched through the
+// task, the confirmation's answers, the partner leaving and the roses; the wedding list and the
+// parade, with the hero in the parade scene), dispatched through the
 // command table as the network manager does, each read or failing as malformed data on the models
 // the messages before left, never a crash or a sanitizer report. After each message the questions
 // other features ask are asked. Every input meets a fresh process.
@@ -13,13 +14,19 @@
 #include "features/marriage/MarryProxy.h"
 #include "features/marriage/confirm/MarryConfirmMessage.h"
 #include "features/marriage/confirm/MarryConfirmProxy.h"
+#include "features/marriage/parade/MarryWeddingMessage.h"
+#include "features/marriage/parade/MarryWeddingProxy.h"
 #include "features/team/model/TeamProxy.h"
 #include "fuzz/FreshProcess.h"
 #include "fuzz/MessageRuns.h"
 #include "fuzz/QuietFacade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
 #include "role/RoleInfoProxy.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -33,6 +40,16 @@ struct World {
         facade.RegisterProxy(std::make_unique<TeamProxy>());
         facade.RegisterProxy(std::make_unique<MarryProxy>());
         facade.RegisterProxy(std::make_unique<MarryConfirmProxy>());
+        facade.RegisterProxy(std::make_unique<MarryWeddingProxy>());
+        // The hero in the parade scene, so that a parade hides, moves and shows the couple.
+        SceneController& scene = host::GameObject::Create("SceneController").AddComponent<SceneController>();
+        Hero& hero = host::GameObject::Create("hero").AddComponent<Hero>();
+        hero.characterVo = std::make_shared<CharacterVo>();
+        hero.characterVo->roleId = 2;
+        scene.setHero(&hero);
+        ScenePo parade;
+        parade.id = MarryWeddingProxy::kParadeScene;
+        SceneController::curScenePo = parade;
         facade.RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().roleid = 2;
         // The player and a partner, so that the couple is built from a team.
         auto team = std::make_shared<TeamSVO>();
@@ -45,7 +62,8 @@ struct World {
         }
         facade.RetrieveProxy<TeamProxy>()->m_MyTeam = team;
         const CommandManager::Registration decoders[] = {&Message::MarryMessage::RegisterDecoders,
-                                                         &Message::MarryConfirmMessage::RegisterDecoders};
+                                                         &Message::MarryConfirmMessage::RegisterDecoders,
+                                                         &Message::MarryWeddingMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
     }
 };
@@ -58,6 +76,12 @@ void Ask(World& world) {
     (void)marry->CheckIfCanGetTask();
     MarryConfirmProxy* confirm = world.facade.RetrieveProxy<MarryConfirmProxy>();
     if (confirm->m_curAgree) (void)confirm->VowText(confirm->m_curAgree->Step);
+    MarryWeddingProxy* weddings = world.facade.RetrieveProxy<MarryWeddingProxy>();
+    (void)weddings->isMarryMajorCharacterDemenstrationCheck(true);
+    for (const std::int32_t car : {201003911, 201003916, 201003917})
+        (void)weddings->getDemonstartionCarName(car);
+    weddings->requestUseCandy(1);
+    weddings->requestDemonstrationEnd();
 }
 
 }  // namespace
