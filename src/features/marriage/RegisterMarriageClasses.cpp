@@ -14,6 +14,7 @@
 #include "features/marriage/MarryLine.h"
 #include "features/marriage/MarryMessage.h"
 #include "features/marriage/MarryProxy.h"
+#include "features/marriage/confirm/MarryConfirmMediator.h"
 #include "features/marriage/confirm/MarryConfirmMessage.h"
 #include "features/marriage/confirm/MarryConfirmProxy.h"
 #include "features/marriage/parade/MarryWeddingMessage.h"
@@ -52,12 +53,22 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"MarryConfirmMediator", kNone},
     {"MarryingMediator", kNone},
     {"MarryInvitationMediator", kNone},
 };
 
 // clang-format on
+
+// The friend list treats the spouse apart; the couple-task NPC's menu opens the couple task.
+void InstallMarriageSeams() {
+    FriendsSeams::Instance().CheckIsLover = [](std::int64_t roleId) {
+        const MarryProxy* marry = MarryProxy::Current();
+        return marry && marry->CheckIsLover(roleId);
+    };
+    NpcMenuSeams::Instance().openMarryTask = [] {
+        if (MarryProxy* marry = MarryProxy::Current()) marry->SendToOpenMarryTask();
+    };
+}
 
 // Whether the player parades here: the world, the camera, the HUD, the kit, the quests and the bag
 // ask before the actions a parading groom or bride may not take.
@@ -120,17 +131,6 @@ void InstallParadeSeams() {
     };
 }
 
-// The friend list treats the spouse apart; the couple-task NPC's menu opens the couple task.
-void InstallMarriageSeams() {
-    FriendsSeams::Instance().CheckIsLover = [](std::int64_t roleId) {
-        const MarryProxy* marry = MarryProxy::Current();
-        return marry && marry->CheckIsLover(roleId);
-    };
-    NpcMenuSeams::Instance().openMarryTask = [] {
-        if (MarryProxy* marry = MarryProxy::Current()) marry->SendToOpenMarryTask();
-    };
-}
-
 }  // namespace
 
 void RegisterMarriageClasses(ClassCatalog& catalog) {
@@ -141,6 +141,15 @@ void RegisterMarriageClasses(ClassCatalog& catalog) {
     host::Template::RegisterComponent(MarryLine::kType, [](host::GameObject& object, const nlohmann::json&) {
         object.AddComponent<MarryLine>();
     });
+    // The vow widget and the person cell of the confirmation's templates.
+    host::Template::RegisterComponent("WeddingWordsTemplateView",
+                                      [](host::GameObject& object, const nlohmann::json&) {
+                                          object.AddComponent<WeddingWordsTemplateView>();
+                                      });
+    host::Template::RegisterComponent("MarryPeopleCellTemplateView",
+                                      [](host::GameObject& object, const nlohmann::json&) {
+                                          object.AddComponent<MarryPeopleCellTemplateView>();
+                                      });
     InstallMarriageSeams();
     AddPlaceholderProxies(catalog, kProxies);
     catalog.AddProxy<MarryWeddingProxy>();
@@ -148,15 +157,7 @@ void RegisterMarriageClasses(ClassCatalog& catalog) {
     InstallParadeSeams();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<MarryMediator>();
-    // The person cell and the vow option go where the confirmation's templates put them.
-    host::Template::RegisterComponent("MarryPeopleCellTemplateView",
-                                      [](host::GameObject& object, const nlohmann::json&) {
-                                          object.GetOrAddComponent<MarryPeopleCellTemplateView>();
-                                      });
-    host::Template::RegisterComponent("WeddingWordsTemplateView",
-                                      [](host::GameObject& object, const nlohmann::json&) {
-                                          object.GetOrAddComponent<WeddingWordsTemplateView>();
-                                      });
+    catalog.AddMediator<MarryConfirmMediator>();
     catalog.AddMediator<MarryWeddingMediator>();
     catalog.AddMediator<MarryDemonstrationCandyMediator>();
     catalog.AddMediator<MarryDemonstrationQueryMediator>();
