@@ -4,6 +4,12 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/marriage/ceremony/MarryingMediator.h"
+#include "features/marriage/ceremony/MarryingMessage.h"
+#include "features/marriage/ceremony/MarryingProxy.h"
+#include "features/marriage/invitation/MarryInvitationMediator.h"
+#include "features/marriage/invitation/MarryInvitationMessage.h"
+#include "features/marriage/invitation/MarryInvitationProxy.h"
 
 namespace {
 
@@ -19,16 +25,12 @@ const PlaceholderRow kProxies[] = {
     {"MarryProxy", kModel},
     {"MarryWeddingProxy", kModel},
     {"MarryConfirmProxy", kModel},
-    {"MarryingProxy", kModel},
-    {"MarryInvitationProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
     {"MarryMediator", kNone},
     {"MarryWeddingMediator", kNone},
     {"MarryConfirmMediator", kNone},
-    {"MarryingMediator", kNone},
-    {"MarryInvitationMediator", kNone},
     {"MarryDemonstrationCandyMediator", kNone},
     {"MarryDemonstrationQueryMediator", kNone},
 };
@@ -40,4 +42,10 @@ const PlaceholderRow kMediators[] = {
 void RegisterMarriageClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddProxy<MarryingProxy>();
+    catalog.AddDecoders(&Message::MarryingMessage::RegisterDecoders);
+    catalog.AddMediator<MarryingMediator>();
+    catalog.AddProxy<MarryInvitationProxy>();
+    catalog.AddDecoders(&Message::MarryInvitationMessage::RegisterDecoders);
+    catalog.AddMediator<MarryInvitationMediator>();
 }
