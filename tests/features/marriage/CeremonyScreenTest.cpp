@@ -11,12 +11,14 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
+#include "features/marriage/ceremony/CeremonyDump.h"
 #include "features/marriage/ceremony/HongbaoTemplateView.h"
 #include "features/marriage/ceremony/MarryingMediator.h"
 #include "features/marriage/ceremony/MarryingMessage.h"
@@ -307,6 +309,24 @@ TEST_F(CeremonyScreenTest, TheDanceStateGoesOutWhetherOrNotAWeddingRuns) {
     NotifyFacade(N::MARRY_DANCING, true);
     NotifyFacade(N::MARRY_DANCING, false);
     EXPECT_EQ(Sent(), (std::vector<realm::Bytes>{{0x4B, 0x5A, 0, 0, 0, 0}, {0x4B, 0x5A, 1, 0, 0, 0}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CeremonyScreenTest, TheDumpShowsTheClocksAsTheScreenCountsThem) {
+    std::ostringstream before;
+    CeremonyDump::Write(before, *capture);
+    EXPECT_EQ(before.str(), "wedding ceremony: none\n");
+    Enter(2, 605, 3);
+    Wave(2, 3);
+    Seconds(1);
+    std::ostringstream out;
+    CeremonyDump::Write(out, *capture);
+    EXPECT_EQ(out.str(),
+              "wedding ceremony identity=2 time=10:04 next=00:02 candy=30 packets=2 screen=open\n"
+              "wedding couple husband=20001 张三 wife=20002 李四\n");
 }
 
 }  // namespace
