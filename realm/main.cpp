@@ -80,6 +80,8 @@
 #include "realm/map/PlayerQueryOptions.h"
 #include "realm/map/ReviveDesk.h"
 #include "realm/map/TavernDesk.h"
+#include "realm/marriage/MarriageDesk.h"
+#include "realm/marriage/MarriageOptions.h"
 #include "realm/net/ConnectionDrop.h"
 #include "realm/net/ResourceServer.h"
 #include "realm/net/ServerOptions.h"
@@ -131,7 +133,8 @@ using Areas =
                realm::PlayerQueryOptions, realm::MapOptions, realm::FriendOptions, realm::EnhanceOptions,
                realm::WorkshopOptions, realm::WashRefineOptions, realm::IslandOptions, realm::ShopOptions,
                realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
-               realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions>;
+               realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
+               realm::MarriageOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -463,7 +466,14 @@ int main(int argc, char** argv) {
     realm::TeamPlatformScript platformTeams(teamDesk, desk.Roles());
     // The relation desks' partner, in the first ready hero's team.
     realm::PartnerPlayer partner(teamDesk, desk.Roles());
+    const realm::MarriageOptions& marriageOptions = std::get<realm::MarriageOptions>(areas);
+    marriageOptions.Prepare(partner);
     teamOptions.AttachPlayers(server, swordsman, platformTeams, partner, sceneHandshake);
+    // The wedding confirmation relayed between the two heroes of a team of two.
+    realm::MarriageDesk marriageDesk(
+        teamDesk, partner, desk.Roles(),
+        [&desk](realm::GameServer::PeerId peer) { return desk.AccountOn(peer); });
+    marriageOptions.AttachTo(server, marriageDesk, desk);
     // The other players the client asks about.
     realm::PlayerQueryDesk playerQueryDesk(
         {{realm::TeamDemoPlayer::kRoleId, realm::TeamDemoPlayer::kName, 1, 2, 30, "", 1, 0, 0}});

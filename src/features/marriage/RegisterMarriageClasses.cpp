@@ -4,12 +4,21 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/friends/FriendsSeams.h"
+#include "features/marriage/MarryLine.h"
+#include "features/marriage/MarryMessage.h"
+#include "features/marriage/MarryProxy.h"
 #include "features/marriage/ceremony/MarryingMediator.h"
 #include "features/marriage/ceremony/MarryingMessage.h"
 #include "features/marriage/ceremony/MarryingProxy.h"
+#include "features/marriage/confirm/MarryConfirmMessage.h"
+#include "features/marriage/confirm/MarryConfirmProxy.h"
 #include "features/marriage/invitation/MarryInvitationMediator.h"
 #include "features/marriage/invitation/MarryInvitationMessage.h"
 #include "features/marriage/invitation/MarryInvitationProxy.h"
+#include "features/quests/NpcMenuSeams.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Template.h"
 
 namespace {
 
@@ -22,9 +31,7 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"MarryProxy", kModel},
     {"MarryWeddingProxy", kModel},
-    {"MarryConfirmProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -37,9 +44,28 @@ const PlaceholderRow kMediators[] = {
 
 // clang-format on
 
+// The friend list treats the spouse apart; the couple-task NPC's menu opens the couple task.
+void InstallMarriageSeams() {
+    FriendsSeams::Instance().CheckIsLover = [](std::int64_t roleId) {
+        const MarryProxy* marry = MarryProxy::Current();
+        return marry && marry->CheckIsLover(roleId);
+    };
+    NpcMenuSeams::Instance().openMarryTask = [] {
+        if (MarryProxy* marry = MarryProxy::Current()) marry->SendToOpenMarryTask();
+    };
+}
+
 }  // namespace
 
 void RegisterMarriageClasses(ClassCatalog& catalog) {
+    catalog.AddProxy<MarryProxy>();
+    catalog.AddProxy<MarryConfirmProxy>();
+    catalog.AddDecoders(&Message::MarryMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::MarryConfirmMessage::RegisterDecoders);
+    host::Template::RegisterComponent(MarryLine::kType, [](host::GameObject& object, const nlohmann::json&) {
+        object.AddComponent<MarryLine>();
+    });
+    InstallMarriageSeams();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddProxy<MarryingProxy>();

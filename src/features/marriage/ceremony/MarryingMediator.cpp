@@ -305,16 +305,17 @@ void MarryingMediator::OnClosePhoto() {
 void MarryingMediator::OnClickGift() {
     MarryingProxy* model = Model();
     if (!model || !model->m_mwv) return;
-    const MarryParamVO& param = model->GetMarryParam();
+    const MarryParamVO* param = model->GetMarryParam();
+    if (!param) return;
     std::int32_t itemId = 0;
     const char* missing = nullptr;
     switch (model->m_mwv->Identity) {
         case 1:
-            itemId = param.CandyItemId;
+            itemId = param->CandyItemId;
             missing = "当前糖果数量不足！请购买";
             break;
         case 2:
-            itemId = param.YanHuaItemId;
+            itemId = param->YanHuaItemId;
             missing = "当前烟花数量不足！请购买";
             break;
         default:

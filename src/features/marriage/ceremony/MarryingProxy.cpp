@@ -1,5 +1,7 @@
 #include "features/marriage/ceremony/MarryingProxy.h"
 
+#include <optional>
+
 #include "camera/EffectController.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -8,6 +10,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/WireRecord.h"
 #include "features/marriage/GiftUseRequest.h"
+#include "features/marriage/MarryParams.h"
 #include "host/log/Log.h"
 #include "host/mvc/FacadeLookup.h"
 #include "ui/tips/PopTips.h"
@@ -97,9 +100,15 @@ void MarryingProxy::FlyYanHua(std::int64_t roleId) {
     effects->playRoleEffect(kYanHuaEffect, &character->GetGameObject(), true, 1, 0);
 }
 
-const MarryParamVO& MarryingProxy::GetMarryParam() {
-    if (!m_mpv) m_mpv = std::make_shared<MarryParamVO>(MarryParamVO::FromSystemParam(21));
-    return *m_mpv;
+const MarryParamVO* MarryingProxy::GetMarryParam() {
+    if (m_mpv) return m_mpv.get();
+    const std::optional<MarryParamVO> read = MarryParams::Current(21);
+    if (!read) {
+        host::Log::Warning("the wedding parameters (190) are missing or malformed");
+        return nullptr;
+    }
+    m_mpv = std::make_shared<MarryParamVO>(*read);
+    return m_mpv.get();
 }
 
 void MarryingProxy::Reset() {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/model/IDataModel.h"
-#include "features/marriage/MarryParamVO.h"
+#include "features/marriage/MarryRecords.h"
 #include "features/marriage/WeddingListVO.h"
 #include "features/marriage/ceremony/MarryWeddingVO.h"
 #include "host/mvc/Proxy.h"
@@ -49,8 +49,9 @@ public:
     void ReceiveWeddingEnd();
     // The fireworks on the character of the role, or on the hero when it is not in the scene.
     void FlyYanHua(std::int64_t roleId);
-    // The stored parameters, parsed from system parameter 190 the first time.
-    const MarryParamVO& GetMarryParam();
+    // The stored parameters, parsed from system parameter 190 (all 21 values) the first time;
+    // none while the row is missing or malformed.
+    const MarryParamVO* GetMarryParam();
 
     void Reset() override;
 };

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "realm/marriage/MarriageDesk.h"
+
+namespace realm {
+
+class LoginDesk;
+class PartnerPlayer;
+
+// The marriage options, read from the command line beside the others. The desk always relays the
+// wedding confirmation between the two heroes of a team of two.
+struct MarriageOptions {
+    static constexpr const char* kUsage =
+        "  --married ACCOUNT:LOVER:STEP\n"
+        "                           the roles of ACCOUNT hear at login (23100) that they are married to\n"
+        "                           role LOVER, the wedding confirmed up to STEP (0 to 6)\n"
+        "  --roses-short N          a marriage application (23102 of step 0) hears that N roses are still\n"
+        "                           needed (23116) instead of being relayed\n";
+    // The partner's looks for the application's checks: a bride of a level above the limit.
+    static constexpr std::int32_t kPartnerGender = 2;
+    static constexpr std::int32_t kPartnerLevel = 60;
+
+    std::optional<MarriageDesk::Married> married;
+    std::int32_t rosesShort = 0;
+
+    // Takes the option at argv[i] (advancing i); false when it is none of these.
+    bool Take(int& i, int argc, char** argv, std::string& error);
+    // Before the partner is attached: her looks.
+    void Prepare(PartnerPlayer& partner) const;
+    // The desk on the server, with the connections' accounts and roles.
+    void AttachTo(GameServer& server, MarriageDesk& desk, const LoginDesk& login) const;
+};
+
+}  // namespace realm
