@@ -82,6 +82,7 @@
 #include "realm/map/TavernDesk.h"
 #include "realm/marriage/MarriageDesk.h"
 #include "realm/marriage/MarriageOptions.h"
+#include "realm/marriage/WeddingCeremony.h"
 #include "realm/net/ConnectionDrop.h"
 #include "realm/net/ResourceServer.h"
 #include "realm/net/ServerOptions.h"
@@ -473,7 +474,9 @@ int main(int argc, char** argv) {
     realm::MarriageDesk marriageDesk(
         teamDesk, partner, desk.Roles(),
         [&desk](realm::GameServer::PeerId peer) { return desk.AccountOn(peer); });
-    marriageOptions.AttachTo(server, marriageDesk, desk);
+    // The wedding that follows the sixth step.
+    realm::WeddingCeremony weddingCeremony(desk.Roles());
+    marriageOptions.AttachTo(server, marriageDesk, desk, weddingCeremony);
     // The other players the client asks about.
     realm::PlayerQueryDesk playerQueryDesk(
         {{realm::TeamDemoPlayer::kRoleId, realm::TeamDemoPlayer::kName, 1, 2, 30, "", 1, 0, 0}});
@@ -612,6 +615,7 @@ int main(int argc, char** argv) {
             due->Step();
         guildWarDesk.Step();
         shopDesk.Step();
+        weddingCeremony.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();

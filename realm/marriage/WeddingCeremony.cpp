@@ -82,7 +82,6 @@ void WeddingCeremony::AttachTo(GameServer& server) {
 }
 
 void WeddingCeremony::Start(GameServer& server, const Spouse& husband, const Spouse& wife,
-                            const std::vector<GameServer::PeerId>& couple,
                             const std::vector<std::int64_t>& guests) {
     std::lock_guard lock(mutex_);
     const Clock::time_point now = Clock::now();
@@ -95,10 +94,13 @@ void WeddingCeremony::Start(GameServer& server, const Spouse& husband, const Spo
     ends_ = now + After(options_.weddingSeconds);
     present_.clear();
     const Bytes invitation = Invitation(husband, wife);
+    std::vector<GameServer::PeerId> couple;
     for (GameServer::PeerId peer : server.Peers()) {
-        if (std::find(couple.begin(), couple.end(), peer) != couple.end()) continue;
         const std::optional<std::int64_t> role = roles_ ? roles_(peer) : std::nullopt;
-        if (role && std::find(guests.begin(), guests.end(), *role) != guests.end())
+        if (!role) continue;
+        if (*role == husband.roleId || *role == wife.roleId)
+            couple.push_back(peer);
+        else if (std::find(guests.begin(), guests.end(), *role) != guests.end())
             server.SendTo(peer, invitation);
     }
     for (GameServer::PeerId peer : couple) EnterLocked(server, peer, now);

@@ -18,13 +18,8 @@ namespace realm {
 // every few seconds, the copper of a packet tapped, candy and fireworks, and the end.
 class WeddingCeremony : public Desk {
 public:
-    // The options the marriage area reads for the ceremony.
+    // The options the marriage area reads for the ceremony (its usage lines list them).
     struct Options {
-        static constexpr const char* kUsage =
-            "  --identity N             the part the ceremony gives the players who enter it (23106):\n"
-            "                           1 the couple's candy, 2 a guest's fireworks and red packets (2)\n"
-            "  --packet-seconds S       a red-packet wave (23104) every S seconds of the ceremony (30)\n"
-            "  --wedding-seconds S      the ceremony ends (23107) S seconds after it starts (605)\n";
         std::int32_t identity = 2;
         double packetSeconds = 30;
         double weddingSeconds = 605;
@@ -52,9 +47,10 @@ public:
     // ceremony runs.
     void AttachTo(GameServer& server);
     // After the sixth step: each guest connected gets the invitation (23103), the couple's
-    // connections enter the ceremony (23106), and the waves and the end are scheduled.
+    // connections (the realm's partner has none) enter the ceremony (23106), and the waves and the
+    // end are scheduled.
     void Start(GameServer& server, const Spouse& husband, const Spouse& wife,
-               const std::vector<GameServer::PeerId>& couple, const std::vector<std::int64_t>& guests);
+               const std::vector<std::int64_t>& guests);
     bool Running() const;
 
     void Step() override;

@@ -35,14 +35,19 @@ protected:
         ClientWorldRoad::SetUp();
         ceremony.AttachTo(server);
         EnterTheWorld();
+        // The loading screen gone, the card's buttons can be reached.
+        ASSERT_TRUE(FramesUntil([&] { return Said("hud: the main HUD is ready"); })) << AllSaid();
     }
-    void Start(const std::vector<realm::GameServer::PeerId>& couple,
-               const std::vector<std::int64_t>& guests) {
+    // The hero as the husband, or as a guest of another couple.
+    void Start(bool heroMarries) {
         realm::WeddingCeremony::Options options;
         options.packetSeconds = 0.5;
         options.weddingSeconds = 8;
         ceremony.SetOptions(options);
-        ceremony.Start(server, {kHusband, "张三", 4, 45}, {kWife, "李四", 5, 44}, couple, guests);
+        const std::int64_t husband = heroMarries ? HeroRole() : kHusband;
+        const std::vector<std::int64_t> guests =
+            heroMarries ? std::vector<std::int64_t>{} : std::vector<std::int64_t>{HeroRole()};
+        ceremony.Start(server, {husband, "张三", 4, 45}, {kWife, "李四", 5, 44}, guests);
     }
     // Frames, with the realm's loop stepping the ceremony, until the condition holds.
     bool Until(const std::function<bool()>& condition) {
@@ -74,7 +79,7 @@ protected:
 };
 
 TEST_F(WeddingCeremonyRoad, AnInvitedGuestGetsTheCardAndCongratulatesWithOneGiftAndTwoLines) {
-    Start({}, {HeroRole()});
+    Start(false);
     ASSERT_TRUE(Until([] {
         const MarryInvitationMediator* card =
             GameFacade::Instance().RetrieveMediator<MarryInvitationMediator>(MarryInvitationMediator::NAME);
@@ -97,7 +102,8 @@ TEST_F(WeddingCeremonyRoad, AnInvitedGuestGetsTheCardAndCongratulatesWithOneGift
     ItemProxy::Current()->parcel_itemList.push_back(item);
     ItemProxy::Current()->m_itemList.push_back(item);
     const std::string path = "UIRoot/CanvasLayers/System/MarryInvitationView/";
-    ASSERT_TRUE(Click(path + "First/ButtonSet/Con"));
+    const host::UiDriver::Outcome con = host::UiDriver::Click(path + "First/ButtonSet/Con");
+    ASSERT_TRUE(con.reached) << con.found << " " << con.hitPath;
     ASSERT_TRUE(host::UiDriver::Type(path + "Second/InputField", "百年好合").reached);
     const std::size_t before = server.Received().size();
     ASSERT_TRUE(Click(path + "Second/ButtonSet/Sure"));
@@ -118,7 +124,7 @@ TEST_F(WeddingCeremonyRoad, AnInvitedGuestGetsTheCardAndCongratulatesWithOneGift
 }
 
 TEST_F(WeddingCeremonyRoad, TheCoupleSeesTheCeremonyATappedPacketBringsItsCopperAndTheEndCloses) {
-    Start({server.Peers().back()}, {});
+    Start(true);
     auto screen = [] {
         const MarryingMediator* m =
             GameFacade::Instance().RetrieveMediator<MarryingMediator>(MarryingMediator::NAME);

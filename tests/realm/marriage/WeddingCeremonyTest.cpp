@@ -51,8 +51,7 @@ protected:
         options.packetSeconds = packetSeconds;
         options.weddingSeconds = weddingSeconds;
         ceremony.SetOptions(options);
-        ceremony.Start(server, {10001, "甲", 4, 40}, {3000102, "红袖", 5, 60}, {server.Peers()[0]},
-                       {7003, 7004});
+        ceremony.Start(server, {10001, "甲", 4, 40}, {3000102, "红袖", 5, 60}, {7003, 7004});
     }
     // Steps the desk until the client's next frame arrives.
     Bytes NextFrame(test::RawGameClient& client) {
