@@ -83,6 +83,7 @@
 #include "realm/marriage/MarriageDesk.h"
 #include "realm/marriage/MarriageOptions.h"
 #include "realm/marriage/ParadeScript.h"
+#include "realm/marriage/WeddingCeremony.h"
 #include "realm/net/ConnectionDrop.h"
 #include "realm/net/ResourceServer.h"
 #include "realm/net/ServerOptions.h"
@@ -474,7 +475,9 @@ int main(int argc, char** argv) {
     realm::MarriageDesk marriageDesk(
         teamDesk, partner, desk.Roles(),
         [&desk](realm::GameServer::PeerId peer) { return desk.AccountOn(peer); });
-    marriageOptions.AttachTo(server, marriageDesk, desk);
+    // The wedding that follows the sixth step.
+    realm::WeddingCeremony weddingCeremony(desk.Roles());
+    marriageOptions.AttachTo(server, marriageDesk, desk, weddingCeremony);
     // The wedding list, the parade, the divorce and the couple task of the couple.
     realm::ParadeScript paradeScript(teamDesk, partner, desk.Roles(),
                                      [&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
@@ -619,6 +622,7 @@ int main(int argc, char** argv) {
             due->Step();
         guildWarDesk.Step();
         shopDesk.Step();
+        weddingCeremony.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();

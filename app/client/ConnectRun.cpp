@@ -32,6 +32,7 @@
 #include "features/guild/GuildDump.h"
 #include "features/guildwar/GuildWarDump.h"
 #include "features/items/model/ItemDump.h"
+#include "features/marriage/ceremony/CeremonyDump.h"
 #include "features/quests/QuestDump.h"
 #include "features/quests/games/SmallGameDump.h"
 #include "features/shops/ShopsDump.h"
@@ -153,6 +154,7 @@ int RunConnect(const ClientOptions& options) {
         BossChallengeDump::Write(std::cout);
         ActivityDump::Write(std::cout, GameFacade::Instance());
         ParadeDump::Write(std::cout, GameFacade::Instance());
+        CeremonyDump::Write(std::cout, GameFacade::Instance());
     }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
     if (options.dumpActivity && !options.dumpUi) ActivityDump::Write(std::cout, GameFacade::Instance());

@@ -35,6 +35,7 @@
 #include "features/guild/GuildDump.h"
 #include "features/guildwar/GuildWarDump.h"
 #include "features/items/model/ItemDump.h"
+#include "features/marriage/ceremony/CeremonyDump.h"
 #include "features/quests/QuestDump.h"
 #include "features/quests/games/SmallGameDump.h"
 #include "features/shops/ShopsDump.h"
@@ -206,6 +207,7 @@ int RunPackage(const ClientOptions& options) {
         BossChallengeDump::Write(std::cout);
         ActivityDump::Write(std::cout, GameFacade::Instance());
         ParadeDump::Write(std::cout, GameFacade::Instance());
+        CeremonyDump::Write(std::cout, GameFacade::Instance());
     }
     if (options.dumpActivity && !options.dumpUi) ActivityDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());

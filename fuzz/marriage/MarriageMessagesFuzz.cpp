@@ -1,19 +1,30 @@
 // Random runs of server messages through the marriage decoders (the record, divorce, the couple
-// task, the confirmation's answers, the partner leaving and the roses; the wedding list and the
-// parade, with the hero in the parade scene), dispatched through the
-// command table as the network manager does, each read or failing as malformed data on the models
-// the messages before left, never a crash or a sanitizer report. After each message the questions
-// other features ask are asked. Every input meets a fresh process.
+// task, the confirmation's answers, the partner leaving and the roses; the ceremony, its red
+// packets, candy, fireworks and end; the invitation and its withdrawal; the wedding list and the
+// parade, with the hero in the parade scene), with the ceremony screen and the invitation card
+// listening, dispatched through the command table as the network manager does, each read or
+// failing as malformed data on the models the messages before left, never a crash or a sanitizer
+// report. After each message the questions other features ask are asked, and the ceremony's clocks
+// run a second. Every input meets a fresh process.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <sstream>
 
 #include "core/net/CommandManager.h"
+#include "features/items/model/ItemProxy.h"
 #include "features/marriage/MarryMessage.h"
 #include "features/marriage/MarryProxy.h"
+#include "features/marriage/ceremony/CeremonyDump.h"
+#include "features/marriage/ceremony/MarryingMediator.h"
+#include "features/marriage/ceremony/MarryingMessage.h"
+#include "features/marriage/ceremony/MarryingProxy.h"
 #include "features/marriage/confirm/MarryConfirmMessage.h"
 #include "features/marriage/confirm/MarryConfirmProxy.h"
+#include "features/marriage/invitation/MarryInvitationMediator.h"
+#include "features/marriage/invitation/MarryInvitationMessage.h"
+#include "features/marriage/invitation/MarryInvitationProxy.h"
 #include "features/marriage/parade/MarryWeddingMessage.h"
 #include "features/marriage/parade/MarryWeddingProxy.h"
 #include "features/team/model/TeamProxy.h"
@@ -24,6 +35,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "role/RoleInfoProxy.h"
+#include "util/timer/TimerController.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
@@ -40,6 +52,11 @@ struct World {
         facade.RegisterProxy(std::make_unique<TeamProxy>());
         facade.RegisterProxy(std::make_unique<MarryProxy>());
         facade.RegisterProxy(std::make_unique<MarryConfirmProxy>());
+        facade.RegisterProxy(std::make_unique<ItemProxy>());
+        facade.RegisterProxy(std::make_unique<MarryingProxy>());
+        facade.RegisterProxy(std::make_unique<MarryInvitationProxy>());
+        facade.RegisterMediator(std::make_unique<MarryingMediator>());
+        facade.RegisterMediator(std::make_unique<MarryInvitationMediator>());
         facade.RegisterProxy(std::make_unique<MarryWeddingProxy>());
         // The hero in the parade scene, so that a parade hides, moves and shows the couple.
         SceneController& scene = host::GameObject::Create("SceneController").AddComponent<SceneController>();
@@ -61,9 +78,10 @@ struct World {
             team->Members.push_back(member);
         }
         facade.RetrieveProxy<TeamProxy>()->m_MyTeam = team;
-        const CommandManager::Registration decoders[] = {&Message::MarryMessage::RegisterDecoders,
-                                                         &Message::MarryConfirmMessage::RegisterDecoders,
-                                                         &Message::MarryWeddingMessage::RegisterDecoders};
+        const CommandManager::Registration decoders[] = {
+            &Message::MarryMessage::RegisterDecoders, &Message::MarryConfirmMessage::RegisterDecoders,
+            &Message::MarryingMessage::RegisterDecoders, &Message::MarryInvitationMessage::RegisterDecoders,
+            &Message::MarryWeddingMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
     }
 };
@@ -76,6 +94,13 @@ void Ask(World& world) {
     (void)marry->CheckIfCanGetTask();
     MarryConfirmProxy* confirm = world.facade.RetrieveProxy<MarryConfirmProxy>();
     if (confirm->m_curAgree) (void)confirm->VowText(confirm->m_curAgree->Step);
+    world.clock.Advance(1.0);
+    world.engine.Step();
+    TimerController::Instance().update();
+    std::ostringstream dump;
+    CeremonyDump::Write(dump, world.facade);
+    const MarryInvitationProxy* invitation = world.facade.RetrieveProxy<MarryInvitationProxy>();
+    if (invitation->m_miv) (void)invitation->m_miv->HusbandName.size();
     MarryWeddingProxy* weddings = world.facade.RetrieveProxy<MarryWeddingProxy>();
     (void)weddings->isMarryMajorCharacterDemenstrationCheck(true);
     for (const std::int32_t car : {201003911, 201003916, 201003917})

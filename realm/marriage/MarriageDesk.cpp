@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 #include <utility>
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
+#include "realm/script/OptionText.h"
 #include "realm/team/PartnerPlayer.h"
 #include "realm/team/TeamDesk.h"
 
@@ -39,6 +41,20 @@ std::optional<Answer> ReadAnswer(const Bytes& payload) {
     const std::int16_t length = static_cast<std::int16_t>(payload[10] | (payload[11] << 8));
     if (length < 0 || payload.size() < 12 + static_cast<std::size_t>(length)) return std::nullopt;
     return Answer{*step, *isAgree, std::string(payload.begin() + 12, payload.begin() + 12 + length)};
+}
+
+// The role ids of a step-5 text, "|" between them; what is no number is left out.
+std::vector<std::int64_t> GuestIds(const std::string& param) {
+    std::vector<std::int64_t> ids;
+    for (const std::string& piece : Split(param, '|', param.size() + 1)) {
+        long long id = 0;
+        if (Number(piece, 1, std::numeric_limits<std::int64_t>::max(), id)) ids.push_back(id);
+    }
+    return ids;
+}
+
+WeddingCeremony::Spouse SpouseOf(const TeamDesk::Player& player) {
+    return WeddingCeremony::Spouse{player.roleId, player.name, player.clan, player.level};
 }
 
 }  // namespace
@@ -144,8 +160,15 @@ void MarriageDesk::OnAffirm(GameServer& server, const Bytes& payload) {
     {
         std::lock_guard lock(mutex_);
         rosesShort = rosesShort_;
-        if (answer->step == 0) started_.clear();
-        couple_ = Couple{team->captain, team->captain == *sender ? other : *sender};
+        if (answer->step == 0) {
+            started_.clear();
+            guests_.clear();
+        }
+        if (answer->step == 5 && answer->isAgree == kAgree && !answer->param.empty())
+            guests_ = GuestIds(answer->param);
+        couple_ = Couple{};
+        couple_->captain = team->captain;
+        couple_->other = team->captain == *sender ? other : *sender;
     }
     if (answer->step == 0 && rosesShort > 0) {
         server.Send(RosesShort(rosesShort));
@@ -183,9 +206,13 @@ void MarriageDesk::OnAffirm(GameServer& server, const Bytes& payload) {
         if (!couple_ || started_.size() < 2) return;
         start = start_;
         couple = *couple_;
+        couple.guests = guests_;
         couple_.reset();
         started_.clear();
+        guests_.clear();
     }
+    for (const TeamDesk::Member& member : team->members)
+        (member.player.roleId == couple.captain ? couple.husband : couple.wife) = SpouseOf(member.player);
     std::cout << "realm: the wedding of roles " << couple.captain << " and " << couple.other << " starts"
               << std::endl;
     if (start) start(server, couple);

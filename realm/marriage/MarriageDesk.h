@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "realm/marriage/WeddingCeremony.h"
 #include "realm/net/Desk.h"
 
 namespace realm {
@@ -35,6 +36,11 @@ public:
     struct Couple {
         std::int64_t captain = 0;
         std::int64_t other = 0;
+        // When the wedding starts: the couple as the ceremony shows them (the captain the husband)
+        // and the guests the step-5 answers named.
+        WeddingCeremony::Spouse husband;
+        WeddingCeremony::Spouse wife;
+        std::vector<std::int64_t> guests;
     };
     using AccountOfPeer = std::function<std::optional<std::string>(GameServer::PeerId peer)>;
     using NameOfRole = std::function<std::string(std::int64_t roleId)>;
@@ -74,6 +80,8 @@ private:
     // The couple confirming now and who agreed to start.
     std::optional<Couple> couple_;
     std::set<std::int64_t> started_;
+    // The guests of the couple confirming now ("7003|7004" of step 5).
+    std::vector<std::int64_t> guests_;
     std::vector<Bytes> requests_;
 };
 

@@ -38,14 +38,16 @@ bool MarriageOptions::Take(int& i, int argc, char** argv, std::string& error) {
         rosesShort = static_cast<std::int32_t>(count);
         return true;
     }
-    return parade.Take(i, argc, argv, error);
+    if (parade.Take(i, argc, argv, error)) return true;
+    return ceremony.Take(i, argc, argv, error);
 }
 
 void MarriageOptions::Prepare(PartnerPlayer& partner) const {
     partner.SetLook(kPartnerGender, kPartnerLevel);
 }
 
-void MarriageOptions::AttachTo(GameServer& server, MarriageDesk& desk, const LoginDesk&) const {
+void MarriageOptions::AttachTo(GameServer& server, MarriageDesk& desk, const LoginDesk& login,
+                               WeddingCeremony& wedding) const {
     desk.SetMarried(married);
     desk.SetRosesShort(rosesShort);
     desk.SetLoverName([](std::int64_t roleId) {
@@ -53,6 +55,20 @@ void MarriageOptions::AttachTo(GameServer& server, MarriageDesk& desk, const Log
     });
     desk.SetPrintRequests(true);
     desk.AttachTo(server);
+    wedding.SetOptions(ceremony);
+    wedding.SetPrintRequests(true);
+    wedding.AttachTo(server);
+    desk.OnWeddingStart([&wedding, &login](GameServer& on, const MarriageDesk::Couple& couple) {
+        // Each connected spouse hears the record of a marriage confirmed to the last step.
+        for (const GameServer::PeerId peer : on.Peers()) {
+            const std::optional<std::int64_t> role = login.Roles()(peer);
+            if (!role || (*role != couple.husband.roleId && *role != couple.wife.roleId)) continue;
+            const WeddingCeremony::Spouse& lover =
+                *role == couple.husband.roleId ? couple.wife : couple.husband;
+            on.SendTo(peer, MarriageDesk::Record(MarriageDesk::Married{"", lover.roleId, 6}, lover.name));
+        }
+        wedding.Start(on, couple.husband, couple.wife, couple.guests);
+    });
 }
 
 }  // namespace realm

@@ -3,20 +3,24 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "camera/CameraSeams.h"
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "core/records/NewItemPo.h"
 #include "features/friends/FriendsSeams.h"
 #include "features/items/model/ItemSeams.h"
 #include "features/marriage/MarryLine.h"
 #include "features/marriage/MarryMessage.h"
 #include "features/marriage/MarryProxy.h"
+#include "features/marriage/ceremony/MarryingMediator.h"
+#include "features/marriage/ceremony/MarryingMessage.h"
+#include "features/marriage/ceremony/MarryingProxy.h"
 #include "features/marriage/confirm/MarryConfirmMediator.h"
 #include "features/marriage/confirm/MarryConfirmMessage.h"
 #include "features/marriage/confirm/MarryConfirmProxy.h"
+#include "features/marriage/invitation/MarryInvitationMediator.h"
+#include "features/marriage/invitation/MarryInvitationMessage.h"
+#include "features/marriage/invitation/MarryInvitationProxy.h"
 #include "features/marriage/parade/MarryWeddingMessage.h"
 #include "features/marriage/parade/MarryWeddingProxy.h"
 #include "features/marriage/parade/candy/MarryDemonstrationCandyMediator.h"
@@ -38,26 +42,6 @@
 #include "world/WorldSeams.h"
 
 namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
-
-// Marriage.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kProxies[] = {
-    {"MarryingProxy", kModel},
-    {"MarryInvitationProxy", kModel},
-};
-
-const PlaceholderRow kMediators[] = {
-    {"MarryingMediator", kNone},
-    {"MarryInvitationMediator", kNone},
-};
-
-// clang-format on
 
 // The friend list treats the spouse apart; the couple-task NPC's menu opens the couple task.
 void InstallMarriageSeams() {
@@ -151,14 +135,18 @@ void RegisterMarriageClasses(ClassCatalog& catalog) {
                                           object.AddComponent<MarryPeopleCellTemplateView>();
                                       });
     InstallMarriageSeams();
-    AddPlaceholderProxies(catalog, kProxies);
     catalog.AddProxy<MarryWeddingProxy>();
     catalog.AddDecoders(&Message::MarryWeddingMessage::RegisterDecoders);
     InstallParadeSeams();
-    AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<MarryMediator>();
     catalog.AddMediator<MarryConfirmMediator>();
     catalog.AddMediator<MarryWeddingMediator>();
     catalog.AddMediator<MarryDemonstrationCandyMediator>();
     catalog.AddMediator<MarryDemonstrationQueryMediator>();
+    catalog.AddProxy<MarryingProxy>();
+    catalog.AddDecoders(&Message::MarryingMessage::RegisterDecoders);
+    catalog.AddMediator<MarryingMediator>();
+    catalog.AddProxy<MarryInvitationProxy>();
+    catalog.AddDecoders(&Message::MarryInvitationMessage::RegisterDecoders);
+    catalog.AddMediator<MarryInvitationMediator>();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -180,6 +181,35 @@ TEST_F(MarriageDeskRoad, RosesShortAnswerTheApplicationAndAHeroAloneHearsNothing
     Send(*a, realm::Payload(ProtocolIn::CMD_MARRY_AFFIRM, {0x01}));
     Send(*a, realm::Payload(5013, realm::Concat({realm::Int32LE(601), realm::Int32LE(1)})));
     EXPECT_FALSE(ReadUntil(*a, 5013).empty());
+}
+
+TEST_F(MarriageDeskRoad, BothStartsStartTheWeddingWithTheCaptainAsHusbandAndTheStep5Guests) {
+    std::mutex mutex;
+    std::optional<MarriageDesk::Couple> started;
+    desk.OnWeddingStart([&](realm::GameServer&, const MarriageDesk::Couple& couple) {
+        std::lock_guard lock(mutex);
+        started = couple;
+    });
+    const auto heard = [&] {
+        std::lock_guard lock(mutex);
+        return started.has_value();
+    };
+    const std::int32_t team = teams.CreateTeam(server, 2, 0);
+    ASSERT_TRUE(teams.Join(server, team, 3));
+    Send(*a, Answer(5, 2, "7003|x|7004"));
+    ReadUntil(*b, 23102);
+    Send(*a, Answer(6, 2));
+    ReadUntil(*b, 23102);
+    EXPECT_FALSE(heard()) << "one start is not the wedding";
+    Send(*b, Answer(6, 2));
+    ReadUntil(*a, 23102);
+    ASSERT_TRUE(server.WaitUntil([&](const auto&) { return heard(); }, std::chrono::seconds(20)));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(started->husband.roleId, 2);
+    EXPECT_EQ(started->husband.name, "甲");
+    EXPECT_EQ(started->wife.roleId, 3);
+    EXPECT_EQ(started->wife.level, 40);
+    EXPECT_EQ(started->guests, (std::vector<std::int64_t>{7003, 7004})) << "what is no role id is left out";
 }
 
 }  // namespace
