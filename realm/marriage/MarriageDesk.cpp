@@ -87,11 +87,12 @@ std::vector<Bytes> MarriageDesk::Requests() const {
     return requests_;
 }
 
-Bytes MarriageDesk::Record(const std::optional<Married>& married, const std::string& loverName) {
+Bytes MarriageDesk::Record(const std::optional<Married>& married, const std::string& loverName,
+                           std::int64_t time) {
     if (!married) return Payload(PO::CMD_MARRY_MESSAGE, {0x00});
     return Payload(PO::CMD_MARRY_MESSAGE,
                    Concat({Bytes{0x01}, Int64LE(married->lover), Text(loverName), Int32LE(married->step),
-                           Text(""), Int64LE(0), Text(""), Int32LE(1), SignedVarint(0)}));
+                           Text(""), Int64LE(time), Text(""), Int32LE(1), SignedVarint(0)}));
 }
 
 Bytes MarriageDesk::Affirm(std::int64_t roleId, std::int32_t step, std::int32_t isAgree,

@@ -57,7 +57,10 @@ public:
     std::vector<Bytes> Requests() const;
 
     // The messages, as the client reads them.
-    static Bytes Record(const std::optional<Married>& married, const std::string& loverName);
+    // `time` is the marriage's moment in Unix seconds (the marriage tab counts the anniversaries
+    // from it).
+    static Bytes Record(const std::optional<Married>& married, const std::string& loverName,
+                        std::int64_t time = 0);
     static Bytes Affirm(std::int64_t roleId, std::int32_t step, std::int32_t isAgree,
                         const std::string& param);
     static Bytes LoverLeave();

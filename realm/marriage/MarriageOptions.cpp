@@ -65,7 +65,9 @@ void MarriageOptions::AttachTo(GameServer& server, MarriageDesk& desk, const Log
             if (!role || (*role != couple.husband.roleId && *role != couple.wife.roleId)) continue;
             const WeddingCeremony::Spouse& lover =
                 *role == couple.husband.roleId ? couple.wife : couple.husband;
-            on.SendTo(peer, MarriageDesk::Record(MarriageDesk::Married{"", lover.roleId, 6}, lover.name));
+            // Married now, by the clock the heartbeats give the client.
+            on.SendTo(peer, MarriageDesk::Record(MarriageDesk::Married{"", lover.roleId, 6}, lover.name,
+                                                 on.ServerTimeMs() / 1000));
         }
         wedding.Start(on, couple.husband, couple.wife, couple.guests);
     });

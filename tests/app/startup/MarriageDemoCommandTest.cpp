@@ -25,6 +25,8 @@ TEST_F(DemoScenarioCommand, TheMarriageScenarioWalksTheConfirmationWithThePartne
                            "marriage: 结婚照",
                            "marriage: 来宾邀请",
                            "marriage: 开启婚宴",
+                           "marriage: the book of ",
+                           "; 距离铜婚还剩30天",
                        });
     EXPECT_TRUE(RealmSaid("realm: 红袖 joins role")) << realm->out;
 }

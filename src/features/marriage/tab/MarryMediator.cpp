@@ -224,7 +224,7 @@ void MarryMediator::DrawPage() {
     SetActive(v->m_viewNone, !married);
     SetActive(v->m_viewHas, married);
     if (!married) {
-        host::UserLines::Say("marriage tab: not married");
+        host::UserLines::Say("marriage: the tab shows the way to the matchmaker");
         return;
     }
     if (!m_ap)
@@ -235,12 +235,12 @@ void MarryMediator::DrawPage() {
     SetActive(v->m_unTaskView, !taskOpen);
     if (taskOpen) DrawTask(*v, marriage->m_taskStep);
     FillBook(*v);
-    host::UserLines::Say("marriage tab: " + (v->m_husbandName ? v->m_husbandName->text : std::string()) +
-                         " and " + (v->m_wifeName ? v->m_wifeName->text : std::string()) + ", married " +
-                         (v->m_marriedDate ? v->m_marriedDate->text : std::string()) +
-                         (v->m_jinhunDate && v->m_jinhunDate->GetGameObject().ActiveSelf()
-                              ? ", " + v->m_jinhunDate->text
-                              : std::string()));
+    host::UserLines::Say(
+        "marriage: the book of " + (v->m_husbandName ? v->m_husbandName->text : std::string()) + " and " +
+        (v->m_wifeName ? v->m_wifeName->text : std::string()) + ", married " +
+        (v->m_marriedDate ? v->m_marriedDate->text : std::string()) +
+        (v->m_jinhunDate && v->m_jinhunDate->GetGameObject().ActiveSelf() ? "; " + v->m_jinhunDate->text
+                                                                          : std::string()));
 }
 
 void MarryMediator::FillBook(MarryView& v) {
