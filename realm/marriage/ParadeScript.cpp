@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "core/net/ProtocolIn.h"
+#include "core/net/ProtocolOut.h"
 #include "realm/script/OptionText.h"
 #include "realm/team/PartnerPlayer.h"
 
@@ -13,26 +15,8 @@ namespace realm {
 
 namespace {
 
-constexpr std::int32_t kWeddingList = 23101;
-constexpr std::int32_t kDivorce = 23108;
-constexpr std::int32_t kDivorceAgree = 23109;
-constexpr std::int32_t kTaskInfo = 23200;
-constexpr std::int32_t kTaskOpen = 23201;
-constexpr std::int32_t kTaskAgree = 23202;
-constexpr std::int32_t kTaskFinish = 23203;
-constexpr std::int32_t kTaskDistance = 23204;
-constexpr std::int32_t kRaidEnter = 23206;
-constexpr std::int32_t kRaidScore = 23207;
-constexpr std::int32_t kParadeQuery = 23210;
-constexpr std::int32_t kParadeApply = 23211;
-constexpr std::int32_t kParadeConfirm = 23212;
-constexpr std::int32_t kParadeStart = 23213;
-constexpr std::int32_t kParadeEnd = 23214;
-constexpr std::int32_t kUseCandy = 23215;
-constexpr std::int32_t kParadeNow = 23216;
-constexpr std::int32_t kParadeNotice = 23217;
-constexpr std::int32_t kParadePoint = 23218;
-constexpr std::int32_t kMapReady = 18003;
+using PI = ProtocolIn;
+using PO = ProtocolOut;
 
 // The partner's answers come at the question's step: the parade, the divorce and the task are
 // each the first she is asked.
@@ -67,7 +51,7 @@ void ParadeScript::SetOptions(const Options& options) {
 }
 
 Bytes ParadeScript::WeddingList(std::int32_t weddingId, const Couple& c) {
-    return Payload(kWeddingList,
+    return Payload(PO::CMD_MARRY_LIST,
                    Concat({Int32LE(1), Int32LE(weddingId), Int64LE(c.husband), Int32LE(c.husbandClan),
                            Int32LE(c.husbandLevel), Text(c.husbandName), Int64LE(c.wife), Int32LE(c.wifeClan),
                            Int32LE(c.wifeLevel), Text(c.wifeName)}));
@@ -87,12 +71,14 @@ std::optional<ParadeScript::Couple> ParadeScript::Parade() const {
 
 void ParadeScript::AttachTo(GameServer& server) {
     SendLaterOn(server);
-    server.On({kWeddingList, kParadeQuery, kParadeApply, kParadeConfirm, kParadeEnd, kUseCandy, kParadePoint,
-               kDivorce, kDivorceAgree, kTaskOpen, kTaskAgree},
+    server.On({PI::CMD_MARRY_LIST, PI::CMD_MARRY_CRUISE_INFO, PI::CMD_MARRY_CRUISE_APPLY,
+               PI::CMD_MARRY_CRUISE_AFFIRN, PI::CMD_MARRY_CRUISE_END, PI::CMD_MARRY_CRUISE_USE_CANDY,
+               PI::CMD_MARRY_CRUISE_SITE, PI::CMD_MARRY_APPLY_DIVORCE, PI::CMD_MARRY_AGREE_DIVORCE,
+               PI::CMD_MARRY_TASK_ACC, PI::CMD_MARRY_TASK_AFFIRN},
               [this](GameServer&, const Bytes& payload) {
                   if (Printing()) std::cout << "realm: marriage " << Hex(payload) << std::endl;
               });
-    server.On(kWeddingList, [](GameServer& on, const Bytes&) {
+    server.On(PI::CMD_MARRY_LIST, [](GameServer& on, const Bytes&) {
         Couple scripted;
         scripted.husband = 3000101;
         scripted.husbandName = "剑客";
@@ -104,26 +90,32 @@ void ParadeScript::AttachTo(GameServer& server) {
         scripted.wifeLevel = 60;
         on.Send(WeddingList(kScriptedWedding, scripted));
     });
-    server.On(kParadeQuery, [this](GameServer& on, const Bytes&) {
+    server.On(PI::CMD_MARRY_CRUISE_INFO, [this](GameServer& on, const Bytes&) {
         std::optional<Bytes> answer;
         {
             std::lock_guard lock(mutex_);
             if (parade_)
-                answer = Payload(kParadeQuery,
+                answer = Payload(PO::CMD_MARRY_CRUISE_INFO,
                                  Concat({Int16LE(1), ParadeRecord(parade_->couple, parade_->startTime)}));
         }
-        on.Send(answer ? *answer : Payload(kParadeQuery, Int16LE(0)));
+        on.Send(answer ? *answer : Payload(PO::CMD_MARRY_CRUISE_INFO, Int16LE(0)));
     });
-    server.On(kParadeApply, [this](GameServer& on, const Bytes&) { OnApply(on); });
-    server.On(kParadeConfirm, [this](GameServer& on, const Bytes& payload) { OnConfirm(on, payload); });
-    server.On(kParadeEnd, [this](GameServer& on, const Bytes&) { OnEnd(on); });
-    server.On(kUseCandy, [](GameServer& on, const Bytes&) { on.Send(Payload(kUseCandy)); });
-    server.On(kParadePoint, [](GameServer& on, const Bytes&) { on.Send(Payload(kParadePoint, Place())); });
-    server.On(kMapReady, [this](GameServer& on, const Bytes&) { OnSpawned(on); });
-    server.On(kDivorce, [this](GameServer& on, const Bytes& payload) { OnDivorce(on, payload); });
-    server.On(kDivorceAgree, [this](GameServer& on, const Bytes& payload) { OnDivorceAgree(on, payload); });
-    server.On(kTaskOpen, [this](GameServer& on, const Bytes&) { OnTaskOpen(on); });
-    server.On(kTaskAgree, [this](GameServer& on, const Bytes& payload) { OnTaskAgree(on, payload); });
+    server.On(PI::CMD_MARRY_CRUISE_APPLY, [this](GameServer& on, const Bytes&) { OnApply(on); });
+    server.On(PI::CMD_MARRY_CRUISE_AFFIRN,
+              [this](GameServer& on, const Bytes& payload) { OnConfirm(on, payload); });
+    server.On(PI::CMD_MARRY_CRUISE_END, [this](GameServer& on, const Bytes&) { OnEnd(on); });
+    server.On(PI::CMD_MARRY_CRUISE_USE_CANDY,
+              [](GameServer& on, const Bytes&) { on.Send(Payload(PO::CMD_MARRY_CRUISE_USE_CANDY)); });
+    server.On(PI::CMD_MARRY_CRUISE_SITE,
+              [](GameServer& on, const Bytes&) { on.Send(Payload(PO::CMD_MARRY_CRUISE_SITE, Place())); });
+    server.On(PI::CMD_MAP_READY, [this](GameServer& on, const Bytes&) { OnSpawned(on); });
+    server.On(PI::CMD_MARRY_APPLY_DIVORCE,
+              [this](GameServer& on, const Bytes& payload) { OnDivorce(on, payload); });
+    server.On(PI::CMD_MARRY_AGREE_DIVORCE,
+              [this](GameServer& on, const Bytes& payload) { OnDivorceAgree(on, payload); });
+    server.On(PI::CMD_MARRY_TASK_ACC, [this](GameServer& on, const Bytes&) { OnTaskOpen(on); });
+    server.On(PI::CMD_MARRY_TASK_AFFIRN,
+              [this](GameServer& on, const Bytes& payload) { OnTaskAgree(on, payload); });
 }
 
 std::optional<TeamDesk::Team> ParadeScript::TwoOf(GameServer& server, std::int64_t& sender) const {
@@ -182,15 +174,16 @@ void ParadeScript::OnApply(GameServer& server) {
         std::lock_guard lock(mutex_);
         paradeYes_.clear();
     }
-    ToMembers(server, *team, Payload(kParadeApply));
+    ToMembers(server, *team, Payload(PO::CMD_MARRY_CRUISE_APPLY));
     if (!PartnerIn(*team)) return;
     const bool yes = partner_.AgreesAt(kPartnerStep);
     {
         std::lock_guard lock(mutex_);
         if (yes) paradeYes_.insert(PartnerPlayer::kRoleId);
     }
-    ToMembers(server, *team,
-              Payload(kParadeConfirm, Concat({Int64LE(PartnerPlayer::kRoleId), Varint(yes ? 1 : 0)})));
+    ToMembers(
+        server, *team,
+        Payload(PO::CMD_MARRY_CRUISE_AFFIRN, Concat({Int64LE(PartnerPlayer::kRoleId), Varint(yes ? 1 : 0)})));
 }
 
 void ParadeScript::OnConfirm(GameServer& server, const Bytes& payload) {
@@ -198,7 +191,8 @@ void ParadeScript::OnConfirm(GameServer& server, const Bytes& payload) {
     const std::optional<TeamDesk::Team> team = TwoOf(server, sender);
     const std::optional<std::int32_t> agree = Int32At(payload, 2);
     if (!team || !agree) return;
-    ToMembers(server, *team, Payload(kParadeConfirm, Concat({Int64LE(sender), Varint(*agree == 1 ? 1 : 0)})));
+    ToMembers(server, *team,
+              Payload(PO::CMD_MARRY_CRUISE_AFFIRN, Concat({Int64LE(sender), Varint(*agree == 1 ? 1 : 0)})));
     std::optional<Running> started;
     {
         std::lock_guard lock(mutex_);
@@ -213,9 +207,10 @@ void ParadeScript::OnConfirm(GameServer& server, const Bytes& payload) {
                                   std::chrono::duration<double>(paradeSeconds_))};
         started = parade_;
     }
-    const Bytes start = Payload(kParadeStart, ParadeRecord(started->couple, started->startTime));
-    const Bytes notice =
-        Payload(kParadeNotice, Concat({Text(started->couple.husbandName), Text(started->couple.wifeName)}));
+    const Bytes start =
+        Payload(PO::CMD_MARRY_CRUISE_START, ParadeRecord(started->couple, started->startTime));
+    const Bytes notice = Payload(PO::CMD_MARRY_CRUISE_START_NOTIFY,
+                                 Concat({Text(started->couple.husbandName), Text(started->couple.wifeName)}));
     for (GameServer::PeerId peer : server.Peers()) {
         server.SendTo(peer, start);
         server.SendTo(peer, notice);
@@ -231,7 +226,8 @@ void ParadeScript::OnEnd(GameServer& server) {
         ended = parade_->couple;
         parade_.reset();
     }
-    const Bytes end = Payload(kParadeEnd, Concat({Int64LE(ended->husband), Int64LE(ended->wife)}));
+    const Bytes end =
+        Payload(PO::CMD_MARRY_CRUISE_END, Concat({Int64LE(ended->husband), Int64LE(ended->wife)}));
     for (GameServer::PeerId peer : server.Peers()) server.SendTo(peer, end);
 }
 
@@ -247,7 +243,8 @@ void ParadeScript::Step() {
         }
     }
     if (ended && server) {
-        const Bytes end = Payload(kParadeEnd, Concat({Int64LE(ended->husband), Int64LE(ended->wife)}));
+        const Bytes end =
+            Payload(PO::CMD_MARRY_CRUISE_END, Concat({Int64LE(ended->husband), Int64LE(ended->wife)}));
         for (GameServer::PeerId peer : server->Peers()) server->SendTo(peer, end);
     }
     Desk::Step();
@@ -260,8 +257,9 @@ void ParadeScript::OnSpawned(GameServer& server) {
     {
         std::lock_guard lock(mutex_);
         if (parade_)
-            now = Payload(kParadeNow, Concat({Varint(kParadeMap), Place(),
-                                              ParadeRecord(parade_->couple, parade_->startTime)}));
+            now = Payload(
+                PO::CMD_MARRY_CRUISE_MINE,
+                Concat({Varint(kParadeMap), Place(), ParadeRecord(parade_->couple, parade_->startTime)}));
     }
     if (now) server.SendTo(peer, *now);
 }
@@ -270,16 +268,16 @@ void ParadeScript::OnDivorce(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> type = Int32At(payload, 2);
     if (!type) return;
     if (*type == 2) {
-        server.Send(Payload(kDivorce, Concat({Int32LE(1), Int32LE(2)})));
+        server.Send(Payload(PO::CMD_MARRY_APPLY_DIVORCE, Concat({Int32LE(1), Int32LE(2)})));
         return;
     }
     std::int64_t sender = 0;
     const std::optional<TeamDesk::Team> team = TwoOf(server, sender);
     if (*type != 1 || !team) {
-        server.Send(Payload(kDivorce, Concat({Int32LE(2), Int32LE(*type)})));
+        server.Send(Payload(PO::CMD_MARRY_APPLY_DIVORCE, Concat({Int32LE(2), Int32LE(*type)})));
         return;
     }
-    ToMembers(server, *team, Payload(kDivorce, Concat({Int32LE(1), Int32LE(1)})));
+    ToMembers(server, *team, Payload(PO::CMD_MARRY_APPLY_DIVORCE, Concat({Int32LE(1), Int32LE(1)})));
 }
 
 void ParadeScript::OnDivorceAgree(GameServer& server, const Bytes& payload) {
@@ -287,11 +285,13 @@ void ParadeScript::OnDivorceAgree(GameServer& server, const Bytes& payload) {
     const std::optional<TeamDesk::Team> team = TwoOf(server, sender);
     const std::optional<std::int32_t> agree = Int32At(payload, 2);
     if (!team || !agree) return;
-    ToMembers(server, *team, Payload(kDivorceAgree, Concat({Int64LE(sender), Int32LE(*agree)})));
+    ToMembers(server, *team,
+              Payload(PO::CMD_MARRY_AGREE_DIVORCE, Concat({Int64LE(sender), Int32LE(*agree)})));
     if (PartnerIn(*team) && *agree == 2) {
         const std::int32_t hers = partner_.AgreesAt(kPartnerStep) ? 2 : 1;
-        ToMembers(server, *team,
-                  Payload(kDivorceAgree, Concat({Int64LE(PartnerPlayer::kRoleId), Int32LE(hers)})));
+        ToMembers(
+            server, *team,
+            Payload(PO::CMD_MARRY_AGREE_DIVORCE, Concat({Int64LE(PartnerPlayer::kRoleId), Int32LE(hers)})));
     }
 }
 
@@ -303,7 +303,7 @@ void ParadeScript::OnTaskOpen(GameServer& server) {
         std::lock_guard lock(mutex_);
         taskYes_.clear();
     }
-    ToMembers(server, *team, Payload(kTaskOpen));
+    ToMembers(server, *team, Payload(PO::CMD_MARRY_TASK_ACC));
 }
 
 void ParadeScript::OnTaskAgree(GameServer& server, const Bytes& payload) {
@@ -311,12 +311,14 @@ void ParadeScript::OnTaskAgree(GameServer& server, const Bytes& payload) {
     const std::optional<TeamDesk::Team> team = TwoOf(server, sender);
     const std::optional<std::int32_t> agree = Int32At(payload, 2);
     if (!team || !agree) return;
-    ToMembers(server, *team, Payload(kTaskAgree, Concat({Int64LE(sender), Varint(*agree == 1 ? 1 : 2)})));
+    ToMembers(server, *team,
+              Payload(PO::CMD_MARRY_TASK_AFFIRN, Concat({Int64LE(sender), Varint(*agree == 1 ? 1 : 2)})));
     bool partnerYes = false;
     if (PartnerIn(*team) && *agree == 1) {
         partnerYes = partner_.AgreesAt(kPartnerStep);
         ToMembers(server, *team,
-                  Payload(kTaskAgree, Concat({Int64LE(PartnerPlayer::kRoleId), Varint(partnerYes ? 1 : 2)})));
+                  Payload(PO::CMD_MARRY_TASK_AFFIRN,
+                          Concat({Int64LE(PartnerPlayer::kRoleId), Varint(partnerYes ? 1 : 2)})));
     }
     std::lock_guard lock(mutex_);
     if (*agree == 1) taskYes_.insert(sender);
@@ -326,11 +328,12 @@ void ParadeScript::OnTaskAgree(GameServer& server, const Bytes& payload) {
     const Couple couple = CoupleOf(*team);
     const auto now = std::chrono::steady_clock::now();
     const Bytes script[] = {
-        Payload(kTaskInfo, Varint(1)),
-        Payload(kTaskDistance, Concat({Varint(10), Int64LE(couple.husband), Int64LE(couple.wife)})),
-        Payload(kTaskFinish, Concat({Text(PartnerPlayer::kName), Varint(0)})),
-        Payload(kRaidEnter),
-        Payload(kRaidScore, Varint(88)),
+        Payload(PO::CMD_MARRY_TASK_INFO, Varint(1)),
+        Payload(PO::CMD_MARRY_RAID_DISTANCE,
+                Concat({Varint(10), Int64LE(couple.husband), Int64LE(couple.wife)})),
+        Payload(PO::CMD_MARRY_TASK_POINT_FINISH, Concat({Text(PartnerPlayer::kName), Varint(0)})),
+        Payload(PO::CMD_MARRY_RAID_ENTER),
+        Payload(PO::CMD_MARRY_RAID_SCORE, Varint(88)),
     };
     for (GameServer::PeerId peer : PeersOf(server, *team)) {
         int second = 0;
