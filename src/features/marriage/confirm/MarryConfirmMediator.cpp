@@ -105,6 +105,15 @@ MarryConfirmMediator::MarryConfirmMediator()
     }
     UIViewLoader::RegisterView<MarryConfirmView>(MarryConfirmView::kAssetName,
                                                  {MarryConfirmView::kAssetName});
+    // The vow widget and the person cell of the panels' templates.
+    host::Template::RegisterComponent("WeddingWordsTemplateView",
+                                      [](host::GameObject& object, const nlohmann::json&) {
+                                          object.AddComponent<WeddingWordsTemplateView>();
+                                      });
+    host::Template::RegisterComponent("MarryPeopleCellTemplateView",
+                                      [](host::GameObject& object, const nlohmann::json&) {
+                                          object.AddComponent<MarryPeopleCellTemplateView>();
+                                      });
 }
 
 MarryConfirmMediator::~MarryConfirmMediator() {
