@@ -22,6 +22,7 @@
 #include "features/marriage/tab/MarryPeopleCellTemplateView.h"
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Resources.h"
+#include "host/widgets/RichText.h"
 #include "tests/features/marriage/ParadeFixture.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
@@ -294,6 +295,24 @@ TEST_F(ConfirmScreenTest, TheGuestListsKeepThePartnersAndTheLowAndOfflineOut) {
               (std::vector<Bytes>{{0, 0,    0,    0x15, 0x3E, 0x5A, 0x05, 0,   0,   0,   0x02, 0,  0,
                                    0, 0x09, 0x00, '7',  '0',  '0',  '4',  '|', '7', '0', '0',  '3'}}));
     EXPECT_FALSE(Shown(mediator().m_mcv5->m_btnSure));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConfirmScreenTest, APartnersNameEntersThePanelsAsTextNotMarkup) {
+    Connect();
+    auto team = std::make_shared<TeamSVO>();
+    team->Members = {Member(kGroom, true, true, 40, 1), Member(kPartner, false, false, 40, 2)};
+    team->Members[1]->Name = "<color=#ff0000>红袖</color>";
+    TeamProxy::Current()->m_MyTeam = team;
+    Answer(kGroom, 0, 2);
+    ASSERT_TRUE(mediator().m_mcv1);
+    const std::string shown = host::RichText::Escape("<color=#ff0000>红袖</color>");
+    ASSERT_NE(shown, "<color=#ff0000>红袖</color>");
+    EXPECT_EQ(mediator().m_mcv1->m_textNameHusband->text, shown);
+    EXPECT_EQ(mediator().m_mcv1->m_textPromt->text.rfind(shown + ",", 0), 0u);
 }
 
 }  // namespace
