@@ -36,7 +36,8 @@ public:
     };
     static constexpr std::int32_t kWeddingId = 1;
     static constexpr std::int32_t kWeddingMap = 201004;
-    static constexpr std::int32_t kPacketsPerWave = 3;
+    // One packet a wave: a tap aimed at it finds it, not another one falling over it.
+    static constexpr std::int32_t kPacketsPerWave = 1;
     static constexpr std::int32_t kPacketCopper = 88;
     static constexpr std::int32_t kCandy = 30;
 

@@ -1,7 +1,8 @@
 // The marriage scenario with the executables, as the demo runs it: the realm started with the
 // scenario's options (the partner 红袖 agreeing), the client from a copy of the demo package pointed
 // at it, following the scenario's script. Standard error shows the confirmation's panels in order
-// with the certificate's count-down, and the run ends on its own with status 0.
+// with the certificate's count-down, then the ceremony and the copper of the red packet tapped, and
+// the run ends on its own with status 0.
 
 #include "DemoScenarioRun.h"
 
@@ -25,10 +26,13 @@ TEST_F(DemoScenarioCommand, TheMarriageScenarioWalksTheConfirmationWithThePartne
                            "marriage: 结婚照",
                            "marriage: 来宾邀请",
                            "marriage: 开启婚宴",
+                           "marriage: the wedding ceremony, 10:05 left, red packets in 00:03",
+                           "tip: 恭喜你获得红包：88铜钱！",
                            "marriage: the book of ",
                            "; 距离铜婚还剩30天",
                        });
     EXPECT_TRUE(RealmSaid("realm: 红袖 joins role")) << realm->out;
+    EXPECT_TRUE(RealmSaid("realm: a red packet tapped")) << realm->out;
 }
 
 }  // namespace

@@ -57,12 +57,14 @@ protected:
     }
     MarryingView* view() { return mediator().M_MarryingView(); }
 
-    // Enters a wedding of `timeLeft` seconds, the next wave in `next`, as `identity`.
-    MarryingView& Enter(std::int32_t identity, std::int32_t timeLeft = 605, std::int32_t next = 5) {
+    // Enters a wedding of `timeLeft` seconds, the next wave in `next`, as `identity`, the husband of
+    // career `husbandClan`.
+    MarryingView& Enter(std::int32_t identity, std::int32_t timeLeft = 605, std::int32_t next = 5,
+                        std::int32_t husbandClan = 4) {
         MarryWeddingVO mwv{1, timeLeft, 30, 100, next, identity};
         WeddingListVO couple;
         couple.HusbandId = 20001;
-        couple.HusbandClan = 4;
+        couple.HusbandClan = husbandClan;
         couple.HusbandLv = 45;
         couple.HusbandName = "张三";
         couple.WifeId = 20002;
@@ -155,6 +157,18 @@ TEST_F(CeremonyScreenTest, TheWeddingAndTheNextWaveCountDownOnceASecond) {
     EXPECT_EQ(screen.m_textNextTime->text, "01:29");
     Seconds(1);
     EXPECT_EQ(model().m_nextTime, 88) << "one count-down, not two";
+}
+
+TEST_F(CeremonyScreenTest, AnUnknownCareerLeavesThatHeadOutAndAWeddingWithNoTimeLeftCountsNothing) {
+    MarryingView& screen = Enter(2, 0, 5, 9);
+    EXPECT_FALSE(screen.m_husbandHead) << "no portrait for career 9";
+    EXPECT_TRUE(screen.m_wifeHead);
+    EXPECT_EQ(screen.m_btn1Icon->sprite.name, "marryFlower") << "the rest of the fill went on";
+    EXPECT_EQ(Logged("wedding head not built"), 1u);
+    Seconds(2);
+    EXPECT_EQ(screen.m_textWeddingTime->text, "00:00") << "no count below zero";
+    EXPECT_EQ(model().m_mwv->TimeLeft, 0);
+    EXPECT_EQ(screen.m_textNextTime->text, "00:03") << "the next wave still counts";
 }
 
 TEST_F(CeremonyScreenTest, WithNoTimeToTheNextWaveTheGroupHidesOnTheFirstTick) {

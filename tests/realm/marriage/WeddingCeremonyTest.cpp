@@ -101,7 +101,7 @@ TEST_F(WeddingCeremonyTest, TheGuestIsInvitedTheCoupleEntersAndAGuestGoesIn) {
     EXPECT_EQ(guest->ReadFrame(), fireworks);
     EXPECT_EQ(couple->ReadFrame(), fireworks);
     // The waves go to everyone in the ceremony.
-    const Bytes wave = Hex("00 00 00 0E 40 5A 01 00 00 00 01 00 00 00 03 00 00 00");
+    const Bytes wave = Hex("00 00 00 0E 40 5A 01 00 00 00 01 00 00 00 01 00 00 00");
     EXPECT_EQ(NextFrame(*couple), wave);
     EXPECT_EQ(guest->ReadFrame(), wave);
     EXPECT_EQ(server.ReceivedWithId(23105).size(), 1u);

@@ -12,6 +12,7 @@
 #include "features/marriage/ceremony/HongbaoTemplateView.h"
 #include "features/marriage/ceremony/MarryingProxy.h"
 #include "host/log/Log.h"
+#include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
@@ -117,6 +118,8 @@ void MarryingMediator::Fill() {
     MarryingProxy* model = Model();
     MarryingView* view = M_MarryingView();
     if (!model || !model->m_mwv || !view) return;
+    host::UserLines::Say("marriage: the wedding ceremony, " + FormatTime(model->m_mwv->TimeLeft) +
+                         " left, red packets in " + FormatTime(model->m_nextTime));
     if (view->m_textWeddingTime) view->m_textWeddingTime->text = FormatTime(model->m_mwv->TimeLeft);
     if (view->m_textNextTime) view->m_textNextTime->text = FormatTime(model->m_nextTime);
     CreateHeads();
