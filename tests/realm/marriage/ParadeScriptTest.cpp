@@ -166,6 +166,8 @@ TEST_F(ParadeScriptRoad, ThePartnerAnswersTheParadeTheDivorceAndTheTask) {
     partner.AttachTo(server);
     Send(*a, realm::Payload(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV));
     ASSERT_FALSE(Next(*a, 5001).empty());
+    // The team with her in it, once she has joined.
+    ASSERT_FALSE(Next(*a, 5014).empty());
     ASSERT_TRUE(teams.TeamOf(realm::PartnerPlayer::kRoleId));
     const Bytes her = realm::Int64LE(realm::PartnerPlayer::kRoleId);
     Send(*a, realm::Payload(23211));
