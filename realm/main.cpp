@@ -80,6 +80,10 @@
 #include "realm/map/PlayerQueryOptions.h"
 #include "realm/map/ReviveDesk.h"
 #include "realm/map/TavernDesk.h"
+#include "realm/marriage/MarriageDesk.h"
+#include "realm/marriage/MarriageOptions.h"
+#include "realm/marriage/ParadeScript.h"
+#include "realm/marriage/WeddingCeremony.h"
 #include "realm/net/ConnectionDrop.h"
 #include "realm/net/ResourceServer.h"
 #include "realm/net/ServerOptions.h"
@@ -134,7 +138,7 @@ using Areas =
                realm::WorkshopOptions, realm::WashRefineOptions, realm::IslandOptions, realm::ShopOptions,
                realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
-               realm::SwornOptions>;
+               realm::SwornOptions, realm::MarriageOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -467,11 +471,26 @@ int main(int argc, char** argv) {
     realm::TeamPlatformScript platformTeams(teamDesk, desk.Roles());
     // The relation desks' partner, in the first ready hero's team.
     realm::PartnerPlayer partner(teamDesk, desk.Roles());
+    const realm::MarriageOptions& marriageOptions = std::get<realm::MarriageOptions>(areas);
+    marriageOptions.Prepare(partner);
     teamOptions.AttachPlayers(server, swordsman, platformTeams, partner, sceneHandshake);
     // Sworn groups between the team's members, the partner voting as a member.
     const realm::SwornOptions& swornOptions = std::get<realm::SwornOptions>(areas);
     realm::SwornDesk swornDesk(teamDesk, desk.Roles(), &partner);
     swornOptions.AttachTo(server, swornDesk);
+    // The wedding confirmation relayed between the two heroes of a team of two.
+    realm::MarriageDesk marriageDesk(
+        teamDesk, partner, desk.Roles(),
+        [&desk](realm::GameServer::PeerId peer) { return desk.AccountOn(peer); });
+    // The wedding that follows the sixth step.
+    realm::WeddingCeremony weddingCeremony(desk.Roles());
+    marriageOptions.AttachTo(server, marriageDesk, desk, weddingCeremony);
+    // The wedding list, the parade, the divorce and the couple task of the couple.
+    realm::ParadeScript paradeScript(teamDesk, partner, desk.Roles(),
+                                     [&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
+                                         return relay ? relay->SceneOf(peer) : std::nullopt;
+                                     });
+    marriageOptions.AttachTo(server, paradeScript);
     // The other players the client asks about.
     realm::PlayerQueryDesk playerQueryDesk(
         {{realm::TeamDemoPlayer::kRoleId, realm::TeamDemoPlayer::kName, 1, 2, 30, "", 1, 0, 0}});
@@ -607,10 +626,11 @@ int main(int argc, char** argv) {
         for (realm::Desk* due : std::initializer_list<realm::Desk*>{
                  &goldCopyDesk, &dragonDesk, &challengeParty, &corridorDesk, &dreamlandDesk, &activityDesk,
                  &guildActivityDesk, &islandDesk, &scriptedSends, &friendDesk, &mailDesk, &reviveDesk,
-                 &tavernDesk, &competeDesk, &hundredDesk, &battleDesk, &marketDesk})
+                 &tavernDesk, &competeDesk, &hundredDesk, &battleDesk, &marketDesk, &paradeScript})
             due->Step();
         guildWarDesk.Step();
         shopDesk.Step();
+        weddingCeremony.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();

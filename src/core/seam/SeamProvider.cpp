@@ -87,7 +87,7 @@ constexpr SeamProviderRow kProviders[] = {
      "the welfare tabs, recharge activities and new-server events (only the purchase road and "
      "the questionnaire flag are)"},
     {Provider::SoulStone, "soul-stone", "features/soulstone", true, "soul stones"},
-    {Provider::Marriage, "marriage", "features/marriage", false, "marriage and the wedding parade"},
+    {Provider::Marriage, "marriage", "features/marriage", true, "marriage and the wedding parade"},
     {Provider::Sworn, "sworn", "features/sworn", false, "sworn brothers and mentorship"},
     {Provider::SwornGroups, "sworn-groups", "features/sworn", true,
      "the sworn groups: their model, the NPC's entries and who is sworn"},
