@@ -36,6 +36,7 @@
 #include "features/quests/games/SmallGameDump.h"
 #include "features/shops/ShopsDump.h"
 #include "features/skills/SkillDump.h"
+#include "features/marriage/MarriageDump.h"
 #include "features/marriage/parade/ParadeDump.h"
 #include "features/soulstone/SoulStoneDump.h"
 #include "features/team/TeamDump.h"
@@ -153,6 +154,7 @@ int RunConnect(const ClientOptions& options) {
         BossChallengeDump::Write(std::cout);
         ActivityDump::Write(std::cout, GameFacade::Instance());
         ParadeDump::Write(std::cout, GameFacade::Instance());
+        MarriageDump::Write(std::cout, GameFacade::Instance());
     }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
     if (options.dumpActivity && !options.dumpUi) ActivityDump::Write(std::cout, GameFacade::Instance());

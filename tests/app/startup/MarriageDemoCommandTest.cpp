@@ -27,6 +27,12 @@ TEST_F(DemoScenarioCommand, TheMarriageScenarioWalksTheConfirmationWithThePartne
                            "marriage: 开启婚宴",
                        });
     EXPECT_TRUE(RealmSaid("realm: 红袖 joins role")) << realm->out;
+    // The application as it went out, and the confirmation at the end: both marked at step 5.
+    EXPECT_TRUE(RealmSaid("realm: marriage 23102 3E 5A 00 00 00 00 02 00 00 00 00 00")) << realm->out;
+    ExpectInOrder(
+        out_,
+        {"marriage record none",
+         "confirmation step=5 role=3000102 agree=2 husband=3000102 红袖 mark=2 wife=2000001 逍遥子 mark=2"});
 }
 
 }  // namespace
