@@ -35,12 +35,13 @@
 #include "features/guild/GuildDump.h"
 #include "features/guildwar/GuildWarDump.h"
 #include "features/items/model/ItemDump.h"
+#include "features/marriage/MarriageDump.h"
 #include "features/marriage/ceremony/CeremonyDump.h"
+#include "features/marriage/parade/ParadeDump.h"
 #include "features/quests/QuestDump.h"
 #include "features/quests/games/SmallGameDump.h"
 #include "features/shops/ShopsDump.h"
 #include "features/skills/SkillDump.h"
-#include "features/marriage/parade/ParadeDump.h"
 #include "features/soulstone/SoulStoneDump.h"
 #include "features/sworn/SwornDump.h"
 #include "features/team/TeamDump.h"
@@ -210,6 +211,7 @@ int RunPackage(const ClientOptions& options) {
         SwornDump::Write(std::cout, GameFacade::Instance());
         ParadeDump::Write(std::cout, GameFacade::Instance());
         CeremonyDump::Write(std::cout, GameFacade::Instance());
+        MarriageDump::Write(std::cout, GameFacade::Instance());
     }
     if (options.dumpActivity && !options.dumpUi) ActivityDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());

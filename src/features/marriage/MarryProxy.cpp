@@ -17,6 +17,7 @@
 #include "host/mvc/FacadeLookup.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Template.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -33,7 +34,13 @@ void SendInt(std::int32_t command, std::int32_t value) {
 
 }  // namespace
 
-MarryProxy::MarryProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
+MarryProxy::MarryProxy() : host::Proxy(NAME) {
+    DataModelManager::RegisterDataModel(this);
+    // The couple line's screen resource carries the line as a component of this name.
+    host::Template::RegisterComponent(MarryLine::kType, [](host::GameObject& object, const nlohmann::json&) {
+        object.AddComponent<MarryLine>();
+    });
+}
 
 MarryProxy::~MarryProxy() { DataModelManager::UnregisterDataModel(this); }
 

@@ -9,7 +9,6 @@
 #include "core/records/NewItemPo.h"
 #include "features/friends/FriendsSeams.h"
 #include "features/items/model/ItemSeams.h"
-#include "features/marriage/MarryLine.h"
 #include "features/marriage/MarryMessage.h"
 #include "features/marriage/MarryProxy.h"
 #include "features/marriage/ceremony/MarryingMediator.h"
@@ -28,8 +27,6 @@
 #include "features/marriage/tab/MarryMediator.h"
 #include "features/marriage/weddinglist/MarryWeddingMediator.h"
 #include "features/quests/NpcMenuSeams.h"
-#include "host/scene/GameObject.h"
-#include "host/widgets/Template.h"
 #include "hud/MainUISeams.h"
 #include "hud/chat/ChatBarSeams.h"
 #include "hud/minimap/MiniMapSeams.h"
@@ -120,9 +117,6 @@ void RegisterMarriageClasses(ClassCatalog& catalog) {
     catalog.AddProxy<MarryConfirmProxy>();
     catalog.AddDecoders(&Message::MarryMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::MarryConfirmMessage::RegisterDecoders);
-    host::Template::RegisterComponent(MarryLine::kType, [](host::GameObject& object, const nlohmann::json&) {
-        object.AddComponent<MarryLine>();
-    });
     InstallMarriageSeams();
     catalog.AddProxy<MarryWeddingProxy>();
     catalog.AddDecoders(&Message::MarryWeddingMessage::RegisterDecoders);

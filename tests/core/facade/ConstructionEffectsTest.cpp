@@ -243,8 +243,9 @@ TEST_F(FacadeTest, DataInitialisationRunsInRegistrationOrderLevelGiftsBeforeDail
         Catalog().ReplaceProxy(name, [name] { return std::make_unique<InitProbe>(name); });
     }
     // The wedding confirmation reads its vows from the tables at initialisation; this facade has none.
-    Catalog().ReplaceProxy("MarryConfirmProxy",
-                           [] { return std::make_unique<PlaceholderProxy>("MarryConfirmProxy", "MarryConfirmProxy"); });
+    Catalog().ReplaceProxy("MarryConfirmProxy", [] {
+        return std::make_unique<PlaceholderProxy>("MarryConfirmProxy", "MarryConfirmProxy");
+    });
     GameFacade& facade = GameFacade::Instance();
     std::vector<std::string> lines;
     host::Log::Subscribe(

@@ -14,6 +14,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "features/friends/friend/FriendFunctionProxy.h"
 #include "features/guild/model/GangProxy.h"
+#include "features/marriage/MarryLine.h"
 #include "features/marriage/MarryProxy.h"
 #include "features/marriage/confirm/MarryConfirmMediator.h"
 #include "features/marriage/confirm/MarryConfirmPanels.h"
@@ -313,6 +314,29 @@ TEST_F(ConfirmScreenTest, APartnersNameEntersThePanelsAsTextNotMarkup) {
     ASSERT_NE(shown, "<color=#ff0000>红袖</color>");
     EXPECT_EQ(mediator().m_mcv1->m_textNameHusband->text, shown);
     EXPECT_EQ(mediator().m_mcv1->m_textPromt->text.rfind(shown + ",", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The couple line between two characters of the scene: one line while the reports stay in the
+// band, none above it.
+TEST_F(ConfirmScreenTest, TheCoupleLineIsDrawnOnceInTheBandAndRemovedAboveIt) {
+    WriteTables({{"SystemParam", Records(R"(<R id="343" param="5|15"/>)")}});
+    Stranger(8, kPartner);
+    MarryProxy& marry = *MarryProxy::Current();
+    marry.ReceiveDistance(10, kGroom, kPartner);
+    ASSERT_TRUE(marry.m_marryLine);
+    MarryLine* first = marry.m_marryLine.Get();
+    marry.ReceiveDistance(15, kGroom, kPartner);
+    EXPECT_EQ(marry.m_marryLine.Get(), first) << "two reports in the band make one line";
+    marry.ReceiveDistance(16, kGroom, kPartner);
+    EXPECT_FALSE(marry.m_marryLine);
+    // A partner who is not in the scene gets no line.
+    marry.ReceiveDistance(4, kGroom, 9999);
+    EXPECT_TRUE(marry.m_doLine);
+    EXPECT_FALSE(marry.m_marryLine);
 }
 
 }  // namespace
