@@ -37,6 +37,7 @@
 #include "features/quests/games/SmallGameDump.h"
 #include "features/shops/ShopsDump.h"
 #include "features/skills/SkillDump.h"
+#include "features/marriage/MarriageDump.h"
 #include "features/marriage/parade/ParadeDump.h"
 #include "features/soulstone/SoulStoneDump.h"
 #include "features/team/TeamDump.h"
@@ -155,6 +156,7 @@ int RunConnect(const ClientOptions& options) {
         ActivityDump::Write(std::cout, GameFacade::Instance());
         CeremonyDump::Write(std::cout, GameFacade::Instance());
         ParadeDump::Write(std::cout, GameFacade::Instance());
+        MarriageDump::Write(std::cout, GameFacade::Instance());
     }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
     if (options.dumpActivity && !options.dumpUi) ActivityDump::Write(std::cout, GameFacade::Instance());

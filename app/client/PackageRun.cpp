@@ -40,6 +40,7 @@
 #include "features/quests/games/SmallGameDump.h"
 #include "features/shops/ShopsDump.h"
 #include "features/skills/SkillDump.h"
+#include "features/marriage/MarriageDump.h"
 #include "features/marriage/parade/ParadeDump.h"
 #include "features/soulstone/SoulStoneDump.h"
 #include "features/team/TeamDump.h"
@@ -208,6 +209,7 @@ int RunPackage(const ClientOptions& options) {
         ActivityDump::Write(std::cout, GameFacade::Instance());
         CeremonyDump::Write(std::cout, GameFacade::Instance());
         ParadeDump::Write(std::cout, GameFacade::Instance());
+        MarriageDump::Write(std::cout, GameFacade::Instance());
     }
     if (options.dumpActivity && !options.dumpUi) ActivityDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());

@@ -27,9 +27,7 @@
 #include "features/marriage/parade/MarryWeddingProxy.h"
 #include "features/marriage/parade/candy/MarryDemonstrationCandyMediator.h"
 #include "features/marriage/parade/query/MarryDemonstrationQueryMediator.h"
-#include "features/marriage/tab/MarryPeopleCellTemplateView.h"
 #include "features/marriage/weddinglist/MarryWeddingMediator.h"
-#include "features/marriage/weddinglist/WeddingWordsTemplateView.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
@@ -139,15 +137,6 @@ void RegisterMarriageClasses(ClassCatalog& catalog) {
     host::Template::RegisterComponent(MarryLine::kType, [](host::GameObject& object, const nlohmann::json&) {
         object.AddComponent<MarryLine>();
     });
-    // The vow widget and the person cell of the confirmation's templates.
-    host::Template::RegisterComponent("WeddingWordsTemplateView",
-                                      [](host::GameObject& object, const nlohmann::json&) {
-                                          object.AddComponent<WeddingWordsTemplateView>();
-                                      });
-    host::Template::RegisterComponent("MarryPeopleCellTemplateView",
-                                      [](host::GameObject& object, const nlohmann::json&) {
-                                          object.AddComponent<MarryPeopleCellTemplateView>();
-                                      });
     InstallMarriageSeams();
     catalog.AddProxy<MarryWeddingProxy>();
     catalog.AddDecoders(&Message::MarryWeddingMessage::RegisterDecoders);

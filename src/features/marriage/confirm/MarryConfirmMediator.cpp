@@ -27,6 +27,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/RichText.h"
 #include "host/widgets/Template.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
@@ -70,6 +71,9 @@ void SetText(host::Text* label, const std::string& text) {
     if (label) label->text = text;
 }
 
+// A player's name from the server, as text and never as markup.
+std::string Name(const std::string& name) { return host::RichText::Escape(name); }
+
 // A head portrait under the node, replacing the earlier one; none for a career the portraits do not
 // know (the clan comes from the server).
 void PlaceHead(host::Handle<host::GameObject>& head, host::GameObject* node, std::int32_t clan,
@@ -105,6 +109,15 @@ MarryConfirmMediator::MarryConfirmMediator()
     }
     UIViewLoader::RegisterView<MarryConfirmView>(MarryConfirmView::kAssetName,
                                                  {MarryConfirmView::kAssetName});
+    // The vow widget and the person cell of the panels' templates.
+    host::Template::RegisterComponent("WeddingWordsTemplateView",
+                                      [](host::GameObject& object, const nlohmann::json&) {
+                                          object.AddComponent<WeddingWordsTemplateView>();
+                                      });
+    host::Template::RegisterComponent("MarryPeopleCellTemplateView",
+                                      [](host::GameObject& object, const nlohmann::json&) {
+                                          object.AddComponent<MarryPeopleCellTemplateView>();
+                                      });
 }
 
 MarryConfirmMediator::~MarryConfirmMediator() {
@@ -411,9 +424,9 @@ void MarryConfirmMediator::ShowView1() {
     if (m_mcp && m_mcp->m_mlv) {
         const MarryListVO& couple = *m_mcp->m_mlv;
         SetText(m_mcv1->m_textPromt,
-                couple.HusbandName + "," + couple.WifeName + ",你们决定好共结连理相伴此生了吗？");
-        SetText(m_mcv1->m_textNameHusband, couple.HusbandName);
-        SetText(m_mcv1->m_textNameWife, couple.WifeName);
+                Name(couple.HusbandName) + "," + Name(couple.WifeName) + ",你们决定好共结连理相伴此生了吗？");
+        SetText(m_mcv1->m_textNameHusband, Name(couple.HusbandName));
+        SetText(m_mcv1->m_textNameWife, Name(couple.WifeName));
     }
 }
 
@@ -487,8 +500,8 @@ void MarryConfirmMediator::ShowView3() {
     ShowOnly(3);
     SetTittle(3);
     if (m_mcp && m_mcp->m_mlv) {
-        SetText(m_mcv3->m_textHusband, m_mcp->m_mlv->HusbandName);
-        SetText(m_mcv3->m_textWife, m_mcp->m_mlv->WifeName);
+        SetText(m_mcv3->m_textHusband, Name(m_mcp->m_mlv->HusbandName));
+        SetText(m_mcv3->m_textWife, Name(m_mcp->m_mlv->WifeName));
     }
     SetItem();
     CreateRoleModel();
@@ -581,7 +594,7 @@ void MarryConfirmMediator::ShowView4() {
     if (own) {
         if (const auto sprite = photo(self.clan)) own->sprite = *sprite;
     }
-    SetText(ownName, self.name());
+    SetText(ownName, Name(self.name()));
     const bool husband = self.roleid == couple.HusbandId;
     const bool wife = !husband && self.roleid == couple.WifeId;
     if (!husband && !wife) {
@@ -592,7 +605,7 @@ void MarryConfirmMediator::ShowView4() {
         if (const auto sprite = photo(husband ? couple.WifeClan : couple.HusbandClan))
             other->sprite = *sprite;
     }
-    SetText(otherName, husband ? couple.WifeName : couple.HusbandName);
+    SetText(otherName, Name(husband ? couple.WifeName : couple.HusbandName));
 }
 
 void MarryConfirmMediator::ShowView5() {
@@ -610,8 +623,8 @@ void MarryConfirmMediator::ShowView6() {
     SetTittle(6);
     CreateHeadObj();
     if (m_mcp && m_mcp->m_mlv) {
-        SetText(m_mcv6->m_textHusbandName, m_mcp->m_mlv->HusbandName);
-        SetText(m_mcv6->m_textWifeName, m_mcp->m_mlv->WifeName);
+        SetText(m_mcv6->m_textHusbandName, Name(m_mcp->m_mlv->HusbandName));
+        SetText(m_mcv6->m_textWifeName, Name(m_mcp->m_mlv->WifeName));
     }
 }
 
