@@ -33,6 +33,15 @@ TEST_F(DemoScenarioCommand, TheMarriageScenarioWalksTheConfirmationWithThePartne
                        });
     EXPECT_TRUE(RealmSaid("realm: 红袖 joins role")) << realm->out;
     EXPECT_TRUE(RealmSaid("realm: a red packet tapped")) << realm->out;
+    // The application as it went out; at the end the record of the wedding started, both sides
+    // marked at the start, and the ceremony counting down with its red packet.
+    EXPECT_TRUE(RealmSaid("realm: marriage 23102 3E 5A 00 00 00 00 02 00 00 00 00 00")) << realm->out;
+    ExpectInOrder(
+        out_,
+        {"marriage married=1 lover=3000102 红袖 step=6",
+         "confirmation step=6 role=3000102 agree=2 husband=3000102 红袖 mark=2 wife=2000001 逍遥子 mark=2"});
+    ExpectInOrder(out_, {"wedding ceremony identity=2 time=",
+                         "wedding couple husband=2000001 逍遥子 wife=3000102 红袖"});
 }
 
 }  // namespace

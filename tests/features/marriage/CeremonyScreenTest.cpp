@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -169,6 +170,13 @@ TEST_F(CeremonyScreenTest, AnUnknownCareerLeavesThatHeadOutAndAWeddingWithNoTime
     EXPECT_EQ(screen.m_textWeddingTime->text, "00:00") << "no count below zero";
     EXPECT_EQ(model().m_mwv->TimeLeft, 0);
     EXPECT_EQ(screen.m_textNextTime->text, "00:03") << "the next wave still counts";
+}
+
+TEST_F(CeremonyScreenTest, ANextWaveAtTheLowestNumberCountsNoFurtherThanZero) {
+    MarryingView& screen = Enter(2, 605, std::numeric_limits<std::int32_t>::min());
+    Seconds(2);
+    EXPECT_EQ(model().m_nextTime, 0);
+    EXPECT_FALSE(screen.m_next->ActiveSelf());
 }
 
 TEST_F(CeremonyScreenTest, WithNoTimeToTheNextWaveTheGroupHidesOnTheFirstTick) {

@@ -201,7 +201,8 @@ void MarryingMediator::StartWeddingTimer() {
         MarryingMediator& m = **alive;
         MarryingProxy* proxy = m.Model();
         if (!proxy || !proxy->m_mwv) return;
-        proxy->m_mwv->TimeLeft -= 1;
+        // The count never runs below zero, whatever the server sent.
+        if (proxy->m_mwv->TimeLeft > 0) proxy->m_mwv->TimeLeft -= 1;
         if (MarryingView* view = m.M_MarryingView(); view && view->m_textWeddingTime)
             view->m_textWeddingTime->text = FormatTime(proxy->m_mwv->TimeLeft);
     });
@@ -222,7 +223,8 @@ void MarryingMediator::StartNextTimer() {
         MarryingMediator& m = **alive;
         MarryingProxy* proxy = m.Model();
         if (!proxy) return;
-        proxy->m_nextTime -= 1;
+        // Past zero the count stays there: the server may announce any number, the lowest too.
+        proxy->m_nextTime = proxy->m_nextTime > 0 ? proxy->m_nextTime - 1 : 0;
         MarryingView* view = m.M_MarryingView();
         if (!view) return;
         const bool waiting = proxy->m_nextTime > 0;
