@@ -71,7 +71,7 @@ protected:
         return std::find(tips.begin(), tips.end(), text) != tips.end();
     }
 
-    realm::WeddingCeremony ceremony{[this](realm::GameServer::PeerId) -> std::optional<std::int64_t> {
+    realm::WeddingCeremony ceremony{[](realm::GameServer::PeerId) -> std::optional<std::int64_t> {
         SceneController* scene = SceneController::instance();
         if (!scene || !scene->hero()) return std::nullopt;
         return HeroRole();
