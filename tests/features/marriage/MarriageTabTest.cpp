@@ -383,7 +383,7 @@ TEST_F(MarriageTabTest, TheDivorceEndsWhenBothSidesAgree) {
     EXPECT_EQ(window->m_title->text, "离婚确认");
     EXPECT_EQ(window->m_textNameWife->text, "小娘");
     EXPECT_TRUE(window->m_headWife);
-    auto answer = [this](std::int64_t role, std::int32_t agree) {
+    auto answer = [](std::int64_t role, std::int32_t agree) {
         marriage().m_av = std::make_shared<AgreeVO>();
         marriage().m_av->RoleId = role;
         marriage().m_av->IsAgree = agree;
