@@ -95,10 +95,10 @@
 #include "realm/settings/SettingsOptions.h"
 #include "realm/settings/UnlockDesk.h"
 #include "realm/shops/ExchangeDesk.h"
-#include "realm/shops/OperateDesk.h"
-#include "realm/shops/ShopDesk.h"
 #include "realm/shops/MarketDesk.h"
 #include "realm/shops/MarketOptions.h"
+#include "realm/shops/OperateDesk.h"
+#include "realm/shops/ShopDesk.h"
 #include "realm/shops/ShopOptions.h"
 #include "realm/skills/LifeSkillDesk.h"
 #include "realm/skills/PracticeDesk.h"
@@ -545,6 +545,7 @@ int main(int argc, char** argv) {
               << " test accounts on https://127.0.0.1:" << login.auth().Port()
               << realm::AuthService::kAccountPath << std::endl;
     std::cout << "realm: voice on " << voice.BaseUrl() << std::endl;
+    std::cout << "realm: photo store on " << voice.Store().BaseUrl() << std::endl;
     if (!loginOptions.Announce(login, error)) {
         std::cerr << "realm: " << error << std::endl;
         return 1;
