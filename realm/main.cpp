@@ -105,6 +105,8 @@
 #include "realm/skills/SkillsDesk.h"
 #include "realm/soulstone/SoulStoneDesk.h"
 #include "realm/soulstone/SoulStoneOptions.h"
+#include "realm/sworn/SwornDesk.h"
+#include "realm/sworn/SwornOptions.h"
 #include "realm/team/PartnerPlayer.h"
 #include "realm/team/TeamDemoPlayer.h"
 #include "realm/team/TeamDesk.h"
@@ -131,7 +133,8 @@ using Areas =
                realm::PlayerQueryOptions, realm::MapOptions, realm::FriendOptions, realm::EnhanceOptions,
                realm::WorkshopOptions, realm::WashRefineOptions, realm::IslandOptions, realm::ShopOptions,
                realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
-               realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions>;
+               realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
+               realm::SwornOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -215,6 +218,7 @@ int main(int argc, char** argv) {
     worldOptions.AddTo(sceneHandshake);
     std::get<realm::MapOptions>(areas).AddTo(sceneHandshake);
     std::get<realm::RaidOptions>(areas).AddTo(sceneHandshake);
+    std::get<realm::SwornOptions>(areas).AddTo(sceneHandshake);
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;
     realm::PanelDesk panels;
@@ -464,6 +468,10 @@ int main(int argc, char** argv) {
     // The relation desks' partner, in the first ready hero's team.
     realm::PartnerPlayer partner(teamDesk, desk.Roles());
     teamOptions.AttachPlayers(server, swordsman, platformTeams, partner, sceneHandshake);
+    // Sworn groups between the team's members, the partner voting as a member.
+    const realm::SwornOptions& swornOptions = std::get<realm::SwornOptions>(areas);
+    realm::SwornDesk swornDesk(teamDesk, desk.Roles(), &partner);
+    swornOptions.AttachTo(server, swornDesk);
     // The other players the client asks about.
     realm::PlayerQueryDesk playerQueryDesk(
         {{realm::TeamDemoPlayer::kRoleId, realm::TeamDemoPlayer::kName, 1, 2, 30, "", 1, 0, 0}});
@@ -509,6 +517,7 @@ int main(int argc, char** argv) {
         std::get<realm::EnhanceOptions>(areas).Apply(*roles);
         guildOptions.Apply(*roles, guildDesk, envelopeOptions.guildId, envelopeOptions.position);
         soulStoneOptions.Apply(*roles);
+        swornOptions.Apply(*roles, teamDesk);
         // The role that logs in or is created is the one the record tells.
         roles->AttachTo(server, [&desk](const realm::GameServer& on, const realm::Bytes& request) {
             return desk.Entering(on, request);

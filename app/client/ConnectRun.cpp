@@ -37,6 +37,7 @@
 #include "features/shops/ShopsDump.h"
 #include "features/skills/SkillDump.h"
 #include "features/soulstone/SoulStoneDump.h"
+#include "features/sworn/SwornDump.h"
 #include "features/team/TeamDump.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -151,6 +152,7 @@ int RunConnect(const ClientOptions& options) {
         DreamlandDump::Write(std::cout);
         BossChallengeDump::Write(std::cout);
         ActivityDump::Write(std::cout, GameFacade::Instance());
+        SwornDump::Write(std::cout, GameFacade::Instance());
     }
     if (options.dumpUi && options.devOverlays) DumpGuiControls(std::cout);
     if (options.dumpActivity && !options.dumpUi) ActivityDump::Write(std::cout, GameFacade::Instance());

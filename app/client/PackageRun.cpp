@@ -40,6 +40,7 @@
 #include "features/shops/ShopsDump.h"
 #include "features/skills/SkillDump.h"
 #include "features/soulstone/SoulStoneDump.h"
+#include "features/sworn/SwornDump.h"
 #include "features/team/TeamDump.h"
 #include "host/android/AndroidBridge.h"
 #include "host/anim/SceneData.h"
@@ -204,6 +205,7 @@ int RunPackage(const ClientOptions& options) {
         DreamlandDump::Write(std::cout);
         BossChallengeDump::Write(std::cout);
         ActivityDump::Write(std::cout, GameFacade::Instance());
+        SwornDump::Write(std::cout, GameFacade::Instance());
     }
     if (options.dumpActivity && !options.dumpUi) ActivityDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());

@@ -54,6 +54,14 @@ void TeamDesk::SetHeroes(HeroSource heroes) {
 void TeamDesk::AddPlayer(const Player& player) {
     std::lock_guard lock(mutex_);
     scripted_[player.roleId] = player;
+    if (player.camp == 0) scripted_[player.roleId].camp = camp_;
+}
+
+void TeamDesk::SetCamp(std::int32_t camp) {
+    std::lock_guard lock(mutex_);
+    camp_ = camp;
+    for (auto& [id, player] : scripted_)
+        if (player.camp == 0) player.camp = camp;
 }
 
 void TeamDesk::SetScripted(bool on) {
@@ -480,16 +488,19 @@ void TeamDesk::Answer(std::int32_t id, const Bytes& payload, const Player& sende
 std::map<std::int64_t, std::pair<GameServer::PeerId, TeamDesk::Player>> TeamDesk::Online(
     GameServer& server, std::optional<Player>* sender) const {
     PlayerSource players;
+    std::int32_t camp = 0;
     {
         std::lock_guard lock(mutex_);
         players = players_;
+        camp = camp_;
     }
     // Asked outside the lock: the source may take locks of its own.
     std::map<std::int64_t, std::pair<GameServer::PeerId, Player>> online;
     if (!players) return online;
     for (const GameServer::PeerId peer : server.Peers()) {
-        const std::optional<Player> player = players(peer);
+        std::optional<Player> player = players(peer);
         if (!player) continue;
+        if (player->camp == 0) player->camp = camp;
         online[player->roleId] = {peer, *player};
         if (sender && peer == server.CurrentPeer()) *sender = player;
     }

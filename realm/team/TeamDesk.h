@@ -80,6 +80,8 @@ public:
     void SetHeroes(HeroSource heroes);
     // A player the desk plays itself.
     void AddPlayer(const Player& player);
+    // The camp of every player whose source tells none (0), scripted or connected.
+    void SetCamp(std::int32_t camp);
     // After a member's first team record of a membership, the scripted messages about a team mate
     // (ScriptedMessages).
     void SetScripted(bool on);
@@ -138,6 +140,7 @@ private:
     std::vector<Player> Others(std::int64_t roleId) const;
 
     PlayerSource players_;
+    std::int32_t camp_ = 0;
     HeroSource heroes_;
     std::map<std::int64_t, Player> scripted_;
     // Connected players last seen, by role id, with their connection.

@@ -89,6 +89,8 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::SoulStone, "soul-stone", "features/soulstone", true, "soul stones"},
     {Provider::Marriage, "marriage", "features/marriage", false, "marriage and the wedding parade"},
     {Provider::Sworn, "sworn", "features/sworn", false, "sworn brothers and mentorship"},
+    {Provider::SwornGroups, "sworn-groups", "features/sworn", true,
+     "the sworn groups: their model, the NPC's entries and who is sworn"},
     {Provider::Circle, "circle", "features/circle", false,
      "the friend circle and the photo panel (only the circle's address is)"},
     {Provider::Temperament, "temperament", "features/temperament", true,

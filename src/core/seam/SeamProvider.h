@@ -64,6 +64,7 @@ enum class Provider {
     SoulStone,
     Marriage,
     Sworn,
+    SwornGroups,
     Circle,
     Temperament,
     GrowthGuides,

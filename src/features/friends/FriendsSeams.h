@@ -15,7 +15,7 @@ class GameObject;
 // or unfollow goes to the circle and attachments show no cell.
 struct FriendsSeams : SeamOwner<FriendsSeams> {
     Seam<bool(std::int64_t roleId)> CheckIsLover{this, "CheckIsLover", Provider::Marriage};
-    Seam<bool(std::int64_t roleId)> IsSworn{this, "IsSworn", Provider::Sworn};
+    Seam<bool(std::int64_t roleId)> IsSworn{this, "IsSworn", Provider::SwornGroups};
     Seam<void(const SendConCernRequestVO& request)> SendConcernRequest{this, "SendConcernRequest",
                                                                        Provider::Circle};
     Seam<void(const SendConCernRequestVO& request)> SendCancelConcernRequest{this, "SendCancelConcernRequest",

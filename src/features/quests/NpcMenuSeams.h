@@ -38,13 +38,13 @@ struct NpcMenuSeams : SeamOwner<NpcMenuSeams> {
     // refusals); absent: nothing runs.
     Seam<void(bool graduate)> mentorTeamValidate{this, "mentorTeamValidate", Provider::Sworn};
     // Each team member's sworn group is asked for; absent: nothing is asked.
-    Seam<void()> requestSwornGroupSearch{this, "requestSwornGroupSearch", Provider::Sworn};
+    Seam<void()> requestSwornGroupSearch{this, "requestSwornGroupSearch", Provider::SwornGroups};
     // Forming a sworn brotherhood, adding a member to one and managing one: each checks the team
     // and the group, tips the first refusal and otherwise opens its sworn screen, answering
     // whether it did; absent: nothing opens and the dialog stays.
-    Seam<bool()> formSworn{this, "formSworn", Provider::Sworn};
-    Seam<bool()> addSwornMember{this, "addSwornMember", Provider::Sworn};
-    Seam<bool()> manageSworn{this, "manageSworn", Provider::Sworn};
+    Seam<bool()> formSworn{this, "formSworn", Provider::SwornGroups};
+    Seam<bool()> addSwornMember{this, "addSwornMember", Provider::SwornGroups};
+    Seam<bool()> manageSworn{this, "manageSworn", Provider::SwornGroups};
 
     // Asks to start the wedding parade (after the player confirmed its price); absent: nothing.
     Seam<void()> requestDemonstrationApply{this, "requestDemonstrationApply", Provider::Marriage};

@@ -4,6 +4,15 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/friends/FriendsSeams.h"
+#include "features/quests/NpcMenuSeams.h"
+#include "features/sworn/SwornViews.h"
+#include "features/sworn/formation/NewSwornMediator.h"
+#include "features/sworn/formation/SwornNpcEntries.h"
+#include "features/sworn/legacy/SwornProxy.h"
+#include "features/sworn/model/NewSwornProxy.h"
+#include "features/sworn/model/SwornCommand.h"
+#include "features/sworn/model/SwornMessage.h"
 
 namespace {
 
@@ -16,13 +25,10 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"NewSwornProxy", kNone},
     {"TeacherStudentProxy", kModel},
-    {"SwornProxy", kNone},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"NewSwornMediator", kNone},
     {"TeacherStudentAcceptStudentMediator", kNone},
     {"TeacherStudentBeforeGetTeacherMediator", kNone},
     {"TeacherStudentEntryMediator", kNone},
@@ -36,16 +42,30 @@ const PlaceholderRow kMediators[] = {
     {"SwornMediator", kNone},
 };
 
-constexpr std::string_view kCommands[] = {
-    "SwornCommand",
-};
-
 // clang-format on
+
+// The NPC menu and the friends sit below the sworn groups and ask them.
+void InstallSwornSeams() {
+    NpcMenuSeams& menu = NpcMenuSeams::Instance();
+    menu.requestSwornGroupSearch = [] {
+        if (NewSwornProxy* model = NewSwornProxy::Current()) model->RequestGroupSearch();
+    };
+    menu.formSworn = [] { return SwornNpcEntries::FormSworn(); };
+    menu.addSwornMember = [] { return SwornNpcEntries::AddSwornMember(); };
+    menu.manageSworn = [] { return SwornNpcEntries::ManageSworn(); };
+    FriendsSeams::Instance().IsSworn = [](std::int64_t roleId) { return SwornProxy::IsSworn(roleId); };
+}
 
 }  // namespace
 
 void RegisterSwornClasses(ClassCatalog& catalog) {
+    catalog.AddProxy<NewSwornProxy>();
+    catalog.AddProxy<SwornProxy>();
     AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddMediator<NewSwornMediator>();
     AddPlaceholderMediators(catalog, kMediators);
-    AddPlaceholderCommands(catalog, kCommands);
+    catalog.AddCommand<SwornCommand>();
+    catalog.AddDecoders(&Message::SwornMessage::RegisterDecoders);
+    InstallSwornSeams();
+    RegisterSwornViews();
 }

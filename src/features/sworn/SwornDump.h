@@ -1,0 +1,14 @@
+#pragma once
+
+#include <iosfwd>
+
+namespace host {
+class Facade;
+}
+
+// The sworn model as text: the current and the confirmed group (id, name, photo permission,
+// members with their seniority), the votes of the formation and whether it creates or adds.
+class SwornDump {
+public:
+    static void Write(std::ostream& out, const host::Facade& facade);
+};

@@ -1,0 +1,41 @@
+#include "features/sworn/SwornViews.h"
+
+#include <nlohmann/json.hpp>
+
+#include "features/sworn/formation/NewHeadView.h"
+#include "features/sworn/formation/NewSwornName.h"
+#include "features/sworn/formation/NewSwornSort.h"
+#include "features/sworn/formation/NewSwornVerify.h"
+#include "features/sworn/formation/NewSwornView.h"
+#include "features/sworn/formation/SwornPreSortRole.h"
+#include "features/sworn/formation/SwornSortingRole.h"
+#include "features/sworn/formation/SwornVerifyRole.h"
+#include "features/sworn/manage/NewSwornManage.h"
+#include "features/sworn/panel/Panel_Show_Sworn.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Template.h"
+#include "ui/view/UIViewLoader.h"
+
+namespace {
+
+template <class C>
+void Cell() {
+    host::Template::RegisterComponent(
+        C::kType, [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<C>(); });
+}
+
+}  // namespace
+
+void RegisterSwornViews() {
+    UIViewLoader::RegisterView<NewSwornView>(NewSwornView::kAssetName, {NewSwornView::kScreen});
+    UIViewLoader::RegisterView<Panel_Show_Sworn>(Panel_Show_Sworn::kAssetName,
+                                                 {Panel_Show_Sworn::kAssetName});
+    Cell<NewSwornVerify>();
+    Cell<NewSwornSort>();
+    Cell<NewSwornName>();
+    Cell<NewSwornManage>();
+    Cell<SwornVerifyRole>();
+    Cell<SwornPreSortRole>();
+    Cell<SwornSortingRole>();
+    Cell<NewHeadView>();
+}

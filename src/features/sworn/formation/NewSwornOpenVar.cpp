@@ -1,0 +1,9 @@
+#include "features/sworn/formation/NewSwornOpenVar.h"
+
+#include "base/singleton/TestReset.h"
+
+NewSwornOpenVar NewSwornMode::VAR = NewSwornOpenVar::CREATE;
+
+namespace {
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&NewSwornMode::ResetForTests);
+}

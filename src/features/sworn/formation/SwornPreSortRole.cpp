@@ -1,0 +1,29 @@
+#include "features/sworn/formation/SwornPreSortRole.h"
+
+#include <string>
+
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Selectable.h"
+#include "util/kit/KitLite.h"
+
+void SwornPreSortRole::OnBound() {
+    BtnHead->onClick.RemoveAllListeners();
+    BtnHead->onClick.AddListener([this] {
+        if (OnClick) OnClick(*this);
+    });
+}
+
+void SwornPreSortRole::SetData(const SwornMemberSVO& member) {
+    Bind();
+    m_Data = member;
+    GetGameObject().SetActive(true);
+    ImgHead->sprite = KitLite::GetHeadImgage(member.Clan, member.Gender).value_or(host::Sprite{});
+    TxtLv->text = std::to_string(member.Lv);
+    TxtName->text = member.Name;
+    GoGou->SetActive(member.Selected);
+}
+
+void SwornPreSortRole::ClearData() {
+    m_Data.reset();
+    GetGameObject().SetActive(false);
+}

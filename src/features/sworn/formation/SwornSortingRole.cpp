@@ -1,0 +1,42 @@
+#include "features/sworn/formation/SwornSortingRole.h"
+
+#include <string>
+
+#include "base/text/LocalizationText.h"
+#include "features/sworn/model/NewSwornProxy.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Selectable.h"
+#include "util/kit/KitLite.h"
+
+void SwornSortingRole::OnBound() {
+    m_BtnHead->onClick.RemoveAllListeners();
+    m_BtnHead->onClick.AddListener([this] {
+        if (OnClick) OnClick(*this);
+    });
+}
+
+void SwornSortingRole::SetData(const SwornMemberSVO& member, int index) {
+    Bind();
+    GetGameObject().SetActive(true);
+    m_Data = member;
+    if (!member.Selected) {
+        m_ImgHead->GetGameObject().SetActive(false);
+        m_TxtName->text.clear();
+        m_TxtLv->text.clear();
+        m_TxtSort->text = LocalizationText::GetText("JYINDEX_" + std::to_string(index + 1));
+        return;
+    }
+    m_ImgHead->GetGameObject().SetActive(true);
+    m_ImgHead->sprite = KitLite::GetHeadImgage(member.Clan, member.Gender).value_or(host::Sprite{});
+    m_TxtLv->text = member.Name.empty() ? std::string() : std::to_string(member.Lv);
+    m_TxtName->text = member.Name;
+    const NewSwornProxy* model = NewSwornProxy::Current();
+    m_TxtSort->text = member.IsSelf ? "本人"
+                      : model       ? model->GetSwornNameTitle(index, member.Clan)
+                                    : std::string();
+}
+
+void SwornSortingRole::ClearData() {
+    m_Data.reset();
+    GetGameObject().SetActive(false);
+}
