@@ -12,6 +12,8 @@
 #include "features/sworn/formation/SwornVerifyRole.h"
 #include "features/sworn/manage/NewSwornManage.h"
 #include "features/sworn/panel/Panel_Show_Sworn.h"
+#include "features/sworn/panel/Panel_SwornView.h"
+#include "features/sworn/picture/SwornView_Picture.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "ui/view/UIViewLoader.h"
@@ -30,6 +32,8 @@ void RegisterSwornViews() {
     UIViewLoader::RegisterView<NewSwornView>(NewSwornView::kAssetName, {NewSwornView::kScreen});
     UIViewLoader::RegisterView<Panel_Show_Sworn>(Panel_Show_Sworn::kAssetName,
                                                  {Panel_Show_Sworn::kAssetName});
+    UIViewLoader::RegisterView<Panel_SwornView>(Panel_SwornView::kAssetName);
+    UIViewLoader::RegisterView<SwornView_Picture>(SwornView_Picture::kAssetName);
     Cell<NewSwornVerify>();
     Cell<NewSwornSort>();
     Cell<NewSwornName>();
