@@ -14,9 +14,14 @@
 #include "features/sworn/model/NewSwornSVO.h"
 #include "features/sworn/model/SwornText.h"
 #include "fuzz/FreshProcess.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FreshProcess fresh;
+    // The masked-word list is read through the static data, which lives on the engine.
+    host::ManualClock clock;
+    host::Engine engine{clock};
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t cut = input.find('\0');
     const std::string_view prefix = input.substr(0, cut);

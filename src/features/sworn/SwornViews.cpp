@@ -10,6 +10,7 @@
 #include "features/sworn/formation/SwornPreSortRole.h"
 #include "features/sworn/formation/SwornSortingRole.h"
 #include "features/sworn/formation/SwornVerifyRole.h"
+#include "features/sworn/legacy/SwornRelationShipView.h"
 #include "features/sworn/manage/NewSwornManage.h"
 #include "features/sworn/panel/Panel_Show_Sworn.h"
 #include "features/sworn/panel/Panel_SwornView.h"
@@ -30,6 +31,8 @@ void Cell() {
 
 void RegisterSwornViews() {
     UIViewLoader::RegisterView<NewSwornView>(NewSwornView::kAssetName, {NewSwornView::kScreen});
+    UIViewLoader::RegisterView<SwornRelationShipView>(SwornRelationShipView::kAssetName,
+                                                      {SwornRelationShipView::kAssetName});
     UIViewLoader::RegisterView<Panel_Show_Sworn>(Panel_Show_Sworn::kAssetName,
                                                  {Panel_Show_Sworn::kAssetName});
     UIViewLoader::RegisterView<Panel_SwornView>(Panel_SwornView::kAssetName);

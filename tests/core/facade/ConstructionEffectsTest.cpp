@@ -21,9 +21,9 @@ namespace {
 
 // The facade's proxies that keep no per-login state, and the mediators that do.
 const std::set<std::string> kProxiesWithoutModel = {
-    "GrowStrongerProxy",      "TovanRecruitProxy", "NewSwornProxy",     "GangLingZhuProxy", "ElfProxy",
-    "Panel_RechargeProxy",    "GameReadyProxy",    "KnightIslandProxy", "SwornProxy",       "RefineProxy",
-    "Welfare_AwardFindProxy", "MonthCardProxy",    "XingGeProxy",
+    "GrowStrongerProxy",   "TovanRecruitProxy",      "GangLingZhuProxy",  "ElfProxy",
+    "Panel_RechargeProxy", "GameReadyProxy",         "KnightIslandProxy", "SwornProxy",
+    "RefineProxy",         "Welfare_AwardFindProxy", "MonthCardProxy",    "XingGeProxy",
 };
 
 const std::vector<std::string> kMediatorModels = {
@@ -117,8 +117,9 @@ TEST_F(FacadeTest, DataModelsRegisterInTheTablesOrderProxiesFirst) {
         if (!kProxiesWithoutModel.count(std::string(row.className)))
             expected.push_back("proxy " + std::string(row.name));
     for (const std::string& mediator : kMediatorModels) expected.push_back("mediator " + mediator);
-    // The race's model resets at logout and role selection too, one more than the overview's 107.
-    ASSERT_EQ(expected.size(), 108u + 65u);
+    // The race's model and the sworn group model reset at logout and role selection too, two more
+    // than the overview's 107.
+    ASSERT_EQ(expected.size(), 109u + 65u);
 
     std::vector<std::string> actual;
     for (IDataModel* model : DataModelManager::DataModels()) actual.push_back(NameOf(model));
