@@ -44,7 +44,10 @@ void NewSwornManage::OnBound() {
 }
 
 bool NewSwornManage::IsLeaderOperate() const {
-    if (SVO && SVO->IsLeader()) return true;
+    // The group as last shown; before the first showing, the model's formed group.
+    const NewSwornProxy* model = NewSwornProxy::Current();
+    const NewSwornSVO* group = SVO ? &*SVO : (model ? model->GetDataBaseSworn().get() : nullptr);
+    if (group && group->IsLeader()) return true;
     PopTips::ShowPopTips("您没有权限操作");
     return false;
 }
