@@ -573,6 +573,7 @@ int main(int argc, char** argv) {
               << " test accounts on https://127.0.0.1:" << login.auth().Port()
               << realm::AuthService::kAccountPath << std::endl;
     std::cout << "realm: voice on " << voice.BaseUrl() << std::endl;
+    std::cout << "realm: photo store on " << voice.Store().BaseUrl() << std::endl;
     if (!loginOptions.Announce(login, error)) {
         std::cerr << "realm: " << error << std::endl;
         return 1;

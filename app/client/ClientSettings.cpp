@@ -11,6 +11,8 @@
 #include "assets/AssetBundleManagerSettings.h"
 #include "core/records/BuildingConfig.h"
 #include "features/chat/voice/VoiceMgr.h"
+#include "features/circle/AliCloudOSS.h"
+#include "features/circle/CircleProxy.h"
 #include "host/http/HttpClient.h"
 #include "login/flow/ULVTempUserSystem.h"
 #include "login/roles/EnterGameMediator.h"
@@ -122,7 +124,12 @@ const std::map<std::string, Row>& Table() {
               [](const std::string& v) {
                   EnterGameMediator::allowHttpAuth = *Flag(v);
                   VoiceMgr::allowHttp = *Flag(v);
+                  CircleProxy::allowHttp = *Flag(v);
               }}},
+            {"objectStore.base",
+             {"an https address (http on this machine with auth.allowHttp)",
+              [](const std::string& v) { return v.rfind("https://", 0) == 0 || v.rfind("http://", 0) == 0; },
+              [](const std::string& v) { AliCloudOSS::base = v; }}},
 #if CLIENT_DEV_TOOLS
             {"superLoginEnabled",
              {"true or false", [](const std::string& v) { return Flag(v).has_value(); },

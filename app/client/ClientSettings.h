@@ -13,7 +13,9 @@
 //   testAccount.host         the test-account login service (HTTPS)
 //   testAccount.port
 //   http.caFile              PEM file of the authorities HTTPS servers are checked against
-//   auth.allowHttp           true or false: may the channel authentication use plain http
+//   auth.allowHttp           true or false: may the channel authentication use plain http (and the
+//                            voice, circle and object store services plain http on this machine)
+//   objectStore.base         the base address of the circle's object store (photos)
 //   superLoginEnabled        true or false: the super button sends the super login (developer builds)
 //   assets.loadMode          streamingAssets (every bundle from the package, nothing downloaded) or
 //                            server (the version check and patch against the resource host)

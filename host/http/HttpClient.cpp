@@ -1,8 +1,8 @@
 #include "host/http/HttpClient.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <ifaddrs.h>
-#include <arpa/inet.h>
 #include <net/if.h>
 #include <netinet/in.h>
 
@@ -67,6 +67,10 @@ struct Transfer {
     std::string url;
     std::string postBody;
     bool post = false;
+    // A PUT sends postBody as the stored object, with this content type.
+    bool put = false;
+    std::string contentType;
+    curl_slist* headers = nullptr;
     std::string caFile;
     // Secrets revealed into postBody: live (so masked in any log line) until the transfer ends.
     std::vector<Secret> keepLive;
@@ -77,6 +81,7 @@ struct Transfer {
 
     ~Transfer() {
         if (!keepLive.empty()) explicit_bzero(postBody.data(), postBody.size());
+        if (headers) curl_slist_free_all(headers);
     }
 };
 
@@ -94,7 +99,8 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 
 int OnProgress(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
     auto* transfer = static_cast<Transfer*>(user);
-    if (total > 0) transfer->counters->total.store(static_cast<std::uint64_t>(total), std::memory_order_relaxed);
+    if (total > 0)
+        transfer->counters->total.store(static_cast<std::uint64_t>(total), std::memory_order_relaxed);
     return 0;
 }
 
@@ -173,15 +179,25 @@ void HttpClient::Shared::Run(const Options& options) {
                 // Stated, not left to libcurl's defaults: a server must prove who it is.
                 curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
                 curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-                if (!transfer->caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, transfer->caFile.c_str());
+                if (!transfer->caFile.empty())
+                    curl_easy_setopt(easy, CURLOPT_CAINFO, transfer->caFile.c_str());
                 curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
                 curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
                 curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
-                if (transfer->post) {
+                if (transfer->post || transfer->put) {
                     curl_easy_setopt(easy, CURLOPT_POST, 1L);
                     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE,
                                      static_cast<long>(transfer->postBody.size()));
                     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.c_str());
+                }
+                if (transfer->put) {
+                    // The body as given, not a form: the method and type say so, and no
+                    // "Expect: 100-continue" round trip holds a small object back.
+                    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
+                    transfer->headers =
+                        curl_slist_append(nullptr, ("Content-Type: " + transfer->contentType).c_str());
+                    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+                    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
                 }
                 curl_multi_add_handle(multi, easy);
                 running.emplace(easy, std::move(transfer));
@@ -297,6 +313,13 @@ HttpClient::RequestId HttpClient::PostForm(std::string url, Form form, Completio
     return Start(std::move(url), EncodeForm(form), true, {}, std::move(completion));
 }
 
+HttpClient::RequestId HttpClient::Put(std::string url, std::vector<std::uint8_t> bytes,
+                                      std::string contentType, Completion completion) {
+    if (contentType.empty()) contentType = "application/octet-stream";
+    return Start(std::move(url), std::string(bytes.begin(), bytes.end()), false, {}, std::move(completion),
+                 {}, std::move(contentType));
+}
+
 HttpClient::RequestId HttpClient::PostSecretForm(std::string url, SecretForm form, Completion completion) {
     std::string body;
     std::vector<Secret> keepLive;
@@ -312,7 +335,7 @@ HttpClient::RequestId HttpClient::PostSecretForm(std::string url, SecretForm for
 
 HttpClient::RequestId HttpClient::Start(std::string url, std::string postBody, bool post,
                                         DownloadOptions download, Completion completion,
-                                        std::vector<Secret> keepLive) {
+                                        std::vector<Secret> keepLive, std::string putType) {
     const RequestId id = shared_->nextId++;
     const double now = now_();
     auto counters = std::make_shared<Counters>();
@@ -325,6 +348,8 @@ HttpClient::RequestId HttpClient::Start(std::string url, std::string postBody, b
     transfer->url = std::move(url);
     transfer->postBody = std::move(postBody);
     transfer->post = post;
+    transfer->put = !putType.empty();
+    transfer->contentType = std::move(putType);
     transfer->caFile = options_.caFile.empty() ? DefaultCaFile() : options_.caFile;
     transfer->keepLive = std::move(keepLive);
     {

@@ -120,6 +120,11 @@ public:
     // when the transfer ends.
     RequestId PostSecretForm(std::string url, SecretForm form, Completion completion);
 
+    // Stores the bytes at the url with an HTTP PUT, sent as they are with the content type (empty:
+    // "application/octet-stream").
+    RequestId Put(std::string url, std::vector<std::uint8_t> bytes, std::string contentType,
+                  Completion completion);
+
     // A GET whose progress can be read while it runs, with a body cap and a stall time-out.
     RequestId Download(std::string url, DownloadOptions download, Completion completion);
     // The progress of a request still pending; zeros for unknown ids.
@@ -141,7 +146,7 @@ public:
 private:
     struct Shared;
     RequestId Start(std::string url, std::string postBody, bool post, DownloadOptions download,
-                    Completion completion, std::vector<Secret> keepLive = {});
+                    Completion completion, std::vector<Secret> keepLive = {}, std::string putType = {});
 
     std::function<double()> now_;
     Options options_;

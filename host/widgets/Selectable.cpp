@@ -206,7 +206,7 @@ void InputField::SetText(const std::string& text) {
 }
 
 void InputField::Type(const std::string& text) {
-    if (!IsInteractable()) return;
+    if (!IsInteractable() || readOnly) return;
     // Typing into a field the player had focused leaves it focused.
     const bool wasFocused = focused_;
     focused_ = true;

@@ -143,6 +143,9 @@ public:
     // 0: no limit. Counted in code points.
     int characterLimit = 0;
     ContentType contentType = ContentType::Standard;
+    // A read-only field still takes the focus and shows its text, but typing changes nothing;
+    // the game may still set its text.
+    bool readOnly = false;
     WidgetEvent<const std::string&> onValueChanged;
     WidgetEvent<const std::string&> onEndEdit;
     // Focus gained and lost.
@@ -155,7 +158,7 @@ public:
     // Takes the text as typed, cut to the character limit and filtered by the content type; what a
     // player cannot type (malformed UTF-8, control characters) is left out.
     void SetText(const std::string& text);
-    // What the player typed, then the end of editing.
+    // What the player typed, then the end of editing; nothing while read-only or not interactable.
     void Type(const std::string& text);
     bool IsFocused() const { return focused_; }
     // Takes the focus (while interactable) or gives it up; each tells its listeners on a change.

@@ -246,6 +246,7 @@ bool Template::AddWidget(GameObject& object, std::string_view kind, const json& 
         InputField& field = object.GetOrAddComponent<InputField>();
         selectable(field);
         field.characterLimit = Value<int>(p, "characterLimit", 0);
+        field.readOnly = Value<bool>(p, "readOnly", false);
         field.textComponent = &Label(object, p);
         field.SetText(Value<std::string>(p, "text", ""));
     } else if (kind == "ScrollRect") {

@@ -23,6 +23,15 @@ bool ChatOptions::Take(int& i, int argc, char** argv, std::string& error) {
             error =
                 "--voice-faults needs faults like upload:fail,upload:empty,upload:late,"
                 "download:expired,download:long";
+    } else if (arg == "--store-port" || arg == "--store-fail-puts") {
+        long long value = 0;
+        const bool port = arg == "--store-port";
+        if (!Number(argv[++i], 0, port ? 65535 : 1000, value))
+            error = arg + (port ? " needs a port" : " needs a count up to 1000");
+        else if (port)
+            storePort = static_cast<std::uint16_t>(value);
+        else
+            storeFailPuts = static_cast<int>(value);
     } else if (arg == "--voice-port") {
         long long value = 0;
         if (Number(argv[++i], 0, 65535, value))
@@ -40,7 +49,9 @@ bool ChatOptions::Start(VoiceService& voice, LoginRealm& login, std::string& err
     voice.ScriptFaults(voiceFaults);
     if (!voice.Start(error, voiceHttp ? nullptr : login.shared_identity(), voicePort)) return false;
     login.desk().SetCircleUrl(voice.BaseUrl());
-    return true;
+    voice.Store().SetPrintRequests(true);
+    voice.Store().FailPuts(storeFailPuts);
+    return voice.Store().Start(error, voiceHttp ? nullptr : login.shared_identity(), storePort);
 }
 
 bool ChatOptions::AttachTo(GameServer& server, ChatDesk& chat, const LoginDesk& login, SceneOfPeer scenes,

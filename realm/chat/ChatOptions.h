@@ -29,6 +29,10 @@ struct ChatOptions {
         "upload:ok,\n"
         "                           download:fail, download:expired, download:long (70,000 samples), "
         "download:ok\n"
+        "  --store-port N           the photo store's port beside the voice service (default: chosen), in "
+        "its\n"
+        "                           protocol (realm/chat/ObjectStore.h)\n"
+        "  --store-fail-puts N      the photo store's next N puts fail (500)\n"
         "  --voice-echo             说书人 repeats each voice line a client writes on a channel to it as a\n"
         "                           private voice line with the same clip\n";
 
@@ -37,6 +41,8 @@ struct ChatOptions {
     bool voiceHttp = false;
     std::string voiceFaults;
     bool voiceEcho = false;
+    std::uint16_t storePort = 0;
+    int storeFailPuts = 0;
 
     // Takes the option at argv[i] with its value (advancing i); false when it is none of these.
     // A malformed value leaves `error` set.

@@ -62,6 +62,7 @@ void VoiceService::Stop() {
     }
     answered_.notify_all();
     service_->Stop();
+    store_.Stop();
 }
 
 std::uint16_t VoiceService::Port() const { return service_->Port(); }
@@ -96,17 +97,73 @@ bool VoiceService::ScriptFaults(std::string_view list) {
         {"download:expired", {false, Fault::Expired}},
         {"download:long", {false, Fault::LongClip}},
     };
-    std::vector<Fault> uploads, downloads;
+    static const std::map<std::string_view, Fault> kPhotoNames = {
+        {"photo:ok", Fault::None},
+        {"photo:false", Fault::Refused},
+        {"photo:fail", Fault::Fail},
+        {"photo:junk", Fault::NotJson},
+    };
+    std::vector<Fault> uploads, downloads, photos;
     while (!list.empty()) {
         const std::size_t comma = list.find(',');
-        const auto found = kNames.find(list.substr(0, comma));
-        if (found == kNames.end()) return false;
-        (found->second.first ? uploads : downloads).push_back(found->second.second);
+        const std::string_view name = list.substr(0, comma);
+        if (const auto photo = kPhotoNames.find(name); photo != kPhotoNames.end()) {
+            photos.push_back(photo->second);
+        } else {
+            const auto found = kNames.find(name);
+            if (found == kNames.end()) return false;
+            (found->second.first ? uploads : downloads).push_back(found->second.second);
+        }
         list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
     }
     ScriptUploads(std::move(uploads));
     ScriptDownloads(std::move(downloads));
+    ScriptPhotoUploads(std::move(photos));
     return true;
+}
+
+void VoiceService::ScriptPhotoUploads(std::vector<Fault> faults) {
+    std::lock_guard lock(mutex_);
+    photoFaults_.insert(photoFaults_.end(), faults.begin(), faults.end());
+}
+
+HttpReply VoiceService::AnswerPhoto(const std::string& call, const std::string& body) {
+    std::lock_guard lock(mutex_);
+    PhotoCall logged{call, FormFieldList(body)};
+    auto field = [&logged](const char* name) {
+        for (const auto& [key, value] : logged.fields)
+            if (key == name) return value;
+        return std::string();
+    };
+    const std::string group = field("roleId");
+    photoCalls_.push_back(logged);
+    if (call == "getPhotoSwornInfo") {
+        const auto found = photos_.find(group);
+        return Json({{"success", "true"}, {"photoAddr", found == photos_.end() ? "" : found->second}});
+    }
+    const Fault fault = photoFaults_.empty() ? Fault::None : photoFaults_.front();
+    if (!photoFaults_.empty()) photoFaults_.pop_front();
+    if (fault == Fault::Fail) return Failure();
+    if (fault == Fault::NotJson) return {200, "<html>busy</html>", "text/html"};
+    if (fault == Fault::Refused) return Json({{"success", "false"}});
+    photos_[group] = field("photo");
+    return Json({{"success", "true"}});
+}
+
+std::vector<VoiceService::PhotoCall> VoiceService::PhotoCalls() const {
+    std::lock_guard lock(mutex_);
+    return photoCalls_;
+}
+
+std::string VoiceService::PhotoOf(const std::string& groupId) const {
+    std::lock_guard lock(mutex_);
+    const auto found = photos_.find(groupId);
+    return found == photos_.end() ? std::string() : found->second;
+}
+
+void VoiceService::SetPhoto(const std::string& groupId, std::string name) {
+    std::lock_guard lock(mutex_);
+    photos_[groupId] = std::move(name);
 }
 
 void VoiceService::SetPrintRequests(bool print) { service_->SetPrintRequests(print); }
@@ -148,6 +205,10 @@ HttpReply VoiceService::Answer(const HttpRequest& request) {
     if (request.path == std::string(kBase) + "getVoice") return AnswerDownload(form);
     if (request.path == std::string(kBase) + "getSignInfo") return AnswerSignInfo(form);
     if (request.path == std::string(kBase) + "getRoleLastSay") return AnswerLastSay(form);
+    if (request.path == std::string(kBase) + "uploadPhotoSworn")
+        return AnswerPhoto("uploadPhotoSworn", request.body);
+    if (request.path == std::string(kBase) + "getPhotoSwornInfo")
+        return AnswerPhoto("getPhotoSwornInfo", request.body);
     return {404, R"({"result":"error"})"};
 }
 

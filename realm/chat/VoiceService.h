@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "realm/chat/ObjectStore.h"
 #include "realm/net/HttpService.h"
 
 namespace realm {
@@ -29,12 +30,23 @@ class TlsIdentity;
 // answered); a download may fail (500), answer the clip expired, or hand back a clip longer than
 // eight seconds (the clip, then silence to 70,000 samples). Beside them "getSignInfo" and
 // "getRoleLastSay" answer the operation menu's preview of the realm's player 剑客.
+//
+// The sworn group photo: "uploadPhotoSworn" ("roleId" the group id, "serverId", "photo" the
+// object's name) keeps the name as the group's photo and answers {"success":"true"};
+// "getPhotoSwornInfo" ("roleId", "serverId") answers {"success":"true","photoAddr":NAME}, NAME
+// empty for a group without one. An upload may be scripted to answer "false" (and keep nothing),
+// to fail (500) or to answer what is no JSON; the photo calls' fields are kept in order.
 class VoiceService {
 public:
     static constexpr const char* kBase = "/circle/";
     static constexpr std::size_t kLongClipSamples = 70000;
 
-    enum class Fault { None, Fail, EmptyVoice, Late, Expired, LongClip };
+    enum class Fault { None, Fail, EmptyVoice, Late, Expired, LongClip, Refused, NotJson };
+    // One call of the sworn photo paths: the path after the base and its fields as sent.
+    struct PhotoCall {
+        std::string call{};
+        std::vector<std::pair<std::string, std::string>> fields{};
+    };
     struct Upload {
         std::string roleId{};
         std::string voiceTxt{};
@@ -59,8 +71,11 @@ public:
     // The faults of the next uploads and downloads, one a call; after them, plain answers.
     void ScriptUploads(std::vector<Fault> faults);
     void ScriptDownloads(std::vector<Fault> faults);
+    // The faults of the next sworn photo uploads, one a call: Refused, Fail or NotJson.
+    void ScriptPhotoUploads(std::vector<Fault> faults);
     // "upload:fail", "upload:empty", "upload:late", "upload:ok", "download:fail", "download:expired",
-    // "download:long", "download:ok", comma-separated, into the two scripts; false for anything else.
+    // "download:long", "download:ok", "photo:false", "photo:fail", "photo:junk", "photo:ok",
+    // comma-separated, into the scripts; false for anything else.
     bool ScriptFaults(std::string_view list);
     void SetPrintRequests(bool print);
     // From here on a late answer waits for ReleaseLateAnswers() instead of a head start of its
@@ -70,8 +85,17 @@ public:
 
     std::vector<Upload> Uploads() const;
     std::vector<std::string> Downloads() const;
+    std::vector<PhotoCall> PhotoCalls() const;
+    // The photo name a group holds, empty for none; a test may give one.
+    std::string PhotoOf(const std::string& groupId) const;
+    void SetPhoto(const std::string& groupId, std::string name);
     std::vector<HttpService::Logged> Requests() const;
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
+
+    // The object store beside the service, where the photos named in its answers live; started
+    // apart (ChatOptions::Start), stopped with the service.
+    ObjectStore& Store() { return store_; }
+    const ObjectStore& Store() const { return store_; }
 
 private:
     HttpReply Answer(const HttpRequest& request);
@@ -79,8 +103,10 @@ private:
     HttpReply AnswerDownload(const std::map<std::string, std::string>& form);
     HttpReply AnswerSignInfo(const std::map<std::string, std::string>& form);
     HttpReply AnswerLastSay(const std::map<std::string, std::string>& form);
+    HttpReply AnswerPhoto(const std::string& call, const std::string& body);
     static constexpr const char* kCirclePlayer = "3000101";
 
+    ObjectStore store_;
     std::unique_ptr<HttpService> service_;
     bool https_ = false;
     mutable std::mutex mutex_;
@@ -92,6 +118,9 @@ private:
     std::string recognised_ = "一段语音";
     std::deque<Fault> uploadFaults_;
     std::deque<Fault> downloadFaults_;
+    std::deque<Fault> photoFaults_;
+    std::vector<PhotoCall> photoCalls_;
+    std::map<std::string, std::string> photos_;
     std::map<std::string, std::string> clips_;
     std::vector<Upload> uploads_;
     std::vector<std::string> downloads_;

@@ -115,18 +115,25 @@ bool ParseHead(std::string_view head, HttpRequest& request) {
 
 }  // namespace
 
-std::map<std::string, std::string> FormFields(std::string_view body) {
-    std::map<std::string, std::string> fields;
+std::vector<std::pair<std::string, std::string>> FormFieldList(std::string_view body) {
+    std::vector<std::pair<std::string, std::string>> fields;
     while (!body.empty()) {
         const std::size_t amp = body.find('&');
         const std::string_view pair = body.substr(0, amp);
         const std::size_t eq = pair.find('=');
         if (!pair.empty())
-            fields.emplace(FormDecode(pair.substr(0, eq)),
-                           eq == std::string_view::npos ? std::string() : FormDecode(pair.substr(eq + 1)));
+            fields.emplace_back(FormDecode(pair.substr(0, eq)), eq == std::string_view::npos
+                                                                    ? std::string()
+                                                                    : FormDecode(pair.substr(eq + 1)));
         if (amp == std::string_view::npos) break;
         body.remove_prefix(amp + 1);
     }
+    return fields;
+}
+
+std::map<std::string, std::string> FormFields(std::string_view body) {
+    std::map<std::string, std::string> fields;
+    for (auto& [name, value] : FormFieldList(body)) fields.emplace(std::move(name), std::move(value));
     return fields;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -52,6 +53,8 @@ struct HttpReply {
 // Form fields of an "application/x-www-form-urlencoded" body ('+' and %XX decoded); a name given
 // twice keeps its first value.
 std::map<std::string, std::string> FormFields(std::string_view body);
+// The same fields in the order they were sent, every one kept.
+std::vector<std::pair<std::string, std::string>> FormFieldList(std::string_view body);
 
 // A small HTTP/1.1 server on 127.0.0.1: one request per connection, one thread per connection,
 // answers made by a handler. Every request is logged (method, path, query and status, never the

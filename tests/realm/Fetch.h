@@ -17,7 +17,7 @@ struct Fetched {
 };
 
 inline Fetched Fetch(const std::string& url, std::optional<std::string> postBody = std::nullopt,
-                     const std::string& caFile = {}, long timeoutSeconds = 30) {
+                     const std::string& caFile = {}, long timeoutSeconds = 30, const char* method = nullptr) {
     Fetched fetched;
     CURL* curl = curl_easy_init();
     if (!curl) {
@@ -36,6 +36,7 @@ inline Fetched Fetch(const std::string& url, std::optional<std::string> postBody
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, postBody->c_str());
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(postBody->size()));
     }
+    if (method) curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method);
     curl_easy_setopt(
         curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* into) {
             static_cast<std::string*>(into)->append(data, size * count);

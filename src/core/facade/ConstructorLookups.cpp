@@ -184,6 +184,7 @@ const std::vector<ConstructorLookups::Row> kRows = {
     {"CompeteResultMediator", {"CompeteProxy"}},
     {"PinchthefaceMediator", {"UserProxy"}},
     {"TotalRechargeGoldMediator", {"NewAreaProxy"}},
+    {"Panel_SwornMediator", {"NewSwornProxy"}},
 };
 // clang-format on
 

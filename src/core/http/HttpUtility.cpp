@@ -29,9 +29,7 @@ HttpUtility* HttpUtility::Instance() {
     return instance.Get();
 }
 
-void HttpUtility::Start() {
-    instance = this;
-}
+void HttpUtility::Start() { instance = this; }
 
 void HttpUtility::Update() { client_->Poll(); }
 
@@ -52,9 +50,17 @@ void HttpUtility::sendHttpSecretPostRequest(const std::string& url, host::HttpCl
                         std::make_unique<host::HttpClient::SecretForm>(std::move(form))));
 }
 
+void HttpUtility::sendHttpPutRequest(const std::string& url, std::vector<std::uint8_t> bytes,
+                                     std::string contentType, SuccessCallback successCallback,
+                                     FailedCallback failedCallback) {
+    StartCoroutine(Send(url, nullptr, std::move(successCallback), std::move(failedCallback), nullptr,
+                        std::make_unique<PutBody>(PutBody{std::move(bytes), std::move(contentType)})));
+}
+
 host::Task HttpUtility::Send(std::string url, std::unique_ptr<Form> form, SuccessCallback successCallback,
                              FailedCallback failedCallback,
-                             std::unique_ptr<host::HttpClient::SecretForm> secretForm) {
+                             std::unique_ptr<host::HttpClient::SecretForm> secretForm,
+                             std::unique_ptr<PutBody> put) {
     DebugUtil::log("Now, Send the request to the HTTP server url=" + url, DebugUtil::INFO);
     auto result = std::make_shared<std::optional<host::HttpResult>>();
     auto done = [result](host::HttpResult r) { *result = std::move(r); };
@@ -65,7 +71,8 @@ host::Task HttpUtility::Send(std::string url, std::unique_ptr<Form> form, Succes
         ~InFlight() { client.Cancel(id); }
     } inFlight{*client_, secretForm ? client_->PostSecretForm(url, std::move(*secretForm), done)
                          : form     ? client_->PostForm(url, std::move(*form), done)
-                                    : client_->Get(url, done)};
+                         : put ? client_->Put(url, std::move(put->bytes), std::move(put->contentType), done)
+                               : client_->Get(url, done)};
 
     // Named before the co_await: g++ 12 would destroy an inline capturing lambda twice.
     auto answered = [result] { return result->has_value(); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,14 +43,23 @@ public:
     void sendHttpSecretPostRequest(const std::string& url, host::HttpClient::SecretForm form,
                                    SuccessCallback successCallback, FailedCallback failedCallback);
 
+    // Stores the bytes at the url (an HTTP PUT); the success callback gets the answer's body.
+    void sendHttpPutRequest(const std::string& url, std::vector<std::uint8_t> bytes, std::string contentType,
+                            SuccessCallback successCallback, FailedCallback failedCallback);
+
 protected:
     void Start() override;
     void Update() override;
 
 private:
+    struct PutBody {
+        std::vector<std::uint8_t> bytes;
+        std::string contentType;
+    };
     host::Task Send(std::string url, std::unique_ptr<Form> form, SuccessCallback successCallback,
                     FailedCallback failedCallback,
-                    std::unique_ptr<host::HttpClient::SecretForm> secretForm = nullptr);
+                    std::unique_ptr<host::HttpClient::SecretForm> secretForm = nullptr,
+                    std::unique_ptr<PutBody> put = nullptr);
 
     std::unique_ptr<host::HttpClient> client_;
 };

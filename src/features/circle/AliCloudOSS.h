@@ -1,14 +1,44 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/singleton/Singleton.h"
+#include "features/circle/TakePhotoPanel.h"
 
-// The circle's object store, where photos and voice clips live under keys. This build is
-// connected to no store: every key answers no bytes, which its callers take as no data.
+// The circle's object store, where photos live under keys: an HTTP store at the base address of
+// the setting "objectStore.base" (https, or plain http on this machine with "auth.allowHttp").
+// A put is an HTTP PUT of the bytes to the base followed by the key, a fetch a GET of the same.
+// Without a base, or for a name that is no key of the store, neither reaches anything: a put
+// reports a failure and a fetch answers no bytes.
 class AliCloudOSS : public Singleton<AliCloudOSS> {
 public:
-    std::vector<std::uint8_t> GetObject(const std::string& key) const;
+    using Bytes = std::vector<std::uint8_t>;
+    // Larger objects are refused: a photo is a few hundred kilobytes.
+    static constexpr std::size_t kMaxObjectBytes = 8u << 20;
+    static constexpr double kFetchSeconds = 30;
+
+    static inline std::string base;
+
+    // Main thread: stores the bytes under the name; done(true) once the store took them.
+    void PutObject(const std::string& name, Bytes byteArr, std::function<void(bool stored)> done);
+    // Any thread, blocking: the bytes stored under the key, or none (no store, no such key, a
+    // failed transfer, a body over kMaxObjectBytes).
+    std::optional<Bytes> GetObject(const std::string& key) const;
+
+    // A key the store may be asked for: 1 to 128 letters, digits, "-", "_" and "." (no "..",
+    // none at the start), so that no address and no path outside the store can be named.
+    static bool IsStoreKey(const std::string& key);
+    // The object's address; empty when there is no usable store or the key is none of its.
+    static std::string ObjectUrl(const std::string& key);
+
+    // Fetched bytes as a picture (PNG or JPEG, at most kMaxPictureSide pixels a side); none for
+    // bytes that are no such picture.
+    static constexpr int kMaxPictureSide = 4096;
+    static PhotoTexture DecodePicture(const Bytes& bytes);
+
+    static void ResetForTests() { base.clear(); }
 };

@@ -82,4 +82,15 @@ std::optional<CircleContentVO> ReadLastSay(std::string_view body) {
     return vo;
 }
 
+std::optional<std::string> ReadPhotoAddr(std::string_view body) {
+    const auto object = Object(body);
+    if (!object) return std::nullopt;
+    return Text(*object, "photoAddr");
+}
+
+bool ReadUploadSuccess(std::string_view body) {
+    const auto object = Object(body);
+    return object && Text(*object, "success") == "true";
+}
+
 }  // namespace CircleAnswers

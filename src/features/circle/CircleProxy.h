@@ -18,11 +18,17 @@ public:
     static constexpr const char* NAME = "CircleProxy";
 
     static inline std::string circleUrl;
+    // May the circle and its object store be reached over plain http on this machine
+    // ("auth.allowHttp"); off, only https.
+    static inline bool allowHttp = false;
 
     CircleProxy();
     void Reset() override {}
 
-    static void ResetForTests() { circleUrl.clear(); }
+    static void ResetForTests() {
+        circleUrl.clear();
+        allowHttp = false;
+    }
 
     // The two queries of another player's preview, as form posts to the circle service. The
     // callback receives the answer's record, or none when the query failed.
@@ -30,6 +36,20 @@ public:
     using SayCallback = std::function<void(std::optional<CircleContentVO>)>;
     static void SendGetSignWords(std::int64_t roleId, const std::string& serverId, SignCallback callback);
     static void getNewestSayByID(const SendGetNewestSayByIDRequestVO& request, SayCallback callback);
-    // The service's address for a call; empty when the base is no http(s) address.
+    // The service's address for a call; empty when the base is not a usable address.
     static std::string ServiceUrl(const char* call);
+    // An https address, or with allowHttp an http one on the loopback interface.
+    static bool UsableBase(const std::string& base);
+
+    // A new GUID as text, the name of an object in the store.
+    static std::string GetGuid();
+
+    // The sworn group's photo, as form posts to the circle service; the group id travels as
+    // "roleId". The callback runs for an answer only: a failed request is dropped.
+    using PhotoAddrCallback = std::function<void(const std::string& photoAddr)>;
+    using UploadCallback = std::function<void(bool success)>;
+    static void SendGetPhotoSwornInfo(std::int32_t groupId, const std::string& serverId,
+                                      PhotoAddrCallback callback);
+    static void SendUploadPhotoSworn(std::int32_t groupId, const std::string& serverId,
+                                     const std::string& photo, UploadCallback callback);
 };

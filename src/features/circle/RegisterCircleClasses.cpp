@@ -4,8 +4,11 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/circle/AliCloudOSS.h"
 #include "features/circle/CircleProxy.h"
 #include "features/circle/TakePhotoMediator.h"
+#include "features/circle/TakePhotoProxy.h"
+#include "ui/preview/RenderTextureKitSeams.h"
 
 namespace {
 
@@ -20,7 +23,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kProxies[] = {
     {"PersonalInfoViewProxy", kModel},
     {"TakeUIScenePhotoProxy", kModel},
-    {"TakePhotoProxy", kModel},
     {"RankProxy", kModel},
 };
 
@@ -43,8 +45,13 @@ constexpr std::string_view kCommands[] = {
 
 void RegisterCircleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<CircleProxy>();
+    catalog.AddProxy<TakePhotoProxy>(ClassCatalog::Status::Partial);
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
-    catalog.AddMediator<TakePhotoMediator>(ClassCatalog::Status::Placeholder);
+    catalog.AddMediator<TakePhotoMediator>(ClassCatalog::Status::Partial);
+
+    RenderTextureKitSeams::Instance().fetchCloudObject = [](const std::string& key) {
+        return AliCloudOSS::Instance().GetObject(key);
+    };
 }

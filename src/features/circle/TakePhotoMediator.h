@@ -1,18 +1,27 @@
 #pragma once
 
-#include "core/bus/Notifier.h"
-#include "core/facade/Placeholders.h"
+#include <cstdint>
 
-// PLACEHOLDER: looks up "TakePhotoProxy" and creates its subscription notifier bound to itself, as the real
-// constructor does. It binds no handler yet: the photo mode is not built.
-class TakePhotoMediator : public PlaceholderMediator {
+#include "core/bus/Notifier.h"
+#include "host/mvc/InterestTable.h"
+
+class TakePhotoProxy;
+
+// The photo mode's mediator, as far as the relations' photos use it: a capture of the screen
+// without the photo panel. The panel itself (its preview modes and settings) belongs to the
+// friend circle, which is not built; those open modes are left alone.
+class TakePhotoMediator : public host::TableMediator<TakePhotoMediator> {
 public:
     static constexpr const char* NAME = "TakePhotoMediator";
 
     TakePhotoMediator();
+    static host::InterestTable<TakePhotoMediator> Interests();
 
     const Notify::Notifier& SubscriptionNotifier() const { return notifier_; }
 
 private:
+    void OnOpen(std::int32_t openMode);
+
+    TakePhotoProxy* proxy_ = nullptr;
     Notify::Notifier notifier_;
 };

@@ -13,6 +13,7 @@
 #include "features/sworn/model/NewSwornProxy.h"
 #include "features/sworn/model/SwornCommand.h"
 #include "features/sworn/model/SwornMessage.h"
+#include "features/sworn/panel/Panel_SwornMediator.h"
 
 namespace {
 
@@ -38,7 +39,6 @@ const PlaceholderRow kMediators[] = {
     {"TeacherStudentSettingMediator", kNone},
     {"TeacherStudentTeacherQualificationMedtor", kNone},
     {"TeacherStudentRecommendStandAloneMediator", kNone},
-    {"Panel_SwornMediator", kNone},
     {"SwornMediator", kNone},
 };
 
@@ -63,6 +63,7 @@ void RegisterSwornClasses(ClassCatalog& catalog) {
     catalog.AddProxy<SwornProxy>();
     AddPlaceholderProxies(catalog, kProxies);
     catalog.AddMediator<NewSwornMediator>();
+    catalog.AddMediator<Panel_SwornMediator>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddCommand<SwornCommand>();
     catalog.AddDecoders(&Message::SwornMessage::RegisterDecoders);

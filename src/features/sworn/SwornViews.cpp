@@ -13,6 +13,8 @@
 #include "features/sworn/legacy/SwornRelationShipView.h"
 #include "features/sworn/manage/NewSwornManage.h"
 #include "features/sworn/panel/Panel_Show_Sworn.h"
+#include "features/sworn/panel/Panel_SwornView.h"
+#include "features/sworn/picture/SwornView_Picture.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "ui/view/UIViewLoader.h"
@@ -33,6 +35,8 @@ void RegisterSwornViews() {
                                                       {SwornRelationShipView::kAssetName});
     UIViewLoader::RegisterView<Panel_Show_Sworn>(Panel_Show_Sworn::kAssetName,
                                                  {Panel_Show_Sworn::kAssetName});
+    UIViewLoader::RegisterView<Panel_SwornView>(Panel_SwornView::kAssetName);
+    UIViewLoader::RegisterView<SwornView_Picture>(SwornView_Picture::kAssetName);
     Cell<NewSwornVerify>();
     Cell<NewSwornSort>();
     Cell<NewSwornName>();

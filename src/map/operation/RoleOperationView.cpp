@@ -314,7 +314,8 @@ void RoleOperationView::CheckSayAndSignShowType(int showType, const CircleConten
 }
 
 void RoleOperationView::LoadVoice(const std::string& key) {
-    std::vector<float> samples = VoiceProcess::SetData(AliCloudOSS::Instance().GetObject(key));
+    std::vector<float> samples =
+        VoiceProcess::SetData(AliCloudOSS::Instance().GetObject(key).value_or(AliCloudOSS::Bytes{}));
     if (samples.empty()) return;
     m_voice = std::move(samples);
     m_loadedSound = true;
@@ -338,8 +339,8 @@ host::Task FetchPhoto(host::Handle<RoleOperationView> view, std::string key) {
     co_await host::WaitForEndOfFrame{};
     RoleOperationView* shown = view.Get();
     if (!shown || !shown->m_clickShowDetail) co_return;
-    const std::optional<host::Sprite> sprite =
-        PicturesProcess::BttetoSpriteByByte(AliCloudOSS::Instance().GetObject(key));
+    const std::optional<host::Sprite> sprite = PicturesProcess::BttetoSpriteByByte(
+        AliCloudOSS::Instance().GetObject(key).value_or(AliCloudOSS::Bytes{}));
     if (!sprite) co_return;
     shown->m_clickShowDetail->sprite = *sprite;
     shown->m_clickShowDetail->GetGameObject().SetActive(true);

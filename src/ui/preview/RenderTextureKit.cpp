@@ -9,6 +9,7 @@
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "ui/preview/RenderTextureKitSeams.h"
 #include "ui/preview/TeamLeaveState.h"
 
 namespace {
@@ -23,9 +24,6 @@ std::string OneDecimal(float value) {
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
     return ec == std::errc() ? std::string(buffer, end) : std::string("0.0");
 }
-
-// The object store of this build answers nothing for every key.
-RenderTextureKit::Bytes FetchCloudObject(const std::string&) { return std::nullopt; }
 
 // The world camera in use: the active camera tagged "MainCamera".
 // The cameras' own list, not a search through every component of the frame.
@@ -186,7 +184,7 @@ void RenderTextureKit::LoadAliyunRes(std::function<void(const Bytes&)> callback,
         return it->second;
     }));
     fetches_.emplace_back([cache, url] {
-        Bytes fetched = FetchCloudObject(url);
+        Bytes fetched = RenderTextureKitSeams::Instance().fetchCloudObject(url);
         std::lock_guard lock(cache->lock);
         cache->bytes.emplace(url, std::move(fetched));
     });

@@ -22,7 +22,17 @@ TEST_F(DemoScenarioCommand, TheSwornScenarioFormsAGroupWithThePartner) {
                            "sworn: the group 桃园 双 义 of 2 members",
                            "sworn: member 逍遥子 本人",
                            "sworn: member 红袖 二弟",
+                           "sworn: the sworn tab shows the group 桃园 双 义 of 2 members",
+                           "photo: a picture of the screen is taken",
+                           "sworn: the group photo is taken",
+                           "sworn: the photo card shows 桃园 双 义",
+                           "sworn: 上传图片成功",
                        });
+    // The photo is stored before the circle hears its name (the web services log on standard error).
+    realm->ReadUntil([](const std::string&,
+                        const std::string& e) { return e.find("uploadPhotoSworn") != std::string::npos; },
+                     std::chrono::seconds(10));
+    ExpectInOrder(realm->err, {"realm: PUT /store/", "realm: POST /circle/uploadPhotoSworn"});
     // What the realm was asked: the menu's searches, the screens, the vote, the orders and names.
     for (const char* line :
          {"realm: sworn request 6020", "realm: sworn request 6460", "realm: sworn request 6456",

@@ -177,7 +177,7 @@ TEST_F(FacadeTest, EveryConstructorLooksUpWhatItsRowsDataSaysAndFindsIt) {
             EXPECT_EQ(lookup.found, facade.RetrieveProxy(lookup.name)) << placeholder->ClassName();
     }
 
-    // The data itself: 2 proxies and 176 mediators look proxies up, all of them classes of the table.
+    // The data itself: 2 proxies and 177 mediators look proxies up, all of them classes of the table.
     int proxiesLooking = 0, mediatorsLooking = 0;
     for (const ConstructorLookups::Row& row : ConstructorLookups::All()) {
         ASSERT_TRUE(rowsOfClass.count(row.className)) << row.className;
@@ -187,7 +187,7 @@ TEST_F(FacadeTest, EveryConstructorLooksUpWhatItsRowsDataSaysAndFindsIt) {
         ++(isProxy ? proxiesLooking : mediatorsLooking);
     }
     EXPECT_EQ(proxiesLooking, 2);
-    EXPECT_EQ(mediatorsLooking, 176);
+    EXPECT_EQ(mediatorsLooking, 177);
     for (const char* name : {"WelfareProxy", "QOVActivitypanelBossViewProxy"})
         EXPECT_EQ(facade.LookupsWhileBuilt(name), std::vector<std::string>{"RoleInfoProxy"}) << name;
     EXPECT_EQ(facade.LookupsWhileBuilt("MainCenterMediator"),

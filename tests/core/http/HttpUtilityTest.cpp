@@ -98,6 +98,23 @@ TEST_F(HttpUtilityTest, FormPostSendsTheFields) {
     EXPECT_NE(request.find("\r\n\r\ncontent=%E4%BB%8A%E5%A4%A9&roleId=9"), std::string::npos) << request;
 }
 
+TEST_F(HttpUtilityTest, PutStoresTheBytesAndReportsARefusal) {
+    LocalHttpServer stored(LocalHttpServer::Response(200, "OK", ""));
+    LocalHttpServer refused(LocalHttpServer::Response(403, "Forbidden", ""));
+    Calls calls;
+    http_->sendHttpPutRequest(stored.Url("/store/k1"), {0x89, 'P', 0x00}, "image/png", calls.OnSuccess(),
+                              calls.OnFailure());
+    ASSERT_TRUE(StepUntil([&] { return calls.Total() > 0; }));
+    EXPECT_EQ(calls.successes.size(), 1u);
+    const std::string request = stored.Requests().at(0);
+    EXPECT_EQ(request.rfind("PUT /store/k1 HTTP/1.1\r\n", 0), 0u) << request;
+    EXPECT_EQ(request.substr(request.size() - 3), std::string("\x89P\0", 3));
+    http_->sendHttpPutRequest(refused.Url("/store/k2"), {1}, "image/png", calls.OnSuccess(),
+                              calls.OnFailure());
+    ASSERT_TRUE(StepUntil([&] { return calls.Total() > 1; }));
+    EXPECT_EQ(calls.failures, (std::vector<std::string>{"HTTP/1.1 403 Forbidden"}));
+}
+
 TEST_F(HttpUtilityTest, ErrorStatusIsAFailure) {
     LocalHttpServer server(LocalHttpServer::Response(500, "Internal Server Error", "oops"));
     Calls calls;

@@ -86,6 +86,41 @@ TEST(HttpClientTest, FormPostSendsUrlEncodedFields) {
     EXPECT_EQ(request.substr(request.size() - body.size()), body);
 }
 
+TEST(HttpClientTest, PutSendsTheBytesAsTheyAreWithTheirType) {
+    LocalHttpServer server(LocalHttpServer::Response(200, "OK", ""));
+    TestClock clock;
+    host::HttpClient client(clock.Reader());
+    const std::vector<std::uint8_t> bytes{0x89, 'P', 'N', 'G', 0x00, '&', '=', 0xFF};
+    struct Case {
+        std::string type;
+        std::string header;
+    };
+    for (const Case& c : {Case{"image/png", "Content-Type: image/png\r\n"},
+                          Case{"", "Content-Type: application/octet-stream\r\n"}}) {
+        Outcome outcome;
+        client.Put(server.Url("/store/a-b"), bytes, c.type, outcome.Callback());
+        ASSERT_TRUE(PollUntil(client, [&] { return outcome.calls > 0; }));
+        EXPECT_TRUE(outcome.result->ok) << outcome.result->error;
+        const std::string request = server.Requests().back();
+        EXPECT_EQ(request.rfind("PUT /store/a-b HTTP/1.1\r\n", 0), 0u) << request;
+        EXPECT_NE(request.find(c.header), std::string::npos) << request;
+        EXPECT_NE(request.find("Content-Length: 8\r\n"), std::string::npos) << request;
+        EXPECT_EQ(request.find("Expect:"), std::string::npos) << request;
+        EXPECT_EQ(request.substr(request.size() - bytes.size()), std::string(bytes.begin(), bytes.end()));
+    }
+}
+
+TEST(HttpClientTest, RefusedPutIsAFailure) {
+    LocalHttpServer server(LocalHttpServer::Response(403, "Forbidden", "no"));
+    TestClock clock;
+    host::HttpClient client(clock.Reader());
+    Outcome outcome;
+    client.Put(server.Url("/store/x"), {1, 2, 3}, "image/png", outcome.Callback());
+    ASSERT_TRUE(PollUntil(client, [&] { return outcome.calls > 0; }));
+    EXPECT_FALSE(outcome.result->ok);
+    EXPECT_EQ(outcome.result->status, 403);
+}
+
 TEST(HttpClientTest, StatusOf400OrMoreIsAFailure) {
     LocalHttpServer server(LocalHttpServer::Response(404, "Not Found", "no such page"));
     TestClock clock;
@@ -262,7 +297,8 @@ TEST(HttpClientFormTest, ASecretFormPostsTheSameBodyAsAPlainOne) {
     TestClock clock;
     host::HttpClient client(clock.Reader());
     Outcome outcome;
-    client.PostSecretForm(server.Url("/auth"), {{"channel", "qov"}, {"info", host::Secret("{\"token\":\"t&1\"}")}},
+    client.PostSecretForm(server.Url("/auth"),
+                          {{"channel", "qov"}, {"info", host::Secret("{\"token\":\"t&1\"}")}},
                           outcome.Callback());
     ASSERT_TRUE(PollUntil(client, [&] { return outcome.calls > 0; }));
     EXPECT_TRUE(outcome.result->ok);

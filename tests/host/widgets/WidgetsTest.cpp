@@ -257,6 +257,29 @@ TEST_F(WidgetsTest, InputFieldKeepsTheLimitInCodePointsAndFiltersNumbers) {
     EXPECT_EQ(field.GetText(), "-123");
 }
 
+TEST_F(WidgetsTest, ReadOnlyFieldRefusesTypingButTakesTheGamesText) {
+    GameObject& object = GameObject::Create("Field");
+    auto& field = object.AddComponent<host::InputField>();
+    field.SetText("桃园");
+    field.readOnly = true;
+    int changes = 0;
+    int ends = 0;
+    field.onValueChanged.AddListener([&](const std::string&) { ++changes; });
+    field.onEndEdit.AddListener([&](const std::string&) { ++ends; });
+    field.Type("结义");
+    EXPECT_EQ(field.GetText(), "桃园");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(ends, 0) << "no edit ended: none began";
+    field.Select();
+    EXPECT_TRUE(field.IsFocused()) << "a read-only field may still be selected";
+    field.SetText("义");
+    EXPECT_EQ(field.GetText(), "义");
+    EXPECT_EQ(changes, 1);
+    field.readOnly = false;
+    field.Type("结义");
+    EXPECT_EQ(field.GetText(), "结义");
+}
+
 // A field holds only what a keyboard gives: stray bytes (a lone FF FE, a cut or overlong sequence, a
 // UTF-8 surrogate) and control characters (NUL, ESC, DEL, a line break, C1 controls) are left out,
 // whether typed or set; well-formed characters of any plane stay, and the limit counts what stays.

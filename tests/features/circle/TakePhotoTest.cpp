@@ -1,0 +1,86 @@
+#include "features/circle/TakePhotoMediator.h"
+#include "features/circle/TakePhotoProxy.h"
+
+#include <fstream>
+
+#include "CircleFixture.h"
+#include "core/constants/NotificationConstant.h"
+#include "core/net/NotificationCapture.h"
+#include "host/capture/Capture.h"
+#include "host/capture/Pictures.h"
+
+namespace {
+
+using N = NotificationConstant;
+
+class TakePhotoTest : public circle_test::CircleTest {
+protected:
+    void SetUp() override {
+        CircleTest::SetUp();
+        folder_ = std::filesystem::path(testing::TempDir()) / "take_photo_test";
+        std::filesystem::remove_all(folder_);
+        capture = std::make_unique<NotificationCapture>(
+            std::vector<std::string>{N::TAKE_PHOTO_SUCCESS, N::IS_CLOSE_TAKE_PHOTOPANLE, N::SHARE_TO_CIRCLE});
+        capture->RegisterProxy(std::make_unique<TakePhotoProxy>());
+        capture->RegisterMediator(std::make_unique<TakePhotoMediator>());
+        proxy = capture->RetrieveProxy<TakePhotoProxy>();
+    }
+    void TearDown() override {
+        capture.reset();
+        host::Pictures::SetFolder({});
+        std::filesystem::remove_all(folder_);
+        CircleTest::TearDown();
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<NotificationCapture> capture;
+    TakePhotoProxy* proxy = nullptr;
+};
+
+TEST_F(TakePhotoTest, OnlyTheCaptureWithoutPreviewTakesAPictureAndHandsItOn) {
+    for (std::int32_t mode : {0, 1}) capture->SendNotification(N::OPEN_TAKE_PHOTOPANEL, mode);
+    EXPECT_TRUE(capture->Heard().empty()) << "the photo panel's own modes are not the relations'";
+    capture->SendNotification(N::OPEN_TAKE_PHOTOPANEL, std::int32_t{2});
+    ASSERT_EQ(capture->Heard().size(), 1u);
+    EXPECT_EQ(capture->Heard()[0].Name(), N::TAKE_PHOTO_SUCCESS);
+    const auto* picture = capture->Heard()[0].BodyAs<PhotoTexture>();
+    ASSERT_TRUE(picture && *picture);
+    EXPECT_GT((*picture)->width, 0);
+    EXPECT_EQ((*picture)->rgb.size(), static_cast<std::size_t>((*picture)->width * (*picture)->height * 3));
+}
+
+TEST_F(TakePhotoTest, SavingWritesAPngNamedByTicksAndTipsOnlyThen) {
+    host::Pictures::SetFolder(folder_ / "DCIM");
+    auto photo = std::make_shared<const host::Picture>(host::Picture{2, 1, {255, 0, 0, 0, 0, 255}});
+    const std::filesystem::path path = proxy->SavePhotoInLocalDisk(photo);
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.parent_path(), folder_ / "DCIM") << "the missing folder is made";
+    EXPECT_EQ(path.extension(), ".png");
+    EXPECT_GT(std::stoll(path.stem().string()), TakePhotoProxy::TicksOf(0));
+    const auto back = host::Capture::ReadPng(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->rgb, photo->rgb);
+    EXPECT_EQ(Tips(), std::vector<std::string>{"保存成功"});
+
+    // A gallery that cannot be written: nothing is reported as saved.
+    std::ofstream(folder_ / "blocked") << "a file where the folder should be";
+    host::Pictures::SetFolder(folder_ / "blocked");
+    EXPECT_TRUE(proxy->SavePhotoInLocalDisk(photo).empty());
+    EXPECT_EQ(Tips(), std::vector<std::string>{"保存成功"}) << "no second tip";
+    EXPECT_TRUE(proxy->SavePhotoInLocalDisk(nullptr).empty());
+}
+
+TEST_F(TakePhotoTest, TicksCountFromTheYearOne) {
+    EXPECT_EQ(TakePhotoProxy::TicksOf(0), 621355968000000000);
+    EXPECT_EQ(TakePhotoProxy::TicksOf(1'000'000'000), 621355968010000000);
+}
+
+TEST_F(TakePhotoTest, SharingRaisesTheCircleShareWithThePicture) {
+    auto photo = std::make_shared<const host::Picture>(host::Picture{1, 1, {1, 2, 3}});
+    proxy->SharePhoto2Cirle(photo);
+    ASSERT_EQ(capture->Heard().size(), 1u);
+    EXPECT_EQ(capture->Heard()[0].Name(), N::SHARE_TO_CIRCLE);
+    EXPECT_EQ(*capture->Heard()[0].BodyAs<PhotoTexture>(), photo);
+}
+
+}  // namespace
