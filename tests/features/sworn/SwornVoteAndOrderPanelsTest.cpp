@@ -12,6 +12,7 @@
 #include "features/sworn/legacy/Bottom_Grid_Sworn.h"
 #include "features/sworn/legacy/Panel_Rule_Sworn.h"
 #include "features/sworn/legacy/Panel_Sort_Sworn.h"
+#include "host/widgets/RichText.h"
 
 namespace sworn_screens_test {
 namespace {
@@ -167,12 +168,15 @@ TEST_F(SwornLegacyPanelsTest, AGrowingGroupReplaysItsOrderAndConfirmsWithFlagOne
 
 TEST_F(SwornLegacyPanelsTest, TheGridMarksVotesAndItsCellsAnswerNoClick) {
     Team({kSelf, 7002});
+    facade->RetrieveProxy<TeamProxy>()->GetMyTeam()->Members[1]->Name = "<color=red>王</color>";
     Legacy().InitDic_RoleID_VOTE();
     Bottom_Grid_Sworn& grid = Make<Bottom_Grid_Sworn>("Bottom_Grid_Sworn");
     EXPECT_FALSE(Shown(*grid.List_Role[0], "Image_Gou"));
     grid.ShowRuleUI();
     EXPECT_TRUE(Shown(*grid.List_Role[1], "Text_Wait"));
-    EXPECT_EQ(TextAt(*grid.List_Role[1], "Text_Name").text, "成员7002");
+    EXPECT_EQ(TextAt(*grid.List_Role[1], "Text_Name").text, host::RichText::Escape("<color=red>王</color>"))
+        << "a player's name opens no tag";
+    EXPECT_NE(TextAt(*grid.List_Role[1], "Text_Name").text, "<color=red>王</color>");
     EXPECT_FALSE(grid.List_Role[2]->ActiveSelf());
     Legacy().Dic_RoleID_Vote = {{kSelf, 1}, {7002, 1}};
     grid.UpdateRuleUI();

@@ -57,7 +57,7 @@ void Bottom_Grid_Sworn::InitUI() {
         if (!shown) continue;
         List_RoleID[i] = record->second.roleid;
         TextOf(cell, "Text_Lv").text = std::to_string(record->second.lv);
-        TextOf(cell, "Text_Name").text = record->second.name;
+        ShowName(cell, record->second.name);
         Head(cell, "Image_Head", record->second.clan);
         ++record;
     }

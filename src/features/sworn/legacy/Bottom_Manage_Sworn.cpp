@@ -107,14 +107,14 @@ void Bottom_Manage_Sworn::SetCell(host::GameObject& cell, std::int64_t roleid, s
     TextOf(cell, "Text_Sort").text = s < List_Name.size() ? List_Name[s] : std::string();
     if (const FriendRef f = SwornProxy::GetFriendVOByRoleID(roleid)) {
         Head(cell, "Image_Head (3)", f->clan);
-        TextOf(cell, "Text_Name").text = f->name;
+        ShowName(cell, f->name);
         TextOf(cell, "Text_Lv").text = std::to_string(f->lv);
         TextOf(cell, "Text_Degree").text = "好友度：" + std::to_string(f->friendly);
         return;
     }
     RoleInfoProxy* role = RoleInfoProxy::Current();
     Head(cell, "Image_Head (3)", role ? role->roleBaseInfo().clan : 0);
-    TextOf(cell, "Text_Name").text = role ? role->roleBaseInfo().name() : std::string();
+    ShowName(cell, role ? role->roleBaseInfo().name() : std::string());
     TextOf(cell, "Text_Lv").text = std::to_string(role ? role->roleBaseInfo().level : 0);
     TextOf(cell, "Text_Degree").text.clear();
 }
@@ -154,7 +154,7 @@ void Bottom_Manage_Sworn::OnClickBtn_ModifyName() {
     Panel_ModifyName->SetActive(true);
     const std::vector<std::string> parts =
         model->mData ? SplitName(model->mData->name) : std::vector<std::string>{};
-    Text_Num->text = parts.size() >= 2 ? parts[1] : std::string();
+    Text_Num->text = host::RichText::Escape(parts.size() >= 2 ? parts[1] : std::string());
     InputField_Prefix->SetText("");
     InputFiedl_Suffix->SetText("");
     try {

@@ -58,7 +58,7 @@ void Bottom_Name_Sworn::InitRoles() {
         Show(cell, "Image_Head", true);
         Head(cell, "Image_Head (3)", record->second.clan);
         TextOf(cell, "Text_Lv").text = std::to_string(record->second.lv);
-        TextOf(cell, "Text_Name").text = record->second.name;
+        ShowName(cell, record->second.name);
         TextOf(cell, "Text_Sort").text = s < List_Name.size() ? List_Name[s] : std::string();
     }
 }

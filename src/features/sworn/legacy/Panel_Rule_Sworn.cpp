@@ -62,7 +62,7 @@ void Panel_Rule_Sworn::InitUI() {
         cell.SetActive(shown);
         if (!shown) continue;
         TextOf(cell, "Text_Lv").text = std::to_string(record->second.lv);
-        TextOf(cell, "Text_Name").text = record->second.name;
+        ShowName(cell, record->second.name);
         Head(cell, "Image_Head (1)", record->second.clan);
         ++record;
     }

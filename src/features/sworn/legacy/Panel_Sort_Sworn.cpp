@@ -53,7 +53,7 @@ void Panel_Sort_Sworn::InitbBottomUI() {
         TextOf(cell, "Text_Lv").text = std::to_string(data.lv);
         Show(cell, "Text_Wait", false);
         Show(cell, "Image_Gou", false);
-        TextOf(cell, "Text_Name").text = data.name;
+        ShowName(cell, data.name);
         Head(cell, "Image_Head (1)", data.clan);
         host::Button& button = ButtonOf(cell);
         button.onClick.RemoveAllListeners();
@@ -152,7 +152,7 @@ void Panel_Sort_Sworn::UpdateUI() {
             Show(slot, "Image_Head (3)", true);
             Head(slot, "Image_Head (3)", record->second.clan);
             TextOf(slot, "Text_Lv").text = std::to_string(record->second.lv);
-            TextOf(slot, "Text_Name").text = record->second.name;
+            ShowName(slot, record->second.name);
             TextOf(slot, "Text_Sort").text = s < List_Name.size() ? List_Name[s] : std::string();
         }
     }

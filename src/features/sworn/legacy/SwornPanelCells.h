@@ -7,6 +7,7 @@
 
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
 #include "ui/util/Util_ZAD.h"
 #include "ui/view/CellWidget.h"
@@ -19,6 +20,10 @@ inline host::GameObject& Part(host::GameObject& cell, std::string_view name) {
 }
 inline host::Text& TextOf(host::GameObject& cell, std::string_view name) {
     return CellWidget<host::Text>(cell, name);
+}
+// A name the server gave, shown as typed: it opens no tag of the rich text.
+inline void ShowName(host::GameObject& cell, std::string_view name) {
+    TextOf(cell, "Text_Name").text = host::RichText::Escape(name);
 }
 inline void Show(host::GameObject& cell, std::string_view name, bool on) { Part(cell, name).SetActive(on); }
 inline void Head(host::GameObject& cell, std::string_view name, std::int32_t clan) {
