@@ -257,7 +257,8 @@ TEST_F(CompanionWindowRoad, ACompanionCardFromTheBagSendsItsUseRequest) {
         return card != nullptr;
     })) << AllSaid();
     ASSERT_TRUE(Click(card->GetGameObject().Path()));
-    for (int i = 0; i < 5; ++i) Frame(0.1);
+    // The card's explanation opens over the next frames; on a loaded machine that can take longer.
+    ASSERT_TRUE(FramesUntil([&] { return Live(parcel + "Explain/BtnRight_User"); })) << AllSaid();
     ASSERT_TRUE(Click(parcel + "Explain/BtnRight_User"));
     ASSERT_TRUE(FramesUntil([&] { return Said("bag: use request for cell"); })) << AllSaid();
     EXPECT_FALSE(Tipped("Tovan已满无法使用")) << "four companions of five at level 30";

@@ -7,11 +7,22 @@
 #include <vector>
 
 #include "features/sworn/SwornScreensFixture.h"
+#include "host/widgets/RichText.h"
 
 namespace sworn_screens_test {
 namespace {
 
 using N = NotificationConstant;
+
+// A member's name is the server's text: markup in it shows as typed.
+TEST_F(SwornScreensTest, AMembersNameShowsItsMarkupAsText) {
+    Team({kSelf, 7002});
+    facade->RetrieveProxy<TeamProxy>()->GetMyTeam()->Members[1]->Name = "<color=red>乙</color>";
+    NewSwornView& view = Open(Type::Verify1);
+    EXPECT_EQ(view.SwornVerify->VerifyRoles[1]->m_TxtName->text,
+              host::RichText::Escape("<color=red>乙</color>"));
+    EXPECT_NE(view.SwornVerify->VerifyRoles[1]->m_TxtName->text, "<color=red>乙</color>");
+}
 
 TEST_F(SwornScreensTest, TheVerificationListsTheTeamAndMovesOnOnceAllAgreed) {
     Team({kSelf, 7002, 7003});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
 #include "util/kit/KitLite.h"
 
@@ -19,7 +20,7 @@ void SwornPreSortRole::SetData(const SwornMemberSVO& member) {
     GetGameObject().SetActive(true);
     ImgHead->sprite = KitLite::GetHeadImgage(member.Clan, member.Gender).value_or(host::Sprite{});
     TxtLv->text = std::to_string(member.Lv);
-    TxtName->text = member.Name;
+    TxtName->text = host::RichText::Escape(member.Name);
     GoGou->SetActive(member.Selected);
 }
 

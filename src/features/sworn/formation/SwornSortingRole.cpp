@@ -5,6 +5,7 @@
 #include "base/text/LocalizationText.h"
 #include "features/sworn/model/NewSwornProxy.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
 #include "util/kit/KitLite.h"
 
@@ -29,7 +30,7 @@ void SwornSortingRole::SetData(const SwornMemberSVO& member, int index) {
     m_ImgHead->GetGameObject().SetActive(true);
     m_ImgHead->sprite = KitLite::GetHeadImgage(member.Clan, member.Gender).value_or(host::Sprite{});
     m_TxtLv->text = member.Name.empty() ? std::string() : std::to_string(member.Lv);
-    m_TxtName->text = member.Name;
+    m_TxtName->text = host::RichText::Escape(member.Name);
     const NewSwornProxy* model = NewSwornProxy::Current();
     m_TxtSort->text = member.IsSelf ? "本人"
                       : model       ? model->GetSwornNameTitle(index, member.Clan)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
 #include "util/kit/KitLite.h"
 
@@ -20,7 +21,7 @@ void SwornVerifyRole::SetSortingData(const TeamMemberSVO& member) {
     GetGameObject().SetActive(true);
     m_ImgHead->sprite = KitLite::GetHeadImgage(member.Clan, member.Gender).value_or(host::Sprite{});
     m_TxtLv->text = std::to_string(member.Lv);
-    m_TxtName->text = member.Name;
+    m_TxtName->text = host::RichText::Escape(member.Name);
 }
 
 void SwornVerifyRole::SetData(const TeamMemberSVO& member) { SetSortingData(member); }

@@ -8,6 +8,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/CellWidget.h"
@@ -55,7 +56,7 @@ void SwornRelationShipView::Show() {
 void SwornRelationShipView::SetGO(host::GameObject& row, const SwornProxy::SwornData& data) {
     std::string name = data.name;
     name.erase(std::remove(name.begin(), name.end(), '|'), name.end());
-    WidgetOn<host::Text>(CellObject(row, "Text_Name")).text = name;
+    WidgetOn<host::Text>(CellObject(row, "Text_Name")).text = host::RichText::Escape(name);
     host::Button& button = WidgetOn<host::Button>(row);
     const std::int32_t id = data.id;
     button.onClick.RemoveAllListeners();

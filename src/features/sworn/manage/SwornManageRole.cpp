@@ -7,6 +7,7 @@
 #include "features/sworn/model/SwornMemberSVO.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RichText.h"
 #include "util/kit/KitLite.h"
 
 void SwornManageRole::SetData(const SwornMemberSVO& teamMemberSVO, std::int32_t index) {
@@ -17,7 +18,7 @@ void SwornManageRole::SetData(const SwornMemberSVO& teamMemberSVO, std::int32_t 
                           ? std::string("本人")
                           : (model ? model->GetSwornNameTitle(index, teamMemberSVO.Clan) : "");
     m_TxtLv->text = KitLite::GetLevelString(teamMemberSVO.Lv, true);
-    m_TxtName->text = teamMemberSVO.Name;
+    m_TxtName->text = host::RichText::Escape(teamMemberSVO.Name);
     m_ImgHead->GetGameObject().SetActive(true);
     if (const KitLite::Sprite head = KitLite::GetHeadImgage(teamMemberSVO.Clan, teamMemberSVO.Gender))
         m_ImgHead->sprite = *head;
