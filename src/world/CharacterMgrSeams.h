@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
-#include "assets/AssetObject.h"
 #include "core/seam/Seam.h"
 
 // What the character registry uses of subsystems built elsewhere; an empty entry means the
@@ -14,8 +12,4 @@ struct CharacterMgrSeams : SeamOwner<CharacterMgrSeams> {
     Seam<int()> peopleNum{this, "peopleNum", Provider::Settings};
     // The school challenge's current boss name; absent: the row's name stays.
     Seam<std::string()> clanBossName{this, "clanBossName", Provider::Dungeons};
-    // How a queued model loads (the callback gets the template asset, or none when it failed);
-    // absent: the resource manager's asynchronous template load.
-    Seam<void(std::int32_t modelId, std::function<void(AssetObject)> loaded)> loadModel{this, "loadModel",
-                                                                                        Provider::Assets};
 };

@@ -8,30 +8,21 @@
 #include <glm/vec3.hpp>
 
 #include "assets/ResourcesMgr.h"
-#include "core/data/StaticDataManager.h"
-#include "core/records/NewMonsterPo.h"
-#include "host/mvc/Facade.h"
-#include "host/mvc/FacadeLookup.h"
 #include "host/scene/Transform.h"
-#include "role/TitelPo.h"
-#include "role/TitleViewProxy.h"
 #include "session/reconnect/ClientReconnect.h"
 #include "ui/previewbuilders/PreviewSeams.h"
 #include "ui/tips/TipsMsgBoxSeams.h"
 #include "ui/util/Util_ZADSeams.h"
 #include "util/kit/KitLiteSeams.h"
 #include "util/sound/SoundSeams.h"
-#include "world/CharacterMgrSeams.h"
 #include "world/NpcSeams.h"
 #include "world/SceneSeams.h"
 #include "world/WorldSeams.h"
 #include "world/characters/Character.h"
-#include "world/characters/CharacterMgr.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Player.h"
 #include "world/gather/GatherSeams.h"
-#include "world/headbar/HeadBarSeams.h"
 #include "world/headbar/HeadChat.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneItemRootController.h"
@@ -47,9 +38,6 @@ Hero* CurrentHero() {
 void FillWorldSeamsOwner() {
     WorldSeams& world = WorldSeams::Instance();
     world.heroUid = [] { return SceneController::curUid; };
-    world.monsterRow = [](std::int32_t id) {
-        return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(id);
-    };
     // A path whose target the mesh cannot reach heads for the transmit point that leads to the
     // path's scene.
     world.transmitPointOfAutoPath = []() -> std::optional<glm::vec3> {
@@ -71,29 +59,6 @@ void FillNpcSeams() {
     npcs.isChatShowing = &HeadChat::barShowing;
 }
 
-// The head bars' titles come from the local title model and the title table.
-void FillHeadBarSeams() {
-    HeadBarSeams& bars = HeadBarSeams::Instance();
-    bars.heldTitleKind = [](std::int32_t titleId) -> std::optional<int> {
-        TitleViewProxy* titles = host::Registered<TitleViewProxy>();
-        const TitleVo* held = titles ? titles->getTitleVoByID(titleId) : nullptr;
-        if (!held) return std::nullopt;
-        const TitelPo* row = held->GetPO();
-        return row ? row->type : 0;
-    };
-    bars.titleRow = [](std::int32_t titleNo) -> std::optional<HeadBarSeams::TitleRow> {
-        const TitelPo* row = StaticDataManager::Instance().GetStaticData<TitelPo>(titleNo);
-        if (!row) return std::nullopt;
-        return HeadBarSeams::TitleRow{row->type, row->quality, row->resourceID};
-    };
-}
-
-// The registry's model loads.
-void FillCharacterMgrSeams() {
-    CharacterMgrSeams& registry = CharacterMgrSeams::Instance();
-    registry.loadModel = &CharacterMgr::loadModelTemplate;
-}
-
 // Scene sounds play under the scene's sound root, NPC speech under its NPC-speaker root, and the
 // scene's music is its row's.
 void FillSoundSeams() {
@@ -112,8 +77,6 @@ void FillSoundSeams() {
 void FillWorldSeams() {
     FillWorldSeamsOwner();
     FillNpcSeams();
-    FillHeadBarSeams();
-    FillCharacterMgrSeams();
     FillSoundSeams();
     KitLiteSeams::Instance().currentSceneId = []() -> std::optional<std::int32_t> {
         const auto& scene = SceneController::curScenePo;

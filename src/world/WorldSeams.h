@@ -8,15 +8,13 @@
 
 #include "core/seam/Seam.h"
 
-struct NewMonsterPo;
-
 namespace host {
 class GameObject;
 }
 class Character;
 
 // What the world's characters and its tween controller use of subsystems built elsewhere (scene
-// statics, cutscenes, combat, the static data, the item cells, the notifications). Each provider
+// statics, cutscenes, combat, the item cells, the notifications). Each provider
 // fills its entries when it registers; an empty entry means the neighbour is absent, and each
 // caller then does what the world does without it (named at each entry).
 struct WorldSeams : SeamOwner<WorldSeams> {
@@ -40,9 +38,6 @@ struct WorldSeams : SeamOwner<WorldSeams> {
     Seam<std::string(std::int32_t monsterTemplateId)> weddingCarName{this, "weddingCarName",
                                                                      Provider::Marriage};
 
-    // The monster table's row of an id (start-up reads the static data); absent: no row.
-    Seam<const NewMonsterPo*(std::int32_t monsterTemplateId)> monsterRow{this, "monsterRow", Provider::Core};
-
     // An item cell with the item's frame and icon under the canvas of the "Game" layer (none when
     // it cannot be made), and its frame-and-icon fade; absent: no icon flies.
     Seam<host::GameObject*(std::int32_t itemId)> createItemCell{this, "createItemCell", Provider::ItemCells};
@@ -50,5 +45,4 @@ struct WorldSeams : SeamOwner<WorldSeams> {
                                                                                 Provider::ItemCells};
 
     int HeroUid() const { return heroUid(); }
-    const NewMonsterPo* MonsterRow(std::int32_t id) const { return monsterRow(id); }
 };

@@ -21,12 +21,13 @@
 #include "realm/world/SceneHandshake.h"
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/gather/GatherFixture.h"
+#include "world/MonsterRows.h"
 #include "world/characters/CharacterStatuses.h"
 #include "world/characters/Monster.h"
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
-#include "world/messages/SceneMessage.h"
 #include "world/headbar/CharacterInfoBar.h"
+#include "world/messages/SceneMessage.h"
 
 namespace {
 
@@ -75,10 +76,7 @@ protected:
 
 TEST_F(RealmDeathsTest, EveryScriptedDeathArrivesAndEachBodyLeavesInItsOwnTime) {
     Enter();
-    seams.Set(WorldSeams::Instance().monsterRow, [this](std::int32_t id) -> const NewMonsterPo* {
-        auto it = rows.find(id);
-        return it == rows.end() ? nullptr : &it->second;
-    });
+    UseMonsterRows(rows);
     NotificationCapture heard{{"SHOW_BOSS_INFO_BAR", "UPDATE_BOSS_INFO_BAR", "PET_IN_BATTLE_HP_CHANGE"}};
     struct Expect {
         std::int32_t id;

@@ -20,6 +20,7 @@
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/SpawnFixture.h"
 #include "ui/tips/PopTips.h"
+#include "world/MonsterRows.h"
 #include "world/SceneMoveSeams.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/Hero.h"
@@ -355,7 +356,7 @@ TEST_F(SceneMovesTest, HitPointChangesAreWorkedOutIn64Bits) {
 TEST_F(SceneMovesTest, AKnockBackLandsOnlyOnGroundLessThanTwoMetresOff) {
     NewMonsterPo row;
     row.deathExpression = 1;
-    seams.Set(WorldSeams::Instance().monsterRow, [&row](std::int32_t) { return &row; });
+    UseMonsterRows({{0, row}});  // the template id of every monster here
     struct Case {
         const char* name;
         std::optional<float> ledge;  // ground 3 m behind the dead, over the map's hole

@@ -100,5 +100,7 @@ void StaticDataManager::LogMissing(const std::string& tableName) {
 void StaticDataManager::ClearCache() {
     if (!IsLowEndDevice()) return;
     cachedStaticDataHT.clear();
-    generation_ = generations++;
+    ForgetSlots();
 }
+
+void StaticDataManager::ForgetSlots() { generation_ = generations++; }

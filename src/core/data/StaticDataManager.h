@@ -68,6 +68,10 @@ public:
 
     // Destroys the manager's object at once (tests that need a fresh manager).
     static void ResetForTests();
+    // Tests that hand a table its records in place of a table text; a later call replaces them,
+    // and the reset forgets them.
+    template <StaticDataRecord T>
+    void UseRowsForTests(std::vector<T> rows);
 
     // The cache key of a record type: its class name, "NewMonsterPo".
     template <StaticDataRecord T>
@@ -116,6 +120,8 @@ private:
     bool GetXMLText(const std::string& tableName, std::string& text) const;
     host::Task LoadAllConfigText(host::Bundle* bundle);
     static void LogMissing(const std::string& tableName);
+    // Type slots of tables that were dropped or replaced must not match any more.
+    void ForgetSlots();
 
     std::unordered_map<std::string, std::unique_ptr<TableBase>> cachedStaticDataHT;
     std::unordered_map<std::string, std::string> allStaticDataTxtDic;
@@ -201,6 +207,15 @@ StaticDataManager::Table<T>* StaticDataManager::GetTable() {
     Slot<T>::table = table;
     Slot<T>::generation = generation_;
     return table;
+}
+
+template <StaticDataRecord T>
+void StaticDataManager::UseRowsForTests(std::vector<T> rows) {
+    auto table = std::make_unique<Table<T>>();
+    table->records = std::move(rows);
+    if constexpr (IdentifiedRecord<T>) table->Index();
+    cachedStaticDataHT[ClassNameOf<T>()] = std::move(table);
+    ForgetSlots();
 }
 
 template <StaticDataRecord T>

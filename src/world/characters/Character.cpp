@@ -43,6 +43,7 @@
 #include "world/characters/CharacterStatuses.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Monster.h"
+#include "world/characters/MonsterRow.h"
 #include "world/characters/RoleType.h"
 #include "world/effects/TweenEffectController.h"
 #include "world/headbar/BuffMgr.h"
@@ -148,7 +149,7 @@ void Character::Update() {
     CharacterInfoBar* bar = infoBar();
     if (bar && characterVo && characterVo->type == RoleType::MONSTER && hurtTime != 0 && bar->hpBarShown()) {
         // Ordinary monsters show their bar only while they are being hit.
-        const NewMonsterPo* row = WorldSeams::Instance().MonsterRow(characterVo->monsterTemplateId);
+        const NewMonsterPo* row = MonsterRowOf(characterVo->monsterTemplateId);
         if (row && row->subType == RoleType::MONSTER_ORDINARY && Now() - hurtTime > 5) {
             hurtTime = 0;
             bar->setHpBarIsShow(false);
@@ -203,7 +204,7 @@ void Character::addCharacterInfoBar() {
             if (vo.isLeader > 0) bar->setTeamIcon(true);
             break;
         case RoleType::NPC: {
-            const NewMonsterPo* row = WorldSeams::Instance().MonsterRow(vo.monsterTemplateId);
+            const NewMonsterPo* row = MonsterRowOf(vo.monsterTemplateId);
             if (!row) break;
             bar->setfunctionName(row->functionName);
             if (row->showName == 0 || vo.robotId != 0) {
@@ -223,7 +224,7 @@ void Character::addCharacterInfoBar() {
         case RoleType::COLLECTION:
         case RoleType::AIRWALL:
         case RoleType::AIRWALL_FAKE: {
-            const NewMonsterPo* row = WorldSeams::Instance().MonsterRow(vo.monsterTemplateId);
+            const NewMonsterPo* row = MonsterRowOf(vo.monsterTemplateId);
             if (row && row->showName == 0) bar->showOrHideTxtName(false);
             break;
         }
@@ -461,9 +462,8 @@ void Character::runToPoint(const glm::vec3& targetPos, bool isSyn, int type) {
             fms->changeStatus(CharacterStatusType::MOVE, true, {CharacterMoveType::FIND_TO});
     } else if (movableComp) {
         const float speed = characterVo->moveSpeed;
-        const NewMonsterPo* row = characterVo->type == RoleType::MONSTER
-                                      ? sources.MonsterRow(characterVo->monsterTemplateId)
-                                      : nullptr;
+        const NewMonsterPo* row =
+            characterVo->type == RoleType::MONSTER ? MonsterRowOf(characterVo->monsterTemplateId) : nullptr;
         if (row && row->subType == kEscortCart) {
             movableComp->moveTo(targetPos, speed, -1, nullptr, false);
             // A cart's own agent would pin it to the mesh on a kerb it climbs: off until the climb

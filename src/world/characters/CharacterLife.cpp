@@ -25,6 +25,7 @@
 #include "world/characters/CharacterStatuses.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Monster.h"
+#include "world/characters/MonsterRow.h"
 #include "world/characters/Robot.h"
 #include "world/characters/RoleType.h"
 #include "world/effects/DissolveEffect.h"
@@ -77,8 +78,7 @@ float Now() {
 // The monster table row of a monster record: the table's, else the one a monster was built from.
 const NewMonsterPo* MonsterRowOf(const Character& character) {
     if (!character.characterVo || character.characterVo->type != RoleType::MONSTER) return nullptr;
-    if (const NewMonsterPo* row = WorldSeams::Instance().MonsterRow(character.characterVo->monsterTemplateId))
-        return row;
+    if (const NewMonsterPo* row = ::MonsterRowOf(character.characterVo->monsterTemplateId)) return row;
     if (const auto* monster = dynamic_cast<const Monster*>(&character); monster && monster->monsterPo.id != 0)
         return &monster->monsterPo;
     return nullptr;

@@ -70,6 +70,7 @@ void Show(Character& character, bool visible) { character.setVisibel(visible); }
 
 void CharacterMgr::ResetForTests() {
     isShowOtherRoles = true;
+    modelLoader_ = nullptr;
     Singleton<CharacterMgr>::ResetForTests();
 }
 
@@ -250,8 +251,8 @@ void CharacterMgr::updateQueue() {
         host::GameObject* model = asset ? SceneObjectFactory::instantiateModel(asset, modelId) : nullptr;
         manager.onModelLoaded(uid, ticket, model);
     };
-    if (CharacterMgrSeams::Instance().loadModel.Filled()) {
-        CharacterMgrSeams::Instance().loadModel(modelId, std::move(loaded));
+    if (modelLoader_) {
+        modelLoader_(modelId, std::move(loaded));
     } else {
         loadModelTemplate(modelId, std::move(loaded));
     }

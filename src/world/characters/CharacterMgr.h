@@ -51,6 +51,8 @@ public:
     // straight-line distance of their character from the point, nearest first (stable).
     static void sortByDistance(std::vector<std::shared_ptr<CharacterVo>>& queue, SceneCharacters& scene,
                                const glm::vec3& from);
+    // How a queued model loads (the callback gets the template asset, or none when it failed).
+    using ModelLoader = std::function<void(std::int32_t modelId, std::function<void(AssetObject)> loaded)>;
     // A queued model's load through the resource manager's asynchronous template load.
     static void loadModelTemplate(std::int32_t modelId, std::function<void(AssetObject)> loaded);
     // Players after the third move their model's children to the "Character1" layer.
@@ -82,6 +84,8 @@ public:
     bool waitsForModel(std::int32_t uid) const;
 
     static void ResetForTests();
+    // Tests that deliver models themselves, one at a time; the reset brings the template load back.
+    static void UseModelLoaderForTests(ModelLoader loader) { modelLoader_ = std::move(loader); }
 
 private:
     friend class Singleton<CharacterMgr>;
@@ -90,6 +94,8 @@ private:
     Character* build(const std::shared_ptr<CharacterVo>& characterVo);
     void onModelLoaded(std::int32_t uid, std::uint64_t ticket, host::GameObject* model);
     void applyShownRules(Character& character);
+
+    static inline ModelLoader modelLoader_;
 
     SceneCharacters* scene_ = nullptr;
     std::vector<std::shared_ptr<CharacterVo>> listCharacter_;

@@ -12,6 +12,7 @@
 #include "core/records/NewMonsterPo.h"
 #include "core/records/PvpGradePo.h"
 #include "core/wire/ByteArray.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/physics/Colliders.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -22,6 +23,9 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/RichText.h"
+#include "role/TitelPo.h"
+#include "role/TitleViewProxy.h"
+#include "role/TitleVo.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
 #include "util/sceneobject/SceneObjectUtil.h"
@@ -34,6 +38,7 @@
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
+#include "world/characters/MonsterRow.h"
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
 #include "world/headbar/GradientAssembly.h"
@@ -101,6 +106,16 @@ std::string Outside(const std::string& text) { return host::RichText::Escape(tex
 
 bool FromPlayer(int type) {
     return type == RoleType::PLAYER || type == RoleType::ROBOT || type == RoleType::MIRROR;
+}
+
+// The kind (1 text, 2 picture) of a title the local title model holds, 0 when its row is gone;
+// none when the model does not hold it (or there is no title model).
+std::optional<int> HeldTitleKind(std::int32_t titleId) {
+    const TitleViewProxy* titles = host::Registered<TitleViewProxy>();
+    const TitleVo* held = titles ? titles->getTitleVoByID(titleId) : nullptr;
+    if (!held) return std::nullopt;
+    const TitelPo* row = held->GetPO();
+    return row ? row->type : 0;
 }
 
 }  // namespace
@@ -187,8 +202,7 @@ void CharacterInfoBar::init() {
     if (!vo) return;
     std::int32_t nameHigh = 0;
     if (vo->type == RoleType::NPC || vo->type == RoleType::MONSTER) {
-        if (const NewMonsterPo* row = WorldSeams::Instance().MonsterRow(vo->monsterTemplateId))
-            nameHigh = row->namehigh;
+        if (const NewMonsterPo* row = MonsterRowOf(vo->monsterTemplateId)) nameHigh = row->namehigh;
     } else if (vo->type == RoleType::KNIGHT) {
         const HeadBarSeams& sources = HeadBarSeams::Instance();
         nameHigh = sources.companionNameHigh(vo->heroId);
@@ -329,7 +343,7 @@ void CharacterInfoBar::UpdateVLayoutState() { rows_.Refresh(); }
 void CharacterInfoBar::updateNpcTaskSymbol() {
     CharacterVo* vo = record();
     const HeadBarSeams& sources = HeadBarSeams::Instance();
-    const bool hasRow = vo && WorldSeams::Instance().MonsterRow(vo->monsterTemplateId);
+    const bool hasRow = vo && MonsterRowOf(vo->monsterTemplateId);
     const bool show = hasRow && sources.hasStoryTaskEndingAt(vo->monsterTemplateId);
     SetActive(taskSymbolIocn, show);
 }
@@ -413,7 +427,7 @@ void CharacterInfoBar::initInfoBar() {
             return;
         }
         case RoleType::MONSTER: {
-            const NewMonsterPo* row = WorldSeams::Instance().MonsterRow(vo->monsterTemplateId);
+            const NewMonsterPo* row = MonsterRowOf(vo->monsterTemplateId);
             const int subType = row ? row->subType : 0;
             CharacterVo* hero = HeroRecord();
             if (subType == RoleType::FLAG_MONSTER && SceneType() == SceneController::SCENE_TYPE_WAR) {
@@ -583,7 +597,7 @@ void CharacterInfoBar::setTxtName(const std::string& nameStr) {
             txtName->text =
                 vo->type == RoleType::ROBOT || vo->type == RoleType::MIRROR ? Outside(nameStr) : nameStr;
             if (vo->type != RoleType::MONSTER) break;
-            const NewMonsterPo* row = WorldSeams::Instance().MonsterRow(vo->monsterTemplateId);
+            const NewMonsterPo* row = MonsterRowOf(vo->monsterTemplateId);
             if (!row) break;
             if (row->subType == RoleType::CASHCARRIER) {
                 // The cart's owner comes back through changeCashCarrierName.
@@ -624,8 +638,7 @@ void CharacterInfoBar::setOtherIsShow(bool isShow) {
         SetActive(titleImage, false);
         return;
     }
-    const HeadBarSeams& sources = HeadBarSeams::Instance();
-    const std::optional<int> kind = sources.heldTitleKind(vo->title);
+    const std::optional<int> kind = HeldTitleKind(vo->title);
     SetActive(titleName, kind && isShow && *kind == 1);
     SetActive(titleImage, kind && isShow && *kind == 2);
 }
@@ -708,19 +721,18 @@ void CharacterInfoBar::setTitleName(int title, const std::string& name) {
     bind();
     CheckTitle();
     CharacterVo* vo = record();
-    const HeadBarSeams& sources = HeadBarSeams::Instance();
     if (title == 0 || !vo || vo->titleNo <= 0) return;
-    const std::optional<HeadBarSeams::TitleRow> row = sources.titleRow(vo->titleNo);
+    const TitelPo* row = StaticDataManager::Instance().GetStaticData<TitelPo>(vo->titleNo);
     if (!row) return;
-    if (row->kind == 1) {
+    if (row->type == 1) {
         // The brackets are the title's own, shown as typed like the name inside them.
         titleName->text = Outside("<" + StringUtil::StringOutBoxProcess(name, 10) + ">");
         titleName->color = ColorUtil::getColorByQuality(row->quality);
-    } else if (row->kind == 2) {
+    } else if (row->type == 2) {
         titleImage->sprite = KitLite::GetPicByAtlas("titlepics_ui", row->resourceID).value_or(host::Sprite{});
     }
-    SetActive(titleName, row->kind == 1);
-    SetActive(titleImage, row->kind == 2);
+    SetActive(titleName, row->type == 1);
+    SetActive(titleImage, row->type == 2);
 }
 
 void CharacterInfoBar::setTitleName(const std::string& nameStr, const std::string& color) {
@@ -737,8 +749,7 @@ bool CharacterInfoBar::CheckTitle() {
         SetActive(titleImage, false);
         return false;
     }
-    const HeadBarSeams& sources = HeadBarSeams::Instance();
-    const std::optional<int> kind = sources.heldTitleKind(vo->title);
+    const std::optional<int> kind = HeldTitleKind(vo->title);
     if (!kind) {
         SetActive(titleName, true);
         return true;

@@ -6,24 +6,13 @@
 
 #include "core/seam/Seam.h"
 
-// What the head bars use of the subsystems built elsewhere (team, titles, quests, companions,
+// What the head bars use of the subsystems built elsewhere (team, quests, companions,
 // dungeons, escort carts). Each provider fills its entries when it registers; an empty
 // entry means the neighbour is absent, and the bar then does what it does without it (named at
 // each entry).
 struct HeadBarSeams : SeamOwner<HeadBarSeams> {
     // The local player has a team and the role is in it; absent: no team.
     Seam<bool(std::int64_t roleId)> isTeamMember{this, "isTeamMember", Provider::Team};
-    // The kind (1 text, 2 picture) of a title the local title model holds; none when it does not
-    // hold it. Absent: no title is held.
-    Seam<std::optional<int>(std::int32_t titleId)> heldTitleKind{this, "heldTitleKind", Provider::Role};
-    // A row of the title table: kind (1 text, 2 picture), quality and picture name.
-    struct TitleRow {
-        int kind = 0;
-        int quality = 0;
-        std::string resourceID;
-    };
-    // The title table's row of a title number; absent: no row.
-    Seam<std::optional<TitleRow>(std::int32_t titleNo)> titleRow{this, "titleRow", Provider::Role};
     // The hero stands in a dungeon; absent: it does not.
     Seam<bool()> isInDungeon{this, "isInDungeon", Provider::Dungeons};
     // The companion table's `namehigh` of a companion id; absent: 0.

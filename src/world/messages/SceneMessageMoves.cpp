@@ -35,6 +35,7 @@
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Horse.h"
 #include "world/characters/Monster.h"
+#include "world/characters/MonsterRow.h"
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
 #include "world/effects/TweenEffectController.h"
@@ -219,8 +220,7 @@ void SceneMessage::mapMoveEnd(ByteArray& msg) {
     Character* character = scene->getCharacter(end.id);
     if (!character) {
         const auto& bullet = Sources().serverBulletOnmoveEnd;
-        if (!bullet(end.id, end.at.x, end.at.y, end.at.z, end.facing))
-            LogMissing("mapMoveEnd", end.id);
+        if (!bullet(end.id, end.at.x, end.at.y, end.at.z, end.facing)) LogMissing("mapMoveEnd", end.id);
         return;
     }
     character = Ridden(character);
@@ -356,7 +356,7 @@ void SceneMessage::mapDie(ByteArray& msg) {
             SceneController::dropTreasure(*dead, drop);
         dead->fms->changeStatus(CharacterStatusType::DIE, false);
         if (vo.type == RoleType::MONSTER) {
-            const NewMonsterPo* row = WorldSeams::Instance().MonsterRow(vo.monsterTemplateId);
+            const NewMonsterPo* row = MonsterRowOf(vo.monsterTemplateId);
             if (row && row->deathExpression == 1) {
                 if (const Character* by = scene->getCharacter(killer)) KnockBack(*dead, *by);
             }

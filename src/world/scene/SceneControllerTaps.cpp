@@ -32,6 +32,7 @@
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
 #include "world/characters/Monster.h"
+#include "world/characters/MonsterRow.h"
 #include "world/characters/NPC.h"
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
@@ -62,7 +63,7 @@ const NewMonsterPo* RowOf(const Character& character) {
     if (const auto* npc = dynamic_cast<const NPC*>(&character)) return &npc->monsterPo;
     if (const auto* monster = dynamic_cast<const Monster*>(&character)) return &monster->monsterPo;
     if (!character.characterVo) return nullptr;
-    return WorldSeams::Instance().MonsterRow(character.characterVo->monsterTemplateId);
+    return MonsterRowOf(character.characterVo->monsterTemplateId);
 }
 
 // The pointer: the first finger, else the mouse.

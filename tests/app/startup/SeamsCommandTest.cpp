@@ -228,12 +228,6 @@ TEST_F(SeamsCommandTest, EveryEntryIsFilledInItsProvidersFolderOrTheRegistry) {
     const Listing& seams = listing();
     const std::map<std::string, std::string> owners = OwnerFolders();
     ASSERT_FALSE(owners.empty());
-    // Entries of the world that tests still answer through the seam; their callers are to ask the
-    // role model, the static data, the world's own model load and the asset manager directly.
-    const std::set<std::pair<std::string, std::string>> stillMoving = {
-        {"HeadBarSeams", "heldTitleKind"}, {"HeadBarSeams", "titleRow"},
-        {"WorldSeams", "monsterRow"},      {"CharacterMgrSeams", "loadModel"},
-    };
     std::string misplaced, moving;
     std::size_t checked = 0;
     for (const auto& [key, where] : seams.where) {
@@ -249,7 +243,7 @@ TEST_F(SeamsCommandTest, EveryEntryIsFilledInItsProvidersFolderOrTheRegistry) {
             "\n  " + key.first + ' ' + key.second + " (" + provider + ", " + folder + ") filled at " + where;
         const std::string& declared = owner->second;
         if (declared.rfind("src/hud/", 0) == 0 || declared.rfind("src/features/", 0) == 0 ||
-            declared.rfind("src/registry/", 0) == 0 || stillMoving.count(key))
+            declared.rfind("src/registry/", 0) == 0)
             moving += line;
         else
             misplaced += line;

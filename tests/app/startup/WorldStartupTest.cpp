@@ -81,11 +81,9 @@ TEST_F(WorldStartupTest, TheSeamsAnswerFromTheBuiltSubsystems) {
     SceneSeams& scene = SceneSeams::Instance();
     ASSERT_FALSE(world.heroUid.Filled());
     Register();
-    EXPECT_TRUE(world.monsterRow.Filled());
 
     SceneController::curUid = 7001;
     EXPECT_EQ(world.HeroUid(), 7001);
-    EXPECT_EQ(world.MonsterRow(300001), nullptr) << "no table, no row";
     ASSERT_TRUE(SharedFacts::Instance().isSelectRole.Filled());
     UserProxy::isSelectRole = true;
     EXPECT_TRUE(SharedFacts::SelectingRole());

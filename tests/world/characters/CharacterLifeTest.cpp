@@ -19,6 +19,7 @@
 #include "host/scene/Renderer.h"
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/headbar/HeadBarFixture.h"
+#include "world/MonsterRows.h"
 #include "world/NpcSeams.h"
 #include "world/SceneMoveSeams.h"
 #include "world/WorldCombatSeams.h"
@@ -43,10 +44,7 @@ protected:
         rows[kWolfRow].id = kWolfRow;
         rows[kWolfRow].subType = RoleType::MONSTER_ORDINARY;
         for (int show : {0, 1, 2, 3}) rows[400000 + show].deathExpression = show;
-        seams.Set(WorldSeams::Instance().monsterRow, [this](std::int32_t id) -> const NewMonsterPo* {
-            auto it = rows.find(id);
-            return it == rows.end() ? nullptr : &it->second;
-        });
+        UseMonsterRows(rows);
         seams.Set(NpcSeams::Instance().showChatMsg,
                   [this](Character&, const std::string& line, float, float) { said.push_back(line); });
         seams.Set(SceneMoveSeams::Instance().updateDangerEffect, [this] { ++dangerChecks; });

@@ -12,26 +12,16 @@
 #include "host/scene/Layers.h"
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/SpawnFixture.h"
-#include "world/characters/Knight.h"
-#include "world/characters/Monster.h"
-#include "world/characters/MonsterInMapAttr.h"
-#include "world/movement/MovableComp.h"
-#include "world/characters/NPC.h"
-#include "world/characters/PetPo.h"
-#include "world/characters/Robot.h"
-#include "world/scene/SceneObjectFactory.h"
-#include "world/characters/WeddingCar.h"
-#include "world/scene/WorldLayers.h"
 #include "world/CharacterMgrSeams.h"
 #include "world/characters/Knight.h"
 #include "world/characters/Monster.h"
 #include "world/characters/MonsterInMapAttr.h"
-#include "world/movement/MovableComp.h"
 #include "world/characters/NPC.h"
 #include "world/characters/PetPo.h"
 #include "world/characters/Robot.h"
-#include "world/scene/SceneObjectFactory.h"
 #include "world/characters/WeddingCar.h"
+#include "world/movement/MovableComp.h"
+#include "world/scene/SceneObjectFactory.h"
 #include "world/scene/WorldLayers.h"
 
 namespace {
@@ -42,10 +32,10 @@ constexpr const char* kModel = R"({"name": "Body", "children": [{"name": "Mesh"}
 class QueueTest : public SpawnTest {
 protected:
     QueueTest() {
-        seams.Set(CharacterMgrSeams::Instance().loadModel,
-                  [this](std::int32_t modelId, std::function<void(AssetObject)> loaded) {
-                      pending.push_back({modelId, std::move(loaded)});
-                  });
+        CharacterMgr::UseModelLoaderForTests(
+            [this](std::int32_t modelId, std::function<void(AssetObject)> loaded) {
+                pending.push_back({modelId, std::move(loaded)});
+            });
     }
     // Delivers the oldest pending load: the model, or none for a failed load.
     void Deliver(bool ok = true) {

@@ -16,15 +16,16 @@
 #include "host/scene/Heading.h"
 #include "host/scene/Renderer.h"
 #include "tests/world/WorldFixture.h"
+#include "world/MonsterRows.h"
 #include "world/characters/CharacterStatuses.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
 #include "world/characters/Monster.h"
-#include "world/movement/MovableComp.h"
 #include "world/characters/NPC.h"
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
 #include "world/effects/TweenEffectController.h"
+#include "world/movement/MovableComp.h"
 
 namespace {
 
@@ -290,10 +291,7 @@ TEST_F(WorldTest, DeathLeavesTheWorldByKindAndDeathShow) {
     TweenEffectController::CreateKept();
     std::map<int, NewMonsterPo> rows;
     for (int show : {1, 2, 3}) rows[show].deathExpression = show;
-    seams.Set(WorldSeams::Instance().monsterRow, [&rows](std::int32_t id) -> const NewMonsterPo* {
-        auto it = rows.find(id);
-        return it == rows.end() ? nullptr : &it->second;
-    });
+    UseMonsterRows(rows);
     struct Case {
         int type;
         int monsterRow;

@@ -9,12 +9,13 @@
 #include "host/scene/Renderer.h"
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/NpcFixture.h"
+#include "world/MonsterRows.h"
 #include "world/characters/Horse.h"
 #include "world/characters/Knight.h"
 #include "world/characters/Monster.h"
 #include "world/characters/NPC.h"
-#include "world/scene/SceneObjectFactory.h"
 #include "world/effects/TweenEffectController.h"
+#include "world/scene/SceneObjectFactory.h"
 
 namespace {
 
@@ -219,10 +220,7 @@ TEST_F(MonsterTest, AMonsterLeavesByItsDeathExpression) {
     TweenEffectController::CreateKept();
     std::map<int, NewMonsterPo> rows;
     for (int show : {1, 2, 3}) rows[300010 + show].deathExpression = show;
-    seams.Set(WorldSeams::Instance().monsterRow, [&rows](std::int32_t id) -> const NewMonsterPo* {
-        auto it = rows.find(id);
-        return it == rows.end() ? nullptr : &it->second;
-    });
+    UseMonsterRows(rows);
     MakeHero({-8, 0, -8});
     struct Case {
         int show;

@@ -10,6 +10,7 @@
 #include "host/widgets/RichText.h"
 #include "host/widgets/TextMetrics.h"
 #include "tests/world/headbar/HeadBarFixture.h"
+#include "world/MonsterRows.h"
 #include "world/characters/Hero.h"
 #include "world/headbar/HeadBarDump.h"
 
@@ -140,11 +141,7 @@ TEST_F(CharacterInfoBarTest, ACraftedPlayerNameCannotForgeMarkup) {
 }
 
 TEST_F(CharacterInfoBarTest, TitlesOfTenCharactersStayWholeAndLongerOnesAreCut) {
-    HeadBarSeams& sources = HeadBarSeams::Instance();
-    seams.Set(sources.heldTitleKind, [](std::int32_t) { return std::optional<int>(1); });
-    seams.Set(sources.titleRow, [](std::int32_t) {
-        return std::optional<HeadBarSeams::TitleRow>({1, 3, ""});
-    });
+    HoldTextTitle(5, 3);
     Character& player = Make(RoleType::PLAYER, {2, 0, 2}, 42, "Li");
     player.characterVo->title = 5;
     player.characterVo->titleNo = 5;
@@ -300,7 +297,7 @@ class MonsterBarTest : public HeadBarTest {};
 TEST_F(MonsterBarTest, AnOrdinaryMonstersBarShowsWhenTheHeroHitsAndHidesFiveSecondsLater) {
     NewMonsterPo row;
     row.subType = RoleType::MONSTER_ORDINARY;
-    seams.Set(WorldSeams::Instance().monsterRow, [&row](std::int32_t) { return &row; });
+    UseMonsterRows({{0, row}});  // the wolf's template id
     Make(RoleType::PLAYER, {0, 0, 0}, kHeroId, "me");
     Character& wolf = Make(RoleType::MONSTER, {1, 0, 1}, 21, "Wolf");
     Frame();
@@ -327,7 +324,7 @@ TEST_F(MonsterBarTest, AnEliteWritesItsSpecialitiesAndABossKeepsItsBar) {
     elite.speciality = "快|狠|准";
     NewMonsterPo boss;
     boss.subType = RoleType::MONSTER_BOSS;
-    seams.Set(WorldSeams::Instance().monsterRow, [&](std::int32_t id) { return id == 1 ? &elite : &boss; });
+    UseMonsterRows({{1, elite}, {2, boss}});
     Character& first = Make(RoleType::MONSTER, {1, 0, 1}, 21, "Elite");
     first.characterVo->monsterTemplateId = 1;
     Character& second = Make(RoleType::MONSTER, {1, 0, 2}, 22, "Boss");
@@ -345,11 +342,7 @@ namespace {
 class TitleRefreshTest : public HeadBarTest {};
 
 TEST_F(TitleRefreshTest, TitlesRefreshOnceASecondEvenWhileTheBarIsHidden) {
-    HeadBarSeams& sources = HeadBarSeams::Instance();
-    seams.Set(sources.heldTitleKind, [](std::int32_t) { return std::optional<int>(1); });
-    seams.Set(sources.titleRow, [](std::int32_t) {
-        return std::optional<HeadBarSeams::TitleRow>({1, 2, ""});
-    });
+    HoldTextTitle(3, 2);
     Character& player = Make(RoleType::PLAYER, {1, 0, 1}, 42, "Li");
     Frame();
     player.characterInfoBar->SetActive(false);
@@ -363,11 +356,7 @@ TEST_F(TitleRefreshTest, TitlesRefreshOnceASecondEvenWhileTheBarIsHidden) {
 }
 
 TEST_F(TitleRefreshTest, EachBarKeepsItsOwnSecondWhenBarsAreAddedAndRemoved) {
-    HeadBarSeams& sources = HeadBarSeams::Instance();
-    seams.Set(sources.heldTitleKind, [](std::int32_t) { return std::optional<int>(1); });
-    seams.Set(sources.titleRow, [](std::int32_t) {
-        return std::optional<HeadBarSeams::TitleRow>({1, 2, ""});
-    });
+    HoldTextTitle(3, 2);
     auto entitle = [](Character& character, const std::string& name) {
         character.characterVo->title = 3;
         character.characterVo->titleNo = 3;

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/singleton/Singleton.h"
+#include "core/data/StaticDataManager.h"
 #include "core/seam/SeamOverride.h"
 #include "host/physics/Colliders.h"
 #include "host/scene/GameObject.h"
@@ -11,6 +13,10 @@
 #include "host/tween/TweenManager.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Resources.h"
+#include "role/TitelPo.h"
+#include "role/TitleViewProxy.h"
+#include "role/TitleVo.h"
+#include "tests/core/net/NotificationCapture.h"
 #include "tests/host/scene/SceneFixture.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
@@ -50,6 +56,23 @@ protected:
         controller = &host::GameObject::Create("SceneController").AddComponent<SceneController>();
         Frame();
         layer = CharacterInfoLayer::GetInfoLayer();
+    }
+    // The local title model holding a text title (its record id and its row's id both `title`),
+    // and the title table's row of that quality.
+    void HoldTextTitle(std::int32_t title, int quality) {
+        if (!titles) {
+            titles = std::make_unique<NotificationCapture>(std::vector<std::string>{});
+            titles->RegisterProxy(std::make_unique<TitleViewProxy>());
+        }
+        TitleVo held;
+        held.id = title;
+        held.titleId = title;
+        titles->RetrieveProxy<TitleViewProxy>()->putTitle(held);
+        TitelPo row;
+        row.id = title;
+        row.type = 1;
+        row.quality = quality;
+        StaticDataManager::Instance().UseRowsForTests<TitelPo>({row});
     }
     ~HeadBarTest() override {
         BuffMgr::getInstance().ResetForTests();
@@ -92,4 +115,5 @@ protected:
 
     SceneController* controller = nullptr;
     CharacterInfoLayer* layer = nullptr;
+    std::unique_ptr<NotificationCapture> titles;
 };
