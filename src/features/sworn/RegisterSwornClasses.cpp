@@ -9,6 +9,7 @@
 #include "features/sworn/SwornViews.h"
 #include "features/sworn/formation/NewSwornMediator.h"
 #include "features/sworn/formation/SwornNpcEntries.h"
+#include "features/sworn/legacy/SwornMediator.h"
 #include "features/sworn/legacy/SwornProxy.h"
 #include "features/sworn/model/NewSwornProxy.h"
 #include "features/sworn/model/SwornCommand.h"
@@ -39,7 +40,6 @@ const PlaceholderRow kMediators[] = {
     {"TeacherStudentSettingMediator", kNone},
     {"TeacherStudentTeacherQualificationMedtor", kNone},
     {"TeacherStudentRecommendStandAloneMediator", kNone},
-    {"SwornMediator", kNone},
 };
 
 // clang-format on
@@ -64,6 +64,7 @@ void RegisterSwornClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     catalog.AddMediator<NewSwornMediator>();
     catalog.AddMediator<Panel_SwornMediator>();
+    catalog.AddMediator<SwornMediator>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddCommand<SwornCommand>();
     catalog.AddDecoders(&Message::SwornMessage::RegisterDecoders);
