@@ -11,6 +11,7 @@
 #include "features/sworn/formation/SwornNpcEntries.h"
 #include "features/sworn/legacy/SwornMediator.h"
 #include "features/sworn/legacy/SwornProxy.h"
+#include "features/sworn/mentorship/TeacherStudentProxy.h"
 #include "features/sworn/model/NewSwornProxy.h"
 #include "features/sworn/model/SwornCommand.h"
 #include "features/sworn/model/SwornMessage.h"
@@ -19,17 +20,12 @@
 namespace {
 
 constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Sworn brothers and mentorship.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"TeacherStudentProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
     {"TeacherStudentAcceptStudentMediator", kNone},
     {"TeacherStudentBeforeGetTeacherMediator", kNone},
@@ -61,7 +57,7 @@ void InstallSwornSeams() {
 void RegisterSwornClasses(ClassCatalog& catalog) {
     catalog.AddProxy<NewSwornProxy>();
     catalog.AddProxy<SwornProxy>();
-    AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddProxy<TeacherStudentProxy>();
     catalog.AddMediator<NewSwornMediator>();
     catalog.AddMediator<Panel_SwornMediator>();
     catalog.AddMediator<SwornMediator>();

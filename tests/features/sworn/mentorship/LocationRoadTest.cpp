@@ -17,12 +17,14 @@
 #include "features/sworn/mentorship/AddressTool.h"
 #include "features/sworn/mentorship/LocationSetRequest.h"
 #include "features/sworn/mentorship/ResponseBody.h"
+#include "features/sworn/mentorship/TeacherStudentProxy.h"
 #include "host/http/HttpClient.h"
 #include "host/log/Log.h"
 #include "host/scene/GameObject.h"
 #include "realm/net/TlsServer.h"
 #include "realm/sworn/LocationService.h"
 #include "world/RealmReports.h"
+#include "world/scene/SceneController.h"
 
 namespace sworn_test {
 namespace {
@@ -191,6 +193,39 @@ TEST_F(LocationRoadTest, TwoLookupsAtOnceAreTwoRequestsAndTwoCallbacksAsTheirAns
     ASSERT_TRUE(FramesUntil([this] { return answers == 2; }));
     EXPECT_EQ(location.Located(), 2);
     EXPECT_EQ(realmLink.UntilMarker(&IsLocation).size(), 2u);
+}
+
+// Through the mentorship model: "locate me" looks the place up on the scene controller, keeps it
+// and reports it; the answer to the report tells the city. A second plain request asks nothing.
+TEST_F(LocationRoadTest, TheModelKeepsAndReportsThePlaceOnlyWhenThePlayerAsks) {
+    capture->RegisterProxy(std::make_unique<TeacherStudentProxy>());
+    TeacherStudentProxy& model = *capture->RetrieveProxy<TeacherStudentProxy>();
+    model.setWishGPS(TSWishGPS::None_GPS);
+    FramesFor(std::chrono::milliseconds(200));
+    EXPECT_TRUE(location.Requests().empty()) << "without a scene controller nothing is looked up either";
+    host::GameObject::Create("SceneController").AddComponent<SceneController>();
+    model.setWishGPS(TSWishGPS::None_GPS);
+    FramesFor(std::chrono::milliseconds(200));
+    EXPECT_TRUE(location.Requests().empty()) << "not to be located";
+    EXPECT_FALSE(model.myAddress);
+
+    model.setWishGPS(TSWishGPS::GPS);
+    ASSERT_TRUE(FramesUntil([&model] { return model.myAddress.has_value(); }));
+    const std::vector<realm::Bytes> sent = realmLink.UntilMarker(&IsLocation);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (realm::Bytes{0x78, 0x69, 0x01, 0x00, 0x50, 0x01, 0x00, 0x43, 0x83, 0x00, 0x00,
+                                     0x00, 0x03, 0x00, 0x31, 0x2E, 0x35, 0x03, 0x00, 0x32, 0x2E, 0x35}));
+    model.requestMyAddress();
+    FramesFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(location.Requests().size(), 1u) << "the place is known";
+
+    // A later lookup without a place keeps the one known and reports it again.
+    location.ScriptFaults({Fault::Fail});
+    model.requestOpenGPS();
+    ASSERT_TRUE(location.WaitForRequests(2, std::chrono::seconds(10)));
+    FramesFor(std::chrono::milliseconds(300));
+    EXPECT_TRUE(realmLink.UntilMarker(&IsLocation).empty()) << "a failed lookup reports nothing";
+    EXPECT_EQ(model.myAddress->address_detail->city, "C");
 }
 
 }  // namespace
