@@ -11,6 +11,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/records/GameSystemPo.h"
 #include "core/records/SystemParamPo.h"
+#include "features/circle/PersonalInfoVO.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/sworn/mentorship/AddressTool.h"
 #include "features/sworn/mentorship/ApprenticePo.h"
@@ -266,6 +267,29 @@ void TeacherStudentProxy::addGraduateNum(TSGraduateType grade, std::int32_t coun
 void TeacherStudentProxy::openGPSResponse() {
     if (myAddress && myAddress->address_detail && myAddress->point)
         SendNotification(N::MY_ADDRESS_UPDATE, myAddress->address_detail->city);
+}
+
+void TeacherStudentProxy::updateTSInfo(const PersonalInfoVO* vo) {
+    if (!vo) return;
+    TeacherStudentInfoRef found;
+    if (_myTeacher && _myTeacher->roleID == vo->roleId) found = _myTeacher;
+    for (const auto* list : {&_students, &_listRecommendStudents, &_listRecommendTeachers}) {
+        if (found || !*list) continue;
+        for (const TeacherStudentInfoRef& entry : **list)
+            if (entry && entry->roleID == vo->roleId) {
+                found = entry;
+                break;
+            }
+    }
+    if (!found) return;
+    found->birth = vo->birthday;
+    found->clan = vo->clan;
+    found->gender = vo->gender;
+    found->lv = vo->level;
+    found->name = vo->name;
+    found->guild = vo->gang;
+    found->isOnline = true;
+    SendNotification(N::TS_TEACHER_STUDENT_INFO_UPDATE, found);
 }
 
 void TeacherStudentProxy::clearListSetting() {

@@ -20,6 +20,8 @@
 // students and each relation's progress, the recommended partners, the expectation being edited,
 // the graduate counts and teaching points, and where the player is. It sends the requests that
 // concern the player alone. Logging out keeps it all: the next relation list replaces it.
+struct PersonalInfoVO;
+
 class TeacherStudentProxy : public host::Proxy, public IDataModel {
 public:
     static constexpr const char* NAME = "TeacherStudentProxy";
@@ -85,6 +87,9 @@ public:
     void clearHistory();
     void addGraduateNum(TSGraduateType grade, std::int32_t count);
     void openGPSResponse();
+    // Personal details of a role (6010): the first entry of that role, looked for in the teacher,
+    // the students, the recommended students and the recommended teachers, takes them.
+    void updateTSInfo(const PersonalInfoVO* vo);
 
     // Expectation editing.
     void clearListSetting();

@@ -12,6 +12,7 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NotificationCapture.h"
+#include "features/circle/PersonalInfoVO.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleTestSupport.h"
@@ -39,7 +40,7 @@ protected:
                                               R"(<R id="2" taskType="2" needValue="3"/>)")}});
         capture = std::make_unique<NotificationCapture>(
             std::vector<std::string>{N::TS_LIST_SETTING_UPDATE, N::TS_SHOW_SETTING, N::MY_ADDRESS_UPDATE,
-                                     N::START_RUN2NPC_AND_DOING_ACITVITY});
+                                     N::START_RUN2NPC_AND_DOING_ACITVITY, N::TS_TEACHER_STUDENT_INFO_UPDATE});
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
         capture->RegisterProxy(std::make_unique<TeacherStudentProxy>());
         Role().roleid = kSelf;
@@ -262,6 +263,47 @@ TEST_F(TeacherStudentProxyTest, TheRecordsHistoryAndResetState) {
     Model().myRelation(TSRelation::Teacher);
     Model().Reset();
     EXPECT_EQ(Model().myRelation(), TSRelation::Teacher);
+}
+
+TEST_F(TeacherStudentProxyTest, PersonalDetailsGoToTheFirstEntryOfTheirRole) {
+    Model().resetState();
+    const TeacherStudentInfoRef student = Info(7002);
+    const TeacherStudentInfoRef recommended = Info(7002);
+    const TeacherStudentInfoRef teacher = Info(7003);
+    Model().students()->push_back(student);
+    Model().listRecommendStudents() = TeacherStudentProxy::InfoList{recommended};
+    Model().listRecommendTeachers() = TeacherStudentProxy::InfoList{Info(7003)};
+    PersonalInfoVO details;
+    details.roleId = 7002;
+    details.level = 33;
+    details.clan = 2;
+    details.gender = 2;
+    details.birthday = "1990.1.2";
+    details.gang = "天下";
+    details.name = "小师妹";
+    Model().updateTSInfo(&details);
+    EXPECT_EQ(student->lv, 33);
+    EXPECT_EQ(student->name, "小师妹");
+    EXPECT_EQ(student->guild, "天下");
+    EXPECT_EQ(student->birth, "1990.1.2");
+    EXPECT_EQ(student->clan, 2);
+    EXPECT_EQ(student->gender, 2);
+    EXPECT_TRUE(student->isOnline);
+    EXPECT_EQ(recommended->lv, 0) << "the student entry comes first";
+    ASSERT_EQ(capture->Heard().size(), 1u);
+    EXPECT_EQ(*capture->Heard()[0].BodyAs<TeacherStudentInfoRef>(), student);
+    capture->ClearHeard();
+
+    // The teacher before everyone; a role in no list, or no record, changes nothing.
+    Model().myTeacher(teacher);
+    details.roleId = 7003;
+    Model().updateTSInfo(&details);
+    EXPECT_EQ(teacher->name, "小师妹");
+    EXPECT_EQ((*Model().listRecommendTeachers())[0]->name, "");
+    details.roleId = 7999;
+    Model().updateTSInfo(&details);
+    Model().updateTSInfo(nullptr);
+    EXPECT_EQ(Heard(), std::vector<std::string>{N::TS_TEACHER_STUDENT_INFO_UPDATE});
 }
 
 TEST_F(TeacherStudentProxyTest, PromptsAndTheWalkToTheNpcFollowTheBand) {
