@@ -11,6 +11,7 @@
 #include "features/sworn/formation/SwornNpcEntries.h"
 #include "features/sworn/legacy/SwornMediator.h"
 #include "features/sworn/legacy/SwornProxy.h"
+#include "features/sworn/mentorship/TeacherStudentMessage.h"
 #include "features/sworn/mentorship/TeacherStudentProxy.h"
 #include "features/sworn/model/NewSwornProxy.h"
 #include "features/sworn/model/SwornCommand.h"
@@ -64,6 +65,7 @@ void RegisterSwornClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddCommand<SwornCommand>();
     catalog.AddDecoders(&Message::SwornMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::TeacherStudentMessage::RegisterDecoders);
     InstallSwornSeams();
     RegisterSwornViews();
 }

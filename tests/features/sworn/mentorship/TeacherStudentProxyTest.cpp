@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TeacherStudentFixture.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,73 +21,10 @@
 #include "ui/tips/PopTips.h"
 #include "world/RealmReports.h"
 
+namespace mentorship_test {
 namespace {
 
-using N = NotificationConstant;
-using Bytes = realm::Bytes;
-
-bool IsMentorship(std::int32_t id) { return (id >= 6400 && id <= 6413) || id == 6010 || id == 27000; }
-
-class TeacherStudentProxyTest : public RoleTestBase {
-protected:
-    static constexpr std::int64_t kSelf = 7001;
-
-    void SetUp() override {
-        RoleTestBase::SetUp();
-        // P0 15, P1 40, P2 50, energy 20, graduation at 60; reward thresholds 5, 3, 4, 2.
-        WriteTables({{"SystemParam", Records(R"(<R id="192" param="15|40|50|0|0|0|20|0|60"/>)"
-                                             R"(<R id="201" param="a|5,b|3,c|4,d|2"/>)")},
-                     {"GameSystem", Records(R"(<R id="5103" npcId="201003830"/>)")},
-                     {"ApprenticePo", Records(R"(<R id="1" taskType="1" needValue="1800"/>)"
-                                              R"(<R id="2" taskType="2" needValue="3"/>)")}});
-        capture = std::make_unique<NotificationCapture>(
-            std::vector<std::string>{N::TS_LIST_SETTING_UPDATE, N::TS_SHOW_SETTING, N::MY_ADDRESS_UPDATE,
-                                     N::START_RUN2NPC_AND_DOING_ACITVITY, N::TS_TEACHER_STUDENT_INFO_UPDATE});
-        capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
-        capture->RegisterProxy(std::make_unique<TeacherStudentProxy>());
-        Role().roleid = kSelf;
-        Level(20);
-        realmLink.Connect(engine_);
-    }
-    void TearDown() override {
-        realmLink.Disconnect();
-        capture.reset();
-        RoleTestBase::TearDown();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            clock_.Advance(1.0 / 30);
-            engine_.Step();
-        }
-    }
-    RoleBaseInfoVO& Role() { return capture->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo(); }
-    void Level(std::int32_t level) { Role().level = level; }
-    TeacherStudentProxy& Model() { return *capture->RetrieveProxy<TeacherStudentProxy>(); }
-    std::vector<Bytes> Sent() { return realmLink.UntilMarker(&IsMentorship); }
-    std::vector<std::string> Heard() {
-        std::vector<std::string> names;
-        for (const host::Notification& n : capture->Heard()) names.push_back(n.Name());
-        capture->ClearHeard();
-        return names;
-    }
-    static std::vector<std::string> Tips() {
-        std::vector<std::string> texts;
-        for (const auto& tip : PopTips::waiting()) texts.push_back(tip.text);
-        PopTips::ResetForTests();
-        return texts;
-    }
-    static TeacherStudentInfoRef Info(std::int64_t id) {
-        auto info = std::make_shared<TeacherStudentInfoVO>();
-        info->roleID = id;
-        return info;
-    }
-
-    std::unique_ptr<NotificationCapture> capture;
-    RealmReports realmLink;
-};
-
-TEST_F(TeacherStudentProxyTest, TheLevelBandsFollowRow192) {
+TEST_F(TeacherStudentTest, TheLevelBandsFollowRow192) {
     const std::pair<std::int32_t, TSLVState> bands[] = {
         {14, TSLVState::LV_None_1},           {15, TSLVState::LV_Can_Have_Teacher},
         {40, TSLVState::LV_Can_Have_Teacher}, {41, TSLVState::LV_None_2},
@@ -109,7 +48,7 @@ TEST_F(TeacherStudentProxyTest, TheLevelBandsFollowRow192) {
     EXPECT_FALSE(Model().canGetTwoStudent());
 }
 
-TEST_F(TeacherStudentProxyTest, TheExpectationSendsItsEntriesInOrderThenTheAnnouncement) {
+TEST_F(TeacherStudentTest, TheExpectationSendsItsEntriesInOrderThenTheAnnouncement) {
     // Seeking a teacher: P1 "1", P2 "2", announcement "hi"; then the teachers are asked for.
     Level(20);
     Model().setMyTSGender(TSChooseGender::Male);
@@ -145,7 +84,7 @@ TEST_F(TeacherStudentProxyTest, TheExpectationSendsItsEntriesInOrderThenTheAnnou
     EXPECT_EQ(Model().dicSetting().back().second, "x");
 }
 
-TEST_F(TeacherStudentProxyTest, TheWishedTypeDependsOnTheSideSought) {
+TEST_F(TeacherStudentTest, TheWishedTypeDependsOnTheSideSought) {
     Level(20);
     Model().setWishTSType(TSWishTSType::Type2);
     EXPECT_EQ(Model().dicSetting().back().second, "战力达人");
@@ -167,7 +106,7 @@ TEST_F(TeacherStudentProxyTest, TheWishedTypeDependsOnTheSideSought) {
     for (const auto& [age, text] : ages) EXPECT_EQ(TeacherStudentProxy::getWishTSAge(age), text);
 }
 
-TEST_F(TeacherStudentProxyTest, RecommendationsAndDetailsAreAskedForBySide) {
+TEST_F(TeacherStudentTest, RecommendationsAndDetailsAreAskedForBySide) {
     Level(20);
     Model().requestRecommend();
     EXPECT_TRUE(Sent().empty()) << "no expectation held yet";
@@ -208,7 +147,7 @@ TEST_F(TeacherStudentProxyTest, RecommendationsAndDetailsAreAskedForBySide) {
     EXPECT_TRUE(Model().isMe(kSelf));
 }
 
-TEST_F(TeacherStudentProxyTest, ProgressGradesAndTheTeachersTitle) {
+TEST_F(TeacherStudentTest, ProgressGradesAndTheTeachersTitle) {
     const TeacherStudentProxy::History history = {{1, 900}, {2, 3}, {1, 1800}};
     EXPECT_EQ(TeacherStudentProxy::getProgressByTaskType(1, &history), 1800);
     EXPECT_EQ(TeacherStudentProxy::getProgressByTaskType(5, &history), 0);
@@ -245,7 +184,7 @@ TEST_F(TeacherStudentProxyTest, ProgressGradesAndTheTeachersTitle) {
     EXPECT_EQ(Model().dicGraduateNum().at(G::Graduate_2), 4);
 }
 
-TEST_F(TeacherStudentProxyTest, TheRecordsHistoryAndResetState) {
+TEST_F(TeacherStudentTest, TheRecordsHistoryAndResetState) {
     const TeacherStudentProxy::History history = {{1, 5}};
     Model().addHistory(7001, 7002, &history);
     Model().addHistory(7001, 7003, nullptr);
@@ -265,7 +204,7 @@ TEST_F(TeacherStudentProxyTest, TheRecordsHistoryAndResetState) {
     EXPECT_EQ(Model().myRelation(), TSRelation::Teacher);
 }
 
-TEST_F(TeacherStudentProxyTest, PersonalDetailsGoToTheFirstEntryOfTheirRole) {
+TEST_F(TeacherStudentTest, PersonalDetailsGoToTheFirstEntryOfTheirRole) {
     Model().resetState();
     const TeacherStudentInfoRef student = Info(7002);
     const TeacherStudentInfoRef recommended = Info(7002);
@@ -306,7 +245,7 @@ TEST_F(TeacherStudentProxyTest, PersonalDetailsGoToTheFirstEntryOfTheirRole) {
     EXPECT_EQ(Heard(), std::vector<std::string>{N::TS_TEACHER_STUDENT_INFO_UPDATE});
 }
 
-TEST_F(TeacherStudentProxyTest, PromptsAndTheWalkToTheNpcFollowTheBand) {
+TEST_F(TeacherStudentTest, PromptsAndTheWalkToTheNpcFollowTheBand) {
     Level(14);
     Model().iWantTeacher();
     Model().iWantStudent();
@@ -343,7 +282,7 @@ TEST_F(TeacherStudentProxyTest, PromptsAndTheWalkToTheNpcFollowTheBand) {
     EXPECT_TRUE(Tips().empty());
 }
 
-TEST_F(TeacherStudentProxyTest, NotBeingLocatedLooksNothingUpAndTheCityComesWithTheAnswer) {
+TEST_F(TeacherStudentTest, NotBeingLocatedLooksNothingUpAndTheCityComesWithTheAnswer) {
     Model().setWishGPS(TSWishGPS::None_GPS);
     Frames(3);
     EXPECT_EQ(Model().dicSetting().back().second, "2");
@@ -365,3 +304,4 @@ TEST_F(TeacherStudentProxyTest, NotBeingLocatedLooksNothingUpAndTheCityComesWith
 }
 
 }  // namespace
+}  // namespace mentorship_test
