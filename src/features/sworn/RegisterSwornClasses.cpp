@@ -17,6 +17,7 @@
 #include "features/sworn/model/SwornCommand.h"
 #include "features/sworn/model/SwornMessage.h"
 #include "features/sworn/panel/Panel_SwornMediator.h"
+#include "role/RoleSeams.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ const PlaceholderRow kMediators[] = {
 
 // clang-format on
 
-// The NPC menu and the friends sit below the sworn groups and ask them.
+// The NPC menu, the friends and the role model sit below the sworn groups and the mentorship,
+// and ask them.
 void InstallSwornSeams() {
     NpcMenuSeams& menu = NpcMenuSeams::Instance();
     menu.requestSwornGroupSearch = [] {
@@ -51,6 +53,10 @@ void InstallSwornSeams() {
     menu.addSwornMember = [] { return SwornNpcEntries::AddSwornMember(); };
     menu.manageSworn = [] { return SwornNpcEntries::ManageSworn(); };
     FriendsSeams::Instance().IsSworn = [](std::int64_t roleId) { return SwornProxy::IsSworn(roleId); };
+    // The role model asks after every level update whether a teacher may now be taken.
+    RoleSeams::Instance().checkOpenGetTeacher = [] {
+        if (TeacherStudentProxy* model = TeacherStudentProxy::Current()) model->checkOpenGetTeacher();
+    };
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "TeacherStudentFixture.h"
+#include "core/facade/ClassCatalog.h"
+#include "features/sworn/RegisterSwornClasses.h"
+#include "role/RoleSeams.h"
 
 #include <memory>
 #include <string>
@@ -280,6 +283,14 @@ TEST_F(TeacherStudentTest, PromptsAndTheWalkToTheNpcFollowTheBand) {
     Level(30);
     Model().checkOpenGetTeacher();
     EXPECT_TRUE(Tips().empty());
+
+    // The role model's question after a level update, through the entry the registration fills.
+    ClassCatalog catalog;
+    RegisterSwornClasses(catalog);
+    Model().myRelation(TSRelation::None);
+    Level(20);
+    RoleSeams::CheckOpenGetTeacher();
+    EXPECT_EQ(Tips().size(), 1u);
 }
 
 TEST_F(TeacherStudentTest, NotBeingLocatedLooksNothingUpAndTheCityComesWithTheAnswer) {
