@@ -21,6 +21,7 @@
 #include "features/sworn/legacy/Panel_Rule_Sworn.h"
 #include "features/sworn/legacy/Panel_Sort_Sworn.h"
 #include "features/sworn/legacy/SwornMediator.h"
+#include "features/sworn/legacy/SwornRelationShipView.h"
 #include "features/sworn/legacy/SwornView.h"
 #include "features/sworn/panel/Panel_Show_Sworn.h"
 #include "host/widgets/Resources.h"
@@ -226,6 +227,25 @@ TEST_F(SwornMediatorTest, AnItemGainedRefreshesTheRenameCostOnlyWhileManagementS
     OpenOlder(0);
     Say(N::GET_ITEM_ZAD);
     EXPECT_FALSE(mark.ActiveSelf()) << "management is not showing";
+}
+
+// The relationship list's choice opens the older screen on that group's management.
+TEST_F(SwornMediatorTest, AGroupChosenInTheRelationshipListOpensItsManagement) {
+    UseOlderScreen();
+    ChooseGroup(3, {7002, kSelf}, "金兰|双|契");
+    ChooseGroup(5, {kSelf, 7003}, "桃园|双|义");
+    Legacy().mData.reset();
+    SwornRelationShipView::OpenSworbRelationshipView();
+    ASSERT_TRUE(FramesUntil([] { return SwornRelationShipView::Instance.Get() != nullptr; }));
+    Frames(2);
+    SwornRelationShipView& list = *SwornRelationShipView::Instance.Get();
+    ASSERT_EQ(list.List_GO.size(), 2u);
+    Click(list.List_GO[1].Get()->GetComponent<host::Button>());
+    ASSERT_TRUE(FramesUntil([this] { return Visible(); }));
+    EXPECT_EQ(Panels(), "Manage");
+    EXPECT_EQ(Controller().curType, SwornMediator::SwornViewType::Manage);
+    EXPECT_EQ(Controller().mView()->Bottom_Manage->InputField->GetText(), "桃园双义");
+    EXPECT_TRUE(Controller().mView()->Bottom_Manage->IsCaptain);
 }
 
 TEST_F(SwornMediatorTest, ManagementWithoutAChosenGroupShowsUnfilled) {
