@@ -14,6 +14,7 @@
 
 #include "../SwornFixture.h"
 #include "core/http/HttpUtility.h"
+#include "core/wire/ByteArray.h"
 #include "features/sworn/mentorship/AddressTool.h"
 #include "features/sworn/mentorship/LocationSetRequest.h"
 #include "features/sworn/mentorship/ResponseBody.h"
@@ -145,6 +146,24 @@ TEST_F(LocationRoadTest, APlaceWithoutItsPointIsStoredAndNotReported) {
     EXPECT_FALSE(stored->point);
     EXPECT_FALSE(reported);
     EXPECT_TRUE(realmLink.UntilMarker(&IsLocation).empty());
+}
+
+// A place whose text a message cannot hold is not reported, and the log says so.
+TEST_F(LocationRoadTest, ATextTooLongForTheReportSendsNothing) {
+    location.SetPlace({"P", "C", 131, std::string(ByteArray::kMaxStringBytes + 1, '1'), "2.5"});
+    Locate();
+    ASSERT_TRUE(FramesUntil([this] { return answers == 1; }));
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(reported);
+    EXPECT_TRUE(realmLink.UntilMarker(&IsLocation).empty());
+    bool logged = false;
+    for (const std::string& line : log)
+        logged = logged || line.find("does not fit the location report") != std::string::npos;
+    EXPECT_TRUE(logged);
+    // One byte less fits.
+    stored->point->x.pop_back();
+    EXPECT_TRUE(Message::LocationSetRequest::Send(*stored));
+    EXPECT_EQ(realmLink.UntilMarker(&IsLocation).size(), 1u);
 }
 
 TEST_F(LocationRoadTest, AWrongKeyAnswersNoPlace) {
