@@ -110,6 +110,8 @@
 #include "realm/soulstone/SoulStoneDesk.h"
 #include "realm/soulstone/SoulStoneOptions.h"
 #include "realm/sworn/SwornDesk.h"
+#include "realm/sworn/LocationService.h"
+#include "realm/sworn/MentorOptions.h"
 #include "realm/sworn/SwornOptions.h"
 #include "realm/team/PartnerPlayer.h"
 #include "realm/team/TeamDemoPlayer.h"
@@ -138,7 +140,7 @@ using Areas =
                realm::WorkshopOptions, realm::WashRefineOptions, realm::IslandOptions, realm::ShopOptions,
                realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
-               realm::SwornOptions, realm::MarriageOptions>;
+               realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -298,6 +300,11 @@ int main(int argc, char** argv) {
     realm::VoiceService voice;
     if (!chatOptions.Start(voice, login, error)) {
         std::cerr << "realm: voice: " << error << "\n";
+        return 1;
+    }
+    realm::LocationService location;
+    if (!std::get<realm::MentorOptions>(areas).Start(location, login, error)) {
+        std::cerr << "realm: location: " << error << "\n";
         return 1;
     }
     // The race and the activity events; the race NPCs join the scene before it is handed out.
@@ -574,6 +581,7 @@ int main(int argc, char** argv) {
               << realm::AuthService::kAccountPath << std::endl;
     std::cout << "realm: voice on " << voice.BaseUrl() << std::endl;
     std::cout << "realm: photo store on " << voice.Store().BaseUrl() << std::endl;
+    std::cout << "realm: location on " << location.BaseUrl() << std::endl;
     if (!loginOptions.Announce(login, error)) {
         std::cerr << "realm: " << error << std::endl;
         return 1;

@@ -13,6 +13,7 @@
 #include "features/chat/voice/VoiceMgr.h"
 #include "features/circle/AliCloudOSS.h"
 #include "features/circle/CircleProxy.h"
+#include "features/sworn/mentorship/AddressTool.h"
 #include "host/http/HttpClient.h"
 #include "login/flow/ULVTempUserSystem.h"
 #include "login/roles/EnterGameMediator.h"
@@ -71,6 +72,16 @@ std::optional<AssetBundleLoadMode> LoadMode(const std::string& text) {
     return std::nullopt;
 }
 
+// The location service's key: it travels in a query, so nothing else may be in it.
+bool LocationKey(const std::string& text) {
+    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+           });
+}
+
+// Settings whose value is a secret: a refusal does not repeat it.
+bool SecretSetting(const std::string& name) { return name == "location.key"; }
+
 struct Row {
     const char* what;  // what a value must be
     std::function<bool(const std::string&)> check;
@@ -125,11 +136,19 @@ const std::map<std::string, Row>& Table() {
                   EnterGameMediator::allowHttpAuth = *Flag(v);
                   VoiceMgr::allowHttp = *Flag(v);
                   CircleProxy::allowHttp = *Flag(v);
+                  AddressTool::allowHttp = *Flag(v);
               }}},
             {"objectStore.base",
              {"an https address (http on this machine with auth.allowHttp)",
               [](const std::string& v) { return v.rfind("https://", 0) == 0 || v.rfind("http://", 0) == 0; },
               [](const std::string& v) { AliCloudOSS::base = v; }}},
+            {"location.base",
+             {"an https address (http on this machine with auth.allowHttp)",
+              [](const std::string& v) { return v.rfind("https://", 0) == 0 || v.rfind("http://", 0) == 0; },
+              [](const std::string& v) { AddressTool::base = v; }}},
+            {"location.key",
+             {"32 letters and digits", LocationKey,
+              [](const std::string& v) { AddressTool::key = host::Secret(v); }}},
 #if CLIENT_DEV_TOOLS
             {"superLoginEnabled",
              {"true or false", [](const std::string& v) { return Flag(v).has_value(); },
@@ -154,8 +173,8 @@ bool CheckClientSetting(const ClientSetting& setting, std::string& error) {
         return false;
     }
     if (!row->second.check(setting.second)) {
-        error = "the setting " + setting.first + " needs " + row->second.what + ", not " +
-                QuotedValue(setting.second);
+        error = "the setting " + setting.first + " needs " + row->second.what;
+        if (!SecretSetting(setting.first)) error += ", not " + QuotedValue(setting.second);
         return false;
     }
     return true;

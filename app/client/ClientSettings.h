@@ -14,8 +14,12 @@
 //   testAccount.port
 //   http.caFile              PEM file of the authorities HTTPS servers are checked against
 //   auth.allowHttp           true or false: may the channel authentication use plain http (and the
-//                            voice, circle and object store services plain http on this machine)
+//                            voice, circle, object store and location services plain http on this
+//                            machine)
 //   objectStore.base         the base address of the circle's object store (photos)
+//   location.base            the base address of the IP-location service (https; http on this
+//                            machine with auth.allowHttp)
+//   location.key             its key, 32 letters and digits (never shown)
 //   superLoginEnabled        true or false: the super button sends the super login (developer builds)
 //   assets.loadMode          streamingAssets (every bundle from the package, nothing downloaded) or
 //                            server (the version check and patch against the resource host)

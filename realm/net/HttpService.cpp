@@ -196,17 +196,35 @@ void HttpService::Serve() {
     }
 }
 
+std::string HttpService::Masked(const std::string& query) const {
+    if (maskedKey_.empty()) return query;
+    std::string out;
+    std::size_t at = 0;
+    while (at <= query.size()) {
+        const std::size_t end = std::min(query.find('&', at), query.size());
+        const std::string pair = query.substr(at, end - at);
+        const std::size_t equals = pair.find('=');
+        out += equals != std::string::npos && pair.substr(0, equals) == maskedKey_
+                   ? pair.substr(0, equals + 1) + "******"
+                   : pair;
+        if (end == query.size()) break;
+        out += '&';
+        at = end + 1;
+    }
+    return out;
+}
+
 void HttpService::Log(const HttpRequest& request, int status) {
+    const std::string query = Masked(request.query);
     {
         std::lock_guard lock(mutex_);
-        requests_.push_back({request.method, request.path, request.query, status});
+        requests_.push_back({request.method, request.path, query, status});
     }
     changed_.notify_all();
     if (print_) {
-        std::cerr << "realm: " << request.method << " " << request.path
-                  << (request.query.empty() ? "" : "?" + request.query) << " -> "
-                  << (status == 0 ? std::string("(no answer)") : std::to_string(status)) << " (" << label_
-                  << " 127.0.0.1:" << port_ << ")" << std::endl;
+        std::cerr << "realm: " << request.method << " " << request.path << (query.empty() ? "" : "?" + query)
+                  << " -> " << (status == 0 ? std::string("(no answer)") : std::to_string(status)) << " ("
+                  << label_ << " 127.0.0.1:" << port_ << ")" << std::endl;
     }
 }
 

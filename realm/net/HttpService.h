@@ -85,6 +85,9 @@ public:
     std::uint16_t Port() const { return port_; }
 
     void SetPrintRequests(bool print) { print_ = print; }
+    // The value of this query key is logged and printed as "******" (a key the request carries).
+    // Set before Start.
+    void MaskQueryValue(std::string key) { maskedKey_ = std::move(key); }
     std::vector<Logged> Requests() const;
     // Waits until `count` requests were logged; false on time-out.
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
@@ -93,9 +96,11 @@ private:
     void Serve();
     void Answer(std::shared_ptr<host::TcpSocket> socket);
     void Log(const HttpRequest& request, int status);
+    std::string Masked(const std::string& query) const;
 
     const std::string label_;
     const Handler handler_;
+    std::string maskedKey_;
     std::shared_ptr<const TlsIdentity> tls_;
     std::unique_ptr<host::TcpListener> listener_;
     std::thread thread_;

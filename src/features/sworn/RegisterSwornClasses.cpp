@@ -9,26 +9,25 @@
 #include "features/sworn/SwornViews.h"
 #include "features/sworn/formation/NewSwornMediator.h"
 #include "features/sworn/formation/SwornNpcEntries.h"
+#include "features/sworn/legacy/SwornMediator.h"
 #include "features/sworn/legacy/SwornProxy.h"
+#include "features/sworn/mentorship/TeacherStudentMessage.h"
+#include "features/sworn/mentorship/TeacherStudentProxy.h"
 #include "features/sworn/model/NewSwornProxy.h"
 #include "features/sworn/model/SwornCommand.h"
 #include "features/sworn/model/SwornMessage.h"
 #include "features/sworn/panel/Panel_SwornMediator.h"
+#include "role/RoleSeams.h"
 
 namespace {
 
 constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Sworn brothers and mentorship.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
 // the class, whether it is a data model and, when it differs from the class, its registration name.
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
-const PlaceholderRow kProxies[] = {
-    {"TeacherStudentProxy", kModel},
-};
-
 const PlaceholderRow kMediators[] = {
     {"TeacherStudentAcceptStudentMediator", kNone},
     {"TeacherStudentBeforeGetTeacherMediator", kNone},
@@ -39,12 +38,12 @@ const PlaceholderRow kMediators[] = {
     {"TeacherStudentSettingMediator", kNone},
     {"TeacherStudentTeacherQualificationMedtor", kNone},
     {"TeacherStudentRecommendStandAloneMediator", kNone},
-    {"SwornMediator", kNone},
 };
 
 // clang-format on
 
-// The NPC menu and the friends sit below the sworn groups and ask them.
+// The NPC menu, the friends and the role model sit below the sworn groups and the mentorship,
+// and ask them.
 void InstallSwornSeams() {
     NpcMenuSeams& menu = NpcMenuSeams::Instance();
     menu.requestSwornGroupSearch = [] {
@@ -54,6 +53,10 @@ void InstallSwornSeams() {
     menu.addSwornMember = [] { return SwornNpcEntries::AddSwornMember(); };
     menu.manageSworn = [] { return SwornNpcEntries::ManageSworn(); };
     FriendsSeams::Instance().IsSworn = [](std::int64_t roleId) { return SwornProxy::IsSworn(roleId); };
+    // The role model asks after every level update whether a teacher may now be taken.
+    RoleSeams::Instance().checkOpenGetTeacher = [] {
+        if (TeacherStudentProxy* model = TeacherStudentProxy::Current()) model->checkOpenGetTeacher();
+    };
 }
 
 }  // namespace
@@ -61,12 +64,14 @@ void InstallSwornSeams() {
 void RegisterSwornClasses(ClassCatalog& catalog) {
     catalog.AddProxy<NewSwornProxy>();
     catalog.AddProxy<SwornProxy>();
-    AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddProxy<TeacherStudentProxy>();
     catalog.AddMediator<NewSwornMediator>();
     catalog.AddMediator<Panel_SwornMediator>();
+    catalog.AddMediator<SwornMediator>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddCommand<SwornCommand>();
     catalog.AddDecoders(&Message::SwornMessage::RegisterDecoders);
+    catalog.AddDecoders(&Message::TeacherStudentMessage::RegisterDecoders);
     InstallSwornSeams();
     RegisterSwornViews();
 }

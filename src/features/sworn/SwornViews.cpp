@@ -11,6 +11,7 @@
 #include "features/sworn/formation/SwornSortingRole.h"
 #include "features/sworn/formation/SwornVerifyRole.h"
 #include "features/sworn/legacy/SwornRelationShipView.h"
+#include "features/sworn/legacy/SwornView.h"
 #include "features/sworn/manage/NewSwornManage.h"
 #include "features/sworn/panel/Panel_Show_Sworn.h"
 #include "features/sworn/panel/Panel_SwornView.h"
@@ -33,6 +34,9 @@ void RegisterSwornViews() {
     UIViewLoader::RegisterView<NewSwornView>(NewSwornView::kAssetName, {NewSwornView::kScreen});
     UIViewLoader::RegisterView<SwornRelationShipView>(SwornRelationShipView::kAssetName,
                                                       {SwornRelationShipView::kAssetName});
+    // The older screen shares its asset with the formation screen, whose view serves it when no
+    // template says otherwise; a template that names this view opens the older screen.
+    UIViewLoader::RegisterView<SwornView>(SwornView::kAssetName);
     UIViewLoader::RegisterView<Panel_Show_Sworn>(Panel_Show_Sworn::kAssetName,
                                                  {Panel_Show_Sworn::kAssetName});
     UIViewLoader::RegisterView<Panel_SwornView>(Panel_SwornView::kAssetName);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "features/items/model/ItemProxy.h"
+#include "features/items/widgets/ItemCellView.h"
 #include "features/sworn/SwornScreensFixture.h"
 #include "host/widgets/RichText.h"
 
@@ -106,6 +108,29 @@ TEST_F(SwornScreensTest, TheChatButtonOpensTheChatAndOnlyTheEldestRaisesTheTitle
     Click(view.SwornManage->m_BtnUpgrade);
     EXPECT_EQ(Sent(), (std::vector<Bytes>{{0x3B, 0x19, 0x0C, 0x00, 0x00, 0x00}}));
     EXPECT_EQ(View(), &view) << "the title changes nothing of the screen";
+}
+
+// Without a rename item the cost cell is darkened; an item entering the bag lifts the cover on
+// the open screen.
+TEST_F(SwornScreensTest, TheRenameItemsCoverFollowsTheBagWhileManagementShows) {
+    facade->RegisterProxy(std::make_unique<ItemProxy>());
+    Team({kSelf, 7002});
+    auto group = std::make_shared<NewSwornSVO>(12);
+    group->IsTrue = true;
+    group->Name = "桃园|双|义";
+    group->AddMember(kSelf, 1);
+    group->AddMember(7002, 2);
+    Model().UpdateSworn(group);
+    NewSwornView& view = Open(Type::Manage);
+    host::GameObject& cover = CellObject(view.SwornManage->m_ItemCell->GetGameObject(), "black");
+    EXPECT_TRUE(cover.ActiveSelf());
+    auto item = std::make_shared<ItemVO>();
+    item->index = 1;
+    item->itemId = NewSwornManage::ITEMID;
+    item->num = 1;
+    facade->RetrieveProxy<ItemProxy>()->parcel_itemList.push_back(item);
+    Say(N::UPDATE_PARCEL_ITEM);
+    EXPECT_FALSE(cover.ActiveSelf());
 }
 
 TEST_F(SwornScreensTest, TheCaptainPlacesMembersAndTheRowsShowTheEcho) {

@@ -1,0 +1,488 @@
+#include "features/sworn/mentorship/TeacherStudentProxy.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
+#include "core/model/DataModelManager.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
+#include "core/records/GameSystemPo.h"
+#include "core/records/SystemParamPo.h"
+#include "features/circle/PersonalInfoVO.h"
+#include "features/quests/OpenNpcDialogVO.h"
+#include "features/sworn/mentorship/AddressTool.h"
+#include "features/sworn/mentorship/ApprenticePo.h"
+#include "features/sworn/mentorship/LocationSetRequest.h"
+#include "features/sworn/mentorship/TeacherStudentRequests.h"
+#include "host/log/Log.h"
+#include "host/mvc/FacadeLookup.h"
+#include "role/RoleInfoProxy.h"
+#include "ui/tips/PopTips.h"
+#include "world/scene/SceneController.h"
+
+using N = NotificationConstant;
+
+namespace {
+
+constexpr std::int32_t kLevels = 192;
+constexpr std::int32_t kRewards = 201;
+
+std::vector<std::string> Split(const std::string& text, char mark) {
+    std::vector<std::string> parts;
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t next = text.find(mark, at);
+        parts.push_back(text.substr(at, next - at));
+        if (next == std::string::npos) return parts;
+        at = next + 1;
+    }
+}
+
+// A tuning value the table must hold; a text that is none is a data error.
+std::int32_t Number(const std::string& text, std::int32_t row) {
+    std::int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || text.empty())
+        throw std::runtime_error("mentorship: system parameter " + std::to_string(row) + " holds \"" + text +
+                                 "\" where a number belongs");
+    return value;
+}
+
+const std::string& Param(std::int32_t row) {
+    const SystemParamPo* found = StaticDataManager::Instance().GetStaticData<SystemParamPo>(row);
+    if (!found) throw std::runtime_error("mentorship: no system parameter " + std::to_string(row));
+    return found->param;
+}
+
+// The text with {0}, {1}... put in.
+std::string Filled(std::string text, std::initializer_list<std::int32_t> values) {
+    int index = 0;
+    for (const std::int32_t value : values) {
+        const std::string mark = "{" + std::to_string(index++) + "}";
+        if (const std::size_t at = text.find(mark); at != std::string::npos)
+            text.replace(at, mark.size(), std::to_string(value));
+    }
+    return text;
+}
+
+std::int32_t Level() {
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    return role ? role->roleBaseInfo().level : 0;
+}
+
+std::int64_t Me() {
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    return role ? role->roleBaseInfo().roleid : 0;
+}
+
+}  // namespace
+
+TeacherStudentProxy::TeacherStudentProxy() : host::Proxy(NAME), alive_(std::make_shared<bool>(true)) {
+    _myRelation = TSRelation::None;
+    alreadySetting = TSSettingHistory::None;
+    DataModelManager::RegisterDataModel(this);
+}
+
+TeacherStudentProxy::~TeacherStudentProxy() {
+    *alive_ = false;
+    DataModelManager::UnregisterDataModel(this);
+}
+
+TeacherStudentProxy* TeacherStudentProxy::Current() { return host::Registered<TeacherStudentProxy>(); }
+
+std::vector<std::int32_t> TeacherStudentProxy::Param192() const {
+    std::vector<std::int32_t> values;
+    for (const std::string& part : Split(Param(kLevels), '|')) values.push_back(Number(part, kLevels));
+    if (values.size() < 9)
+        throw std::runtime_error("mentorship: system parameter 192 holds fewer than nine values");
+    return values;
+}
+
+std::int32_t TeacherStudentProxy::getTSLV(TSLV which) const {
+    switch (which) {
+        case TSLV::Lv_Can_have_Teacher_Min:
+            return Param192()[0];
+        case TSLV::Lv_Can_have_Teacher_Max:
+            return Param192()[1];
+        case TSLV::Lv_Can_have_Student:
+            return Param192()[2];
+        case TSLV::LV_Can_Graduate:
+            return Param192()[8];
+    }
+    return 0;
+}
+
+std::int32_t TeacherStudentProxy::getQuitEnergy() const { return Param192()[6]; }
+
+TSLVState TeacherStudentProxy::calLvState(std::int32_t lv) const {
+    const std::vector<std::int32_t> levels = Param192();
+    if (lv >= levels[2]) return TSLVState::LV_Can_Have_Student;
+    if (lv >= levels[1] + 1) return TSLVState::LV_None_2;
+    if (lv < levels[0]) return TSLVState::LV_None_1;
+    return TSLVState::LV_Can_Have_Teacher;
+}
+
+TSLVState TeacherStudentProxy::myLVState() const { return calLvState(Level()); }
+
+bool TeacherStudentProxy::canGetTeacher() const {
+    return myLVState() == TSLVState::LV_Can_Have_Teacher && _myRelation == TSRelation::None;
+}
+
+bool TeacherStudentProxy::canGetTwoStudent() const {
+    return myLVState() == TSLVState::LV_Can_Have_Student && _myRelation == TSRelation::None;
+}
+
+bool TeacherStudentProxy::isTeacherOrCanbeTeacher() const {
+    return _myRelation == TSRelation::Teacher || canGetTwoStudent();
+}
+
+bool TeacherStudentProxy::isMe(std::int64_t role) const { return role == Me(); }
+
+bool TeacherStudentProxy::isMyStudent(std::int64_t role) const {
+    return _students &&
+           std::any_of(_students->begin(), _students->end(),
+                       [role](const TeacherStudentInfoRef& s) { return s && s->roleID == role; });
+}
+
+bool TeacherStudentProxy::isMyTeacher(std::int64_t role) const {
+    return _myTeacher && _myTeacher->roleID == role;
+}
+
+std::int32_t TeacherStudentProxy::getProgressByTaskType(std::int32_t taskType, const History* history) {
+    if (!history) return 0;
+    std::int32_t progress = 0;
+    for (const TeacherStudentHistoryVO& entry : *history)
+        if (entry.type == taskType) progress = entry.progress;
+    return progress;
+}
+
+std::int32_t TeacherStudentProxy::calGraduatedProgress(const History* history) {
+    if (!history) return 0;
+    std::int32_t done = 0;
+    for (const ApprenticePo& task : StaticDataManager::Instance().GetStaticData<ApprenticePo>())
+        if (getProgressByTaskType(task.taskType, history) >= task.needValue) ++done;
+    return done;
+}
+
+std::int32_t TeacherStudentProxy::calGraduateCondition(TSGraduateType grade) {
+    if (grade == TSGraduateType::Graduate_1) return 4;
+    if (grade == TSGraduateType::Graduate_2) return 6;
+    return 8;
+}
+
+std::int32_t TeacherStudentProxy::getTeacherRewardNum(TSTeacherRewardType type) const {
+    const auto index = static_cast<std::int32_t>(type);
+    if (index < 1 || index > 4) return 0;
+    const std::vector<std::string> groups = Split(Param(kRewards), ',');
+    if (groups.size() < 4)
+        throw std::runtime_error("mentorship: system parameter 201 holds fewer than four groups");
+    const std::vector<std::string> group = Split(groups[static_cast<std::size_t>(index - 1)], '|');
+    if (group.size() < 2)
+        throw std::runtime_error("mentorship: a group of system parameter 201 lacks its count");
+    return Number(group[1], kRewards);
+}
+
+TSTeacherQualificationType TeacherStudentProxy::getTeacherQualification(
+    const std::map<TSGraduateType, std::int32_t>* graduateNum) const {
+    if (!graduateNum) return TSTeacherQualificationType::None;
+    for (const auto& [grade, count] : *graduateNum) {
+        if (grade == TSGraduateType::Graduate_1) {
+            if (count > getTeacherRewardNum(TSTeacherRewardType::Type_1))
+                return TSTeacherQualificationType::Type_1;
+            if (count > getTeacherRewardNum(TSTeacherRewardType::Type_2))
+                return TSTeacherQualificationType::Type_2;
+        } else if (grade == TSGraduateType::Graduate_3) {
+            if (count > getTeacherRewardNum(TSTeacherRewardType::Type_3))
+                return TSTeacherQualificationType::Type_2;
+            if (count > getTeacherRewardNum(TSTeacherRewardType::Type_4))
+                return TSTeacherQualificationType::Type_3;
+        }
+    }
+    return TSTeacherQualificationType::None;
+}
+
+std::string TeacherStudentProxy::getWishTSTypeName(TSWishTSType type, TSRelationType side) {
+    static const char* kTeachers[] = {"温柔体贴", "战力达人", "颜值爆表", "认真负责"};
+    static const char* kStudents[] = {"小鸟依人", "英俊潇洒", "幽默健谈", "勤奋刻苦"};
+    const auto index = static_cast<std::int32_t>(type);
+    if (index < 1 || index > 4) return {};
+    if (side == TSRelationType::As_Teacher) return kTeachers[index - 1];
+    if (side == TSRelationType::As_Student) return kStudents[index - 1];
+    return {};
+}
+
+std::string TeacherStudentProxy::getWishTSAge(TSWishTSAge age) {
+    switch (age) {
+        case TSWishTSAge::Type1:
+            return "80后";
+        case TSWishTSAge::Type2:
+            return "90后";
+        case TSWishTSAge::Type3:
+            return "我随意";
+    }
+    return {};
+}
+
+std::int64_t TeacherStudentProxy::buildHistoryKey(std::int64_t teacher, std::int64_t student) {
+    // Signed 64-bit arithmetic that wraps, done unsigned so that it may.
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(student) +
+                                     static_cast<std::uint64_t>(teacher) * 10000u);
+}
+
+TeacherStudentProxy::Setting& TeacherStudentProxy::dicSetting() {
+    if (!_dicSetting) _dicSetting.emplace();
+    return *_dicSetting;
+}
+
+std::map<TSGraduateType, std::int32_t>& TeacherStudentProxy::dicGraduateNum() {
+    if (!_dicGraduateNum)
+        _dicGraduateNum = std::map<TSGraduateType, std::int32_t>{{TSGraduateType::Graduate_1, 0},
+                                                                 {TSGraduateType::Graduate_2, 0},
+                                                                 {TSGraduateType::Graduate_3, 0}};
+    return *_dicGraduateNum;
+}
+
+void TeacherStudentProxy::resetState() {
+    if (!_students) _students.emplace();
+    _students->clear();
+    _myTeacher = nullptr;
+    _dicHistory.clear();
+    _myRelation = TSRelation::None;
+}
+
+void TeacherStudentProxy::addHistory(std::int64_t teacher, std::int64_t student, const History* history) {
+    if (history) _dicHistory[buildHistoryKey(teacher, student)] = *history;
+}
+
+void TeacherStudentProxy::clearHistory() { _dicHistory.clear(); }
+
+void TeacherStudentProxy::addGraduateNum(TSGraduateType grade, std::int32_t count) {
+    dicGraduateNum()[grade] = count;
+}
+
+void TeacherStudentProxy::openGPSResponse() {
+    if (myAddress && myAddress->address_detail && myAddress->point)
+        SendNotification(N::MY_ADDRESS_UPDATE, myAddress->address_detail->city);
+}
+
+void TeacherStudentProxy::updateTSInfo(const PersonalInfoVO* vo) {
+    if (!vo) return;
+    TeacherStudentInfoRef found;
+    if (_myTeacher && _myTeacher->roleID == vo->roleId) found = _myTeacher;
+    for (const auto* list : {&_students, &_listRecommendStudents, &_listRecommendTeachers}) {
+        if (found || !*list) continue;
+        for (const TeacherStudentInfoRef& entry : **list)
+            if (entry && entry->roleID == vo->roleId) {
+                found = entry;
+                break;
+            }
+    }
+    if (!found) return;
+    found->birth = vo->birthday;
+    found->clan = vo->clan;
+    found->gender = vo->gender;
+    found->lv = vo->level;
+    found->name = vo->name;
+    found->guild = vo->gang;
+    found->isOnline = true;
+    SendNotification(N::TS_TEACHER_STUDENT_INFO_UPDATE, found);
+}
+
+void TeacherStudentProxy::clearListSetting() {
+    if (_dicSetting) _dicSetting->clear();
+}
+
+void TeacherStudentProxy::addDicSetting(TSSettingProgress key, const std::string& value) {
+    Setting& setting = dicSetting();
+    const auto found =
+        std::find_if(setting.begin(), setting.end(), [key](const auto& e) { return e.first == key; });
+    if (found != setting.end())
+        found->second = value;
+    else
+        setting.emplace_back(key, value);
+}
+
+void TeacherStudentProxy::setMyTSGender(TSChooseGender gender) {
+    addDicSetting(TSSettingProgress::P1, std::to_string(static_cast<std::int32_t>(gender)));
+    SendNotification(N::TS_LIST_SETTING_UPDATE);
+}
+
+void TeacherStudentProxy::setWishTSGender(TSChooseGender gender) {
+    addDicSetting(TSSettingProgress::P2, std::to_string(static_cast<std::int32_t>(gender)));
+    SendNotification(N::TS_LIST_SETTING_UPDATE);
+}
+
+void TeacherStudentProxy::setWishTSType(TSWishTSType type) {
+    if (canGetTeacher())
+        addDicSetting(TSSettingProgress::P3, getWishTSTypeName(type, TSRelationType::As_Teacher));
+    else if (canGetTwoStudent())
+        addDicSetting(TSSettingProgress::P3, getWishTSTypeName(type, TSRelationType::As_Student));
+    SendNotification(N::TS_LIST_SETTING_UPDATE);
+}
+
+void TeacherStudentProxy::setWishTSAge(TSWishTSAge age) {
+    addDicSetting(TSSettingProgress::P4, getWishTSAge(age));
+    SendNotification(N::TS_LIST_SETTING_UPDATE);
+}
+
+void TeacherStudentProxy::setWishGPS(TSWishGPS gps) {
+    addDicSetting(TSSettingProgress::P5, std::to_string(static_cast<std::int32_t>(gps)));
+    // A player who asked not to be located is not: only "locate me" looks the place up and
+    // reports it.
+    if (gps == TSWishGPS::GPS) saveAddress();
+}
+
+void TeacherStudentProxy::setConfirmGPS() { SendNotification(N::TS_LIST_SETTING_UPDATE); }
+
+void TeacherStudentProxy::setAnnouncement(const std::string& text) {
+    addDicSetting(TSSettingProgress::P6, text);
+    if (canGetTwoStudent())
+        sendSetting(TSRelationType::As_Teacher);
+    else if (canGetTeacher())
+        sendSetting(TSRelationType::As_Student);
+}
+
+void TeacherStudentProxy::sendSetting(TSRelationType side) {
+    Message::MentorExpectRequest request;
+    request.side = static_cast<std::int32_t>(side);
+    // The count is the entries written: the announcement travels apart, after them.
+    for (const auto& [key, value] : dicSetting()) {
+        if (key == TSSettingProgress::P6)
+            request.announcement = value;
+        else
+            request.entries.push_back({static_cast<std::int32_t>(key), value});
+    }
+    NetMgr::Instance().SendWritten(ProtocolIn::CMD_MENTOR_EXPECT, wire::Fields(request));
+    SendRecommend(static_cast<std::int32_t>(side));
+}
+
+void TeacherStudentProxy::SendRecommend(std::int32_t kind) {
+    NetMgr::Instance().SendWritten(ProtocolIn::CMD_MENTOR_RECOMMEND,
+                                   wire::Fields(Message::MentorRecommendRequest{kind}));
+}
+
+void TeacherStudentProxy::SendMemberInfo(std::int64_t role) {
+    NetMgr::Instance().SendWritten(ProtocolIn::CMD_FRIEND_ZONE_QUREY_ONE,
+                                   wire::Fields(Message::FriendZoneQueryOneRequest{role}));
+}
+
+void TeacherStudentProxy::requestRecommend() {
+    if (alreadySetting == TSSettingHistory::None) return;
+    if (isTeacherOrCanbeTeacher())
+        SendRecommend(1);
+    else if (canGetTeacher())
+        SendRecommend(0);
+}
+
+void TeacherStudentProxy::changeTS() {
+    if (isTeacherOrCanbeTeacher())
+        changeStudents();
+    else if (canGetTeacher())
+        changeTeachers();
+}
+
+void TeacherStudentProxy::changeStudents() { SendRecommend(1); }
+
+void TeacherStudentProxy::changeTeachers() { SendRecommend(0); }
+
+void TeacherStudentProxy::requestRecommendInfo() {
+    for (const auto* list : {&_listRecommendTeachers, &_listRecommendStudents})
+        if (*list)
+            for (const TeacherStudentInfoRef& entry : **list)
+                if (entry) SendMemberInfo(entry->roleID);
+}
+
+void TeacherStudentProxy::requestTSInfo() {
+    NetMgr::Instance().SendRequest(ByteArray(ProtocolIn::CMD_MENTORSHIP));
+}
+
+void TeacherStudentProxy::requestConfig() {
+    NetMgr::Instance().SendRequest(ByteArray(ProtocolIn::CMD_MENTORCONFIG));
+}
+
+void TeacherStudentProxy::requestMemberInfor() {
+    if (_myRelation == TSRelation::Teacher) {
+        if (_students)
+            for (const TeacherStudentInfoRef& student : *_students)
+                if (student) SendMemberInfo(student->roleID);
+    } else if (_myRelation == TSRelation::Student) {
+        checkTeacherInfo();
+    }
+}
+
+void TeacherStudentProxy::checkTeacherInfo() {
+    if (_myTeacher) SendMemberInfo(_myTeacher->roleID);
+}
+
+void TeacherStudentProxy::Keep(const ResponseBody& answer) {
+    if (answer.content) myAddress = answer.content;
+}
+
+bool TeacherStudentProxy::Locate(std::function<void(const ResponseBody&)> act) {
+    SceneController* scene = SceneController::instance();
+    if (!scene) {
+        host::Log::Warning("mentorship: no scene controller; the place is not looked up");
+        return false;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    scene->StartCoroutine(AddressTool::Instance().Request([alive, act](const ResponseBody& answer) {
+        if (const auto live = alive.lock(); live && *live) act(answer);
+    }));
+    return true;
+}
+
+void TeacherStudentProxy::requestMyAddress() {
+    if (myAddress) return;
+    Locate([this](const ResponseBody& answer) { Keep(answer); });
+}
+
+void TeacherStudentProxy::saveAddress() {
+    Locate([this](const ResponseBody& answer) {
+        Keep(answer);
+        if (myAddress) Message::LocationSetRequest::Send(*myAddress);
+    });
+}
+
+void TeacherStudentProxy::requestOpenGPS() { saveAddress(); }
+
+void TeacherStudentProxy::iWantTeacher() {
+    if (canGetTeacher()) {
+        SendNotification(N::TS_SHOW_SETTING);
+        return;
+    }
+    PopTips::ShowPopTips(Filled("拜师玩家等级在{0}-{1}级之间", {getTSLV(TSLV::Lv_Can_have_Teacher_Min),
+                                                                getTSLV(TSLV::Lv_Can_have_Teacher_Max)}));
+}
+
+void TeacherStudentProxy::iWantStudent() {
+    if (canGetTwoStudent()) {
+        SendNotification(N::TS_SHOW_SETTING);
+        return;
+    }
+    PopTips::ShowPopTips(Filled("收徒玩家需要等级在{0}级以上", {getTSLV(TSLV::Lv_Can_have_Student)}));
+}
+
+void TeacherStudentProxy::gotoNPC() {
+    const TSLVState band = myLVState();
+    if (band == TSLVState::LV_None_1) {
+        PopTips::ShowPopTips(Filled("{0}级才能拜师", {getTSLV(TSLV::Lv_Can_have_Teacher_Min)}));
+        return;
+    }
+    if (band == TSLVState::LV_None_2) {
+        PopTips::ShowPopTips(Filled("{0}级才能收徒", {getTSLV(TSLV::Lv_Can_have_Student)}));
+        return;
+    }
+    const GameSystemPo* activity = StaticDataManager::Instance().GetStaticData<GameSystemPo>(kNpcActivity);
+    if (activity && activity->npcId >= 1)
+        SendNotification(N::START_RUN2NPC_AND_DOING_ACITVITY, OpenNpcDialogVO(kNpc, 0));
+}
+
+void TeacherStudentProxy::checkOpenGetTeacher() {
+    if (!canGetTeacher()) return;
+    const std::int32_t level = Level();
+    if (level == 20 || level == 30 || level == 35) PopTips::ShowPopTips("你已可以拜师，快去寻找一位师傅吧！");
+}
