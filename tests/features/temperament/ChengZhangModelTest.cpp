@@ -14,7 +14,9 @@
 #include "core/net/CommandManager.h"
 #include "features/temperament/guides/tasks/ChengZhangMessage.h"
 #include "features/temperament/guides/tasks/ChengZhangProxy.h"
+#include "realm/net/Frames.h"
 #include "role/RoleDecoderFeed.h"
+#include "world/RealmReports.h"
 
 namespace {
 
@@ -182,6 +184,24 @@ TEST_F(ChengZhangModelTest, AShortMessageChangesNothing) {
         EXPECT_TRUE(Model().AllData.empty());
         EXPECT_FALSE(Model().getTaskIdList());
     }
+}
+
+TEST_F(ChengZhangModelTest, ClaimsGoOutAsThreeInt32s) {
+    RealmReports loopback;
+    loopback.Connect(engine);
+    Model().ResponsLingQuData(0, -1, 7);
+    Model().ResponsLingQuData(48230, 1, 8);
+    std::vector<realm::Bytes> sent;
+    for (const realm::Bytes& payload : loopback.UntilMarker([](std::int32_t id) { return id == 20701; }))
+        sent.push_back(realm::Frame(payload));
+    // Box row 7: chapter 0, type -1; then task 8's reward in chapter 48230.
+    EXPECT_EQ(sent, (std::vector<realm::Bytes>{
+                        {0x00, 0x00, 0x00, 0x0E, 0xDD, 0x50, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF,
+                         0x07, 0x00, 0x00, 0x00},
+                        {0x00, 0x00, 0x00, 0x0E, 0xDD, 0x50, 0x66, 0xBC, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00,
+                         0x08, 0x00, 0x00, 0x00},
+                    }));
+    loopback.Disconnect();
 }
 
 }  // namespace
