@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -10,6 +11,7 @@
 #include "core/model/DataModelManager.h"
 #include "core/records/NewLvConfigPo.h"
 #include "features/temperament/GrowUpSeams.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/FacadeLookup.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
@@ -37,6 +39,12 @@ void GrowUpProxy::CheckNumPoint() {
     const bool answers[] = {skill, gem, level, culture, devour};
     for (std::int32_t code = 1; code <= 5; ++code)
         if (answers[code - 1]) list.push_back(code);
+    if (list != said_) {
+        said_ = list;
+        std::string text;
+        for (std::int32_t code : list) text += (text.empty() ? "" : ",") + std::to_string(code);
+        host::UserLines::Say(list.empty() ? std::string("grow-up: hidden") : "grow-up: reasons " + text);
+    }
     // The HUD keeps what it shows; the body is the list of this check.
     if (list.empty())
         NotifyFacade(NotificationConstant::HIDE_GROW_UP_BTN);

@@ -37,4 +37,8 @@ public:
     // Slot id to "silver|experience" of its next level, for the slots the skill reason entered.
     std::map<std::int32_t, std::string> lvDic;
     std::vector<std::int32_t> levelIdList;
+
+private:
+    // The reasons the player was last told of, so that a check that changes nothing says nothing.
+    std::vector<std::int32_t> said_;
 };
