@@ -27,8 +27,10 @@ class GrowthTaskFinishTest : public role_screens_test::RoleScreensTest {
 protected:
     void SetUp() override {
         RoleScreensTest::SetUp();
-        WriteTables({{"GrowTask", R"(<R id="7" subtitlesId="48230" name="强化装备" icon="105401" )"
-                                  R"(description="将装备强化3次"/>)"}});
+        WriteTables(
+            {{"GrowTask", R"(<R id="7" subtitlesId="48230" name="强化装备" icon="105401" )"
+                          R"(description="将装备强化3次"/>)"
+                          R"(<R id="8" subtitlesId="48230" name="镶嵌宝石" description="镶嵌一颗宝石"/>)"}});
         MakeFacade(nullptr,
                    [](login_test::ScreensFacade& f) {
                        f.RegisterMediator(std::make_unique<GrowthTaskFinishMediator>());
@@ -77,6 +79,19 @@ TEST_F(GrowthTaskFinishTest, TheCloseButtonClosesItAtOnce) {
     Run(3.2);
     Say(N::GROWTHTASK_FINISH, std::int32_t{7});
     ASSERT_TRUE(Open());
+}
+
+TEST_F(GrowthTaskFinishTest, AFinishWhileShownRefillsThePopupAndTheFirstCloseStillComes) {
+    Say(N::GROWTHTASK_FINISH, std::int32_t{7});
+    ASSERT_TRUE(Open());
+    Run(2);
+    Say(N::GROWTHTASK_FINISH, std::int32_t{8});
+    Frames(3);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->Text_name->text, "镶嵌宝石");
+    EXPECT_EQ(Popup()->Text_content->text, "镶嵌一颗宝石");
+    Run(1);
+    EXPECT_EQ(Popup(), nullptr) << "closed 3 s after it first opened";
 }
 
 }  // namespace
