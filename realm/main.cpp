@@ -99,10 +99,10 @@
 #include "realm/settings/SettingsOptions.h"
 #include "realm/settings/UnlockDesk.h"
 #include "realm/shops/ExchangeDesk.h"
-#include "realm/shops/OperateDesk.h"
-#include "realm/shops/ShopDesk.h"
 #include "realm/shops/MarketDesk.h"
 #include "realm/shops/MarketOptions.h"
+#include "realm/shops/OperateDesk.h"
+#include "realm/shops/ShopDesk.h"
 #include "realm/shops/ShopOptions.h"
 #include "realm/skills/LifeSkillDesk.h"
 #include "realm/skills/PracticeDesk.h"
@@ -118,6 +118,7 @@
 #include "realm/team/TeamDesk.h"
 #include "realm/team/TeamOptions.h"
 #include "realm/team/TeamPlatformScript.h"
+#include "realm/temperament/GrowthOptions.h"
 #include "realm/world/GatherDesk.h"
 #include "realm/world/SceneHandshake.h"
 #include "realm/world/StoryDesk.h"
@@ -140,7 +141,7 @@ using Areas =
                realm::WorkshopOptions, realm::WashRefineOptions, realm::IslandOptions, realm::ShopOptions,
                realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
-               realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions>;
+               realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions, realm::GrowthOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -279,6 +280,7 @@ int main(int argc, char** argv) {
     realm::QuestDesk questDesk;
     realm::RumorDesk rumorDesk;
     realm::TeamDesk teamDesk;
+    realm::GrowthDesk growthDesk;
     std::unique_ptr<realm::WorldRelay> relay;
     // The hero each connection plays, once the world relay keeps the heroes.
     const realm::HeroOfPeer heroOf = [&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
@@ -403,6 +405,8 @@ int main(int argc, char** argv) {
         guildFieldDesk.AttachTo(server);
     }
     entriesDesk.AttachTo(server);
+    // The growth tasks once the HUD is ready, their scripted finishes and the claims.
+    std::get<realm::GrowthOptions>(areas).AttachTo(server, growthDesk);
     realm::CampDesk campDesk;
     campDesk.SetPrintRequests(true);
     campDesk.AttachTo(server);
@@ -635,7 +639,8 @@ int main(int argc, char** argv) {
         for (realm::Desk* due : std::initializer_list<realm::Desk*>{
                  &goldCopyDesk, &dragonDesk, &challengeParty, &corridorDesk, &dreamlandDesk, &activityDesk,
                  &guildActivityDesk, &islandDesk, &scriptedSends, &friendDesk, &mailDesk, &reviveDesk,
-                 &tavernDesk, &competeDesk, &hundredDesk, &battleDesk, &marketDesk, &paradeScript})
+                 &tavernDesk, &competeDesk, &hundredDesk, &battleDesk, &marketDesk, &paradeScript,
+                 &growthDesk})
             due->Step();
         guildWarDesk.Step();
         shopDesk.Step();

@@ -69,6 +69,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpEnhance = true;
         } else if (arg == "--dump-soulstone") {
             options.dumpSoulStone = true;
+        } else if (arg == "--dump-growth") {
+            options.dumpGrowth = true;
         } else if (arg == "--dump-items") {
             options.dumpItems = true;
         } else if (arg == "--dump-shops") {
@@ -279,6 +281,9 @@ const char* ClientUsage() {
            "                       (stage, step) and gem holes, and the advancement stages\n"
            "  --dump-soulstone     print the soul-stone model at the end of the run: cell levels, luck,\n"
            "                       suit stages and points, the red point, each worn stone's power and bonus\n"
+           "  --dump-growth        print the growth guides at the end of the run: the grow-up reasons,\n"
+           "                       the growth-task chapters and tasks, score, boxes and time left, the\n"
+           "                       power level and the guide's ratings\n"
            "  --dump-settings      print every stored setting (each \"Setting_\" key and its value) at the\n"
            "                       end of the run\n"
            "  --dump-unlocks       print the open and closed systems, the new-feature pop-up's queue, the\n"

@@ -42,6 +42,7 @@
 #include "features/soulstone/SoulStoneDump.h"
 #include "features/sworn/SwornDump.h"
 #include "features/team/TeamDump.h"
+#include "features/temperament/GrowthDump.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -165,6 +166,7 @@ int RunConnect(const ClientOptions& options) {
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpEnhance) EnhanceDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSoulStone) SoulStoneDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpGrowth) GrowthDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpShops) ShopsDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpChat) ChatDump::Write(std::cout, GameFacade::Instance());

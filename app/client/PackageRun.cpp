@@ -45,6 +45,7 @@
 #include "features/soulstone/SoulStoneDump.h"
 #include "features/sworn/SwornDump.h"
 #include "features/team/TeamDump.h"
+#include "features/temperament/GrowthDump.h"
 #include "host/android/AndroidBridge.h"
 #include "host/anim/SceneData.h"
 #include "host/audio/Microphone.h"
@@ -217,6 +218,7 @@ int RunPackage(const ClientOptions& options) {
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpEnhance) EnhanceDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSoulStone) SoulStoneDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpGrowth) GrowthDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpShops) ShopsDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpChat) ChatDump::Write(std::cout, GameFacade::Instance());

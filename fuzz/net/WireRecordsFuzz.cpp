@@ -38,6 +38,7 @@
 #include "features/shops/operate/OperateMessage.h"
 #include "features/shops/storeMessage.h"
 #include "features/team/model/TeamWireRecords.h"
+#include "features/temperament/guides/tasks/ChengZhangMessage.h"
 #include "features/welfare/NewAreaMessage.h"
 #include "features/welfare/RechargeMessage.h"
 #include "login/flow/UserMessage.h"
@@ -101,7 +102,8 @@ using Records = std::tuple<
     PaymentCurrencyVO, StallProfitVO, SendFilterBoothVO, SendFilterBoothByConditionVO, SendConcernOrCancelVO,
     SendShelvesVO, SendBuyStallPropVO, StallsPreRecord, StallsSearchRecord, StallShelvesPreRecord,
     StallShelvesRecord, StallIncomePreRecord, StallsAttentionRecord, StallAttentRecord, StallHotSearchRecord,
-    StallsPreRequestRecord>;
+    StallsPreRequestRecord, GrowChapterRecord, GrowRewardRecord, GrowTaskFinishedRecord, GrowTaskStateRecord,
+    GrowBoxInfoRecord>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

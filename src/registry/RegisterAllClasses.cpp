@@ -30,6 +30,7 @@
 #include "registry/AutoBattleSkillSeam.h"
 #include "registry/CameraSeamFills.h"
 #include "registry/GrowthEntrySeams.h"
+#include "registry/GrowthTaskEntrySeams.h"
 #include "registry/ItemTipSkillSeam.h"
 #include "registry/MailSeams.h"
 #include "registry/MallEntrySeams.h"
@@ -85,6 +86,7 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallItemTipSkillSeam();
     InstallSkillModelSeams();
     InstallGrowthEntrySeams();
+    InstallGrowthTaskEntrySeams();
     InstallRedEnvelopeSeams();
     InstallMailSeams();
     InstallMarketSeams();

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "RoleTestSupport.h"
 #include "combat/message/BattleProxy.h"
@@ -17,6 +18,7 @@
 #include "features/enhance/StrengthenViewProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/temperament/GrowUpProxy.h"
+#include "features/temperament/GrowUpSeams.h"
 #include "registry/RegisterAllClasses.h"
 #include "role/PowerProxy.h"
 #include "role/ResourcePointProxy.h"
@@ -78,7 +80,7 @@ TEST_F(RoleFacadeTest, PowerReadsTheSlotStateOfTheEnhancementModels) {
     PowerProxy& power = *facade_->RetrieveProxy<PowerProxy>();
     EXPECT_EQ(power.getEquipmentPower(Helmet(10)), 20);
     facade_->RetrieveProxy<StrengthenViewProxy>()->Dic_Slot_LV[1] = 4;  // x 1.5
-    facade_->RetrieveProxy<GemProxy>()->gemList[0].Gem1Id = 600;           // 30 x 0.5
+    facade_->RetrieveProxy<GemProxy>()->gemList[0].Gem1Id = 600;        // 30 x 0.5
     EXPECT_EQ(power.getEquipmentPower(Helmet(10)), 30 + 15);
 }
 
@@ -138,13 +140,18 @@ TEST_F(RoleFacadeTest, ThePlayersClanIsTheRoleRecords) {
     EXPECT_EQ(SharedFacts::PlayerClan(), 6);
 }
 
-TEST_F(RoleFacadeTest, GrowUpCheckAccountsTheLevelWhileTheSkillSystemIsOpen) {
+TEST_F(RoleFacadeTest, GrowUpCheckAccountsTheLevelOnceItWalksTheSkillSlots) {
     RoleBaseInfoVO& record = role_->roleBaseInfo();
     record.lastLevel = 9;
     RoleSeams::GrowUpCheck();
     EXPECT_EQ(record.lastLevel, 9) << "nothing is unlocked without the unlock model";
     seams.Set(SharedFacts::Instance().isSystemOpen,
               [](int system) { return system == GrowUpProxy::kSkillSystem; });
+    RoleSeams::GrowUpCheck();
+    EXPECT_EQ(record.lastLevel, 9) << "no slot can go up: the check stops before the slots";
+    GrowUpSeams& skills = GrowUpSeams::Instance();
+    seams.Set(skills.isSlotCanUpgrade, [] { return true; });
+    seams.Set(skills.skillSlots, [] { return std::vector<GrowUpSeams::SkillSlot>{}; });
     RoleSeams::GrowUpCheck();
     EXPECT_EQ(record.lastLevel, 10);
 }

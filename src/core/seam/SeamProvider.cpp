@@ -95,7 +95,7 @@ constexpr SeamProviderRow kProviders[] = {
      "the friend circle and the photo panel (only the circle's address is)"},
     {Provider::Temperament, "temperament", "features/temperament", true,
      "the growth guide's check after a level-up"},
-    {Provider::GrowthGuides, "growth-guides", "features/temperament", false, "the growth tasks"},
+    {Provider::GrowthGuides, "growth-guides", "features/temperament", true, "the growth tasks"},
     {Provider::Divination, "divination", "features/temperament", false, "the daily divination"},
     {Provider::Fashion, "fashion", "features/fashion", false, "fashion, mounts and their views"},
 };

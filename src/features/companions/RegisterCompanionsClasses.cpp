@@ -54,6 +54,7 @@
 #include "features/items/quickuse/QuickUseSeams.h"
 #include "features/quests/TaskSeams.h"
 #include "features/quests/panel/TaskPanelSeams.h"
+#include "features/temperament/GrowStrongerSeams.h"
 #include "features/temperament/GrowUpSeams.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
@@ -87,6 +88,10 @@ void InstallCompanionsSeams() {
     growUp.fightHeroCanDev = [] {
         const TovanProxy* model = TovanProxy::Current();
         return model && model->getFightHeroCanDev();
+    };
+    GrowStrongerSeams::Instance().tovanAllLevel = [] {
+        const TovanProxy* model = TovanProxy::Current();
+        return model ? model->tovanAllLevel : 0;
     };
     HeadBarSeams::Instance().companionNameHigh = [](std::int32_t heroId) {
         const HeroPo* row = StaticDataManager::Instance().GetStaticData<HeroPo>(heroId);

@@ -37,6 +37,7 @@
 #include "features/enhance/workshop/WashEquipViewMediator.h"
 #include "features/enhance/workshop/WashEquipViewMessage.h"
 #include "features/enhance/workshop/WashEquipViewProxy.h"
+#include "features/temperament/GrowStrongerSeams.h"
 #include "hud/entries/EntrysSeams.h"
 #include "role/RoleSeams.h"
 #include "role/screens/RoleScreenSeams.h"
@@ -94,6 +95,17 @@ void RegisterEnhanceClasses(ClassCatalog& catalog) {
         if (const AdvancedViewProxy* advanced = AdvancedViewProxy::Current())
             for (const AdvanvedData& stage : advanced->List_Data) stages.push_back(&stage);
         return stages;
+    };
+    GrowStrongerSeams& stronger = GrowStrongerSeams::Instance();
+    stronger.strengthenLevels = [] {
+        std::vector<std::int32_t> levels;
+        if (const StrengthenViewProxy* strengthen = StrengthenViewProxy::Current())
+            for (const auto& [slot, level] : strengthen->Dic_Slot_LV) levels.push_back(level);
+        return levels;
+    };
+    stronger.allGemLevel = [] {
+        const GemProxy* gems = GemProxy::Current();
+        return gems ? gems->allGemLevel() : 0;
     };
     RoleScreenSeams& roleScreens = RoleScreenSeams::Instance();
     roleScreens.strengthenShowRedPoint = [] {

@@ -5,6 +5,11 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/temperament/GrowUpProxy.h"
+#include "features/temperament/guides/finish/GrowthTaskFinishMediator.h"
+#include "features/temperament/guides/growup/GrowUpMediator.h"
+#include "features/temperament/guides/stronger/GrowStrongerProxy.h"
+#include "features/temperament/guides/tasks/ChengZhangMessage.h"
+#include "features/temperament/guides/tasks/ChengZhangProxy.h"
 
 namespace {
 
@@ -17,8 +22,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"GrowStrongerProxy", kNone},
-    {"ChengZhangProxy", kModel},
     {"DivinationProxy", kModel},
     {"XingGeProxy", kNone},
 };
@@ -26,9 +29,7 @@ const PlaceholderRow kProxies[] = {
 const PlaceholderRow kMediators[] = {
     {"GrowStrongerMediator", kNone},
     {"PersonLuckMediator", kNone},
-    {"GrowUpMediator", kNone},
     {"StrongMediator", kNone},
-    {"GrowthTaskFinishMediator", kNone},
     {"DivinationMediator", kModel},
     {"XingGeMediator", kModel},
     {"XingGeChangeMediator", kModel},
@@ -42,8 +43,13 @@ const PlaceholderRow kMediators[] = {
 
 void RegisterTemperamentClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
-    // Only what the role model asks of it.
-    catalog.AddProxy<GrowUpProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<GrowUpProxy>();
     GrowUpProxy::InstallForRole();
+    // The growth guides: the grow-stronger ratings, the growth tasks and their finish popup.
+    catalog.AddProxy<GrowStrongerProxy>();
+    catalog.AddProxy<ChengZhangProxy>();
+    catalog.AddDecoders(&Message::ChengZhangMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<GrowUpMediator>();
+    catalog.AddMediator<GrowthTaskFinishMediator>();
 }

@@ -59,7 +59,7 @@ TEST(RegistrationsCommandTest, ListsAHeaderAndTheCountsThenEveryRegistrationThen
     EXPECT_EQ(lines[1], "121 proxies, 111 command names, 357 kept mediators, 358 mediator registrations, " +
                             std::to_string(placeholders) + " placeholders");
     constexpr std::size_t kRows = 2;
-    EXPECT_EQ(lines[kRows + 0], "proxy 1 GrowStrongerProxy GrowStrongerProxy placeholder");
+    EXPECT_EQ(lines[kRows + 0], "proxy 1 GrowStrongerProxy GrowStrongerProxy built");
     EXPECT_EQ(lines[kRows + 117], "proxy 118 Proxy CashCarrierProxy built");
     EXPECT_EQ(lines[kRows + 121], "command 1 Role_Control_jump RoleCommand built");
     EXPECT_EQ(lines[kRows + 121 + 101],
@@ -71,7 +71,7 @@ TEST(RegistrationsCommandTest, ListsAHeaderAndTheCountsThenEveryRegistrationThen
     EXPECT_EQ(lines[kRows + 589],
               "mediator 358 XingGeValueChangeMediator XingGeValueChangeMediator placeholder");
     EXPECT_EQ(lines[kRows + 590], "placeholders remaining: " + std::to_string(placeholders));
-    EXPECT_EQ(lines[kRows + 591], "placeholder proxy GrowStrongerProxy");
+    EXPECT_EQ(lines[kRows + 591], "placeholder proxy PersonalInfoViewProxy");
 }
 
 TEST(RegistrationsCommandTest, BuiltListsOnlyTheRowsOfBuiltClasses) {

@@ -4,6 +4,7 @@
 #include "features/items/model/ItemMessage.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/shops/ShopsSeams.h"
+#include "features/temperament/GrowStrongerSeams.h"
 #include "role/RoleSeams.h"
 #include "ui/util/Util_ZADSeams.h"
 
@@ -21,6 +22,10 @@ std::vector<const ItemVO*> Plain(const ItemProxy::ItemList& list) {
 void ItemProxy::InstallSeams() {
     RoleSeams& role = RoleSeams::Instance();
     role.getRoleEquip = [] {
+        ItemProxy* items = Current();
+        return items ? Plain(items->getRoleEquip()) : std::vector<const ItemVO*>{};
+    };
+    GrowStrongerSeams::Instance().getRoleEquip = [] {
         ItemProxy* items = Current();
         return items ? Plain(items->getRoleEquip()) : std::vector<const ItemVO*>{};
     };
