@@ -6,6 +6,7 @@
 #include "camera/CameraSeams.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/fashion/dress/DressViewMediator.h"
 #include "features/fashion/model/DressViewMessage.h"
 #include "features/fashion/model/DressViewProxy.h"
 #include "hud/MainCenterSeams.h"
@@ -23,7 +24,6 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"DressViewMediator", kNone},
     {"DressBuyViewMediator", kNone},
     {"TreasurePointLevelUpViewMediator", kNone},
 };
@@ -74,6 +74,7 @@ void InstallFashionSeams() {
 void RegisterFashionClasses(ClassCatalog& catalog) {
     catalog.AddProxy<DressViewProxy>();
     catalog.AddDecoders(&Message::DressViewMessage::RegisterDecoders);
+    catalog.AddMediator<DressViewMediator>();
     AddPlaceholderMediators(catalog, kMediators);
     InstallFashionSeams();
 }
