@@ -18,6 +18,7 @@
 #include "core/net/NetMgr.h"
 #include "features/fashion/dress/DressView.h"
 #include "features/fashion/dress/DressViewMediator.h"
+#include "host/input/Input.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/TweenManager.h"
@@ -79,6 +80,7 @@ protected:
         if (NetMgr* net = NetMgr::Existing()) net->abort();
         server.Stop();
         DressViewMediator::DRESS_VIEW_OPEN = false;
+        host::Input::ResetForTests();
         UIManager::ResetForTests();
         host::TweenManager::ResetForTests();
         host::Resources::ResetForTests();
@@ -213,6 +215,32 @@ TEST_F(DressScreenTest, TenGroupsMakeTwoPagesWithTheTenthCellAtTheSecondPagesTop
     EXPECT_EQ(dress().dressNow.modelAvatar, 1101);
     EXPECT_EQ(view.dressAdds->text, "珍宝点+20");
     EXPECT_EQ(view.treasureNum->text, "50/100");
+}
+
+TEST_F(DressScreenTest, ASwipeLeftOnTheListSlidesToTheSecondPageAndMarksItsDot) {
+    List();
+    Open();
+    ASSERT_NE(View(), nullptr);
+    DressView& view = *View();
+    host::GameObject* viewport = view.PanelMove->GetGameObject().Parent();
+    ASSERT_NE(viewport, nullptr);
+    const glm::vec2 centre = viewport->GetComponent<host::RectTransform>()->WorldRect().center();
+    host::Input::SetMousePosition(centre);
+    host::Input::SetMouseButton(0, true);
+    Frames(1);
+    host::Input::SetMousePosition(centre - glm::vec2(30, 0));
+    Frames(1);
+    host::Input::SetMouseButton(0, false);
+    Frames(1);
+    EXPECT_TRUE(view.drag.Sliding());
+    Frames(200);
+    EXPECT_EQ(view.currentPage, 2);
+    EXPECT_EQ(view.PanelMove->GetGameObject().GetComponent<host::RectTransform>()->AnchoredPosition().x,
+              -view.PageWidth());
+    host::GameObject& dots = view.idGrid->GetGameObject();
+    ASSERT_EQ(dots.ChildCount(), 2u);
+    EXPECT_FALSE(dots.GetChild(0).FindChild("index")->ActiveSelf());
+    EXPECT_TRUE(dots.GetChild(1).FindChild("index")->ActiveSelf());
 }
 
 TEST_F(DressScreenTest, ChoosingAGroupWithAVariantShowsTheRowAndTheRemainingTime) {
