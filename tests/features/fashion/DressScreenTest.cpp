@@ -275,6 +275,27 @@ TEST_F(DressScreenTest, TheMountTabIsRefusedInBattleAndStaysOnTheTabShown) {
     EXPECT_EQ(dress().m_dressType, DressType::RIDE);
 }
 
+TEST_F(DressScreenTest, TheRightPanelSlidesOutAndBackAndTheAppearanceAskedForIsChosenOnOpening) {
+    List();
+    NotifyFacade(N::DRESS_VIEW_OPEN_ITEM, std::int32_t{3005});
+    Open();
+    ASSERT_NE(View(), nullptr);
+    ASSERT_NE(mediator().chooseVO, nullptr);
+    EXPECT_EQ(mediator().chooseVO->dressId, 3005);
+    auto* panel = View()->rightView->GetGameObject().GetComponent<host::RectTransform>();
+    ASSERT_EQ(panel->AnchoredPosition().x, DressViewMediator::LEFT);
+    Click(View()->directionBtn);
+    Frames(30);
+    EXPECT_EQ(panel->AnchoredPosition().x, DressViewMediator::RIGHT);
+    EXPECT_EQ(View()->AnimaState, 1);
+    EXPECT_TRUE(View()->directionBtn->GetGameObject().FindChild("goLeft")->ActiveSelf());
+    EXPECT_FALSE(View()->directionBtn->GetGameObject().FindChild("goRight")->ActiveSelf());
+    Click(View()->directionBtn);
+    Frames(30);
+    EXPECT_EQ(panel->AnchoredPosition().x, DressViewMediator::LEFT);
+    EXPECT_EQ(View()->AnimaState, 0);
+}
+
 TEST_F(DressScreenTest, TheRemainingTimeReadsDaysAndHoursOrHoursAndMinutes) {
     const std::pair<std::int64_t, const char*> cases[] = {{90000, "剩余1天1小时"},
                                                           {86400, "剩余1天0小时"},
