@@ -54,6 +54,7 @@
 #include "realm/enhance/EnhanceOptions.h"
 #include "realm/enhance/WashRefineOptions.h"
 #include "realm/enhance/WorkshopOptions.h"
+#include "realm/fashion/DressOptions.h"
 #include "realm/friends/FriendOptions.h"
 #include "realm/guild/GuildDesk.h"
 #include "realm/guild/GuildFieldDesk.h"
@@ -141,7 +142,8 @@ using Areas =
                realm::WorkshopOptions, realm::WashRefineOptions, realm::IslandOptions, realm::ShopOptions,
                realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
-               realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions, realm::GrowthOptions>;
+               realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions, realm::GrowthOptions,
+               realm::DressOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -282,6 +284,7 @@ int main(int argc, char** argv) {
     realm::TeamDesk teamDesk;
     realm::GrowthDesk growthDesk;
     std::unique_ptr<realm::WorldRelay> relay;
+    std::unique_ptr<realm::DressDesk> dressDesk;
     // The hero each connection plays, once the world relay keeps the heroes.
     const realm::HeroOfPeer heroOf = [&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -347,6 +350,12 @@ int main(int argc, char** argv) {
     relay->AttachTo(server);
     relay->SetPrintRequests(true);
     std::get<realm::CombatOptions>(areas).AttachTo(server, combat, *relay);
+    // The appearances and looks of the connections' roles; a new look reaches the wearer's scene.
+    dressDesk = std::make_unique<realm::DressDesk>(
+        desk.Roles(),
+        [&relay](realm::GameServer::PeerId peer) { return relay ? relay->SceneOf(peer) : std::nullopt; },
+        [&server] { return static_cast<std::int32_t>(server.ServerTimeMs() / 1000); });
+    std::get<realm::DressOptions>(areas).AttachTo(server, *dressDesk);
     // The dungeons: entries move the hero into the dungeon scene, where the options' cues play.
     realm::DungeonDesk dungeonDesk;
     std::get<realm::DungeonOptions>(areas).AttachTo(

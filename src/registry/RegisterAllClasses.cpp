@@ -29,6 +29,7 @@
 #include "map/RegisterMapClasses.h"
 #include "registry/AutoBattleSkillSeam.h"
 #include "registry/CameraSeamFills.h"
+#include "registry/FashionAccountSeams.h"
 #include "registry/GrowthEntrySeams.h"
 #include "registry/GrowthTaskEntrySeams.h"
 #include "registry/ItemTipSkillSeam.h"
@@ -94,4 +95,5 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallMallEntrySeams();
     InstallStallRedPointSeams();
     InstallCameraSeams();
+    InstallFashionAccountSeams();
 }
