@@ -4,6 +4,8 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/fashion/buy/DressBuyViewMediator.h"
+#include "features/fashion/treasure/TreasurePointLevelUpViewMediator.h"
 
 namespace {
 
@@ -21,8 +23,6 @@ const PlaceholderRow kProxies[] = {
 
 const PlaceholderRow kMediators[] = {
     {"DressViewMediator", kNone},
-    {"DressBuyViewMediator", kNone},
-    {"TreasurePointLevelUpViewMediator", kNone},
 };
 
 // clang-format on
@@ -32,4 +32,6 @@ const PlaceholderRow kMediators[] = {
 void RegisterFashionClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<DressBuyViewMediator>();
+    catalog.AddMediator<TreasurePointLevelUpViewMediator>();
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/data/TableRecord.h"
+
+// One treasure-point level: the points it needs to rise, its cost and its bonuses.
+struct TreasurePointPo : TableRecord<TreasurePointPo> {
+    static constexpr StaticDataMapping Mapping{"TreasurePoint"};
+
+#define TREASURE_POINT_PO_COLUMNS(COLUMN) \
+    COLUMN(std::int32_t, nextLevelNeed)   \
+    COLUMN(std::string, cost)             \
+    COLUMN(std::string, property)
+    TABLE_COLUMNS(TREASURE_POINT_PO_COLUMNS)
+#undef TREASURE_POINT_PO_COLUMNS
+};
