@@ -13,6 +13,7 @@
 #include "features/items/model/ItemProxy.h"
 #include "features/items/widgets/PropTip.h"
 #include "host/log/Log.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/FacadeLookup.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
@@ -44,6 +45,17 @@ std::int32_t Field(const std::vector<std::string>& fields, std::size_t index) {
 std::int32_t Copper() {
     const ResourcePointProxy* points = host::Registered<ResourcePointProxy>();
     return points ? points->getPoint(ResourcePointType::COPPER) : 0;
+}
+
+const char* PeriodWord(std::int32_t period) {
+    switch (period) {
+        case 1:
+            return "a week";
+        case 2:
+            return "a month";
+        default:
+            return "ever";
+    }
 }
 
 std::int32_t BagCount(std::int32_t item) {
@@ -111,6 +123,11 @@ void DressBuyViewMediator::OnOpen(const host::Notification& n) {
                 bind(popup->sureBtn, &DressBuyViewMediator::OnSure);
             }
             m.FillView();
+            host::UserLines::Say(
+                "fashion: " + std::string(origin == DressFrom::refee ? "renew " : "unlock ") +
+                (shown->po ? shown->po->name : std::to_string(shown->dressId)) + " for " +
+                PeriodWord(chosen) + ", " + std::to_string(m.proxy ? m.proxy->getMoneyCount(m.Cost()) : 0) +
+                " copper");
             if (m.IsCloth())
                 m.SendNotification(N::START_DO_NOVICE, std::int32_t{NoviceTrigger::OnSureViewOpen});
         });
@@ -215,6 +232,7 @@ void DressBuyViewMediator::OnSure() {
                                                                   })});
         return;
     }
+    host::UserLines::Say("fashion: confirmed for " + std::string(PeriodWord(chooseType)));
     if (camefrom == DressFrom::refee) {
         proxy->reFeeDress(vo->dressId, chooseType);
     } else {

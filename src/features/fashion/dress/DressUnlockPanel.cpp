@@ -13,6 +13,7 @@
 #include "features/items/model/ItemProxy.h"
 #include "features/marriage/MarryProxy.h"
 #include "host/log/Log.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/FacadeLookup.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -467,6 +468,7 @@ void DressUnlockPanel::onConditionClick(host::Button* button) {
             if (hero->characterVo) hero->characterVo->horseResourceId = 0;
             hero->removeHorseModel();
         }
+        host::UserLines::Say("fashion: take off " + std::to_string(vo.dressId));
         model->UnDress(vo.dressId);
     } else if (Contains(label, kFind)) {
         if (chooseType == 3 && limitedOnly)
@@ -506,6 +508,7 @@ void DressUnlockPanel::onConditionClick(host::Button* button) {
             }
             Novice(NoviceTrigger::OnClickRideHorse);
         }
+        host::UserLines::Say("fashion: wear " + std::to_string(vo.dressId));
         model->DressOn(vo.dressId);
         if (row && row->type == static_cast<std::int32_t>(DressType::CLOTH))
             Novice(NoviceTrigger::OnClickBtnUnlock);

@@ -13,6 +13,7 @@
 #include "features/fashion/treasure/TreasurePointLevelUpView.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/widgets/PropTip.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -123,18 +124,22 @@ DressViewProxy* TreasurePointLevelUpViewMediator::proxy() {
 
 void TreasurePointLevelUpViewMediator::OnOpen() {
     std::weak_ptr<TreasurePointLevelUpViewMediator*> self = self_;
-    UIManager::ShowUIAsync(TreasurePointLevelUpView::kPath, CanvasLayerOption::Game, true, false, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* screen = dynamic_cast<TreasurePointLevelUpView*>(&shown);
-                               if (!alive || !*alive || !screen) return;
-                               TreasurePointLevelUpViewMediator& m = **alive;
-                               m.treasureView = screen;
-                               m.bindView();
-                               m.SendNotification(N::START_DO_NOVICE,
-                                                  std::int32_t{NoviceTrigger::OnZhenBaoGeViewOpen});
-                               m.SendNotification(N::DRESS_SHOW_RED_POINT, false);
-                           });
+    UIManager::ShowUIAsync(
+        TreasurePointLevelUpView::kPath, CanvasLayerOption::Game, true, false, false,
+        [self](BaseUIView& shown) {
+            const auto alive = self.lock();
+            auto* screen = dynamic_cast<TreasurePointLevelUpView*>(&shown);
+            if (!alive || !*alive || !screen) return;
+            TreasurePointLevelUpViewMediator& m = **alive;
+            m.treasureView = screen;
+            m.bindView();
+            if (const DressViewProxy* model = m.proxy())
+                host::UserLines::Say("fashion: treasure-point level " +
+                                     std::to_string(model->treasurePoint.level) + ", " +
+                                     std::to_string(model->treasurePoint.pointNum) + " points");
+            m.SendNotification(N::START_DO_NOVICE, std::int32_t{NoviceTrigger::OnZhenBaoGeViewOpen});
+            m.SendNotification(N::DRESS_SHOW_RED_POINT, false);
+        });
 }
 
 void TreasurePointLevelUpViewMediator::bindView() {
@@ -232,6 +237,7 @@ void TreasurePointLevelUpViewMediator::OnLevelUp() {
         PopTips::ShowPopTips("珍宝点数不足，解锁永久外观可增加珍宝点数！");
         return;
     }
+    host::UserLines::Say("fashion: treasure-point level-up from " + std::to_string(level));
     model->LevelUpTreasurePoint();
 }
 
