@@ -2,7 +2,12 @@
 
 #include <any>
 #include <functional>
+#include <optional>
+#include <string>
+#include <type_traits>
 #include <vector>
+
+#include <glm/vec4.hpp>
 
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
