@@ -54,6 +54,7 @@
 #include "realm/enhance/EnhanceOptions.h"
 #include "realm/enhance/WashRefineOptions.h"
 #include "realm/enhance/WorkshopOptions.h"
+#include "realm/fashion/DressOptions.h"
 #include "realm/friends/FriendOptions.h"
 #include "realm/guild/GuildDesk.h"
 #include "realm/guild/GuildFieldDesk.h"
@@ -99,10 +100,10 @@
 #include "realm/settings/SettingsOptions.h"
 #include "realm/settings/UnlockDesk.h"
 #include "realm/shops/ExchangeDesk.h"
-#include "realm/shops/OperateDesk.h"
-#include "realm/shops/ShopDesk.h"
 #include "realm/shops/MarketDesk.h"
 #include "realm/shops/MarketOptions.h"
+#include "realm/shops/OperateDesk.h"
+#include "realm/shops/ShopDesk.h"
 #include "realm/shops/ShopOptions.h"
 #include "realm/skills/LifeSkillDesk.h"
 #include "realm/skills/PracticeDesk.h"
@@ -138,7 +139,7 @@ using Areas =
                realm::WorkshopOptions, realm::WashRefineOptions, realm::IslandOptions, realm::ShopOptions,
                realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
-               realm::SwornOptions, realm::MarriageOptions>;
+               realm::SwornOptions, realm::MarriageOptions, realm::DressOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -278,6 +279,7 @@ int main(int argc, char** argv) {
     realm::RumorDesk rumorDesk;
     realm::TeamDesk teamDesk;
     std::unique_ptr<realm::WorldRelay> relay;
+    std::unique_ptr<realm::DressDesk> dressDesk;
     // The hero each connection plays, once the world relay keeps the heroes.
     const realm::HeroOfPeer heroOf = [&relay](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return relay ? relay->HeroOf(peer) : std::nullopt;
@@ -338,6 +340,12 @@ int main(int argc, char** argv) {
     relay->AttachTo(server);
     relay->SetPrintRequests(true);
     std::get<realm::CombatOptions>(areas).AttachTo(server, combat, *relay);
+    // The appearances and looks of the connections' roles; a new look reaches the wearer's scene.
+    dressDesk = std::make_unique<realm::DressDesk>(
+        desk.Roles(),
+        [&relay](realm::GameServer::PeerId peer) { return relay ? relay->SceneOf(peer) : std::nullopt; },
+        [&server] { return static_cast<std::int32_t>(server.ServerTimeMs() / 1000); });
+    std::get<realm::DressOptions>(areas).AttachTo(server, *dressDesk);
     // The dungeons: entries move the hero into the dungeon scene, where the options' cues play.
     realm::DungeonDesk dungeonDesk;
     std::get<realm::DungeonOptions>(areas).AttachTo(

@@ -67,6 +67,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpRole = true;
         } else if (arg == "--dump-enhance") {
             options.dumpEnhance = true;
+        } else if (arg == "--dump-fashion") {
+            options.dumpFashion = true;
         } else if (arg == "--dump-soulstone") {
             options.dumpSoulStone = true;
         } else if (arg == "--dump-items") {
@@ -276,6 +278,9 @@ const char* ClientUsage() {
            "  --dump-role          print the role model at the end of the run: record, attributes, balances\n"
            "  --dump-enhance       print the enhancement model at the end of the run: each slot's level\n"
            "                       (stage, step) and gem holes, and the advancement stages\n"
+           "  --dump-fashion       print the fashion model at the end of the run: treasure-point level and\n"
+           "                       points, the hero's look, each appearance (id, state, lock, deadline)\n"
+           "                       and the look held while the fashion screen is open\n"
            "  --dump-soulstone     print the soul-stone model at the end of the run: cell levels, luck,\n"
            "                       suit stages and points, the red point, each worn stone's power and bonus\n"
            "  --dump-settings      print every stored setting (each \"Setting_\" key and its value) at the\n"

@@ -30,6 +30,7 @@ struct ClientOptions {
     bool dumpActivity = false;           // --dump-activity: the activity hall's models at the end
     bool dumpRole = false;               // --dump-role: the role model at the end
     bool dumpEnhance = false;            // --dump-enhance: the slot levels, gem holes and stages at the end
+    bool dumpFashion = false;    // --dump-fashion: the appearances, looks and treasure points at the end
     bool dumpSoulStone = false;  // --dump-soulstone: the cells, luck, suits and worn stones at the end
     bool dumpMap = false;        // --dump-map: the area map, its route and the operation menu
     bool dumpWorld = false;      // --dump-world: the scene and its characters at the end

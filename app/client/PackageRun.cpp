@@ -31,6 +31,7 @@
 #include "features/dungeons/dragongate/DragonDump.h"
 #include "features/dungeons/dreamland/DreamlandDump.h"
 #include "features/enhance/EnhanceDump.h"
+#include "features/fashion/model/FashionDump.h"
 #include "features/friends/FriendsDump.h"
 #include "features/guild/GuildDump.h"
 #include "features/guildwar/GuildWarDump.h"
@@ -216,6 +217,7 @@ int RunPackage(const ClientOptions& options) {
     if (options.dumpActivity && !options.dumpUi) ActivityDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpEnhance) EnhanceDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpFashion) FashionDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSoulStone) SoulStoneDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpShops) ShopsDump::Write(std::cout, GameFacade::Instance());

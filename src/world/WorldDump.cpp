@@ -112,4 +112,16 @@ void WorldDump::Write(std::ostream& out) {
     out << "counts characters=" << total;
     for (const auto& [kind, count] : counts) out << " " << kind << "=" << count;
     out << "\n";
+    if (!controller) return;
+    // The looks players wear by their appearances, once some appearance is put on.
+    for (const auto& [id, handle] : controller->characterMap()) {
+        const auto* player = dynamic_cast<const Player*>(handle.Get());
+        if (!player || player->hasDestroyed || !player->characterVo) continue;
+        const CharacterVo& vo = *player->characterVo;
+        if (vo.bodyDressId == 0 && vo.horseDressId == 0 && vo.wingDressId == 0 && vo.weaponDressId == 0)
+            continue;
+        out << "look " << id << " body=" << vo.modelAvatar << " horse=" << vo.horseResourceId
+            << " wing=" << vo.wingAvatar << " weapon=" << vo.weaponAvatar << " dress=" << vo.bodyDressId
+            << "," << vo.horseDressId << "," << vo.wingDressId << "," << vo.weaponDressId << "\n";
+    }
 }

@@ -5,7 +5,8 @@
 
 #include "core/data/TableRecord.h"
 
-// One treasure-point level: the points it needs to rise, its cost and its bonuses.
+// One treasure-point level (id = level): the points it takes to rise to the next, the cost of that
+// rise ("id|count" entries at ","; 100002 is copper) and the bonuses the level grants.
 struct TreasurePointPo : TableRecord<TreasurePointPo> {
     static constexpr StaticDataMapping Mapping{"TreasurePoint"};
 

@@ -97,7 +97,7 @@ constexpr SeamProviderRow kProviders[] = {
      "the growth guide's check after a level-up"},
     {Provider::GrowthGuides, "growth-guides", "features/temperament", false, "the growth tasks"},
     {Provider::Divination, "divination", "features/temperament", false, "the daily divination"},
-    {Provider::Fashion, "fashion", "features/fashion", false, "fashion, mounts and their views"},
+    {Provider::Fashion, "fashion", "features/fashion", true, "fashion, mounts and their views"},
 };
 
 }  // namespace

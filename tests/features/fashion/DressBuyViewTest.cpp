@@ -16,14 +16,14 @@
 #include "features/fashion/buy/DressBuyViewMediator.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "tests/features/fashion/FashionFixture.h"
+#include "tests/features/fashion/FashionScreensFixture.h"
 
 namespace {
 
-class DressBuyViewTest : public FashionFixture {
+class DressBuyViewTest : public FashionScreensFixture {
 protected:
     void SetUp() override {
-        FashionFixture::SetUp();
+        FashionScreensFixture::SetUp();
         capture->RegisterMediator(std::make_unique<DressBuyViewMediator>());
     }
     DressBuyViewMediator& Mediator() {

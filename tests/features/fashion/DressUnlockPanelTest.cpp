@@ -13,17 +13,17 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "tests/features/fashion/FashionFixture.h"
+#include "tests/features/fashion/FashionScreensFixture.h"
 
 namespace {
 
 constexpr std::int32_t kCloth = 1;
 constexpr std::int32_t kRide = 2;
 
-class DressUnlockPanelTest : public FashionFixture {
+class DressUnlockPanelTest : public FashionScreensFixture {
 protected:
     void SetUp() override {
-        FashionFixture::SetUp();
+        FashionScreensFixture::SetUp();
         hero = &MakeHero({0, 0, 0}, 0);
         controller->setHero(hero);
         panel = &host::GameObject::Create("DressView").AddComponent<DressUnlockPanel>();

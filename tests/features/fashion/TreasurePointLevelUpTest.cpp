@@ -14,14 +14,14 @@
 #include "features/fashion/treasure/TreasurePointLevelUpViewMediator.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "tests/features/fashion/FashionFixture.h"
+#include "tests/features/fashion/FashionScreensFixture.h"
 
 namespace {
 
-class TreasurePointLevelUpTest : public FashionFixture {
+class TreasurePointLevelUpTest : public FashionScreensFixture {
 protected:
     void SetUp() override {
-        FashionFixture::SetUp();
+        FashionScreensFixture::SetUp();
         capture->RegisterMediator(std::make_unique<TreasurePointLevelUpViewMediator>());
     }
     TreasurePointLevelUpViewMediator& Mediator() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "features/fashion/model/DressEnums.h"
 #include "features/fashion/model/DressVO.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"

@@ -199,7 +199,7 @@ void DressUnlockPanel::setLimitInfo(const DressVOPtr& vo, bool en) {
     chooseVO = vo;
     Show(conditionBtn, false);
     Show(condition_2_parent, false);
-    const DressPo* row = vo ? vo->po : nullptr;
+    const DressPo* row = vo && vo->po ? &*vo->po : nullptr;
     if (dressName) dressName->text = row ? row->name : std::string();
     if (dressContent) dressContent->text = row ? row->description : std::string();
     if (dressAdds)
@@ -372,7 +372,7 @@ void DressUnlockPanel::AddRow(const std::string& content, bool met, const std::s
 void DressUnlockPanel::DestroyRows() { SceneObjectUtility::removeAllChild(dressLimitGrid); }
 
 std::string DressUnlockPanel::getcontionStrByType(const DressVO& vo) {
-    const DressPo* row = vo.po;
+    const DressPo* row = vo.po ? &*vo.po : nullptr;
     if (!row) return "穿上";
     const Hero* hero = TheHero();
     const CharacterVo* look = hero ? hero->characterVo.get() : nullptr;
@@ -452,7 +452,7 @@ void DressUnlockPanel::onConditionClick(host::Button* button) {
     DressViewProxy* model = Model();
     if (!model) return;
     const DressVO& vo = *chooseVO;
-    const DressPo* row = vo.po;
+    const DressPo* row = vo.po ? &*vo.po : nullptr;
     std::string label;
     for (const ActionButton* action : {&single_, &wear_, &other_})
         if (action->button == button && action->Text) label = action->Text->text;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "features/fashion/model/DressEnums.h"
 #include "features/fashion/model/DressVO.h"
 #include "host/scene/Component.h"
 #include "ui/view/DeclaredCell.h"

@@ -2,24 +2,25 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
-struct DressPo;
+#include "core/records/DressPo.h"
 
-enum class DressType : std::int32_t { CLOTH = 1, RIDE = 2, WING = 3, WEAPON = 4 };
-enum class DressUnLockState : std::int32_t { NONO = 0, WEEK = 1, MONTH = 2, FOREVER = 3 };
-enum class DressFrom : std::int32_t { normal = 1, refee = 2 };
-
-// One owned or listed appearance.
+// One owned or listed appearance as the dress list tells it, with its table row (none when the
+// table has no such id). The group lists of the model share these records with the full list, so a
+// change in place shows in both.
 struct DressVO {
     std::int32_t dressId = 0;
+    // Above 0: worn.
     std::int32_t dressState = 0;
+    // A DressUnLockState; above 0: unlocked for that period.
     std::int32_t dressLockState = 0;
+    // End of a week or month unlock, whole seconds since 1970.
     std::int32_t deadLine = 0;
-    const DressPo* po = nullptr;
-};
-using DressVOPtr = std::shared_ptr<DressVO>;
+    std::optional<DressPo> po;
 
-struct TreasurePointVO {
-    std::int32_t level = 0;
-    std::int32_t pointNum = 0;
+    bool Worn() const { return dressState > 0; }
+    bool Unlocked() const { return dressLockState > 0; }
 };
+
+using DressVOPtr = std::shared_ptr<DressVO>;
