@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/clock/GameApp.h"
 #include "core/records/DressPo.h"
 #include "features/fashion/dress/DressUnlockPanel.h"
 #include "host/scene/GameObject.h"
@@ -435,6 +436,23 @@ TEST_F(DressUnlockPanelTest, UnlockPressesRefuseOrOpenThePopupByTheCondition) {
     EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(DressUnlockPanelTest, TheRemainingTimeOfAWeekOrMonthUnlockFollowsTheServerClock) {
+    GameApp::SetCurrentTime(std::int64_t{1700000000} * 1000);
+    const DressPo row = Row(3001, kCloth, "2|3002", "2|3002", "2|3002");
+    DressVOPtr week = Look(row, 1);
+    week->deadLine = 1700000000 + 90000;
+    panel->setLimitInfo(week, false);
+    Frame();
+    EXPECT_EQ(panel->timeLeft->text, "剩余1天1小时");
+    week->dressLockState = 3;
+    Frame();
+    EXPECT_EQ(panel->timeLeft->text, "") << "owned for ever: no time left shown";
+    week->dressLockState = 2;
+    week->deadLine = 1700000000 - 1;
+    Frame();
+    EXPECT_EQ(panel->timeLeft->text, "") << "a passed deadline shows nothing";
+}
+
 TEST_F(DressUnlockPanelTest, WearingAMountRidesItAndTakingItOffDismounts) {
     const DressPo row = Row(3002, kRide, "", "", "2|3003", 201);
     panel->setLimitInfo(Look(row, 3), false);
@@ -450,6 +468,26 @@ TEST_F(DressUnlockPanelTest, WearingAMountRidesItAndTakingItOffDismounts) {
     EXPECT_EQ(hero->characterVo->horseResourceId, 0);
     EXPECT_EQ(Sent(), (std::vector<Bytes>{{0x00, 0x00, 0x00, 0x06, 0x1C, 0x27, 0xBA, 0x0B, 0x00, 0x00},
                                           {0x00, 0x00, 0x00, 0x06, 0x1D, 0x27, 0xBA, 0x0B, 0x00, 0x00}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DressTimeLeft, DaysAndHoursFromADayOnElseHoursAndMinutes) {
+    const struct {
+        std::int64_t seconds;
+        const char* text;
+    } cases[] = {
+        {90000, "剩余1天1小时"},
+        {3700, "剩余1小时1分"},
+        {86400, "剩余1天0小时"},
+        {86399, "剩余23小时59分"},
+        {59, "剩余0小时0分"},
+        {0, ""},
+        {-30, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DressUnlockPanel::TimeLeftText(c.seconds), c.text) << c.seconds;
 }
 
 }  // namespace
