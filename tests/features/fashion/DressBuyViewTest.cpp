@@ -145,3 +145,29 @@ TEST_F(DressBuyViewTest, AnItemEntryWithoutItsCountIsLoggedAndRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+class DressBuyViewOpenTest : public FashionScreensFixture {};
+
+TEST_F(DressBuyViewOpenTest, AnOpeningWithoutRecordOriginOrPeriodIsLoggedAndOpensNothing) {
+    capture->RegisterMediator(std::make_unique<DressBuyViewMediator>());
+    auto& m = *dynamic_cast<DressBuyViewMediator*>(capture->RetrieveMediator(DressBuyViewMediator::NAME));
+    const DressPo row = Row(3001, 1, "1|100002|10", "", "");
+    const std::vector<std::pair<std::any, std::string>> bodies = {
+        {std::any(), "1"},
+        {std::vector<std::any>{Look(row, 0)}, "1"},
+        {std::vector<std::any>{DressVOPtr(), DressFrom::normal}, "1"},
+        {std::vector<std::any>{Look(row, 0), 1}, "1"},
+        {std::vector<std::any>{Look(row, 0), DressFrom::normal}, "week"},
+    };
+    for (const auto& [body, type] : bodies) {
+        capture->SendNotification(N::DRESS_BUY_VIEW_OPEN, body, type);
+        Frame();
+        Frame();
+        EXPECT_EQ(m.view(), nullptr);
+    }
+    EXPECT_TRUE(Logged("DRESS_BUY_VIEW_OPEN without a record, an origin and a period"));
+}
+
+}  // namespace
