@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/clock/GameApp.h"
 #include "core/records/DressPo.h"
 #include "features/fashion/dress/DressUnlockPanel.h"
+#include "features/fashion/dress/DressView.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
@@ -436,23 +436,6 @@ TEST_F(DressUnlockPanelTest, UnlockPressesRefuseOrOpenThePopupByTheCondition) {
     EXPECT_TRUE(Sent().empty());
 }
 
-TEST_F(DressUnlockPanelTest, TheRemainingTimeOfAWeekOrMonthUnlockFollowsTheServerClock) {
-    GameApp::SetCurrentTime(std::int64_t{1700000000} * 1000);
-    const DressPo row = Row(3001, kCloth, "2|3002", "2|3002", "2|3002");
-    DressVOPtr week = Look(row, 1);
-    week->deadLine = 1700000000 + 90000;
-    panel->setLimitInfo(week, false);
-    Frame();
-    EXPECT_EQ(panel->timeLeft->text, "剩余1天1小时");
-    week->dressLockState = 3;
-    Frame();
-    EXPECT_EQ(panel->timeLeft->text, "") << "owned for ever: no time left shown";
-    week->dressLockState = 2;
-    week->deadLine = 1700000000 - 1;
-    Frame();
-    EXPECT_EQ(panel->timeLeft->text, "") << "a passed deadline shows nothing";
-}
-
 TEST_F(DressUnlockPanelTest, WearingAMountRidesItAndTakingItOffDismounts) {
     const DressPo row = Row(3002, kRide, "", "", "2|3003", 201);
     panel->setLimitInfo(Look(row, 3), false);
@@ -487,7 +470,7 @@ TEST(DressTimeLeft, DaysAndHoursFromADayOnElseHoursAndMinutes) {
         {0, ""},
         {-30, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(DressUnlockPanel::TimeLeftText(c.seconds), c.text) << c.seconds;
+    for (const auto& c : cases) EXPECT_EQ(DressView::LeftTimeText(c.seconds), c.text) << c.seconds;
 }
 
 }  // namespace

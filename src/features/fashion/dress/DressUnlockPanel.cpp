@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/bus/Notify.h"
-#include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/DressPo.h"
@@ -515,30 +514,6 @@ void DressUnlockPanel::onConditionClick(host::Button* button) {
             Novice(NoviceTrigger::OnClickBtnUnlock);
         Novice(NoviceTrigger::Dress418);
     }
-}
-
-void DressUnlockPanel::Forget() {
-    chooseVO = nullptr;
-    if (timeLeft) timeLeft->text.clear();
-}
-
-std::string DressUnlockPanel::TimeLeftText(std::int64_t seconds) {
-    if (seconds <= 0) return {};
-    constexpr std::int64_t kDay = 86400;
-    constexpr std::int64_t kHour = 3600;
-    if (seconds >= kDay)
-        return "剩余" + std::to_string(seconds / kDay) + "天" + std::to_string(seconds % kDay / kHour) +
-               "小时";
-    return "剩余" + std::to_string(seconds / kHour) + "小时" + std::to_string(seconds % kHour / 60) + "分";
-}
-
-void DressUnlockPanel::ShowTimeLeft() {
-    if (!timeLeft) return;
-    const DressVO* vo = chooseVO.get();
-    const bool limited = vo && vo->po && (vo->dressLockState == 1 || vo->dressLockState == 2);
-    const std::int64_t left = limited ? vo->deadLine - GameApp::getServerTime() / 1000 : 0;
-    std::string text = TimeLeftText(left);
-    if (timeLeft->text != text) timeLeft->text = std::move(text);
 }
 
 std::string DressUnlockPanel::ActionLabels() const {

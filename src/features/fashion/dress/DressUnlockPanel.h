@@ -48,7 +48,6 @@ public:
     host::GameObject* condition_2_parent = nullptr;
     host::Button* conditionBtn1 = nullptr;
     host::Button* conditionBtn2 = nullptr;
-    host::Text* timeLeft = nullptr;
 
     static auto Widgets() {
         using P = DressUnlockPanel;
@@ -68,7 +67,6 @@ public:
             ObjectAt<&P::condition_2_parent>("rightView/condition_2_parent"),
             Widget<&P::conditionBtn1>("rightView/condition_2_parent/conditionBtn1"),
             Widget<&P::conditionBtn2>("rightView/condition_2_parent/conditionBtn2"),
-            Widget<&P::timeLeft>("rightView/timeLeft"),
         };
     }
 
@@ -91,12 +89,6 @@ public:
     static std::string getcontionStrByType(const DressVO& vo);
     // Nothing selected yet: period buttons reset and hidden, no action button, no condition row.
     void Clear();
-    // A new listing: no appearance described, so no remaining time either.
-    void Forget();
-    // "剩余" and the days and hours (from a day on) or the hours and minutes; empty at 0 or below.
-    static std::string TimeLeftText(std::int64_t seconds);
-    // The remaining time of a week or month unlock against the server clock.
-    void ShowTimeLeft();
 
     // The period's condition text of the appearance's row: week 1, month 2, for ever 3.
     static std::string ConditionOf(const DressVO& vo, std::int32_t period);
@@ -110,7 +102,6 @@ public:
 protected:
     void OnBound() override;
     void Start() override { Bind(); }
-    void Update() override { ShowTimeLeft(); }
 
 private:
     void DestroyRows();

@@ -1,0 +1,284 @@
+// The fashion screen on the manual clock: the opening's waits and refusals, the paged group list,
+// the hero wearing the chosen appearance, the remaining time, and the close that gives the real
+// look back. The requests reach a realm server on 127.0.0.1.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "FashionFixture.h"
+#include "combat/message/BattleProxy.h"
+#include "core/bus/Notify.h"
+#include "core/clock/GameApp.h"
+#include "core/loop/MainLoop.h"
+#include "core/net/NetMgr.h"
+#include "features/fashion/dress/DressView.h"
+#include "features/fashion/dress/DressViewMediator.h"
+#include "host/mvc/Facade.h"
+#include "host/scene/GameObject.h"
+#include "host/tween/TweenManager.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Resources.h"
+#include "realm/net/GameServer.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+#include "ui/screen/UIRoot.h"
+#include "util/timer/TimerController.h"
+#include "world/WorldSeams.h"
+#include "world/characters/CharacterVo.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
+
+namespace {
+
+constexpr auto kPatience = std::chrono::seconds(20);
+
+class DressScreenTest : public FashionTest {
+protected:
+    void SetUp() override {
+        FashionTest::SetUp();
+        std::string rows;
+        // Ten groups of clothes (3001 to 3010), the second with a variant; one horse.
+        for (int i = 1; i <= 10; ++i)
+            rows +=
+                "<R id=\"" + std::to_string(3000 + i) + "\" name=\"衫" + std::to_string(i) +
+                "\" description=\"\" type=\"1\" groupid=\"" + std::to_string(30 + i) + "\" resourceId=\"" +
+                std::to_string(1100 + i) +
+                "\" imageBig=\"big\" imageSmall=\"small\" quality=\"3\" treasurePoint=\"20\" isOpen=\"0\"/>";
+        rows +=
+            R"(<R id="3020" name="衫2b" description="" type="1" groupid="32" resourceId="1120" imageBig="" imageSmall="" quality="3" treasurePoint="0" isOpen="0"/>)";
+        rows +=
+            R"(<R id="3101" name="白马" description="" type="2" groupid="51" resourceId="600001" imageBig="" imageSmall="" quality="4" treasurePoint="0" isOpen="0"/>)";
+        WriteTables({{"Dress", Records(rows)},
+                     {"OpenSystem", Records(R"(<R id="5217" name="外观" openLv="20"/>)")},
+                     {"TreasurePoint", Records(R"(<R id="1" nextLevelNeed="100" cost="100002|500"/>)"
+                                               R"(<R id="2" nextLevelNeed="0" cost=""/>)")}});
+        host::TweenManager::ResetForTests();
+        host::Resources::ResetForTests();
+        host::Resources::Instance().SetRoot(std::string(CLIENT_FIXTURE_DIR) + "/ui");
+        UIManager::ResetForTests();
+        UIRoot::Build();
+        capture->RegisterMediator(std::make_unique<DressViewMediator>());
+        RoleInfoProxy::Current()->roleBaseInfo().level = 30;
+        SceneController& scene = host::GameObject::Create("SceneController").AddComponent<SceneController>();
+        hero = &host::GameObject::Create("hero").AddComponent<Hero>();
+        hero->characterVo = std::make_shared<CharacterVo>();
+        hero->characterVo->id = 1;
+        hero->characterVo->roleId = kSelf;
+        scene.setHero(hero);
+        seams.Set(WorldSeams::Instance().heroUid, [] { return 1; });
+        ScenePo here;
+        here.id = 1001;
+        SceneController::curScenePo = here;
+    }
+    void TearDown() override {
+        if (NetMgr* net = NetMgr::Existing()) net->abort();
+        server.Stop();
+        DressViewMediator::DRESS_VIEW_OPEN = false;
+        UIManager::ResetForTests();
+        host::TweenManager::ResetForTests();
+        host::Resources::ResetForTests();
+        FashionTest::TearDown();
+    }
+    void Connect() {
+        MainLoop::ResetForTests();
+        host::GameObject::Create("Main").AddComponent<MainLoop>();
+        std::string error;
+        ASSERT_TRUE(server.Start(error)) << error;
+        bool reported = false;
+        NetMgr::Instance().Connect("127.0.0.1", server.Port(), [&reported](bool ok) { reported = ok; });
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!reported && std::chrono::steady_clock::now() < deadline) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(reported);
+    }
+    std::vector<realm::Bytes> Received(std::size_t count) {
+        server.WaitUntil([&](const std::vector<realm::Bytes>& got) { return got.size() >= count; },
+                         kPatience);
+        std::vector<realm::Bytes> framed;
+        for (const realm::Bytes& payload : server.Received()) framed.push_back(realm::Frame(payload));
+        return framed;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            clock_.Advance(1.0 / 30);
+            engine_.Step();
+            TimerController::Instance().update();
+        }
+    }
+    // Ten clothes groups: 3001 worn for ever, 3002 for a week to `deadline`, the rest locked.
+    void List(std::int32_t deadline = 0) {
+        Message::DressListRecord list;
+        for (int i = 1; i <= 10; ++i)
+            list.list.push_back({3000 + i, i == 1 ? 1 : 0,
+                                 i == 1   ? 3
+                                 : i == 2 ? 1
+                                          : 0,
+                                 i == 2 ? deadline : 0});
+        list.list.push_back({3020, 0, 0, 0});
+        list.list.push_back({3101, 0, 3, 0});
+        list.level = 1;
+        list.pointNum = 50;
+        dress().ReceiveAllDress(list);
+    }
+    void Open(DressType type = DressType::CLOTH) {
+        NotifyFacade(N::DRESS_VIEW_OPEN, static_cast<std::int32_t>(type));
+        Frames(3);
+    }
+    static DressViewMediator& mediator() {
+        return *dynamic_cast<DressViewMediator*>(
+            host::Facade::Current()->RetrieveMediator(DressViewMediator::NAME));
+    }
+    static DressView* View() { return mediator().view(); }
+    static void Click(host::Component* control) {
+        ASSERT_NE(control, nullptr);
+        PointerClickListener& listener = PointerClickListener::Get(control->GetGameObject());
+        ASSERT_TRUE(listener.onClick);
+        listener.onClick(&control->GetGameObject());
+    }
+
+    Hero* hero = nullptr;
+    realm::GameServer server;
+};
+
+TEST_F(DressScreenTest, TheOpeningIsRefusedBelowTheLevelAndInAClosedScene) {
+    List();
+    struct Case {
+        const char* tip;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"外观功能20级开放！", [] { RoleInfoProxy::Current()->roleBaseInfo().level = 19; }},
+        {"当前场景无法打开外观!", [] { SceneController::curScenePo->funtionClose = 32 | 4; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip);
+        RoleInfoProxy::Current()->roleBaseInfo().level = 30;
+        SceneController::curScenePo->funtionClose = 0;
+        PopTips::ResetForTests();
+        c.arrange();
+        Open();
+        EXPECT_EQ(Tips(), std::vector<std::string>{c.tip});
+        EXPECT_EQ(View(), nullptr);
+        EXPECT_FALSE(dress().m_isViewOpen);
+    }
+}
+
+TEST_F(DressScreenTest, OpeningWhileRidingDismountsFirstAndWaitsUntilTheHeroIsOnFoot) {
+    Connect();
+    List();
+    hero->isRidingHorse = true;
+    NotifyFacade(N::DRESS_VIEW_OPEN, std::int32_t{1});
+    Frames(15);
+    EXPECT_EQ(View(), nullptr) << "still riding";
+    EXPECT_EQ(Received(1).front(),
+              (realm::Bytes{0x00, 0x00, 0x00, 0x06, 0x80, 0x47, 0x00, 0x00, 0x00, 0x00}));
+    hero->isRidingHorse = false;
+    Frames(3);
+    ASSERT_NE(View(), nullptr);
+    EXPECT_TRUE(dress().m_isViewOpen);
+    EXPECT_TRUE(DressViewMediator::DRESS_VIEW_OPEN);
+}
+
+TEST_F(DressScreenTest, TenGroupsMakeTwoPagesWithTheTenthCellAtTheSecondPagesTopLeft) {
+    List();
+    Open();
+    ASSERT_NE(View(), nullptr);
+    DressView& view = *View();
+    EXPECT_EQ(view.m_title->text, "选择时装");
+    EXPECT_EQ(view.pageNum, 2);
+    const glm::vec2 step = view.CellStep();
+    const glm::vec2 tenth = DressView::PosOf(9, step);
+    EXPECT_FLOAT_EQ(tenth.x, 0.5f * step.x + 3 * step.x);
+    EXPECT_FLOAT_EQ(tenth.y, -0.5f * step.y);
+    EXPECT_EQ(DressView::PosOf(4, step), glm::vec2(1.5f * step.x, -1.5f * step.y));
+    host::GameObject* cell = view.dressesGrid->GetGameObject().FindChild("Item_9");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetComponent<host::RectTransform>()->AnchoredPosition(), tenth);
+    // Two dots, the first page's marked.
+    host::GameObject& dots = view.idGrid->GetGameObject();
+    ASSERT_EQ(dots.ChildCount(), 2u);
+    EXPECT_TRUE(dots.GetChild(0).FindChild("index")->ActiveSelf());
+    EXPECT_FALSE(dots.GetChild(1).FindChild("index")->ActiveSelf());
+    // The worn robe's cell is chosen and the hero wears it.
+    ASSERT_NE(mediator().chooseVO, nullptr);
+    EXPECT_EQ(mediator().chooseVO->dressId, 3001);
+    EXPECT_EQ(hero->characterVo->bodyDressId, 3001);
+    EXPECT_EQ(dress().dressNow.modelAvatar, 1101);
+    EXPECT_EQ(view.dressAdds->text, "珍宝点+20");
+    EXPECT_EQ(view.treasureNum->text, "50/100");
+}
+
+TEST_F(DressScreenTest, ChoosingAGroupWithAVariantShowsTheRowAndTheRemainingTime) {
+    GameApp::serverSecond = 1000000.0;
+    List(1000000 + 90000);
+    Open();
+    ASSERT_NE(View(), nullptr);
+    DressView& view = *View();
+    host::GameObject* second = view.dressesGrid->GetGameObject().FindChild("Item_1");
+    ASSERT_NE(second, nullptr);
+    mediator().onClickItem(*second, dress().getDressList(3002), DressType::CLOTH, dress().getDressByID(3002));
+    Frames(1);
+    EXPECT_TRUE(view.groupDressRoot->GetGameObject().ActiveSelf());
+    EXPECT_EQ(mediator().chooseVO->dressId, 3002);
+    EXPECT_EQ(view.timeLeft->text, "剩余1天1小时");
+    EXPECT_EQ(dress().dressNow.modelAvatar, 1102);
+}
+
+TEST_F(DressScreenTest, TheMountTabIsRefusedInBattleAndStaysOnTheTabShown) {
+    List();
+    Open();
+    ASSERT_NE(View(), nullptr);
+    BattleProxy::inBattle = true;
+    PopTips::ResetForTests();
+    Click(View()->rideBtn);
+    BattleProxy::inBattle = false;
+    EXPECT_EQ(Tips(), std::vector<std::string>{"战斗中无法执行此操作"});
+    EXPECT_EQ(View()->m_title->text, "选择时装");
+    EXPECT_EQ(dress().m_dressType, DressType::CLOTH);
+    Click(View()->rideBtn);
+    EXPECT_EQ(View()->m_title->text, "选择坐骑");
+    EXPECT_EQ(dress().m_dressType, DressType::RIDE);
+}
+
+TEST_F(DressScreenTest, TheRemainingTimeReadsDaysAndHoursOrHoursAndMinutes) {
+    const std::pair<std::int64_t, const char*> cases[] = {{90000, "剩余1天1小时"},
+                                                          {86400, "剩余1天0小时"},
+                                                          {3700, "剩余1小时1分"},
+                                                          {59, "剩余0小时0分"},
+                                                          {0, ""},
+                                                          {-5, ""}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(DressView::LeftTimeText(seconds), text) << seconds;
+}
+
+TEST_F(DressScreenTest, TheMountTabRefusesZoomAndClosingGivesTheRealLookBack) {
+    Connect();
+    List();
+    Open();
+    ASSERT_NE(View(), nullptr);
+    mediator().OnTabChoose(DressType::RIDE);
+    EXPECT_EQ(View()->m_title->text, "选择坐骑");
+    EXPECT_FALSE(dress().CheckIfCanChangeZoom());
+    mediator().OnTabChoose(DressType::WING);
+    EXPECT_TRUE(dress().CheckIfCanChangeZoom());
+    // Another role's look waits for the close.
+    dress().ReceiveCurrentDress(Message::CurrentDressRecord{7, 1101, 0, 0, 0, 3001, 0, 0, 0, 0});
+    EXPECT_TRUE(dress().action.has_value());
+    mediator().Close();
+    Frames(3);
+    EXPECT_FALSE(dress().action.has_value());
+    EXPECT_FALSE(dress().m_isViewOpen);
+    EXPECT_FALSE(DressViewMediator::DRESS_VIEW_OPEN);
+    EXPECT_EQ(dress().dressNow.horseId, 0);
+    const std::vector<realm::Bytes> sent = Received(2);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), realm::Bytes{0x00, 0x00, 0x00, 0x02, 0x1E, 0x27}),
+              sent.end());
+}
+
+}  // namespace
