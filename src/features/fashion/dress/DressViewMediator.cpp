@@ -567,7 +567,6 @@ void DressViewMediator::setLimitInfo(const DressVOPtr& vo, bool variants) {
     shown->chooseVo = vo;
     DressUnlockPanel& panel = Panel(*shown);
     panel.setLimitInfo(vo, variants);
-    chooseType = panel.chooseType;
 }
 
 void DressViewMediator::checkClickTab(DressType type) {
