@@ -18,6 +18,7 @@
 #include "core/net/NetMgr.h"
 #include "features/fashion/dress/DressView.h"
 #include "features/fashion/dress/DressViewMediator.h"
+#include "host/input/Input.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/TweenManager.h"
@@ -79,6 +80,7 @@ protected:
         if (NetMgr* net = NetMgr::Existing()) net->abort();
         server.Stop();
         DressViewMediator::DRESS_VIEW_OPEN = false;
+        host::Input::ResetForTests();
         UIManager::ResetForTests();
         host::TweenManager::ResetForTests();
         host::Resources::ResetForTests();
@@ -215,6 +217,32 @@ TEST_F(DressScreenTest, TenGroupsMakeTwoPagesWithTheTenthCellAtTheSecondPagesTop
     EXPECT_EQ(view.treasureNum->text, "50/100");
 }
 
+TEST_F(DressScreenTest, ASwipeLeftOnTheListSlidesToTheSecondPageAndMarksItsDot) {
+    List();
+    Open();
+    ASSERT_NE(View(), nullptr);
+    DressView& view = *View();
+    host::GameObject* viewport = view.PanelMove->GetGameObject().Parent();
+    ASSERT_NE(viewport, nullptr);
+    const glm::vec2 centre = viewport->GetComponent<host::RectTransform>()->WorldRect().center();
+    host::Input::SetMousePosition(centre);
+    host::Input::SetMouseButton(0, true);
+    Frames(1);
+    host::Input::SetMousePosition(centre - glm::vec2(30, 0));
+    Frames(1);
+    host::Input::SetMouseButton(0, false);
+    Frames(1);
+    EXPECT_TRUE(view.drag.Sliding());
+    Frames(200);
+    EXPECT_EQ(view.currentPage, 2);
+    EXPECT_EQ(view.PanelMove->GetGameObject().GetComponent<host::RectTransform>()->AnchoredPosition().x,
+              -view.PageWidth());
+    host::GameObject& dots = view.idGrid->GetGameObject();
+    ASSERT_EQ(dots.ChildCount(), 2u);
+    EXPECT_FALSE(dots.GetChild(0).FindChild("index")->ActiveSelf());
+    EXPECT_TRUE(dots.GetChild(1).FindChild("index")->ActiveSelf());
+}
+
 TEST_F(DressScreenTest, ChoosingAGroupWithAVariantShowsTheRowAndTheRemainingTime) {
     GameApp::serverSecond = 1000000.0;
     List(1000000 + 90000);
@@ -245,6 +273,27 @@ TEST_F(DressScreenTest, TheMountTabIsRefusedInBattleAndStaysOnTheTabShown) {
     Click(View()->rideBtn);
     EXPECT_EQ(View()->m_title->text, "选择坐骑");
     EXPECT_EQ(dress().m_dressType, DressType::RIDE);
+}
+
+TEST_F(DressScreenTest, TheRightPanelSlidesOutAndBackAndTheAppearanceAskedForIsChosenOnOpening) {
+    List();
+    NotifyFacade(N::DRESS_VIEW_OPEN_ITEM, std::int32_t{3005});
+    Open();
+    ASSERT_NE(View(), nullptr);
+    ASSERT_NE(mediator().chooseVO, nullptr);
+    EXPECT_EQ(mediator().chooseVO->dressId, 3005);
+    auto* panel = View()->rightView->GetGameObject().GetComponent<host::RectTransform>();
+    ASSERT_EQ(panel->AnchoredPosition().x, DressViewMediator::LEFT);
+    Click(View()->directionBtn);
+    Frames(30);
+    EXPECT_EQ(panel->AnchoredPosition().x, DressViewMediator::RIGHT);
+    EXPECT_EQ(View()->AnimaState, 1);
+    EXPECT_TRUE(View()->directionBtn->GetGameObject().FindChild("goLeft")->ActiveSelf());
+    EXPECT_FALSE(View()->directionBtn->GetGameObject().FindChild("goRight")->ActiveSelf());
+    Click(View()->directionBtn);
+    Frames(30);
+    EXPECT_EQ(panel->AnchoredPosition().x, DressViewMediator::LEFT);
+    EXPECT_EQ(View()->AnimaState, 0);
 }
 
 TEST_F(DressScreenTest, TheRemainingTimeReadsDaysAndHoursOrHoursAndMinutes) {

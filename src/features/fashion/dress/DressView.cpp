@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "core/clock/GameApp.h"
+#include "host/input/Input.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/LayoutGroup.h"
 #include "host/widgets/RectTransform.h"
@@ -47,9 +49,10 @@ glm::vec2 DressView::getPos(std::int32_t i) const { return PosOf(i, CellStep());
 
 void DressView::setPageNum(std::int32_t n) {
     pageNum = n < 1 ? 1 : (n - 1) / kPerPage + 1;
-    const float width = PageWidth();
-    leftLimit = -static_cast<float>(n < 1 ? 0 : (n - 1) / kPerPage) * width;
-    rightLimit = width * static_cast<float>(pageNum);
+    drag.SetPages(pageNum, PageWidth());
+    drag.SetSpeed(speed);
+    leftLimit = drag.LeftLimit();
+    rightLimit = drag.RightLimit();
     if (host::RectTransform* panel = RectOf(PanelMove)) panel->SetAnchoredPosition({0, 0});
     currentPage = 1;
 }
@@ -79,6 +82,32 @@ std::string DressView::LeftTimeText(std::int64_t seconds) {
 }
 
 void DressView::Update() {
+    UpdatePaging();
+    UpdateLeftTime();
+}
+
+void DressView::UpdatePaging() {
+    const glm::vec2 pointer = host::Input::mousePosition();
+    if (host::Input::GetMouseButtonDown(0)) {
+        for (const host::Graphic* hit : host::EventSystem::RaycastAll(pointer))
+            if (hit && hit->GetGameObject().Name() == "Viewport") {
+                drag.Press(pointer.x);
+                break;
+            }
+    } else if (drag.Held() && host::Input::GetMouseButton(0)) {
+        drag.Drag(pointer.x);
+    } else if (drag.Held()) {
+        drag.Release(pointer.x);
+    }
+    const std::optional<int> arrived = drag.Step();
+    if (host::RectTransform* panel = RectOf(PanelMove); panel && panel->AnchoredPosition().x != drag.X())
+        panel->SetAnchoredPosition({drag.X(), panel->AnchoredPosition().y});
+    if (!arrived) return;
+    currentPage = *arrived;
+    if (pageEvent) pageEvent(*arrived);
+}
+
+void DressView::UpdateLeftTime() {
     if (!timeLeft) return;
     const DressVO* vo = chooseVo.get();
     if (!vo || !vo->po || (vo->dressLockState != 1 && vo->dressLockState != 2)) {

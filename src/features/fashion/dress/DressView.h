@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "features/fashion/model/DressVO.h"
+#include "host/widgets/PagedDrag.h"
 #include "ui/view/DeclaredView.h"
 
 namespace host {
@@ -129,6 +130,8 @@ public:
     void setPageIndex(std::int32_t page);
     float leftLimit = 0;
     float rightLimit = 0;
+    // The list's drag between its pages.
+    host::PagedDrag drag;
 
     // "剩余" and the days and hours (a day or more) or hours and minutes; empty for none left.
     static std::string LeftTimeText(std::int64_t seconds);
@@ -137,4 +140,10 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    // A press on the list's viewport drags it; the release slides it to a page, whose dots are
+    // redrawn when it arrives.
+    void UpdatePaging();
+    void UpdateLeftTime();
 };

@@ -231,16 +231,15 @@ void DressViewMediator::Loaded(DressView& shown, DressType type) {
     for (const std::int32_t trigger : {53, 315, 413}) Novice(trigger);
     DressViewProxy* model = Model();
     if (model) model->m_isViewOpen = true;
-    if (openDressID != 0) {
+    // The appearance asked for before opening: every cell whose group starts with it.
+    const DressViewProxy::GroupMap* groups = model && openDressID != 0 ? model->getDataByType(type) : nullptr;
+    if (groups)
         for (const auto& [group, cell] : groupObjMap) {
-            const std::vector<DressVOPtr> list =
-                model ? model->getDressList(openDressID) : std::vector<DressVOPtr>{};
-            if (cell && !list.empty() && list.front()->dressId == openDressID &&
-                model->getDressByID(openDressID) && model->getDressByID(openDressID)->po &&
-                model->getDressByID(openDressID)->po->groupid == group)
-                onClickItem(*cell.Get(), list, type, list.front());
+            const auto list = groups->find(group);
+            if (cell && list != groups->end() && !list->second.empty() &&
+                list->second.front()->dressId == openDressID)
+                onClickItem(*cell.Get(), list->second, type, list->second.front());
         }
-    }
     if (shown.m_redPoint) Show(shown.m_redPoint, model && model->CheckDressIfCanLevelUp());
 }
 
@@ -287,8 +286,40 @@ void DressViewMediator::BindButtons(DressView& shown) {
         }
         m.OnTabChoose(DressType::RIDE);
     });
+    bind(shown.directionBtn, [](DressViewMediator& m) { m.SlideRightPanel(); });
     bind(shown.wingBtn, [](DressViewMediator& m) { m.OnTabChoose(DressType::WING); });
     bind(shown.weaponBtn, [](DressViewMediator& m) { m.OnTabChoose(DressType::WEAPON); });
+}
+
+void DressViewMediator::SlideRightPanel() {
+    DressView* shown = view();
+    if (!shown || !shown->rightView) return;
+    StartOnKit(SlideRoutine(self_));
+}
+
+host::Task DressViewMediator::SlideRoutine(std::weak_ptr<DressViewMediator*> self) {
+    for (;;) {
+        co_await host::WaitForSeconds{0.01f};
+        const auto alive = self.lock();
+        DressView* shown = alive && *alive ? (**alive).view() : nullptr;
+        auto* rect = shown && shown->rightView
+                         ? shown->rightView->GetGameObject().GetComponent<host::RectTransform>()
+                         : nullptr;
+        if (!rect) co_return;
+        glm::vec2 at = rect->AnchoredPosition();
+        const bool left = shown->AnimaState == 1;
+        at.x += left ? -SPEED : SPEED;
+        const bool arrived = left ? at.x <= LEFT : at.x >= RIGHT;
+        if (arrived) at.x = left ? LEFT : RIGHT;
+        rect->SetAnchoredPosition(at);
+        if (!arrived) continue;
+        shown->AnimaState = left ? 0 : 1;
+        if (shown->directionBtn) {
+            ShowChild(shown->directionBtn->GetGameObject(), "goLeft", !left);
+            ShowChild(shown->directionBtn->GetGameObject(), "goRight", left);
+        }
+        co_return;
+    }
 }
 
 void DressViewMediator::setCameInfo(DressType type) {

@@ -11,6 +11,7 @@
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
+#include "host/scene/Task.h"
 
 namespace host {
 class GameObject;
@@ -65,6 +66,8 @@ public:
     void roleDressSelectDress(const DressVOPtr& vo, DressType type);
     void setPoint();
     void Close();
+    // The right panel slides out of the way or back, a step every 0.01 s.
+    void SlideRightPanel();
     // The unlock panel of the chosen appearance (periods, conditions, actions); `variants` when its
     // group shows the variant row.
     void setLimitInfo(const DressVOPtr& vo, bool variants);
@@ -85,6 +88,7 @@ private:
     void checkClickTab(DressType type);
     void BindButtons(DressView& shown);
     static DressViewProxy* Model();
+    static host::Task SlideRoutine(std::weak_ptr<DressViewMediator*> self);
 
     host::Handle<DressView> view_;
     std::shared_ptr<DressViewMediator*> self_;
