@@ -30,6 +30,7 @@
 #include "ui/screen/UIRoot.h"
 #include "util/timer/TimerController.h"
 #include "world/WorldSeams.h"
+#include "world/characters/CharacterFms.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
@@ -149,7 +150,7 @@ protected:
     realm::GameServer server;
 };
 
-TEST_F(DressScreenTest, TheOpeningIsRefusedBelowTheLevelAndInAClosedScene) {
+TEST_F(DressScreenTest, TheOpeningIsRefusedBelowTheLevelInAClosedSceneAndWhileJumping) {
     List();
     struct Case {
         const char* tip;
@@ -158,11 +159,19 @@ TEST_F(DressScreenTest, TheOpeningIsRefusedBelowTheLevelAndInAClosedScene) {
     const Case cases[] = {
         {"外观功能20级开放！", [] { RoleInfoProxy::Current()->roleBaseInfo().level = 19; }},
         {"当前场景无法打开外观!", [] { SceneController::curScenePo->funtionClose = 32 | 4; }},
+        {"当前状态下此功能暂不可用",
+         [this] {
+             hero->fms = std::make_unique<CharacterFms>(*hero);
+             hero->fms->registStatus(CharacterStatusType::JUMP_UP);
+             hero->fms->changeStatus(CharacterStatusType::JUMP_UP, true);
+             ASSERT_TRUE(hero->isJump());
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tip);
         RoleInfoProxy::Current()->roleBaseInfo().level = 30;
         SceneController::curScenePo->funtionClose = 0;
+        hero->fms.reset();
         PopTips::ResetForTests();
         c.arrange();
         Open();
