@@ -5,30 +5,17 @@
 
 #include "camera/CameraSeams.h"
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
+#include "features/fashion/buy/DressBuyViewMediator.h"
 #include "features/fashion/dress/DressViewMediator.h"
 #include "features/fashion/model/DressViewMessage.h"
 #include "features/fashion/model/DressViewProxy.h"
+#include "features/fashion/treasure/TreasurePointLevelUpViewMediator.h"
 #include "hud/MainCenterSeams.h"
 #include "hud/entries/EntrysSeams.h"
 #include "world/HeroSeams.h"
 #include "world/PlayerSeams.h"
 
 namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-
-// Fashion and treasure points.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"DressBuyViewMediator", kNone},
-    {"TreasurePointLevelUpViewMediator", kNone},
-};
-
-// clang-format on
 
 // A question about the model that answers `absent` without a facade.
 template <class R, class F>
@@ -75,6 +62,7 @@ void RegisterFashionClasses(ClassCatalog& catalog) {
     catalog.AddProxy<DressViewProxy>();
     catalog.AddDecoders(&Message::DressViewMessage::RegisterDecoders);
     catalog.AddMediator<DressViewMediator>();
-    AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<DressBuyViewMediator>();
+    catalog.AddMediator<TreasurePointLevelUpViewMediator>();
     InstallFashionSeams();
 }

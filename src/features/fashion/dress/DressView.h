@@ -96,7 +96,7 @@ public:
             Widget<&V::weekBtn>("rightView/timeLimitRoot/weekBtn"),
             Widget<&V::monthBtn>("rightView/timeLimitRoot/monthBtn"),
             Widget<&V::foreverBtn>("rightView/timeLimitRoot/foreverBtn"),
-            Widget<&V::foreverText>("rightView/timeLimitRoot/foreverBtn/foreverText"),
+            Widget<&V::foreverText>("rightView/timeLimitRoot/foreverText"),
             Widget<&V::dressLimitRoot>("rightView/dressLimitRoot"),
             Widget<&V::dressLimitItem>("rightView/dressLimitRoot/dressLimitItem"),
             Widget<&V::dressLimitGrid>("rightView/dressLimitRoot/dressLimitGrid"),

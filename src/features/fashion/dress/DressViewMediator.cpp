@@ -12,8 +12,10 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/OpenSystemPo.h"
 #include "core/records/TreasurePointPo.h"
+#include "features/fashion/dress/DressUnlockPanel.h"
 #include "features/fashion/model/DressViewProxy.h"
 #include "features/team/model/TeamProxy.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -88,6 +90,17 @@ std::string Title(DressType type) {
     }
     return {};
 }
+
+// The unlock panel of the screen: one component on the view's object, finding its widgets there.
+DressUnlockPanel& Panel(DressView& shown) {
+    host::GameObject& root = shown.GetGameObject();
+    DressUnlockPanel* panel = root.GetComponent<DressUnlockPanel>();
+    if (!panel) panel = &root.AddComponent<DressUnlockPanel>();
+    panel->Bind();
+    return *panel;
+}
+
+void SayTitle(DressType type) { host::UserLines::Say("fashion: " + Title(type)); }
 
 void StartOnKit(host::Task task) {
     if (RenderTextureKit* kit = RenderTextureKit::GetInstance())
@@ -245,6 +258,7 @@ void DressViewMediator::bindView(DressType type) {
     generateItemByType(type);
     setPoint();
     if (DressView* shown = view()) SetText(shown->m_title, Title(type));
+    SayTitle(type);
 }
 
 void DressViewMediator::BindButtons(DressView& shown) {
@@ -326,6 +340,7 @@ void DressViewMediator::setCameInfo(DressType type) {
 
 void DressViewMediator::OnTabChoose(DressType type) {
     if (DressView* shown = view()) SetText(shown->m_title, Title(type));
+    SayTitle(type);
     generateItemByType(type);
     if (DressViewProxy* model = Model()) model->m_dressType = type;
 }
@@ -346,6 +361,7 @@ void DressViewMediator::generateItemByType(DressType type) {
     for (host::Component* grid : std::initializer_list<host::Component*>{
              shown->dressesGrid, shown->dressLimitGrid, shown->groupDressGrid, shown->idGrid})
         if (grid) DressView::DestroyChildren(grid->GetGameObject());
+    Panel(*shown).resetTimelimit();
     groupObjMap.clear();
     for (host::Component* part : std::initializer_list<host::Component*>{
              shown->groupDressRoot, shown->timeLimitRoot, shown->dressLimitRoot, shown->conditionBtn,
@@ -448,6 +464,7 @@ void DressViewMediator::setChooseOne(host::GameObject& obj, const std::vector<Dr
     Show(shown->conditionBtn, false);
     Show(shown->condition_2_parent, false);
     if (shown->dressLimitGrid) DressView::DestroyChildren(shown->dressLimitGrid->GetGameObject());
+    Panel(*shown).Clear();
     if (lastObj) ShowChild(*lastObj.Get(), "select", false);
     ShowChild(obj, "select", true);
     lastObj = &obj;
@@ -565,6 +582,7 @@ void DressViewMediator::roleDressSelectDress(const DressVOPtr& vo, DressType typ
     if (!hero) return;
     if (!model->clickHorse) hero->removeHorseModel();
     hero->updateAvatar(now.modelAvatar, now.weaponAvatar, now.wingAvatar, now.horseId, false);
+    host::UserLines::Say("fashion: preview " + vo->po->name);
     if (DressView* shown = view()) {
         shown->chooseVo = vo;
         SetText(shown->dressName, vo->po->name);
@@ -574,8 +592,12 @@ void DressViewMediator::roleDressSelectDress(const DressVOPtr& vo, DressType typ
     }
 }
 
-void DressViewMediator::setLimitInfo(const DressVOPtr& vo, bool) {
-    if (DressView* shown = view()) shown->chooseVo = vo;
+void DressViewMediator::setLimitInfo(const DressVOPtr& vo, bool variants) {
+    DressView* shown = view();
+    if (!shown) return;
+    shown->chooseVo = vo;
+    DressUnlockPanel& panel = Panel(*shown);
+    panel.setLimitInfo(vo, variants);
 }
 
 void DressViewMediator::checkClickTab(DressType type) {
