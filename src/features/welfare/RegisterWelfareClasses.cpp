@@ -7,9 +7,10 @@
 #include "features/welfare/NewAreaMessage.h"
 #include "features/welfare/RechargeMessage.h"
 #include "features/welfare/RechargeProxy.h"
+#include "features/welfare/WelfareProxy.h"
 #include "features/welfare/Welfare_Panel_EveryDayAwardProxy.h"
 #include "features/welfare/Welfare_Panel_LevelGiftProxy.h"
-#include "features/welfare/WelfareProxy.h"
+#include "features/welfare/sevenrank/SevenRankRewardMediator.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ const PlaceholderRow kProxies[] = {
 
 const PlaceholderRow kMediators[] = {
     {"SevenRankMediator", kNone},
-    {"SevenRankRewardMediator", kNone},
     {"NewAreaActivityMediator", kNone},
     {"ActivityFunctionalMediator", kNone},
     {"ActivityFundMediator", kNone},
@@ -71,4 +71,6 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddProxy<RechargeProxy>(ClassCatalog::Status::Partial);
     catalog.AddDecoders(&Message::RechargeMessage::RegisterDecoders);
     catalog.AddProxy<WelfareProxy>(ClassCatalog::Status::Partial);
+    // The new-server event pages and the seven-day ranking.
+    catalog.AddMediator<SevenRankRewardMediator>();
 }
