@@ -4,12 +4,15 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "core/ready/GameReadySeams.h"
 #include "features/welfare/NewAreaMessage.h"
 #include "features/welfare/RechargeMessage.h"
 #include "features/welfare/RechargeProxy.h"
 #include "features/welfare/WelfareProxy.h"
 #include "features/welfare/Welfare_Panel_EveryDayAwardProxy.h"
 #include "features/welfare/Welfare_Panel_LevelGiftProxy.h"
+#include "features/welfare/newarea/NewAreaActivityMediator.h"
+#include "features/welfare/newarea/NewAreaProxy.h"
 #include "features/welfare/sevenrank/SevenRankRewardMediator.h"
 
 namespace {
@@ -23,7 +26,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"NewAreaProxy", kModel},
     {"WelfareContinuousProxy", kModel},
     {"Panel_RechargeProxy", kNone},
     {"Welfare_AwardFindProxy", kNone},
@@ -33,7 +35,6 @@ const PlaceholderRow kProxies[] = {
 
 const PlaceholderRow kMediators[] = {
     {"SevenRankMediator", kNone},
-    {"NewAreaActivityMediator", kNone},
     {"ActivityFunctionalMediator", kNone},
     {"ActivityFundMediator", kNone},
     {"ActivityConsumeMediator", kNone},
@@ -67,7 +68,12 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddProxy<Welfare_Panel_LevelGiftProxy>(ClassCatalog::Status::Placeholder);
     catalog.AddProxy<Welfare_Panel_EveryDayAwardProxy>(ClassCatalog::Status::Placeholder);
+    catalog.AddProxy<NewAreaProxy>();
     catalog.AddDecoders(&Message::NewAreaMessage::RegisterDecoders);
+    catalog.AddMediator<NewAreaActivityMediator>();
+    GameReadySeams::Instance().requestAllActivity = [] {
+        if (NewAreaProxy* events = NewAreaProxy::Current()) events->RequestAllActivity();
+    };
     catalog.AddProxy<RechargeProxy>(ClassCatalog::Status::Partial);
     catalog.AddDecoders(&Message::RechargeMessage::RegisterDecoders);
     catalog.AddProxy<WelfareProxy>(ClassCatalog::Status::Partial);
