@@ -13,6 +13,11 @@
 #include "features/welfare/Welfare_Panel_LevelGiftProxy.h"
 #include "features/welfare/newarea/NewAreaActivityMediator.h"
 #include "features/welfare/newarea/NewAreaProxy.h"
+#include "features/welfare/newarea/pages/ActivityEntryMediators.h"
+#include "features/welfare/newarea/pages/ActivityLuckMediator.h"
+#include "features/welfare/newarea/pages/RechargeTotalMediators.h"
+#include "features/welfare/newarea/pages/TotalRechargeGoldMediator.h"
+#include "features/welfare/sevenrank/SevenRankMediator.h"
 #include "features/welfare/sevenrank/SevenRankRewardMediator.h"
 
 namespace {
@@ -34,11 +39,6 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"SevenRankMediator", kNone},
-    {"ActivityFunctionalMediator", kNone},
-    {"ActivityFundMediator", kNone},
-    {"ActivityConsumeMediator", kNone},
-    {"ActivityLuckMediator", kNone},
     {"Welfare_QuestionNaireMediator", kNone},
     {"Panel_RechargeMediator", kNone},
     {"WelfareMediator", kNone, "WelfareMediators"},
@@ -52,11 +52,6 @@ const PlaceholderRow kMediators[] = {
     {"FirstRechargeMediator_New", kNone},
     {"Welfare_LevelFundMediator", kNone},
     {"Welfare_LoginRewardMediator", kNone},
-    {"DailyCumulativeRechargeMediator", kModel},
-    {"AccumulativeRechargeMediator", kModel},
-    {"SingleOrderRechargeMediator", kModel},
-    {"DailyRechargeMediator", kModel},
-    {"TotalRechargeGoldMediator", kNone},
 };
 
 // clang-format on
@@ -78,5 +73,15 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::RechargeMessage::RegisterDecoders);
     catalog.AddProxy<WelfareProxy>(ClassCatalog::Status::Partial);
     // The new-server event pages and the seven-day ranking.
+    catalog.AddMediator<AccumulativeRechargeMediator>();
+    catalog.AddMediator<DailyCumulativeRechargeMediator>();
+    catalog.AddMediator<SingleOrderRechargeMediator>();
+    catalog.AddMediator<DailyRechargeMediator>();
+    catalog.AddMediator<ActivityFundMediator>();
+    catalog.AddMediator<ActivityConsumeMediator>();
+    catalog.AddMediator<ActivityFunctionalMediator>();
+    catalog.AddMediator<ActivityLuckMediator>();
+    catalog.AddMediator<TotalRechargeGoldMediator>();
+    catalog.AddMediator<SevenRankMediator>();
     catalog.AddMediator<SevenRankRewardMediator>();
 }

@@ -4,6 +4,7 @@
 
 #include "base/text/LocalizationText.h"
 #include "features/welfare/sevenrank/SevenRankMenuData.h"
+#include "features/welfare/sevenrank/SevenRankText.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Gradient.h"
 #include "host/widgets/Graphic.h"
@@ -17,11 +18,6 @@ namespace {
 
 constexpr int kLockedAlpha = 140;
 constexpr int kOpenAlpha = 255;
-
-std::string FillFirst(std::string text, const std::string& argument) {
-    if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, argument);
-    return text;
-}
 
 }  // namespace
 
@@ -44,8 +40,8 @@ void SevenRankMenuItem::OnTap() {
         if (OnSelectHandler) OnSelectHandler(this);
         return;
     }
-    PopTips::ShowPopTips(
-        FillFirst(LocalizationText::GetText("sevenrankMenualert"), std::to_string(tab->Day)));
+    PopTips::ShowPopTips(seven_rank_text::FillFirst(LocalizationText::GetText("sevenrankMenualert"),
+                                                    std::to_string(tab->Day)));
 }
 
 void SevenRankMenuItem::OnRenderer() {
