@@ -177,7 +177,8 @@ void SevenRankMediator::ShowDay(std::int32_t day) {
     panel->m_TxtDay->text = std::to_string(day + 1);
     const DateTime now = GameApp::getDateTime();
     const std::int32_t sinceMidnight = now.hour * 3600 + now.minute * 60 + now.second;
-    m_Record.SetDelay(static_cast<float>(kDaySeconds - sinceMidnight));
+    if (!m_Record) m_Record.emplace();
+    m_Record->SetDelay(static_cast<float>(kDaySeconds - sinceMidnight));
     std::weak_ptr<SevenRankMediator*> self = self_;
     panel->UpdaterFun = [self] {
         if (const auto m = self.lock(); m && *m) (*m)->Countdown();
@@ -220,8 +221,8 @@ void SevenRankMediator::Countdown() {
         ShowRewardState();
         return;
     }
-    if (m_Record.IsStarted() && !m_Record.IsOutdated()) {
-        const float remain = std::max(0.0f, m_Record.GetRemainSec());
+    if (m_Record && m_Record->IsStarted() && !m_Record->IsOutdated()) {
+        const float remain = std::max(0.0f, m_Record->GetRemainSec());
         panel->m_TxtTime->text =
             KitLite::GetTimeFormatDHMS(static_cast<std::int32_t>(remain), kDaysHoursMinutes);
         Show(panel->m_BtnReward, false);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/mvc/InterestTable.h"
@@ -34,7 +35,9 @@ public:
     SevenRankPanel* Panel() const { return panel_.Get(); }
     const std::vector<std::shared_ptr<SevenRankMenuData>>& Tabs() const { return tabs_; }
     std::int32_t CurrentDay = 0;
-    ExactTimeRecord m_Record;
+    // Made at the first day shown: a record reads the frame clock, which the facade may be built
+    // without.
+    std::optional<ExactTimeRecord> m_Record;
 
     void Select(std::int32_t day);
     void Close();

@@ -109,6 +109,15 @@ TEST_F(SevenRankPanelTest, DaysOpenUpToTheServersDaysAndALockedTabOnlyTips) {
     Tap(Find<SevenRankMenuItem>(*Panel().m_MenuDl, "SevenRankMenuItem2")->m_Btn);
     EXPECT_EQ(Mediator().CurrentDay, 2);
     EXPECT_TRUE(Arrives({0x00, 0x00, 0x00, 0x06, 0x5F, 0x44, 0x02, 0x00, 0x00, 0x00}));
+
+    // The server's next day opens the third tab.
+    Message::ExpAddMessage::ServerDays = 3;
+    Say(N::SERVER_DAY_UPDATE);
+    Frames(2);
+    auto* third = Find<SevenRankMenuItem>(*Panel().m_MenuDl, "SevenRankMenuItem3");
+    ASSERT_NE(third, nullptr);
+    EXPECT_TRUE(third->isOpen);
+    EXPECT_FALSE(third->m_GoLock->ActiveSelf());
 }
 
 TEST_F(SevenRankPanelTest, TheDaysListShowsPlacesRangesEscapedNamesAndTheOwnPlace) {

@@ -36,7 +36,8 @@ std::vector<std::string> SplitBars(const std::string& text) {
 
 }  // namespace
 
-TotalRechargeGoldMediator::TotalRechargeGoldMediator() : TableMediator(NAME) {
+TotalRechargeGoldMediator::TotalRechargeGoldMediator()
+    : TableMediator(NAME), m_Proxy(NewAreaProxy::Current()) {
     UIViewLoader::RegisterView<TotalRechargeGoldView>(TotalRechargeGoldView::kAssetName);
 }
 
@@ -62,7 +63,7 @@ void TotalRechargeGoldMediator::OnShow(const PageEnterData& data) {
 
 void TotalRechargeGoldMediator::setData() {
     TotalRechargeGoldView* page = page_.Get();
-    NewAreaProxy* proxy = NewAreaProxy::Current();
+    NewAreaProxy* proxy = m_Proxy;
     if (!page || !StartLPo || !proxy) return;
     NewAreaActivitySVO* record = proxy->GetActivityByActivityId(StartLPo->activityId);
     if (!record) {
@@ -82,5 +83,5 @@ void TotalRechargeGoldMediator::TakeReward(std::size_t index) {
                                      event_page_text::Number(thresholds[index], "tier"), 1};
     host::UserLines::Say("new-server events: takes tier " + thresholds[index] + " of event " +
                          std::to_string(request.activityId));
-    if (NewAreaProxy* proxy = NewAreaProxy::Current()) proxy->SendGetReward(request);
+    if (m_Proxy) m_Proxy->SendGetReward(request);
 }

@@ -9,6 +9,7 @@
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
 
+class NewAreaProxy;
 class TotalRechargeGoldView;
 struct PageEnterData;
 
@@ -32,5 +33,7 @@ private:
     void OnShow(const PageEnterData& data);
     void setData();
 
+    // The event model, held from construction (none without a facade's).
+    NewAreaProxy* m_Proxy;
     host::Handle<TotalRechargeGoldView> page_;
 };
