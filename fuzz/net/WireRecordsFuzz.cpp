@@ -40,6 +40,7 @@
 #include "features/team/model/TeamWireRecords.h"
 #include "features/welfare/NewAreaMessage.h"
 #include "features/welfare/RechargeMessage.h"
+#include "features/welfare/newarea/GetRewardRequestVo.h"
 #include "login/flow/UserMessage.h"
 #include "login/roles/RoleBriefVO.h"
 #include "map/revive/ReviveRecords.h"
@@ -101,7 +102,8 @@ using Records = std::tuple<
     PaymentCurrencyVO, StallProfitVO, SendFilterBoothVO, SendFilterBoothByConditionVO, SendConcernOrCancelVO,
     SendShelvesVO, SendBuyStallPropVO, StallsPreRecord, StallsSearchRecord, StallShelvesPreRecord,
     StallShelvesRecord, StallIncomePreRecord, StallsAttentionRecord, StallAttentRecord, StallHotSearchRecord,
-    StallsPreRequestRecord>;
+    StallsPreRequestRecord, NewAreaActivitiesRecord, LuckyDrawRecord, Rank7InfoRecord, ActivityKindRecord,
+    RankDayRecord, GetRewardRequestVo>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

@@ -1,8 +1,10 @@
 // The new-server event replies as the decoder hands them to the event model.
 
+#include <sstream>
 #include <stdexcept>
 
 #include "base/text/LocalizationText.h"
+#include "features/welfare/newarea/NewAreaDump.h"
 #include "tests/features/welfare/newarea/NewAreaFixture.h"
 #include "util/kit/KitLite.h"
 
@@ -177,6 +179,19 @@ TEST_F(NewAreaTest, ALogoutForgetsTheEventsAndKeepsTheRankings) {
     EXPECT_FALSE(events->isInRechargeActivity);
     EXPECT_TRUE(events->ContainRankDatas(1));
     EXPECT_EQ(events->Rank1ModelId, 5);
+}
+
+TEST_F(NewAreaTest, TheDumpListsEachEventWithItsRowParam0AndTimeLeft) {
+    std::ostringstream none;
+    NewAreaDump::Write(none, events);
+    EXPECT_EQ(none.str(), "new-server events: none shown, 0 held\n");
+    Feed(Events({{12, 12, kNow + 90, 2}, {3, 1, kNow - 5, 600}}));
+    std::ostringstream out;
+    NewAreaDump::Write(out, events);
+    EXPECT_EQ(out.str(),
+              "new-server events: running, 2 held\n"
+              "  event kind=1 row=3 Param0=600 left=-5s\n"
+              "  event kind=12 row=12 Param0=2 left=90s\n");
 }
 
 }  // namespace
