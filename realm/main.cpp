@@ -110,6 +110,8 @@
 #include "realm/skills/SkillsDesk.h"
 #include "realm/soulstone/SoulStoneDesk.h"
 #include "realm/soulstone/SoulStoneOptions.h"
+#include "realm/recharge/NewAreaDesk.h"
+#include "realm/recharge/NewAreaOptions.h"
 #include "realm/sworn/SwornDesk.h"
 #include "realm/sworn/LocationService.h"
 #include "realm/sworn/MentorOptions.h"
@@ -143,7 +145,7 @@ using Areas =
                realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
                realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions, realm::GrowthOptions,
-               realm::DressOptions>;
+               realm::DressOptions, realm::NewAreaOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -511,6 +513,9 @@ int main(int argc, char** argv) {
                                          return relay ? relay->SceneOf(peer) : std::nullopt;
                                      });
     marriageOptions.AttachTo(server, paradeScript);
+    // The new-server events.
+    realm::NewAreaDesk newAreaDesk;
+    std::get<realm::NewAreaOptions>(areas).AttachTo(server, newAreaDesk, desk.Roles());
     // The other players the client asks about.
     realm::PlayerQueryDesk playerQueryDesk(
         {{realm::TeamDemoPlayer::kRoleId, realm::TeamDemoPlayer::kName, 1, 2, 30, "", 1, 0, 0}});
@@ -654,6 +659,7 @@ int main(int argc, char** argv) {
         guildWarDesk.Step();
         shopDesk.Step();
         weddingCeremony.Step();
+        newAreaDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();

@@ -41,6 +41,7 @@
 #include "features/temperament/guides/tasks/ChengZhangMessage.h"
 #include "features/welfare/NewAreaMessage.h"
 #include "features/welfare/RechargeMessage.h"
+#include "features/welfare/newarea/GetRewardRequestVo.h"
 #include "login/flow/UserMessage.h"
 #include "login/roles/RoleBriefVO.h"
 #include "map/revive/ReviveRecords.h"
@@ -103,7 +104,8 @@ using Records = std::tuple<
     SendShelvesVO, SendBuyStallPropVO, StallsPreRecord, StallsSearchRecord, StallShelvesPreRecord,
     StallShelvesRecord, StallIncomePreRecord, StallsAttentionRecord, StallAttentRecord, StallHotSearchRecord,
     StallsPreRequestRecord, GrowChapterRecord, GrowRewardRecord, GrowTaskFinishedRecord, GrowTaskStateRecord,
-    GrowBoxInfoRecord>;
+    GrowBoxInfoRecord, NewAreaActivitiesRecord, LuckyDrawRecord, Rank7InfoRecord, ActivityKindRecord,
+    RankDayRecord, GetRewardRequestVo>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

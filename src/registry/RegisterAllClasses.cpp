@@ -36,6 +36,7 @@
 #include "registry/MailSeams.h"
 #include "registry/MallEntrySeams.h"
 #include "registry/MarketSeams.h"
+#include "registry/NewAreaEntrySeams.h"
 #include "registry/OperateEntrySeams.h"
 #include "registry/RedEnvelopeSeams.h"
 #include "registry/SkillModelSeams.h"
@@ -92,6 +93,7 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallMailSeams();
     InstallMarketSeams();
     InstallOperateEntrySeams();
+    InstallNewAreaEntrySeams();
     InstallMallEntrySeams();
     InstallStallRedPointSeams();
     InstallCameraSeams();

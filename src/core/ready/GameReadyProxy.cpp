@@ -11,7 +11,11 @@ GameReadyProxy::GameReadyProxy()
 GameReadyProxy::GameReadyProxy(Sender sender) : host::Proxy(NAME), send_(std::move(sender)) {}
 
 void GameReadyProxy::OnGameReady() {
-    send_(ProtocolIn::CMD_OPERATING_ACTIVITY_INFO, {std::int32_t{0}});
+    if (const auto& requestAllActivity = GameReadySeams::Instance().requestAllActivity;
+        requestAllActivity.Filled())
+        requestAllActivity();
+    else
+        send_(ProtocolIn::CMD_OPERATING_ACTIVITY_INFO, {std::int32_t{0}});
     if (const auto& requestVipInfo = GameReadySeams::Instance().requestVipInfo; requestVipInfo.Filled())
         requestVipInfo();
     else

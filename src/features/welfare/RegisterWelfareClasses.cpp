@@ -4,12 +4,21 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "core/ready/GameReadySeams.h"
 #include "features/welfare/NewAreaMessage.h"
 #include "features/welfare/RechargeMessage.h"
 #include "features/welfare/RechargeProxy.h"
+#include "features/welfare/WelfareProxy.h"
 #include "features/welfare/Welfare_Panel_EveryDayAwardProxy.h"
 #include "features/welfare/Welfare_Panel_LevelGiftProxy.h"
-#include "features/welfare/WelfareProxy.h"
+#include "features/welfare/newarea/NewAreaActivityMediator.h"
+#include "features/welfare/newarea/NewAreaProxy.h"
+#include "features/welfare/newarea/pages/ActivityEntryMediators.h"
+#include "features/welfare/newarea/pages/ActivityLuckMediator.h"
+#include "features/welfare/newarea/pages/RechargeTotalMediators.h"
+#include "features/welfare/newarea/pages/TotalRechargeGoldMediator.h"
+#include "features/welfare/sevenrank/SevenRankMediator.h"
+#include "features/welfare/sevenrank/SevenRankRewardMediator.h"
 
 namespace {
 
@@ -22,7 +31,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"NewAreaProxy", kModel},
     {"WelfareContinuousProxy", kModel},
     {"Panel_RechargeProxy", kNone},
     {"Welfare_AwardFindProxy", kNone},
@@ -31,13 +39,6 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"SevenRankMediator", kNone},
-    {"SevenRankRewardMediator", kNone},
-    {"NewAreaActivityMediator", kNone},
-    {"ActivityFunctionalMediator", kNone},
-    {"ActivityFundMediator", kNone},
-    {"ActivityConsumeMediator", kNone},
-    {"ActivityLuckMediator", kNone},
     {"Welfare_QuestionNaireMediator", kNone},
     {"Panel_RechargeMediator", kNone},
     {"WelfareMediator", kNone, "WelfareMediators"},
@@ -51,11 +52,6 @@ const PlaceholderRow kMediators[] = {
     {"FirstRechargeMediator_New", kNone},
     {"Welfare_LevelFundMediator", kNone},
     {"Welfare_LoginRewardMediator", kNone},
-    {"DailyCumulativeRechargeMediator", kModel},
-    {"AccumulativeRechargeMediator", kModel},
-    {"SingleOrderRechargeMediator", kModel},
-    {"DailyRechargeMediator", kModel},
-    {"TotalRechargeGoldMediator", kNone},
 };
 
 // clang-format on
@@ -67,8 +63,25 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddProxy<Welfare_Panel_LevelGiftProxy>(ClassCatalog::Status::Placeholder);
     catalog.AddProxy<Welfare_Panel_EveryDayAwardProxy>(ClassCatalog::Status::Placeholder);
+    catalog.AddProxy<NewAreaProxy>();
     catalog.AddDecoders(&Message::NewAreaMessage::RegisterDecoders);
+    catalog.AddMediator<NewAreaActivityMediator>();
+    GameReadySeams::Instance().requestAllActivity = [] {
+        if (NewAreaProxy* events = NewAreaProxy::Current()) events->RequestAllActivity();
+    };
     catalog.AddProxy<RechargeProxy>(ClassCatalog::Status::Partial);
     catalog.AddDecoders(&Message::RechargeMessage::RegisterDecoders);
     catalog.AddProxy<WelfareProxy>(ClassCatalog::Status::Partial);
+    // The new-server event pages and the seven-day ranking.
+    catalog.AddMediator<AccumulativeRechargeMediator>();
+    catalog.AddMediator<DailyCumulativeRechargeMediator>();
+    catalog.AddMediator<SingleOrderRechargeMediator>();
+    catalog.AddMediator<DailyRechargeMediator>();
+    catalog.AddMediator<ActivityFundMediator>();
+    catalog.AddMediator<ActivityConsumeMediator>();
+    catalog.AddMediator<ActivityFunctionalMediator>();
+    catalog.AddMediator<ActivityLuckMediator>();
+    catalog.AddMediator<TotalRechargeGoldMediator>();
+    catalog.AddMediator<SevenRankMediator>();
+    catalog.AddMediator<SevenRankRewardMediator>();
 }

@@ -47,6 +47,18 @@ TEST(GameReadyProxyTest, TheVipModelAsksInsteadOfTheBareRequest) {
                          ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV}));
 }
 
+// With the new-server events model there, its own request for every event stands in, first.
+TEST(GameReadyProxyTest, TheEventsModelAsksForEveryEventInstead) {
+    std::vector<std::int32_t> order;
+    GameReadyProxy proxy([&](std::int32_t id, const RequestList&) { order.push_back(id); });
+    SeamOverride events(GameReadySeams::Instance().requestAllActivity, [&] { order.push_back(-1); });
+    proxy.OnGameReady();
+    EXPECT_EQ(order, (std::vector<std::int32_t>{-1, ProtocolIn::CMD_VIP_INFO, ProtocolIn::CMD_SERVER_AUC_MSG,
+                                                ProtocolIn::CMD_WORLDBOSS_OPENSTATE,
+                                                ProtocolIn::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO,
+                                                ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV}));
+}
+
 // With the island chambers model there, its own unlock-state request stands in, in the same place.
 TEST(GameReadyProxyTest, TheIslandModelAsksForTheUnlockStateInstead) {
     std::vector<std::int32_t> order;

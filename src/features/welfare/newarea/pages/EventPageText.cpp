@@ -1,0 +1,28 @@
+#include "features/welfare/newarea/pages/EventPageText.h"
+
+#include "host/log/Log.h"
+#include "role/screens/ScreenParts.h"
+
+namespace event_page_text {
+
+std::string Colored(std::string_view colour, const std::string& text) {
+    return "<color=" + std::string(colour) + ">" + text + "</color>";
+}
+
+std::string Progress(const std::string& current, const std::string& threshold) {
+    return Colored(kGreen, current) + "/" + Colored(kGrey, threshold);
+}
+
+std::string FillFirst(std::string text, const std::string& argument) {
+    if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, argument);
+    return text;
+}
+
+std::int32_t Number(std::string_view text, std::string_view what) {
+    if (const auto value = screen_parts::Integer(text)) return *value;
+    host::Log::Warning("new-server events: " + std::string(what) + " \"" + std::string(text) +
+                       "\" is no whole number, read as 0");
+    return 0;
+}
+
+}  // namespace event_page_text

@@ -1,0 +1,74 @@
+#include "features/welfare/sevenrank/SrRSubItem.h"
+
+#include <string_view>
+
+#include "features/welfare/sevenrank/SevenDayTopPo.h"
+#include "host/log/Log.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "role/RoleInfoProxy.h"
+#include "role/RoleSeams.h"
+#include "role/screens/ScreenParts.h"
+#include "util/kit/KitLite.h"
+
+namespace {
+
+std::vector<std::string_view> Split(std::string_view text, char by) {
+    std::vector<std::string_view> parts;
+    if (text.empty()) return parts;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t at = text.find(by, from);
+        parts.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+        if (at == std::string_view::npos) return parts;
+        from = at + 1;
+    }
+}
+
+}  // namespace
+
+const std::string& SrRSubItem::RewardOf(const SevenDayTopPo& row, std::int32_t clan) {
+    switch (clan) {
+        case 1:
+            return row.lingxiaoReward;
+        case 5:
+            return row.tianxiuReward;
+        case 4:
+            return row.dingchanReward;
+        default:
+            return row.wulingReward;
+    }
+}
+
+void SrRSubItem::OnBound() {
+    for (std::size_t i = 0; i < kCells; ++i)
+        m_Items[i] = &screen_parts::Object(GetGameObject(), "Items/ItemCell" + std::to_string(i + 1));
+}
+
+void SrRSubItem::OnRenderer() {
+    Bind();
+    const auto row = DataIf<SevenDayTopPo>();
+    if (!row) return;
+    GetGameObject().SetName(std::string(kType) + std::to_string(row->id));
+    m_TxtRank->text = KitLite::ParseColorString(row->fontPattern);
+    RoleInfoProxy* role = RoleInfoProxy::Current();
+    const std::int32_t clan = role ? role->roleBaseInfo().clan : 0;
+    std::size_t shown = 0;
+    for (std::string_view pair : Split(RewardOf(*row, clan), ',')) {
+        if (shown == kCells) break;
+        const std::vector<std::string_view> parts = Split(pair, '|');
+        const auto id = parts.empty() ? std::nullopt : screen_parts::Integer(parts[0]);
+        const auto count =
+            parts.size() > 1 ? screen_parts::Integer(parts[1]) : std::optional<std::int32_t>(0);
+        if (!id || !count) {
+            // A table text, not the server's: a broken pair is the data's fault and is left out.
+            host::Log::Warning("seven-day ranking: reward pair \"" + std::string(pair) + "\" of row " +
+                               std::to_string(row->id) + " is no item and count");
+            continue;
+        }
+        host::GameObject& cell = *m_Items[shown++];
+        cell.SetActive(true);
+        RoleSeams::Instance().UpdateItemCellView2(cell, *id, *count, false);
+    }
+    for (std::size_t i = shown; i < kCells; ++i) m_Items[i]->SetActive(false);
+}
