@@ -10,6 +10,8 @@
 #include "features/welfare/Welfare_Panel_EveryDayAwardProxy.h"
 #include "features/welfare/Welfare_Panel_LevelGiftProxy.h"
 #include "features/welfare/WelfareProxy.h"
+#include "features/welfare/recharge/Panel_RechargeMediator.h"
+#include "features/welfare/recharge/Panel_RechargeProxy.h"
 
 namespace {
 
@@ -24,7 +26,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kProxies[] = {
     {"NewAreaProxy", kModel},
     {"WelfareContinuousProxy", kModel},
-    {"Panel_RechargeProxy", kNone},
     {"Welfare_AwardFindProxy", kNone},
     {"FirstRechargeProxy", kModel},
     {"MonthCardProxy", kNone},
@@ -39,7 +40,6 @@ const PlaceholderRow kMediators[] = {
     {"ActivityConsumeMediator", kNone},
     {"ActivityLuckMediator", kNone},
     {"Welfare_QuestionNaireMediator", kNone},
-    {"Panel_RechargeMediator", kNone},
     {"WelfareMediator", kNone, "WelfareMediators"},
     {"Welfare_Panel_EveryDayAwarMediator", kNone},
     {"Welfare_sevenDay_Mediator", kNone},
@@ -70,5 +70,7 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::NewAreaMessage::RegisterDecoders);
     catalog.AddProxy<RechargeProxy>();
     catalog.AddDecoders(&Message::RechargeMessage::RegisterDecoders);
+    catalog.AddProxy<Panel_RechargeProxy>();
+    catalog.AddMediator<Panel_RechargeMediator>();
     catalog.AddProxy<WelfareProxy>(ClassCatalog::Status::Partial);
 }
