@@ -92,4 +92,6 @@ void Panel_RechargeMediator::UpdateUI() {
     view->GO_Template->SetActive(false);
 }
 
+// The card's days come with the card state of the month-card model, which this page does not read
+// yet: until it does, no card shows its days.
 std::optional<std::int32_t> Panel_RechargeMediator::DaysLeft(const RechargePo&) { return std::nullopt; }
