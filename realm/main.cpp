@@ -92,6 +92,7 @@
 #include "realm/quests/QuestDesk.h"
 #include "realm/quests/QuestOptions.h"
 #include "realm/quests/RumorDesk.h"
+#include "realm/recharge/RechargeOptions.h"
 #include "realm/script/ScriptedSends.h"
 #include "realm/script/SendRecorder.h"
 #include "realm/settings/AssistantDesk.h"
@@ -145,7 +146,7 @@ using Areas =
                realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
                realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions, realm::GrowthOptions,
-               realm::DressOptions, realm::NewAreaOptions>;
+               realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -302,6 +303,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     realm::GameServer& server = login.server();
+    if (!std::get<realm::RechargeOptions>(areas).AttachTo(login.orders(), error)) {
+        std::cerr << "realm: " << error << "\n";
+        return 1;
+    }
     sendRecorder.AttachTo(server);
     realm::LoginDesk& desk = login.desk();
     realm::VoiceService voice;
@@ -657,6 +662,7 @@ int main(int argc, char** argv) {
                  &growthDesk})
             due->Step();
         guildWarDesk.Step();
+        login.orders().Step();
         shopDesk.Step();
         weddingCeremony.Step();
         newAreaDesk.Step();

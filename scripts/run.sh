@@ -18,7 +18,9 @@
 # `run.sh NAME [ARGS...]` runs one named scenario instead: a single run on the demo account "demo"
 # driven by fixtures/demo/NAME/NAME.script, the realm started with the options listed in
 # fixtures/demo/NAME/realm.options (when there is one) and the client with those of
-# fixtures/demo/NAME/client.options; ARGS go to the client.
+# fixtures/demo/NAME/client.options; ARGS go to the client. A scenario whose folder holds a file
+# "package" naming a store channel's package ("quarnel") starts the client from that package
+# (build/package-quarnel/) instead of the demo's, its Android side the realm's scripted bridge.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -43,9 +45,13 @@ options_of() {
 }
 realm_options=(--fight --arrival)
 client_options=()
+package=package
 if [ -n "$scenario" ]; then
     mapfile -t realm_options < <(options_of "$root/fixtures/demo/$scenario/realm.options")
     mapfile -t client_options < <(options_of "$root/fixtures/demo/$scenario/client.options")
+    if [ -f "$root/fixtures/demo/$scenario/package" ]; then
+        package=package-$(options_of "$root/fixtures/demo/$scenario/package" | head -n 1)
+    fi
 fi
 
 "$root/scripts/install-deps.sh"
@@ -58,6 +64,10 @@ fi
 work=$(mktemp -d)
 log="$work/realm.log"
 : >"$log"
+if [ "$package" != package ]; then
+    realm_options+=(--bridge-script "$work/bridge.txt")
+    client_options+=(--bridge "$work/bridge.txt")
+fi
 "$root/build/bin/realm" --resources "$root/build/resources" --ca-file "$work/realm-ca.pem" \
     --sign-in-file "$work/demo.json" --fresh-sign-in-file "$work/fresh.json" \
     --notice-eject --notice "欢迎=欢迎来到江湖，祝您游戏愉快！" ${realm_options[@]+"${realm_options[@]}"} \
@@ -78,10 +88,10 @@ if [ -z "$port" ] || [ -z "$list_port" ] || [ -z "$fallback_port" ]; then
     echo "run: the realm did not start" >&2
     exit 1
 fi
-cp -r "$root/build/package" "$work/package"
+cp -r "$root/build/$package" "$work/package"
 # Field 4 of version.txt is the resource host.
 awk -F, -v OFS=, -v host="127.0.0.1:$port" 'NR == 1 { $5 = host } { print }' \
-    "$root/build/package/version.txt" >"$work/package/version.txt"
+    "$root/build/$package/version.txt" >"$work/package/version.txt"
 # The client asks the realm's list service for the servers (the package names it 127.0.0.1), trusts
 # the realm's certificate, signs in with an account's credential and follows a script. The runs
 # share the data folder, so the second finds its bundles patched and its login record kept.

@@ -17,6 +17,8 @@
 #include "features/welfare/newarea/pages/ActivityLuckMediator.h"
 #include "features/welfare/newarea/pages/RechargeTotalMediators.h"
 #include "features/welfare/newarea/pages/TotalRechargeGoldMediator.h"
+#include "features/welfare/recharge/Panel_RechargeMediator.h"
+#include "features/welfare/recharge/Panel_RechargeProxy.h"
 #include "features/welfare/sevenrank/SevenRankMediator.h"
 #include "features/welfare/sevenrank/SevenRankRewardMediator.h"
 
@@ -32,7 +34,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"WelfareContinuousProxy", kModel},
-    {"Panel_RechargeProxy", kNone},
     {"Welfare_AwardFindProxy", kNone},
     {"FirstRechargeProxy", kModel},
     {"MonthCardProxy", kNone},
@@ -40,7 +41,6 @@ const PlaceholderRow kProxies[] = {
 
 const PlaceholderRow kMediators[] = {
     {"Welfare_QuestionNaireMediator", kNone},
-    {"Panel_RechargeMediator", kNone},
     {"WelfareMediator", kNone, "WelfareMediators"},
     {"Welfare_Panel_EveryDayAwarMediator", kNone},
     {"Welfare_sevenDay_Mediator", kNone},
@@ -69,8 +69,10 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     GameReadySeams::Instance().requestAllActivity = [] {
         if (NewAreaProxy* events = NewAreaProxy::Current()) events->RequestAllActivity();
     };
-    catalog.AddProxy<RechargeProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<RechargeProxy>();
     catalog.AddDecoders(&Message::RechargeMessage::RegisterDecoders);
+    catalog.AddProxy<Panel_RechargeProxy>();
+    catalog.AddMediator<Panel_RechargeMediator>();
     catalog.AddProxy<WelfareProxy>(ClassCatalog::Status::Partial);
     // The new-server event pages and the seven-day ranking.
     catalog.AddMediator<AccumulativeRechargeMediator>();
