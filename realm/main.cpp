@@ -91,6 +91,9 @@
 #include "realm/quests/QuestDesk.h"
 #include "realm/quests/QuestOptions.h"
 #include "realm/quests/RumorDesk.h"
+#include "realm/recharge/NewAreaDesk.h"
+#include "realm/recharge/NewAreaOptions.h"
+#include "realm/recharge/RechargeOptions.h"
 #include "realm/script/ScriptedSends.h"
 #include "realm/script/SendRecorder.h"
 #include "realm/settings/AssistantDesk.h"
@@ -109,8 +112,6 @@
 #include "realm/skills/SkillsDesk.h"
 #include "realm/soulstone/SoulStoneDesk.h"
 #include "realm/soulstone/SoulStoneOptions.h"
-#include "realm/recharge/NewAreaDesk.h"
-#include "realm/recharge/NewAreaOptions.h"
 #include "realm/sworn/SwornDesk.h"
 #include "realm/sworn/SwornOptions.h"
 #include "realm/team/PartnerPlayer.h"
@@ -140,7 +141,7 @@ using Areas =
                realm::WorkshopOptions, realm::WashRefineOptions, realm::IslandOptions, realm::ShopOptions,
                realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
-               realm::SwornOptions, realm::MarriageOptions, realm::NewAreaOptions>;
+               realm::SwornOptions, realm::MarriageOptions, realm::RechargeOptions, realm::NewAreaOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -295,6 +296,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     realm::GameServer& server = login.server();
+    if (!std::get<realm::RechargeOptions>(areas).AttachTo(login.orders(), error)) {
+        std::cerr << "realm: " << error << "\n";
+        return 1;
+    }
     sendRecorder.AttachTo(server);
     realm::LoginDesk& desk = login.desk();
     realm::VoiceService voice;
@@ -635,6 +640,7 @@ int main(int argc, char** argv) {
                  &tavernDesk, &competeDesk, &hundredDesk, &battleDesk, &marketDesk, &paradeScript})
             due->Step();
         guildWarDesk.Step();
+        login.orders().Step();
         shopDesk.Step();
         weddingCeremony.Step();
         newAreaDesk.Step();

@@ -74,7 +74,7 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     GameReadySeams::Instance().requestAllActivity = [] {
         if (NewAreaProxy* events = NewAreaProxy::Current()) events->RequestAllActivity();
     };
-    catalog.AddProxy<RechargeProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<RechargeProxy>();
     catalog.AddDecoders(&Message::RechargeMessage::RegisterDecoders);
     catalog.AddProxy<WelfareProxy>(ClassCatalog::Status::Partial);
 }
