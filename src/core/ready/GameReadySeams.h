@@ -6,7 +6,7 @@
 struct GameReadySeams : SeamOwner<GameReadySeams> {
     // The new-server events model's own request for every event (17500, kind 0); while it is
     // empty the request goes out without the model.
-    Seam<void()> requestAllActivity{this, "requestAllActivity", Provider::Welfare};
+    Seam<void()> requestAllActivity{this, "requestAllActivity", Provider::Recharge};
     // The VIP model's own request for its information (it builds its level list as it asks);
     // while it is empty the request goes out without the model.
     Seam<void()> requestVipInfo{this, "requestVipInfo", Provider::Role};

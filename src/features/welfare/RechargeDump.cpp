@@ -3,6 +3,8 @@
 #include <ostream>
 
 #include "features/welfare/RechargeProxy.h"
+#include "features/welfare/newarea/NewAreaDump.h"
+#include "features/welfare/newarea/NewAreaProxy.h"
 #include "host/mvc/Facade.h"
 #include "host/prefs/Prefs.h"
 
@@ -33,4 +35,5 @@ void RechargeDump::Write(std::ostream& out, const host::Facade& facade) {
         return;
     }
     Orders(out, *recharge);
+    NewAreaDump::Write(out, facade.RetrieveProxy<NewAreaProxy>());
 }

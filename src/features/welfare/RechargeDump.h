@@ -7,7 +7,8 @@ class Facade;
 }
 
 // The purchase road and what was bought, as text: the product keys the server reports as bought
-// and the last order handed to the store channel (its recharge row, order id and running time).
+// and the last order handed to the store channel (its recharge row, order id and running time);
+// then each new-server event held (kind, row, Param0, seconds left).
 class RechargeDump {
 public:
     static void Write(std::ostream& out, const host::Facade& facade);
