@@ -293,6 +293,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     realm::GameServer& server = login.server();
+    login.cards().SetPrintRequests(true);
     sendRecorder.AttachTo(server);
     realm::LoginDesk& desk = login.desk();
     realm::VoiceService voice;

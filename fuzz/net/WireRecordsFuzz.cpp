@@ -40,6 +40,8 @@
 #include "features/team/model/TeamWireRecords.h"
 #include "features/welfare/NewAreaMessage.h"
 #include "features/welfare/RechargeMessage.h"
+#include "features/welfare/cards/FirstRechargeMessage.h"
+#include "features/welfare/cards/MonthCardMessage.h"
 #include "login/flow/UserMessage.h"
 #include "login/roles/RoleBriefVO.h"
 #include "map/revive/ReviveRecords.h"
@@ -101,7 +103,10 @@ using Records = std::tuple<
     PaymentCurrencyVO, StallProfitVO, SendFilterBoothVO, SendFilterBoothByConditionVO, SendConcernOrCancelVO,
     SendShelvesVO, SendBuyStallPropVO, StallsPreRecord, StallsSearchRecord, StallShelvesPreRecord,
     StallShelvesRecord, StallIncomePreRecord, StallsAttentionRecord, StallAttentRecord, StallHotSearchRecord,
-    StallsPreRequestRecord>;
+    StallsPreRequestRecord,
+    // Cards and first recharge.
+    MonthCardStateRecord, CardAwardRecord, CardAwardRequest, FirstRechargeStateRecord, FirstRechargeAwardsRecord,
+    FirstRechargeTakeRecord, FirstRechargeTakeRequest>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

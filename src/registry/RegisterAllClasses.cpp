@@ -29,6 +29,7 @@
 #include "map/RegisterMapClasses.h"
 #include "registry/AutoBattleSkillSeam.h"
 #include "registry/CameraSeamFills.h"
+#include "registry/CardEntrySeams.h"
 #include "registry/GrowthEntrySeams.h"
 #include "registry/ItemTipSkillSeam.h"
 #include "registry/MailSeams.h"
@@ -92,4 +93,5 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallMallEntrySeams();
     InstallStallRedPointSeams();
     InstallCameraSeams();
+    InstallCardEntrySeams();
 }

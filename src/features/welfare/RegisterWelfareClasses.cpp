@@ -10,6 +10,13 @@
 #include "features/welfare/Welfare_Panel_EveryDayAwardProxy.h"
 #include "features/welfare/Welfare_Panel_LevelGiftProxy.h"
 #include "features/welfare/WelfareProxy.h"
+#include "features/welfare/cards/FirstRechargeMediator_New.h"
+#include "features/welfare/cards/FirstRechargeMessage.h"
+#include "features/welfare/cards/FirstRechargeProxy.h"
+#include "features/welfare/cards/MonthCardBuyMediator.h"
+#include "features/welfare/cards/MonthCardMediator.h"
+#include "features/welfare/cards/MonthCardMessage.h"
+#include "features/welfare/cards/MonthCardProxy.h"
 
 namespace {
 
@@ -26,8 +33,6 @@ const PlaceholderRow kProxies[] = {
     {"WelfareContinuousProxy", kModel},
     {"Panel_RechargeProxy", kNone},
     {"Welfare_AwardFindProxy", kNone},
-    {"FirstRechargeProxy", kModel},
-    {"MonthCardProxy", kNone},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -46,9 +51,6 @@ const PlaceholderRow kMediators[] = {
     {"Welfare_Panel_LevelGiftMediator", kNone},
     {"Welfare_AwardFindMediator", kNone},
     {"Welfare_OnlineAwardMediator", kNone},
-    {"MonthCardBuyMediator", kNone},
-    {"MonthCardMediator", kNone},
-    {"FirstRechargeMediator_New", kNone},
     {"Welfare_LevelFundMediator", kNone},
     {"Welfare_LoginRewardMediator", kNone},
     {"DailyCumulativeRechargeMediator", kModel},
@@ -71,4 +73,12 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddProxy<RechargeProxy>(ClassCatalog::Status::Partial);
     catalog.AddDecoders(&Message::RechargeMessage::RegisterDecoders);
     catalog.AddProxy<WelfareProxy>(ClassCatalog::Status::Partial);
+    // Month and week cards, first recharge.
+    catalog.AddProxy<FirstRechargeProxy>();
+    catalog.AddDecoders(&Message::FirstRechargeMessage::RegisterDecoders);
+    catalog.AddProxy<MonthCardProxy>();
+    catalog.AddDecoders(&Message::MonthCardMessage::RegisterDecoders);
+    catalog.AddMediator<MonthCardBuyMediator>();
+    catalog.AddMediator<MonthCardMediator>();
+    catalog.AddMediator<FirstRechargeMediator_New>();
 }

@@ -1,0 +1,58 @@
+#include "features/welfare/cards/RewardCells.h"
+
+#include <charconv>
+
+#include "host/log/Log.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Template.h"
+#include "role/RoleSeams.h"
+#include "util/string/StringUtil.h"
+
+namespace RewardCells {
+
+namespace {
+
+bool Integer(const std::string& text, std::int32_t& value) {
+    const char* end = text.data() + text.size();
+    const auto [at, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && at == end;
+}
+
+}  // namespace
+
+std::vector<Entry> Parse(const std::string& reward) {
+    std::vector<Entry> entries;
+    if (reward.empty()) return entries;
+    for (const std::string& piece : StringUtil::Split(reward, ',')) {
+        const std::vector<std::string> parts = StringUtil::Split(piece, '|');
+        Entry entry;
+        if (parts.empty() || !Integer(parts[0], entry.itemId) ||
+            (parts.size() > 1 && !Integer(parts[1], entry.count))) {
+            host::Log::Warning("reward \"" + reward + "\": the piece \"" + piece + "\" is no item and count");
+            continue;
+        }
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+void Fill(host::GameObject& parent, const std::vector<Entry>& entries, const host::GameObject* cellTemplate,
+          float scale) {
+    while (parent.ChildCount() < entries.size()) {
+        host::GameObject& cell = cellTemplate ? host::GameObject::Instantiate(*cellTemplate, &parent)
+                                              : host::GameObject::Create("item", &parent);
+        host::Template::StripClone(cell);
+        cell.GetTransform().SetLocalScale({scale, scale, scale});
+    }
+    for (std::size_t k = 0; k < parent.ChildCount(); ++k) {
+        host::GameObject& cell = parent.GetChild(k);
+        if (k >= entries.size()) {
+            cell.SetActive(false);
+            continue;
+        }
+        RoleSeams::Instance().UpdateItemCellView2(cell, entries[k].itemId, entries[k].count, false);
+        cell.SetActive(true);
+    }
+}
+
+}  // namespace RewardCells
