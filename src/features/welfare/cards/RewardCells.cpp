@@ -4,13 +4,18 @@
 
 #include "host/log/Log.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Canvas.h"
 #include "host/widgets/Template.h"
 #include "role/RoleSeams.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
 #include "util/string/StringUtil.h"
 
 namespace RewardCells {
 
 namespace {
+
+constexpr int kTipSortingOrder = 11;
 
 bool Integer(const std::string& text, std::int32_t& value) {
     const char* end = text.data() + text.size();
@@ -51,6 +56,14 @@ void Fill(host::GameObject& parent, const std::vector<Entry>& entries, const hos
             continue;
         }
         RoleSeams::Instance().UpdateItemCellView2(cell, entries[k].itemId, entries[k].count, false);
+        // The cell's own tap opens the item's tip on the overlay; the overlay then sorts above the
+        // first-recharge window.
+        PointerClickListener::Get(cell).onClick = [](host::GameObject*) {
+            if (host::Canvas* overlay = UIManager::GetCanvasLayer(CanvasLayerOption::Overlay)) {
+                overlay->overrideSorting = true;
+                overlay->sortingOrder = kTipSortingOrder;
+            }
+        };
         cell.SetActive(true);
     }
 }

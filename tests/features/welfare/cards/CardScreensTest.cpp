@@ -18,12 +18,15 @@
 #include "features/welfare/cards/MonthCardView.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/RoleScreensFixture.h"
 #include "tests/features/welfare/cards/CardsFixture.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
 namespace {
@@ -197,6 +200,13 @@ TEST_F(CardScreensTest, BeforeAnyPaymentTheWindowOpensOnDayOneWithTheWayToPay) {
     ASSERT_GE(view.itemlist->ChildCount(), 2u);
     EXPECT_TRUE(view.itemlist->GetChild(0).ActiveSelf());
     EXPECT_TRUE(view.itemlist->GetChild(1).ActiveSelf());
+    // A tap on an item lifts the overlay, where its tip opens, above the window.
+    host::GameObject& cell = view.itemlist->GetChild(0);
+    PointerClickListener::Get(cell).onClick(&cell);
+    host::Canvas* overlay = UIManager::GetCanvasLayer(CanvasLayerOption::Overlay);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->overrideSorting);
+    EXPECT_EQ(overlay->sortingOrder, 11);
     view.rechargeBtn->onClick.Invoke();
     ASSERT_EQ(facade->heard.size(), 1u);
     EXPECT_EQ(std::any_cast<std::int32_t>(facade->heard[0].body), 4);
