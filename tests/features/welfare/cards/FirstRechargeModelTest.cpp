@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "core/model/DataModelManager.h"
+#include "features/welfare/cards/CardsDump.h"
 #include "tests/features/welfare/cards/CardsFixture.h"
 
 namespace {
@@ -104,6 +107,29 @@ TEST_F(CardsTest, TheTakeAnswerTipsItsResult) {
     EXPECT_EQ(Tips(), (std::vector<std::string>{"领取成功!", "领取失败!"}));
     EXPECT_EQ(States(), (std::vector<std::int32_t>{-1, -1, -1, -1, -1, -1, -1}))
         << "states come by 29010 only";
+}
+
+}  // namespace
+
+namespace {
+
+using cards_test::CardsTest;
+
+TEST_F(CardsTest, TheDumpShowsTheCardsAndEveryRewardState) {
+    Feed({0x55, 0x71, 0x01, 0x1D, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00});
+    Feed(Awards(60, {{11, 1}, {12, 0}, {1, 0}}));
+    std::ostringstream out;
+    CardsDump::Write(out, *capture);
+    EXPECT_EQ(out.str(),
+              "cards month bought=1 days=29 takes=1 week bought=0 days=0 takes=0\n"
+              "first recharge paid=60 page=2 entry=1\n"
+              "first recharge reward 1 day=0 clan=0 state=0\n"
+              "first recharge reward 11 day=1 clan=1 state=1\n"
+              "first recharge reward 2 day=0 clan=0 state=-1\n"
+              "first recharge reward 12 day=2 clan=1 state=0\n"
+              "first recharge reward 21 day=1 clan=2 state=-1\n"
+              "first recharge reward 13 day=3 clan=1 state=-1\n"
+              "first recharge reward 3 day=0 clan=0 state=-1\n");
 }
 
 }  // namespace
