@@ -9,6 +9,7 @@
 
 #include "core/model/DataModelManager.h"
 #include "features/welfare/cards/CardsDump.h"
+#include "features/welfare/cards/RewardCells.h"
 #include "tests/features/welfare/cards/CardsFixture.h"
 
 namespace {
@@ -130,6 +131,20 @@ TEST_F(CardsTest, TheDumpShowsTheCardsAndEveryRewardState) {
               "first recharge reward 21 day=1 clan=2 state=-1\n"
               "first recharge reward 13 day=3 clan=1 state=-1\n"
               "first recharge reward 3 day=0 clan=0 state=-1\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RewardCellsTest, APieceThatIsNoItemAndCountIsSkipped) {
+    const std::vector<RewardCells::Entry> entries =
+        RewardCells::Parse("200011|5,x|2,7,200021|y,200022|3|9,,8|1");
+    std::vector<std::pair<std::int32_t, std::int32_t>> read;
+    for (const RewardCells::Entry& e : entries) read.emplace_back(e.itemId, e.count);
+    EXPECT_EQ(read,
+              (std::vector<std::pair<std::int32_t, std::int32_t>>{{200011, 5}, {7, 0}, {200022, 3}, {8, 1}}));
+    EXPECT_TRUE(RewardCells::Parse("").empty());
 }
 
 }  // namespace
