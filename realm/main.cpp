@@ -91,6 +91,7 @@
 #include "realm/quests/QuestDesk.h"
 #include "realm/quests/QuestOptions.h"
 #include "realm/quests/RumorDesk.h"
+#include "realm/recharge/RechargeOptions.h"
 #include "realm/script/ScriptedSends.h"
 #include "realm/script/SendRecorder.h"
 #include "realm/settings/AssistantDesk.h"
@@ -138,7 +139,7 @@ using Areas =
                realm::WorkshopOptions, realm::WashRefineOptions, realm::IslandOptions, realm::ShopOptions,
                realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
-               realm::SwornOptions, realm::MarriageOptions>;
+               realm::SwornOptions, realm::MarriageOptions, realm::RechargeOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -294,6 +295,10 @@ int main(int argc, char** argv) {
     }
     realm::GameServer& server = login.server();
     login.cards().SetPrintRequests(true);
+    if (!std::get<realm::RechargeOptions>(areas).AttachTo(login.orders(), error)) {
+        std::cerr << "realm: " << error << "\n";
+        return 1;
+    }
     sendRecorder.AttachTo(server);
     realm::LoginDesk& desk = login.desk();
     realm::VoiceService voice;
@@ -631,6 +636,7 @@ int main(int argc, char** argv) {
                  &tavernDesk, &competeDesk, &hundredDesk, &battleDesk, &marketDesk, &paradeScript})
             due->Step();
         guildWarDesk.Step();
+        login.orders().Step();
         shopDesk.Step();
         weddingCeremony.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));

@@ -89,6 +89,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpCompanions = true;
         } else if (arg == "--dump-guild") {
             options.dumpGuild = true;
+        } else if (arg == "--dump-recharge") {
+            options.dumpRecharge = true;
         } else if (arg == "--dump-guildwar") {
             options.dumpGuildWar = true;
         } else if (arg == "--dump-activity") {
@@ -266,6 +268,8 @@ const char* ClientUsage() {
            "                       valid, members and needed, buildings, funds, notice), its members,\n"
            "                       the applicants, the guild list's entries and the open guild window's\n"
            "                       page\n"
+           "  --dump-recharge      print the purchases at the end of the run: the bought product keys\n"
+           "                       and the last order handed to the store channel\n"
            "  --dump-guildwar      print the guild activities at the end of the run: the guild boss's\n"
            "                       target, unlocked bosses, best and fastest times, flags, ranks and\n"
            "                       inspires; the escort's cart, funds, carts and run; the task counts\n"

@@ -42,6 +42,7 @@
 #include "features/soulstone/SoulStoneDump.h"
 #include "features/sworn/SwornDump.h"
 #include "features/team/TeamDump.h"
+#include "features/welfare/RechargeDump.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -175,6 +176,7 @@ int RunConnect(const ClientOptions& options) {
     if (options.dumpBattle) BattleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpCompanions) CompanionDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpGuild) GuildDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpRecharge) RechargeDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpGuildWar) GuildWarDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
     if (options.dumpUnlocks) {

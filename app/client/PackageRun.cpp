@@ -45,6 +45,7 @@
 #include "features/soulstone/SoulStoneDump.h"
 #include "features/sworn/SwornDump.h"
 #include "features/team/TeamDump.h"
+#include "features/welfare/RechargeDump.h"
 #include "host/android/AndroidBridge.h"
 #include "host/anim/SceneData.h"
 #include "host/audio/Microphone.h"
@@ -227,6 +228,7 @@ int RunPackage(const ClientOptions& options) {
     if (options.dumpBattle) BattleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpCompanions) CompanionDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpGuild) GuildDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpRecharge) RechargeDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpGuildWar) GuildWarDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
     if (options.dumpUnlocks) {

@@ -83,6 +83,7 @@ using Records = std::tuple<
     BuffResultRecord, BallisticRecord, HateLineRecord, RotateRecord, InterruptRecord, AccountLoginRecord,
     CreateRoleRecord, RoleListRecord, DeleteRoleRecord, RoleLegalRecord, GiftBagRecord, RoleBriefVO,
     ServerTimeRecord, AlertRecord, PopTipRecord, OrderCreateRecord, MapTeleportRecord, SceneValueRecord,
+    OrderRequestRecord, OrderNotifyRecord, RechargedTemidsRecord,
     NpcRaidResultRecord, NpcRaidRecord, SkillCdRecord, RandomBoxAwardRecord, MapNoticeRecord, MaxDamageRecord,
     OpenDayRecord, VipInfoRecord, VipBuyRecord, SchoolRewardRecord, MysteryMapRecord, MysteryWaveRecord,
     TitleVo, TitleListRecord, CompeteSetStateRecord, CompeteStateAnswerRecord, CompeteInviteRequestRecord,

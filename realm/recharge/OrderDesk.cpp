@@ -1,7 +1,14 @@
 #include "realm/recharge/OrderDesk.h"
 
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
+#include "core/records/RechargePo.h"
+#include "realm/recharge/CardDesk.h"
 #include "realm/net/GameServer.h"
 
 namespace realm {
@@ -43,6 +50,7 @@ std::int32_t CommandId(const Bytes& payload) {
 }  // namespace
 
 void OrderDesk::AttachTo(GameServer& server) {
+    SendLaterOn(server);
     server.On({ProtocolIn::CMD_YSDKORDER_EXT, ProtocolIn::CMD_YSDKORDER_FAIL, ProtocolIn::CMD_YSDKORDER_PAY,
                ProtocolIn::CMD_ORDER_CREATE},
               [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
@@ -51,6 +59,61 @@ void OrderDesk::AttachTo(GameServer& server) {
 void OrderDesk::FailNextOrders(int count) {
     std::lock_guard lock(mutex_);
     failNext_ = count;
+}
+
+void OrderDesk::DeliverTo(CardDesk& cards) {
+    std::lock_guard lock(mutex_);
+    cards_ = &cards;
+}
+
+void OrderDesk::DeliverAfter(double seconds, std::vector<Product> products) {
+    std::lock_guard lock(mutex_);
+    deliverAfter_ = seconds;
+    products_ = std::move(products);
+}
+
+std::vector<OrderDesk::Product> OrderDesk::ProductsOf(const std::string& tableText) {
+    std::vector<Product> products;
+    for (const RechargePo& row : RechargePo::XmlParse(tableText)) {
+        double price = 0;
+        std::from_chars(row.price.data(), row.price.data() + row.price.size(), price);
+        products.push_back({row.id, row.KeyID, static_cast<std::int32_t>(price)});
+    }
+    return products;
+}
+
+std::string OrderDesk::FixtureTablePath() {
+    return std::string(REALM_FIXTURES_DIR) + "/resources/normal/Recharge.xml";
+}
+
+Bytes OrderDesk::CardState(bool monthCard, bool weekCard) {
+    const auto card = [](bool bought) {
+        return Concat({Varint(bought ? 1 : 0), Varint(bought ? kCardDaysLeft : 0), Varint(bought ? 1 : 0)});
+    };
+    const Bytes month = card(monthCard);
+    const Bytes week = card(weekCard);
+    return Payload(ProtocolOut::CMD_MONTHCARD_TYPE, Concat({month, Varint(0), Varint(0), week}));
+}
+
+std::vector<Bytes> OrderDesk::Delivery(const Product& product, const std::vector<std::int32_t>& bought,
+                                       std::int32_t paidTotal, bool monthCard, bool weekCard,
+                                       std::int64_t nowSeconds) {
+    std::vector<Bytes> sends;
+    sends.push_back(Payload(ProtocolOut::CMD_ORDER_NOTIFY, Varint(static_cast<std::uint32_t>(product.id))));
+    Bytes keys = Int16LE(static_cast<std::int16_t>(bought.size()));
+    for (const std::int32_t key : bought) keys = Concat({keys, Varint(static_cast<std::uint32_t>(key))});
+    sends.push_back(Payload(ProtocolOut::CMD_RECHARGED_TEMIDS, keys));
+    if (product.key == kMonthCard || product.key == kWeekCard)
+        sends.push_back(CardState(monthCard, weekCard));
+    // The first-recharge state: the total paid, no reward changed.
+    sends.push_back(Payload(ProtocolOut::CMD_PAYAWARD_AWARDSTALL, Concat({Int32LE(paidTotal), Int16LE(0)})));
+    const auto start = static_cast<std::uint32_t>(nowSeconds);
+    sends.push_back(Payload(ProtocolOut::CMD_OPERATING_ACTIVITY_INFO,
+                            Concat({Int16LE(1), Varint(kCountingEventRow), Varint(kCountingEventKind),
+                                    Varint(start), Varint(start + kCountingEventSeconds), Varint(0),
+                                    Varint(static_cast<std::uint32_t>(paidTotal)), Varint(0), Varint(0),
+                                    Text(""), Text(""), Text(""), Text("")})));
+    return sends;
 }
 
 std::string OrderDesk::OrderId(int n) { return "order-" + std::to_string(n); }
@@ -91,6 +154,7 @@ void OrderDesk::OnPayload(GameServer& server, const Bytes& payload) {
     Request request;
     if (!ReadRequest(payload, request)) return;  // a request it cannot read gets no order
     std::string orderId;
+    const GameServer::PeerId peer = server.CurrentPeer();
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(request);
@@ -99,9 +163,33 @@ void OrderDesk::OnPayload(GameServer& server, const Bytes& payload) {
             orderId = "-1";
         } else {
             orderId = OrderId(++made_);
+            ScheduleDelivery(peer, request.id, server.ServerTimeMs() / 1000);
         }
     }
     server.Send(Reply(orderId, request.id, kExt));
+}
+
+void OrderDesk::ScheduleDelivery(GameServer::PeerId peer, std::int32_t id, std::int64_t nowSeconds) {
+    if (!deliverAfter_) return;
+    const auto product =
+        std::find_if(products_.begin(), products_.end(), [id](const Product& p) { return p.id == id; });
+    if (product == products_.end()) return;  // a row the table lacks is never paid
+    if (std::find(bought_.begin(), bought_.end(), product->key) == bought_.end())
+        bought_.push_back(product->key);
+    paidTotal_ += product->price;
+    monthCard_ = monthCard_ || product->key == kMonthCard;
+    weekCard_ = weekCard_ || product->key == kWeekCard;
+    const auto at =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(*deliverAfter_));
+    std::vector<Bytes> sends = Delivery(*product, bought_, paidTotal_, monthCard_, weekCard_, nowSeconds);
+    if (cards_) {
+        const std::vector<Bytes> told = cards_->Deliver(product->key, product->price);
+        for (Bytes& send : sends)
+            for (const Bytes& card : told)
+                if (CommandId(send) == CommandId(card)) send = card;
+    }
+    for (Bytes& send : sends) Later(peer, std::move(send), at);
 }
 
 }  // namespace realm

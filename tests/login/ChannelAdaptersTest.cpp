@@ -191,7 +191,8 @@ TEST_F(ChannelAdapters, TheOrderReplyReachesTheGlobalAdaptersPay) {
     const auto pays = AndroidBridge::CallsOf("pay");
     ASSERT_EQ(pays.size(), 1u);
     EXPECT_EQ(pays[0].Text(5), "ord-9");
-    EXPECT_EQ(facade->RetrieveProxy<RechargeProxy>()->LastPayId(), 3);
+    ASSERT_TRUE(facade->RetrieveProxy<RechargeProxy>()->lastPayInfo().has_value());
+    EXPECT_EQ(facade->RetrieveProxy<RechargeProxy>()->lastPayInfo()->id, 3);
 
     ByteArray failed = ByteArray::Create({0x02, 0x00, '-', '1', 0x03, 0x00, 0x00});
     Message::RechargeMessage::ORDERCREATE(failed);
@@ -199,12 +200,13 @@ TEST_F(ChannelAdapters, TheOrderReplyReachesTheGlobalAdaptersPay) {
     EXPECT_EQ(AndroidBridge::CallsOf("pay").size(), 1u);
 }
 
-TEST_F(ChannelAdapters, APurchaseMakesAFreshAggregatorAdapterGlobal) {
-    // With no adapter, and with another channel's adapter logged in: either way the purchase's
-    // adapter is a new aggregator adapter that has no user yet and reports the aggregator's names.
+TEST_F(ChannelAdapters, APurchaseGoesThroughTheActiveAdapterAndWithoutOneStops) {
+    // With no adapter the purchase is logged and goes nowhere: no adapter is made for it.
     facade->RetrieveProxy<RechargeProxy>()->buyProductByRechargetId(3);
-    EXPECT_NE(dynamic_cast<QuickSDKHandler*>(MwsdkGameHandler::Sdk.get()), nullptr);
-    Quarnel("quarnel");
+    host::Log::Pump();
+    EXPECT_EQ(MwsdkGameHandler::Sdk, nullptr);
+    EXPECT_TRUE(Logged("no store channel for recharge 3"));
+    // An aggregator adapter logged in stays the one that orders and pays, round after round.
     QuickSDKHandler& logged = [&]() -> QuickSDKHandler& {
         auto quick = std::make_unique<QuickSDKHandler>();
         quick->setChannel("Quick_2nd");
@@ -215,21 +217,24 @@ TEST_F(ChannelAdapters, APurchaseMakesAFreshAggregatorAdapterGlobal) {
     logged.onTokenVerify(Aggregator::User{"u-1", "侠客", host::Secret("t"), ""});
     ASSERT_TRUE(logged.isSDKLoginSuccess());
     for (int round = 0; round < 2; ++round) {
-        const ISDKInterface* before = MwsdkGameHandler::Sdk.get();
         facade->RetrieveProxy<RechargeProxy>()->buyProductByRechargetId(3);
-        auto* quick = dynamic_cast<QuickSDKHandler*>(MwsdkGameHandler::Sdk.get());
-        ASSERT_NE(quick, nullptr) << round;
-        EXPECT_NE(MwsdkGameHandler::Sdk.get(), before) << "a new adapter every purchase";
-        EXPECT_EQ(quick->channelId(), "quick");
-        EXPECT_EQ(quick->getAuthChannel(), "quick");
-        EXPECT_FALSE(quick->isSDKLoginSuccess());
+        EXPECT_EQ(MwsdkGameHandler::Sdk.get(), &logged) << round;
+        EXPECT_TRUE(logged.isSDKLoginSuccess()) << round;
     }
-    // The order reply pays through the aggregator.
     ByteArray msg = ByteArray::Create({0x05, 0x00, 'o', 'r', 'd', '-', '9', 0x03, 0x01, 0x00, 'x'});
     Message::RechargeMessage::ORDERCREATE(msg);
     ASSERT_EQ(Aggregator::Calls().size(), 1u);
     EXPECT_EQ(Aggregator::Calls()[0].name, "pay");
     EXPECT_TRUE(AndroidBridge::CallsOf("pay").empty());
+    // A partner build's adapter is not replaced either: its own bridge pays.
+    Quarnel("quarnel");
+    const ISDKInterface* partner = MwsdkGameHandler::Sdk.get();
+    facade->RetrieveProxy<RechargeProxy>()->buyProductByRechargetId(3);
+    EXPECT_EQ(MwsdkGameHandler::Sdk.get(), partner);
+    ByteArray again = ByteArray::Create({0x05, 0x00, 'o', 'r', 'd', '-', '8', 0x03, 0x01, 0x00, 'x'});
+    Message::RechargeMessage::ORDERCREATE(again);
+    EXPECT_EQ(AndroidBridge::CallsOf("pay").size(), 1u);
+    EXPECT_EQ(Aggregator::Calls().size(), 1u);
 }
 
 TEST_F(ChannelAdapters, QuarnelHandlerForwardsBridgeMessages) {

@@ -167,27 +167,22 @@ TEST_F(QuarnelRoad, LogsInThroughTheChannelAndPaysTheServersOrder) {
     }
 }
 
-// A purchase in a partner build: the aggregator adapter takes over as the global one, asks the
-// realm for the order and pays the reply through the aggregator, not the partner's bridge.
-TEST_F(QuarnelRoad, APurchaseIsPaidThroughAFreshAggregatorAdapter) {
+// A purchase in a partner build: the partner's own adapter asks the realm for the order and its
+// bridge pays the reply; no aggregator adapter takes its place.
+TEST_F(QuarnelRoad, APurchaseIsPaidThroughThePartnersOwnAdapter) {
     login.desk().IssueAuthToken("quarnel_android_demo", "tok-1");
     Proxy<GameServerProxy>().OnLogin("quarnel_android_demo", host::Secret("tok-1"), host::Secret(), "",
                                      "quarnel_android", 39);
     ASSERT_TRUE(FramesUntil([this] { return Heard(NotificationConstant::ENTER_SELECT_OR_CREATE_ROLE_UI); }));
+    const ISDKInterface* partner = MwsdkGameHandler::Sdk.get();
     Proxy<RechargeProxy>().buyProductByRechargetId(3);
-    sdk = nullptr;  // the partner adapter is gone
-    ASSERT_NE(dynamic_cast<QuickSDKHandler*>(MwsdkGameHandler::Sdk.get()), nullptr);
-    ASSERT_TRUE(FramesUntil([] {
-        for (const host::ChannelAggregator::Call& call : host::ChannelAggregator::Calls())
-            if (call.name == "pay") return true;
-        return false;
-    }));
+    ASSERT_TRUE(FramesUntil([] { return !host::AndroidBridge::CallsOf("pay").empty(); }));
+    EXPECT_EQ(MwsdkGameHandler::Sdk.get(), partner);
     ASSERT_EQ(login.server().ReceivedWithId(29014).size(), 1u);
-    const host::ChannelAggregator::Call& pay = host::ChannelAggregator::Calls().back();
-    ASSERT_TRUE(pay.order.has_value());
-    EXPECT_EQ(pay.order->goodsID, "com.wuxia.monthcard");
-    EXPECT_EQ(pay.order->cpOrderID, realm::OrderDesk::OrderId(1));
-    EXPECT_TRUE(host::AndroidBridge::CallsOf("pay").empty());
+    const auto pay = host::AndroidBridge::CallsOf("pay");
+    ASSERT_EQ(pay.size(), 1u);
+    EXPECT_EQ(pay[0].arguments.back(), host::AndroidBridge::Argument(realm::OrderDesk::OrderId(1)));
+    EXPECT_TRUE(host::ChannelAggregator::Calls().empty());
 }
 
 TEST_F(QuarnelRoad, AFailedOrderTipsAndPaysNothing) {

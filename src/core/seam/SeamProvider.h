@@ -61,6 +61,7 @@ enum class Provider {
     GuildWar,
     GuildActivities,
     Welfare,
+    Recharge,
     SoulStone,
     Marriage,
     Sworn,

@@ -22,11 +22,11 @@ struct ShopsSeams : SeamOwner<ShopsSeams> {
     Seam<void(host::GameObject& cell, const ItemVOPtr& item)> drawItemCell{this, "drawItemCell",
                                                                            Provider::ItemCells};
     // 1 while the player owns a month card; absent: 0.
-    Seam<std::int32_t()> isBuyMonthCard{this, "isBuyMonthCard", Provider::Welfare};
+    Seam<std::int32_t()> isBuyMonthCard{this, "isBuyMonthCard", Provider::Recharge};
     // The days of month-card and week-card rewards waiting to be taken; absent: 0. The trade
     // hub's month-card tab shows its red point while either waits.
-    Seam<std::int32_t()> monthCardCanTakeTime{this, "monthCardCanTakeTime", Provider::Welfare};
-    Seam<std::int32_t()> weekCardCanTakeTime{this, "weekCardCanTakeTime", Provider::Welfare};
+    Seam<std::int32_t()> monthCardCanTakeTime{this, "monthCardCanTakeTime", Provider::Recharge};
+    Seam<std::int32_t()> weekCardCanTakeTime{this, "weekCardCanTakeTime", Provider::Recharge};
     // The bag items that may go on sale in the market, in bag order; absent: none.
     Seam<std::vector<ItemVOPtr>()> canShelvesPropList{this, "canShelvesPropList", Provider::Items};
     // A bag item's cell under the parent, its select mark cleared, whose click runs the action;

@@ -70,7 +70,7 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddProxy<Welfare_Panel_LevelGiftProxy>(ClassCatalog::Status::Placeholder);
     catalog.AddProxy<Welfare_Panel_EveryDayAwardProxy>(ClassCatalog::Status::Placeholder);
     catalog.AddDecoders(&Message::NewAreaMessage::RegisterDecoders);
-    catalog.AddProxy<RechargeProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<RechargeProxy>();
     catalog.AddDecoders(&Message::RechargeMessage::RegisterDecoders);
     catalog.AddProxy<WelfareProxy>(ClassCatalog::Status::Partial);
     // Month and week cards, first recharge.

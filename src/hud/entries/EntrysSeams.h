@@ -16,9 +16,9 @@
 // asked.
 struct EntrysSeams : SeamOwner<EntrysSeams> {
     // Right-top entries.
-    Seam<bool()> isShowFirstRecharge{this, "isShowFirstRecharge", Provider::Welfare};
-    Seam<bool()> isInRechargeActivity{this, "isInRechargeActivity", Provider::Welfare};
-    Seam<bool()> canDraw{this, "canDraw", Provider::Welfare};
+    Seam<bool()> isShowFirstRecharge{this, "isShowFirstRecharge", Provider::Recharge};
+    Seam<bool()> isInRechargeActivity{this, "isInRechargeActivity", Provider::Recharge};
+    Seam<bool()> canDraw{this, "canDraw", Provider::Recharge};
     Seam<bool()> isInOperateActivity{this, "isInOperateActivity", Provider::Shops};
     Seam<bool()> haveDivination{this, "haveDivination", Provider::Divination};
     // Seconds left of the growth tasks.
@@ -32,7 +32,7 @@ struct EntrysSeams : SeamOwner<EntrysSeams> {
     // Raises the growth-task red point.
     Seam<void()> growTaskRedPoint{this, "growTaskRedPoint", Provider::GrowthGuides};
     // Raises the month-card and mall red points.
-    Seam<void()> monthCardRefreshRedPoint{this, "monthCardRefreshRedPoint", Provider::Welfare};
+    Seam<void()> monthCardRefreshRedPoint{this, "monthCardRefreshRedPoint", Provider::Recharge};
     // The hero stands in the ring-duel area, or the scene is the ring-duel scene.
     Seam<bool()> isInCompeteArea{this, "isInCompeteArea", Provider::Duel};
     Seam<bool()> isCompeting{this, "isCompeting", Provider::Duel};

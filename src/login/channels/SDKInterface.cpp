@@ -14,7 +14,6 @@
 #include "host/mvc/Facade.h"
 #include "login/channels/ChannelServices.h"
 #include "login/channels/DeviceIdentity.h"
-#include "login/channels/QuickSDKHandler.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "login/flow/MwsdkGameHandler.h"
 #include "role/ResourcePointProxy.h"
@@ -49,10 +48,10 @@ const RechargePo* SDKInterface::orderRow(int id, const std::string& orderId) {
 
 void SDKInterface::BindRechargeChannel() {
     RechargeSeams& channel = RechargeSeams::Instance();
-    // Every purchase is paid through the channel aggregator, whatever channel the build logged in
-    // with: a fresh aggregator adapter becomes the global one before the order is asked for.
+    // The order goes through the adapter the package logged in with: putting a fresh aggregator
+    // adapter in its place would pay through an SDK that another channel's package lacks.
     channel.getOrder = [](int id) {
-        MwsdkGameHandler::Sdk = std::make_unique<QuickSDKHandler>();
+        if (!MwsdkGameHandler::Sdk) return false;
         MwsdkGameHandler::Sdk->getOrder(id);
         return true;
     };

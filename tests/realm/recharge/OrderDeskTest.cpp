@@ -8,12 +8,13 @@
 #include <sstream>
 #include <thread>
 
+#include "realm/RawClient.h"
 #include "realm/login/AuthService.h"
 #include "realm/login/BridgeScript.h"
+#include "realm/login/LoginDesk.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
-#include "realm/login/LoginDesk.h"
-#include "realm/RawClient.h"
+#include "realm/recharge/RechargeOptions.h"
 
 namespace {
 
@@ -83,6 +84,90 @@ TEST(RealmBridgeScript, TheScriptCarriesTheProofAndOnlyItsOwnerReadsIt) {
     EXPECT_EQ(text.str(), script.Text("Cb"));
     EXPECT_FALSE(script.Write("/nonexistent/dir/script.txt", "Cb", error));
     std::filesystem::remove(file);
+}
+
+TEST(RealmOrderDesk, ADeliveryPaysTheOrderAndTellsWhatWasBoughtByteForByte) {
+    const OrderDesk::Product month{11, 1001, 30};
+    const std::vector<Bytes> sends = OrderDesk::Delivery(month, {1001}, 30, true, false, 1000);
+    const std::vector<Bytes> expected{
+        {0x57, 0x71, 0x0B},                                            // 29015: row 11
+        {0x5B, 0x71, 0x01, 0x00, 0xE9, 0x07},                          // 29019: key 1001
+        {0x55, 0x71, 0x01, 0x1D, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00},  // 29013: the month card, 29 days
+        {0x52, 0x71, 0x1E, 0x00, 0x00, 0x00, 0x00, 0x00},              // 29010: 30 yuan paid
+        // 17500: one record, row 1 of kind 1, running a week from 1000, counting 30
+        {0x5C, 0x44, 0x01, 0x00, 0x01, 0x01, 0xE8, 0x07, 0xE8, 0xFC, 0x24, 0x00,
+         0x1E, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
+    };
+    EXPECT_EQ(sends, expected);
+    // Another product has no card state; the week card's sits in the last three fields.
+    EXPECT_EQ(OrderDesk::Delivery({1, 1, 6}, {1}, 6, false, false, 0).size(), 4u);
+    EXPECT_EQ(OrderDesk::CardState(false, true),
+              (Bytes{0x55, 0x71, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x1D, 0x01}));
+    const std::vector<OrderDesk::Product> products = OrderDesk::ProductsOf(
+        R"(<RECORDS><RECORD id="11" KeyID="1001" price="30"/><RECORD id="4" KeyID="4" price="9.9"/></RECORDS>)");
+    ASSERT_EQ(products.size(), 2u);
+    EXPECT_EQ(products[0].key, 1001);
+    EXPECT_EQ(products[1].price, 9);
+}
+
+TEST(RealmOrderDesk, DeliversEachOrderMadeAfterItsReplyButNotARefusedOne) {
+    OrderDesk orders;
+    realm::GameServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    orders.AttachTo(server);
+    orders.DeliverAfter(0, {{3, 1003, 12}});
+    orders.FailNextOrders(1);
+    test::RawGameClient client(server.Port());
+    client.Send(realm::Frame(kRequest));
+    EXPECT_EQ(client.ReadFrame(), realm::Frame(OrderDesk::Reply("-1", 3, OrderDesk::kExt)));
+    orders.Step();  // a refused order is never delivered: the next frame is the next reply
+    client.Send(realm::Frame(kRequest));
+    EXPECT_EQ(client.ReadFrame(), realm::Frame(OrderDesk::Reply(OrderDesk::OrderId(1), 3, OrderDesk::kExt)));
+    // The reply is read, so the delivery is due: one step sends it whole.
+    orders.Step();
+    std::vector<Bytes> frames;
+    for (int i = 0; i < 5; ++i) frames.push_back(client.ReadFrame());
+    EXPECT_EQ(frames[0], realm::Frame({0x57, 0x71, 0x03}));
+    EXPECT_EQ(frames[1], realm::Frame({0x5B, 0x71, 0x01, 0x00, 0xEB, 0x07}));
+    EXPECT_EQ(frames[2], realm::Frame(OrderDesk::CardState(false, true)));
+    server.Stop();
+}
+
+TEST(RealmRechargeOptions, TakesItsOptionsAndRefusesMalformedValues) {
+    const struct {
+        std::vector<std::string> args;
+        bool taken;
+        bool malformed;
+    } cases[] = {
+        {{"--fail-orders", "2"}, true, false},
+        {{"--deliver-after", "2.5"}, true, false},
+        {{"--fail-orders", "x"}, true, true},
+        {{"--fail-orders", "-1"}, true, true},
+        {{"--deliver-after", "nan"}, true, true},
+        {{"--deliver-after"}, true, true},
+        {{"--guild"}, false, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<char*> argv;
+        for (const std::string& arg : c.args) argv.push_back(const_cast<char*>(arg.c_str()));
+        realm::RechargeOptions options;
+        int i = 0;
+        std::string error;
+        EXPECT_EQ(options.Take(i, static_cast<int>(argv.size()), argv.data(), error), c.taken) << c.args[0];
+        EXPECT_EQ(!error.empty(), c.malformed) << c.args[0] << ": " << error;
+    }
+    realm::RechargeOptions options;
+    std::vector<std::string> args{"--fail-orders", "2", "--deliver-after", "2"};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    std::string error;
+    for (int i = 0; i < static_cast<int>(argv.size()); ++i)
+        ASSERT_TRUE(options.Take(i, 4, argv.data(), error));
+    EXPECT_EQ(options.failOrders, 2);
+    EXPECT_EQ(options.deliverAfter, 2.0);
+    OrderDesk orders;
+    EXPECT_TRUE(options.AttachTo(orders, error)) << error;
 }
 
 }  // namespace

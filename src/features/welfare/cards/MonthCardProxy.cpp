@@ -1,7 +1,6 @@
 #include "features/welfare/cards/MonthCardProxy.h"
 
 #include "core/constants/NotificationConstant.h"
-#include "core/data/StaticDataManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/net/WireRecord.h"
@@ -44,19 +43,15 @@ void MonthCardProxy::BuyCard(std::int32_t keyId) {
         PopTips::ShowPopTips("您还有奖励未领取");
         return;
     }
-    const RechargePo* row = nullptr;
-    for (const RechargePo& candidate : StaticDataManager::Instance().GetStaticData<RechargePo>())
-        if (candidate.KeyID == keyId && !row) row = &candidate;
-    if (RechargeProxy* recharge = host::Registered<RechargeProxy>(); recharge && row)
-        recharge->buyProductByRechargetId(row->id);
+    if (RechargeProxy* recharge = host::Registered<RechargeProxy>())
+        recharge->buyProductByKeyId(keyId);
     else
         host::Log::Warning("MonthCardProxy.BuyCard: no purchase road for product " + std::to_string(keyId));
 }
 
 std::string MonthCardProxy::PriceOf(std::int32_t keyId) {
-    for (const RechargePo& row : StaticDataManager::Instance().GetStaticData<RechargePo>())
-        if (row.KeyID == keyId) return row.price;
-    return {};
+    const RechargePo* row = RechargeProxy::getRechargePoByKeyId(keyId);
+    return row ? row->price : std::string();
 }
 
 void MonthCardProxy::OnState(const Message::MonthCardStateRecord& record) {
