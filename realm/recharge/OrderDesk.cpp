@@ -8,8 +8,8 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "core/records/RechargePo.h"
-#include "realm/recharge/CardDesk.h"
 #include "realm/net/GameServer.h"
+#include "realm/recharge/CardDesk.h"
 
 namespace realm {
 
