@@ -53,6 +53,8 @@ TEST_F(CardEntriesRoad, ADeliveredCardLightsItsDotAndTakingEveryRewardHidesTheFi
     // The realm's table has no first-recharge feature; it opens now.
     EXPECT_FALSE(FirstRechargeEntry());
     ASSERT_TRUE(server.Send(realm::UnlockDesk::Opened(OpenSystemType::OPEN_SYSTEM_CHARGE)));
+    // The rewards' states follow, as the server tells them; the entry is asked again.
+    ASSERT_TRUE(server.Send(realm::CardDesk::Rewards(0, {})));
     ASSERT_TRUE(FramesUntil(&FirstRechargeEntry)) << "nothing taken yet";
     EXPECT_FALSE(CardDot());
     EXPECT_EQ(ShopsSeams::Instance().isBuyMonthCard(), 0);

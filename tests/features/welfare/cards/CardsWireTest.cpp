@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/net/ProtocolIn.h"
+#include "core/wire/ByteArray.h"
 #include "realm/recharge/CardDesk.h"
+#include "realm/recharge/OrderDesk.h"
 #include "tests/features/welfare/cards/CardsFixture.h"
 
 namespace {
@@ -71,6 +73,35 @@ TEST_F(CardsTest, TheDeskAnswersTakesAndTheStateOverTheLoopback) {
     first->SendGetReward(11);
     ASSERT_TRUE(FramesUntil([&] { return Tips().size() == 2; }));
     EXPECT_EQ(Tips(), (std::vector<std::string>{"领取成功!", "领取失败!"})) << "taken twice";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardsTest, AnOrderDeliveredTellsTheCardDesksStateAndLeavesItChanged) {
+    CardDesk desk;
+    realm::OrderDesk orders;
+    desk.AttachTo(server);
+    orders.AttachTo(server);
+    orders.DeliverTo(desk);
+    orders.DeliverAfter(0, {{7, 1001, 30}});
+    Connect();
+    ByteArray order(ProtocolIn::CMD_ORDER_CREATE);
+    order.WriteInt(7).WriteString("a1").WriteInt(1).WriteString("127.0.0.1");
+    NetMgr::Instance().SendRequest(order);
+    ASSERT_TRUE(FramesUntil([&] {
+        orders.Step();
+        return cards->monthCardCanTakeTime == 1 && first->payAddMoney == 30;
+    }));
+    EXPECT_EQ(cards->monthCardRemainingDays, 29);
+    EXPECT_EQ(States(), (std::vector<std::int32_t>{0, -1, -1, 0, -1, -1, 0}))
+        << "6 yuan reached, day 1 earned";
+    // The card desk's next answer holds the delivery.
+    EXPECT_EQ(desk.MonthCard(), (CardDesk::Card{1, 29, 1}));
+    cards->monthCardCanTakeTime = 0;
+    cards->getData();
+    ASSERT_TRUE(FramesUntil([&] { return cards->monthCardCanTakeTime == 1; }));
 }
 
 }  // namespace
