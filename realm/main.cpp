@@ -303,6 +303,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     realm::GameServer& server = login.server();
+    login.cards().SetPrintRequests(true);
     if (!std::get<realm::RechargeOptions>(areas).AttachTo(login.orders(), error)) {
         std::cerr << "realm: " << error << "\n";
         return 1;

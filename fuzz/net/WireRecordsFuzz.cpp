@@ -41,6 +41,8 @@
 #include "features/temperament/guides/tasks/ChengZhangMessage.h"
 #include "features/welfare/NewAreaMessage.h"
 #include "features/welfare/RechargeMessage.h"
+#include "features/welfare/cards/FirstRechargeMessage.h"
+#include "features/welfare/cards/MonthCardMessage.h"
 #include "features/welfare/newarea/GetRewardRequestVo.h"
 #include "login/flow/UserMessage.h"
 #include "login/roles/RoleBriefVO.h"
@@ -83,12 +85,12 @@ using Records = std::tuple<
     BuffResultRecord, BallisticRecord, HateLineRecord, RotateRecord, InterruptRecord, AccountLoginRecord,
     CreateRoleRecord, RoleListRecord, DeleteRoleRecord, RoleLegalRecord, GiftBagRecord, RoleBriefVO,
     ServerTimeRecord, AlertRecord, PopTipRecord, OrderCreateRecord, MapTeleportRecord, SceneValueRecord,
-    OrderRequestRecord, OrderNotifyRecord, RechargedTemidsRecord,
-    NpcRaidResultRecord, NpcRaidRecord, SkillCdRecord, RandomBoxAwardRecord, MapNoticeRecord, MaxDamageRecord,
-    OpenDayRecord, VipInfoRecord, VipBuyRecord, SchoolRewardRecord, MysteryMapRecord, MysteryWaveRecord,
-    TitleVo, TitleListRecord, CompeteSetStateRecord, CompeteStateAnswerRecord, CompeteInviteRequestRecord,
-    CompeteInviteInfo, CompeteAcceptRequestRecord, CompeteRefusalRecord, CompeteResultRecord,
-    ReviveRequestRecord, ReviveInfoRecord, ReviveResultRecord, BaiqiCampInfoRecord, BaiqiWaveInfoRecord,
+    OrderRequestRecord, OrderNotifyRecord, RechargedTemidsRecord, NpcRaidResultRecord, NpcRaidRecord,
+    SkillCdRecord, RandomBoxAwardRecord, MapNoticeRecord, MaxDamageRecord, OpenDayRecord, VipInfoRecord,
+    VipBuyRecord, SchoolRewardRecord, MysteryMapRecord, MysteryWaveRecord, TitleVo, TitleListRecord,
+    CompeteSetStateRecord, CompeteStateAnswerRecord, CompeteInviteRequestRecord, CompeteInviteInfo,
+    CompeteAcceptRequestRecord, CompeteRefusalRecord, CompeteResultRecord, ReviveRequestRecord,
+    ReviveInfoRecord, ReviveResultRecord, BaiqiCampInfoRecord, BaiqiWaveInfoRecord,
     BaiqiRaidMonsterInfoRecord, BaiqiRankInfoRecord, BaiqiRaidMatchRecord, BaiqiRaidCampRecord,
     BaiqiRankRequestRecord, ArenaStartRecord, ArenaRoleRecord,
 
@@ -106,7 +108,10 @@ using Records = std::tuple<
     StallShelvesRecord, StallIncomePreRecord, StallsAttentionRecord, StallAttentRecord, StallHotSearchRecord,
     StallsPreRequestRecord, GrowChapterRecord, GrowRewardRecord, GrowTaskFinishedRecord, GrowTaskStateRecord,
     GrowBoxInfoRecord, NewAreaActivitiesRecord, LuckyDrawRecord, Rank7InfoRecord, ActivityKindRecord,
-    RankDayRecord, GetRewardRequestVo>;
+    RankDayRecord, GetRewardRequestVo,
+    // Cards and first recharge.
+    MonthCardStateRecord, CardAwardRecord, CardAwardRequest, FirstRechargeStateRecord,
+    FirstRechargeAwardsRecord, FirstRechargeTakeRecord, FirstRechargeTakeRequest>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

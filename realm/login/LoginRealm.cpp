@@ -14,6 +14,8 @@ bool LoginRealm::Start(std::string& error, const Options& options) {
     desk_.AllowSuperLogin(options.allowSuperLogin);
     desk_.AttachTo(server_);
     orders_.AttachTo(server_);
+    cards_.AttachTo(server_);
+    orders_.DeliverTo(cards_);
     renames_.AttachTo(server_);
     identity_ = TlsIdentity::Make(error);
     if (!identity_) return false;

@@ -9,6 +9,7 @@
 #include "realm/net/GameServer.h"
 #include "realm/login/ListService.h"
 #include "realm/login/LoginDesk.h"
+#include "realm/recharge/CardDesk.h"
 #include "realm/recharge/OrderDesk.h"
 #include "realm/role/RenameDesk.h"
 
@@ -49,6 +50,7 @@ public:
     AuthService& auth() { return auth_; }
     ListService& list() { return list_; }
     OrderDesk& orders() { return orders_; }
+    CardDesk& cards() { return cards_; }
     RenameDesk& renames() { return renames_; }
     const TlsIdentity& identity() const { return *identity_; }
     // The same identity, for another service that speaks TLS beside these.
@@ -62,6 +64,7 @@ private:
     AuthService auth_;
     ListService list_;
     OrderDesk orders_;
+    CardDesk cards_;
     RenameDesk renames_;
     std::shared_ptr<const TlsIdentity> identity_;
     ListService::Server listed_;

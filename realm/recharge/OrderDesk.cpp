@@ -9,6 +9,7 @@
 #include "core/net/ProtocolOut.h"
 #include "core/records/RechargePo.h"
 #include "realm/net/GameServer.h"
+#include "realm/recharge/CardDesk.h"
 
 namespace realm {
 
@@ -58,6 +59,11 @@ void OrderDesk::AttachTo(GameServer& server) {
 void OrderDesk::FailNextOrders(int count) {
     std::lock_guard lock(mutex_);
     failNext_ = count;
+}
+
+void OrderDesk::DeliverTo(CardDesk& cards) {
+    std::lock_guard lock(mutex_);
+    cards_ = &cards;
 }
 
 void OrderDesk::DeliverAfter(double seconds, std::vector<Product> products) {
@@ -176,8 +182,14 @@ void OrderDesk::ScheduleDelivery(GameServer::PeerId peer, std::int32_t id, std::
     const auto at =
         std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                std::chrono::duration<double>(*deliverAfter_));
-    for (Bytes& send : Delivery(*product, bought_, paidTotal_, monthCard_, weekCard_, nowSeconds))
-        Later(peer, std::move(send), at);
+    std::vector<Bytes> sends = Delivery(*product, bought_, paidTotal_, monthCard_, weekCard_, nowSeconds);
+    if (cards_) {
+        const std::vector<Bytes> told = cards_->Deliver(product->key, product->price);
+        for (Bytes& send : sends)
+            for (const Bytes& card : told)
+                if (CommandId(send) == CommandId(card)) send = card;
+    }
+    for (Bytes& send : sends) Later(peer, std::move(send), at);
 }
 
 }  // namespace realm

@@ -9,6 +9,8 @@
 
 namespace realm {
 
+class CardDesk;
+
 // The purchase side of the game server: answers each order request (29014) with an order of its
 // own making, or with "-1" when told to fail the next ones, and keeps the channel payment reports
 // (29016 to 29018) it received. Told to deliver, it pays every order it made itself a while after
@@ -45,6 +47,9 @@ public:
     void FailNextOrders(int count);
     // Each order made is delivered `seconds` after its reply, from these products.
     void DeliverAfter(double seconds, std::vector<Product> products);
+    // The card desk that keeps the cards and first-recharge rewards: a delivery then tells its
+    // card state and rewards' states instead of the desk's own, and leaves them changed.
+    void DeliverTo(CardDesk& cards);
     // The products of a recharge table's text (its rows' id, KeyID and price).
     static std::vector<Product> ProductsOf(const std::string& tableText);
     // The recharge table the client's fixtures hold.
@@ -86,6 +91,7 @@ private:
     bool weekCard_ = false;
     std::vector<Request> requests_;
     std::vector<Bytes> reports_;
+    CardDesk* cards_ = nullptr;
 };
 
 }  // namespace realm

@@ -29,6 +29,7 @@
 #include "map/RegisterMapClasses.h"
 #include "registry/AutoBattleSkillSeam.h"
 #include "registry/CameraSeamFills.h"
+#include "registry/CardEntrySeams.h"
 #include "registry/FashionAccountSeams.h"
 #include "registry/GrowthEntrySeams.h"
 #include "registry/GrowthTaskEntrySeams.h"
@@ -98,4 +99,5 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallStallRedPointSeams();
     InstallCameraSeams();
     InstallFashionAccountSeams();
+    InstallCardEntrySeams();
 }

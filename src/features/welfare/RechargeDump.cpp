@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "features/welfare/RechargeProxy.h"
+#include "features/welfare/cards/CardsDump.h"
 #include "features/welfare/newarea/NewAreaDump.h"
 #include "features/welfare/newarea/NewAreaProxy.h"
 #include "host/mvc/Facade.h"
@@ -36,4 +37,5 @@ void RechargeDump::Write(std::ostream& out, const host::Facade& facade) {
     }
     Orders(out, *recharge);
     NewAreaDump::Write(out, facade.RetrieveProxy<NewAreaProxy>());
+    CardsDump::Write(out, facade);
 }

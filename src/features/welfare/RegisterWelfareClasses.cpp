@@ -11,6 +11,13 @@
 #include "features/welfare/WelfareProxy.h"
 #include "features/welfare/Welfare_Panel_EveryDayAwardProxy.h"
 #include "features/welfare/Welfare_Panel_LevelGiftProxy.h"
+#include "features/welfare/cards/FirstRechargeMediator_New.h"
+#include "features/welfare/cards/FirstRechargeMessage.h"
+#include "features/welfare/cards/FirstRechargeProxy.h"
+#include "features/welfare/cards/MonthCardBuyMediator.h"
+#include "features/welfare/cards/MonthCardMediator.h"
+#include "features/welfare/cards/MonthCardMessage.h"
+#include "features/welfare/cards/MonthCardProxy.h"
 #include "features/welfare/newarea/NewAreaActivityMediator.h"
 #include "features/welfare/newarea/NewAreaProxy.h"
 #include "features/welfare/newarea/pages/ActivityEntryMediators.h"
@@ -35,8 +42,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kProxies[] = {
     {"WelfareContinuousProxy", kModel},
     {"Welfare_AwardFindProxy", kNone},
-    {"FirstRechargeProxy", kModel},
-    {"MonthCardProxy", kNone},
 };
 
 const PlaceholderRow kMediators[] = {
@@ -47,9 +52,6 @@ const PlaceholderRow kMediators[] = {
     {"Welfare_Panel_LevelGiftMediator", kNone},
     {"Welfare_AwardFindMediator", kNone},
     {"Welfare_OnlineAwardMediator", kNone},
-    {"MonthCardBuyMediator", kNone},
-    {"MonthCardMediator", kNone},
-    {"FirstRechargeMediator_New", kNone},
     {"Welfare_LevelFundMediator", kNone},
     {"Welfare_LoginRewardMediator", kNone},
 };
@@ -86,4 +88,12 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddMediator<TotalRechargeGoldMediator>();
     catalog.AddMediator<SevenRankMediator>();
     catalog.AddMediator<SevenRankRewardMediator>();
+    // Month and week cards, first recharge.
+    catalog.AddProxy<FirstRechargeProxy>();
+    catalog.AddDecoders(&Message::FirstRechargeMessage::RegisterDecoders);
+    catalog.AddProxy<MonthCardProxy>();
+    catalog.AddDecoders(&Message::MonthCardMessage::RegisterDecoders);
+    catalog.AddMediator<MonthCardBuyMediator>();
+    catalog.AddMediator<MonthCardMediator>();
+    catalog.AddMediator<FirstRechargeMediator_New>();
 }

@@ -1,0 +1,150 @@
+#include "features/welfare/cards/MonthCardMediator.h"
+
+#include <string>
+
+#include "core/constants/NotificationConstant.h"
+#include "features/welfare/cards/MonthCardProxy.h"
+#include "features/welfare/cards/MonthCardView.h"
+#include "host/log/Log.h"
+#include "host/log/UserLines.h"
+#include "host/mvc/Notification.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/Selectable.h"
+#include "role/ResourcePointProxy.h"
+#include "ui/util/Util_ZAD.h"
+#include "ui/view/UIViewLoader.h"
+
+namespace {
+
+using N = NotificationConstant;
+
+void Shown(host::Button* button, bool shown) {
+    if (button) button->GetGameObject().SetActive(shown);
+}
+void Shown(host::Text* text, bool shown) {
+    if (text) text->GetGameObject().SetActive(shown);
+}
+void Shown(host::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+struct CardWidgets {
+    host::Button* buy;
+    host::Button* get;
+    host::Text* canTake;
+    host::Text* remaining;
+    host::GameObject* redPoint;
+};
+
+void FillCard(const CardWidgets& card, bool onSale, std::int32_t remainingDays, std::int32_t canTakeTime) {
+    Shown(card.buy, onSale);
+    Shown(card.get, !onSale);
+    Shown(card.canTake, !onSale);
+    Shown(card.remaining, !onSale);
+    if (!onSale) {
+        // The server counts the day being run as gone; the player counts it still.
+        if (card.remaining) card.remaining->text = "剩余天数" + std::to_string(remainingDays + 1) + "天";
+        if (card.canTake) card.canTake->text = "当前可领取" + std::to_string(canTakeTime) + "次";
+    }
+    Shown(card.redPoint, canTakeTime > 0);
+}
+
+}  // namespace
+
+MonthCardMediator::MonthCardMediator()
+    : TableMediator(NAME), self_(std::make_shared<MonthCardMediator*>(this)) {
+    UIViewLoader::RegisterView<MonthCardView>(MonthCardView::kAssetName, {MonthCardView::kAssetName});
+}
+
+MonthCardMediator::~MonthCardMediator() { *self_ = nullptr; }
+
+host::InterestTable<MonthCardMediator> MonthCardMediator::Interests() {
+    return {
+        {N::MONTHCARDVIEWOPEN, &MonthCardMediator::OnOpen},
+        {N::MONTHCARDUPDATEGETSTATE, &MonthCardMediator::OnState},
+    };
+}
+
+void MonthCardMediator::OnOpen(const host::Notification& notification) {
+    MonthCardProxy* cards = MonthCardProxy::Current();
+    if (!cards) return;
+    cards->getData();
+    if (!view_) {
+        host::GameObject* const* object = notification.BodyAs<host::GameObject*>();
+        MonthCardView* page = object && *object ? (*object)->GetComponent<MonthCardView>() : nullptr;
+        if (!page) {
+            host::Log::Error("MONTHCARDVIEWOPEN: the body is not the card page");
+            return;
+        }
+        view_ = page;
+        page->DeclareWidgets();
+        Bind(*page);
+        page->tipsMonth->text = "购买月卡直接获得300元宝\n每日领取10000绑定银两\n解锁月卡商店\n获得称号:" +
+                                Util_ZAD::SetStringColor("大富翁", "0072ff");
+        page->tipsWeek->text = "购买周卡直接获得120元宝\n每日领取1000绑定银两\n每日领取50万铜钱\n获得称号: " +
+                               Util_ZAD::SetStringColor("精明人", "0072ff");
+    }
+    FillState();
+    FillPrices();
+}
+
+void MonthCardMediator::OnState() {
+    if (view_) FillState();
+}
+
+void MonthCardMediator::Bind(MonthCardView& view) {
+    std::weak_ptr<MonthCardMediator*> self = self_;
+    auto on = [](host::Button* button, std::function<void()> action) {
+        if (!button) return;
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener(std::move(action));
+    };
+    auto card = [self](auto action) {
+        return [self, action] {
+            const auto alive = self.lock();
+            MonthCardProxy* cards = MonthCardProxy::Current();
+            if (alive && *alive && cards) action(*cards);
+        };
+    };
+    auto tips = [self](host::GameObject* MonthCardView::*panel, bool shown) {
+        return [self, panel, shown] {
+            const auto alive = self.lock();
+            if (!alive || !*alive) return;
+            if (MonthCardView* page = (*alive)->view_.Get()) Shown(page->*panel, shown);
+        };
+    };
+    on(view.btn_mouthcard_buy, card([](MonthCardProxy& c) { c.BuyCard(MonthCardProxy::kMonthCardKey); }));
+    on(view.btn_enjoycard_buy, card([](MonthCardProxy& c) { c.BuyCard(MonthCardProxy::kWeekCardKey); }));
+    on(view.btn_monthcard_get, card([](MonthCardProxy& c) { c.GetAward(MonthCardProxy::kMonthAward); }));
+    on(view.btn_enjoycard_get, card([](MonthCardProxy& c) { c.GetAward(MonthCardProxy::kWeekAward); }));
+    on(view.btn_openLeftTips, tips(&MonthCardView::tipsleft, true));
+    on(view.btn_leftTipsClose, tips(&MonthCardView::tipsleft, false));
+    on(view.btn_openRigthTips, tips(&MonthCardView::tipsRight, true));
+    on(view.btn_RightTipsClose, tips(&MonthCardView::tipsRight, false));
+}
+
+void MonthCardMediator::FillState() {
+    MonthCardView* view = view_.Get();
+    const MonthCardProxy* cards = MonthCardProxy::Current();
+    if (!view || !cards) return;
+    FillCard({view->btn_mouthcard_buy, view->btn_monthcard_get, view->txtMonthCardRewardCanTakeTime,
+              view->text_monthCardRemainingDays, view->redPoint1},
+             cards->MonthCardOnSale(), cards->monthCardRemainingDays, cards->monthCardCanTakeTime);
+    FillCard({view->btn_enjoycard_buy, view->btn_enjoycard_get, view->txtWeekCardRewardCanTakeTime,
+              view->text_weekCardRemainingDays, view->redPoint2},
+             cards->WeekCardOnSale(), cards->weekCardRemainingDays, cards->weekCardCanTakeTime);
+    const ResourcePointProxy* points = ResourcePointProxy::Current();
+    if (view->text_yb) view->text_yb->text = std::to_string(points ? points->getPoint(kJade) : 0);
+    if (!cards->MonthCardOnSale() && view->text_monthCardRemainingDays)
+        host::UserLines::Say("month card: " + view->text_monthCardRemainingDays->text + ", " +
+                             view->txtMonthCardRewardCanTakeTime->text);
+}
+
+void MonthCardMediator::FillPrices() {
+    MonthCardView* view = view_.Get();
+    if (!view) return;
+    if (view->monthPrice)
+        view->monthPrice->text = MonthCardProxy::PriceOf(MonthCardProxy::kMonthCardKey) + "元";
+    if (view->weekPrice) view->weekPrice->text = MonthCardProxy::PriceOf(MonthCardProxy::kWeekCardKey) + "元";
+}

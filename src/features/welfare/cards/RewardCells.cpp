@@ -1,0 +1,71 @@
+#include "features/welfare/cards/RewardCells.h"
+
+#include <charconv>
+
+#include "host/log/Log.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/Canvas.h"
+#include "host/widgets/Template.h"
+#include "role/RoleSeams.h"
+#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
+#include "util/string/StringUtil.h"
+
+namespace RewardCells {
+
+namespace {
+
+constexpr int kTipSortingOrder = 11;
+
+bool Integer(const std::string& text, std::int32_t& value) {
+    const char* end = text.data() + text.size();
+    const auto [at, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && at == end;
+}
+
+}  // namespace
+
+std::vector<Entry> Parse(const std::string& reward) {
+    std::vector<Entry> entries;
+    if (reward.empty()) return entries;
+    for (const std::string& piece : StringUtil::Split(reward, ',')) {
+        const std::vector<std::string> parts = StringUtil::Split(piece, '|');
+        Entry entry;
+        if (parts.empty() || !Integer(parts[0], entry.itemId) ||
+            (parts.size() > 1 && !Integer(parts[1], entry.count))) {
+            host::Log::Warning("reward \"" + reward + "\": the piece \"" + piece + "\" is no item and count");
+            continue;
+        }
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+void Fill(host::GameObject& parent, const std::vector<Entry>& entries, const host::GameObject* cellTemplate,
+          float scale) {
+    while (parent.ChildCount() < entries.size()) {
+        host::GameObject& cell = cellTemplate ? host::GameObject::Instantiate(*cellTemplate, &parent)
+                                              : host::GameObject::Create("item", &parent);
+        host::Template::StripClone(cell);
+        cell.GetTransform().SetLocalScale({scale, scale, scale});
+    }
+    for (std::size_t k = 0; k < parent.ChildCount(); ++k) {
+        host::GameObject& cell = parent.GetChild(k);
+        if (k >= entries.size()) {
+            cell.SetActive(false);
+            continue;
+        }
+        RoleSeams::Instance().UpdateItemCellView2(cell, entries[k].itemId, entries[k].count, false);
+        // The cell's own tap opens the item's tip on the overlay; the overlay then sorts above the
+        // first-recharge window.
+        PointerClickListener::Get(cell).onClick = [](host::GameObject*) {
+            if (host::Canvas* overlay = UIManager::GetCanvasLayer(CanvasLayerOption::Overlay)) {
+                overlay->overrideSorting = true;
+                overlay->sortingOrder = kTipSortingOrder;
+            }
+        };
+        cell.SetActive(true);
+    }
+}
+
+}  // namespace RewardCells
