@@ -88,7 +88,7 @@ constexpr SeamProviderRow kProviders[] = {
      "the questionnaire flag are)"},
     {Provider::SoulStone, "soul-stone", "features/soulstone", true, "soul stones"},
     {Provider::Marriage, "marriage", "features/marriage", true, "marriage and the wedding parade"},
-    {Provider::Sworn, "sworn", "features/sworn", false, "sworn brothers and mentorship"},
+    {Provider::Sworn, "sworn", "features/sworn", true, "sworn brothers and mentorship"},
     {Provider::SwornGroups, "sworn-groups", "features/sworn", true,
      "the sworn groups: their model, the NPC's entries and who is sworn"},
     {Provider::Circle, "circle", "features/circle", false,
