@@ -37,6 +37,8 @@
 #include "features/shops/market/StallRequests.h"
 #include "features/shops/operate/OperateMessage.h"
 #include "features/shops/storeMessage.h"
+#include "features/sworn/mentorship/TeacherStudentRecords.h"
+#include "features/sworn/mentorship/TeacherStudentRequests.h"
 #include "features/team/model/TeamWireRecords.h"
 #include "features/welfare/NewAreaMessage.h"
 #include "features/welfare/RechargeMessage.h"
@@ -101,7 +103,10 @@ using Records = std::tuple<
     PaymentCurrencyVO, StallProfitVO, SendFilterBoothVO, SendFilterBoothByConditionVO, SendConcernOrCancelVO,
     SendShelvesVO, SendBuyStallPropVO, StallsPreRecord, StallsSearchRecord, StallShelvesPreRecord,
     StallShelvesRecord, StallIncomePreRecord, StallsAttentionRecord, StallAttentRecord, StallHotSearchRecord,
-    StallsPreRequestRecord>;
+    StallsPreRequestRecord, MentorRecommendAnswer, MentorShipAnswer, MentorConfigAnswer, MentorByteAnswer,
+    MentorStudyAnswer, MentorStudyConfirmAnswer, MentorTeachAnswer, MentorExpectRequest,
+    MentorRecommendRequest, FriendZoneQueryOneRequest, MentorVoteRequest, MentorRoleRequest,
+    MentorStudyAnswerRequest, MentorTeachRequest>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;
