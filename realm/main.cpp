@@ -113,9 +113,10 @@
 #include "realm/skills/SkillsDesk.h"
 #include "realm/soulstone/SoulStoneDesk.h"
 #include "realm/soulstone/SoulStoneOptions.h"
-#include "realm/sworn/SwornDesk.h"
 #include "realm/sworn/LocationService.h"
+#include "realm/sworn/MentorDesk.h"
 #include "realm/sworn/MentorOptions.h"
+#include "realm/sworn/SwornDesk.h"
 #include "realm/sworn/SwornOptions.h"
 #include "realm/team/PartnerPlayer.h"
 #include "realm/team/TeamDemoPlayer.h"
@@ -506,6 +507,9 @@ int main(int argc, char** argv) {
     const realm::SwornOptions& swornOptions = std::get<realm::SwornOptions>(areas);
     realm::SwornDesk swornDesk(teamDesk, desk.Roles(), &partner);
     swornOptions.AttachTo(server, swornDesk);
+    // Master and student between the team's members, the partner playing the student.
+    realm::MentorDesk mentorDesk(teamDesk, desk.Roles(), &partner);
+    std::get<realm::MentorOptions>(areas).AttachTo(server, mentorDesk);
     // The wedding confirmation relayed between the two heroes of a team of two.
     realm::MarriageDesk marriageDesk(
         teamDesk, partner, desk.Roles(),

@@ -37,6 +37,8 @@
 #include "features/shops/market/StallRequests.h"
 #include "features/shops/operate/OperateMessage.h"
 #include "features/shops/storeMessage.h"
+#include "features/sworn/mentorship/TeacherStudentRecords.h"
+#include "features/sworn/mentorship/TeacherStudentRequests.h"
 #include "features/team/model/TeamWireRecords.h"
 #include "features/temperament/guides/tasks/ChengZhangMessage.h"
 #include "features/welfare/NewAreaMessage.h"
@@ -111,7 +113,12 @@ using Records = std::tuple<
     RankDayRecord, GetRewardRequestVo,
     // Cards and first recharge.
     MonthCardStateRecord, CardAwardRecord, CardAwardRequest, FirstRechargeStateRecord,
-    FirstRechargeAwardsRecord, FirstRechargeTakeRecord, FirstRechargeTakeRequest>;
+    FirstRechargeAwardsRecord, FirstRechargeTakeRecord, FirstRechargeTakeRequest,
+    // The mentorship.
+    MentorRecommendAnswer, MentorShipAnswer, MentorConfigAnswer, MentorByteAnswer, MentorStudyAnswer,
+    MentorStudyConfirmAnswer, MentorTeachAnswer, MentorExpectRequest, MentorRecommendRequest,
+    FriendZoneQueryOneRequest, MentorVoteRequest, MentorRoleRequest, MentorStudyAnswerRequest,
+    MentorTeachRequest>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

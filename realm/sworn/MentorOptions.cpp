@@ -1,6 +1,7 @@
 #include "realm/sworn/MentorOptions.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "realm/login/LoginRealm.h"
 #include "realm/script/OptionText.h"
@@ -18,11 +19,43 @@ bool Key(const std::string& text) {
 
 }  // namespace
 
+std::optional<MentorDesk::Relation> MentorOptions::ParseRelation(const std::string& text) {
+    const std::size_t first = text.find(':');
+    const std::size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+    if (second == std::string::npos) return std::nullopt;
+    long long teacher = 0;
+    long long student = 0;
+    long long days = 0;
+    if (!Number(text.substr(0, first), 1, INT64_MAX, teacher) ||
+        !Number(text.substr(first + 1, second - first - 1), 1, INT64_MAX, student) ||
+        !Number(text.substr(second + 1), 0, 3650, days) || teacher == student)
+        return std::nullopt;
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    return MentorDesk::Relation{teacher, student, static_cast<std::int32_t>(now.count() - days * 86400)};
+}
+
+void MentorOptions::AttachTo(GameServer& server, MentorDesk& desk) const {
+    desk.SetPrintRequests(true);
+    desk.SetRelation(relation);
+    desk.SetBindResult(bindResult);
+    desk.AttachTo(server);
+}
+
 bool MentorOptions::Take(int& i, int argc, char** argv, std::string& error) {
     const std::string arg = argv[i];
     if (TakeFlag(arg, {{"--location-http", &locationHttp}})) return true;
     if (i + 1 >= argc) return false;
-    if (arg == "--location-port") {
+    if (arg == "--mentor") {
+        relation = ParseRelation(argv[++i]);
+        if (!relation) error = "--mentor needs TEACHER:STUDENT:DAYS";
+    } else if (arg == "--bind-result") {
+        long long value = 0;
+        if (Number(argv[++i], 0, 255, value))
+            bindResult = static_cast<std::int32_t>(value);
+        else
+            error = "--bind-result needs a number from 0 to 255";
+    } else if (arg == "--location-port") {
         long long value = 0;
         if (Number(argv[++i], 0, 65535, value))
             locationPort = static_cast<std::uint16_t>(value);

@@ -1,16 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "realm/sworn/MentorDesk.h"
 
 namespace realm {
 
+class GameServer;
 class LocationService;
 class LoginRealm;
 
-// The mentorship's options: the IP-location service's port, protocol, key and faults.
+// The mentorship's options: the desk's relation and binding result, and the IP-location
+// service's port, protocol, key and faults.
 struct MentorOptions {
     static constexpr const char* kUsage =
+        "  --mentor TEACHER:STUDENT:DAYS  the two roles are teacher and student since DAYS days; each\n"
+        "                           hears the relation at login (6408; implies the mentorship desk)\n"
+        "  --bind-result N          the answer to a binding (6413; 1: bound, held as the relation;\n"
+        "                           default 1)\n"
         "  --location-port N        the IP-location service's port (default: chosen); it speaks HTTPS\n"
         "                           with the auth's certificate (realm/sworn/LocationService.h)\n"
         "  --location-http          the location service speaks plain HTTP (for a client with\n"
@@ -21,12 +30,18 @@ struct MentorOptions {
         "                           (no JSON), nopoint (no point), type (the city code as text), late\n"
         "                           (answered after 35 s), ok\n";
 
+    std::optional<MentorDesk::Relation> relation;
+    std::int32_t bindResult = 1;
     std::uint16_t locationPort = 0;
     bool locationHttp = false;
     std::string locationKey;
     std::string locationFaults;
 
     bool Take(int& i, int argc, char** argv, std::string& error);
+    // The desk on the server, with the relation and the binding result given.
+    void AttachTo(GameServer& server, MentorDesk& desk) const;
+    // "TEACHER:STUDENT:DAYS" as a relation created DAYS days before now; none when malformed.
+    static std::optional<MentorDesk::Relation> ParseRelation(const std::string& text);
     // The location service on its port; false when it cannot listen.
     bool Start(LocationService& location, const LoginRealm& login, std::string& error) const;
 };

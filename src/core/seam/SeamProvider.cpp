@@ -90,7 +90,7 @@ constexpr SeamProviderRow kProviders[] = {
      "the purchase road's products, the cards, first recharge and the new-server events"},
     {Provider::SoulStone, "soul-stone", "features/soulstone", true, "soul stones"},
     {Provider::Marriage, "marriage", "features/marriage", true, "marriage and the wedding parade"},
-    {Provider::Sworn, "sworn", "features/sworn", false, "sworn brothers and mentorship"},
+    {Provider::Sworn, "sworn", "features/sworn", true, "sworn brothers and mentorship"},
     {Provider::SwornGroups, "sworn-groups", "features/sworn", true,
      "the sworn groups: their model, the NPC's entries and who is sworn"},
     {Provider::Circle, "circle", "features/circle", false,

@@ -18,6 +18,7 @@
 #include "features/sworn/model/SwornMessage.h"
 #include "features/sworn/panel/Panel_SwornMediator.h"
 #include "role/RoleSeams.h"
+#include "world/SceneSeams.h"
 
 namespace {
 
@@ -52,10 +53,28 @@ void InstallSwornSeams() {
     menu.formSworn = [] { return SwornNpcEntries::FormSworn(); };
     menu.addSwornMember = [] { return SwornNpcEntries::AddSwornMember(); };
     menu.manageSworn = [] { return SwornNpcEntries::ManageSworn(); };
+    // The mentorship NPC's menu: binding or graduation once the team is a valid pair.
+    menu.requestMentorMemberInfo = [] {
+        if (TeacherStudentProxy* model = TeacherStudentProxy::Current()) model->requestMemberInfor();
+    };
+    menu.mentorTeamValidate = [](bool graduate) {
+        TeacherStudentProxy* model = TeacherStudentProxy::Current();
+        if (!model) return;
+        model->teamValidate([model, graduate] {
+            if (graduate)
+                model->requestGraduate();
+            else
+                model->requestGetTeacher();
+        });
+    };
     FriendsSeams::Instance().IsSworn = [](std::int64_t roleId) { return SwornProxy::IsSworn(roleId); };
     // The role model asks after every level update whether a teacher may now be taken.
     RoleSeams::Instance().checkOpenGetTeacher = [] {
         if (TeacherStudentProxy* model = TeacherStudentProxy::Current()) model->checkOpenGetTeacher();
+    };
+    // A walk to the followed player that ends beside him asks him for a lesson.
+    SceneSeams::Instance().requestGivePower = [] {
+        if (TeacherStudentProxy* model = TeacherStudentProxy::Current()) model->requestGivePower();
     };
 }
 

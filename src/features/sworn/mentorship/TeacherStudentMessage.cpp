@@ -39,6 +39,7 @@ void TeacherStudentMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(P::CMD_MENTOR_UI), &TeacherStudentMessage::onStudentReceiveOpenUI);
     table.Register(Opcode(P::CMD_MENTOR_VOTE), &TeacherStudentMessage::onStudentConfirm);
     table.Register(Opcode(P::CMD_MENTOR_CREATE), &TeacherStudentMessage::onCreate);
+    table.Register(Opcode(P::CMD_MENTOR_STUDY), &TeacherStudentMessage::onStudyResponse);
     table.Register(Opcode(P::CMD_MENTOR_STUDY_RESPONSE), &TeacherStudentMessage::onStudyConfirmResponse);
     table.Register(Opcode(P::CMD_MENTOR_TEACH), &TeacherStudentMessage::onTeachResponse);
     table.Register(Opcode(P::CMD_MENTOR_FINISH), &TeacherStudentMessage::onFinishResponse);
@@ -101,14 +102,27 @@ void TeacherStudentMessage::onCreate(ByteArray& msg) {
     NotifyFacade(N::TS_CLOSE_ACCEPT_STUDENT);
 }
 
+void TeacherStudentMessage::onStudyResponse(ByteArray& msg) {
+    const MentorStudyAnswer record = MentorStudyAnswer::Read(msg);
+    if (TeacherStudentProxy* model = Model()) model->onStudyResponse(record.sender);
+}
+
 void TeacherStudentMessage::onStudyConfirmResponse(ByteArray& msg) {
     const MentorStudyConfirmAnswer record = MentorStudyConfirmAnswer::Read(msg);
-    if (record.accepted != 1) PopTips::ShowPopTips("对方拒绝了传功或正在跟随状态");
+    if (record.accepted != 1) {
+        PopTips::ShowPopTips("对方拒绝了传功或正在跟随状态");
+        return;
+    }
+    TeacherStudentProxy* model = Model();
+    if (model && model->myRelation() == TSRelation::Student) model->gotoTeacher();
 }
 
 void TeacherStudentMessage::onTeachResponse(ByteArray& msg) {
     const MentorTeachAnswer record = MentorTeachAnswer::Read(msg);
-    if (TeacherStudentProxy* model = Model()) model->studyPoint = record.points;
+    if (TeacherStudentProxy* model = Model()) {
+        model->studyPoint = record.points;
+        model->playGivePowerAnim();
+    }
 }
 
 void TeacherStudentMessage::onFinishResponse(ByteArray&) { PopTips::ShowPopTips("出师成功！"); }

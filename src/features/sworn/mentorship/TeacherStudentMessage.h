@@ -17,6 +17,7 @@ public:
     static void onStudentReceiveOpenUI(ByteArray& msg);
     static void onStudentConfirm(ByteArray& msg);
     static void onCreate(ByteArray& msg);
+    static void onStudyResponse(ByteArray& msg);
     static void onStudyConfirmResponse(ByteArray& msg);
     static void onTeachResponse(ByteArray& msg);
     static void onFinishResponse(ByteArray& msg);

@@ -4,12 +4,16 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "core/bus/MessagerMgr.h"
+#include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/model/DataModelManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
+#include "core/records/GameConstants.h"
 #include "core/records/GameSystemPo.h"
+#include "core/records/IdValueVO.h"
 #include "core/records/SystemParamPo.h"
 #include "features/circle/PersonalInfoVO.h"
 #include "features/quests/OpenNpcDialogVO.h"
@@ -17,10 +21,16 @@
 #include "features/sworn/mentorship/ApprenticePo.h"
 #include "features/sworn/mentorship/LocationSetRequest.h"
 #include "features/sworn/mentorship/TeacherStudentRequests.h"
+#include "features/team/model/TeamProxy.h"
 #include "host/log/Log.h"
 #include "host/mvc/FacadeLookup.h"
+#include "role/ResourcePointProxy.h"
+#include "role/ResourcePointType.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/dialog/MessageBox.h"
 #include "ui/tips/PopTips.h"
+#include "world/characters/Character.h"
+#include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
 
 using N = NotificationConstant;
@@ -78,6 +88,35 @@ std::int64_t Me() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
     return role ? role->roleBaseInfo().roleid : 0;
 }
+
+const TeamSVO* MyTeam() {
+    const TeamProxy* team = TeamProxy::Current();
+    return team && team->HasMyTeam() ? team->GetMyTeam().get() : nullptr;
+}
+
+void SendRole(std::int32_t command, std::int64_t role) {
+    NetMgr::Instance().SendWritten(command, wire::Fields(Message::MentorRoleRequest{role}));
+}
+
+void SendStudyAnswer(bool accept, std::int64_t asker) {
+    NetMgr::Instance().SendWritten(ProtocolIn::CMD_MENTOR_STUDY_RESPONSE,
+                                   wire::Fields(Message::MentorStudyAnswerRequest{accept ? 1 : 0, asker}));
+}
+
+std::int64_t Energy() {
+    const ResourcePointProxy* points = ResourcePointProxy::Current();
+    return points ? points->getPoint(ResourcePointType::ENERGY) : 0;
+}
+
+// The dialogs of this model: OK and Cancel on the overlay, with their default captions.
+void Ask(const std::string& title, const std::string& text, MessageBox::Action ok,
+         MessageBox::Action cancel = {}) {
+    MessageBox::Show(title, text, std::move(ok), MessageBoxStyleType::OK_CANCLE, std::move(cancel));
+}
+
+constexpr float kLessonDistance = 2.5f;
+constexpr std::int64_t kFullRelationMs = 259'200'000;
+constexpr std::int32_t kFriendliness = 1800;
 
 }  // namespace
 
@@ -485,4 +524,311 @@ void TeacherStudentProxy::checkOpenGetTeacher() {
     if (!canGetTeacher()) return;
     const std::int32_t level = Level();
     if (level == 20 || level == 30 || level == 35) PopTips::ShowPopTips("你已可以拜师，快去寻找一位师傅吧！");
+}
+
+void TeacherStudentProxy::teamValidate(DlegateVoid action) {
+    const TeamSVO* team = MyTeam();
+    if (!team || team->Members.size() < 2) {
+        PopTips::ShowPopTips("师傅和徒弟必须在一个队伍中");
+        return;
+    }
+    if (team->Members.size() > 2) {
+        PopTips::ShowPopTips("队伍中只能有师徒2人");
+        return;
+    }
+    if (!isTeacherOrCanbeTeacher() || !team->IsCaptainOfTeam()) {
+        PopTips::ShowPopTips("需要师父为队长由师父申请");
+        return;
+    }
+    if (action) action();
+}
+
+void TeacherStudentProxy::requestGetTeacher() {
+    if (!isTeacherOrCanbeTeacher()) {
+        PopTips::ShowPopTips(Filled("师傅等级需要在{0}级以上", {getTSLV(TSLV::Lv_Can_have_Student)}));
+        return;
+    }
+    if (_students && _students->size() >= 2) {
+        PopTips::ShowPopTips("同时只能拥有2个徒弟");
+        return;
+    }
+    const TeamSVO* team = MyTeam();
+    if (!team || team->Members.size() != 2) {
+        PopTips::ShowPopTips("需师父徒弟2人在队伍中");
+        return;
+    }
+    for (const TeamSVO::Member& member : team->Members) {
+        if (member && calLvState(member->Lv) == TSLVState::LV_Can_Have_Teacher) {
+            SendNotification(N::TS_SHOW_ACCEPT_STUDENT, IdValueVO<bool, bool>(false, false));
+            NetMgr::Instance().SendRequest(ByteArray(ProtocolIn::CMD_MENTOR_UI));
+            return;
+        }
+    }
+    PopTips::ShowPopTips(
+        Filled("徒弟等级不在{0}-{1}级之间，无法拜师",
+               {getTSLV(TSLV::Lv_Can_have_Teacher_Min), getTSLV(TSLV::Lv_Can_have_Teacher_Max)}));
+}
+
+void TeacherStudentProxy::confirmToBeStudent() {
+    if (isStudentConfirm) {
+        PopTips::ShowPopTips("请等待师傅确认");
+        return;
+    }
+    NetMgr::Instance().SendWritten(ProtocolIn::CMD_MENTOR_VOTE, wire::Fields(Message::MentorVoteRequest{1}));
+}
+
+void TeacherStudentProxy::disagree() {
+    NetMgr::Instance().SendWritten(ProtocolIn::CMD_MENTOR_VOTE, wire::Fields(Message::MentorVoteRequest{0}));
+}
+
+void TeacherStudentProxy::confirmToAcceptStudent() {
+    if (!isStudentConfirm) {
+        PopTips::ShowPopTips("请等待徒弟同意");
+        return;
+    }
+    const TeamSVO* team = MyTeam();
+    if (!team) {
+        PopTips::ShowPopTips("师傅和徒弟必须在一个队伍中");
+        return;
+    }
+    if (team->Members.size() != 2 || !team->Members[0] || !team->Members[1]) {
+        PopTips::ShowPopTips("师傅和徒弟必须在一个队伍中，且队伍中只有师徒2人");
+        return;
+    }
+    if (team->IsCaptainOfTeam() && isTeacherOrCanbeTeacher()) {
+        const std::int64_t first = team->Members[0]->RoleID;
+        SendRole(ProtocolIn::CMD_MENTOR_CREATE, isMe(first) ? team->Members[1]->RoleID : first);
+        return;
+    }
+    PopTips::ShowPopTips(
+        Filled("徒弟等级不在{0}-{1}级之间，无法拜师",
+               {getTSLV(TSLV::Lv_Can_have_Teacher_Min), getTSLV(TSLV::Lv_Can_have_Teacher_Max)}));
+}
+
+void TeacherStudentProxy::inviteGivePower() {
+    if (studyPoint < 1) {
+        PopTips::ShowPopTips("传功点数不足");
+        return;
+    }
+    if (!_students || curChooseStudentIndex < 0 ||
+        static_cast<std::size_t>(curChooseStudentIndex) >= _students->size())
+        return;
+    const TeacherStudentInfoRef& student = (*_students)[static_cast<std::size_t>(curChooseStudentIndex)];
+    if (!student) return;
+    PopTips::ShowPopTips("你邀请徒弟" + student->name + "传功");
+    SendRole(ProtocolIn::CMD_MENTOR_STUDY, student->roleID);
+}
+
+void TeacherStudentProxy::requestGivePower() {
+    if (studyPoint < 1) {
+        PopTips::ShowPopTips("传功点数不足");
+        return;
+    }
+    if (!_myTeacher) return;
+    PopTips::ShowPopTips("你请求师傅" + _myTeacher->name + "传功");
+    SendRole(ProtocolIn::CMD_MENTOR_STUDY, _myTeacher->roleID);
+}
+
+void TeacherStudentProxy::onStudyResponse(std::int64_t sender) {
+    const bool teacherSide = isTeacherOrCanbeTeacher();
+    std::string title;
+    std::string name;
+    if (teacherSide) {
+        title = "徒弟";
+        if (_students)
+            for (const TeacherStudentInfoRef& student : *_students)
+                if (student && student->roleID == sender) {
+                    name = student->name;
+                    break;
+                }
+    } else {
+        title = "师傅";
+        if (isMyTeacher(sender)) name = _myTeacher->name;
+    }
+    if (SceneController* scene = SceneController::instance(); scene && scene->getfollowState()) {
+        const Character* followed = scene->getCharacter(scene->folllowUid);
+        const std::int64_t followedRole =
+            followed && followed->characterVo ? followed->characterVo->roleId : 0;
+        if (followedRole != sender) SendStudyAnswer(false, sender);
+        return;
+    }
+    if (teacherSide && canGivePower(sender, Me())) {
+        readyToGivePower(sender);
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    const auto live = [alive] {
+        const auto held = alive.lock();
+        return held && *held;
+    };
+    Ask(
+        "传功", title + name + "希望和你传功",
+        [this, live, teacherSide, sender] {
+            if (!live()) return;
+            if (teacherSide) {
+                SendStudyAnswer(true, sender);
+            } else if (!MyTeam() || teacherInMyTeam()) {
+                gotoTeacher();
+            } else {
+                PopTips::ShowPopTips("你正在别人的队伍中，无法传功");
+                SendStudyAnswer(false, sender);
+            }
+        },
+        [sender] { SendStudyAnswer(false, sender); });
+}
+
+bool TeacherStudentProxy::canGivePower(std::int64_t role1, std::int64_t role2) const {
+    const SceneController* scene = SceneController::instance();
+    if (!scene) return false;
+    const Character* one = scene->getCharacterByRoleId(role1);
+    const Character* two = scene->getCharacterByRoleId(role2);
+    if (!one || !two) return false;
+    return glm::distance(one->Trans().Position(), two->Trans().Position()) < kLessonDistance;
+}
+
+void TeacherStudentProxy::readyToGivePower(std::int64_t target) {
+    givePowerTarget = target;
+    SendNotification(N::TS_SHOW_GIVE_POWER);
+}
+
+void TeacherStudentProxy::gotoTeacher() {
+    if (MyTeam() && !teacherInMyTeam()) {
+        PopTips::ShowPopTips("你正在别人的队伍中，无法传功");
+        return;
+    }
+    if (!_myTeacher) return;
+    // The scene reads the followed role as the text of its id.
+    MessagerMgr::Instance().sendMessage(std::any(this), MsgType::FOLLOW_TO_PLAYER,
+                                        std::vector<std::any>{std::to_string(_myTeacher->roleID)});
+}
+
+bool TeacherStudentProxy::teacherInMyTeam() const {
+    const TeamSVO* team = MyTeam();
+    if (!team || !_myTeacher) return false;
+    return std::any_of(team->Members.begin(), team->Members.end(), [this](const TeamSVO::Member& member) {
+        return member && member->RoleID == _myTeacher->roleID;
+    });
+}
+
+void TeacherStudentProxy::givePower(TSPowerType kind) {
+    if (studyPoint < 1) {
+        PopTips::ShowPopTips("传功点数不足");
+        return;
+    }
+    if (kind == TSPowerType::Type2) {
+        const auto found = _dicHistory.find(buildHistoryKey(Me(), givePowerTarget));
+        if (found == _dicHistory.end() || getProgressByTaskType(1, &found->second) < kFriendliness) {
+            PopTips::ShowPopTips("好友度没有达到1800");
+            return;
+        }
+    }
+    NetMgr::Instance().SendWritten(
+        ProtocolIn::CMD_MENTOR_TEACH,
+        wire::Fields(Message::MentorTeachRequest{static_cast<std::int32_t>(kind), givePowerTarget}));
+}
+
+void TeacherStudentProxy::playGivePowerAnim() {
+    const SceneController* scene = SceneController::instance();
+    if (!scene) return;
+    Character* hero = scene->hero();
+    Character* other = nullptr;
+    if (isTeacherOrCanbeTeacher())
+        other = scene->getCharacterByRoleId(givePowerTarget);
+    else if (_myTeacher)
+        other = scene->getCharacterByRoleId(_myTeacher->roleID);
+    faceToFace(hero, other);
+    playGivePowerAnim(other);
+    playGivePowerAnim(hero);
+}
+
+void TeacherStudentProxy::playGivePowerAnim(Character* c) {
+    if (c && c->fms) c->fms->changeStatus(CharacterStatusType::PLAY_ANIMATION, false, {11});
+}
+
+void TeacherStudentProxy::faceToFace(Character* a, Character* b) {
+    if (!a || !b || !a->fms || !b->fms) return;
+    const glm::vec3 at = a->Trans().Position();
+    const glm::vec3 bt = b->Trans().Position();
+    a->Trans().LookAt(bt);
+    b->Trans().LookAt(at);
+}
+
+bool TeacherStudentProxy::isTeamHaveOtherPeople() const {
+    const TeamSVO* team = MyTeam();
+    if (!team) return false;
+    return std::any_of(team->Members.begin(), team->Members.end(), [this](const TeamSVO::Member& member) {
+        return member && !isMe(member->RoleID) && !isMyStudent(member->RoleID) &&
+               !isMyTeacher(member->RoleID);
+    });
+}
+
+bool TeacherStudentProxy::isGraduateConditionMeet(std::int64_t student) const {
+    const auto found = _dicHistory.find(buildHistoryKey(Me(), student));
+    return found != _dicHistory.end() && calGraduatedProgress(&found->second) > 3;
+}
+
+void TeacherStudentProxy::requestGraduate() {
+    if (isTeamHaveOtherPeople()) {
+        PopTips::ShowPopTips("需师父徒弟2人在队伍中");
+        return;
+    }
+    if (!_students) {
+        PopTips::ShowPopTips("你还没有徒弟");
+        return;
+    }
+    if (curChooseStudentIndex < 0 || static_cast<std::size_t>(curChooseStudentIndex) >= _students->size())
+        return;
+    const TeacherStudentInfoRef student = (*_students)[static_cast<std::size_t>(curChooseStudentIndex)];
+    if (!student) return;
+    const std::int32_t level = getTSLV(TSLV::LV_Can_Graduate);
+    if (student->lv < level) {
+        PopTips::ShowPopTips(student->name + Filled("徒弟需要达到{0}级", {level}));
+        return;
+    }
+    if (!isGraduateConditionMeet(student->roleID)) {
+        PopTips::ShowPopTips(student->name + "出师条件不满足");
+        return;
+    }
+    const std::int64_t role = student->roleID;
+    const std::int64_t age = GameApp::getServerTime() - static_cast<std::int64_t>(student->createSec) * 1000;
+    if (age >= kFullRelationMs) {
+        SendRole(ProtocolIn::CMD_MENTOR_FINISH, role);
+        return;
+    }
+    Ask("出师", "当前师徒关系不满足3天，只能获得最低奖励且不记录教师资格证，确认出师？",
+        [role] { SendRole(ProtocolIn::CMD_MENTOR_FINISH, role); });
+}
+
+void TeacherStudentProxy::Dissolve(std::int64_t other) {
+    if (Energy() < getQuitEnergy()) {
+        PopTips::ShowPopTips("精力不足");
+        return;
+    }
+    SendRole(ProtocolIn::CMD_MENTOR_DISPOSE, other);
+    SendNotification(N::SOCIAL_CONNECTIONS_CLOSE);
+}
+
+void TeacherStudentProxy::teacherQuitRelation(std::int32_t index) {
+    if (!_students || index < 0 || static_cast<std::size_t>(index) >= _students->size()) return;
+    const TeacherStudentInfoRef student = (*_students)[static_cast<std::size_t>(index)];
+    if (!student) return;
+    const std::int64_t role = student->roleID;
+    std::weak_ptr<bool> alive = alive_;
+    Ask("解除关系",
+        "解除与" + student->name + "的师徒关系需要扣除" + std::to_string(getQuitEnergy()) + "精力",
+        [this, alive, role] {
+            if (const auto live = alive.lock(); live && *live) Dissolve(role);
+        });
+}
+
+void TeacherStudentProxy::studentQuitRelation() {
+    if (!_myTeacher) return;
+    std::weak_ptr<bool> alive = alive_;
+    Ask("解除关系",
+        "解除与" + _myTeacher->name + "的师徒关系需要扣除" + std::to_string(getQuitEnergy()) + "精力",
+        [this, alive] {
+            const auto live = alive.lock();
+            // The teacher is read at confirmation: a relation gone meanwhile sends nothing.
+            if (live && *live && _myTeacher) Dissolve(_myTeacher->roleID);
+        });
 }

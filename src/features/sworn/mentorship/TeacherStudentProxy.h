@@ -21,6 +21,7 @@
 // the graduate counts and teaching points, and where the player is. It sends the requests that
 // concern the player alone. Logging out keeps it all: the next relation list replaces it.
 struct PersonalInfoVO;
+class Character;
 
 class TeacherStudentProxy : public host::Proxy, public IDataModel {
 public:
@@ -31,6 +32,7 @@ public:
     using InfoList = std::vector<TeacherStudentInfoRef>;
     using History = std::vector<TeacherStudentHistoryVO>;
     using Setting = std::vector<std::pair<TSSettingProgress, std::string>>;
+    using DlegateVoid = std::function<void()>;
 
     TeacherStudentProxy();
     ~TeacherStudentProxy() override;
@@ -126,8 +128,33 @@ public:
     void gotoNPC();
     void checkOpenGetTeacher();
 
+    // Binding, lessons, graduation and dissolving between the two players of a relation.
+    void teamValidate(DlegateVoid action);
+    void requestGetTeacher();
+    void confirmToBeStudent();
+    void disagree();
+    void confirmToAcceptStudent();
+    void inviteGivePower();
+    void requestGivePower();
+    void onStudyResponse(std::int64_t sender);
+    bool canGivePower(std::int64_t role1, std::int64_t role2) const;
+    void readyToGivePower(std::int64_t target);
+    void gotoTeacher();
+    bool teacherInMyTeam() const;
+    void givePower(TSPowerType kind);
+    void playGivePowerAnim();
+    static void playGivePowerAnim(Character* c);
+    static void faceToFace(Character* a, Character* b);
+    void requestGraduate();
+    bool isTeamHaveOtherPeople() const;
+    bool isGraduateConditionMeet(std::int64_t student) const;
+    void teacherQuitRelation(std::int32_t index);
+    void studentQuitRelation();
+
 private:
     std::vector<std::int32_t> Param192() const;
+    // Sends the request to dissolve the relation with that role when the energy covers the cost.
+    void Dissolve(std::int64_t other);
     static void SendRecommend(std::int32_t kind);
     static void SendMemberInfo(std::int64_t role);
     // Keeps the answer's content as the player's place when it has one.

@@ -88,6 +88,13 @@ struct MentorByteAnswer {
 #undef MENTOR_BYTE_ANSWER_FIELDS
 };
 
+// 6404: the party who asks for a lesson.
+struct MentorStudyAnswer {
+#define MENTOR_STUDY_ANSWER_FIELDS(FIELD) FIELD(std::int64_t, sender, wire::Int64)
+    WIRE_FIELDS(MentorStudyAnswer, MENTOR_STUDY_ANSWER_FIELDS)
+#undef MENTOR_STUDY_ANSWER_FIELDS
+};
+
 // 6405: whether a lesson was accepted, and a role the client does not read.
 struct MentorStudyConfirmAnswer {
 #define MENTOR_STUDY_CONFIRM_ANSWER_FIELDS(FIELD) \

@@ -42,4 +42,37 @@ struct FriendZoneQueryOneRequest {
 #undef FRIEND_ZONE_QUERY_ONE_REQUEST_FIELDS
 };
 
+// 6403: the student's answer on the accept screen, 1 agreeing and 0 refusing.
+struct MentorVoteRequest {
+#define MENTOR_VOTE_REQUEST_FIELDS(FIELD) FIELD(std::int32_t, agree, wire::Byte)
+    WIRE_FIELDS(MentorVoteRequest, MENTOR_VOTE_REQUEST_FIELDS)
+#undef MENTOR_VOTE_REQUEST_FIELDS
+};
+
+// 6413, 6404, 6407 and 6406: the other party of the binding, the lesson, the graduation or the
+// dissolving.
+struct MentorRoleRequest {
+#define MENTOR_ROLE_REQUEST_FIELDS(FIELD) FIELD(std::int64_t, roleId, wire::Int64)
+    WIRE_FIELDS(MentorRoleRequest, MENTOR_ROLE_REQUEST_FIELDS)
+#undef MENTOR_ROLE_REQUEST_FIELDS
+};
+
+// 6405: the answer to a lesson request, 1 accepting, and the role who asked.
+struct MentorStudyAnswerRequest {
+#define MENTOR_STUDY_ANSWER_REQUEST_FIELDS(FIELD) \
+    FIELD(std::int32_t, accept, wire::Byte)       \
+    FIELD(std::int64_t, roleId, wire::Int64)
+    WIRE_FIELDS(MentorStudyAnswerRequest, MENTOR_STUDY_ANSWER_REQUEST_FIELDS)
+#undef MENTOR_STUDY_ANSWER_REQUEST_FIELDS
+};
+
+// 6412: a lesson of a kind (`TSPowerType`) to the student.
+struct MentorTeachRequest {
+#define MENTOR_TEACH_REQUEST_FIELDS(FIELD) \
+    FIELD(std::int32_t, kind, wire::Byte)  \
+    FIELD(std::int64_t, roleId, wire::Int64)
+    WIRE_FIELDS(MentorTeachRequest, MENTOR_TEACH_REQUEST_FIELDS)
+#undef MENTOR_TEACH_REQUEST_FIELDS
+};
+
 }  // namespace Message

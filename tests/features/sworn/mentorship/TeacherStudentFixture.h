@@ -35,11 +35,11 @@ protected:
                      {"GameSystem", Records(R"(<R id="5103" npcId="201003830"/>)")},
                      {"ApprenticePo", Records(R"(<R id="1" taskType="1" needValue="1800"/>)"
                                               R"(<R id="2" taskType="2" needValue="3"/>)")}});
-        capture = std::make_unique<NotificationCapture>(
-            std::vector<std::string>{N::TS_LIST_SETTING_UPDATE, N::TS_SHOW_SETTING, N::MY_ADDRESS_UPDATE,
-                                     N::START_RUN2NPC_AND_DOING_ACITVITY, N::TS_TEACHER_STUDENT_INFO_UPDATE,
-                                     N::TS_LIST_RECOMMEND_UPDATE, N::TS_SHOW_ACCEPT_STUDENT,
-                                     N::TS_CLOSE_ACCEPT_STUDENT, N::TS_TEACHER_STUDENT_CONFIG_UPDATE});
+        capture = std::make_unique<NotificationCapture>(std::vector<std::string>{
+            N::TS_LIST_SETTING_UPDATE, N::TS_SHOW_SETTING, N::MY_ADDRESS_UPDATE,
+            N::START_RUN2NPC_AND_DOING_ACITVITY, N::TS_TEACHER_STUDENT_INFO_UPDATE,
+            N::TS_LIST_RECOMMEND_UPDATE, N::TS_SHOW_ACCEPT_STUDENT, N::TS_CLOSE_ACCEPT_STUDENT,
+            N::TS_TEACHER_STUDENT_CONFIG_UPDATE, N::TS_SHOW_GIVE_POWER, N::SOCIAL_CONNECTIONS_CLOSE});
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
         capture->RegisterProxy(std::make_unique<TeacherStudentProxy>());
         Role().roleid = kSelf;
