@@ -86,7 +86,7 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::Welfare, "welfare", "features/welfare", false,
      "the welfare tabs, recharge activities and new-server events (only the purchase road and "
      "the questionnaire flag are)"},
-    {Provider::Recharge, "recharge", "features/welfare", false,
+    {Provider::Recharge, "recharge", "features/welfare", true,
      "the purchase road's products, the cards, first recharge and the new-server events"},
     {Provider::SoulStone, "soul-stone", "features/soulstone", true, "soul stones"},
     {Provider::Marriage, "marriage", "features/marriage", true, "marriage and the wedding parade"},

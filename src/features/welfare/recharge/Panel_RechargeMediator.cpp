@@ -6,6 +6,7 @@
 #include "base/text/FloatingTip.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/records/RechargePo.h"
+#include "features/welfare/cards/MonthCardProxy.h"
 #include "features/welfare/recharge/Panel_Recharge.h"
 #include "features/welfare/recharge/Panel_RechargeProxy.h"
 #include "features/welfare/recharge/Template_Recharge.h"
@@ -94,4 +95,13 @@ void Panel_RechargeMediator::UpdateUI() {
 
 // The card's days come with the card state of the month-card model, which this page does not read
 // yet: until it does, no card shows its days.
-std::optional<std::int32_t> Panel_RechargeMediator::DaysLeft(const RechargePo&) { return std::nullopt; }
+std::optional<std::int32_t> Panel_RechargeMediator::DaysLeft(const RechargePo& po) {
+    const MonthCardProxy* cards = MonthCardProxy::Current();
+    if (!cards) return std::nullopt;
+    // The card state counts the days after today.
+    if (po.KeyID == MonthCardProxy::kMonthCardKey && cards->isBuyMonthCard != 0)
+        return cards->monthCardRemainingDays + 1;
+    if (po.KeyID == MonthCardProxy::kWeekCardKey && cards->isBuyWeekCard != 0)
+        return cards->weekCardRemainingDays + 1;
+    return std::nullopt;
+}

@@ -12,6 +12,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "features/welfare/RechargeProxy.h"
 #include "features/welfare/RechargeSeams.h"
+#include "features/welfare/cards/MonthCardProxy.h"
 #include "features/welfare/recharge/Item_Recharge.h"
 #include "features/welfare/recharge/Panel_Recharge.h"
 #include "features/welfare/recharge/Panel_RechargeMediator.h"
@@ -224,3 +225,24 @@ TEST_F(RechargePageTest, AnUpdateBeforeThePageWasOpenedDoesNothing) {
 }
 
 }  // namespace
+
+// The month and week cards count their days left from the card state, today included; a card
+// not bought and any other product leave the label empty.
+TEST_F(RechargePageTest, TheCardsShowTheirDaysLeftCountingTodayOnlyWhileBought) {
+    Cols card;
+    card.type = 1;
+    Open(Row(1, MonthCardProxy::kMonthCardKey, 1, card) + Row(2, MonthCardProxy::kWeekCardKey, 1, card) +
+         Row(3, 4001, 1, card));
+    host::Facade::Current()->RegisterProxy(std::make_unique<MonthCardProxy>());
+    MonthCardProxy& cards = *MonthCardProxy::Current();
+    cards.isBuyMonthCard = 1;
+    cards.monthCardRemainingDays = 29;
+    cards.weekCardRemainingDays = 6;
+    Say(N::RECHARGE_UPDATE);
+    EXPECT_EQ(Card(0, 0).Text_LeftDay->text, "剩<color=#1f4f84>30</color>天");
+    EXPECT_EQ(Card(0, 1).Text_LeftDay->text, "") << "the week card is not bought";
+    EXPECT_EQ(Card(0, 2).Text_LeftDay->text, "") << "no card";
+    cards.isBuyWeekCard = 1;
+    Say(N::RECHARGE_UPDATE);
+    EXPECT_EQ(Card(0, 1).Text_LeftDay->text, "剩<color=#1f4f84>7</color>天");
+}
