@@ -185,14 +185,15 @@ void MentorDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& pay
                     std::lock_guard lock(mutex_);
                     result = bindResult_;
                 }
-                const Bytes answer = Payload(ProtocolOut::CMD_MENTOR_CREATE, Byte(result));
-                server.Send(answer);
-                ToOthers(server, role, answer);
+                // The relation is held before the answers go out: whoever has read one finds it.
                 if (result == 1) {
                     const auto now = std::chrono::duration_cast<std::chrono::seconds>(
                         std::chrono::system_clock::now().time_since_epoch());
                     SetRelation(Relation{role, student, static_cast<std::int32_t>(now.count())});
                 }
+                const Bytes answer = Payload(ProtocolOut::CMD_MENTOR_CREATE, Byte(result));
+                server.Send(answer);
+                ToOthers(server, role, answer);
                 break;
             }
             case ProtocolIn::CMD_MENTOR_TEACH: {
@@ -214,11 +215,11 @@ void MentorDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& pay
                 break;
             case ProtocolIn::CMD_MENTOR_DISPOSE: {
                 in.ReadLong();
+                const std::optional<Relation> held = Held();
+                if (held && (held->teacher == role || held->student == role)) SetRelation(std::nullopt);
                 const Bytes alert = Payload(ProtocolOut::CMD_MENTOR_DISPOSE_ALERT, {});
                 server.Send(alert);
                 ToOthers(server, role, alert);
-                const std::optional<Relation> held = Held();
-                if (held && (held->teacher == role || held->student == role)) SetRelation(std::nullopt);
                 break;
             }
             case ProtocolIn::CMD_LOCATION_SET:
