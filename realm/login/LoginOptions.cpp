@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "realm/login/BridgeScript.h"
+#include "realm/login/LoginDesk.h"
+#include "realm/login/LoginRealm.h"
 #include "realm/net/ServerOptions.h"
 #include "realm/script/OptionText.h"
 
@@ -48,6 +50,10 @@ bool LoginOptions::Take(int& i, int argc, char** argv, std::string& error) {
     }
     if (arg == "--notice-eject") {
         noticeEject = true;
+        return true;
+    }
+    if (arg == "--bridge-roles") {
+        bridgeRoles = true;
         return true;
     }
     if (i + 1 >= argc) return false;
@@ -123,8 +129,14 @@ bool LoginOptions::Announce(LoginRealm& login, std::string& error) const {
         std::cout << "realm: sign-in credential of fresh in " << realm.freshSignInFile.string() << std::endl;
     if (bridgeScript.empty()) return true;
     // The callback object the client's package run gives the channel's callback handler.
-    if (!BridgeScript::For(login.auth(), bridgeChannel)->Write(bridgeScript, "SDKCallback", error))
-        return false;
+    const std::optional<BridgeScript> script = BridgeScript::For(login.auth(), bridgeChannel);
+    if (!script->Write(bridgeScript, "SDKCallback", error)) return false;
+    if (bridgeRoles) {
+        // The channel's account is the demo player's: its roles enter the world as the demo's do.
+        Account channelAccount = LoginDesk::DemoAccount();
+        channelAccount.iuid = script->uid;
+        login.desk().AddAccount(std::move(channelAccount));
+    }
     std::cout << "realm: bridge script in " << bridgeScript << std::endl;
     return true;
 }

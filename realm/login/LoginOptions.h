@@ -30,6 +30,7 @@ struct LoginOptions {
         "                           the same for the second demo account \"fresh\", without roles\n"
         "  --bridge-script FILE     write a scripted Android side (mode 0600) whose channel login the\n"
         "                           auth service accepts, for the client's --bridge\n"
+        "  --bridge-roles           the scripted Android side's account holds the demo account's roles\n"
         "  --bridge-channel ID      that build's platform id (default quarnel): a store channel the Android\n"
         "                           side carries (XiaoMi, YSDK, Huawei, Oppo, Vivo, 360, 4399, ...)\n"
         "  --test-account NAME:PASSWORD  an account of the test-account service (repeatable)\n"
@@ -47,6 +48,7 @@ struct LoginOptions {
     LoginRealm::Options realm;
     std::string bridgeScript;
     std::string bridgeChannel = "quarnel";
+    bool bridgeRoles = false;
     std::vector<ListService::Notice> notices;
     bool noticeEject = false;
     std::vector<std::pair<std::string, std::string>> testAccounts;

@@ -16,6 +16,7 @@
 #include "features/welfare/RechargeSeams.h"
 #include "host/analytics/Analytics.h"
 #include "host/log/Log.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/FacadeLookup.h"
 #include "host/prefs/Prefs.h"
 #include "host/scene/Engine.h"
@@ -79,11 +80,16 @@ void RechargeProxy::GetOrder(int id, const std::string& code, int num, const std
     host::Prefs::SetString(kProductIdKey, code);
     NetMgr::Instance().SendRequest(
         wire::Outgoing(ProtocolIn::CMD_ORDER_CREATE, Message::OrderRequestRecord{id, code, num, addr}));
+    const RechargePo* row = RowById(id);
+    host::UserLines::Say("recharge: order asked for " + (row ? row->titleName : std::to_string(id)) +
+                         " (29014)");
 }
 
 void RechargeProxy::pay(int id, const std::string& orderId, const std::string& ext) {
     if (!RechargeSeams::Instance().pay(id, orderId, ext))
         host::Log::Warning("RechargeProxy.pay: no store channel to pay order " + orderId);
+    else if (orderId != kRefusedOrder)
+        host::UserLines::Say("recharge: the store channel pays " + orderId);
     // A refused order is no order: nothing to track and nothing to wait for before a retry.
     if (orderId == kRefusedOrder) return;
     if (const RechargePo* row = RowById(id))

@@ -81,6 +81,14 @@ protected:
                                       "--notice",
                                       "欢迎=欢迎来到江湖，祝您游戏愉快！"};
         for (const std::string& option : OptionsOf(scenario / "realm.options")) args.push_back(option);
+        // A scenario that names a store channel's package starts from it, its Android side the
+        // realm's scripted bridge, as scripts/run.sh does.
+        std::string package = "package";
+        if (const std::vector<std::string> named = OptionsOf(scenario / "package"); !named.empty()) {
+            package = "package-" + named.front();
+            args.push_back("--bridge-script");
+            args.push_back((dir / "bridge.txt").string());
+        }
         realm = std::make_unique<test::Process>(kBin + "realm", args);
         if (!realm->Started()) return -1;
         if (!realm->ReadUntil(
@@ -98,7 +106,7 @@ protected:
             ADD_FAILURE() << out;
             return -1;
         }
-        fs::copy(fs::path(CLIENT_BINARY_DIR) / "package", dir / "package", fs::copy_options::recursive);
+        fs::copy(fs::path(CLIENT_BINARY_DIR) / package, dir / "package", fs::copy_options::recursive);
         // Field 5 of the version file is the resource host.
         std::string version = ReadFile(dir / "package" / "version.txt");
         std::vector<std::string> fields;
@@ -121,6 +129,10 @@ protected:
             // options give their own.
             "--run-seconds", "30"};
         for (const std::string& option : OptionsOf(scenario / "client.options")) client.push_back(option);
+        if (package != "package") {
+            client.push_back("--bridge");
+            client.push_back((dir / "bridge.txt").string());
+        }
         for (const std::string& arg : client) command += " '" + arg + "'";
         test::Process run("/bin/sh", std::vector<std::string>{"-c", command});
         if (!run.Started()) return -1;
