@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
 #include "core/records/NewMonsterPo.h"
@@ -73,7 +74,8 @@ struct World {
         scene.hero = 1;
         row.deathExpression = 1;
         seams.Set(WorldSeams::Instance().heroUid, [this] { return scene.hero; });
-        seams.Set(WorldSeams::Instance().monsterRow, [this](std::int32_t) { return &row; });
+        // The one monster row, of the template id the characters here carry (0).
+        StaticDataManager::Instance().UseRowsForTests<NewMonsterPo>({row});
         // Combat knows the bullets of even ids.
         SceneMoveSeams& sources = SceneMoveSeams::Instance();
         seams.Set(sources.serverBulletStartMove,

@@ -16,13 +16,9 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "tests/world/TableScene.h"
-#include "world/CharacterMgrSeams.h"
 #include "world/WorldSeams.h"
 #include "world/characters/CharacterMgr.h"
-#include "world/characters/CharacterMgr.h"
 #include "world/messages/SceneMessage.h"
-#include "world/messages/SceneMessage.h"
-#include "world/scene/SceneItemRootController.h"
 #include "world/scene/SceneItemRootController.h"
 
 namespace {
@@ -38,8 +34,8 @@ struct World {
         scene.hero = 1;
         seams.Set(WorldSeams::Instance().heroUid, [this] { return scene.hero; });
         // Models never arrive: the queue is exercised, not the model templates.
-        seams.Set(CharacterMgrSeams::Instance().loadModel,
-                  [](std::int32_t, std::function<void(AssetObject)> loaded) { loaded(nullptr); });
+        CharacterMgr::UseModelLoaderForTests(
+            [](std::int32_t, std::function<void(AssetObject)> loaded) { loaded(nullptr); });
     }
     // The registry, and the seams that reach this world, let go of it before the engine tears the
     // scene down.
