@@ -9,7 +9,6 @@
 #include "features/chat/ChatProxy.h"
 #include "features/skills/SkillProxy.h"
 #include "hud/MainUISeams.h"
-#include "hud/activity/PanelSeams.h"
 #include "hud/chat/ChatBarSeams.h"
 #include "hud/minimap/MiniMapSeams.h"
 #include "ui/operation/GeneralOperationBox.h"
@@ -85,5 +84,4 @@ void InstallHudNeighbours() {
         return ResourcesMgr::getInstance().loadSpriteSync(folder, name);
     };
     FillChatBar();
-    InstallPanelSeams();
 }

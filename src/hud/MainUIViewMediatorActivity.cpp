@@ -15,6 +15,8 @@
 #include "core/records/NewMonsterPo.h"
 #include "core/records/ScenePo.h"
 #include "core/records/SystemParamPo.h"
+#include "features/dungeons/MainDungeonProxy.h"
+#include "features/dungeons/panels/DefendFBView.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -172,7 +174,7 @@ void MainUIViewMediator::onHideDefendFBNewInfo() { ShowOrHideDefendFBNewInfo(fal
 void MainUIViewMediator::onRaidGuardInfo(const DungeonGuardData& data) {
     if (!view || !view->GetGameObject().ActiveInHierarchy() || !view->DefendFBView) return;
     if (!view->DefendFBView->ActiveInHierarchy()) return;
-    PanelSeams::Instance().defendFBUpdateUI(*view->DefendFBView, data);
+    DefendFBView::On(*view->DefendFBView).UpdateUI(data);
 }
 
 void MainUIViewMediator::onRaidFinish() {
@@ -294,8 +296,7 @@ void MainUIViewMediator::OnUpdateBattleReadyTimer(Timer& timer) {
     const std::int32_t before = battleReadyTime;
     battleReadyTime = before - 1;
     if (before == kReadyCountdownStart) {
-        PanelSeams& sources = PanelSeams::Instance();
-        if (sources.isSSDExperienceCopy())
+        if (KitLite::IsSSDExperienceCopy())
             SendNotification(NotificationConstant::START_DO_NOVICE, kTrialArenaNovice);
         StartPlayTeXiao();
     }
@@ -306,10 +307,11 @@ void MainUIViewMediator::ShowOrHideDefendFBNewInfo(bool isShow, const DefendDung
     if (!view || !view->defendFBNewView || SceneController::isInDungeon) return;
     DefendFBNewView* panel = DefendFBNewView::On(view->defendFBNewView.Get());
     panel->GetGameObject().SetActive(isShow);
-    PanelSeams& sources = PanelSeams::Instance();
     if (!isShow) return;
 
-    const DungeonPo* dungeon = StaticDataManager::Instance().GetStaticData<DungeonPo>(sources.dungeonId());
+    const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
+    const DungeonPo* dungeon =
+        dungeons ? StaticDataManager::Instance().GetStaticData<DungeonPo>(dungeons->GetDungeonID()) : nullptr;
     if (!dungeon) return;
     if (const NewMonsterPo* boss =
             StaticDataManager::Instance().GetStaticData<NewMonsterPo>(dungeon->losePara1)) {

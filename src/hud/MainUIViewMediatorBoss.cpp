@@ -145,8 +145,8 @@ void MainUIViewMediator::onDungeonInScene() {
     setEntryState();
     SendNotification(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, true);
     if (!view) return;
-    const PanelSeams& sources = PanelSeams::Instance();
-    const std::int32_t dungeonId = sources.dungeonId();
+    const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
+    const std::int32_t dungeonId = dungeons ? dungeons->GetDungeonID() : 0;
     const DungeonPo* dungeon = StaticDataManager::Instance().GetStaticData<DungeonPo>(dungeonId);
     if (dungeon && dungeon->type == kGuardDungeon && view->defendFBNewView) {
         SetActive(view->DefendFBView.Get(), true);

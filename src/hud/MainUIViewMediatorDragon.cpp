@@ -11,16 +11,17 @@
 #include "core/records/NewMonsterPo.h"
 #include "core/records/ScenePo.h"
 #include "core/records/SystemParamPo.h"
+#include "features/activity/race/ParkourProxy.h"
+#include "features/dungeons/dragongate/DragonProxy.h"
+#include "features/team/seams/TeamSeamFills.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
-#include "hud/activity/PanelSeams.h"
 #include "hud/activity/PanelWidgets.h"
 #include "hud/dragon/DragonBattleInfoView.h"
-#include "hud/dragon/DragonRaceModel.h"
 #include "role/RoleInfoProxy.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
@@ -81,14 +82,14 @@ void MainUIViewMediator::HideDragonBattleInfo() {
     }
     boss1Id = 0;
     boss2Id = 0;
-    if (DragonModel* model = PanelSeams::Instance().Dragon())
+    if (DragonModel* model = DragonProxy::Current())
         if (model->dragonBossHpInfoVOList) model->dragonBossHpInfoVOList->clear();
     dragon->GetGameObject().SetActive(false);
 }
 
 void MainUIViewMediator::RefreshDragonTeamInfo() {
     DragonBattleInfoView* dragon = DragonView(view.Get());
-    const DragonModel* model = PanelSeams::Instance().Dragon();
+    const DragonModel* model = DragonProxy::Current();
     if (!dragon || !model || !model->dragonGetTeamProgressVOList) return;
     if (const SystemParamPo* last =
             StaticDataManager::Instance().GetStaticData<SystemParamPo>(kLastDungeonParam);
@@ -108,18 +109,18 @@ void MainUIViewMediator::RefreshDragonTeamInfo() {
     }
     const auto& records = *model->dragonGetTeamProgressVOList;
     const std::string ownName = roleInfoProxy ? roleInfoProxy->roleBaseInfo().name() : std::string();
-    const PanelSeams& sources = PanelSeams::Instance();
+    const TeamSVO* team = TeamSeamQueries::MyTeam();
     dragon->EnsureTeamRows(records.size());
     for (std::size_t i = 0; i < records.size() && i < dragon->teamInfoList.size(); ++i) {
         DragonBattleInfo* row = dragon->teamInfoList[i].Get();
         if (!records[i] || !row) continue;
         const DragonGetTeamProgressVO& record = *records[i];
         std::string format;
-        if (const auto member = sources.teamMember(record.roleId)) {
-            SetSprite(row->img_icon, KitLite::GetCareerSmallIcon(member->career));
-            if (member->name == ownName) format = kOwnNameFormat;
+        if (const TeamProxy::Member member = team ? team->GetMember(record.roleId) : nullptr) {
+            SetSprite(row->img_icon, KitLite::GetCareerSmallIcon(member->Clan));
+            if (member->Name == ownName) format = kOwnNameFormat;
             // Another player's name enters rich text escaped; the own row's colour wraps the escaped name.
-            SetText(row->txt_name, Formatted(format, StringUtil::EscapeRichText(Cut(member->name, 4, 3))));
+            SetText(row->txt_name, Formatted(format, StringUtil::EscapeRichText(Cut(member->Name, 4, 3))));
         }
         SetText(row->txt_month, Formatted(format, DungeonName(record.monthMaxId)));
         SetText(row->txt_today, Formatted(format, DungeonName(record.todayMaxId)));
@@ -142,7 +143,7 @@ void MainUIViewMediator::RefreshDragonTeamInfo() {
 }
 
 void MainUIViewMediator::RefreshDragonBossInfo() {
-    DragonModel* model = PanelSeams::Instance().Dragon();
+    DragonModel* model = DragonProxy::Current();
     if (!model || !model->dragonBossHpInfoVOList) return;
     DragonBattleInfoView* dragon = DragonView(view.Get());
     if (!dragon) {
@@ -186,19 +187,17 @@ void MainUIViewMediator::SetBossInfo(std::int32_t id, std::int32_t percent) {
 }
 
 void MainUIViewMediator::RefreshParkourOpenOrHide() {
-    PanelSeams& sources = PanelSeams::Instance();
-    const ParkourModel* parkour = sources.Parkour();
+    ParkourProxy* parkour = ParkourProxy::Current();
     if (!parkour) return;
     if (parkour->isOpen && parkour->parkourVO && InOpenWorld() && parkour->parkourVO->reward.empty()) {
-        sources.requestParkourInfo();
+        parkour->RequestParkourInfo();
         return;
     }
     if (view) view->ShowParkourItem(false, std::string(), 0);
 }
 
 void MainUIViewMediator::RefreshParkourInfo() {
-    PanelSeams& sources = PanelSeams::Instance();
-    const ParkourModel* parkour = sources.Parkour();
+    const ParkourProxy* parkour = ParkourProxy::Current();
     if (!parkour || !view) return;
     if (!InOpenWorld() || !parkour->isOpen) {
         view->ShowParkourItem(false, std::string(), 0);
@@ -207,7 +206,7 @@ void MainUIViewMediator::RefreshParkourInfo() {
     if (!parkour->parkourVO || parkour->parkourVO->type == 0) return;
     const std::int32_t type = parkour->parkourVO->type;
     const ParkourInfoVO* info = parkour->GetParkourInfoVO(type);
-    const NewMonsterPo* npc = sources.parkourNpcInfo();
+    const NewMonsterPo* npc = parkour->GetParkourNpcInfo();
     if (!info || !npc || !parkour->parkourInfoVOList || parkour->parkourInfoVOList->empty()) return;
     const std::int64_t now = static_cast<std::int64_t>(GameApp::serverSecond.load());
     bool finished = false;

@@ -12,8 +12,6 @@
 #include "host/widgets/Template.h"
 #include "hud/ActivityNotifyFills.h"
 #include "hud/CompanionNeighbourFills.h"
-#include "hud/DragonNeighbourFills.h"
-#include "hud/DungeonNeighbourFills.h"
 #include "hud/HudStartup.h"
 #include "hud/HudUnlockAnswers.h"
 #include "hud/HudViews.h"
@@ -23,7 +21,6 @@
 #include "hud/MainUIViewMediator.h"
 #include "hud/MainUIViewSeams.h"
 #include "hud/QuestNeighbourFills.h"
-#include "hud/RaceNeighbourFills.h"
 #include "hud/TeamNeighbourFills.h"
 #include "hud/TouchAreaController.h"
 #include "hud/alert/MainHintAlertMediator.h"
@@ -112,9 +109,6 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     InstallHudUnlockAnswers();
     FillHudQuestNeighbours();
     FillHudTeamSeams();
-    FillHudDungeonSeams();
-    FillHudRaceNeighbours();
-    FillHudDragonNeighbours();
     FillHudCompanionNeighbours();
     FillHudActivityNotifyNeighbours();
     // The HUD lets go of a cutscene lock it finds left over.

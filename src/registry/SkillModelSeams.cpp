@@ -11,7 +11,6 @@
 #include "features/skills/SkillProxy.h"
 #include "features/skills/SkillSeams.h"
 #include "hud/MainUISeams.h"
-#include "hud/skill/SkillAreaSeams.h"
 #include "world/SceneSeams.h"
 
 namespace {
@@ -26,7 +25,6 @@ std::optional<std::int32_t> CurGenreId() {
 
 void InstallSkillModelSeams() {
     SkillSeams::Instance().isInNewBieDungeon = &MainDungeonProxy::InNewBieDungeonNow;
-    SkillAreaSeams::Instance().isInNewBieDungeon = &MainDungeonProxy::InNewBieDungeonNow;
 
     MainUISeams& hud = MainUISeams::Instance();
     hud.curGenreId = CurGenreId;

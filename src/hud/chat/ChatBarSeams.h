@@ -25,9 +25,7 @@ struct ChatBarSeams : SeamOwner<ChatBarSeams> {
     Seam<std::optional<std::int32_t>()> heroStatus{this, "heroStatus", Provider::World};
     Seam<void(std::int32_t status)> setHeroStatus{this, "setHeroStatus", Provider::World};
     Seam<std::string(std::int32_t systemId)> getPathByKey{this, "getPathByKey", Provider::Unlocks};
-    // Team and guild (the hero's team itself is a shared fact).
-    Seam<void(std::uint8_t type, std::int32_t teamId)> requestTeamAcceptFollow{
-        this, "requestTeamAcceptFollow", Provider::Team};
+    // The guild (the hero's team is a shared fact, its requests the team model's own).
     Seam<bool()> haveGuild{this, "haveGuild", Provider::Guild};
     // Tavern drinking.
     Seam<bool()> inBotArea{this, "inBotArea", Provider::Map};

@@ -14,6 +14,7 @@
 #include "features/activity/QOVActivityProxy.h"
 #include "features/chat/envelope/RedEnvelopeProxy.h"
 #include "features/friends/FocusParameter.h"
+#include "features/team/seams/TeamSeamFills.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
 #include "hud/chat/ChatBarSeams.h"
@@ -74,7 +75,7 @@ void MainUIChatBarViewMediator::setEntryState() {
     }
     if (scene->funtionClose & 8) {
         if (const std::optional<std::int64_t> team = SharedFacts::MyTeamId())
-            ChatBarSeams::Instance().requestTeamAcceptFollow(0, static_cast<std::int32_t>(*team));
+            TeamSeamQueries::AcceptFollow(0, static_cast<std::int32_t>(*team));
     }
     bar->showBtnsInPos(Btn::Photo, true);
     if (ChatBarSeams::SystemOpen(kMailSystem)) {

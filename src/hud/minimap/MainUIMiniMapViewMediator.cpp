@@ -12,6 +12,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/facts/SharedFacts.h"
 #include "core/records/SystemParamPo.h"
+#include "features/dungeons/corridor/EndlessCorridorProxy.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
@@ -98,7 +99,7 @@ std::optional<host::Sprite> LoadMapSprite(const std::string& name) {
 
 MainUIMiniMapViewMediator::MainUIMiniMapViewMediator() : TableMediator(NAME) {
     if (host::Facade* facade = host::Facade::Current()) {
-        endlessCorridorProxy_ = facade->RetrieveProxy("EndlessCorridorProxy");
+        endlessCorridorProxy_ = facade->RetrieveProxy<EndlessCorridorProxy>();
         marryWeddingProxy_ = facade->RetrieveProxy("MarryWeddingProxy");
         roleProxy_ = facade->RetrieveProxy<RoleInfoProxy>();
     }
@@ -154,11 +155,10 @@ void MainUIMiniMapViewMediator::OnCorridorMapName() {
     MainUIMiniMapView* view = View();
     if (!view || !endlessCorridorProxy_) return;
 
-    const auto stage = MiniMapSeams::Instance().corridorStage();
-    if (!stage) return;
+    const EndlessRorridorVO& stage = endlessCorridorProxy_->m_endlessRorridorVo;
     const std::string scene = SceneController::curScenePo ? SceneController::curScenePo->name : std::string();
-    view->showSceneName(scene + "第" + std::to_string(stage->first) + "关第" + std::to_string(stage->second) +
-                        "层");
+    view->showSceneName(scene + "第" + std::to_string(stage.m_guanKaNum) + "关第" +
+                        std::to_string(stage.m_layerNum) + "层");
 }
 
 void MainUIMiniMapViewMediator::bindEvent() {

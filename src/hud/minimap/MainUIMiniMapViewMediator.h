@@ -16,6 +16,7 @@
 
 class Character;
 class CharacterVo;
+class EndlessCorridorProxy;
 class MainUIMiniMapView;
 class RoleInfoProxy;
 namespace host {
@@ -79,7 +80,7 @@ private:
     std::optional<glm::vec2> Project(const glm::vec3& worldPos);
     void ShowCurrentSceneName();
 
-    host::Proxy* endlessCorridorProxy_ = nullptr;
+    EndlessCorridorProxy* endlessCorridorProxy_ = nullptr;
     RoleInfoProxy* roleProxy_ = nullptr;
     host::Handle<MainUIMiniMapView> view_;
     std::optional<ScenePo> curScenPo_;

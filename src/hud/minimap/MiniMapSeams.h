@@ -10,19 +10,16 @@
 #include "core/seam/Seam.h"
 
 // What the minimap asks of the subsystems beside it that it may not include: the team, the quests, the
-// activity and guild-war models, the endless corridor, the wedding parade, the activity battle's
-// camps and the map pictures. Each subsystem installs its answer when its classes are registered;
-// one nobody installed answers as if there were nothing there (no team, no accepted quest, no
-// finals, no corridor, no parade, no same camp) and the picture comes from the asset bundles.
+// activity and guild-war models, the wedding parade, the activity battle's camps and the map
+// pictures. Each subsystem installs its answer when its classes are registered; one nobody
+// installed answers as if there were nothing there (no team, no accepted quest, no finals, no
+// parade, no same camp) and the picture comes from the asset bundles.
 struct MiniMapSeams : SeamOwner<MiniMapSeams> {
     // An accepted main-line quest of the story condition ends at this NPC record.
     Seam<bool(std::int32_t npcId)> endsMainLineStory{this, "endsMainLineStory", Provider::Quests};
     // The guild-war finals run; the finals record's matchCount, none without one.
     Seam<bool()> isOpenGangWarsFinal{this, "isOpenGangWarsFinal", Provider::GuildWar};
     Seam<std::optional<std::int32_t>()> finalMatchCount{this, "finalMatchCount", Provider::GuildWar};
-    // The corridor record's stage and layer numbers; none without the corridor model.
-    Seam<std::optional<std::pair<std::int32_t, std::int32_t>>()> corridorStage{this, "corridorStage",
-                                                                               Provider::Dungeons};
     // The player parades at a wedding (the check shows its own tip when asked).
     Seam<bool(bool showTip)> weddingParadeCheck{this, "weddingParadeCheck", Provider::Marriage};
     // The minimap picture by folder and name; none when it cannot be loaded.

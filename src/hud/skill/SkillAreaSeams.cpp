@@ -1,6 +1,7 @@
 #include "hud/skill/SkillAreaSeams.h"
 
 #include "core/facts/SharedFacts.h"
+#include "features/dungeons/MainDungeonProxy.h"
 #include "features/team/seams/TeamSeamFills.h"
 #include "hud/MainUISeams.h"
 
@@ -16,9 +17,12 @@ void SkillAreaSeams::StopBot() { MainUISeams::Instance().stopBotRequest(); }
 
 void SkillAreaSeams::SelfOperate() { TeamSeamQueries::MarkActed(); }
 
-bool SkillAreaSeams::InNewBieDungeon() { return Instance().isInNewBieDungeon(); }
+bool SkillAreaSeams::InNewBieDungeon() { return MainDungeonProxy::InNewBieDungeonNow(); }
 
-std::int32_t SkillAreaSeams::NewBieFakeLv() { return Instance().getNewBieFakeLv(); }
+std::int32_t SkillAreaSeams::NewBieFakeLv() {
+    MainDungeonProxy* dungeons = MainDungeonProxy::Current();
+    return dungeons ? dungeons->getNewBieFakeLv() : 0;
+}
 
 bool SkillAreaSeams::SystemOpen(std::int32_t systemId) {
     // The skill buttons stay usable while no unlock model answers.

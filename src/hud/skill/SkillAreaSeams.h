@@ -7,11 +7,11 @@
 #include "core/seam/Seam.h"
 
 // What the skill area asks of the models it may not include: the wedding parade, disguise, the
-// tavern, the team, the novice dungeon, feature unlocks and the companion in battle. Each model
-// fills its part when it registers; a test overrides what it plays. A part nobody installed answers
-// as if there were nothing there: no parade, no disguise, no drinking, not in the novice dungeon,
-// no companion in battle, and, with no unlock model to ask, every feature counts as open. The
-// parade check and the tavern stop are the HUD mediator's (MainUISeams).
+// tavern, the team, feature unlocks and the companion in battle. Each model fills its part when it
+// registers; a test overrides what it plays. A part nobody installed answers as if there were
+// nothing there: no parade, no disguise, no drinking, no companion in battle, and, with no unlock
+// model to ask, every feature counts as open. The parade check and the tavern stop are the HUD
+// mediator's (MainUISeams); the novice dungeon is the dungeons' own model, which the HUD links.
 struct SkillAreaSeams : SeamOwner<SkillAreaSeams> {
     // The companion now in battle.
     struct FightingTovan {
@@ -23,8 +23,6 @@ struct SkillAreaSeams : SeamOwner<SkillAreaSeams> {
     Seam<bool()> IsCamouflageState{this, "IsCamouflageState", Provider::Quests};
     Seam<bool()> InBot{this, "InBot", Provider::Map};
 
-    Seam<bool()> isInNewBieDungeon{this, "isInNewBieDungeon", Provider::Dungeons};
-    Seam<std::int32_t()> getNewBieFakeLv{this, "getNewBieFakeLv", Provider::Dungeons};
     Seam<std::optional<FightingTovan>()> curFightingTovan{this, "curFightingTovan", Provider::Companions};
     // The icon of a companion skill in "SpriteSheet/icon", none without a row.
     Seam<std::optional<std::string>(std::int32_t skill)> companionSkillIcon{this, "companionSkillIcon",

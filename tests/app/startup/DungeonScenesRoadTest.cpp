@@ -15,10 +15,10 @@
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/dungeons/bosschallenge/FightBossProxy.h"
 #include "features/dungeons/school/SchoolChallengeProxy.h"
+#include "features/team/seams/TeamSeamFills.h"
 #include "host/widgets/Graphic.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
-#include "hud/activity/PanelSeams.h"
 #include "hud/dragon/DragonBattleInfoView.h"
 #include "realm/challenge/DragonDesk.h"
 #include "realm/challenge/FightBossDesk.h"
@@ -117,7 +117,8 @@ TEST_F(DungeonScenesRoad, InTheGateScenesTheHudShowsARowPerMemberAndTheBossesHea
     const std::int32_t teamId = teams.CreateTeam(server, realm::DragonDesk::kSecondHero, 0);
     ASSERT_TRUE(teams.Join(server, teamId, *role));
     ASSERT_TRUE(FramesUntil([] {
-        return PanelSeams::Instance().teamMember(realm::DragonDesk::kSecondHero).has_value();
+        const TeamSVO* team = TeamSeamQueries::MyTeam();
+        return team && team->GetMember(realm::DragonDesk::kSecondHero);
     })) << AllSaid();
 
     Enter(realm::DragonDesk::kFirstGate);

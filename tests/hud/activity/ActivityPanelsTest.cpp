@@ -6,10 +6,13 @@
 #include <sstream>
 
 #include "core/records/ScenePo.h"
+#include "features/dungeons/MainDungeonProxy.h"
+#include "host/log/UserLines.h"
 #include "host/widgets/Selectable.h"
 #include "hud/HudDump.h"
 #include "hud/activity/MGZDMiniMapView.h"
 #include "tests/hud/activity/PanelsFixture.h"
+#include "util/kit/KitLiteSeams.h"
 
 namespace panels_test {
 namespace {
@@ -133,7 +136,9 @@ TEST_F(PanelsTest, TheStartCountdownRunsOncePerVisitAndStaysUntilThePanelIsHidde
 }
 
 TEST_F(PanelsTest, TheTrialArenaStartsItsNoviceStepAtFiveSeconds) {
-    seams.Set(PanelSeams::Instance().isSSDExperienceCopy, [] { return true; });
+    // Parameter 177 names the trial arena's scene, the one the player is in.
+    WriteTables({{"SystemParam", R"(<SystemParam id="177" param="93"/>)"}});
+    seams.Set(KitLiteSeams::Instance().currentSceneId, []() -> std::optional<std::int32_t> { return 93; });
     Listen({"START_DO_NOVICE"});
     OpenWithHero();
     facade->SendNotification("UI_QOVACTIVITY_PANEL_BATTLE_INFO", std::int32_t{93});
@@ -228,7 +233,8 @@ TEST_F(PanelsTest, AFlagTapWalksTheHeroOnlyToAWellFormedPosition) {
 TEST_F(PanelsTest, TheNewGuardPanelShowsTheBossAndWaveAndHidesOnTheFinish) {
     WriteTables({{"Dungeon", R"(<Dungeon id="300" name="守卫" losePara1="7001"/>)"},
                  {"NewMonster", R"(<NewMonster id="7001" name="城门"/>)"}});
-    seams.Set(PanelSeams::Instance().dungeonId, [] { return 300; });
+    facade->RegisterProxy(std::make_unique<MainDungeonProxy>());
+    MainDungeonProxy::Current()->SetDungeonID(300);
     OpenWithHero();
     facade->SendNotification("DEFEND_FB_NEW_INFO", DefendDungeonNewData{50, 2, 5, 17});
     EXPECT_TRUE(ActiveAt("rightTop/DefendFBNewView"));
@@ -248,9 +254,11 @@ TEST_F(PanelsTest, TheNewGuardPanelShowsTheBossAndWaveAndHidesOnTheFinish) {
 }
 
 TEST_F(PanelsTest, TheOwnStandingsAndTheOldGuardPanelFollowTheirRecords) {
-    int drawn = 0;
-    seams.Set(PanelSeams::Instance().defendFBUpdateUI,
-              [&](host::GameObject&, const DungeonGuardData& data) { drawn += data.wave; });
+    // The guard view tells each record it draws.
+    std::vector<std::string> drawn;
+    host::UserLines::SetSink([&drawn](const std::string& line) {
+        if (line.starts_with("guard: wave")) drawn.push_back(line);
+    });
     OpenWithHero();
     battle.curMingGuangListInfo.emplace();
     battle.curMingGuangListInfo->killnum = 7;
@@ -262,10 +270,12 @@ TEST_F(PanelsTest, TheOwnStandingsAndTheOldGuardPanelFollowTheirRecords) {
     EXPECT_EQ(TextOf(std::string(kBattle) + "gb_hszd_list_info/txt_info_gongXianValue"), "120");
 
     facade->SendNotification("CMD_RAID_GUARD_INFO_OUT", DungeonGuardData{80, 1, 3, 9, 20});
-    EXPECT_EQ(drawn, 0) << "the guard view is hidden";
+    EXPECT_TRUE(drawn.empty()) << "the guard view is hidden";
     Child("rightTop/DefendFBView").SetActive(true);
     facade->SendNotification("CMD_RAID_GUARD_INFO_OUT", DungeonGuardData{80, 2, 3, 9, 20});
-    EXPECT_EQ(drawn, 2);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_TRUE(drawn[0].starts_with("guard: wave 2/3, 9 monsters, boss 80%")) << drawn[0];
+    host::UserLines::ResetForTests();
 }
 
 TEST_F(PanelsTest, TheDumpListsEveryPanelWithItsCountdownTexts) {

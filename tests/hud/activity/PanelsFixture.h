@@ -5,12 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "features/activity/race/ParkourProxy.h"
+#include "features/dungeons/dragongate/DragonProxy.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "hud/activity/BattleActivityModel.h"
 #include "hud/activity/PanelSeams.h"
-#include "hud/dragon/DragonRaceModel.h"
 #include "hud/guildwar/GuildBattleModel.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"
 #include "util/timer/TimerController.h"
@@ -45,7 +46,8 @@ public:
 };
 
 // The mediator's fixture with the panels in the HUD's template, a hero in the scene (so that the
-// timer controller ticks with the frames), and models the test scripts through the seams.
+// timer controller ticks with the frames), the dragon gate's and the race's models the HUD reads,
+// and the models of the subsystems above the HUD, which the test scripts through the seams.
 class PanelsTest : public hud_test::HudMediatorTest {
 protected:
     void SetUp() override {
@@ -55,11 +57,12 @@ protected:
         PanelSeams& sources = PanelSeams::Instance();
         seams.Set(sources.battleModel, [this] { return &battle; });
         seams.Set(sources.guildBattleModel, [this] { return &war; });
-        seams.Set(sources.dragonModel, [this] { return &dragon; });
-        seams.Set(sources.parkourModel, [this] { return &parkour; });
         seams.Set(sources.requestMingGuangGetCampListPos, [this] { sent.push_back(19491); });
         seams.Set(sources.sendFinalGetSmallMap, [this] { sent.push_back(19560); });
-        seams.Set(sources.requestParkourInfo, [this] { sent.push_back(10200); });
+        facade->RegisterProxy(std::make_unique<DragonProxy>());
+        facade->RegisterProxy(std::make_unique<ParkourProxy>());
+        dragon = DragonProxy::Current();
+        parkour = ParkourProxy::Current();
     }
 
     // The scene with the hero of the camp, and the HUD open over it.
@@ -141,8 +144,8 @@ protected:
 
     BattleActivityModel battle;
     GuildBattleModel war;
-    DragonModel dragon;
-    ParkourModel parkour;
+    DragonProxy* dragon = nullptr;
+    ParkourProxy* parkour = nullptr;
     std::shared_ptr<CharacterVo> heroRecord;
     std::vector<int> sent;
     std::vector<host::Notification> novice;

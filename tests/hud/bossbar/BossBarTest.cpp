@@ -237,8 +237,9 @@ TEST_F(BossBarTest, TheSkillStateAndTheTopDamageNeedTheShownBoss) {
 
 TEST_F(BossBarTest, AGuardDungeonSwapsTheEntriesForTheGuardPanelAndTheExitSwapsBackOnlyFromIt) {
     WriteTables({{"Dungeon", R"(<R id="9014" type="14"/><R id="9002" type="2"/>)"}});
-    std::int32_t dungeon = 9002;
-    seams.Set(PanelSeams::Instance().dungeonId, [&dungeon] { return dungeon; });
+    facade->RegisterProxy(std::make_unique<MainDungeonProxy>());
+    MainDungeonProxy& dungeons = *MainDungeonProxy::Current();
+    dungeons.SetDungeonID(9002);
     heard.clear();
     facade->SendNotification("UI_MAIN_DUNGEON_IN_SCENE");
     EXPECT_FALSE(View()->DefendFBView->ActiveSelf());
@@ -249,7 +250,7 @@ TEST_F(BossBarTest, AGuardDungeonSwapsTheEntriesForTheGuardPanelAndTheExitSwapsB
     facade->SendNotification("UI_MAIN_DUNGEON_OUT_SCENE");
     EXPECT_TRUE(Child("OtherEntrysPrefab").ActiveSelf());
 
-    dungeon = 9014;
+    dungeons.SetDungeonID(9014);
     facade->SendNotification("SWITCH_BOSS_INFO_BAR", std::int32_t{0});
     facade->SendNotification("UI_MAIN_DUNGEON_IN_SCENE");
     EXPECT_TRUE(View()->DefendFBView->ActiveSelf());

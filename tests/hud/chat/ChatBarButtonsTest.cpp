@@ -1,12 +1,16 @@
 // The chat bar's situational buttons: the row, the entry state, unlocks, the red-envelope notice,
 // the arena banner and the clicks with their refusals.
 
+#include <algorithm>
 #include <string>
 
 #include "ChatBarFixture.h"
 #include "core/facts/SharedFacts.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/records/ScenePo.h"
 #include "features/friends/FocusParameter.h"
+#include "features/team/model/TeamProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 
 namespace {
@@ -86,16 +90,27 @@ TEST_F(ChatBarButtonsTest, UnlockingTheTeamHelpButtonPutsItAfterTheVisibleButton
 }
 
 TEST_F(ChatBarButtonsTest, TheEntryStateFollowsTheSceneTheUnlocksAndTheTeam) {
-    std::vector<std::pair<int, int>> follows;
+    StartServer();
+    Connect();
+    facade->RegisterProxy(std::make_unique<TeamProxy>());
     seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t id) { return id == 5276; });
     seams.Set(ChatBarSeams::Instance().mailRedPoint, [] { return true; });
     seams.Set(SharedFacts::Instance().myTeamId, []() -> std::optional<std::int64_t> { return 88; });
-    seams.Set(ChatBarSeams::Instance().requestTeamAcceptFollow,
-              [&follows](std::uint8_t type, std::int32_t team) { follows.emplace_back(type, team); });
     scene->funtionClose = 16 | 8;
     facade->SendNotification(NotificationConstant::MAIN_UI_OPEN);
     EXPECT_FALSE(Shown(kAuto));
-    EXPECT_EQ(follows, (std::vector<std::pair<int, int>>{{0, 88}}));
+    // Where following is not allowed the bar stops following team 88: type 0, the team's id.
+    const realm::Bytes stop{0x91, 0x13, 0x00, 0x58, 0x00, 0x00, 0x00};
+    const auto follows = [this, &stop] {
+        std::size_t found = 0;
+        for (const realm::Bytes& payload : server.Received()) found += payload == stop;
+        return found;
+    };
+    ASSERT_TRUE(server.WaitUntil(
+        [&stop](const std::vector<realm::Bytes>& received) {
+            return std::find(received.begin(), received.end(), stop) != received.end();
+        },
+        kPatience));
     EXPECT_TRUE(Shown("BtnMail"));
     EXPECT_TRUE(Shown("BtnMail/RedPoint"));
 
@@ -104,7 +119,14 @@ TEST_F(ChatBarButtonsTest, TheEntryStateFollowsTheSceneTheUnlocksAndTheTeam) {
     facade->SendNotification(NotificationConstant::PERSONAL_GUILD_STATE_CHANGE);
     EXPECT_TRUE(Shown(kAuto));
     EXPECT_FALSE(Shown("BtnMail"));
-    EXPECT_EQ(follows.size(), 1u);
+    // A request sent after the state change arrives after anything it sent.
+    NetMgr::Instance().SendRequest(ProtocolIn::CMD_PARKOUR_INFO, {});
+    ASSERT_TRUE(server.WaitUntil(
+        [](const std::vector<realm::Bytes>& received) {
+            return std::find(received.begin(), received.end(), realm::Bytes{0xD8, 0x27}) != received.end();
+        },
+        kPatience));
+    EXPECT_EQ(follows(), 1u) << "following stops only where the scene forbids it";
 
     scene.reset();  // between scenes nothing changes
     seams.Set(SharedFacts::Instance().isSystemOpen, {});

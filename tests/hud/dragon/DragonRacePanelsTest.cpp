@@ -2,11 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "core/clock/GameApp.h"
+#include "core/loop/MainLoop.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/ScenePo.h"
+#include "features/team/model/TeamMemberSVO.h"
+#include "features/team/model/TeamProxy.h"
+#include "realm/net/GameServer.h"
 #include "role/RoleInfoProxy.h"
 #include "tests/hud/activity/PanelsFixture.h"
+#include "tests/realm/RealmLink.h"
 
 namespace panels_test {
 namespace {
@@ -17,18 +28,15 @@ class DragonRacePanelsTest : public PanelsTest {
 protected:
     void SetUp() override {
         PanelsTest::SetUp();
-        WriteTables({{"SystemParam", R"(<SystemParam id="301" param="605"/>)"},
-                     {"Dungeon", R"(<Dungeon id="601" name="龙门一"/><Dungeon id="602" name="龙门二"/>)"},
-                     {"NewMonster",
-                      R"(<NewMonster id="9001" name="青龙王"/><NewMonster id="9002" name="白虎大将军"/>)"
-                      R"(<NewMonster id="9003" name="玄武"/><NewMonster id="800" name="驿站老板"/>)"},
-                     {"GameSystem", R"(<GameSystem id="5115" name="跑商"/>)"}});
-        seams.Set(PanelSeams::Instance().teamMember,
-                  [this](std::int64_t roleId) -> std::optional<PanelSeams::TeamMember> {
-                      const auto found = members.find(roleId);
-                      if (found == members.end()) return std::nullopt;
-                      return found->second;
-                  });
+        // Parameter 131: the race's checkpoints, NPC 800 at each.
+        WriteTables(
+            {{"SystemParam", R"(<SystemParam id="301" param="605"/><SystemParam id="131" param="800|800"/>)"},
+             {"Dungeon", R"(<Dungeon id="601" name="龙门一"/><Dungeon id="602" name="龙门二"/>)"},
+             {"NewMonster",
+              R"(<NewMonster id="9001" name="青龙王"/><NewMonster id="9002" name="白虎大将军"/>)"
+              R"(<NewMonster id="9003" name="玄武"/><NewMonster id="800" name="驿站老板"/>)"},
+             {"GameSystem", R"(<GameSystem id="5115" name="跑商"/>)"}});
+        facade->RegisterProxy(std::make_unique<TeamProxy>());
     }
     void TearDown() override {
         GameApp::serverSecond = 0;
@@ -39,14 +47,40 @@ protected:
         return TextOf(std::string(kDragon) + "gb_team/gb_team_info/Row" + std::to_string(row) + "/" + child);
     }
 
-    std::map<std::int64_t, PanelSeams::TeamMember> members;
+    // Frames until the condition holds, the realm's thread given a generous while to answer.
+    bool FramesWithin(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    struct Member {
+        std::string name;
+        std::int32_t career = 0;
+    };
+    // The player's team holds these members, by role id.
+    static void SeatTeam(const std::map<std::int64_t, Member>& members) {
+        auto team = std::make_shared<TeamSVO>();
+        for (const auto& [id, member] : members) {
+            auto record = std::make_shared<TeamMemberSVO>();
+            record->RoleID = id;
+            record->Name = member.name;
+            record->Clan = member.career;
+            team->Members.push_back(record);
+        }
+        TeamProxy::Current()->m_MyTeam = team;
+    }
 };
 
 TEST_F(DragonRacePanelsTest, MemberRowsCutLongNamesAndMarkThePlayer) {
     facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().setName("五个字的名");
-    members = {{1, {"四个字名", 2}}, {2, {"五个字的名", 3}}};
-    dragon.curRaidId = 602;
-    dragon.dragonGetTeamProgressVOList = std::vector<std::optional<DragonGetTeamProgressVO>>{
+    SeatTeam({{1, {"四个字名", 2}}, {2, {"五个字的名", 3}}});
+    dragon->curRaidId = 602;
+    dragon->dragonGetTeamProgressVOList = std::vector<std::optional<DragonGetTeamProgressVO>>{
         DragonGetTeamProgressVO{.roleId = 1, .todayMaxId = 0, .monthMaxId = 602},
         DragonGetTeamProgressVO{.roleId = 2, .todayMaxId = 999, .monthMaxId = 601},
         DragonGetTeamProgressVO{.roleId = 3, .todayMaxId = 601, .monthMaxId = 0}};
@@ -78,12 +112,14 @@ TEST_F(DragonRacePanelsTest, MemberRowsCutLongNamesAndMarkThePlayer) {
 
 TEST_F(DragonRacePanelsTest, ARaidGroupLargerThanTheRowsGetsARowForEveryMember) {
     std::vector<std::optional<DragonGetTeamProgressVO>> records;
+    std::map<std::int64_t, Member> members;
     for (std::int64_t id = 1; id <= 8; ++id) {
         members[id] = {"侠" + std::to_string(id), 2};
         records.push_back(DragonGetTeamProgressVO{.roleId = id, .todayMaxId = 601, .monthMaxId = 0});
     }
-    dragon.curRaidId = 602;
-    dragon.dragonGetTeamProgressVOList = records;
+    SeatTeam(members);
+    dragon->curRaidId = 602;
+    dragon->dragonGetTeamProgressVOList = records;
     OpenWithHero();
     facade->SendNotification("DRAGON_SHOW_BATTLE_INFO_UI");
     facade->SendNotification("DRAGON_UPDATE_TEAM_JIN_DU_INFO");
@@ -94,7 +130,7 @@ TEST_F(DragonRacePanelsTest, ARaidGroupLargerThanTheRowsGetsARowForEveryMember) 
     }
     // A smaller team afterwards hides the rows past it.
     records.resize(2);
-    dragon.dragonGetTeamProgressVOList = records;
+    dragon->dragonGetTeamProgressVOList = records;
     facade->SendNotification("DRAGON_UPDATE_TEAM_JIN_DU_INFO");
     EXPECT_TRUE(ActiveAt(std::string(kDragon) + "gb_team/gb_team_info/Row2"));
     EXPECT_FALSE(ActiveAt(std::string(kDragon) + "gb_team/gb_team_info/Row3"));
@@ -102,8 +138,8 @@ TEST_F(DragonRacePanelsTest, ARaidGroupLargerThanTheRowsGetsARowForEveryMember) 
 }
 
 TEST_F(DragonRacePanelsTest, TheClearedChainShowsTheClearedTitle) {
-    dragon.curRaidId = 606;
-    dragon.dragonGetTeamProgressVOList = std::vector<std::optional<DragonGetTeamProgressVO>>{};
+    dragon->curRaidId = 606;
+    dragon->dragonGetTeamProgressVOList = std::vector<std::optional<DragonGetTeamProgressVO>>{};
     OpenWithHero();
     facade->SendNotification("DRAGON_UPDATE_TEAM_JIN_DU_INFO");
     EXPECT_EQ(TextOf(std::string(kDragon) + "gb_team/txt_team_title"), "Dragon_dqtzjd");
@@ -112,9 +148,9 @@ TEST_F(DragonRacePanelsTest, TheClearedChainShowsTheClearedTitle) {
 
 TEST_F(DragonRacePanelsTest, MembersNamesEnterTheRowsEscapedAndTheOwnColourWrapsTheEscapedName) {
     facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().setName("<b>侠</b>");
-    members = {{1, {"<i>甲", 2}}, {2, {"<b>侠</b>", 3}}};
-    dragon.curRaidId = 602;
-    dragon.dragonGetTeamProgressVOList = std::vector<std::optional<DragonGetTeamProgressVO>>{
+    SeatTeam({{1, {"<i>甲", 2}}, {2, {"<b>侠</b>", 3}}});
+    dragon->curRaidId = 602;
+    dragon->dragonGetTeamProgressVOList = std::vector<std::optional<DragonGetTeamProgressVO>>{
         DragonGetTeamProgressVO{.roleId = 1, .todayMaxId = 601, .monthMaxId = 601},
         DragonGetTeamProgressVO{.roleId = 2, .todayMaxId = 0, .monthMaxId = 0}};
     OpenWithHero();
@@ -126,11 +162,11 @@ TEST_F(DragonRacePanelsTest, MembersNamesEnterTheRowsEscapedAndTheOwnColourWraps
 
 TEST_F(DragonRacePanelsTest, TwoBossesTakeTheSlotsAndAThirdStaysQueued) {
     OpenWithHero();
-    dragon.dragonBossHpInfoVOList = std::vector<DragonBossHpInfoVO>{{9001, 10000}};
+    dragon->dragonBossHpInfoVOList = std::vector<DragonBossHpInfoVO>{{9001, 10000}};
     facade->SendNotification("DRAGON_UPDATE_BOSS_INFO");
-    dragon.dragonBossHpInfoVOList->push_back({9002, 6543});
-    dragon.dragonBossHpInfoVOList->push_back({9003, 5000});
-    dragon.dragonBossHpInfoVOList->push_back({9001, 5700});
+    dragon->dragonBossHpInfoVOList->push_back({9002, 6543});
+    dragon->dragonBossHpInfoVOList->push_back({9003, 5000});
+    dragon->dragonBossHpInfoVOList->push_back({9001, 5700});
     facade->SendNotification("DRAGON_UPDATE_BOSS_INFO");
     EXPECT_TRUE(ActiveAt(std::string(kDragon) + "gb_boss"));
     EXPECT_FALSE(ActiveAt(std::string(kDragon) + "gb_team"));
@@ -141,8 +177,8 @@ TEST_F(DragonRacePanelsTest, TwoBossesTakeTheSlotsAndAThirdStaysQueued) {
     EXPECT_FLOAT_EQ(
         Child(std::string(kDragon) + "gb_boss/img_boss2_exp").GetComponent<host::Image>()->fillAmount,
         0.6543f);
-    ASSERT_EQ(dragon.dragonBossHpInfoVOList->size(), 1u);
-    EXPECT_EQ(dragon.dragonBossHpInfoVOList->front().monsterId, 9003);
+    ASSERT_EQ(dragon->dragonBossHpInfoVOList->size(), 1u);
+    EXPECT_EQ(dragon->dragonBossHpInfoVOList->front().monsterId, 9003);
 
     // Arriving in a boss scene keeps the bosses; anywhere else frees the slots and hides the panel.
     SceneController::curScenePo = SceneRow(50);
@@ -155,19 +191,24 @@ TEST_F(DragonRacePanelsTest, TwoBossesTakeTheSlotsAndAThirdStaysQueued) {
     EXPECT_FALSE(ActiveAt("rightTop/DragonBattleInfoView"));
     EXPECT_EQ(Mediator().Boss1Id(), 0);
     EXPECT_EQ(Mediator().Boss2Id(), 0);
-    EXPECT_TRUE(dragon.dragonBossHpInfoVOList->empty());
+    EXPECT_TRUE(dragon->dragonBossHpInfoVOList->empty());
 }
 
 TEST_F(DragonRacePanelsTest, TheRaceItemShowsOnlyARunningRaceInTheOpenWorld) {
-    seams.Set(PanelSeams::Instance().parkourNpcInfo,
-              [] { return StaticDataManager::Instance().GetStaticData<NewMonsterPo>(800); });
+    // The race's checkpoints: NPC 800 at each index.
+    // The client reads its socket in the main loop's frames.
+    host::GameObject::Create("Main").AddComponent<MainLoop>();
+    realm::GameServer server;
+    realm_test::RealmLink link(server);
+    ASSERT_TRUE(link.Open([this](const std::function<bool()>& done) { return FramesWithin(done); }));
     GameApp::serverSecond = 10000;
     OpenWithHero();
     SceneController::curScenePo = SceneRow(10);
-    parkour.isOpen = true;
-    parkour.parkourVO = ParkourVO{1, 0, ""};
+    parkour->isOpen = true;
+    parkour->parkourVO = ParkourVO{1, 0, ""};
     facade->SendNotification("PARKOUR_OPEN_OR_CLOSE");
-    EXPECT_EQ(sent, (std::vector<int>{10200})) << "an unfinished race in the open world asks for its records";
+    EXPECT_TRUE(link.WaitFor(ProtocolIn::CMD_PARKOUR_INFO, 1))
+        << "an unfinished race in the open world asks for its records";
 
     struct Case {
         const char* what;
@@ -185,7 +226,7 @@ TEST_F(DragonRacePanelsTest, TheRaceItemShowsOnlyARunningRaceInTheOpenWorld) {
         SCOPED_TRACE(c.what);
         View()->ShowParkourItem(false, "", 0);
         SceneController::curScenePo->mapType = c.mapType;
-        parkour.parkourInfoVOList = c.records;
+        parkour->parkourInfoVOList = c.records;
         facade->SendNotification("PARKOUR_REFRESH_INFO");
         EXPECT_EQ(ActiveAt("rightTop/ParkourItem"), c.shown);
         if (c.shown) {
@@ -193,11 +234,15 @@ TEST_F(DragonRacePanelsTest, TheRaceItemShowsOnlyARunningRaceInTheOpenWorld) {
         }
     }
 
-    parkour.parkourVO->reward = "1001|2";
+    parkour->parkourVO->reward = "1001|2";
     View()->ShowParkourItem(true, "驿站老板", 5);
     facade->SendNotification("PARKOUR_OPEN_OR_CLOSE");
     EXPECT_FALSE(ActiveAt("rightTop/ParkourItem")) << "a rewarded race hides the item";
-    EXPECT_EQ(sent.size(), 1u);
+    // A request sent after it arrives after it on the one connection: then the count is final.
+    NetMgr::Instance().SendRequest(ProtocolIn::CMD_PARKOUR_START, {1});
+    ASSERT_TRUE(link.WaitFor(ProtocolIn::CMD_PARKOUR_START, 1));
+    EXPECT_EQ(server.ReceivedWithId(ProtocolIn::CMD_PARKOUR_INFO).size(), 1u)
+        << "a rewarded race asks nothing";
 }
 
 }  // namespace

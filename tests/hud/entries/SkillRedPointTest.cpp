@@ -17,7 +17,6 @@
 #include "features/skills/SkillProxy.h"
 #include "features/skills/SkillSeams.h"
 #include "hud/MainUISeams.h"
-#include "hud/skill/SkillAreaSeams.h"
 #include "registry/SkillModelSeams.h"
 #include "role/ResourcePointProxy.h"
 #include "role/ResourcePointType.h"
@@ -51,8 +50,6 @@ protected:
         seams.Set(SceneSeams::Instance().changeSkillCD, SceneSeams::Instance().changeSkillCD.filling());
         seams.Set(SkillSeams::Instance().isInNewBieDungeon,
                   SkillSeams::Instance().isInNewBieDungeon.filling());
-        seams.Set(SkillAreaSeams::Instance().isInNewBieDungeon,
-                  SkillAreaSeams::Instance().isInNewBieDungeon.filling());
         InstallSkillModelSeams();
         Message::SkillMessage::RegisterDecoders(table);
     }

@@ -7,6 +7,7 @@
 
 #include "MiniMapFixture.h"
 #include "core/facts/SharedFacts.h"
+#include "features/dungeons/corridor/EndlessCorridorProxy.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "hud/minimap/MiniMapDump.h"
@@ -232,9 +233,6 @@ TEST_F(MiniMapTest, ATapOnThePictureOpensTheMapThatTheSceneAllows) {
 
 TEST_F(MiniMapTest, TheCorridorNamesItsStageAndLayerAfterTheScene) {
     Bind();
-    seams.Set(MiniMapSeams::Instance().corridorStage, [] {
-        return std::optional<std::pair<std::int32_t, std::int32_t>>({3, 2});
-    });
     Say(N::UI_ENDLESS_CORRIDOR_UPDATE_MAP_NAME);
     EXPECT_EQ(TextAt(*hud, "RightTop/TxtSceneName"), "试炼场")
         << "without the corridor model nothing changes";
@@ -243,7 +241,10 @@ TEST_F(MiniMapTest, TheCorridorNamesItsStageAndLayerAfterTheScene) {
     MakeFacade(
         [](login_test::ScreensFacade& f) {
             f.RegisterProxy(std::make_unique<RoleInfoProxy>());
-            f.RegisterProxy(std::make_unique<host::Proxy>("EndlessCorridorProxy"));
+            auto corridor = std::make_unique<EndlessCorridorProxy>();
+            corridor->m_endlessRorridorVo.m_guanKaNum = 3;
+            corridor->m_endlessRorridorVo.m_layerNum = 2;
+            f.RegisterProxy(std::move(corridor));
         },
         [](login_test::ScreensFacade& f) {
             f.RegisterMediator(std::make_unique<MainUIMiniMapViewMediator>());

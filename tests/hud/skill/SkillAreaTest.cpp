@@ -12,15 +12,19 @@
 #include "combat/entity/IEntityChar.h"
 #include "combat/message/BattleProxy.h"
 #include "combat/skill/SkillItem.h"
+#include "core/data/StaticDataManager.h"
 #include "core/facts/SharedFacts.h"
 #include "core/records/MainUIAddtionType.h"
 #include "core/records/NewSkillPo.h"
+#include "core/records/SystemParamPo.h"
+#include "features/dungeons/MainDungeonProxy.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "hud/skill/SkillMiniTipsView.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PressTriggers.h"
 #include "ui/widget/CircleImage.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -58,11 +62,19 @@ TEST_F(SkillAreaTest, EachButtonDrawsTheStateOfItsSlot) {
         {"novice dungeon: no level text", 30, true, true, 4, true, true, false, false, nullptr},
         {"skill system closed", 30, false, false, 1, true, false, false, false, nullptr},
     };
+    // The novice dungeon is scene 77, where the hero shows level 30.
+    facade->RegisterProxy(std::make_unique<MainDungeonProxy>());
+    std::vector<SystemParamPo> params(2);
+    params[0].id = 365;
+    params[0].param = "30|1000";
+    params[1].id = 373;
+    params[1].param = "77";
+    StaticDataManager::Instance().UseRowsForTests(std::move(params));
     for (const Case& c : cases) {
         RoleInfoProxy::Current()->roleBaseInfo().level = c.level;
         seams.Set(SharedFacts::Instance().isSystemOpen, [c](std::int32_t) { return c.systemOpen; });
-        seams.Set(SkillAreaSeams::Instance().isInNewBieDungeon, [c] { return c.novice; });
-        seams.Set(SkillAreaSeams::Instance().getNewBieFakeLv, [] { return 30; });
+        SceneController::curScenePo.reset();
+        if (c.novice) SceneController::curScenePo.emplace().id = 77;
         if (!Mediator().view()) Bind();
         facade->SendNotification("EVENT_UPDATE_SKILLSEAT");
         MainUISkillView& button = Button(c.behaviour);

@@ -16,7 +16,6 @@
 #include "features/dungeons/panels/MainDungeonPanelInfoMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelInfoView.h"
 #include "features/team/model/TeamProxy.h"
-#include "hud/DungeonNeighbourFills.h"
 #include "tests/hud/activity/PanelsFixture.h"
 #include "tests/role/RoleDecoderFeed.h"
 #include "ui/screen/UIManager.h"
@@ -42,9 +41,6 @@ protected:
         Message::DungeonMessage::RegisterDecoders(table);
         RoleInfoProxy::Current()->roleBaseInfo().roleid = 501;
         RoleInfoProxy::Current()->roleBaseInfo().setName("侠客");
-        seams.Set(PanelSeams::Instance().defendFBUpdateUI, {});
-        seams.Set(PanelSeams::Instance().dungeonId, {});
-        FillHudDungeonSeams();
     }
     void TearDown() override {
         MainDungeonProxy::isWitnessABattle = false;

@@ -1,4 +1,0 @@
-#pragma once
-
-#include "features/activity/race/ParkourModel.h"
-#include "features/dungeons/dragongate/DragonModel.h"
