@@ -27,6 +27,8 @@
 #include "features/dungeons/dragongate/DragonProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/quests/quiz/ImperialExaminationProxy.h"
+#include "features/team/model/TeamProxy.h"
+#include "features/team/seams/TeamSeamFills.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
 #include "host/scene/Engine.h"
@@ -318,7 +320,7 @@ void MainCenterMediator::onUseJumpfly4() {
 }
 
 void MainCenterMediator::onResetByReconnect() {
-    MainCenterSeams::Instance().resetTeam();
+    if (TeamProxy* team = TeamProxy::Current()) team->Reset();
     SceneController::S_NpcVoiceTimeCache.clear();
 }
 
@@ -560,9 +562,9 @@ host::Task MainCenterMediator::OnSceneLoadedHandler(ScenePo scene) {
 
     // Where teams are not allowed a member stops following the captain.
     if (scene.teamEnable == 0) {
-        if (const std::optional<MainCenterSeams::MyTeam> team = neighbours.Team(); team && !team->isCaptain) {
+        if (const TeamSVO* team = TeamSeamQueries::MyTeam(); team && !TeamSeamQueries::IsCaptain()) {
             ByteArray request(ProtocolIn::CMD_ORGANIZE_FOLLOW);
-            request.WriteByte(0).WriteInt(team->id);
+            request.WriteByte(0).WriteInt(team->ID);
             NetMgr::Instance().SendRequest(request);
         }
     }
@@ -574,7 +576,7 @@ host::Task MainCenterMediator::OnSceneLoadedHandler(ScenePo scene) {
             NotifyFacade(N::SET_CAMPFIGHTINFOPANEL_VIS, true);
             NotifyFacade(N::SET_CAMPFIGHTINFOTYPE, kCampPVP);
             co_await host::WaitForSeconds{kTeamProposalDelay};
-            if (!MainCenterSeams::Instance().Team()) {
+            if (!TeamSeamQueries::MyTeam()) {
                 RoleInfoProxy* role = RoleInfo();
                 const std::int32_t level = role ? role->roleBaseInfo().level : 0;
                 const std::vector<TeamPo>& targets = StaticDataManager::Instance().GetStaticData<TeamPo>();
@@ -586,8 +588,8 @@ host::Task MainCenterMediator::OnSceneLoadedHandler(ScenePo scene) {
                     MessageBox::Show(
                         "", kTeamProposal,
                         [targetId] {
-                            const MainCenterSeams& team = MainCenterSeams::Instance();
-                            team.createFilterAllTeamSelectVO(targetId, false);
+                            if (TeamProxy* team = TeamProxy::Current())
+                                team->CreateFilterAllTeamSelectVO(targetId, false);
                             NotifyFacade(N::OPEN_TEAMPLATPANEL, kTeamPlatMain);
                         },
                         MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {}, kProposalCountDown, kTeamProposalOk,

@@ -8,7 +8,7 @@
 #include "core/seam/Seam.h"
 
 // What the scene-arrival mediator asks of the subsystems that are built elsewhere: the quest model
-// and its step executors, the team, the guild, the battle activities, the guild plant field, the
+// and its step executors, the guild, the battle activities, the guild plant field, the
 // photo panel and the fashion view. Start-up (or a
 // subsystem's registration) fills an entry; an empty entry means the neighbour is absent, and the
 // mediator then does what it does without it (named at each entry).
@@ -56,18 +56,6 @@ struct MainCenterSeams : SeamOwner<MainCenterSeams> {
     // Queues an NPC that must stay hidden (once); absent: nothing.
     Seam<void(std::int32_t npcId)> addNeedDisableNpc{this, "addNeedDisableNpc", Provider::Quests};
 
-    // The player's team: its id and whether the player is its captain; absent: no team.
-    struct MyTeam {
-        std::int32_t id = 0;
-        bool isCaptain = false;
-    };
-    Seam<std::optional<MyTeam>()> myTeam{this, "myTeam", Provider::Team};
-    // Clears the team model; absent: nothing.
-    Seam<void()> resetTeam{this, "resetTeam", Provider::Team};
-    // Sets the team platform's all-teams filter to a team target; absent: nothing.
-    Seam<void(std::int32_t teamTargetId, bool copy)> createFilterAllTeamSelectVO{
-        this, "createFilterAllTeamSelectVO", Provider::Team};
-
     // Asks for a guild's record (22000); absent: nothing asked.
     Seam<void(std::int32_t guildId, bool own)> queryGuild{this, "queryGuild", Provider::Guild};
 
@@ -95,7 +83,6 @@ struct MainCenterSeams : SeamOwner<MainCenterSeams> {
     bool PhotoActive() const { return isPhotoPanelActive(); }
     bool DressOpen() const { return isDressViewOpen(); }
     std::vector<AcceptedTask> Tasks() const { return acceptedTasks(); }
-    std::optional<MyTeam> Team() const { return myTeam(); }
     void Advance(std::int32_t taskId) const { move2NextTriggerAndExecute(taskId); }
     void Start(std::int32_t taskId, bool autoExec) const { startTriggerTaskItemImpl(taskId, autoExec); }
 };

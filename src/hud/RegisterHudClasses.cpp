@@ -21,7 +21,6 @@
 #include "hud/MainUIViewMediator.h"
 #include "hud/MainUIViewSeams.h"
 #include "hud/QuestNeighbourFills.h"
-#include "hud/TeamNeighbourFills.h"
 #include "hud/TouchAreaController.h"
 #include "hud/alert/MainHintAlertMediator.h"
 #include "hud/chat/MainUIChatBarView.h"
@@ -108,7 +107,6 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     InstallHudNeighbours();
     InstallHudUnlockAnswers();
     FillHudQuestNeighbours();
-    FillHudTeamSeams();
     FillHudCompanionNeighbours();
     FillHudActivityNotifyNeighbours();
     // The HUD lets go of a cutscene lock it finds left over.

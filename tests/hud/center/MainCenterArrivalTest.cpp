@@ -86,7 +86,7 @@ TEST_F(MainCenterTest, DangerousScenesWarnAfterOneAndAHalfSecondsAndProposeATeam
         PopTips::ResetForTests();
         Frames(5);
         facade->heard.clear();
-        team = c.inTeam ? std::optional(MainCenterSeams::MyTeam{77, true}) : std::nullopt;
+        SeatTeam(c.inTeam ? std::optional(Team{77, true}) : std::nullopt);
         const double start = engine->RealtimeSinceStartup();
         Arrive(Scene(4000 + c.subType, 4, c.subType));
         At(start + 1.4);
@@ -116,15 +116,14 @@ TEST_F(MainCenterTest, TheTeamProposalOpensThePlatformOnTheFirstTargetOfTheRoles
          {"Team", R"(<R id="101" showMinLv="50" showMaxLv="60"/><R id="102" showMinLv="1" showMaxLv="100"/>)"
                   R"(<R id="103" showMinLv="1" showMaxLv="100"/>)"}});
     Role().roleBaseInfo().level = 55;
-    std::vector<std::pair<std::int32_t, bool>> filters;
-    seams.Set(MainCenterSeams::Instance().createFilterAllTeamSelectVO,
-              [&](std::int32_t id, bool copy) { filters.emplace_back(id, copy); });
     Arrive(Scene(4005, 4, 5));
     At(engine->RealtimeSinceStartup() + 3.6);
     Frames(5);
     ASSERT_TRUE(DialogShown());
     ClickDialog("BG/BtnOK");
-    EXPECT_EQ(filters, (std::vector<std::pair<std::int32_t, bool>>{{101, false}}));
+    const TeamProxy::Filter& filter = TeamProxy::Current()->GetFilterAllTeamSelectVO();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->TargetID, 101) << "the platform's filter names the first target of the level";
     EXPECT_EQ(BodiesOf<std::int32_t>(N::OPEN_TEAMPLATPANEL), std::vector<std::int32_t>{0});
 
     // Nobody's level in range: no dialog.

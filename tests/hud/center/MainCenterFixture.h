@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
+#include "features/team/model/TeamMemberSVO.h"
+#include "features/team/model/TeamProxy.h"
 #include "hud/HudWidgetFixture.h"
 #include "hud/MainCenterMediator.h"
 #include "hud/MainCenterSeams.h"
@@ -32,7 +34,10 @@ protected:
         MainCenterMediator::arrivalsFinished = 0;
         MainCenterMediator::lastArrivalScene = 0;
         MakeFacade(
-            [](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<RoleInfoProxy>()); },
+            [](login_test::ScreensFacade& f) {
+                f.RegisterProxy(std::make_unique<RoleInfoProxy>());
+                f.RegisterProxy(std::make_unique<TeamProxy>());
+            },
             [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<MainCenterMediator>()); },
             Ears());
         MainCenterSeams& quests = MainCenterSeams::Instance();
@@ -41,7 +46,6 @@ protected:
         seams.Set(quests.startTriggerTaskItemImpl, [this](std::int32_t id, bool autoExec) {
             started.push_back({id, autoExec});
         });
-        seams.Set(quests.myTeam, [this] { return team; });
         MakeHero(100, 100);
     }
     void TearDown() override {
@@ -149,7 +153,23 @@ protected:
         bool operator==(const Start&) const = default;
     };
     std::vector<Start> started;
-    std::optional<MainCenterSeams::MyTeam> team;
+    // The player's team in the team model: its id and whether the player is its captain.
+    struct Team {
+        std::int32_t id = 0;
+        bool captain = false;
+    };
+    static void SeatTeam(std::optional<Team> team) {
+        TeamProxy& teams = *TeamProxy::Current();
+        teams.m_MyTeam.reset();
+        if (!team) return;
+        auto record = std::make_shared<TeamSVO>();
+        record->ID = team->id;
+        auto self = std::make_shared<TeamMemberSVO>();
+        self->IsSelf = true;
+        self->IsCaptain = team->captain;
+        record->Members.push_back(self);
+        teams.m_MyTeam = record;
+    }
 };
 
 }  // namespace center_test

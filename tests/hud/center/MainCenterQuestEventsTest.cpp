@@ -87,13 +87,12 @@ TEST_F(MainCenterTest, ABattleEndResumesTheAutomaticQuestOnlyWhileItIsAccepted) 
 }
 
 TEST_F(MainCenterTest, AFinishedStoryResumesAndAReconnectForgetsTheTeamAndTheNpcVoices) {
-    int resets = 0;
-    seams.Set(MainCenterSeams::Instance().resetTeam, [&resets] { ++resets; });
+    SeatTeam(Team{5, true});
     SceneController::S_NpcVoiceTimeCache["npc_hello"] = 3;
     Say(N::STORY_PLAY_FINISHED);
     EXPECT_EQ(CountOf(N::RESUME_TASK_AUTOEXEC), 1);
     Say(N::RESET_PROXYDATA_BY_RECONNECT);
-    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(TeamProxy::Current()->GetMyTeam(), nullptr) << "the team model forgets the team";
     EXPECT_TRUE(SceneController::S_NpcVoiceTimeCache.empty());
 }
 

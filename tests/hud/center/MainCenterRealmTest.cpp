@@ -22,7 +22,6 @@ protected:
     void SetUp() override {
         MainCenterTest::SetUp();
         InstallHudNeighbours();
-        seams.Set(MainCenterSeams::Instance().myTeam, [this] { return team; });
         desk.AttachTo(server);
         std::string error;
         ASSERT_TRUE(server.Start(error)) << error;
@@ -57,18 +56,17 @@ protected:
 TEST_F(MainCenterRealmTest, AMemberWhoIsNotCaptainStopsFollowingWhereTeamsAreNotAllowed) {
     struct Case {
         const char* name;
-        std::optional<MainCenterSeams::MyTeam> team;
+        std::optional<Team> team;
         std::int32_t teamEnable;
     };
     // The silent cases go first and one that sends comes last: on the one connection their
     // requests would reach the realm before its own, so its arriving alone proves their silence.
-    for (const Case& c :
-         {Case{"captain", MainCenterSeams::MyTeam{77, true}, 0}, Case{"no team", std::nullopt, 0},
-          Case{"teams allowed", MainCenterSeams::MyTeam{77, false}, 1}}) {
-        team = c.team;
+    for (const Case& c : {Case{"captain", Team{77, true}, 0}, Case{"no team", std::nullopt, 0},
+                          Case{"teams allowed", Team{77, false}, 1}}) {
+        SeatTeam(c.team);
         Arrive(Scene(1010, 1, 0, c.teamEnable));
     }
-    team = MainCenterSeams::MyTeam{0x01020304, false};
+    SeatTeam(Team{0x01020304, false});
     Arrive(Scene(1010, 1, 0, 0));
     ASSERT_TRUE(WaitFor(realm::CenterDesk::kFollow, 1));
     const std::vector<realm::Bytes> follows = server.ReceivedWithId(realm::CenterDesk::kFollow);
