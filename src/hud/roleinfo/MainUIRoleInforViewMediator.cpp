@@ -147,7 +147,7 @@ void MainUIRoleInforViewMediator::Bind(MainUIRoleInforView& view) {
         phoneInforProxy_->setBattery();
         phoneInforProxy_->setSignal();
     }
-    if (tovanProxy_) RoleInforSeams::Instance().requestTovanState();
+    if (tovanProxy_) RoleInforSeams::RequestTovanState();
     if (GrowUpProxy* growUp = GrowUpProxy::Current()) growUp->CheckNumPoint();
     SetRolePkMode();
 }

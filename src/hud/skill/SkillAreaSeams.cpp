@@ -1,6 +1,9 @@
 #include "hud/skill/SkillAreaSeams.h"
 
+#include "core/data/StaticDataManager.h"
 #include "core/facts/SharedFacts.h"
+#include "features/companions/model/HeroSkillPo.h"
+#include "features/companions/model/TovanProxy.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/team/seams/TeamSeamFills.h"
 #include "hud/MainUISeams.h"
@@ -30,9 +33,15 @@ bool SkillAreaSeams::SystemOpen(std::int32_t systemId) {
 }
 
 std::optional<SkillAreaSeams::FightingTovan> SkillAreaSeams::FightingCompanion() {
-    return Instance().curFightingTovan();
+    const TovanProxy* model = TovanProxy::Current();
+    if (!model || !model->curFightingTovan) return std::nullopt;
+    const TovanVO& vo = *model->curFightingTovan;
+    return FightingTovan{TovanProxy::GetTovanShouDongSkillId(&vo), static_cast<float>(vo.GetDeadTime()),
+                         vo.sceneHeroId};
 }
 
 std::optional<std::string> SkillAreaSeams::CompanionSkillIcon(std::int32_t skill) {
-    return Instance().companionSkillIcon(skill);
+    const HeroSkillPo* row = StaticDataManager::Instance().GetStaticData<HeroSkillPo>(skill);
+    if (!row) return std::nullopt;
+    return row->icon;
 }

@@ -7,11 +7,11 @@
 #include "core/seam/Seam.h"
 
 // What the skill area asks of the models it may not include: the wedding parade, disguise, the
-// tavern, the team, feature unlocks and the companion in battle. Each model fills its part when it
-// registers; a test overrides what it plays. A part nobody installed answers as if there were
-// nothing there: no parade, no disguise, no drinking, no companion in battle, and, with no unlock
-// model to ask, every feature counts as open. The parade check and the tavern stop are the HUD
-// mediator's (MainUISeams); the novice dungeon is the dungeons' own model, which the HUD links.
+// tavern, the team and feature unlocks. Each model fills its part when it registers; a test
+// overrides what it plays. A part nobody installed answers as if there were nothing there: no
+// parade, no disguise, no drinking, and, with no unlock model to ask, every feature counts as open.
+// The parade check and the tavern stop are the HUD mediator's (MainUISeams); the novice dungeon
+// and the companion in battle are the models of subsystems the HUD links, asked directly.
 struct SkillAreaSeams : SeamOwner<SkillAreaSeams> {
     // The companion now in battle.
     struct FightingTovan {
@@ -23,11 +23,6 @@ struct SkillAreaSeams : SeamOwner<SkillAreaSeams> {
     Seam<bool()> IsCamouflageState{this, "IsCamouflageState", Provider::Quests};
     Seam<bool()> InBot{this, "InBot", Provider::Map};
 
-    Seam<std::optional<FightingTovan>()> curFightingTovan{this, "curFightingTovan", Provider::Companions};
-    // The icon of a companion skill in "SpriteSheet/icon", none without a row.
-    Seam<std::optional<std::string>(std::int32_t skill)> companionSkillIcon{this, "companionSkillIcon",
-                                                                            Provider::Companions};
-
     static bool ParadeCheck(bool showTip);
     static bool Camouflage();
     static bool Drinking();
@@ -36,6 +31,8 @@ struct SkillAreaSeams : SeamOwner<SkillAreaSeams> {
     static bool InNewBieDungeon();
     static std::int32_t NewBieFakeLv();
     static bool SystemOpen(std::int32_t systemId);
+    // The companion model's, which the HUD links: none without a companion in battle.
     static std::optional<FightingTovan> FightingCompanion();
+    // The icon of a companion skill in "SpriteSheet/icon", none without a row.
     static std::optional<std::string> CompanionSkillIcon(std::int32_t skill);
 };

@@ -7,6 +7,7 @@
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/facts/SharedFacts.h"
+#include "features/companions/model/TovanProxy.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "host/system/SystemInfo.h"
 #include "host/widgets/Canvas.h"
@@ -371,16 +372,19 @@ TEST_F(RoleInforWidgetTest, ShowUIButtonOfAGoneViewDoesNothingAndANewViewRebinds
 
 TEST_F(RoleInforWidgetTest, CompanionButtonFollowsTheFeatureAndTheReviveRecord) {
     Bind();
+    // A companion of level 12 in its first life (no rebirth row takes levels off).
     const TovanVO pet = [] {
         TovanVO vo;
         vo.id = 77;
+        vo.lv = 12;
         return vo;
     }();
+    facade->RegisterProxy(std::make_unique<TovanProxy>());
+    TovanProxy& companions = *TovanProxy::Current();
     Say(N::UPDATE_TOVAN_IS_FIGHT_INFO, pet);
     EXPECT_FALSE(mediator->curTovanVO());
     seams.Set(SharedFacts::Instance().isSystemOpen,
               [](int id) { return id == MainUIRoleInforViewMediator::kTovanSystem; });
-    seams.Set(RoleInforSeams::Instance().getTovanLevel, [](const TovanVO&) { return 12; });
     Say(N::UPDATE_TOVAN_IS_FIGHT_INFO, pet);
     ASSERT_TRUE(mediator->curTovanVO());
     EXPECT_EQ(mediator->curTovanVO()->id, 77);
@@ -390,13 +394,13 @@ TEST_F(RoleInforWidgetTest, CompanionButtonFollowsTheFeatureAndTheReviveRecord) 
     Say(N::PET_IN_BATTLE_HP_CHANGE, -0.5f);
     EXPECT_FLOAT_EQ(ImageAt(Left(), "topBtnLayout/BtnPet/PetBar")->fillAmount, 0.0f);
 
-    std::optional<float> remain = 3.7f;
-    seams.Set(RoleInforSeams::Instance().curFightingTovan, [pet] { return std::optional<TovanVO>(pet); });
-    seams.Set(RoleInforSeams::Instance().tovanReviveSeconds, [&remain](std::int64_t) { return remain; });
+    // The companion in battle falls: four seconds to revive, a third of one gone after ten frames.
+    companions.curFightingTovan = std::make_shared<TovanVO>(pet);
+    companions.tovanDeadInfoList.emplace_back(77, 4);
     Frames(10);
     EXPECT_TRUE(Active(Left(), "topBtnLayout/BtnPet/Dead"));
     EXPECT_EQ(TextAt(Left(), "topBtnLayout/BtnPet/Dead/Time"), "3");
-    remain.reset();
+    companions.tovanDeadInfoList.clear();
     Frames(10);
     EXPECT_FALSE(Active(Left(), "topBtnLayout/BtnPet/Dead"));
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "core/records/MainUIAddtionType.h"
 #include "core/records/NewSkillPo.h"
 #include "core/records/SystemParamPo.h"
+#include "features/companions/model/HeroSkillPo.h"
+#include "features/companions/model/TovanProxy.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
@@ -307,27 +310,42 @@ TEST_F(SkillAreaTest, TheToggleShowsTheAreaWithItsSlideAndHidesIt) {
 }
 
 TEST_F(SkillAreaTest, TheCompanionButtonFollowsTheCompanionInBattle) {
+    // Companion skill 501 is the manual one (type 3) and casts skill 20001.
+    std::vector<HeroSkillPo> skills(1);
+    skills[0].id = 501;
+    skills[0].type = 3;
+    skills[0].skillId = 20001;
+    StaticDataManager::Instance().UseRowsForTests(std::move(skills));
+    facade->RegisterProxy(std::make_unique<TovanProxy>());
+    TovanProxy& companions = *TovanProxy::Current();
+    const auto fighting = [&companions](std::vector<std::int32_t> manual, bool dead) {
+        auto vo = std::make_shared<TovanVO>();
+        vo->id = 31;
+        vo->skillListZ = std::move(manual);
+        vo->sceneHeroId = kPetId;
+        companions.curFightingTovan = vo;
+        companions.tovanDeadInfoList.clear();
+        if (dead) companions.tovanDeadInfoList.emplace_back(31, 5);
+    };
     struct Case {
         const char* what;
-        std::optional<SkillAreaSeams::FightingTovan> tovan;
+        std::function<void()> arrange;
         bool shown;
     };
     const Case cases[] = {
-        {"alive with a manual skill", SkillAreaSeams::FightingTovan{20001, 0, kPetId}, true},
-        {"waiting to revive", SkillAreaSeams::FightingTovan{20001, 1, kPetId}, false},
-        {"no manual skill", SkillAreaSeams::FightingTovan{0, 0, kPetId}, false},
-        {"none in battle", std::nullopt, false},
+        {"alive with a manual skill", [&] { fighting({501}, false); }, true},
+        {"waiting to revive", [&] { fighting({501}, true); }, false},
+        {"no manual skill", [&] { fighting({}, false); }, false},
+        {"none in battle", [&] { companions.curFightingTovan.reset(); }, false},
     };
     Bind();
     for (const Case& c : cases) {
-        seams.Set(SkillAreaSeams::Instance().curFightingTovan, [c] { return c.tovan; });
+        c.arrange();
         facade->SendNotification("UPDATE_TOVAN_IS_FIGHT_INFO");
         EXPECT_EQ(area->skillPet->GetGameObject().ActiveSelf(), c.shown) << c.what;
     }
     // A cool-down of behaviour 0 for another skill hides it.
-    seams.Set(SkillAreaSeams::Instance().curFightingTovan, [] {
-        return std::optional(SkillAreaSeams::FightingTovan{20001, 0, kPetId});
-    });
+    fighting({501}, false);
     facade->SendNotification("UPDATE_TOVAN_DEAD_MAIN_INFO");
     ASSERT_TRUE(area->skillPet->GetGameObject().ActiveSelf());
     facade->SendNotification("MAINUI_UPDATE_SKILL_CD", MainUISkillAreaViewMediator::SkillCD(0, 10101));
