@@ -1,8 +1,5 @@
 #include "hud/HudStartup.h"
 
-#include <charconv>
-#include <string_view>
-
 #include "assets/ResourcesMgr.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
@@ -18,20 +15,6 @@
 #include "world/scene/SceneController.h"
 
 namespace {
-
-// Whether the "|"-separated list holds the row as a number; fields that are no number are skipped.
-bool ListsRow(std::string_view list, std::int32_t row) {
-    while (!list.empty()) {
-        const std::size_t bar = list.find('|');
-        const std::string_view field = list.substr(0, bar);
-        std::int32_t value = 0;
-        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-        if (error == std::errc() && end == field.data() + field.size() && value == row) return true;
-        if (bar == std::string_view::npos) break;
-        list.remove_prefix(bar + 1);
-    }
-    return false;
-}
 
 Hero* CurrentHero() {
     SceneController* controller = SceneController::instance();
@@ -60,9 +43,6 @@ void FillChatBar() {
 
 void InstallHudNeighbours() {
     MainUISeams& hud = MainUISeams::Instance();
-    hud.isFunctionGroupNeedShow = [](std::int32_t row) {
-        return !SceneController::curScenePo || !ListsRow(SceneController::curScenePo->hiddenButtonList, row);
-    };
     // Until the unlock answers replace it (HudUnlockAnswers) nothing is known closed, so each main
     // part is reported.
     hud.saveSystemOpenState = [](std::int32_t id) {

@@ -30,10 +30,8 @@ struct MainUISeams : SeamOwner<MainUISeams> {
     // Stops the tavern drinking (7035); absent: nothing.
     Seam<void()> stopBotRequest{this, "stopBotRequest", Provider::Map};
 
-    // Feature unlocks. Absent: no system is open, no HUD row is hidden, nothing is reported, no
-    // unlock list, no button paths, every icon animates.
-    Seam<bool(std::int32_t row)> isFunctionGroupNeedShow{this, "isFunctionGroupNeedShow", Provider::Hud,
-                                                         true};
+    // Feature unlocks. Absent: nothing is reported, no unlock list, no button paths, every icon
+    // animates.
     Seam<void(std::int32_t systemId)> saveSystemOpenState{this, "saveSystemOpenState", Provider::Hud};
     Seam<std::vector<std::int32_t>()> listSystemOpenPop{this, "listSystemOpenPop", Provider::Unlocks};
     Seam<std::optional<std::string>(std::int32_t systemId)> pathOfSystem{this, "pathOfSystem",
@@ -65,6 +63,5 @@ struct MainUISeams : SeamOwner<MainUISeams> {
 
     bool Demonstration(bool showTip) const { return isMarryDemonstration(showTip); }
     bool SystemOpen(std::int32_t id) const { return SharedFacts::SystemOpen(id); }
-    bool GroupShown(std::int32_t row) const { return isFunctionGroupNeedShow(row); }
     std::optional<std::string> PathOf(std::int32_t id) const { return pathOfSystem(id); }
 };

@@ -18,6 +18,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
+#include "hud/HudSystemOpenSeams.h"
 #include "hud/MainUISeams.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
@@ -78,7 +79,7 @@ void MainUIViewMediator::initEntrys() {
 void MainUIViewMediator::setEntryState() {
     if (!view) return;
     const MainUISeams& neighbours = MainUISeams::Instance();
-    if (neighbours.GroupShown(kRowBag) && neighbours.SystemOpen(kBagRow)) {
+    if (HudSystemOpenSeams::isFunctionGroupNeedShow(kRowBag) && neighbours.SystemOpen(kBagRow)) {
         view->showEntry(true);
         checkTempBag();
     } else {
@@ -86,17 +87,20 @@ void MainUIViewMediator::setEntryState() {
         view->showTempBag(false, tempBagPosition());
         SendNotification(NotificationConstant::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, true);
     }
-    view->showFriend(neighbours.GroupShown(kRowFriend) && neighbours.SystemOpen(kFriend));
+    view->showFriend(HudSystemOpenSeams::isFunctionGroupNeedShow(kRowFriend) &&
+                     neighbours.SystemOpen(kFriend));
     if (host::GameObject* panel = findTran(kTaskMiniPanel)) {
-        if (neighbours.GroupShown(kRowTaskMini)) {
+        if (HudSystemOpenSeams::isFunctionGroupNeedShow(kRowTaskMini)) {
             panel->SetActive(true);
-            SendNotification(NotificationConstant::UI_SHOW_NEWTASKMINIBOX, MainUIViewSeams::TaskMiniPanelOn(panel));
+            SendNotification(NotificationConstant::UI_SHOW_NEWTASKMINIBOX,
+                             MainUIViewSeams::TaskMiniPanelOn(panel));
         } else {
             panel->SetActive(false);
         }
     }
-    SendNotification(NotificationConstant::SHOW_OR_HIDE_CHAT_UI,
-                     neighbours.GroupShown(kRowChat) && neighbours.SystemOpen(kChatBar));
+    SendNotification(
+        NotificationConstant::SHOW_OR_HIDE_CHAT_UI,
+        HudSystemOpenSeams::isFunctionGroupNeedShow(kRowChat) && neighbours.SystemOpen(kChatBar));
 }
 
 void MainUIViewMediator::triggerSystemOpen(std::int32_t id) {

@@ -7,10 +7,10 @@
 #include <map>
 #include <set>
 
-#include "core/facts/SharedFacts.h"
 #include "combat/message/BattleProxy.h"
+#include "core/facts/SharedFacts.h"
 #include "features/friends/FocusParameter.h"
-#include "hud/HudStartup.h"
+#include "hud/HudSystemOpenSeams.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/cd/GameCD.h"
@@ -24,12 +24,8 @@ protected:
     void SetUp() override {
         HudMediatorTest::SetUp();
         MainUISeams& n = MainUISeams::Instance();
-        seams.Set(SharedFacts::Instance().isSystemOpen, [this](std::int32_t id) { return open.count(id) > 0; });
-        seams.Set(n.isFunctionGroupNeedShow, [](std::int32_t row) {
-            const std::string list =
-                SceneController::curScenePo ? SceneController::curScenePo->hiddenButtonList : "";
-            return ("|" + list + "|").find("|" + std::to_string(row) + "|") == std::string::npos;
-        });
+        seams.Set(SharedFacts::Instance().isSystemOpen,
+                  [this](std::int32_t id) { return open.count(id) > 0; });
         seams.Set(n.pathOfSystem, [this](std::int32_t id) -> std::optional<std::string> {
             const auto found = paths.find(id);
             return found == paths.end() ? std::nullopt : std::optional<std::string>(found->second);
@@ -215,9 +211,7 @@ TEST_F(HudEntrysTest, TheButtonsSendTheirWindows) {
 namespace hud_test {
 namespace {
 
-TEST(HudStartupTest, TheScenesHiddenRowsAreTheNumbersOfItsList) {
-    InstallHudNeighbours();
-    const MainUISeams& n = MainUISeams::Instance();
+TEST(HudRowsTest, TheScenesHiddenRowsAreTheNumbersOfItsList) {
     struct Case {
         std::optional<std::string> list;
         std::int32_t row;
@@ -234,7 +228,8 @@ TEST(HudStartupTest, TheScenesHiddenRowsAreTheNumbersOfItsList) {
         } else {
             SceneController::curScenePo.reset();
         }
-        EXPECT_EQ(n.GroupShown(c.row), c.shown) << c.list.value_or("no scene") << " row " << c.row;
+        EXPECT_EQ(HudSystemOpenSeams::isFunctionGroupNeedShow(c.row), c.shown)
+            << c.list.value_or("no scene") << " row " << c.row;
     }
     SceneController::curScenePo.reset();
     TestReset::All();
