@@ -13,6 +13,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/ScenePo.h"
+#include "features/activity/QOVActivityProxy.h"
 #include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/getway/GetWayItemView.h"
 #include "features/items/getway/GetWaySeams.h"
@@ -21,7 +22,6 @@
 #include "features/items/getway/GetWayViews.h"
 #include "features/items/getway/QuickBuyViewMediator.h"
 #include "features/items/model/ComposePo.h"
-#include "features/items/model/ItemSeams.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/shops/CommerceShopPo.h"
 #include "features/shops/CommerceViewProxy.h"
@@ -432,6 +432,6 @@ void GetWayViewMediator::GoToRoom(std::int32_t room) {
         PopTips::ShowPopTips("你已身处石室");
         return;
     }
-    ItemSeams::Instance().gotoActivity(kIslandActivity);
+    if (QOVActivityProxy* activities = QOVActivityProxy::Current()) activities->GotoActivity(kIslandActivity);
     GetWaySeams::Instance().selectRoomID(room);
 }

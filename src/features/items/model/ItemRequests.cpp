@@ -12,6 +12,7 @@
 #include "core/records/CommonEnum.h"
 #include "core/records/NewItemPo.h"
 #include "core/wire/ByteArray.h"
+#include "features/activity/QOVActivityProxy.h"
 #include "features/chat/envelope/RedEnvelopeProxy.h"
 #include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/model/ItemProxy.h"
@@ -192,7 +193,7 @@ void ItemProxy::SendUseItem(const UserItemVo& useritemvo) {
             ItemSeams::Instance().gotoBotArea();
             break;
         case Sub::ShanElin:
-            ItemSeams::Instance().gotoActivity(5133);
+            if (QOVActivityProxy* activities = QOVActivityProxy::Current()) activities->GotoActivity(5133);
             break;
         case Sub::DaizhongT:
             NotifyFacade(N::SHOPVIEW_OPEN, 6);

@@ -34,8 +34,6 @@ struct ItemSeams : SeamOwner<ItemSeams> {
     Seam<void(std::int32_t state, std::int32_t turnsUsed, std::int32_t pointsUsed, std::int64_t roleId,
               std::int64_t leftRoleId)>
         botAreaPresence{this, "botAreaPresence", Provider::Map};
-    // The activity hall's road to an activity.
-    Seam<void(std::int32_t activityId)> gotoActivity{this, "gotoActivity", Provider::Activity};
     // The analytics service's report of items spent: the item's name and the count.
     Seam<void(const std::string& item, std::int32_t count)> costItem{this, "costItem", Provider::Login};
     // The guild plant field of the current scene: the world position of its first plant point

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "core/records/ScenePo.h"
+#include "features/activity/ActivitySeams.h"
+#include "features/activity/QOVActivityProxy.h"
 #include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/getway/GetWaySeams.h"
-#include "features/items/model/ItemSeams.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "host/input/Input.h"
 #include "host/widgets/RectTransform.h"
@@ -35,6 +36,8 @@ protected:
                              ItemRow(1009, "岛货", "21|46") + ItemRow(1010, "合货", "14") +
                              ItemRow(1011, "孤货", "14")},
              {"Newbie", R"(<R id="1" newbie_group="42" newbie_step="1" triggering="421"/>)"},
+             // The island's activity: one player walks to its NPC.
+             {"GameSystem", R"(<R id="5133" name="岛" npcId="777" needPlayerNum="1" teamTarget="0"/>)"},
              {"Compose",
               R"(<R id="1" type="1" typeName="" makeItem="1010" costItem="2001|3,2002|1" costMoney=""/>)"
               R"(<R id="2" type="1" typeName="" makeItem="1010" costItem="2003|1" costMoney=""/>)"}});
@@ -176,7 +179,8 @@ TEST_F(GetWayViewTest, IslandRoomsNeedAnOpenRoomAndAPlaceOutsideTheRoomsAndKeepT
     std::vector<std::int32_t> went, selected;
     seams.Set(GetWaySeams::Instance().getOpenRoomByIndex, [](std::int32_t room) { return room == 24; });
     seams.Set(GetWaySeams::Instance().selectRoomID, [&](std::int32_t room) { selected.push_back(room); });
-    seams.Set(ItemSeams::Instance().gotoActivity, [&](std::int32_t activity) { went.push_back(activity); });
+    facade->RegisterProxy(std::make_unique<QOVActivityProxy>());
+    seams.Set(ActivitySeams::Instance().runToNpc, [&](std::int32_t npc) { went.push_back(npc); });
     PopTips::ResetForTests();
     Entries()[1]->BtnOnClick();
     EXPECT_EQ(Tips(), std::vector<std::string>{"你已身处石室"});
@@ -190,7 +194,7 @@ TEST_F(GetWayViewTest, IslandRoomsNeedAnOpenRoomAndAPlaceOutsideTheRoomsAndKeepT
     town.id = 10001;
     SceneController::curScenePo = town;
     Entries()[1]->BtnOnClick();
-    EXPECT_EQ(went, std::vector<std::int32_t>{5133});
+    EXPECT_EQ(went, std::vector<std::int32_t>{777}) << "the island's activity walks to its NPC";
     EXPECT_EQ(selected, std::vector<std::int32_t>{24});
     EXPECT_NE(Ways().View(), nullptr);
 }
