@@ -5,7 +5,6 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/records/SchoolSkillPo.h"
-#include "features/dungeons/MainDungeonProxy.h"
 #include "features/items/model/ItemSeams.h"
 #include "features/items/quickuse/QuickUseSeams.h"
 #include "features/skills/SkillProxy.h"
@@ -24,8 +23,6 @@ std::optional<std::int32_t> CurGenreId() {
 }  // namespace
 
 void InstallSkillModelSeams() {
-    SkillSeams::Instance().isInNewBieDungeon = &MainDungeonProxy::InNewBieDungeonNow;
-
     MainUISeams& hud = MainUISeams::Instance();
     hud.curGenreId = CurGenreId;
     hud.getSkillGenreByCareer = [](std::int32_t career, bool isGenre1) {

@@ -17,6 +17,7 @@
 #include "core/records/SchoolSkillPo.h"
 #include "core/records/SystemParamPo.h"
 #include "core/wire/ByteArray.h"
+#include "features/dungeons/MainDungeonProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/skills/SkillMessage.h"
 #include "features/skills/SkillSeams.h"
@@ -52,10 +53,7 @@ std::int32_t Point(std::int32_t id) {
     return points ? points->getPoint(id) : 0;
 }
 
-bool InNewBieDungeon() {
-    const auto& ask = SkillSeams::Instance().isInNewBieDungeon;
-    return ask();
-}
+bool InNewBieDungeon() { return MainDungeonProxy::InNewBieDungeonNow(); }
 
 // "level|limit" items separated by ","; an item that is not two numbers is skipped.
 std::vector<TrainVO::Pair> ParamPairs(std::int32_t id) {

@@ -10,6 +10,4 @@ struct SkillSeams : SeamOwner<SkillSeams> {
     // The skill ids the local role's stored settings mark selected (the stored record belongs to
     // login); while it is empty nothing is selected.
     Seam<std::vector<std::int32_t>()> autoReleaseSettings{this, "autoReleaseSettings", Provider::Login};
-    // The current scene is the novice dungeon's; while it is empty the player is never in it.
-    Seam<bool()> isInNewBieDungeon{this, "isInNewBieDungeon", Provider::Dungeons};
 };

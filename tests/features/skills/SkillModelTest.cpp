@@ -12,18 +12,19 @@
 
 #include "base/text/FloatingTip.h"
 #include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/NotificationCapture.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/SchoolSkillPo.h"
-#include "core/seam/SeamOverride.h"
+#include "core/records/SystemParamPo.h"
+#include "features/dungeons/MainDungeonProxy.h"
 #include "features/skills/BreakCostPo.h"
 #include "features/skills/SkillMessage.h"
 #include "features/skills/SkillProxy.h"
 #include "features/skills/SkillRedTips.h"
-#include "features/skills/SkillSeams.h"
 #include "features/skills/SkillSeatPo.h"
 #include "host/scene/GameObject.h"
 #include "realm/combat/SkillDesk.h"
@@ -37,6 +38,7 @@
 #include "role/RoleInfoProxy.h"
 #include "role/RoleTestSupport.h"
 #include "util/cd/GameCDMgr.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -250,8 +252,13 @@ TEST_F(SkillModelTest, GenreAndLifeSkillMessagesShowTheirTipsAndFillTheirRecords
 
 TEST_F(SkillModelTest, TheNoviceDungeonPutsTheClansSkillsBehindTheButtons) {
     skills->listSkills = std::vector<SkillSlotVo>{{2, 1, 7}, {3, 1, 8}};
-    auto dungeon =
-        std::make_unique<SeamOverride>(SkillSeams::Instance().isInNewBieDungeon, [] { return true; });
+    // Scene 77 is the novice dungeon (parameter 373), and the player is in it.
+    capture->RegisterProxy(std::make_unique<MainDungeonProxy>());
+    std::vector<SystemParamPo> params(1);
+    params[0].id = 373;
+    params[0].param = "77";
+    StaticDataManager::Instance().UseRowsForTests(std::move(params));
+    SceneController::curScenePo.emplace().id = 77;
     struct Case {
         std::int32_t clan, behaviour, skill;
     };
@@ -261,7 +268,7 @@ TEST_F(SkillModelTest, TheNoviceDungeonPutsTheClansSkillsBehindTheButtons) {
         role->roleBaseInfo().clan = c.clan;
         EXPECT_EQ(skills->getSkillIDByBehaviour(c.behaviour), c.skill) << c.clan << " " << c.behaviour;
     }
-    dungeon.reset();
+    SceneController::curScenePo.reset();
     EXPECT_EQ(skills->getSkillIDByBehaviour(1), 7);
     EXPECT_EQ(skills->getSkillIDByBehaviour(6), 0);
 }

@@ -48,8 +48,6 @@ protected:
         seams.Set(ItemSeams::Instance().curGenreId, ItemSeams::Instance().curGenreId.filling());
         seams.Set(QuickUseSeams::Instance().skillBookFits, QuickUseSeams::Instance().skillBookFits.filling());
         seams.Set(SceneSeams::Instance().changeSkillCD, SceneSeams::Instance().changeSkillCD.filling());
-        seams.Set(SkillSeams::Instance().isInNewBieDungeon,
-                  SkillSeams::Instance().isInNewBieDungeon.filling());
         InstallSkillModelSeams();
         Message::SkillMessage::RegisterDecoders(table);
     }
