@@ -13,6 +13,8 @@
 #include "features/sworn/legacy/SwornProxy.h"
 #include "features/sworn/mentorship/TeacherStudentMessage.h"
 #include "features/sworn/mentorship/TeacherStudentProxy.h"
+#include "features/sworn/mentorship/entry/TeacherStudentEntryMediator.h"
+#include "features/sworn/mentorship/qualification/TeacherStudentTeacherQualificationMedtor.h"
 #include "features/sworn/model/NewSwornProxy.h"
 #include "features/sworn/model/SwornCommand.h"
 #include "features/sworn/model/SwornMessage.h"
@@ -32,12 +34,10 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 const PlaceholderRow kMediators[] = {
     {"TeacherStudentAcceptStudentMediator", kNone},
     {"TeacherStudentBeforeGetTeacherMediator", kNone},
-    {"TeacherStudentEntryMediator", kNone},
     {"TeacherStudentGivePowerMediator", kNone},
     {"TeacherStudentInfoMediator", kNone},
     {"TeacherStudentRecommendMediator", kNone},
     {"TeacherStudentSettingMediator", kNone},
-    {"TeacherStudentTeacherQualificationMedtor", kNone},
     {"TeacherStudentRecommendStandAloneMediator", kNone},
 };
 
@@ -87,6 +87,8 @@ void RegisterSwornClasses(ClassCatalog& catalog) {
     catalog.AddMediator<NewSwornMediator>();
     catalog.AddMediator<Panel_SwornMediator>();
     catalog.AddMediator<SwornMediator>();
+    catalog.AddMediator<TeacherStudentEntryMediator>();
+    catalog.AddMediator<TeacherStudentTeacherQualificationMedtor>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddCommand<SwornCommand>();
     catalog.AddDecoders(&Message::SwornMessage::RegisterDecoders);
