@@ -15,6 +15,8 @@
 #include "features/sworn/mentorship/TeacherStudentProxy.h"
 #include "features/sworn/mentorship/entry/TeacherStudentEntryMediator.h"
 #include "features/sworn/mentorship/qualification/TeacherStudentTeacherQualificationMedtor.h"
+#include "features/sworn/mentorship/recommend/TeacherStudentRecommendMediator.h"
+#include "features/sworn/mentorship/recommend/TeacherStudentRecommendStandAloneMediator.h"
 #include "features/sworn/model/NewSwornProxy.h"
 #include "features/sworn/model/SwornCommand.h"
 #include "features/sworn/model/SwornMessage.h"
@@ -36,9 +38,7 @@ const PlaceholderRow kMediators[] = {
     {"TeacherStudentBeforeGetTeacherMediator", kNone},
     {"TeacherStudentGivePowerMediator", kNone},
     {"TeacherStudentInfoMediator", kNone},
-    {"TeacherStudentRecommendMediator", kNone},
     {"TeacherStudentSettingMediator", kNone},
-    {"TeacherStudentRecommendStandAloneMediator", kNone},
 };
 
 // clang-format on
@@ -89,6 +89,8 @@ void RegisterSwornClasses(ClassCatalog& catalog) {
     catalog.AddMediator<SwornMediator>();
     catalog.AddMediator<TeacherStudentEntryMediator>();
     catalog.AddMediator<TeacherStudentTeacherQualificationMedtor>();
+    catalog.AddMediator<TeacherStudentRecommendMediator>();
+    catalog.AddMediator<TeacherStudentRecommendStandAloneMediator>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddCommand<SwornCommand>();
     catalog.AddDecoders(&Message::SwornMessage::RegisterDecoders);
