@@ -17,6 +17,7 @@
 #include "features/sworn/mentorship/qualification/TeacherStudentTeacherQualificationMedtor.h"
 #include "features/sworn/mentorship/recommend/TeacherStudentRecommendMediator.h"
 #include "features/sworn/mentorship/recommend/TeacherStudentRecommendStandAloneMediator.h"
+#include "features/sworn/mentorship/setting/TeacherStudentSettingMediator.h"
 #include "features/sworn/model/NewSwornProxy.h"
 #include "features/sworn/model/SwornCommand.h"
 #include "features/sworn/model/SwornMessage.h"
@@ -38,7 +39,6 @@ const PlaceholderRow kMediators[] = {
     {"TeacherStudentBeforeGetTeacherMediator", kNone},
     {"TeacherStudentGivePowerMediator", kNone},
     {"TeacherStudentInfoMediator", kNone},
-    {"TeacherStudentSettingMediator", kNone},
 };
 
 // clang-format on
@@ -91,6 +91,7 @@ void RegisterSwornClasses(ClassCatalog& catalog) {
     catalog.AddMediator<TeacherStudentTeacherQualificationMedtor>();
     catalog.AddMediator<TeacherStudentRecommendMediator>();
     catalog.AddMediator<TeacherStudentRecommendStandAloneMediator>();
+    catalog.AddMediator<TeacherStudentSettingMediator>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddCommand<SwornCommand>();
     catalog.AddDecoders(&Message::SwornMessage::RegisterDecoders);
