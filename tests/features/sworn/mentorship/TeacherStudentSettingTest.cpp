@@ -177,6 +177,9 @@ TEST_F(TeacherStudentSettingTest, ClosingDropsTheAnswersAndTheNextOpeningStartsA
     Click(view->btnTSType1);
     Click(view->btnTSAge1);
     EXPECT_EQ(Panel(*view), "WishGPS");
+    Click(view->btnGPSConfirm);
+    EXPECT_EQ(Panel(*view), "WishGPS") << "confirming without an option asks again";
+    EXPECT_EQ(Marks(*view), 5u);
     Click(view->btnClose);
     EXPECT_EQ(mediator->view(), nullptr);
     EXPECT_TRUE(Model().dicSetting().empty());
