@@ -13,6 +13,11 @@
 #include "features/sworn/legacy/SwornProxy.h"
 #include "features/sworn/mentorship/TeacherStudentMessage.h"
 #include "features/sworn/mentorship/TeacherStudentProxy.h"
+#include "features/sworn/mentorship/entry/TeacherStudentEntryMediator.h"
+#include "features/sworn/mentorship/qualification/TeacherStudentTeacherQualificationMedtor.h"
+#include "features/sworn/mentorship/recommend/TeacherStudentRecommendMediator.h"
+#include "features/sworn/mentorship/recommend/TeacherStudentRecommendStandAloneMediator.h"
+#include "features/sworn/mentorship/setting/TeacherStudentSettingMediator.h"
 #include "features/sworn/model/NewSwornProxy.h"
 #include "features/sworn/model/SwornCommand.h"
 #include "features/sworn/model/SwornMessage.h"
@@ -32,13 +37,8 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 const PlaceholderRow kMediators[] = {
     {"TeacherStudentAcceptStudentMediator", kNone},
     {"TeacherStudentBeforeGetTeacherMediator", kNone},
-    {"TeacherStudentEntryMediator", kNone},
     {"TeacherStudentGivePowerMediator", kNone},
     {"TeacherStudentInfoMediator", kNone},
-    {"TeacherStudentRecommendMediator", kNone},
-    {"TeacherStudentSettingMediator", kNone},
-    {"TeacherStudentTeacherQualificationMedtor", kNone},
-    {"TeacherStudentRecommendStandAloneMediator", kNone},
 };
 
 // clang-format on
@@ -87,6 +87,11 @@ void RegisterSwornClasses(ClassCatalog& catalog) {
     catalog.AddMediator<NewSwornMediator>();
     catalog.AddMediator<Panel_SwornMediator>();
     catalog.AddMediator<SwornMediator>();
+    catalog.AddMediator<TeacherStudentEntryMediator>();
+    catalog.AddMediator<TeacherStudentTeacherQualificationMedtor>();
+    catalog.AddMediator<TeacherStudentRecommendMediator>();
+    catalog.AddMediator<TeacherStudentRecommendStandAloneMediator>();
+    catalog.AddMediator<TeacherStudentSettingMediator>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddCommand<SwornCommand>();
     catalog.AddDecoders(&Message::SwornMessage::RegisterDecoders);
