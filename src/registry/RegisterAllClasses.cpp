@@ -35,10 +35,8 @@
 #include "registry/GrowthTaskEntrySeams.h"
 #include "registry/ItemTipSkillSeam.h"
 #include "registry/MailSeams.h"
-#include "registry/MallEntrySeams.h"
 #include "registry/MarketSeams.h"
 #include "registry/NewAreaEntrySeams.h"
-#include "registry/OperateEntrySeams.h"
 #include "registry/RedEnvelopeSeams.h"
 #include "registry/SkillModelSeams.h"
 #include "registry/StallRedPointSeams.h"
@@ -93,9 +91,7 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallRedEnvelopeSeams();
     InstallMailSeams();
     InstallMarketSeams();
-    InstallOperateEntrySeams();
     InstallNewAreaEntrySeams();
-    InstallMallEntrySeams();
     InstallStallRedPointSeams();
     InstallCameraSeams();
     InstallFashionAccountSeams();

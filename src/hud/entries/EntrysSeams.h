@@ -19,13 +19,10 @@ struct EntrysSeams : SeamOwner<EntrysSeams> {
     Seam<bool()> isShowFirstRecharge{this, "isShowFirstRecharge", Provider::Recharge};
     Seam<bool()> isInRechargeActivity{this, "isInRechargeActivity", Provider::Recharge};
     Seam<bool()> canDraw{this, "canDraw", Provider::Recharge};
-    Seam<bool()> isInOperateActivity{this, "isInOperateActivity", Provider::Shops};
     Seam<bool()> haveDivination{this, "haveDivination", Provider::Divination};
     // Seconds left of the growth tasks.
     Seam<std::int64_t()> growTaskLeftTime{this, "growTaskLeftTime", Provider::GrowthGuides};
     Seam<bool()> gangActivityRedPoint{this, "gangActivityRedPoint", Provider::Guild};
-    // The store's refresh flag (1 lights the mall).
-    Seam<std::int32_t()> storeIsReflush{this, "storeIsReflush", Provider::Shops};
     // Refreshes the welfare tabs and raises their red point; opens the welfare window on a tab.
     Seam<void()> welfareRequest{this, "welfareRequest", Provider::Welfare};
     Seam<void(std::int32_t tab)> welfareInitData{this, "welfareInitData", Provider::Welfare};

@@ -9,6 +9,8 @@
 #include "core/net/ProtocolIn.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
+#include "features/shops/StoreProxy.h"
+#include "features/shops/operate/OperateProxy.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -95,7 +97,8 @@ void MainUIRightTopEntrysViewMediator::OnShowRightTopEntry(
     bindEvent();
     EntrysSeams::Instance().welfareRequest();
     EntrysSeams::Instance().growTaskRedPoint();
-    ShowRed(view->btnMallRedPoint, EntrysSeams::Instance().storeIsReflush() == 1 ? 1 : 0);
+    const StoreProxy* store = StoreProxy::Current();
+    ShowRed(view->btnMallRedPoint, store && store->isReflush == 1 ? 1 : 0);
     Request(ProtocolIn::CMD_MINGGUANG_TASKLIST);
     if (QOVActivitypanelBossViewProxy* lords = QOVActivitypanelBossViewProxy::Current()) {
         lords->RequestBossData(1);
@@ -234,7 +237,8 @@ void MainUIRightTopEntrysViewMediator::setEntryState() {
                                            EntrysSeams::Instance().isShowFirstRecharge());
         openWhen(live->btnNewServerChargeActivity, HudSystemOpenSeams::SystemOpen(kNewServerChargeSystem) &&
                                                        EntrysSeams::Instance().isInRechargeActivity());
-        openWhen(live->btnOperateActivity, EntrysSeams::Instance().isInOperateActivity());
+        const OperateProxy* events = OperateProxy::Current();
+        openWhen(live->btnOperateActivity, events && events->isInOperateActivity);
         openWhen(live->btnDraw, EntrysSeams::Instance().haveDivination());
         if (live->btnExpand)
             live->btnExpand->GetGameObject().SetActive(HudSystemOpenSeams::SystemOpen(kFoldSystem));

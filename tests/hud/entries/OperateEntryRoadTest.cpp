@@ -20,7 +20,6 @@
 #include "hud/entries/MainUIRightTopEntrysView.h"
 #include "hud/entries/MainUIRightTopEntrysViewMediator.h"
 #include "realm/shops/OperateDesk.h"
-#include "registry/OperateEntrySeams.h"
 #include "tests/hud/HudRoad.h"
 #include "world/messages/SceneMessage.h"
 
@@ -39,7 +38,6 @@ protected:
         facade->RegisterMediator(std::make_unique<MainUIRightBottomEntryViewMediator>());
         InstallHudNeighbours();
         RegisterEntrysComponents();
-        InstallOperateEntrySeams();
         seams.Set(SharedFacts::Instance().isSystemOpen,
                   [](int id) { return id == MainUIRightTopEntrysViewMediator::kMainPart2; });
         std::string error;

@@ -11,7 +11,6 @@
 #include "core/wire/ByteArray.h"
 #include "features/shops/operate/OperateMessage.h"
 #include "features/shops/operate/OperateProxy.h"
-#include "registry/OperateEntrySeams.h"
 
 namespace {
 
@@ -25,7 +24,6 @@ void List(std::vector<std::uint8_t> body) {
 
 TEST_F(EntriesTest, TheOperationsEntryShowsWhileEventsRun) {
     facade->RegisterProxy(std::make_unique<OperateProxy>());
-    InstallOperateEntrySeams();
     open = {MainUIRightTopEntrysViewMediator::kMainPart2};
     BindTop();
     Say(N::MAIN_UI_OPEN);

@@ -19,6 +19,7 @@
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "features/quests/rumor/RumorProxy.h"
 #include "features/quests/rumor/RumorV2Svo.h"
+#include "features/shops/StoreProxy.h"
 #include "host/scene/Transform.h"
 #include "hud/entries/EntrysStartup.h"
 #include "realm/net/Frames.h"
@@ -325,7 +326,8 @@ TEST_F(RightTopEntrysTest, OnlyTheFirstViewIsBoundAndItsBindingAsksTheModelsOnce
     int welfare = 0, monthCard = 0;
     seams.Set(EntrysSeams::Instance().welfareRequest, [&] { ++welfare; });
     seams.Set(EntrysSeams::Instance().monthCardRefreshRedPoint, [&] { ++monthCard; });
-    seams.Set(EntrysSeams::Instance().storeIsReflush, [] { return 1; });
+    facade->RegisterProxy(std::make_unique<StoreProxy>());
+    StoreProxy::Current()->isReflush = 1;
     MainUIRightTopEntrysView& first = BindTop();
     EXPECT_TRUE(Shown("Group/BtnMall/RedPoint"));
     host::GameObject& other = BuildHud();
