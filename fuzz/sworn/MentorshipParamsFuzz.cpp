@@ -126,9 +126,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Known(TeacherStudentProxy::getTeacherRewardItems());
     (void)TeacherStudentProxy::getPreviewMountId();
 
+    // Calendar dates span under 10,000 years of 365.2425 days: an age past 10,007 either way is a
+    // wrong count.
     for (const DateTime& now : {At(2027, 1, 2), At(1, 1, 1), At(9999, 12, 31), At(1970, 1, 1)})
         if (const std::optional<std::int32_t> age = TeacherStudentProxy::getAgeByBirth(texts[4], now);
-            age && (*age < -10000 || *age > 10000))
+            age && (*age < -10007 || *age > 10007))
             std::abort();
     return 0;
 }

@@ -53,6 +53,17 @@ TEST_F(TeacherStudentTest, TheLevelBandsFollowRow192) {
     EXPECT_FALSE(Model().canGetTwoStudent());
 }
 
+TEST_F(TeacherStudentTest, ATeacherBandUpToTheLargestLevelHoldsEveryLevelAboveItsStart) {
+    // P1 and P2 at the int32 maximum: the band past P1 is empty, not every level.
+    WriteTables(
+        {{"SystemParam", Records(R"(<R id="192" param="15|2147483647|2147483647|0|0|0|20|0|60"/>)")}});
+    StaticDataManager::ResetForTests();
+    EXPECT_EQ(Model().calLvState(14), TSLVState::LV_None_1);
+    EXPECT_EQ(Model().calLvState(100), TSLVState::LV_Can_Have_Teacher);
+    EXPECT_EQ(Model().calLvState(2147483646), TSLVState::LV_Can_Have_Teacher);
+    EXPECT_EQ(Model().calLvState(2147483647), TSLVState::LV_Can_Have_Student);
+}
+
 TEST_F(TeacherStudentTest, TheRewardRowsGiveTheKnownItemsInOrderAndRow322TheMount) {
     auto tables = [this](const std::string& rows) {
         WriteTables({{"SystemParam", Records(rows)},
