@@ -20,6 +20,7 @@
 #include "features/battle/arena/QOVActivityBattleRecords.h"
 #include "features/battle/compete/CompeteRecords.h"
 #include "features/battle/hundred/ActivityHundredRecords.h"
+#include "features/circle/PersonalInfoVO.h"
 #include "features/companions/recruit/TovanRecruitMessage.h"
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/DungeonRecords.h"
@@ -118,7 +119,9 @@ using Records = std::tuple<
     MentorRecommendAnswer, MentorShipAnswer, MentorConfigAnswer, MentorByteAnswer, MentorStudyAnswer,
     MentorStudyConfirmAnswer, MentorTeachAnswer, MentorExpectRequest, MentorRecommendRequest,
     FriendZoneQueryOneRequest, MentorVoteRequest, MentorRoleRequest, MentorStudyAnswerRequest,
-    MentorTeachRequest>;
+    MentorTeachRequest,
+    // The friend circle.
+    PersonalInfoVO>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

@@ -1,6 +1,6 @@
-// Random mentorship messages (6401 to 6413, 27000) through the registered decoders into the
-// mentorship model, each a length byte then the message (command id first), with the player in a
-// team of two; after each message the model's records and checks are asked as the screens ask
+// Random mentorship messages (6401 to 6413, 27000) and the circle's personal cards (6010) through the
+// registered decoders into the mentorship model, each a length byte then the message (command id first), with
+// the player in a team of two; after each message the model's records and checks are asked as the screens ask
 // them. A first byte of FE instead reads the rest as each mentorship record, and what reads is
 // written again and must read back to the same bytes.
 // Nothing may crash or raise a sanitizer report; a malformed message is refused whole.
@@ -15,8 +15,12 @@
 #include <vector>
 
 #include "core/data/StaticDataManager.h"
+#include "core/facade/ClassCatalog.h"
 #include "core/net/CommandManager.h"
 #include "core/wire/ByteArray.h"
+#include "features/circle/CircleMessage.h"
+#include "features/circle/PersonalInfoVO.h"
+#include "features/sworn/RegisterSwornClasses.h"
 #include "features/sworn/mentorship/TeacherStudentMessage.h"
 #include "features/sworn/mentorship/TeacherStudentProxy.h"
 #include "features/sworn/mentorship/TeacherStudentRecords.h"
@@ -73,7 +77,11 @@ struct World {
             team->Members.push_back(member);
         }
         facade.RetrieveProxy<TeamProxy>()->OnResponseCreateTeam(team);
-        const CommandManager::Registration decoders[] = {&Message::TeacherStudentMessage::RegisterDecoders};
+        // The registration fills the entry the circle's card reaches the mentorship through.
+        ClassCatalog catalog;
+        RegisterSwornClasses(catalog);
+        const CommandManager::Registration decoders[] = {&Message::TeacherStudentMessage::RegisterDecoders,
+                                                         &Message::CircleMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
     }
 };
@@ -125,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    MentorShipAnswer, MentorConfigAnswer, MentorByteAnswer, MentorStudyAnswer,
                    MentorStudyConfirmAnswer, MentorTeachAnswer, MentorExpectEntry, MentorExpectRequest,
                    MentorRecommendRequest, FriendZoneQueryOneRequest, MentorVoteRequest, MentorRoleRequest,
-                   MentorStudyAnswerRequest, MentorTeachRequest>(
+                   MentorStudyAnswerRequest, MentorTeachRequest, PersonalInfoVO>(
             std::vector<std::uint8_t>(data + 1, data + size));
         return 0;
     }

@@ -3,30 +3,36 @@
 #include <cstdint>
 #include <string>
 
-// One role's personal information card, as the game server's 6010 tells it (fields in the
-// message's order; `presentSlot` is not carried and stays empty).
+#include "core/net/WireRecord.h"
+
+// One role's personal information card, as the game server's 6010 tells it. The members follow
+// the message; `presentSlot` is not carried and stays empty.
 struct PersonalInfoVO {
-    std::int64_t roleId = 0;
-    std::int32_t level = 0;
-    std::int32_t clan = 0;
-    std::int32_t gender = 0;
-    std::int32_t certificate = 0;
-    std::string constel;
-    std::string appelation;
-    std::string birthday;
-    std::string gang;
-    std::string headUrl;
-    std::string homeTown;
-    std::string liveCity;
-    std::string mate;
-    std::string oldName;
+#define PERSONAL_INFO_VO_FIELDS(FIELD)                 \
+    FIELD(std::int64_t, roleId, wire::Int64)           \
+    FIELD(std::int32_t, level, wire::Varint)           \
+    FIELD(std::int32_t, clan, wire::Varint)            \
+    FIELD(std::int32_t, gender, wire::Varint)          \
+    FIELD(std::int32_t, certificate, wire::Varint)     \
+    FIELD(std::string, constel, wire::Text)            \
+    FIELD(std::string, appelation, wire::Text)         \
+    FIELD(std::string, birthday, wire::Text)           \
+    FIELD(std::string, gang, wire::Text)               \
+    FIELD(std::string, headUrl, wire::Text)            \
+    FIELD(std::string, homeTown, wire::Text)           \
+    FIELD(std::string, liveCity, wire::Text)           \
+    FIELD(std::string, mate, wire::Text)               \
+    FIELD(std::string, oldName, wire::Text)            \
+    FIELD(std::string, serverName, wire::Text)         \
+    FIELD(std::string, thanksWords, wire::Text)        \
+    FIELD(std::string, tags, wire::Text)               \
+    FIELD(std::int32_t, popularDegree, wire::Varint)   \
+    FIELD(std::int32_t, weeklyPopDegree, wire::Varint) \
+    FIELD(std::int32_t, starCoin, wire::Varint)        \
+    FIELD(std::int32_t, serverId, wire::Varint)        \
+    FIELD(std::string, name, wire::Text)
+    WIRE_FIELDS(PersonalInfoVO, PERSONAL_INFO_VO_FIELDS)
+#undef PERSONAL_INFO_VO_FIELDS
+
     std::string presentSlot;
-    std::int32_t serverId = 0;
-    std::string serverName;
-    std::string thanksWords;
-    std::string tags;
-    std::int32_t popularDegree = 0;
-    std::int32_t weeklyPopDegree = 0;
-    std::int32_t starCoin = 0;
-    std::string name;
 };

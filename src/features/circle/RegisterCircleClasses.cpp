@@ -5,6 +5,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/circle/AliCloudOSS.h"
+#include "features/circle/CircleMessage.h"
 #include "features/circle/CircleProxy.h"
 #include "features/circle/TakePhotoMediator.h"
 #include "features/circle/TakePhotoProxy.h"
@@ -45,6 +46,7 @@ constexpr std::string_view kCommands[] = {
 
 void RegisterCircleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<CircleProxy>();
+    catalog.AddDecoders(&Message::CircleMessage::RegisterDecoders);
     catalog.AddProxy<TakePhotoProxy>(ClassCatalog::Status::Partial);
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);

@@ -4,6 +4,8 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
+#include "features/circle/CircleSeams.h"
+#include "features/circle/PersonalInfoVO.h"
 #include "features/friends/FriendsSeams.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "features/sworn/SwornViews.h"
@@ -75,6 +77,10 @@ void InstallSwornSeams() {
     // A walk to the followed player that ends beside him asks him for a lesson.
     SceneSeams::Instance().requestGivePower = [] {
         if (TeacherStudentProxy* model = TeacherStudentProxy::Current()) model->requestGivePower();
+    };
+    // Every personal card the circle reads refreshes that role's entry of the mentorship.
+    CircleSeams::Instance().updateTSInfo = [](const PersonalInfoVO& record) {
+        if (TeacherStudentProxy* model = TeacherStudentProxy::Current()) model->updateTSInfo(&record);
     };
 }
 

@@ -2,8 +2,9 @@
 // scenario's options and its scripted Android side, the client from a copy of the "quarnel" package
 // pointed at it, following the scenario's script. Standard error tells the mall's pages, the month
 // card's order and its payment through the store channel, the delivery with the card's days and
-// take, and first recharge on day 1; the recharge dump at the end holds the bought key, the card
-// and the paid total.
+// take, first recharge on day 1, a tier of the new-server events taken, a luck draw asked once its
+// effect ended and the seven-day ranking on day 1; the recharge dump at the end holds the bought
+// key, the card and the paid total.
 
 #include "DemoScenarioRun.h"
 
@@ -24,6 +25,14 @@ TEST_F(DemoScenarioCommand, TheRechargeScenarioBuysTheMonthCardThroughTheChannel
                            "month card: 剩余天数30天, 当前可领取1次",
                            "month card: 剩余天数30天, 当前可领取0次",
                            "first recharge: day 1 ready to take",
+                           "new-server events: the page of 每日累充 is shown",
+                           "new-server events: takes tier 60 of event 2",
+                           "tip: 领取成功！",
+                           "new-server events: the page of 幸运抽奖 is shown",
+                           "new-server events: the luck draw's effect plays",
+                           "new-server events: the luck draw's effect ended, draws",
+                           "seven-day ranking: asks for day 1",
+                           "seven-day ranking: day 1 shows",
                        });
     ExpectInOrder(err, {"recharge: the store channel pays order-1", "tip: 订单 月卡 已经发货！"});
     ExpectInOrder(out_, {

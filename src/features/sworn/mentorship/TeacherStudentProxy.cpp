@@ -4,6 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "base/time/DateTime.h"
 #include "core/bus/MessagerMgr.h"
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
@@ -14,6 +15,7 @@
 #include "core/records/GameConstants.h"
 #include "core/records/GameSystemPo.h"
 #include "core/records/IdValueVO.h"
+#include "core/records/NewItemPo.h"
 #include "core/records/SystemParamPo.h"
 #include "features/circle/PersonalInfoVO.h"
 #include "features/quests/OpenNpcDialogVO.h"
@@ -39,6 +41,8 @@ namespace {
 
 constexpr std::int32_t kLevels = 192;
 constexpr std::int32_t kRewards = 201;
+constexpr std::int32_t kStudentRewards = 200;
+constexpr std::int32_t kPreviewMount = 322;
 
 std::vector<std::string> Split(const std::string& text, char mark) {
     std::vector<std::string> parts;
@@ -60,6 +64,33 @@ std::int32_t Number(const std::string& text, std::int32_t row) {
         throw std::runtime_error("mentorship: system parameter " + std::to_string(row) + " holds \"" + text +
                                  "\" where a number belongs");
     return value;
+}
+
+// A whole number, or none: the texts a screen reads, where a broken value only leaves its part out.
+std::optional<std::int32_t> Whole(const std::string& text) {
+    std::int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+// The item ids of a reward row: field `field` of each ','-separated entry, in table order, where
+// the entry has it and the item table knows it. A missing row gives none.
+std::vector<std::int32_t> RewardItems(std::int32_t row, std::size_t field) {
+    std::vector<std::int32_t> items;
+    const SystemParamPo* found = StaticDataManager::Instance().GetStaticData<SystemParamPo>(row);
+    if (!found) {
+        host::Log::Warning("mentorship: no system parameter " + std::to_string(row) + " for the rewards");
+        return items;
+    }
+    for (const std::string& entry : Split(found->param, ',')) {
+        const std::vector<std::string> parts = Split(entry, '|');
+        if (parts.size() <= field) continue;
+        const std::optional<std::int32_t> id = Whole(parts[field]);
+        if (id && StaticDataManager::Instance().GetStaticData<NewItemPo>(*id)) items.push_back(*id);
+    }
+    return items;
 }
 
 const std::string& Param(std::int32_t row) {
@@ -160,7 +191,7 @@ std::int32_t TeacherStudentProxy::getQuitEnergy() const { return Param192()[6]; 
 TSLVState TeacherStudentProxy::calLvState(std::int32_t lv) const {
     const std::vector<std::int32_t> levels = Param192();
     if (lv >= levels[2]) return TSLVState::LV_Can_Have_Student;
-    if (lv >= levels[1] + 1) return TSLVState::LV_None_2;
+    if (lv > levels[1]) return TSLVState::LV_None_2;
     if (lv < levels[0]) return TSLVState::LV_None_1;
     return TSLVState::LV_Can_Have_Teacher;
 }
@@ -223,6 +254,38 @@ std::int32_t TeacherStudentProxy::getTeacherRewardNum(TSTeacherRewardType type) 
     if (group.size() < 2)
         throw std::runtime_error("mentorship: a group of system parameter 201 lacks its count");
     return Number(group[1], kRewards);
+}
+
+std::vector<std::int32_t> TeacherStudentProxy::getStudentRewardItems() {
+    return RewardItems(kStudentRewards, 0);
+}
+
+std::vector<std::int32_t> TeacherStudentProxy::getTeacherRewardItems() { return RewardItems(kRewards, 2); }
+
+std::optional<std::int32_t> TeacherStudentProxy::getPreviewMountId() {
+    const SystemParamPo* found = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kPreviewMount);
+    return found ? Whole(found->param) : std::nullopt;
+}
+
+std::optional<std::int32_t> TeacherStudentProxy::getAgeByBirth(const std::string& birth,
+                                                               const DateTime& now) {
+    const std::vector<std::string> parts = Split(birth, '-');
+    if (parts.size() != 3) return std::nullopt;
+    const std::optional<std::int32_t> year = Whole(parts[0]), month = Whole(parts[1]), day = Whole(parts[2]);
+    if (!year || !month || !day) return std::nullopt;
+    // The calendar's own range: a date it cannot hold is no birthday.
+    static constexpr std::int32_t kMonthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (*year % 4 == 0 && *year % 100 != 0) || *year % 400 == 0;
+    if (*year < 1 || *year > 9999 || *month < 1 || *month > 12 || *day < 1 ||
+        *day > kMonthDays[*month - 1] - (*month == 2 && !leap ? 1 : 0))
+        return std::nullopt;
+    DateTime born;
+    born.year = *year;
+    born.month = *month;
+    born.day = *day;
+    constexpr std::int64_t kMsPerDay = 86'400'000;
+    const std::int64_t days = (now.MillisecondsSince1970() - born.MillisecondsSince1970()) / kMsPerDay;
+    return static_cast<std::int32_t>(days / 365);
 }
 
 TSTeacherQualificationType TeacherStudentProxy::getTeacherQualification(

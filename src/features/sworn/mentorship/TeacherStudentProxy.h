@@ -20,6 +20,7 @@
 // students and each relation's progress, the recommended partners, the expectation being edited,
 // the graduate counts and teaching points, and where the player is. It sends the requests that
 // concern the player alone. Logging out keeps it all: the next relation list replaces it.
+struct DateTime;
 struct PersonalInfoVO;
 class Character;
 
@@ -79,6 +80,17 @@ public:
     std::int32_t getTeacherRewardNum(TSTeacherRewardType type) const;
     TSTeacherQualificationType getTeacherQualification(
         const std::map<TSGraduateType, std::int32_t>* graduateNum) const;
+    // The rewards the find-a-teacher panel shows, in table order: the students' (row 200, each
+    // entry's field 0) and the teachers' (row 201, field 2; an entry with fewer fields is left out).
+    // An id the item table lacks is left out, so a broken entry never reaches a cell.
+    static std::vector<std::int32_t> getStudentRewardItems();
+    static std::vector<std::int32_t> getTeacherRewardItems();
+    // The mount the teacher qualification screen previews (row 322); none when the row is missing
+    // or holds no whole number.
+    static std::optional<std::int32_t> getPreviewMountId();
+    // Whole years from a "year-month-day" birth text to now, 365 days a year; none for a text that
+    // is no such date.
+    static std::optional<std::int32_t> getAgeByBirth(const std::string& birth, const DateTime& now);
     static std::string getWishTSTypeName(TSWishTSType type, TSRelationType side);
     static std::string getWishTSAge(TSWishTSAge age);
     static std::int64_t buildHistoryKey(std::int64_t teacher, std::int64_t student);

@@ -42,7 +42,7 @@ const std::string& SrRSubItem::RewardOf(const SevenDayTopPo& row, std::int32_t c
 
 void SrRSubItem::OnBound() {
     for (std::size_t i = 0; i < kCells; ++i)
-        m_Items[i] = &screen_parts::Object(GetGameObject(), "Items/ItemCell" + std::to_string(i + 1));
+        m_ItemCells[i] = &screen_parts::Object(GetGameObject(), "Items/ItemCell" + std::to_string(i + 1));
 }
 
 void SrRSubItem::OnRenderer() {
@@ -53,22 +53,25 @@ void SrRSubItem::OnRenderer() {
     m_TxtRank->text = KitLite::ParseColorString(row->fontPattern);
     RoleInfoProxy* role = RoleInfoProxy::Current();
     const std::int32_t clan = role ? role->roleBaseInfo().clan : 0;
-    std::size_t shown = 0;
-    for (std::string_view pair : Split(RewardOf(*row, clan), ',')) {
-        if (shown == kCells) break;
-        const std::vector<std::string_view> parts = Split(pair, '|');
-        const auto id = parts.empty() ? std::nullopt : screen_parts::Integer(parts[0]);
-        const auto count =
-            parts.size() > 1 ? screen_parts::Integer(parts[1]) : std::optional<std::int32_t>(0);
-        if (!id || !count) {
-            // A table text, not the server's: a broken pair is the data's fault and is left out.
-            host::Log::Warning("seven-day ranking: reward pair \"" + std::string(pair) + "\" of row " +
-                               std::to_string(row->id) + " is no item and count");
+    const std::vector<std::string_view> entries = Split(RewardOf(*row, clan), ',');
+    for (std::size_t i = 0; i < kCells; ++i) {
+        host::GameObject& cell = *m_ItemCells[i];
+        if (i >= entries.size()) {
+            cell.SetActive(false);
             continue;
         }
-        host::GameObject& cell = *m_Items[shown++];
+        const std::vector<std::string_view> parts = Split(entries[i], '|');
+        const auto id = parts.size() == 2 ? screen_parts::Integer(parts[0]) : std::nullopt;
+        const auto count = parts.size() == 2 ? screen_parts::Integer(parts[1]) : std::nullopt;
+        if (!id || !count) {
+            // A table text, not the server's: the broken entry's cell stays empty rather than
+            // showing the next entry in its place.
+            host::Log::Warning("seven-day ranking: reward entry \"" + std::string(entries[i]) + "\" of row " +
+                               std::to_string(row->id) + " is no item and count");
+            cell.SetActive(false);
+            continue;
+        }
         cell.SetActive(true);
         RoleSeams::Instance().UpdateItemCellView2(cell, *id, *count, false);
     }
-    for (std::size_t i = shown; i < kCells; ++i) m_Items[i]->SetActive(false);
 }

@@ -14,14 +14,15 @@ class Text;
 }  // namespace host
 
 // One rank range of the seven-day ranking's reward panel: the range's label and the rewards of
-// the player's own school, one item cell per pair.
+// the player's own school, the n-th item cell drawing the n-th "id|count" entry of the school's
+// column. A cell without an entry, or whose entry is not two whole numbers, stays hidden.
 class SrRSubItem : public DeclaredCell<SrRSubItem, DynamicInfinityItem> {
 public:
     static constexpr const char* kType = "SrRSubItem";
     static constexpr std::size_t kCells = 4;
 
     host::Text* m_TxtRank = nullptr;
-    std::array<host::GameObject*, kCells> m_Items{};
+    std::array<host::GameObject*, kCells> m_ItemCells{};
 
     static auto Widgets() {
         using C = SrRSubItem;

@@ -8,8 +8,11 @@
 #include <stdexcept>
 
 #include "TeacherStudentFixture.h"
+#include "core/facade/ClassCatalog.h"
 #include "core/records/IdValueVO.h"
 #include "core/wire/ByteArray.h"
+#include "features/circle/CircleMessage.h"
+#include "features/sworn/RegisterSwornClasses.h"
 
 namespace mentorship_test {
 namespace {
@@ -113,6 +116,28 @@ TEST_F(TeacherStudentTest, TheRelationListReplacesTheRelationAndAsksForTheDetail
                  std::exception);
     EXPECT_EQ(Model().myRelation(), TSRelation::Student);
     EXPECT_TRUE(Model().myTeacher());
+}
+
+TEST_F(TeacherStudentTest, TheCirclesPersonalCardUpdatesTheStudentThroughTheRegisteredEntry) {
+    ClassCatalog catalog;
+    RegisterSwornClasses(catalog);
+    Model().resetState();
+    const TeacherStudentInfoRef student = Info(7002);
+    Model().students()->push_back(student);
+    // 7002, level 33, clan 2, gender 1, born "1.2", guild "g", server 7, name "乙"; the rest empty.
+    Bytes card = {0x5A, 0x1B, 0,    0,    0,    0,    0,   0,   0x21, 0x02, 0x01, 0x00,
+                  0x00, 0x00, 0x00, 0x00, 0x03, 0x00, '1', '.', '2',  0x01, 0x00, 'g'};
+    for (int text = 0; text < 8; ++text) card.insert(card.end(), {0x00, 0x00});
+    card.insert(card.end(), {0x00, 0x00, 0x00, 0x07, 0x03, 0x00, 0xE4, 0xB9, 0x99});
+    Feed(&Message::CircleMessage::GetCircleData, card);
+    EXPECT_EQ(student->lv, 33);
+    EXPECT_EQ(student->clan, 2);
+    EXPECT_EQ(student->gender, 1);
+    EXPECT_EQ(student->birth, "1.2");
+    EXPECT_EQ(student->guild, "g");
+    EXPECT_EQ(student->name, "乙");
+    EXPECT_TRUE(student->isOnline);
+    EXPECT_EQ(Heard(), std::vector<std::string>{N::TS_TEACHER_STUDENT_INFO_UPDATE});
 }
 
 TEST_F(TeacherStudentTest, TheConfigurationSetsTheHeldExpectationsCountsAndPoints) {

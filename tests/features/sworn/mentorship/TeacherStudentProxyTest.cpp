@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "TeacherStudentFixture.h"
+#include "base/time/DateTime.h"
+#include "core/data/StaticDataManager.h"
 #include "core/facade/ClassCatalog.h"
 #include "features/sworn/RegisterSwornClasses.h"
 #include "role/RoleSeams.h"
@@ -49,6 +51,85 @@ TEST_F(TeacherStudentTest, TheLevelBandsFollowRow192) {
     EXPECT_TRUE(Model().isTeacherOrCanbeTeacher());
     Model().myRelation(TSRelation::Student);
     EXPECT_FALSE(Model().canGetTwoStudent());
+}
+
+TEST_F(TeacherStudentTest, ATeacherBandUpToTheLargestLevelHoldsEveryLevelAboveItsStart) {
+    // P1 and P2 at the int32 maximum: the band past P1 is empty, not every level.
+    WriteTables(
+        {{"SystemParam", Records(R"(<R id="192" param="15|2147483647|2147483647|0|0|0|20|0|60"/>)")}});
+    StaticDataManager::ResetForTests();
+    EXPECT_EQ(Model().calLvState(14), TSLVState::LV_None_1);
+    EXPECT_EQ(Model().calLvState(100), TSLVState::LV_Can_Have_Teacher);
+    EXPECT_EQ(Model().calLvState(2147483646), TSLVState::LV_Can_Have_Teacher);
+    EXPECT_EQ(Model().calLvState(2147483647), TSLVState::LV_Can_Have_Student);
+}
+
+TEST_F(TeacherStudentTest, TheRewardRowsGiveTheKnownItemsInOrderAndRow322TheMount) {
+    auto tables = [this](const std::string& rows) {
+        WriteTables({{"SystemParam", Records(rows)},
+                     {"NewItem", Records(R"(<R id="200011"/><R id="105148"/><R id="300101"/>)")}});
+        StaticDataManager::ResetForTests();
+    };
+    // Students: field 0; a text, an unknown id and an empty entry are left out. Teachers: field 2,
+    // an entry without it left out.
+    tables(R"(<R id="200" param="200011|5,x|1,999|2,,105148"/>)"
+           R"(<R id="201" param="a|5|300101,b|3,c|4|777,d|2|105148"/><R id="322" param="3101"/>)");
+    EXPECT_EQ(TeacherStudentProxy::getStudentRewardItems(), (std::vector<std::int32_t>{200011, 105148}));
+    EXPECT_EQ(TeacherStudentProxy::getTeacherRewardItems(), (std::vector<std::int32_t>{300101, 105148}));
+    EXPECT_EQ(TeacherStudentProxy::getPreviewMountId(), 3101);
+
+    struct Case {
+        std::string rows;
+        std::optional<std::int32_t> mount;
+    };
+    const Case cases[] = {
+        {R"(<R id="322" param=""/>)", std::nullopt},
+        {R"(<R id="322" param="31a"/>)", std::nullopt},
+        {R"(<R id="322" param=" 3101"/>)", std::nullopt},
+        {R"(<R id="322" param="99999999999"/>)", std::nullopt},
+        {R"(<R id="1" param="3101"/>)", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        tables(c.rows);
+        EXPECT_EQ(TeacherStudentProxy::getPreviewMountId(), c.mount);
+        EXPECT_TRUE(TeacherStudentProxy::getStudentRewardItems().empty()) << "no row 200";
+        EXPECT_TRUE(TeacherStudentProxy::getTeacherRewardItems().empty()) << "no row 201";
+    }
+}
+
+TEST_F(TeacherStudentTest, TheAgeCountsWholeYearsOf365DaysFromABirthText) {
+    DateTime now;
+    now.year = 2027;
+    now.month = 1;
+    now.day = 2;
+    now.hour = 8;
+    struct Case {
+        std::string birth;
+        std::optional<std::int32_t> age;
+    };
+    const Case cases[] = {
+        // 365-day years, not birthdays: 2000-01-09 lies 9855 days back, 27 of them; a day later, 26.
+        {"2000-1-1", 27},
+        {"2000-01-09", 27},
+        {"2000-1-10", 26},
+        {"2000-2-29", 26},
+        {"2027-1-2", 0},
+        {"1990-6-15", 36},
+        {"2000-1", std::nullopt},
+        {"2000-1-1-1", std::nullopt},
+        {"2000-13-1", std::nullopt},
+        {"2001-2-29", std::nullopt},
+        {"2000-4-31", std::nullopt},
+        {"a-1-1", std::nullopt},
+        {"2000/1/1", std::nullopt},
+        {"", std::nullopt},
+        {"0-1-1", std::nullopt},
+        {"-1-1-1", std::nullopt},
+        {"2000-1-1 ", std::nullopt},
+        {"99999999999-1-1", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TeacherStudentProxy::getAgeByBirth(c.birth, now), c.age) << c.birth;
 }
 
 TEST_F(TeacherStudentTest, TheExpectationSendsItsEntriesInOrderThenTheAnnouncement) {

@@ -94,24 +94,25 @@ TEST_F(SevenRankRewardTest, ListsTheRangesOfTheTypeWithTheSchoolsColumn) {
         EXPECT_EQ(std::vector(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(c.firstRow.size())),
                   c.firstRow);
         // Cells without a pair are hidden.
-        EXPECT_EQ(cells[0]->m_Items[c.firstRow.size() - 1]->ActiveSelf(), true);
-        EXPECT_FALSE(cells[0]->m_Items[c.firstRow.size()]->ActiveSelf());
+        EXPECT_EQ(cells[0]->m_ItemCells[c.firstRow.size() - 1]->ActiveSelf(), true);
+        EXPECT_FALSE(cells[0]->m_ItemCells[c.firstRow.size()]->ActiveSelf());
         Mediator().Close();
         Frame();
     }
 }
 
-TEST_F(SevenRankRewardTest, ABrokenPairIsLeftOutAndTheMaskCloses) {
+TEST_F(SevenRankRewardTest, ABrokenPairHidesItsCellAndTheMaskCloses) {
     Open(3, 2);
     const std::vector<SrRSubItem*> cells = Cells();
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_TRUE(Logged("\"oops|2\""));
-    EXPECT_TRUE(cells[1]->m_Items[0]->ActiveSelf());
-    EXPECT_TRUE(cells[1]->m_Items[1]->ActiveSelf());
-    EXPECT_FALSE(cells[1]->m_Items[2]->ActiveSelf());
+    EXPECT_TRUE(cells[1]->m_ItemCells[0]->ActiveSelf());
+    EXPECT_FALSE(cells[1]->m_ItemCells[1]->ActiveSelf());
+    EXPECT_TRUE(cells[1]->m_ItemCells[2]->ActiveSelf());
+    EXPECT_FALSE(cells[1]->m_ItemCells[3]->ActiveSelf());
     const auto wuling = std::vector(drawn.end() - 2, drawn.end());
     EXPECT_EQ(wuling, (std::vector<std::tuple<std::string, std::int32_t, std::int32_t, bool>>{
-                          {"ItemCell1", 500, 1, false}, {"ItemCell2", 600, 6, false}}));
+                          {"ItemCell1", 500, 1, false}, {"ItemCell3", 600, 6, false}}));
     host::GameObject& mask = Mediator().Panel()->m_GoMask->GetGameObject();
     PointerClickListener::Get(mask).onClick(&mask);
     EXPECT_EQ(Mediator().Panel(), nullptr);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/seam/Seam.h"
+
+struct PersonalInfoVO;
+
+// What the friend circle asks of the subsystems above it.
+struct CircleSeams : SeamOwner<CircleSeams> {
+    // Every personal card the server sends also refreshes the mentorship's entry of that role
+    // (teacher, student or recommended partner).
+    Seam<void(const PersonalInfoVO&)> updateTSInfo{this, "updateTSInfo", Provider::Sworn};
+};
