@@ -10,6 +10,7 @@
 #include "features/temperament/guides/stronger/GrowStrongerProxy.h"
 #include "features/temperament/guides/tasks/ChengZhangMessage.h"
 #include "features/temperament/guides/tasks/ChengZhangProxy.h"
+#include "features/temperament/guides/tasks/screen/StrongMediator.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ const PlaceholderRow kProxies[] = {
 const PlaceholderRow kMediators[] = {
     {"GrowStrongerMediator", kNone},
     {"PersonLuckMediator", kNone},
-    {"StrongMediator", kNone},
     {"DivinationMediator", kModel},
     {"XingGeMediator", kModel},
     {"XingGeChangeMediator", kModel},
@@ -52,4 +52,5 @@ void RegisterTemperamentClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<GrowUpMediator>();
     catalog.AddMediator<GrowthTaskFinishMediator>();
+    catalog.AddMediator<StrongMediator>();
 }

@@ -3,4 +3,5 @@
 // The growth guides' screens.
 namespace UIType {
 inline constexpr const char* PATH_GROWTH_TASK_FINISH = "UI/QOVStrengthen/GrowthTaskFinishPanel";
+inline constexpr const char* PATH_GROWTH_TASKS = "UI/QOVStrengthen/QOVStrengthen";
 }  // namespace UIType
