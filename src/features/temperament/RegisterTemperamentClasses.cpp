@@ -8,6 +8,7 @@
 #include "features/temperament/guides/finish/GrowthTaskFinishMediator.h"
 #include "features/temperament/guides/growup/GrowUpMediator.h"
 #include "features/temperament/guides/stronger/GrowStrongerProxy.h"
+#include "features/temperament/guides/stronger/screen/GrowStrongerMediator.h"
 #include "features/temperament/guides/tasks/ChengZhangMessage.h"
 #include "features/temperament/guides/tasks/ChengZhangProxy.h"
 #include "features/temperament/guides/tasks/screen/StrongMediator.h"
@@ -28,7 +29,6 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"GrowStrongerMediator", kNone},
     {"PersonLuckMediator", kNone},
     {"DivinationMediator", kModel},
     {"XingGeMediator", kModel},
@@ -53,4 +53,5 @@ void RegisterTemperamentClasses(ClassCatalog& catalog) {
     catalog.AddMediator<GrowUpMediator>();
     catalog.AddMediator<GrowthTaskFinishMediator>();
     catalog.AddMediator<StrongMediator>();
+    catalog.AddMediator<GrowStrongerMediator>();
 }
