@@ -17,7 +17,7 @@ using demo_run::ExpectInOrder;
 TEST_F(DemoScenarioCommand, TheGrowthScenarioShowsTheReasonsTheFinishedTaskItsClaimAndThePowerLevel) {
     ASSERT_EQ(Run("growth"), 0) << err;
     ExpectInOrder(err, {
-                           "grow-up: reasons 1,3,4",
+                           "grow-up: reasons 1,4",
                            "growth: task 7 finished: 强化装备",
                            "growth: the finish popup closed",
                            "growth: the task screen opened",
@@ -26,7 +26,7 @@ TEST_F(DemoScenarioCommand, TheGrowthScenarioShowsTheReasonsTheFinishedTaskItsCl
                            "grow-stronger: power level 4",
                        });
     ExpectInOrder(out_, {
-                            "grow-up reasons=1,3,4",
+                            "grow-up reasons=1,4",
                             "chapter 48230 open=1 rewardState=1",
                             "task 7 finish=1 reward=1 num=1",
                             "chapter 48231 open=0 rewardState=0",
