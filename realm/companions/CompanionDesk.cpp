@@ -54,8 +54,11 @@ std::vector<ItemDesk::Item> CompanionDesk::DemoItems() {
                              {36, 106201, 1},
                              {38, kRebirthPill, 10},
                              {39, kSkillBook, 1},
-                             {40, kLockItem, 3}});
+                             {40, kLockItem, 3},
+                             {32, kFosterPill, 6}});
 }
+
+std::vector<ItemDesk::Item> CompanionDesk::FosterItems() { return ItemDesk::Stacks({{32, kFosterPill, 6}}); }
 
 std::vector<CompanionDesk::Companion> CompanionDesk::Demo() {
     // 铁掌僧 stands at every aptitude cap with breakthroughs left; the locked 小书童 at level 60, the

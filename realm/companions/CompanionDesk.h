@@ -55,10 +55,14 @@ public:
     static constexpr std::int32_t kRebirthPill = 100032;
     static constexpr std::int32_t kSkillBook = 106312;  // the book of passive skill 3002
     static constexpr std::int32_t kLockItem = 106411;
+    // What fostering costs besides copper.
+    static constexpr std::int32_t kFosterPill = 106150;
     static std::vector<Companion> Demo();
     // The companion experience items 106001 to 106003, a companion card, ten rebirth pills, a skill
-    // book and three lock items, for the demo bag.
+    // book, three lock items and the foster pills, for the demo bag.
     static std::vector<ItemDesk::Item> DemoItems();
+    // The foster pills alone: the companion in battle can be fostered without experience items.
+    static std::vector<ItemDesk::Item> FosterItems();
 
     explicit CompanionDesk(std::vector<Companion> companions = Demo());
 

@@ -25,6 +25,7 @@ bool ItemOptions::Take(int& i, int argc, char** argv, std::string& error) {
                        {"--horn-items", &hornItems},
                        {"--life-items", &lifeItems},
                        {"--companion-items", &companionItems},
+                       {"--foster-items", &fosterItems},
                        {"--gift-items", &giftItems},
                        {"--market-items", &marketItems}}))
         return true;
@@ -59,6 +60,7 @@ ItemDesk ItemOptions::Items(bool guildSeed) const {
     if (lifeItems) add(LifeSkillDesk::DemoItems());
     if (hornItems) add(EnvelopeDesk::HornItems());
     if (companionItems) add(CompanionDesk::DemoItems());
+    if (fosterItems && !companionItems) add(CompanionDesk::FosterItems());
     // A stack of roses in a cell of its own, for the gift window's popularity tab.
     if (giftItems) add(ItemDesk::Stacks({{37, FriendDesk::kGiftItem, 5}}));
     // Stacks of their own, unbound, that the own booth's page offers for sale.

@@ -31,6 +31,8 @@ struct ItemOptions {
         "                           and the role 200 guild contribution and 50 energy at every role login\n"
         "  --companion-items        the demo bag also holds the three companion experience items and a\n"
         "                           companion card\n"
+        "  --foster-items           the demo bag also holds six companion foster pills (no experience\n"
+        "                           items)\n"
         "  --gift-items             the demo bag also holds five roses, a popularity gift for friends\n"
         "  --market-items           the demo bag also holds goods to put on sale: twelve 金创药 and five\n"
         "                           三级红宝石, neither bound\n";
@@ -44,6 +46,7 @@ struct ItemOptions {
     bool hornItems = false;
     bool lifeItems = false;
     bool companionItems = false;
+    bool fosterItems = false;
     bool giftItems = false;
     bool marketItems = false;
 

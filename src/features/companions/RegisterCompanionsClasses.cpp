@@ -1,5 +1,6 @@
 #include "features/companions/RegisterCompanionsClasses.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,7 @@
 #include "features/companions/window/TovanEmbattleMediator.h"
 #include "features/companions/window/TovanInfoViewMediator.h"
 #include "features/companions/window/TovanShowViewMediator.h"
+#include "features/companions/window/TovanSkillItem.h"
 #include "features/companions/window/TovanSkillTipsMediator.h"
 #include "features/companions/window/TovanViewMediator.h"
 #include "features/companions/window/TovanWindowSeams.h"
@@ -56,6 +58,8 @@
 #include "features/quests/panel/TaskPanelSeams.h"
 #include "features/temperament/GrowStrongerSeams.h"
 #include "features/temperament/GrowUpSeams.h"
+#include "features/temperament/GrowthScreenSeams.h"
+#include "host/scene/GameObject.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
 #include "ui/screen/UIManager.h"
@@ -88,6 +92,16 @@ void InstallCompanionsSeams() {
     growUp.fightHeroCanDev = [] {
         const TovanProxy* model = TovanProxy::Current();
         return model && model->getFightHeroCanDev();
+    };
+    // The growth-task screen's companion skills.
+    GrowthScreenSeams::Instance().showTovanSkill = [](host::GameObject& cell, std::int32_t skillId, int type,
+                                                      std::function<void()> onClick) {
+        TovanSkillItem& item = cell.GetOrAddComponent<TovanSkillItem>();
+        item.Bind();
+        item.OnClickAction = [onClick = std::move(onClick)](TovanSkillItem&) {
+            if (onClick) onClick();
+        };
+        item.UpdateSkill(skillId, type);
     };
     GrowStrongerSeams::Instance().tovanAllLevel = [] {
         const TovanProxy* model = TovanProxy::Current();

@@ -46,6 +46,7 @@
 #include "features/quests/games/SmallGameSeams.h"
 #include "features/quests/windows/QuestWindowSeams.h"
 #include "features/shops/ShopsSeams.h"
+#include "features/temperament/GrowthScreenSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
@@ -121,6 +122,11 @@ void FillItemTipSeams() {
         return &cell->GetGameObject();
     };
     activity.showItemTip = [](std::int32_t itemId) {
+        if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId))
+            PropTip::Show(PropTipData(*row));
+    };
+    // A growth-task score box's reward.
+    GrowthScreenSeams::Instance().showItemTip = [](std::int32_t itemId) {
         if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId))
             PropTip::Show(PropTipData(*row));
     };

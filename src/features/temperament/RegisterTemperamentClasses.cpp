@@ -8,8 +8,10 @@
 #include "features/temperament/guides/finish/GrowthTaskFinishMediator.h"
 #include "features/temperament/guides/growup/GrowUpMediator.h"
 #include "features/temperament/guides/stronger/GrowStrongerProxy.h"
+#include "features/temperament/guides/stronger/screen/GrowStrongerMediator.h"
 #include "features/temperament/guides/tasks/ChengZhangMessage.h"
 #include "features/temperament/guides/tasks/ChengZhangProxy.h"
+#include "features/temperament/guides/tasks/screen/StrongMediator.h"
 
 namespace {
 
@@ -27,9 +29,7 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"GrowStrongerMediator", kNone},
     {"PersonLuckMediator", kNone},
-    {"StrongMediator", kNone},
     {"DivinationMediator", kModel},
     {"XingGeMediator", kModel},
     {"XingGeChangeMediator", kModel},
@@ -52,4 +52,6 @@ void RegisterTemperamentClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<GrowUpMediator>();
     catalog.AddMediator<GrowthTaskFinishMediator>();
+    catalog.AddMediator<StrongMediator>();
+    catalog.AddMediator<GrowStrongerMediator>();
 }

@@ -9,15 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/facade/GameFacade.h"
 #include "features/temperament/GrowUpProxy.h"
 #include "features/temperament/guides/finish/GrowthTaskFinishView.h"
 #include "features/temperament/guides/tasks/ChengZhangProxy.h"
+#include "features/temperament/guides/tasks/screen/StrongItem.h"
+#include "features/temperament/guides/tasks/screen/StrongView.h"
 #include "host/mvc/Mediator.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/PointerEvents.h"
 #include "hud/entries/EntrysSeams.h"
 #include "realm/items/ItemDesk.h"
 #include "realm/temperament/GrowthDesk.h"
+#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 
 namespace world_road {
@@ -98,6 +104,32 @@ TEST_F(GrowthRoad, ABagUpdateRunsTheGrowUpCheck) {
     EXPECT_TRUE(heard.back() == "SHOW_GROW_UP_BTN" || heard.back() == "HIDE_GROW_UP_BTN");
     const std::vector<std::int32_t>& reasons = GrowUpProxy::Current()->list;
     EXPECT_EQ(heard.back() == "SHOW_GROW_UP_BTN", !reasons.empty());
+}
+
+TEST_F(GrowthRoad, TheTaskScreenClaimsARowAndTheRealmsAnswerTicksIt) {
+    NotifyFacade(NotificationConstant::STRONG_OPEN);
+    const auto row = [](std::int32_t taskId) -> StrongItem* {
+        auto* view = dynamic_cast<StrongView*>(UIManager::GetUI(StrongView::kAssetName));
+        if (!view || !view->content) return nullptr;
+        host::GameObject& content = view->content->GetGameObject();
+        for (std::size_t i = 0; i < content.ChildCount(); ++i)
+            if (auto* item = content.GetChild(i).GetComponent<StrongItem>(); item && item->TaskID == taskId)
+                return item;
+        return nullptr;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return row(8) != nullptr; })) << AllSaid();
+    // Task 8 is finished and waits for its claim.
+    host::GameObject& claim = row(8)->Button_LingQu->GetGameObject();
+    ASSERT_TRUE(claim.ActiveSelf());
+    host::PointerEventData data;
+    data.pointerPress = &claim;
+    PointerClickListener::Get(claim).OnPointerClick(data);
+    ASSERT_TRUE(FramesUntil([&] {
+        const StrongItem* ticked = row(8);
+        return ticked && ticked->gou->ActiveSelf() && !ticked->Button_LingQu->GetGameObject().ActiveSelf();
+    })) << AllSaid();
+    EXPECT_EQ(growth.Claims(), (std::vector<realm::GrowthDesk::Claim>{{48230, 1, 8}}));
+    EXPECT_TRUE(Said("growth: task 8 claimed")) << AllSaid();
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "FashionFixture.h"
+#include "camera/CameraController.h"
+#include "camera/RotateCamera.h"
 #include "combat/message/BattleProxy.h"
 #include "core/bus/Notify.h"
 #include "core/clock/GameApp.h"
@@ -20,9 +23,11 @@
 #include "features/fashion/dress/DressViewMediator.h"
 #include "host/input/Input.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/Mediator.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/TweenManager.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/RenderTexture.h"
 #include "host/widgets/Resources.h"
 #include "realm/net/GameServer.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -33,6 +38,7 @@
 #include "world/characters/CharacterFms.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
+#include "world/characters/Horse.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -337,6 +343,103 @@ TEST_F(DressScreenTest, TheMountTabRefusesZoomAndClosingGivesTheRealLookBack) {
     const std::vector<realm::Bytes> sent = Received(2);
     EXPECT_NE(std::find(sent.begin(), sent.end(), realm::Bytes{0x00, 0x00, 0x00, 0x02, 0x1E, 0x27}),
               sent.end());
+}
+
+// Notes the novice guide's triggers the screen raises.
+class NoviceEar : public host::Mediator {
+public:
+    explicit NoviceEar(std::vector<std::int32_t>& heard) : host::Mediator("NoviceEar"), heard_(heard) {}
+    std::vector<std::string> ListNotificationInterests() const override { return {NotificationConstant::START_DO_NOVICE}; }
+    void HandleNotification(const host::Notification& n) override {
+        if (const auto* trigger = std::any_cast<std::int32_t>(&n.Body())) heard_.push_back(*trigger);
+    }
+
+private:
+    std::vector<std::int32_t>& heard_;
+};
+
+// The world camera and the orbit camera's own as two cameras, as while a scene camera is current.
+class DressCamerasTest : public DressScreenTest {
+protected:
+    void SetUp() override {
+        DressScreenTest::SetUp();
+        controller = &host::GameObject::Create("CameraController").AddComponent<CameraController>();
+        host::GameObject& rig = host::GameObject::Create("rotateCamera");
+        RotateCamera& orbit = rig.AddComponent<RotateCamera>();
+        orbitCamera = &rig.AddComponent<host::Camera>();
+        orbit._camera = host::Handle<host::Camera>(orbitCamera);
+        controller->rotateCamera = host::Handle<RotateCamera>(&orbit);
+        current = &host::GameObject::Create("sceneCamera").AddComponent<host::Camera>();
+        controller->currCamera = host::Handle<host::Camera>(current);
+        capture->RegisterMediator(std::make_unique<NoviceEar>(novice));
+    }
+    static bool ShowsOthers(const host::Camera& camera) {
+        return (camera.cullingMask & (1u << DressViewMediator::kOthersLayer)) != 0;
+    }
+
+    CameraController* controller = nullptr;
+    host::Camera* orbitCamera = nullptr;
+    host::Camera* current = nullptr;
+    std::vector<std::int32_t> novice;
+};
+
+TEST_F(DressCamerasTest, TheOthersLayerLeavesBothCamerasWhileOpenAndComesBackOnBoth) {
+    List();
+    ASSERT_TRUE(ShowsOthers(*current));
+    ASSERT_TRUE(ShowsOthers(*orbitCamera));
+    Open();
+    ASSERT_NE(View(), nullptr);
+    EXPECT_FALSE(ShowsOthers(*current));
+    EXPECT_FALSE(ShowsOthers(*orbitCamera)) << "the orbit camera's own mask, not only the current one";
+    const std::uint32_t others = current->cullingMask;
+    mediator().Close();
+    Frames(3);
+    EXPECT_TRUE(ShowsOthers(*current));
+    EXPECT_TRUE(ShowsOthers(*orbitCamera));
+    EXPECT_EQ(current->cullingMask & ~(1u << DressViewMediator::kOthersLayer), others)
+        << "the other layers stay as they were";
+}
+
+TEST_F(DressCamerasTest, TheHerosMountModelIsRemovedWhenTheScreenOpensOnAnyTabButTheMounts) {
+    List();
+    const auto mounted = [this] {
+        Horse& horse = host::GameObject::Create("Horse600001").AddComponent<Horse>();
+        hero->horse = host::Handle<Horse>(&horse);
+    };
+    mounted();
+    Open(DressType::CLOTH);
+    ASSERT_NE(View(), nullptr);
+    EXPECT_FALSE(hero->horse) << "the clothes are shown on foot";
+    mediator().Close();
+    Frames(3);
+    for (const DressType type : {DressType::WING, DressType::WEAPON}) {
+        hero->isRidingHorse = false;  // the close asked for the worn mount's state again
+        mounted();
+        Open(type);
+        ASSERT_NE(View(), nullptr);
+        EXPECT_FALSE(hero->horse) << static_cast<int>(type);
+        mediator().Close();
+        Frames(3);
+    }
+}
+
+TEST_F(DressCamerasTest, TheMountTitleAndTheClothesTabStartTheirNoviceSteps) {
+    List();
+    Open(DressType::RIDE);
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(View()->m_title->text, "选择坐骑");
+    EXPECT_NE(std::find(novice.begin(), novice.end(), 54), novice.end()) << "opened under the mount title";
+    EXPECT_EQ(std::find(novice.begin(), novice.end(), 414), novice.end());
+    novice.clear();
+    Click(View()->clothBtn);
+    EXPECT_EQ(View()->m_title->text, "选择时装");
+    EXPECT_NE(std::find(novice.begin(), novice.end(), 414), novice.end());
+    EXPECT_EQ(std::find(novice.begin(), novice.end(), 54), novice.end()) << "no mount title";
+    novice.clear();
+    mediator().OnTabChoose(DressType::RIDE);
+    EXPECT_EQ(novice, (std::vector<std::int32_t>{54})) << "the mount title set again";
+    mediator().OnTabChoose(DressType::WING);
+    EXPECT_EQ(novice, (std::vector<std::int32_t>{54}));
 }
 
 }  // namespace

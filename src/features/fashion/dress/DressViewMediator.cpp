@@ -56,13 +56,23 @@ void Distance(CameraDistanceType state) {
     if (RotateCamera* orbit = Orbit()) orbit->setCameraDistanceState(state);
 }
 
-// Layer 11 (the other characters' layer) off or back on the world camera.
-void ShowOthersLayer(bool shown) {
-    CameraController* cameras = CameraController::instance();
-    host::Camera* camera = cameras ? cameras->getCurCamera() : nullptr;
+void ShowOthersLayerOn(host::Camera* camera, bool shown) {
     if (!camera) return;
     const std::uint32_t bit = 1u << DressViewMediator::kOthersLayer;
     camera->cullingMask = shown ? camera->cullingMask | bit : camera->cullingMask & ~bit;
+}
+
+// Layer 11 (the other characters' layer) off or back on the current world camera.
+void ShowOthersLayer(bool shown) {
+    CameraController* cameras = CameraController::instance();
+    ShowOthersLayerOn(cameras ? cameras->getCurCamera() : nullptr, shown);
+}
+
+// The same on the orbit camera's own camera, which a cutscene or a scene camera may have replaced
+// as the current one.
+void ShowOrbitOthersLayer(bool shown) {
+    const RotateCamera* orbit = Orbit();
+    ShowOthersLayerOn(orbit ? orbit->getInstance() : nullptr, shown);
 }
 
 void SetText(host::Text* text, const std::string& value) {
@@ -100,7 +110,12 @@ DressUnlockPanel& Panel(DressView& shown) {
     return *panel;
 }
 
-void SayTitle(DressType type) { host::UserLines::Say("fashion: " + Title(type)); }
+// Told with every title set; the mount title also starts the novice guide's step on it.
+void SayTitle(DressType type) {
+    host::UserLines::Say("fashion: " + Title(type));
+    if (type == DressType::RIDE)
+        NotifyFacade(N::START_DO_NOVICE, std::int32_t{DressViewMediator::kNoviceMountTitle});
+}
 
 void StartOnKit(host::Task task) {
     if (RenderTextureKit* kit = RenderTextureKit::GetInstance())
@@ -325,6 +340,7 @@ host::Task DressViewMediator::SlideRoutine(std::weak_ptr<DressViewMediator*> sel
 void DressViewMediator::setCameInfo(DressType type) {
     CharacterMgr::getInstance().setRolesVisibel(false, -1);
     ShowOthersLayer(false);
+    ShowOrbitOthersLayer(false);
     Hero* hero = SceneHero();
     if (type != DressType::RIDE) {
         if (hero) hero->removeHorseModel();
@@ -686,7 +702,7 @@ void DressViewMediator::Close() {
     clickObj.Reset();
     lastObj.Reset();
     lastGroupObj.Reset();
-    ShowOthersLayer(true);
+    ShowOrbitOthersLayer(true);
     if (DressViewProxy* model = Model()) {
         model->RunPendingAction();
         model->m_isViewOpen = false;
@@ -707,5 +723,6 @@ void DressViewMediator::Close() {
         hero->removeBodyWing();
     }
     Distance(CameraDistanceType::far);
+    ShowOthersLayer(true);
     CharacterMgr::getInstance().setRolesVisibel(true, -1);
 }

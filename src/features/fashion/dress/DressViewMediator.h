@@ -33,6 +33,8 @@ public:
     static constexpr std::int32_t kOpenSystemRow = 5217;
     static constexpr std::int32_t kOpenDressBit = 32;
     static constexpr int kOthersLayer = 11;
+    // The novice guide's trigger when the mount title is shown.
+    static constexpr std::int32_t kNoviceMountTitle = 54;
 
     // The view is loaded and open.
     static inline bool DRESS_VIEW_OPEN = false;
