@@ -256,7 +256,16 @@ TEST_F(CompanionWindowRoad, ACompanionCardFromTheBagSendsItsUseRequest) {
             if (cell->itemVo && cell->itemVo->itemId == 106201) card = cell;
         return card != nullptr;
     })) << AllSaid();
-    ASSERT_TRUE(Click(card->GetGameObject().Path()));
+    // The bag may already explain the card it selected by itself once the tab's list came, and that
+    // explanation lies over the list: then the card needs no tap.
+    const auto explained = [&parcel] {
+        host::GameObject* shown = host::GameObject::Find(parcel + "Explain/qualityBg/ItemCellView");
+        const ItemCellView* cell =
+            shown && shown->ActiveInHierarchy() ? shown->GetComponent<ItemCellView>() : nullptr;
+        return cell && cell->itemVo ? cell->itemVo->itemId : 0;
+    };
+    const std::string cardPath = card->GetGameObject().Path();
+    ASSERT_TRUE(FramesUntil([&] { return explained() == 106201 || Click(cardPath); })) << AllSaid();
     // The card's explanation opens over the next frames; on a loaded machine that can take longer.
     ASSERT_TRUE(FramesUntil([&] { return Live(parcel + "Explain/BtnRight_User"); })) << AllSaid();
     ASSERT_TRUE(Click(parcel + "Explain/BtnRight_User"));
