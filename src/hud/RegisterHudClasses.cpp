@@ -8,6 +8,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "features/chat/TextHref.h"
 #include "features/quests/QuestSeams.h"
+#include "features/quests/window/TaskBannerSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "hud/ActivityNotifyFills.h"
@@ -20,7 +21,6 @@
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
 #include "hud/MainUIViewSeams.h"
-#include "hud/QuestNeighbourFills.h"
 #include "hud/TouchAreaController.h"
 #include "hud/alert/MainHintAlertMediator.h"
 #include "hud/chat/MainUIChatBarView.h"
@@ -33,6 +33,7 @@
 #include "hud/environment/GameEnvironmentView.h"
 #include "hud/levelup/LevelUpsMediator.h"
 #include "hud/levelup/PlayerLevelUpMediator.h"
+#include "hud/levelup/PlayerLevelUpUIView.h"
 #include "hud/minimap/MainUIMiniMapView.h"
 #include "hud/minimap/MainUIMiniMapViewMediator.h"
 #include "hud/minimap/MiniMapView.h"
@@ -103,10 +104,11 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MainUIMiniMapViewMediator>();
     catalog.AddMediator<LevelUpsMediator>();
     catalog.AddMediator<PlayerLevelUpMediator>();
+    // The quests' finish banner waits while the level-up screen, above them, shows.
+    TaskBannerSeams::Instance().isLevelUpShowing = [] { return PlayerLevelUpUIView::S_ISACTIVE; };
     catalog.AddMediator<BattlePowerChangeViewMediator>();
     InstallHudNeighbours();
     InstallHudUnlockAnswers();
-    FillHudQuestNeighbours();
     FillHudCompanionNeighbours();
     FillHudActivityNotifyNeighbours();
     // The HUD lets go of a cutscene lock it finds left over.

@@ -14,7 +14,7 @@ class GameObject;
 struct ScenePo;
 
 // What the chat bar asks of the subsystems around it: the world, combat, feature unlocks, team,
-// guild, tavern, escort, marriage, ring, quests, dungeons, red envelopes, mail and activities.
+// guild, tavern, escort, marriage, ring, dungeons, red envelopes, mail and activities.
 // Each subsystem fills its answer when it registers; one nobody filled answers as if there
 // were nothing there (no scene, no hero, every system closed, no team, no guild, nothing to show),
 // and an action nobody installed does nothing.
@@ -41,7 +41,6 @@ struct ChatBarSeams : SeamOwner<ChatBarSeams> {
     // True when the player is the parading groom or bride (the check shows its own tip).
     Seam<bool(bool showTip)> demonstrationRefuses{this, "demonstrationRefuses", Provider::Marriage};
     Seam<bool()> isCompeting{this, "isCompeting", Provider::Duel};
-    Seam<bool()> isCamouflageState{this, "isCamouflageState", Provider::Quests};
     // Red envelopes and mail.
     Seam<std::int32_t()> getUnTakedRed{this, "getUnTakedRed", Provider::RedEnvelopes};
     Seam<bool()> mailRedPoint{this, "mailRedPoint", Provider::Mail};

@@ -14,6 +14,7 @@
 #include "features/activity/QOVActivityProxy.h"
 #include "features/chat/envelope/RedEnvelopeProxy.h"
 #include "features/friends/FocusParameter.h"
+#include "features/quests/model/NewTaskProxy.h"
 #include "features/team/seams/TeamSeamFills.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
@@ -177,7 +178,7 @@ void MainUIChatBarViewMediator::onGuildClick() {
 }
 
 void MainUIChatBarViewMediator::socialOnClick() {
-    if (ChatBarSeams::Instance().isCamouflageState()) {
+    if (NewTaskProxy::CamouflagedNow()) {
         PopTips::ShowPopTips("伪装状态不能执行此操作");
         return;
     }

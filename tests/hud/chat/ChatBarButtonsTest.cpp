@@ -11,6 +11,7 @@
 #include "core/records/ScenePo.h"
 #include "features/friends/FocusParameter.h"
 #include "features/team/model/TeamProxy.h"
+#include "hud/HeldQuests.h"
 #include "ui/pointer/PointerClickListener.h"
 
 namespace {
@@ -184,7 +185,9 @@ TEST_F(ChatBarButtonsTest, AnArenaEventOfTypeTwoShowsItsBannerForSixSeconds) {
 TEST_F(ChatBarButtonsTest, ClicksSendTheirNotificationsOrRefuseWithTheirTips) {
     bool competing = true;
     seams.Set(ChatBarSeams::Instance().isCompeting, [&competing] { return competing; });
-    seams.Set(ChatBarSeams::Instance().isCamouflageState, [] { return true; });
+    // The quest model holds a disguise.
+    facade->RegisterProxy(std::make_unique<NewTaskProxy>());
+    hud_test::QuestDisguise disguise(*facade->RetrieveProxy<NewTaskProxy>());
     Click(kAuto);
     competing = false;
     Click(kAuto);
