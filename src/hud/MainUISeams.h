@@ -43,12 +43,10 @@ struct MainUISeams : SeamOwner<MainUISeams> {
     // The unlock row's `isNotice`; absent: not announced (0).
     Seam<std::int32_t(std::int32_t systemId)> isNotice{this, "isNotice", Provider::Unlocks};
 
-    // Skills. Absent: no skill model (no genre record, no genres, nothing cooling, no switch).
+    // Skills. Absent: no skill model (no genre record, no genres).
     Seam<std::optional<std::int32_t>()> curGenreId{this, "curGenreId", Provider::SkillModel};
     Seam<std::int32_t(std::int32_t career, bool isGenre1)> getSkillGenreByCareer{
         this, "getSkillGenreByCareer", Provider::SkillModel};
-    Seam<bool()> isSkillInCD{this, "isSkillInCD", Provider::Skills};
-    Seam<void(std::int32_t genreId)> switchGenre{this, "switchGenre", Provider::Hud};
 
     // The stall red point; absent: false.
     Seam<bool()> stallRedPoint{this, "stallRedPoint", Provider::Shops};
@@ -58,8 +56,6 @@ struct MainUISeams : SeamOwner<MainUISeams> {
     Seam<void(std::int32_t type)> sendGetAliyunToken{this, "sendGetAliyunToken", Provider::Circle};
     Seam<void(std::int64_t roleId)> sendGetCircleNewMessage{this, "sendGetCircleNewMessage",
                                                             Provider::Circle};
-    // The chat model's own key from the role id; absent: nothing.
-    Seam<void()> chatInit{this, "chatInit", Provider::Chat};
 
     bool Demonstration(bool showTip) const { return isMarryDemonstration(showTip); }
     bool SystemOpen(std::int32_t id) const { return SharedFacts::SystemOpen(id); }

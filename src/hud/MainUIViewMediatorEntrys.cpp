@@ -10,6 +10,8 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/records/NewLvConfigPo.h"
 #include "features/friends/FocusParameter.h"
 #include "features/items/model/ItemProxy.h"
@@ -225,7 +227,7 @@ void MainUIViewMediator::onOpenChangeGenreClick() {
 void MainUIViewMediator::onChangeGenreClick(std::int32_t genre) {
     if (view) view->toggleGenreState();
     const MainUISeams& neighbours = MainUISeams::Instance();
-    if (neighbours.isSkillInCD()) {
+    if (const SkillProxy* skills = SkillProxy::Current(); skills && skills->isSkillInCD()) {
         PopTips::ShowPopTips("当前有技能处于冷却中，无法切换流派;");
         return;
     }
@@ -268,9 +270,8 @@ void MainUIViewMediator::SwitchGenreCallback(std::int32_t, std::int32_t) {
     if (!record || !record->listParams || record->listParams->empty()) return;
     const std::any first = record->listParams->front();
     cds.removeCD(kGenreSwitchCd, true);
-    const std::int32_t* genre = std::any_cast<std::int32_t>(&first);
-    MainUISeams& neighbours = MainUISeams::Instance();
-    if (genre) neighbours.switchGenre(*genre);
+    if (const std::int32_t* genre = std::any_cast<std::int32_t>(&first))
+        NetMgr::Instance().SendRequest(ProtocolIn::CMD_SCHOOL_SWITCH, {*genre});
 }
 
 void MainUIViewMediator::bagPackOnClick() { SendNotification(NotificationConstant::BAGPACK_OPEN); }

@@ -4,14 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "combat/message/BattleProxy.h"
 #include "core/facts/SharedFacts.h"
+#include "core/loop/MainLoop.h"
+#include "core/net/ProtocolIn.h"
 #include "features/friends/FocusParameter.h"
+#include "features/skills/SkillProxy.h"
 #include "hud/HudSystemOpenSeams.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"
+#include "tests/realm/RealmLink.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/cd/GameCD.h"
 #include "util/cd/GameCDMgr.h"
@@ -151,19 +158,34 @@ TEST_F(HudEntrysTest, TogglesCloserThanHalfASecondAreIgnored) {
 }
 
 TEST_F(HudEntrysTest, AGenreSwitchWaitsForTheBarAndThenAsksTheServer) {
-    std::vector<std::int32_t> switched;
-    bool cooling = false;
+    // The client reads its socket in the main loop's frames; the realm hears the switch.
+    host::GameObject::Create("Main").AddComponent<MainLoop>();
+    realm::GameServer server;
+    realm_test::RealmLink link(server);
+    ASSERT_TRUE(link.Open([this](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }));
     MainUISeams& n = MainUISeams::Instance();
     seams.Set(n.curGenreId, [] { return std::optional<std::int32_t>(11); });
-    seams.Set(n.isSkillInCD, [&] { return cooling; });
-    seams.Set(n.switchGenre, [&](std::int32_t genre) { switched.push_back(genre); });
+    // The skill model's slots: skill 10101 cools down for a while.
+    facade->RegisterProxy(std::make_unique<SkillProxy>());
+    SkillProxy& skills = *facade->RetrieveProxy<SkillProxy>();
+    skills.listSkills = std::vector<SkillSlotVo>{{1, 1, 10101}};
 
     // The current genre, or a skill cooling down: no switch.
     Mediator().onChangeGenreClick(11);
-    cooling = true;
+    GameCDMgr::getInstance().startCDTimer(10101, 30, 1, std::vector<std::any>{}, false);
+    ASSERT_TRUE(skills.isSkillInCD());
     Mediator().onChangeGenreClick(12);
     EXPECT_EQ(GameCDMgr::getInstance().getGameCD(MainUIViewMediator::kGenreSwitchCd), nullptr);
-    cooling = false;
+    GameCDMgr::getInstance().removeCD(10101, true);
+    ASSERT_FALSE(skills.isSkillInCD());
     BattleProxy::inBattle = true;
     Mediator().onChangeGenreClick(12);
     BattleProxy::inBattle = false;
@@ -178,13 +200,15 @@ TEST_F(HudEntrysTest, AGenreSwitchWaitsForTheBarAndThenAsksTheServer) {
     EXPECT_EQ(std::any_cast<std::int32_t>(pending->listParams->front()), 12);
     // A second click while pending starts it again with the new genre.
     Mediator().onChangeGenreClick(13);
-    EXPECT_TRUE(switched.empty()) << "the bar has not run yet";
     Mediator().SwitchGenreCallback(0, 0);
-    EXPECT_EQ(switched, std::vector<std::int32_t>{13});
     EXPECT_EQ(GameCDMgr::getInstance().getGameCD(MainUIViewMediator::kGenreSwitchCd), nullptr);
     // Without the pending record the bar's end asks for nothing.
     Mediator().SwitchGenreCallback(0, 0);
-    EXPECT_EQ(switched.size(), 1u);
+    // 4023 with genre 13: the only switch the realm heard, the one the bar's end sent.
+    ASSERT_TRUE(link.WaitFor(ProtocolIn::CMD_SCHOOL_SWITCH, 1));
+    Frames(5);
+    EXPECT_EQ(server.ReceivedWithId(ProtocolIn::CMD_SCHOOL_SWITCH),
+              (std::vector<realm::Bytes>{{0xB7, 0x0F, 0x0D, 0x00, 0x00, 0x00}}));
 }
 
 TEST_F(HudEntrysTest, TheButtonsSendTheirWindows) {

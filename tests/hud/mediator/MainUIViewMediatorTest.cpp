@@ -9,6 +9,7 @@
 #include "assets/StartupSeams.h"
 #include "combat/message/BattleProxy.h"
 #include "core/facts/SharedFacts.h"
+#include "features/chat/ChatProxy.h"
 #include "host/widgets/PointerEvents.h"
 #include "hud/HudDump.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"
@@ -57,13 +58,26 @@ TEST_F(HudMediatorTest, TheReadySequenceCallsItsNeighboursInOrder) {
     seams.Set(n.saveSystemOpenState, [&](std::int32_t id) { calls.push_back("save " + std::to_string(id)); });
     seams.Set(n.sendGetAliyunToken,
               [&](std::int32_t type) { calls.push_back("token " + std::to_string(type)); });
-    seams.Set(n.requestQueryDemensonstrationPoint, [&] { calls.push_back("parade point"); });
-    seams.Set(n.chatInit, [&] { calls.push_back("chat key"); });
-    seams.Set(n.sendGetCircleNewMessage, [&](std::int64_t) { calls.push_back("circle notices"); });
+    // The chat model's own key, set from the role id between the parade point and the circle.
+    facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().roleid = 4321;
+    facade->RegisterProxy(std::make_unique<ChatProxy>());
+    ChatProxy& chat = *facade->RetrieveProxy<ChatProxy>();
+    const auto chatKey = [&] {
+        if (!chat.myRoleKey.empty()) calls.push_back("chat key " + chat.myRoleKey);
+    };
+    seams.Set(n.requestQueryDemensonstrationPoint, [&] {
+        chatKey();
+        calls.push_back("parade point");
+    });
+    seams.Set(n.sendGetCircleNewMessage, [&](std::int64_t) {
+        chatKey();
+        calls.push_back("circle notices");
+    });
     MakeScene();
     Open()->onMainUIReady.Invoke();
-    EXPECT_EQ(calls, (std::vector<std::string>{"save 5315", "save 5316", "save 5317", "save 5318", "token 1",
-                                               "token 2", "parade point", "chat key", "circle notices"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"save 5315", "save 5316", "save 5317", "save 5318", "token 1",
+                                        "token 2", "parade point", "chat key _4321_", "circle notices"}));
 }
 
 // The hero's creation asks the start-up component, when the scene has one, to play the newbie
