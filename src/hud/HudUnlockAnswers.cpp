@@ -8,9 +8,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
-#include "hud/HudSystemOpenSeams.h"
 #include "hud/MainUISeams.h"
-#include "hud/chat/ChatBarSeams.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 
 namespace {
@@ -58,18 +56,6 @@ void FillMainUI() {
     };
 }
 
-void FillPaths() {
-    auto path = [](std::int32_t id) {
-        SystemOpenProxy* unlocks = Unlocks();
-        return unlocks ? unlocks->getPathByKey(id) : std::string();
-    };
-    HudSystemOpenSeams::Instance().getPathByKey = path;
-    ChatBarSeams::Instance().getPathByKey = path;
-}
-
 }  // namespace
 
-void InstallHudUnlockAnswers() {
-    FillMainUI();
-    FillPaths();
-}
+void InstallHudUnlockAnswers() { FillMainUI(); }

@@ -24,7 +24,6 @@ struct ChatBarSeams : SeamOwner<ChatBarSeams> {
     // The hero's status (CharacterStatusType), none without a hero.
     Seam<std::optional<std::int32_t>()> heroStatus{this, "heroStatus", Provider::World};
     Seam<void(std::int32_t status)> setHeroStatus{this, "setHeroStatus", Provider::World};
-    Seam<std::string(std::int32_t systemId)> getPathByKey{this, "getPathByKey", Provider::Unlocks};
     // The guild (the hero's team is a shared fact, its requests the team model's own).
     Seam<bool()> haveGuild{this, "haveGuild", Provider::Guild};
     // Tavern drinking.

@@ -18,6 +18,7 @@
 #include "features/team/seams/TeamSeamFills.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
+#include "hud/HudSystemOpenSeams.h"
 #include "hud/chat/ChatBarSeams.h"
 #include "hud/chat/MainUIChatBarView.h"
 #include "hud/chat/MainUIChatBarViewMediator.h"
@@ -153,7 +154,7 @@ void MainUIChatBarViewMediator::onSystemOpenSetPos(std::int32_t systemId) {
     MainUIChatBarView* bar = view();
     if (!bar) return;
 
-    std::string path = ChatBarSeams::Instance().getPathByKey(systemId);
+    std::string path = HudSystemOpenSeams::PathByKey(systemId);
     if (path.starts_with(kBarPrefix)) path.erase(0, kBarPrefix.size());
     if (path.empty() || !bar->GetGameObject().FindChild(path)) return;
     if (systemId == kTeamHelpSystem) bar->showBtnsInPos(Btn::TeamHelp, true);
