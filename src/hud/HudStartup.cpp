@@ -1,9 +1,6 @@
 #include "hud/HudStartup.h"
 
 #include "assets/ResourcesMgr.h"
-#include "core/net/NetMgr.h"
-#include "core/net/ProtocolIn.h"
-#include "hud/MainUISeams.h"
 #include "hud/chat/ChatBarSeams.h"
 #include "hud/minimap/MiniMapSeams.h"
 #include "ui/operation/GeneralOperationBox.h"
@@ -40,12 +37,6 @@ void FillChatBar() {
 }  // namespace
 
 void InstallHudNeighbours() {
-    MainUISeams& hud = MainUISeams::Instance();
-    // Until the unlock answers replace it (HudUnlockAnswers) nothing is known closed, so each main
-    // part is reported.
-    hud.saveSystemOpenState = [](std::int32_t id) {
-        NetMgr::Instance().SendRequest(ProtocolIn::CMD_OPENEDSYATEM_SET, {id});
-    };
     MiniMapSeams::Instance().loadSpriteSync = [](const std::string& folder, const std::string& name) {
         return ResourcesMgr::getInstance().loadSpriteSync(folder, name);
     };

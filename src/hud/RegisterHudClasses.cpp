@@ -14,7 +14,6 @@
 #include "hud/ActivityNotifyFills.h"
 #include "hud/CompanionNeighbourFills.h"
 #include "hud/HudStartup.h"
-#include "hud/HudUnlockAnswers.h"
 #include "hud/HudViews.h"
 #include "hud/MainCenterMediator.h"
 #include "hud/MainUISeams.h"
@@ -108,7 +107,6 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     TaskBannerSeams::Instance().isLevelUpShowing = [] { return PlayerLevelUpUIView::S_ISACTIVE; };
     catalog.AddMediator<BattlePowerChangeViewMediator>();
     InstallHudNeighbours();
-    InstallHudUnlockAnswers();
     FillHudCompanionNeighbours();
     FillHudActivityNotifyNeighbours();
     // The HUD lets go of a cutscene lock it finds left over.

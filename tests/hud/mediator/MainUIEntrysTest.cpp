@@ -11,12 +11,15 @@
 #include <thread>
 
 #include "combat/message/BattleProxy.h"
+#include "core/data/StaticDataManager.h"
 #include "core/facts/SharedFacts.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/ProtocolIn.h"
+#include "core/records/OpenSystemPo.h"
 #include "features/friends/FocusParameter.h"
 #include "features/skills/SkillProxy.h"
 #include "hud/HudSystemOpenSeams.h"
+#include "settings/unlocks/SystemOpenProxy.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"
 #include "tests/realm/RealmLink.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -30,13 +33,8 @@ class HudEntrysTest : public HudMediatorTest {
 protected:
     void SetUp() override {
         HudMediatorTest::SetUp();
-        MainUISeams& n = MainUISeams::Instance();
         seams.Set(SharedFacts::Instance().isSystemOpen,
                   [this](std::int32_t id) { return open.count(id) > 0; });
-        seams.Set(n.pathOfSystem, [this](std::int32_t id) -> std::optional<std::string> {
-            const auto found = paths.find(id);
-            return found == paths.end() ? std::nullopt : std::optional<std::string>(found->second);
-        });
         MakeScene();
         ASSERT_NE(Open(), nullptr);
         heard.clear();
@@ -47,7 +45,19 @@ protected:
     }
 
     std::set<std::int32_t> open;
-    std::map<std::int32_t, std::string> paths;
+    // The unlock model, its table of HUD paths (5203 "BtnHorse", 5209 "OtherEntrysPrefab/Group/BtnSell",
+    // 5296 "BtnOpenSwitchGenre") and the unlock rows given.
+    SystemOpenProxy& Unlocks(std::vector<OpenSystemPo> rows) {
+        StaticDataManager::Instance().UseRowsForTests(std::move(rows));
+        facade->RegisterProxy(std::make_unique<SystemOpenProxy>());
+        return *facade->RetrieveProxy<SystemOpenProxy>();
+    }
+    static OpenSystemPo UnlockRow(std::int32_t id, std::int32_t isNotice = 0) {
+        OpenSystemPo row;
+        row.id = id;
+        row.isNotice = isNotice;
+        return row;
+    }
 };
 
 TEST_F(HudEntrysTest, ASceneHidingTheBagRowSendsTheSkillAreaBackEvenWhenItIsOpen) {
@@ -96,49 +106,53 @@ TEST_F(HudEntrysTest, TheTemporaryBagSitsLowerInTheGuardScenes) {
 }
 
 TEST_F(HudEntrysTest, InitEntrysAnnouncesOpenSystemsAndHidesTheButtonsOfClosedOnes) {
-    std::vector<std::int32_t> recorded;
-    MainUISeams& n = MainUISeams::Instance();
-    seams.Set(n.listSystemOpenPop, [] { return std::vector<std::int32_t>{5203, 5220, 5296}; });
-    seams.Set(n.addOpenedSystem, [&](std::int32_t id) { recorded.push_back(id); });
+    SystemOpenProxy& unlocks = Unlocks({UnlockRow(5203), UnlockRow(5220), UnlockRow(5296)});
     open = {5220};
-    paths = {{5203, "BtnHorse"}, {5296, "BtnOpenGenre"}};
     Mediator().initEntrys();
     ASSERT_EQ(Count("MAINUI_SYSTEM_OPEN_SET_POS"), 1);
     EXPECT_EQ(*Last("MAINUI_SYSTEM_OPEN_SET_POS")->BodyAs<std::int32_t>(), 5220);
-    EXPECT_EQ(recorded, std::vector<std::int32_t>{5220});
+    EXPECT_EQ(unlocks.openedSystem(), std::optional(std::vector<std::int32_t>{5220}));
     EXPECT_FALSE(Active(*View(), "BtnHorse"));
-    EXPECT_FALSE(Active(*View(), "BtnOpenGenre"));
+    EXPECT_FALSE(Active(*View(), "BtnOpenSwitchGenre"));
 
     // The horse's unlock shows its button again, only where its path lies below the screen.
     facade->SendNotification("MAINUI_SYSTEM_OPEN_SET_POS", std::int32_t{5203});
     EXPECT_TRUE(Active(*View(), "BtnHorse"));
-    paths[5296] = "NoSuchChild";
+    View()->btnOpenGenre->GetGameObject().SetActive(false);
+    View()->GetGameObject().FindChild("BtnOpenSwitchGenre")->SetParent(nullptr);
     facade->SendNotification("MAINUI_SYSTEM_OPEN_SET_POS", std::int32_t{5296});
     EXPECT_FALSE(Active(*View(), "BtnOpenGenre"));
 }
 
 TEST_F(HudEntrysTest, AnAnnouncedUnlockWhoseButtonNeedsNoAnimationIsQueuedWithoutTheSetPos) {
-    std::vector<std::string> calls;
-    MainUISeams& n = MainUISeams::Instance();
-    seams.Set(n.isNotice, [](std::int32_t) { return 1; });
-    seams.Set(n.isIconNeedAnim, [](const std::string& path) { return path != "BtnHorse"; });
-    seams.Set(n.addWaitToShowSystem, [&](std::int32_t id, host::GameObject* child) {
-        calls.push_back("wait " + std::to_string(id) + (child ? " " + child->Name() : std::string(" none")));
-    });
-    seams.Set(n.addOpenedSystem, [&](std::int32_t id) { calls.push_back("opened " + std::to_string(id)); });
-    paths = {{5203, "BtnHorse"}, {5220, "BtnFriend"}};
+    // Both announced; the horse's button is one the unlock model does not animate.
+    SystemOpenProxy& unlocks = Unlocks({UnlockRow(5203, 1), UnlockRow(5209, 1), UnlockRow(5296, 0)});
+    const auto queued = [&] {
+        std::vector<std::string> waits;
+        for (const auto& wait : unlocks.queWaitToShowSystem())
+            waits.push_back(std::to_string(wait.Key) +
+                            (wait.Transform ? " " + wait.Transform->Name() : " none"));
+        return waits;
+    };
     facade->SendNotification("SYSTEM_OPEN_TRIGGER", std::int32_t{5203});
     EXPECT_EQ(Count("MAINUI_SYSTEM_OPEN_SET_POS"), 0);
-    facade->SendNotification("SYSTEM_OPEN_TRIGGER", std::int32_t{5220});
+    facade->SendNotification("SYSTEM_OPEN_TRIGGER", std::int32_t{5209});
     EXPECT_EQ(Count("MAINUI_SYSTEM_OPEN_SET_POS"), 1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"wait 5203 BtnHorse", "opened 5203", "wait 5220 BtnFriend",
-                                               "opened 5220"}));
+    // Each queued before it was recorded as announced (the model queues no system it recorded).
+    EXPECT_EQ(queued(), (std::vector<std::string>{"5203 BtnHorse", "5209 BtnSell"}));
+    EXPECT_EQ(unlocks.openedSystem(), std::optional(std::vector<std::int32_t>{5203, 5209}));
+    // A system the unlock row does not announce is set in place at once, and recorded.
+    facade->SendNotification("SYSTEM_OPEN_TRIGGER", std::int32_t{5296});
+    EXPECT_EQ(Count("MAINUI_SYSTEM_OPEN_SET_POS"), 2);
+    EXPECT_EQ(unlocks.openedSystem(), std::optional(std::vector<std::int32_t>{5203, 5209, 5296}));
     // In a dungeon the unlock is announced at once, without the animation queue.
-    calls.clear();
+    unlocks.clearOpenedDicMainUIFunction();
+    unlocks.queWaitToShowSystem().clear();
     SceneController::isInDungeon = true;
     facade->SendNotification("SYSTEM_OPEN_TRIGGER", std::int32_t{5203});
-    EXPECT_EQ(Count("MAINUI_SYSTEM_OPEN_SET_POS"), 2);
-    EXPECT_EQ(calls, std::vector<std::string>{"opened 5203"});
+    EXPECT_EQ(Count("MAINUI_SYSTEM_OPEN_SET_POS"), 3);
+    EXPECT_TRUE(queued().empty());
+    EXPECT_EQ(unlocks.openedSystem(), std::optional(std::vector<std::int32_t>{5203}));
 }
 
 TEST_F(HudEntrysTest, TogglesCloserThanHalfASecondAreIgnored) {
