@@ -1,11 +1,6 @@
 #include "hud/HudStartup.h"
 
 #include "assets/ResourcesMgr.h"
-#include "core/net/NetMgr.h"
-#include "core/net/ProtocolIn.h"
-#include "features/chat/ChatProxy.h"
-#include "features/skills/SkillProxy.h"
-#include "hud/MainUISeams.h"
 #include "hud/chat/ChatBarSeams.h"
 #include "hud/minimap/MiniMapSeams.h"
 #include "ui/operation/GeneralOperationBox.h"
@@ -42,24 +37,6 @@ void FillChatBar() {
 }  // namespace
 
 void InstallHudNeighbours() {
-    MainUISeams& hud = MainUISeams::Instance();
-    // Until the unlock answers replace it (HudUnlockAnswers) nothing is known closed, so each main
-    // part is reported.
-    hud.saveSystemOpenState = [](std::int32_t id) {
-        NetMgr::Instance().SendRequest(ProtocolIn::CMD_OPENEDSYATEM_SET, {id});
-    };
-    hud.switchGenre = [](std::int32_t genre) {
-        NetMgr::Instance().SendRequest(ProtocolIn::CMD_SCHOOL_SWITCH, {genre});
-    };
-    // The chat model sits below the HUD: its private-record key is set from here.
-    hud.chatInit = [] {
-        if (ChatProxy* chat = ChatProxy::Current()) chat->init();
-    };
-    // The skill model's cool-downs.
-    hud.isSkillInCD = [] {
-        const SkillProxy* skills = SkillProxy::Current();
-        return skills && skills->isSkillInCD();
-    };
     MiniMapSeams::Instance().loadSpriteSync = [](const std::string& folder, const std::string& name) {
         return ResourcesMgr::getInstance().loadSpriteSync(folder, name);
     };

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/singleton/TestReset.h"
+#include "settings/unlocks/SystemOpenProxy.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -11,6 +12,11 @@ namespace {
 [[maybe_unused]] const bool kResetFiled = TestReset::File(&HudSystemOpenSeams::ResetOpeningForTests);
 
 }  // namespace
+
+std::string HudSystemOpenSeams::PathByKey(int systemId) {
+    SystemOpenProxy* unlocks = SystemOpenProxy::Current();
+    return unlocks ? unlocks->getPathByKey(systemId) : std::string();
+}
 
 bool HudSystemOpenSeams::isFunctionGroupNeedShow(int row) {
     if (!SceneController::curScenePo) return true;

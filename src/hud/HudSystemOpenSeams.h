@@ -8,15 +8,14 @@
 #include "core/seam/Seam.h"
 
 // What the HUD's widgets ask of the feature-unlock model: whether a feature is open, the HUD path of
-// its button, and whether the current scene hides a HUD row. The unlock model installs the first
-// two when its classes are registered; uninstalled, every feature is closed and has no path. The
-// rows are read from the current scene's record.
+// its button, and whether the current scene hides a HUD row. Whether a feature is open is a shared
+// fact the unlock model fills; the path is the model's own table, which the HUD links; uninstalled,
+// every feature is closed and has no path. The rows are read from the current scene's record.
 struct HudSystemOpenSeams : SeamOwner<HudSystemOpenSeams> {
-    // The path of a feature's button below the HUD's root; empty for none.
-    Seam<std::string(int systemId)> getPathByKey{this, "getPathByKey", Provider::Unlocks};
-
     static bool SystemOpen(int systemId) { return SharedFacts::SystemOpen(systemId); }
-    static std::string PathByKey(int systemId) { return Instance().getPathByKey(systemId); }
+    // The path of a feature's button below the HUD's root, as the unlock model's table has it
+    // ("NoSystemOpenPath" for a feature outside it); empty without the model.
+    static std::string PathByKey(int systemId);
     // False when the current scene's hidden-button list names the row as a number; true otherwise,
     // also without a scene record.
     static bool isFunctionGroupNeedShow(int row);

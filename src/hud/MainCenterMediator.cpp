@@ -26,6 +26,8 @@
 #include "core/wire/ByteArray.h"
 #include "features/dungeons/dragongate/DragonProxy.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/quests/executors/NewTaskFinishCondi.h"
+#include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/quiz/ImperialExaminationProxy.h"
 #include "features/team/model/TeamProxy.h"
 #include "features/team/seams/TeamSeamFills.h"
@@ -39,6 +41,7 @@
 #include "ui/dialog/MessageBox.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/tips/PopTips.h"
+#include "util/kit/KitLite.h"
 #include "world/SceneSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/Hero.h"
@@ -97,10 +100,50 @@ const NewTaskPo* TaskRow(std::int32_t taskId) {
     return StaticDataManager::Instance().GetStaticData<NewTaskPo>(taskId);
 }
 
+// One accepted quest as its executor stands: whether the executor is active and its step index.
+// The quest's row is the static task row of the id.
+struct AcceptedTask {
+    std::int32_t taskId = 0;
+    bool active = false;
+    std::int32_t actionProcess = 0;
+};
+
+// The accepted quests in the quest model's list order; none without a quest model.
+std::vector<AcceptedTask> AcceptedTasks() {
+    std::vector<AcceptedTask> accepted;
+    const NewTaskProxy* tasks = NewTaskProxy::Current();
+    if (!tasks) return accepted;
+    for (const IQuestTask* task : tasks->GetInteractiveTasks(TaskMode::All, false)) {
+        const std::shared_ptr<NewTaskFinishCondi> executor = NewTaskFinishCondi::Find(task->GetID());
+        accepted.push_back({task->GetID(), NewTaskFinishCondi::IsNewTaskCondiActive(task->GetID()),
+                            executor ? executor->GetActionProcess() : 0});
+    }
+    return accepted;
+}
+
+// Advances the quest to its next step and runs it.
+void Advance(std::int32_t taskId) {
+    if (NewTaskProxy* tasks = NewTaskProxy::Current()) tasks->Move2NextTriggerAndExecute(taskId);
+}
+
+// Starts the accepted quest, with or without automatic execution.
+void Start(std::int32_t taskId, bool autoExec) {
+    NewTaskProxy* tasks = NewTaskProxy::Current();
+    if (IQuestTask* task = tasks ? tasks->GetITriggerTask(taskId) : nullptr)
+        tasks->StartTriggerTaskItemImpl(*task, autoExec);
+}
+
+// The quest of the executor flagged for automatic execution.
+std::optional<std::int32_t> AutoExecTask() {
+    const std::shared_ptr<NewTaskFinishCondi> executor = NewTaskFinishCondi::GetCanAutoExecCondi();
+    if (!executor) return std::nullopt;
+    return executor->GetTaskID();
+}
+
 // The first accepted quest whose row passes the test, in the quest model's order.
 template <class Test>
 std::optional<std::int32_t> FirstTask(Test test) {
-    for (const MainCenterSeams::AcceptedTask& task : MainCenterSeams::Instance().Tasks()) {
+    for (const AcceptedTask& task : AcceptedTasks()) {
         const NewTaskPo* row = TaskRow(task.taskId);
         if (row && test(*row, task)) return task.taskId;
     }
@@ -191,7 +234,7 @@ void MainCenterMediator::StartOnKit(host::Task task) {
 void MainCenterMediator::onFindRoadFinished(const std::shared_ptr<AutoFindVo>& vo) {
     if (!vo) return;
     const AutoFindVo& road = *vo;
-    const MainCenterSeams& quests = MainCenterSeams::Instance();
+    const MainCenterSeams& neighbours = MainCenterSeams::Instance();
     const double now = Now();
     DebugUtil::log("OnFindRoadFinish!" + std::to_string(now) + " taskid" + std::to_string(road.taskId));
     if (road.taskId >= 1) {
@@ -199,7 +242,7 @@ void MainCenterMediator::onFindRoadFinished(const std::shared_ptr<AutoFindVo>& v
         // the first seconds after start-up.
         const auto found = m_TaskAutoRoadCache.find(road.taskId);
         if (found == m_TaskAutoRoadCache.end() || now - found->second > kRoadRepeatSeconds)
-            quests.Advance(road.taskId);
+            Advance(road.taskId);
         m_TaskAutoRoadCache[road.taskId] = now;
     } else if (road.taskId == -2) {
         const bool open = MainUIViewSeams::Instance().activityInOpenTime(ActivityType::EXAM_RETRIAL);
@@ -214,10 +257,11 @@ void MainCenterMediator::onFindRoadFinished(const std::shared_ptr<AutoFindVo>& v
             return;
         SendNotification(N::IMPERAIL_EXAMINATION_OPEN, std::int32_t{1});
     } else if (road.taskId == 0) {
-        const std::optional<std::int32_t> endTask =
-            road.monsterId >= 1 ? quests.taskByEndNpc(road.monsterId) : std::nullopt;
+        NewTaskProxy* tasks = NewTaskProxy::Current();
+        IQuestTask* endTask =
+            road.monsterId >= 1 && tasks ? tasks->GetITriggerTaskByEndNpcID(road.monsterId) : nullptr;
         if (endTask) {
-            quests.Start(*endTask, false);
+            tasks->StartTriggerTaskItemImpl(*endTask, false);
         } else if (road.monsterId >= 1) {
             const NewMonsterPo* npc =
                 StaticDataManager::Instance().GetStaticData<NewMonsterPo>(road.monsterId);
@@ -231,7 +275,7 @@ void MainCenterMediator::onFindRoadFinished(const std::shared_ptr<AutoFindVo>& v
                 SendNotification(N::START_RUN2NPC_AND_DOING_ACITVITY, OpenNpcDialogVO(road.monsterId, 0));
             }
         }
-        if (quests.hasGuildPlantField()) quests.plantFieldFindPointFinish(road.objParam);
+        if (neighbours.hasGuildPlantField()) neighbours.plantFieldFindPointFinish(road.objParam);
     } else if (road.taskId == -1) {
         SendNotification(N::OPEN_NPCDIALOGPANEL_BY_NPC, road.objParam);
     }
@@ -242,19 +286,20 @@ void MainCenterMediator::onFindRoadFinished(const std::shared_ptr<AutoFindVo>& v
 
 void MainCenterMediator::onCollectingComplete(const std::vector<std::int32_t>& ids) {
     if (ids.size() < 2) return;
-    const MainCenterSeams& quests = MainCenterSeams::Instance();
     if (ids[0] >= 1) {
-        quests.Advance(ids[0]);
+        Advance(ids[0]);
     } else if (ids[0] == 0) {
-        if (const std::optional<std::int32_t> task = quests.taskByCollectNpc(ids[1])) {
-            quests.setActionProcess(*task, 1);
-            quests.Start(*task, true);
+        NewTaskProxy* tasks = NewTaskProxy::Current();
+        if (IQuestTask* task = tasks ? tasks->GetITriggerTaskByCollectNpcID(ids[1]) : nullptr) {
+            if (const std::shared_ptr<NewTaskFinishCondi> executor = NewTaskFinishCondi::Find(task->GetID()))
+                executor->SetActionProcess(1);
+            tasks->StartTriggerTaskItemImpl(*task, true);
         }
     }
 }
 
 void MainCenterMediator::onStartEnterDungeon(const DungeonInfoVO& info) {
-    if (info.taskId > 0) MainCenterSeams::Instance().Advance(info.taskId);
+    if (info.taskId > 0) Advance(info.taskId);
 }
 
 void MainCenterMediator::onRun2NpcAndDoingActivity(const OpenNpcDialogVO& dialog) {
@@ -269,41 +314,38 @@ void MainCenterMediator::onRun2NpcAndDoingActivity(const OpenNpcDialogVO& dialog
 }
 
 void MainCenterMediator::onClickShareCircle() {
-    if (const std::optional<std::int32_t> task = FirstOfType(kAFlash))
-        MainCenterSeams::Instance().Advance(*task);
+    if (const std::optional<std::int32_t> task = FirstOfType(kAFlash)) Advance(*task);
 }
 
 void MainCenterMediator::onInterruptTaskAutoExecution(const host::Notification& n) {
-    const MainCenterSeams& quests = MainCenterSeams::Instance();
-    if (const std::optional<std::int32_t> task = quests.autoExecTask()) {
-        quests.pushInterruptedByStory(*task);
+    NewTaskProxy* tasks = NewTaskProxy::Current();
+    if (const std::optional<std::int32_t> task = AutoExecTask()) {
+        if (tasks) tasks->StackNewTaskAutoExecInterruptByStory.push(*task);
         const std::string* source = n.BodyAs<std::string>();
         DebugUtil::log(std::string(kInterruptLog) + std::to_string(*task) + "</color>" +
                        (source ? *source : ""));
     }
-    quests.resetActiveCondiAutoExec();
+    if (tasks) tasks->ResetActiveCondiAutoExec();
     SendNotification(N::UPDATA_NEWUNSUMBITEDTASKLISTS);
 }
 
 void MainCenterMediator::onRoleBattleFinish() {
     DebugUtil::log("ROLE_BATTLEFINISH");
-    const MainCenterSeams& quests = MainCenterSeams::Instance();
-    const std::optional<std::int32_t> task = quests.autoExecTask();
+    const std::optional<std::int32_t> task = AutoExecTask();
     if (!task) return;
-    for (const MainCenterSeams::AcceptedTask& accepted : quests.Tasks()) {
+    for (const AcceptedTask& accepted : AcceptedTasks()) {
         if (accepted.taskId != *task) continue;
-        quests.Start(*task, true);
+        Start(*task, true);
         return;
     }
 }
 
 void MainCenterMediator::onCloseChapterPanel(std::int32_t taskId) {
-    if (taskId > 0) MainCenterSeams::Instance().Advance(taskId);
+    if (taskId > 0) Advance(taskId);
 }
 
 void MainCenterMediator::onDungeonWinAccount() {
-    if (const std::optional<std::int32_t> task = FirstOfType(kWuZhengRing))
-        MainCenterSeams::Instance().Start(*task, true);
+    if (const std::optional<std::int32_t> task = FirstOfType(kWuZhengRing)) Start(*task, true);
 }
 
 void MainCenterMediator::onStoryPlayFinished() { SendNotification(N::RESUME_TASK_AUTOEXEC); }
@@ -316,7 +358,7 @@ void MainCenterMediator::onRemoveComouflage() {
 void MainCenterMediator::onUseJumpfly4() {
     const std::optional<std::int32_t> task =
         FirstTask([](const NewTaskPo& row, const auto&) { return row.taskCondition == kUseFourJumpfly; });
-    if (task) MainCenterSeams::Instance().Advance(*task);
+    if (task) Advance(*task);
 }
 
 void MainCenterMediator::onResetByReconnect() {
@@ -328,29 +370,27 @@ void MainCenterMediator::onUseItemSuccess(std::int32_t itemId) {
     const std::optional<std::int32_t> task = FirstTask([itemId](const NewTaskPo& row, const auto&) {
         return row.taskCondition == kUseBagItem && row.para1 == itemId;
     });
-    const MainCenterSeams& quests = MainCenterSeams::Instance();
-    if (task) quests.notifyServerTaskFinish(*task);
+    if (task) NewTaskFinishCondi::NotifyServerTaskFinish(*task);
 }
 
 void MainCenterMediator::onUpdateParcelItem() {
     if (!SceneController::curScenePo) return;
-    const MainCenterSeams& quests = MainCenterSeams::Instance();
-    const std::vector<MainCenterSeams::AcceptedTask> tasks = quests.Tasks();
-    for (const MainCenterSeams::AcceptedTask& task : tasks) {
+    const std::vector<AcceptedTask> tasks = AcceptedTasks();
+    for (const AcceptedTask& task : tasks) {
         const NewTaskPo* row = TaskRow(task.taskId);
         if (!row || row->taskCondition != kSubmitItem) continue;
         const ItemVO* stack = ParcelItem(row->para1);
         if (stack && stack->num >= row->taskCondtionNum && task.active && task.actionProcess == 0 &&
             SceneController::curScenePo->type != SceneController::SCENE_TYPE_COPY) {
-            quests.Advance(task.taskId);
+            Advance(task.taskId);
             break;
         }
     }
-    for (const MainCenterSeams::AcceptedTask& task : tasks) {
+    for (const AcceptedTask& task : tasks) {
         const NewTaskPo* row = TaskRow(task.taskId);
         if (!row || row->taskCondition != kGainBagItem) continue;
         const ItemVO* stack = ParcelItem(row->para1);
-        if (stack && stack->num >= row->taskCondtionNum) quests.Advance(task.taskId);
+        if (stack && stack->num >= row->taskCondtionNum) Advance(task.taskId);
     }
 }
 
@@ -378,7 +418,7 @@ void MainCenterMediator::onUpdateSceneNpcVisState() {
     SceneController* scene = SceneController::instance();
     if (!scene) return;
     const bool show = !SharedFacts::PlayingCG() && !neighbours.DressOpen();
-    for (const MainCenterSeams::AcceptedTask& task : neighbours.Tasks()) {
+    for (const AcceptedTask& task : AcceptedTasks()) {
         const NewTaskPo* row = TaskRow(task.taskId);
         if (!row) continue;
         for (const std::int32_t npc : HudParams::Ints(row->showNpcList)) scene->setNpcVisiable(npc, show);
@@ -404,7 +444,7 @@ void MainCenterMediator::onTaskComplete(std::int32_t taskId) {
         if (scene) scene->setNpcVisiable(npc, false);
         if (std::find(hidden.begin(), hidden.end(), npc) != hidden.end()) continue;
         hidden.push_back(npc);
-        MainCenterSeams::Instance().addNeedDisableNpc(npc);
+        if (NewTaskProxy* tasks = NewTaskProxy::Current()) tasks->m_NeedDisableNpcs.push(npc);
     }
 }
 
@@ -618,11 +658,12 @@ void MainCenterMediator::CloseSteps() {
 }
 
 void MainCenterMediator::UpdateTaskNeedAutoExecute() {
-    const MainCenterSeams& quests = MainCenterSeams::Instance();
-    if (quests.needAutoExecuteMainLineTask()) {
-        if (const std::optional<std::int32_t> task = FirstOfType(kMainLine); task)
-
-            quests.startTriggerTaskItemImplByManuallyClick(*task);
+    NewTaskProxy* tasks = NewTaskProxy::Current();
+    if (!tasks) return;
+    if (tasks->BlNeedAutoExecuteMainLineTask) {
+        const std::optional<std::int32_t> task = FirstOfType(kMainLine);
+        if (IQuestTask* mainLine = task ? tasks->GetITriggerTask(*task) : nullptr)
+            KitLite::StartTriggerTaskItemImplByManuallyClick(*mainLine);
     }
-    quests.clearNeedAutoExecuteMainLineTask();
+    tasks->BlNeedAutoExecuteMainLineTask = false;
 }

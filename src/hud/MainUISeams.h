@@ -4,20 +4,14 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/facts/SharedFacts.h"
 #include "core/seam/Seam.h"
 
-namespace host {
-class GameObject;
-}
-
 // What the HUD mediator asks of the subsystems that are built elsewhere: cutscenes, feature
-// unlocks, skills, the wedding parade, the tavern, the friend circle and the stall red point.
-// Each provider fills its
-// entries when it registers; an empty entry means the neighbour is absent, and the HUD then does
-// what it does without it (named at each entry).
+// unlocks (whether a system is open), the skill model's genres, the wedding parade, the tavern, the
+// friend circle and the stall red point. Each provider fills its entries when it registers; an empty entry
+// means the neighbour is absent, and the HUD then does what it does without it (named at each entry).
 struct MainUISeams : SeamOwner<MainUISeams> {
     // The cutscene lock released; absent: nothing.
     Seam<void(bool isLock, bool fogState)> cgLock{this, "cgLock", Provider::Cutscenes};
@@ -30,25 +24,10 @@ struct MainUISeams : SeamOwner<MainUISeams> {
     // Stops the tavern drinking (7035); absent: nothing.
     Seam<void()> stopBotRequest{this, "stopBotRequest", Provider::Map};
 
-    // Feature unlocks. Absent: nothing is reported, no unlock list, no button paths, every icon
-    // animates.
-    Seam<void(std::int32_t systemId)> saveSystemOpenState{this, "saveSystemOpenState", Provider::Hud};
-    Seam<std::vector<std::int32_t>()> listSystemOpenPop{this, "listSystemOpenPop", Provider::Unlocks};
-    Seam<std::optional<std::string>(std::int32_t systemId)> pathOfSystem{this, "pathOfSystem",
-                                                                         Provider::Unlocks};
-    Seam<void(std::int32_t systemId)> addOpenedSystem{this, "addOpenedSystem", Provider::Unlocks};
-    Seam<void(std::int32_t systemId, host::GameObject* child)> addWaitToShowSystem{
-        this, "addWaitToShowSystem", Provider::Unlocks};
-    Seam<bool(const std::string& path)> isIconNeedAnim{this, "isIconNeedAnim", Provider::Unlocks, true};
-    // The unlock row's `isNotice`; absent: not announced (0).
-    Seam<std::int32_t(std::int32_t systemId)> isNotice{this, "isNotice", Provider::Unlocks};
-
-    // Skills. Absent: no skill model (no genre record, no genres, nothing cooling, no switch).
+    // Skills. Absent: no skill model (no genre record, no genres).
     Seam<std::optional<std::int32_t>()> curGenreId{this, "curGenreId", Provider::SkillModel};
     Seam<std::int32_t(std::int32_t career, bool isGenre1)> getSkillGenreByCareer{
         this, "getSkillGenreByCareer", Provider::SkillModel};
-    Seam<bool()> isSkillInCD{this, "isSkillInCD", Provider::Skills};
-    Seam<void(std::int32_t genreId)> switchGenre{this, "switchGenre", Provider::Hud};
 
     // The stall red point; absent: false.
     Seam<bool()> stallRedPoint{this, "stallRedPoint", Provider::Shops};
@@ -58,10 +37,7 @@ struct MainUISeams : SeamOwner<MainUISeams> {
     Seam<void(std::int32_t type)> sendGetAliyunToken{this, "sendGetAliyunToken", Provider::Circle};
     Seam<void(std::int64_t roleId)> sendGetCircleNewMessage{this, "sendGetCircleNewMessage",
                                                             Provider::Circle};
-    // The chat model's own key from the role id; absent: nothing.
-    Seam<void()> chatInit{this, "chatInit", Provider::Chat};
 
     bool Demonstration(bool showTip) const { return isMarryDemonstration(showTip); }
     bool SystemOpen(std::int32_t id) const { return SharedFacts::SystemOpen(id); }
-    std::optional<std::string> PathOf(std::int32_t id) const { return pathOfSystem(id); }
 };

@@ -272,7 +272,8 @@ void MainUIViewMediator::onMainUIReady() {
     neighbours.sendGetAliyunToken(2);
     neighbours.requestQueryDemensonstrationPoint();
     initRedPoint(kStallRedPoint);
-    neighbours.chatInit();
+    // The chat model sits below the HUD: its private-record key is set from here.
+    if (ChatProxy* chat = ChatProxy::Current()) chat->init();
     if (roleInfoProxy) neighbours.sendGetCircleNewMessage(roleInfoProxy->roleBaseInfo().roleid);
     if (host::Facade* facade = host::Facade::Current())
         if (GameReadyProxy* ready = facade->RetrieveProxy<GameReadyProxy>()) ready->OnGameReady();

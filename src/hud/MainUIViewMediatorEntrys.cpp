@@ -10,6 +10,8 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
+#include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "core/records/NewLvConfigPo.h"
 #include "features/friends/FocusParameter.h"
 #include "features/items/model/ItemProxy.h"
@@ -54,6 +56,27 @@ double GameTime() {
     return engine ? engine->Time().time : 0;
 }
 
+// The unlock model's answers; without the model each main part is reported all the same, and there
+// is no unlock list, no button path, and every icon animates.
+void SaveSystemOpenState(std::int32_t id) {
+    if (const SystemOpenProxy* unlocks = SystemOpenProxy::Current())
+        unlocks->saveSystemOpenState(id);
+    else
+        NetMgr::Instance().SendRequest(ProtocolIn::CMD_OPENEDSYATEM_SET, {id});
+}
+
+std::optional<std::string> PathOf(std::int32_t id) {
+    SystemOpenProxy* unlocks = SystemOpenProxy::Current();
+    if (!unlocks) return std::nullopt;
+    std::string path = unlocks->getPathByKey(id);
+    if (path == SystemOpenProxy::kNoPath) return std::nullopt;
+    return path;
+}
+
+void AddOpenedSystem(std::int32_t id) {
+    if (SystemOpenProxy* unlocks = SystemOpenProxy::Current()) unlocks->addOpenedSystem(id);
+}
+
 template <class Control>
 void SetShown(const host::Handle<Control>& control, bool shown) {
     if (control) control->GetGameObject().SetActive(shown);
@@ -62,15 +85,18 @@ void SetShown(const host::Handle<Control>& control, bool shown) {
 }  // namespace
 
 void MainUIViewMediator::initEntrys() {
-    MainUISeams& neighbours = MainUISeams::Instance();
-    if (SystemOpenProxy* unlocks = SystemOpenProxy::Current()) unlocks->initDicMainUIFunction();
-    for (std::int32_t id = kMainPartFirst; id <= kMainPartLast; ++id) neighbours.saveSystemOpenState(id);
-    const std::vector<std::int32_t> pops = neighbours.listSystemOpenPop();
+    const MainUISeams& neighbours = MainUISeams::Instance();
+    SystemOpenProxy* unlocks = SystemOpenProxy::Current();
+    if (unlocks) unlocks->initDicMainUIFunction();
+    for (std::int32_t id = kMainPartFirst; id <= kMainPartLast; ++id) SaveSystemOpenState(id);
+    std::vector<std::int32_t> pops;
+    if (unlocks)
+        for (const OpenSystemPo& row : unlocks->listSystemOpenPop()) pops.push_back(row.id);
     for (const std::int32_t id : pops) {
         if (neighbours.SystemOpen(id)) {
             SendNotification(NotificationConstant::MAINUI_SYSTEM_OPEN_SET_POS, id);
-            neighbours.addOpenedSystem(id);
-        } else if (const std::optional<std::string> path = neighbours.PathOf(id)) {
+            AddOpenedSystem(id);
+        } else if (const std::optional<std::string> path = PathOf(id)) {
             if (host::GameObject* child = findTran(*path)) child->SetActive(false);
         }
     }
@@ -104,24 +130,24 @@ void MainUIViewMediator::setEntryState() {
 }
 
 void MainUIViewMediator::triggerSystemOpen(std::int32_t id) {
-    MainUISeams& neighbours = MainUISeams::Instance();
-    const std::int32_t notice = neighbours.isNotice(id);
-    if (SceneController::isInDungeon || notice != 1) {
+    const OpenSystemPo* row = StaticDataManager::Instance().GetStaticData<OpenSystemPo>(id);
+    if (SceneController::isInDungeon || !row || row->isNotice != 1) {
         SendNotification(NotificationConstant::MAINUI_SYSTEM_OPEN_SET_POS, id);
-        neighbours.addOpenedSystem(id);
+        AddOpenedSystem(id);
         return;
     }
-    const std::string path = neighbours.PathOf(id).value_or(std::string());
+    const std::string path = PathOf(id).value_or(std::string());
     host::GameObject* child = findTran(path);
-    if (neighbours.isIconNeedAnim(path))
+    SystemOpenProxy* unlocks = SystemOpenProxy::Current();
+    if (!unlocks || unlocks->isIconNeedAnim(path))
         SendNotification(NotificationConstant::MAINUI_SYSTEM_OPEN_SET_POS, id);
-    neighbours.addWaitToShowSystem(id, child);
-    neighbours.addOpenedSystem(id);
+    if (unlocks) unlocks->addWaitToShowSystem(id, child);
+    AddOpenedSystem(id);
 }
 
 void MainUIViewMediator::openSystem(std::int32_t id) {
     if (!view) return;
-    const std::optional<std::string> path = MainUISeams::Instance().PathOf(id);
+    const std::optional<std::string> path = PathOf(id);
     if (!path || !findTran(*path)) return;
     if (id == kHorse) SetShown(view->btnHorse, true);
     if (id == kFriend) SetShown(view->btnFriend, true);
@@ -225,7 +251,7 @@ void MainUIViewMediator::onOpenChangeGenreClick() {
 void MainUIViewMediator::onChangeGenreClick(std::int32_t genre) {
     if (view) view->toggleGenreState();
     const MainUISeams& neighbours = MainUISeams::Instance();
-    if (neighbours.isSkillInCD()) {
+    if (const SkillProxy* skills = SkillProxy::Current(); skills && skills->isSkillInCD()) {
         PopTips::ShowPopTips("当前有技能处于冷却中，无法切换流派;");
         return;
     }
@@ -268,9 +294,8 @@ void MainUIViewMediator::SwitchGenreCallback(std::int32_t, std::int32_t) {
     if (!record || !record->listParams || record->listParams->empty()) return;
     const std::any first = record->listParams->front();
     cds.removeCD(kGenreSwitchCd, true);
-    const std::int32_t* genre = std::any_cast<std::int32_t>(&first);
-    MainUISeams& neighbours = MainUISeams::Instance();
-    if (genre) neighbours.switchGenre(*genre);
+    if (const std::int32_t* genre = std::any_cast<std::int32_t>(&first))
+        NetMgr::Instance().SendRequest(ProtocolIn::CMD_SCHOOL_SWITCH, {*genre});
 }
 
 void MainUIViewMediator::bagPackOnClick() { SendNotification(NotificationConstant::BAGPACK_OPEN); }

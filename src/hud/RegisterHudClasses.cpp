@@ -8,19 +8,18 @@
 #include "core/facade/ClassCatalog.h"
 #include "features/chat/TextHref.h"
 #include "features/quests/QuestSeams.h"
+#include "features/quests/window/TaskBannerSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "hud/ActivityNotifyFills.h"
 #include "hud/CompanionNeighbourFills.h"
 #include "hud/HudStartup.h"
-#include "hud/HudUnlockAnswers.h"
 #include "hud/HudViews.h"
 #include "hud/MainCenterMediator.h"
 #include "hud/MainUISeams.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
 #include "hud/MainUIViewSeams.h"
-#include "hud/QuestNeighbourFills.h"
 #include "hud/TouchAreaController.h"
 #include "hud/alert/MainHintAlertMediator.h"
 #include "hud/chat/MainUIChatBarView.h"
@@ -33,6 +32,7 @@
 #include "hud/environment/GameEnvironmentView.h"
 #include "hud/levelup/LevelUpsMediator.h"
 #include "hud/levelup/PlayerLevelUpMediator.h"
+#include "hud/levelup/PlayerLevelUpUIView.h"
 #include "hud/minimap/MainUIMiniMapView.h"
 #include "hud/minimap/MainUIMiniMapViewMediator.h"
 #include "hud/minimap/MiniMapView.h"
@@ -103,10 +103,10 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MainUIMiniMapViewMediator>();
     catalog.AddMediator<LevelUpsMediator>();
     catalog.AddMediator<PlayerLevelUpMediator>();
+    // The quests' finish banner waits while the level-up screen, above them, shows.
+    TaskBannerSeams::Instance().isLevelUpShowing = [] { return PlayerLevelUpUIView::S_ISACTIVE; };
     catalog.AddMediator<BattlePowerChangeViewMediator>();
     InstallHudNeighbours();
-    InstallHudUnlockAnswers();
-    FillHudQuestNeighbours();
     FillHudCompanionNeighbours();
     FillHudActivityNotifyNeighbours();
     // The HUD lets go of a cutscene lock it finds left over.

@@ -14,7 +14,7 @@ class GameObject;
 struct ScenePo;
 
 // What the chat bar asks of the subsystems around it: the world, combat, feature unlocks, team,
-// guild, tavern, escort, marriage, ring, quests, dungeons, red envelopes, mail and activities.
+// guild, tavern, escort, marriage, ring, dungeons, red envelopes, mail and activities.
 // Each subsystem fills its answer when it registers; one nobody filled answers as if there
 // were nothing there (no scene, no hero, every system closed, no team, no guild, nothing to show),
 // and an action nobody installed does nothing.
@@ -24,7 +24,6 @@ struct ChatBarSeams : SeamOwner<ChatBarSeams> {
     // The hero's status (CharacterStatusType), none without a hero.
     Seam<std::optional<std::int32_t>()> heroStatus{this, "heroStatus", Provider::World};
     Seam<void(std::int32_t status)> setHeroStatus{this, "setHeroStatus", Provider::World};
-    Seam<std::string(std::int32_t systemId)> getPathByKey{this, "getPathByKey", Provider::Unlocks};
     // The guild (the hero's team is a shared fact, its requests the team model's own).
     Seam<bool()> haveGuild{this, "haveGuild", Provider::Guild};
     // Tavern drinking.
@@ -41,7 +40,6 @@ struct ChatBarSeams : SeamOwner<ChatBarSeams> {
     // True when the player is the parading groom or bride (the check shows its own tip).
     Seam<bool(bool showTip)> demonstrationRefuses{this, "demonstrationRefuses", Provider::Marriage};
     Seam<bool()> isCompeting{this, "isCompeting", Provider::Duel};
-    Seam<bool()> isCamouflageState{this, "isCamouflageState", Provider::Quests};
     // Red envelopes and mail.
     Seam<std::int32_t()> getUnTakedRed{this, "getUnTakedRed", Provider::RedEnvelopes};
     Seam<bool()> mailRedPoint{this, "mailRedPoint", Provider::Mail};

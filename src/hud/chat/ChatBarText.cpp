@@ -48,9 +48,7 @@ bool IsQuad(std::string_view body) {
 
 }  // namespace
 
-std::string ChatBarText::EscapeName(std::string_view name) {
-    return StringUtil::EscapeRichText(name);
-}
+std::string ChatBarText::EscapeName(std::string_view name) { return StringUtil::EscapeRichText(name); }
 
 std::string ChatBarText::SanitizeMessage(std::string_view message) {
     std::string out;

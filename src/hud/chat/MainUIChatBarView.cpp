@@ -96,8 +96,9 @@ float GlyphWidth(const std::string& output, float fontSize, const std::string* l
     const auto size = static_cast<std::int32_t>(fontSize);
     const std::string original =
         linkless ? StringUtil::filterOutRegex(
-                       StringUtil::filterOutRegex(StringUtil::filterOutRegex(*linkless, StringUtil::REGEX_COLOR_PREFFIX),
-                                                  StringUtil::REGEX_COLOR_SUFFIX),
+                       StringUtil::filterOutRegex(
+                           StringUtil::filterOutRegex(*linkless, StringUtil::REGEX_COLOR_PREFFIX),
+                           StringUtil::REGEX_COLOR_SUFFIX),
                        StringUtil::REGEX_EMOTION)
                  : StringUtil::buildOriginalString(output);
     return StringUtil::calTextWidth(original, "", size, 0) +
@@ -247,8 +248,9 @@ void MainUIChatBarView::showChat(const ChatVO& po) {
             const float minHeight = element ? std::max(element->minHeight, 0.0f) : 0.0f;
             const float minWidth = element ? element->minWidth : 0.0f;
             const float rows =
-                minWidth > 0 ? std::trunc(GlyphWidth(output, label->fontSize, pic->LinklessTextOf(output)) / minWidth)
-                             : 0.0f;
+                minWidth > 0
+                    ? std::trunc(GlyphWidth(output, label->fontSize, pic->LinklessTextOf(output)) / minWidth)
+                    : 0.0f;
             height = minHeight + rows * minHeight;
         }
         if (element) element->preferredHeight = height;
@@ -313,8 +315,8 @@ bool MainUIChatBarView::ReuseOldestLine(LineParts& parts) {
     if (noted.object != &oldest || oldest.IsDestroyRequested() || !oldest.ActiveSelf()) return false;
     const auto* layout = ContentLayout();
     const auto* content = ContentRect();
-    parts = LineParts{&oldest, noted.rect.Get(), noted.label.Get(), noted.pic.Get(), noted.href.Get(),
-                      noted.element.Get()};
+    parts = LineParts{&oldest,         noted.rect.Get(), noted.label.Get(),
+                      noted.pic.Get(), noted.href.Get(), noted.element.Get()};
     if (!layout || !content || !parts.rect || !parts.label || !parts.pic || !parts.href || !parts.element)
         return false;
     for (const host::Component* part : std::initializer_list<const host::Component*>{
@@ -409,7 +411,8 @@ void MainUIChatBarView::Restack() {
         ++stackedLines_;
         auto* pic = line.GetComponent<TextPic>();
         stacked_.push_back(StackedLine{&line, rect, line.GetComponent<host::Text>(), pic,
-                                       line.GetComponent<TextHref>(), line.GetComponent<host::LayoutElement>()});
+                                       line.GetComponent<TextHref>(),
+                                       line.GetComponent<host::LayoutElement>()});
     }
     // A child that is not a laid-out line leaves the count apart, so the next line restacks.
     if (stackedLines_ != content_->ChildCount()) stackKnown_ = false;

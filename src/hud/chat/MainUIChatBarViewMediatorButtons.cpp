@@ -14,9 +14,11 @@
 #include "features/activity/QOVActivityProxy.h"
 #include "features/chat/envelope/RedEnvelopeProxy.h"
 #include "features/friends/FocusParameter.h"
+#include "features/quests/model/NewTaskProxy.h"
 #include "features/team/seams/TeamSeamFills.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
+#include "hud/HudSystemOpenSeams.h"
 #include "hud/chat/ChatBarSeams.h"
 #include "hud/chat/MainUIChatBarView.h"
 #include "hud/chat/MainUIChatBarViewMediator.h"
@@ -152,7 +154,7 @@ void MainUIChatBarViewMediator::onSystemOpenSetPos(std::int32_t systemId) {
     MainUIChatBarView* bar = view();
     if (!bar) return;
 
-    std::string path = ChatBarSeams::Instance().getPathByKey(systemId);
+    std::string path = HudSystemOpenSeams::PathByKey(systemId);
     if (path.starts_with(kBarPrefix)) path.erase(0, kBarPrefix.size());
     if (path.empty() || !bar->GetGameObject().FindChild(path)) return;
     if (systemId == kTeamHelpSystem) bar->showBtnsInPos(Btn::TeamHelp, true);
@@ -177,7 +179,7 @@ void MainUIChatBarViewMediator::onGuildClick() {
 }
 
 void MainUIChatBarViewMediator::socialOnClick() {
-    if (ChatBarSeams::Instance().isCamouflageState()) {
+    if (NewTaskProxy::CamouflagedNow()) {
         PopTips::ShowPopTips("伪装状态不能执行此操作");
         return;
     }

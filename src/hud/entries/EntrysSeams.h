@@ -33,8 +33,6 @@ struct EntrysSeams : SeamOwner<EntrysSeams> {
     // The hero stands in the ring-duel area, or the scene is the ring-duel scene.
     Seam<bool()> isInCompeteArea{this, "isInCompeteArea", Provider::Duel};
     Seam<bool()> isCompeting{this, "isCompeting", Provider::Duel};
-    // The status of an accepted quest; none when the quest is not taken.
-    Seam<std::optional<std::int32_t>(std::int32_t questId)> taskStatus{this, "taskStatus", Provider::Quests};
     // Whether the novice trigger's guide is done (true when no guide uses it).
     Seam<bool(std::int32_t trigger)> noviceCheckIsDone{this, "noviceCheckIsDone", Provider::NoviceGuide,
                                                        true};
@@ -53,7 +51,6 @@ struct EntrysSeams : SeamOwner<EntrysSeams> {
     Seam<bool()> tovanRedPoint{this, "tovanRedPoint", Provider::Companions};
     Seam<bool()> canAnyTovanRecuit{this, "canAnyTovanRecuit", Provider::CompanionRecruit};
     Seam<bool()> fitAllZjCondi{this, "fitAllZjCondi", Provider::CompanionRecruit};
-    Seam<bool()> isCamouflageState{this, "isCamouflageState", Provider::Quests};
     // The guild model as its red point reads it; none without a guild model.
     struct GangState {
         bool haveGuild = false;

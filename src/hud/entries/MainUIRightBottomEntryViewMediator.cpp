@@ -9,6 +9,7 @@
 #include "core/http/HttpUtility.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/dungeons/bosschallenge/FightBossProxy.h"
+#include "features/quests/model/NewTaskProxy.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -177,7 +178,7 @@ void MainUIRightBottomEntryViewMediator::onRoleClick() { NotifyFacade(N::ROLE_AT
 void MainUIRightBottomEntryViewMediator::wuxueOnClick() { NotifyFacade(N::SHOW_SKILLS_UI); }
 
 void MainUIRightBottomEntryViewMediator::onModelClick() {
-    if (EntrysSeams::Instance().isCamouflageState()) {
+    if (NewTaskProxy::CamouflagedNow()) {
         PopTips::ShowPopTips("伪装状态不能执行此操作");
         return;
     }

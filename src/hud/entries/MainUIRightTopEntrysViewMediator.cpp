@@ -9,6 +9,7 @@
 #include "core/net/ProtocolIn.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
+#include "features/quests/model/NewTaskProxy.h"
 #include "features/shops/StoreProxy.h"
 #include "features/shops/operate/OperateProxy.h"
 #include "host/mvc/Facade.h"
@@ -167,9 +168,10 @@ void MainUIRightTopEntrysViewMediator::activityCenterOnClick() {
     Request(ProtocolIn::CMD_POINT_QUERY, {std::int32_t{ActivityType::DREAMLAND_BURNING}});
     bool guide = false;
     if (const auto row = EntrysSeams::Instance().newbieRow(kActivityNoviceRow)) {
-        const auto status = EntrysSeams::Instance().taskStatus(row->first);
+        const NewTaskProxy* tasks = NewTaskProxy::Current();
+        const IQuestTask* quest = tasks ? tasks->GetITriggerTask(row->first) : nullptr;
         const bool done = EntrysSeams::Instance().noviceCheckIsDone(row->second);
-        guide = status && *status == 1 && !done;
+        guide = quest && quest->GetTriggerStatus() == 1 && !done;
     }
     if (guide) {
         Send(N::UI_ACTIVITYHALLVIEW_OPEN, 1);

@@ -13,6 +13,7 @@
 #include "core/facts/SharedFacts.h"
 #include "core/records/SystemParamPo.h"
 #include "features/dungeons/corridor/EndlessCorridorProxy.h"
+#include "features/quests/model/NewTaskProxy.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
@@ -93,6 +94,19 @@ const NewMonsterPo* MonsterRecord(std::int32_t id) {
 
 std::optional<host::Sprite> LoadMapSprite(const std::string& name) {
     return MiniMapSeams::Instance().loadSpriteSync(MainUIMiniMapViewMediator::kMapFolder, name);
+}
+
+// An accepted main-line quest of the story condition ends at this NPC record.
+bool EndsMainLineStory(std::int32_t npcId) {
+    const NewTaskProxy* tasks = NewTaskProxy::Current();
+    if (!tasks) return false;
+    for (const IQuestTask* task : tasks->GetITriggerTasksByTaskType(TaskType::MainLine)) {
+        const NewTaskPo* row = task->GetNewTaskPo();
+        if (row && row->taskCondition == static_cast<std::int32_t>(TaskFinishCondi::Story) &&
+            row->endNpcId == npcId)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -337,7 +351,7 @@ std::string MainUIMiniMapViewMediator::MarkSprite(const Character& character) co
     const auto& scene = SceneController::curScenePo;
     if (hero && vo.camp == hero->camp && scene && scene->type == SceneController::SCENE_TYPE_ACTIVITY)
         return "Point_Green";
-    if (npcOwnRecord && MiniMapSeams::EndsMainLineStory(npc->monsterPo.id)) return "mainicon_gth";
+    if (npcOwnRecord && EndsMainLineStory(npc->monsterPo.id)) return "mainicon_gth";
     return base;
 }
 

@@ -9,14 +9,12 @@
 
 #include "core/seam/Seam.h"
 
-// What the minimap asks of the subsystems beside it that it may not include: the team, the quests, the
+// What the minimap asks of the subsystems beside it that it may not include: the team, the
 // activity and guild-war models, the wedding parade, the activity battle's camps and the map
 // pictures. Each subsystem installs its answer when its classes are registered; one nobody
 // installed answers as if there were nothing there (no team, no accepted quest, no finals, no
 // parade, no same camp) and the picture comes from the asset bundles.
 struct MiniMapSeams : SeamOwner<MiniMapSeams> {
-    // An accepted main-line quest of the story condition ends at this NPC record.
-    Seam<bool(std::int32_t npcId)> endsMainLineStory{this, "endsMainLineStory", Provider::Quests};
     // The guild-war finals run; the finals record's matchCount, none without one.
     Seam<bool()> isOpenGangWarsFinal{this, "isOpenGangWarsFinal", Provider::GuildWar};
     Seam<std::optional<std::int32_t>()> finalMatchCount{this, "finalMatchCount", Provider::GuildWar};
@@ -26,7 +24,6 @@ struct MiniMapSeams : SeamOwner<MiniMapSeams> {
     Seam<std::optional<host::Sprite>(const std::string& folder, const std::string& name)> loadSpriteSync{
         this, "loadSpriteSync", Provider::Assets};
 
-    static bool EndsMainLineStory(std::int32_t npcId) { return Instance().endsMainLineStory(npcId); }
     static bool GangWarsFinal() { return Instance().isOpenGangWarsFinal(); }
     static std::optional<std::int32_t> FinalMatchCount() { return Instance().finalMatchCount(); }
     static bool WeddingParade(bool showTip) { return Instance().weddingParadeCheck(showTip); }

@@ -5,6 +5,7 @@
 #include "features/companions/model/HeroSkillPo.h"
 #include "features/companions/model/TovanProxy.h"
 #include "features/dungeons/MainDungeonProxy.h"
+#include "features/quests/model/NewTaskProxy.h"
 #include "features/team/seams/TeamSeamFills.h"
 #include "hud/MainUISeams.h"
 
@@ -12,7 +13,7 @@ bool SkillAreaSeams::ParadeCheck(bool showTip) {
     return MainUISeams::Instance().isMarryDemonstration(showTip);
 }
 
-bool SkillAreaSeams::Camouflage() { return Instance().IsCamouflageState(); }
+bool SkillAreaSeams::Camouflage() { return NewTaskProxy::CamouflagedNow(); }
 
 bool SkillAreaSeams::Drinking() { return Instance().InBot(); }
 

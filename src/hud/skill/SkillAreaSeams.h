@@ -10,8 +10,9 @@
 // tavern, the team and feature unlocks. Each model fills its part when it registers; a test
 // overrides what it plays. A part nobody installed answers as if there were nothing there: no
 // parade, no disguise, no drinking, and, with no unlock model to ask, every feature counts as open.
-// The parade check and the tavern stop are the HUD mediator's (MainUISeams); the novice dungeon
-// and the companion in battle are the models of subsystems the HUD links, asked directly.
+// The parade check and the tavern stop are the HUD mediator's (MainUISeams); the novice dungeon,
+// the companion in battle and the disguise are the models of subsystems the HUD links, asked
+// directly.
 struct SkillAreaSeams : SeamOwner<SkillAreaSeams> {
     // The companion now in battle.
     struct FightingTovan {
@@ -20,7 +21,6 @@ struct SkillAreaSeams : SeamOwner<SkillAreaSeams> {
         std::int32_t sceneHeroId = 0;  // its world id in the scene
     };
 
-    Seam<bool()> IsCamouflageState{this, "IsCamouflageState", Provider::Quests};
     Seam<bool()> InBot{this, "InBot", Provider::Map};
 
     static bool ParadeCheck(bool showTip);

@@ -14,14 +14,12 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/ProtocolIn.h"
-#include "core/seam/SeamOverride.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Engine.h"
 #include "host/scene/Transform.h"
 #include "hud/MainCenterMediator.h"
-#include "hud/MainCenterSeams.h"
 #include "realm/quests/QuestDesk.h"
 #include "world/headbar/CharacterInfoBar.h"
 #include "world/headbar/HeadBarSeams.h"
@@ -57,11 +55,6 @@ private:
 
 class QuestWorldRoad : public ClientWorldRoad {
 protected:
-    struct Advance {
-        std::int32_t task = 0;
-        double at = 0;
-    };
-
     void SetUp() override {
         ClientWorldRoad::SetUp();
         // The scenes' placements, which the executable's start-up loads with the tables: the walks
@@ -70,13 +63,6 @@ protected:
         ASSERT_TRUE(host::BundleRegistry::Load(StaticDataManager::kSceneDeployBundle, error)) << error;
         desk.AttachTo(server);
         GameFacade::Instance().RegisterMediator(std::make_unique<RoadEndEar>(ends));
-        // Every advance the HUD asks of the task model passes through here on its way.
-        MainCenterSeams& center = MainCenterSeams::Instance();
-        ASSERT_TRUE(center.move2NextTriggerAndExecute.Filled()) << "the quests fill the HUD's advance";
-        wrap.Set(center.move2NextTriggerAndExecute, [this](std::int32_t task) {
-            advances.push_back({task, Now()});
-            if (NewTaskProxy* tasks = NewTaskProxy::Current()) tasks->Move2NextTriggerAndExecute(task);
-        });
         EnterTheWorld();
         ASSERT_TRUE(FramesUntil([&] { return Said("hud: the main HUD is ready"); })) << AllSaid();
         ASSERT_TRUE(FramesUntil([] { return Tasks().GetTaskVO(QuestDesk::kMainLine) != nullptr; }))
@@ -84,11 +70,10 @@ protected:
     }
 
     static NewTaskProxy& Tasks() { return *NewTaskProxy::Current(); }
-    std::vector<Advance> AdvancesOf(std::int32_t task) const {
-        std::vector<Advance> of;
-        for (const Advance& advance : advances)
-            if (advance.task == task) of.push_back(advance);
-        return of;
+    // The step of the task's executor; -1 without one.
+    static std::int32_t StepOf(std::int32_t task) {
+        const std::shared_ptr<NewTaskFinishCondi> executor = NewTaskFinishCondi::Find(task);
+        return executor ? executor->GetActionProcess() : -1;
     }
     std::vector<RoadEndEar::End> EndsOf(std::int32_t task) const {
         std::vector<RoadEndEar::End> of;
@@ -106,9 +91,7 @@ protected:
     }
 
     QuestDesk desk;
-    SeamOverride wrap;
     std::vector<RoadEndEar::End> ends;
-    std::vector<Advance> advances;
 };
 
 TEST_F(QuestWorldRoad, TheWalksEndAdvancesTheHeldTaskOnceWithinTheRepeatGuard) {
@@ -118,19 +101,19 @@ TEST_F(QuestWorldRoad, TheWalksEndAdvancesTheHeldTaskOnceWithinTheRepeatGuard) {
     // The villager stands at (-2, 7): the hero is beside it.
     const glm::vec3 at = TheHero().Trans().Position();
     EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(-2, 7)), 3.0f);
-    // The advance can come a frame after the end on a busy machine; it comes within 2 s, once.
-    ASSERT_TRUE(FramesUntil([&] { return !AdvancesOf(QuestDesk::kMainLine).empty(); })) << AllSaid();
-    ASSERT_EQ(AdvancesOf(QuestDesk::kMainLine).size(), 1u);
-    EXPECT_LT(AdvancesOf(QuestDesk::kMainLine).front().at - end, 2.0);
-    // The walk is behind the task: its executor has gone on to the lines.
+    // The advance can come a frame after the end on a busy machine; it comes within 2 s, once: the
+    // walk is behind the task, its executor has gone on to the lines (step 1).
+    ASSERT_TRUE(FramesUntil([&] { return StepOf(QuestDesk::kMainLine) >= 1; })) << AllSaid();
+    EXPECT_LT(Now() - end, 2.0);
     const std::shared_ptr<NewTaskFinishCondi> executor = NewTaskFinishCondi::Find(QuestDesk::kMainLine);
     ASSERT_NE(executor, nullptr);
-    EXPECT_GE(executor->GetActionProcess(), 1);
+    EXPECT_EQ(executor->GetActionProcess(), 1);
     // The world telling the same end again within 2 s of the first advances nothing.
     while (Now() < end + 1.5) Frame();
     NotifyFacade(N::CHARACTER_FINDROAD_FINISHED, EndsOf(QuestDesk::kMainLine).front().road);
     Frames(3);
-    EXPECT_EQ(AdvancesOf(QuestDesk::kMainLine).size(), 1u);
+    EXPECT_EQ(NewTaskFinishCondi::Find(QuestDesk::kMainLine), executor);
+    EXPECT_EQ(executor->GetActionProcess(), 1);
 }
 
 TEST_F(QuestWorldRoad, TheVillagersHeadBarShowsNoStoryMarkForTheHeldWalkAndTalkTask) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <queue>
 #include <string>
 #include <vector>
 
 #include "features/items/model/ItemProxy.h"
+#include "hud/MainCenterSeams.h"
 #include "hud/center/MainCenterFixture.h"
 #include "ui/tips/PopTips.h"
 
@@ -201,6 +203,8 @@ TEST_F(MainCenterTest, TheActivityScenesOpenTheirPanels) {
 }
 
 TEST_F(MainCenterTest, PathEndsForOneQuestWithinTwoSecondsAdvanceItOnce) {
+    WriteTables({{"NewTask", JumpRow(7) + JumpRow(8)}});
+    Hold({{7, true, 0}, {8, true, 0}});
     struct Case {
         double at;
         std::vector<std::int32_t> advanced;
@@ -210,42 +214,45 @@ TEST_F(MainCenterTest, PathEndsForOneQuestWithinTwoSecondsAdvanceItOnce) {
         vo->taskId = task;
         return vo;
     };
-    for (const Case& c : {Case{10.0, {7}}, Case{11.5, {7}}, Case{13.6, {7, 7}}}) {
+    for (const Case& c : {Case{10.0, {7}}, Case{11.5, {}}, Case{13.6, {7}}}) {
         At(c.at);
         Say(N::CHARACTER_FINDROAD_FINISHED, road(7));
-        EXPECT_EQ(advanced, c.advanced) << "at " << c.at;
+        EXPECT_EQ(Advanced(), c.advanced) << "at " << c.at;
     }
     // Another quest keeps its own time.
     Say(N::CHARACTER_FINDROAD_FINISHED, road(8));
-    EXPECT_EQ(advanced, (std::vector<std::int32_t>{7, 7, 8}));
+    EXPECT_EQ(Advanced(), (std::vector<std::int32_t>{8}));
     EXPECT_EQ(
         facade->RetrieveMediator<MainCenterMediator>(MainCenterMediator::NAME)->TaskAutoRoadCache().size(),
         2u);
 }
 
 TEST_F(MainCenterTest, AQuestsFirstPathEndInTheFirstTwoSecondsAfterStartUpAdvancesIt) {
+    WriteTables({{"NewTask", JumpRow(9)}});
+    Hold({{9, true, 0}});
     auto vo = std::make_shared<AutoFindVo>();
     vo->taskId = 9;
     At(1.0);
     Say(N::CHARACTER_FINDROAD_FINISHED, vo);
-    EXPECT_EQ(advanced, (std::vector<std::int32_t>{9}));
+    EXPECT_EQ(Advanced(), (std::vector<std::int32_t>{9}));
     At(2.5);
     Say(N::CHARACTER_FINDROAD_FINISHED, vo);
-    EXPECT_EQ(advanced, (std::vector<std::int32_t>{9}));
+    EXPECT_TRUE(Advanced().empty());
 }
 
 TEST_F(MainCenterTest, PathEndsAtNpcsOpenWhatTheirMenuKindSays) {
     WriteTables(
         {{"NewMonster", R"(<R id="11" function="11" npcType="2"/><R id="22" function="22" npcType="2"/>)"
                         R"(<R id="30" function="30" npcType="2"/><R id="40" function="0" npcType="2"/>)"
-                        R"(<R id="50" function="abc" npcType="2"/>)"}});
+                        R"(<R id="50" function="abc" npcType="2"/>)"},
+         {"NewTask", JumpRow(600, R"(endNpcId="60")")}});
     std::vector<std::any> planted;
     MainCenterSeams& neighbours = MainCenterSeams::Instance();
     seams.Set(neighbours.hasGuildPlantField, [] { return true; });
     seams.Set(neighbours.plantFieldFindPointFinish,
               [&](const std::any& parameter) { planted.push_back(parameter); });
-    seams.Set(neighbours.taskByEndNpc,
-              [](std::int32_t npc) { return npc == 60 ? std::optional<std::int32_t>(600) : std::nullopt; });
+    // The held quest 600 ends at NPC 60.
+    Hold({{600, true, 0}});
     struct Case {
         std::int32_t npc;
         std::vector<std::string> heard;
@@ -299,26 +306,20 @@ TEST_F(MainCenterTest, TheExaminationNpcWhileItsActivityIsClosedTipsAndSwitchesN
 
 TEST_F(MainCenterTest, TheMainLineStartsAfterALoadOnlyWhenAskedAndTheFlagIsClearedEitherWay) {
     WriteTables({{"SystemParam", ""}, {"NewTask", R"(<R id="10" taskType="2"/><R id="11" taskType="1"/>)"}});
-    bool flag = true;
-    std::vector<std::int32_t> clicked;
-    MainCenterSeams& quests = MainCenterSeams::Instance();
-    seams.Set(quests.needAutoExecuteMainLineTask, [&flag] { return flag; });
-    seams.Set(quests.clearNeedAutoExecuteMainLineTask, [&flag] { flag = false; });
-    seams.Set(quests.startTriggerTaskItemImplByManuallyClick,
-              [&clicked](std::int32_t id) { clicked.push_back(id); });
     struct Case {
-        std::vector<MainCenterSeams::AcceptedTask> tasks;
+        std::vector<Held> tasks;
         bool flag;
         std::vector<std::int32_t> clicked;
     };
     for (const Case& c :
          {Case{{{10}}, true, {}}, Case{{{10}, {11}}, false, {}}, Case{{{10}, {11}}, true, {11}}}) {
-        accepted = c.tasks;
-        flag = c.flag;
-        clicked.clear();
+        Hold(c.tasks);
+        NewTaskProxy& model = *NewTaskProxy::Current();
+        model.BlNeedAutoExecuteMainLineTask = c.flag;
         Arrive(Scene(1001));
-        EXPECT_EQ(clicked, c.clicked);
-        EXPECT_FALSE(flag);
+        // The manual click closes the NPC dialog and leads the way to the quest.
+        EXPECT_EQ(BodiesOf<std::int32_t>(N::OnClick_Task_Navigation), c.clicked);
+        EXPECT_FALSE(model.BlNeedAutoExecuteMainLineTask);
     }
 }
 
@@ -352,43 +353,51 @@ TEST_F(MainCenterTest, ACompletedQuestHidesTheNpcsItsOneFollowUpDoesNotShow) {
         {{"NewTask",
           R"(<R id="1" activeTasks="2" showNpcList="501|502|503|502"/><R id="2" showNpcList="502"/>)"
           R"(<R id="3" activeTasks="2|4" showNpcList="501"/><R id="4"/><R id="5" activeTasks=""/>)"}});
-    std::vector<std::int32_t> disabled;
-    seams.Set(MainCenterSeams::Instance().addNeedDisableNpc,
-              [&disabled](std::int32_t npc) { disabled.push_back(npc); });
+    // The quest model's queue of NPCs to keep hidden, emptied.
+    const auto takeDisabled = [] {
+        std::queue<std::int32_t>& queue = NewTaskProxy::Current()->m_NeedDisableNpcs;
+        std::vector<std::int32_t> npcs;
+        for (; !queue.empty(); queue.pop()) npcs.push_back(queue.front());
+        return npcs;
+    };
     struct Case {
         std::int32_t task;
         std::vector<std::int32_t> disabled;
     };
     for (const Case& c : {Case{3, {}}, Case{5, {}}, Case{99, {}}, Case{1, {501, 503}}}) {
-        disabled.clear();
         Say(N::TASK_COMPLETE, c.task);
-        EXPECT_EQ(disabled, c.disabled) << c.task;
+        EXPECT_EQ(takeDisabled(), c.disabled) << c.task;
     }
 }
 
 TEST_F(MainCenterTest, TheInterruptionPushesTheRunningQuestAndClearsEveryAutomaticFlag) {
-    std::vector<std::int32_t> pushed;
-    int resets = 0;
-    std::optional<std::int32_t> running = 42;
-    MainCenterSeams& quests = MainCenterSeams::Instance();
-    seams.Set(quests.autoExecTask, [&running] { return running; });
-    seams.Set(quests.pushInterruptedByStory, [&pushed](std::int32_t id) { pushed.push_back(id); });
-    seams.Set(quests.resetActiveCondiAutoExec, [&resets] { ++resets; });
+    WriteTables({{"NewTask", JumpRow(42) + JumpRow(43)}});
+    Hold({{42, true, 0}, {43, true, 0}});
+    NewTaskProxy& model = *NewTaskProxy::Current();
+    NewTaskFinishCondi::Get(42)->UpdateAutoExec(true);
+    NewTaskFinishCondi::Get(43)->UpdateAutoExec(true);
     Say(N::INTERRUPT_TASK_AUTO_EXECUTION, std::string("touchcontroller"));
-    running.reset();
+    // The first flagged quest is pushed; every executor loses its flag, so the second
+    // interruption finds no running quest.
+    EXPECT_FALSE(NewTaskFinishCondi::Find(42)->IsAutoExec());
+    EXPECT_FALSE(NewTaskFinishCondi::Find(43)->IsAutoExec());
     Say(N::INTERRUPT_TASK_AUTO_EXECUTION);
-    EXPECT_EQ(pushed, std::vector<std::int32_t>{42});
-    EXPECT_EQ(resets, 2);
-    EXPECT_EQ(CountOf(N::UPDATA_NEWUNSUMBITEDTASKLISTS), 2);
+    ASSERT_EQ(model.StackNewTaskAutoExecInterruptByStory.size(), 1u);
+    EXPECT_EQ(model.StackNewTaskAutoExecInterruptByStory.top(), 42);
+    // Each interruption: the model's reset tells the list, and the mediator does too.
+    EXPECT_EQ(CountOf(N::UPDATA_NEWUNSUMBITEDTASKLISTS), 4);
 }
 
 TEST_F(MainCenterTest, BagChangesAdvanceTheFirstReadyHandInAndEveryGainQuest) {
-    WriteTables({{"NewTask", R"(<R id="1" taskCondition="703" para1="900" taskCondtionNum="3"/>)"
-                             R"(<R id="2" taskCondition="703" para1="900" taskCondtionNum="2"/>)"
-                             R"(<R id="3" taskCondition="703" para1="900" taskCondtionNum="1"/>)"
-                             R"(<R id="4" taskCondition="794" para1="900" taskCondtionNum="2"/>)"
-                             R"(<R id="5" taskCondition="794" para1="901" taskCondtionNum="1"/>)"
-                             R"(<R id="6" taskCondition="794" para1="900" taskCondtionNum="1"/>)"}});
+    // A hand-in quest walks to its NPC once it advances.
+    WriteTables(
+        {{"NewTask", R"(<R id="1" taskCondition="703" para1="900" taskCondtionNum="3" endNpcId="77"/>)"
+                     R"(<R id="2" taskCondition="703" para1="900" taskCondtionNum="2" endNpcId="77"/>)"
+                     R"(<R id="3" taskCondition="703" para1="900" taskCondtionNum="1" endNpcId="77"/>)"
+                     R"(<R id="4" taskCondition="794" para1="900" taskCondtionNum="2" endNpcId="0"/>)"
+                     R"(<R id="5" taskCondition="794" para1="901" taskCondtionNum="1" endNpcId="0"/>)"
+                     R"(<R id="6" taskCondition="794" para1="900" taskCondtionNum="1" endNpcId="0"/>)"},
+         {"NewMonster", R"(<R id="77" name="掌柜" sceneId="1001"/>)"}});
     facade.reset();
     MakeFacade(
         [](login_test::ScreensFacade& f) {
@@ -399,19 +408,20 @@ TEST_F(MainCenterTest, BagChangesAdvanceTheFirstReadyHandInAndEveryGainQuest) {
             stack.num = 2;
             items->parcel_itemList.push_back(std::make_shared<ItemVO>(stack));
             f.RegisterProxy(std::move(items));
+            f.RegisterProxy(std::make_unique<NewTaskProxy>());
         },
         [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<MainCenterMediator>()); },
         Ears());
-    accepted = {{1, true, 0}, {2, false, 0}, {3, true, 0}, {4}, {5}, {6}};
+    // Quest 2's executor does not run.
+    Hold({{1, true, 0}, {2, false, 0}, {3, true, 0}, {4, true, 0}, {5, true, 0}, {6, true, 0}});
     Say(N::UPDATE_PARCEL_ITEM);
-    EXPECT_TRUE(advanced.empty()) << "no current scene";
+    EXPECT_TRUE(Advanced().empty()) << "no current scene";
     SceneController::curScenePo = Scene(1001);
     Say(N::UPDATE_PARCEL_ITEM);
-    EXPECT_EQ(advanced, (std::vector<std::int32_t>{3, 4, 6}));
-    advanced.clear();
+    EXPECT_EQ(Advanced(), (std::vector<std::int32_t>{3, 4, 6}));
     SceneController::curScenePo = Scene(1003, 2);
     Say(N::UPDATE_PARCEL_ITEM);
-    EXPECT_EQ(advanced, (std::vector<std::int32_t>{4, 6}));
+    EXPECT_EQ(Advanced(), (std::vector<std::int32_t>{4, 6}));
 }
 
 }  // namespace

@@ -9,23 +9,29 @@
 #include <string>
 #include <vector>
 
+#include "base/text/FloatingTip.h"
 #include "core/constants/NotificationConstant.h"
+#include "features/quests/executors/NewTaskFinishCondi.h"
+#include "features/quests/model/NewTaskProxy.h"
 #include "features/team/model/TeamMemberSVO.h"
 #include "features/team/model/TeamProxy.h"
+#include "hud/HeldQuests.h"
 #include "hud/HudWidgetFixture.h"
 #include "hud/MainCenterMediator.h"
-#include "hud/MainCenterSeams.h"
 #include "hud/MainUIViewSeams.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/tips/PopTips.h"
 
 namespace center_test {
 
 using N = NotificationConstant;
 
-// The scene-arrival mediator in a facade of its own with the role model, a scene controller with
-// its hero, and neighbours that write down what the mediator asks of the quest and team models.
+// The scene-arrival mediator in a facade of its own with the role, quest and team models and a
+// scene controller with its hero. The quests the tests hold are mostly of the four-stage jump
+// (condition 729): its first step tips "请施展四段轻功", which is how a start shows, and its second
+// reports and ends the executor, which is how an advance shows.
 class MainCenterTest : public hud_test::HudWidgetTest {
 protected:
     void SetUp() override {
@@ -37,18 +43,16 @@ protected:
             [](login_test::ScreensFacade& f) {
                 f.RegisterProxy(std::make_unique<RoleInfoProxy>());
                 f.RegisterProxy(std::make_unique<TeamProxy>());
+                f.RegisterProxy(std::make_unique<NewTaskProxy>());
             },
             [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<MainCenterMediator>()); },
             Ears());
-        MainCenterSeams& quests = MainCenterSeams::Instance();
-        seams.Set(quests.acceptedTasks, [this] { return accepted; });
-        seams.Set(quests.move2NextTriggerAndExecute, [this](std::int32_t id) { advanced.push_back(id); });
-        seams.Set(quests.startTriggerTaskItemImpl, [this](std::int32_t id, bool autoExec) {
-            started.push_back({id, autoExec});
-        });
+        FloatingTip::Install([this](const std::string& text) { OnTip(text); });
         MakeHero(100, 100);
     }
     void TearDown() override {
+        FloatingTip::Install({});
+        NewTaskFinishCondi::Reset();
         MainUIViewSeams::ResetForTests();
         HudWidgetTest::TearDown();
     }
@@ -103,7 +107,8 @@ protected:
                 N::UPDATA_NEWUNSUMBITEDTASKLISTS,
                 N::REMOVE_ONE_COMOUFLAGEMAINLINETASK,
                 N::OPEN_LEVELRUSHPANEL,
-                N::RESUME_TASK_AUTOEXEC};
+                N::RESUME_TASK_AUTOEXEC,
+                N::OnClick_Task_Navigation};
     }
 
     // The scene becomes the current one and its load is announced.
@@ -145,13 +150,69 @@ protected:
     }
     RoleInfoProxy& Role() const { return *facade->RetrieveProxy<RoleInfoProxy>(); }
 
-    std::vector<MainCenterSeams::AcceptedTask> accepted;
-    std::vector<std::int32_t> advanced;
+    // A quest the model holds (accepted, status 1), and whether its executor runs and at which step.
+    struct Held {
+        std::int32_t taskId = 0;
+        bool active = false;
+        std::int32_t actionProcess = 0;
+    };
+    // The model holds just these quests (their rows written before), their executors armed.
+    void Hold(const std::vector<Held>& tasks) {
+        std::vector<std::int32_t> ids;
+        for (const Held& task : tasks) ids.push_back(task.taskId);
+        hud_test::HoldAccepted(*NewTaskProxy::Current(), ids);
+        held = tasks;
+        Rearm();
+        facade->heard.clear();
+    }
+    // Every executor of the held quests stands again where Hold put it; the others are gone.
+    void Rearm() {
+        NewTaskFinishCondi::Reset();
+        for (const Held& task : held)
+            if (task.active) NewTaskFinishCondi::Get(task.taskId)->SetActionProcess(task.actionProcess);
+        startedSinceArm = false;
+    }
+    // The held quests whose executor moved past its step (or ended) since it was armed, in the
+    // model's order; the executors are armed again. A start clears the other executors, which is
+    // then no advance of theirs.
+    std::vector<std::int32_t> Advanced() {
+        std::vector<std::int32_t> moved;
+        for (const Held& task : held) {
+            if (!task.active) continue;
+            const std::shared_ptr<NewTaskFinishCondi> executor = NewTaskFinishCondi::Find(task.taskId);
+            if (!executor) {
+                if (!startedSinceArm) moved.push_back(task.taskId);
+                continue;
+            }
+            for (std::int32_t step = task.actionProcess; step < executor->GetActionProcess(); ++step)
+                moved.push_back(task.taskId);
+        }
+        Rearm();
+        return moved;
+    }
+    // The quest the model started: the one executor left, its automatic flag.
     struct Start {
         std::int32_t id;
         bool autoExec;
         bool operator==(const Start&) const = default;
     };
+    void OnTip(const std::string& text) {
+        PopTips::ShowPopTips(text);
+        if (text != kJumpTip) return;
+        const std::vector<std::shared_ptr<NewTaskFinishCondi>> running = NewTaskFinishCondi::Registered();
+        if (running.size() != 1) return;
+        started.push_back({running.front()->GetTaskID(), running.front()->IsAutoExec()});
+        startedSinceArm = true;
+    }
+    // A task row of the four-stage jump that runs by itself when asked to.
+    static std::string JumpRow(std::int32_t id, const std::string& columns = "") {
+        return "<R id=\"" + std::to_string(id) + "\" taskCondition=\"729\" isAutoExec=\"1\" " + columns +
+               "/>";
+    }
+    static constexpr const char* kJumpTip = "请施展四段轻功";
+
+    std::vector<Held> held;
+    bool startedSinceArm = false;
     std::vector<Start> started;
     // The player's team in the team model: its id and whether the player is its captain.
     struct Team {

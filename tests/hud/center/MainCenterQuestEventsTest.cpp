@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/facts/SharedFacts.h"
+#include "hud/MainCenterSeams.h"
 #include "hud/center/MainCenterFixture.h"
 #include "world/SceneSeams.h"
 #include "world/characters/CharacterVo.h"
@@ -17,22 +18,25 @@ namespace {
 // The world and screen events that move a quest on: which quest each one advances or starts.
 TEST_F(MainCenterTest, EachQuestEventMovesTheQuestItBelongsTo) {
     // The table's columns are those of its first row, so every row names them all.
-    WriteTables({{"NewTask", R"(<R id="20" taskType="17" taskCondition="0" para1="0"/>)"
-                             R"(<R id="21" taskType="7" taskCondition="0" para1="0"/>)"
-                             R"(<R id="22" taskType="7" taskCondition="0" para1="0"/>)"
-                             R"(<R id="23" taskType="0" taskCondition="729" para1="0"/>)"
-                             R"(<R id="24" taskType="0" taskCondition="793" para1="300"/>)"
-                             R"(<R id="25" taskType="0" taskCondition="793" para1="301"/>)"
-                             R"(<R id="26" taskType="0" taskCondition="793" para1="301"/>)"}});
-    accepted = {{20}, {21}, {22}, {23}, {24}, {25}, {26}};
-    std::vector<std::pair<std::int32_t, std::int32_t>> steps;
-    std::vector<std::int32_t> finished;
-    MainCenterSeams& quests = MainCenterSeams::Instance();
-    seams.Set(quests.taskByCollectNpc,
-              [](std::int32_t npc) { return npc == 9 ? std::optional<std::int32_t>(6) : std::nullopt; });
-    seams.Set(quests.setActionProcess,
-              [&steps](std::int32_t id, std::int32_t step) { steps.emplace_back(id, step); });
-    seams.Set(quests.notifyServerTaskFinish, [&finished](std::int32_t id) { finished.push_back(id); });
+    WriteTables(
+        {{"NewTask",
+          R"(<R id="20" taskType="17" taskCondition="793" para1="0" taskCondtionNum="1" para2="" isAutoExec="1"/>)"
+          R"(<R id="21" taskType="7" taskCondition="729" para1="0" taskCondtionNum="1" para2="" isAutoExec="1"/>)"
+          R"(<R id="22" taskType="7" taskCondition="729" para1="0" taskCondtionNum="1" para2="" isAutoExec="1"/>)"
+          R"(<R id="23" taskType="0" taskCondition="729" para1="0" taskCondtionNum="1" para2="" isAutoExec="1"/>)"
+          R"(<R id="24" taskType="0" taskCondition="793" para1="300" taskCondtionNum="1" para2="" isAutoExec="0"/>)"
+          R"(<R id="25" taskType="0" taskCondition="793" para1="301" taskCondtionNum="1" para2="" isAutoExec="0"/>)"
+          R"(<R id="26" taskType="0" taskCondition="793" para1="301" taskCondtionNum="1" para2="" isAutoExec="0"/>)"
+          R"(<R id="5" taskType="2" taskCondition="793" para1="0" taskCondtionNum="1" para2="" isAutoExec="1"/>)"
+          R"(<R id="6" taskType="2" taskCondition="748" para1="9" taskCondtionNum="1" para2="0" isAutoExec="1"/>)"
+          R"(<R id="8" taskType="2" taskCondition="793" para1="0" taskCondtionNum="1" para2="" isAutoExec="1"/>)"
+          R"(<R id="9" taskType="2" taskCondition="793" para1="0" taskCondtionNum="1" para2="" isAutoExec="1"/>)"}});
+    // Every executor at its first step; the collect quest 6 gathers at NPC 9. The rings 21 and 22
+    // are jumps too, so that a start of theirs shows; they come after 23, the jump the four-stage
+    // jump looks for.
+    std::vector<Held> tasks;
+    for (const std::int32_t id : {20, 23, 21, 22, 24, 25, 26, 5, 6, 8, 9}) tasks.push_back({id, true, 0});
+    Hold(tasks);
     struct Case {
         const char* name;
         std::any body;
@@ -41,7 +45,6 @@ TEST_F(MainCenterTest, EachQuestEventMovesTheQuestItBelongsTo) {
     };
     const std::vector<Case> cases = {
         {N::ON_COLLECTING_COMPLETE, std::vector<std::int32_t>{5, 9}, {5}, {}},
-        {N::ON_COLLECTING_COMPLETE, std::vector<std::int32_t>{0, 9}, {}, {{6, true}}},
         {N::ON_COLLECTING_COMPLETE, std::vector<std::int32_t>{0, 8}, {}, {}},
         {N::ON_COLLECTING_COMPLETE, std::vector<std::int32_t>{-1, 9}, {}, {}},
         {N::ON_COLLECTING_COMPLETE, std::vector<std::int32_t>{5}, {}, {}},
@@ -54,32 +57,48 @@ TEST_F(MainCenterTest, EachQuestEventMovesTheQuestItBelongsTo) {
         {N::UI_MAIN_DUNGEON_PANLE_WIN_ACCOUNT_DEALY, {}, {}, {{21, true}}},
     };
     for (const Case& c : cases) {
-        advanced.clear();
         started.clear();
         Say(c.name, c.body);
-        EXPECT_EQ(advanced, c.advanced) << c.name;
         EXPECT_EQ(started, c.started) << c.name;
+        EXPECT_EQ(Advanced(), c.advanced) << c.name;
     }
-    EXPECT_EQ(steps, (std::vector<std::pair<std::int32_t, std::int32_t>>{{6, 1}}));
 
-    // An item use reports the first quest that waits for that item, once.
+    // A gathering done at NPC 9 without a quest of its own puts the collect quest on its second
+    // step and starts it there, by itself.
+    started.clear();
+    Say(N::ON_COLLECTING_COMPLETE, std::vector<std::int32_t>{0, 9});
+    const std::vector<std::shared_ptr<NewTaskFinishCondi>> running = NewTaskFinishCondi::Registered();
+    ASSERT_EQ(running.size(), 1u);
+    EXPECT_EQ(running.front()->GetTaskID(), 6);
+    EXPECT_EQ(running.front()->GetActionProcess(), 1);
+    EXPECT_TRUE(running.front()->IsAutoExec());
+    EXPECT_TRUE(started.empty()) << "the collect quest's second step is no jump";
+    Rearm();
+
+    // An item use reports the first quest that waits for that item, once: its executor reports and
+    // ends, the others stand.
     Say(N::USE_ITEM_SUCCESS, std::int32_t{301});
     Say(N::USE_ITEM_SUCCESS, std::int32_t{302});
-    EXPECT_EQ(finished, std::vector<std::int32_t>{25});
+    EXPECT_EQ(NewTaskFinishCondi::Find(25), nullptr);
+    EXPECT_NE(NewTaskFinishCondi::Find(24), nullptr);
+    EXPECT_NE(NewTaskFinishCondi::Find(26), nullptr);
+    EXPECT_EQ(Advanced(), std::vector<std::int32_t>{25});
 }
 
 TEST_F(MainCenterTest, ABattleEndResumesTheAutomaticQuestOnlyWhileItIsAccepted) {
-    std::optional<std::int32_t> running = 31;
-    seams.Set(MainCenterSeams::Instance().autoExecTask, [&running] { return running; });
+    WriteTables({{"NewTask", JumpRow(30) + JumpRow(31)}});
     struct Case {
-        std::vector<MainCenterSeams::AcceptedTask> accepted;
+        std::vector<std::int32_t> accepted;
         std::optional<std::int32_t> running;
         std::vector<Start> started;
     };
     for (const Case& c :
-         {Case{{{30}, {31}}, 31, {{31, true}}}, Case{{{30}}, 31, {}}, Case{{{31}}, std::nullopt, {}}}) {
-        accepted = c.accepted;
-        running = c.running;
+         {Case{{30, 31}, 31, {{31, true}}}, Case{{30}, 31, {}}, Case{{31}, std::nullopt, {}}}) {
+        std::vector<Held> tasks;
+        for (const std::int32_t id : c.accepted) tasks.push_back({id, true, 0});
+        Hold(tasks);
+        // The running quest's executor is flagged for automatic execution, held or not.
+        if (c.running) NewTaskFinishCondi::Get(*c.running)->UpdateAutoExec(true);
         started.clear();
         Say(N::ROLE_BATTLEFINISH);
         EXPECT_EQ(started, c.started);
@@ -97,7 +116,7 @@ TEST_F(MainCenterTest, AFinishedStoryResumesAndAReconnectForgetsTheTeamAndTheNpc
 }
 
 TEST_F(MainCenterTest, QuestNpcsShowOutsideCutscenesAndTheFashionViewAndAnEscortHidesItsOwn) {
-    WriteTables({{"NewTask", R"(<R id="40" showNpcList="501|502" taskCondition="0" para3=""/>)"
+    WriteTables({{"NewTask", R"(<R id="40" showNpcList="501|502" taskCondition="729" para3=""/>)"
                              R"(<R id="41" showNpcList="" taskCondition="745" para3="503|x|504"/>)"
                              R"(<R id="42" showNpcList="" taskCondition="745" para3="505"/>)"}});
     SceneController& scene = *SceneController::instance();
@@ -118,7 +137,7 @@ TEST_F(MainCenterTest, QuestNpcsShowOutsideCutscenesAndTheFashionViewAndAnEscort
     seams.Set(MainCenterSeams::Instance().isDressViewOpen, [&dress] { return dress; });
     seams.Set(MainCenterSeams::Instance().isPhotoPanelActive, [&photo] { return photo; });
     // The escort of 41 has begun (step 1); that of 42 has not.
-    accepted = {{40, true, 0}, {41, true, 1}, {42, true, 0}};
+    Hold({{40, true, 0}, {41, true, 1}, {42, true, 0}});
     struct Case {
         bool cutscene, dress, photo;
         std::map<std::int32_t, bool> visible;

@@ -6,6 +6,7 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "hud/HudStartup.h"
+#include "hud/MainCenterSeams.h"
 #include "hud/center/MainCenterFixture.h"
 #include "realm/hud/CenterDesk.h"
 #include "realm/net/GameServer.h"

@@ -11,6 +11,8 @@
 #include "core/records/ScenePo.h"
 #include "features/friends/FocusParameter.h"
 #include "features/team/model/TeamProxy.h"
+#include "hud/HeldQuests.h"
+#include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 
 namespace {
@@ -76,11 +78,9 @@ TEST_F(ChatBarButtonsTest, TheRowHandsOutItsThreeSlotsToTheVisibleButtonsInOrder
 }
 
 TEST_F(ChatBarButtonsTest, UnlockingTheTeamHelpButtonPutsItAfterTheVisibleButtonsAndOthersChangeNothing) {
-    seams.Set(ChatBarSeams::Instance().getPathByKey, [](std::int32_t id) -> std::string {
-        if (id == 5298) return "CenterBottom/Scroll View/BG/BtnAutoTeamHelp";
-        if (id == 5223) return "CenterBottom/Scroll View/BG/BtnAutoAttack";
-        return "MainUI/NoSuchButton";
-    });
+    // The unlock model's table: 5298 is "CenterBottom/Scroll View/BG/BtnAutoTeamHelp", 5223
+    // "CenterBottom/Scroll View/BG/BtnAutoAttack", 5207 a button outside the bar.
+    facade->RegisterProxy(std::make_unique<SystemOpenProxy>());
     facade->SendNotification(NotificationConstant::MAINUI_SYSTEM_OPEN_SET_POS, std::int32_t{5207});
     EXPECT_FALSE(Shown(kHelp));
     facade->SendNotification(NotificationConstant::MAINUI_SYSTEM_OPEN_SET_POS, std::int32_t{5298});
@@ -184,7 +184,9 @@ TEST_F(ChatBarButtonsTest, AnArenaEventOfTypeTwoShowsItsBannerForSixSeconds) {
 TEST_F(ChatBarButtonsTest, ClicksSendTheirNotificationsOrRefuseWithTheirTips) {
     bool competing = true;
     seams.Set(ChatBarSeams::Instance().isCompeting, [&competing] { return competing; });
-    seams.Set(ChatBarSeams::Instance().isCamouflageState, [] { return true; });
+    // The quest model holds a disguise.
+    facade->RegisterProxy(std::make_unique<NewTaskProxy>());
+    hud_test::QuestDisguise disguise(*facade->RetrieveProxy<NewTaskProxy>());
     Click(kAuto);
     competing = false;
     Click(kAuto);

@@ -7,6 +7,7 @@
 #include "EntriesFixture.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "host/scene/Transform.h"
+#include "hud/HeldQuests.h"
 #include "hud/entries/EntrysStartup.h"
 
 namespace {
@@ -250,14 +251,16 @@ TEST_F(GrowthEntrysTest, ClicksOpenTheirScreensAndTheModelAndCompanionButtonsChe
     EXPECT_FALSE(tabs[0][1].has_value());
     EXPECT_EQ(CountOf(N::OPEN_SOULSTONE_SOMEONE_TAB), 1);
 
-    seams.Set(EntrysSeams::Instance().isCamouflageState, [] { return true; });
+    // The quest model holds a disguise.
+    facade->RegisterProxy(std::make_unique<NewTaskProxy>());
+    hud_test::QuestDisguise disguise(*NewTaskProxy::Current());
     MainDungeonProxy::isWitnessABattle = true;
     Tap(Growth(), "Group/BtnModel");
     Tap(Growth(), "Group/BtnHero");
     EXPECT_EQ(CountOf(N::DRESS_VIEW_OPEN), 0);
     EXPECT_EQ(CountOf(N::OPEN_TOVAN_SOMEONE_TAB), 1);
     EXPECT_EQ(Tips(), std::vector<std::string>{"伪装状态不能执行此操作"});
-    seams.Set(EntrysSeams::Instance().isCamouflageState, {});
+    disguise.Lift();
     Tap(Growth(), "Group/BtnModel");
     EXPECT_EQ(Bools(N::ROLE_CONTROL_SWITCH_AUTO_BATTLE), std::vector<bool>{false});
     EXPECT_EQ(BodiesOf<int>(N::DRESS_VIEW_OPEN), std::vector<int>{1});

@@ -21,6 +21,7 @@
 #include "features/quests/rumor/RumorV2Svo.h"
 #include "features/shops/StoreProxy.h"
 #include "host/scene/Transform.h"
+#include "hud/HeldQuests.h"
 #include "hud/entries/EntrysStartup.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
@@ -259,9 +260,9 @@ TEST_F(RightTopEntrysTest, TheSevenDayRankingEndsAfterTheEighthServerDayAndTheAc
     seams.Set(EntrysSeams::Instance().newbieRow, [](std::int32_t row) {
         return row == 201 ? std::optional(std::pair<std::int32_t, std::int32_t>{300, 77}) : std::nullopt;
     });
-    seams.Set(EntrysSeams::Instance().taskStatus, [](std::int32_t quest) {
-        return quest == 300 ? std::optional<std::int32_t>(1) : std::nullopt;
-    });
+    // The quest model holds quest 300, accepted.
+    facade->RegisterProxy(std::make_unique<NewTaskProxy>());
+    hud_test::HoldQuests(*NewTaskProxy::Current(), {hud_test::QuestRow(300)});
     seams.Set(EntrysSeams::Instance().noviceCheckIsDone,
               [&](std::int32_t trigger) { return trigger == 77 && done; });
     Tap(Top(), "Group/BtnActivityCenter");

@@ -264,6 +264,7 @@ protected:
             {"name": "BtnTempBag", "widgets": ["Button"]},
             {"name": "BtnAdjustView", "widgets": ["Button"]},
             {"name": "BtnOpenGenre", "widgets": ["Button"]},
+            {"name": "BtnOpenSwitchGenre"},
             {"name": "BtnToggleSkillArea", "widgets": ["Button"]},
             {"name": "MountPath"},
             {"name": "OtherEntrysPrefab", "children": [{"name": "Group", "children": [

@@ -4,14 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "combat/message/BattleProxy.h"
+#include "core/data/StaticDataManager.h"
 #include "core/facts/SharedFacts.h"
+#include "core/loop/MainLoop.h"
+#include "core/net/ProtocolIn.h"
+#include "core/records/OpenSystemPo.h"
 #include "features/friends/FocusParameter.h"
+#include "features/skills/SkillProxy.h"
 #include "hud/HudSystemOpenSeams.h"
+#include "settings/unlocks/SystemOpenProxy.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"
+#include "tests/realm/RealmLink.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/cd/GameCD.h"
 #include "util/cd/GameCDMgr.h"
@@ -23,13 +33,8 @@ class HudEntrysTest : public HudMediatorTest {
 protected:
     void SetUp() override {
         HudMediatorTest::SetUp();
-        MainUISeams& n = MainUISeams::Instance();
         seams.Set(SharedFacts::Instance().isSystemOpen,
                   [this](std::int32_t id) { return open.count(id) > 0; });
-        seams.Set(n.pathOfSystem, [this](std::int32_t id) -> std::optional<std::string> {
-            const auto found = paths.find(id);
-            return found == paths.end() ? std::nullopt : std::optional<std::string>(found->second);
-        });
         MakeScene();
         ASSERT_NE(Open(), nullptr);
         heard.clear();
@@ -40,7 +45,19 @@ protected:
     }
 
     std::set<std::int32_t> open;
-    std::map<std::int32_t, std::string> paths;
+    // The unlock model, its table of HUD paths (5203 "BtnHorse", 5209 "OtherEntrysPrefab/Group/BtnSell",
+    // 5296 "BtnOpenSwitchGenre") and the unlock rows given.
+    SystemOpenProxy& Unlocks(std::vector<OpenSystemPo> rows) {
+        StaticDataManager::Instance().UseRowsForTests(std::move(rows));
+        facade->RegisterProxy(std::make_unique<SystemOpenProxy>());
+        return *facade->RetrieveProxy<SystemOpenProxy>();
+    }
+    static OpenSystemPo UnlockRow(std::int32_t id, std::int32_t isNotice = 0) {
+        OpenSystemPo row;
+        row.id = id;
+        row.isNotice = isNotice;
+        return row;
+    }
 };
 
 TEST_F(HudEntrysTest, ASceneHidingTheBagRowSendsTheSkillAreaBackEvenWhenItIsOpen) {
@@ -89,49 +106,53 @@ TEST_F(HudEntrysTest, TheTemporaryBagSitsLowerInTheGuardScenes) {
 }
 
 TEST_F(HudEntrysTest, InitEntrysAnnouncesOpenSystemsAndHidesTheButtonsOfClosedOnes) {
-    std::vector<std::int32_t> recorded;
-    MainUISeams& n = MainUISeams::Instance();
-    seams.Set(n.listSystemOpenPop, [] { return std::vector<std::int32_t>{5203, 5220, 5296}; });
-    seams.Set(n.addOpenedSystem, [&](std::int32_t id) { recorded.push_back(id); });
+    SystemOpenProxy& unlocks = Unlocks({UnlockRow(5203), UnlockRow(5220), UnlockRow(5296)});
     open = {5220};
-    paths = {{5203, "BtnHorse"}, {5296, "BtnOpenGenre"}};
     Mediator().initEntrys();
     ASSERT_EQ(Count("MAINUI_SYSTEM_OPEN_SET_POS"), 1);
     EXPECT_EQ(*Last("MAINUI_SYSTEM_OPEN_SET_POS")->BodyAs<std::int32_t>(), 5220);
-    EXPECT_EQ(recorded, std::vector<std::int32_t>{5220});
+    EXPECT_EQ(unlocks.openedSystem(), std::optional(std::vector<std::int32_t>{5220}));
     EXPECT_FALSE(Active(*View(), "BtnHorse"));
-    EXPECT_FALSE(Active(*View(), "BtnOpenGenre"));
+    EXPECT_FALSE(Active(*View(), "BtnOpenSwitchGenre"));
 
     // The horse's unlock shows its button again, only where its path lies below the screen.
     facade->SendNotification("MAINUI_SYSTEM_OPEN_SET_POS", std::int32_t{5203});
     EXPECT_TRUE(Active(*View(), "BtnHorse"));
-    paths[5296] = "NoSuchChild";
+    View()->btnOpenGenre->GetGameObject().SetActive(false);
+    View()->GetGameObject().FindChild("BtnOpenSwitchGenre")->SetParent(nullptr);
     facade->SendNotification("MAINUI_SYSTEM_OPEN_SET_POS", std::int32_t{5296});
     EXPECT_FALSE(Active(*View(), "BtnOpenGenre"));
 }
 
 TEST_F(HudEntrysTest, AnAnnouncedUnlockWhoseButtonNeedsNoAnimationIsQueuedWithoutTheSetPos) {
-    std::vector<std::string> calls;
-    MainUISeams& n = MainUISeams::Instance();
-    seams.Set(n.isNotice, [](std::int32_t) { return 1; });
-    seams.Set(n.isIconNeedAnim, [](const std::string& path) { return path != "BtnHorse"; });
-    seams.Set(n.addWaitToShowSystem, [&](std::int32_t id, host::GameObject* child) {
-        calls.push_back("wait " + std::to_string(id) + (child ? " " + child->Name() : std::string(" none")));
-    });
-    seams.Set(n.addOpenedSystem, [&](std::int32_t id) { calls.push_back("opened " + std::to_string(id)); });
-    paths = {{5203, "BtnHorse"}, {5220, "BtnFriend"}};
+    // Both announced; the horse's button is one the unlock model does not animate.
+    SystemOpenProxy& unlocks = Unlocks({UnlockRow(5203, 1), UnlockRow(5209, 1), UnlockRow(5296, 0)});
+    const auto queued = [&] {
+        std::vector<std::string> waits;
+        for (const auto& wait : unlocks.queWaitToShowSystem())
+            waits.push_back(std::to_string(wait.Key) +
+                            (wait.Transform ? " " + wait.Transform->Name() : " none"));
+        return waits;
+    };
     facade->SendNotification("SYSTEM_OPEN_TRIGGER", std::int32_t{5203});
     EXPECT_EQ(Count("MAINUI_SYSTEM_OPEN_SET_POS"), 0);
-    facade->SendNotification("SYSTEM_OPEN_TRIGGER", std::int32_t{5220});
+    facade->SendNotification("SYSTEM_OPEN_TRIGGER", std::int32_t{5209});
     EXPECT_EQ(Count("MAINUI_SYSTEM_OPEN_SET_POS"), 1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"wait 5203 BtnHorse", "opened 5203", "wait 5220 BtnFriend",
-                                               "opened 5220"}));
+    // Each queued before it was recorded as announced (the model queues no system it recorded).
+    EXPECT_EQ(queued(), (std::vector<std::string>{"5203 BtnHorse", "5209 BtnSell"}));
+    EXPECT_EQ(unlocks.openedSystem(), std::optional(std::vector<std::int32_t>{5203, 5209}));
+    // A system the unlock row does not announce is set in place at once, and recorded.
+    facade->SendNotification("SYSTEM_OPEN_TRIGGER", std::int32_t{5296});
+    EXPECT_EQ(Count("MAINUI_SYSTEM_OPEN_SET_POS"), 2);
+    EXPECT_EQ(unlocks.openedSystem(), std::optional(std::vector<std::int32_t>{5203, 5209, 5296}));
     // In a dungeon the unlock is announced at once, without the animation queue.
-    calls.clear();
+    unlocks.clearOpenedDicMainUIFunction();
+    unlocks.queWaitToShowSystem().clear();
     SceneController::isInDungeon = true;
     facade->SendNotification("SYSTEM_OPEN_TRIGGER", std::int32_t{5203});
-    EXPECT_EQ(Count("MAINUI_SYSTEM_OPEN_SET_POS"), 2);
-    EXPECT_EQ(calls, std::vector<std::string>{"opened 5203"});
+    EXPECT_EQ(Count("MAINUI_SYSTEM_OPEN_SET_POS"), 3);
+    EXPECT_TRUE(queued().empty());
+    EXPECT_EQ(unlocks.openedSystem(), std::optional(std::vector<std::int32_t>{5203}));
 }
 
 TEST_F(HudEntrysTest, TogglesCloserThanHalfASecondAreIgnored) {
@@ -151,19 +172,34 @@ TEST_F(HudEntrysTest, TogglesCloserThanHalfASecondAreIgnored) {
 }
 
 TEST_F(HudEntrysTest, AGenreSwitchWaitsForTheBarAndThenAsksTheServer) {
-    std::vector<std::int32_t> switched;
-    bool cooling = false;
+    // The client reads its socket in the main loop's frames; the realm hears the switch.
+    host::GameObject::Create("Main").AddComponent<MainLoop>();
+    realm::GameServer server;
+    realm_test::RealmLink link(server);
+    ASSERT_TRUE(link.Open([this](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }));
     MainUISeams& n = MainUISeams::Instance();
     seams.Set(n.curGenreId, [] { return std::optional<std::int32_t>(11); });
-    seams.Set(n.isSkillInCD, [&] { return cooling; });
-    seams.Set(n.switchGenre, [&](std::int32_t genre) { switched.push_back(genre); });
+    // The skill model's slots: skill 10101 cools down for a while.
+    facade->RegisterProxy(std::make_unique<SkillProxy>());
+    SkillProxy& skills = *facade->RetrieveProxy<SkillProxy>();
+    skills.listSkills = std::vector<SkillSlotVo>{{1, 1, 10101}};
 
     // The current genre, or a skill cooling down: no switch.
     Mediator().onChangeGenreClick(11);
-    cooling = true;
+    GameCDMgr::getInstance().startCDTimer(10101, 30, 1, std::vector<std::any>{}, false);
+    ASSERT_TRUE(skills.isSkillInCD());
     Mediator().onChangeGenreClick(12);
     EXPECT_EQ(GameCDMgr::getInstance().getGameCD(MainUIViewMediator::kGenreSwitchCd), nullptr);
-    cooling = false;
+    GameCDMgr::getInstance().removeCD(10101, true);
+    ASSERT_FALSE(skills.isSkillInCD());
     BattleProxy::inBattle = true;
     Mediator().onChangeGenreClick(12);
     BattleProxy::inBattle = false;
@@ -178,13 +214,15 @@ TEST_F(HudEntrysTest, AGenreSwitchWaitsForTheBarAndThenAsksTheServer) {
     EXPECT_EQ(std::any_cast<std::int32_t>(pending->listParams->front()), 12);
     // A second click while pending starts it again with the new genre.
     Mediator().onChangeGenreClick(13);
-    EXPECT_TRUE(switched.empty()) << "the bar has not run yet";
     Mediator().SwitchGenreCallback(0, 0);
-    EXPECT_EQ(switched, std::vector<std::int32_t>{13});
     EXPECT_EQ(GameCDMgr::getInstance().getGameCD(MainUIViewMediator::kGenreSwitchCd), nullptr);
     // Without the pending record the bar's end asks for nothing.
     Mediator().SwitchGenreCallback(0, 0);
-    EXPECT_EQ(switched.size(), 1u);
+    // 4023 with genre 13: the only switch the realm heard, the one the bar's end sent.
+    ASSERT_TRUE(link.WaitFor(ProtocolIn::CMD_SCHOOL_SWITCH, 1));
+    Frames(5);
+    EXPECT_EQ(server.ReceivedWithId(ProtocolIn::CMD_SCHOOL_SWITCH),
+              (std::vector<realm::Bytes>{{0xB7, 0x0F, 0x0D, 0x00, 0x00, 0x00}}));
 }
 
 TEST_F(HudEntrysTest, TheButtonsSendTheirWindows) {

@@ -3,15 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 #include "assets/QOVStartup.h"
 #include "assets/StartupSeams.h"
 #include "combat/message/BattleProxy.h"
 #include "core/facts/SharedFacts.h"
+#include "core/loop/MainLoop.h"
+#include "core/net/ProtocolIn.h"
+#include "features/chat/ChatProxy.h"
 #include "host/widgets/PointerEvents.h"
 #include "hud/HudDump.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"
+#include "tests/realm/RealmLink.h"
 #include "ui/pointer/PointerClickListener.h"
 
 namespace hud_test {
@@ -52,18 +59,50 @@ TEST_F(HudMediatorTest, TheReadySequenceAnnouncesHandsOverAndAsksForTheFirstData
 }
 
 TEST_F(HudMediatorTest, TheReadySequenceCallsItsNeighboursInOrder) {
+    // The client reads its socket in the main loop's frames; the realm hears the main parts
+    // reported (no unlock model here to leave out the ones the server closed).
+    host::GameObject::Create("Main").AddComponent<MainLoop>();
+    realm::GameServer server;
+    realm_test::RealmLink link(server);
+    ASSERT_TRUE(link.Open([this](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }));
     std::vector<std::string> calls;
     MainUISeams& n = MainUISeams::Instance();
-    seams.Set(n.saveSystemOpenState, [&](std::int32_t id) { calls.push_back("save " + std::to_string(id)); });
     seams.Set(n.sendGetAliyunToken,
               [&](std::int32_t type) { calls.push_back("token " + std::to_string(type)); });
-    seams.Set(n.requestQueryDemensonstrationPoint, [&] { calls.push_back("parade point"); });
-    seams.Set(n.chatInit, [&] { calls.push_back("chat key"); });
-    seams.Set(n.sendGetCircleNewMessage, [&](std::int64_t) { calls.push_back("circle notices"); });
+    // The chat model's own key, set from the role id between the parade point and the circle.
+    facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().roleid = 4321;
+    facade->RegisterProxy(std::make_unique<ChatProxy>());
+    ChatProxy& chat = *facade->RetrieveProxy<ChatProxy>();
+    const auto chatKey = [&] {
+        if (!chat.myRoleKey.empty()) calls.push_back("chat key " + chat.myRoleKey);
+    };
+    seams.Set(n.requestQueryDemensonstrationPoint, [&] {
+        chatKey();
+        calls.push_back("parade point");
+    });
+    seams.Set(n.sendGetCircleNewMessage, [&](std::int64_t) {
+        chatKey();
+        calls.push_back("circle notices");
+    });
     MakeScene();
     Open()->onMainUIReady.Invoke();
-    EXPECT_EQ(calls, (std::vector<std::string>{"save 5315", "save 5316", "save 5317", "save 5318", "token 1",
-                                               "token 2", "parade point", "chat key", "circle notices"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"token 1", "token 2", "parade point", "chat key _4321_",
+                                               "circle notices"}));
+    // 20501 for each of the four main parts, 5315 to 5318, in order.
+    ASSERT_TRUE(link.WaitFor(ProtocolIn::CMD_OPENEDSYATEM_SET, 4));
+    EXPECT_EQ(server.ReceivedWithId(ProtocolIn::CMD_OPENEDSYATEM_SET),
+              (std::vector<realm::Bytes>{{0x15, 0x50, 0xC3, 0x14, 0x00, 0x00},
+                                         {0x15, 0x50, 0xC4, 0x14, 0x00, 0x00},
+                                         {0x15, 0x50, 0xC5, 0x14, 0x00, 0x00},
+                                         {0x15, 0x50, 0xC6, 0x14, 0x00, 0x00}}));
 }
 
 // The hero's creation asks the start-up component, when the scene has one, to play the newbie

@@ -10,6 +10,7 @@
 #include "features/dungeons/corridor/EndlessCorridorProxy.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
+#include "hud/HeldQuests.h"
 #include "hud/minimap/MiniMapDump.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "world/characters/CharacterFms.h"
@@ -133,7 +134,12 @@ TEST_F(MiniMapTest, EachKindOfCharacterTakesItsMarkByTheRules) {
     MainUIMiniMapView& view = Bind();
     seams.Set(SharedFacts::Instance().isInMyTeam,
               [](std::int64_t roleId) { return roleId == 7001 || roleId == 8001; });
-    seams.Set(MiniMapSeams::Instance().endsMainLineStory, [](std::int32_t npc) { return npc == 9001; });
+    // The quest model holds a main-line story quest that ends at NPC 9001.
+    facade->RegisterProxy(std::make_unique<NewTaskProxy>());
+    NewTaskPo story = hud_test::QuestRow(10001, 1);
+    story.taskCondition = 701;
+    story.endNpcId = 9001;
+    hud_test::HoldQuests(*NewTaskProxy::Current(), {story});
     // Positions one pixel apart along the picture's x, all near the hero.
     int next = 300;
     auto at = [&] {

@@ -21,6 +21,7 @@
 #include "hud/roleinfo/RoleInforSeams.h"
 #include "role/ExpAddMessage.h"
 #include "role/RoleInfoProxy.h"
+#include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
@@ -419,11 +420,9 @@ TEST_F(RoleInforWidgetTest, CompanionButtonFollowsTheFeatureAndTheReviveRecord) 
 
 TEST_F(RoleInforWidgetTest, UnlockedButtonsOfThisWidgetOpenAndTheCompanionStartsItsGuide) {
     Bind();
-    seams.Set(HudSystemOpenSeams::Instance().getPathByKey, [](int id) -> std::string {
-        if (id == 5206) return "LeftTop/topBtnLayout/BtnPet";
-        if (id == 5291) return "topBtnLayout/BtnGrowUp";
-        return "RightBottom/Root/BtnHPAdd";
-    });
+    // The unlock model's table: 5206 is "topBtnLayout/BtnPet", 5291 "topBtnLayout/BtnGrowUp", 5282
+    // "RightBottom/Root/BtnHPAdd", outside this widget.
+    facade->RegisterProxy(std::make_unique<SystemOpenProxy>());
     Left().FindChild("topBtnLayout/BtnPet")->SetActive(false);
     Say(N::MAINUI_SYSTEM_OPEN_ANIM_START, std::int32_t{5282});
     EXPECT_EQ(CountOf(N::START_DO_NOVICE), 0);

@@ -23,6 +23,7 @@
 #include "features/dungeons/MainDungeonProxy.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "hud/HeldQuests.h"
 #include "hud/skill/SkillMiniTipsView.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PressTriggers.h"
@@ -372,11 +373,13 @@ TEST_F(SkillAreaTest, BaseAttackTapAndHold) {
     EXPECT_EQ(Heard("START_DO_NOVICE"), 1);
     EXPECT_EQ(Heard("ROLE_CONTROL_PAUSE_AUTO_ATTACK"), 1);
     EXPECT_EQ(area->mainEffectPlays(), 1);
-    seams.Set(SkillAreaSeams::Instance().IsCamouflageState, [] { return true; });
+    // The quest model holds a disguise.
+    facade->RegisterProxy(std::make_unique<NewTaskProxy>());
+    hud_test::QuestDisguise disguise(*NewTaskProxy::Current());
     area->btnSkillMain->onClick.Invoke();
     EXPECT_EQ(HeroCtrl().baseAttackRequests(), 1);
     ASSERT_EQ(PopTips::waiting().size(), 1u);
-    seams.Set(SkillAreaSeams::Instance().IsCamouflageState, {});
+    disguise.Lift();
     // Held: one request every frame past the threshold, and the button scaled back on release.
     host::PointerEventData data;
     area->longPress->OnPointerDown(data);

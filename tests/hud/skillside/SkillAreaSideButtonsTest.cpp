@@ -7,7 +7,6 @@
 #include "features/items/model/ItemProxy.h"
 #include "host/mvc/Notification.h"
 #include "host/widgets/RectTransform.h"
-#include "hud/HudSystemOpenSeams.h"
 #include "hud/HudWidgetFixture.h"
 #include "hud/skill/MainUISkillAreaView.h"
 #include "hud/skill/MainUISkillAreaViewMediator.h"
@@ -285,8 +284,7 @@ TEST_F(SkillAreaSideButtonsTest, GuildWarButtonFollowsTheGuildTheLevelAndTheExcl
 }
 
 TEST_F(SkillAreaSideButtonsTest, TheMedicineUnlockPlacesTheBottleButton) {
-    seams.Set(HudSystemOpenSeams::Instance().getPathByKey,
-              [](int id) { return id == 5282 ? std::string("RightBottom/Root/BtnHPAdd") : ""; });
+    // The unlock model's table: 5282 is "RightBottom/Root/BtnHPAdd".
     buttons->bind(*area);
     area->FindChild("Root/BtnHPAdd")->SetActive(false);
     Route(N::MAINUI_SYSTEM_OPEN_SET_POS, std::int32_t{5220});

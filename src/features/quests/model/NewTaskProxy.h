@@ -52,6 +52,11 @@ public:
     // The held main-line task with a disguise, in the scene of tuning parameter 366 only.
     IQuestTask* GetCamouflageMainLineTask() const;
     bool IsCamouflageState() const { return GetCamouflageMainLineTask() != nullptr; }
+    // The current facade's model holds a disguised main-line task; false without a model.
+    static bool CamouflagedNow() {
+        const NewTaskProxy* tasks = Current();
+        return tasks && tasks->IsCamouflageState();
+    }
     // The held task of that id (any status), else the running fortune quest of that id; else a
     // table error (std::runtime_error "任务行为进程有错误" and the id).
     ITaskActionProcess& GetITaskActionProcess(std::int32_t id);
