@@ -13,6 +13,8 @@
 #include "features/sworn/legacy/SwornProxy.h"
 #include "features/sworn/mentorship/TeacherStudentMessage.h"
 #include "features/sworn/mentorship/TeacherStudentProxy.h"
+#include "features/sworn/mentorship/accept/TeacherStudentAcceptStudentMediator.h"
+#include "features/sworn/mentorship/lesson/TeacherStudentGivePowerMediator.h"
 #include "features/sworn/model/NewSwornProxy.h"
 #include "features/sworn/model/SwornCommand.h"
 #include "features/sworn/model/SwornMessage.h"
@@ -30,10 +32,8 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"TeacherStudentAcceptStudentMediator", kNone},
     {"TeacherStudentBeforeGetTeacherMediator", kNone},
     {"TeacherStudentEntryMediator", kNone},
-    {"TeacherStudentGivePowerMediator", kNone},
     {"TeacherStudentInfoMediator", kNone},
     {"TeacherStudentRecommendMediator", kNone},
     {"TeacherStudentSettingMediator", kNone},
@@ -87,6 +87,8 @@ void RegisterSwornClasses(ClassCatalog& catalog) {
     catalog.AddMediator<NewSwornMediator>();
     catalog.AddMediator<Panel_SwornMediator>();
     catalog.AddMediator<SwornMediator>();
+    catalog.AddMediator<TeacherStudentAcceptStudentMediator>();
+    catalog.AddMediator<TeacherStudentGivePowerMediator>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddCommand<SwornCommand>();
     catalog.AddDecoders(&Message::SwornMessage::RegisterDecoders);
