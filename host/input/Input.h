@@ -30,7 +30,9 @@ enum class KeyCode {
     F9,
     F10,
     F11,
-    F12
+    F12,
+    // The digit 1 of the keyboard's top row.
+    Alpha1
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

@@ -14,7 +14,9 @@
 #include "features/sworn/mentorship/TeacherStudentMessage.h"
 #include "features/sworn/mentorship/TeacherStudentProxy.h"
 #include "features/sworn/mentorship/accept/TeacherStudentAcceptStudentMediator.h"
+#include "features/sworn/mentorship/entry/TeacherStudentEntryMediator.h"
 #include "features/sworn/mentorship/lesson/TeacherStudentGivePowerMediator.h"
+#include "features/sworn/mentorship/qualification/TeacherStudentTeacherQualificationMedtor.h"
 #include "features/sworn/model/NewSwornProxy.h"
 #include "features/sworn/model/SwornCommand.h"
 #include "features/sworn/model/SwornMessage.h"
@@ -33,11 +35,9 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 // clang-format off
 const PlaceholderRow kMediators[] = {
     {"TeacherStudentBeforeGetTeacherMediator", kNone},
-    {"TeacherStudentEntryMediator", kNone},
     {"TeacherStudentInfoMediator", kNone},
     {"TeacherStudentRecommendMediator", kNone},
     {"TeacherStudentSettingMediator", kNone},
-    {"TeacherStudentTeacherQualificationMedtor", kNone},
     {"TeacherStudentRecommendStandAloneMediator", kNone},
 };
 
@@ -89,6 +89,8 @@ void RegisterSwornClasses(ClassCatalog& catalog) {
     catalog.AddMediator<SwornMediator>();
     catalog.AddMediator<TeacherStudentAcceptStudentMediator>();
     catalog.AddMediator<TeacherStudentGivePowerMediator>();
+    catalog.AddMediator<TeacherStudentEntryMediator>();
+    catalog.AddMediator<TeacherStudentTeacherQualificationMedtor>();
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddCommand<SwornCommand>();
     catalog.AddDecoders(&Message::SwornMessage::RegisterDecoders);
