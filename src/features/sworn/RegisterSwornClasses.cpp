@@ -15,6 +15,8 @@
 #include "features/sworn/mentorship/TeacherStudentProxy.h"
 #include "features/sworn/mentorship/accept/TeacherStudentAcceptStudentMediator.h"
 #include "features/sworn/mentorship/entry/TeacherStudentEntryMediator.h"
+#include "features/sworn/mentorship/getteacher/TeacherStudentBeforeGetTeacherMediator.h"
+#include "features/sworn/mentorship/info/TeacherStudentInfoMediator.h"
 #include "features/sworn/mentorship/lesson/TeacherStudentGivePowerMediator.h"
 #include "features/sworn/mentorship/qualification/TeacherStudentTeacherQualificationMedtor.h"
 #include "features/sworn/model/NewSwornProxy.h"
@@ -34,8 +36,6 @@ constexpr auto kNone = PlaceholderRow::Model::None;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kMediators[] = {
-    {"TeacherStudentBeforeGetTeacherMediator", kNone},
-    {"TeacherStudentInfoMediator", kNone},
     {"TeacherStudentRecommendMediator", kNone},
     {"TeacherStudentSettingMediator", kNone},
     {"TeacherStudentRecommendStandAloneMediator", kNone},
@@ -89,6 +89,8 @@ void RegisterSwornClasses(ClassCatalog& catalog) {
     catalog.AddMediator<SwornMediator>();
     catalog.AddMediator<TeacherStudentAcceptStudentMediator>();
     catalog.AddMediator<TeacherStudentGivePowerMediator>();
+    catalog.AddMediator<TeacherStudentBeforeGetTeacherMediator>();
+    catalog.AddMediator<TeacherStudentInfoMediator>();
     catalog.AddMediator<TeacherStudentEntryMediator>();
     catalog.AddMediator<TeacherStudentTeacherQualificationMedtor>();
     AddPlaceholderMediators(catalog, kMediators);
