@@ -163,9 +163,13 @@ void MentorDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& pay
                 }
                 break;
             }
-            case ProtocolIn::CMD_MENTOR_VOTE:
-                ToOthers(server, role, Payload(ProtocolOut::CMD_MENTOR_VOTE, Byte(in.ReadByte())));
+            case ProtocolIn::CMD_MENTOR_VOTE: {
+                // The student hears its own answer too: its screen then knows it has agreed.
+                const Bytes vote = Payload(ProtocolOut::CMD_MENTOR_VOTE, Byte(in.ReadByte()));
+                ToOthers(server, role, vote);
+                server.Send(vote);
                 break;
+            }
             case ProtocolIn::CMD_MENTOR_STUDY:
                 in.ReadLong();
                 ToOthers(server, role, Payload(ProtocolOut::CMD_MENTOR_STUDY, Int64LE(role)));

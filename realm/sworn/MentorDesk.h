@@ -19,8 +19,9 @@ class TeamDesk;
 // - at login a role of the held relation hears it (6408); 6408 answers the sender's relation;
 // - 6409 answers the configuration with teaching points, 6401 one candidate (the partner) at
 //   distance -1, 6010 the personal details of the role asked;
-// - 6402, 6403, 6404 and 6405 go to the other members of the sender's team; the realm's partner,
-//   in the team, plays the student and answers each binding screen (6403) as her answers say;
+// - 6402, 6403, 6404 and 6405 go to the other members of the sender's team, 6403 back to its
+//   sender too; the realm's partner, in the team, plays the student and answers each binding
+//   screen (6403) as her answers say;
 // - 6413 answers the team with the binding's result (a success is held as the relation);
 // - 6412 answers the points left, 6407 the sender with the student told by 6411, 6406 the team
 //   with 6410 (the relation dropped); 27000 is answered.

@@ -161,6 +161,7 @@ TEST_F(MentorDeskRoad, TheTeamHearsBindingLessonsGraduationAndDissolving) {
     EXPECT_EQ(ReadId(*a, 6403), (Bytes{0x03, 0x19, 0x01}));
     Send(*b, realm::Payload(6403, {0x01}));
     EXPECT_EQ(ReadId(*a, 6403), (Bytes{0x03, 0x19, 0x01}));
+    EXPECT_EQ(ReadId(*b, 6403), (Bytes{0x03, 0x19, 0x01})) << "the student hears its answer back";
     Send(*a, realm::Payload(6402, {}));
     EXPECT_EQ(ReadId(*a, 6403), (Bytes{0x03, 0x19, 0x00}));
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TeacherStudentFixture.h"
@@ -52,13 +54,18 @@ protected:
         return *dynamic_cast<M*>(capture->RetrieveMediator(M::NAME));
     }
 
-    // Frames of the manual clock until the condition holds, at most a generous count.
-    bool FramesUntil(const std::function<bool()>& done, int most = 300) {
-        for (int i = 0; i < most; ++i) {
-            if (done()) return true;
+    // Frames of the manual clock until the condition holds: at least `least` frames, then while
+    // the realm's answers may still be on their way, up to a generous deadline. The loopback
+    // realm answers no heartbeat, so each frame counts as answered.
+    bool FramesUntil(const std::function<bool()>& done, int least = 300) {
+        const auto deadline = std::chrono::steady_clock::now() + RealmReports::kPatience;
+        for (int i = 0; !done(); ++i) {
+            if (i >= least && std::chrono::steady_clock::now() > deadline) return false;
+            GameApp::pingCount = 0;
             Frames(1);
+            if (i >= least) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return done();
+        return true;
     }
 
     // A team of the player and kOther ("甲" the player, "乙" the other), the captain as given,
