@@ -502,6 +502,7 @@ int main(int argc, char** argv) {
     realm::PartnerPlayer partner(teamDesk, desk.Roles());
     const realm::MarriageOptions& marriageOptions = std::get<realm::MarriageOptions>(areas);
     marriageOptions.Prepare(partner);
+    std::get<realm::MentorOptions>(areas).Prepare(partner);
     teamOptions.AttachPlayers(server, swordsman, platformTeams, partner, sceneHandshake);
     // Sworn groups between the team's members, the partner voting as a member.
     const realm::SwornOptions& swornOptions = std::get<realm::SwornOptions>(areas);

@@ -6,6 +6,7 @@
 #include "realm/login/LoginRealm.h"
 #include "realm/script/OptionText.h"
 #include "realm/sworn/LocationService.h"
+#include "realm/team/PartnerPlayer.h"
 
 namespace realm {
 
@@ -35,6 +36,10 @@ std::optional<MentorDesk::Relation> MentorOptions::ParseRelation(const std::stri
     return MentorDesk::Relation{teacher, student, static_cast<std::int32_t>(now.count() - days * 86400)};
 }
 
+void MentorOptions::Prepare(PartnerPlayer& partner) const {
+    if (partnerLevel) partner.SetLook(partner.Player().gender, *partnerLevel);
+}
+
 void MentorOptions::AttachTo(GameServer& server, MentorDesk& desk) const {
     desk.SetPrintRequests(true);
     desk.SetRelation(relation);
@@ -55,6 +60,12 @@ bool MentorOptions::Take(int& i, int argc, char** argv, std::string& error) {
             bindResult = static_cast<std::int32_t>(value);
         else
             error = "--bind-result needs a number from 0 to 255";
+    } else if (arg == "--partner-level") {
+        long long value = 0;
+        if (Number(argv[++i], 1, 200, value))
+            partnerLevel = static_cast<std::int32_t>(value);
+        else
+            error = "--partner-level needs a level from 1 to 200";
     } else if (arg == "--location-port") {
         long long value = 0;
         if (Number(argv[++i], 0, 65535, value))

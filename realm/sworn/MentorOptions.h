@@ -9,6 +9,7 @@
 namespace realm {
 
 class GameServer;
+class PartnerPlayer;
 class LocationService;
 class LoginRealm;
 
@@ -20,6 +21,8 @@ struct MentorOptions {
         "                           hears the relation at login (6408; implies the mentorship desk)\n"
         "  --bind-result N          the answer to a binding (6413; 1: bound, held as the relation;\n"
         "                           default 1)\n"
+        "  --partner-level N        the realm's partner's level (default the marriage area's 60); a\n"
+        "                           level of the student band lets her be taken as a student\n"
         "  --location-port N        the IP-location service's port (default: chosen); it speaks HTTPS\n"
         "                           with the auth's certificate (realm/sworn/LocationService.h)\n"
         "  --location-http          the location service speaks plain HTTP (for a client with\n"
@@ -32,12 +35,15 @@ struct MentorOptions {
 
     std::optional<MentorDesk::Relation> relation;
     std::int32_t bindResult = 1;
+    std::optional<std::int32_t> partnerLevel;
     std::uint16_t locationPort = 0;
     bool locationHttp = false;
     std::string locationKey;
     std::string locationFaults;
 
     bool Take(int& i, int argc, char** argv, std::string& error);
+    // The partner's level when one is given; after the marriage area set her look.
+    void Prepare(PartnerPlayer& partner) const;
     // The desk on the server, with the relation and the binding result given.
     void AttachTo(GameServer& server, MentorDesk& desk) const;
     // "TEACHER:STUDENT:DAYS" as a relation created DAYS days before now; none when malformed.

@@ -45,6 +45,34 @@ TEST(MentorDesk, TheRelationOptionReadsTeacherStudentAndDays) {
         EXPECT_FALSE(realm::MentorOptions::ParseRelation(bad)) << bad;
 }
 
+TEST(MentorDesk, ThePartnerLevelOptionGivesHerALevelAndKeepsHerLookOtherwise) {
+    realm::TeamDesk teams;
+    realm::PartnerPlayer partner(teams, {});
+    partner.SetLook(2, 60);
+    realm::MentorOptions unset;
+    unset.Prepare(partner);
+    EXPECT_EQ(partner.Player().level, 60) << "without the option the marriage area's level stays";
+
+    struct Case {
+        const char* value;
+        bool ok;
+    };
+    for (const Case c : {Case{"20", true}, Case{"0", false}, Case{"x", false}, Case{"201", false}}) {
+        SCOPED_TRACE(c.value);
+        realm::MentorOptions options;
+        std::string arg0 = "realm", flag = "--partner-level", value = c.value;
+        char* argv[] = {arg0.data(), flag.data(), value.data()};
+        int i = 1;
+        std::string error;
+        EXPECT_TRUE(options.Take(i, 3, argv, error));
+        EXPECT_EQ(error.empty(), c.ok) << error;
+        if (!c.ok) continue;
+        options.Prepare(partner);
+        EXPECT_EQ(partner.Player().level, 20);
+        EXPECT_EQ(partner.Player().gender, 2);
+    }
+}
+
 class MentorDeskRoad : public ::testing::Test {
 protected:
     void SetUp() override {
