@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "features/friends/FriendsSeams.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "features/sworn/SwornViews.h"
@@ -19,6 +18,9 @@
 #include "features/sworn/mentorship/info/TeacherStudentInfoMediator.h"
 #include "features/sworn/mentorship/lesson/TeacherStudentGivePowerMediator.h"
 #include "features/sworn/mentorship/qualification/TeacherStudentTeacherQualificationMedtor.h"
+#include "features/sworn/mentorship/recommend/TeacherStudentRecommendMediator.h"
+#include "features/sworn/mentorship/recommend/TeacherStudentRecommendStandAloneMediator.h"
+#include "features/sworn/mentorship/setting/TeacherStudentSettingMediator.h"
 #include "features/sworn/model/NewSwornProxy.h"
 #include "features/sworn/model/SwornCommand.h"
 #include "features/sworn/model/SwornMessage.h"
@@ -27,21 +29,6 @@
 #include "world/SceneSeams.h"
 
 namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-
-// Sworn brothers and mentorship.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"TeacherStudentRecommendMediator", kNone},
-    {"TeacherStudentSettingMediator", kNone},
-    {"TeacherStudentRecommendStandAloneMediator", kNone},
-};
-
-// clang-format on
 
 // The NPC menu, the friends and the role model sit below the sworn groups and the mentorship,
 // and ask them.
@@ -93,7 +80,9 @@ void RegisterSwornClasses(ClassCatalog& catalog) {
     catalog.AddMediator<TeacherStudentInfoMediator>();
     catalog.AddMediator<TeacherStudentEntryMediator>();
     catalog.AddMediator<TeacherStudentTeacherQualificationMedtor>();
-    AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<TeacherStudentRecommendMediator>();
+    catalog.AddMediator<TeacherStudentRecommendStandAloneMediator>();
+    catalog.AddMediator<TeacherStudentSettingMediator>();
     catalog.AddCommand<SwornCommand>();
     catalog.AddDecoders(&Message::SwornMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TeacherStudentMessage::RegisterDecoders);
