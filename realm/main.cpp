@@ -232,6 +232,7 @@ int main(int argc, char** argv) {
     std::get<realm::MapOptions>(areas).AddTo(sceneHandshake);
     std::get<realm::RaidOptions>(areas).AddTo(sceneHandshake);
     std::get<realm::SwornOptions>(areas).AddTo(sceneHandshake);
+    std::get<realm::MentorOptions>(areas).AddTo(sceneHandshake);
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;
     realm::PanelDesk panels;

@@ -50,6 +50,11 @@ void MentorDesk::SetRelation(std::optional<Relation> relation) {
     relation_ = relation;
 }
 
+void MentorDesk::SetCandidates(std::int32_t count) {
+    std::lock_guard lock(mutex_);
+    candidates_ = count;
+}
+
 void MentorDesk::SetBindResult(std::int32_t result) {
     std::lock_guard lock(mutex_);
     bindResult_ = result;
@@ -139,10 +144,24 @@ void MentorDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& pay
             }
             case ProtocolIn::CMD_MENTOR_RECOMMEND: {
                 const std::int32_t kind = in.ReadInt();
-                server.Send(Payload(ProtocolOut::CMD_MENTOR_RECOMMEND,
-                                    Concat({Byte(kind), Int16LE(1), Int64LE(PartnerPlayer::kRoleId), Text(""),
-                                            Text(PartnerPlayer::kName), SignedVarint(20), SignedVarint(1),
-                                            Byte(1), SignedVarint(-1)})));
+                std::int32_t count = 0;
+                {
+                    std::lock_guard lock(mutex_);
+                    count = candidates_;
+                }
+                // The partner, then made-up roles a kilometre further each, online in turn.
+                Bytes body = Concat({Byte(kind), Int16LE(static_cast<std::int16_t>(count))});
+                for (std::int32_t i = 0; i < count; ++i) {
+                    const Bytes entry =
+                        i == 0
+                            ? Concat({Int64LE(PartnerPlayer::kRoleId), Text(""), Text(PartnerPlayer::kName),
+                                      SignedVarint(20), SignedVarint(1), Byte(1), SignedVarint(-1)})
+                            : Concat({Int64LE(kCandidate + i), Text(""), Text("侠士" + std::to_string(i)),
+                                      SignedVarint(20 + i), SignedVarint(1 + i % 5), Byte(i % 2),
+                                      SignedVarint(i)});
+                    body.insert(body.end(), entry.begin(), entry.end());
+                }
+                server.Send(Payload(ProtocolOut::CMD_MENTOR_RECOMMEND, body));
                 break;
             }
             case ProtocolIn::CMD_FRIEND_ZONE_QUREY_ONE:

@@ -167,6 +167,29 @@ TEST_F(MentorDeskRoad, OneRoleHearsItsRelationConfigurationCandidatesAndAnswers)
     EXPECT_EQ(mentor.Requests().size(), 10u);
 }
 
+TEST_F(MentorDeskRoad, MoreCandidatesFollowThePartner) {
+    mentor.SetCandidates(3);
+    Send(*a, realm::Payload(6401, realm::Int32LE(1)));
+    EXPECT_EQ(Read(*a), realm::Payload(6401, realm::Concat({{0x01},
+                                                            realm::Int16LE(3),
+                                                            realm::Int64LE(3000102),
+                                                            realm::Text(""),
+                                                            realm::Text("红袖"),
+                                                            {20, 1, 1},
+                                                            {0xFF, 0xFF, 0xFF, 0xFF, 0x0F},
+                                                            realm::Int64LE(3100001),
+                                                            realm::Text(""),
+                                                            realm::Text("侠士1"),
+                                                            {21, 2, 1, 1},
+                                                            realm::Int64LE(3100002),
+                                                            realm::Text(""),
+                                                            realm::Text("侠士2"),
+                                                            {22, 3, 0, 2}})));
+    mentor.SetCandidates(0);
+    Send(*a, realm::Payload(6401, realm::Int32LE(0)));
+    EXPECT_EQ(Read(*a), (Bytes{0x01, 0x19, 0x00, 0x00, 0x00}));
+}
+
 TEST_F(MentorDeskRoad, TheTeamHearsBindingLessonsGraduationAndDissolving) {
     mentor.SetRelation(std::nullopt);
     Second();
