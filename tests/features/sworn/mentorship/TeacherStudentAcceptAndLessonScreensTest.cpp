@@ -158,7 +158,7 @@ TEST_F(GivePowerScreenTest, TheFirstTwoChoicesShowTheirRequirementAndBonus) {
     EXPECT_EQ(TextOf(screen.tranGivePower2, "TxtName"), "头顶头");
     EXPECT_EQ(TextOf(screen.tranGivePower2, "TxtFriend"), "友好度1800");
     EXPECT_EQ(TextOf(screen.tranGivePower2, "TxtExp"), "经验加成<color=#0000FF>30%</color>");
-    EXPECT_EQ(TextOf(screen.tranGivePower3, "TxtName"), "");
+    EXPECT_EQ(TextOf(screen.tranGivePower3, "TxtName"), "面对面") << "the template's own text stays";
 
     // A second call while it is open changes nothing.
     Model().readyToGivePower(kOther);
