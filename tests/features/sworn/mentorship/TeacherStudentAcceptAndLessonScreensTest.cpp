@@ -125,6 +125,28 @@ TEST_F(AcceptStudentScreenTest, WithoutAPairTheScreenOpensButDrawsNoHeads) {
     }
 }
 
+TEST_F(AcceptStudentScreenTest, AnswersThatArriveWhileTheScreenLoadsAreNotLost) {
+    // The request and the agreement in one frame: the screen opens on the agreement.
+    Pair(false);
+    Feed(&TeacherStudentMessage::onStudentReceiveOpenUI, {});
+    Feed(&TeacherStudentMessage::onStudentConfirm, {0x01});
+    TeacherStudentAcceptStudentView& screen = Opened();
+    Frames(3);
+    EXPECT_EQ(screen.txtStudentConfirm->text, "已经确认");
+    Feed(&TeacherStudentMessage::onCreate, {0x01});
+    EXPECT_EQ(Screen(), nullptr);
+    Frames(3);
+    Tips();
+
+    // Closed by the answer before it finished loading: it does not stay open.
+    Feed(&TeacherStudentMessage::onStudentReceiveOpenUI, {});
+    Feed(&TeacherStudentMessage::onCreate, {0x00});
+    EXPECT_EQ(Tips(), std::vector<std::string>{"拜师失败"});
+    Frames(10);
+    EXPECT_EQ(Screen(), nullptr);
+    EXPECT_EQ(UIManager::GetUI(TeacherStudentAcceptStudentView::kAssetName), nullptr);
+}
+
 class GivePowerScreenTest : public TeacherStudentScreensTest {
 protected:
     void SetUp() override {

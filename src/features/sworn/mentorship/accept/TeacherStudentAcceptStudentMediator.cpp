@@ -35,17 +35,26 @@ host::InterestTable<TeacherStudentAcceptStudentMediator> TeacherStudentAcceptStu
 }
 
 void TeacherStudentAcceptStudentMediator::OnShow(const Confirmations& state) {
+    // The screen loads over frames, and a confirmation that arrives meanwhile must not be lost:
+    // the load draws the latest record.
+    latest_ = state;
+    wanted_ = true;
     const std::weak_ptr<TeacherStudentAcceptStudentMediator*> self = self_;
     UIManager::ShowUIAsync(TeacherStudentAcceptStudentView::kPath, CanvasLayerOption::Game, false, false,
-                           false, [self, state](BaseUIView& loaded) {
+                           false, [self](BaseUIView& loaded) {
                                const auto alive = self.lock();
                                auto* screen = dynamic_cast<TeacherStudentAcceptStudentView*>(&loaded);
-                               if (alive && *alive && screen) (*alive)->OnLoaded(*screen, state);
+                               if (alive && *alive && screen) (*alive)->OnLoaded(*screen);
                            });
+    if (view()) showViewByType(latest_);
 }
 
-void TeacherStudentAcceptStudentMediator::OnLoaded(TeacherStudentAcceptStudentView& loaded,
-                                                   const Confirmations& state) {
+void TeacherStudentAcceptStudentMediator::OnLoaded(TeacherStudentAcceptStudentView& loaded) {
+    // Closed by the server's answer before it finished loading.
+    if (!wanted_) {
+        if (!view()) UIManager::HideUI(loaded.uiAssetName(), true, false);
+        return;
+    }
     if (!view()) {
         view_ = host::Handle<TeacherStudentAcceptStudentView>(&loaded);
         loaded.DeclareWidgets();
@@ -62,7 +71,7 @@ void TeacherStudentAcceptStudentMediator::OnLoaded(TeacherStudentAcceptStudentVi
         // The refusal leaves the screen to the server's answer, which closes it on both sides.
         loaded.btnClose->onClick.AddListener(run(&TeacherStudentProxy::disagree));
     }
-    showViewByType(state);
+    showViewByType(latest_);
 }
 
 void TeacherStudentAcceptStudentMediator::showViewByType(const Confirmations& state) {
@@ -79,6 +88,7 @@ void TeacherStudentAcceptStudentMediator::showViewByType(const Confirmations& st
 }
 
 void TeacherStudentAcceptStudentMediator::OnClose() {
+    wanted_ = false;
     TeacherStudentAcceptStudentView* screen = view();
     if (!screen) return;
     UIManager::HideUI(screen->uiAssetName(), true, false);

@@ -28,8 +28,12 @@ public:
 private:
     void OnShow(const Confirmations& state);
     void OnClose();
-    void OnLoaded(TeacherStudentAcceptStudentView& loaded, const Confirmations& state);
+    void OnLoaded(TeacherStudentAcceptStudentView& loaded);
 
     host::Handle<TeacherStudentAcceptStudentView> view_;
+    // The last record of the two confirmations.
+    Confirmations latest_{false, false};
+    // Whether the screen should be open: shown and not closed since.
+    bool wanted_ = false;
     std::shared_ptr<TeacherStudentAcceptStudentMediator*> self_;
 };
