@@ -8,6 +8,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
+#include "realm/login/LoginDesk.h"
 #include "realm/team/PartnerPlayer.h"
 #include "realm/team/TeamDesk.h"
 
@@ -81,8 +82,14 @@ Bytes MentorDesk::Ship(const std::optional<Relation>& relation, std::int64_t rol
 }
 
 void MentorDesk::AttachTo(GameServer& server) {
-    server.AddRoleEntry([this](GameServer& on, const Bytes&) {
-        const std::optional<std::int64_t> role = roles_ ? roles_(on.CurrentPeer()) : std::nullopt;
+    server.AddRoleEntry([this](GameServer& on, const Bytes& request) {
+        // The login desk answers the role login after the entries run, so a fresh connection has
+        // no role yet: the request names it.
+        std::optional<std::int64_t> role;
+        if (const std::optional<LoginDesk::RoleLoginRequest> login = LoginDesk::ParseRoleLogin(request))
+            role = login->roleId;
+        else if (roles_)
+            role = roles_(on.CurrentPeer());
         const std::optional<Relation> held = Held();
         if (role && held && (held->teacher == *role || held->student == *role)) on.Send(Ship(held, *role));
     });

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/net/ProtocolIn.h"
 #include "realm/net/GameServer.h"
 #include "realm/sworn/MentorDesk.h"
 #include "realm/sworn/MentorOptions.h"
@@ -165,6 +166,23 @@ TEST_F(MentorDeskRoad, OneRoleHearsItsRelationConfigurationCandidatesAndAnswers)
     EXPECT_EQ(Read(*a), (Bytes{0x0A, 0x19}));
     EXPECT_FALSE(mentor.Held());
     EXPECT_EQ(mentor.Requests().size(), 10u);
+}
+
+TEST_F(MentorDeskRoad, ARoleLoginHearsItsRelationOnAConnectionThatHasNoRoleYet) {
+    // Roles by connection know nobody: only the login request names the role.
+    realm::GameServer fresh;
+    std::string error;
+    ASSERT_TRUE(fresh.Start(error, "127.0.0.1", 0)) << error;
+    MentorDesk desk{teams,
+                    [](realm::GameServer::PeerId) -> std::optional<std::int64_t> { return std::nullopt; },
+                    nullptr};
+    desk.SetRelation(MentorDesk::Relation{7001, 7002, 1000});
+    desk.AttachTo(fresh);
+    test::RawGameClient client(fresh.Port());
+    ASSERT_TRUE(fresh.WaitForPeers(1, std::chrono::seconds(20)));
+    Send(client,
+         realm::Payload(ProtocolIn::CMD_LOGIN, realm::Concat({realm::Int64LE(7002), realm::Text("t")})));
+    EXPECT_EQ(ReadId(client, 6408), MentorDesk::Ship(MentorDesk::Relation{7001, 7002, 1000}, 7002));
 }
 
 TEST_F(MentorDeskRoad, MoreCandidatesFollowThePartner) {
