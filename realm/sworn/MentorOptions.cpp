@@ -42,7 +42,7 @@ void MentorOptions::Prepare(PartnerPlayer& partner) const {
 }
 
 void MentorOptions::AddTo(SceneHandshake& scene) const {
-    if (envoy) scene.others.push_back(SceneHandshake::Make(kEnvoyWorldId, 2, 200, 300, kEnvoy));
+    if (envoy) scene.others.push_back(SceneHandshake::Make(kEnvoyWorldId, 2, -100, 500, kEnvoy));
 }
 
 void MentorOptions::AttachTo(GameServer& server, MentorDesk& desk) const {
