@@ -15,8 +15,10 @@
 
 #include "TeacherStudentScreensFixture.h"
 #include "core/bus/Notify.h"
+#include "core/facade/ClassCatalog.h"
 #include "core/net/CommandManager.h"
 #include "core/records/ScenePo.h"
+#include "features/sworn/RegisterSwornClasses.h"
 #include "features/sworn/mentorship/TeacherStudentMessage.h"
 #include "features/sworn/mentorship/accept/TeacherStudentAcceptStudentMediator.h"
 #include "features/sworn/mentorship/accept/TeacherStudentAcceptStudentView.h"
@@ -32,6 +34,7 @@
 #include "realm/team/TeamDesk.h"
 #include "tests/realm/RawClient.h"
 #include "ui/view/CellWidget.h"
+#include "world/SceneSeams.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Player.h"
@@ -213,6 +216,22 @@ TEST_F(MentorshipRoadTest, AStudentsRequestFromCloseByOpensTheTeachersLessonScre
     ASSERT_TRUE(FramesUntil([this] { return Model().studyPoint == realm::MentorDesk::kStudyPoints - 1; }))
         << "the realm's answer spends a point";
     EXPECT_EQ(lesson.view(), nullptr);
+}
+
+TEST_F(MentorshipRoadTest, TheEndOfTheStudentsWalkToTheTeacherAsksHimForALesson) {
+    mentor->SetRelation(realm::MentorDesk::Relation{kMate, kSelf, 1000});
+    Pair(kMate);
+    Model().requestTSInfo();
+    Model().requestConfig();
+    ASSERT_TRUE(FramesUntil([this] { return Model().myTeacher() != nullptr && Model().studyPoint > 0; }));
+    ClassCatalog catalog;
+    RegisterSwornClasses(catalog);
+    Sent();
+    // The world's call when the walk to the followed teacher ends beside him.
+    SceneSeams::Instance().requestGivePower();
+    EXPECT_EQ(Sent(), (std::vector<Bytes>{{0x04, 0x19, 0x5A, 0x1B, 0, 0, 0, 0, 0, 0}}));
+    EXPECT_EQ(MateHears(6404), (Bytes{0x04, 0x19, 0x59, 0x1B, 0, 0, 0, 0, 0, 0}))
+        << "the realm names the asker";
 }
 
 }  // namespace
