@@ -20,6 +20,7 @@
 #include "features/sworn/mentorship/recommend/TeacherStudentRecommendStandAloneMediator.h"
 #include "features/sworn/mentorship/recommend/TeacherStudentRecommendStandAloneView.h"
 #include "features/sworn/mentorship/recommend/TeacherStudentRecommendView.h"
+#include "features/team/model/TeamProxy.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
@@ -273,6 +274,33 @@ TEST_F(TeacherStudentRecommendTest, ThePanelsButtonsAskForAnotherBatchAndWalkToT
     TeacherStudentRecommendView* again = OpenPanel();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->btnChangeGroup->onClick.ListenerCount(), 1u);
+}
+
+TEST_F(TeacherStudentRecommendTest, TheTestButtonChecksTheTeamThenAsksForTheBindingScreen) {
+    capture->RegisterProxy(std::make_unique<TeamProxy>());
+    TeacherSide();
+    TeacherStudentRecommendView* view = OpenPanel();
+    ASSERT_NE(view, nullptr);
+    Sent();
+    Tips();
+    view->btnTest->onClick.Invoke();
+    EXPECT_EQ(Tips(), std::vector<std::string>{"师傅和徒弟必须在一个队伍中"});
+    EXPECT_TRUE(Sent().empty());
+
+    // The player leads a team of two with a student in the band that takes a teacher.
+    auto team = std::make_shared<TeamSVO>();
+    for (const std::int64_t id : {kSelf, std::int64_t{7002}}) {
+        auto member = std::make_shared<TeamMemberSVO>();
+        member->RoleID = id;
+        member->IsSelf = id == kSelf;
+        member->IsCaptain = id == kSelf;
+        member->Lv = id == kSelf ? 50 : 20;
+        team->Members.push_back(member);
+    }
+    TeamProxy::Current()->m_MyTeam = team;
+    view->btnTest->onClick.Invoke();
+    EXPECT_EQ(Sent(), (std::vector<Bytes>{{0x02, 0x19}}));
+    EXPECT_TRUE(Tips().empty());
 }
 
 TEST_F(TeacherStudentRecommendTest, TheStandAloneScreenDrawsOnOpeningAndEveryWayOutDestroysIt) {

@@ -11,6 +11,7 @@
 #include "MentorshipScreensFixture.h"
 #include "core/http/HttpUtility.h"
 #include "features/sworn/mentorship/AddressTool.h"
+#include "features/sworn/mentorship/entry/TeacherStudentEntryMediator.h"
 #include "features/sworn/mentorship/setting/TeacherStudentSettingMediator.h"
 #include "features/sworn/mentorship/setting/TeacherStudentSettingView.h"
 #include "host/http/HttpClient.h"
@@ -176,6 +177,9 @@ TEST_F(TeacherStudentSettingTest, ClosingDropsTheAnswersAndTheNextOpeningStartsA
     Click(view->btnTSType1);
     Click(view->btnTSAge1);
     EXPECT_EQ(Panel(*view), "WishGPS");
+    Click(view->btnGPSConfirm);
+    EXPECT_EQ(Panel(*view), "WishGPS") << "confirming without an option asks again";
+    EXPECT_EQ(Marks(*view), 5u);
     Click(view->btnClose);
     EXPECT_EQ(mediator->view(), nullptr);
     EXPECT_TRUE(Model().dicSetting().empty());
@@ -274,6 +278,20 @@ TEST_F(TeacherStudentSettingLocationTest, OnlyLocateMeLooksThePlaceUpAndReportsI
     EXPECT_EQ(Caption(view->btnTSGPS1), "C");
     Click(view->btnGPSConfirm);
     EXPECT_EQ(Panel(*view), "Announcement");
+}
+
+// The tab looks the place up the first time it shows, to know the city, and reports nothing.
+TEST_F(TeacherStudentSettingLocationTest, TheTabLooksThePlaceUpOnceAndReportsNothing) {
+    TeacherStudentEntryMediator& entry = Add<TeacherStudentEntryMediator>();
+    capture->SendNotification(N::TS_SHOW_ENTRY);
+    ASSERT_TRUE(FramesUntil([this] { return Model().myAddress.has_value(); }));
+    EXPECT_NE(entry.view(), nullptr);
+    EXPECT_EQ(Model().myAddress->address_detail->city, "C");
+    capture->SendNotification(N::TS_HIDE_ENTRY, false);
+    capture->SendNotification(N::TS_SHOW_ENTRY);
+    FramesFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(location.Requests().size(), 1u) << "the place is known";
+    EXPECT_TRUE(realmLink.UntilMarker(&IsLocation).empty());
 }
 
 }  // namespace
