@@ -232,6 +232,7 @@ int main(int argc, char** argv) {
     std::get<realm::MapOptions>(areas).AddTo(sceneHandshake);
     std::get<realm::RaidOptions>(areas).AddTo(sceneHandshake);
     std::get<realm::SwornOptions>(areas).AddTo(sceneHandshake);
+    std::get<realm::MentorOptions>(areas).AddTo(sceneHandshake);
     realm::GatherDesk gatherDesk(sceneHandshake);
     realm::SkillDesk skills;
     realm::PanelDesk panels;
@@ -502,6 +503,7 @@ int main(int argc, char** argv) {
     realm::PartnerPlayer partner(teamDesk, desk.Roles());
     const realm::MarriageOptions& marriageOptions = std::get<realm::MarriageOptions>(areas);
     marriageOptions.Prepare(partner);
+    std::get<realm::MentorOptions>(areas).Prepare(partner);
     teamOptions.AttachPlayers(server, swordsman, platformTeams, partner, sceneHandshake);
     // Sworn groups between the team's members, the partner voting as a member.
     const realm::SwornOptions& swornOptions = std::get<realm::SwornOptions>(areas);

@@ -108,6 +108,13 @@ if [ -n "$scenario" ]; then
     echo "run: scenario $scenario" >&2
     run_client demo "$root/fixtures/demo/$scenario/$scenario.script" \
         ${client_options[@]+"${client_options[@]}"} "$@"
+    # A scenario with a second script runs the client again against the same realm, as the
+    # default road's second run does.
+    if [ -f "$root/fixtures/demo/$scenario/again.script" ]; then
+        echo "run: scenario $scenario, second run" >&2
+        run_client demo "$root/fixtures/demo/$scenario/again.script" \
+            ${client_options[@]+"${client_options[@]}"} "$@"
+    fi
     exit 0
 fi
 echo "run: first run: create the role 侠客" >&2

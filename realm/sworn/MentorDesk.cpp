@@ -8,6 +8,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
+#include "realm/login/LoginDesk.h"
 #include "realm/team/PartnerPlayer.h"
 #include "realm/team/TeamDesk.h"
 
@@ -50,6 +51,11 @@ void MentorDesk::SetRelation(std::optional<Relation> relation) {
     relation_ = relation;
 }
 
+void MentorDesk::SetCandidates(std::int32_t count) {
+    std::lock_guard lock(mutex_);
+    candidates_ = count;
+}
+
 void MentorDesk::SetBindResult(std::int32_t result) {
     std::lock_guard lock(mutex_);
     bindResult_ = result;
@@ -76,8 +82,14 @@ Bytes MentorDesk::Ship(const std::optional<Relation>& relation, std::int64_t rol
 }
 
 void MentorDesk::AttachTo(GameServer& server) {
-    server.AddRoleEntry([this](GameServer& on, const Bytes&) {
-        const std::optional<std::int64_t> role = roles_ ? roles_(on.CurrentPeer()) : std::nullopt;
+    server.AddRoleEntry([this](GameServer& on, const Bytes& request) {
+        // The login desk answers the role login after the entries run, so a fresh connection has
+        // no role yet: the request names it.
+        std::optional<std::int64_t> role;
+        if (const std::optional<LoginDesk::RoleLoginRequest> login = LoginDesk::ParseRoleLogin(request))
+            role = login->roleId;
+        else if (roles_)
+            role = roles_(on.CurrentPeer());
         const std::optional<Relation> held = Held();
         if (role && held && (held->teacher == *role || held->student == *role)) on.Send(Ship(held, *role));
     });
@@ -139,10 +151,24 @@ void MentorDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& pay
             }
             case ProtocolIn::CMD_MENTOR_RECOMMEND: {
                 const std::int32_t kind = in.ReadInt();
-                server.Send(Payload(ProtocolOut::CMD_MENTOR_RECOMMEND,
-                                    Concat({Byte(kind), Int16LE(1), Int64LE(PartnerPlayer::kRoleId), Text(""),
-                                            Text(PartnerPlayer::kName), SignedVarint(20), SignedVarint(1),
-                                            Byte(1), SignedVarint(-1)})));
+                std::int32_t count = 0;
+                {
+                    std::lock_guard lock(mutex_);
+                    count = candidates_;
+                }
+                // The partner, then made-up roles a kilometre further each, online in turn.
+                Bytes body = Concat({Byte(kind), Int16LE(static_cast<std::int16_t>(count))});
+                for (std::int32_t i = 0; i < count; ++i) {
+                    const Bytes entry =
+                        i == 0
+                            ? Concat({Int64LE(PartnerPlayer::kRoleId), Text(""), Text(PartnerPlayer::kName),
+                                      SignedVarint(20), SignedVarint(1), Byte(1), SignedVarint(-1)})
+                            : Concat({Int64LE(kCandidate + i), Text(""), Text("侠士" + std::to_string(i)),
+                                      SignedVarint(20 + i), SignedVarint(1 + i % 5), Byte(i % 2),
+                                      SignedVarint(i)});
+                    body.insert(body.end(), entry.begin(), entry.end());
+                }
+                server.Send(Payload(ProtocolOut::CMD_MENTOR_RECOMMEND, body));
                 break;
             }
             case ProtocolIn::CMD_FRIEND_ZONE_QUREY_ONE:
@@ -163,9 +189,13 @@ void MentorDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& pay
                 }
                 break;
             }
-            case ProtocolIn::CMD_MENTOR_VOTE:
-                ToOthers(server, role, Payload(ProtocolOut::CMD_MENTOR_VOTE, Byte(in.ReadByte())));
+            case ProtocolIn::CMD_MENTOR_VOTE: {
+                // The student hears its own answer too: its screen then knows it has agreed.
+                const Bytes vote = Payload(ProtocolOut::CMD_MENTOR_VOTE, Byte(in.ReadByte()));
+                ToOthers(server, role, vote);
+                server.Send(vote);
                 break;
+            }
             case ProtocolIn::CMD_MENTOR_STUDY:
                 in.ReadLong();
                 ToOthers(server, role, Payload(ProtocolOut::CMD_MENTOR_STUDY, Int64LE(role)));

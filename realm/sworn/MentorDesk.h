@@ -18,9 +18,10 @@ class TeamDesk;
 // need:
 // - at login a role of the held relation hears it (6408); 6408 answers the sender's relation;
 // - 6409 answers the configuration with teaching points, 6401 one candidate (the partner) at
-//   distance -1, 6010 the personal details of the role asked;
-// - 6402, 6403, 6404 and 6405 go to the other members of the sender's team; the realm's partner,
-//   in the team, plays the student and answers each binding screen (6403) as her answers say;
+//   distance -1 (or more candidates, SetCandidates), 6010 the personal details of the role asked;
+// - 6402, 6403, 6404 and 6405 go to the other members of the sender's team, 6403 back to its
+//   sender too; the realm's partner, in the team, plays the student and answers each binding
+//   screen (6403) as her answers say;
 // - 6413 answers the team with the binding's result (a success is held as the relation);
 // - 6412 answers the points left, 6407 the sender with the student told by 6411, 6406 the team
 //   with 6410 (the relation dropped); 27000 is answered.
@@ -29,6 +30,8 @@ class MentorDesk : public Desk {
 public:
     static constexpr std::int32_t kStudyPoints = 3;
     static constexpr std::int32_t kLevel = 60;
+    // The made-up candidates after the partner are this id plus their place.
+    static constexpr std::int64_t kCandidate = 3100000;
 
     struct Relation {
         std::int64_t teacher = 0;
@@ -40,6 +43,8 @@ public:
 
     void SetRelation(std::optional<Relation> relation);
     void SetBindResult(std::int32_t result);
+    // How many candidates a recommendation answers: the partner first, then made-up roles.
+    void SetCandidates(std::int32_t count);
     void AttachTo(GameServer& server);
 
     std::optional<Relation> Held() const;
@@ -59,6 +64,7 @@ private:
     const PartnerPlayer* partner_;
     std::optional<Relation> relation_;
     std::int32_t bindResult_ = 1;
+    std::int32_t candidates_ = 1;
     std::int32_t studyPoints_ = kStudyPoints;
     std::int32_t partnerStep_ = 0;
     std::vector<Bytes> requests_;

@@ -6,6 +6,8 @@
 #include "realm/login/LoginRealm.h"
 #include "realm/script/OptionText.h"
 #include "realm/sworn/LocationService.h"
+#include "realm/team/PartnerPlayer.h"
+#include "realm/world/SceneHandshake.h"
 
 namespace realm {
 
@@ -35,8 +37,17 @@ std::optional<MentorDesk::Relation> MentorOptions::ParseRelation(const std::stri
     return MentorDesk::Relation{teacher, student, static_cast<std::int32_t>(now.count() - days * 86400)};
 }
 
+void MentorOptions::Prepare(PartnerPlayer& partner) const {
+    if (partnerLevel) partner.SetLook(partner.Player().gender, *partnerLevel);
+}
+
+void MentorOptions::AddTo(SceneHandshake& scene) const {
+    if (envoy) scene.others.push_back(SceneHandshake::Make(kEnvoyWorldId, 2, -100, 500, kEnvoy));
+}
+
 void MentorOptions::AttachTo(GameServer& server, MentorDesk& desk) const {
     desk.SetPrintRequests(true);
+    desk.SetCandidates(candidates);
     desk.SetRelation(relation);
     desk.SetBindResult(bindResult);
     desk.AttachTo(server);
@@ -44,7 +55,7 @@ void MentorOptions::AttachTo(GameServer& server, MentorDesk& desk) const {
 
 bool MentorOptions::Take(int& i, int argc, char** argv, std::string& error) {
     const std::string arg = argv[i];
-    if (TakeFlag(arg, {{"--location-http", &locationHttp}})) return true;
+    if (TakeFlag(arg, {{"--location-http", &locationHttp}, {"--mentor-envoy", &envoy}})) return true;
     if (i + 1 >= argc) return false;
     if (arg == "--mentor") {
         relation = ParseRelation(argv[++i]);
@@ -55,6 +66,18 @@ bool MentorOptions::Take(int& i, int argc, char** argv, std::string& error) {
             bindResult = static_cast<std::int32_t>(value);
         else
             error = "--bind-result needs a number from 0 to 255";
+    } else if (arg == "--mentor-candidates") {
+        long long value = 0;
+        if (Number(argv[++i], 0, 100, value))
+            candidates = static_cast<std::int32_t>(value);
+        else
+            error = "--mentor-candidates needs a number from 0 to 100";
+    } else if (arg == "--partner-level") {
+        long long value = 0;
+        if (Number(argv[++i], 1, 200, value))
+            partnerLevel = static_cast<std::int32_t>(value);
+        else
+            error = "--partner-level needs a level from 1 to 200";
     } else if (arg == "--location-port") {
         long long value = 0;
         if (Number(argv[++i], 0, 65535, value))

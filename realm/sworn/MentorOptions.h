@@ -9,8 +9,10 @@
 namespace realm {
 
 class GameServer;
+class PartnerPlayer;
 class LocationService;
 class LoginRealm;
+class SceneHandshake;
 
 // The mentorship's options: the desk's relation and binding result, and the IP-location
 // service's port, protocol, key and faults.
@@ -20,6 +22,12 @@ struct MentorOptions {
         "                           hears the relation at login (6408; implies the mentorship desk)\n"
         "  --bind-result N          the answer to a binding (6413; 1: bound, held as the relation;\n"
         "                           default 1)\n"
+        "  --mentor-envoy           the mentorship envoy (NPC 201003830) in the home scene, 1 m left\n"
+        "                           of the scene's origin and 5 m ahead\n"
+        "  --mentor-candidates N    a recommendation answers N candidates (6401; the partner first,\n"
+        "                           then made-up roles; default 1)\n"
+        "  --partner-level N        the realm's partner's level (default the marriage area's 60); a\n"
+        "                           level of the student band lets her be taken as a student\n"
         "  --location-port N        the IP-location service's port (default: chosen); it speaks HTTPS\n"
         "                           with the auth's certificate (realm/sworn/LocationService.h)\n"
         "  --location-http          the location service speaks plain HTTP (for a client with\n"
@@ -30,14 +38,24 @@ struct MentorOptions {
         "                           (no JSON), nopoint (no point), type (the city code as text), late\n"
         "                           (answered after 35 s), ok\n";
 
+    static constexpr std::int32_t kEnvoy = 201003830;
+    static constexpr std::int32_t kEnvoyWorldId = 8039;
+
     std::optional<MentorDesk::Relation> relation;
+    bool envoy = false;
+    std::int32_t candidates = 1;
     std::int32_t bindResult = 1;
+    std::optional<std::int32_t> partnerLevel;
     std::uint16_t locationPort = 0;
     bool locationHttp = false;
     std::string locationKey;
     std::string locationFaults;
 
     bool Take(int& i, int argc, char** argv, std::string& error);
+    // The partner's level when one is given; after the marriage area set her look.
+    void Prepare(PartnerPlayer& partner) const;
+    // The mentorship envoy where the home scene's deployment places it.
+    void AddTo(SceneHandshake& scene) const;
     // The desk on the server, with the relation and the binding result given.
     void AttachTo(GameServer& server, MentorDesk& desk) const;
     // "TEACHER:STUDENT:DAYS" as a relation created DAYS days before now; none when malformed.

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "features/circle/CircleSeams.h"
 #include "features/circle/PersonalInfoVO.h"
 #include "features/friends/FriendsSeams.h"
@@ -15,7 +14,11 @@
 #include "features/sworn/legacy/SwornProxy.h"
 #include "features/sworn/mentorship/TeacherStudentMessage.h"
 #include "features/sworn/mentorship/TeacherStudentProxy.h"
+#include "features/sworn/mentorship/accept/TeacherStudentAcceptStudentMediator.h"
 #include "features/sworn/mentorship/entry/TeacherStudentEntryMediator.h"
+#include "features/sworn/mentorship/getteacher/TeacherStudentBeforeGetTeacherMediator.h"
+#include "features/sworn/mentorship/info/TeacherStudentInfoMediator.h"
+#include "features/sworn/mentorship/lesson/TeacherStudentGivePowerMediator.h"
 #include "features/sworn/mentorship/qualification/TeacherStudentTeacherQualificationMedtor.h"
 #include "features/sworn/mentorship/recommend/TeacherStudentRecommendMediator.h"
 #include "features/sworn/mentorship/recommend/TeacherStudentRecommendStandAloneMediator.h"
@@ -28,22 +31,6 @@
 #include "world/SceneSeams.h"
 
 namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-
-// Sworn brothers and mentorship.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"TeacherStudentAcceptStudentMediator", kNone},
-    {"TeacherStudentBeforeGetTeacherMediator", kNone},
-    {"TeacherStudentGivePowerMediator", kNone},
-    {"TeacherStudentInfoMediator", kNone},
-};
-
-// clang-format on
 
 // The NPC menu, the friends and the role model sit below the sworn groups and the mentorship,
 // and ask them.
@@ -93,12 +80,15 @@ void RegisterSwornClasses(ClassCatalog& catalog) {
     catalog.AddMediator<NewSwornMediator>();
     catalog.AddMediator<Panel_SwornMediator>();
     catalog.AddMediator<SwornMediator>();
+    catalog.AddMediator<TeacherStudentAcceptStudentMediator>();
+    catalog.AddMediator<TeacherStudentGivePowerMediator>();
+    catalog.AddMediator<TeacherStudentBeforeGetTeacherMediator>();
+    catalog.AddMediator<TeacherStudentInfoMediator>();
     catalog.AddMediator<TeacherStudentEntryMediator>();
     catalog.AddMediator<TeacherStudentTeacherQualificationMedtor>();
     catalog.AddMediator<TeacherStudentRecommendMediator>();
     catalog.AddMediator<TeacherStudentRecommendStandAloneMediator>();
     catalog.AddMediator<TeacherStudentSettingMediator>();
-    AddPlaceholderMediators(catalog, kMediators);
     catalog.AddCommand<SwornCommand>();
     catalog.AddDecoders(&Message::SwornMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::TeacherStudentMessage::RegisterDecoders);

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "features/sworn/formation/NewSwornOpenVar.h"
+#include "features/sworn/mentorship/TeacherStudentDump.h"
 #include "features/sworn/model/NewSwornProxy.h"
 #include "host/mvc/Facade.h"
 
@@ -41,4 +42,5 @@ void SwornDump::Write(std::ostream& out, const host::Facade& facade) {
         first = false;
     }
     out << " VAR=" << (NewSwornMode::VAR == NewSwornOpenVar::UP ? "UP" : "CREATE") << "\n";
+    TeacherStudentDump::Write(out, facade);
 }

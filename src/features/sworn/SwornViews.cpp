@@ -13,6 +13,10 @@
 #include "features/sworn/legacy/SwornRelationShipView.h"
 #include "features/sworn/legacy/SwornView.h"
 #include "features/sworn/manage/NewSwornManage.h"
+#include "features/sworn/mentorship/accept/TeacherStudentAcceptStudentView.h"
+#include "features/sworn/mentorship/getteacher/TeacherStudentBeforeGetTeacherView.h"
+#include "features/sworn/mentorship/info/TeacherStudentInfoView.h"
+#include "features/sworn/mentorship/lesson/TeacherStudentGivePowerView.h"
 #include "features/sworn/panel/Panel_Show_Sworn.h"
 #include "features/sworn/panel/Panel_SwornView.h"
 #include "features/sworn/picture/SwornView_Picture.h"
@@ -49,4 +53,10 @@ void RegisterSwornViews() {
     Cell<SwornPreSortRole>();
     Cell<SwornSortingRole>();
     Cell<NewHeadView>();
+    UIViewLoader::RegisterView<TeacherStudentAcceptStudentView>(TeacherStudentAcceptStudentView::kAssetName,
+                                                                {TeacherStudentAcceptStudentView::kScreen});
+    UIViewLoader::RegisterView<TeacherStudentGivePowerView>(TeacherStudentGivePowerView::kAssetName,
+                                                            {TeacherStudentGivePowerView::kScreen});
+    Cell<TeacherStudentInfoView>();
+    Cell<TeacherStudentBeforeGetTeacherView>();
 }

@@ -139,7 +139,20 @@ protected:
         const int status = run.Wait(kPatience);
         err = run.err;
         out_ = run.out;
-        return status;
+        // A scenario with a second script runs the client again against the same realm, as
+        // scripts/run.sh does; its output follows the first run's.
+        const fs::path again = scenario / "again.script";
+        if (status != 0 || !fs::exists(again)) return status;
+        const std::string first = (scenario / (name + ".script")).string();
+        const std::size_t at = command.find(first);
+        if (at == std::string::npos) return -1;
+        command.replace(at, first.size(), again.string());
+        test::Process second("/bin/sh", std::vector<std::string>{"-c", command});
+        if (!second.Started()) return -1;
+        const int secondStatus = second.Wait(kPatience);
+        err += second.err;
+        out_ += second.out;
+        return secondStatus;
     }
     // The realm's output once it holds the part, read for at most the patience.
     bool RealmSaid(const std::string& part) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/net/ProtocolIn.h"
 #include "realm/net/GameServer.h"
 #include "realm/sworn/MentorDesk.h"
 #include "realm/sworn/MentorOptions.h"
@@ -43,6 +44,34 @@ TEST(MentorDesk, TheRelationOptionReadsTeacherStudentAndDays) {
     EXPECT_NEAR(static_cast<double>(relation->createSec), static_cast<double>(now - 3 * 86400), 60.0);
     for (const char* bad : {"", "7001", "7001:7002", "x:7002:1", "7001:7002:-1", "7001:7001:1", "0:7002:1"})
         EXPECT_FALSE(realm::MentorOptions::ParseRelation(bad)) << bad;
+}
+
+TEST(MentorDesk, ThePartnerLevelOptionGivesHerALevelAndKeepsHerLookOtherwise) {
+    realm::TeamDesk teams;
+    realm::PartnerPlayer partner(teams, {});
+    partner.SetLook(2, 60);
+    realm::MentorOptions unset;
+    unset.Prepare(partner);
+    EXPECT_EQ(partner.Player().level, 60) << "without the option the marriage area's level stays";
+
+    struct Case {
+        const char* value;
+        bool ok;
+    };
+    for (const Case c : {Case{"20", true}, Case{"0", false}, Case{"x", false}, Case{"201", false}}) {
+        SCOPED_TRACE(c.value);
+        realm::MentorOptions options;
+        std::string arg0 = "realm", flag = "--partner-level", value = c.value;
+        char* argv[] = {arg0.data(), flag.data(), value.data()};
+        int i = 1;
+        std::string error;
+        EXPECT_TRUE(options.Take(i, 3, argv, error));
+        EXPECT_EQ(error.empty(), c.ok) << error;
+        if (!c.ok) continue;
+        options.Prepare(partner);
+        EXPECT_EQ(partner.Player().level, 20);
+        EXPECT_EQ(partner.Player().gender, 2);
+    }
 }
 
 class MentorDeskRoad : public ::testing::Test {
@@ -139,6 +168,46 @@ TEST_F(MentorDeskRoad, OneRoleHearsItsRelationConfigurationCandidatesAndAnswers)
     EXPECT_EQ(mentor.Requests().size(), 10u);
 }
 
+TEST_F(MentorDeskRoad, ARoleLoginHearsItsRelationOnAConnectionThatHasNoRoleYet) {
+    // Roles by connection know nobody: only the login request names the role.
+    realm::GameServer fresh;
+    std::string error;
+    ASSERT_TRUE(fresh.Start(error, "127.0.0.1", 0)) << error;
+    MentorDesk desk{teams,
+                    [](realm::GameServer::PeerId) -> std::optional<std::int64_t> { return std::nullopt; },
+                    nullptr};
+    desk.SetRelation(MentorDesk::Relation{7001, 7002, 1000});
+    desk.AttachTo(fresh);
+    test::RawGameClient client(fresh.Port());
+    ASSERT_TRUE(fresh.WaitForPeers(1, std::chrono::seconds(20)));
+    Send(client,
+         realm::Payload(ProtocolIn::CMD_LOGIN, realm::Concat({realm::Int64LE(7002), realm::Text("t")})));
+    EXPECT_EQ(ReadId(client, 6408), MentorDesk::Ship(MentorDesk::Relation{7001, 7002, 1000}, 7002));
+}
+
+TEST_F(MentorDeskRoad, MoreCandidatesFollowThePartner) {
+    mentor.SetCandidates(3);
+    Send(*a, realm::Payload(6401, realm::Int32LE(1)));
+    EXPECT_EQ(Read(*a), realm::Payload(6401, realm::Concat({{0x01},
+                                                            realm::Int16LE(3),
+                                                            realm::Int64LE(3000102),
+                                                            realm::Text(""),
+                                                            realm::Text("红袖"),
+                                                            {20, 1, 1},
+                                                            {0xFF, 0xFF, 0xFF, 0xFF, 0x0F},
+                                                            realm::Int64LE(3100001),
+                                                            realm::Text(""),
+                                                            realm::Text("侠士1"),
+                                                            {21, 2, 1, 1},
+                                                            realm::Int64LE(3100002),
+                                                            realm::Text(""),
+                                                            realm::Text("侠士2"),
+                                                            {22, 3, 0, 2}})));
+    mentor.SetCandidates(0);
+    Send(*a, realm::Payload(6401, realm::Int32LE(0)));
+    EXPECT_EQ(Read(*a), (Bytes{0x01, 0x19, 0x00, 0x00, 0x00}));
+}
+
 TEST_F(MentorDeskRoad, TheTeamHearsBindingLessonsGraduationAndDissolving) {
     mentor.SetRelation(std::nullopt);
     Second();
@@ -161,6 +230,7 @@ TEST_F(MentorDeskRoad, TheTeamHearsBindingLessonsGraduationAndDissolving) {
     EXPECT_EQ(ReadId(*a, 6403), (Bytes{0x03, 0x19, 0x01}));
     Send(*b, realm::Payload(6403, {0x01}));
     EXPECT_EQ(ReadId(*a, 6403), (Bytes{0x03, 0x19, 0x01}));
+    EXPECT_EQ(ReadId(*b, 6403), (Bytes{0x03, 0x19, 0x01})) << "the student hears its answer back";
     Send(*a, realm::Payload(6402, {}));
     EXPECT_EQ(ReadId(*a, 6403), (Bytes{0x03, 0x19, 0x00}));
 

@@ -1,0 +1,73 @@
+#include "features/sworn/mentorship/lesson/TeacherStudentGivePowerMediator.h"
+
+#include "core/constants/NotificationConstant.h"
+#include "features/sworn/SwornViews.h"
+#include "features/sworn/mentorship/TeacherStudentProxy.h"
+#include "features/sworn/mentorship/lesson/TeacherStudentGivePowerView.h"
+#include "host/log/UserLines.h"
+#include "host/mvc/Facade.h"
+#include "host/widgets/Selectable.h"
+#include "ui/screen/UIManager.h"
+
+namespace {
+using N = NotificationConstant;
+}  // namespace
+
+TeacherStudentGivePowerMediator::TeacherStudentGivePowerMediator()
+    : TableMediator(NAME), self_(std::make_shared<TeacherStudentGivePowerMediator*>(this)) {
+    if (host::Facade* facade = host::Facade::Current())
+        teacherStudentProxy = facade->RetrieveProxy<TeacherStudentProxy>();
+    RegisterSwornViews();
+}
+
+TeacherStudentGivePowerMediator::~TeacherStudentGivePowerMediator() {
+    if (self_) *self_ = nullptr;
+}
+
+host::InterestTable<TeacherStudentGivePowerMediator> TeacherStudentGivePowerMediator::Interests() {
+    return {{N::TS_SHOW_GIVE_POWER, &TeacherStudentGivePowerMediator::OnShow}};
+}
+
+void TeacherStudentGivePowerMediator::OnShow() {
+    const std::weak_ptr<TeacherStudentGivePowerMediator*> self = self_;
+    UIManager::ShowUIAsync(TeacherStudentGivePowerView::kPath, CanvasLayerOption::Game, false, false, false,
+                           [self](BaseUIView& loaded) {
+                               const auto alive = self.lock();
+                               auto* screen = dynamic_cast<TeacherStudentGivePowerView*>(&loaded);
+                               if (alive && *alive && screen) (*alive)->OnLoaded(*screen);
+                           });
+}
+
+void TeacherStudentGivePowerMediator::OnLoaded(TeacherStudentGivePowerView& loaded) {
+    // Open already: a second call changes nothing.
+    if (view()) return;
+    view_ = host::Handle<TeacherStudentGivePowerView>(&loaded);
+    loaded.DeclareWidgets();
+    const std::weak_ptr<TeacherStudentGivePowerMediator*> self = self_;
+    auto choose = [self](TSPowerType kind) {
+        return [self, kind] {
+            if (const auto alive = self.lock(); alive && *alive) (*alive)->Choose(kind);
+        };
+    };
+    loaded.tranGivePower1->onClick.AddListener(choose(TSPowerType::Type1));
+    loaded.tranGivePower2->onClick.AddListener(choose(TSPowerType::Type2));
+    loaded.tranGivePower3->onClick.AddListener(choose(TSPowerType::Type3));
+    loaded.btnClose->onClick.AddListener([self] {
+        if (const auto alive = self.lock(); alive && *alive) (*alive)->Close();
+    });
+    loaded.showGivePower(*loaded.tranGivePower1, "推背", "", 0, 0);
+    loaded.showGivePower(*loaded.tranGivePower2, "头顶头", "", 1800, 0.3f);
+    host::UserLines::Say("mentorship: the lesson screen opens");
+}
+
+void TeacherStudentGivePowerMediator::Close() {
+    TeacherStudentGivePowerView* screen = view();
+    if (!screen) return;
+    UIManager::HideUI(screen->uiAssetName(), true, false);
+    view_ = {};
+}
+
+void TeacherStudentGivePowerMediator::Choose(TSPowerType kind) {
+    Close();
+    if (teacherStudentProxy) teacherStudentProxy->givePower(kind);
+}
