@@ -25,10 +25,18 @@ ByteArray BodyOf(const Bytes& payload) {
 
 Bytes Byte(std::int32_t value) { return Bytes{static_cast<std::uint8_t>(value)}; }
 
-// The personal details of a role: the partner's name for her, a plain one for any other.
+// A role's name as the desk tells it everywhere: the partner's, a recommended candidate's from its
+// list (6401), a plain one for any other, so that its details (6010) name it the same.
+std::string NameOf(std::int64_t role) {
+    if (role == PartnerPlayer::kRoleId) return PartnerPlayer::kName;
+    if (role > MentorDesk::kCandidate && role < MentorDesk::kCandidate + 1000)
+        return "侠士" + std::to_string(role - MentorDesk::kCandidate);
+    return "role" + std::to_string(role);
+}
+
+// The personal details of a role.
 Bytes Personal(std::int64_t role) {
-    const std::string name =
-        role == PartnerPlayer::kRoleId ? PartnerPlayer::kName : "role" + std::to_string(role);
+    const std::string name = NameOf(role);
     Bytes body = Concat(
         {Int64LE(role), SignedVarint(MentorDesk::kLevel), SignedVarint(1), SignedVarint(2), SignedVarint(0)});
     for (const char* text : {"", "", "", "", "", "", "", "", "", "", "", ""}) {
@@ -163,7 +171,7 @@ void MentorDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& pay
                         i == 0
                             ? Concat({Int64LE(PartnerPlayer::kRoleId), Text(""), Text(PartnerPlayer::kName),
                                       SignedVarint(20), SignedVarint(1), Byte(1), SignedVarint(-1)})
-                            : Concat({Int64LE(kCandidate + i), Text(""), Text("侠士" + std::to_string(i)),
+                            : Concat({Int64LE(kCandidate + i), Text(""), Text(NameOf(kCandidate + i)),
                                       SignedVarint(20 + i), SignedVarint(1 + i % 5), Byte(i % 2),
                                       SignedVarint(i)});
                     body.insert(body.end(), entry.begin(), entry.end());

@@ -2,7 +2,8 @@
 // scenario's options, the client run twice from a copy of the demo package pointed at it. Standard
 // error tells the find-a-teacher panel, the six questions with the located city, the three
 // candidates with their distances, the binding at the envoy ("拜师成功") and, in the second run,
-// the tab opening on the pair's info panel; the dumps hold the relation before and after.
+// the tab opening on the pair's info panel with the student's tasks; the dumps hold the relation
+// before and after.
 
 #include "DemoScenarioRun.h"
 
@@ -28,6 +29,7 @@ TEST_F(DemoScenarioCommand, TheMentorshipScenarioBindsThePartnerAndReopensOnTheI
                       "mentorship: the accept screen shows 逍遥子,红袖, teacher 等待确认, student 已经确认",
                       "tip: 拜师成功",
                       "mentorship: the tab opens on the pair's info",
+                      "mentorship: the info panel shows the student 红袖, tasks 0/8, 不满足出师条件",
                   });
     for (const char* candidate :
          {"mentorship: candidate 红袖, level 20, no distance", "mentorship: candidate 侠士1, level 21, 1 km",

@@ -88,7 +88,12 @@ std::vector<std::int32_t> RewardItems(std::int32_t row, std::size_t field) {
         const std::vector<std::string> parts = Split(entry, '|');
         if (parts.size() <= field) continue;
         const std::optional<std::int32_t> id = Whole(parts[field]);
-        if (id && StaticDataManager::Instance().GetStaticData<NewItemPo>(*id)) items.push_back(*id);
+        if (!id) {
+            host::Log::Warning("mentorship: reward entry without an item id in parameter " +
+                               std::to_string(row));
+            continue;
+        }
+        if (StaticDataManager::Instance().GetStaticData<NewItemPo>(*id)) items.push_back(*id);
     }
     return items;
 }

@@ -1,14 +1,13 @@
 #include "features/sworn/mentorship/getteacher/TeacherStudentBeforeGetTeacherView.h"
 
-#include <charconv>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewItemPo.h"
-#include "core/records/SystemParamPo.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "features/items/widgets/PropTip.h"
+#include "features/sworn/mentorship/TeacherStudentProxy.h"
 #include "host/log/Log.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -18,16 +17,13 @@
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, start);
-        parts.push_back(
-            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
-    }
+// The item rows of the reward items the mentorship names.
+std::vector<const NewItemPo*> ItemRows(const std::vector<std::int32_t>& ids) {
+    std::vector<const NewItemPo*> rows;
+    for (std::int32_t id : ids)
+        if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(id))
+            rows.push_back(row);
+    return rows;
 }
 
 }  // namespace
@@ -67,34 +63,12 @@ void TeacherStudentBeforeGetTeacherView::showCity(const std::string& city) {
     CellWidget<host::Text>(btnGPS->GetGameObject(), "Text").text = city;
 }
 
-std::vector<const NewItemPo*> TeacherStudentBeforeGetTeacherView::RewardItems(std::int32_t row,
-                                                                              std::size_t field) {
-    std::vector<const NewItemPo*> items;
-    StaticDataManager& data = StaticDataManager::Instance();
-    const SystemParamPo* param = data.GetStaticData<SystemParamPo>(row);
-    if (!param) return items;
-    for (std::string_view entry : Split(param->param, ',')) {
-        const std::vector<std::string_view> fields = Split(entry, '|');
-        if (fields.size() <= field) continue;
-        std::int32_t id = 0;
-        const std::string_view text = fields[field];
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-        if (error != std::errc() || end != text.data() + text.size()) {
-            host::Log::Warning("mentorship: reward entry without an item id in parameter " +
-                               std::to_string(row));
-            continue;
-        }
-        if (const NewItemPo* item = data.GetStaticData<NewItemPo>(id)) items.push_back(item);
-    }
-    return items;
-}
-
 void TeacherStudentBeforeGetTeacherView::showRewards() {
     Bind();
     if (rewardsBuilt_) return;
     rewardsBuilt_ = true;
-    showReawrd(*studentRewardRoot, RewardItems(kStudentRewards, 0));
-    showReawrd(*teacherRewardRoot, RewardItems(kTeacherRewards, 2));
+    showReawrd(*studentRewardRoot, ItemRows(TeacherStudentProxy::getStudentRewardItems()));
+    showReawrd(*teacherRewardRoot, ItemRows(TeacherStudentProxy::getTeacherRewardItems()));
 }
 
 void TeacherStudentBeforeGetTeacherView::showReawrd(host::GameObject& root,

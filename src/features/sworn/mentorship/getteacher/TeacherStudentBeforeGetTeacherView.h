@@ -18,8 +18,6 @@ class GameObject;
 class TeacherStudentBeforeGetTeacherView : public DeclaredCell<TeacherStudentBeforeGetTeacherView> {
 public:
     static constexpr const char* kType = "TeacherStudentBeforeGetTeacherView";
-    static constexpr std::int32_t kStudentRewards = 200;
-    static constexpr std::int32_t kTeacherRewards = 201;
 
     host::Button* btnIWantTeacher = nullptr;
     host::Button* btnGPS = nullptr;
@@ -62,10 +60,6 @@ public:
     void showRewards();
     void showReawrd(host::GameObject& root, const std::vector<const NewItemPo*>& items);
     void closeTips();
-
-    // The items a reward text names: entries split at ',', fields at '|', the id in field `field`;
-    // entries too short, ids that are no number and ids the item table lacks are skipped.
-    static std::vector<const NewItemPo*> RewardItems(std::int32_t row, std::size_t field);
 
 protected:
     void OnBound() override;

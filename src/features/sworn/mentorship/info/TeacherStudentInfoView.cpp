@@ -1,13 +1,14 @@
 #include "features/sworn/mentorship/info/TeacherStudentInfoView.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
 
 #include "base/time/DateTime.h"
 #include "core/clock/GameApp.h"
 #include "core/data/StaticDataManager.h"
 #include "features/sworn/formation/NewHeadView.h"
 #include "features/sworn/mentorship/ApprenticePo.h"
+#include "features/sworn/mentorship/TeacherStudentProxy.h"
 #include "host/scene/Engine.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Resources.h"
@@ -31,12 +32,6 @@ std::string Trimmed(float value) {
     if (static_cast<float>(whole) == value) return std::to_string(whole);
     std::string text = std::to_string(value);
     return text.substr(0, text.find('.') + 2);
-}
-
-bool ParseInt(std::string_view text, std::int32_t& out) {
-    if (text.empty()) return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
 }
 
 const std::vector<ApprenticePo>& Tasks() {
@@ -132,32 +127,13 @@ void TeacherStudentInfoView::showMiniAvatar(host::Button& button, const TeacherS
     CellObject(root, "NewHeadTemplate").GetOrAddComponent<NewHeadView>().showView(info.clan, info.gender);
 }
 
-std::int32_t TeacherStudentInfoView::AgeOf(const std::string& birth) {
-    std::int32_t parts[3] = {};
-    std::size_t start = 0;
-    for (int i = 0; i < 3; ++i) {
-        const std::size_t dash = i < 2 ? birth.find('-', start) : std::string::npos;
-        if (i < 2 && dash == std::string::npos) return -1;
-        if (!ParseInt(std::string_view(birth).substr(
-                          start, dash == std::string::npos ? std::string::npos : dash - start),
-                      parts[i]))
-            return -1;
-        start = dash + 1;
-    }
-    // A date the calendar does not have is no birthday.
-    if (parts[0] < 1 || parts[1] < 1 || parts[1] > 12 || parts[2] < 1 || parts[2] > 31) return -1;
-    const DateTime date{parts[0], parts[1], parts[2]};
-    const std::int64_t days =
-        (GameApp::getDateTime().MillisecondsSince1970() - date.MillisecondsSince1970()) / 86'400'000;
-    return static_cast<std::int32_t>(days / 365);
-}
-
 void TeacherStudentInfoView::showAvatar(const TeacherStudentInfoVO& info) {
     Bind();
     host::GameObject& root = *tranAvatar;
     if (!info.birth.empty()) {
-        if (const std::int32_t age = AgeOf(info.birth); age >= 0)
-            TextAt(root, "TxtAge").text = std::to_string(age) + "岁";
+        if (const std::optional<std::int32_t> age =
+                TeacherStudentProxy::getAgeByBirth(info.birth, GameApp::getDateTime()))
+            TextAt(root, "TxtAge").text = std::to_string(*age) + "岁";
     }
     TextAt(root, "TxtBirth").text = info.birth;
     TextAt(root, "TxtName").text = info.name;

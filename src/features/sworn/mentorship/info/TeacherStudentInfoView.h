@@ -103,9 +103,6 @@ public:
     void showQualification(TSTeacherQualificationType type);
 
     static std::int32_t getProgressByTaskType(std::int32_t taskType, const History* history);
-    // The whole years from a "year-month-day" birth text to the clock's date, 365 days a year;
-    // -1 when the text is no such date.
-    static std::int32_t AgeOf(const std::string& birth);
     // The grade text for a completed count, as the thresholds give it.
     std::string GradeText(const History* history) const;
 
