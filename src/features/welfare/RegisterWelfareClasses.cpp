@@ -28,6 +28,7 @@
 #include "features/welfare/recharge/Panel_RechargeProxy.h"
 #include "features/welfare/sevenrank/SevenRankMediator.h"
 #include "features/welfare/sevenrank/SevenRankRewardMediator.h"
+#include "features/welfare/window/model/WelfareMessage.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::RechargeMessage::RegisterDecoders);
     catalog.AddProxy<Panel_RechargeProxy>();
     catalog.AddMediator<Panel_RechargeMediator>();
-    catalog.AddProxy<WelfareProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<WelfareProxy>();
+    catalog.AddDecoders(&Message::WelfareMessage::RegisterDecoders);
     // The new-server event pages and the seven-day ranking.
     catalog.AddMediator<AccumulativeRechargeMediator>();
     catalog.AddMediator<DailyCumulativeRechargeMediator>();
