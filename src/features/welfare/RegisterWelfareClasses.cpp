@@ -28,12 +28,14 @@
 #include "features/welfare/recharge/Panel_RechargeProxy.h"
 #include "features/welfare/sevenrank/SevenRankMediator.h"
 #include "features/welfare/sevenrank/SevenRankRewardMediator.h"
+#include "features/welfare/window/bowl/Welfare_LoginRewardMediator.h"
 #include "features/welfare/window/model/WelfareMessage.h"
+#include "features/welfare/window/sevenday/WelfareContinuousProxy.h"
+#include "features/welfare/window/sevenday/Welfare_sevenDay_Mediator.h"
 
 namespace {
 
 constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Welfare and recharge.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
@@ -41,7 +43,6 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"WelfareContinuousProxy", kModel},
     {"Welfare_AwardFindProxy", kNone},
 };
 
@@ -49,12 +50,10 @@ const PlaceholderRow kMediators[] = {
     {"Welfare_QuestionNaireMediator", kNone},
     {"WelfareMediator", kNone, "WelfareMediators"},
     {"Welfare_Panel_EveryDayAwarMediator", kNone},
-    {"Welfare_sevenDay_Mediator", kNone},
     {"Welfare_Panel_LevelGiftMediator", kNone},
     {"Welfare_AwardFindMediator", kNone},
     {"Welfare_OnlineAwardMediator", kNone},
     {"Welfare_LevelFundMediator", kNone},
-    {"Welfare_LoginRewardMediator", kNone},
 };
 
 // clang-format on
@@ -98,4 +97,8 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MonthCardBuyMediator>();
     catalog.AddMediator<MonthCardMediator>();
     catalog.AddMediator<FirstRechargeMediator_New>();
+    // The welfare window's seven-day and treasure-bowl tabs.
+    catalog.AddProxy<WelfareContinuousProxy>();
+    catalog.AddMediator<Welfare_sevenDay_Mediator>();
+    catalog.AddMediator<Welfare_LoginRewardMediator>();
 }
