@@ -31,6 +31,7 @@
 #include "features/welfare/sevenrank/SevenRankRewardMediator.h"
 #include "features/welfare/window/WelfareMediator.h"
 #include "features/welfare/window/bowl/Welfare_LoginRewardMediator.h"
+#include "features/welfare/window/fund/Welfare_LevelFundMediator.h"
 #include "features/welfare/window/gift/Welfare_Panel_LevelGiftMediator.h"
 #include "features/welfare/window/model/WelfareMessage.h"
 #include "features/welfare/window/online/Welfare_OnlineAwardMediator.h"
@@ -54,7 +55,6 @@ const PlaceholderRow kProxies[] = {
 const PlaceholderRow kMediators[] = {
     {"Welfare_QuestionNaireMediator", kNone},
     {"Welfare_AwardFindMediator", kNone},
-    {"Welfare_LevelFundMediator", kNone},
 };
 
 // clang-format on
@@ -105,8 +105,9 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MonthCardBuyMediator>();
     catalog.AddMediator<MonthCardMediator>();
     catalog.AddMediator<FirstRechargeMediator_New>();
-    // The welfare window's seven-day and treasure-bowl tabs.
+    // The welfare window's seven-day, level-fund and treasure-bowl tabs.
     catalog.AddProxy<WelfareContinuousProxy>();
     catalog.AddMediator<Welfare_sevenDay_Mediator>();
+    catalog.AddMediator<Welfare_LevelFundMediator>();
     catalog.AddMediator<Welfare_LoginRewardMediator>();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/records/LoginRewardVO.h"
+#include "features/welfare/window/WelfareUIPaths.h"
 #include "ui/view/DeclaredCell.h"
 #include "ui/view/DeclaredView.h"
 
@@ -21,7 +22,7 @@ class Text;
 class Welfare_LoginRewardView : public DeclaredView<Welfare_LoginRewardView> {
 public:
     static constexpr const char* kAssetName = "Welfare_LoginReward";
-    static constexpr const char* kPath = "UI/Welfare/Welfare_LoginReward";
+    static constexpr const char* kPath = UIType::Welfare_LoginReward;
     static constexpr std::int32_t kDays = 7;
 
     host::Button* btnBuy = nullptr;

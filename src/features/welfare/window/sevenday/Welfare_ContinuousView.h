@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "features/welfare/window/WelfareUIPaths.h"
 #include "features/welfare/window/sevenday/SevenDayVo.h"
 #include "host/widgets/PointerEvents.h"
 #include "ui/view/DeclaredCell.h"
@@ -23,7 +24,7 @@ class Welfare_ContinuousView : public DeclaredView<Welfare_ContinuousView>,
                                public host::IDragHandler {
 public:
     static constexpr const char* kAssetName = "Welfare_Panel_qiriqiandao";
-    static constexpr const char* kPath = "UI/Welfare/Welfare_Panel_qiriqiandao";
+    static constexpr const char* kPath = UIType::Welfare_Panel_qiriqiandao;
     static constexpr std::array<const char*, 7> kDayBoxes{"oneDay",  "twoDay", "threeDay", "fourDay",
                                                           "fiveDay", "sixDay", "sevenDay"};
 
