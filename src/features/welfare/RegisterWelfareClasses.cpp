@@ -30,15 +30,18 @@
 #include "features/welfare/sevenrank/SevenRankMediator.h"
 #include "features/welfare/sevenrank/SevenRankRewardMediator.h"
 #include "features/welfare/window/WelfareMediator.h"
+#include "features/welfare/window/bowl/Welfare_LoginRewardMediator.h"
+#include "features/welfare/window/fund/Welfare_LevelFundMediator.h"
 #include "features/welfare/window/gift/Welfare_Panel_LevelGiftMediator.h"
 #include "features/welfare/window/model/WelfareMessage.h"
 #include "features/welfare/window/online/Welfare_OnlineAwardMediator.h"
+#include "features/welfare/window/sevenday/WelfareContinuousProxy.h"
+#include "features/welfare/window/sevenday/Welfare_sevenDay_Mediator.h"
 #include "features/welfare/window/signin/Welfare_Panel_EveryDayAwarMediator.h"
 
 namespace {
 
 constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
 
 // Welfare and recharge.
 // Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
@@ -46,16 +49,12 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"WelfareContinuousProxy", kModel},
     {"Welfare_AwardFindProxy", kNone},
 };
 
 const PlaceholderRow kMediators[] = {
     {"Welfare_QuestionNaireMediator", kNone},
-    {"Welfare_sevenDay_Mediator", kNone},
     {"Welfare_AwardFindMediator", kNone},
-    {"Welfare_LevelFundMediator", kNone},
-    {"Welfare_LoginRewardMediator", kNone},
 };
 
 // clang-format on
@@ -106,4 +105,9 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MonthCardBuyMediator>();
     catalog.AddMediator<MonthCardMediator>();
     catalog.AddMediator<FirstRechargeMediator_New>();
+    // The welfare window's seven-day, level-fund and treasure-bowl tabs.
+    catalog.AddProxy<WelfareContinuousProxy>();
+    catalog.AddMediator<Welfare_sevenDay_Mediator>();
+    catalog.AddMediator<Welfare_LevelFundMediator>();
+    catalog.AddMediator<Welfare_LoginRewardMediator>();
 }
