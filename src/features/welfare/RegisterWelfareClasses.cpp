@@ -28,7 +28,10 @@
 #include "features/welfare/recharge/Panel_RechargeProxy.h"
 #include "features/welfare/sevenrank/SevenRankMediator.h"
 #include "features/welfare/sevenrank/SevenRankRewardMediator.h"
+#include "features/welfare/window/findback/Welfare_AwardFindMediator.h"
+#include "features/welfare/window/findback/Welfare_AwardFindProxy.h"
 #include "features/welfare/window/model/WelfareMessage.h"
+#include "features/welfare/window/questionnaire/Welfare_QuestionNaireMediator.h"
 
 namespace {
 
@@ -42,16 +45,13 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"WelfareContinuousProxy", kModel},
-    {"Welfare_AwardFindProxy", kNone},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"Welfare_QuestionNaireMediator", kNone},
     {"WelfareMediator", kNone, "WelfareMediators"},
     {"Welfare_Panel_EveryDayAwarMediator", kNone},
     {"Welfare_sevenDay_Mediator", kNone},
     {"Welfare_Panel_LevelGiftMediator", kNone},
-    {"Welfare_AwardFindMediator", kNone},
     {"Welfare_OnlineAwardMediator", kNone},
     {"Welfare_LevelFundMediator", kNone},
     {"Welfare_LoginRewardMediator", kNone},
@@ -98,4 +98,8 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MonthCardBuyMediator>();
     catalog.AddMediator<MonthCardMediator>();
     catalog.AddMediator<FirstRechargeMediator_New>();
+    // The welfare window's find-back and questionnaire tabs.
+    catalog.AddProxy<Welfare_AwardFindProxy>();
+    catalog.AddMediator<Welfare_AwardFindMediator>();
+    catalog.AddMediator<Welfare_QuestionNaireMediator>();
 }
