@@ -1,5 +1,6 @@
 #include "features/welfare/RegisterWelfareClasses.h"
 
+#include <memory>
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
@@ -28,10 +29,14 @@
 #include "features/welfare/recharge/Panel_RechargeProxy.h"
 #include "features/welfare/sevenrank/SevenRankMediator.h"
 #include "features/welfare/sevenrank/SevenRankRewardMediator.h"
+#include "features/welfare/window/WelfareMediator.h"
 #include "features/welfare/window/findback/Welfare_AwardFindMediator.h"
 #include "features/welfare/window/findback/Welfare_AwardFindProxy.h"
+#include "features/welfare/window/gift/Welfare_Panel_LevelGiftMediator.h"
 #include "features/welfare/window/model/WelfareMessage.h"
+#include "features/welfare/window/online/Welfare_OnlineAwardMediator.h"
 #include "features/welfare/window/questionnaire/Welfare_QuestionNaireMediator.h"
+#include "features/welfare/window/signin/Welfare_Panel_EveryDayAwarMediator.h"
 
 namespace {
 
@@ -48,11 +53,7 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"WelfareMediator", kNone, "WelfareMediators"},
-    {"Welfare_Panel_EveryDayAwarMediator", kNone},
     {"Welfare_sevenDay_Mediator", kNone},
-    {"Welfare_Panel_LevelGiftMediator", kNone},
-    {"Welfare_OnlineAwardMediator", kNone},
     {"Welfare_LevelFundMediator", kNone},
     {"Welfare_LoginRewardMediator", kNone},
 };
@@ -64,8 +65,8 @@ const PlaceholderRow kMediators[] = {
 void RegisterWelfareClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
-    catalog.AddProxy<Welfare_Panel_LevelGiftProxy>(ClassCatalog::Status::Placeholder);
-    catalog.AddProxy<Welfare_Panel_EveryDayAwardProxy>(ClassCatalog::Status::Placeholder);
+    catalog.AddProxy<Welfare_Panel_LevelGiftProxy>();
+    catalog.AddProxy<Welfare_Panel_EveryDayAwardProxy>();
     catalog.AddProxy<NewAreaProxy>();
     catalog.AddDecoders(&Message::NewAreaMessage::RegisterDecoders);
     catalog.AddMediator<NewAreaActivityMediator>();
@@ -78,6 +79,13 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddMediator<Panel_RechargeMediator>();
     catalog.AddProxy<WelfareProxy>();
     catalog.AddDecoders(&Message::WelfareMessage::RegisterDecoders);
+    // The welfare window and its tabs.
+    catalog.AddMediator(
+        WelfareMediator::kClassName, [] { return std::make_unique<WelfareMediator>(); }, ClassCatalog::Status::Built,
+        WelfareMediator::NAME);
+    catalog.AddMediator<Welfare_Panel_EveryDayAwarMediator>();
+    catalog.AddMediator<Welfare_Panel_LevelGiftMediator>();
+    catalog.AddMediator<Welfare_OnlineAwardMediator>();
     // The new-server event pages and the seven-day ranking.
     catalog.AddMediator<AccumulativeRechargeMediator>();
     catalog.AddMediator<DailyCumulativeRechargeMediator>();

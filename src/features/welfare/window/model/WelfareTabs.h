@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ public:
     // 17205 kind 0 or 2: the proxy clears its day states, keeps `time` and the taken days
     // (`Refresh`), then applies them.
     virtual void ResponseAward(std::int32_t kind, const std::string& reward, std::int32_t time) = 0;
+    // Its lines of the welfare dump (the last answer); none by default.
+    virtual void DumpLines(std::ostream&) const {}
 };
 
 // The award find-back tab's proxy, "Welfare_AwardFindProxy".
@@ -79,6 +82,8 @@ public:
     virtual void AwardGet(std::int32_t id, std::int32_t freeState, std::int32_t itemState) = 0;
     // Whether the item is the token of an entry that can still be taken with a token.
     virtual bool IsHaveItemAward(std::int32_t itemId) const = 0;
+    // Its lines of the welfare dump (the entries held); none by default.
+    virtual void DumpLines(std::ostream&) const {}
 };
 
 // The welfare window's mediator, "WelfareMediators".
