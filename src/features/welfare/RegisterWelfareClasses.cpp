@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "core/ready/GameReadySeams.h"
 #include "features/welfare/NewAreaMessage.h"
 #include "features/welfare/RechargeMessage.h"
@@ -31,39 +30,18 @@
 #include "features/welfare/sevenrank/SevenRankRewardMediator.h"
 #include "features/welfare/window/WelfareMediator.h"
 #include "features/welfare/window/bowl/Welfare_LoginRewardMediator.h"
+#include "features/welfare/window/findback/Welfare_AwardFindMediator.h"
+#include "features/welfare/window/findback/Welfare_AwardFindProxy.h"
 #include "features/welfare/window/fund/Welfare_LevelFundMediator.h"
 #include "features/welfare/window/gift/Welfare_Panel_LevelGiftMediator.h"
 #include "features/welfare/window/model/WelfareMessage.h"
 #include "features/welfare/window/online/Welfare_OnlineAwardMediator.h"
+#include "features/welfare/window/questionnaire/Welfare_QuestionNaireMediator.h"
 #include "features/welfare/window/sevenday/WelfareContinuousProxy.h"
 #include "features/welfare/window/sevenday/Welfare_sevenDay_Mediator.h"
 #include "features/welfare/window/signin/Welfare_Panel_EveryDayAwarMediator.h"
 
-namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-
-// Welfare and recharge.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kProxies[] = {
-    {"Welfare_AwardFindProxy", kNone},
-};
-
-const PlaceholderRow kMediators[] = {
-    {"Welfare_QuestionNaireMediator", kNone},
-    {"Welfare_AwardFindMediator", kNone},
-};
-
-// clang-format on
-
-}  // namespace
-
 void RegisterWelfareClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
-    AddPlaceholderMediators(catalog, kMediators);
     catalog.AddProxy<Welfare_Panel_LevelGiftProxy>();
     catalog.AddProxy<Welfare_Panel_EveryDayAwardProxy>();
     catalog.AddProxy<NewAreaProxy>();
@@ -110,4 +88,8 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddMediator<Welfare_sevenDay_Mediator>();
     catalog.AddMediator<Welfare_LevelFundMediator>();
     catalog.AddMediator<Welfare_LoginRewardMediator>();
+    // The welfare window's find-back and questionnaire tabs.
+    catalog.AddProxy<Welfare_AwardFindProxy>();
+    catalog.AddMediator<Welfare_AwardFindMediator>();
+    catalog.AddMediator<Welfare_QuestionNaireMediator>();
 }
