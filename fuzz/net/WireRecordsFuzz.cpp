@@ -46,6 +46,7 @@
 #include "features/welfare/cards/FirstRechargeMessage.h"
 #include "features/welfare/cards/MonthCardMessage.h"
 #include "features/welfare/newarea/GetRewardRequestVo.h"
+#include "features/welfare/window/model/WelfareMessage.h"
 #include "login/flow/UserMessage.h"
 #include "login/roles/RoleBriefVO.h"
 #include "map/revive/ReviveRecords.h"
@@ -118,7 +119,13 @@ using Records = std::tuple<
     MentorRecommendAnswer, MentorShipAnswer, MentorConfigAnswer, MentorByteAnswer, MentorStudyAnswer,
     MentorStudyConfirmAnswer, MentorTeachAnswer, MentorExpectRequest, MentorRecommendRequest,
     FriendZoneQueryOneRequest, MentorVoteRequest, MentorRoleRequest, MentorStudyAnswerRequest,
-    MentorTeachRequest>;
+    MentorTeachRequest,
+    // The welfare window.
+    SevenDayStateRecord, SignInStateRecord, CheckinRewardRecord, LevelGiftStateRecord, CheckinExtraRecord,
+    AwardFindEntry, AwardFindListRecord, AwardFindGetRecord, QuestionnaireGroupRecord, OnlineTimeRecord,
+    OnlineAwardInfoRecord, OnlineRewardEntry, OnlineRewardInfoRecord, FoundInfoRecord, FoundAwardGetRecord,
+    CheckinRewardRequest, WelfareValueRequest, AwardFindGetRequest, QuestionAnswerEntry,
+    QuestionnaireCommitRequest>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "core/ready/GameReadySeams.h"
 #include "features/welfare/NewAreaMessage.h"
 #include "features/welfare/RechargeMessage.h"
@@ -30,41 +29,19 @@
 #include "features/welfare/sevenrank/SevenRankMediator.h"
 #include "features/welfare/sevenrank/SevenRankRewardMediator.h"
 #include "features/welfare/window/WelfareMediator.h"
+#include "features/welfare/window/bowl/Welfare_LoginRewardMediator.h"
 #include "features/welfare/window/findback/Welfare_AwardFindMediator.h"
 #include "features/welfare/window/findback/Welfare_AwardFindProxy.h"
+#include "features/welfare/window/fund/Welfare_LevelFundMediator.h"
 #include "features/welfare/window/gift/Welfare_Panel_LevelGiftMediator.h"
 #include "features/welfare/window/model/WelfareMessage.h"
 #include "features/welfare/window/online/Welfare_OnlineAwardMediator.h"
 #include "features/welfare/window/questionnaire/Welfare_QuestionNaireMediator.h"
+#include "features/welfare/window/sevenday/WelfareContinuousProxy.h"
+#include "features/welfare/window/sevenday/Welfare_sevenDay_Mediator.h"
 #include "features/welfare/window/signin/Welfare_Panel_EveryDayAwarMediator.h"
 
-namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
-
-// Welfare and recharge.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kProxies[] = {
-    {"WelfareContinuousProxy", kModel},
-};
-
-const PlaceholderRow kMediators[] = {
-    {"Welfare_sevenDay_Mediator", kNone},
-    {"Welfare_LevelFundMediator", kNone},
-    {"Welfare_LoginRewardMediator", kNone},
-};
-
-// clang-format on
-
-}  // namespace
-
 void RegisterWelfareClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
-    AddPlaceholderMediators(catalog, kMediators);
     catalog.AddProxy<Welfare_Panel_LevelGiftProxy>();
     catalog.AddProxy<Welfare_Panel_EveryDayAwardProxy>();
     catalog.AddProxy<NewAreaProxy>();
@@ -106,6 +83,11 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MonthCardBuyMediator>();
     catalog.AddMediator<MonthCardMediator>();
     catalog.AddMediator<FirstRechargeMediator_New>();
+    // The welfare window's seven-day, level-fund and treasure-bowl tabs.
+    catalog.AddProxy<WelfareContinuousProxy>();
+    catalog.AddMediator<Welfare_sevenDay_Mediator>();
+    catalog.AddMediator<Welfare_LevelFundMediator>();
+    catalog.AddMediator<Welfare_LoginRewardMediator>();
     // The welfare window's find-back and questionnaire tabs.
     catalog.AddProxy<Welfare_AwardFindProxy>();
     catalog.AddMediator<Welfare_AwardFindMediator>();

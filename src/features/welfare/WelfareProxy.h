@@ -61,7 +61,8 @@ public:
     bool loginRewardActive = false;
     bool sameDay = false;
 
-    // Tabs and red points.
+    // Tabs and red points. The facade's data hook (no tab) has nothing to load here.
+    using host::Proxy::initData;
     void initData(std::int32_t tab);
     void IsShowOtherWelfareBtn();
     void setReadPoint(std::int32_t id, std::int32_t state);
