@@ -5,8 +5,8 @@
 // 26001), the online time and rewards (29002, 29003) and the fund and bowl (15200, 15201) each
 // read or fail as malformed data on the model the messages before left, never a crash or a
 // sanitizer report. After each message the model's rules are asked what the tabs ask: the tab list,
-// the online rewards and states, the fund and bowl states and their takes. Every input meets a
-// fresh process.
+// the online rewards and states, the fund and bowl states and their takes, the seven-day day and
+// the find-back checks. Every input meets a fresh process.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +17,11 @@
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "features/welfare/WelfareProxy.h"
+#include "features/welfare/Welfare_Panel_EveryDayAwardProxy.h"
+#include "features/welfare/Welfare_Panel_LevelGiftProxy.h"
+#include "features/welfare/window/findback/Welfare_AwardFindProxy.h"
 #include "features/welfare/window/model/WelfareMessage.h"
+#include "features/welfare/window/sevenday/WelfareContinuousProxy.h"
 #include "fuzz/FreshProcess.h"
 #include "fuzz/MessageRuns.h"
 #include "fuzz/QuietFacade.h"
@@ -34,7 +38,14 @@ const std::filesystem::path& Tables() {
         return WriteTableFolder(
             "welfare_messages", StaticDataManager::kNormalBundle,
             {{"Config/Normal/SystemParam.xml", R"(<RECORDS><R id="354" name="a" param="600|x|1800||3600"/>)"
-                                               R"(<R id="353" name="b" param="1|2,,3|x"/></RECORDS>)"},
+                                               R"(<R id="353" name="b" param="1|2,,3|x"/>)"
+                                               R"(<R id="141" name="c" param="1|1,2,3|x,4,5,6,|7"/>)"
+                                               R"(<R id="142" name="d" param="1|1,2|2"/></RECORDS>)"},
+             {"Config/Normal/AwardRetrieve.xml",
+              R"(<RECORDS><R id="2" systemId="5102" minLevel="1" maxLevel="9" freeRetrieveAward="" itemRetrieveAward="" retrieveItem="105601"/>)"
+              R"(<R id="2" systemId="0" minLevel="1" maxLevel="9" freeRetrieveAward="" itemRetrieveAward="" retrieveItem="-1"/></RECORDS>)"},
+             {"Config/Normal/NewLvConfig.xml",
+              R"(<RECORDS><R id="10" lvUpAward="1|2,x"/><R id="20" lvUpAward=""/><R id="30" lvUpAward="5"/></RECORDS>)"},
              {"Config/Normal/MutualFund.xml",
               R"(<RECORDS><R id="1" Typa="1" Condition="10" Cinfo="" icon="x" ItemID="1|2" ItemDrop=""/>)"
               R"(<R id="2" Typa="1" Condition="-5" Cinfo="" icon="" ItemID="" ItemDrop=""/>)"
@@ -57,6 +68,11 @@ struct World {
         host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<WelfareProxy>());
+        // The tab proxies the decoder hands the sign-in, gift, seven-day and find-back texts to.
+        facade.RegisterProxy(std::make_unique<Welfare_Panel_EveryDayAwardProxy>());
+        facade.RegisterProxy(std::make_unique<Welfare_Panel_LevelGiftProxy>());
+        facade.RegisterProxy(std::make_unique<WelfareContinuousProxy>());
+        facade.RegisterProxy(std::make_unique<Welfare_AwardFindProxy>());
         const CommandManager::Registration decoders[] = {&Message::WelfareMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
     }
@@ -84,6 +100,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::int32_t id : {0, 1, 2, 3}) welfare.requestTakeFund(id);
         if (welfare.listFunds) {
             for (LevelFundVO& row : *welfare.listFunds) (void)row.getState();
+        }
+        if (const WelfareContinuousProxy* sevenDay = WelfareContinuousProxy::Current()) {
+            (void)WelfareContinuousProxy::activityEnd(sevenDay->reward);
+            (void)WelfareContinuousProxy::calServerDay(sevenDay->reward, sevenDay->time);
+        }
+        if (const Welfare_AwardFindProxy* findBack = Welfare_AwardFindProxy::Current()) {
+            (void)findBack->isAllRewardFindBack();
+            (void)findBack->IsHaveGetFreeAward();
+            (void)findBack->IsHaveItemAward(105601);
         }
         if (welfare.listLoginRewards) {
             for (const LoginRewardVO& day : *welfare.listLoginRewards) (void)day.getState();

@@ -1,6 +1,7 @@
 #include "features/welfare/window/findback/Welfare_AwardFindProxy.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "core/bus/Notify.h"
@@ -77,4 +78,11 @@ const AwardRetrievePo* Welfare_AwardFindProxy::GetCurPo(std::int32_t temid) {
     for (const AwardRetrievePo& row : StaticDataManager::Instance().GetStaticData<AwardRetrievePo>())
         if (row.id == temid) found = &row;
     return found;
+}
+
+void Welfare_AwardFindProxy::DumpLines(std::ostream& out) const {
+    for (const AwardFindData& entry : list) {
+        out << "welfare find-back " << entry.id << " row=" << entry.temid << " until=" << entry.time
+            << " free=" << entry.freeState << " token=" << entry.itemState << "\n";
+    }
 }

@@ -37,6 +37,9 @@ public:
     // Whether a token take is open for an entry whose row spends that item.
     bool IsHaveItemAward(std::int32_t itemid) const override;
 
+    // The welfare dump's lines: one per entry with its row, window end and take states.
+    void DumpLines(std::ostream& out) const override;
+
     // The last row of that id, as the table is scanned whole; none without one.
     static const AwardRetrievePo* GetCurPo(std::int32_t temid);
 };

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <ostream>
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -73,4 +74,8 @@ std::int32_t WelfareContinuousProxy::calServerDay(const std::string& rewards, st
     if (rewards.empty()) return 1;
     const std::int32_t last = LastDay(rewards).value_or(0);
     return seconds < 1 ? last + 1 : last;
+}
+
+void WelfareContinuousProxy::DumpLines(std::ostream& out) const {
+    out << "welfare seven-day taken=" << reward << " seconds=" << time << "\n";
 }

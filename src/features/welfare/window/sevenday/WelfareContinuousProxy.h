@@ -40,6 +40,9 @@ public:
     // countdown has run out.
     static std::int32_t calServerDay(const std::string& rewards, std::int32_t time);
 
+    // The welfare dump's line: the days taken and the countdown.
+    void DumpLines(std::ostream& out) const override;
+
     // The values outlive a re-login until the next answer.
     void Reset() override {}
 };
