@@ -198,6 +198,29 @@ TEST_F(WelfareWindowShapeTest, TheCloseButtonClosesAndTheNextOpeningLoadsTheScre
     EXPECT_EQ(Count(N::SHOW_EVERY_VIEW), 1);
 }
 
+TEST_F(WelfareWindowShapeTest, TheModelOpensTheWindowAndItsLastFundRowClosesIt) {
+    // The HUD's entry: initData(0) with the seven-day tab hidden opens on tab 1.
+    Model().IsSevenDayOpen = 0;
+    openSystems = {5285};
+    Model().initData(0);
+    ASSERT_TRUE(FramesUntil([this] { return Window().view() != nullptr; }));
+    ASSERT_NE(Screen(1), nullptr);
+    EXPECT_EQ(Window().SeletecdId, 1);
+    EXPECT_EQ(ShownTabs(), (std::vector<int>{1, 2, 6}));
+
+    // The fund's single row taken: the window closes, and the next layout leaves the fund tab out.
+    Model().responseFundInfos(true, std::vector<std::int32_t>{});
+    Model().responseTakeFund(1);
+    Frames(5);
+    EXPECT_EQ(Window().view(), nullptr);
+    EXPECT_EQ(Count(N::CLOSE_NAVIGATION), 1);
+    Model().initData(6);
+    ASSERT_TRUE(FramesUntil([this] { return Window().view() != nullptr; }));
+    Frames(3);
+    EXPECT_EQ(ShownTabs(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Window().SeletecdId, 1) << "the hidden fund tab falls back to the first shown one";
+}
+
 // The page scroller on a view of 100 wide over three pages.
 class PageViewTest : public login_test::ScreensTest {
 protected:

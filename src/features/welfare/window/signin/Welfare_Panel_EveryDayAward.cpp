@@ -12,7 +12,7 @@ void Welfare_Panel_EveryDayAward::BindParts() {
     if (ItemList) return;
     ItemList =
         &screen_parts::List(*this, "Calendar/content/ItemList",
-                            {{300, 60}, {0, 4}, 1, kNoteCellPath, Welfare_Panel_EveryDayAwardItem::kType});
+                            {{420, 60}, {0, 4}, 1, kNoteCellPath, Welfare_Panel_EveryDayAwardItem::kType});
     ImageList.clear();
     for (int i = 0; i < 7; ++i) {
         host::GameObject& object = CellObject(GetGameObject(), "Week/Day" + std::to_string(i + 1));
