@@ -9,10 +9,12 @@
 
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
+#include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "features/welfare/WelfareProxy.h"
 #include "features/welfare/window/findback/Welfare_AwardFindMediator.h"
 #include "features/welfare/window/findback/Welfare_AwardFindProxy.h"
+#include "features/welfare/window/model/WelfareMessage.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 #include "role/RoleInfoProxy.h"
@@ -82,8 +84,12 @@ protected:
         RoleScreensTest::TearDown();
     }
 
-    // The network manager on the realm's loopback server.
+    // The network manager on the realm's loopback server, the welfare decoders in the command
+    // table, the server's clock at kNow.
     void Connect() {
+        CommandManager::ResetForTests();
+        Message::WelfareMessage::RegisterDecoders(CommandManager::Instance());
+        server.SetServerTime([] { return kNow * 1000; });
         std::string error;
         ASSERT_TRUE(server.Start(error)) << error;
         bool reported = false;

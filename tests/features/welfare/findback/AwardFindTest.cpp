@@ -190,6 +190,18 @@ TEST_F(AwardFindScreenTest, EachCellShowsItsActivityTimeLeftTakesAndTokenCount) 
     EXPECT_EQ(*pair, (std::array<std::int32_t, 2>{50001, 1}));
 }
 
+TEST_F(AwardFindScreenTest, AWindowAlreadyPastReadsNoTimeLeftAndDoesNotCount) {
+    proxy->list = {Entry(3, 1, -5, 0, 0)};
+    Open();
+    Welfare_AwardFindItem* cell = Cells()[3];
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text_Time->text, "0秒");
+    Frame(1.0);
+    Frame(1.0);
+    EXPECT_EQ(cell->text_Time->text, "0秒");
+    EXPECT_EQ(cell->time, 0);
+}
+
 TEST_F(AwardFindScreenTest, ATakenEntryShowsItsLabelsUntilTheTabOpensAgainWhenItLeaves) {
     proxy->list = {Entry(9, 1, 5000, 0, 0), Entry(10, 3, 6000, 0, 0)};
     Open();

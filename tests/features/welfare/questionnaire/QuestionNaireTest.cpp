@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
+#include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
+#include "core/net/ProtocolIn.h"
 #include "features/welfare/WelfareProxy.h"
+#include "features/welfare/window/model/WelfareMessage.h"
 #include "features/welfare/window/questionnaire/SurveyQuestionnaireView.h"
 #include "features/welfare/window/questionnaire/Welfare_AnswerView.h"
 #include "features/welfare/window/questionnaire/Welfare_QuestionNaireMediator.h"
@@ -22,6 +25,7 @@
 #include "host/widgets/Selectable.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
+#include "realm/welfare/WelfareDesk.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleSeams.h"
 #include "role/screens/RoleScreensFixture.h"
@@ -30,6 +34,13 @@
 #include "ui/view/UIViewLoader.h"
 
 namespace {
+
+// The desk's script that tells the welfare state at every role entry.
+realm::WelfareDesk::Script EntryTells() {
+    realm::WelfareDesk::Script script;
+    script.entryTells = true;
+    return script;
+}
 
 using N = NotificationConstant;
 
@@ -106,7 +117,12 @@ protected:
         }
         return shown;
     }
+    // The network manager on the realm's loopback server with its welfare desk, the welfare
+    // decoders in the command table.
     void Connect() {
+        CommandManager::ResetForTests();
+        Message::WelfareMessage::RegisterDecoders(CommandManager::Instance());
+        desk.AttachTo(server);
         std::string error;
         ASSERT_TRUE(server.Start(error)) << error;
         bool reported = false;
@@ -134,6 +150,7 @@ protected:
     Welfare_QuestionNaireMediator* mediator = nullptr;
     SurveyQuestionnaireView* intro = nullptr;
     realm::GameServer server;
+    realm::WelfareDesk desk{EntryTells()};
 };
 
 TEST_F(QuestionNaireTest, AGroupIsAskedByTitleIdAndItsIntroComesFromTheFirstQuestion) {
@@ -267,6 +284,26 @@ TEST_F(QuestionNaireTest, OptionsBeyondTheLettersAreNotShownAndLogged) {
     Welfare_AnswerView& answer = Start(7);
     EXPECT_EQ(Options(answer), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
     EXPECT_TRUE(Logged("question 71 has 7 options, 6 are shown"));
+}
+
+TEST_F(QuestionNaireTest, TheRealmOffersAGroupAtEntryAndItsAcknowledgementTakesTheTabAway) {
+    Connect();
+    NetMgr::Instance().SendRequest(ProtocolIn::CMD_LOGIN, {});
+    ASSERT_TRUE(FramesUntil([&] { return welfare->IsHaveWelfare == 1; }));
+    EXPECT_EQ(welfare->GroupId, 5);
+
+    Welfare_AnswerView& answer = Start(5);
+    mediator->curUserToggleList[0]->SetIsOn(true);
+    Click(answer.btn_Next);
+    mediator->curUserToggleList[0]->SetIsOn(true);
+    mediator->curUserToggleList[2]->SetIsOn(true);
+    Click(answer.btn_Next);
+    Click(answer.btn_Next);
+    ASSERT_TRUE(FramesUntil([&] { return welfare->IsHaveWelfare == 0; }));
+    EXPECT_EQ(welfare->DicTabRedPoint[4], 0);
+    const std::vector<realm::Bytes> sent = server.ReceivedWithId(26001);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(realm::Frame(sent[0]).size(), 42u);
 }
 
 }  // namespace
