@@ -124,6 +124,7 @@
 #include "realm/team/TeamOptions.h"
 #include "realm/team/TeamPlatformScript.h"
 #include "realm/temperament/GrowthOptions.h"
+#include "realm/welfare/WelfareOptions.h"
 #include "realm/world/GatherDesk.h"
 #include "realm/world/SceneHandshake.h"
 #include "realm/world/StoryDesk.h"
@@ -147,7 +148,7 @@ using Areas =
                realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
                realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions, realm::GrowthOptions,
-               realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions>;
+               realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions, realm::WelfareOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -227,6 +228,9 @@ int main(int argc, char** argv) {
                                        guildQuizOptions.awards ? realm::GuildQuizDesk::DemoAwards()
                                                                : std::vector<realm::GuildQuizDesk::Award>{});
     realm::ItemDesk itemDesk = itemOptions.Items(guildOptions.field);
+    const realm::WelfareOptions& welfareOptions = std::get<realm::WelfareOptions>(areas);
+    realm::WelfareDesk welfareDesk(welfareOptions.Script());
+    welfareOptions.Stock(itemDesk);
     realm::SceneHandshake sceneHandshake;
     worldOptions.AddTo(sceneHandshake);
     std::get<realm::MapOptions>(areas).AddTo(sceneHandshake);
@@ -310,6 +314,7 @@ int main(int argc, char** argv) {
         std::cerr << "realm: " << error << "\n";
         return 1;
     }
+    welfareOptions.AttachTo(server, welfareDesk, login.orders());
     sendRecorder.AttachTo(server);
     realm::LoginDesk& desk = login.desk();
     realm::VoiceService voice;

@@ -93,6 +93,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpCompanions = true;
         } else if (arg == "--dump-guild") {
             options.dumpGuild = true;
+        } else if (arg == "--dump-welfare") {
+            options.dumpWelfare = true;
         } else if (arg == "--dump-recharge") {
             options.dumpRecharge = true;
         } else if (arg == "--dump-guildwar") {
@@ -273,6 +275,10 @@ const char* ClientUsage() {
            "                       valid, members and needed, buildings, funds, notice), its members,\n"
            "                       the applicants, the guild list's entries and the open guild window's\n"
            "                       page\n"
+           "  --dump-welfare       print the welfare window's model at the end of the run: the tab\n"
+           "                       list, the red-point map, the online thresholds with their states,\n"
+           "                       the fund boxes and bowl days, the questionnaire group, and the\n"
+           "                       seven-day answer and find-back entries their tabs hold\n"
            "  --dump-recharge      print the purchases at the end of the run: the bought product keys\n"
            "                       and the last order handed to the store channel, and each new-server\n"
            "                       event held (kind, row, Param0, seconds left)\n"

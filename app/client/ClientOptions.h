@@ -26,6 +26,7 @@ struct ClientOptions {
     bool dumpBattle = false;             // --dump-battle: the ring duel and its windows at the end
     bool dumpCompanions = false;         // --dump-companions: the companion model at the end
     bool dumpGuild = false;              // --dump-guild: the guild model at the end
+    bool dumpWelfare = false;            // --dump-welfare: the welfare window's model at the end
     bool dumpRecharge = false;           // --dump-recharge: the purchases at the end
     bool dumpGuildWar = false;           // --dump-guildwar: the guild activities at the end
     bool dumpActivity = false;           // --dump-activity: the activity hall's models at the end

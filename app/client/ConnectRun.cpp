@@ -45,6 +45,7 @@
 #include "features/team/TeamDump.h"
 #include "features/temperament/GrowthDump.h"
 #include "features/welfare/RechargeDump.h"
+#include "features/welfare/window/model/WelfareDump.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -181,6 +182,7 @@ int RunConnect(const ClientOptions& options) {
     if (options.dumpCompanions) CompanionDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpGuild) GuildDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpRecharge) RechargeDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpWelfare) WelfareDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpGuildWar) GuildWarDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
     if (options.dumpUnlocks) {

@@ -48,6 +48,7 @@
 #include "features/team/TeamDump.h"
 #include "features/temperament/GrowthDump.h"
 #include "features/welfare/RechargeDump.h"
+#include "features/welfare/window/model/WelfareDump.h"
 #include "host/android/AndroidBridge.h"
 #include "host/anim/SceneData.h"
 #include "host/audio/Microphone.h"
@@ -233,6 +234,7 @@ int RunPackage(const ClientOptions& options) {
     if (options.dumpCompanions) CompanionDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpGuild) GuildDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpRecharge) RechargeDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpWelfare) WelfareDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpGuildWar) GuildWarDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSettings) SettingDump::Write(std::cout);
     if (options.dumpUnlocks) {

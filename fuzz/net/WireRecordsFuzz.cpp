@@ -1,10 +1,10 @@
-// Random bodies through the records declared by a field list. The first byte picks the record;
-// the rest is its body. A body is read (or fails as malformed data: a WireFormatError, or
-// std::invalid_argument for a negative text count), written,
-// and the written bytes read and written again: the two writings must be the same bytes, and the
-// second reading must take all of them. A record whose list reads and writes different fields
-// fails here.
+// Random bodies through the records declared by a field list. The first two bytes pick the record
+// (little-endian, modulo the list's length); the rest is its body. A body is read (or fails as malformed
+// data: a WireFormatError, or std::invalid_argument for a negative text count), written, and the written
+// bytes read and written again: the two writings must be the same bytes, and the second reading must take all
+// of them. A record whose list reads and writes different fields fails here.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -47,6 +47,7 @@
 #include "features/welfare/cards/FirstRechargeMessage.h"
 #include "features/welfare/cards/MonthCardMessage.h"
 #include "features/welfare/newarea/GetRewardRequestVo.h"
+#include "features/welfare/window/model/WelfareMessage.h"
 #include "login/flow/UserMessage.h"
 #include "login/roles/RoleBriefVO.h"
 #include "map/revive/ReviveRecords.h"
@@ -121,7 +122,13 @@ using Records = std::tuple<
     FriendZoneQueryOneRequest, MentorVoteRequest, MentorRoleRequest, MentorStudyAnswerRequest,
     MentorTeachRequest,
     // The friend circle.
-    PersonalInfoVO>;
+    PersonalInfoVO,
+    // The welfare window.
+    SevenDayStateRecord, SignInStateRecord, CheckinRewardRecord, LevelGiftStateRecord, CheckinExtraRecord,
+    AwardFindEntry, AwardFindListRecord, AwardFindGetRecord, QuestionnaireGroupRecord, OnlineTimeRecord,
+    OnlineAwardInfoRecord, OnlineRewardEntry, OnlineRewardInfoRecord, FoundInfoRecord, FoundAwardGetRecord,
+    CheckinRewardRequest, WelfareValueRequest, AwardFindGetRequest, QuestionAnswerEntry,
+    QuestionnaireCommitRequest>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;
@@ -146,16 +153,21 @@ void RoundTrip(const std::uint8_t* data, std::size_t size) {
     if (again.BytesLeft() != 0 || Written(second) != once) std::abort();
 }
 
+// One round trip per record, as a table: a fold over every record would pass the compilers'
+// nesting limits as the list grows.
+using Trip = void (*)(const std::uint8_t*, std::size_t);
 template <std::size_t... I>
-void Pick(std::size_t which, const std::uint8_t* data, std::size_t size, std::index_sequence<I...>) {
-    ((which == I ? RoundTrip<std::tuple_element_t<I, Records>>(data, size) : void()), ...);
+constexpr std::array<Trip, sizeof...(I)> Trips(std::index_sequence<I...>) {
+    return {&RoundTrip<std::tuple_element_t<I, Records>>...};
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    constexpr std::size_t kCount = std::tuple_size_v<Records>;
-    Pick(data[0] % kCount, data + 1, size - 1, std::make_index_sequence<kCount>{});
+    // Two bytes pick the record: one byte reaches only the first 256 of the list.
+    if (size < 2) return 0;
+    static constexpr auto kTrips = Trips(std::make_index_sequence<std::tuple_size_v<Records>>{});
+    const std::size_t which = (data[0] | static_cast<std::size_t>(data[1]) << 8) % kTrips.size();
+    kTrips[which](data + 2, size - 2);
     return 0;
 }

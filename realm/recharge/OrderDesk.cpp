@@ -189,7 +189,14 @@ void OrderDesk::ScheduleDelivery(GameServer::PeerId peer, std::int32_t id, std::
             for (const Bytes& card : told)
                 if (CommandId(send) == CommandId(card)) send = card;
     }
+    for (const auto& tell : alsoTell_)
+        for (Bytes& more : tell(product->key)) sends.push_back(std::move(more));
     for (Bytes& send : sends) Later(peer, std::move(send), at);
+}
+
+void OrderDesk::AlsoDeliver(std::function<std::vector<Bytes>(std::int32_t key)> tell) {
+    std::lock_guard lock(mutex_);
+    alsoTell_.push_back(std::move(tell));
 }
 
 }  // namespace realm

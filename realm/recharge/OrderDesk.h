@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,8 @@ public:
     // The card desk that keeps the cards and first-recharge rewards: a delivery then tells its
     // card state and rewards' states instead of the desk's own, and leaves them changed.
     void DeliverTo(CardDesk& cards);
+    // Another desk's messages for a delivered product key, sent after the delivery's own.
+    void AlsoDeliver(std::function<std::vector<Bytes>(std::int32_t key)> tell);
     // The products of a recharge table's text (its rows' id, KeyID and price).
     static std::vector<Product> ProductsOf(const std::string& tableText);
     // The recharge table the client's fixtures hold.
@@ -92,6 +95,7 @@ private:
     std::vector<Request> requests_;
     std::vector<Bytes> reports_;
     CardDesk* cards_ = nullptr;
+    std::vector<std::function<std::vector<Bytes>(std::int32_t key)>> alsoTell_;
 };
 
 }  // namespace realm

@@ -40,6 +40,7 @@
 #include "registry/RedEnvelopeSeams.h"
 #include "registry/SkillModelSeams.h"
 #include "registry/StallRedPointSeams.h"
+#include "registry/WelfareEntrySeams.h"
 #include "registry/WorldSkillSeam.h"
 #include "role/RegisterRoleClasses.h"
 #include "session/RegisterSessionClasses.h"
@@ -96,4 +97,5 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallCameraSeams();
     InstallFashionAccountSeams();
     InstallCardEntrySeams();
+    InstallWelfareEntrySeams();
 }

@@ -83,9 +83,8 @@ constexpr SeamProviderRow kProviders[] = {
      "the guild wars: preliminaries, finals and their windows"},
     {Provider::GuildActivities, "guild-activities", "features/guildwar", true,
      "the guild boss, the bonfire, the escort carts, guild tasks and dividends"},
-    {Provider::Welfare, "welfare", "features/welfare", false,
-     "the welfare tabs, recharge activities and new-server events (only the purchase road and "
-     "the questionnaire flag are)"},
+    {Provider::Welfare, "welfare", "features/welfare", true,
+     "the welfare window's model: its tabs, red points, online awards, fund and treasure bowl"},
     {Provider::Recharge, "recharge", "features/welfare", true,
      "the purchase road's products, the cards, first recharge and the new-server events"},
     {Provider::SoulStone, "soul-stone", "features/soulstone", true, "soul stones"},

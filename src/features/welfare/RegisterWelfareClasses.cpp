@@ -1,9 +1,9 @@
 #include "features/welfare/RegisterWelfareClasses.h"
 
+#include <memory>
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "core/ready/GameReadySeams.h"
 #include "features/welfare/NewAreaMessage.h"
 #include "features/welfare/RechargeMessage.h"
@@ -28,43 +28,22 @@
 #include "features/welfare/recharge/Panel_RechargeProxy.h"
 #include "features/welfare/sevenrank/SevenRankMediator.h"
 #include "features/welfare/sevenrank/SevenRankRewardMediator.h"
-
-namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
-
-// Welfare and recharge.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kProxies[] = {
-    {"WelfareContinuousProxy", kModel},
-    {"Welfare_AwardFindProxy", kNone},
-};
-
-const PlaceholderRow kMediators[] = {
-    {"Welfare_QuestionNaireMediator", kNone},
-    {"WelfareMediator", kNone, "WelfareMediators"},
-    {"Welfare_Panel_EveryDayAwarMediator", kNone},
-    {"Welfare_sevenDay_Mediator", kNone},
-    {"Welfare_Panel_LevelGiftMediator", kNone},
-    {"Welfare_AwardFindMediator", kNone},
-    {"Welfare_OnlineAwardMediator", kNone},
-    {"Welfare_LevelFundMediator", kNone},
-    {"Welfare_LoginRewardMediator", kNone},
-};
-
-// clang-format on
-
-}  // namespace
+#include "features/welfare/window/WelfareMediator.h"
+#include "features/welfare/window/bowl/Welfare_LoginRewardMediator.h"
+#include "features/welfare/window/findback/Welfare_AwardFindMediator.h"
+#include "features/welfare/window/findback/Welfare_AwardFindProxy.h"
+#include "features/welfare/window/fund/Welfare_LevelFundMediator.h"
+#include "features/welfare/window/gift/Welfare_Panel_LevelGiftMediator.h"
+#include "features/welfare/window/model/WelfareMessage.h"
+#include "features/welfare/window/online/Welfare_OnlineAwardMediator.h"
+#include "features/welfare/window/questionnaire/Welfare_QuestionNaireMediator.h"
+#include "features/welfare/window/sevenday/WelfareContinuousProxy.h"
+#include "features/welfare/window/sevenday/Welfare_sevenDay_Mediator.h"
+#include "features/welfare/window/signin/Welfare_Panel_EveryDayAwarMediator.h"
 
 void RegisterWelfareClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
-    AddPlaceholderMediators(catalog, kMediators);
-    catalog.AddProxy<Welfare_Panel_LevelGiftProxy>(ClassCatalog::Status::Placeholder);
-    catalog.AddProxy<Welfare_Panel_EveryDayAwardProxy>(ClassCatalog::Status::Placeholder);
+    catalog.AddProxy<Welfare_Panel_LevelGiftProxy>();
+    catalog.AddProxy<Welfare_Panel_EveryDayAwardProxy>();
     catalog.AddProxy<NewAreaProxy>();
     catalog.AddDecoders(&Message::NewAreaMessage::RegisterDecoders);
     catalog.AddMediator<NewAreaActivityMediator>();
@@ -75,7 +54,15 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::RechargeMessage::RegisterDecoders);
     catalog.AddProxy<Panel_RechargeProxy>();
     catalog.AddMediator<Panel_RechargeMediator>();
-    catalog.AddProxy<WelfareProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<WelfareProxy>();
+    catalog.AddDecoders(&Message::WelfareMessage::RegisterDecoders);
+    // The welfare window and its tabs.
+    catalog.AddMediator(
+        WelfareMediator::kClassName, [] { return std::make_unique<WelfareMediator>(); }, ClassCatalog::Status::Built,
+        WelfareMediator::NAME);
+    catalog.AddMediator<Welfare_Panel_EveryDayAwarMediator>();
+    catalog.AddMediator<Welfare_Panel_LevelGiftMediator>();
+    catalog.AddMediator<Welfare_OnlineAwardMediator>();
     // The new-server event pages and the seven-day ranking.
     catalog.AddMediator<AccumulativeRechargeMediator>();
     catalog.AddMediator<DailyCumulativeRechargeMediator>();
@@ -96,4 +83,13 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddMediator<MonthCardBuyMediator>();
     catalog.AddMediator<MonthCardMediator>();
     catalog.AddMediator<FirstRechargeMediator_New>();
+    // The welfare window's seven-day, level-fund and treasure-bowl tabs.
+    catalog.AddProxy<WelfareContinuousProxy>();
+    catalog.AddMediator<Welfare_sevenDay_Mediator>();
+    catalog.AddMediator<Welfare_LevelFundMediator>();
+    catalog.AddMediator<Welfare_LoginRewardMediator>();
+    // The welfare window's find-back and questionnaire tabs.
+    catalog.AddProxy<Welfare_AwardFindProxy>();
+    catalog.AddMediator<Welfare_AwardFindMediator>();
+    catalog.AddMediator<Welfare_QuestionNaireMediator>();
 }

@@ -239,7 +239,8 @@ public:
 };
 
 TEST_F(FacadeTest, DataInitialisationRunsInRegistrationOrderLevelGiftsBeforeDailyAwards) {
-    for (const char* name : {"OperateProxy", "WelfareContinuousProxy", "GrowStrongerProxy"}) {
+    for (const char* name : {"OperateProxy", "WelfareContinuousProxy", "GrowStrongerProxy",
+                             "Welfare_Panel_LevelGiftProxy", "Welfare_Panel_EveryDayAwardProxy"}) {
         Catalog().ReplaceProxy(name, [name] { return std::make_unique<InitProbe>(name); });
     }
     // The wedding confirmation reads its vows from the tables at initialisation; this facade has none.
@@ -253,16 +254,13 @@ TEST_F(FacadeTest, DataInitialisationRunsInRegistrationOrderLevelGiftsBeforeDail
 
     facade.intiData();
 
-    EXPECT_EQ(
-        lines,
-        (std::vector<std::string>{
-            "GrowStrongerProxy.initData",
-            "Welfare_Panel_LevelGiftProxy.initData: placeholder, level gifts are not built yet",
-            "Welfare_Panel_EveryDayAwardProxy.initData: placeholder, daily sign-in awards are not built "
-            "yet",
-            "WelfareContinuousProxy.initData",
-            "OperateProxy.initData",
-        }));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "GrowStrongerProxy.initData",
+                         "Welfare_Panel_LevelGiftProxy.initData",
+                         "Welfare_Panel_EveryDayAwardProxy.initData",
+                         "WelfareContinuousProxy.initData",
+                         "OperateProxy.initData",
+                     }));
 }
 
 }  // namespace
