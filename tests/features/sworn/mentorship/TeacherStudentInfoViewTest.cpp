@@ -145,7 +145,7 @@ TEST_F(TeacherStudentInfoViewTest, StudentButtonsAndOutlineFollowTheStudents) {
     EXPECT_EQ(Text(view->btnStudent2->GetGameObject(), "TxtLv"), "21级");
     EXPECT_EQ(Text(view->btnStudent2->GetGameObject(), "TxtName"), "徒2");
 
-    auto lit = [this](host::Button* button) {
+    auto lit = [](host::Button* button) {
         return CellObject(button->GetGameObject(), "OutLine").ActiveSelf();
     };
     for (const std::int32_t index : {0, 1, 2}) {
