@@ -30,7 +30,8 @@
 //   accel X Y Z        the device's acceleration reads (X, Y, Z) in g from the next frame on
 //   sleep S            S seconds of game time
 //   notify NAME [INT]  the facade notification NAME, with the integer as its body when given, in
-//                      place of a button not built yet; a NAME that is no notification fails
+//                      place of a button the scenario's screen does not show; a NAME that is no
+//                      notification fails
 //   notify NAME N N ...  the same with two or more integers: an int32 array body
 //   notify64 NAME N    the same with a 64-bit integer body (a role id)
 //   notify NAME NL     the same: a 64-bit integer written with an L after it ("7002L")

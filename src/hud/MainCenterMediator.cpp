@@ -169,8 +169,8 @@ RoleInfoProxy* RoleInfo() { return host::Registered<RoleInfoProxy>(); }
 
 MainCenterMediator::MainCenterMediator() : TableMediator(NAME) {
     if (host::Facade* facade = host::Facade::Current()) {
-        // Every model is looked up in the order its field keeps it; those not built yet are reached
-        // through the neighbours that stand for them.
+        // Every model is looked up in the order its field keeps it; those of subsystems above the
+        // HUD are reached through the seams that stand for them.
         for (const char* name : {"TeamProxy", "NewTaskProxy", "RoleInfoProxy", "ItemProxy",
                                  "QOVActivityBattleProxy", "GangProxy", "DragonProxy", "TovanProxy"}) {
             host::Proxy* proxy = facade->RetrieveProxy(name);

@@ -5,8 +5,8 @@
 
 #include "core/seam/Seam.h"
 
-// What the novice guide asks of the subsystems that are not built yet or sit beside it; an empty
-// entry means that neighbour is absent.
+// What the novice guide asks of the subsystems above it or beside it; an empty entry means that
+// neighbour is absent.
 struct NoviceSeams : SeamOwner<NoviceSeams> {
     // Whether the player holds the task (a step's "task held" condition); absent: no task is held.
     Seam<bool(std::int32_t taskId)> holdsTask{this, "holdsTask", Provider::Quests};

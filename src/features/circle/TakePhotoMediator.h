@@ -8,8 +8,8 @@
 class TakePhotoProxy;
 
 // The photo mode's mediator, as far as the relations' photos use it: a capture of the screen
-// without the photo panel. The panel itself (its preview modes and settings) belongs to the
-// friend circle, which is not built; those open modes are left alone.
+// without the photo panel. The panel itself (its preview modes and settings) is the photo mode's,
+// which grows this class; the relations open none of those modes.
 class TakePhotoMediator : public host::TableMediator<TakePhotoMediator> {
 public:
     static constexpr const char* NAME = "TakePhotoMediator";

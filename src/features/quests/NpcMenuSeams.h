@@ -6,8 +6,8 @@
 
 #include "core/seam/Seam.h"
 
-// What the NPC menus' buttons ask of the subsystems above the quests or not built yet. An empty
-// entry is a neighbour that is not there; each says what the button then does.
+// What the NPC menus' buttons ask of the subsystems above the quests. An empty entry is a
+// neighbour that is not there; each says what the button then does.
 struct NpcMenuSeams : SeamOwner<NpcMenuSeams> {
     // Whether the player belongs to an established guild; absent: no guild, so the guild map's
     // keeper offers no way out.
