@@ -55,7 +55,6 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
     catalog.AddMediator<TitleViewMediator>();
     catalog.AddMediator<BuffListViewMediator>();
     catalog.AddMediator<RoleCareerTalentMediator>();
-    ExpSysInfoView::InstallForPanel();
     catalog.AddProxy<ResourcePointProxy>();
     catalog.AddProxy<PowerProxy>();
     catalog.AddDecoders(&Message::RoleMessage::RegisterDecoders);

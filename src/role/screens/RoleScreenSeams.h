@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,9 +30,6 @@ struct RoleScreenSeams : SeamOwner<RoleScreenSeams> {
     Seam<std::optional<ModelVariable>()> heroModel{this, "heroModel", Provider::World};
     // The title name of the hero's world record; empty without a hero.
     Seam<std::string()> heroTitleName{this, "heroTitleName", Provider::World};
-    // Hands the server-level table ("days", "lv", "addRate") to the experience information view.
-    Seam<void(host::GameObject& expSysInfo, const std::any& table)> expSysSetDatas{this, "expSysSetDatas",
-                                                                                   Provider::Role};
 
     static bool Disguised() { return Instance().IsCamouflageState(); }
     static bool SystemOpen(int systemId) { return SharedFacts::SystemOpen(systemId); }

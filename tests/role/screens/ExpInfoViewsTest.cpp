@@ -11,7 +11,6 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/UiDriver.h"
 #include "role/ResourcePointProxy.h"
-#include "role/screens/RoleScreenSeams.h"
 #include "role/screens/Text_Item.h"
 #include "role/screens/attribute/ExpSysInfoView.h"
 #include "role/screens/attribute/ExpTipPointerEventHandler.h"
@@ -117,14 +116,11 @@ TEST_F(ExpInfoViewsTest, TheServerLevelEntryNamesTheLevelAndTheDays) {
     EXPECT_FALSE(popup.ActiveSelf());
 }
 
-TEST_F(ExpInfoViewsTest, ThePanelHandsTheServerLevelOnThroughItsNeighbour) {
-    ExpSysInfoView::InstallForPanel();
+TEST_F(ExpInfoViewsTest, ThePanelHandsTheServerLevelToThePopupItHolds) {
     host::GameObject& popup = Make("ExpSysInfo", layer);
-    ASSERT_TRUE(RoleScreenSeams::Instance().expSysSetDatas.Filled());
-    RoleScreenSeams::Instance().expSysSetDatas(popup, std::any(ExpValueTable{{"lv", 5}, {"days", 2}}));
+    ExpSysInfoView::SetDatasOn(popup, ExpValueTable{{"lv", 5}, {"days", 2}});
     ASSERT_NE(popup.GetComponent<ExpSysInfoView>(), nullptr);
     EXPECT_EQ(popup.GetComponent<ExpSysInfoView>()->m_MRender->GetDataProvider().size(), 3u);
-    RoleScreenSeams::Instance().expSysSetDatas(popup, std::any(7));  // not a table: nothing
 }
 
 TEST_F(ExpInfoViewsTest, TheTipClosesWhenItsHolderLosesTheSelection) {

@@ -8,7 +8,6 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
-#include "role/screens/RoleScreenSeams.h"
 #include "ui/list/MultiSizeCellPoolSeams.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/sceneobject/SceneObjectUtility.h"
@@ -78,9 +77,6 @@ void ExpSysInfoView::SetDatas(const ExpValueTable& table) {
     list->SetDataProvider(std::move(records));
 }
 
-void ExpSysInfoView::InstallForPanel() {
-    RoleScreenSeams::Instance().expSysSetDatas = [](host::GameObject& object, const std::any& table) {
-        if (const auto* values = std::any_cast<ExpValueTable>(&table))
-            object.GetOrAddComponent<ExpSysInfoView>().SetDatas(*values);
-    };
+void ExpSysInfoView::SetDatasOn(host::GameObject& expSysInfo, const ExpValueTable& table) {
+    expSysInfo.GetOrAddComponent<ExpSysInfoView>().SetDatas(table);
 }

@@ -20,8 +20,8 @@ public:
     // The server-level entry's text: "GRSX_FWQDJ_CONTENT" with the level and the days in green.
     static std::string ServerLevelText(const ExpValueTable& table);
 
-    // Lets the attribute panel hand it the server level.
-    static void InstallForPanel();
+    // The attribute panel hands the server level to the popup it holds, made its view on first use.
+    static void SetDatasOn(host::GameObject& expSysInfo, const ExpValueTable& table);
 
 protected:
     void Awake() override;

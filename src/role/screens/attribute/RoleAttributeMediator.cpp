@@ -32,6 +32,7 @@
 #include "role/modelview/RoleShowModelView.h"
 #include "role/screens/RoleScreenSeams.h"
 #include "role/screens/RoleViews.h"
+#include "role/screens/attribute/ExpSysInfoView.h"
 #include "role/screens/equipment/RoleEquipListBody.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
@@ -192,7 +193,7 @@ void RoleAttributeMediator::OnBaseInfoUpdate() {
 void RoleAttributeMediator::OnServerLevel(const ExpValueTable& table) {
     RoleAttributeView* view = view_.Get();
     if (!view) return;
-    RoleScreenSeams::Instance().expSysSetDatas(view->m_ExpSys->GetGameObject(), table);
+    ExpSysInfoView::SetDatasOn(view->m_ExpSys->GetGameObject(), table);
     const auto rate = table.find("addRate");
     const std::int32_t addRate = rate == table.end() ? 0 : rate->second;
     SetActive(view->buff1Btn, addRate > 0);
