@@ -42,9 +42,6 @@ struct ActivitySeams : SeamOwner<ActivitySeams> {
     Seam<bool()> campCanGradePointExp{this, "campCanGradePointExp", Provider::BattleCamps};
     Seam<bool()> battleHaveBoxToReceive{this, "battleHaveBoxToReceive", Provider::BattleModel};
     Seam<bool()> battleHaveMingGuangTaskToAccept{this, "battleHaveMingGuangTaskToAccept", Provider::BattleModel};
-    // A lord of the type (1 field, 2 forbidden land, 3 year beast) is up and suits the role's level;
-    // absent: none is.
-    Seam<bool(std::int32_t type)> haveSuitableBossAlive{this, "haveSuitableBossAlive", Provider::Activity};
     // An item cell under the parent showing an item and its count (none for 0), whose tap runs
     // the action (none: the tap opens the item's tip); absent: no cell.
     Seam<host::GameObject*(std::int32_t itemId, std::int32_t count, host::GameObject& parent,

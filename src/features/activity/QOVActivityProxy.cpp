@@ -17,6 +17,7 @@
 #include "features/activity/ActivitySeams.h"
 #include "features/activity/OpenTimeSpans.h"
 #include "features/activity/QOVActivityLivePointBoxProxy.h"
+#include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "features/team/model/TeamMemberSVO.h"
 #include "features/team/model/TeamProxy.h"
 #include "features/team/model/TeamSVO.h"
@@ -310,7 +311,7 @@ bool QOVActivityProxy::activityHaveBoxToReceive() {
 bool QOVActivityProxy::activityHaveRedPoint() {
     const ActivitySeams& seams = ActivitySeams::Instance();
     for (const std::int32_t type : {1, 2, 3})
-        if (seams.haveSuitableBossAlive(type)) return true;
+        if (QOVActivitypanelBossViewProxy::AnySuitableBossAlive(type)) return true;
 
     // The live-point boxes: one the day's points opened and not yet taken.
     if (const QOVActivityLivePointBoxProxy* points = QOVActivityLivePointBoxProxy::Current())

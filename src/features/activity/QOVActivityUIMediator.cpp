@@ -183,7 +183,8 @@ void QOVActivityUIMediator::UpdateRedPoint() {
             for (const ActiveDegreeBoxVO& box : *boxes)
                 liveBox = liveBox || box.boxState == BoxState::receive;
     bool lord = false;
-    for (const std::int32_t type : {1, 2, 3}) lord = lord || seams.haveSuitableBossAlive(type);
+    for (const std::int32_t type : {1, 2, 3})
+        lord = lord || QOVActivitypanelBossViewProxy::AnySuitableBossAlive(type);
 
     const bool shown[QOVActivityUIView::kTabs] = {
         activityBox,

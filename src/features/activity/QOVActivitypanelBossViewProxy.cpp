@@ -126,6 +126,11 @@ void QOVActivitypanelBossViewProxy::requestUpdateAliveBossHP(std::int32_t type) 
         if (Suitable(boss, type, level)) RequestBossHpData(boss.id);
 }
 
+bool QOVActivitypanelBossViewProxy::AnySuitableBossAlive(std::int32_t type) {
+    QOVActivitypanelBossViewProxy* lords = Current();
+    return lords && lords->haveSuitableBossAlive(type);
+}
+
 bool QOVActivitypanelBossViewProxy::haveSuitableBossAlive(std::int32_t type) {
     const std::int32_t level = RoleLevel();
     for (const BossVo& boss : listVo())

@@ -45,6 +45,8 @@ public:
     // 19451 for every suitable present lord of the type, in list order.
     void requestUpdateAliveBossHP(std::int32_t type);
     bool haveSuitableBossAlive(std::int32_t type);
+    // The same of the registered model; false without one.
+    static bool AnySuitableBossAlive(std::int32_t type);
     void RequestBossHpData(std::int32_t id);
     void RequestWorldBossNianOpenState();
 

@@ -68,11 +68,6 @@ void RegisterActivityClasses(ClassCatalog& catalog) {
     catalog.AddMediator<QOVActivityPanelActivityWeekViewMediator>();
     // The lords tab.
     catalog.AddMediator<QOVActivitypanelBossViewMediator>();
-    // The hall's lords tab asks whether a lord that suits the role is up.
-    ActivitySeams::Instance().haveSuitableBossAlive = [](std::int32_t type) {
-        QOVActivitypanelBossViewProxy* lords = QOVActivitypanelBossViewProxy::Current();
-        return lords && lords->haveSuitableBossAlive(type);
-    };
     // The novice guide's steps ask how often an activity was done today.
     NoviceSeams::Instance().activityDoneCount = [](std::int32_t activityId) -> std::optional<std::int32_t> {
         QOVActivityProxy* activities = QOVActivityProxy::Current();

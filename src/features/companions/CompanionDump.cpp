@@ -9,7 +9,6 @@
 #include "features/companions/island/TovanDaoProxy.h"
 #include "features/companions/model/TovanProxy.h"
 #include "features/companions/recruit/TovanRecruitProxy.h"
-#include "features/companions/window/TovanWindowSeams.h"
 #include "host/mvc/Facade.h"
 
 namespace {
@@ -58,7 +57,7 @@ void CompanionDump::Write(std::ostream& out, const host::Facade& facade) {
     else
         out << "-";
     out << " window tab=" << model->type << " red0=" << model->GetTovanRedPoint()
-        << " red4=" << TovanWindowSeams::Instance().canAnyTovanRecuit() << "\n";
+        << " red4=" << TovanRecruitProxy::RedPoint() << "\n";
     if (auto* recruit = facade.RetrieveProxy<TovanRecruitProxy>(TovanRecruitProxy::NAME))
         WriteRecruit(out, *recruit);
     if (auto* chambers = facade.RetrieveProxy<TovanDaoProxy>(TovanDaoProxy::NAME))

@@ -42,7 +42,6 @@
 #include "features/companions/window/TovanSkillItem.h"
 #include "features/companions/window/TovanSkillTipsMediator.h"
 #include "features/companions/window/TovanViewMediator.h"
-#include "features/companions/window/TovanWindowSeams.h"
 #include "features/companions/window/TovanXiangXiInfoMediator.h"
 #include "features/companions/window/album/TovanAlbumViewMediator.h"
 #include "features/companions/window/culture/TovanCultureViewMediator.h"
@@ -152,7 +151,6 @@ void InstallComprehensionSeams() {
 
 // The window's recruit tab and the head bars' scripture icon ask the recruit model.
 void InstallRecruitSeams() {
-    TovanWindowSeams::Instance().canAnyTovanRecuit = [] { return TovanRecruitProxy::RedPoint(); };
     HeadBarSeams::Instance().taixuanPic = [](std::int32_t zjLv) -> std::optional<std::string> {
         TovanRecruitProxy* model = TovanRecruitProxy::Current();
         const TaixuanjingPo* level = model ? model->GetTaiXuanPoById(zjLv) : nullptr;

@@ -10,8 +10,8 @@
 #include "core/model/DataModelManager.h"
 #include "core/records/OpenSystemPo.h"
 #include "features/companions/model/TovanProxy.h"
+#include "features/companions/recruit/TovanRecruitProxy.h"
 #include "features/companions/window/TovanShowView.h"
-#include "features/companions/window/TovanWindowSeams.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/Notification.h"
@@ -62,7 +62,7 @@ host::Task RedPoints(std::weak_ptr<TovanViewMediator*> self) {
         if (!alive || !*alive) co_return;
         TovanViewMediator& mediator = **alive;
         if (!mediator.view()) co_return;
-        mediator.lastrecruitRed = TovanWindowSeams::Instance().canAnyTovanRecuit();
+        mediator.lastrecruitRed = TovanRecruitProxy::RedPoint();
         mediator.lastTovanRed = TovanProxy::Current() && TovanProxy::Current()->GetTovanRedPoint();
         if (mediator.cwd) {
             CommonWidget::ShowRedPoint(mediator.cwd.get(), TovanViewMediator::kRecruitTab,
