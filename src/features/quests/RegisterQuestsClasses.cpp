@@ -61,10 +61,6 @@ void RegisterQuestsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<ImperialExaminationMediator>();
     catalog.AddMediator<ImperialChooseExamMediator>();
     catalog.AddCommand<ExamVewCommand>();
-    // The executors' talk to an NPC outside a task step opens the dialog window on its menu.
-    TaskSeams::Instance().openNpcDialogByNpc = [](std::int32_t npcId, std::int32_t npcUid) {
-        NotifyFacade(NotificationConstant::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(npcId, npcUid));
-    };
     // The dungeon screens drop a quest's finish condition through the quests.
     DungeonSeams::Instance().removeTaskFinishCondition = [](std::int32_t taskId) {
         if (NewTaskProxy* tasks = NewTaskProxy::Current()) tasks->RemoveTaskFinishCondiByTaskID(taskId);

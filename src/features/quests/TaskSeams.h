@@ -15,10 +15,6 @@ struct TaskSeams : SeamOwner<TaskSeams> {
     Seam<bool()> isCompeting{this, "isCompeting", Provider::Duel};
     // Forgets the companion island entrance's chosen room; absent: nothing.
     Seam<void()> resetTovanSelectRoom{this, "resetTovanSelectRoom", Provider::CompanionIsland};
-    // The NPC dialog window opens on the NPC's idle lines and menu (the NPC's template id, its
-    // world id, 0 for any); absent: no dialog.
-    Seam<void(std::int32_t npcId, std::int32_t npcUid)> openNpcDialogByNpc{this, "openNpcDialogByNpc",
-                                                                           Provider::Quests};
     // How many of the item the bag stack of that id holds; absent: none held.
     Seam<std::int32_t(std::int32_t itemId)> bagItemNum{this, "bagItemNum", Provider::Items};
     // Hides the item tip, as a window opening over it does; absent: no tip is shown.

@@ -17,6 +17,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/ScenePo.h"
+#include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/TaskSeams.h"
 #include "features/quests/executors/TaskFinishCondi748.h"
 #include "features/quests/panel/MultiNewTaskItems.h"
@@ -104,7 +105,8 @@ struct Walkthrough {
 class TaskConditionsTest : public QuestsTest {
 protected:
     TaskConditionsTest() {
-        alsoHeard = {N::OPEN_SUBMITITEMPANEL,
+        alsoHeard = {N::OPEN_NPCDIALOGPANEL_BY_NPC,
+                     N::OPEN_SUBMITITEMPANEL,
                      N::ON_START_ENTER_DUNGEON,
                      N::UI_ACTIVITYHALLVIEW_OPEN,
                      N::START_RUN2NPC_AND_DOING_ACITVITY,
@@ -133,8 +135,6 @@ protected:
         StaticDataManager::ResetForTests();
         RoleInfoProxy::Current()->roleBaseInfo().clan = 2;
         FloatingTip::Install([this](const std::string& text) { opened.push_back("tip " + text); });
-        seams.Set(TaskSeams::Instance().openNpcDialogByNpc,
-                  [this](std::int32_t npc, std::int32_t) { opened.push_back("npc " + std::to_string(npc)); });
         seams.Set(TaskSeams::Instance().bagItemNum, [this](std::int32_t) { return bagHolds; });
         DebugUtil::isDebug = true;
         logged =
@@ -158,7 +158,8 @@ protected:
         return task;
     }
 
-    // Windows and tips heard since the last call, and forgotten.
+    // Tips, then windows heard since the last call (a dialog opened on an NPC as "npc ID"), and
+    // forgotten.
     std::vector<std::string> Opened() {
         static const std::vector<std::string> windows = {N::OPEN_NPCDIALOGPANEL,
                                                          N::OPEN_SUBMITITEMPANEL,
@@ -180,9 +181,14 @@ protected:
                                                          N::OPEN_TOVANDAOENTRANCE_PANEL,
                                                          N::UI_MAIN_DUNGEON_PANEL_ENTER_CREATE};
         std::vector<std::string> names;
-        for (const host::Notification& n : capture->Heard())
-            if (std::find(windows.begin(), windows.end(), n.Name()) != windows.end())
+        for (const host::Notification& n : capture->Heard()) {
+            if (n.Name() == N::OPEN_NPCDIALOGPANEL_BY_NPC) {
+                const auto* talk = n.BodyAs<OpenNpcDialogVO>();
+                names.push_back(talk ? "npc " + std::to_string(talk->NpcId) : "npc ?");
+            } else if (std::find(windows.begin(), windows.end(), n.Name()) != windows.end()) {
                 names.push_back(n.Name());
+            }
+        }
         capture->ClearHeard();
         std::vector<std::string> all = std::move(opened);
         opened.clear();
@@ -255,7 +261,7 @@ TEST_F(TaskConditionsTest, EveryConditionBuildsItsStepsAndSendsWhatItReports) {
         {703, 4, true, {N::OPEN_SUBMITITEMPANEL}, {{ProtocolIn::CMD_TASK_SUBMIT, 48703, 0}}},
         {708, 3, true, {N::ON_START_ENTER_DUNGEON}, {{ProtocolIn::CMD_ENTER_RAID, 900, 0}}},
         {711, 1, false, {N::UI_ACTIVITYHALLVIEW_OPEN}, {}},
-        {716, 3, true, {npc, N::OPEN_NPCDIALOGPANEL}, {{notify, 716, 716}}},
+        {716, 3, true, {N::OPEN_NPCDIALOGPANEL, npc}, {{notify, 716, 716}}},
         {717, 2, true, {}, {{notify, 717, 1001}}},
         {718, 1, false, {}, {}},
         {719, 1, true, {N::START_RUN2NPC_AND_DOING_ACITVITY}, {}},

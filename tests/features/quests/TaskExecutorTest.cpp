@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,7 +13,9 @@
 #include "QuestsFixture.h"
 #include "base/text/FloatingTip.h"
 #include "core/records/NewTaskPo.h"
-#include "features/quests/TaskSeams.h"
+#include "features/quests/OpenNpcDialogVO.h"
+#include "host/mvc/Mediator.h"
+#include "host/mvc/Notification.h"
 #include "settings/ElfProxy.h"
 
 namespace quests_test {
@@ -22,6 +25,32 @@ class TaskExecutorTest : public QuestsTest {
 protected:
     // Holds the tasks (status 1) as a list message would.
     void Hold(std::vector<std::uint8_t> message) { Feed(std::move(message)); }
+    // Each dialog opened on an NPC from now on, noted as it opens: "dialog NPC UID active A", A
+    // whether task 10001's executor was still active then.
+    std::vector<std::string>& WatchDialogs() {
+        capture->RegisterMediator(std::make_unique<DialogWatch>(dialogs));
+        return dialogs;
+    }
+
+private:
+    class DialogWatch : public host::Mediator {
+    public:
+        explicit DialogWatch(std::vector<std::string>& into) : host::Mediator("DialogWatch"), into_(into) {}
+        std::vector<std::string> ListNotificationInterests() const override {
+            return {N::OPEN_NPCDIALOGPANEL_BY_NPC};
+        }
+        void HandleNotification(const host::Notification& n) override {
+            const auto* talk = n.BodyAs<OpenNpcDialogVO>();
+            into_.push_back(talk ? "dialog " + std::to_string(talk->NpcId) + " " +
+                                       std::to_string(talk->NpcUid) + " active " +
+                                       std::to_string(NewTaskFinishCondi::IsNewTaskCondiActive(10001))
+                                 : "dialog without its NPC");
+        }
+
+    private:
+        std::vector<std::string>& into_;
+    };
+    std::vector<std::string> dialogs;
 };
 
 TEST_F(TaskExecutorTest, TheFactoryBuildsOnlyTheConditionsItKnows) {
@@ -127,11 +156,7 @@ TEST_F(TaskExecutorTest, AGuildTaskWithoutAGuildAndANotAcceptedTaskStartNothing)
 }
 
 TEST_F(TaskExecutorTest, TheDialogStepAdvancesTheTaskBeforeTheNpcDialogOpens) {
-    std::vector<std::string> order;
-    seams.Set(TaskSeams::Instance().openNpcDialogByNpc, [&](std::int32_t npc, std::int32_t uid) {
-        order.push_back("dialog " + std::to_string(npc) + " " + std::to_string(uid) + " active " +
-                        std::to_string(NewTaskFinishCondi::IsNewTaskCondiActive(10001)));
-    });
+    const std::vector<std::string>& order = WatchDialogs();
     Hold({0x98, 0x3A, 0x01, 0x00, 0x91, 0x4E, 0x01, 0x00, 0x01, 0x00, 0x00});
     const auto executor = NewTaskFinishCondi::Get(10001);
     executor->SetActionProcess(2);
@@ -146,9 +171,7 @@ TEST_F(TaskExecutorTest, TheDialogStepAdvancesTheTaskBeforeTheNpcDialogOpens) {
 }
 
 TEST_F(TaskExecutorTest, ARoutineWhoseExecutorWentDoesNothing) {
-    std::vector<std::int32_t> opened;
-    seams.Set(TaskSeams::Instance().openNpcDialogByNpc,
-              [&](std::int32_t npc, std::int32_t) { opened.push_back(npc); });
+    const std::vector<std::string>& opened = WatchDialogs();
     const auto executor = NewTaskFinishCondi::Get(10001);
     executor->SetActionProcess(2);
     executor->TriggerFunction();

@@ -21,8 +21,8 @@
 #include "core/records/DungeonInfoVO.h"
 #include "core/records/NewMonsterPo.h"
 #include "features/dungeons/MainDungeonProxy.h"
+#include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/TaskMessage.h"
-#include "features/quests/TaskSeams.h"
 #include "features/quests/executors/QuestRoutines.h"
 #include "features/quests/executors/TaskFinishCondiFamily.h"
 #include "features/quests/executors/TaskRowTexts.h"
@@ -117,7 +117,7 @@ host::Task DialogRoutine(std::weak_ptr<NewTaskFinishCondi> owner, std::int32_t t
     // even though that advance may have ended the executor.
     if (proxy) proxy->Move2NextTriggerAndExecute(taskId);
     co_await host::WaitForEndOfFrame{};
-    TaskSeams::Instance().openNpcDialogByNpc(npcId, 0);
+    NewTaskFinishCondi::OpenNpcDialog(npcId);
 }
 
 const NewMonsterPo* MonsterOrThrow(const NewTaskPo& task, std::int32_t id, const char* what) {
@@ -270,6 +270,10 @@ void NewTaskFinishCondi::Destory() { NotifyFacade(N::ROLE_CONTROL_SWITCH_AUTO_BA
 bool NewTaskFinishCondi::IsStillCurrent(const std::weak_ptr<NewTaskFinishCondi>& executor) {
     const Executor held = executor.lock();
     return held && held->m_State != State::End && Find(held->GetTaskID()) == held;
+}
+
+void NewTaskFinishCondi::OpenNpcDialog(std::int32_t npcId) {
+    NotifyFacade(NotificationConstant::OPEN_NPCDIALOGPANEL_BY_NPC, OpenNpcDialogVO(npcId, 0));
 }
 
 std::int32_t NewTaskFinishCondi::CurrentSceneId() {

@@ -36,6 +36,8 @@ public:
     static std::shared_ptr<NewTaskFinishCondi> Find(std::int32_t taskID);
     static bool IsNewTaskCondiActive(std::int32_t taskID);
     static void NotifyServerTaskFinish(std::int32_t taskID);
+    // The NPC dialog window opens on the NPC's idle lines and menu, outside any task step.
+    static void OpenNpcDialog(std::int32_t npcId);
     // Destory, then out of the registry.
     static void Delete(std::int32_t taskID);
     static void Delete(const NewTaskPo& po) { Delete(po.id); }

@@ -1,7 +1,5 @@
 #include "features/quests/executors/TaskFinishCondi740.h"
 
-#include "features/quests/TaskSeams.h"
-
 void TaskFinishCondi740::InitActions() {
     AddAction(&NewTaskFinishCondi::Run2NpcAction);
     AddAction(&NewTaskFinishCondi::ShowDialogsByNpcAction);
@@ -9,7 +7,6 @@ void TaskFinishCondi740::InitActions() {
 
 void TaskFinishCondi740::ShowDialogsByNpcAction() {
     const std::int32_t npc = m_Task.endNpcId;
-    const auto& open = TaskSeams::Instance().openNpcDialogByNpc;
-    open(npc, 0);
+    OpenNpcDialog(npc);
     TerminateCurrentAction();
 }
