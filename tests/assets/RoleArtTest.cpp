@@ -22,7 +22,6 @@
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/previewbuilders/PreviewBuilders.h"
 #include "ui/previewbuilders/PreviewSeams.h"
-#include "util/kit/KitLite.h"
 
 namespace {
 
@@ -104,7 +103,6 @@ TEST_F(RoleArtTest, ATeamMemberPreviewShowsOnceItsClansAnimatorOverridesTheModel
     // The resource manager's answers, as the asset manager installs them when it starts.
     InstallAssetSeams();
     // The screens' registration hands the previews' animator loads to the kit.
-    seams.Set(PreviewSeams::Instance().UpdateModelAniCtrl, &KitLite::UpdateModelAniCtrl);
     RenderTextureKit::ResetForTests();
     host::RenderTexturePool::ResetForTests();
     host::GameObject::Create("RenderTextureKit").AddComponent<RenderTextureKit>();

@@ -17,6 +17,7 @@
 #include "host/widgets/Template.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/previewbuilders/PreviewSeams.h"
+#include "util/kit/KitLite.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/sceneobject/SceneObjectUtility.h"
 #include "util/string/StringUtil.h"
@@ -393,11 +394,7 @@ void PreviewBuilders::SetRoleRTWithDressAndWeapon(int32_t roleModel, int32_t dre
                 Show(image, true);
                 ref.record->IsLoaded = true;
             };
-            if (later.UpdateModelAniCtrl.Filled()) {
-                later.UpdateModelAniCtrl(arrived, NewClanType::GetClanAnimatorId(clan), loaded);
-            } else {
-                loaded();
-            }
+            KitLite::UpdateModelAniCtrl(arrived, NewClanType::GetClanAnimatorId(clan), loaded);
             const auto attach = [ref, settings, modelHandle](GameObject&) {
                 RenderTextureKit* kitNow = RenderTextureKit::GetInstance();
                 if (!modelHandle) return;

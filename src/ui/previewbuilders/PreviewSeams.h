@@ -55,11 +55,6 @@ struct PreviewSeams : SeamOwner<PreviewSeams> {
     Seam<void(int resourceId, std::function<void(std::shared_ptr<const host::Template>)>)> getTemplateAsync{
         this, "getTemplateAsync", Provider::Assets};
     Seam<std::optional<Resource>(int resourceId)> getResourcePo{this, "getResourcePo", Provider::Assets};
-    // Loads the animator override of the id onto the first animator under the model, shows that
-    // animator's object and starts "idle", then calls loaded; an override that does not load
-    // changes nothing and never calls.
-    Seam<void(host::GameObject& model, int animatorId, std::function<void()> loaded)> UpdateModelAniCtrl{
-        this, "UpdateModelAniCtrl", Provider::Ui};
     // A copy of the local hero's object that only shows it: none of the hero's behaviour (the hero,
     // its events, mover and motion ghost, its collider, navigation agent and audio) comes along.
     // A root object of the scene, or nullptr without a hero.

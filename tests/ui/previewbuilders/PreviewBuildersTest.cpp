@@ -19,6 +19,7 @@
 #include "host/widgets/Template.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/previewbuilders/PreviewSeams.h"
+#include "util/kit/KitLiteSeams.h"
 
 namespace {
 
@@ -75,8 +76,12 @@ protected:
                           arrived(GameObject::Create("Weapon" + std::to_string(id)), slot);
                       });
                   });
-        seams.Set(sources.UpdateModelAniCtrl,
-                  [this](GameObject&, int, std::function<void()> loaded) { pending.push_back(loaded); });
+        // A role model's animator override arrives when the test delivers it, with no clips of its
+        // own: the model keeps its states.
+        seams.Set(KitLiteSeams::Instance().loadAnimatorOverride,
+                  [this](std::int32_t, KitLiteSeams::OverrideArrived arrived) {
+                      pending.push_back([arrived] { arrived(host::ModelTemplate::Override{}); });
+                  });
     }
 
     static GameObject& MakeModel(const char* name) {
