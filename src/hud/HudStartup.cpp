@@ -16,12 +16,9 @@ Hero* CurrentHero() {
     return controller ? controller->hero() : nullptr;
 }
 
-// The chat bar reads the current scene and the hero's status, and closes the operation bar.
+// The chat bar reads the hero's status, and closes the operation bar.
 void FillChatBar() {
     ChatBarSeams& bar = ChatBarSeams::Instance();
-    bar.currentScene = []() -> const ScenePo* {
-        return SceneController::curScenePo ? &*SceneController::curScenePo : nullptr;
-    };
     bar.heroStatus = []() -> std::optional<std::int32_t> {
         Hero* hero = CurrentHero();
         if (!hero || !hero->fms) return std::nullopt;

@@ -19,9 +19,7 @@ struct ScenePo;
 // were nothing there (no scene, no hero, every system closed, no team, no guild, nothing to show),
 // and an action nobody installed does nothing.
 struct ChatBarSeams : SeamOwner<ChatBarSeams> {
-    // World and combat.
-    Seam<const ScenePo*()> currentScene{this, "currentScene", Provider::World};
-    // The hero's status (CharacterStatusType), none without a hero.
+    // World and combat: the hero's status (CharacterStatusType), none without a hero.
     Seam<std::optional<std::int32_t>()> heroStatus{this, "heroStatus", Provider::World};
     Seam<void(std::int32_t status)> setHeroStatus{this, "setHeroStatus", Provider::World};
     // The guild (the hero's team is a shared fact, its requests the team model's own).
@@ -51,6 +49,5 @@ struct ChatBarSeams : SeamOwner<ChatBarSeams> {
     Seam<std::optional<ArenaEvent>(std::int32_t id)> arenaEvent{this, "arenaEvent", Provider::Duel};
     Seam<void()> hideOperationBox{this, "hideOperationBox", Provider::Ui};
 
-    static const ScenePo* Scene() { return Instance().currentScene(); }
     static bool SystemOpen(std::int32_t id) { return SharedFacts::SystemOpen(id); }
 };

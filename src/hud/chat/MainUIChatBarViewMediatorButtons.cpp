@@ -25,11 +25,16 @@
 #include "hud/notice/GameNoticeProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
 using N = NotificationConstant;
 using Btn = MainUIChatBarView::btnEnum;
+
+const ScenePo* CurrentScene() {
+    return SceneController::curScenePo ? &*SceneController::curScenePo : nullptr;
+}
 
 constexpr std::int32_t kAutoAttackSystem = OpenSystemType::OPEN_SYSTEM_AUTO_ATTACK;
 constexpr std::int32_t kTeamHelpSystem = OpenSystemType::OPEN_SYSTEM_NEW_HELP;
@@ -67,7 +72,7 @@ void MainUIChatBarViewMediator::bindButtonEvents() {
 }
 
 void MainUIChatBarViewMediator::setEntryState() {
-    const ScenePo* scene = ChatBarSeams::Scene();
+    const ScenePo* scene = CurrentScene();
     MainUIChatBarView* bar = view();
     if (!scene || !bar) return;
     if (scene->funtionClose & 16) {
@@ -105,7 +110,7 @@ void MainUIChatBarViewMediator::setCashCarrierBtn() {
     MainUIChatBarView* bar = view();
     if (!bar) return;
     const std::optional<std::int32_t> cart = ChatBarSeams::Instance().myCashCarrierScene();
-    const ScenePo* scene = ChatBarSeams::Scene();
+    const ScenePo* scene = CurrentScene();
     bar->showCashCarrier(cart && scene && *cart == scene->id);
 }
 
@@ -192,7 +197,7 @@ void MainUIChatBarViewMediator::takePhotoOnClick() {
 }
 
 void MainUIChatBarViewMediator::teamHelpOnClick() {
-    const ScenePo* scene = ChatBarSeams::Scene();
+    const ScenePo* scene = CurrentScene();
     if (!scene || (scene->funtionClose & 512)) {
         PopTips::ShowPopTips("当前场景不可操作");
         return;

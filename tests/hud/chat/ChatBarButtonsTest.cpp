@@ -14,6 +14,7 @@
 #include "hud/HeldQuests.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ protected:
     void SetUp() override {
         ChatBarFixture::SetUp();
         HandOver(bar);
-        seams.Set(ChatBarSeams::Instance().currentScene, [this]() -> const ScenePo* { return scene.get(); });
-        scene = std::make_unique<ScenePo>();
+        scene = &SceneController::curScenePo.emplace();
         scene->id = 201003;
     }
     glm::vec2 At(const std::string& path) const {
@@ -42,7 +42,8 @@ protected:
         return texts;
     }
 
-    std::unique_ptr<ScenePo> scene;
+    // The current scene, as the world holds it.
+    ScenePo* scene = nullptr;
 };
 
 constexpr const char* kAuto = "Scroll View/BG/BtnAutoAttack";
@@ -128,7 +129,8 @@ TEST_F(ChatBarButtonsTest, TheEntryStateFollowsTheSceneTheUnlocksAndTheTeam) {
         kPatience));
     EXPECT_EQ(follows(), 1u) << "following stops only where the scene forbids it";
 
-    scene.reset();  // between scenes nothing changes
+    SceneController::curScenePo.reset();  // between scenes nothing changes
+    scene = nullptr;
     seams.Set(SharedFacts::Instance().isSystemOpen, {});
     facade->SendNotification(NotificationConstant::MAIN_UI_OPEN);
     EXPECT_TRUE(Shown(kAuto));

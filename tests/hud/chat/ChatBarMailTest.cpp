@@ -14,6 +14,7 @@
 #include "hud/chat/ChatBarFixture.h"
 #include "registry/MailSeams.h"
 #include "role/RoleDecoderFeed.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ protected:
     void SetUp() override {
         ChatBarFixture::SetUp();
         HandOver(bar);
-        scene = std::make_unique<ScenePo>();
-        seams.Set(ChatBarSeams::Instance().currentScene, [this]() -> const ScenePo* { return scene.get(); });
+        scene = &SceneController::curScenePo.emplace();
         seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t id) { return id == 5276; });
         facade->RegisterProxy(std::make_unique<MailFunctionProxy>());
         InstallMailSeams();
@@ -37,7 +37,8 @@ protected:
         return out;
     }
 
-    std::unique_ptr<ScenePo> scene;
+    // The current scene, as the world holds it.
+    ScenePo* scene = nullptr;
     CommandManager table;
 };
 
