@@ -3,7 +3,6 @@
 #include "assets/ResourcesMgr.h"
 #include "hud/chat/ChatBarSeams.h"
 #include "hud/minimap/MiniMapSeams.h"
-#include "ui/operation/GeneralOperationBox.h"
 #include "world/SceneSeams.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/Hero.h"
@@ -16,7 +15,7 @@ Hero* CurrentHero() {
     return controller ? controller->hero() : nullptr;
 }
 
-// The chat bar reads the hero's status, and closes the operation bar.
+// The chat bar reads and sets the hero's status.
 void FillChatBar() {
     ChatBarSeams& bar = ChatBarSeams::Instance();
     bar.heroStatus = []() -> std::optional<std::int32_t> {
@@ -28,7 +27,6 @@ void FillChatBar() {
         Hero* hero = CurrentHero();
         if (hero && hero->fms) hero->fms->changeStatus(status, false);
     };
-    bar.hideOperationBox = [] { GeneralOperationBox::Hide(); };
 }
 
 }  // namespace

@@ -47,7 +47,6 @@ struct ChatBarSeams : SeamOwner<ChatBarSeams> {
         std::string Descrip;
     };
     Seam<std::optional<ArenaEvent>(std::int32_t id)> arenaEvent{this, "arenaEvent", Provider::Duel};
-    Seam<void()> hideOperationBox{this, "hideOperationBox", Provider::Ui};
 
     static bool SystemOpen(std::int32_t id) { return SharedFacts::SystemOpen(id); }
 };

@@ -23,6 +23,7 @@
 #include "hud/chat/MainUIChatBarView.h"
 #include "hud/chat/MainUIChatBarViewMediator.h"
 #include "hud/notice/GameNoticeProxy.h"
+#include "ui/operation/GeneralOperationBox.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
 #include "world/scene/SceneController.h"
@@ -208,7 +209,7 @@ void MainUIChatBarViewMediator::teamHelpOnClick() {
 void MainUIChatBarViewMediator::onAnserQuestionClick() {
     if (ChatBarSeams::Instance().heroStatus() == kStatusMove) {
         ChatBarSeams::Instance().setHeroStatus(kStatusIdle);
-        ChatBarSeams::Instance().hideOperationBox();
+        GeneralOperationBox::Hide();
     }
     const GameNoticeProxy* notices = GameNoticeProxy::Current();
     if (notices && notices->answerQuestionData) {

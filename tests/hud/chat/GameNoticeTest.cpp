@@ -12,6 +12,7 @@
 #include "core/seam/SeamOverride.h"
 #include "features/quests/AnswerQuestMessage.h"
 #include "role/RoleDecoderFeed.h"
+#include "ui/operation/GeneralOperationBox.h"
 #include "ui/pointer/PointerClickListener.h"
 
 namespace {
@@ -134,27 +135,28 @@ TEST_F(GameNoticeTest, WithoutTheQuizUnlockedOrWithoutABarTheQuestionShowsNoButt
 TEST_F(GameNoticeTest, ATapOnTheAnswerButtonOpensTheQuizOrSaysItIsOver) {
     HandOver(bar);
     std::int32_t status = 1;
-    int boxesHidden = 0;
     seams.Set(ChatBarSeams::Instance().heroStatus,
               [&status]() -> std::optional<std::int32_t> { return status; });
     seams.Set(ChatBarSeams::Instance().setHeroStatus, [&status](std::int32_t to) { status = to; });
-    seams.Set(ChatBarSeams::Instance().hideOperationBox, [&boxesHidden] { ++boxesHidden; });
+    // A collection under way.
+    GeneralOperationBox::Show("采集", 2, 0, 0);
     Child("Scroll View/BG/BtnTakePhoto/BtnAnswerQuestion")->SetActive(true);
     ClickAnswer();
     EXPECT_EQ(status, 0) << "a walking hero stops";
-    EXPECT_EQ(boxesHidden, 1);
+    EXPECT_FALSE(GeneralOperationBox::IsRunning()) << "and its operation ends";
     ASSERT_EQ(PopTips::waiting().size(), 1u);
     EXPECT_EQ(PopTips::waiting()[0].text, "答题已结束，少侠，下次再来碰碰运气吧!");
     EXPECT_FALSE(Shown("Scroll View/BG/BtnTakePhoto/BtnAnswerQuestion"));
 
     notices->OnAnswerQuestion({"Q", "A", "B", "C", "D"}, 0);
     facade->ClearHeard();
+    GeneralOperationBox::Show("采集", 2, 0, 0);
     ClickAnswer();
     ASSERT_EQ(Heard(), std::vector<std::string>{"ANSWER_QUESTION_UI_OPEN"});
     const auto* question = facade->Heard()[0].BodyAs<GameNoticeProxy::Args>();
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(TextAt(*question, 0), "Q");
-    EXPECT_EQ(boxesHidden, 1) << "an idle hero is left as it is";
+    EXPECT_TRUE(GeneralOperationBox::IsRunning()) << "an idle hero is left as it is";
 }
 
 }  // namespace
