@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/clock/GameApp.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/GameSystemPo.h"
@@ -72,11 +73,7 @@ const fs::path& Folder() {
     return folder;
 }
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     bool ready = false;
     explicit World(const std::vector<std::string>& texts) {
         host::BundleWriter writer;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
@@ -60,15 +61,8 @@ Known Snapshot(const QOVActivityBattleProxy& b) {
                  b.boxInfoList.size()};
 }
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
-    World() {
-        host::BundleRegistry::SetFolder(Tables());
-        std::string error;
-        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+struct World : FuzzWorld {
+    World() : FuzzWorld(Tables()) {
         UIRoot::Build();
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().roleid = 2;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "features/battle/RegisterBattleClasses.h"
@@ -51,15 +52,8 @@ const std::filesystem::path& Folder(bool ranks) {
     return ranks ? with : without;
 }
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
-    explicit World(std::uint8_t road) {
-        host::BundleRegistry::SetFolder(Folder((road & 2) != 0));
-        std::string error;
-        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+struct World : FuzzWorld {
+    explicit World(std::uint8_t road) : FuzzWorld(Folder((road & 2) != 0)) {
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<CampProxy>());
         facade.RegisterMediator(std::make_unique<ChangeCampMediator>());

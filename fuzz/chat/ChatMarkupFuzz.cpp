@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "FuzzWorld.h"
 #include "features/chat/ChatLineString.h"
 #include "features/chat/ChatMarkup.h"
 #include "features/chat/ChatProxy.h"
@@ -26,11 +27,7 @@
 
 namespace {
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     World() {
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<ChatProxy>());

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/wire/ByteArray.h"
 #include "features/chat/ChatMarkup.h"
 #include "features/chat/ChatMessage.h"
@@ -28,11 +29,7 @@
 
 namespace {
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     World() {
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<ChatProxy>());

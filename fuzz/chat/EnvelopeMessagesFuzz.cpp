@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/wire/ByteArray.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/envelope/RedEnvelopeMessage.h"
@@ -23,11 +24,7 @@
 
 namespace {
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     World() {
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<ChatProxy>());

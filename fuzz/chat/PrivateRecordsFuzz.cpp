@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "FuzzWorld.h"
 #include "features/chat/ChatProxy.h"
 #include "fuzz/FreshProcess.h"
 #include "fuzz/QuietFacade.h"
@@ -19,11 +20,7 @@
 
 namespace {
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     World() {
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<ChatProxy>());

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "FuzzWorld.h"
 #include "features/chat/voice/VoiceAnswer.h"
 #include "features/chat/voice/VoiceMgr.h"
 #include "fuzz/FreshProcess.h"
@@ -18,11 +19,7 @@
 
 namespace {
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
 };
 
 }  // namespace

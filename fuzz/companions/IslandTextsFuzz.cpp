@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "features/companions/island/KnightIslandPo.h"
 #include "features/companions/island/KnightIslandProxy.h"
@@ -56,11 +57,7 @@ void WriteTables(const std::vector<std::string>& lines) {
     if (!writer.Write(Folder() / StaticDataManager::kNormalBundle, error)) std::abort();
 }
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     explicit World(const std::vector<std::string>& lines) {
         WriteTables(lines);
         host::BundleRegistry::SetFolder(Folder());

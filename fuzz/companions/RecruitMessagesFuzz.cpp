@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/bus/Notify.h"
 #include "core/clock/GameApp.h"
 #include "core/data/StaticDataManager.h"
@@ -70,15 +71,8 @@ public:
     }
 };
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
-    World() {
-        host::BundleRegistry::SetFolder(Tables());
-        std::string error;
-        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+struct World : FuzzWorld {
+    World() : FuzzWorld(Tables()) {
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<ItemProxy>());
         facade.RegisterProxy(std::make_unique<ResourcePointProxy>());

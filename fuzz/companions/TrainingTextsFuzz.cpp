@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/HeroPo.h"
@@ -130,11 +131,7 @@ void WriteTables(const std::vector<std::string>& lines) {
     if (!writer.Write(Folder() / StaticDataManager::kNormalBundle, error)) std::abort();
 }
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     explicit World(const std::vector<std::string>& lines) {
         WriteTables(lines);
         host::BundleRegistry::SetFolder(Folder());

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "core/records/ScenePo.h"
@@ -39,15 +40,8 @@ const std::filesystem::path& Tables() {
     return folder;
 }
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
-    World() {
-        host::BundleRegistry::SetFolder(Tables());
-        std::string error;
-        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+struct World : FuzzWorld {
+    World() : FuzzWorld(Tables()) {
         facade.RegisterProxy(std::make_unique<EndlessCorridorProxy>());
         const CommandManager::Registration decoders[] = {&Message::EndlessMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);

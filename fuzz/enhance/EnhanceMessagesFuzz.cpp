@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
@@ -71,15 +72,8 @@ const std::filesystem::path& TableFolder() {
     return folder;
 }
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
-    World() {
-        host::BundleRegistry::SetFolder(TableFolder());
-        std::string error;
-        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+struct World : FuzzWorld {
+    World() : FuzzWorld(TableFolder()) {
         facade.RegisterProxy(std::make_unique<ItemProxy>());
         facade.RegisterProxy(std::make_unique<StrengthenViewProxy>());
         facade.RegisterProxy(std::make_unique<GemProxy>());

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "core/records/GemVO.h"
@@ -87,11 +88,7 @@ void WriteTables(const std::vector<std::string>& lines) {
     if (!writer.Write(Folder() / StaticDataManager::kNormalBundle, error)) std::abort();
 }
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     World() {
         facade.RegisterProxy(std::make_unique<ItemProxy>());
         facade.RegisterProxy(std::make_unique<StrengthenViewProxy>());

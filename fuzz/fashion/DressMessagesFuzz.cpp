@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "FuzzWorld.h"
 #include "core/net/CommandManager.h"
 #include "features/fashion/model/DressCondition.h"
 #include "features/fashion/model/DressViewMessage.h"
@@ -33,11 +34,7 @@
 
 namespace {
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     World() {
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<ResourcePointProxy>());

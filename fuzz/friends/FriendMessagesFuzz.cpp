@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/net/CommandManager.h"
 #include "core/net/WireRecord.h"
 #include "core/wire/ByteArray.h"
@@ -37,11 +38,7 @@ namespace {
 
 constexpr std::int64_t kSelf = 2;
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     World() {
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<SettingProxy>());

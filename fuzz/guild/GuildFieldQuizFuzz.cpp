@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "features/activity/QOVActivityProxy.h"
@@ -49,17 +50,10 @@ const std::filesystem::path& Tables() {
     return folder;
 }
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     GuildPlantScene* field = nullptr;
     GuildAnswerView* panel = nullptr;
-    World() {
-        host::BundleRegistry::SetFolder(Tables());
-        std::string error;
-        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+    World() : FuzzWorld(Tables()) {
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<GangProxy>());
         facade.RegisterProxy(std::make_unique<QOVActivityProxy>());

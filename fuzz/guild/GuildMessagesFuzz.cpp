@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "core/records/GuildBuildingPo.h"
@@ -141,15 +142,8 @@ const std::filesystem::path& Tables() {
     return folder;
 }
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
-    World() {
-        host::BundleRegistry::SetFolder(Tables());
-        std::string error;
-        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+struct World : FuzzWorld {
+    World() : FuzzWorld(Tables()) {
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<GangProxy>());
         RoleBaseInfoVO& role = facade.RetrieveProxy<RoleInfoProxy>()->roleBaseInfo();

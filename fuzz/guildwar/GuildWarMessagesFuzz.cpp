@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "features/activity/QOVActivityProxy.h"
@@ -36,15 +37,8 @@ const std::filesystem::path& Tables() {
     return folder;
 }
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
-    World() {
-        host::BundleRegistry::SetFolder(Tables());
-        std::string error;
-        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+struct World : FuzzWorld {
+    World() : FuzzWorld(Tables()) {
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<QOVActivityProxy>());
         facade.RegisterProxy(std::make_unique<GuildBattlePreProxy>());

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/wire/ByteArray.h"
 #include "features/items/model/ItemMessage.h"
@@ -43,15 +44,8 @@ const std::filesystem::path& TableFolder() {
     return folder;
 }
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
-    World() {
-        host::BundleRegistry::SetFolder(TableFolder());
-        std::string error;
-        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+struct World : FuzzWorld {
+    World() : FuzzWorld(TableFolder()) {
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<ItemProxy>());
     }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/net/CommandManager.h"
 #include "features/items/equipment/SeeEquipmentMessage.h"
 #include "features/items/equipment/SeeEquipmentProxy.h"
@@ -20,11 +21,7 @@
 
 namespace {
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     World() {
         facade.RegisterProxy(std::make_unique<SeeEquipmentProxy>());
         const CommandManager::Registration decoders[] = {&Message::SeeEquipmentMessage::RegisterDecoders};

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "core/records/ScenePo.h"
@@ -58,15 +59,8 @@ const std::filesystem::path& Folder(bool wholeRing) {
     return wholeRing ? whole : cut;
 }
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
-    explicit World(std::uint8_t road) {
-        host::BundleRegistry::SetFolder(Folder((road & 2) != 0));
-        std::string error;
-        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+struct World : FuzzWorld {
+    explicit World(std::uint8_t road) : FuzzWorld(Folder((road & 2) != 0)) {
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<ItemProxy>());
         facade.RegisterProxy(std::make_unique<CompeteProxy>());

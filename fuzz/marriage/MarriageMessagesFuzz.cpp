@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 
+#include "FuzzWorld.h"
 #include "core/net/CommandManager.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/marriage/MarryMessage.h"
@@ -42,11 +43,7 @@
 
 namespace {
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     World() {
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<TeamProxy>());

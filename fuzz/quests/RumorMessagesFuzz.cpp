@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/clock/GameApp.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
@@ -56,15 +57,8 @@ const std::filesystem::path& Tables() {
     return folder;
 }
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
-    World() {
-        host::BundleRegistry::SetFolder(Tables());
-        std::string error;
-        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+struct World : FuzzWorld {
+    World() : FuzzWorld(Tables()) {
         GameApp::serverSecond.store(100000);
         facade.RegisterProxy(std::make_unique<ResourcePointProxy>());
         facade.RegisterProxy(std::make_unique<RumorProxy>());

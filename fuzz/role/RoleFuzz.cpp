@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
 #include "core/records/AttributePo.h"
@@ -35,11 +36,7 @@
 
 namespace {
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     World() {
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<ResourcePointProxy>());

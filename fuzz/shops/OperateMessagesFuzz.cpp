@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "FuzzWorld.h"
 #include "core/net/CommandManager.h"
 #include "features/shops/operate/OperateMessage.h"
 #include "features/shops/operate/OperateProxy.h"
@@ -21,11 +22,7 @@
 
 namespace {
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     World() {
         facade.RegisterProxy(std::make_unique<OperateProxy>());
         const CommandManager::Registration decoders[] = {&Message::OperateMessage::RegisterDecoders};

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "features/shops/CommerceViewMessage.h"
@@ -66,15 +67,8 @@ const std::filesystem::path& TableFolder() {
     return folder;
 }
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
-    World() {
-        host::BundleRegistry::SetFolder(TableFolder());
-        std::string error;
-        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+struct World : FuzzWorld {
+    World() : FuzzWorld(TableFolder()) {
         facade.RegisterProxy(std::make_unique<ShopViewProxy>());
         facade.RegisterProxy(std::make_unique<CommerceViewProxy>());
         facade.RegisterProxy(std::make_unique<StoreProxy>());

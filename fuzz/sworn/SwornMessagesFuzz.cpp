@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/net/CommandManager.h"
 #include "core/wire/ByteArray.h"
 #include "features/friends/friend/FriendFunctionProxy.h"
@@ -31,11 +32,7 @@ namespace {
 
 constexpr std::int64_t kSelf = 7001;
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     World() {
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<TeamProxy>());

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/model/DataModelManager.h"
 #include "core/net/CommandManager.h"
@@ -42,15 +43,8 @@ const std::filesystem::path& Tables() {
     return folder;
 }
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
-    World() {
-        host::BundleRegistry::SetFolder(Tables());
-        std::string error;
-        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+struct World : FuzzWorld {
+    World() : FuzzWorld(Tables()) {
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<MonthCardProxy>());
         facade.RegisterProxy(std::make_unique<FirstRechargeProxy>());

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "base/text/FloatingTip.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
@@ -46,17 +47,10 @@ const std::filesystem::path& TableFolder() {
     return folder;
 }
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     SeamOverride seams;
     std::size_t paid = 0;
-    World() {
-        host::BundleRegistry::SetFolder(TableFolder());
-        std::string error;
-        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+    World() : FuzzWorld(TableFolder()) {
         facade.RegisterProxy(std::make_unique<RechargeProxy>());
         seams.Set(RechargeSeams::Instance().pay, [this](int, const std::string&, const std::string&) {
             ++paid;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/MutualFundPo.h"
@@ -97,11 +98,7 @@ void WriteTables(const std::vector<std::string>& lines) {
     if (!writer.Write(Folder() / StaticDataManager::kNormalBundle, error)) std::abort();
 }
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     explicit World(const std::vector<std::string>& lines) {
         WriteTables(lines);
         host::BundleRegistry::SetFolder(Folder());

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzWorld.h"
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
 #include "core/wire/ByteArray.h"
@@ -25,11 +26,7 @@
 
 namespace {
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     World() {
         const CommandManager::Registration decoders[] = {&Message::SceneMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
