@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "FreshProcess.h"
-#include "QuietFacade.h"
 #include "core/data/StaticDataManager.h"
+#include "fuzz/FreshProcess.h"
+#include "fuzz/QuietFacade.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/clock/GameApp.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/GameSystemPo.h"
@@ -30,8 +29,7 @@
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "features/activity/boss/QOVActivitypanelBossItem.h"
 #include "features/activity/boss/QOVActivitypanelBossPop.h"
-#include "fuzz/FreshProcess.h"
-#include "fuzz/QuietFacade.h"
+#include "fuzz/FuzzWorld.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/scene/Clock.h"

@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "features/battle/RegisterBattleClasses.h"
@@ -20,9 +19,8 @@
 #include "features/battle/camp/CampProxy.h"
 #include "features/battle/camp/change/ChangeCampMediator.h"
 #include "features/battle/camp/fight/CampFightInfoMediator.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"

@@ -11,13 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "FuzzWorld.h"
 #include "features/chat/ChatLineString.h"
 #include "features/chat/ChatMarkup.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/TextHref.h"
-#include "fuzz/FreshProcess.h"
-#include "fuzz/QuietFacade.h"
+#include "fuzz/FuzzWorld.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"

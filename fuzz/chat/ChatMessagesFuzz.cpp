@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/wire/ByteArray.h"
 #include "features/chat/ChatMarkup.h"
 #include "features/chat/ChatMessage.h"
@@ -19,8 +18,7 @@
 #include "features/chat/MarqueeMessage.h"
 #include "features/chat/MarqueeProxy.h"
 #include "features/chat/SystemBroadcastMessage.h"
-#include "fuzz/FreshProcess.h"
-#include "fuzz/QuietFacade.h"
+#include "fuzz/FuzzWorld.h"
 #include "host/prefs/Prefs.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"

@@ -11,13 +11,11 @@
 #include <memory>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/wire/ByteArray.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/envelope/RedEnvelopeMessage.h"
 #include "features/chat/envelope/RedEnvelopeProxy.h"
-#include "fuzz/FreshProcess.h"
-#include "fuzz/QuietFacade.h"
+#include "fuzz/FuzzWorld.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "role/RoleInfoProxy.h"

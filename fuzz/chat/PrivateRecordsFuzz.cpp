@@ -9,10 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "FuzzWorld.h"
 #include "features/chat/ChatProxy.h"
-#include "fuzz/FreshProcess.h"
-#include "fuzz/QuietFacade.h"
+#include "fuzz/FuzzWorld.h"
 #include "host/prefs/Prefs.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"

@@ -8,11 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "FuzzWorld.h"
 #include "features/chat/voice/VoiceAnswer.h"
 #include "features/chat/voice/VoiceMgr.h"
-#include "fuzz/FreshProcess.h"
-#include "fuzz/QuietFacade.h"
+#include "fuzz/FuzzWorld.h"
 #include "host/audio/AudioSource.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"

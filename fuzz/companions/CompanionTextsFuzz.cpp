@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/ItemVO.h"
@@ -29,9 +28,8 @@
 #include "features/companions/window/TovanSkillTips.h"
 #include "features/companions/window/TovanSkillTipsMediator.h"
 #include "features/items/model/ItemProxy.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/InputLines.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/bus/Notify.h"
 #include "core/clock/GameApp.h"
 #include "core/data/StaticDataManager.h"
@@ -22,9 +21,8 @@
 #include "features/companions/recruit/TovanRecruitMessage.h"
 #include "features/companions/recruit/TovanRecruitProxy.h"
 #include "features/items/model/ItemProxy.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/mvc/Mediator.h"

@@ -19,7 +19,6 @@
 #include <utility>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/HeroPo.h"
@@ -42,9 +41,8 @@
 #include "features/companions/window/rebirth/TovanRebirthViewMediator.h"
 #include "features/companions/window/share/TovanShareMediator.h"
 #include "features/items/model/ItemProxy.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/InputLines.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"

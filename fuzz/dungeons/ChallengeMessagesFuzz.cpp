@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "features/dungeons/DungeonMessage.h"
@@ -26,10 +25,9 @@
 #include "features/dungeons/secretland/ShenYinMiJingMessage.h"
 #include "features/dungeons/secretland/ShenYinMiJingProxy.h"
 #include "features/team/model/TeamProxy.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
 #include "fuzz/dungeons/SchoolChallengeFuzzFeed.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"

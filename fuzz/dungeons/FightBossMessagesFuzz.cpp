@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/clock/GameApp.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
@@ -20,9 +19,8 @@
 #include "features/dungeons/bosschallenge/FightBossMessage.h"
 #include "features/dungeons/bosschallenge/FightBossProxy.h"
 #include "features/team/model/TeamProxy.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"

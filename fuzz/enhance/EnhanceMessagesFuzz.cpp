@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
@@ -37,9 +36,8 @@
 #include "features/enhance/workshop/WashEquipViewMediator.h"
 #include "features/enhance/workshop/WashEquipViewMessage.h"
 #include "features/items/model/ItemProxy.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"

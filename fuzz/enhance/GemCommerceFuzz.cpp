@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "core/records/GemVO.h"
@@ -30,10 +29,9 @@
 #include "features/items/model/ItemProxy.h"
 #include "features/shops/exchange/CurrencyExchangeMessage.h"
 #include "features/shops/exchange/CurrencyExchangeProxy.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/InputLines.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"

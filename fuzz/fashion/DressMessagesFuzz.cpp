@@ -13,16 +13,14 @@
 #include <sstream>
 #include <string>
 
-#include "FuzzWorld.h"
 #include "core/net/CommandManager.h"
 #include "features/fashion/model/DressCondition.h"
 #include "features/fashion/model/DressViewMessage.h"
 #include "features/fashion/model/DressViewProxy.h"
 #include "features/fashion/model/FashionDump.h"
 #include "features/items/model/ItemProxy.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"

@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/net/CommandManager.h"
 #include "core/net/WireRecord.h"
 #include "core/wire/ByteArray.h"
@@ -26,9 +25,8 @@
 #include "features/friends/friend/FriendFunctionProxy.h"
 #include "features/friends/gift/SendGiftsMessage.h"
 #include "features/friends/gift/SendGiftsProxy.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "role/RoleInfoProxy.h"

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "features/activity/QOVActivityProxy.h"
@@ -22,9 +21,8 @@
 #include "features/guild/model/GangProxy.h"
 #include "features/guild/quiz/GuildAnswerMessage.h"
 #include "features/guild/quiz/GuildAnswerView.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"

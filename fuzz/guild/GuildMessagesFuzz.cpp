@@ -19,7 +19,6 @@
 #include <string_view>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "core/records/GuildBuildingPo.h"
@@ -30,9 +29,8 @@
 #include "features/guild/model/GangParams.h"
 #include "features/guild/model/GangProxy.h"
 #include "features/guild/model/GangWireRecords.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"

@@ -11,16 +11,14 @@
 #include <memory>
 #include <string>
 
-#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/guildwar/war/GuildBattlePreMessage.h"
 #include "features/guildwar/war/GuildBattlePreProxy.h"
 #include "features/guildwar/war/final/GangWarsFinalMiniMapMediator.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"

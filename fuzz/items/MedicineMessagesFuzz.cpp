@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
@@ -26,8 +25,7 @@
 #include "features/items/medicine/MedicamentMessage.h"
 #include "features/items/medicine/MedicamentProxy.h"
 #include "features/items/model/ItemProxy.h"
-#include "fuzz/FreshProcess.h"
-#include "fuzz/QuietFacade.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"

@@ -13,7 +13,6 @@
 #include <memory>
 #include <string>
 
-#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "core/records/ScenePo.h"
@@ -22,9 +21,8 @@
 #include "features/battle/compete/CompeteProxy.h"
 #include "features/items/model/ItemMessage.h"
 #include "features/items/model/ItemProxy.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"

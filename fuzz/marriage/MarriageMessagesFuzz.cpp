@@ -12,7 +12,6 @@
 #include <memory>
 #include <sstream>
 
-#include "FuzzWorld.h"
 #include "core/net/CommandManager.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/marriage/MarryMessage.h"
@@ -29,9 +28,8 @@
 #include "features/marriage/parade/MarryWeddingMessage.h"
 #include "features/marriage/parade/MarryWeddingProxy.h"
 #include "features/team/model/TeamProxy.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"

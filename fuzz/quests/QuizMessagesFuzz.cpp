@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
@@ -25,8 +24,7 @@
 #include "features/quests/AnswerQuestMessage.h"
 #include "features/quests/QuestSeams.h"
 #include "features/quests/quiz/ImperialExaminationProxy.h"
-#include "fuzz/FreshProcess.h"
-#include "fuzz/QuietFacade.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"

@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/clock/GameApp.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
@@ -33,7 +32,7 @@
 #include "features/quests/rumor/RumorMessage.h"
 #include "features/quests/rumor/RumorPrices.h"
 #include "features/quests/rumor/RumorProxy.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/mvc/Facade.h"

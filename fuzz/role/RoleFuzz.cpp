@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
 #include "core/records/AttributePo.h"
@@ -24,8 +23,7 @@
 #include "core/records/NewItemPo.h"
 #include "core/records/RoleStepAtbPo.h"
 #include "core/wire/ByteArray.h"
-#include "fuzz/FreshProcess.h"
-#include "fuzz/QuietFacade.h"
+#include "fuzz/FuzzWorld.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "role/PowerProxy.h"

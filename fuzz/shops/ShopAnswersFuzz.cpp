@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "features/shops/CommerceViewMessage.h"
@@ -26,9 +25,8 @@
 #include "features/shops/giftbag/ShoppingMessage.h"
 #include "features/shops/giftbag/ShoppingProxy.h"
 #include "features/shops/storeMessage.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"

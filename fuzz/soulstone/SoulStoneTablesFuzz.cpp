@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/ItemVO.h"
@@ -28,9 +27,8 @@
 #include "features/soulstone/model/SoulStoneSuitPo.h"
 #include "features/soulstone/transfer/SoulStoneTransferMediator.h"
 #include "features/soulstone/upstage/SoulStoneUpStageMediator.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/InputLines.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"

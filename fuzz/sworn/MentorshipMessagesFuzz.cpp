@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/net/CommandManager.h"
@@ -27,9 +26,8 @@
 #include "features/sworn/mentorship/TeacherStudentRecords.h"
 #include "features/sworn/mentorship/TeacherStudentRequests.h"
 #include "features/team/model/TeamProxy.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"

@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/net/CommandManager.h"
 #include "core/wire/ByteArray.h"
 #include "features/friends/friend/FriendFunctionProxy.h"
@@ -21,9 +20,8 @@
 #include "features/sworn/model/SwornMessage.h"
 #include "features/sworn/model/SwornRecords.h"
 #include "features/team/model/TeamProxy.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "role/RoleInfoProxy.h"

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "core/net/WireRecord.h"
@@ -26,9 +25,8 @@
 #include "features/team/model/TeamMessage.h"
 #include "features/team/model/TeamProxy.h"
 #include "features/team/model/TeamWireRecords.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"

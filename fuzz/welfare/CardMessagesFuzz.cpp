@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/model/DataModelManager.h"
 #include "core/net/CommandManager.h"
@@ -17,9 +16,8 @@
 #include "features/welfare/cards/FirstRechargeProxy.h"
 #include "features/welfare/cards/MonthCardMessage.h"
 #include "features/welfare/cards/MonthCardProxy.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "base/text/FloatingTip.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
@@ -21,9 +20,8 @@
 #include "features/welfare/RechargeMessage.h"
 #include "features/welfare/RechargeProxy.h"
 #include "features/welfare/RechargeSeams.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"

@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 
-#include "FuzzWorld.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/CommandManager.h"
 #include "features/welfare/WelfareProxy.h"
@@ -23,9 +22,8 @@
 #include "features/welfare/window/findback/Welfare_AwardFindProxy.h"
 #include "features/welfare/window/model/WelfareMessage.h"
 #include "features/welfare/window/sevenday/WelfareContinuousProxy.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"

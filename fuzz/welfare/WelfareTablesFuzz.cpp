@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/MutualFundPo.h"
@@ -31,9 +30,8 @@
 #include "features/welfare/window/sevenday/WelfareContinuousProxy.h"
 #include "features/welfare/window/sevenday/Welfare_ContinuousView.h"
 #include "features/welfare/window/sevenday/Welfare_sevenDay_Mediator.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/InputLines.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"

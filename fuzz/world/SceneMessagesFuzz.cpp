@@ -10,12 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "FuzzWorld.h"
 #include "core/net/CommandManager.h"
 #include "core/net/MessageDispatch.h"
 #include "core/wire/ByteArray.h"
-#include "fuzz/FreshProcess.h"
-#include "fuzz/QuietFacade.h"
+#include "fuzz/FuzzWorld.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
