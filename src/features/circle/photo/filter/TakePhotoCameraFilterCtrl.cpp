@@ -2,6 +2,7 @@
 
 #include "base/singleton/TestReset.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/ColorFilterEffect.h"
 #include "host/widgets/RenderTexture.h"
 
 TakePhotoFilterType TakePhotoCameraFilterCtrl::s_FilterType = TakePhotoFilterType::None;
@@ -27,7 +28,23 @@ void TakePhotoCameraFilterCtrl::ApplyFilterType(TakePhotoFilterType type) {
     s_FilterType = type;
 }
 
+void TakePhotoCameraFilterCtrl::GatherGroups() {
+    if (!groupsFromLooks_) return;
+    groupsFromLooks_ = false;
+    static constexpr const char* kLooks[] = {
+        "BlackWhite", "Cartoon",  "MagicmirrorThin", "MagicmirrorFat", "Warm",   "Gray",
+        "Pale",       "OldMovie", "OpenEye",         "DreamLand",      "Recall", "OldPhoto"};
+    const auto groups = Groups();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        Group& group = *groups[i];
+        group.emplace();
+        for (host::ColorFilterEffect* effect : GetGameObject().GetComponents<host::ColorFilterEffect>())
+            if (effect->look == kLooks[i]) group->emplace_back(effect);
+    }
+}
+
 void TakePhotoCameraFilterCtrl::DisableAllFilter() {
+    GatherGroups();
     for (Group* group : Groups()) SetFilterEnable(group, false);
 }
 

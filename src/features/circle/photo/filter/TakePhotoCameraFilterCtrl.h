@@ -42,9 +42,16 @@ public:
     Group* GetMonosByType(TakePhotoFilterType type);
     static void SetFilterEnable(Group* group, bool value);
 
+    // Authored with the camera: each group is then the camera object's colour filter effects whose
+    // look is the group's name ("Warm" for m_Warm), gathered at the first switch.
+    void UseGroupsFromLooks() { groupsFromLooks_ = true; }
+
     static TakePhotoFilterType s_FilterType;
     static void ResetForTests() { s_FilterType = TakePhotoFilterType::None; }
 
 private:
     std::array<Group*, 12> Groups();
+    void GatherGroups();
+
+    bool groupsFromLooks_ = false;
 };

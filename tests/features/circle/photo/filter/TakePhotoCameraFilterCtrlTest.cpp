@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "base/singleton/TestReset.h"
+#include "features/circle/photo/RegisterPhotoComponents.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/ColorFilterEffect.h"
 #include "host/widgets/RenderTexture.h"
+#include "host/widgets/Template.h"
 
 namespace {
 
@@ -101,6 +104,31 @@ TEST_F(TakePhotoCameraFilterCtrlTest,
     TakePhotoCameraFilterCtrl::SetFilterType(TakePhotoFilterType::Recall);
     EXPECT_NE(other.GetComponent<TakePhotoCameraFilterCtrl>(), nullptr);
     EXPECT_EQ(TakePhotoCameraFilterCtrl::s_FilterType, TakePhotoFilterType::Recall);
+}
+
+TEST_F(TakePhotoCameraFilterCtrlTest, ACameraAuthoredWithItsTwelveFiltersSwitchesThemByLook) {
+    RegisterPhotoComponents();
+    cameraObject->SetTag("Untagged");
+    std::string components = R"([{"type": "TakePhotoCameraFilterCtrl"})";
+    for (const char* look : {"BlackWhite", "Cartoon", "MagicmirrorThin", "MagicmirrorFat", "Warm", "Gray",
+                             "Pale", "OldMovie", "OpenEye", "DreamLand", "Recall", "OldPhoto"})
+        components +=
+            std::string(R"(, {"type": "ColorFilterEffect", "enabled": false, "look": ")") + look + "\"}";
+    const auto rig = host::Template::Parse(R"({"name": "WorldCamera", "components": )" + components + "]}");
+    host::GameObject& world = rig->Instantiate(nullptr);
+    world.SetTag("MainCamera");
+    world.AddComponent<host::Camera>();
+    const auto effects = world.GetComponents<host::ColorFilterEffect>();
+    ASSERT_EQ(effects.size(), 12u);
+
+    TakePhotoCameraFilterCtrl::SetFilterType(TakePhotoFilterType::MagicmirrorThin);
+    for (host::ColorFilterEffect* effect : effects)
+        EXPECT_EQ(effect->IsEnabled(), effect->look == "MagicmirrorThin") << effect->look;
+    TakePhotoCameraFilterCtrl::SetFilterType(TakePhotoFilterType::OldPhoto);
+    for (host::ColorFilterEffect* effect : effects)
+        EXPECT_EQ(effect->IsEnabled(), effect->look == "OldPhoto") << effect->look;
+    TakePhotoCameraFilterCtrl::SetFilterType(TakePhotoFilterType::None);
+    for (host::ColorFilterEffect* effect : effects) EXPECT_FALSE(effect->IsEnabled()) << effect->look;
 }
 
 }  // namespace
