@@ -350,6 +350,15 @@ GameObject* PressedHit(glm::vec2 point) {
 
 GameObject* TopmostAt(glm::vec2 point) { return EventSystem::ObjectAt(point); }
 
+// The camera a press on the object at the point was seen through: the raycasting camera when the
+// object hit is the 3D one, none for a graphic.
+Camera* PressCamera(GameObject* hit, glm::vec2 point) {
+    if (!hit) return nullptr;
+    const std::optional<PhysicsRaycaster::Hit> world =
+        PhysicsRaycaster::RaycastAt(EventSystem::CanvasToScreen(point));
+    return world && world->object == hit ? world->camera : nullptr;
+}
+
 // The handlers of one object only, in component order; each is checked again just before its call.
 template <class Handler, class Call>
 void ExecuteHere(GameObject& object, Call&& call) {
@@ -492,6 +501,7 @@ EventSystem::Result EventSystem::Click(glm::vec2 point) {
     PointerEventData data;
     data.position = point;
     data.pressPosition = point;
+    data.pressEventCamera = PressCamera(result.hit, point);
     // Handlers are looked up again before each event: one may deactivate or destroy the next.
     Handle<GameObject> hit{result.hit};
     Hover hover;
@@ -527,6 +537,7 @@ EventSystem::Result EventSystem::Drag(glm::vec2 from, glm::vec2 to, int steps) {
     PointerEventData data;
     data.position = from;
     data.pressPosition = from;
+    data.pressEventCamera = PressCamera(result.hit, from);
     Hover hover;
     MoveHover(hover, hit.Get(), data);
     if (hit) SetSelectedGameObject(SelectionOf(hit.Get()));
@@ -596,6 +607,7 @@ EventSystem::Result EventSystem::Press(glm::vec2 point, int pointerId) {
     held.hit = result.hit;
     held.data.position = point;
     held.data.pressPosition = point;
+    held.data.pressEventCamera = PressCamera(result.hit, point);
     held.data.pointerId = pointerId;
     GameObject* downOwner = nullptr;
     FindHandler<IPointerDownHandler>(result.hit, &downOwner);

@@ -4,6 +4,7 @@
 
 namespace host {
 
+class Camera;
 class GameObject;
 
 // One pointer event, in canvas units.
@@ -15,6 +16,9 @@ struct PointerEventData {
     GameObject* pointerPress = nullptr;  // the object that received the down
     GameObject* pointerDrag = nullptr;   // the object that receives the drag
     GameObject* pointerEnter = nullptr;  // the object the pointer is over (the topmost hit)
+    // The camera the press was seen through: a 3D object's raycasting camera; none for a press on
+    // the canvases, which lie over the whole screen.
+    Camera* pressEventCamera = nullptr;
     bool dragging = false;
     glm::vec2 scrollDelta{0, 0};  // a scroll's amount, in the toolkit's scroll units
     // The press's place in a run of quick presses on the same object: 1 for a press on its own, 2

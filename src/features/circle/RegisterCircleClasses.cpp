@@ -9,6 +9,7 @@
 #include "features/circle/CircleProxy.h"
 #include "features/circle/TakePhotoMediator.h"
 #include "features/circle/TakePhotoProxy.h"
+#include "features/circle/photo/RegisterPhotoComponents.h"
 #include "ui/preview/RenderTextureKitSeams.h"
 
 namespace {
@@ -52,6 +53,7 @@ void RegisterCircleClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddMediator<TakePhotoMediator>(ClassCatalog::Status::Partial);
+    RegisterPhotoComponents();
 
     RenderTextureKitSeams::Instance().fetchCloudObject = [](const std::string& key) {
         return AliCloudOSS::Instance().GetObject(key);

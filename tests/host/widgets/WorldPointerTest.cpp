@@ -29,8 +29,12 @@ class Taps : public host::Component, public host::IPointerClickHandler, public h
 public:
     int clicks = 0;
     int downs = 0;
+    const host::Camera* pressCamera = nullptr;
     void OnPointerClick(host::PointerEventData&) override { ++clicks; }
-    void OnPointerDown(host::PointerEventData&) override { ++downs; }
+    void OnPointerDown(host::PointerEventData& data) override {
+        ++downs;
+        pressCamera = data.pressEventCamera;
+    }
 };
 
 class WorldPointerTest : public ::testing::Test {
@@ -109,8 +113,18 @@ TEST_F(WorldPointerTest, ACanvasGraphicAboveTheObjectTakesThePressFirst) {
     EXPECT_EQ(widget.clicks, 1);
     EXPECT_EQ(box.downs, 0);
 
+    EXPECT_EQ(widget.pressCamera, nullptr) << "the canvases lie over the screen, seen through no camera";
+
     widget.GetGameObject().SetActive(false);
     EXPECT_TRUE(host::UiDriver::Click("Box").reached) << "uncovered, the box is reached";
+    EXPECT_EQ(box.pressCamera, camera);
+
+    // A held press tells the same camera.
+    box.pressCamera = nullptr;
+    const glm::vec2 at = host::EventSystem::ScreenToCanvas(glm::vec2(camera->WorldToScreenPoint({0, 0, 10})));
+    host::EventSystem::Press(at);
+    EXPECT_EQ(box.pressCamera, camera);
+    host::EventSystem::ReleasePressed();
 }
 
 TEST_F(WorldPointerTest, ACameraInsideACanvasShowsItsPictureOverWhatIsDrawnBeforeIt) {

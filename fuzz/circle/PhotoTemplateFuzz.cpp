@@ -1,0 +1,57 @@
+// Random bytes as photo templates, single template entries and the template slots' stored
+// values: the first byte picks which. Nothing crashes; whatever reads is written back to bytes
+// that read as the same record, and a slot or example that does not read holds no template.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+#include "core/wire/WireErrors.h"
+#include "features/circle/photo/items/STDecorateData.h"
+#include "features/circle/photo/items/TemplateDecorateData.h"
+#include "features/circle/photo/template/PtPhotoDecorateTemplateList.h"
+#include "fuzz/FreshProcess.h"
+
+namespace {
+
+template <class Record>
+void ReadWriteRead(std::span<const std::uint8_t> bytes) {
+    Record record;
+    try {
+        record = Record::Read(bytes);
+    } catch (const WireFormatError&) {
+        return;
+    }
+    const std::vector<std::uint8_t> written = Record::Write(record);
+    if (written.size() > bytes.size()) std::abort();
+    // Floats that are NaN never compare equal: compare the bytes of the second writing instead.
+    if (Record::Write(Record::Read(written)) != written) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    FreshProcess fresh;
+    const std::span<const std::uint8_t> body(data + 1, size - 1);
+    switch (data[0] % 3) {
+        case 0:
+            ReadWriteRead<PtPhotoDecorateTemplateList>(body);
+            break;
+        case 1:
+            ReadWriteRead<PtPhotoDecorateTemplate>(body);
+            break;
+        default: {
+            TemplateDecorateData slot(2);
+            slot.SetBytes(std::vector<std::uint8_t>(body.begin(), body.end()));
+            STDecorateData example(30001);
+            example.SetBytes(std::vector<std::uint8_t>(body.begin(), body.end()));
+            if (slot.HoldsTemplate() != example.Template().has_value()) std::abort();
+            if (!slot.HoldsTemplate() && (slot.GetBytes() || !slot.GetItemName().empty())) std::abort();
+            break;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets screen and cell templates carry the photo mode's components by name.
+void RegisterPhotoComponents();
