@@ -191,6 +191,20 @@ TEST_F(DivinationScreenTest, ARecordArrivingDuringTheShakeIsDrawnWhenTheStickSto
     loopback.Disconnect();
 }
 
+TEST_F(DivinationScreenTest, ASignTheTableLacksOpensTheSignPageEmptyAndIsLogged) {
+    Record(1, 3);
+    ASSERT_TRUE(Open());
+    Record(99, 3);
+    DivinationView& view = *View();
+    EXPECT_TRUE(Shown(view.signInfo));
+    for (const host::Image* panel : {view.signAnswer1, view.signAnswer2, view.signAnswer3, view.signAnswer4})
+        EXPECT_FALSE(Shown(panel));
+    EXPECT_FALSE(Mediator().divinationPo.has_value());
+    EXPECT_EQ(view.signName->text, "");
+    EXPECT_EQ(view.signRiddleInfo->text, "");
+    EXPECT_TRUE(Logged("divination: no sign 99 in the table"));
+}
+
 TEST_F(DivinationScreenTest, CloseSignClosesTheScreenOnlyWhileShown) {
     Record(1, 2);
     ASSERT_TRUE(Open());

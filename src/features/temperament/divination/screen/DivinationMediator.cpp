@@ -231,7 +231,12 @@ void DivinationMediator::Redraw() {
     SetActive(view->signRiddleBtn, signType != 2);
     SetActive(view->redPoint, vo.SignType == 2 && signType == 2);
     SetActive(view->signRiddleInfo, signType == 2);
-    if (!divinationPo) return;
+    if (!divinationPo) {
+        for (host::Text* text :
+             {view->signLevel, view->signName, view->signPrescription, view->signRiddleInfo})
+            SetText(text, "");
+        return;
+    }
     const DivinationPo& row = *divinationPo;
     SetText(view->signLevel, row.divination);
     SetText(view->signName, row.name);
