@@ -123,6 +123,7 @@
 #include "realm/team/TeamDesk.h"
 #include "realm/team/TeamOptions.h"
 #include "realm/team/TeamPlatformScript.h"
+#include "realm/temperament/DivinationOptions.h"
 #include "realm/temperament/GrowthOptions.h"
 #include "realm/welfare/WelfareOptions.h"
 #include "realm/world/GatherDesk.h"
@@ -148,7 +149,8 @@ using Areas =
                realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
                realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions, realm::GrowthOptions,
-               realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions, realm::WelfareOptions>;
+               realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions, realm::WelfareOptions,
+               realm::DivinationOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -292,6 +294,7 @@ int main(int argc, char** argv) {
     realm::RumorDesk rumorDesk;
     realm::TeamDesk teamDesk;
     realm::GrowthDesk growthDesk;
+    realm::DivinationDesk divinationDesk;
     std::unique_ptr<realm::WorldRelay> relay;
     std::unique_ptr<realm::DressDesk> dressDesk;
     // The hero each connection plays, once the world relay keeps the heroes.
@@ -431,6 +434,8 @@ int main(int argc, char** argv) {
     entriesDesk.AttachTo(server);
     // The growth tasks once the HUD is ready, their scripted finishes and the claims.
     std::get<realm::GrowthOptions>(areas).AttachTo(server, growthDesk);
+    // The daily divination once the HUD is ready, its draw, interpretation and scripted close.
+    std::get<realm::DivinationOptions>(areas).AttachTo(server, divinationDesk);
     realm::CampDesk campDesk;
     campDesk.SetPrintRequests(true);
     campDesk.AttachTo(server);
