@@ -124,6 +124,7 @@
 #include "realm/team/TeamOptions.h"
 #include "realm/team/TeamPlatformScript.h"
 #include "realm/temperament/GrowthOptions.h"
+#include "realm/temperament/XingGeOptions.h"
 #include "realm/welfare/WelfareOptions.h"
 #include "realm/world/GatherDesk.h"
 #include "realm/world/SceneHandshake.h"
@@ -148,7 +149,8 @@ using Areas =
                realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
                realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions, realm::GrowthOptions,
-               realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions, realm::WelfareOptions>;
+               realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions, realm::WelfareOptions,
+               realm::XingGeOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -292,6 +294,7 @@ int main(int argc, char** argv) {
     realm::RumorDesk rumorDesk;
     realm::TeamDesk teamDesk;
     realm::GrowthDesk growthDesk;
+    realm::XingGeDesk xingGeDesk;
     std::unique_ptr<realm::WorldRelay> relay;
     std::unique_ptr<realm::DressDesk> dressDesk;
     // The hero each connection plays, once the world relay keeps the heroes.
@@ -431,6 +434,8 @@ int main(int argc, char** argv) {
     entriesDesk.AttachTo(server);
     // The growth tasks once the HUD is ready, their scripted finishes and the claims.
     std::get<realm::GrowthOptions>(areas).AttachTo(server, growthDesk);
+    // The temperament at role entry, its scripted changes, equips and resets.
+    std::get<realm::XingGeOptions>(areas).AttachTo(server, xingGeDesk);
     realm::CampDesk campDesk;
     campDesk.SetPrintRequests(true);
     campDesk.AttachTo(server);
@@ -678,6 +683,7 @@ int main(int argc, char** argv) {
         shopDesk.Step();
         weddingCeremony.Step();
         newAreaDesk.Step();
+        xingGeDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();

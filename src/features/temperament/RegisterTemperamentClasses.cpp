@@ -12,6 +12,12 @@
 #include "features/temperament/guides/tasks/ChengZhangMessage.h"
 #include "features/temperament/guides/tasks/ChengZhangProxy.h"
 #include "features/temperament/guides/tasks/screen/StrongMediator.h"
+#include "features/temperament/xingge/XingGeMessage.h"
+#include "features/temperament/xingge/XingGeProxy.h"
+#include "features/temperament/xingge/buff/XingGeBuffMediator.h"
+#include "features/temperament/xingge/change/XingGeChangeMediator.h"
+#include "features/temperament/xingge/screen/XingGeMediator.h"
+#include "features/temperament/xingge/tips/XingGeValueChangeMediator.h"
 
 namespace {
 
@@ -25,16 +31,11 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"DivinationProxy", kModel},
-    {"XingGeProxy", kNone},
 };
 
 const PlaceholderRow kMediators[] = {
     {"PersonLuckMediator", kNone},
     {"DivinationMediator", kModel},
-    {"XingGeMediator", kModel},
-    {"XingGeChangeMediator", kModel},
-    {"XingGeBuffMediator", kModel},
-    {"XingGeValueChangeMediator", kModel},
 };
 
 // clang-format on
@@ -49,9 +50,16 @@ void RegisterTemperamentClasses(ClassCatalog& catalog) {
     catalog.AddProxy<GrowStrongerProxy>();
     catalog.AddProxy<ChengZhangProxy>();
     catalog.AddDecoders(&Message::ChengZhangMessage::RegisterDecoders);
+    // The temperament: trait values, the verdict and the buffs, their screens and change tips.
+    catalog.AddProxy<XingGeProxy>();
+    catalog.AddDecoders(&Message::XingGeMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<GrowUpMediator>();
     catalog.AddMediator<GrowthTaskFinishMediator>();
     catalog.AddMediator<StrongMediator>();
     catalog.AddMediator<GrowStrongerMediator>();
+    catalog.AddMediator<XingGeMediator>();
+    catalog.AddMediator<XingGeChangeMediator>();
+    catalog.AddMediator<XingGeBuffMediator>();
+    catalog.AddMediator<XingGeValueChangeMediator>();
 }
