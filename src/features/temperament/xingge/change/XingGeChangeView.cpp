@@ -1,13 +1,18 @@
 #include "features/temperament/xingge/change/XingGeChangeView.h"
 
 #include "host/scene/GameObject.h"
+#include "host/widgets/LayoutGroup.h"
 #include "host/widgets/Selectable.h"
+#include "host/widgets/Template.h"
 
 void XingGeChangeView::BindParts() {
     DeclareWidgets();
     if (partsBound_) return;
     partsBound_ = true;
     Item->SetActive(false);
+    // Without the layout's list the rows stack one below the other.
+    if (!ItemParent->GetComponent<host::LayoutGroup>())
+        host::Template::AddWidget(*ItemParent, "VerticalLayout");
     // One trait at a time; none chosen is allowed.
     ToggleG->allowSwitchOff = true;
     for (int trait = 1; trait <= kToggles; ++trait) {

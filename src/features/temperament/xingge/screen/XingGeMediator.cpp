@@ -89,10 +89,9 @@ void XingGeMediator::OpenXingGeView() {
 void XingGeMediator::OnLoaded(XingGeView& view) {
     view.BindParts();
     if (!view_) view_ = host::Handle<XingGeView>(&view);
+    saidEquipped_ = "-";
     Bind(view);
     UpdateXingGeInfo();
-    UpdateXingGeBuff();
-    Enter();
     if (XingGeProxy* model = XingGeProxy::Current()) {
         // What the player reads: the verdict and each trait's leaning pole with its points.
         std::string traits;
@@ -105,6 +104,8 @@ void XingGeMediator::OnLoaded(XingGeView& view) {
         host::UserLines::Say(std::string("temperament: the screen opened, ") +
                              (model->GetShan_E() ? "good" : "evil") + ", traits " + traits);
     }
+    UpdateXingGeBuff();
+    Enter();
     NotifyFacade(N::START_DO_NOVICE, kNoviceOpened);
 }
 
@@ -200,7 +201,10 @@ void XingGeMediator::UpdateXingGeBuff() {
     const std::vector<XingGeBuffVO> equipped = model->GetEquipBuff();
     std::string shown;
     for (const XingGeBuffVO& buff : equipped) shown += (shown.empty() ? "" : ",") + std::to_string(buff.id);
-    host::UserLines::Say("temperament: equipped buffs " + (shown.empty() ? std::string("none") : shown));
+    if (shown != saidEquipped_) {
+        saidEquipped_ = shown;
+        host::UserLines::Say("temperament: equipped buffs " + (shown.empty() ? std::string("none") : shown));
+    }
     for (std::size_t i = 0; i < view->BuffBtnList.size(); ++i) {
         host::Button* slot = view->BuffBtnList[i];
         const bool shown = i < equipped.size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/model/IDataModel.h"
 #include "host/mvc/InterestTable.h"
@@ -40,5 +41,7 @@ private:
     void Close();
 
     host::Handle<XingGeView> view_;
+    // The equipped buffs last told, so that a refresh that changes none tells nothing.
+    std::string saidEquipped_;
     std::shared_ptr<XingGeMediator*> self_;
 };

@@ -5,13 +5,20 @@
 #include "camera/EffectController.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/LayoutGroup.h"
 #include "host/widgets/Selectable.h"
+#include "host/widgets/Template.h"
 
 void XingGeView::BindParts() {
     DeclareWidgets();
     if (partsBound_) return;
     partsBound_ = true;
     Item->SetActive(false);
+    // Without the layout's list the rows stack one below the other.
+    if (!ItemParent->GetComponent<host::LayoutGroup>())
+        host::Template::AddWidget(*ItemParent, "VerticalLayout");
+    // The screens placed inside draw above the rest of the screen.
+    childUIParent->SetAsLastSibling();
     if (BuffBtnListRoot->ChildCount() == 0)
         for (int n = 0; n < kDefaultSlots; ++n) CellObject(*BuffBtnListRoot, "Slot" + std::to_string(n));
     for (std::size_t i = 0; i < BuffBtnListRoot->ChildCount(); ++i) {

@@ -1,6 +1,7 @@
 #include "features/temperament/xingge/tips/XingGeValueChangeTipController.h"
 
 #include <cmath>
+#include <string>
 
 #include "base/singleton/TestReset.h"
 #include "core/loop/MainLoop.h"
@@ -111,12 +112,15 @@ void XingGeValueChangeTipController::Prepare() {
     if (auto* pop =
             UIViewLoader::LoadUIView<XingGeValueChangeView>(UIType::PATH_XINGGE_CHANGE_TIP, &container)) {
         pop->GetGameObject().SetActive(false);
+        // The copies carry the tip's own name; the hidden template is found by none.
+        pop->GetGameObject().SetName(std::string(XingGeValueChangeView::kAssetName) + "Template");
         PopTemplate = host::Handle<XingGeValueChangeView>(pop);
         if (const std::optional<float> length = XingGeValueChangeView::ClipLength(pop->GetGameObject()))
             animationTime = *length;
     }
     if (auto* buff = UIViewLoader::LoadUIView<UnlockBuffView>(UIType::PATH_UNLOCK_BUFF, &container)) {
         buff->GetGameObject().SetActive(false);
+        buff->GetGameObject().SetName(std::string(UnlockBuffView::kAssetName) + "Template");
         BuffTemplate = host::Handle<UnlockBuffView>(buff);
     }
 }
