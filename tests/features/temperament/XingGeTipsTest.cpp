@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "features/temperament/xingge/tips/UnlockBuffView.h"
 #include "features/temperament/xingge/tips/XingGeValueChangeTipController.h"
 #include "features/temperament/xingge/tips/XingGeValueChangeView.h"
+#include "host/anim/LegacyAnimation.h"
 #include "host/anim/ModelTemplate.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -118,6 +120,28 @@ TEST_F(XingGeTipsTest, ThePauseComesFromTheTemplatesClipAndRunsDownTwiceAsFastWi
     EXPECT_EQ(Tips::PopCD(), 47);
     Frames(23);
     EXPECT_EQ(Tips::PopCD(), 1);
+}
+
+TEST_F(XingGeTipsTest, TheClipIsTheFirstNamedXingGeFadeInOfAnAnimatorOrALegacyAnimation) {
+    const struct {
+        const char* what;
+        const char* clip;
+        float length;
+        std::optional<float> measured;
+    } cases[] = {
+        {"a legacy clip of its name", "XingGeFadeIn", 1.5f, 1.5f},
+        {"a legacy clip of another name", "FadeOut", 1.5f, std::nullopt},
+        {"a legacy clip nobody measured", "XingGeFadeIn", 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        host::GameObject& tip = host::GameObject::Create("Tip");
+        host::GameObject& inner = host::GameObject::Create("Inner", &tip);
+        auto& animation = inner.AddComponent<host::LegacyAnimation>();
+        animation.clip = c.clip;
+        animation.length = c.length;
+        EXPECT_EQ(XingGeValueChangeView::ClipLength(tip), c.measured) << c.what;
+        host::Engine::DestroyImmediate(tip);
+    }
 }
 
 TEST_F(XingGeTipsTest, TheUnlockTipOpensOutEndsAfterThreeSecondsAndHoldsValueTipsBack) {
