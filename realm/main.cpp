@@ -125,6 +125,7 @@
 #include "realm/team/TeamPlatformScript.h"
 #include "realm/temperament/DivinationOptions.h"
 #include "realm/temperament/GrowthOptions.h"
+#include "realm/temperament/XingGeOptions.h"
 #include "realm/welfare/WelfareOptions.h"
 #include "realm/world/GatherDesk.h"
 #include "realm/world/SceneHandshake.h"
@@ -150,7 +151,7 @@ using Areas =
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
                realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions, realm::GrowthOptions,
                realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions, realm::WelfareOptions,
-               realm::DivinationOptions>;
+               realm::DivinationOptions, realm::XingGeOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -295,6 +296,7 @@ int main(int argc, char** argv) {
     realm::TeamDesk teamDesk;
     realm::GrowthDesk growthDesk;
     realm::DivinationDesk divinationDesk;
+    realm::XingGeDesk xingGeDesk;
     std::unique_ptr<realm::WorldRelay> relay;
     std::unique_ptr<realm::DressDesk> dressDesk;
     // The hero each connection plays, once the world relay keeps the heroes.
@@ -436,6 +438,8 @@ int main(int argc, char** argv) {
     std::get<realm::GrowthOptions>(areas).AttachTo(server, growthDesk);
     // The daily divination once the HUD is ready, its draw, interpretation and scripted close.
     std::get<realm::DivinationOptions>(areas).AttachTo(server, divinationDesk);
+    // The temperament at role entry, its scripted changes, equips and resets.
+    std::get<realm::XingGeOptions>(areas).AttachTo(server, xingGeDesk);
     realm::CampDesk campDesk;
     campDesk.SetPrintRequests(true);
     campDesk.AttachTo(server);
@@ -683,6 +687,7 @@ int main(int argc, char** argv) {
         shopDesk.Step();
         weddingCeremony.Step();
         newAreaDesk.Step();
+        xingGeDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();
