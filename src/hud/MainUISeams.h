@@ -13,9 +13,6 @@
 // friend circle and the stall red point. Each provider fills its entries when it registers; an empty entry
 // means the neighbour is absent, and the HUD then does what it does without it (named at each entry).
 struct MainUISeams : SeamOwner<MainUISeams> {
-    // The cutscene lock released; absent: nothing.
-    Seam<void(bool isLock, bool fogState)> cgLock{this, "cgLock", Provider::Cutscenes};
-
     // The wedding parade of the player is on (the check shows its own tip when asked); absent:
     // no parade. The parade point asked for (23218 while a parade is on); absent: nothing.
     Seam<bool(bool showTip)> isMarryDemonstration{this, "isMarryDemonstration", Provider::Marriage};

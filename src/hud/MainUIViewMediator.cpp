@@ -7,6 +7,7 @@
 
 #include "assets/QOVStartup.h"
 #include "base/log/DebugUtil.h"
+#include "camera/story/StoryMgr.h"
 #include "combat/message/BattleProxy.h"
 #include "core/bus/MessagerMgr.h"
 #include "core/bus/Notify.h"
@@ -344,8 +345,8 @@ void MainUIViewMediator::onRoleLoginGameServerSuccess() {
 
 void MainUIViewMediator::onMainUIOpen() {
     if (!SceneController::instance()) return;
-    MainUISeams& neighbours = MainUISeams::Instance();
-    if (!SharedFacts::PlayingCG()) neighbours.cgLock(false, false);
+    // A cutscene lock left over from a scene change is let go.
+    if (!SharedFacts::PlayingCG()) StoryMgr::cgLock(false, false);
     showView();
 }
 

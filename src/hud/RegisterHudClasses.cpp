@@ -3,7 +3,6 @@
 #include <optional>
 #include <string_view>
 
-#include "camera/story/StoryMgr.h"
 #include "combat/CombatSeams.h"
 #include "core/facade/ClassCatalog.h"
 #include "features/chat/TextHref.h"
@@ -109,8 +108,6 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     InstallHudNeighbours();
     FillHudCompanionNeighbours();
     FillHudActivityNotifyNeighbours();
-    // The HUD lets go of a cutscene lock it finds left over.
-    MainUISeams::Instance().cgLock = &StoryMgr::cgLock;
 }
 
 void RegisterChatBarComponents() {

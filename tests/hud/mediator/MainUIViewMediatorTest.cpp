@@ -10,6 +10,7 @@
 
 #include "assets/QOVStartup.h"
 #include "assets/StartupSeams.h"
+#include "camera/story/StoryMgr.h"
 #include "combat/message/BattleProxy.h"
 #include "core/facts/SharedFacts.h"
 #include "core/loop/MainLoop.h"
@@ -136,14 +137,13 @@ TEST_F(HudMediatorTest, TheCutsceneLockIsReleasedOnlyWhenNoCutscenePlays) {
         int releases;
     };
     for (const Case c : {Case{true, 0}, Case{false, 1}}) {
-        int releases = 0;
         seams.Set(SharedFacts::Instance().isPlayingCG, [&] { return c.playing; });
-        seams.Set(MainUISeams::Instance().cgLock,
-                  [&](bool isLock, bool fog) { releases += !isLock && !fog; });
+        // A lock left over from the last scene.
+        StoryMgr::isPlayingCG = true;
         if (!SceneController::instance()) MakeScene();
         facade->SendNotification("MAIN_UI_OPEN");
         Frames(5);
-        EXPECT_EQ(releases, c.releases) << "playing " << c.playing;
+        EXPECT_EQ(!StoryMgr::isPlayingCG, c.releases == 1) << "playing " << c.playing;
         EXPECT_NE(View(), nullptr) << "the HUD opens either way";
     }
 }
