@@ -21,11 +21,6 @@ struct MainUISeams : SeamOwner<MainUISeams> {
     // Stops the tavern drinking (7035); absent: nothing.
     Seam<void()> stopBotRequest{this, "stopBotRequest", Provider::Map};
 
-    // Skills. Absent: no skill model (no genre record, no genres).
-    Seam<std::optional<std::int32_t>()> curGenreId{this, "curGenreId", Provider::SkillModel};
-    Seam<std::int32_t(std::int32_t career, bool isGenre1)> getSkillGenreByCareer{
-        this, "getSkillGenreByCareer", Provider::SkillModel};
-
     // The stall red point; absent: false.
     Seam<bool()> stallRedPoint{this, "stallRedPoint", Provider::Shops};
 

@@ -21,6 +21,7 @@
 #include "features/chat/ChatProxy.h"
 #include "features/dungeons/bosschallenge/FightBossInfo.h"
 #include "features/items/stove/StoveProxy.h"
+#include "features/skills/SkillProxy.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
@@ -174,12 +175,12 @@ void MainUIViewMediator::bindEvent() {
                                [] { NotifyFacade(NotificationConstant::PARKOUR_MOVE_TO_NPC); });
     PointerClickListener::Bind(screen.btnGenre1, nullptr, guarded([](MainUIViewMediator& me) {
                                    if (!me.roleInfoProxy) return;
-                                   me.onChangeGenreClick(MainUISeams::Instance().getSkillGenreByCareer(
+                                   me.onChangeGenreClick(SkillProxy::getSkillGenreByCareer(
                                        me.roleInfoProxy->roleBaseInfo().clan, true));
                                }));
     PointerClickListener::Bind(screen.btnGenre2, nullptr, guarded([](MainUIViewMediator& me) {
                                    if (!me.roleInfoProxy) return;
-                                   me.onChangeGenreClick(MainUISeams::Instance().getSkillGenreByCareer(
+                                   me.onChangeGenreClick(SkillProxy::getSkillGenreByCareer(
                                        me.roleInfoProxy->roleBaseInfo().clan, false));
                                }));
     click(screen.btnOpenGenre, &MainUIViewMediator::onOpenChangeGenreClick);
@@ -195,8 +196,7 @@ void MainUIViewMediator::setDatas() {
     hideActivityView();
     refreshEXP();
     checkTempBag();
-    const MainUISeams& neighbours = MainUISeams::Instance();
-    if (const std::optional<std::int32_t> genre = neighbours.curGenreId()) setSkillGenre(*genre);
+    if (const std::optional<std::int32_t> genre = SkillProxy::CurrentGenreId()) setSkillGenre(*genre);
 }
 
 bool MainUIViewMediator::isInActivity(std::int32_t id) {
@@ -363,8 +363,7 @@ void MainUIViewMediator::onAdditionalViewOpen(const IdValueVO<std::string, bool>
 }
 
 void MainUIViewMediator::onRoleLevel() {
-    const MainUISeams& neighbours = MainUISeams::Instance();
-    if (const std::optional<std::int32_t> genre = neighbours.curGenreId()) setSkillGenre(*genre);
+    if (const std::optional<std::int32_t> genre = SkillProxy::CurrentGenreId()) setSkillGenre(*genre);
     setOpenSkillGenre();
 }
 

@@ -225,11 +225,10 @@ void MainUIViewMediator::showSkillAndHideSKillToggle(bool value) {
 }
 
 void MainUIViewMediator::setSkillGenre(std::int32_t newGenre) {
-    const MainUISeams& neighbours = MainUISeams::Instance();
     if (!SkillProxy::Current() || !roleInfoProxy) return;
     const std::int32_t clan = roleInfoProxy->roleBaseInfo().clan;
-    const std::int32_t left = neighbours.getSkillGenreByCareer(clan, true);
-    const std::int32_t right = neighbours.getSkillGenreByCareer(clan, false);
+    const std::int32_t left = SkillProxy::getSkillGenreByCareer(clan, true);
+    const std::int32_t right = SkillProxy::getSkillGenreByCareer(clan, false);
     if (!view) return;
     view->toggleGenre(newGenre, left, right);
     view->showGenreInfo(left, right);
@@ -250,12 +249,12 @@ void MainUIViewMediator::onOpenChangeGenreClick() {
 
 void MainUIViewMediator::onChangeGenreClick(std::int32_t genre) {
     if (view) view->toggleGenreState();
-    const MainUISeams& neighbours = MainUISeams::Instance();
     if (const SkillProxy* skills = SkillProxy::Current(); skills && skills->isSkillInCD()) {
         PopTips::ShowPopTips("当前有技能处于冷却中，无法切换流派;");
         return;
     }
-    if (const std::optional<std::int32_t> current = neighbours.curGenreId(); current && *current == genre)
+    if (const std::optional<std::int32_t> current = SkillProxy::CurrentGenreId();
+        current && *current == genre)
         return;
     if (BattleProxy::inBattle) {
         PopTips::ShowPopTips("正处于战斗中，无法切换流派");

@@ -9,26 +9,10 @@
 #include "features/items/quickuse/QuickUseSeams.h"
 #include "features/skills/SkillProxy.h"
 #include "features/skills/SkillSeams.h"
-#include "hud/MainUISeams.h"
 #include "world/SceneSeams.h"
 
-namespace {
-
-std::optional<std::int32_t> CurGenreId() {
-    const SkillProxy* skills = SkillProxy::Current();
-    if (!skills) return std::nullopt;
-    return skills->genreSkillsVO.curGenreId;
-}
-
-}  // namespace
-
 void InstallSkillModelSeams() {
-    MainUISeams& hud = MainUISeams::Instance();
-    hud.curGenreId = CurGenreId;
-    hud.getSkillGenreByCareer = [](std::int32_t career, bool isGenre1) {
-        return SkillProxy::getSkillGenreByCareer(career, isGenre1);
-    };
-    ItemSeams::Instance().curGenreId = CurGenreId;
+    ItemSeams::Instance().curGenreId = &SkillProxy::CurrentGenreId;
     // A book fits when it raises the cap exactly one step past the skill's table maximum and the
     // breakthroughs it has made; a skill the player lacks has made none.
     QuickUseSeams::Instance().skillBookFits = [](std::int32_t skillId, std::int32_t cap) {

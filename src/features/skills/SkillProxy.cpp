@@ -245,6 +245,12 @@ bool SkillProxy::CheckSkillIgnoreAbnormalState(std::int32_t skill) {
     return row && row->isFreeCast == 1;
 }
 
+std::optional<std::int32_t> SkillProxy::CurrentGenreId() {
+    const SkillProxy* skills = Current();
+    if (!skills) return std::nullopt;
+    return skills->genreSkillsVO.curGenreId;
+}
+
 std::int32_t SkillProxy::getSkillGenreByCareer(std::int32_t career, bool isGenre1) {
     std::int32_t found = 0;
     const std::vector<SchoolPo>& rows = Tables().GetStaticData<SchoolPo>();

@@ -93,6 +93,8 @@ public:
     static bool CheckSkillIgnoreAbnormalState(std::int32_t skill);
     // The career's first genre (even rows of the genre table) or second (odd rows); 0 for none.
     static std::int32_t getSkillGenreByCareer(std::int32_t career, bool isGenre1);
+    // The registered model's current genre; none without a model.
+    static std::optional<std::int32_t> CurrentGenreId();
     std::int32_t GetSkillIdByBreakThrough(std::int32_t skillId) const;
     bool IsSlotCanUpgrade() const;
     // In slot order, the skills of the slots that the local role's stored settings mark for

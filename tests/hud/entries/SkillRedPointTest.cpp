@@ -16,7 +16,6 @@
 #include "features/skills/SkillMessage.h"
 #include "features/skills/SkillProxy.h"
 #include "features/skills/SkillSeams.h"
-#include "hud/MainUISeams.h"
 #include "registry/SkillModelSeams.h"
 #include "role/ResourcePointProxy.h"
 #include "role/ResourcePointType.h"
@@ -42,9 +41,6 @@ protected:
         facade->RegisterProxy(std::make_unique<ResourcePointProxy>());
         facade->RegisterProxy(std::make_unique<SkillProxy>());
         // The real provider fills the entries; what they held before comes back after the test.
-        seams.Set(MainUISeams::Instance().curGenreId, MainUISeams::Instance().curGenreId.filling());
-        seams.Set(MainUISeams::Instance().getSkillGenreByCareer,
-                  MainUISeams::Instance().getSkillGenreByCareer.filling());
         seams.Set(ItemSeams::Instance().curGenreId, ItemSeams::Instance().curGenreId.filling());
         seams.Set(QuickUseSeams::Instance().skillBookFits, QuickUseSeams::Instance().skillBookFits.filling());
         seams.Set(SceneSeams::Instance().changeSkillCD, SceneSeams::Instance().changeSkillCD.filling());

@@ -185,11 +185,10 @@ TEST_F(HudEntrysTest, AGenreSwitchWaitsForTheBarAndThenAsksTheServer) {
         }
         return false;
     }));
-    MainUISeams& n = MainUISeams::Instance();
-    seams.Set(n.curGenreId, [] { return std::optional<std::int32_t>(11); });
-    // The skill model's slots: skill 10101 cools down for a while.
+    // The skill model in genre 11, its slots: skill 10101 cools down for a while.
     facade->RegisterProxy(std::make_unique<SkillProxy>());
     SkillProxy& skills = *facade->RetrieveProxy<SkillProxy>();
+    skills.genreSkillsVO.curGenreId = 11;
     skills.listSkills = std::vector<SkillSlotVo>{{1, 1, 10101}};
 
     // The current genre, or a skill cooling down: no switch.
