@@ -6,17 +6,11 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewItemPo.h"
 #include "features/friends/FriendsSeams.h"
-#include "features/friends/mail/MailFunctionProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "features/items/widgets/PropTip.h"
-#include "hud/chat/ChatBarSeams.h"
 
 void InstallMailSeams() {
-    ChatBarSeams::Instance().mailRedPoint = [] {
-        const MailFunctionProxy* mail = MailFunctionProxy::Current();
-        return mail && mail->IfCanShowRedPoint();
-    };
     // The gift window's bag counts.
     FriendsSeams::Instance().parcelItemNum = [](std::int32_t itemId) {
         const ItemProxy* items = ItemProxy::Current();

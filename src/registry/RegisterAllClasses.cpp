@@ -38,7 +38,6 @@
 #include "registry/MailSeams.h"
 #include "registry/MarketSeams.h"
 #include "registry/NewAreaEntrySeams.h"
-#include "registry/RedEnvelopeSeams.h"
 #include "registry/SkillModelSeams.h"
 #include "registry/StallRedPointSeams.h"
 #include "registry/WelfareEntrySeams.h"
@@ -90,7 +89,6 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallSkillModelSeams();
     InstallGrowthEntrySeams();
     InstallGrowthTaskEntrySeams();
-    InstallRedEnvelopeSeams();
     InstallMailSeams();
     InstallMarketSeams();
     InstallNewAreaEntrySeams();

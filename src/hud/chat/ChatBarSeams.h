@@ -39,8 +39,6 @@ struct ChatBarSeams : SeamOwner<ChatBarSeams> {
     Seam<bool(bool showTip)> demonstrationRefuses{this, "demonstrationRefuses", Provider::Marriage};
     Seam<bool()> isCompeting{this, "isCompeting", Provider::Duel};
     // Red envelopes and mail.
-    Seam<std::int32_t()> getUnTakedRed{this, "getUnTakedRed", Provider::RedEnvelopes};
-    Seam<bool()> mailRedPoint{this, "mailRedPoint", Provider::Mail};
     // An arena event's row: its Type and Descrip; none without a row.
     struct ArenaEvent {
         std::int32_t Type = 0;

@@ -14,6 +14,7 @@
 #include "features/activity/QOVActivityProxy.h"
 #include "features/chat/envelope/RedEnvelopeProxy.h"
 #include "features/friends/FocusParameter.h"
+#include "features/friends/mail/MailFunctionProxy.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/team/seams/TeamSeamFills.h"
 #include "host/scene/GameObject.h"
@@ -32,6 +33,16 @@ namespace {
 
 using N = NotificationConstant;
 using Btn = MainUIChatBarView::btnEnum;
+
+std::int32_t UnTakedRed() {
+    const RedEnvelopeProxy* envelopes = RedEnvelopeProxy::Current();
+    return envelopes ? envelopes->getUnTakedRed() : 0;
+}
+
+bool MailRedPoint() {
+    const MailFunctionProxy* mail = MailFunctionProxy::Current();
+    return mail && mail->IfCanShowRedPoint();
+}
 
 const ScenePo* CurrentScene() {
     return SceneController::curScenePo ? &*SceneController::curScenePo : nullptr;
@@ -140,11 +151,11 @@ void MainUIChatBarViewMediator::setDemonstrationBtn() {
 }
 
 void MainUIChatBarViewMediator::showRedEnvelopeTip() {
-    if (MainUIChatBarView* bar = view()) bar->showRedEnvelopeBtn(ChatBarSeams::Instance().getUnTakedRed());
+    if (MainUIChatBarView* bar = view()) bar->showRedEnvelopeBtn(UnTakedRed());
 }
 
 void MainUIChatBarViewMediator::showMailRedPoint() {
-    if (MainUIChatBarView* bar = view()) bar->showBtnMailRedpoint(ChatBarSeams::Instance().mailRedPoint());
+    if (MainUIChatBarView* bar = view()) bar->showBtnMailRedpoint(MailRedPoint());
 }
 
 void MainUIChatBarViewMediator::RefreshArenaEvent(std::int32_t id) {

@@ -167,13 +167,13 @@ TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
     EXPECT_EQ(seams.providers.at("cutscenes"), "built");
 }
 
-// The mailbox lights the chat bar's mail button and the role screens' gift request goes to the
-// gift model: both entries are filled in the running client, their providers built.
-TEST_F(SeamsCommandTest, TheMailPointAndTheGiftRequestAreFilledByTheirBuiltProviders) {
+// The role screens' gift request goes to the gift model and the market's private chat to the
+// friends: both entries are filled in the running client, their providers built.
+TEST_F(SeamsCommandTest, TheGiftRequestAndTheMarketsChatAreFilledByTheirBuiltProviders) {
     const Listing& seams = listing();
     const std::pair<std::pair<std::string, std::string>, std::pair<std::string, std::string>> rows[] = {
-        {{"ChatBarSeams", "mailRedPoint"}, {"mail", "filled"}},
         {{"RoleSeams", "sendToSendGifts"}, {"friends", "filled"}},
+        {{"ShopsSeams", "openPrivateChat"}, {"friends", "filled"}},
     };
     for (const auto& [key, value] : rows) {
         const auto found = seams.entries.find(key);

@@ -9,7 +9,12 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/ScenePo.h"
+#include "features/chat/envelope/RedEnvelopeProxy.h"
+#include "features/chat/envelope/RedEnvelopeType.h"
+#include "features/chat/envelope/RedEnvelopeVO.h"
 #include "features/friends/FocusParameter.h"
+#include "features/friends/mail/MailFunctionProxy.h"
+#include "features/friends/mail/MailVO.h"
 #include "features/team/model/TeamProxy.h"
 #include "hud/HeldQuests.h"
 #include "settings/unlocks/SystemOpenProxy.h"
@@ -95,7 +100,12 @@ TEST_F(ChatBarButtonsTest, TheEntryStateFollowsTheSceneTheUnlocksAndTheTeam) {
     Connect();
     facade->RegisterProxy(std::make_unique<TeamProxy>());
     seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t id) { return id == 5276; });
-    seams.Set(ChatBarSeams::Instance().mailRedPoint, [] { return true; });
+    // An unread mail in the box.
+    facade->RegisterProxy(std::make_unique<MailFunctionProxy>());
+    auto unread = std::make_shared<MailVO>();
+    unread->id = 1;
+    unread->isFetch = 1;
+    MailFunctionProxy::Current()->LoadAllMail({unread});
     seams.Set(SharedFacts::Instance().myTeamId, []() -> std::optional<std::int64_t> { return 88; });
     scene->funtionClose = 16 | 8;
     facade->SendNotification(NotificationConstant::MAIN_UI_OPEN);
@@ -137,11 +147,16 @@ TEST_F(ChatBarButtonsTest, TheEntryStateFollowsTheSceneTheUnlocksAndTheTeam) {
 }
 
 TEST_F(ChatBarButtonsTest, TheAllLoadedStateShowsTheEscortTheParadeAndTheRedEnvelopes) {
-    std::int32_t envelopes = 5;
+    // Five world envelopes not taken yet.
+    facade->RegisterProxy(std::make_unique<RedEnvelopeProxy>());
+    RedEnvelopeProxy& envelopes = *RedEnvelopeProxy::Current();
+    RedEnvelopeVO untaken;
+    untaken.sendType = RedEnvelopeSendType::WORLD;
+    untaken.status = RedEnvelopeStateType::UNTAKE;
+    envelopes.listRedEnvelope = std::vector<RedEnvelopeVO>(5, untaken);
     seams.Set(ChatBarSeams::Instance().myCashCarrierScene,
               []() -> std::optional<std::int32_t> { return 201003; });
     seams.Set(ChatBarSeams::Instance().inDemonstrationArea, [] { return true; });
-    seams.Set(ChatBarSeams::Instance().getUnTakedRed, [&envelopes] { return envelopes; });
     facade->SendNotification(NotificationConstant::MAIN_UI_ALL_LOADED);
     EXPECT_TRUE(Shown("Scroll View/BG/BtnCashCarrier"));
     EXPECT_TRUE(Shown("Scroll View/BG/BtnDemonstration"));
@@ -150,7 +165,7 @@ TEST_F(ChatBarButtonsTest, TheAllLoadedStateShowsTheEscortTheParadeAndTheRedEnve
     EXPECT_TRUE(bar->shakeScale.IsPlaying());
     EXPECT_TRUE(bar->shakePos.IsPlaying());
 
-    envelopes = 0;
+    envelopes.listRedEnvelope->clear();
     seams.Set(ChatBarSeams::Instance().myCashCarrierScene,
               []() -> std::optional<std::int32_t> { return 100; });
     facade->SendNotification(NotificationConstant::RED_ENVELOPE_UPDATE_ONE);
