@@ -21,9 +21,6 @@ struct MainUISeams : SeamOwner<MainUISeams> {
     // Stops the tavern drinking (7035); absent: nothing.
     Seam<void()> stopBotRequest{this, "stopBotRequest", Provider::Map};
 
-    // The stall red point; absent: false.
-    Seam<bool()> stallRedPoint{this, "stallRedPoint", Provider::Shops};
-
     // The friend circle: its storage token by type, its unread notices by role and server; absent:
     // nothing asked.
     Seam<void(std::int32_t type)> sendGetAliyunToken{this, "sendGetAliyunToken", Provider::Circle};

@@ -15,6 +15,7 @@
 #include "core/records/NewLvConfigPo.h"
 #include "features/friends/FocusParameter.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/shops/market/StallProxy.h"
 #include "features/skills/SkillProxy.h"
 #include "host/prefs/Prefs.h"
 #include "host/scene/Engine.h"
@@ -187,8 +188,8 @@ void MainUIViewMediator::showAdditionalView(const IdValueVO<std::string, bool>& 
 
 void MainUIViewMediator::initRedPoint(const std::string& path) {
     if (!view) return;
-    const MainUISeams& neighbours = MainUISeams::Instance();
-    view->showRedPoint(path, path == kStallRedPoint && neighbours.stallRedPoint());
+    const StallProxy* stalls = StallProxy::Current();
+    view->showRedPoint(path, path == kStallRedPoint && stalls && stalls->showRedPoint);
 }
 
 void MainUIViewMediator::showStoveRedpoint(bool value) {

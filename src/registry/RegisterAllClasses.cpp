@@ -39,7 +39,6 @@
 #include "registry/MarketSeams.h"
 #include "registry/NewAreaEntrySeams.h"
 #include "registry/SkillModelSeams.h"
-#include "registry/StallRedPointSeams.h"
 #include "registry/WelfareEntrySeams.h"
 #include "registry/WorldSkillSeam.h"
 #include "role/RegisterRoleClasses.h"
@@ -92,7 +91,6 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallMailSeams();
     InstallMarketSeams();
     InstallNewAreaEntrySeams();
-    InstallStallRedPointSeams();
     InstallCameraSeams();
     InstallFashionAccountSeams();
     InstallCardEntrySeams();
