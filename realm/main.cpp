@@ -39,6 +39,7 @@
 #include "realm/chat/EnvelopeDesk.h"
 #include "realm/chat/EnvelopeOptions.h"
 #include "realm/chat/VoiceService.h"
+#include "realm/circle/RankOptions.h"
 #include "realm/combat/CombatDesk.h"
 #include "realm/combat/CombatOptions.h"
 #include "realm/combat/SkillDesk.h"
@@ -148,7 +149,8 @@ using Areas =
                realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
                realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions, realm::GrowthOptions,
-               realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions, realm::WelfareOptions>;
+               realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions, realm::WelfareOptions,
+               realm::RankOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -292,6 +294,7 @@ int main(int argc, char** argv) {
     realm::RumorDesk rumorDesk;
     realm::TeamDesk teamDesk;
     realm::GrowthDesk growthDesk;
+    realm::RankDesk rankDesk;
     std::unique_ptr<realm::WorldRelay> relay;
     std::unique_ptr<realm::DressDesk> dressDesk;
     // The hero each connection plays, once the world relay keeps the heroes.
@@ -431,6 +434,8 @@ int main(int argc, char** argv) {
     entriesDesk.AttachTo(server);
     // The growth tasks once the HUD is ready, their scripted finishes and the claims.
     std::get<realm::GrowthOptions>(areas).AttachTo(server, growthDesk);
+    // The leaderboards' boards and the player menu's role queries.
+    std::get<realm::RankOptions>(areas).AttachTo(server, rankDesk);
     realm::CampDesk campDesk;
     campDesk.SetPrintRequests(true);
     campDesk.AttachTo(server);

@@ -9,6 +9,10 @@
 #include "features/circle/CircleProxy.h"
 #include "features/circle/TakePhotoMediator.h"
 #include "features/circle/TakePhotoProxy.h"
+#include "features/circle/leaderboard/RankCommand.h"
+#include "features/circle/leaderboard/RankMediator.h"
+#include "features/circle/leaderboard/RankMessage.h"
+#include "features/circle/leaderboard/RankProxy.h"
 #include "ui/preview/RenderTextureKitSeams.h"
 
 namespace {
@@ -24,20 +28,14 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kProxies[] = {
     {"PersonalInfoViewProxy", kModel},
     {"TakeUIScenePhotoProxy", kModel},
-    {"RankProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
     {"TakePhotoSettingMediator", kNone},
     {"PersonalInfoViewMediator", kNone},
     {"TakeUIScenePhotoMediator", kNone},
-    {"RankMediator", kModel},
     {"LittleInterMediator", kNone},
     {"BottomBarMediator", kNone},
-};
-
-constexpr std::string_view kCommands[] = {
-    "RankCommand",
 };
 
 // clang-format on
@@ -50,8 +48,11 @@ void RegisterCircleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<TakePhotoProxy>(ClassCatalog::Status::Partial);
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
-    AddPlaceholderCommands(catalog, kCommands);
     catalog.AddMediator<TakePhotoMediator>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<RankProxy>();
+    catalog.AddDecoders(&Message::RankMessage::RegisterDecoders);
+    catalog.AddMediator<RankMediator>();
+    catalog.AddCommand<RankCommand>();
 
     RenderTextureKitSeams::Instance().fetchCloudObject = [](const std::string& key) {
         return AliCloudOSS::Instance().GetObject(key);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/data/StaticDataManager.h"
+#include "features/circle/leaderboard/RankDump.h"
 #include "features/temperament/GrowUpProxy.h"
 #include "features/temperament/guides/stronger/GrowStrongerProxy.h"
 #include "features/temperament/guides/tasks/ChengZhangProxy.h"
@@ -42,6 +43,7 @@ void GrowthDump::Write(std::ostream& out, const host::Facade& facade) {
     } else {
         out << "growth: none\n";
     }
+    RankDump::Write(out, facade);
     auto* stronger = facade.RetrieveProxy<GrowStrongerProxy>(GrowStrongerProxy::NAME);
     if (!stronger) {
         out << "grow-stronger: none\n";
