@@ -1,15 +1,17 @@
 // A leaderboard answer of 100 rows (20600) decoded into the leaderboard model and drawn on the
 // open screen (the podium, a hundred row views with their columns, the own lines), against
 // reading the same bytes into their wire record alone: what drawing a board costs on top of
-// taking the message in.
+// taking the message in. The screen's atlases are there, as the game's art has them.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/text/LocalizationText.h"
 #include "bench/BaselineRatioReporter.h"
 #include "bench/BenchTables.h"
 #include "core/constants/NotificationConstant.h"
@@ -19,11 +21,14 @@
 #include "features/circle/leaderboard/RankMessage.h"
 #include "features/circle/leaderboard/RankProxy.h"
 #include "features/circle/leaderboard/RankView.h"
+#include "host/bundle/BundleRegistry.h"
+#include "host/bundle/BundleWriter.h"
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Resources.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
 
@@ -58,6 +63,18 @@ std::vector<std::uint8_t> Answer() {
     return out.ToArray();
 }
 
+// The school names, looked up for every row, from the language table the game ships with.
+void WriteLocalization() {
+    std::string texts;
+    for (int clan = 1; clan <= 6; ++clan)
+        texts += "<TextKey name=\"Clan" + std::to_string(clan) + "\"><CN>门派" + std::to_string(clan) +
+                 "</CN></TextKey>";
+    host::BundleWriter writer;
+    writer.Add("LocalizationText.xml", "<Localization><Texts>" + texts + "</Texts></Localization>");
+    std::string error;
+    if (!writer.Write(host::BundleRegistry::Folder() / LocalizationText::kBundle, error)) std::abort();
+}
+
 struct Client {
     host::ManualClock clock;
     host::Engine engine{clock};
@@ -69,6 +86,12 @@ struct Client {
             "bench_rank_answer",
             {{"Config/Normal/Rank.xml",
               R"(<RECORDS><R id="1" type="1" rankId="1" typeName="个人排行" name="等级榜" subType="全部" total="0" description="排名|名字|门派|等级|战力" myRankDescription="我的排名:" myScoreDescription="我的等级:" helpDescription="" isCareer="0"/></RECORDS>)"}});
+        // The screen's atlases, as the game's art holds them: a sprite the art lacks would be
+        // looked for on disk at every row.
+        host::Resources::Instance().AddAtlas("SpriteSheet/rank_ui",
+                                             {"rank1", "rank2", "rank3", "camp_1", "camp_2", "guildRand1"});
+        host::Resources::Instance().AddAtlas("main_ui", {"levelcbg", "PetLvAndHealthPointBG"});
+        WriteLocalization();
         UIRoot::Build();
         facade = std::make_unique<BenchFacade>();
         facade->RegisterProxy(std::make_unique<RankProxy>());

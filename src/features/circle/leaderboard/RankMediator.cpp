@@ -514,10 +514,16 @@ void RankMediator::DrawSlot(RankView& view, std::size_t k, const RankItemVO& row
 void RankMediator::DrawRows(RankView& view, const RankVO& answer) {
     host::GameObject& parent = *view.RankListParent;
     std::vector<RankItemView*> rows;
+    // Only the rows past the answer's end go hidden: a row drawn again stays shown, so that its
+    // children are not switched off and on for every answer.
     for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
         host::GameObject& child = parent.GetChild(i);
+        auto* row = child.GetComponent<RankItemView>();
+        if (row && rows.size() < answer.rankList.size()) {
+            rows.push_back(row);
+            continue;
+        }
         child.SetActive(false);
-        if (auto* row = child.GetComponent<RankItemView>()) rows.push_back(row);
     }
     while (rows.size() < answer.rankList.size()) {
         host::GameObject& made = host::GameObject::Instantiate(view.RankListItem->GetGameObject(), &parent);
