@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,14 @@ TEST_F(RankScreenTest, OpeningListsTheGroupsSelectsTheFirstBoardAndAsksForItsFir
     EXPECT_EQ(TabList(), (std::vector<std::string>{"个人排行", "伙伴排行", "[活动排行]", "  *门派挑战",
                                                    "  无尽回廊", "  轻功竞速", "  试炼榜", "帮会排行"}));
     EXPECT_EQ(Requests(), (std::vector<FilterRankRequestVO>{{21, 0, 0}}));
+    // The headers' marks turn in 0.3 s: the closed group's upside down.
+    Frames(15);
+    const auto turn = [](std::size_t group) {
+        return std::lround(
+            Header(group)->GetGameObject().FindChild("Checkmark")->GetTransform().LocalEulerAngles().z);
+    };
+    EXPECT_EQ(std::abs(turn(0)) % 360, 180);
+    EXPECT_EQ(std::abs(turn(2)) % 360, 0);
     const std::size_t tabs = view.TabLevelParent->ChildCount();
     ASSERT_TRUE(Open());
     EXPECT_EQ(View(), &view);
