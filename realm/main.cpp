@@ -124,6 +124,7 @@
 #include "realm/team/TeamDesk.h"
 #include "realm/team/TeamOptions.h"
 #include "realm/team/TeamPlatformScript.h"
+#include "realm/temperament/DivinationOptions.h"
 #include "realm/temperament/GrowthOptions.h"
 #include "realm/welfare/WelfareOptions.h"
 #include "realm/world/GatherDesk.h"
@@ -150,7 +151,7 @@ using Areas =
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
                realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions, realm::GrowthOptions,
                realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions, realm::WelfareOptions,
-               realm::RankOptions>;
+               realm::RankOptions, realm::DivinationOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -295,6 +296,7 @@ int main(int argc, char** argv) {
     realm::TeamDesk teamDesk;
     realm::GrowthDesk growthDesk;
     realm::RankDesk rankDesk;
+    realm::DivinationDesk divinationDesk;
     std::unique_ptr<realm::WorldRelay> relay;
     std::unique_ptr<realm::DressDesk> dressDesk;
     // The hero each connection plays, once the world relay keeps the heroes.
@@ -436,6 +438,8 @@ int main(int argc, char** argv) {
     std::get<realm::GrowthOptions>(areas).AttachTo(server, growthDesk);
     // The leaderboards' boards and the player menu's role queries.
     std::get<realm::RankOptions>(areas).AttachTo(server, rankDesk);
+    // The daily divination once the HUD is ready, its draw, interpretation and scripted close.
+    std::get<realm::DivinationOptions>(areas).AttachTo(server, divinationDesk);
     realm::CampDesk campDesk;
     campDesk.SetPrintRequests(true);
     campDesk.AttachTo(server);

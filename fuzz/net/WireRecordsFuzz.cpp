@@ -42,6 +42,7 @@
 #include "features/sworn/mentorship/TeacherStudentRecords.h"
 #include "features/sworn/mentorship/TeacherStudentRequests.h"
 #include "features/team/model/TeamWireRecords.h"
+#include "features/temperament/divination/DivinationMessage.h"
 #include "features/temperament/guides/tasks/ChengZhangMessage.h"
 #include "features/welfare/NewAreaMessage.h"
 #include "features/welfare/RechargeMessage.h"
@@ -131,7 +132,9 @@ using Records = std::tuple<
     AwardFindEntry, AwardFindListRecord, AwardFindGetRecord, QuestionnaireGroupRecord, OnlineTimeRecord,
     OnlineAwardInfoRecord, OnlineRewardEntry, OnlineRewardInfoRecord, FoundInfoRecord, FoundAwardGetRecord,
     CheckinRewardRequest, WelfareValueRequest, AwardFindGetRequest, QuestionAnswerEntry,
-    QuestionnaireCommitRequest>;
+    QuestionnaireCommitRequest,
+    // The daily divination.
+    DivinationDataRecord, DivinationResultRecord, SignAnswerRequest, OpenBoxRequest>;
 
 std::vector<std::uint8_t> Written(const auto& record) {
     ByteArray out;

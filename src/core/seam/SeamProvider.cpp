@@ -97,7 +97,7 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::Temperament, "temperament", "features/temperament", true,
      "the growth guide's check after a level-up"},
     {Provider::GrowthGuides, "growth-guides", "features/temperament", true, "the growth tasks"},
-    {Provider::Divination, "divination", "features/temperament", false, "the daily divination"},
+    {Provider::Divination, "divination", "features/temperament", true, "the daily divination"},
     {Provider::Fashion, "fashion", "features/fashion", true, "fashion, mounts and their views"},
 };
 

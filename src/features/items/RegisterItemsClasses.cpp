@@ -47,6 +47,8 @@
 #include "features/quests/windows/QuestWindowSeams.h"
 #include "features/shops/ShopsSeams.h"
 #include "features/temperament/GrowthScreenSeams.h"
+#include "features/temperament/divination/DivinationSeams.h"
+#include "features/temperament/fortune/PersonLuckSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
@@ -252,6 +254,23 @@ void FillPersonageSeams() {
     };
 }
 
+// The divination's buy offer and the personal fortune's rewards in the shared cell; the fortune's
+// refresh token counted in the bag.
+void FillFortuneSeams() {
+    DivinationSeams::Instance().showItemCell = [](host::GameObject& cell, std::int32_t itemId,
+                                                  std::int32_t count) {
+        cell.GetOrAddComponent<ItemCellView>().UpdateItemCellView3(itemId, count);
+    };
+    PersonLuckSeams& fortune = PersonLuckSeams::Instance();
+    fortune.parcelItemNum = [](std::int32_t itemId) -> std::int32_t {
+        const ItemProxy* items = ItemProxy::Current();
+        return items ? items->GetParcelItemNumByID(itemId) : 0;
+    };
+    fortune.showItemCell = [](host::GameObject& cell, std::int32_t itemId, std::int32_t count) {
+        cell.GetOrAddComponent<ItemCellView>().UpdateItemCellView2(itemId, count, false);
+    };
+}
+
 }  // namespace
 
 void RegisterItemsClasses(ClassCatalog& catalog) {
@@ -298,6 +317,7 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<GetWayViewMediator>();
     Util_ZADSeams::Instance().getWaysIdByStr = &QuickBuyViewMediator::getWaysIdByStr;
     FillPersonageSeams();
+    FillFortuneSeams();
     FillActivitySeams();
     // The compose window and its model.
     catalog.AddProxy<BagItemFuctionViewProxy>();

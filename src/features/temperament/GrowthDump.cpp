@@ -7,6 +7,7 @@
 #include "core/data/StaticDataManager.h"
 #include "features/circle/leaderboard/RankDump.h"
 #include "features/temperament/GrowUpProxy.h"
+#include "features/temperament/divination/DivinationProxy.h"
 #include "features/temperament/guides/stronger/GrowStrongerProxy.h"
 #include "features/temperament/guides/tasks/ChengZhangProxy.h"
 #include "host/mvc/Facade.h"
@@ -26,6 +27,11 @@ void GrowthDump::Write(std::ostream& out, const host::Facade& facade) {
         out << "grow-up reasons=" << Joined(growUp->list) << "\n";
     else
         out << "grow-up: none\n";
+    if (auto* divination = facade.RetrieveProxy<DivinationProxy>(DivinationProxy::NAME)) {
+        const DivinationVO& vo = divination->divinationVo();
+        out << "divination state=" << vo.SignType << " sign=" << vo.SignId << " valid=" << vo.SignPrescription
+            << " surplus=" << vo.SignSurplusCount << "\n";
+    }
     if (const auto* tasks = facade.RetrieveProxy<ChengZhangProxy>(ChengZhangProxy::NAME)) {
         for (std::int32_t id : tasks->openZhangJieList) {
             const auto it = tasks->AllData.find(id);

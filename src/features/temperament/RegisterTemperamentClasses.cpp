@@ -5,6 +5,10 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/temperament/GrowUpProxy.h"
+#include "features/temperament/divination/DivinationMessage.h"
+#include "features/temperament/divination/DivinationProxy.h"
+#include "features/temperament/divination/screen/DivinationMediator.h"
+#include "features/temperament/fortune/PersonLuckMediator.h"
 #include "features/temperament/guides/finish/GrowthTaskFinishMediator.h"
 #include "features/temperament/guides/growup/GrowUpMediator.h"
 #include "features/temperament/guides/stronger/GrowStrongerProxy.h"
@@ -24,13 +28,10 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"DivinationProxy", kModel},
     {"XingGeProxy", kNone},
 };
 
 const PlaceholderRow kMediators[] = {
-    {"PersonLuckMediator", kNone},
-    {"DivinationMediator", kModel},
     {"XingGeMediator", kModel},
     {"XingGeChangeMediator", kModel},
     {"XingGeBuffMediator", kModel},
@@ -43,6 +44,9 @@ const PlaceholderRow kMediators[] = {
 
 void RegisterTemperamentClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
+    // The daily divination: its record, messages and requests.
+    catalog.AddProxy<DivinationProxy>();
+    catalog.AddDecoders(&Message::DivinationMessage::RegisterDecoders);
     catalog.AddProxy<GrowUpProxy>();
     GrowUpProxy::InstallForRole();
     // The growth guides: the grow-stronger ratings, the growth tasks and their finish popup.
@@ -50,6 +54,8 @@ void RegisterTemperamentClasses(ClassCatalog& catalog) {
     catalog.AddProxy<ChengZhangProxy>();
     catalog.AddDecoders(&Message::ChengZhangMessage::RegisterDecoders);
     AddPlaceholderMediators(catalog, kMediators);
+    catalog.AddMediator<DivinationMediator>();
+    catalog.AddMediator<PersonLuckMediator>();
     catalog.AddMediator<GrowUpMediator>();
     catalog.AddMediator<GrowthTaskFinishMediator>();
     catalog.AddMediator<StrongMediator>();

@@ -1,8 +1,10 @@
 #pragma once
 
-// The growth guides' screens.
+// The growth guides', the divination's and the personal fortune's screens.
 namespace UIType {
+inline constexpr const char* PATH_DIVINATION = "UI/DivinationView/DivinationView";
 inline constexpr const char* PATH_GROWTH_TASK_FINISH = "UI/QOVStrengthen/GrowthTaskFinishPanel";
 inline constexpr const char* PATH_GROWTH_TASKS = "UI/QOVStrengthen/QOVStrengthen";
 inline constexpr const char* PATH_GROW_STRONGER = "UI/GrowStronger/GrowStronger";
+inline constexpr const char* PATH_PERSONLUCK = "UI/PersonLuck/PersonLuckPanel";
 }  // namespace UIType

@@ -12,6 +12,7 @@
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/shops/StoreProxy.h"
 #include "features/shops/operate/OperateProxy.h"
+#include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -68,6 +69,7 @@ host::InterestTable<MainUIRightTopEntrysViewMediator> MainUIRightTopEntrysViewMe
         {N::GROWTASK_RED_POINT, &M::OnGrowTaskRedPoint},
         {N::CLOSE_SIGN, &M::RefreshWithView},
         {N::SHOW_DIVINATIONVIEW, &M::RefreshWithView},
+        {N::UPDATA_SIGNDATA, &M::RefreshWithView},
         {N::HIDE_SECOND_RAW, &M::OnHideSecondRaw},
         {N::UI_MAIN_DUNGEON_IN_SCENE, &M::RefreshWithView},
         {N::UI_MAIN_DUNGEON_OUT_SCENE, &M::RefreshWithView},
@@ -241,7 +243,12 @@ void MainUIRightTopEntrysViewMediator::setEntryState() {
                                                        EntrysSeams::Instance().isInRechargeActivity());
         const OperateProxy* events = OperateProxy::Current();
         openWhen(live->btnOperateActivity, events && events->isInOperateActivity);
-        openWhen(live->btnDraw, EntrysSeams::Instance().haveDivination());
+        const bool divination = EntrysSeams::Instance().haveDivination();
+        openWhen(live->btnDraw, divination);
+        if (divination != divinationShown) {
+            divinationShown = divination;
+            host::UserLines::Say(divination ? "hud: divination entry shown" : "hud: divination entry hidden");
+        }
         if (live->btnExpand)
             live->btnExpand->GetGameObject().SetActive(HudSystemOpenSeams::SystemOpen(kFoldSystem));
         openWhen(live->btnGrowthTask, EntrysSeams::Instance().growTaskLeftTime() >= 1);

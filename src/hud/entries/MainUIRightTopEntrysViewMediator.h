@@ -71,4 +71,6 @@ private:
 
     host::Handle<MainUIRightTopEntrysView> view;
     host::Proxy* marryWeddingProxy = nullptr;
+    // What the divination entry last showed, for the player's log.
+    bool divinationShown = false;
 };
