@@ -126,6 +126,7 @@
 #include "realm/team/TeamPlatformScript.h"
 #include "realm/temperament/DivinationOptions.h"
 #include "realm/temperament/GrowthOptions.h"
+#include "realm/temperament/XingGeOptions.h"
 #include "realm/welfare/WelfareOptions.h"
 #include "realm/world/GatherDesk.h"
 #include "realm/world/SceneHandshake.h"
@@ -151,7 +152,7 @@ using Areas =
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
                realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions, realm::GrowthOptions,
                realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions, realm::WelfareOptions,
-               realm::RankOptions, realm::DivinationOptions>;
+               realm::RankOptions, realm::DivinationOptions, realm::XingGeOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -297,6 +298,7 @@ int main(int argc, char** argv) {
     realm::GrowthDesk growthDesk;
     realm::RankDesk rankDesk;
     realm::DivinationDesk divinationDesk;
+    realm::XingGeDesk xingGeDesk;
     std::unique_ptr<realm::WorldRelay> relay;
     std::unique_ptr<realm::DressDesk> dressDesk;
     // The hero each connection plays, once the world relay keeps the heroes.
@@ -440,6 +442,8 @@ int main(int argc, char** argv) {
     std::get<realm::RankOptions>(areas).AttachTo(server, rankDesk);
     // The daily divination once the HUD is ready, its draw, interpretation and scripted close.
     std::get<realm::DivinationOptions>(areas).AttachTo(server, divinationDesk);
+    // The temperament at role entry, its scripted changes, equips and resets.
+    std::get<realm::XingGeOptions>(areas).AttachTo(server, xingGeDesk);
     realm::CampDesk campDesk;
     campDesk.SetPrintRequests(true);
     campDesk.AttachTo(server);
@@ -687,6 +691,7 @@ int main(int argc, char** argv) {
         shopDesk.Step();
         weddingCeremony.Step();
         newAreaDesk.Step();
+        xingGeDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();

@@ -11,6 +11,8 @@ namespace host {
 class LegacyAnimation : public Component {
 public:
     std::string clip;
+    // Seconds the clip lasts at speed 1; 0 when nobody measured it.
+    float length = 0;
     float speed = 1;
     // How often the default clip was started from its beginning.
     int plays = 0;

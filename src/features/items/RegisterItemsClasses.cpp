@@ -1,5 +1,7 @@
 #include "features/items/RegisterItemsClasses.h"
 
+#include <functional>
+
 #include "base/sprite/SpriteLoader.h"
 #include "core/data/StaticDataManager.h"
 #include "core/facade/ClassCatalog.h"
@@ -47,6 +49,7 @@
 #include "features/quests/windows/QuestWindowSeams.h"
 #include "features/shops/ShopsSeams.h"
 #include "features/temperament/GrowthScreenSeams.h"
+#include "features/temperament/XingGeSeams.h"
 #include "features/temperament/divination/DivinationSeams.h"
 #include "features/temperament/fortune/PersonLuckSeams.h"
 #include "host/scene/GameObject.h"
@@ -55,6 +58,7 @@
 #include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
+#include "role/CharacterEffectPo.h"
 #include "role/screens/RoleScreenSeams.h"
 #include "settings/UnlockSeams.h"
 #include "settings/personal/PersonageSeams.h"
@@ -271,6 +275,32 @@ void FillFortuneSeams() {
     };
 }
 
+// The temperament's reset screen counts and shows its reset item; a buff slot opens the buff's tip.
+void FillXingGeSeams() {
+    XingGeSeams& xingGe = XingGeSeams::Instance();
+    xingGe.bagItemNum = [](std::int32_t itemId) -> std::int32_t {
+        const ItemProxy* items = ItemProxy::Current();
+        return items ? items->GetParcelItemNumByID(itemId) : 0;
+    };
+    xingGe.showItemCell = [](host::GameObject& cell, std::int32_t itemId, std::function<void()> onClick) {
+        ItemCellView& view = cell.GetOrAddComponent<ItemCellView>();
+        view.UpdateItemCellView(itemId);
+        view.SetOnClickAction2(std::move(onClick));
+    };
+    const auto anchorOf = [](host::GameObject* anchor) {
+        return anchor ? anchor->GetComponent<host::RectTransform>() : nullptr;
+    };
+    xingGe.showItemTip = [anchorOf](std::int32_t itemId, host::GameObject* anchor) {
+        if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId))
+            PropTip::Show(PropTipData(*row), anchorOf(anchor));
+    };
+    xingGe.showBuffTip = [anchorOf](std::int32_t buffId, host::GameObject* anchor) {
+        if (const CharacterEffectPo* row =
+                StaticDataManager::Instance().GetStaticData<CharacterEffectPo>(buffId))
+            PropTip::Show(PropTipData(*row), anchorOf(anchor));
+    };
+}
+
 }  // namespace
 
 void RegisterItemsClasses(ClassCatalog& catalog) {
@@ -318,6 +348,7 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     Util_ZADSeams::Instance().getWaysIdByStr = &QuickBuyViewMediator::getWaysIdByStr;
     FillPersonageSeams();
     FillFortuneSeams();
+    FillXingGeSeams();
     FillActivitySeams();
     // The compose window and its model.
     catalog.AddProxy<BagItemFuctionViewProxy>();

@@ -10,6 +10,8 @@
 #include "features/temperament/divination/DivinationProxy.h"
 #include "features/temperament/guides/stronger/GrowStrongerProxy.h"
 #include "features/temperament/guides/tasks/ChengZhangProxy.h"
+#include "features/temperament/xingge/XingGeProxy.h"
+#include "features/temperament/xingge/tips/XingGeValueChangeTipController.h"
 #include "host/mvc/Facade.h"
 
 namespace {
@@ -18,6 +20,24 @@ std::string Joined(const std::vector<std::int32_t>& values) {
     std::string text;
     for (std::size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + std::to_string(values[i]);
     return text;
+}
+
+// The temperament: the traits, the verdict, the buffs unlocked and equipped, and the tips waiting.
+void WriteTemperament(std::ostream& out, const host::Facade& facade) {
+    auto* model = facade.RetrieveProxy<XingGeProxy>(XingGeProxy::NAME);
+    if (!model) {
+        out << "temperament: none\n";
+        return;
+    }
+    out << "temperament traits=" << Joined(model->XingGeData())
+        << " verdict=" << (model->GetShan_E() ? "good" : "evil") << "\n";
+    for (const XingGeBuffVO& buff : model->XingGeBuffList())
+        out << "temperament buff " << buff.id << " unlocked=" << buff.isActivity
+            << " equipped=" << buff.isEquip << "\n";
+    using Tips = XingGeValueChangeTipController;
+    out << "temperament tips waiting=" << Tips::WaitingValues().size()
+        << " unlocks=" << Tips::WaitingBuffs().size() << " shown=" << Tips::ValueTipsShown().size()
+        << " unlockShown=" << (Tips::UnlockTipShown() ? 1 : 0) << " pause=" << Tips::PopCD() << "\n";
 }
 
 }  // namespace
@@ -50,6 +70,7 @@ void GrowthDump::Write(std::ostream& out, const host::Facade& facade) {
         out << "growth: none\n";
     }
     RankDump::Write(out, facade);
+    WriteTemperament(out, facade);
     auto* stronger = facade.RetrieveProxy<GrowStrongerProxy>(GrowStrongerProxy::NAME);
     if (!stronger) {
         out << "grow-stronger: none\n";

@@ -1,9 +1,6 @@
 #include "features/temperament/RegisterTemperamentClasses.h"
 
-#include <string_view>
-
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "features/temperament/GrowUpProxy.h"
 #include "features/temperament/divination/DivinationMessage.h"
 #include "features/temperament/divination/DivinationProxy.h"
@@ -16,34 +13,14 @@
 #include "features/temperament/guides/tasks/ChengZhangMessage.h"
 #include "features/temperament/guides/tasks/ChengZhangProxy.h"
 #include "features/temperament/guides/tasks/screen/StrongMediator.h"
-
-namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
-
-// Temperament, divination and growth guides.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kProxies[] = {
-    {"XingGeProxy", kNone},
-};
-
-const PlaceholderRow kMediators[] = {
-    {"XingGeMediator", kModel},
-    {"XingGeChangeMediator", kModel},
-    {"XingGeBuffMediator", kModel},
-    {"XingGeValueChangeMediator", kModel},
-};
-
-// clang-format on
-
-}  // namespace
+#include "features/temperament/xingge/XingGeMessage.h"
+#include "features/temperament/xingge/XingGeProxy.h"
+#include "features/temperament/xingge/buff/XingGeBuffMediator.h"
+#include "features/temperament/xingge/change/XingGeChangeMediator.h"
+#include "features/temperament/xingge/screen/XingGeMediator.h"
+#include "features/temperament/xingge/tips/XingGeValueChangeMediator.h"
 
 void RegisterTemperamentClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
     // The daily divination: its record, messages and requests.
     catalog.AddProxy<DivinationProxy>();
     catalog.AddDecoders(&Message::DivinationMessage::RegisterDecoders);
@@ -53,11 +30,17 @@ void RegisterTemperamentClasses(ClassCatalog& catalog) {
     catalog.AddProxy<GrowStrongerProxy>();
     catalog.AddProxy<ChengZhangProxy>();
     catalog.AddDecoders(&Message::ChengZhangMessage::RegisterDecoders);
-    AddPlaceholderMediators(catalog, kMediators);
+    // The temperament: trait values, the verdict and the buffs, their screens and change tips.
+    catalog.AddProxy<XingGeProxy>();
+    catalog.AddDecoders(&Message::XingGeMessage::RegisterDecoders);
     catalog.AddMediator<DivinationMediator>();
     catalog.AddMediator<PersonLuckMediator>();
     catalog.AddMediator<GrowUpMediator>();
     catalog.AddMediator<GrowthTaskFinishMediator>();
     catalog.AddMediator<StrongMediator>();
     catalog.AddMediator<GrowStrongerMediator>();
+    catalog.AddMediator<XingGeMediator>();
+    catalog.AddMediator<XingGeChangeMediator>();
+    catalog.AddMediator<XingGeBuffMediator>();
+    catalog.AddMediator<XingGeValueChangeMediator>();
 }

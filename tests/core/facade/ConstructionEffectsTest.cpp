@@ -23,7 +23,7 @@ namespace {
 const std::set<std::string> kProxiesWithoutModel = {
     "GrowStrongerProxy",   "TovanRecruitProxy",      "GangLingZhuProxy",  "ElfProxy",
     "Panel_RechargeProxy", "GameReadyProxy",         "KnightIslandProxy", "SwornProxy",
-    "RefineProxy",         "Welfare_AwardFindProxy", "MonthCardProxy",    "XingGeProxy",
+    "RefineProxy",         "Welfare_AwardFindProxy", "MonthCardProxy",
 };
 
 const std::vector<std::string> kMediatorModels = {
@@ -117,9 +117,9 @@ TEST_F(FacadeTest, DataModelsRegisterInTheTablesOrderProxiesFirst) {
         if (!kProxiesWithoutModel.count(std::string(row.className)))
             expected.push_back("proxy " + std::string(row.name));
     for (const std::string& mediator : kMediatorModels) expected.push_back("mediator " + mediator);
-    // The race's model and the sworn group model reset at logout and role selection too, two more
-    // than the overview's 107.
-    ASSERT_EQ(expected.size(), 109u + 65u);
+    // The race's model, the sworn group model and the temperament reset at logout and role
+    // selection too, three more than the overview's 107.
+    ASSERT_EQ(expected.size(), 110u + 65u);
 
     std::vector<std::string> actual;
     for (IDataModel* model : DataModelManager::DataModels()) actual.push_back(NameOf(model));

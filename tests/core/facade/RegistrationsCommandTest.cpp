@@ -69,7 +69,7 @@ TEST(RegistrationsCommandTest, ListsAHeaderAndTheCountsThenEveryRegistrationThen
     EXPECT_EQ(lines[kRows + 232 + 148],
               "mediator 149 MakeViewMediator MakeViewMediator built ignored (name taken)");
     EXPECT_EQ(lines[kRows + 589],
-              "mediator 358 XingGeValueChangeMediator XingGeValueChangeMediator placeholder");
+              "mediator 358 XingGeValueChangeMediator XingGeValueChangeMediator built");
     EXPECT_EQ(lines[kRows + 590], "placeholders remaining: " + std::to_string(placeholders));
     EXPECT_EQ(lines[kRows + 591], "placeholder proxy PersonalInfoViewProxy");
 }
