@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "XingGeFixture.h"
-#include "features/temperament/XingGeSeams.h"
-#include "features/temperament/xingge/buff/XingGeBuffItemView.h"
-#include "features/temperament/xingge/buff/XingGeBuffView.h"
 #include "features/temperament/xingge/change/XingGeChangeView.h"
 #include "features/temperament/xingge/screen/XingGeItem.h"
-#include "features/temperament/xingge/tips/UnlockBuffView.h"
 #include "features/temperament/xingge/tips/XingGeValueChangeTipController.h"
+#include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "ui/screen/UIManager.h"
