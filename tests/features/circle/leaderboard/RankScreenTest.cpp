@@ -207,4 +207,17 @@ TEST_F(RankScreenTest, TheLogoutResetForgetsTheSelectionButTheAnswerStays) {
     ASSERT_EQ(Model().rankVo.rankList.size(), 1u);
 }
 
+// Groups not numbered 1, 2, 3 in table order: the asked board's own group still opens.
+TEST_F(RankScreenTest, AnAskedBoardOpensInItsGroupWhateverTheGroupsAreNumbered) {
+    WriteTables({{"Rank", R"(<R id="1" type="7" rankId="40" typeName="七" name="甲" subType="全部"/>)"
+                          R"(<R id="2" type="7" rankId="41" typeName="七" name="乙" subType="全部"/>)"
+                          R"(<R id="3" type="5" rankId="50" typeName="五" name="丙" subType="一|二"/>)"},
+                 {"Career", rank_test::Careers()}});
+    ASSERT_TRUE(Open(N::OPEN_RANKBYID_TITLE, std::vector<std::int32_t>{50, 1}));
+    EXPECT_EQ(TabList(), (std::vector<std::string>{"七", "[五]", "  *丙"}));
+    EXPECT_EQ(Requests(), (std::vector<FilterRankRequestVO>{{50, 1, 1}}));
+    ASSERT_TRUE(Open(N::OPEN_RANKBYRANKID, 41));
+    EXPECT_EQ(TabList(), (std::vector<std::string>{"[七]", "  甲", "  *乙", "五"}));
+}
+
 }  // namespace
