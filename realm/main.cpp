@@ -39,6 +39,7 @@
 #include "realm/chat/EnvelopeDesk.h"
 #include "realm/chat/EnvelopeOptions.h"
 #include "realm/chat/VoiceService.h"
+#include "realm/circle/RankOptions.h"
 #include "realm/combat/CombatDesk.h"
 #include "realm/combat/CombatOptions.h"
 #include "realm/combat/SkillDesk.h"
@@ -151,7 +152,7 @@ using Areas =
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
                realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions, realm::GrowthOptions,
                realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions, realm::WelfareOptions,
-               realm::DivinationOptions, realm::XingGeOptions>;
+               realm::RankOptions, realm::DivinationOptions, realm::XingGeOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -295,6 +296,7 @@ int main(int argc, char** argv) {
     realm::RumorDesk rumorDesk;
     realm::TeamDesk teamDesk;
     realm::GrowthDesk growthDesk;
+    realm::RankDesk rankDesk;
     realm::DivinationDesk divinationDesk;
     realm::XingGeDesk xingGeDesk;
     std::unique_ptr<realm::WorldRelay> relay;
@@ -436,6 +438,8 @@ int main(int argc, char** argv) {
     entriesDesk.AttachTo(server);
     // The growth tasks once the HUD is ready, their scripted finishes and the claims.
     std::get<realm::GrowthOptions>(areas).AttachTo(server, growthDesk);
+    // The leaderboards' boards and the player menu's role queries.
+    std::get<realm::RankOptions>(areas).AttachTo(server, rankDesk);
     // The daily divination once the HUD is ready, its draw, interpretation and scripted close.
     std::get<realm::DivinationOptions>(areas).AttachTo(server, divinationDesk);
     // The temperament at role entry, its scripted changes, equips and resets.

@@ -21,6 +21,7 @@
 #include "features/battle/compete/CompeteRecords.h"
 #include "features/battle/hundred/ActivityHundredRecords.h"
 #include "features/circle/PersonalInfoVO.h"
+#include "features/circle/leaderboard/RankItemVO.h"
 #include "features/companions/recruit/TovanRecruitMessage.h"
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/DungeonRecords.h"
@@ -124,6 +125,8 @@ using Records = std::tuple<
     MentorTeachRequest,
     // The friend circle.
     PersonalInfoVO,
+    // The leaderboards.
+    RankItemVO, RankVO, FilterRankRequestVO,
     // The welfare window.
     SevenDayStateRecord, SignInStateRecord, CheckinRewardRecord, LevelGiftStateRecord, CheckinExtraRecord,
     AwardFindEntry, AwardFindListRecord, AwardFindGetRecord, QuestionnaireGroupRecord, OnlineTimeRecord,

@@ -1,5 +1,6 @@
 #include "features/battle/RegisterBattleClasses.h"
 
+#include <string>
 #include <string_view>
 
 #include "core/data/StaticDataManager.h"
@@ -8,6 +9,7 @@
 #include "core/records/AreanEventPo.h"
 #include "features/activity/ActivitySeams.h"
 #include "features/battle/account/QOVActivityPanelBattleAccountViewMediator.h"
+#include "features/battle/arena/BattlefieldScorePo.h"
 #include "features/battle/arena/QOVActivityBattleHSZDInfo.h"
 #include "features/battle/arena/QOVActivityBattleMessage.h"
 #include "features/battle/arena/QOVActivityBattleProxy.h"
@@ -41,6 +43,7 @@
 #include "features/battle/peach/PeachRobberyMediator.h"
 #include "features/battle/tab/QOVActivityPanelBattleViewMediator.h"
 #include "features/battle/tasks/QOVActivityPanelBattleTaskMediator.h"
+#include "features/circle/leaderboard/RankSeams.h"
 #include "features/dungeons/DungeonSeams.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "features/quests/TaskSeams.h"
@@ -100,6 +103,7 @@ void RegisterBattleClasses(ClassCatalog& catalog) {
     catalog.AddMediator<QOVActivityPanelBattleViewGradingMediator>();
     catalog.AddMediator<QOVActivityPanelBattleAccountViewMediator>();
     InstallBattlePanelSeams();
+    InstallRankSeams();
 }
 
 void InstallBattlePanelSeams() {
@@ -181,5 +185,20 @@ void InstallBattleModelSeams() {
         const SceneController* scene = SceneController::instance();
         if (!proxy || !scene || !scene->hero()) return std::nullopt;
         return proxy->isSameCamp(roleId);
+    };
+}
+
+void InstallRankSeams() {
+    // The group of a battle score: the first rung of the ladder whose limit the score stays below
+    // gives a position, and the rung whose id is that position names the group.
+    RankSeams::Instance().battleRankGroupName = [](std::int32_t score) {
+        const auto& ladder = StaticDataManager::Instance().GetStaticData<BattlefieldScorePo>();
+        for (std::size_t position = 0; position < ladder.size(); ++position) {
+            if (ladder[position].scoreLimit <= score) continue;
+            const auto* named = StaticDataManager::Instance().GetStaticData<BattlefieldScorePo>(
+                static_cast<std::int32_t>(position));
+            return named ? named->name : std::string();
+        }
+        return std::string();
     };
 }

@@ -24,3 +24,5 @@ void InstallBattleMatchingSeams();
 // Fills the entries the battle tab, the result window and the camp tab answer (part of
 // RegisterBattleClasses).
 void InstallBattlePanelSeams();
+// The battle rank group of a leaderboard score.
+void InstallRankSeams();

@@ -1,7 +1,5 @@
 #include "features/circle/RegisterCircleClasses.h"
 
-#include <string_view>
-
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/circle/AliCloudOSS.h"
@@ -9,6 +7,10 @@
 #include "features/circle/CircleProxy.h"
 #include "features/circle/TakePhotoMediator.h"
 #include "features/circle/TakePhotoProxy.h"
+#include "features/circle/leaderboard/RankCommand.h"
+#include "features/circle/leaderboard/RankMediator.h"
+#include "features/circle/leaderboard/RankMessage.h"
+#include "features/circle/leaderboard/RankProxy.h"
 #include "features/circle/photo/RegisterPhotoComponents.h"
 #include "ui/preview/RenderTextureKitSeams.h"
 
@@ -25,20 +27,14 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 const PlaceholderRow kProxies[] = {
     {"PersonalInfoViewProxy", kModel},
     {"TakeUIScenePhotoProxy", kModel},
-    {"RankProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
     {"TakePhotoSettingMediator", kNone},
     {"PersonalInfoViewMediator", kNone},
     {"TakeUIScenePhotoMediator", kNone},
-    {"RankMediator", kModel},
     {"LittleInterMediator", kNone},
     {"BottomBarMediator", kNone},
-};
-
-constexpr std::string_view kCommands[] = {
-    "RankCommand",
 };
 
 // clang-format on
@@ -51,9 +47,12 @@ void RegisterCircleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<TakePhotoProxy>(ClassCatalog::Status::Partial);
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
-    AddPlaceholderCommands(catalog, kCommands);
     catalog.AddMediator<TakePhotoMediator>(ClassCatalog::Status::Partial);
     RegisterPhotoComponents();
+    catalog.AddProxy<RankProxy>();
+    catalog.AddDecoders(&Message::RankMessage::RegisterDecoders);
+    catalog.AddMediator<RankMediator>();
+    catalog.AddCommand<RankCommand>();
 
     RenderTextureKitSeams::Instance().fetchCloudObject = [](const std::string& key) {
         return AliCloudOSS::Instance().GetObject(key);

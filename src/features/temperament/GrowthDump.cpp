@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/data/StaticDataManager.h"
+#include "features/circle/leaderboard/RankDump.h"
 #include "features/temperament/GrowUpProxy.h"
 #include "features/temperament/divination/DivinationProxy.h"
 #include "features/temperament/guides/stronger/GrowStrongerProxy.h"
@@ -68,6 +69,7 @@ void GrowthDump::Write(std::ostream& out, const host::Facade& facade) {
     } else {
         out << "growth: none\n";
     }
+    RankDump::Write(out, facade);
     WriteTemperament(out, facade);
     auto* stronger = facade.RetrieveProxy<GrowStrongerProxy>(GrowStrongerProxy::NAME);
     if (!stronger) {

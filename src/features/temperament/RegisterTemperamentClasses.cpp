@@ -1,7 +1,5 @@
 #include "features/temperament/RegisterTemperamentClasses.h"
 
-#include <string_view>
-
 #include "core/facade/ClassCatalog.h"
 #include "features/temperament/GrowUpProxy.h"
 #include "features/temperament/divination/DivinationMessage.h"
