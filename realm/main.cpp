@@ -39,6 +39,8 @@
 #include "realm/chat/EnvelopeDesk.h"
 #include "realm/chat/EnvelopeOptions.h"
 #include "realm/chat/VoiceService.h"
+#include "realm/circle/CircleOptions.h"
+#include "realm/circle/CircleService.h"
 #include "realm/combat/CombatDesk.h"
 #include "realm/combat/CombatOptions.h"
 #include "realm/combat/SkillDesk.h"
@@ -148,7 +150,8 @@ using Areas =
                realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
                realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions, realm::GrowthOptions,
-               realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions, realm::WelfareOptions>;
+               realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions, realm::WelfareOptions,
+               realm::CircleOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -317,7 +320,10 @@ int main(int argc, char** argv) {
     welfareOptions.AttachTo(server, welfareDesk, login.orders());
     sendRecorder.AttachTo(server);
     realm::LoginDesk& desk = login.desk();
+    // The circle's service outlives the voice service it stands in front of.
+    realm::CircleService circle;
     realm::VoiceService voice;
+    std::get<realm::CircleOptions>(areas).AttachTo(circle, voice);
     if (!chatOptions.Start(voice, login, error)) {
         std::cerr << "realm: voice: " << error << "\n";
         return 1;

@@ -61,8 +61,14 @@ void VoiceService::Stop() {
         stopping_ = true;
     }
     answered_.notify_all();
+    if (wakeFront_) wakeFront_();
     service_->Stop();
     store_.Stop();
+}
+
+void VoiceService::SetFront(Front front, std::function<void()> wake) {
+    front_ = std::move(front);
+    wakeFront_ = std::move(wake);
 }
 
 std::uint16_t VoiceService::Port() const { return service_->Port(); }
@@ -199,6 +205,8 @@ bool VoiceService::WaitForRequests(std::size_t count, std::chrono::milliseconds 
 }
 
 HttpReply VoiceService::Answer(const HttpRequest& request) {
+    if (front_)
+        if (std::optional<HttpReply> reply = front_(request)) return *reply;
     if (request.method != "POST") return {405, R"({"result":"error"})"};
     const std::map<std::string, std::string> form = FormFields(request.body);
     if (request.path == std::string(kBase) + "uploadVoice") return AnswerUpload(form);

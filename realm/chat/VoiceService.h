@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -92,6 +93,13 @@ public:
     std::vector<HttpService::Logged> Requests() const;
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
 
+    // The rest of the circle's service on the same address (realm/circle/CircleService): every
+    // request is shown to `front` first, and what it answers is answered; for none the voice and
+    // photo paths above answer. `wake` ends the front's waits when the service stops. Set before
+    // Start.
+    using Front = std::function<std::optional<HttpReply>(const HttpRequest&)>;
+    void SetFront(Front front, std::function<void()> wake);
+
     // The object store beside the service, where the photos named in its answers live; started
     // apart (ChatOptions::Start), stopped with the service.
     ObjectStore& Store() { return store_; }
@@ -107,6 +115,8 @@ private:
     static constexpr const char* kCirclePlayer = "3000101";
 
     ObjectStore store_;
+    Front front_;
+    std::function<void()> wakeFront_;
     std::unique_ptr<HttpService> service_;
     bool https_ = false;
     mutable std::mutex mutex_;
