@@ -1,5 +1,6 @@
 #include "realm/circle/CircleService.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <nlohmann/json.hpp>
@@ -105,7 +106,10 @@ std::optional<HttpReply> CircleService::Answer(const HttpRequest& request) {
     std::optional<Scripted> fault;
     {
         std::lock_guard lock(mutex_);
-        requests_.push_back({path, fields});
+        const auto at = std::upper_bound(
+            requests_.begin(), requests_.end(), request.sequence,
+            [](std::uint64_t sequence, const Request& held) { return sequence < held.sequence; });
+        requests_.insert(at, {path, fields, request.sequence});
         fault = NextFault(path);
         if (const auto found = handlers_.find(path); found != handlers_.end()) handler = found->second;
     }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -22,7 +23,8 @@ class VoiceService;
 // The friend circle's web service, on the voice service's address (its base "/circle/", no port
 // of its own): each path has a handler (On), which gets the form fields in the order they were
 // sent and makes the answer. Every form post under the base is recorded (path, fields in order),
-// the voice and photo paths too, which the voice service then answers.
+// the voice and photo paths too, which the voice service then answers; the record keeps the order
+// in which the client opened the connections, not the order their threads happened to read them.
 //
 // Its own paths: "getToken" answers the fixed test credentials of the asked type (1 upload, any
 // other download); "getNoLookedNotice" answers the unread text as plain text (default "false").
@@ -37,6 +39,7 @@ public:
     struct Request {
         std::string path{};  // after the base
         Fields fields{};
+        std::uint64_t sequence = 0;  // of its connection
     };
     enum class Fault { Refused, ServerError, NotJson, JsonTrue, Blank, Delay };
     struct Scripted {

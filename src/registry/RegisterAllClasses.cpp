@@ -30,6 +30,7 @@
 #include "registry/AutoBattleSkillSeam.h"
 #include "registry/CameraSeamFills.h"
 #include "registry/CardEntrySeams.h"
+#include "registry/CircleServiceSeams.h"
 #include "registry/FashionAccountSeams.h"
 #include "registry/GrowthEntrySeams.h"
 #include "registry/GrowthTaskEntrySeams.h"
@@ -98,4 +99,5 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallFashionAccountSeams();
     InstallCardEntrySeams();
     InstallWelfareEntrySeams();
+    InstallCircleServiceSeams();
 }
