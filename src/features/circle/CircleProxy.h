@@ -2,10 +2,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "features/circle/CircleVOs.h"
+#include "features/circle/album/AlbumRequestVOs.h"
+#include "features/circle/album/LookInfo.h"
+#include "features/circle/album/NoticesInfo.h"
+#include "features/circle/album/PhotoInfo.h"
+#include "features/circle/album/RankDataVO.h"
+#include "features/circle/album/SendConCernRequestVO.h"
+#include "features/circle/album/SendGiftVO.h"
 
 #include "core/model/IDataModel.h"
 #include "host/mvc/Proxy.h"
@@ -52,4 +62,84 @@ public:
                                       PhotoAddrCallback callback);
     static void SendUploadPhotoSworn(std::int32_t groupId, const std::string& serverId,
                                      const std::string& photo, UploadCallback callback);
+
+    // ---- Says, likes and comments; the album, signatures, notices, ranking and follows.
+    // Answers about one role go to the player's fields (true) or another player's (false).
+    bool getMyDataOrOtherData = true;
+    // How the next feed answer is merged: 0 replaces the list, 2 appends, any other keeps it.
+    std::int32_t updateType = 0;
+    // After a post, reload the circle feed (true) or the player's own says (false).
+    bool showMyCircleSaysOrMySays = false;
+    std::map<std::string, AtPeopleVO> atPeopleVoDic;
+    SendShareWordsRequesetVO sendShareWords;
+    std::vector<CircleContentVO> circleContentVoList;
+    std::vector<CircleContentVO> mySayContentVolist;
+    std::vector<CircleContentVO> otherSayContentVolist;
+    std::vector<CircleContentVO> squareSayContentVolist;
+    std::vector<NoticesInfo> myCircleMessageList;
+    std::vector<LookInfo> myCircleSeeMeList;
+    PhotoInfo myPhotoInfo;
+    PhotoInfo otherPhotoInfo;
+    std::vector<PhotoZanInfoVO> ZanHeadList;
+    std::optional<std::vector<float>> mySignVoice;
+    std::optional<std::vector<float>> otherSignVoice;
+    SignInfoVO mySignVoiceInfo;
+    SignInfoVO otherSignVoiceInfo;
+
+    // Requests, each a form post of its fields in order; the answer goes to its handler.
+    void SendShareWords();
+    void sendGetCircleSaysData(const GetCircleDataRequestVO& requestVo);
+    void getSomeOneSays(const SendGetSomeOneSaysRequestVO& someOneSaysRequestVO);
+    void getWorldCircleData(const SendGetWorldsSaysRequestVO& worldsSaysVo);
+    void getSayById(std::int32_t id);
+    void SendZan(const SendZanRequestVO& zanVo);
+    void SenddeleteShare(const SenddeleteShareVO& deleteShareVo);
+    void SendDeleteComment(std::int32_t commentid, std::int64_t roleId, std::int32_t serverId);
+    void SendUploadPhotos(const SenduploadPhotosVO& sendUploadPhotosVo);
+    void SendDeletePhotos(std::int64_t roleId, std::int32_t servereId, std::int32_t site);
+    void ChangeAvator(std::int64_t roleId, std::int32_t servereId, std::int32_t site);
+    void SendGetPhotoInfo(std::int64_t roleId, const std::string& serverId, std::int64_t oppositeRoleId,
+                          const std::string& oppositeServerId);
+    void SendPhotoZan(const ZanPhotoVO& zan);
+    void SendGetPhotoZanInfo(std::int64_t roleId, std::int32_t serverId);
+    void SendSignWords(const SendSignRequestVO& signWordsVo);
+    void SendSignVoice(const SendSignRequestVO& signWordsVo);
+    void SendDeleteSign(std::int64_t roleId, std::int32_t serverId);
+    void SendGetMyMessageDataRequest(std::int64_t roleId, std::int32_t serverId);
+    void SendGetWhoLookedMe(const SendGetNewestSayByIDRequestVO& vo);
+    void SendGetRank(const SendGetRankVO& vo);
+    void roleLevelUp(std::int64_t roleId, std::int32_t serverId, std::int32_t Level);
+    void SendConcernRequest(const SendConCernRequestVO& concernVo);
+    void SendStepOnRequest(const SendConCernRequestVO& concernVo);
+    void SendCancelConcernRequest(const SendConCernRequestVO& cancelConcernVo);
+    void SendGivenGift(const SendGiftVO& sendGiftVo);
+    // The voice signature's bytes from their full address (http or https only).
+    void getSingVoice(const std::string& url);
+
+    // Answer handlers, each with the answer's body; a body of another shape is logged and
+    // changes nothing.
+    void SaySuc(const std::string& body);
+    void getCircleSaysDataSuc(const std::string& body);
+    void getSayDataSuc(const std::string& body);
+    void getWorldCircleDataSuc(const std::string& body);
+    void getSaySuc(const std::string& body);
+    void UploadPhotosSuc(const std::string& body);
+    void deletePhotosSuc(const std::string& body);
+    void ChangeAvatorSuc(const std::string& body);
+    void GetPhotoSuc(const std::string& body);
+    void PhotoZanSuc(const std::string& body);
+    void getPhotoZanInfoSuc(const std::string& body);
+    void SendSignSuc(const std::string& body);
+    void deleteSignSuc(const std::string& body);
+    void getSignSuc(const std::string& body);
+    void GetMyMessageSuc(const std::string& body);
+    void getSeeMeSuc(const std::string& body);
+    void getRankSuc(const std::string& body);
+
+private:
+    using AnswerHandler = void (CircleProxy::*)(const std::string& body);
+    using FormFields = std::vector<std::pair<std::string, std::string>>;
+    // Posts the form to the path; the answer reaches the handler of the registered proxy (none:
+    // the answer is only taken).
+    static void PostCircle(const char* path, FormFields form, AnswerHandler handler);
 };

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "core/seam/Seam.h"
 
 struct PersonalInfoVO;
@@ -9,4 +13,7 @@ struct CircleSeams : SeamOwner<CircleSeams> {
     // Every personal card the server sends also refreshes the mentorship's entry of that role
     // (teacher, student or recommended partner).
     Seam<void(const PersonalInfoVO&)> updateTSInfo{this, "updateTSInfo", Provider::Sworn};
+    // A voice signature's stored bytes as samples (four bytes a float); absent: none.
+    Seam<std::vector<float>(std::span<const std::uint8_t> bytes)> voiceSamples{this, "voiceSamples",
+                                                                               Provider::Map};
 };

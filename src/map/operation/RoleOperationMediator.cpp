@@ -553,11 +553,13 @@ std::string RoleOperationMediator::OwnServerId() {
 void RoleOperationMediator::ShowFriendCircle(std::int64_t roleId) {
     const RoleBaseInfoVO own = Own();
     SendGetSomeOneSaysRequestVO request;
-    request.myRoleId = std::to_string(own.roleid);
+    request.myRoleId = own.roleid;
     request.myServerId = OwnServerId();
-    request.roleId = std::to_string(roleId);
+    request.roleId = roleId;
     request.serverId = OwnServerId();
     request.roleName = own.name();
+    request.begin = "0";
+    request.type = "1";
     request.myClan = std::to_string(own.clan);
     request.myLevel = KitLite::GetLevelString(own.level, true);
     NotifyFacade(N::SHOW_OTHER_CIRCLE, request);
