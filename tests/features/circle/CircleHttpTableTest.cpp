@@ -1,0 +1,351 @@
+// Every request of the feed and the album, and the friends' follows, posted over a real socket to
+// the realm's circle service: the path and the fields in the order the service records them. Keys
+// of stored objects are fresh GUIDs, written here as "G".
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CircleFixture.h"
+#include "account/UserPersistentData.h"
+#include "core/net/NotificationCapture.h"
+#include "features/circle/CircleProxy.h"
+#include "features/friends/friend/FriendFunctionProxy.h"
+#include "realm/circle/CircleSocialPaths.h"
+#include "realm/net/HttpService.h"
+#include "role/RoleInfoProxy.h"
+
+namespace {
+
+using circle_test::CircleTest;
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+// One recorded request: the path after the base and its fields as sent.
+struct Recorded {
+    std::string path;
+    Fields fields;
+    bool operator==(const Recorded&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Recorded& r) {
+    out << r.path << " {";
+    for (const auto& [k, v] : r.fields) out << k << "=" << v << " ";
+    return out << "}";
+}
+
+// The realm's circle paths behind a plain HTTP service, each request recorded.
+class RealmCircle {
+public:
+    RealmCircle()
+        : service_("circle", [this](const realm::HttpRequest& request) { return Answer(request); }) {
+        for (auto& [path, handler] : paths_.Paths()) handlers_.emplace_back(path, handler);
+    }
+    bool Start(std::string& error) { return service_.Start(error); }
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(service_.Port()) + "/circle/"; }
+    std::vector<Recorded> Record() const {
+        std::lock_guard lock(mutex_);
+        return record_;
+    }
+    ~RealmCircle() { service_.Stop(); }
+
+private:
+    realm::HttpReply Answer(const realm::HttpRequest& request) {
+        const std::string path = request.path.substr(std::string("/circle/").size());
+        const Fields fields = realm::FormFieldList(request.body);
+        {
+            std::lock_guard lock(mutex_);
+            record_.push_back({path, fields});
+        }
+        for (const auto& [name, handler] : handlers_)
+            if (name == path) return handler(fields);
+        return {404, "{}"};
+    }
+
+    realm::CircleSocialPaths paths_;
+    std::vector<std::pair<std::string, realm::CircleSocialPaths::Handler>> handlers_;
+    mutable std::mutex mutex_;
+    std::vector<Recorded> record_;
+    realm::HttpService service_;
+};
+
+std::string Keyless(const std::string& value) {
+    static const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+    return std::regex_replace(value, guid, "G");
+}
+
+class CircleHttpTableTest : public CircleTest {
+protected:
+    void SetUp() override {
+        CircleTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(realm.Start(error)) << error;
+        CircleProxy::allowHttp = true;
+        CircleProxy::circleUrl = realm.BaseUrl();
+        facade = std::make_unique<NotificationCapture>(std::vector<std::string>{});
+        facade->RegisterProxy(std::make_unique<CircleProxy>());
+        facade->RegisterProxy(std::make_unique<RoleInfoProxy>());
+        facade->RegisterProxy(std::make_unique<FriendFunctionProxy>());
+        circle = facade->RetrieveProxy<CircleProxy>();
+        facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().roleid = 7001;
+        UserPersistentDataVO login;
+        login.newServerId = 3;
+        UserPersistentData::Save(login);
+    }
+    void TearDown() override {
+        facade.reset();
+        CircleTest::TearDown();
+    }
+
+    RealmCircle realm;
+    std::unique_ptr<NotificationCapture> facade;
+    CircleProxy* circle = nullptr;
+};
+
+TEST_F(CircleHttpTableTest, EachRequestPostsItsFieldsInOrder) {
+    SendShareWordsRequesetVO wordsOnly;
+    wordsOnly.roleId = 7001;
+    wordsOnly.name = "甲";
+    wordsOnly.level = "30";
+    wordsOnly.clan = "2";
+    wordsOnly.serverId = "3";
+    wordsOnly.type = "1";
+    wordsOnly.words = "a&b=c";
+    wordsOnly.voiceSecond = "0";
+    SendShareWordsRequesetVO photos = wordsOnly;
+    photos.photoDic = {{1, {1}}, {2, {2}}};
+    photos.smallPhotoDic = {{1, {3}}};
+    SendShareWordsRequesetVO smallOnly = wordsOnly;
+    smallOnly.smallPhotoDic = {{1, {3}}, {2, {4}}};
+    SendShareWordsRequesetVO video = wordsOnly;
+    video.words.clear();
+    video.video = std::vector<std::uint8_t>{5};
+    video.voice = std::vector<std::uint8_t>{6};
+    const auto share = [](const SendShareWordsRequesetVO& say) {
+        return Fields{{"roleId", "7001"},
+                      {"name", "甲"},
+                      {"level", "30"},
+                      {"clan", "2"},
+                      {"serverId", "3"},
+                      {"type", "1"},
+                      {"words", say.words},
+                      {"at", ""},
+                      {"topic", ""},
+                      {"city", ""},
+                      {"voice", say.voice ? "G" : ""},
+                      {"voiceSecond", "0"}};
+    };
+    auto with = [](Fields fields, std::initializer_list<std::pair<std::string, std::string>> more) {
+        fields.insert(fields.end(), more);
+        return fields;
+    };
+    const Fields concern{
+        {"myRoleId", "7001"}, {"myServerId", "3"}, {"oppositeId", "7002"}, {"oppositeServerId", "3"}};
+
+    struct Case {
+        const char* what;
+        std::function<void()> send;
+        Recorded expected;
+    } cases[] = {
+        {"a say of words only stores nothing",
+         [&] {
+             circle->sendShareWords = wordsOnly;
+             circle->SendShareWords();
+         },
+         {"shareSay", with(share(wordsOnly), {{"photos", ""}, {"video", ""}})}},
+        {"two photos and a small one",
+         [&] {
+             circle->sendShareWords = photos;
+             circle->SendShareWords();
+         },
+         {"shareSay", with(share(photos), {{"photos", "G|G,G"}, {"video", ""}})}},
+        {"small photos only",
+         [&] {
+             circle->sendShareWords = smallOnly;
+             circle->SendShareWords();
+         },
+         {"shareSay", with(share(smallOnly), {{"photos", ",G|G"}, {"video", ""}})}},
+        {"a video without its picture",
+         [&] {
+             circle->sendShareWords = video;
+             circle->SendShareWords();
+         },
+         {"shareSay", with(share(video), {{"photos", ""}, {"video", "G|"}})}},
+        {"the circle feed",
+         [&] {
+             circle->sendGetCircleSaysData({7001, "3", "10", "1"});
+         },
+         {"getSays", {{"roleId", "7001"}, {"serverId", "3"}, {"type", "1"}, {"beginId", "10"}}}},
+        {"one role's says",
+         [&] {
+             circle->getSomeOneSays({7001, "3", 7002, "4", "乙", "0", "1", "2", "30级"});
+         },
+         {"getSomeOneSays",
+          {{"myRoleId", "7001"},
+           {"myServerId", "3"},
+           {"roleId", "7002"},
+           {"serverId", "4"},
+           {"roleName", "乙"},
+           {"type", "1"},
+           {"beginId", "0"},
+           {"myClan", "2"},
+           {"myLevel", "30级"}}}},
+        {"the square",
+         [&] {
+             circle->getWorldCircleData({"1", "3", "2", "0", "杭州", "5"});
+         },
+         {"getWorldSays",
+          {{"site", "1"},
+           {"serverId", "3"},
+           {"type", "2"},
+           {"beginId", "0"},
+           {"city", "杭州"},
+           {"topic", "5"}}}},
+        {"one say", [&] { circle->getSayById(12); }, {"getSayById", {{"sayId", "12"}}}},
+        {"a like spells its role \"roleid\"",
+         [&] {
+             circle->SendZan({"12", 7001, "3", "甲", "天下", "2", "30"});
+         },
+         {"zan",
+          {{"sayId", "12"},
+           {"roleid", "7001"},
+           {"serverId", "3"},
+           {"name", "甲"},
+           {"guildname", "天下"},
+           {"clan", "2"},
+           {"level", "30"}}}},
+        {"a deleted say",
+         [&] {
+             circle->SenddeleteShare({7001, "3", "12"});
+         },
+         {"deleteShare", {{"roleId", "7001"}, {"serverId", "3"}, {"sayId", "12"}}}},
+        {"a deleted comment",
+         [&] { circle->SendDeleteComment(4, 7001, 3); },
+         {"deleteComment", {{"id", "4"}, {"roleId", "7001"}, {"serverId", "3"}}}},
+        {"an album photo under a new key",
+         [&] {
+             circle->SendUploadPhotos({7001, "3", "2", {1, 2}});
+         },
+         {"uploadPhotos", {{"roleId", "7001"}, {"serverId", "3"}, {"site", "2"}, {"photo1", "G"}}}},
+        {"a deleted photo",
+         [&] { circle->SendDeletePhotos(7001, 3, 2); },
+         {"deletePhotos", {{"roleId", "7001"}, {"serverId", "3"}, {"site", "2"}}}},
+        {"the cover",
+         [&] { circle->ChangeAvator(7001, 3, 1); },
+         {"changeAvator", {{"roleId", "7001"}, {"serverId", "3"}, {"site", "1"}}}},
+        {"an album",
+         [&] { circle->SendGetPhotoInfo(7001, "3", 7002, "4"); },
+         {"getPhotoInfo",
+          {{"myRoleId", "7001"},
+           {"myServerId", "3"},
+           {"oppositeRoleId", "7002"},
+           {"oppositeServerId", "4"}}}},
+        {"an album's like",
+         [&] {
+             circle->SendPhotoZan({7001, "3", "甲", "30", "2", "h", 7002, "4", "1"});
+         },
+         {"photoZan",
+          {{"myRoleId", "7001"},
+           {"myServerId", "3"},
+           {"name", "甲"},
+           {"level", "30"},
+           {"clan", "2"},
+           {"avator", "h"},
+           {"oppositeRoleId", "7002"},
+           {"oppositeServerId", "4"},
+           {"site", "1"}}}},
+        {"an album's likers",
+         [&] { circle->SendGetPhotoZanInfo(7002, 4); },
+         {"getPhotoZanInfo", {{"roleId", "7002"}, {"serverId", "4"}}}},
+        {"a text signature",
+         [&] {
+             circle->SendSignWords({7001, "3", "一句话", {}, "0"});
+         },
+         {"signWords", {{"roleId", "7001"}, {"serverId", "3"}, {"words", "一句话"}}}},
+        {"a voice signature under a new key",
+         [&] {
+             circle->SendSignVoice({7001, "3", "", {0, 0, 0, 0}, "3"});
+         },
+         {"sign", {{"roleId", "7001"}, {"serverId", "3"}, {"url", "G"}, {"voiceSeconds", "3"}}}},
+        {"a deleted signature",
+         [&] { circle->SendDeleteSign(7001, 3); },
+         {"deleteSign", {{"roleId", "7001"}, {"serverId", "3"}}}},
+        {"the notices",
+         [&] { circle->SendGetMyMessageDataRequest(7001, 3); },
+         {"getNotices", {{"roleId", "7001"}, {"serverId", "3"}}}},
+        {"the visitors",
+         [&] {
+             circle->SendGetWhoLookedMe({7001, "3"});
+         },
+         {"getWhoLookedMe", {{"roleId", "7001"}, {"serverId", "3"}}}},
+        {"the ranking",
+         [&] {
+             circle->SendGetRank({"2", 7001, "3"});
+         },
+         {"getRank", {{"id", "2"}, {"roleId", "7001"}, {"serverId", "3"}}}},
+        {"a level-up",
+         [&] { circle->roleLevelUp(7001, 3, 31); },
+         {"roleLevelUp", {{"roleId", "7001"}, {"serverId", "3"}, {"level", "31"}}}},
+        {"a follow",
+         [&] {
+             circle->SendConcernRequest({7001, "3", "7002", "3"});
+         },
+         {"attention", concern}},
+        {"a step",
+         [&] {
+             circle->SendStepOnRequest({7001, "3", "7002", "3"});
+         },
+         {"step", concern}},
+        {"an unfollow",
+         [&] {
+             circle->SendCancelConcernRequest({7001, "3", "7002", "3"});
+         },
+         {"deleteAttention", concern}},
+        {"a gift names its clan \"oppsiteClan\"",
+         [&] {
+             circle->SendGivenGift({7002, "4", "100", "5", "乙", "3"});
+         },
+         {"sendGift",
+          {{"roleId", "7002"},
+           {"serverId", "4"},
+           {"itemId", "100"},
+           {"hits", "5"},
+           {"name", "乙"},
+           {"oppsiteClan", "3"}}}},
+        {"a friend added is followed",
+         [&] { facade->RetrieveProxy<FriendFunctionProxy>()->SendAddOneFriend(7002); },
+         {"attention", concern}},
+        {"a friend deleted is unfollowed",
+         [&] { facade->RetrieveProxy<FriendFunctionProxy>()->SendDelOneFriend(7002); },
+         {"deleteAttention", concern}},
+        {"a friend blacklisted is unfollowed",
+         [&] { facade->RetrieveProxy<FriendFunctionProxy>()->SendToAddBlackList(7002); },
+         {"deleteAttention", concern}},
+    };
+    for (const Case& c : cases) {
+        const std::size_t before = realm.Record().size();
+        c.send();
+        ASSERT_TRUE(StepUntil([&] { return realm.Record().size() > before; })) << c.what;
+        Recorded got = realm.Record().back();
+        for (auto& [key, value] : got.fields) value = Keyless(value);
+        EXPECT_EQ(got, c.expected) << c.what;
+    }
+    // A video picture alone is no content: refused with a tip, nothing posted.
+    SendShareWordsRequesetVO pictureOnly = wordsOnly;
+    pictureOnly.words.clear();
+    pictureOnly.videoPic = std::vector<std::uint8_t>{7};
+    circle->sendShareWords = pictureOnly;
+    PopTips::ResetForTests();
+    const std::size_t before = realm.Record().size();
+    circle->SendShareWords();
+    for (int i = 0; i < 50; ++i) engine_.Step();
+    EXPECT_EQ(realm.Record().size(), before);
+    EXPECT_EQ(Tips(), std::vector<std::string>{"内容不能为空！"});
+}
+
+}  // namespace
