@@ -151,31 +151,37 @@ TEST_F(CircleHttpTableTest, EachRequestPostsItsFieldsInOrder) {
         const char* what;
         std::function<void()> send;
         Recorded expected;
+        // What the answer makes the client ask next.
+        std::vector<std::string> then{};
     } cases[] = {
         {"a say of words only stores nothing",
          [&] {
              circle->sendShareWords = wordsOnly;
              circle->SendShareWords();
          },
-         {"shareSay", with(share(wordsOnly), {{"photos", ""}, {"video", ""}})}},
+         {"shareSay", with(share(wordsOnly), {{"photos", ""}, {"video", ""}})},
+         {"getSomeOneSays"}},
         {"two photos and a small one",
          [&] {
              circle->sendShareWords = photos;
              circle->SendShareWords();
          },
-         {"shareSay", with(share(photos), {{"photos", "G|G,G"}, {"video", ""}})}},
+         {"shareSay", with(share(photos), {{"photos", "G|G,G"}, {"video", ""}})},
+         {"getSomeOneSays"}},
         {"small photos only",
          [&] {
              circle->sendShareWords = smallOnly;
              circle->SendShareWords();
          },
-         {"shareSay", with(share(smallOnly), {{"photos", ",G|G"}, {"video", ""}})}},
+         {"shareSay", with(share(smallOnly), {{"photos", ",G|G"}, {"video", ""}})},
+         {"getSomeOneSays"}},
         {"a video without its picture",
          [&] {
              circle->sendShareWords = video;
              circle->SendShareWords();
          },
-         {"shareSay", with(share(video), {{"photos", ""}, {"video", "G|"}})}},
+         {"shareSay", with(share(video), {{"photos", ""}, {"video", "G|"}})},
+         {"getSomeOneSays"}},
         {"the circle feed",
          [&] {
              circle->sendGetCircleSaysData({7001, "3", "10", "1"});
@@ -330,10 +336,13 @@ TEST_F(CircleHttpTableTest, EachRequestPostsItsFieldsInOrder) {
     for (const Case& c : cases) {
         const std::size_t before = realm.Record().size();
         c.send();
-        ASSERT_TRUE(StepUntil([&] { return realm.Record().size() > before; })) << c.what;
-        Recorded got = realm.Record().back();
+        ASSERT_TRUE(StepUntil([&] { return realm.Record().size() >= before + 1 + c.then.size(); })) << c.what;
+        const std::vector<Recorded> record = realm.Record();
+        Recorded got = record[before];
         for (auto& [key, value] : got.fields) value = Keyless(value);
         EXPECT_EQ(got, c.expected) << c.what;
+        for (std::size_t i = 0; i < c.then.size(); ++i)
+            EXPECT_EQ(record[before + 1 + i].path, c.then[i]) << c.what;
     }
     // A video picture alone is no content: refused with a tip, nothing posted.
     SendShareWordsRequesetVO pictureOnly = wordsOnly;
