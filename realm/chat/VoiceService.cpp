@@ -277,10 +277,11 @@ HttpReply VoiceService::AnswerSignInfo(const std::map<std::string, std::string>&
 
 HttpReply VoiceService::AnswerLastSay(const std::map<std::string, std::string>& form) {
     const auto role = form.find("roleId");
-    if (role == form.end() || role->second != kCirclePlayer) return {200, R"({"say":{}})"};
+    if (role == form.end() || role->second != kCirclePlayer) return {200, R"({"say":""})"};
+    // The say travels as JSON text, as the circle service sends it.
     return {
         200,
-        R"({"say":{"words":"今日练剑三个时辰","voice":"","voiceSecond":0,"photos":"0","time":1767139200}})"};
+        R"({"say":"{\"words\":\"今日练剑三个时辰\",\"voice\":\"\",\"voiceSecond\":0,\"photos\":\"0\",\"time\":1767139200}"})"};
 }
 
 }  // namespace realm

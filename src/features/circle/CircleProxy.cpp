@@ -69,37 +69,3 @@ void CircleProxy::SendUploadPhotoSworn(std::int32_t groupId, const std::string& 
         },
         [](const std::string&) {});
 }
-
-void CircleProxy::SendGetSignWords(std::int64_t roleId, const std::string& serverId, SignCallback callback) {
-    HttpUtility* http = HttpUtility::Instance();
-    const std::string url = ServiceUrl("getSignInfo");
-    if (!http || url.empty()) {
-        if (callback) callback(std::nullopt);
-        return;
-    }
-    http->sendHttpPostRequest(
-        url, {{"roleId", std::to_string(roleId)}, {"serverId", serverId}},
-        [callback](const std::string& body) {
-            if (callback) callback(CircleAnswers::ReadSignInfo(body));
-        },
-        [callback](const std::string&) {
-            if (callback) callback(std::nullopt);
-        });
-}
-
-void CircleProxy::getNewestSayByID(const SendGetNewestSayByIDRequestVO& request, SayCallback callback) {
-    HttpUtility* http = HttpUtility::Instance();
-    const std::string url = ServiceUrl("getRoleLastSay");
-    if (!http || url.empty()) {
-        if (callback) callback(std::nullopt);
-        return;
-    }
-    http->sendHttpPostRequest(
-        url, {{"roleId", std::to_string(request.roleId)}, {"serverId", request.serverId}},
-        [callback](const std::string& body) {
-            if (callback) callback(CircleAnswers::ReadLastSay(body));
-        },
-        [callback](const std::string&) {
-            if (callback) callback(std::nullopt);
-        });
-}

@@ -40,12 +40,6 @@ public:
         allowHttp = false;
     }
 
-    // The two queries of another player's preview, as form posts to the circle service. The
-    // callback receives the answer's record, or none when the query failed.
-    using SignCallback = std::function<void(std::optional<SignInfoVO>)>;
-    using SayCallback = std::function<void(std::optional<CircleContentVO>)>;
-    static void SendGetSignWords(std::int64_t roleId, const std::string& serverId, SignCallback callback);
-    static void getNewestSayByID(const SendGetNewestSayByIDRequestVO& request, SayCallback callback);
     // The service's address for a call; empty when the base is not a usable address.
     static std::string ServiceUrl(const char* call);
     // An https address, or with allowHttp an http one on the loopback interface.
@@ -86,12 +80,28 @@ public:
     SignInfoVO mySignVoiceInfo;
     SignInfoVO otherSignVoiceInfo;
 
+    // The pending callbacks, one request of each kind: a new request replaces its kind's. Each
+    // receives its answer's record, or none (the comment's -1) when a request failed.
+    using SignCallback = std::function<void(std::optional<SignInfoVO>)>;
+    using SayCallback = std::function<void(std::optional<CircleContentVO>)>;
+    using CommentListCallback = std::function<void(std::optional<std::vector<CommentInfoVO>>)>;
+    using CommentCallback = std::function<void(std::int32_t id)>;
+    CommentCallback comSuc;
+    CommentListCallback getCommentSuc;
+    SayCallback returnNewwestSay;
+    SignCallback returnSign;
+
     // Requests, each a form post of its fields in order; the answer goes to its handler.
     void SendShareWords();
     void sendGetCircleSaysData(const GetCircleDataRequestVO& requestVo);
     void getSomeOneSays(const SendGetSomeOneSaysRequestVO& someOneSaysRequestVO);
     void getWorldCircleData(const SendGetWorldsSaysRequestVO& worldsSaysVo);
     void getSayById(std::int32_t id);
+    void getSaysComments(const std::string& sayId, const std::string& beginId, CommentListCallback callback);
+    // The player menu's preview: another role's last say and its signature.
+    void getNewestSayByID(const SendGetNewestSayByIDRequestVO& NewwestSayVo, SayCallback callBack);
+    void SendGetSignWords(std::int64_t roleId, const std::string& serverId, SignCallback callback);
+    void SendCommen(const SendCommentRequestVO& comment, CommentCallback callback);
     void SendZan(const SendZanRequestVO& zanVo);
     void SenddeleteShare(const SenddeleteShareVO& deleteShareVo);
     void SendDeleteComment(std::int32_t commentid, std::int64_t roleId, std::int32_t serverId);
@@ -123,6 +133,10 @@ public:
     void getSayDataSuc(const std::string& body);
     void getWorldCircleDataSuc(const std::string& body);
     void getSaySuc(const std::string& body);
+    void getSaysCommentsSuc(const std::string& body);
+    void GetNewestSayContent(const std::string& body);
+    void CommenSuc(const std::string& body);
+    void GetSignSuc(const std::string& body);
     void UploadPhotosSuc(const std::string& body);
     void deletePhotosSuc(const std::string& body);
     void ChangeAvatorSuc(const std::string& body);

@@ -153,14 +153,16 @@ void RoleOperationMediator::ShowOperaView(std::int64_t body, const std::string& 
     m_siv.reset();
     m_ccv.reset();
     std::weak_ptr<RoleOperationMediator*> weak = self_;
-    CircleProxy::SendGetSignWords(body, OwnServerId(), [weak](std::optional<SignInfoVO> siv) {
-        if (const auto self = weak.lock(); self && *self) (*self)->GetSignWords(std::move(siv));
-    });
-    CircleProxy::getNewestSayByID(SendGetNewestSayByIDRequestVO{body, OwnServerId()},
-                                  [weak](std::optional<CircleContentVO> ccv) {
-                                      if (const auto self = weak.lock(); self && *self)
-                                          (*self)->GetSayContent(std::move(ccv));
-                                  });
+    if (CircleProxy* circle = host::Registered<CircleProxy>()) {
+        circle->SendGetSignWords(body, OwnServerId(), [weak](std::optional<SignInfoVO> siv) {
+            if (const auto self = weak.lock(); self && *self) (*self)->GetSignWords(std::move(siv));
+        });
+        circle->getNewestSayByID(SendGetNewestSayByIDRequestVO{body, OwnServerId()},
+                                 [weak](std::optional<CircleContentVO> ccv) {
+                                     if (const auto self = weak.lock(); self && *self)
+                                         (*self)->GetSayContent(std::move(ccv));
+                                 });
+    }
     m_type = type;
 }
 

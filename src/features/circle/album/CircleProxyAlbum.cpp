@@ -114,6 +114,12 @@ void CircleProxy::SendSignVoice(const SendSignRequestVO& vo) {
     AliCloudOSS::Instance().PutObject(key, vo.voice, nullptr);
 }
 
+void CircleProxy::SendGetSignWords(std::int64_t roleId, const std::string& serverId, SignCallback callback) {
+    returnSign = std::move(callback);
+    PostCircle("getSignInfo", {{"roleId", Decimal(roleId)}, {"serverId", serverId}},
+               &CircleProxy::GetSignSuc);
+}
+
 void CircleProxy::SendDeleteSign(std::int64_t roleId, std::int32_t serverId) {
     PostCircle("deleteSign", {{"roleId", Decimal(roleId)}, {"serverId", Decimal(serverId)}},
                &CircleProxy::deleteSignSuc);
@@ -230,6 +236,32 @@ void CircleProxy::getPhotoZanInfoSuc(const std::string& body) {
 }
 
 void CircleProxy::SendSignSuc(const std::string& body) { Succeeded("sign", body, N::SEND_SIGNSUC); }
+
+void CircleProxy::GetSignSuc(const std::string& body) {
+    J::Guarded("getSignInfo", [&] {
+        const nlohmann::json answer = J::Parse(body);
+        SignInfoVO sign;
+        // A refused answer still completes its caller, with an empty signature.
+        if (J::Success(answer)) {
+            sign.id = J::Int(J::Member(answer, "id"));
+            sign.roleId = J::Long(J::Member(answer, "roleId"));
+            sign.serverId = J::Int(J::Member(answer, "serverId"));
+            sign.words = J::Text(J::Member(answer, "words"));
+            sign.sighAddr = J::Text(J::Member(answer, "sighAddr"));
+            sign.time = J::Int(J::Member(answer, "time"));
+            sign.dateTime = J::Int(J::Member(answer, "dateTime"));
+        }
+        if (auto callback = std::exchange(returnSign, {})) {
+            callback(std::move(sign));
+        } else if (getMyDataOrOtherData) {
+            mySignVoiceInfo = sign;
+            NotifyFacade(N::UPDATA_MYSIGN, mySignVoiceInfo);
+        } else {
+            otherSignVoiceInfo = sign;
+            NotifyFacade(N::UPDATA_OTHERSIGN, otherSignVoiceInfo);
+        }
+    });
+}
 
 void CircleProxy::deleteSignSuc(const std::string& body) {
     J::Guarded("deleteSign", [&] {

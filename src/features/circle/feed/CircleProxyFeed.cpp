@@ -135,6 +135,35 @@ void CircleProxy::getSayById(std::int32_t id) {
     PostCircle("getSayById", {{"sayId", std::to_string(id)}}, &CircleProxy::getSaySuc);
 }
 
+void CircleProxy::getSaysComments(const std::string& sayId, const std::string& beginId,
+                                  CommentListCallback callback) {
+    getCommentSuc = std::move(callback);
+    PostCircle("getSayComments", {{"sayId", sayId}, {"beginId", beginId}}, &CircleProxy::getSaysCommentsSuc);
+}
+
+void CircleProxy::getNewestSayByID(const SendGetNewestSayByIDRequestVO& request, SayCallback callBack) {
+    returnNewwestSay = std::move(callBack);
+    PostCircle("getRoleLastSay", {{"roleId", std::to_string(request.roleId)}, {"serverId", request.serverId}},
+               &CircleProxy::GetNewestSayContent);
+}
+
+void CircleProxy::SendCommen(const SendCommentRequestVO& comment, CommentCallback callback) {
+    comSuc = std::move(callback);
+    PostCircle("comment",
+               {{"sayId", comment.sayId},
+                {"roleId", std::to_string(comment.roleId)},
+                {"serverId", comment.serverId},
+                {"name", comment.name},
+                {"guildname", comment.guildname},
+                {"comments", comment.comments},
+                {"toCommentId", comment.toCommentId},
+                {"toRoleName", comment.toRoleName},
+                {"toRoleServerId", comment.toRoleServerId},
+                {"clan", comment.clan},
+                {"level", comment.level}},
+               &CircleProxy::CommenSuc);
+}
+
 void CircleProxy::SendZan(const SendZanRequestVO& zan) {
     // The service spells the liker's field "roleid".
     PostCircle("zan",
@@ -223,4 +252,31 @@ void CircleProxy::getSayDataSuc(const std::string& body) {
 void CircleProxy::getSaySuc(const std::string& body) {
     if (body.find_first_not_of(" \t\r\n") == std::string::npos) return;
     J::Guarded("getSayById", [&] { NotifyFacade(N::SHOW_MYMESSAGEINFO, J::Entry(J::Parse(body))); });
+}
+
+void CircleProxy::getSaysCommentsSuc(const std::string& body) {
+    J::Guarded("getSayComments", [&] {
+        std::vector<CommentInfoVO> comments = J::ReadList<CommentInfoVO>(J::Parse(body));
+        if (auto callback = std::exchange(getCommentSuc, {})) callback(std::move(comments));
+    });
+}
+
+void CircleProxy::GetNewestSayContent(const std::string& body) {
+    J::Guarded("getRoleLastSay", [&] {
+        // Only the say: the preview shows no likes and no comments.
+        CircleContentVO entry;
+        entry.sayInfoVo = J::NestedRecord<SayInfoVO>(J::Parse(body), "say");
+        if (auto callback = std::exchange(returnNewwestSay, {})) callback(std::move(entry));
+    });
+}
+
+void CircleProxy::CommenSuc(const std::string& body) {
+    J::Guarded("comment", [&] {
+        const nlohmann::json answer = J::Parse(body);
+        const bool done = J::Success(answer);
+        const std::int32_t id = done ? J::Int(J::Member(answer, "id")) : 0;
+        // A refused comment is never called back.
+        auto callback = std::exchange(comSuc, {});
+        if (done && callback) callback(id);
+    });
 }

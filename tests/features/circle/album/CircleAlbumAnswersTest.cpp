@@ -6,6 +6,7 @@
 #include <any>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,9 @@ protected:
     void SetUp() override {
         TestReset::All();
         facade = std::make_unique<NotificationCapture>(std::vector<std::string>{
-            N::UPLOAD_PHOTO_SUC, N::DELETE_PHOTOSUC, N::CHANGE_AVATORSUC, N::ZAN_HEAD_SUC,
-            N::GTE_PHOTOZANINFO_SUC, N::SEND_SIGNSUC, N::DELETE_SIGNSUC, N::UPDATE_MYMESSAGEDATA,
-            N::UPDATE_SEEMEDATA, N::UPDATE_CIRCLE_RANK_DATA});
+            N::UPLOAD_PHOTO_SUC, N::UPDATA_MYSIGN, N::UPDATA_OTHERSIGN, N::DELETE_PHOTOSUC,
+            N::CHANGE_AVATORSUC, N::ZAN_HEAD_SUC, N::GTE_PHOTOZANINFO_SUC, N::SEND_SIGNSUC, N::DELETE_SIGNSUC,
+            N::UPDATE_MYMESSAGEDATA, N::UPDATE_SEEMEDATA, N::UPDATE_CIRCLE_RANK_DATA});
         facade->RegisterProxy(std::make_unique<CircleProxy>());
         proxy = facade->RetrieveProxy<CircleProxy>();
         host::Log::Subscribe([this](const std::string& message, const std::string&, host::LogType) {
@@ -145,6 +146,37 @@ TEST_F(CircleAlbumAnswersTest, AlbumLikesReplaceTheListAndAHalfwayFaultKeepsThos
     ASSERT_EQ(proxy->ZanHeadList.size(), 1u);
     EXPECT_EQ(proxy->ZanHeadList[0].roleId, 7);
     EXPECT_TRUE(facade->Heard().empty());
+    EXPECT_EQ(malformed, 1);
+}
+
+TEST_F(CircleAlbumAnswersTest, ASignatureGoesToItsCallbackOrElseToThePlayersOrTheOthersRecord) {
+    const std::string full = R"({"success":"true","id":"1","roleId":"7002","serverId":3,"words":"签名",)"
+                             R"("sighAddr":"v-1","time":"4","dateTime":1767225600})";
+    std::vector<std::optional<SignInfoVO>> called;
+    proxy->returnSign = [&](std::optional<SignInfoVO> sign) { called.push_back(std::move(sign)); };
+    proxy->GetSignSuc(full);
+    ASSERT_EQ(called.size(), 1u);
+    EXPECT_EQ(called[0]->roleId, 7002);
+    EXPECT_EQ(called[0]->sighAddr, "v-1");
+    EXPECT_EQ(called[0]->time, 4);
+    EXPECT_EQ(called[0]->dateTime, 1767225600);
+    EXPECT_FALSE(proxy->returnSign);
+    EXPECT_TRUE(facade->Heard().empty());
+    EXPECT_EQ(proxy->mySignVoiceInfo.words, "");
+    // No callback pending: a refused answer stores an empty record and tells it.
+    proxy->mySignVoiceInfo.words = "old";
+    proxy->GetSignSuc(R"({"success":"false","words":"x"})");
+    EXPECT_EQ(proxy->mySignVoiceInfo.words, "");
+    ASSERT_EQ(Names(), std::vector<std::string>{N::UPDATA_MYSIGN});
+    proxy->getMyDataOrOtherData = false;
+    proxy->GetSignSuc(full);
+    EXPECT_EQ(proxy->otherSignVoiceInfo.words, "签名");
+    EXPECT_EQ(Names(), (std::vector<std::string>{N::UPDATA_MYSIGN, N::UPDATA_OTHERSIGN}));
+    // A success without its fields is malformed: the callback stays for a later answer.
+    proxy->returnSign = [&](std::optional<SignInfoVO> sign) { called.push_back(std::move(sign)); };
+    proxy->GetSignSuc(R"({"success":"true","id":"1"})");
+    EXPECT_TRUE(proxy->returnSign);
+    EXPECT_EQ(called.size(), 1u);
     EXPECT_EQ(malformed, 1);
 }
 

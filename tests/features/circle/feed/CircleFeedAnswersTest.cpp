@@ -6,6 +6,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,58 @@ TEST_F(CircleFeedAnswersTest, OneSayIsShownUnlessTheBodyIsBlank) {
     const auto& entry = std::any_cast<const CircleContentVO&>(facade->Heard()[0].Body());
     EXPECT_EQ(entry.sayInfoVo.id, 5);
     EXPECT_EQ(entry.commentInfoVoList.size(), 1u);
+}
+
+TEST_F(CircleFeedAnswersTest, TheLastSayHasNoLikesOrCommentsAndCompletesItsCallbackOnce) {
+    std::vector<std::optional<CircleContentVO>> heard;
+    proxy->returnNewwestSay = [&](std::optional<CircleContentVO> say) { heard.push_back(std::move(say)); };
+    proxy->GetNewestSayContent(R"({"say":"{\"id\":3,\"words\":\"练剑\"}","zan":"[{\"id\":1}]"})");
+    ASSERT_EQ(heard.size(), 1u);
+    ASSERT_TRUE(heard[0]);
+    EXPECT_EQ(heard[0]->sayInfoVo.words, "练剑");
+    EXPECT_TRUE(heard[0]->zanInfoVoList.empty());
+    EXPECT_FALSE(proxy->returnNewwestSay);
+    // Without a pending callback the answer is only read.
+    proxy->GetNewestSayContent(R"({"say":""})");
+    EXPECT_EQ(heard.size(), 1u);
+    // A malformed answer leaves the callback pending for a later answer.
+    proxy->returnNewwestSay = [&](std::optional<CircleContentVO> say) { heard.push_back(std::move(say)); };
+    proxy->GetNewestSayContent(R"({"say":{"words":"x"}})");
+    EXPECT_TRUE(proxy->returnNewwestSay);
+    proxy->GetNewestSayContent(R"({"say":" "})");
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1]->sayInfoVo.words, "");
+}
+
+TEST_F(CircleFeedAnswersTest, ACommentIsCalledBackWithItsIdOnlyOnSuccess) {
+    struct Case {
+        const char* body;
+        std::vector<int> called;
+        bool stillPending;
+    } cases[] = {
+        {R"({"success":"true","id":"41"})", {41}, false},
+        {R"({"success":"false","id":"41"})", {}, false},
+        {R"({"success":true,"id":41})", {}, false},
+        {R"({"success":"true","id":"x"})", {}, true},
+        {R"({"id":"41"})", {}, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> called;
+        proxy->comSuc = [&](std::int32_t id) { called.push_back(id); };
+        proxy->CommenSuc(c.body);
+        EXPECT_EQ(called, c.called) << c.body;
+        EXPECT_EQ(static_cast<bool>(proxy->comSuc), c.stillPending) << c.body;
+    }
+}
+
+TEST_F(CircleFeedAnswersTest, TheCommentListGoesToItsCallback) {
+    std::optional<std::vector<CommentInfoVO>> heard;
+    proxy->getCommentSuc = [&](std::optional<std::vector<CommentInfoVO>> list) { heard = std::move(list); };
+    proxy->getSaysCommentsSuc(R"([{"id":1,"saysId":"7","comments":"甲"},{"id":"2","toCommentId":1}])");
+    ASSERT_TRUE(heard);
+    ASSERT_EQ(heard->size(), 2u);
+    EXPECT_EQ((*heard)[1].toCommentId, 1);
+    EXPECT_FALSE(proxy->getCommentSuc);
 }
 
 TEST(CircleRecordJsonTest, ValuesReadThroughTheirTextForm) {
