@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -16,7 +17,9 @@
 #include "account/UserPersistentData.h"
 #include "core/net/NotificationCapture.h"
 #include "features/circle/CircleProxy.h"
+#include "features/circle/CircleSeams.h"
 #include "features/friends/friend/FriendFunctionProxy.h"
+#include "host/http/LocalHttpServer.h"
 #include "realm/circle/CircleSocialPaths.h"
 #include "realm/net/HttpService.h"
 #include "role/RoleInfoProxy.h"
@@ -355,6 +358,28 @@ TEST_F(CircleHttpTableTest, EachRequestPostsItsFieldsInOrder) {
     for (int i = 0; i < 50; ++i) engine_.Step();
     EXPECT_EQ(realm.Record().size(), before);
     EXPECT_EQ(Tips(), std::vector<std::string>{"内容不能为空！"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CircleHttpTableTest, TheVoiceSignatureIsFetchedFromItsOwnAddressOverTheWebOnly) {
+    const std::string samples("\x00\x00\x00\x3F\x00\x00\x80\x3E", 8);  // 0.5, 0.25
+    LocalHttpServer store(LocalHttpServer::Response(200, "OK", samples));
+    seams.Set(CircleSeams::Instance().voiceSamples, [](std::span<const std::uint8_t> bytes) {
+        std::vector<float> out(bytes.size() / 4);
+        std::memcpy(out.data(), bytes.data(), out.size() * 4);
+        return out;
+    });
+    circle->getSingVoice("file:///etc/passwd");
+    circle->getSingVoice("ftp://127.0.0.1/v");
+    circle->getSingVoice(store.Url("/voices/v-1"));
+    ASSERT_TRUE(StepUntil([&] { return circle->mySignVoice.has_value(); }));
+    EXPECT_EQ(*circle->mySignVoice, (std::vector<float>{0.5f, 0.25f}));
+    ASSERT_EQ(store.Requests().size(), 1u);
+    EXPECT_EQ(store.Requests()[0].rfind("GET /voices/v-1 HTTP/1.1\r\n", 0), 0u);
+    EXPECT_TRUE(realm.Record().empty()) << "not joined to the circle's base address";
 }
 
 }  // namespace
