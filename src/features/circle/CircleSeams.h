@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/seam/Seam.h"
@@ -16,4 +18,6 @@ struct CircleSeams : SeamOwner<CircleSeams> {
     // A voice signature's stored bytes as samples (four bytes a float); absent: none.
     Seam<std::vector<float>(std::span<const std::uint8_t> bytes)> voiceSamples{this, "voiceSamples",
                                                                                Provider::Map};
+    // The server list's display name of a server; none when the list does not know it.
+    Seam<std::optional<std::string>(std::int32_t serverId)> serverName{this, "serverName", Provider::Login};
 };
