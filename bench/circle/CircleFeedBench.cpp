@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/BaselineRatioReporter.h"
-#include "features/circle/CircleProxy.h"
+#include "features/circle/service/CircleProxy.h"
 #include "host/mvc/Facade.h"
 
 namespace {

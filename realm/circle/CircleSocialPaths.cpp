@@ -9,9 +9,7 @@ namespace realm {
 namespace {
 
 std::string Field(const CircleSocialPaths::Fields& fields, const char* name) {
-    for (const auto& [key, value] : fields)
-        if (key == name) return value;
-    return {};
+    return CircleService::Field(fields, name);
 }
 
 // A decimal id, or 0 for a text that is none.
@@ -116,6 +114,10 @@ std::vector<std::pair<std::string, CircleSocialPaths::Handler>> CircleSocialPath
         {"deleteAttention", [this](const Fields& fields) { return Attention(fields, false); }},
         {"sendGift", done},
     };
+}
+
+void CircleSocialPaths::AttachTo(CircleService& service) {
+    for (auto& [path, handler] : Paths()) service.On(path, std::move(handler));
 }
 
 std::set<std::string> CircleSocialPaths::Follows(const std::string& roleId) const {

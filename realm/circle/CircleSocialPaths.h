@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "realm/circle/CircleService.h"
 #include "realm/net/HttpService.h"
 
 namespace realm {
@@ -28,14 +29,16 @@ namespace realm {
 // 剑客 (3000101) starts with a signature and an older say, as does 林月如 (7002).
 class CircleSocialPaths {
 public:
-    using Fields = std::vector<std::pair<std::string, std::string>>;
-    using Handler = std::function<HttpReply(const Fields& fields)>;
+    using Fields = CircleService::Fields;
+    using Handler = CircleService::Handler;
     static constexpr std::size_t kPage = 10;
 
     CircleSocialPaths();
 
     // Every path this side answers, with its handler.
     std::vector<std::pair<std::string, Handler>> Paths();
+    // Answers those paths on the service, which must not outlive this.
+    void AttachTo(CircleService& service);
 
     // Whom a role follows (its "attention" minus its "deleteAttention").
     std::set<std::string> Follows(const std::string& roleId) const;

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <regex>
 #include <string>
 #include <utility>
@@ -16,12 +16,13 @@
 #include "CircleFixture.h"
 #include "account/UserPersistentData.h"
 #include "core/net/NotificationCapture.h"
-#include "features/circle/CircleProxy.h"
 #include "features/circle/CircleSeams.h"
+#include "features/circle/service/CircleProxy.h"
 #include "features/friends/friend/FriendFunctionProxy.h"
 #include "host/http/LocalHttpServer.h"
+#include "realm/chat/VoiceService.h"
+#include "realm/circle/CircleService.h"
 #include "realm/circle/CircleSocialPaths.h"
-#include "realm/net/HttpService.h"
 #include "role/RoleInfoProxy.h"
 
 namespace {
@@ -29,53 +30,7 @@ namespace {
 using circle_test::CircleTest;
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
-// One recorded request: the path after the base and its fields as sent.
-struct Recorded {
-    std::string path;
-    Fields fields;
-    bool operator==(const Recorded&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Recorded& r) {
-    out << r.path << " {";
-    for (const auto& [k, v] : r.fields) out << k << "=" << v << " ";
-    return out << "}";
-}
-
-// The realm's circle paths behind a plain HTTP service, each request recorded.
-class RealmCircle {
-public:
-    RealmCircle()
-        : service_("circle", [this](const realm::HttpRequest& request) { return Answer(request); }) {
-        for (auto& [path, handler] : paths_.Paths()) handlers_.emplace_back(path, handler);
-    }
-    bool Start(std::string& error) { return service_.Start(error); }
-    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(service_.Port()) + "/circle/"; }
-    std::vector<Recorded> Record() const {
-        std::lock_guard lock(mutex_);
-        return record_;
-    }
-    ~RealmCircle() { service_.Stop(); }
-
-private:
-    realm::HttpReply Answer(const realm::HttpRequest& request) {
-        const std::string path = request.path.substr(std::string("/circle/").size());
-        const Fields fields = realm::FormFieldList(request.body);
-        {
-            std::lock_guard lock(mutex_);
-            record_.push_back({path, fields});
-        }
-        for (const auto& [name, handler] : handlers_)
-            if (name == path) return handler(fields);
-        return {404, "{}"};
-    }
-
-    realm::CircleSocialPaths paths_;
-    std::vector<std::pair<std::string, realm::CircleSocialPaths::Handler>> handlers_;
-    mutable std::mutex mutex_;
-    std::vector<Recorded> record_;
-    realm::HttpService service_;
-};
+using Recorded = realm::CircleService::Request;
 
 std::string Keyless(const std::string& value) {
     static const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
@@ -86,10 +41,12 @@ class CircleHttpTableTest : public CircleTest {
 protected:
     void SetUp() override {
         CircleTest::SetUp();
+        social.AttachTo(service);
+        service.JoinTo(voice);
         std::string error;
-        ASSERT_TRUE(realm.Start(error)) << error;
+        ASSERT_TRUE(voice.Start(error)) << error;
         CircleProxy::allowHttp = true;
-        CircleProxy::circleUrl = realm.BaseUrl();
+        ASSERT_TRUE(CircleProxy::SetCircleUrl(voice.BaseUrl()));
         facade = std::make_unique<NotificationCapture>(std::vector<std::string>{});
         facade->RegisterProxy(std::make_unique<CircleProxy>());
         facade->RegisterProxy(std::make_unique<RoleInfoProxy>());
@@ -101,11 +58,15 @@ protected:
         UserPersistentData::Save(login);
     }
     void TearDown() override {
+        voice.Stop();
         facade.reset();
         CircleTest::TearDown();
     }
+    std::vector<Recorded> Record() const { return service.Requests(); }
 
-    RealmCircle realm;
+    realm::CircleSocialPaths social;
+    realm::CircleService service;
+    realm::VoiceService voice;
     std::unique_ptr<NotificationCapture> facade;
     CircleProxy* circle = nullptr;
 };
@@ -228,6 +189,34 @@ TEST_F(CircleHttpTableTest, EachRequestPostsItsFieldsInOrder) {
            {"guildname", "天下"},
            {"clan", "2"},
            {"level", "30"}}}},
+        {"a comment",
+         [&] {
+             CircleProxy::SendCommen({"1", 7001, "3", "甲", "天下", "好", "0", "乙", "4", "2", "30"},
+                                     nullptr);
+         },
+         {"comment",
+          {{"sayId", "1"},
+           {"roleId", "7001"},
+           {"serverId", "3"},
+           {"name", "甲"},
+           {"guildname", "天下"},
+           {"comments", "好"},
+           {"toCommentId", "0"},
+           {"toRoleName", "乙"},
+           {"toRoleServerId", "4"},
+           {"clan", "2"},
+           {"level", "30"}}}},
+        {"a say's comments",
+         [&] { CircleProxy::getSaysComments("1", "0", nullptr); },
+         {"getSayComments", {{"sayId", "1"}, {"beginId", "0"}}}},
+        {"the menu's last say",
+         [&] {
+             CircleProxy::getNewestSayByID({7002, "3"}, nullptr);
+         },
+         {"getRoleLastSay", {{"roleId", "7002"}, {"serverId", "3"}}}},
+        {"the menu's signature",
+         [&] { CircleProxy::SendGetSignWords(7002, "3", nullptr); },
+         {"getSignInfo", {{"roleId", "7002"}, {"serverId", "3"}}}},
         {"a deleted say",
          [&] {
              circle->SenddeleteShare({7001, "3", "12"});
@@ -337,13 +326,14 @@ TEST_F(CircleHttpTableTest, EachRequestPostsItsFieldsInOrder) {
          {"deleteAttention", concern}},
     };
     for (const Case& c : cases) {
-        const std::size_t before = realm.Record().size();
+        const std::size_t before = Record().size();
         c.send();
-        ASSERT_TRUE(StepUntil([&] { return realm.Record().size() >= before + 1 + c.then.size(); })) << c.what;
-        const std::vector<Recorded> record = realm.Record();
+        ASSERT_TRUE(StepUntil([&] { return Record().size() >= before + 1 + c.then.size(); })) << c.what;
+        const std::vector<Recorded> record = Record();
         Recorded got = record[before];
         for (auto& [key, value] : got.fields) value = Keyless(value);
-        EXPECT_EQ(got, c.expected) << c.what;
+        EXPECT_EQ(got.path, c.expected.path) << c.what;
+        EXPECT_EQ(got.fields, c.expected.fields) << c.what;
         for (std::size_t i = 0; i < c.then.size(); ++i)
             EXPECT_EQ(record[before + 1 + i].path, c.then[i]) << c.what;
     }
@@ -353,16 +343,56 @@ TEST_F(CircleHttpTableTest, EachRequestPostsItsFieldsInOrder) {
     pictureOnly.videoPic = std::vector<std::uint8_t>{7};
     circle->sendShareWords = pictureOnly;
     PopTips::ResetForTests();
-    const std::size_t before = realm.Record().size();
+    const std::size_t before = Record().size();
     circle->SendShareWords();
     for (int i = 0; i < 50; ++i) engine_.Step();
-    EXPECT_EQ(realm.Record().size(), before);
+    EXPECT_EQ(Record().size(), before);
     EXPECT_EQ(Tips(), std::vector<std::string>{"内容不能为空！"});
 }
 
-}  // namespace
+TEST_F(CircleHttpTableTest, ACommentIsCalledBackWithItsIdOnlyWhenTheServiceTookIt) {
+    std::vector<std::int32_t> ids;
+    auto comment = [&](const char* sayId) {
+        const std::size_t before = Record().size();
+        CircleProxy::SendCommen({sayId, 7001, "3", "甲", "", "好", "0", "", "", "2", "30"},
+                                [&ids](std::int32_t id) { ids.push_back(id); });
+        EXPECT_TRUE(StepUntil([&] { return Record().size() > before; }));
+        for (int i = 0; i < 50; ++i) engine_.Step();
+    };
+    // 剑客's seeded say takes it; a say the service does not hold refuses it, silently.
+    comment("1");
+    ASSERT_TRUE(StepUntil([&] { return !ids.empty(); }));
+    EXPECT_GT(ids.at(0), 0);
+    comment("999");
+    EXPECT_EQ(ids.size(), 1u);
+    EXPECT_FALSE(CircleProxy::IsPending(CircleProxy::Pending::comSuc));
+    // An answer that is no JSON leaves it waiting; a failure then completes it with -1.
+    service.AddFault("comment", {realm::CircleService::Fault::NotJson});
+    comment("1");
+    EXPECT_EQ(ids.size(), 1u);
+    EXPECT_TRUE(CircleProxy::IsPending(CircleProxy::Pending::comSuc));
+    service.AddFault("deleteShare", {realm::CircleService::Fault::ServerError});
+    circle->SenddeleteShare({7001, "3", "1"});
+    ASSERT_TRUE(StepUntil([&] { return ids.size() == 2; }));
+    EXPECT_EQ(ids.back(), -1);
+}
 
-namespace {
+TEST_F(CircleHttpTableTest, ThePlayerMenuReadsTheSeededSignatureAndLastSay) {
+    std::optional<SignInfoVO> sign;
+    std::optional<CircleContentVO> say;
+    CircleProxy::SendGetSignWords(7002, "1", [&](std::optional<SignInfoVO> vo) { sign = std::move(vo); });
+    CircleProxy::getNewestSayByID({7002, "1"},
+                                  [&](std::optional<CircleContentVO> vo) { say = std::move(vo); });
+    ASSERT_TRUE(StepUntil([&] { return sign && say; }));
+    EXPECT_EQ(sign->words, "一蓑烟雨任平生");
+    EXPECT_EQ(sign->roleId, 7002);
+    EXPECT_EQ(say->sayInfoVo.words, "今日与灵儿同游苏州城");
+    EXPECT_TRUE(say->zanInfoVoList.empty());
+    // Without a callback the signature becomes the player's own record.
+    CircleProxy::SendGetSignWords(7002, "1", nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !circle->mySignVoiceInfo.words.empty(); }));
+    EXPECT_EQ(circle->mySignVoiceInfo.words, "一蓑烟雨任平生");
+}
 
 TEST_F(CircleHttpTableTest, TheVoiceSignatureIsFetchedFromItsOwnAddressOverTheWebOnly) {
     const std::string samples("\x00\x00\x00\x3F\x00\x00\x80\x3E", 8);  // 0.5, 0.25
@@ -379,7 +409,7 @@ TEST_F(CircleHttpTableTest, TheVoiceSignatureIsFetchedFromItsOwnAddressOverTheWe
     EXPECT_EQ(*circle->mySignVoice, (std::vector<float>{0.5f, 0.25f}));
     ASSERT_EQ(store.Requests().size(), 1u);
     EXPECT_EQ(store.Requests()[0].rfind("GET /voices/v-1 HTTP/1.1\r\n", 0), 0u);
-    EXPECT_TRUE(realm.Record().empty()) << "not joined to the circle's base address";
+    EXPECT_TRUE(Record().empty()) << "not joined to the circle's base address";
 }
 
 }  // namespace

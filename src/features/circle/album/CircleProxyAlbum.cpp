@@ -7,10 +7,11 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/http/HttpUtility.h"
-#include "features/circle/AliCloudOSS.h"
-#include "features/circle/CircleProxy.h"
 #include "features/circle/CircleSeams.h"
 #include "features/circle/feed/CircleRecordJson.h"
+#include "features/circle/service/AliCloudOSS.h"
+#include "features/circle/service/CircleJson.h"
+#include "features/circle/service/CircleProxy.h"
 #include "host/log/Log.h"
 #include "host/mvc/FacadeLookup.h"
 #include "ui/tips/PopTips.h"
@@ -19,20 +20,6 @@ using N = NotificationConstant;
 namespace J = CircleRecordJson;
 
 namespace {
-
-bool Blank(const std::string& body) { return body.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
-
-// An answer whose only news is its "success": the notification when it reads "true", else the
-// tip of the localised key when there is one.
-void Succeeded(const char* handler, const std::string& body, const char* notification,
-               const char* failureKey = nullptr) {
-    J::Guarded(handler, [&] {
-        if (J::Success(J::Parse(body)))
-            NotifyFacade(notification);
-        else if (failureKey)
-            PopTips::ShowPopTips(LocalizationText::GetText(failureKey));
-    });
-}
 
 std::string Decimal(std::int64_t value) { return std::to_string(value); }
 
@@ -45,6 +32,16 @@ std::vector<std::pair<std::string, std::string>> ConcernForm(const SendConCernRe
 }
 
 }  // namespace
+
+void CircleProxy::Succeeded(const char* path, const std::string& body, const char* notification,
+                            const char* failureKey) {
+    Handled(path, [&] {
+        if (CircleJson::Success(CircleJson::Object(body)))
+            NotifyFacade(notification);
+        else if (failureKey)
+            PopTips::ShowPopTips(LocalizationText::GetText(failureKey));
+    });
+}
 
 // ---- Requests.
 
@@ -114,12 +111,6 @@ void CircleProxy::SendSignVoice(const SendSignRequestVO& vo) {
     AliCloudOSS::Instance().PutObject(key, vo.voice, nullptr);
 }
 
-void CircleProxy::SendGetSignWords(std::int64_t roleId, const std::string& serverId, SignCallback callback) {
-    returnSign = std::move(callback);
-    PostCircle("getSignInfo", {{"roleId", Decimal(roleId)}, {"serverId", serverId}},
-               &CircleProxy::GetSignSuc);
-}
-
 void CircleProxy::SendDeleteSign(std::int64_t roleId, std::int32_t serverId) {
     PostCircle("deleteSign", {{"roleId", Decimal(roleId)}, {"serverId", Decimal(serverId)}},
                &CircleProxy::deleteSignSuc);
@@ -181,7 +172,7 @@ void CircleProxy::getSingVoice(const std::string& url) {
     http->sendHttpGetRequest(
         url,
         [](const std::string& body) {
-            if (CircleProxy* proxy = host::Registered<CircleProxy>()) proxy->getSignSuc(body);
+            if (CircleProxy* proxy = Current()) proxy->getSignSuc(body);
         },
         [](const std::string&) {});
 }
@@ -189,13 +180,13 @@ void CircleProxy::getSingVoice(const std::string& url) {
 // ---- Answers.
 
 void CircleProxy::UploadPhotosSuc(const std::string& body) {
-    J::Guarded("uploadPhotos", [&] {
-        const nlohmann::json answer = J::Parse(body);
-        if (!J::Success(answer)) {
+    Handled("uploadPhotos", [&] {
+        const nlohmann::json answer = CircleJson::Parse(body);
+        if (!CircleJson::Success(answer)) {
             PopTips::ShowPopTips(LocalizationText::GetText("上传图片失败"));
             return;
         }
-        myPhotoInfo.photoAddr = J::Text(J::Member(answer, "photoAddr"));
+        myPhotoInfo.photoAddr = CircleJson::Text(answer, "photoAddr");
         // The first photo of an album is its cover.
         if (myPhotoInfo.photoAddr.find(',') == std::string::npos) myPhotoInfo.avator = 0;
         NotifyFacade(N::UPLOAD_PHOTO_SUC);
@@ -211,8 +202,8 @@ void CircleProxy::ChangeAvatorSuc(const std::string& body) {
 }
 
 void CircleProxy::GetPhotoSuc(const std::string& body) {
-    J::Guarded("getPhotoInfo", [&] {
-        const nlohmann::json answer = J::Parse(body);
+    Handled("getPhotoInfo", [&] {
+        const nlohmann::json answer = CircleJson::Parse(body);
         if (answer.is_null()) return;
         J::Fill(answer, getMyDataOrOtherData ? myPhotoInfo : otherPhotoInfo);
     });
@@ -221,15 +212,17 @@ void CircleProxy::GetPhotoSuc(const std::string& body) {
 void CircleProxy::PhotoZanSuc(const std::string& body) { Succeeded("photoZan", body, N::ZAN_HEAD_SUC); }
 
 void CircleProxy::getPhotoZanInfoSuc(const std::string& body) {
-    if (Blank(body)) return;
-    J::Guarded("getPhotoZanInfo", [&] {
-        const nlohmann::json answer = J::Parse(body);
-        if (!answer.is_array()) throw J::Fault("not an array");
+    if (CircleJson::Blank(body)) return;
+    Handled("getPhotoZanInfo", [&] {
+        const nlohmann::json answer = CircleJson::Parse(body);
+        if (!answer.is_array()) throw CircleJson::Fault("the likes are no JSON array");
         // Cleared before the elements are read: an answer that fails halfway keeps those before.
         ZanHeadList.clear();
         for (const auto& element : answer) {
-            const auto liker = J::Nested(element);
-            ZanHeadList.push_back(liker ? J::Read<PhotoZanInfoVO>(*liker) : PhotoZanInfoVO{});
+            // Each liker travels as JSON text of its own.
+            const std::string text = CircleJson::TextOf(element);
+            ZanHeadList.push_back(CircleJson::Blank(text) ? PhotoZanInfoVO{}
+                                                          : J::Read<PhotoZanInfoVO>(CircleJson::Parse(text)));
         }
         NotifyFacade(N::GTE_PHOTOZANINFO_SUC);
     });
@@ -237,35 +230,37 @@ void CircleProxy::getPhotoZanInfoSuc(const std::string& body) {
 
 void CircleProxy::SendSignSuc(const std::string& body) { Succeeded("sign", body, N::SEND_SIGNSUC); }
 
+SignInfoVO CircleProxy::ReadSignInfo(const std::string& body) {
+    const nlohmann::json answer = CircleJson::Object(body);
+    SignInfoVO sign;
+    // A refused answer still completes its caller, with an empty signature.
+    if (!CircleJson::Success(answer)) return sign;
+    sign.id = CircleJson::Int(answer, "id");
+    sign.roleId = CircleJson::Long(answer, "roleId");
+    sign.serverId = CircleJson::Int(answer, "serverId");
+    sign.words = CircleJson::Text(answer, "words");
+    sign.sighAddr = CircleJson::Text(answer, "sighAddr");
+    sign.time = CircleJson::Int(answer, "time");
+    sign.dateTime = CircleJson::Int(answer, "dateTime");
+    return sign;
+}
+
 void CircleProxy::GetSignSuc(const std::string& body) {
-    J::Guarded("getSignInfo", [&] {
-        const nlohmann::json answer = J::Parse(body);
-        SignInfoVO sign;
-        // A refused answer still completes its caller, with an empty signature.
-        if (J::Success(answer)) {
-            sign.id = J::Int(J::Member(answer, "id"));
-            sign.roleId = J::Long(J::Member(answer, "roleId"));
-            sign.serverId = J::Int(J::Member(answer, "serverId"));
-            sign.words = J::Text(J::Member(answer, "words"));
-            sign.sighAddr = J::Text(J::Member(answer, "sighAddr"));
-            sign.time = J::Int(J::Member(answer, "time"));
-            sign.dateTime = J::Int(J::Member(answer, "dateTime"));
-        }
-        if (auto callback = std::exchange(returnSign, {})) {
-            callback(std::move(sign));
-        } else if (getMyDataOrOtherData) {
-            mySignVoiceInfo = sign;
+    Handled("getSignInfo", [&] {
+        SignInfoVO sign = ReadSignInfo(body);
+        if (getMyDataOrOtherData) {
+            mySignVoiceInfo = std::move(sign);
             NotifyFacade(N::UPDATA_MYSIGN, mySignVoiceInfo);
         } else {
-            otherSignVoiceInfo = sign;
+            otherSignVoiceInfo = std::move(sign);
             NotifyFacade(N::UPDATA_OTHERSIGN, otherSignVoiceInfo);
         }
     });
 }
 
 void CircleProxy::deleteSignSuc(const std::string& body) {
-    J::Guarded("deleteSign", [&] {
-        if (!J::Success(J::Parse(body))) return;
+    Handled("deleteSign", [&] {
+        if (!CircleJson::Success(CircleJson::Object(body))) return;
         mySignVoice.reset();
         mySignVoiceInfo.sighAddr.clear();
         NotifyFacade(N::DELETE_SIGNSUC);
@@ -282,27 +277,27 @@ void CircleProxy::getSignSuc(const std::string& body) {
 }
 
 void CircleProxy::GetMyMessageSuc(const std::string& body) {
-    J::Guarded("getNotices", [&] {
-        myCircleMessageList = J::ReadList<NoticesInfo>(J::Parse(body));
+    Handled("getNotices", [&] {
+        myCircleMessageList = J::ReadList<NoticesInfo>(CircleJson::Parse(body));
         NotifyFacade(N::UPDATE_MYMESSAGEDATA, myCircleMessageList);
     });
 }
 
 void CircleProxy::getSeeMeSuc(const std::string& body) {
-    J::Guarded("getWhoLookedMe", [&] {
-        myCircleSeeMeList = J::ReadList<LookInfo>(J::Parse(body));
+    Handled("getWhoLookedMe", [&] {
+        myCircleSeeMeList = J::ReadList<LookInfo>(CircleJson::Parse(body));
         NotifyFacade(N::UPDATE_SEEMEDATA, myCircleSeeMeList);
     });
 }
 
 void CircleProxy::getRankSuc(const std::string& body) {
-    J::Guarded("getRank", [&] {
-        const nlohmann::json answer = J::Parse(body);
+    Handled("getRank", [&] {
+        const nlohmann::json answer = CircleJson::Parse(body);
         RankDataVO rank;
         rank.rankDataList = J::NestedList<RankData>(answer, "rankData");
-        rank.myRank = J::Int(J::Member(answer, "myRank"));
-        rank.myWeekHits = J::Int(J::Member(answer, "myWeekHits"));
-        rank.myAllHits = J::Int(J::Member(answer, "myAllHits"));
+        rank.myRank = CircleJson::Int(answer, "myRank");
+        rank.myWeekHits = CircleJson::Int(answer, "myWeekHits");
+        rank.myAllHits = CircleJson::Int(answer, "myAllHits");
         NotifyFacade(N::UPDATE_CIRCLE_RANK_DATA, rank);
     });
 }

@@ -5,11 +5,10 @@
 #include "account/UserPersistentData.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
-#include "core/http/HttpUtility.h"
-#include "features/circle/AliCloudOSS.h"
-#include "features/circle/CircleProxy.h"
 #include "features/circle/feed/CircleRecordJson.h"
-#include "host/mvc/FacadeLookup.h"
+#include "features/circle/service/AliCloudOSS.h"
+#include "features/circle/service/CircleJson.h"
+#include "features/circle/service/CircleProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/tips/PopTips.h"
 #include "util/kit/KitLite.h"
@@ -54,16 +53,9 @@ std::string StoredPhotos(const std::map<std::int32_t, std::vector<std::uint8_t>>
 }  // namespace
 
 void CircleProxy::PostCircle(const char* path, FormFields form, AnswerHandler handler) {
-    HttpUtility* http = HttpUtility::Instance();
-    const std::string url = ServiceUrl(path);
-    if (!http || url.empty()) return;
-    http->sendHttpPostRequest(
-        url, std::move(form),
-        [handler](const std::string& body) {
-            if (CircleProxy* proxy = host::Registered<CircleProxy>(); proxy && handler)
-                (proxy->*handler)(body);
-        },
-        [](const std::string&) {});
+    Post(path, std::move(form), [handler](const std::string& body) {
+        if (CircleProxy* proxy = Current(); proxy && handler) (proxy->*handler)(body);
+    });
 }
 
 // ---- Requests.
@@ -137,31 +129,45 @@ void CircleProxy::getSayById(std::int32_t id) {
 
 void CircleProxy::getSaysComments(const std::string& sayId, const std::string& beginId,
                                   CommentListCallback callback) {
-    getCommentSuc = std::move(callback);
-    PostCircle("getSayComments", {{"sayId", sayId}, {"beginId", beginId}}, &CircleProxy::getSaysCommentsSuc);
-}
-
-void CircleProxy::getNewestSayByID(const SendGetNewestSayByIDRequestVO& request, SayCallback callBack) {
-    returnNewwestSay = std::move(callBack);
-    PostCircle("getRoleLastSay", {{"roleId", std::to_string(request.roleId)}, {"serverId", request.serverId}},
-               &CircleProxy::GetNewestSayContent);
+    PostPending<std::vector<CommentInfoVO>>(Pending::getCommentSuc, "getSayComments",
+                                            {{"sayId", sayId}, {"beginId", beginId}}, &getSaysCommentsSuc,
+                                            std::move(callback));
 }
 
 void CircleProxy::SendCommen(const SendCommentRequestVO& comment, CommentCallback callback) {
-    comSuc = std::move(callback);
-    PostCircle("comment",
-               {{"sayId", comment.sayId},
-                {"roleId", std::to_string(comment.roleId)},
-                {"serverId", comment.serverId},
-                {"name", comment.name},
-                {"guildname", comment.guildname},
-                {"comments", comment.comments},
-                {"toCommentId", comment.toCommentId},
-                {"toRoleName", comment.toRoleName},
-                {"toRoleServerId", comment.toRoleServerId},
-                {"clan", comment.clan},
-                {"level", comment.level}},
-               &CircleProxy::CommenSuc);
+    Form form{{"sayId", comment.sayId},
+              {"roleId", std::to_string(comment.roleId)},
+              {"serverId", comment.serverId},
+              {"name", comment.name},
+              {"guildname", comment.guildname},
+              {"comments", comment.comments},
+              {"toCommentId", comment.toCommentId},
+              {"toRoleName", comment.toRoleName},
+              {"toRoleServerId", comment.toRoleServerId},
+              {"clan", comment.clan},
+              {"level", comment.level}};
+    if (ServiceUrl("comment").empty()) {
+        if (callback) callback(-1);
+        return;
+    }
+    const std::uint64_t ticket = Arm(Pending::comSuc, [callback] {
+        if (callback) callback(-1);
+    });
+    const bool sent = Post("comment", std::move(form), [ticket, callback](const std::string& body) {
+        if (!Holds(Pending::comSuc, ticket)) return;
+        bool done = false;
+        std::int32_t id = 0;
+        if (!Handled("comment", [&] {
+                const nlohmann::json answer = CircleJson::Object(body);
+                done = CircleJson::Success(answer);
+                if (done) id = CircleJson::Int(answer, "id");
+            }))
+            return;
+        // A refused comment is never called back, and waits no more.
+        Take(Pending::comSuc, ticket);
+        if (done && callback) callback(id);
+    });
+    if (!sent && Take(Pending::comSuc, ticket) && callback) callback(-1);
 }
 
 void CircleProxy::SendZan(const SendZanRequestVO& zan) {
@@ -218,21 +224,21 @@ void CircleProxy::SaySuc(const std::string&) {
 }
 
 void CircleProxy::getCircleSaysDataSuc(const std::string& body) {
-    J::Guarded("getSays", [&] {
+    Handled("getSays", [&] {
         Merge(circleContentVoList, J::Entries(body), updateType);
         NotifyFacade(N::UPDATE_CIRCLE_SAYS_DATA, circleContentVoList);
     });
 }
 
 void CircleProxy::getWorldCircleDataSuc(const std::string& body) {
-    J::Guarded("getWorldSays", [&] {
+    Handled("getWorldSays", [&] {
         Merge(squareSayContentVolist, J::Entries(body), updateType);
         NotifyFacade(N::UPDATE_SQUARE_SAYS_DATA, squareSayContentVolist);
     });
 }
 
 void CircleProxy::getSayDataSuc(const std::string& body) {
-    J::Guarded("getSomeOneSays", [&] {
+    Handled("getSomeOneSays", [&] {
         std::vector<CircleContentVO> entries = J::Entries(body);
         auto& list = getMyDataOrOtherData ? mySayContentVolist : otherSayContentVolist;
         const char* name = getMyDataOrOtherData ? N::UPDATE_MY_SAYS_DATA : N::UPDATE_OTHER_SAYS_DATA;
@@ -250,33 +256,17 @@ void CircleProxy::getSayDataSuc(const std::string& body) {
 }
 
 void CircleProxy::getSaySuc(const std::string& body) {
-    if (body.find_first_not_of(" \t\r\n") == std::string::npos) return;
-    J::Guarded("getSayById", [&] { NotifyFacade(N::SHOW_MYMESSAGEINFO, J::Entry(J::Parse(body))); });
+    if (CircleJson::Blank(body)) return;
+    Handled("getSayById", [&] { NotifyFacade(N::SHOW_MYMESSAGEINFO, J::Entry(CircleJson::Object(body))); });
 }
 
-void CircleProxy::getSaysCommentsSuc(const std::string& body) {
-    J::Guarded("getSayComments", [&] {
-        std::vector<CommentInfoVO> comments = J::ReadList<CommentInfoVO>(J::Parse(body));
-        if (auto callback = std::exchange(getCommentSuc, {})) callback(std::move(comments));
-    });
+std::vector<CommentInfoVO> CircleProxy::getSaysCommentsSuc(const std::string& body) {
+    return J::ReadList<CommentInfoVO>(CircleJson::Parse(body));
 }
 
-void CircleProxy::GetNewestSayContent(const std::string& body) {
-    J::Guarded("getRoleLastSay", [&] {
-        // Only the say: the preview shows no likes and no comments.
-        CircleContentVO entry;
-        entry.sayInfoVo = J::NestedRecord<SayInfoVO>(J::Parse(body), "say");
-        if (auto callback = std::exchange(returnNewwestSay, {})) callback(std::move(entry));
-    });
-}
-
-void CircleProxy::CommenSuc(const std::string& body) {
-    J::Guarded("comment", [&] {
-        const nlohmann::json answer = J::Parse(body);
-        const bool done = J::Success(answer);
-        const std::int32_t id = done ? J::Int(J::Member(answer, "id")) : 0;
-        // A refused comment is never called back.
-        auto callback = std::exchange(comSuc, {});
-        if (done && callback) callback(id);
-    });
+CircleContentVO CircleProxy::GetNewestSayContent(const std::string& body) {
+    // Only the say: the preview shows no likes and no comments.
+    CircleContentVO entry;
+    entry.sayInfoVo = J::NestedRecord<SayInfoVO>(CircleJson::Object(body), "say");
+    return entry;
 }

@@ -13,7 +13,7 @@
 #include "core/wire/ByteArray.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/PrivateChatInfoVo.h"
-#include "features/circle/CircleProxy.h"
+#include "features/circle/service/CircleProxy.h"
 #include "features/friends/FriendsSeams.h"
 #include "features/friends/friend/FriendTexts.h"
 #include "host/mvc/FacadeLookup.h"

@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "base/log/DebugUtil.h"
 #include "base/singleton/TestReset.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NotificationCapture.h"
 #include "core/seam/SeamOverride.h"
-#include "features/circle/CircleProxy.h"
 #include "features/circle/CircleSeams.h"
+#include "features/circle/service/CircleJson.h"
+#include "features/circle/service/CircleProxy.h"
 #include "host/log/Log.h"
 #include "ui/tips/PopTips.h"
 
@@ -27,6 +29,7 @@ class CircleAlbumAnswersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TestReset::All();
+        DebugUtil::isDebug = true;
         facade = std::make_unique<NotificationCapture>(std::vector<std::string>{
             N::UPLOAD_PHOTO_SUC, N::UPDATA_MYSIGN, N::UPDATA_OTHERSIGN, N::DELETE_PHOTOSUC,
             N::CHANGE_AVATORSUC, N::ZAN_HEAD_SUC, N::GTE_PHOTOZANINFO_SUC, N::SEND_SIGNSUC, N::DELETE_SIGNSUC,
@@ -34,11 +37,12 @@ protected:
         facade->RegisterProxy(std::make_unique<CircleProxy>());
         proxy = facade->RetrieveProxy<CircleProxy>();
         host::Log::Subscribe([this](const std::string& message, const std::string&, host::LogType) {
-            if (message.rfind("circle: malformed answer", 0) == 0) ++malformed;
+            if (message.rfind("circle: the answer of '", 0) == 0) ++malformed;
         });
     }
     void TearDown() override {
         facade.reset();
+        DebugUtil::isDebug = false;
         host::Log::ResetForTests();
         TestReset::All();
     }
@@ -142,41 +146,42 @@ TEST_F(CircleAlbumAnswersTest, AlbumLikesReplaceTheListAndAHalfwayFaultKeepsThos
     EXPECT_EQ(proxy->ZanHeadList[1].level, 30);
     EXPECT_EQ(Names(), std::vector<std::string>{N::GTE_PHOTOZANINFO_SUC});
     facade->ClearHeard();
-    proxy->getPhotoZanInfoSuc(R"(["{\"roleId\":7}",{"roleId":8},"{\"roleId\":9}"])");
+    proxy->getPhotoZanInfoSuc(R"(["{\"roleId\":7}","{\"roleId\":\"eight\"}","{\"roleId\":9}"])");
     ASSERT_EQ(proxy->ZanHeadList.size(), 1u);
     EXPECT_EQ(proxy->ZanHeadList[0].roleId, 7);
     EXPECT_TRUE(facade->Heard().empty());
     EXPECT_EQ(malformed, 1);
 }
 
-TEST_F(CircleAlbumAnswersTest, ASignatureGoesToItsCallbackOrElseToThePlayersOrTheOthersRecord) {
-    const std::string full = R"({"success":"true","id":"1","roleId":"7002","serverId":3,"words":"签名",)"
-                             R"("sighAddr":"v-1","time":"4","dateTime":1767225600})";
-    std::vector<std::optional<SignInfoVO>> called;
-    proxy->returnSign = [&](std::optional<SignInfoVO> sign) { called.push_back(std::move(sign)); };
-    proxy->GetSignSuc(full);
-    ASSERT_EQ(called.size(), 1u);
-    EXPECT_EQ(called[0]->roleId, 7002);
-    EXPECT_EQ(called[0]->sighAddr, "v-1");
-    EXPECT_EQ(called[0]->time, 4);
-    EXPECT_EQ(called[0]->dateTime, 1767225600);
-    EXPECT_FALSE(proxy->returnSign);
-    EXPECT_TRUE(facade->Heard().empty());
-    EXPECT_EQ(proxy->mySignVoiceInfo.words, "");
-    // No callback pending: a refused answer stores an empty record and tells it.
+TEST_F(CircleAlbumAnswersTest, ASignatureIsReadWhole) {
+    const SignInfoVO sign = CircleProxy::ReadSignInfo(
+        R"({"success":"true","id":"1","roleId":"7002","serverId":3,"words":"签名","sighAddr":"v-1","time":"4",)"
+        R"("dateTime":1767225600})");
+    EXPECT_EQ(sign.id, 1);
+    EXPECT_EQ(sign.roleId, 7002);
+    EXPECT_EQ(sign.serverId, 3);
+    EXPECT_EQ(sign.words, "签名");
+    EXPECT_EQ(sign.sighAddr, "v-1");
+    EXPECT_EQ(sign.time, 4);
+    EXPECT_EQ(sign.dateTime, 1767225600);
+    // A refused answer is an empty signature; a success without its fields is malformed.
+    EXPECT_EQ(CircleProxy::ReadSignInfo(R"({"success":"false","words":"x"})").words, "");
+    EXPECT_THROW(CircleProxy::ReadSignInfo(R"({"success":"true","id":"1"})"), CircleJson::Fault);
+    EXPECT_THROW(CircleProxy::ReadSignInfo(R"({"words":"x"})"), CircleJson::Fault);
+}
+
+TEST_F(CircleAlbumAnswersTest, WithNobodyWaitingTheSignatureIsThePlayersOrTheOthersAndIsTold) {
     proxy->mySignVoiceInfo.words = "old";
     proxy->GetSignSuc(R"({"success":"false","words":"x"})");
     EXPECT_EQ(proxy->mySignVoiceInfo.words, "");
     ASSERT_EQ(Names(), std::vector<std::string>{N::UPDATA_MYSIGN});
     proxy->getMyDataOrOtherData = false;
-    proxy->GetSignSuc(full);
+    proxy->GetSignSuc(R"({"success":"true","id":1,"roleId":5,"serverId":1,"words":"签名","sighAddr":"",)"
+                      R"("time":0,"dateTime":0})");
     EXPECT_EQ(proxy->otherSignVoiceInfo.words, "签名");
     EXPECT_EQ(Names(), (std::vector<std::string>{N::UPDATA_MYSIGN, N::UPDATA_OTHERSIGN}));
-    // A success without its fields is malformed: the callback stays for a later answer.
-    proxy->returnSign = [&](std::optional<SignInfoVO> sign) { called.push_back(std::move(sign)); };
-    proxy->GetSignSuc(R"({"success":"true","id":"1"})");
-    EXPECT_TRUE(proxy->returnSign);
-    EXPECT_EQ(called.size(), 1u);
+    proxy->GetSignSuc("<html>");
+    EXPECT_EQ(Names().size(), 2u);
     EXPECT_EQ(malformed, 1);
 }
 

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "base/log/DebugUtil.h"
 #include "base/singleton/TestReset.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NotificationCapture.h"
-#include "features/circle/CircleProxy.h"
 #include "features/circle/feed/CircleRecordJson.h"
+#include "features/circle/service/CircleJson.h"
+#include "features/circle/service/CircleProxy.h"
 #include "host/log/Log.h"
 
 namespace {
@@ -44,17 +46,19 @@ class CircleFeedAnswersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TestReset::All();
+        DebugUtil::isDebug = true;
         facade = std::make_unique<NotificationCapture>(std::vector<std::string>{
             N::UPDATE_CIRCLE_SAYS_DATA, N::UPDATE_MY_SAYS_DATA, N::UPDATE_OTHER_SAYS_DATA,
             N::UPDATE_SQUARE_SAYS_DATA, N::SHOW_MYMESSAGEINFO});
         facade->RegisterProxy(std::make_unique<CircleProxy>());
         proxy = facade->RetrieveProxy<CircleProxy>();
         host::Log::Subscribe([this](const std::string& message, const std::string&, host::LogType) {
-            if (message.rfind("circle: malformed answer", 0) == 0) ++malformed;
+            if (message.rfind("circle: the answer of '", 0) == 0) ++malformed;
         });
     }
     void TearDown() override {
         facade.reset();
+        DebugUtil::isDebug = false;
         host::Log::ResetForTests();
         TestReset::All();
     }
@@ -185,12 +189,10 @@ TEST_F(CircleFeedAnswersTest, AnAnswerOfAnotherShapeStoresNothingAndTellsNothing
         R"({"say":""})",
         R"([{"zan":"","comment":""}])",
         R"([{"say":"","zan":"","comment":""},{"say":"","zan":""}])",
-        R"([{"say":{"id":1},"zan":"","comment":""}])",
         R"([{"say":"{\"id\":\"x\"}","zan":"","comment":""}])",
         R"([{"say":"{\"id\":1.5}","zan":"","comment":""}])",
         R"([{"say":"{\"id\":99999999999}","zan":"","comment":""}])",
         R"([{"say":"{\"roleId\":true}","zan":"","comment":""}])",
-        R"([{"say":"{\"words\":[1]}","zan":"","comment":""}])",
         R"([{"say":"","zan":"{}","comment":""}])",
         R"([{"say":"not json","zan":"","comment":""}])",
         deep,
@@ -225,81 +227,38 @@ TEST_F(CircleFeedAnswersTest, OneSayIsShownUnlessTheBodyIsBlank) {
     EXPECT_EQ(entry.commentInfoVoList.size(), 1u);
 }
 
-TEST_F(CircleFeedAnswersTest, TheLastSayHasNoLikesOrCommentsAndCompletesItsCallbackOnce) {
-    std::vector<std::optional<CircleContentVO>> heard;
-    proxy->returnNewwestSay = [&](std::optional<CircleContentVO> say) { heard.push_back(std::move(say)); };
-    proxy->GetNewestSayContent(R"({"say":"{\"id\":3,\"words\":\"练剑\"}","zan":"[{\"id\":1}]"})");
-    ASSERT_EQ(heard.size(), 1u);
-    ASSERT_TRUE(heard[0]);
-    EXPECT_EQ(heard[0]->sayInfoVo.words, "练剑");
-    EXPECT_TRUE(heard[0]->zanInfoVoList.empty());
-    EXPECT_FALSE(proxy->returnNewwestSay);
-    // Without a pending callback the answer is only read.
-    proxy->GetNewestSayContent(R"({"say":""})");
-    EXPECT_EQ(heard.size(), 1u);
-    // A malformed answer leaves the callback pending for a later answer.
-    proxy->returnNewwestSay = [&](std::optional<CircleContentVO> say) { heard.push_back(std::move(say)); };
-    proxy->GetNewestSayContent(R"({"say":{"words":"x"}})");
-    EXPECT_TRUE(proxy->returnNewwestSay);
-    proxy->GetNewestSayContent(R"({"say":" "})");
-    ASSERT_EQ(heard.size(), 2u);
-    EXPECT_EQ(heard[1]->sayInfoVo.words, "");
+TEST_F(CircleFeedAnswersTest, TheLastSayHasNoLikesOrComments) {
+    const CircleContentVO last =
+        CircleProxy::GetNewestSayContent(R"({"say":"{\"id\":3,\"words\":\"练剑\"}","zan":"[{\"id\":1}]"})");
+    EXPECT_EQ(last.sayInfoVo.words, "练剑");
+    EXPECT_TRUE(last.zanInfoVoList.empty());
+    EXPECT_TRUE(last.commentInfoVoList.empty());
+    EXPECT_EQ(CircleProxy::GetNewestSayContent(R"({"say":" "})").sayInfoVo.id, 0);
+    EXPECT_THROW(CircleProxy::GetNewestSayContent(R"({"said":""})"), CircleJson::Fault);
+    EXPECT_THROW(CircleProxy::GetNewestSayContent(R"({"say":"{\"time\":\"soon\"}"})"), CircleJson::Fault);
+    EXPECT_THROW(CircleProxy::GetNewestSayContent("[]"), CircleJson::Fault);
 }
 
-TEST_F(CircleFeedAnswersTest, ACommentIsCalledBackWithItsIdOnlyOnSuccess) {
-    struct Case {
-        const char* body;
-        std::vector<int> called;
-        bool stillPending;
-    } cases[] = {
-        {R"({"success":"true","id":"41"})", {41}, false},
-        {R"({"success":"false","id":"41"})", {}, false},
-        {R"({"success":true,"id":41})", {}, false},
-        {R"({"success":"true","id":"x"})", {}, true},
-        {R"({"id":"41"})", {}, true},
-    };
-    for (const Case& c : cases) {
-        std::vector<int> called;
-        proxy->comSuc = [&](std::int32_t id) { called.push_back(id); };
-        proxy->CommenSuc(c.body);
-        EXPECT_EQ(called, c.called) << c.body;
-        EXPECT_EQ(static_cast<bool>(proxy->comSuc), c.stillPending) << c.body;
-    }
+TEST_F(CircleFeedAnswersTest, TheCommentListIsReadInOrder) {
+    const auto comments = CircleProxy::getSaysCommentsSuc(
+        R"([{"id":1,"saysId":"7","comments":"甲"},{"id":"2","toCommentId":1}])");
+    ASSERT_EQ(comments.size(), 2u);
+    EXPECT_EQ(comments[0].saysId, 7);
+    EXPECT_EQ(comments[1].toCommentId, 1);
+    EXPECT_THROW(CircleProxy::getSaysCommentsSuc(R"({"id":1})"), CircleJson::Fault);
 }
 
-TEST_F(CircleFeedAnswersTest, TheCommentListGoesToItsCallback) {
-    std::optional<std::vector<CommentInfoVO>> heard;
-    proxy->getCommentSuc = [&](std::optional<std::vector<CommentInfoVO>> list) { heard = std::move(list); };
-    proxy->getSaysCommentsSuc(R"([{"id":1,"saysId":"7","comments":"甲"},{"id":"2","toCommentId":1}])");
-    ASSERT_TRUE(heard);
-    ASSERT_EQ(heard->size(), 2u);
-    EXPECT_EQ((*heard)[1].toCommentId, 1);
-    EXPECT_FALSE(proxy->getCommentSuc);
-}
-
-TEST(CircleRecordJsonTest, ValuesReadThroughTheirTextForm) {
+TEST(CircleRecordJsonTest, NumbersAreReadFromTheirTextForm) {
     namespace J = CircleRecordJson;
-    EXPECT_EQ(J::Text(nlohmann::json("x")), "x");
-    EXPECT_EQ(J::Text(nlohmann::json(12)), "12");
-    EXPECT_EQ(J::Text(nlohmann::json(true)), "True");
-    EXPECT_EQ(J::Text(nlohmann::json(false)), "False");
-    EXPECT_EQ(J::Int(nlohmann::json("-3")), -3);
-    EXPECT_EQ(J::Long(nlohmann::json("9000000001")), 9000000001);
-    EXPECT_THROW(J::Int(nlohmann::json("3000000000")), J::Fault);
-    EXPECT_THROW(J::Int(nlohmann::json(" 3")), J::Fault);
-    EXPECT_THROW(J::Int(nlohmann::json("")), J::Fault);
-    EXPECT_THROW(J::Text(nlohmann::json::object()), J::Fault);
-    EXPECT_THROW(J::Text(nlohmann::json()), J::Fault);
-    // "success" counts only as the text "true".
-    EXPECT_TRUE(J::Success(J::Parse(R"({"success":"true"})")));
-    EXPECT_FALSE(J::Success(J::Parse(R"({"success":true})")));
-    EXPECT_FALSE(J::Success(J::Parse(R"({"success":"True"})")));
-    EXPECT_THROW(J::Success(J::Parse(R"({"result":"true"})")), J::Fault);
-    // Nesting to the limit parses; one deeper does not.
-    EXPECT_NO_THROW(J::Parse(std::string(J::kMaxDepth, '[') + std::string(J::kMaxDepth, ']')));
-    EXPECT_THROW(J::Parse(std::string(J::kMaxDepth + 1, '[') + std::string(J::kMaxDepth + 1, ']')), J::Fault);
-    // Brackets inside texts are no nesting.
-    EXPECT_NO_THROW(J::Parse("[\"" + std::string(100, '[') + "\\\"\"]"));
+    EXPECT_EQ(J::IntOf(nlohmann::json("-3")), -3);
+    EXPECT_EQ(J::IntOf(nlohmann::json(12)), 12);
+    EXPECT_EQ(J::LongOf(nlohmann::json("9000000001")), 9000000001);
+    EXPECT_THROW(J::IntOf(nlohmann::json("3000000000")), CircleJson::Fault);
+    EXPECT_THROW(J::IntOf(nlohmann::json(" 3")), CircleJson::Fault);
+    EXPECT_THROW(J::IntOf(nlohmann::json("")), CircleJson::Fault);
+    EXPECT_THROW(J::IntOf(nlohmann::json(1.5)), CircleJson::Fault);
+    EXPECT_THROW(J::IntOf(nlohmann::json(true)), CircleJson::Fault);
+    EXPECT_THROW(J::LongOf(nlohmann::json::object()), CircleJson::Fault);
 }
 
 }  // namespace

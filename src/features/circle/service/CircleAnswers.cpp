@@ -1,4 +1,4 @@
-#include "features/circle/CircleAnswers.h"
+#include "features/circle/service/CircleAnswers.h"
 
 #include <charconv>
 #include <cstdint>
