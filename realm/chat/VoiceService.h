@@ -29,8 +29,7 @@ class TlsIdentity;
 // Each call may be scripted to go wrong, one fault per call in the order they come: an upload may
 // fail (500), answer "ok" without a text, or answer late (after the next upload has been
 // answered); a download may fail (500), answer the clip expired, or hand back a clip longer than
-// eight seconds (the clip, then silence to 70,000 samples). Beside them "getSignInfo" and
-// "getRoleLastSay" answer the operation menu's preview of the realm's player 剑客.
+// eight seconds (the clip, then silence to 70,000 samples).
 //
 // The sworn group photo: "uploadPhotoSworn" ("roleId" the group id, "serverId", "photo" the
 // object's name) keeps the name as the group's photo and answers {"success":"true"};
@@ -109,10 +108,7 @@ private:
     HttpReply Answer(const HttpRequest& request);
     HttpReply AnswerUpload(const std::map<std::string, std::string>& form);
     HttpReply AnswerDownload(const std::map<std::string, std::string>& form);
-    HttpReply AnswerSignInfo(const std::map<std::string, std::string>& form);
-    HttpReply AnswerLastSay(const std::map<std::string, std::string>& form);
     HttpReply AnswerPhoto(const std::string& call, const std::string& body);
-    static constexpr const char* kCirclePlayer = "3000101";
 
     ObjectStore store_;
     Front front_;

@@ -4,7 +4,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
-#include "features/circle/CircleMessage.h"
+#include "features/circle/messages/CircleMessage.h"
 #include "features/circle/TakePhotoMediator.h"
 #include "features/circle/TakePhotoProxy.h"
 #include "features/circle/service/AliCloudOSS.h"

@@ -4,7 +4,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "features/circle/CircleSeams.h"
-#include "features/circle/PersonalInfoVO.h"
+#include "features/circle/messages/PersonalInfoVO.h"
 #include "features/friends/FriendsSeams.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "features/sworn/SwornViews.h"

@@ -277,27 +277,6 @@ CircleProxy::Bytes CircleProxy::DecomPress(const Bytes& inputBytes) {
     return out;
 }
 
-std::string CircleProxy::CheckConstell(const std::string& mon, const std::string& days) {
-    auto number = [](const std::string& text) {
-        int value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return error == std::errc{} && end == text.data() + text.size() ? value : 0;
-    };
-    const int v = number(mon) * 100 + number(days);
-    struct Sign {
-        int from, to;
-        const char* name;
-    };
-    static constexpr Sign kSigns[] = {
-        {120, 218, "水瓶座"},  {219, 320, "双鱼座"},   {321, 419, "白羊座"},   {420, 520, "金牛座"},
-        {521, 621, "双子座"},  {622, 722, "巨蟹座"},   {723, 822, "狮子座"},   {823, 922, "处女座"},
-        {923, 1023, "天枰座"}, {1024, 1122, "天蝎座"}, {1123, 1221, "射手座"},
-    };
-    for (const Sign& sign : kSigns)
-        if (v >= sign.from && v <= sign.to) return sign.name;
-    return "摩羯座";
-}
-
 void CircleProxy::SendGetAliyunUrl(const std::string& guid,
                                    std::function<void(const std::string&)> callback) {
     Post("getFileUrl", {{"key", guid}}, [callback = std::move(callback)](const std::string& body) {
@@ -327,26 +306,19 @@ void CircleProxy::SendUploadPhotoSworn(std::int32_t groupId, const std::string& 
 // The player menu's preview
 
 void CircleProxy::SendGetSignWords(std::int64_t roleId, const std::string& serverId, SignCallback callback) {
-    PostPending<SignInfoVO>(
-        Pending::returnSign, "getSignInfo", {{"roleId", std::to_string(roleId)}, {"serverId", serverId}},
-        [](const std::string& body) {
-            std::optional<SignInfoVO> vo = CircleAnswers::ReadSignInfo(body);
-            if (!vo) throw CircleJson::Fault("the answer is no JSON object");
-            return *vo;
-        },
-        std::move(callback));
+    Form form{{"roleId", std::to_string(roleId)}, {"serverId", serverId}};
+    // Nobody waits: the answer becomes the player's or the other player's signature.
+    if (!callback) {
+        PostCircle("getSignInfo", std::move(form), &CircleProxy::GetSignSuc);
+        return;
+    }
+    PostPending<SignInfoVO>(Pending::returnSign, "getSignInfo", std::move(form), &ReadSignInfo, std::move(callback));
 }
 
 void CircleProxy::getNewestSayByID(const SendGetNewestSayByIDRequestVO& request, SayCallback callback) {
-    PostPending<CircleContentVO>(
-        Pending::returnNewwestSay, "getRoleLastSay",
-        {{"roleId", std::to_string(request.roleId)}, {"serverId", request.serverId}},
-        [](const std::string& body) {
-            std::optional<CircleContentVO> vo = CircleAnswers::ReadLastSay(body);
-            if (!vo) throw CircleJson::Fault("the answer is no JSON object");
-            return *vo;
-        },
-        std::move(callback));
+    PostPending<CircleContentVO>(Pending::returnNewwestSay, "getRoleLastSay",
+                                 {{"roleId", std::to_string(request.roleId)}, {"serverId", request.serverId}},
+                                 &GetNewestSayContent, std::move(callback));
 }
 
 std::vector<std::string> CircleProxy::PendingNames() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,16 @@
 #include "account/UserPersistentDataVO.h"
 #include "core/model/IDataModel.h"
 #include "features/circle/CircleVOs.h"
+#include "features/circle/album/AlbumRequestVOs.h"
+#include "features/circle/album/LookInfo.h"
+#include "features/circle/album/NoticesInfo.h"
+#include "features/circle/album/PhotoInfo.h"
+#include "features/circle/album/RankDataVO.h"
+#include "features/circle/album/SendConCernRequestVO.h"
+#include "features/circle/album/SendGiftVO.h"
+#include "features/circle/messages/PersonalInfoVO.h"
+#include "features/circle/messages/ReceiveGiftVO.h"
+#include "features/circle/messages/SplitVO.h"
 #include "host/mvc/Proxy.h"
 
 // The client's gateway to the friend circle's web service: its base address (which the account
@@ -113,13 +124,11 @@ public:
     static constexpr std::size_t kMaxDecompressed = 16u << 20;
     static Bytes press(const Bytes& inputBytes);
     static Bytes DecomPress(const Bytes& inputBytes);
-    // The zodiac sign of a month and day given as decimal text.
-    static std::string CheckConstell(const std::string& mon, const std::string& days);
     // The object key lookup: the callback gets the raw body.
     static void SendGetAliyunUrl(const std::string& guid, std::function<void(const std::string&)> callback);
 
     // The two queries of another player's preview. The callback receives the answer's record, or
-    // none when the query failed.
+    // none when the query failed; without a callback the signature's answer goes to GetSignSuc.
     using SignCallback = std::function<void(std::optional<SignInfoVO>)>;
     using SayCallback = std::function<void(std::optional<CircleContentVO>)>;
     static void SendGetSignWords(std::int64_t roleId, const std::string& serverId, SignCallback callback);
@@ -137,6 +146,123 @@ public:
     // The kinds whose callback waits for an answer, in the failure routing's order.
     static std::vector<std::string> PendingNames();
 
+    // The circle's side on the game server: the personal cards, the gift and medal slots and the
+    // gift records (the decoders of CircleMessage fill them), and the requests that ask for them.
+    static constexpr std::size_t kGiftSlots = 10;
+    static constexpr std::size_t kMedalSlots = 8;
+    PersonalInfoVO personalInfoVo;
+    PersonalInfoVO otherInfoVo;
+    std::vector<SplitVO> receiveGiftVolist;
+    std::vector<SplitVO> GiftPoslist = Slots(kGiftSlots);
+    std::vector<SplitVO> OtherGiftPoslist = Slots(kGiftSlots);
+    std::vector<SplitVO> Medaolist;
+    std::vector<SplitVO> MedaPoslist = Slots(kMedalSlots);
+    std::vector<ReceiveGiftVO> receiveGiftRecordVolist;
+
+    void SendSomeOneCircleBaseData(std::int64_t roleId);
+    void ChangeHeadIcon(const std::string& url);
+    void GetGiftInfo(std::int64_t roleId);
+    void ChangeGiftInfo(const std::string& changeInfo);
+    void GetReceiveGiftRecord(std::int32_t itemId);
+    void Receive();
+    // Operations of the family that send nothing.
+    void ChangeMedaInfo(const std::string&) {}
+    void Notice() {}
+    void SendBuyDecorate(std::int32_t, std::int32_t, std::int32_t) {}
+    void SendApplyDecorate(std::int32_t, std::int32_t) {}
+
+    // The zodiac sign of a month and a day given as decimal text; throws std::invalid_argument
+    // when either is no number.
+    static std::string CheckConstell(const std::string& mon, const std::string& days);
+    // Slots 0 to count - 1, each empty: (slot, 0).
+    static std::vector<SplitVO> Slots(std::size_t count);
+
+    // ---- Says, likes and comments; the album, signatures, notices, ranking and follows.
+    // How the next feed answer is merged: 0 replaces the list, 2 appends, any other keeps it.
+    std::int32_t updateType = 0;
+    // After a post, reload the circle feed (true) or the player's own says (false).
+    bool showMyCircleSaysOrMySays = false;
+    std::map<std::string, AtPeopleVO> atPeopleVoDic;
+    SendShareWordsRequesetVO sendShareWords;
+    std::vector<CircleContentVO> circleContentVoList;
+    std::vector<CircleContentVO> mySayContentVolist;
+    std::vector<CircleContentVO> otherSayContentVolist;
+    std::vector<CircleContentVO> squareSayContentVolist;
+    std::vector<NoticesInfo> myCircleMessageList;
+    std::vector<LookInfo> myCircleSeeMeList;
+    PhotoInfo myPhotoInfo;
+    PhotoInfo otherPhotoInfo;
+    std::vector<PhotoZanInfoVO> ZanHeadList;
+    std::optional<std::vector<float>> mySignVoice;
+    std::optional<std::vector<float>> otherSignVoice;
+    SignInfoVO mySignVoiceInfo;
+    SignInfoVO otherSignVoiceInfo;
+
+    // What the comment list and a comment wait for (Pending's getCommentSuc and comSuc): the list,
+    // or none when the request failed; the new comment's id, or -1.
+    using CommentListCallback = std::function<void(std::optional<std::vector<CommentInfoVO>>)>;
+    using CommentCallback = std::function<void(std::int32_t id)>;
+
+    // Requests, each a form post of its fields in order; the answer goes to its handler.
+    void SendShareWords();
+    void sendGetCircleSaysData(const GetCircleDataRequestVO& requestVo);
+    void getSomeOneSays(const SendGetSomeOneSaysRequestVO& someOneSaysRequestVO);
+    void getWorldCircleData(const SendGetWorldsSaysRequestVO& worldsSaysVo);
+    void getSayById(std::int32_t id);
+    static void getSaysComments(const std::string& sayId, const std::string& beginId,
+                                CommentListCallback callback);
+    static void SendCommen(const SendCommentRequestVO& comment, CommentCallback callback);
+    void SendZan(const SendZanRequestVO& zanVo);
+    void SenddeleteShare(const SenddeleteShareVO& deleteShareVo);
+    void SendDeleteComment(std::int32_t commentid, std::int64_t roleId, std::int32_t serverId);
+    void SendUploadPhotos(const SenduploadPhotosVO& sendUploadPhotosVo);
+    void SendDeletePhotos(std::int64_t roleId, std::int32_t servereId, std::int32_t site);
+    void ChangeAvator(std::int64_t roleId, std::int32_t servereId, std::int32_t site);
+    void SendGetPhotoInfo(std::int64_t roleId, const std::string& serverId, std::int64_t oppositeRoleId,
+                          const std::string& oppositeServerId);
+    void SendPhotoZan(const ZanPhotoVO& zan);
+    void SendGetPhotoZanInfo(std::int64_t roleId, std::int32_t serverId);
+    void SendSignWords(const SendSignRequestVO& signWordsVo);
+    void SendSignVoice(const SendSignRequestVO& signWordsVo);
+    void SendDeleteSign(std::int64_t roleId, std::int32_t serverId);
+    void SendGetMyMessageDataRequest(std::int64_t roleId, std::int32_t serverId);
+    void SendGetWhoLookedMe(const SendGetNewestSayByIDRequestVO& vo);
+    void SendGetRank(const SendGetRankVO& vo);
+    void roleLevelUp(std::int64_t roleId, std::int32_t serverId, std::int32_t Level);
+    void SendConcernRequest(const SendConCernRequestVO& concernVo);
+    void SendStepOnRequest(const SendConCernRequestVO& concernVo);
+    void SendCancelConcernRequest(const SendConCernRequestVO& cancelConcernVo);
+    void SendGivenGift(const SendGiftVO& sendGiftVo);
+    // The voice signature's bytes from their full address (http or https only).
+    void getSingVoice(const std::string& url);
+
+    // Answer handlers, each with the answer's body; a body of another shape is logged and
+    // changes nothing.
+    void SaySuc(const std::string& body);
+    void getCircleSaysDataSuc(const std::string& body);
+    void getSayDataSuc(const std::string& body);
+    void getWorldCircleDataSuc(const std::string& body);
+    void getSaySuc(const std::string& body);
+    // The answers that complete a pending callback, read into the callback's value.
+    static std::vector<CommentInfoVO> getSaysCommentsSuc(const std::string& body);
+    static CircleContentVO GetNewestSayContent(const std::string& body);
+    // The signature of a "getSignInfo" answer; an empty one unless "success" is "true".
+    static SignInfoVO ReadSignInfo(const std::string& body);
+    // Without a waiting caller: the signature becomes the player's or the other's, and is told.
+    void GetSignSuc(const std::string& body);
+    void UploadPhotosSuc(const std::string& body);
+    void deletePhotosSuc(const std::string& body);
+    void ChangeAvatorSuc(const std::string& body);
+    void GetPhotoSuc(const std::string& body);
+    void PhotoZanSuc(const std::string& body);
+    void getPhotoZanInfoSuc(const std::string& body);
+    void SendSignSuc(const std::string& body);
+    void deleteSignSuc(const std::string& body);
+    void getSignSuc(const std::string& body);
+    void GetMyMessageSuc(const std::string& body);
+    void getSeeMeSuc(const std::string& body);
+    void getRankSuc(const std::string& body);
+
 private:
     // Free while the ticket is 0 (value-initialised).
     struct Slot {
@@ -147,6 +273,15 @@ private:
     static inline std::uint64_t nextTicket_ = 0;
     // Logs a malformed answer; true when `read` went through.
     static bool Handled(std::string_view path, const std::function<void()>& read);
+    using AnswerHandler = void (CircleProxy::*)(const std::string& body);
+    using FormFields = std::vector<std::pair<std::string, std::string>>;
+    // Posts the form to the path; the answer reaches the handler of the registered proxy (none:
+    // the answer is only taken).
+    static void PostCircle(const char* path, FormFields form, AnswerHandler handler);
+    // An answer whose only news is its "success": the notification when it reads "true", else
+    // the tip of the localised key when there is one.
+    static void Succeeded(const char* path, const std::string& body, const char* notification,
+                          const char* failureKey = nullptr);
 };
 
 template <class Value>

@@ -19,6 +19,7 @@
 #include "host/mvc/Mediator.h"
 #include "realm/chat/VoiceService.h"
 #include "realm/circle/CircleService.h"
+#include "realm/circle/CircleSocialPaths.h"
 #include "tests/features/circle/CircleFixture.h"
 
 namespace {
@@ -58,6 +59,7 @@ protected:
             logged_.push_back(message);
         });
         host::GameObject::Create("Main").AddComponent<MainLoop>();
+        social.AttachTo(circle);
         circle.JoinTo(voice);
         std::string error;
         ASSERT_TRUE(voice.Start(error)) << error;
@@ -87,6 +89,7 @@ protected:
         engine_.Step();
     }
 
+    realm::CircleSocialPaths social;
     realm::CircleService circle;
     realm::VoiceService voice;
     std::vector<std::string> logged_;

@@ -49,10 +49,12 @@ TEST(CircleSignTest, TheSignOfAMonthAndDay) {
         const char* sign;
     } cases[] = {
         {"1", "20", "水瓶座"},  {"1", "19", "摩羯座"}, {"9", "23", "天枰座"}, {"12", "21", "射手座"},
-        {"12", "22", "摩羯座"}, {"2", "19", "双鱼座"}, {"x", "5", "摩羯座"},
+        {"12", "22", "摩羯座"}, {"2", "19", "双鱼座"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CircleProxy::CheckConstell(c.mon, c.day), c.sign) << c.mon << "-" << c.day;
+    // A text that is no number is no date (the messages' tests hold the rest).
+    EXPECT_THROW(CircleProxy::CheckConstell("x", "5"), std::invalid_argument);
 }
 
 TEST(CircleGzipTest, DecompressingWhatWasPressedGivesTheInputBack) {
