@@ -19,10 +19,6 @@ struct FriendsSeams : SeamOwner<FriendsSeams> {
     // bag with its large icon); absent: no cell.
     Seam<host::GameObject*(host::GameObject& parent, std::int32_t itemId, std::int32_t count)> makeItemCell{
         this, "makeItemCell", Provider::ItemCells};
-    // The friend circle's tag bubble with the text: `reuse` refilled when given, else a new one
-    // under the parent; answers the bubble. Absent: no bubble (the rows still show "no tag").
-    Seam<host::GameObject*(host::GameObject& parent, host::GameObject* reuse, const std::string& text)>
-        showTagBubble{this, "showTagBubble", Provider::Circle};
     // How many of the item the bag holds; absent: none.
     Seam<std::int32_t(std::int32_t itemId)> parcelItemNum{this, "parcelItemNum", Provider::Items};
 };
