@@ -6,6 +6,7 @@
 #include <string>
 
 #include "features/circle/CircleVOs.h"
+#include "features/circle/PersonalInfoVO.h"
 
 #include "core/model/IDataModel.h"
 #include "host/mvc/Proxy.h"
@@ -52,4 +53,7 @@ public:
                                       PhotoAddrCallback callback);
     static void SendUploadPhotoSworn(std::int32_t groupId, const std::string& serverId,
                                      const std::string& photo, UploadCallback callback);
+
+    // The player's personal information, empty until a card arrives.
+    PersonalInfoVO personalInfoVo;
 };

@@ -6,4 +6,6 @@
 struct CircleTips {
     std::string tip;
     bool isChoose = false;
+    // The tag's category, 0 to 3.
+    int color = 0;
 };

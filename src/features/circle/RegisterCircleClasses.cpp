@@ -9,6 +9,8 @@
 #include "features/circle/CircleProxy.h"
 #include "features/circle/TakePhotoMediator.h"
 #include "features/circle/TakePhotoProxy.h"
+#include "features/circle/personal/PersonalInfoViewMediator.h"
+#include "features/circle/personal/PersonalInfoViewProxy.h"
 #include "ui/preview/RenderTextureKitSeams.h"
 
 namespace {
@@ -22,14 +24,12 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"PersonalInfoViewProxy", kModel},
     {"TakeUIScenePhotoProxy", kModel},
     {"RankProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
     {"TakePhotoSettingMediator", kNone},
-    {"PersonalInfoViewMediator", kNone},
     {"TakeUIScenePhotoMediator", kNone},
     {"RankMediator", kModel},
     {"LittleInterMediator", kNone},
@@ -48,10 +48,12 @@ void RegisterCircleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<CircleProxy>();
     catalog.AddDecoders(&Message::CircleMessage::RegisterDecoders);
     catalog.AddProxy<TakePhotoProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<PersonalInfoViewProxy>();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddMediator<TakePhotoMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<PersonalInfoViewMediator>();
 
     RenderTextureKitSeams::Instance().fetchCloudObject = [](const std::string& key) {
         return AliCloudOSS::Instance().GetObject(key);

@@ -5,6 +5,8 @@
 #include "core/facade/ClassCatalog.h"
 #include "features/circle/CircleSeams.h"
 #include "features/circle/PersonalInfoVO.h"
+#include "features/circle/personal/PersonalInfoSeams.h"
+#include "host/scene/Component.h"
 #include "features/friends/FriendsSeams.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "features/sworn/SwornViews.h"
@@ -12,6 +14,8 @@
 #include "features/sworn/formation/SwornNpcEntries.h"
 #include "features/sworn/legacy/SwornMediator.h"
 #include "features/sworn/legacy/SwornProxy.h"
+#include "features/sworn/mentorship/AddressTool.h"
+#include "features/sworn/mentorship/ResponseBody.h"
 #include "features/sworn/mentorship/TeacherStudentMessage.h"
 #include "features/sworn/mentorship/TeacherStudentProxy.h"
 #include "features/sworn/mentorship/accept/TeacherStudentAcceptStudentMediator.h"
@@ -68,6 +72,14 @@ void InstallSwornSeams() {
     // Every personal card the circle reads refreshes that role's entry of the mentorship.
     CircleSeams::Instance().updateTSInfo = [](const PersonalInfoVO& record) {
         if (TeacherStudentProxy* model = TeacherStudentProxy::Current()) model->updateTSInfo(&record);
+    };
+    // The personal page's "locate me" asks the mentorship's IP-location client; the lookup runs on
+    // the page, so a page closed before the answer hears nothing.
+    PersonalInfoSeams::Instance().Request = [](host::Component& page, PersonalInfoSeams::Located located) {
+        page.StartCoroutine(AddressTool::Instance().Request([located](const ResponseBody& answer) {
+            if (!answer.content || !answer.content->address_detail || !located) return;
+            located(answer.content->address_detail->province, answer.content->address_detail->city);
+        }));
     };
 }
 
