@@ -39,6 +39,8 @@
 #include "realm/chat/EnvelopeDesk.h"
 #include "realm/chat/EnvelopeOptions.h"
 #include "realm/chat/VoiceService.h"
+#include "realm/circle/CircleDesk.h"
+#include "realm/circle/CircleDeskOptions.h"
 #include "realm/combat/CombatDesk.h"
 #include "realm/combat/CombatOptions.h"
 #include "realm/combat/SkillDesk.h"
@@ -148,7 +150,8 @@ using Areas =
                realm::ScriptedSends, realm::SendRecorder, realm::RaidOptions, realm::RecruitOptions,
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
                realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions, realm::GrowthOptions,
-               realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions, realm::WelfareOptions>;
+               realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions, realm::WelfareOptions,
+               realm::CircleDeskOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -517,6 +520,12 @@ int main(int argc, char** argv) {
     // Master and student between the team's members, the partner playing the student.
     realm::MentorDesk mentorDesk(teamDesk, desk.Roles(), &partner);
     std::get<realm::MentorOptions>(areas).AttachTo(server, mentorDesk);
+    // The friend circle's cards, gift slots and records, taking the cards over from the mentorship.
+    realm::CircleDesk circleDesk(desk.Roles());
+    if (!std::get<realm::CircleDeskOptions>(areas).AttachTo(server, circleDesk, mentorDesk, error)) {
+        std::cerr << "realm: circle desk: " << error << "\n";
+        return 1;
+    }
     // The wedding confirmation relayed between the two heroes of a team of two.
     realm::MarriageDesk marriageDesk(
         teamDesk, partner, desk.Roles(),
@@ -678,6 +687,7 @@ int main(int argc, char** argv) {
         shopDesk.Step();
         weddingCeremony.Step();
         newAreaDesk.Step();
+        circleDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "features/circle/PersonalInfoVO.h"
+#include "features/circle/messages/PersonalInfoVO.h"
 #include "features/circle/personal/PersonalInfoTexts.h"
 #include "fuzz/FreshProcess.h"
 

@@ -20,7 +20,9 @@
 #include "features/battle/arena/QOVActivityBattleRecords.h"
 #include "features/battle/compete/CompeteRecords.h"
 #include "features/battle/hundred/ActivityHundredRecords.h"
-#include "features/circle/PersonalInfoVO.h"
+#include "features/circle/messages/CircleMessage.h"
+#include "features/circle/messages/CircleRequests.h"
+#include "features/circle/messages/PersonalInfoVO.h"
 #include "features/companions/recruit/TovanRecruitMessage.h"
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/DungeonRecords.h"
@@ -122,7 +124,8 @@ using Records = std::tuple<
     FriendZoneQueryOneRequest, MentorVoteRequest, MentorRoleRequest, MentorStudyAnswerRequest,
     MentorTeachRequest,
     // The friend circle.
-    PersonalInfoVO,
+    PersonalInfoVO, ReceiveGiftVO, CircleGiftInfoRecord, CircleGiftRecordsRecord, CircleRoleRequest,
+    CircleTextRequest, CircleGiftRecordRequest,
     // The welfare window.
     SevenDayStateRecord, SignInStateRecord, CheckinRewardRecord, LevelGiftStateRecord, CheckinExtraRecord,
     AwardFindEntry, AwardFindListRecord, AwardFindGetRecord, QuestionnaireGroupRecord, OnlineTimeRecord,

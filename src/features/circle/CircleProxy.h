@@ -4,9 +4,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "features/circle/CircleVOs.h"
-#include "features/circle/PersonalInfoVO.h"
+#include "features/circle/messages/PersonalInfoVO.h"
+#include "features/circle/messages/ReceiveGiftVO.h"
+#include "features/circle/messages/SplitVO.h"
 
 #include "core/model/IDataModel.h"
 #include "host/mvc/Proxy.h"
@@ -54,6 +57,37 @@ public:
     static void SendUploadPhotoSworn(std::int32_t groupId, const std::string& serverId,
                                      const std::string& photo, UploadCallback callback);
 
-    // The player's personal information, empty until a card arrives.
+    // The circle's side on the game server: the personal cards, the gift and medal slots and the
+    // gift records (the decoders of CircleMessage fill them), and the requests that ask for them.
+    static constexpr std::size_t kGiftSlots = 10;
+    static constexpr std::size_t kMedalSlots = 8;
+    // Whether answers about one role land in the player's fields (true) or another's; nothing
+    // changes it, so every card lands in personalInfoVo.
+    bool getMyDataOrOtherData = true;
     PersonalInfoVO personalInfoVo;
+    PersonalInfoVO otherInfoVo;
+    std::vector<SplitVO> receiveGiftVolist;
+    std::vector<SplitVO> GiftPoslist = Slots(kGiftSlots);
+    std::vector<SplitVO> OtherGiftPoslist = Slots(kGiftSlots);
+    std::vector<SplitVO> Medaolist;
+    std::vector<SplitVO> MedaPoslist = Slots(kMedalSlots);
+    std::vector<ReceiveGiftVO> receiveGiftRecordVolist;
+
+    void SendSomeOneCircleBaseData(std::int64_t roleId);
+    void ChangeHeadIcon(const std::string& url);
+    void GetGiftInfo(std::int64_t roleId);
+    void ChangeGiftInfo(const std::string& changeInfo);
+    void GetReceiveGiftRecord(std::int32_t itemId);
+    void Receive();
+    // Operations of the family that send nothing.
+    void ChangeMedaInfo(const std::string&) {}
+    void Notice() {}
+    void SendBuyDecorate(std::int32_t, std::int32_t, std::int32_t) {}
+    void SendApplyDecorate(std::int32_t, std::int32_t) {}
+
+    // The zodiac sign of a month and a day given as decimal text; throws std::invalid_argument
+    // when either is no number.
+    static std::string CheckConstell(const std::string& mon, const std::string& days);
+    // Slots 0 to count - 1, each empty: (slot, 0).
+    static std::vector<SplitVO> Slots(std::size_t count);
 };

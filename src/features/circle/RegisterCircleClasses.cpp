@@ -5,7 +5,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
 #include "features/circle/AliCloudOSS.h"
-#include "features/circle/CircleMessage.h"
+#include "features/circle/messages/CircleMessage.h"
 #include "features/circle/CircleProxy.h"
 #include "features/circle/TakePhotoMediator.h"
 #include "features/circle/TakePhotoProxy.h"

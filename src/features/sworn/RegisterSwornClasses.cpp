@@ -4,9 +4,8 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "features/circle/CircleSeams.h"
-#include "features/circle/PersonalInfoVO.h"
+#include "features/circle/messages/PersonalInfoVO.h"
 #include "features/circle/personal/PersonalInfoSeams.h"
-#include "host/scene/Component.h"
 #include "features/friends/FriendsSeams.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "features/sworn/SwornViews.h"
@@ -31,6 +30,7 @@
 #include "features/sworn/model/SwornCommand.h"
 #include "features/sworn/model/SwornMessage.h"
 #include "features/sworn/panel/Panel_SwornMediator.h"
+#include "host/scene/Component.h"
 #include "role/RoleSeams.h"
 #include "world/SceneSeams.h"
 

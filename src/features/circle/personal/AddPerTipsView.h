@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "features/circle/CircleTips.h"
+#include "features/circle/tips/CircleTips.h"
 #include "host/scene/Object.h"
 #include "ui/view/CellWidget.h"
 #include "ui/view/DeclaredCell.h"

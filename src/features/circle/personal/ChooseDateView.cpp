@@ -60,8 +60,10 @@ void ChooseDateView::SetShow(bool isShow, const std::string& year, const std::st
     m_btnShow->onClick.AddListener([self] {
         if (ChooseDateView* view = self.Get()) view->OpenPicker();
     });
-    WidgetOn<host::Text>(CellObject(m_btnShow->GetGameObject(), "Text")).text =
-        year + "年" + mon + "月" + day + "日";
+    host::Text& shown = WidgetOn<host::Text>(CellObject(m_btnShow->GetGameObject(), "Text"));
+    // The date may come from the stored record: shown as it is, never as markup.
+    shown.richText = false;
+    shown.text = year + "年" + mon + "月" + day + "日";
 
     FillColumn(m_listYear, *m_parentNodeYear, MaxYear - MinYear, MinYear);
     FillColumn(m_listMon, *m_parentNodeMonth, MonNum, StartNum);

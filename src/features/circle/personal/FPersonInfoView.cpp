@@ -48,6 +48,11 @@ void FPersonInfoView::BindOnce() {
     if (bound_) return;
     bound_ = true;
     m_chooseDateView = &m_dateNode->GetOrAddComponent<ChooseDateView>();
+    // The record's texts are shown as they are and read back from the captions when saving:
+    // none of them is markup.
+    for (host::Dropdown* list : {m_chooseProvince, m_chooseCity, m_chooseHomePro, m_chooseHomeCity})
+        if (host::Text* caption = list->captionText.Get()) caption->richText = false;
+    if (host::Text* typed = m_msg->textComponent.Get()) typed->richText = false;
     m_startVec = m_btnAddTips->GetGameObject().GetTransform().LocalPosition();
     host::Handle<FPersonInfoView> self(this);
     const auto on = [self](host::Button* button, void (FPersonInfoView::*act)()) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "features/circle/CircleTips.h"
-#include "features/circle/PersonalInfoVO.h"
+#include "features/circle/messages/PersonalInfoVO.h"
 #include "features/circle/personal/PersonalInfoViewProxy.h"
+#include "features/circle/tips/CircleTips.h"
 #include "host/scene/Object.h"
 #include "ui/view/CellWidget.h"
 #include "ui/view/DeclaredCell.h"

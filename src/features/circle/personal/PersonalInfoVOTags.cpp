@@ -1,4 +1,4 @@
-#include "features/circle/PersonalInfoVO.h"
+#include "features/circle/messages/PersonalInfoVO.h"
 
 std::vector<CircleTips> PersonalInfoVO::ParseTags() const {
     std::vector<CircleTips> list;

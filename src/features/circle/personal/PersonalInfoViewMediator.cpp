@@ -2,7 +2,7 @@
 
 #include "base/sprite/SpriteLoader.h"
 #include "core/constants/NotificationConstant.h"
-#include "features/circle/PersonalInfoVO.h"
+#include "features/circle/messages/PersonalInfoVO.h"
 #include "features/circle/personal/AddPerTipsView.h"
 #include "features/circle/personal/FPersonInfoView.h"
 #include "features/circle/personal/PersonalInfoSeams.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "features/circle/CircleTips.h"
+#include "features/circle/tips/CircleTips.h"
 #include "host/mvc/InterestTable.h"
 #include "host/scene/Object.h"
 

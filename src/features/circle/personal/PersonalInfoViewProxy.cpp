@@ -9,7 +9,7 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "features/circle/CircleProxy.h"
-#include "features/circle/PersonalInfoVO.h"
+#include "features/circle/messages/PersonalInfoVO.h"
 #include "features/circle/personal/CitysPo.h"
 #include "host/log/Log.h"
 #include "host/mvc/FacadeLookup.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "features/circle/CircleTips.h"
+#include "features/circle/tips/CircleTips.h"
 #include "ui/view/DeclaredView.h"
 
 namespace host {

@@ -94,13 +94,14 @@ TEST_F(PersonalPageTest, ASecondOpeningStartsFromThePagesOwnTags) {
     AddPerTipsView* chooser = OpenChooser(*page);
     ASSERT_NE(chooser, nullptr);
     Tap(Cells(*chooser->m_tipParentNode)[0]);
+    const host::Handle<AddPerTipsView> first(chooser);
     chooser->m_btnClose->onClick.Invoke();
     Frames(2);
+    EXPECT_FALSE(first.Get()) << "closing destroys the chooser";
     EXPECT_EQ(Texts(Cells(*page->m_tipItemParentNode)), (std::vector<std::string>{"宅", "萝莉控"}));
 
     AddPerTipsView* second = OpenChooser(*page);
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, chooser);
     EXPECT_EQ(second->m_count, 1);
     EXPECT_EQ(second->Labels(), std::vector<std::string>{"宅"});
     EXPECT_FALSE(Cells(*second->m_tipParentNode)[0]->M_Tip->isChoose);

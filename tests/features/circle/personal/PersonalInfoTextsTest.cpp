@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "features/circle/PersonalInfoVO.h"
+#include "features/circle/messages/PersonalInfoVO.h"
 #include "features/circle/personal/PersonalInfoTexts.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/net/WireRecord.h"
-#include "features/circle/CircleTips.h"
+#include "features/circle/tips/CircleTips.h"
 
 // One role's personal information card, as the game server's 6010 tells it. The members follow
 // the message; `presentSlot` is not carried and stays empty.
