@@ -121,15 +121,23 @@ TEST_F(PersonalPageTest, CloseSendsNothingAndTheNextOpeningIsAFreshPage) {
     FPersonInfoView* page = Open();
     ASSERT_NE(page, nullptr);
     page->m_chooseProvince->Choose(2);
+    // The tag chooser open over the page goes with it.
+    const host::Handle<AddPerTipsView> chooser(OpenChooser(*page));
+    ASSERT_TRUE(chooser.Get());
     page->m_btnClose->onClick.Invoke();
     Frames(2);
     EXPECT_TRUE(Sent().empty());
     EXPECT_FALSE(UIManager::HasView(FPersonInfoView::kAssetName));
+    EXPECT_FALSE(chooser.Get());
 
     FPersonInfoView* again = Open();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->m_chooseProvince->Caption(), "四川");
     EXPECT_EQ(again->m_chooseProvince->Value(), 0);
+    AddPerTipsView* next = OpenChooser(*again);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(&next->GetGameObject().GetTransform().Parent()->GetGameObject(), &again->GetGameObject());
+    EXPECT_EQ(Cells(*next->m_tipParentNode).size(), 25u);
 }
 
 TEST_F(PersonalPageTest, TheSwitchFlipsItsLookOnly) {
