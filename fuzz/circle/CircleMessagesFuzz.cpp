@@ -17,7 +17,7 @@
 
 #include "core/net/CommandManager.h"
 #include "core/wire/ByteArray.h"
-#include "features/circle/CircleProxy.h"
+#include "features/circle/service/CircleProxy.h"
 #include "features/circle/messages/CircleMessage.h"
 #include "features/circle/messages/CircleRequests.h"
 #include "features/circle/messages/PersonalInfoVO.h"

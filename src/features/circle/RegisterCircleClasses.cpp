@@ -7,6 +7,8 @@
 #include "features/circle/messages/CircleMessage.h"
 #include "features/circle/TakePhotoMediator.h"
 #include "features/circle/TakePhotoProxy.h"
+#include "features/circle/personal/PersonalInfoViewMediator.h"
+#include "features/circle/personal/PersonalInfoViewProxy.h"
 #include "features/circle/service/AliCloudOSS.h"
 #include "features/circle/service/CircleProxy.h"
 #include "ui/preview/RenderTextureKitSeams.h"
@@ -22,14 +24,12 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"PersonalInfoViewProxy", kModel},
     {"TakeUIScenePhotoProxy", kModel},
     {"RankProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
     {"TakePhotoSettingMediator", kNone},
-    {"PersonalInfoViewMediator", kNone},
     {"TakeUIScenePhotoMediator", kNone},
     {"RankMediator", kModel},
     {"LittleInterMediator", kNone},
@@ -48,10 +48,12 @@ void RegisterCircleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<CircleProxy>();
     catalog.AddDecoders(&Message::CircleMessage::RegisterDecoders);
     catalog.AddProxy<TakePhotoProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<PersonalInfoViewProxy>();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddMediator<TakePhotoMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<PersonalInfoViewMediator>();
 
     RenderTextureKitSeams::Instance().fetchCloudObject = [](const std::string& key) {
         return AliCloudOSS::Instance().GetObject(key);

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/net/WireRecord.h"
+#include "features/circle/tips/CircleTips.h"
 
 // One role's personal information card, as the game server's 6010 tells it. The members follow
 // the message; `presentSlot` is not carried and stays empty.
@@ -35,4 +37,8 @@ struct PersonalInfoVO {
 #undef PERSONAL_INFO_VO_FIELDS
 
     std::string presentSlot;
+
+    // The tags of `tags`, each chosen and of colour 0: a "_" ends a tag unless it is the last
+    // character, so "a__b" holds an empty tag and "a_" is one tag.
+    std::vector<CircleTips> ParseTags() const;
 };
