@@ -1,7 +1,8 @@
 // Random bodies as the circle service's answers, the store's fetched bytes and gzip streams: the
-// first byte picks which. Nothing crashes; a malformed answer changes nothing; a photo address is
-// only ever fetched as a key under the configured store; a decoded picture is whole and within its
-// bounds; a decompressed stream stays within its limit.
+// first byte picks which (and for the feed's and album's handlers the second byte which handler).
+// Nothing crashes and no handler lets an exception out; a malformed answer changes nothing; a photo address
+// is only ever fetched as a key under the configured store; a decoded picture is whole and within its bounds;
+// a decompressed stream stays within its limit.
 
 #include <cstddef>
 #include <cstdint>
@@ -55,13 +56,48 @@ void ReadEverything(const std::string& body) {
     }
 }
 
+// The handlers of the feed's and the album's answers, on a proxy of their own.
+using Handler = void (CircleProxy::*)(const std::string& body);
+constexpr Handler kHandlers[] = {
+    &CircleProxy::SaySuc,          &CircleProxy::getCircleSaysDataSuc,
+    &CircleProxy::getSayDataSuc,   &CircleProxy::getWorldCircleDataSuc,
+    &CircleProxy::getSaySuc,       &CircleProxy::GetSignSuc,
+    &CircleProxy::UploadPhotosSuc, &CircleProxy::deletePhotosSuc,
+    &CircleProxy::ChangeAvatorSuc, &CircleProxy::GetPhotoSuc,
+    &CircleProxy::PhotoZanSuc,     &CircleProxy::getPhotoZanInfoSuc,
+    &CircleProxy::SendSignSuc,     &CircleProxy::deleteSignSuc,
+    &CircleProxy::getSignSuc,      &CircleProxy::GetMyMessageSuc,
+    &CircleProxy::getSeeMeSuc,     &CircleProxy::getRankSuc,
+};
+
+void FeedAndAlbum(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return;
+    const std::string body(reinterpret_cast<const char*>(data + 2), size - 2);
+    const std::size_t which = data[1] % (std::size(kHandlers) + 3);
+    if (which < std::size(kHandlers)) {
+        CircleProxy proxy;
+        (proxy.*kHandlers[which])(body);
+        return;
+    }
+    // The readers of the answers that complete a waiting callback: a fault is the frame's to log.
+    try {
+        if (which == std::size(kHandlers))
+            CircleProxy::getSaysCommentsSuc(body);
+        else if (which == std::size(kHandlers) + 1)
+            CircleProxy::GetNewestSayContent(body);
+        else
+            CircleProxy::ReadSignInfo(body);
+    } catch (const std::exception&) {
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     FreshProcess fresh;
     const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 7) {
+    switch (data[0] % 8) {
         case 0: {
             AliCloudOSS::base = "https://store.example/photos/";
             if (const auto addr = CircleAnswers::ReadPhotoAddr(body)) {
@@ -95,6 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 4:
             ReadEverything(body);
+            break;
+        case 6:
+            FeedAndAlbum(data, size);
             break;
         case 5: {
             const std::vector<std::uint8_t> bytes(body.begin(), body.end());
