@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "features/circle/service/AliCloudOSS.h"
 #include "features/circle/service/CircleProxy.h"
@@ -15,8 +16,20 @@ bool Held(const host::Secret& id, const host::Secret& secret, const host::Secret
 
 }  // namespace
 
+namespace {
+
+std::string Slots(const std::vector<SplitVO>& slots) {
+    std::string text;
+    for (const SplitVO& slot : slots)
+        text += (text.empty() ? "" : ",") + std::to_string(slot.arg1) + "|" + std::to_string(slot.arg2);
+    return text;
+}
+
+}  // namespace
+
 void CircleDump::Write(std::ostream& out, const host::Facade& facade) {
-    if (!facade.RetrieveProxy<CircleProxy>()) {
+    const CircleProxy* proxy = facade.RetrieveProxy<CircleProxy>();
+    if (!proxy) {
         out << "circle: none\n";
         return;
     }
@@ -33,4 +46,10 @@ void CircleDump::Write(std::ostream& out, const host::Facade& facade) {
     for (const std::string& name : CircleProxy::PendingNames())
         pending += (pending.empty() ? "" : ", ") + name;
     out << "circle: pending callbacks " << (pending.empty() ? "none" : pending) << "\n";
+    out << "circle: feeds circle " << proxy->circleContentVoList.size() << ", mine "
+        << proxy->mySayContentVolist.size() << ", other " << proxy->otherSayContentVolist.size()
+        << ", square " << proxy->squareSayContentVolist.size() << "\n";
+    out << "circle: personal card of role " << proxy->personalInfoVo.roleId << "\n";
+    out << "circle: gift slots " << Slots(proxy->GiftPoslist) << "\n";
+    out << "circle: medal slots " << Slots(proxy->MedaPoslist) << "\n";
 }
