@@ -30,7 +30,14 @@ TEST_F(DemoScenarioCommand, TheCircleScenarioAsksTheServiceAndSendsThePersonalPa
          {"realm: POST /circle/getToken -> 200", "realm: POST /circle/getNoLookedNotice -> 200",
           "realm: POST /circle/getSignInfo -> 200", "realm: POST /circle/getRoleLastSay -> 200",
           "realm: circle request 6102"})
-        EXPECT_TRUE(RealmSaid(line)) << line << "\n" << realm->out;
+        // The web services print their requests on standard error, the desks on standard output.
+        EXPECT_TRUE(realm->ReadUntil(
+            [line](const std::string& out, const std::string& errors) {
+                return demo_run::Has(out, line) || demo_run::Has(errors, line);
+            },
+            demo_run::kPatience))
+            << line << "\n"
+            << realm->out << realm->err;
     ExpectInOrder(
         out_, {"circle: base address https://127.0.0.1:", "circle: credentials upload held, download held",
                "circle: CircleNew true", "circle: pending callbacks none"});
