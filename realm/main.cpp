@@ -39,6 +39,11 @@
 #include "realm/chat/EnvelopeDesk.h"
 #include "realm/chat/EnvelopeOptions.h"
 #include "realm/chat/VoiceService.h"
+#include "realm/circle/CircleDesk.h"
+#include "realm/circle/CircleDeskOptions.h"
+#include "realm/circle/CircleOptions.h"
+#include "realm/circle/CircleService.h"
+#include "realm/circle/CircleSocialPaths.h"
 #include "realm/circle/RankOptions.h"
 #include "realm/combat/CombatDesk.h"
 #include "realm/combat/CombatOptions.h"
@@ -152,7 +157,8 @@ using Areas =
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
                realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions, realm::GrowthOptions,
                realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions, realm::WelfareOptions,
-               realm::RankOptions, realm::DivinationOptions, realm::XingGeOptions>;
+               realm::RankOptions, realm::DivinationOptions, realm::XingGeOptions, realm::CircleDeskOptions,
+               realm::CircleOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -324,7 +330,12 @@ int main(int argc, char** argv) {
     welfareOptions.AttachTo(server, welfareDesk, login.orders());
     sendRecorder.AttachTo(server);
     realm::LoginDesk& desk = login.desk();
+    // The circle's service outlives the voice service it stands in front of.
+    realm::CircleService circle;
+    realm::CircleSocialPaths circleSocial;
+    circleSocial.AttachTo(circle);
     realm::VoiceService voice;
+    std::get<realm::CircleOptions>(areas).AttachTo(circle, voice);
     if (!chatOptions.Start(voice, login, error)) {
         std::cerr << "realm: voice: " << error << "\n";
         return 1;
@@ -530,6 +541,12 @@ int main(int argc, char** argv) {
     // Master and student between the team's members, the partner playing the student.
     realm::MentorDesk mentorDesk(teamDesk, desk.Roles(), &partner);
     std::get<realm::MentorOptions>(areas).AttachTo(server, mentorDesk);
+    // The friend circle's cards, gift slots and records, taking the cards over from the mentorship.
+    realm::CircleDesk circleDesk(desk.Roles());
+    if (!std::get<realm::CircleDeskOptions>(areas).AttachTo(server, circleDesk, mentorDesk, error)) {
+        std::cerr << "realm: circle desk: " << error << "\n";
+        return 1;
+    }
     // The wedding confirmation relayed between the two heroes of a team of two.
     realm::MarriageDesk marriageDesk(
         teamDesk, partner, desk.Roles(),
@@ -692,6 +709,7 @@ int main(int argc, char** argv) {
         weddingCeremony.Step();
         newAreaDesk.Step();
         xingGeDesk.Step();
+        circleDesk.Step();
         server.WaitForConnections(connections + 1, std::chrono::milliseconds(100));
         if (server.Connections() > connections) {
             connections = server.Connections();

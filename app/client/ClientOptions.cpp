@@ -79,6 +79,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpShops = true;
         } else if (arg == "--dump-chat") {
             options.dumpChat = true;
+        } else if (arg == "--dump-circle") {
+            options.dumpCircle = true;
         } else if (arg == "--dump-skills") {
             options.dumpSkills = true;
         } else if (arg == "--dump-quests") {
@@ -243,6 +245,10 @@ const char* ClientUsage() {
            "                       their states and times left\n"
            "  --dump-chat          print the chat model at the end of the run: the lines per channel,\n"
            "                       the input history, the received item keys and the private partners\n"
+           "  --dump-circle        print the friend circle at the end of the run: its base address, which\n"
+           "                       credentials are held (never their values), the unread mark, the\n"
+           "                       callbacks that wait for an answer, the feeds' sizes, the personal\n"
+           "                       card's role and the gift and medal slots\n"
            "  --dump-skills        print the skill model at the end of the run: slots, genre, life skills,\n"
            "                       practice and the red tips\n"
            "  --dump-quests        print the quest model at the end of the run: each held task with its\n"

@@ -19,6 +19,7 @@ struct ClientOptions {
     bool dumpItems = false;              // --dump-items: the item model at the end
     bool dumpShops = false;              // --dump-shops: the currency exchange at the end
     bool dumpChat = false;               // --dump-chat: the chat model at the end
+    bool dumpCircle = false;             // --dump-circle: the friend circle at the end
     bool dumpSkills = false;             // --dump-skills: the skill model and its red tips at the end
     bool dumpQuests = false;             // --dump-quests: the quest model and its executors at the end
     bool dumpTeam = false;               // --dump-team: the team model at the end

@@ -21,6 +21,7 @@
 #include "features/activity/ActivityDump.h"
 #include "features/battle/BattleDump.h"
 #include "features/chat/ChatDump.h"
+#include "features/circle/service/CircleDump.h"
 #include "features/companions/CompanionDump.h"
 #include "features/dungeons/DungeonDump.h"
 #include "features/dungeons/bosschallenge/BossChallengeDump.h"
@@ -174,6 +175,7 @@ int RunConnect(const ClientOptions& options) {
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpShops) ShopsDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpChat) ChatDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpCircle) CircleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpSkills) SkillDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpQuests) QuestDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpTeam) TeamDump::Write(std::cout, GameFacade::Instance());

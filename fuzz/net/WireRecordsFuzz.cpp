@@ -20,8 +20,10 @@
 #include "features/battle/arena/QOVActivityBattleRecords.h"
 #include "features/battle/compete/CompeteRecords.h"
 #include "features/battle/hundred/ActivityHundredRecords.h"
-#include "features/circle/PersonalInfoVO.h"
 #include "features/circle/leaderboard/RankItemVO.h"
+#include "features/circle/messages/CircleMessage.h"
+#include "features/circle/messages/CircleRequests.h"
+#include "features/circle/messages/PersonalInfoVO.h"
 #include "features/companions/recruit/TovanRecruitMessage.h"
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/DungeonRecords.h"
@@ -124,7 +126,8 @@ using Records = std::tuple<
     FriendZoneQueryOneRequest, MentorVoteRequest, MentorRoleRequest, MentorStudyAnswerRequest,
     MentorTeachRequest,
     // The friend circle.
-    PersonalInfoVO,
+    PersonalInfoVO, ReceiveGiftVO, CircleGiftInfoRecord, CircleGiftRecordsRecord, CircleRoleRequest,
+    CircleTextRequest, CircleGiftRecordRequest,
     // The leaderboards.
     RankItemVO, RankVO, FilterRankRequestVO,
     // The welfare window.

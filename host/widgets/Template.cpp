@@ -8,6 +8,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Layers.h"
 #include "host/widgets/Canvas.h"
+#include "host/widgets/Dropdown.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/LayoutGroup.h"
 #include "host/widgets/RectTransform.h"
@@ -249,6 +250,17 @@ bool Template::AddWidget(GameObject& object, std::string_view kind, const json& 
         field.readOnly = Value<bool>(p, "readOnly", false);
         field.textComponent = &Label(object, p);
         field.SetText(Value<std::string>(p, "text", ""));
+    } else if (kind == "Dropdown") {
+        image();
+        Dropdown& list = object.GetOrAddComponent<Dropdown>();
+        selectable(list);
+        GameObject* existing = object.FindChild("Label");
+        Text* caption = existing ? existing->GetComponent<Text>() : nullptr;
+        if (!caption) {
+            caption = &Label(object, p);
+            caption->GetGameObject().SetName("Label");
+        }
+        list.captionText = caption;
     } else if (kind == "ScrollRect") {
         object.GetOrAddComponent<ScrollRect>();
     } else if (kind == "Mask") {

@@ -189,8 +189,8 @@ void HttpService::Serve() {
             break;
         }
         sockets_.push_back(socket);
-        connections_.emplace_back([this, socket] {
-            Answer(socket);
+        connections_.emplace_back([this, socket, sequence = ++accepted_] {
+            Answer(socket, sequence);
             socket->Shutdown();
         });
     }
@@ -228,7 +228,7 @@ void HttpService::Log(const HttpRequest& request, int status) {
     }
 }
 
-void HttpService::Answer(std::shared_ptr<host::TcpSocket> socket) {
+void HttpService::Answer(std::shared_ptr<host::TcpSocket> socket, std::uint64_t sequence) {
     std::unique_ptr<HttpStream> stream;
     if (tls_) {
         std::string error;
@@ -255,6 +255,7 @@ void HttpService::Answer(std::shared_ptr<host::TcpSocket> socket) {
                       "\r\nConnection: close\r\n\r\n" + body);
     };
     HttpRequest request;
+    request.sequence = sequence;
     if (!ParseHead(std::string_view(data).substr(0, headEnd), request)) {
         request.method = "?";
         request.path = "?";
@@ -286,6 +287,10 @@ void HttpService::Answer(std::shared_ptr<host::TcpSocket> socket) {
         Log(request, 0);
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return stopping_.load(); });
+        return;
+    }
+    if (answer.drop) {
+        Log(request, 0);
         return;
     }
     Log(request, answer.status);

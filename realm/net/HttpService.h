@@ -40,6 +40,9 @@ struct HttpRequest {
     std::string query{};                           // after the first '?', as sent
     std::map<std::string, std::string> headers{};  // names in lower case
     std::string body{};
+    // The connection's place in the order the service accepted them, from 1: the order the client
+    // opened them, where their threads may read them in another.
+    std::uint64_t sequence = 0;
 };
 
 struct HttpReply {
@@ -48,6 +51,8 @@ struct HttpReply {
     std::string contentType = "application/json; charset=utf-8";
     // Answers nothing and keeps the connection open until the service stops (a silent server).
     bool stall = false;
+    // Closes the connection without an answer (a refused call).
+    bool drop = false;
 };
 
 // Form fields of an "application/x-www-form-urlencoded" body ('+' and %XX decoded); a name given
@@ -94,7 +99,7 @@ public:
 
 private:
     void Serve();
-    void Answer(std::shared_ptr<host::TcpSocket> socket);
+    void Answer(std::shared_ptr<host::TcpSocket> socket, std::uint64_t sequence);
     void Log(const HttpRequest& request, int status);
     std::string Masked(const std::string& query) const;
 
@@ -111,6 +116,7 @@ private:
     mutable std::condition_variable changed_;
     std::vector<Logged> requests_;
     std::vector<std::thread> connections_;
+    std::uint64_t accepted_ = 0;
     std::vector<std::weak_ptr<host::TcpSocket>> sockets_;
 };
 

@@ -25,18 +25,9 @@ ByteArray BodyOf(const Bytes& payload) {
 
 Bytes Byte(std::int32_t value) { return Bytes{static_cast<std::uint8_t>(value)}; }
 
-// A role's name as the desk tells it everywhere: the partner's, a recommended candidate's from its
-// list (6401), a plain one for any other, so that its details (6010) name it the same.
-std::string NameOf(std::int64_t role) {
-    if (role == PartnerPlayer::kRoleId) return PartnerPlayer::kName;
-    if (role > MentorDesk::kCandidate && role < MentorDesk::kCandidate + 1000)
-        return "侠士" + std::to_string(role - MentorDesk::kCandidate);
-    return "role" + std::to_string(role);
-}
-
 // The personal details of a role.
 Bytes Personal(std::int64_t role) {
-    const std::string name = NameOf(role);
+    const std::string name = MentorDesk::NameOf(role);
     Bytes body = Concat(
         {Int64LE(role), SignedVarint(MentorDesk::kLevel), SignedVarint(1), SignedVarint(2), SignedVarint(0)});
     for (const char* text : {"", "", "", "", "", "", "", "", "", "", "", ""}) {
@@ -50,6 +41,19 @@ Bytes Personal(std::int64_t role) {
 }
 
 }  // namespace
+
+// A role's name as the desk tells it everywhere: the partner's, a recommended candidate's from its
+// list (6401), a plain one for any other, so that its details (6010) name it the same.
+std::string MentorDesk::NameOf(std::int64_t role) {
+    if (role == PartnerPlayer::kRoleId) return PartnerPlayer::kName;
+    if (role > kCandidate && role < kCandidate + 1000) return "侠士" + std::to_string(role - kCandidate);
+    return "role" + std::to_string(role);
+}
+
+void MentorDesk::LeaveCards() {
+    std::lock_guard lock(mutex_);
+    cards_ = false;
+}
 
 MentorDesk::MentorDesk(TeamDesk& teams, RoleOfPeer roles, const PartnerPlayer* partner)
     : teams_(teams), roles_(std::move(roles)), partner_(partner) {}
@@ -179,9 +183,15 @@ void MentorDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& pay
                 server.Send(Payload(ProtocolOut::CMD_MENTOR_RECOMMEND, body));
                 break;
             }
-            case ProtocolIn::CMD_FRIEND_ZONE_QUREY_ONE:
-                server.Send(Personal(in.ReadLong()));
+            case ProtocolIn::CMD_FRIEND_ZONE_QUREY_ONE: {
+                bool cards = true;
+                {
+                    std::lock_guard lock(mutex_);
+                    cards = cards_;
+                }
+                if (cards) server.Send(Personal(in.ReadLong()));
                 break;
+            }
             case ProtocolIn::CMD_MENTOR_UI: {
                 bool partnerIn = false;
                 ToOthers(server, role, Payload(ProtocolOut::CMD_MENTOR_UI, {}), &partnerIn);

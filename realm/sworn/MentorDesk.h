@@ -46,6 +46,10 @@ public:
     // How many candidates a recommendation answers: the partner first, then made-up roles.
     void SetCandidates(std::int32_t count);
     void AttachTo(GameServer& server);
+    // The personal details (6010) are another desk's to answer (the friend circle's).
+    void LeaveCards();
+    // The name the desk gives a role in its lists and details.
+    static std::string NameOf(std::int64_t role);
 
     std::optional<Relation> Held() const;
     std::vector<Bytes> Requests() const;
@@ -67,6 +71,7 @@ private:
     std::int32_t candidates_ = 1;
     std::int32_t studyPoints_ = kStudyPoints;
     std::int32_t partnerStep_ = 0;
+    bool cards_ = true;
     std::vector<Bytes> requests_;
 };
 

@@ -23,9 +23,9 @@ struct MainUISeams : SeamOwner<MainUISeams> {
 
     // The friend circle: its storage token by type, its unread notices by role and server; absent:
     // nothing asked.
-    Seam<void(std::int32_t type)> sendGetAliyunToken{this, "sendGetAliyunToken", Provider::Circle};
+    Seam<void(std::int32_t type)> sendGetAliyunToken{this, "sendGetAliyunToken", Provider::CircleService};
     Seam<void(std::int64_t roleId)> sendGetCircleNewMessage{this, "sendGetCircleNewMessage",
-                                                            Provider::Circle};
+                                                            Provider::CircleService};
 
     bool Demonstration(bool showTip) const { return isMarryDemonstration(showTip); }
     bool SystemOpen(std::int32_t id) const { return SharedFacts::SystemOpen(id); }

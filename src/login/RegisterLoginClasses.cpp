@@ -9,6 +9,7 @@
 #include "assets/StartupSeams.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facts/SharedFacts.h"
+#include "features/circle/CircleSeams.h"
 #include "features/dungeons/DungeonSeams.h"
 #include "features/items/model/ItemSeams.h"
 #include "host/log/UserLines.h"
@@ -144,4 +145,11 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     FillReconnectSeams();
     // The scene asks whether the client is back at role selection.
     SharedFacts::Instance().isSelectRole = [] { return UserProxy::isSelectRole; };
+    // The friend circle's personal cards show the server list's name of their server.
+    CircleSeams::Instance().serverName = [](std::int32_t serverId) -> std::optional<std::string> {
+        const HttpRequestServerListProxy* list = host::Registered<HttpRequestServerListProxy>();
+        const ServerInfoVO* server = list ? list->GetServerInfoById(serverId) : nullptr;
+        if (!server) return std::nullopt;
+        return server->strServerName;
+    };
 }

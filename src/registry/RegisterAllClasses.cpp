@@ -31,6 +31,7 @@
 #include "registry/CameraSeamFills.h"
 #include "registry/CardEntrySeams.h"
 #include "registry/DivinationEntrySeams.h"
+#include "registry/CircleServiceSeams.h"
 #include "registry/FashionAccountSeams.h"
 #include "registry/GrowthEntrySeams.h"
 #include "registry/GrowthTaskEntrySeams.h"
@@ -96,4 +97,5 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallCardEntrySeams();
     InstallWelfareEntrySeams();
     InstallDivinationEntrySeams();
+    InstallCircleServiceSeams();
 }

@@ -94,6 +94,9 @@ constexpr SeamProviderRow kProviders[] = {
      "the sworn groups: their model, the NPC's entries and who is sworn"},
     {Provider::Circle, "circle", "features/circle", false,
      "the friend circle and the photo panel (only the circle's address is)"},
+    {Provider::CircleService, "circle-service", "features/circle", true,
+     "the friend circle's web service: the store's credentials, unread notices and the player menu's "
+     "queries"},
     {Provider::Temperament, "temperament", "features/temperament", true,
      "the growth guide's check after a level-up"},
     {Provider::GrowthGuides, "growth-guides", "features/temperament", true, "the growth tasks"},

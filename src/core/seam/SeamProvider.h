@@ -67,6 +67,7 @@ enum class Provider {
     Sworn,
     SwornGroups,
     Circle,
+    CircleService,
     Temperament,
     GrowthGuides,
     Divination,

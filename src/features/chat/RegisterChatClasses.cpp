@@ -13,6 +13,7 @@
 #include "features/chat/MarqueeMessage.h"
 #include "features/chat/MarqueeProxy.h"
 #include "features/chat/MaskWord.h"
+#include "features/circle/personal/PersonalInfoSeams.h"
 #include "features/chat/SystemBroadcastMessage.h"
 #include "features/chat/TextHref.h"
 #include "features/chat/TextPic.h"
@@ -88,6 +89,10 @@ void RegisterChatClasses(ClassCatalog& catalog) {
     };
     // A new name of the personal settings is refused when it holds a masked word.
     PersonageSeams::Instance().hasMaskWord = [](const std::string& text) {
+        return MaskWord::Instance().BlMaskWords(text);
+    };
+    // So is a line of thanks of the personal page.
+    PersonalInfoSeams::Instance().BlMaskWords = [](const std::string& text) {
         return MaskWord::Instance().BlMaskWords(text);
     };
 }

@@ -2,16 +2,18 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
-#include "features/circle/AliCloudOSS.h"
-#include "features/circle/CircleMessage.h"
-#include "features/circle/CircleProxy.h"
 #include "features/circle/TakePhotoMediator.h"
 #include "features/circle/TakePhotoProxy.h"
 #include "features/circle/leaderboard/RankCommand.h"
 #include "features/circle/leaderboard/RankMediator.h"
 #include "features/circle/leaderboard/RankMessage.h"
 #include "features/circle/leaderboard/RankProxy.h"
+#include "features/circle/messages/CircleMessage.h"
+#include "features/circle/personal/PersonalInfoViewMediator.h"
+#include "features/circle/personal/PersonalInfoViewProxy.h"
 #include "features/circle/photo/RegisterPhotoComponents.h"
+#include "features/circle/service/AliCloudOSS.h"
+#include "features/circle/service/CircleProxy.h"
 #include "ui/preview/RenderTextureKitSeams.h"
 
 namespace {
@@ -25,13 +27,11 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
 // clang-format off
 const PlaceholderRow kProxies[] = {
-    {"PersonalInfoViewProxy", kModel},
     {"TakeUIScenePhotoProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
     {"TakePhotoSettingMediator", kNone},
-    {"PersonalInfoViewMediator", kNone},
     {"TakeUIScenePhotoMediator", kNone},
     {"LittleInterMediator", kNone},
     {"BottomBarMediator", kNone},
@@ -45,9 +45,11 @@ void RegisterCircleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<CircleProxy>();
     catalog.AddDecoders(&Message::CircleMessage::RegisterDecoders);
     catalog.AddProxy<TakePhotoProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<PersonalInfoViewProxy>();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<TakePhotoMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<PersonalInfoViewMediator>();
     RegisterPhotoComponents();
     catalog.AddProxy<RankProxy>();
     catalog.AddDecoders(&Message::RankMessage::RegisterDecoders);

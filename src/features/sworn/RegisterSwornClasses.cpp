@@ -4,7 +4,8 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "features/circle/CircleSeams.h"
-#include "features/circle/PersonalInfoVO.h"
+#include "features/circle/messages/PersonalInfoVO.h"
+#include "features/circle/personal/PersonalInfoSeams.h"
 #include "features/friends/FriendsSeams.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "features/sworn/SwornViews.h"
@@ -12,6 +13,8 @@
 #include "features/sworn/formation/SwornNpcEntries.h"
 #include "features/sworn/legacy/SwornMediator.h"
 #include "features/sworn/legacy/SwornProxy.h"
+#include "features/sworn/mentorship/AddressTool.h"
+#include "features/sworn/mentorship/ResponseBody.h"
 #include "features/sworn/mentorship/TeacherStudentMessage.h"
 #include "features/sworn/mentorship/TeacherStudentProxy.h"
 #include "features/sworn/mentorship/accept/TeacherStudentAcceptStudentMediator.h"
@@ -27,6 +30,7 @@
 #include "features/sworn/model/SwornCommand.h"
 #include "features/sworn/model/SwornMessage.h"
 #include "features/sworn/panel/Panel_SwornMediator.h"
+#include "host/scene/Component.h"
 #include "role/RoleSeams.h"
 #include "world/SceneSeams.h"
 
@@ -68,6 +72,14 @@ void InstallSwornSeams() {
     // Every personal card the circle reads refreshes that role's entry of the mentorship.
     CircleSeams::Instance().updateTSInfo = [](const PersonalInfoVO& record) {
         if (TeacherStudentProxy* model = TeacherStudentProxy::Current()) model->updateTSInfo(&record);
+    };
+    // The personal page's "locate me" asks the mentorship's IP-location client; the lookup runs on
+    // the page, so a page closed before the answer hears nothing.
+    PersonalInfoSeams::Instance().Request = [](host::Component& page, PersonalInfoSeams::Located located) {
+        page.StartCoroutine(AddressTool::Instance().Request([located](const ResponseBody& answer) {
+            if (!answer.content || !answer.content->address_detail || !located) return;
+            located(answer.content->address_detail->province, answer.content->address_detail->city);
+        }));
     };
 }
 

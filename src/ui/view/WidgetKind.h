@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "host/widgets/Canvas.h"
+#include "host/widgets/Dropdown.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
@@ -16,6 +17,7 @@ constexpr std::string_view WidgetKind() {
     if constexpr (std::is_same_v<W, host::ToggleGroup>) return "ToggleGroup";
     if constexpr (std::is_same_v<W, host::Slider>) return "Slider";
     if constexpr (std::is_same_v<W, host::InputField>) return "InputField";
+    if constexpr (std::is_same_v<W, host::Dropdown>) return "Dropdown";
     if constexpr (std::is_same_v<W, host::ScrollRect>) return "ScrollRect";
     if constexpr (std::is_same_v<W, host::Image>) return "Image";
     if constexpr (std::is_same_v<W, host::RawImage>) return "RawImage";

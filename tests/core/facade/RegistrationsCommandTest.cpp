@@ -71,7 +71,7 @@ TEST(RegistrationsCommandTest, ListsAHeaderAndTheCountsThenEveryRegistrationThen
     EXPECT_EQ(lines[kRows + 589],
               "mediator 358 XingGeValueChangeMediator XingGeValueChangeMediator built");
     EXPECT_EQ(lines[kRows + 590], "placeholders remaining: " + std::to_string(placeholders));
-    EXPECT_EQ(lines[kRows + 591], "placeholder proxy PersonalInfoViewProxy");
+    EXPECT_EQ(lines[kRows + 591], "placeholder proxy TakeUIScenePhotoProxy");
 }
 
 TEST(RegistrationsCommandTest, BuiltListsOnlyTheRowsOfBuiltClasses) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "features/circle/CircleTips.h"
+#include "features/circle/tips/CircleTips.h"
 
 // Another player as the friend messages describe him. One record can sit in several lists at once
 // (the friend list, a group, the recent contacts), so the lists hold it by shared pointer and a

@@ -17,7 +17,7 @@
 #include "core/records/IdValueVO.h"
 #include "core/records/NewItemPo.h"
 #include "core/records/SystemParamPo.h"
-#include "features/circle/PersonalInfoVO.h"
+#include "features/circle/messages/PersonalInfoVO.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/sworn/mentorship/AddressTool.h"
 #include "features/sworn/mentorship/ApprenticePo.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "features/sworn/mentorship/CitysPo.h"
+#include "features/circle/personal/CitysPo.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "core/records/IdValueVO.h"
 #include "core/wire/ByteArray.h"
-#include "features/circle/CircleMessage.h"
+#include "features/circle/messages/CircleMessage.h"
 #include "features/sworn/RegisterSwornClasses.h"
 
 namespace mentorship_test {

@@ -9,7 +9,7 @@
 
 #include "TeacherStudentScreensFixture.h"
 #include "core/bus/Notify.h"
-#include "features/circle/PersonalInfoVO.h"
+#include "features/circle/messages/PersonalInfoVO.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "features/sworn/mentorship/entry/TeacherStudentEntryMediator.h"
 #include "features/sworn/mentorship/entry/TeacherStudentEntryView.h"

@@ -19,7 +19,7 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NotificationCapture.h"
-#include "features/circle/PersonalInfoVO.h"
+#include "features/circle/messages/PersonalInfoVO.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleTestSupport.h"

@@ -10,7 +10,7 @@
 #include "MentorshipScreensFixture.h"
 #include "base/random/RandomUtil.h"
 #include "features/chat/ChatProxy.h"
-#include "features/circle/PersonalInfoVO.h"
+#include "features/circle/messages/PersonalInfoVO.h"
 #include "features/friends/FocusParameter.h"
 #include "features/friends/friend/FriendVO.h"
 #include "features/sworn/mentorship/entry/TeacherStudentEntryMediator.h"

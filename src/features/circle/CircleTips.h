@@ -1,9 +1,0 @@
-#pragma once
-
-#include <string>
-
-// One personal tag of a player as the friend circle shows it.
-struct CircleTips {
-    std::string tip;
-    bool isChoose = false;
-};
