@@ -41,6 +41,9 @@
 #include "realm/chat/VoiceService.h"
 #include "realm/circle/CircleDesk.h"
 #include "realm/circle/CircleDeskOptions.h"
+#include "realm/circle/CircleOptions.h"
+#include "realm/circle/CircleService.h"
+#include "realm/circle/CircleSocialPaths.h"
 #include "realm/combat/CombatDesk.h"
 #include "realm/combat/CombatOptions.h"
 #include "realm/combat/SkillDesk.h"
@@ -151,7 +154,7 @@ using Areas =
                realm::SoulStoneOptions, realm::BattleOptions, realm::GuildWarOptions, realm::MarketOptions,
                realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions, realm::GrowthOptions,
                realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions, realm::WelfareOptions,
-               realm::CircleDeskOptions>;
+               realm::CircleDeskOptions, realm::CircleOptions>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {
@@ -320,7 +323,12 @@ int main(int argc, char** argv) {
     welfareOptions.AttachTo(server, welfareDesk, login.orders());
     sendRecorder.AttachTo(server);
     realm::LoginDesk& desk = login.desk();
+    // The circle's service outlives the voice service it stands in front of.
+    realm::CircleService circle;
+    realm::CircleSocialPaths circleSocial;
+    circleSocial.AttachTo(circle);
     realm::VoiceService voice;
+    std::get<realm::CircleOptions>(areas).AttachTo(circle, voice);
     if (!chatOptions.Start(voice, login, error)) {
         std::cerr << "realm: voice: " << error << "\n";
         return 1;

@@ -11,7 +11,7 @@
 #include <span>
 #include <string_view>
 
-#include "features/circle/CircleAnswers.h"
+#include "features/circle/service/CircleAnswers.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Texture2D.h"
 #include "map/media/PicturesProcess.h"

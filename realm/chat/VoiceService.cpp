@@ -61,8 +61,14 @@ void VoiceService::Stop() {
         stopping_ = true;
     }
     answered_.notify_all();
+    if (wakeFront_) wakeFront_();
     service_->Stop();
     store_.Stop();
+}
+
+void VoiceService::SetFront(Front front, std::function<void()> wake) {
+    front_ = std::move(front);
+    wakeFront_ = std::move(wake);
 }
 
 std::uint16_t VoiceService::Port() const { return service_->Port(); }
@@ -199,12 +205,12 @@ bool VoiceService::WaitForRequests(std::size_t count, std::chrono::milliseconds 
 }
 
 HttpReply VoiceService::Answer(const HttpRequest& request) {
+    if (front_)
+        if (std::optional<HttpReply> reply = front_(request)) return *reply;
     if (request.method != "POST") return {405, R"({"result":"error"})"};
     const std::map<std::string, std::string> form = FormFields(request.body);
     if (request.path == std::string(kBase) + "uploadVoice") return AnswerUpload(form);
     if (request.path == std::string(kBase) + "getVoice") return AnswerDownload(form);
-    if (request.path == std::string(kBase) + "getSignInfo") return AnswerSignInfo(form);
-    if (request.path == std::string(kBase) + "getRoleLastSay") return AnswerLastSay(form);
     if (request.path == std::string(kBase) + "uploadPhotoSworn")
         return AnswerPhoto("uploadPhotoSworn", request.body);
     if (request.path == std::string(kBase) + "getPhotoSwornInfo")
@@ -258,29 +264,6 @@ HttpReply VoiceService::AnswerDownload(const std::map<std::string, std::string>&
     const std::string value =
         fault == Fault::LongClip ? Lengthened(clip->second, kLongClipSamples) : clip->second;
     return Json({{"result", "ok"}, {"value", value}});
-}
-
-}  // namespace realm
-
-namespace realm {
-
-// The circle's preview of another player: 剑客 (3000101) has a signature and an older post; the
-// signature query of any other role fails, its post query answers an empty post.
-HttpReply VoiceService::AnswerSignInfo(const std::map<std::string, std::string>& form) {
-    const auto role = form.find("roleId");
-    if (role == form.end() || role->second != kCirclePlayer) return Failure();
-    return {
-        200,
-        R"({"success":"true","id":"1","roleId":"3000101","serverId":"1",)"
-        R"("words":"江湖路远，后会有期，不如一起喝一杯再走吧","sighAddr":"","time":"0","dateTime":"1767225600"})"};
-}
-
-HttpReply VoiceService::AnswerLastSay(const std::map<std::string, std::string>& form) {
-    const auto role = form.find("roleId");
-    if (role == form.end() || role->second != kCirclePlayer) return {200, R"({"say":{}})"};
-    return {
-        200,
-        R"({"say":{"words":"今日练剑三个时辰","voice":"","voiceSecond":0,"photos":"0","time":1767139200}})"};
 }
 
 }  // namespace realm

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -28,8 +29,7 @@ class TlsIdentity;
 // Each call may be scripted to go wrong, one fault per call in the order they come: an upload may
 // fail (500), answer "ok" without a text, or answer late (after the next upload has been
 // answered); a download may fail (500), answer the clip expired, or hand back a clip longer than
-// eight seconds (the clip, then silence to 70,000 samples). Beside them "getSignInfo" and
-// "getRoleLastSay" answer the operation menu's preview of the realm's player 剑客.
+// eight seconds (the clip, then silence to 70,000 samples).
 //
 // The sworn group photo: "uploadPhotoSworn" ("roleId" the group id, "serverId", "photo" the
 // object's name) keeps the name as the group's photo and answers {"success":"true"};
@@ -92,6 +92,13 @@ public:
     std::vector<HttpService::Logged> Requests() const;
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
 
+    // The rest of the circle's service on the same address (realm/circle/CircleService): every
+    // request is shown to `front` first, and what it answers is answered; for none the voice and
+    // photo paths above answer. `wake` ends the front's waits when the service stops. Set before
+    // Start.
+    using Front = std::function<std::optional<HttpReply>(const HttpRequest&)>;
+    void SetFront(Front front, std::function<void()> wake);
+
     // The object store beside the service, where the photos named in its answers live; started
     // apart (ChatOptions::Start), stopped with the service.
     ObjectStore& Store() { return store_; }
@@ -101,12 +108,11 @@ private:
     HttpReply Answer(const HttpRequest& request);
     HttpReply AnswerUpload(const std::map<std::string, std::string>& form);
     HttpReply AnswerDownload(const std::map<std::string, std::string>& form);
-    HttpReply AnswerSignInfo(const std::map<std::string, std::string>& form);
-    HttpReply AnswerLastSay(const std::map<std::string, std::string>& form);
     HttpReply AnswerPhoto(const std::string& call, const std::string& body);
-    static constexpr const char* kCirclePlayer = "3000101";
 
     ObjectStore store_;
+    Front front_;
+    std::function<void()> wakeFront_;
     std::unique_ptr<HttpService> service_;
     bool https_ = false;
     mutable std::mutex mutex_;

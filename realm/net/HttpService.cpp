@@ -288,6 +288,10 @@ void HttpService::Answer(std::shared_ptr<host::TcpSocket> socket) {
         changed_.wait(lock, [this] { return stopping_.load(); });
         return;
     }
+    if (answer.drop) {
+        Log(request, 0);
+        return;
+    }
     Log(request, answer.status);
     reply(answer.status, answer.body, answer.contentType);
 }

@@ -48,6 +48,8 @@ struct HttpReply {
     std::string contentType = "application/json; charset=utf-8";
     // Answers nothing and keeps the connection open until the service stops (a silent server).
     bool stall = false;
+    // Closes the connection without an answer (a refused call).
+    bool drop = false;
 };
 
 // Form fields of an "application/x-www-form-urlencoded" body ('+' and %XX decoded); a name given

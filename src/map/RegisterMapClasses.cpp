@@ -4,6 +4,7 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "features/chat/ChatSeams.h"
+#include "features/circle/CircleSeams.h"
 #include "features/items/model/ItemSeams.h"
 #include "hud/MainUISeams.h"
 #include "hud/chat/ChatBarSeams.h"
@@ -16,6 +17,7 @@
 #include "map/devtools/SendRequestViewMediator.h"
 #include "map/devtools/SendRequestViewProxy.h"
 #include "map/emotes/AnimationActionMediator.h"
+#include "map/media/VoiceProcess.h"
 #include "map/operation/RoleOperationMediator.h"
 #include "map/operation/RoleOperationMessage.h"
 #include "map/operation/RoleOperationProxy.h"
@@ -51,6 +53,9 @@ void RegisterMapClasses(ClassCatalog& catalog) {
     catalog.AddMediator<ReviveMediator>();
     catalog.AddMediator<BotMediator>();
     InstallReviveAndTavernSeams();
+    CircleSeams::Instance().voiceSamples = [](std::span<const std::uint8_t> bytes) {
+        return VoiceProcess::SetData(bytes);
+    };
 }
 
 namespace {

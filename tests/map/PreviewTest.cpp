@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "features/circle/CircleAnswers.h"
+#include "features/circle/service/CircleAnswers.h"
 #include "map/operation/RoleOperationMediator.h"
 #include "map/operation/RoleOperationView.h"
 

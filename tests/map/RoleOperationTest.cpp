@@ -451,8 +451,8 @@ TEST_F(RoleOperationTest, TheBackgroundsOpenTheCircleAndThePhotoShowsLarge) {
         ASSERT_FALSE(facade->heard.empty());
         EXPECT_EQ(facade->heard.back().name, N::SHOW_OTHER_CIRCLE);
         const auto& request = std::any_cast<const SendGetSomeOneSaysRequestVO&>(facade->heard.back().body);
-        EXPECT_EQ(request.roleId, "5");
-        EXPECT_EQ(request.myRoleId, "1");
+        EXPECT_EQ(request.roleId, 5);
+        EXPECT_EQ(request.myRoleId, 1);
         EXPECT_EQ(request.myClan, "3");
         EXPECT_EQ(request.begin, "0");
         EXPECT_EQ(request.type, "1");

@@ -18,7 +18,7 @@
 #include "features/chat/ChatMarkup.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/ChatSeams.h"
-#include "features/chat/SendGetSomeOneSaysRequestVO.h"
+#include "features/circle/feed/FeedRequestVOs.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/ElfProxy.h"
 #include "ui/tips/PopTips.h"

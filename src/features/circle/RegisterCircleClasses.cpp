@@ -4,13 +4,13 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/PlaceholderRow.h"
-#include "features/circle/AliCloudOSS.h"
-#include "features/circle/messages/CircleMessage.h"
-#include "features/circle/CircleProxy.h"
 #include "features/circle/TakePhotoMediator.h"
 #include "features/circle/TakePhotoProxy.h"
+#include "features/circle/messages/CircleMessage.h"
 #include "features/circle/personal/PersonalInfoViewMediator.h"
 #include "features/circle/personal/PersonalInfoViewProxy.h"
+#include "features/circle/service/AliCloudOSS.h"
+#include "features/circle/service/CircleProxy.h"
 #include "ui/preview/RenderTextureKitSeams.h"
 
 namespace {

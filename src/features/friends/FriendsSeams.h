@@ -8,26 +8,17 @@ class GameObject;
 }
 
 #include "core/seam/Seam.h"
-#include "features/friends/friend/SendConCernRequestVO.h"
 
 // What friends, mail and gifts ask of the subsystems above them: marriage, the sworn brothers, the
-// friend circle and the item cells. Without them nobody is a spouse or a sworn brother, no follow
-// or unfollow goes to the circle and attachments show no cell.
+// friend circle's bubbles and the item cells. Without them nobody is a spouse or a sworn brother
+// and attachments show no cell.
 struct FriendsSeams : SeamOwner<FriendsSeams> {
     Seam<bool(std::int64_t roleId)> CheckIsLover{this, "CheckIsLover", Provider::Marriage};
     Seam<bool(std::int64_t roleId)> IsSworn{this, "IsSworn", Provider::SwornGroups};
-    Seam<void(const SendConCernRequestVO& request)> SendConcernRequest{this, "SendConcernRequest",
-                                                                       Provider::Circle};
-    Seam<void(const SendConCernRequestVO& request)> SendCancelConcernRequest{this, "SendCancelConcernRequest",
-                                                                             Provider::Circle};
     // An item cell under the parent with the item and its count, a tap opening the item's tip (a
     // bag with its large icon); absent: no cell.
     Seam<host::GameObject*(host::GameObject& parent, std::int32_t itemId, std::int32_t count)> makeItemCell{
         this, "makeItemCell", Provider::ItemCells};
-    // The friend circle's tag bubble with the text: `reuse` refilled when given, else a new one
-    // under the parent; answers the bubble. Absent: no bubble (the rows still show "no tag").
-    Seam<host::GameObject*(host::GameObject& parent, host::GameObject* reuse, const std::string& text)>
-        showTagBubble{this, "showTagBubble", Provider::Circle};
     // How many of the item the bag holds; absent: none.
     Seam<std::int32_t(std::int32_t itemId)> parcelItemNum{this, "parcelItemNum", Provider::Items};
 };

@@ -14,7 +14,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
-#include "features/circle/CircleProxy.h"
+#include "features/circle/service/CircleProxy.h"
 #include "host/analytics/Analytics.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
@@ -120,7 +120,7 @@ void UserMessage::CreateAndCheckUserAccount(ByteArray& msg) { OnAccountLogin(Acc
 void UserMessage::loginMerrow(ByteArray& msg) { OnAccountLogin(AccountLoginRecord::Read(msg)); }
 
 void UserMessage::OnAccountLogin(AccountLoginRecord record) {
-    CircleProxy::circleUrl = record.circleUrl;
+    CircleProxy::SetCircleUrl(record.circleUrl);
     const std::uint8_t result = record.result;
     if (result == AccountLoginRecord::kOk) {
         TalkingDataUtil::AddBuriedEventID(14);

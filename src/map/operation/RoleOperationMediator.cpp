@@ -11,8 +11,8 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/OpenSystemPo.h"
 #include "features/battle/compete/CompeteProxy.h"
-#include "features/circle/CircleProxy.h"
 #include "features/circle/CircleVOs.h"
+#include "features/circle/service/CircleProxy.h"
 #include "features/friends/FocusParameter.h"
 #include "features/friends/FriendsSeams.h"
 #include "features/friends/friend/FriendFunctionProxy.h"
@@ -153,14 +153,16 @@ void RoleOperationMediator::ShowOperaView(std::int64_t body, const std::string& 
     m_siv.reset();
     m_ccv.reset();
     std::weak_ptr<RoleOperationMediator*> weak = self_;
-    CircleProxy::SendGetSignWords(body, OwnServerId(), [weak](std::optional<SignInfoVO> siv) {
-        if (const auto self = weak.lock(); self && *self) (*self)->GetSignWords(std::move(siv));
-    });
-    CircleProxy::getNewestSayByID(SendGetNewestSayByIDRequestVO{body, OwnServerId()},
-                                  [weak](std::optional<CircleContentVO> ccv) {
-                                      if (const auto self = weak.lock(); self && *self)
-                                          (*self)->GetSayContent(std::move(ccv));
-                                  });
+    if (CircleProxy* circle = host::Registered<CircleProxy>()) {
+        circle->SendGetSignWords(body, OwnServerId(), [weak](std::optional<SignInfoVO> siv) {
+            if (const auto self = weak.lock(); self && *self) (*self)->GetSignWords(std::move(siv));
+        });
+        circle->getNewestSayByID(SendGetNewestSayByIDRequestVO{body, OwnServerId()},
+                                 [weak](std::optional<CircleContentVO> ccv) {
+                                     if (const auto self = weak.lock(); self && *self)
+                                         (*self)->GetSayContent(std::move(ccv));
+                                 });
+    }
     m_type = type;
 }
 
@@ -553,11 +555,13 @@ std::string RoleOperationMediator::OwnServerId() {
 void RoleOperationMediator::ShowFriendCircle(std::int64_t roleId) {
     const RoleBaseInfoVO own = Own();
     SendGetSomeOneSaysRequestVO request;
-    request.myRoleId = std::to_string(own.roleid);
+    request.myRoleId = own.roleid;
     request.myServerId = OwnServerId();
-    request.roleId = std::to_string(roleId);
+    request.roleId = roleId;
     request.serverId = OwnServerId();
     request.roleName = own.name();
+    request.begin = "0";
+    request.type = "1";
     request.myClan = std::to_string(own.clan);
     request.myLevel = KitLite::GetLevelString(own.level, true);
     NotifyFacade(N::SHOW_OTHER_CIRCLE, request);

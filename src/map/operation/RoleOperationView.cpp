@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "features/chat/ChatProxy.h"
-#include "features/circle/AliCloudOSS.h"
 #include "features/circle/CircleVOs.h"
+#include "features/circle/service/AliCloudOSS.h"
 #include "host/log/Log.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"

@@ -2,6 +2,7 @@
 // realm byte by byte: the add-friend button opens the applications while one waits, answers one
 // at a time or all at once, and otherwise the recommendations with their rows and the search.
 
+#include "features/circle/tips/CircleTipsView.h"
 #include "features/friends/FriendSubWindowsFixture.h"
 
 #include "features/friends/FriendsSeams.h"
@@ -173,21 +174,9 @@ TEST_F(FriendApplicationsTest, TheApplicationRowsAreReusedAndTrimmed) {
 }
 
 TEST_F(FriendApplicationsTest, TagBubblesFromTheCircleAreReusedByApplicationRowsAndMadeAnewByAddRows) {
-    int made = 0;
-    seams.Set(FriendsSeams::Instance().showTagBubble,
-              [&made](host::GameObject& parent, host::GameObject* reuse, const std::string& text) {
-                  host::GameObject* bubble = reuse;
-                  if (!bubble) {
-                      bubble = &host::GameObject::Create("Tip", &parent);
-                      bubble->AddComponent<host::Text>();
-                      ++made;
-                  }
-                  bubble->GetComponent<host::Text>()->text = text;
-                  return bubble;
-              });
     auto texts = [](const std::vector<host::Handle<host::GameObject>>& bubbles) {
         std::vector<std::string> out;
-        for (const auto& b : bubbles) out.push_back(b->GetComponent<host::Text>()->text);
+        for (const auto& b : bubbles) out.push_back(b->GetComponent<CircleTipsView>()->m_text->text);
         return out;
     };
     FriendRef fv = Friend(7100);
@@ -196,20 +185,24 @@ TEST_F(FriendApplicationsTest, TagBubblesFromTheCircleAreReusedByApplicationRows
     AppFriendCellView& app = appObject.AddComponent<AppFriendCellView>();
     app.ResetValue(fv);
     EXPECT_EQ(texts(app.m_ctvList), (std::vector<std::string>{"剑客", "侠士", "琴师"}));
+    const host::GameObject* first = app.m_ctvList[0].Get();
+    EXPECT_EQ(app.m_tipsParentNode->GetGameObject().ChildCount(), 3u);
     fv->tags = "刀客";
     app.ResetValue(fv);
     Frames(1);
     EXPECT_EQ(texts(app.m_ctvList), std::vector<std::string>{"刀客"});
-    EXPECT_EQ(made, 3);
+    EXPECT_EQ(app.m_ctvList[0].Get(), first) << "the application row refills its bubble";
     EXPECT_EQ(app.m_tipsParentNode->GetGameObject().ChildCount(), 1u);
     EXPECT_FALSE(app.m_none->GetGameObject().ActiveSelf());
     host::GameObject& addObject = host::GameObject::Create("AddRow");
     AddFriendCellView& add = addObject.AddComponent<AddFriendCellView>();
     add.ResetValue(fv);
+    const host::Handle<host::GameObject> before = add.m_ctvList[0];
     add.ResetValue(fv);
     Frames(1);
-    EXPECT_EQ(made, 5);
+    EXPECT_FALSE(before) << "the add row makes its bubbles anew";
     EXPECT_EQ(add.m_tipsParentNode->GetGameObject().ChildCount(), 1u);
+    EXPECT_EQ(texts(add.m_ctvList), std::vector<std::string>{"刀客"});
 }
 
 }  // namespace

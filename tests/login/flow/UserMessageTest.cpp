@@ -6,7 +6,7 @@
 #include "account/UserPersistentData.h"
 #include "core/net/WireRecord.h"
 #include "core/wire/ByteArray.h"
-#include "features/circle/CircleProxy.h"
+#include "features/circle/service/CircleProxy.h"
 #include "login/LoginWorld.h"
 #include "login/channels/SDKInterface.h"
 #include "ui/tips/PopTips.h"
@@ -47,7 +47,7 @@ Bytes AccountAnswer(std::uint8_t result, int roles, const std::string& token = "
     Text(bytes, token);
     Text(bytes, "");
     Text(bytes, "");
-    Text(bytes, "http://circle.example/");
+    Text(bytes, "https://circle.example/");
     return bytes;
 }
 
@@ -68,7 +68,7 @@ TEST(UserMessageRecords, ReadTheirFieldsInWireOrder) {
                                          brief.DressWeaponID, brief.DressFaceID}),
               (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(record.token.Reveal(), "tk");
-    EXPECT_EQ(record.circleUrl, "http://circle.example/");
+    EXPECT_EQ(record.circleUrl, "https://circle.example/");
     EXPECT_EQ(account.BytesLeft(), 0u);
 
     Bytes deleted{1};
@@ -99,7 +99,7 @@ TEST(UserMessageRecords, TheAccountAnswerWritesBackItsOwnBytesAndItsTextMasksThe
     const std::string text = wire::Describe(record);
     EXPECT_EQ(text.find("secret-token-1"), std::string::npos) << text;
     EXPECT_NE(text.find("token=******"), std::string::npos) << text;
-    EXPECT_NE(text.find("circleUrl=\"http://circle.example/\""), std::string::npos) << text;
+    EXPECT_NE(text.find("circleUrl=\"https://circle.example/\""), std::string::npos) << text;
 }
 
 TEST(RoleBriefVOTest, ANameWithAnUnderscoreReadsAsTheDefaultName) {
@@ -233,7 +233,7 @@ TEST_F(UserMessageDecoders, AnAcceptedAccountWithoutRolesOpensAnEmptyRoleSelecti
     EXPECT_TRUE(body->listRoleBriefVo.empty());
     EXPECT_EQ(Proxy<UserProxy>().userPo()->id, 77);
     EXPECT_FALSE(NetMgr::Instance().isHeartBeatRoleLogin);
-    EXPECT_EQ(CircleProxy::circleUrl, "http://circle.example/");
+    EXPECT_EQ(CircleProxy::circleUrl, "https://circle.example/");
     EXPECT_TRUE(UserPersistentDataVO::token().empty()) << "without a channel the answer's token is not taken";
 }
 

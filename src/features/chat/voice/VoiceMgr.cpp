@@ -8,7 +8,7 @@
 #include "core/http/HttpUtility.h"
 #include "features/chat/voice/VoiceAnswer.h"
 #include "features/chat/voice/VoiceSamples.h"
-#include "features/circle/CircleProxy.h"
+#include "features/circle/service/CircleProxy.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/Microphone.h"
 #include "host/log/UserLines.h"

@@ -6,7 +6,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/net/CommandManager.h"
 #include "core/net/ProtocolOut.h"
-#include "features/circle/CircleProxy.h"
+#include "features/circle/service/CircleProxy.h"
 #include "features/circle/CircleSeams.h"
 #include "features/circle/messages/PersonalInfoVO.h"
 #include "features/circle/messages/SplitVO.h"

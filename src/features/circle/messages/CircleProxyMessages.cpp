@@ -6,7 +6,7 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
-#include "features/circle/CircleProxy.h"
+#include "features/circle/service/CircleProxy.h"
 #include "features/circle/messages/CircleRequests.h"
 
 namespace {

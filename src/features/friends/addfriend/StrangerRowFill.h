@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "features/friends/FriendsSeams.h"
+#include "features/circle/tips/CircleTipsView.h"
 #include "features/friends/friend/FriendVO.h"
 #include "features/friends/group/StrangerRows.h"
 #include "host/scene/Engine.h"
@@ -38,15 +38,16 @@ void Fill(Row& row, const FriendVO& fv, bool reuseBubbles) {
         for (const auto& bubble : row.m_ctvList) host::Engine::Destroy(*bubble);
         row.m_ctvList.clear();
     }
-    const auto& bubbles = FriendsSeams::Instance().showTagBubble;
     host::GameObject& parent = row.m_tipsParentNode->GetGameObject();
     std::vector<host::Handle<host::GameObject>> kept;
     for (std::size_t i = 0; i < tags.size(); ++i) {
         host::GameObject* reuse = i < row.m_ctvList.size() ? row.m_ctvList[i].Get() : nullptr;
-        host::GameObject* bubble = bubbles(parent, reuse, tags[i].tip);
-        if (!bubble) continue;
-        bubble->GetTransform().SetLocalScale(glm::vec3(1));
-        kept.emplace_back(bubble);
+        CircleTipsView* reused = reuse ? reuse->GetComponent<CircleTipsView>() : nullptr;
+        CircleTipsView& bubble = reused ? *reused : CircleTipsView::Create(parent);
+        // The bubble sizes itself from unit scale.
+        bubble.GetTransform().SetLocalScale(glm::vec3(1));
+        bubble.ResetValue(tags[i].tip);
+        kept.emplace_back(&bubble.GetGameObject());
     }
     for (std::size_t i = tags.size(); i < row.m_ctvList.size(); ++i) host::Engine::Destroy(*row.m_ctvList[i]);
     row.m_ctvList = std::move(kept);

@@ -13,6 +13,7 @@
 #include "core/wire/ByteArray.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/PrivateChatInfoVo.h"
+#include "features/circle/service/CircleProxy.h"
 #include "features/friends/FriendsSeams.h"
 #include "features/friends/friend/FriendTexts.h"
 #include "host/mvc/FacadeLookup.h"
@@ -58,6 +59,11 @@ SendConCernRequestVO ConcernOf(std::int64_t target) {
     return request;
 }
 
+// Follows or unfollows the role on the friend circle.
+void Follow(void (CircleProxy::*send)(const SendConCernRequestVO&), std::int64_t target) {
+    if (CircleProxy* circle = host::Registered<CircleProxy>()) (circle->*send)(ConcernOf(target));
+}
+
 }  // namespace
 
 FriendFunctionProxy::FriendFunctionProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
@@ -75,14 +81,14 @@ void FriendFunctionProxy::SendAddOneFriend(std::int64_t id) {
     ByteArray request(P::CMD_FRIEND_ADDAPPLY);
     request.WriteLong(id);
     Send(request);
-    FriendsSeams::Instance().SendConcernRequest(ConcernOf(id));
+    Follow(&CircleProxy::SendConcernRequest, id);
 }
 
 void FriendFunctionProxy::SendToAddBlackList(std::int64_t id) {
     ByteArray request(P::CMD_FRIEND_ADDBLACKLIST);
     request.WriteLong(id);
     Send(request);
-    FriendsSeams::Instance().SendCancelConcernRequest(ConcernOf(id));
+    Follow(&CircleProxy::SendCancelConcernRequest, id);
 }
 
 void FriendFunctionProxy::SendToSearchByName(const std::string& name) {
@@ -99,7 +105,7 @@ void FriendFunctionProxy::SendDelOneFriend(std::int64_t id) {
     ByteArray request(P::CMD_FRIEND_DEL);
     request.WriteLong(id);
     Send(request);
-    FriendsSeams::Instance().SendCancelConcernRequest(ConcernOf(id));
+    Follow(&CircleProxy::SendCancelConcernRequest, id);
 }
 
 void FriendFunctionProxy::SendToChangeAddInfo() { Send(ByteArray(P::CMD_FRIEND_RECOMMEND)); }

@@ -16,7 +16,7 @@
 #include "features/chat/voice/ChatVoiceView.h"
 #include "features/chat/voice/VoiceMgr.h"
 #include "features/chat/voice/VoiceSamples.h"
-#include "features/circle/CircleProxy.h"
+#include "features/circle/service/CircleProxy.h"
 #include "host/audio/Microphone.h"
 #include "host/log/Log.h"
 #include "host/scene/GameObject.h"

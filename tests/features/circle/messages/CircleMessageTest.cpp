@@ -6,20 +6,23 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NotificationCapture.h"
 #include "core/wire/ByteArray.h"
-#include "features/circle/CircleProxy.h"
 #include "features/circle/CircleSeams.h"
 #include "features/circle/messages/PersonalInfoVO.h"
+#include "features/circle/service/CircleProxy.h"
 #include "host/mvc/FacadeLookup.h"
+#include "realm/circle/CircleDesk.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleTestSupport.h"
 #include "world/RealmReports.h"
@@ -316,6 +319,69 @@ TEST(CircleConstellTest, TheSignOfEachBoundary) {
     EXPECT_THROW(CircleProxy::CheckConstell("", "1"), std::invalid_argument);
     EXPECT_THROW(CircleProxy::CheckConstell("1", "2x"), std::invalid_argument);
     EXPECT_EQ(CircleProxy::CheckConstell("2147483647", "2147483647"), "摩羯座") << "no overflow";
+}
+
+// The client against the realm's circle desk over loopback sockets: what it asks comes back and
+// lands on the proxy.
+class CircleDeskRoadTest : public CircleMessageTest {
+protected:
+    static constexpr std::int64_t kDemoRole = 2000001;
+    void SetUp() override {
+        CircleMessageTest::SetUp();
+        RoleInfoProxy::Current()->roleBaseInfo().roleid = kDemoRole;
+        realmLink.Connect(engine_);
+        CircleMessage::RegisterDecoders(CommandManager::Instance());
+        std::string error;
+        std::optional<realm::CircleDesk::Fixture> fixture = realm::CircleDesk::LoadDemo(error);
+        ASSERT_TRUE(fixture) << error;
+        desk.SetFixture(std::move(*fixture));
+        desk.AttachTo(realmLink.server);
+    }
+    void TearDown() override {
+        realmLink.Disconnect();
+        CircleMessageTest::TearDown();
+    }
+    template <class Done>
+    bool FramesUntil(Done done) {
+        const auto giveUp = std::chrono::steady_clock::now() + RealmReports::kPatience;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > giveUp) return false;
+            clock_.Advance(1.0 / 30);
+            engine_.Step();
+            // The client's clock runs no faster than the answers can come.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    RealmReports realmLink;
+    realm::CircleDesk desk{
+        [](realm::GameServer::PeerId) -> std::optional<std::int64_t> { return kDemoRole; }};
+};
+
+TEST_F(CircleDeskRoadTest, TheCardTheSlotsAndTheRecordsTheClientAsksForLandOnTheProxy) {
+    CircleProxy& circle = Circle();
+    circle.SendSomeOneCircleBaseData(kDemoRole);
+    ASSERT_TRUE(FramesUntil([&] { return circle.personalInfoVo.roleId == kDemoRole; }));
+    EXPECT_EQ(circle.personalInfoVo.name, "逍遥客");
+    EXPECT_EQ(circle.personalInfoVo.tags, "豪爽_好客");
+    ASSERT_EQ(handed.size(), 1u);
+
+    circle.GetGiftInfo(kDemoRole);
+    ASSERT_TRUE(FramesUntil([&] { return !circle.receiveGiftVolist.empty(); }));
+    EXPECT_EQ(circle.receiveGiftVolist, (std::vector<SplitVO>{{3001, 2}, {3002, 1}}));
+    EXPECT_EQ(circle.GiftPoslist[1], (SplitVO{1, 3002}));
+    EXPECT_EQ(circle.MedaPoslist[0], (SplitVO{0, 1}));
+
+    circle.GetReceiveGiftRecord(3001);
+    ASSERT_TRUE(FramesUntil([&] { return !circle.receiveGiftRecordVolist.empty(); }));
+    EXPECT_EQ(circle.receiveGiftRecordVolist[0].senderName, "红袖");
+    EXPECT_EQ(circle.receiveGiftRecordVolist.size(), 1u);
+
+    circle.ChangeGiftInfo("0|3002");
+    const std::vector<realm::Bytes> heard = realmLink.UntilMarker([](std::int32_t id) { return id == 6104; });
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(desk.Requests().back(), heard[0]);
 }
 
 // The requests as the realm receives them, framed: the length, the id, the fields.

@@ -1,4 +1,4 @@
-#include "features/circle/CircleAnswers.h"
+#include "features/circle/service/CircleAnswers.h"
 
 #include <charconv>
 #include <cstdint>
@@ -58,13 +58,13 @@ std::optional<SignInfoVO> ReadSignInfo(std::string_view body) {
     if (!object) return std::nullopt;
     SignInfoVO vo;
     if (Text(*object, "success") != "true") return vo;
-    vo.id = Text(*object, "id");
+    vo.id = Small(*object, "id");
     vo.roleId = Number(*object, "roleId");
-    vo.serverId = Text(*object, "serverId");
+    vo.serverId = Small(*object, "serverId");
     vo.words = Text(*object, "words");
     vo.sighAddr = Text(*object, "sighAddr");
     vo.time = Small(*object, "time");
-    vo.dateTime = Number(*object, "dateTime");
+    vo.dateTime = Small(*object, "dateTime");
     return vo;
 }
 

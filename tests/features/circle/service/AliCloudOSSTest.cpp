@@ -1,10 +1,10 @@
-#include "features/circle/AliCloudOSS.h"
+#include "features/circle/service/AliCloudOSS.h"
 
 #include <optional>
 
-#include "CircleFixture.h"
-#include "features/circle/CircleProxy.h"
+#include "features/circle/service/CircleProxy.h"
 #include "host/http/LocalHttpServer.h"
+#include "tests/features/circle/CircleFixture.h"
 #include "ui/preview/RenderTextureKitSeams.h"
 
 namespace {

@@ -1,9 +1,13 @@
-#include "features/circle/CircleProxy.h"
+#include "features/circle/service/CircleProxy.h"
 
 #include <optional>
+#include <stdexcept>
 
-#include "CircleFixture.h"
+#include "account/UserPersistentData.h"
+#include "host/prefs/Prefs.h"
+
 #include "host/http/LocalHttpServer.h"
+#include "tests/features/circle/CircleFixture.h"
 
 namespace {
 
@@ -27,6 +31,8 @@ TEST(CircleAddressTest, OnlyHttpsOrLoopbackHttpWithTheSwitchIsUsable) {
         {"http://localhost.evil.example/", true, false},
         {"http://evil.example/127.0.0.1/", true, false},
         {"ftp://127.0.0.1/", true, false},
+        {"http://user@127.0.0.1/", true, false},
+        {"https://127.0.0.1@evil.example/", false, false},
         {"", true, false},
     };
     for (const Case& c : cases) {
@@ -36,9 +42,65 @@ TEST(CircleAddressTest, OnlyHttpsOrLoopbackHttpWithTheSwitchIsUsable) {
     CircleProxy::allowHttp = false;
 }
 
+TEST(CircleSignTest, TheSignOfAMonthAndDay) {
+    struct Case {
+        const char* mon;
+        const char* day;
+        const char* sign;
+    } cases[] = {
+        {"1", "20", "水瓶座"},  {"1", "19", "摩羯座"}, {"9", "23", "天枰座"}, {"12", "21", "射手座"},
+        {"12", "22", "摩羯座"}, {"2", "19", "双鱼座"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CircleProxy::CheckConstell(c.mon, c.day), c.sign) << c.mon << "-" << c.day;
+    // A text that is no number is no date (the messages' tests hold the rest).
+    EXPECT_THROW(CircleProxy::CheckConstell("x", "5"), std::invalid_argument);
+}
+
+TEST(CircleGzipTest, DecompressingWhatWasPressedGivesTheInputBack) {
+    const CircleProxy::Bytes input = {'c', 'i', 'r', 'c', 'l', 'e', 0, 0xFF, 'c', 'i', 'r', 'c', 'l', 'e'};
+    EXPECT_EQ(CircleProxy::DecomPress(CircleProxy::press(input)), input);
+    EXPECT_EQ(CircleProxy::DecomPress(CircleProxy::press({})), CircleProxy::Bytes{});
+    EXPECT_THROW(CircleProxy::DecomPress(input), std::runtime_error);
+    // Past 16 MiB the stream counts as malformed, however small it is.
+    const CircleProxy::Bytes huge(CircleProxy::kMaxDecompressed + 1, 0);
+    const CircleProxy::Bytes packed = CircleProxy::press(huge);
+    EXPECT_LT(packed.size(), 64u * 1024);
+    EXPECT_THROW(CircleProxy::DecomPress(packed), std::runtime_error);
+    EXPECT_EQ(
+        CircleProxy::DecomPress(CircleProxy::press(CircleProxy::Bytes(CircleProxy::kMaxDecompressed, 1)))
+            .size(),
+        CircleProxy::kMaxDecompressed);
+}
+
+class CircleServerIdTest : public CircleTest {};
+
+TEST_F(CircleServerIdTest, TheServerOfTheStoredLoginIsReadAgainAfterReset) {
+    host::Prefs::ResetForTests();
+    UserPersistentDataVO first;
+    first.newServerId = 3;
+    UserPersistentData::Save(first);
+    CircleProxy proxy;
+    EXPECT_EQ(CircleProxy::GetServerID(), 3);
+    UserPersistentDataVO second;
+    second.newServerId = 8;
+    UserPersistentData::Save(second);
+    EXPECT_EQ(CircleProxy::GetServerID(), 3) << "cached until the next reset";
+    proxy.Reset();
+    EXPECT_EQ(CircleProxy::GetServerID(), 8);
+    host::Prefs::ResetForTests();
+}
+
 TEST(CircleGuidTest, EachGuidIsNew) {
     const std::string first = CircleProxy::GetGuid();
     EXPECT_EQ(first.size(), 36u);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const char c = first[i];
+        if (i == 8 || i == 13 || i == 18 || i == 23)
+            EXPECT_EQ(c, '-') << first;
+        else
+            EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')) << first;
+    }
     EXPECT_NE(CircleProxy::GetGuid(), first);
 }
 

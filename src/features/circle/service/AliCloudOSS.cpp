@@ -1,4 +1,4 @@
-#include "features/circle/AliCloudOSS.h"
+#include "features/circle/service/AliCloudOSS.h"
 
 #include <chrono>
 #include <memory>
@@ -7,12 +7,26 @@
 #include "base/log/DebugUtil.h"
 #include "base/singleton/TestReset.h"
 #include "core/http/HttpUtility.h"
-#include "features/circle/CircleProxy.h"
+#include "features/circle/service/CircleProxy.h"
 #include "host/capture/Capture.h"
 #include "host/http/HttpClient.h"
 
 namespace {
 [[maybe_unused]] const bool kResetFiled = TestReset::File(&AliCloudOSS::ResetForTests);
+}
+
+void AliCloudOSS::ResetForTests() {
+    base.clear();
+    endpoint.clear();
+    bucketName.clear();
+    accessKeyIdUpload = accessKeySecretUpload = securityTokenUpload = host::Secret();
+    accessKeyIdDownload = accessKeySecretDownload = securityTokenDownload = host::Secret();
+    Singleton<AliCloudOSS>::ResetForTests();
+}
+
+void AliCloudOSS::AsyncGetObject(const std::string&, std::function<void(Bytes)> callback) {
+    // Kept as the cloud client would keep it; no fetch starts, so it is never called.
+    AsyncGetObjectCallBack = std::move(callback);
 }
 
 bool AliCloudOSS::IsStoreKey(const std::string& key) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// The friend circle's own gift request record.
+// A gift on the friend circle: to whom, which item, and the clan sent as "oppsiteClan".
 struct SendGiftVO {
     std::int64_t roleId = 0;
     std::string serverId;
