@@ -17,11 +17,11 @@
 
 #include "core/net/CommandManager.h"
 #include "core/wire/ByteArray.h"
-#include "features/circle/service/CircleProxy.h"
 #include "features/circle/messages/CircleMessage.h"
 #include "features/circle/messages/CircleRequests.h"
 #include "features/circle/messages/PersonalInfoVO.h"
 #include "features/circle/messages/SplitVO.h"
+#include "features/circle/service/CircleProxy.h"
 #include "fuzz/FreshProcess.h"
 #include "fuzz/MessageRuns.h"
 #include "fuzz/QuietFacade.h"

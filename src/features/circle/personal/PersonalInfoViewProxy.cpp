@@ -8,9 +8,9 @@
 #include "core/model/DataModelManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
-#include "features/circle/service/CircleProxy.h"
 #include "features/circle/messages/PersonalInfoVO.h"
 #include "features/circle/personal/CitysPo.h"
+#include "features/circle/service/CircleProxy.h"
 #include "host/log/Log.h"
 #include "host/mvc/FacadeLookup.h"
 
