@@ -10,6 +10,8 @@
 #include "features/circle/TakePhotoMediator.h"
 #include "features/circle/TakePhotoProxy.h"
 #include "features/circle/photo/RegisterPhotoComponents.h"
+#include "features/circle/photo/bottom/BottomBarMediator.h"
+#include "features/circle/photo/little/LittleInterMediator.h"
 #include "ui/preview/RenderTextureKitSeams.h"
 
 namespace {
@@ -33,8 +35,6 @@ const PlaceholderRow kMediators[] = {
     {"PersonalInfoViewMediator", kNone},
     {"TakeUIScenePhotoMediator", kNone},
     {"RankMediator", kModel},
-    {"LittleInterMediator", kNone},
-    {"BottomBarMediator", kNone},
 };
 
 constexpr std::string_view kCommands[] = {
@@ -54,6 +54,8 @@ void RegisterCircleClasses(ClassCatalog& catalog) {
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddMediator<TakePhotoMediator>(ClassCatalog::Status::Partial);
     RegisterPhotoComponents();
+    catalog.AddMediator<LittleInterMediator>();
+    catalog.AddMediator<BottomBarMediator>();
 
     RenderTextureKitSeams::Instance().fetchCloudObject = [](const std::string& key) {
         return AliCloudOSS::Instance().GetObject(key);
