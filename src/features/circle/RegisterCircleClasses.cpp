@@ -7,8 +7,8 @@
 #include "features/circle/AliCloudOSS.h"
 #include "features/circle/CircleMessage.h"
 #include "features/circle/CircleProxy.h"
-#include "features/circle/TakePhotoMediator.h"
-#include "features/circle/TakePhotoProxy.h"
+#include "features/circle/photo/TakePhotoMediator.h"
+#include "features/circle/photo/TakePhotoProxy.h"
 #include "features/circle/photo/RegisterPhotoComponents.h"
 #include "ui/preview/RenderTextureKitSeams.h"
 
@@ -48,7 +48,7 @@ constexpr std::string_view kCommands[] = {
 void RegisterCircleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<CircleProxy>();
     catalog.AddDecoders(&Message::CircleMessage::RegisterDecoders);
-    catalog.AddProxy<TakePhotoProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<TakePhotoProxy>();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
