@@ -7,9 +7,10 @@
 #include "features/circle/AliCloudOSS.h"
 #include "features/circle/CircleMessage.h"
 #include "features/circle/CircleProxy.h"
+#include "features/circle/photo/RegisterPhotoComponents.h"
 #include "features/circle/photo/TakePhotoMediator.h"
 #include "features/circle/photo/TakePhotoProxy.h"
-#include "features/circle/photo/RegisterPhotoComponents.h"
+#include "features/circle/photo/setting/TakePhotoSettingMediator.h"
 #include "ui/preview/RenderTextureKitSeams.h"
 
 namespace {
@@ -29,7 +30,6 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"TakePhotoSettingMediator", kNone},
     {"PersonalInfoViewMediator", kNone},
     {"TakeUIScenePhotoMediator", kNone},
     {"RankMediator", kModel},
@@ -53,6 +53,7 @@ void RegisterCircleClasses(ClassCatalog& catalog) {
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddMediator<TakePhotoMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<TakePhotoSettingMediator>();
     RegisterPhotoComponents();
 
     RenderTextureKitSeams::Instance().fetchCloudObject = [](const std::string& key) {
