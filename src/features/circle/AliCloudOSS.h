@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/singleton/Singleton.h"
-#include "features/circle/TakePhotoPanel.h"
+#include "features/circle/photo/TakePhotoPanel.h"
 
 // The circle's object store, where photos live under keys: an HTTP store at the base address of
 // the setting "objectStore.base" (https, or plain http on this machine with "auth.allowHttp").

@@ -7,11 +7,12 @@
 #include "features/circle/AliCloudOSS.h"
 #include "features/circle/CircleMessage.h"
 #include "features/circle/CircleProxy.h"
-#include "features/circle/TakePhotoMediator.h"
-#include "features/circle/TakePhotoProxy.h"
 #include "features/circle/photo/RegisterPhotoComponents.h"
+#include "features/circle/photo/TakePhotoMediator.h"
+#include "features/circle/photo/TakePhotoProxy.h"
 #include "features/circle/photo/bottom/BottomBarMediator.h"
 #include "features/circle/photo/little/LittleInterMediator.h"
+#include "features/circle/photo/setting/TakePhotoSettingMediator.h"
 #include "ui/preview/RenderTextureKitSeams.h"
 
 namespace {
@@ -31,7 +32,6 @@ const PlaceholderRow kProxies[] = {
 };
 
 const PlaceholderRow kMediators[] = {
-    {"TakePhotoSettingMediator", kNone},
     {"PersonalInfoViewMediator", kNone},
     {"TakeUIScenePhotoMediator", kNone},
     {"RankMediator", kModel},
@@ -48,11 +48,12 @@ constexpr std::string_view kCommands[] = {
 void RegisterCircleClasses(ClassCatalog& catalog) {
     catalog.AddProxy<CircleProxy>();
     catalog.AddDecoders(&Message::CircleMessage::RegisterDecoders);
-    catalog.AddProxy<TakePhotoProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<TakePhotoProxy>();
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddMediator<TakePhotoMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<TakePhotoSettingMediator>();
     RegisterPhotoComponents();
     catalog.AddMediator<LittleInterMediator>();
     catalog.AddMediator<BottomBarMediator>();

@@ -5,6 +5,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "features/circle/CircleSeams.h"
 #include "features/circle/PersonalInfoVO.h"
+#include "features/circle/photo/PhotoSeams.h"
 #include "features/friends/FriendsSeams.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "features/sworn/SwornViews.h"
@@ -57,6 +58,8 @@ void InstallSwornSeams() {
         });
     };
     FriendsSeams::Instance().IsSworn = [](std::int64_t roleId) { return SwornProxy::IsSworn(roleId); };
+    // The photo mode keeps sworn brothers shown when its settings say so.
+    PhotoSeams::Instance().isSworn = [](std::int64_t roleId) { return SwornProxy::IsSworn(roleId); };
     // The role model asks after every level update whether a teacher may now be taken.
     RoleSeams::Instance().checkOpenGetTeacher = [] {
         if (TeacherStudentProxy* model = TeacherStudentProxy::Current()) model->checkOpenGetTeacher();

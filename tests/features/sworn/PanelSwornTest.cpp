@@ -7,7 +7,7 @@
 #include "core/http/HttpUtility.h"
 #include "features/circle/AliCloudOSS.h"
 #include "features/circle/CircleProxy.h"
-#include "features/circle/TakePhotoProxy.h"
+#include "features/circle/photo/TakePhotoProxy.h"
 #include "features/sworn/panel/Panel_SwornView.h"
 #include "features/sworn/picture/SwornView_Picture.h"
 #include "host/capture/Capture.h"

@@ -13,7 +13,7 @@
 #include "core/records/NewMonsterPo.h"
 #include "features/circle/AliCloudOSS.h"
 #include "features/circle/CircleProxy.h"
-#include "features/circle/TakePhotoProxy.h"
+#include "features/circle/photo/TakePhotoProxy.h"
 #include "features/friends/friend/FriendVO.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/sworn/SwornViews.h"

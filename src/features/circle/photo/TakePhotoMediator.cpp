@@ -1,10 +1,10 @@
-#include "features/circle/TakePhotoMediator.h"
+#include "features/circle/photo/TakePhotoMediator.h"
 
 #include <memory>
 
 #include "core/constants/NotificationConstant.h"
-#include "features/circle/TakePhotoPanel.h"
-#include "features/circle/TakePhotoProxy.h"
+#include "features/circle/photo/TakePhotoPanel.h"
+#include "features/circle/photo/TakePhotoProxy.h"
 #include "host/capture/Capture.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"

@@ -1,11 +1,11 @@
-#include "features/circle/TakePhotoMediator.h"
-#include "features/circle/TakePhotoProxy.h"
+#include "features/circle/photo/TakePhotoMediator.h"
+#include "features/circle/photo/TakePhotoProxy.h"
 
 #include <fstream>
 
-#include "CircleFixture.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NotificationCapture.h"
+#include "features/circle/CircleFixture.h"
 #include "host/capture/Capture.h"
 #include "host/capture/Pictures.h"
 
