@@ -20,36 +20,36 @@ std::string TakePhotoActionCtrl::RateText(float value) {
 }
 
 void TakePhotoActionCtrl::SetCurrentAction(const IIpItemData* record) {
-    if (record)
-        Show();
-    else
-        Hide();
+    Wire();
+    GetGameObject().SetActive(record != nullptr);
 }
 
-void TakePhotoActionCtrl::Show() {
+void TakePhotoActionCtrl::Wire() {
     Bind();
-    if (!wired_) {
-        wired_ = true;
-        m_Slider->SetValue(1);
-        m_GoFast->SetActive(false);
-        m_TogglePause->onValueChanged.AddListener([this](bool on) { OnPauseChanged(on); });
-        m_ToggleFast->onValueChanged.AddListener([this](bool on) { OnFastChanged(on); });
-        m_Slider->onValueChanged.AddListener([this](float value) { OnSliderChanged(value); });
-        PointerClickListener::Get(m_BtnRestart->GetGameObject()).onClick = [this](host::GameObject*) {
-            OnRestart();
-        };
-    }
-    GetGameObject().SetActive(true);
+    if (wired_) return;
+    wired_ = true;
+    m_Slider->SetValue(1);
+    m_GoFast->SetActive(false);
+    m_TogglePause->onValueChanged.AddListener([this](bool on) { OnPauseChanged(on); });
+    m_ToggleFast->onValueChanged.AddListener([this](bool on) { OnFastChanged(on); });
+    m_Slider->onValueChanged.AddListener([this](float value) { OnSliderChanged(value); });
+    PointerClickListener::Get(m_BtnRestart->GetGameObject()).onClick = [this](host::GameObject*) {
+        OnRestart();
+    };
+    m_TogglePause->SetIsOn(true);
+    m_ToggleFast->SetIsOn(false);
+}
+
+void TakePhotoActionCtrl::OnEnable() {
+    if (!wired_) return;
     m_Slider->SetValue(1);
     m_TogglePause->SetIsOn(true);
     m_ToggleFast->SetIsOn(false);
     m_GoFast->SetActive(false);
 }
 
-void TakePhotoActionCtrl::Hide() {
-    Bind();
-    GetGameObject().SetActive(false);
-    // Without a forced reset: a hero already holding a pose keeps it.
+void TakePhotoActionCtrl::OnDisable() {
+    if (!wired_) return;
     PoseHero(CharacterAnimationSubType::NULL_, false);
     SetHeroAnimationSpeed(1);
 }

@@ -39,8 +39,6 @@ public:
 
     // Shows the bar for a pose row, hides it for none.
     void SetCurrentAction(const IIpItemData* record);
-    void Show();
-    void Hide();
 
     void OnPauseChanged(bool on);
     void OnFastChanged(bool on);
@@ -50,6 +48,15 @@ public:
     // "慢动作播放速率{0}倍" with the rate rounded to one decimal, ties to even, no trailing zero.
     static std::string RateText(float value);
 
+protected:
+    // Every showing starts at full speed, playing, the speed panel closed.
+    void OnEnable() override;
+    // Every hiding gives the hero its normal speed and, unforced, its plain posture: a hero
+    // already holding a pose keeps it.
+    void OnDisable() override;
+
 private:
+    void Wire();
+
     bool wired_ = false;
 };

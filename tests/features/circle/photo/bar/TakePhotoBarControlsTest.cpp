@@ -87,6 +87,7 @@ TEST_F(BarControlsTest, NamingATemplateLeavesTheMarkEditedBeforeAsItWas) {
 
 TEST_F(BarControlsTest, ThePoseBarShowsForAPoseAndStartsAfreshEachTime) {
     auto& bar = host::GameObject::Create("GoAction").AddComponent<TakePhotoActionCtrl>();
+    bar.GetGameObject().SetActive(false);
     STDecorateData pose(21001);
     bar.SetCurrentAction(&pose);
     EXPECT_TRUE(bar.GetGameObject().ActiveSelf());
