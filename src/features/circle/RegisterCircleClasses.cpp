@@ -11,6 +11,8 @@
 #include "features/circle/photo/TakePhotoMediator.h"
 #include "features/circle/photo/TakePhotoProxy.h"
 #include "features/circle/photo/setting/TakePhotoSettingMediator.h"
+#include "features/circle/photo/uiscene/TakeUIScenePhotoMediator.h"
+#include "features/circle/photo/uiscene/TakeUIScenePhotoProxy.h"
 #include "ui/preview/RenderTextureKitSeams.h"
 
 namespace {
@@ -25,13 +27,11 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"PersonalInfoViewProxy", kModel},
-    {"TakeUIScenePhotoProxy", kModel},
     {"RankProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
     {"PersonalInfoViewMediator", kNone},
-    {"TakeUIScenePhotoMediator", kNone},
     {"RankMediator", kModel},
     {"LittleInterMediator", kNone},
     {"BottomBarMediator", kNone},
@@ -54,6 +54,8 @@ void RegisterCircleClasses(ClassCatalog& catalog) {
     AddPlaceholderCommands(catalog, kCommands);
     catalog.AddMediator<TakePhotoMediator>(ClassCatalog::Status::Partial);
     catalog.AddMediator<TakePhotoSettingMediator>();
+    catalog.AddProxy<TakeUIScenePhotoProxy>();
+    catalog.AddMediator<TakeUIScenePhotoMediator>();
     RegisterPhotoComponents();
 
     RenderTextureKitSeams::Instance().fetchCloudObject = [](const std::string& key) {
