@@ -52,7 +52,7 @@ void RegisterCircleClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
-    catalog.AddMediator<TakePhotoMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<TakePhotoMediator>();
     catalog.AddMediator<TakePhotoSettingMediator>();
     catalog.AddProxy<TakeUIScenePhotoProxy>();
     catalog.AddMediator<TakeUIScenePhotoMediator>();

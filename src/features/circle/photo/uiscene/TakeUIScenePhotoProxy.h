@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/IDataModel.h"
-#include "features/circle/photo/TakePhotoPanel.h"
+#include "features/circle/photo/PhotoTexture.h"
 #include "host/mvc/Proxy.h"
 
 class TakePhotoProxy;

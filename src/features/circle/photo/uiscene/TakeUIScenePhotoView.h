@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "features/circle/photo/TakePhotoPanel.h"
+#include "features/circle/photo/PhotoTexture.h"
 #include "host/scene/Object.h"
 #include "host/scene/Task.h"
 #include "ui/view/CellWidget.h"
