@@ -37,6 +37,7 @@
 #include "registry/MailSeams.h"
 #include "registry/MarketSeams.h"
 #include "registry/NewAreaEntrySeams.h"
+#include "registry/PhotoPanelSeams.h"
 #include "registry/RedEnvelopeSeams.h"
 #include "registry/SkillModelSeams.h"
 #include "registry/StallRedPointSeams.h"
@@ -93,6 +94,7 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallMailSeams();
     InstallMarketSeams();
     InstallNewAreaEntrySeams();
+    InstallPhotoPanelSeams();
     InstallStallRedPointSeams();
     InstallCameraSeams();
     InstallFashionAccountSeams();

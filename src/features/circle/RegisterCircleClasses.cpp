@@ -13,6 +13,8 @@
 #include "features/circle/photo/bottom/BottomBarMediator.h"
 #include "features/circle/photo/little/LittleInterMediator.h"
 #include "features/circle/photo/setting/TakePhotoSettingMediator.h"
+#include "features/circle/photo/uiscene/TakeUIScenePhotoMediator.h"
+#include "features/circle/photo/uiscene/TakeUIScenePhotoProxy.h"
 #include "ui/preview/RenderTextureKitSeams.h"
 
 namespace {
@@ -27,13 +29,11 @@ constexpr auto kModel = PlaceholderRow::Model::Registers;
 // clang-format off
 const PlaceholderRow kProxies[] = {
     {"PersonalInfoViewProxy", kModel},
-    {"TakeUIScenePhotoProxy", kModel},
     {"RankProxy", kModel},
 };
 
 const PlaceholderRow kMediators[] = {
     {"PersonalInfoViewMediator", kNone},
-    {"TakeUIScenePhotoMediator", kNone},
     {"RankMediator", kModel},
 };
 
@@ -52,8 +52,10 @@ void RegisterCircleClasses(ClassCatalog& catalog) {
     AddPlaceholderProxies(catalog, kProxies);
     AddPlaceholderMediators(catalog, kMediators);
     AddPlaceholderCommands(catalog, kCommands);
-    catalog.AddMediator<TakePhotoMediator>(ClassCatalog::Status::Partial);
+    catalog.AddMediator<TakePhotoMediator>();
     catalog.AddMediator<TakePhotoSettingMediator>();
+    catalog.AddProxy<TakeUIScenePhotoProxy>();
+    catalog.AddMediator<TakeUIScenePhotoMediator>();
     RegisterPhotoComponents();
     catalog.AddMediator<LittleInterMediator>();
     catalog.AddMediator<BottomBarMediator>();

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/model/IDataModel.h"
-#include "features/circle/photo/TakePhotoPanel.h"
+#include "features/circle/photo/PhotoTexture.h"
 #include "features/circle/photo/TakePhotoType.h"
 #include "features/circle/photo/items/TemplateDecorateData.h"
 #include "host/mvc/Proxy.h"
