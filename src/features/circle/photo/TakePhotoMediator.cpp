@@ -19,6 +19,7 @@
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Selectable.h"
 #include "settings/unlocks/SystemOpenProxy.h"
+#include "ui/list/DynamicHorizontalListRenderer.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -102,6 +103,7 @@ void TakePhotoMediator::OnLoaded(TakePhotoPanel& loaded, std::int32_t openMode) 
     loaded.m_OpenMode = static_cast<TakePhotoPanel::OpenMode>(openMode);
     SetPanelMode();
     AddMainEvents(loaded);
+    AddBarEvents(loaded);
     if (photoProxy) photoProxy->RequestGetTemplate();
     host::UserLines::Say(std::string("photo: open (") + ModeName(openMode) + "), camera near");
 }
@@ -151,14 +153,14 @@ void TakePhotoMediator::OnZoomIn() {
 }
 
 void TakePhotoMediator::OnTemplates() {
-    // The bar's item list redraws its bound records; the bar's handlers own that list.
+    if (TakePhotoPanel* screen = panel_.Get(); screen && screen->m_DL && screen->m_DL->GetDataProvider())
+        screen->m_DL->RefreshDataProvider();
 }
 
 void TakePhotoMediator::OpenBar(TakePhotoMenu menu) {
     TakePhotoPanel* screen = panel_.Get();
     if (!screen) return;
-    screen->m_GoBar->SetActive(true);
-    screen->m_GoMain->SetActive(false);
+    screen->SetToggleTabMode(menu);
     host::UserLines::Say(std::string("photo: the bar opens on ") +
                          (menu == TakePhotoMenu::Action ? "the poses" : "the decorations"));
 }

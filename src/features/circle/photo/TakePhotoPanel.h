@@ -5,13 +5,18 @@
 #include <string_view>
 
 #include "features/circle/photo/PhotoTexture.h"
+#include "features/circle/photo/TakePhotoVisiblePlayerEnum.h"
 #include "host/scene/Object.h"
 #include "host/scene/Task.h"
 #include "ui/view/CellWidget.h"
 #include "ui/view/DeclaredCell.h"
 #include "ui/view/DeclaredView.h"
 
+class DynamicHorizontalListRenderer;
+class ExportPhotoTemplate;
+class TakePhotoActionCtrl;
 class TakePhotoFinish;
+class TakePhotoInputCtrl;
 class TakePhotoPreEnter;
 
 namespace host {
@@ -78,6 +83,13 @@ public:
     host::Toggle* m_TogSy = nullptr;
     host::Toggle* m_TogMb = nullptr;
 
+    // The bar's item list, the pose bar on m_GoAction, the text input on m_GoInputContainer and
+    // the export collector over the three containers, set up once by InitBar.
+    DynamicHorizontalListRenderer* m_DL = nullptr;
+    TakePhotoActionCtrl* m_ActionCtrl = nullptr;
+    TakePhotoInputCtrl* m_InputCtrl = nullptr;
+    ExportPhotoTemplate* m_Export = nullptr;
+
     OpenMode m_OpenMode = Normal;
 
     static auto Widgets() {
@@ -128,6 +140,16 @@ public:
     std::array<host::Toggle*, 10> Tabs() const;
     TakePhotoPreEnter& PreEnter();
     TakePhotoFinish& Finish();
+
+    // The decoration bar: its list, pose bar, input, collector, and a frame and an effect
+    // decoration in their containers when the layout has none.
+    void InitBar();
+    // Opens the bar on a menu with its tabs; the first tab shown is turned on.
+    void SetToggleTabMode(TakePhotoMenu menu);
+    // Turns the ten tabs off.
+    void EnableAllTogg();
+    // Back to the main buttons; the pose bar goes, the pose stays.
+    void HideBar();
 
     // Hides the main buttons, shows the preview 2 s later and the main buttons 1 s after that.
     void HideMainUIFor2Sceond();
