@@ -29,8 +29,8 @@ public:
             Widget<&V::m_Mask>("Mask"),
             Widget<&V::m_PicBg>("PicBg"),
             Widget<&V::m_Pic>("PicBg/Pic"),
-            Widget<&V::m_BtnSave>("PicBg/BtnSave"),
             Widget<&V::m_BtnShareC>("PicBg/BtnShareC"),
+            Widget<&V::m_BtnSave>("PicBg/BtnSave"),
         };
     }
 
