@@ -69,6 +69,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpEnhance = true;
         } else if (arg == "--dump-fashion") {
             options.dumpFashion = true;
+        } else if (arg == "--dump-photo") {
+            options.dumpPhoto = true;
         } else if (arg == "--dump-soulstone") {
             options.dumpSoulStone = true;
         } else if (arg == "--dump-growth") {
@@ -231,6 +233,9 @@ const char* ClientUsage() {
            "  --dump-map           print the area map (markers, flag, route, search list), the\n"
            "                       operation menu's buttons, the revive ways and the drinking panel\n"
            "                       at the end of the run\n"
+           "  --dump-photo         print the photo mode at the end of the run: the screen and its mode,\n"
+           "                       the camera, layer 11, the depth of field, the filter, the\n"
+           "                       decorations, the edit history, the six slots, each character\n"
            "  --dump-camera        print the world camera at the end of the run: controller mode, orbit\n"
            "                       state, distance, yaw, pitch, the effects on, the cutscene lock and\n"
            "                       the cutscene's group, step and wait\n"

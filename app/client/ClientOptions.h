@@ -34,6 +34,7 @@ struct ClientOptions {
     bool dumpRole = false;               // --dump-role: the role model at the end
     bool dumpEnhance = false;            // --dump-enhance: the slot levels, gem holes and stages at the end
     bool dumpFashion = false;    // --dump-fashion: the appearances, looks and treasure points at the end
+    bool dumpPhoto = false;      // --dump-photo: the photo mode at the end
     bool dumpSoulStone = false;  // --dump-soulstone: the cells, luck, suits and worn stones at the end
     bool dumpGrowth = false;     // --dump-growth: the grow-up reasons, growth tasks and ratings at the end
     bool dumpMap = false;        // --dump-map: the area map, its route and the operation menu

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "features/circle/service/AliCloudOSS.h"
 #include "features/circle/service/CircleProxy.h"
 #include "features/sworn/mentorship/AddressTool.h"
+#include "host/capture/Pictures.h"
 #include "host/http/HttpClient.h"
 #include "login/flow/ULVTempUserSystem.h"
 #include "login/roles/EnterGameMediator.h"
@@ -114,6 +116,9 @@ const std::map<std::string, Row>& Table() {
             {"http.caFile",
              {"a file name", [](const std::string& v) { return !v.empty(); },
               [](const std::string& v) { host::HttpClient::SetDefaultCaFile(v); }}},
+            {"photo.folder",
+             {"a folder", [](const std::string& v) { return !v.empty(); },
+              [](const std::string& v) { host::Pictures::SetFolder(std::filesystem::absolute(v)); }}},
             {"assets.loadMode",
              {"streamingAssets or server", [](const std::string& v) { return LoadMode(v).has_value(); },
               [](const std::string& v) {

@@ -21,6 +21,7 @@
 #include "features/activity/ActivityDump.h"
 #include "features/battle/BattleDump.h"
 #include "features/chat/ChatDump.h"
+#include "features/circle/photo/PhotoDump.h"
 #include "features/circle/service/CircleDump.h"
 #include "features/companions/CompanionDump.h"
 #include "features/dungeons/DungeonDump.h"
@@ -170,6 +171,7 @@ int RunConnect(const ClientOptions& options) {
     if (options.dumpRole) RoleDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpEnhance) EnhanceDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpFashion) FashionDump::Write(std::cout, GameFacade::Instance());
+    if (options.dumpPhoto) PhotoDump::Write(std::cout);
     if (options.dumpSoulStone) SoulStoneDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpGrowth) GrowthDump::Write(std::cout, GameFacade::Instance());
     if (options.dumpItems) ItemDump::Write(std::cout, GameFacade::Instance());

@@ -78,6 +78,7 @@ Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     info.fullPathHash = StateInfo::FullPathHashOf(current_->name);
     info.length = current_->length;
     info.loop = current_->loop;
+    info.tag = current_->tag;
     info.normalizedTime = current_->length > 0 ? elapsed_ / current_->length : 1;
     return info;
 }
@@ -174,6 +175,7 @@ void Animator::RunHooks(const AnimatorController::State& state, Hook hook) {
     info.fullPathHash = StateInfo::FullPathHashOf(state.name);
     info.length = state.length;
     info.loop = state.loop;
+    info.tag = state.tag;
     if (hook == Hook::Exit) info.normalizedTime = state.length > 0 ? elapsed_ / state.length : 1;
     const std::shared_ptr<const AnimatorController> keep = controller_;
     for (const auto& behaviour : list) {

@@ -40,6 +40,7 @@ struct AnimatorStateInfo {
     float length = 0;
     float normalizedTime = 0;  // elapsed over length; grows past 1 for looping states
     bool loop = false;
+    std::string tag;
 
     // The full-path hash of a state of the one layer animators run.
     static std::int32_t FullPathHashOf(std::string_view stateName) {
@@ -48,6 +49,7 @@ struct AnimatorStateInfo {
         return AnimatorStringToHash(path);
     }
     bool IsName(std::string_view stateName) const { return !name.empty() && name == stateName; }
+    bool IsTag(std::string_view stateTag) const { return !tag.empty() && tag == stateTag; }
 };
 
 // A state behaviour a controller attaches to one of its states: its registered type name and the
@@ -72,6 +74,8 @@ struct AnimatorController {
         std::vector<AnimationEvent> events;
         // Each animator running the controller makes its own instance of each.
         std::vector<StateBehaviourData> behaviours = {};
+        // A label the game reads off the playing state ("photoaction": a pose may change its speed).
+        std::string tag = {};
     };
 
     struct Transition {

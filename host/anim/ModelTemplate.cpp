@@ -240,6 +240,7 @@ struct ModelTemplate::Node {
             if (read.length < 0) throw Malformed("a state's length is negative");
             read.loop = FlagOr(state, "loop", true);
             read.next = TextOr(state, "next");
+            read.tag = TextOr(state, "tag");
             for (const Json& event : ArrayOf(state, "events")) {
                 if (!event.is_object()) throw Malformed("an event is not an object");
                 read.events.push_back(AnimationEvent{NumberOr(event, "time", 0), TextOr(event, "function"),

@@ -39,6 +39,7 @@
 #include "registry/MailSeams.h"
 #include "registry/MarketSeams.h"
 #include "registry/NewAreaEntrySeams.h"
+#include "registry/PhotoPanelSeams.h"
 #include "registry/SkillModelSeams.h"
 #include "registry/WelfareEntrySeams.h"
 #include "registry/WorldSkillSeam.h"
@@ -92,6 +93,7 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallMailSeams();
     InstallMarketSeams();
     InstallNewAreaEntrySeams();
+    InstallPhotoPanelSeams();
     InstallCameraSeams();
     InstallFashionAccountSeams();
     InstallCardEntrySeams();

@@ -1,9 +1,6 @@
 #include "features/circle/RegisterCircleClasses.h"
 
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
-#include "features/circle/TakePhotoMediator.h"
-#include "features/circle/TakePhotoProxy.h"
 #include "features/circle/leaderboard/RankCommand.h"
 #include "features/circle/leaderboard/RankMediator.h"
 #include "features/circle/leaderboard/RankMessage.h"
@@ -12,49 +9,36 @@
 #include "features/circle/personal/PersonalInfoViewMediator.h"
 #include "features/circle/personal/PersonalInfoViewProxy.h"
 #include "features/circle/photo/RegisterPhotoComponents.h"
+#include "features/circle/photo/TakePhotoMediator.h"
+#include "features/circle/photo/TakePhotoProxy.h"
+#include "features/circle/photo/bottom/BottomBarMediator.h"
+#include "features/circle/photo/little/LittleInterMediator.h"
+#include "features/circle/photo/setting/TakePhotoSettingMediator.h"
+#include "features/circle/photo/uiscene/TakeUIScenePhotoMediator.h"
+#include "features/circle/photo/uiscene/TakeUIScenePhotoProxy.h"
 #include "features/circle/service/AliCloudOSS.h"
 #include "features/circle/service/CircleProxy.h"
 #include "ui/preview/RenderTextureKitSeams.h"
 
-namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-constexpr auto kModel = PlaceholderRow::Model::Registers;
-
-// Friend circle, personal info, photos and leaderboards.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kProxies[] = {
-    {"TakeUIScenePhotoProxy", kModel},
-};
-
-const PlaceholderRow kMediators[] = {
-    {"TakePhotoSettingMediator", kNone},
-    {"TakeUIScenePhotoMediator", kNone},
-    {"LittleInterMediator", kNone},
-    {"BottomBarMediator", kNone},
-};
-
-// clang-format on
-
-}  // namespace
-
 void RegisterCircleClasses(ClassCatalog& catalog) {
+    // The friend circle's service and its game-server messages.
     catalog.AddProxy<CircleProxy>();
     catalog.AddDecoders(&Message::CircleMessage::RegisterDecoders);
-    catalog.AddProxy<TakePhotoProxy>(ClassCatalog::Status::Partial);
+    // The photo mode, the personal page and the leaderboards.
+    catalog.AddProxy<TakePhotoProxy>();
     catalog.AddProxy<PersonalInfoViewProxy>();
-    AddPlaceholderProxies(catalog, kProxies);
-    AddPlaceholderMediators(catalog, kMediators);
-    catalog.AddMediator<TakePhotoMediator>(ClassCatalog::Status::Partial);
-    catalog.AddMediator<PersonalInfoViewMediator>();
-    RegisterPhotoComponents();
+    catalog.AddProxy<TakeUIScenePhotoProxy>();
     catalog.AddProxy<RankProxy>();
     catalog.AddDecoders(&Message::RankMessage::RegisterDecoders);
+    catalog.AddMediator<TakePhotoMediator>();
+    catalog.AddMediator<TakePhotoSettingMediator>();
+    catalog.AddMediator<PersonalInfoViewMediator>();
+    catalog.AddMediator<TakeUIScenePhotoMediator>();
     catalog.AddMediator<RankMediator>();
+    catalog.AddMediator<LittleInterMediator>();
+    catalog.AddMediator<BottomBarMediator>();
     catalog.AddCommand<RankCommand>();
+    RegisterPhotoComponents();
 
     RenderTextureKitSeams::Instance().fetchCloudObject = [](const std::string& key) {
         return AliCloudOSS::Instance().GetObject(key);

@@ -5,6 +5,7 @@
 
 #include "camera/CameraSeams.h"
 #include "core/facade/ClassCatalog.h"
+#include "features/circle/photo/PhotoSeams.h"
 #include "features/fashion/buy/DressBuyViewMediator.h"
 #include "features/fashion/dress/DressViewMediator.h"
 #include "features/fashion/model/DressViewMessage.h"
@@ -60,6 +61,11 @@ void InstallFashionSeams() {
 
 void RegisterFashionClasses(ClassCatalog& catalog) {
     catalog.AddProxy<DressViewProxy>();
+    // A camera zoom-in opens no photo screen over the fashion screen.
+    PhotoSeams::Instance().isDressViewOpen = [] {
+        const DressViewProxy* dress = DressViewProxy::Current();
+        return dress && dress->m_isViewOpen;
+    };
     catalog.AddDecoders(&Message::DressViewMessage::RegisterDecoders);
     catalog.AddMediator<DressViewMediator>();
     catalog.AddMediator<DressBuyViewMediator>();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
+#include "features/circle/photo/PhotoSeams.h"
 #include "features/friends/friend/FriendFunctionMediator.h"
 #include "features/friends/friend/FriendFunctionMessage.h"
 #include "features/friends/friend/FriendFunctionProxy.h"
@@ -21,6 +22,11 @@ void RegisterFriendsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<MailFunctionProxy>();
     catalog.AddProxy<SendGiftsProxy>();
     SendGiftsProxy::InstallForRole();
+    // The photo mode keeps friends shown when its settings say so.
+    PhotoSeams::Instance().checkIfFriend = [](std::int64_t roleId) {
+        const FriendFunctionProxy* friends = FriendFunctionProxy::Current();
+        return friends && friends->CheckIfFriend(roleId);
+    };
     catalog.AddDecoders(&Message::FriendFunctionMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::MailFunctionMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::SendGiftsMessage::RegisterDecoders);

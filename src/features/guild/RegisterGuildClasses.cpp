@@ -9,6 +9,7 @@
 #include "features/chat/ChatSeams.h"
 #include "features/chat/envelope/RedEnvelopeSeams.h"
 #include "features/chat/window/ChatWindowSeams.h"
+#include "features/circle/photo/PhotoSeams.h"
 #include "features/dungeons/DungeonSeams.h"
 #include "features/guild/GuildPlantScene.h"
 #include "features/guild/activity/GangActivityMediator.h"
@@ -138,6 +139,11 @@ void InstallSmallActivities() {
 
 void RegisterGuildClasses(ClassCatalog& catalog) {
     catalog.AddProxy<GangProxy>();
+    // The photo mode keeps the members of the player's guild shown when its settings say so.
+    PhotoSeams::Instance().isGangMember = [](std::int64_t roleId) {
+        const GangProxy* guild = GangProxy::Current();
+        return guild && guild->GetGangMemberVO(roleId) != nullptr;
+    };
     catalog.AddDecoders(&Message::GangMessage::RegisterDecoders);
     catalog.AddDecoders(&Message::GangMessage::RegisterPlantDecoders);
     catalog.AddDecoders(&Message::GuildAnswerMessage::RegisterDecoders);

@@ -7,6 +7,7 @@
 #include "camera/CameraSeams.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/records/NewItemPo.h"
+#include "features/circle/photo/PhotoSeams.h"
 #include "features/friends/FriendsSeams.h"
 #include "features/items/model/ItemSeams.h"
 #include "features/marriage/MarryMessage.h"
@@ -41,6 +42,10 @@ namespace {
 // The friend list treats the spouse apart; the couple-task NPC's menu opens the couple task.
 void InstallMarriageSeams() {
     FriendsSeams::Instance().CheckIsLover = [](std::int64_t roleId) {
+        const MarryProxy* marry = MarryProxy::Current();
+        return marry && marry->CheckIsLover(roleId);
+    };
+    PhotoSeams::Instance().checkIsLover = [](std::int64_t roleId) {
         const MarryProxy* marry = MarryProxy::Current();
         return marry && marry->CheckIsLover(roleId);
     };

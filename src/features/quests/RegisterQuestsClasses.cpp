@@ -11,6 +11,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "features/activity/ActivitySeams.h"
 #include "features/activity/QOVActivityProxy.h"
+#include "features/circle/photo/PhotoSeams.h"
 #include "features/dungeons/DungeonSeams.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/quests/AnswerQuestMessage.h"
@@ -46,6 +47,8 @@
 
 void RegisterQuestsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<NewTaskProxy>();
+    // The photo mode refuses poses and the appearance screen to a disguised hero.
+    PhotoSeams::Instance().isCamouflageState = [] { return NewTaskProxy::CamouflagedNow(); };
     catalog.AddProxy<RumorProxy>();
     catalog.AddMediator<NewTaskMiniMediator>();
     catalog.AddMediator<RumorMediator>();

@@ -6,6 +6,7 @@
 #include "features/circle/CircleSeams.h"
 #include "features/circle/messages/PersonalInfoVO.h"
 #include "features/circle/personal/PersonalInfoSeams.h"
+#include "features/circle/photo/PhotoSeams.h"
 #include "features/friends/FriendsSeams.h"
 #include "features/quests/NpcMenuSeams.h"
 #include "features/sworn/SwornViews.h"
@@ -61,6 +62,8 @@ void InstallSwornSeams() {
         });
     };
     FriendsSeams::Instance().IsSworn = [](std::int64_t roleId) { return SwornProxy::IsSworn(roleId); };
+    // The photo mode keeps sworn brothers shown when its settings say so.
+    PhotoSeams::Instance().isSworn = [](std::int64_t roleId) { return SwornProxy::IsSworn(roleId); };
     // The role model asks after every level update whether a teacher may now be taken.
     RoleSeams::Instance().checkOpenGetTeacher = [] {
         if (TeacherStudentProxy* model = TeacherStudentProxy::Current()) model->checkOpenGetTeacher();

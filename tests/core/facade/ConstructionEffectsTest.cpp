@@ -12,7 +12,7 @@
 #include "core/bus/Notifier.h"
 #include "core/facade/ConstructorLookups.h"
 #include "core/facade/RegistrationTable.h"
-#include "features/circle/TakePhotoMediator.h"
+#include "features/circle/photo/TakePhotoMediator.h"
 #include "features/companions/model/TovanProxy.h"
 #include "features/team/TeamTargetSelectMediator.h"
 #include "hud/MainCenterMediator.h"

@@ -5,7 +5,7 @@
 
 #include "SwornFixture.h"
 #include "core/http/HttpUtility.h"
-#include "features/circle/TakePhotoProxy.h"
+#include "features/circle/photo/TakePhotoProxy.h"
 #include "features/circle/service/AliCloudOSS.h"
 #include "features/circle/service/CircleProxy.h"
 #include "features/sworn/panel/Panel_SwornView.h"

@@ -234,3 +234,22 @@ TEST_F(ModelTemplateTest, AssetTemplatesBuildTheSameModelComponents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ModelTemplateTest, AStateCarriesItsTagIntoThePlayingStateInfo) {
+    std::string error;
+    auto controller = host::ModelTemplate::ParseController(
+        R"({"name": "Photo", "states": [{"name": "Idle"}, {"name": "Pose3", "tag": "photoaction"}]})", error);
+    ASSERT_TRUE(controller) << error;
+    host::GameObject& object = host::GameObject::Create("Poser");
+    auto& animator = object.AddComponent<host::Animator>();
+    animator.SetRuntimeController(controller);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().tag.empty());
+    EXPECT_FALSE(animator.GetCurrentAnimatorStateInfo().IsTag(""));
+    ASSERT_TRUE(animator.Play("Pose3"));
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo().IsTag("photoaction"));
+    EXPECT_FALSE(animator.GetCurrentAnimatorStateInfo().IsTag("photo"));
+}
+
+}  // namespace

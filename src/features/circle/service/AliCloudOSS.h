@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/singleton/Singleton.h"
-#include "features/circle/TakePhotoPanel.h"
+#include "features/circle/photo/TakePhotoPanel.h"
 #include "host/log/Secret.h"
 
 // The circle's object store, where photos live under keys. The cloud store's client is not part

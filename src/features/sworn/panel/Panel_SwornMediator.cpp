@@ -11,7 +11,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewMonsterPo.h"
-#include "features/circle/TakePhotoProxy.h"
+#include "features/circle/photo/TakePhotoProxy.h"
 #include "features/circle/service/AliCloudOSS.h"
 #include "features/circle/service/CircleProxy.h"
 #include "features/friends/friend/FriendVO.h"

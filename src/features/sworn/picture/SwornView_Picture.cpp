@@ -4,7 +4,7 @@
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
-#include "features/circle/TakePhotoProxy.h"
+#include "features/circle/photo/TakePhotoProxy.h"
 #include "features/friends/friend/FriendVO.h"
 #include "features/sworn/legacy/SwornProxy.h"
 #include "features/sworn/model/NewSwornProxy.h"

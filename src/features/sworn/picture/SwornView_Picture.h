@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "features/circle/TakePhotoPanel.h"
+#include "features/circle/photo/TakePhotoPanel.h"
 #include "features/sworn/model/NewSwornSVO.h"
 #include "host/scene/Object.h"
 #include "host/scene/Task.h"

@@ -1,11 +1,11 @@
-#include "features/circle/TakePhotoMediator.h"
-#include "features/circle/TakePhotoProxy.h"
+#include "features/circle/photo/TakePhotoMediator.h"
+#include "features/circle/photo/TakePhotoProxy.h"
 
 #include <fstream>
 
-#include "CircleFixture.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NotificationCapture.h"
+#include "features/circle/CircleFixture.h"
 #include "host/capture/Capture.h"
 #include "host/capture/Pictures.h"
 
@@ -37,16 +37,10 @@ protected:
     TakePhotoProxy* proxy = nullptr;
 };
 
-TEST_F(TakePhotoTest, OnlyTheCaptureWithoutPreviewTakesAPictureAndHandsItOn) {
-    for (std::int32_t mode : {0, 1}) capture->SendNotification(N::OPEN_TAKE_PHOTOPANEL, mode);
-    EXPECT_TRUE(capture->Heard().empty()) << "the photo panel's own modes are not the relations'";
-    capture->SendNotification(N::OPEN_TAKE_PHOTOPANEL, std::int32_t{2});
-    ASSERT_EQ(capture->Heard().size(), 1u);
-    EXPECT_EQ(capture->Heard()[0].Name(), N::TAKE_PHOTO_SUCCESS);
-    const auto* picture = capture->Heard()[0].BodyAs<PhotoTexture>();
-    ASSERT_TRUE(picture && *picture);
-    EXPECT_GT((*picture)->width, 0);
-    EXPECT_EQ((*picture)->rgb.size(), static_cast<std::size_t>((*picture)->width * (*picture)->height * 3));
+TEST_F(TakePhotoTest, WithoutThePhotoFeatureNoModeTakesAPicture) {
+    // The shot itself, preview or not, is the photo screen's (TakePhotoPanelTest).
+    for (std::int32_t mode : {0, 1, 2}) capture->SendNotification(N::OPEN_TAKE_PHOTOPANEL, mode);
+    EXPECT_TRUE(capture->Heard().empty());
 }
 
 TEST_F(TakePhotoTest, SavingWritesAPngNamedByTicksAndTipsOnlyThen) {
