@@ -71,7 +71,7 @@ TEST(RegistrationsCommandTest, ListsAHeaderAndTheCountsThenEveryRegistrationThen
     EXPECT_EQ(lines[kRows + 589],
               "mediator 358 XingGeValueChangeMediator XingGeValueChangeMediator built");
     EXPECT_EQ(lines[kRows + 590], "placeholders remaining: " + std::to_string(placeholders));
-    EXPECT_EQ(lines[kRows + 591], "placeholder proxy TakeUIScenePhotoProxy");
+    EXPECT_EQ(lines[kRows + 591], "placeholder proxy StrengthenProxy");
 }
 
 TEST(RegistrationsCommandTest, BuiltListsOnlyTheRowsOfBuiltClasses) {
