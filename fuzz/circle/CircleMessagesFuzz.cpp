@@ -22,9 +22,9 @@
 #include "features/circle/messages/PersonalInfoVO.h"
 #include "features/circle/messages/SplitVO.h"
 #include "features/circle/service/CircleProxy.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
+#include "fuzz/RecordRoundTrip.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "role/RoleInfoProxy.h"
@@ -33,11 +33,7 @@ namespace {
 
 constexpr std::int64_t kSelf = 7001;
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
+struct World : FuzzWorld {
     World() {
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<CircleProxy>());
@@ -46,29 +42,6 @@ struct World {
         CommandManager::Instance().init(decoders);
     }
 };
-
-template <class R>
-void RoundTrip(const std::vector<std::uint8_t>& body) {
-    try {
-        ByteArray in = ByteArray::Create(body);
-        const R first = R::Read(in);
-        ByteArray out;
-        first.Write(out);
-        const std::vector<std::uint8_t> once = out.ToArray();
-        ByteArray again = ByteArray::Create(once);
-        const R second = R::Read(again);
-        ByteArray twice;
-        second.Write(twice);
-        if (again.BytesLeft() != 0 || twice.ToArray() != once) std::abort();
-    } catch (const std::exception&) {
-        // malformed data: refused
-    }
-}
-
-template <class... R>
-void RoundTrips(const std::vector<std::uint8_t>& body) {
-    (RoundTrip<R>(body), ...);
-}
 
 // Every slot list keeps its fixed slots, slot i at place i.
 void CheckSlots(const std::vector<SplitVO>& slots, std::size_t count) {

@@ -27,6 +27,7 @@
 #include "features/friends/gift/SendGiftsProxy.h"
 #include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
+#include "fuzz/RecordRoundTrip.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "role/RoleInfoProxy.h"
@@ -49,29 +50,6 @@ struct World : FuzzWorld {
         CommandManager::Instance().init(decoders);
     }
 };
-
-template <class R>
-void RoundTrip(const std::vector<std::uint8_t>& body) {
-    try {
-        ByteArray in = ByteArray::Create(body);
-        const R first = R::Read(in);
-        ByteArray out;
-        first.Write(out);
-        const std::vector<std::uint8_t> once = out.ToArray();
-        ByteArray again = ByteArray::Create(once);
-        const R second = R::Read(again);
-        ByteArray twice;
-        second.Write(twice);
-        if (again.BytesLeft() != 0 || twice.ToArray() != once) std::abort();
-    } catch (const std::exception&) {
-        // malformed data: refused
-    }
-}
-
-template <class... R>
-void RoundTrips(const std::vector<std::uint8_t>& body) {
-    (RoundTrip<R>(body), ...);
-}
 
 void Texts(std::string_view text) {
     try {

@@ -28,6 +28,7 @@
 #include "features/team/model/TeamProxy.h"
 #include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
+#include "fuzz/RecordRoundTrip.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"
@@ -77,29 +78,6 @@ struct World : FuzzWorld {
         CommandManager::Instance().init(decoders);
     }
 };
-
-template <class R>
-void RoundTrip(const std::vector<std::uint8_t>& body) {
-    try {
-        ByteArray in = ByteArray::Create(body);
-        const R first = R::Read(in);
-        ByteArray out;
-        first.Write(out);
-        const std::vector<std::uint8_t> once = out.ToArray();
-        ByteArray again = ByteArray::Create(once);
-        const R second = R::Read(again);
-        ByteArray twice;
-        second.Write(twice);
-        if (again.BytesLeft() != 0 || twice.ToArray() != once) std::abort();
-    } catch (const std::exception&) {
-        // malformed data: refused
-    }
-}
-
-template <class... R>
-void RoundTrips(const std::vector<std::uint8_t>& body) {
-    (RoundTrip<R>(body), ...);
-}
 
 // What the info, recommendation and lesson screens ask of the model.
 void Ask(TeacherStudentProxy& model) {

@@ -26,9 +26,8 @@
 #include "features/temperament/divination/DivinationProxy.h"
 #include "features/temperament/xingge/XingGeMessage.h"
 #include "features/temperament/xingge/XingGeProxy.h"
-#include "fuzz/FreshProcess.h"
+#include "fuzz/FuzzWorld.h"
 #include "fuzz/MessageRuns.h"
-#include "fuzz/QuietFacade.h"
 #include "fuzz/TableFolder.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"
@@ -69,15 +68,8 @@ const std::filesystem::path& TableFolder() {
     return folder;
 }
 
-struct World {
-    FreshProcess fresh;
-    host::ManualClock clock;
-    host::Engine engine{clock};
-    QuietFacade facade;
-    World() {
-        host::BundleRegistry::SetFolder(TableFolder());
-        std::string error;
-        host::BundleRegistry::Load(StaticDataManager::kNormalBundle, error);
+struct World : FuzzWorld {
+    World() : FuzzWorld(TableFolder()) {
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<DivinationProxy>());
         facade.RegisterProxy(std::make_unique<XingGeProxy>());
