@@ -92,8 +92,8 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::Sworn, "sworn", "features/sworn", true, "sworn brothers and mentorship"},
     {Provider::SwornGroups, "sworn-groups", "features/sworn", true,
      "the sworn groups: their model, the NPC's entries and who is sworn"},
-    {Provider::Circle, "circle", "features/circle", false,
-     "the friend circle and the photo panel (only the circle's address is)"},
+    {Provider::Circle, "circle", "features/circle", true,
+     "the friend circle's messages, the photo mode, the personal page and the leaderboards"},
     {Provider::CircleService, "circle-service", "features/circle", true,
      "the friend circle's web service: the store's credentials, unread notices and the player menu's "
      "queries"},

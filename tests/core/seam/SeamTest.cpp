@@ -179,7 +179,7 @@ TEST_F(SeamTest, EveryProviderHasOneRowWithItsOwnName) {
     EXPECT_EQ(providers.size(), static_cast<std::size_t>(Provider::Fashion) + 1);
     EXPECT_EQ(SeamProviderOf(Provider::World).name, "world");
     EXPECT_TRUE(SeamProviderOf(Provider::World).built);
-    EXPECT_FALSE(SeamProviderOf(Provider::Circle).built);
+    EXPECT_TRUE(SeamProviderOf(Provider::Circle).built);
 }
 
 }  // namespace
