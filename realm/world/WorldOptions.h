@@ -25,7 +25,8 @@ struct WorldOptions {
         "                           brings boss 1010012's close-up (20120)\n"
         "  --quest-herbs            three herbs (400003) to gather stand a few metres beside the hero\n"
         "  --photo-scene            the photo mode's cast around the hero: friend 7002 (--friends), guild\n"
-        "                           member 300003 (--guild --guild-member 101:N), sworn brother 7300\n"
+        "                           members 300001 and 300003 (--guild --guild-member 101:N), sworn brother "
+        "7300\n"
         "                           (--sworn-group ID:NAME:10001,7300), lover 7400 (--married "
         "ACCOUNT:7400:6),\n"
         "                           NPCs 30001 (showNpc 1) and 30950 (showNpc 0), a bandit and a herb\n";
