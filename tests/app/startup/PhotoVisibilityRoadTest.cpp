@@ -100,7 +100,7 @@ protected:
         Send(N::OPEN_TAKE_PHOTOPANEL, std::int32_t{0});
         ASSERT_TRUE(FramesUntil([&] { return Said("photo: open (Normal), camera near"); })) << AllSaid();
     }
-    // Every other player holds a weapon, put away, as the unit of a loaded model would.
+    // Every other player holds a weapon, put away, as a loaded model holds one.
     static void ArmEveryone() {
         for (Character* character : SceneController::instance()->characters()) {
             auto* player = dynamic_cast<Player*>(character);
