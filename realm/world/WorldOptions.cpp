@@ -21,7 +21,8 @@ bool WorldOptions::Take(int& i, int, char** argv, std::string&) {
                               {"--exam-final-npc", &examFinalNpc},
                               {"--refuse-teleport", &refuseTeleport},
                               {"--boss-dungeon", &bossDungeon},
-                              {"--quest-herbs", &questHerbs}});
+                              {"--quest-herbs", &questHerbs},
+                              {"--photo-scene", &photoScene}});
 }
 
 void WorldOptions::AddTo(SceneHandshake& scene) const {
@@ -30,6 +31,18 @@ void WorldOptions::AddTo(SceneHandshake& scene) const {
     if (questHerbs) {
         for (const std::int32_t id : {48131, 48132, 48133})
             scene.others.push_back(SceneHandshake::Make(id, 5, 400 + (id - 48131) * 100, 400, 400003));
+    }
+    if (photoScene) {
+        // Each relation on a role of its own, as the friend, guild, sworn and marriage desks report them.
+        scene.others.push_back(SceneHandshake::Make(8601, 3, 300, 300, 0, "雄霸", 300001));
+        scene.others.push_back(SceneHandshake::Make(8602, 3, 350, 300, 0, "聂风", 300003));
+        scene.others.push_back(SceneHandshake::Make(8603, 3, 400, 300, 0, "结义兄", 7300));
+        scene.others.push_back(SceneHandshake::Make(8604, 3, 450, 300, 0, "侠侣", 7400));
+        scene.others.push_back(SceneHandshake::Make(8605, 2, 300, 400, 30001));
+        scene.others.push_back(SceneHandshake::Make(8606, 2, 350, 400, 30950));
+        scene.others.push_back(SceneHandshake::Make(8607, 1, 400, 400, 300001));
+        scene.others.push_back(SceneHandshake::Make(8608, 6, 450, 400, 400003));
+        scene.others.push_back(SceneHandshake::Make(8609, 3, 500, 300, 0, "林月如", 7002));
     }
     if (arrival) {
         SceneHandshake::Script script;

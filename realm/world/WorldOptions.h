@@ -23,7 +23,13 @@ struct WorldOptions {
         "9015,\n"
         "                           whose boss close-up shows (20100); the close-up's monster event (20117)\n"
         "                           brings boss 1010012's close-up (20120)\n"
-        "  --quest-herbs            three herbs (400003) to gather stand a few metres beside the hero\n";
+        "  --quest-herbs            three herbs (400003) to gather stand a few metres beside the hero\n"
+        "  --photo-scene            the photo mode's cast around the hero: friend 7002 (--friends), guild\n"
+        "                           members 300001 and 300003 (--guild --guild-member 101:N), sworn brother "
+        "7300\n"
+        "                           (--sworn-group ID:NAME:10001,7300), lover 7400 (--married "
+        "ACCOUNT:7400:6),\n"
+        "                           NPCs 30001 (showNpc 1) and 30950 (showNpc 0), a bandit and a herb\n";
 
     bool arrival = false;
     bool sectEnvoy = false;
@@ -31,6 +37,7 @@ struct WorldOptions {
     bool refuseTeleport = false;
     bool bossDungeon = false;
     bool questHerbs = false;
+    bool photoScene = false;
 
     // Takes the option at argv[i] (advancing i); false when it is none of these.
     bool Take(int& i, int argc, char** argv, std::string& error);
