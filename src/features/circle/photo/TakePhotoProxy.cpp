@@ -167,11 +167,13 @@ void TakePhotoProxy::SetRoleVisible(std::int32_t playerType, bool value, bool mo
             if (vo->type != RoleType::PLAYER) {
                 character->setVisibel(value);
             } else if (auto* player = dynamic_cast<Player*>(character)) {
-                // A player whose weapon already shows, or who has none, keeps its state.
+                // A player whose weapon already shows keeps its state. One without a weapon object
+                // follows the switch too: left as it was, a player the mode hid would stay hidden
+                // after the mode closed.
                 host::GameObject* weapon = player->goWeapon.Get();
-                if (weapon && !weapon->ActiveInHierarchy()) {
+                if (!weapon || !weapon->ActiveInHierarchy()) {
                     player->setVisibel(value);
-                    player->HideWeapon(false);
+                    if (weapon) player->HideWeapon(false);
                 }
             }
         }

@@ -229,7 +229,7 @@ protected:
         for (int i = 0; i < 6; ++i) host::Prefs::SetInt(kRelationKeys[i], six[i] ? 1 : -1);
         for (Character* c : All()) {
             c->setVisibel(true);
-            if (auto* p = dynamic_cast<Player*>(c)) p->goWeapon->SetActive(false);
+            if (auto* p = dynamic_cast<Player*>(c); p && p->goWeapon) p->goWeapon->SetActive(false);
         }
         hiddenNpc->setVisibel(false);
         proxy.UpdateRoleVisibleSettingInfo();
@@ -285,6 +285,16 @@ TEST_F(PhotoVisibilityTest, GivingEveryoneBackLeavesTheHiddenNpcAndShowsMonsters
     stranger->goWeapon->SetActive(true);
     Proxy().SetRoleVisible(V::ALL, true, true);
     EXPECT_FALSE(stranger->visibel);
+}
+
+TEST_F(PhotoVisibilityTest, APlayerWithoutAWeaponIsHiddenAndGivenBackToo) {
+    // The realm's players come without a weapon object: the mode's switch still reaches them, and
+    // closing the mode shows them again.
+    for (Player* p : {lover, stranger}) p->goWeapon = nullptr;
+    const std::vector<bool> shown = Shown({0, 0, 0, 0, 0, 0});
+    EXPECT_FALSE(shown[0] || shown[4]) << "hidden with every relation switch off";
+    Proxy().SetRoleVisible(V::ALL, true, true);
+    EXPECT_TRUE(lover->visibel && stranger->visibel);
 }
 
 TEST_F(PhotoVisibilityTest, WritingARelationSettingReappliesTheRule) {
