@@ -126,6 +126,7 @@ TEST_F(PhotoVisibilityRoad, TheSettingsShowTheRealmsCharactersByTheirRelation) {
     const std::vector<Case> cases = {
         {"",
          {{kFriendInGuild, false},
+          {kFriend, false},
           {kGuildMember, false},
           {kSworn, false},
           {kLover, false},
@@ -135,6 +136,7 @@ TEST_F(PhotoVisibilityRoad, TheSettingsShowTheRealmsCharactersByTheirRelation) {
           {kHerb, true}}},
         {"HY",
          {{kFriendInGuild, true},
+          {kFriend, true},
           {kGuildMember, false},
           {kSworn, false},
           {kLover, false},
@@ -153,7 +155,7 @@ TEST_F(PhotoVisibilityRoad, TheSettingsShowTheRealmsCharactersByTheirRelation) {
           {kStranger, true},
           {kShownNpc, false},
           {kMonster, false}}},
-        {"JY", {{kFriendInGuild, false}, {kSworn, true}, {kLover, false}}},
+        {"JY", {{kFriendInGuild, false}, {kFriend, false}, {kSworn, true}, {kLover, false}}},
         {"FQ", {{kFriendInGuild, false}, {kSworn, false}, {kLover, true}}},
         {"NPC", {{kShownNpc, true}, {kStranger, false}, {kMonster, false}, {kHerb, true}}},
     };
