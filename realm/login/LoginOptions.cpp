@@ -119,6 +119,7 @@ void LoginOptions::AttachTo(LoginRealm& login) const {
     for (const auto& channel : channels) auth.AcceptChannelLogin(channel[0], channel[1], channel[2]);
     list.SetNotices(notices, noticeEject ? 1 : 0);
     for (const Fault& fault : faults) list.SetScript(fault.side, fault.page, fault.script);
+    if (!queue.empty()) login.desk().SetQueue(queue);
 }
 
 bool LoginOptions::Announce(LoginRealm& login, std::string& error) const {
