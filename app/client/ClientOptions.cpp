@@ -32,8 +32,6 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.listRegistrations = true;
         } else if (arg == "--seams") {
             options.listSeams = true;
-        } else if (arg == "--built") {
-            options.builtOnly = true;
         } else if (arg == "--connect") {
             const std::string* v = value("HOST:PORT");
             if (!v) return std::nullopt;
@@ -173,7 +171,6 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
 const char* ClientUsage() {
     return "usage: client [options]\n"
            "  --registrations      print a header, the counts, then every facade registration in order\n"
-           "    [--built]          only the registrations of built classes\n"
            "  --seams              print every seam entry with its owner, provider and state, the\n"
            "                       providers and whether they are built, then the empty entries\n"
            "  --package DIR --data DIR  start from the application package: patch, start up, ask for\n"

@@ -10,7 +10,6 @@
 struct ClientOptions {
     bool showHelp = false;
     bool listRegistrations = false;      // --registrations
-    bool builtOnly = false;              // --built: with --registrations, only the built classes
     bool listSeams = false;              // --seams
     std::optional<std::string> connect;  // --connect HOST:PORT (developer option: skips start-up and login)
     bool log = false;                    // --log: opens the log gates, every log line to standard error

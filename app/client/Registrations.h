@@ -6,11 +6,10 @@ class GameFacade;
 
 // `client --registrations`: builds the game facade and prints a header line, a line with the
 // counts, then every registration in order, one line each (kind, position, registration name,
-// class, built or placeholder), then the classes that are still placeholders. With builtOnly
-// (`--built`) the rows are only those of built classes and the placeholder list is left out; the
-// counts stay those of the whole facade. Returns the exit status; a facade that cannot be built is
-// reported on err.
-int RunRegistrations(std::ostream& out, std::ostream& err, bool builtOnly = false);
+// class, "built", and "ignored (name taken)" for a name registered before). Returns the exit
+// status; a row whose class the catalog lacks, or any other reason the facade fails, is reported
+// on err and lists nothing.
+int RunRegistrations(std::ostream& out, std::ostream& err);
 
 // Fills the class catalog (once), checks it against the registration table and builds the game
 // facade. Returns nullptr, with every wrong row or the reason on err, when the facade cannot be

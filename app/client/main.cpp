@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         std::cout << ClientUsage();
         return 0;
     }
-    if (options->listRegistrations) return RunRegistrations(std::cout, std::cerr, options->builtOnly);
+    if (options->listRegistrations) return RunRegistrations(std::cout, std::cerr);
     if (options->listSeams) return RunSeams(std::cout, std::cerr);
     DevSwitch::Set(options->devSwitch);
     // The client's start-up builds the facade before anything talks to the server or opens a screen.

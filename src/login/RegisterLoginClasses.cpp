@@ -134,7 +134,7 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     // Filed under the name the facade's table gives it, which is not its class's.
     catalog.AddMediator(
         "ChangeNameMediator", [] { return std::make_unique<ChangeNameMediator>(); },
-        ClassCatalog::Status::Built, ChangeNameMediator::NAME);
+        ChangeNameMediator::NAME);
     catalog.AddCommand<RoleCreateOrDeleteCommond>();
     // The creation models' controllers name it on their states.
     StateEvent::RegisterType();

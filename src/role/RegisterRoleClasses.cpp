@@ -40,8 +40,7 @@
 
 void RegisterRoleClasses(ClassCatalog& catalog) {
     RoleDump::Extend(&RoleMoreDump::Write);
-    // What the world gives (the hero's id and its buff inquiry) waits for the world.
-    catalog.AddProxy<RoleInfoProxy>(ClassCatalog::Status::Partial);
+    catalog.AddProxy<RoleInfoProxy>();
     catalog.AddProxy<VipProxy>();
     catalog.AddProxy<TitleViewProxy>();
     RegisterRoleViews();

@@ -21,47 +21,46 @@ const Entry& require(const Entry* entry, std::string_view className) {
 
 template <class Factory>
 void ClassCatalog::Add(Map<Factory>& map, Kind kind, const std::string& className, Factory factory,
-                       Status status, std::string_view registeredName) {
+                       std::string_view registeredName) {
     if (className.empty()) throw std::logic_error("a class needs a name to be filed");
     if (!factory) throw std::logic_error("no factory for class " + className);
     if (!kinds_.emplace(className, kind).second) throw std::logic_error("class filed twice: " + className);
-    map.emplace(className, Entry<Factory>{std::move(factory), status,
+    map.emplace(className, Entry<Factory>{std::move(factory),
                                           std::string(registeredName.empty() ? className : registeredName)});
 }
 
 template <class Factory>
-void ClassCatalog::Replace(Map<Factory>& map, const std::string& className, Factory factory, Status status) {
+void ClassCatalog::Replace(Map<Factory>& map, const std::string& className, Factory factory) {
     auto it = map.find(className);
     if (it == map.end()) throw std::logic_error("class not in the catalog: " + className);
     if (!factory) throw std::logic_error("no factory for class " + className);
     it->second.factory = std::move(factory);
-    it->second.status = status;
 }
 
-void ClassCatalog::AddProxy(const std::string& className, ProxyFactory factory, Status status,
+void ClassCatalog::AddProxy(const std::string& className, ProxyFactory factory,
                             std::string_view registeredName) {
-    Add(proxies_, Kind::Proxy, className, std::move(factory), status, registeredName);
+    Add(proxies_, Kind::Proxy, className, std::move(factory), registeredName);
 }
 
-void ClassCatalog::AddMediator(const std::string& className, MediatorFactory factory, Status status,
+void ClassCatalog::AddMediator(const std::string& className, MediatorFactory factory,
                                std::string_view registeredName) {
-    Add(mediators_, Kind::Mediator, className, std::move(factory), status, registeredName);
+    Add(mediators_, Kind::Mediator, className, std::move(factory), registeredName);
 }
 
-void ClassCatalog::AddCommand(const std::string& className, CommandFactory factory, Status status) {
-    Add(commands_, Kind::Command, className, std::move(factory), status, {});
+void ClassCatalog::AddCommand(const std::string& className, CommandFactory factory) {
+    Add(commands_, Kind::Command, className, std::move(factory), {});
 }
 
-void ClassCatalog::ReplaceProxy(const std::string& className, ProxyFactory factory, Status status) {
-    Replace(proxies_, className, std::move(factory), status);
+void ClassCatalog::ReplaceProxy(const std::string& className, ProxyFactory factory) {
+    Replace(proxies_, className, std::move(factory));
 }
 
-void ClassCatalog::ReplaceMediator(const std::string& className, MediatorFactory factory, Status status) {
-    Replace(mediators_, className, std::move(factory), status);
+void ClassCatalog::ReplaceMediator(const std::string& className, MediatorFactory factory) {
+    Replace(mediators_, className, std::move(factory));
 }
 
-void ClassCatalog::ReplaceCommand(const std::string& className, CommandFactory factory, Status status) {
-    Replace(commands_, className, std::move(factory), status);
+void ClassCatalog::ReplaceCommand(const std::string& className, CommandFactory factory) {
+    Replace(commands_, className, std::move(factory));
 }
 
 const ClassCatalog::Entry<ClassCatalog::ProxyFactory>* ClassCatalog::FindProxy(
@@ -91,22 +90,6 @@ const ClassCatalog::Entry<ClassCatalog::MediatorFactory>& ClassCatalog::Mediator
 const ClassCatalog::Entry<ClassCatalog::CommandFactory>& ClassCatalog::Command(
     std::string_view className) const {
     return require(FindCommand(className), className);
-}
-
-bool ClassCatalog::IsPlaceholder(Kind kind, std::string_view className) const {
-    return StatusOf(kind, className) == Status::Placeholder;
-}
-
-ClassCatalog::Status ClassCatalog::StatusOf(Kind kind, std::string_view className) const {
-    switch (kind) {
-        case Kind::Proxy:
-            return Proxy(className).status;
-        case Kind::Mediator:
-            return Mediator(className).status;
-        case Kind::Command:
-            return Command(className).status;
-    }
-    return Status::Built;
 }
 
 void ClassCatalog::AddDecoders(CommandManager::Registration registration) {

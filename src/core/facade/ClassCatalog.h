@@ -20,9 +20,6 @@
 //
 // The catalog the game facade is built from is ClassCatalog::Instance(); ResetForTests empties it
 // for tests that fill it again in one process.
-//
-// A class filed as a placeholder is one whose feature is not built yet: it stands in the row with
-// only what the real constructor does while the facade is built.
 class ClassCatalog : public Singleton<ClassCatalog> {
 public:
     using ProxyFactory = std::function<std::unique_ptr<host::Proxy>()>;
@@ -30,13 +27,10 @@ public:
     using CommandFactory = std::function<std::unique_ptr<host::Command>()>;
 
     enum class Kind { Proxy, Mediator, Command };
-    // Partial: the real class, with only the part of it that the features built so far use.
-    enum class Status { Built, Placeholder, Partial };
 
     template <class Factory>
     struct Entry {
         Factory factory;
-        Status status = Status::Built;
         // The name its object registers under (a command's is its class name).
         std::string registeredName;
     };
@@ -47,27 +41,23 @@ public:
 
     // Filing a class name twice is a programming error (std::logic_error). registeredName is the
     // name the object registers under, when it differs from the class name.
-    void AddProxy(const std::string& className, ProxyFactory factory, Status status = Status::Built,
-                  std::string_view registeredName = {});
-    void AddMediator(const std::string& className, MediatorFactory factory, Status status = Status::Built,
+    void AddProxy(const std::string& className, ProxyFactory factory, std::string_view registeredName = {});
+    void AddMediator(const std::string& className, MediatorFactory factory,
                      std::string_view registeredName = {});
-    void AddCommand(const std::string& className, CommandFactory factory, Status status = Status::Built);
+    void AddCommand(const std::string& className, CommandFactory factory);
 
     // A class states its name once, as T::NAME; filing reads it there.
     template <class T>
-    void AddProxy(Status status = Status::Built) {
-        AddProxy(
-            T::NAME, [] { return std::make_unique<T>(); }, status);
+    void AddProxy() {
+        AddProxy(T::NAME, [] { return std::make_unique<T>(); });
     }
     template <class T>
-    void AddMediator(Status status = Status::Built) {
-        AddMediator(
-            T::NAME, [] { return std::make_unique<T>(); }, status);
+    void AddMediator() {
+        AddMediator(T::NAME, [] { return std::make_unique<T>(); });
     }
     template <class T>
-    void AddCommand(Status status = Status::Built) {
-        AddCommand(
-            T::NAME, [] { return std::make_unique<T>(); }, status);
+    void AddCommand() {
+        AddCommand(T::NAME, [] { return std::make_unique<T>(); });
     }
 
     // A subsystem's decoder classes, one registration function each, filed beside its classes. The
@@ -78,10 +68,9 @@ public:
 
     // Puts another class behind a class name already filed (tests plant probes this way); a name
     // that is not filed is a programming error. The registered name stays.
-    void ReplaceProxy(const std::string& className, ProxyFactory factory, Status status = Status::Built);
-    void ReplaceMediator(const std::string& className, MediatorFactory factory,
-                         Status status = Status::Built);
-    void ReplaceCommand(const std::string& className, CommandFactory factory, Status status = Status::Built);
+    void ReplaceProxy(const std::string& className, ProxyFactory factory);
+    void ReplaceMediator(const std::string& className, MediatorFactory factory);
+    void ReplaceCommand(const std::string& className, CommandFactory factory);
 
     // nullptr when the name is not filed.
     const Entry<ProxyFactory>* FindProxy(std::string_view className) const;
@@ -93,8 +82,6 @@ public:
     const Entry<MediatorFactory>& Mediator(std::string_view className) const;
     const Entry<CommandFactory>& Command(std::string_view className) const;
 
-    bool IsPlaceholder(Kind kind, std::string_view className) const;
-    Status StatusOf(Kind kind, std::string_view className) const;
     std::size_t Size() const { return proxies_.size() + mediators_.size() + commands_.size(); }
 
     // The class names filed for a kind, in name order.
@@ -111,8 +98,8 @@ private:
     std::vector<CommandManager::Registration> decoders_;
 
     template <class Factory>
-    void Add(Map<Factory>& map, Kind kind, const std::string& className, Factory factory, Status status,
+    void Add(Map<Factory>& map, Kind kind, const std::string& className, Factory factory,
              std::string_view registeredName);
     template <class Factory>
-    static void Replace(Map<Factory>& map, const std::string& className, Factory factory, Status status);
+    static void Replace(Map<Factory>& map, const std::string& className, Factory factory);
 };

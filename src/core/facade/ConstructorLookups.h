@@ -6,8 +6,8 @@
 
 // The proxies each class of the registration table fetches through the facade while the facade is
 // being built, in the order it fetches them. This is what the class must do, kept apart from the
-// classes: a placeholder does exactly these lookups, and a real class that takes a row over is held
-// to them by the facade's record of what its constructor looked up.
+// classes: the facade records what each constructor really looked up, and the facade's tests hold
+// every class to its row here.
 class ConstructorLookups {
 public:
     struct Row {

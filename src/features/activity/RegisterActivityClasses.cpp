@@ -1,13 +1,12 @@
 #include "features/activity/RegisterActivityClasses.h"
 
 #include <optional>
-#include <string_view>
 
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "core/ready/GameReadySeams.h"
 #include "features/activity/ActiveDegreeMediator.h"
 #include "features/activity/ActivityNotifyMediator.h"
+#include "features/activity/ActivityNotifyMessageMediator.h"
 #include "features/activity/ActivitySeams.h"
 #include "features/activity/DungeonActivitySeams.h"
 #include "features/activity/NewActivityMediator.h"
@@ -20,46 +19,36 @@
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "features/activity/RegisterActivityEvents.h"
 #include "features/activity/boss/QOVActivitypanelBossViewMediator.h"
+#include "features/activity/boxes/BoxPointTwoViewMediator.h"
+#include "features/activity/boxes/QOVActivityLivePointBoxMediator.h"
+#include "features/activity/boxes/QOVActivityLivePointTipsMediator.h"
+#include "features/activity/boxes/QOVActivityPanelBoxAwardViewMediator.h"
+#include "features/activity/boxes/QOVActivityPanelSelectBoxMediator.h"
+#include "features/activity/boxes/QOVActivitySwapBoxLevel1Mediator.h"
+#include "features/activity/boxes/QOVActivitySwapBoxLevel2Mediator.h"
 #include "features/activity/race/RaceSceneSeams.h"
 #include "settings/NoviceSeams.h"
-
-namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-
-// Activity hall.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"QOVActivityPanelAssistViewMediator", kNone},
-    {"QOVActivityPanelBoxAwardViewMediator", kNone},
-    {"QOVActivityLivePointBoxMediator", kNone},
-    {"QOVActivityLivePointTipsMediator", kNone},
-    {"QOVActivitySwapBoxLevel1Mediator", kNone},
-    {"QOVActivitySwapBoxLevel2Mediator", kNone},
-    {"QOVActivityPanelSelectBoxMediator", kNone},
-    {"BoxPointTwoViewMediator", kNone},
-    {"ActivityNotifyMessageMediator", kNone},
-};
-
-// clang-format on
-
-}  // namespace
 
 void RegisterActivityClasses(ClassCatalog& catalog) {
     catalog.AddProxy<QOVActivityProxy>();
     catalog.AddProxy<QOVActivityLivePointBoxProxy>();
     catalog.AddProxy<QOVActivitypanelBossViewProxy>();
     catalog.AddDecoders(&Message::QOVActivityMessage::RegisterDecoders);
-    AddPlaceholderMediators(catalog, kMediators);
+    // The hall's boxes.
+    catalog.AddMediator<QOVActivityPanelBoxAwardViewMediator>();
+    catalog.AddMediator<QOVActivityLivePointBoxMediator>();
+    catalog.AddMediator<QOVActivityLivePointTipsMediator>();
+    catalog.AddMediator<QOVActivitySwapBoxLevel1Mediator>();
+    catalog.AddMediator<QOVActivitySwapBoxLevel2Mediator>();
+    catalog.AddMediator<QOVActivityPanelSelectBoxMediator>();
+    catalog.AddMediator<BoxPointTwoViewMediator>();
     RegisterActivityEvents(catalog);
     // The hall's first two tabs.
     catalog.AddMediator<ActiveDegreeMediator>();
     catalog.AddMediator<NewActivityMediator>();
-    // The reminder switches.
+    // The reminder switches and the reminders' list.
     catalog.AddMediator<ActivityNotifyMediator>();
+    catalog.AddMediator<ActivityNotifyMessageMediator>();
     FillDungeonActivitySeams();
     FillRaceSceneSeams();
     // The hall's window, its details and its week.

@@ -4,6 +4,7 @@
 #include "features/activity/events/AssistMessage.h"
 #include "features/activity/events/AssistProxy.h"
 #include "features/activity/events/AssistRequestViewMediator.h"
+#include "features/activity/events/QOVActivityPanelAssistViewMediator.h"
 #include "features/activity/events/RondomBoxMediator.h"
 #include "features/activity/events/TreasureBoxMessage.h"
 #include "features/activity/events/TreasureBoxProxy.h"
@@ -21,9 +22,10 @@ void RegisterActivityEvents(ClassCatalog& catalog) {
     // The treasure boxes.
     catalog.AddProxy<TreasureBoxProxy>();
     catalog.AddDecoders(&Message::TreasureBoxMessage::RegisterDecoders);
-    // The assist records and the popup of a request for help.
+    // The assist records, the hall's assist panel and the popup of a request for help.
     catalog.AddProxy<AssistProxy>();
     catalog.AddDecoders(&Message::AssistMessage::RegisterDecoders);
+    catalog.AddMediator<QOVActivityPanelAssistViewMediator>();
     catalog.AddMediator<AssistRequestViewMediator>();
     // The random event's box.
     catalog.AddMediator<RondomBoxMediator>();

@@ -89,7 +89,7 @@ void RegisterBattleClasses(ClassCatalog& catalog) {
     catalog.AddMediator<CampPVPMediator>();
     catalog.AddMediator(
         FirstPvpMediator::kClassName, [] { return std::make_unique<FirstPvpMediator>(); },
-        ClassCatalog::Status::Built, FirstPvpMediator::NAME);
+        FirstPvpMediator::NAME);
     catalog.AddMediator<ChangeCampMediator>();
     catalog.AddMediator<GradeShowMediator>();
     catalog.AddMediator<CampFightInfoMediator>();

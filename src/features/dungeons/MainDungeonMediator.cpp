@@ -33,6 +33,7 @@
 #include "features/dungeons/panels/MainDungeonPanelInfoMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelInfoView.h"
 #include "features/dungeons/panels/MainDungeonPanelLoseAccountMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelTimeEndAccountMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelWinAccountMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelWipeOutTimeMediator.h"
 #include "features/team/model/TeamMemberSVO.h"
@@ -399,14 +400,16 @@ void MainDungeonMediator::OnWipeOutCreate() {
         MainDungeonPanelWipeOutTimeMediator::NAME);
 }
 
-// The time-up panel has no part of its own to drive: it opens and closes.
 void MainDungeonMediator::OnTimeEndCreate() {
-    UIManager::ShowUIAsync(kTimeEndPanel, CanvasLayerOption::Game, true, true, false);
+    Show<MainDungeonPanelTimeEndAccountMediator, MainDungeonPanelTimeEndAccountView>(
+        kTimeEndPanel, true, [](auto& panel, auto& view) { panel.Init(view); },
+        MainDungeonPanelTimeEndAccountMediator::NAME);
 }
 
 void MainDungeonMediator::OnTimeEndDestroy() {
-    const std::string path = kTimeEndPanel;
-    UIManager::HideUI(path.substr(path.rfind('/') + 1), true, true);
+    if (auto* panel =
+            Panel<MainDungeonPanelTimeEndAccountMediator>(MainDungeonPanelTimeEndAccountMediator::NAME))
+        dungeon_panels::HidePanel(panel->View(), true);
 }
 
 void MainDungeonMediator::OnWipeOutDestroy() {

@@ -2,7 +2,6 @@
 
 #include "assets/StartupSeams.h"
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/GradeItemView.h"
 #include "features/dungeons/MainDungeonCommand.h"
@@ -34,11 +33,13 @@
 #include "features/dungeons/panels/MainDungeonPanelInfoBattlePanelMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelInfoMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelLoseAccountMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelTimeEndAccountMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelWinAccountMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelWipeOutTimeMediator.h"
 #include "features/dungeons/panels/MainDungeonTianGangDiShaExitButtonMediator.h"
 #include "features/dungeons/panels/MainDungeonWuZhengQinAccountMediator.h"
 #include "features/dungeons/panels/TimeCounterMediator.h"
+#include "features/dungeons/panels/WitnessABattleEntranceViewMediator.h"
 #include "features/dungeons/secretland/EnemyCountMediator.h"
 #include "features/dungeons/secretland/ShenYinMiJingEndMediator.h"
 #include "features/dungeons/secretland/ShenYinMiJingMessage.h"
@@ -50,20 +51,6 @@
 #include "world/scene/SceneController.h"
 
 namespace {
-
-constexpr auto kNone = PlaceholderRow::Model::None;
-
-// Dungeons.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kMediators[] = {
-    {"WitnessABattleEntranceViewMediator", kNone},
-    {"MainDungeonPanelTimeEndAccountMediator", kNone},
-};
-
-// clang-format on
 
 // The world, the role and start-up read the dungeon model through their own seams.
 void FillDungeonSeams() {
@@ -88,14 +75,15 @@ void FillDungeonSeams() {
 
 void RegisterDungeonsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<MainDungeonProxy>();
-    AddPlaceholderMediators(catalog, kMediators);
     catalog.AddMediator<MainDungeonPanelEnterMediator>();
     catalog.AddMediator<MainDungeonPanelEnterReadyMediator>();
     catalog.AddMediator<MainDungeonPanelInfoMediator>();
     catalog.AddMediator<MainDungeonPanelInfoBattlePanelMediator>();
     catalog.AddMediator<MainDungeonMediator>();
     catalog.AddMediator<MainDungeonPanelLoseAccountMediator>();
+    catalog.AddMediator<WitnessABattleEntranceViewMediator>();
     catalog.AddMediator<MainDungeonPanelWinAccountMediator>();
+    catalog.AddMediator<MainDungeonPanelTimeEndAccountMediator>();
     catalog.AddMediator<MainDungeonPanelExitMediator>();
     catalog.AddMediator<MainDungeonPanelWipeOutTimeMediator>();
     catalog.AddMediator<MainDungeonTianGangDiShaExitButtonMediator>();

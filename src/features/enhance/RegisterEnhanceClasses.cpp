@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/facade/ClassCatalog.h"
-#include "core/facade/PlaceholderRow.h"
 #include "core/records/GemVO.h"
 #include "features/enhance/AdvancedMessage.h"
 #include "features/enhance/AdvancedViewCommond.h"
@@ -14,6 +13,7 @@
 #include "features/enhance/GemMessage.h"
 #include "features/enhance/GemProxy.h"
 #include "features/enhance/MakeViewMessage.h"
+#include "features/enhance/StrengthenProxy.h"
 #include "features/enhance/StrengthenViewCommand.h"
 #include "features/enhance/StrengthenViewMessage.h"
 #include "features/enhance/StrengthenViewProxy.h"
@@ -42,25 +42,8 @@
 #include "role/RoleSeams.h"
 #include "role/screens/RoleScreenSeams.h"
 
-namespace {
-
-constexpr auto kModel = PlaceholderRow::Model::Registers;
-
-// Equipment enhancement and gems.
-// Not built yet: its classes stand as placeholders (core/facade/Placeholders.h), one row each with
-// the class, whether it is a data model and, when it differs from the class, its registration name.
-// The proxies each constructor looks up are in core/facade/ConstructorLookups.cpp.
-// clang-format off
-const PlaceholderRow kProxies[] = {
-    {"StrengthenProxy", kModel},
-};
-
-// clang-format on
-
-}  // namespace
-
 void RegisterEnhanceClasses(ClassCatalog& catalog) {
-    AddPlaceholderProxies(catalog, kProxies);
+    catalog.AddProxy<StrengthenProxy>();
     catalog.AddProxy<AdvancedViewProxy>();
     catalog.AddProxy<StrengthenViewProxy>();
     catalog.AddProxy<GemProxy>();

@@ -132,7 +132,7 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
     // The guild war, preliminaries and finals: one model under the name the HUD looks up.
     catalog.AddProxy(
         "GuildBattlePreProxy", [] { return std::make_unique<GuildBattlePreProxy>(); },
-        ClassCatalog::Status::Built, GuildBattlePreProxy::NAME);
+        GuildBattlePreProxy::NAME);
     catalog.AddDecoders(&Message::GuildBattlePreMessage::RegisterDecoders);
     InstallGuildWarAnswers();
     catalog.AddMediator<GangWarsInvitationMediator>();
@@ -169,8 +169,7 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
     // The escort: the guild window's cart, the hall's route, the chat bar's button, the head bars
     // and the NPC's entry.
     catalog.AddProxy(
-        "CashCarrierProxy", [] { return std::make_unique<CashCarrierProxy>(); }, ClassCatalog::Status::Built,
-        CashCarrierProxy::NAME);
+        "CashCarrierProxy", [] { return std::make_unique<CashCarrierProxy>(); }, CashCarrierProxy::NAME);
     catalog.AddDecoders(&Message::CashCarrierMessage::RegisterDecoders);
     catalog.AddMediator<CashCarrierChooseMediator>();
     InstallEscortAnswers();
@@ -187,7 +186,7 @@ void RegisterGuildWarClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::FactionBonfireMessage::RegisterDecoders);
     catalog.AddMediator(
         FactionBonfireMediator::NAME, [] { return std::make_unique<FactionBonfireMediator>(); },
-        ClassCatalog::Status::Built, FactionBonfireMediator::kRegisteredName);
+        FactionBonfireMediator::kRegisteredName);
     ActivitySeams::Instance().sendToOpenBonFire = [] {
         if (FactionBonfireProxy* bonfire = FactionBonfireProxy::Current()) bonfire->SendToOpenBonFire();
     };

@@ -58,7 +58,7 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::WelfareMessage::RegisterDecoders);
     // The welfare window and its tabs.
     catalog.AddMediator(
-        WelfareMediator::kClassName, [] { return std::make_unique<WelfareMediator>(); }, ClassCatalog::Status::Built,
+        WelfareMediator::kClassName, [] { return std::make_unique<WelfareMediator>(); },
         WelfareMediator::NAME);
     catalog.AddMediator<Welfare_Panel_EveryDayAwarMediator>();
     catalog.AddMediator<Welfare_Panel_LevelGiftMediator>();

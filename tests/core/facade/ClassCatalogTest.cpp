@@ -5,8 +5,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/facade/Placeholders.h"
-
 namespace {
 
 // Classes that state their name once, as the catalog's typed filing reads it.
@@ -29,7 +27,7 @@ struct NamelessProxy : host::Proxy {
 TEST(ClassCatalogTest, FilesEachClassNameOnceAcrossKinds) {
     ClassCatalog catalog;
     catalog.AddProxy<SomeProxy>();
-    catalog.AddCommand<SomeCommand>(ClassCatalog::Status::Placeholder);
+    catalog.AddCommand<SomeCommand>();
 
     EXPECT_THROW(catalog.AddProxy<SomeProxy>(), std::logic_error);
     EXPECT_THROW(catalog.AddMediator<ClashingMediator>(), std::logic_error) << "a name is one class";
@@ -39,8 +37,7 @@ TEST(ClassCatalogTest, FilesEachClassNameOnceAcrossKinds) {
     EXPECT_EQ(catalog.Proxy("SomeProxy").registeredName, "SomeProxy") << "filed under T::NAME";
     EXPECT_EQ(catalog.Proxy("SomeProxy").factory()->GetProxyName(), "SomeProxy");
 
-    EXPECT_FALSE(catalog.IsPlaceholder(ClassCatalog::Kind::Proxy, "SomeProxy"));
-    EXPECT_TRUE(catalog.IsPlaceholder(ClassCatalog::Kind::Command, "SomeCommand"));
+    EXPECT_NE(catalog.FindCommand("SomeCommand"), nullptr);
     EXPECT_EQ(catalog.FindMediator("SomeProxy"), nullptr) << "kinds are looked up apart";
     try {
         catalog.Mediator("Unknown");
@@ -52,13 +49,11 @@ TEST(ClassCatalogTest, FilesEachClassNameOnceAcrossKinds) {
 
 TEST(ClassCatalogTest, ReplacingPutsAnotherClassBehindAFiledName) {
     ClassCatalog catalog;
-    catalog.AddProxy(
-        "SomeProxy", [] { return std::make_unique<host::Proxy>("SomeProxy"); },
-        ClassCatalog::Status::Placeholder);
+    catalog.AddProxy("SomeProxy", [] { return std::make_unique<host::Proxy>("SomeProxy"); });
     catalog.ReplaceProxy("SomeProxy", [] { return std::make_unique<host::Proxy>("Replaced"); });
 
     EXPECT_EQ(catalog.Proxy("SomeProxy").factory()->GetProxyName(), "Replaced");
-    EXPECT_FALSE(catalog.IsPlaceholder(ClassCatalog::Kind::Proxy, "SomeProxy"));
+    EXPECT_EQ(catalog.Proxy("SomeProxy").registeredName, "SomeProxy") << "the registered name stays";
     EXPECT_THROW(catalog.ReplaceMediator("SomeProxy", [] { return std::make_unique<host::Mediator>(); }),
                  std::logic_error);
 }

@@ -131,9 +131,9 @@ TEST_F(FacadeTest, DataModelsRegisterInTheTablesOrderProxiesFirst) {
 }
 
 // A data model whose reset the journal records.
-class ResetProbe : public PlaceholderModelProxy {
+class ResetProbe : public ModelProbe {
 public:
-    explicit ResetProbe(const char* name) : PlaceholderModelProxy(name, name) {}
+    explicit ResetProbe(const char* name) : ModelProbe(name) {}
     void Reset() override { Journal().push_back(GetProxyName()); }
 };
 
@@ -153,8 +153,8 @@ TEST_F(FacadeTest, ALogoutResetsTheModelsInTheTablesOrderAndKeepsTheObjects) {
     EXPECT_EQ(facade.Proxies().size(), 121u);
 }
 
-// The lookups are held against the data, not against the placeholders: when a real class takes a
-// row over, its constructor must still fetch what the row's data says, in that order.
+// The lookups are held against the data, not against the classes: each class's constructor must
+// fetch what its row's data says, in that order.
 TEST_F(FacadeTest, EveryConstructorLooksUpWhatItsRowsDataSaysAndFindsIt) {
     GameFacade& facade = GameFacade::Instance();
     std::map<std::string_view, int> rowsOfClass;
@@ -167,14 +167,6 @@ TEST_F(FacadeTest, EveryConstructorLooksUpWhatItsRowsDataSaysAndFindsIt) {
         EXPECT_EQ(facade.LookupsWhileBuilt(className), expected) << className;
         for (const std::string& proxy : expected)
             EXPECT_NE(facade.RetrieveProxy(proxy), nullptr) << className << " looks up " << proxy;
-    }
-
-    // What the placeholders kept of their lookups is what the facade answered them.
-    for (host::Mediator* mediator : facade.Mediators()) {
-        auto* placeholder = dynamic_cast<PlaceholderMediator*>(mediator);
-        if (!placeholder) continue;
-        for (const ProxyLookups::Lookup& lookup : placeholder->Lookups().All())
-            EXPECT_EQ(lookup.found, facade.RetrieveProxy(lookup.name)) << placeholder->ClassName();
     }
 
     // The data itself: 2 proxies and 177 mediators look proxies up, all of them classes of the table.
@@ -231,10 +223,10 @@ TEST_F(FacadeTest, BusSubscriptionsOfTheHudThePhotoModeAndTheTeamTargets) {
     EXPECT_EQ(host::Facade::Current(), nullptr);
 }
 
-// Writes its data initialisation to the log stream the welfare placeholders write to.
-class InitProbe : public PlaceholderProxy {
+// Writes its data initialisation to the log stream.
+class InitProbe : public host::Proxy {
 public:
-    explicit InitProbe(const char* name) : PlaceholderProxy(name, name) {}
+    explicit InitProbe(const char* name) : host::Proxy(name) {}
     void initData() override { host::Log::Info(GetProxyName() + ".initData"); }
 };
 
@@ -244,9 +236,8 @@ TEST_F(FacadeTest, DataInitialisationRunsInRegistrationOrderLevelGiftsBeforeDail
         Catalog().ReplaceProxy(name, [name] { return std::make_unique<InitProbe>(name); });
     }
     // The wedding confirmation reads its vows from the tables at initialisation; this facade has none.
-    Catalog().ReplaceProxy("MarryConfirmProxy", [] {
-        return std::make_unique<PlaceholderProxy>("MarryConfirmProxy", "MarryConfirmProxy");
-    });
+    Catalog().ReplaceProxy("MarryConfirmProxy",
+                           [] { return std::make_unique<host::Proxy>("MarryConfirmProxy"); });
     GameFacade& facade = GameFacade::Instance();
     std::vector<std::string> lines;
     host::Log::Subscribe(

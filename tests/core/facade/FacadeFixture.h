@@ -13,8 +13,8 @@
 #include "core/bus/MessagerMgr.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/GameFacade.h"
-#include "core/facade/Placeholders.h"
 #include "core/model/DataModelManager.h"
+#include "core/model/IDataModel.h"
 #include "host/log/Log.h"
 #include "registry/RegisterAllClasses.h"
 
@@ -35,12 +35,10 @@ protected:
     static ClassCatalog& Catalog() { return ClassCatalog::Instance(); }
 };
 
-// The class name behind a facade object: a placeholder knows it; a built class is its type's name.
+// The class behind a facade object: its type's name.
 template <class Object>
 std::string ClassOf(const Object* object) {
     if (object == nullptr) return "(none)";
-    if (auto* p = dynamic_cast<const PlaceholderProxy*>(object)) return p->ClassName();
-    if (auto* m = dynamic_cast<const PlaceholderMediator*>(object)) return m->ClassName();
     int status = 0;
     const std::unique_ptr<char, void (*)(void*)> name(
         abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status), std::free);
@@ -52,6 +50,13 @@ inline std::vector<std::string>& Journal() {
     static std::vector<std::string> journal;
     return journal;
 }
+
+// A proxy that stands in a row and joins the data models, as the row's class does.
+class ModelProbe : public host::Proxy, public IDataModel {
+public:
+    explicit ModelProbe(const char* name) : host::Proxy(name) { DataModelManager::RegisterDataModel(this); }
+    void Reset() override {}
+};
 
 // A mediator that stands in a row and writes what reaches it to the journal.
 class ProbeMediator : public host::Mediator {

@@ -97,6 +97,22 @@ TEST_F(FacadeTest, SampleRowsSitAtTheirPositions) {
     EXPECT_EQ(last.className, "SwornCommand");
 }
 
+// Every row's object is of the class its row names: no row is served by a stand-in of another type.
+TEST_F(FacadeTest, EveryRowsObjectIsOfTheClassItsRowNames) {
+    GameFacade& facade = GameFacade::Instance();
+    std::vector<std::string> expected, actual;
+    for (const Registration& row : RegistrationTable::Proxies()) expected.emplace_back(row.className);
+    for (const host::Proxy* proxy : facade.Proxies()) actual.push_back(ClassOf(proxy));
+    EXPECT_EQ(actual, expected);
+
+    expected.clear();
+    actual.clear();
+    for (const Registration& row : RegistrationTable::Mediators())
+        if (row.position != 149) expected.emplace_back(row.className);
+    for (const host::Mediator* mediator : facade.Mediators()) actual.push_back(ClassOf(mediator));
+    EXPECT_EQ(actual, expected);
+}
+
 TEST_F(FacadeTest, SixClassesAreRegisteredUnderOtherNames) {
     GameFacade& facade = GameFacade::Instance();
     struct Case {
@@ -138,11 +154,9 @@ struct MakeViewCount {
     static inline int destroyed = 0;
 };
 
-class CountedMakeViewMediator : public PlaceholderMediator {
+class CountedMakeViewMediator : public host::Mediator {
 public:
-    CountedMakeViewMediator() : PlaceholderMediator("MakeViewMediator", "MakeViewMediator") {
-        ++MakeViewCount::made;
-    }
+    CountedMakeViewMediator() : host::Mediator("MakeViewMediator") { ++MakeViewCount::made; }
     ~CountedMakeViewMediator() override { ++MakeViewCount::destroyed; }
 };
 

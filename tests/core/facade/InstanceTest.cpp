@@ -17,9 +17,9 @@ struct FirstRow {
     static inline std::atomic<int> built{0};
 };
 
-class CountingFirstProxy : public PlaceholderProxy {
+class CountingFirstProxy : public host::Proxy {
 public:
-    CountingFirstProxy() : PlaceholderProxy("GrowStrongerProxy", "GrowStrongerProxy") { ++FirstRow::built; }
+    CountingFirstProxy() : host::Proxy("GrowStrongerProxy") { ++FirstRow::built; }
 };
 
 TEST_F(FacadeTest, ConcurrentFirstCallsBuildOneFacade) {
@@ -55,9 +55,9 @@ struct Seen {
     static inline std::size_t proxies = 0;
 };
 
-class LookingProxy : public PlaceholderModelProxy {
+class LookingProxy : public ModelProbe {
 public:
-    LookingProxy() : PlaceholderModelProxy("RoleInfoProxy", "RoleInfoProxy") {
+    LookingProxy() : ModelProbe("RoleInfoProxy") {
         Seen::facade = &GameFacade::Instance();
         Seen::current = host::Facade::Current();
         Seen::earlier = Seen::facade->RetrieveProxy("SettingProxy");
@@ -110,9 +110,8 @@ TEST_F(FacadeTest, AClassMissingFromTheCatalogFailsTheBuildByNameAndLeavesNothin
 }
 
 TEST_F(FacadeTest, AClassRegisteringUnderAnotherNameThanItsRowIsAProgrammingError) {
-    Catalog().ReplaceProxy("CashCarrierProxy", [] {
-        return std::make_unique<PlaceholderProxy>("CashCarrierProxy", "CashCarrierProxy");
-    });
+    Catalog().ReplaceProxy("CashCarrierProxy",
+                           [] { return std::make_unique<host::Proxy>("CashCarrierProxy"); });
     try {
         GameFacade::Instance();
         FAIL() << "accepted a proxy under the wrong name";

@@ -27,7 +27,7 @@ TEST(RegistrationCheckTest, ListsEveryWrongRowAndEveryUnusedClass) {
     auto proxy = [] { return std::make_unique<host::Proxy>(); };
     catalog.AddProxy("GrowStrongerProxy", proxy);
     // Row 118 registers CashCarrierProxy as "Proxy".
-    catalog.AddProxy("CashCarrierProxy", proxy, ClassCatalog::Status::Built, "CashCarrierProxy");
+    catalog.AddProxy("CashCarrierProxy", proxy, "CashCarrierProxy");
     catalog.AddProxy("StrayProxy", proxy);
     catalog.AddMediator("OpenMVMediator", [] { return std::make_unique<host::Mediator>(); });
     catalog.AddCommand("KnigthIslandCommand", [] { return std::make_unique<host::Command>(); });

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -393,18 +394,57 @@ TEST_F(DungeonPanelsTest, AnEnterRequestWithinTheEnterCoolDownLeavesTheModelAlon
     GameCDMgr::getInstance().removeCD(GameCDMgr::enterDungeonCD, false);
 }
 
-TEST_F(DungeonPanelsTest, TheControllerListensToTheChallengeAndTimeUpNamesToo) {
+TEST_F(DungeonPanelsTest, TheControllerListensToTheChallengeNamesWhichChangeNothing) {
     const std::vector<std::string> names = panels->Get<MainDungeonMediator>().ListNotificationInterests();
     for (const char* name :
-         {N::UI_MAIN_DUNGEON_PANEL_CHALLENGE_CREATE, N::UI_MAIN_DUNGEON_PANEL_CHALLENGE_DESTORY,
-          N::UI_MAIN_DUNGEON_PANEL_ENDTIME_ACCOUNT_CREATE, N::UI_MAIN_DUNGEON_PANEL_ENDTIME_ACCOUNT_DESTORY})
+         {N::UI_MAIN_DUNGEON_PANEL_CHALLENGE_CREATE, N::UI_MAIN_DUNGEON_PANEL_CHALLENGE_DESTORY})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
-    // Nothing raises the challenge names; they change nothing.
+    const std::size_t before = UIManager::CachedViews().size();
     NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_CHALLENGE_CREATE);
     NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_CHALLENGE_DESTORY);
+    // Closing the time-up panel before it was ever opened.
     NotifyFacade(N::UI_MAIN_DUNGEON_PANEL_ENDTIME_ACCOUNT_DESTORY);
     Run(0.2);
-    EXPECT_EQ(panels->Win(), nullptr);
+    EXPECT_EQ(UIManager::CachedViews().size(), before);
+    EXPECT_EQ(panels->TimeEnd(), nullptr);
+}
+
+// The time-up panel, which the panel controller opens and hands to its mediator, and the
+// spectator's entrance, which its own mediator opens.
+TEST_F(DungeonPanelsTest, TheTimeUpPanelAndTheSpectatorsEntranceOpenOnTheirNotifications) {
+    struct Case {
+        const char* screen;
+        const char* open;
+        const char* close;  // nullptr: nothing closes it by a notification
+        std::function<BaseUIView*()> held;
+    };
+    const Case cases[] = {
+        {MainDungeonPanelTimeEndAccountView::kAssetName, N::UI_MAIN_DUNGEON_PANEL_ENDTIME_ACCOUNT_CREATE,
+         N::UI_MAIN_DUNGEON_PANEL_ENDTIME_ACCOUNT_DESTORY, [this] { return panels->TimeEnd(); }},
+        {WitnessABattleEntranceView::kAssetName, N::OPEN_WITNESSABATTLEENTRANCEVIEW, nullptr,
+         [this] { return panels->WitnessEntrance(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        EXPECT_EQ(UIManager::GetUI(c.screen), nullptr);
+        NotifyFacade(c.open);
+        Run(0.2);
+        ASSERT_NE(c.held(), nullptr);
+        EXPECT_EQ(c.held(), UIManager::GetUI(c.screen)) << "the mediator holds the screen that opened";
+        EXPECT_TRUE(c.held()->GetGameObject().ActiveInHierarchy());
+        EXPECT_TRUE(Heard().empty()) << "opening asks nothing of anyone";
+        if (!c.close) continue;
+        NotifyFacade(c.close);
+        Run(1);
+        EXPECT_EQ(c.held(), nullptr);
+        EXPECT_EQ(UIManager::GetUI(c.screen), nullptr);
+        // A second round opens a fresh panel.
+        NotifyFacade(c.open);
+        Run(0.2);
+        EXPECT_NE(c.held(), nullptr);
+    }
+    EXPECT_EQ(panels->Get<WitnessABattleEntranceViewMediator>().Team(), TeamProxy::Current())
+        << "built with the team model";
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include "features/dungeons/MainDungeonMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelExitMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelLoseAccountMediator.h"
+#include "features/dungeons/panels/MainDungeonPanelTimeEndAccountMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelWinAccountMediator.h"
 #include "features/dungeons/panels/MainDungeonPanelWipeOutTimeMediator.h"
 #include "features/dungeons/panels/MainDungeonTianGangDiShaExitButtonMediator.h"
+#include "features/dungeons/panels/WitnessABattleEntranceView.h"
+#include "features/dungeons/panels/WitnessABattleEntranceViewMediator.h"
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Resources.h"
 #include "ui/screen/UIManager.h"
@@ -18,8 +21,9 @@
 
 namespace dungeons_test {
 
-// The dungeon panel controller, its result and exit panels and the leaving command on a test's
-// facade, over a screen root with the fixture templates. Lives as long as the test's screens.
+// The dungeon panel controller, its result, time-up and exit panels, the spectator's entrance and
+// the leaving command on a test's facade, over a screen root with the fixture templates. Lives as long as the
+// test's screens.
 class DungeonPanels {
 public:
     explicit DungeonPanels(host::Facade& facade) : facade_(facade) {
@@ -30,7 +34,9 @@ public:
         UIRoot::Build();
         facade.RegisterMediator(std::make_unique<MainDungeonMediator>());
         facade.RegisterMediator(std::make_unique<MainDungeonPanelLoseAccountMediator>());
+        facade.RegisterMediator(std::make_unique<WitnessABattleEntranceViewMediator>());
         facade.RegisterMediator(std::make_unique<MainDungeonPanelWinAccountMediator>());
+        facade.RegisterMediator(std::make_unique<MainDungeonPanelTimeEndAccountMediator>());
         facade.RegisterMediator(std::make_unique<MainDungeonPanelExitMediator>());
         facade.RegisterMediator(std::make_unique<MainDungeonPanelWipeOutTimeMediator>());
         facade.RegisterMediator(std::make_unique<MainDungeonTianGangDiShaExitButtonMediator>());
@@ -55,6 +61,12 @@ public:
     MainDungeonPanelExitView* Exit() const { return Get<MainDungeonPanelExitMediator>().View(); }
     MainDungeonPanelWipeOutTimeView* WipeOut() const {
         return Get<MainDungeonPanelWipeOutTimeMediator>().View();
+    }
+    MainDungeonPanelTimeEndAccountView* TimeEnd() const {
+        return Get<MainDungeonPanelTimeEndAccountMediator>().View();
+    }
+    WitnessABattleEntranceView* WitnessEntrance() const {
+        return Get<WitnessABattleEntranceViewMediator>().View();
     }
 
 private:

@@ -45,7 +45,8 @@ public:
 
     ChatProxy* chatProxy = nullptr;
     ResourcePointProxy* resourcePointProxy = nullptr;
-    // The guild model while it stands as a placeholder; the quiz goes through ChatWindowSeams.
+    // The guild model, held by name: the guild sits above the chat, so the quiz goes through
+    // ChatWindowSeams.
     host::Proxy* gangProxy = nullptr;
 
 private:

@@ -45,7 +45,7 @@ ParcelMediator::ParcelMediator() : TableMediator(NAME), self_(std::make_shared<P
     if (host::Facade* facade = host::Facade::Current()) {
         itemProxy = facade->RetrieveProxy<ItemProxy>();
         roleInfoProxy = facade->RetrieveProxy<RoleInfoProxy>();
-        // The soul-stone model stands as a placeholder until its feature joins.
+        // Held by name: the soul stones sit above the items.
         soulStoneProxy = facade->RetrieveProxy("SoulStoneProxy");
     }
     DataModelManager::RegisterDataModel(this);

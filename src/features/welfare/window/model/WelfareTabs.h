@@ -11,8 +11,8 @@ struct AwardFindEntry;
 
 // What the welfare model and its decoder ask of the tab proxies and of the window. Each tab's proxy
 // (or the window's mediator) takes on its interface beside its facade base; the model finds it by
-// its registration name and a cast, so a row that still holds a placeholder, or no facade, answers
-// nothing and the message is dropped.
+// its registration name and a cast, so a row whose object lacks the interface, or no facade,
+// answers nothing and the message is dropped.
 
 // The daily sign-in tab's proxy, "Welfare_Panel_EveryDayAwardProxy".
 class WelfareSignInTab {
