@@ -14,8 +14,6 @@ constexpr SeamProviderRow kProviders[] = {
     {Provider::Role, "role", "role", true, "the role model, titles and currencies"},
     {Provider::World, "world", "world", true, "the world scene, its characters and head bars"},
     {Provider::Combat, "combat", "combat", true, "action combat"},
-    {Provider::CombatHarness, "combat-harness", "combat", false,
-     "the combat layer's list of characters the test hero joins (the test scene and its hero are)"},
     {Provider::Hud, "hud", "hud", true, "the main HUD"},
     {Provider::Items, "items", "features/items", true, "the item model, its messages and requests"},
     {Provider::ItemCells, "item-cells", "features/items", true,

@@ -15,7 +15,6 @@ enum class Provider {
     Role,
     World,
     Combat,
-    CombatHarness,
     Hud,
     Items,
     ItemCells,
