@@ -172,7 +172,7 @@ const char* ClientUsage() {
     return "usage: client [options]\n"
            "  --registrations      print a header, the counts, then every facade registration in order\n"
            "  --seams              print every seam entry with its owner, provider and state, the\n"
-           "                       providers and whether they are built, then the empty entries\n"
+           "                       providers, then the empty entries (any makes the status 1)\n"
            "  --package DIR --data DIR  start from the application package: patch, start up, ask for\n"
            "                       the server list (the data folder is made when missing)\n"
            "    [--bridge FILE]    the scripted Android side's answers (store-channel builds)\n"

@@ -18,35 +18,35 @@ int RunSeams(std::ostream& out, std::ostream& err) {
     // The asset manager points the screens and previews at itself when it starts (in every load
     // mode but the simulation).
     InstallAssetSeams();
+    return WriteSeamsListing(out, err);
+}
 
+int WriteSeamsListing(std::ostream& out, std::ostream& err) {
     const std::vector<const SeamEntry*> entries = SeamCatalog::Entries();
     std::set<std::string_view> owners;
     std::vector<const SeamEntry*> empty;
-    std::size_t gaps = 0;
     for (const SeamEntry* entry : entries) {
         owners.insert(entry->Owner());
-        if (entry->Filled()) continue;
-        empty.push_back(entry);
-        if (SeamProviderOf(entry->Of()).built) ++gaps;
+        if (!entry->Filled()) empty.push_back(entry);
     }
 
     out << "seams: owner entry provider state where\n";
     out << entries.size() << " entries of " << owners.size() << " owners, " << entries.size() - empty.size()
-        << " filled, " << empty.size() << " empty, " << gaps << " gaps\n";
+        << " filled, " << empty.size() << " empty\n";
     for (const SeamEntry* entry : entries) {
         out << "seam " << entry->Owner() << ' ' << entry->Name() << ' ' << SeamProviderOf(entry->Of()).name
             << ' ' << (entry->Filled() ? "filled " + entry->FilledAt() : std::string("empty")) << '\n';
     }
-    out << "providers: name folder built about\n";
-    for (const SeamProviderRow& row : SeamProviders()) {
-        out << "provider " << row.name << ' ' << row.folder << ' ' << (row.built ? "built" : "not-built")
-            << ' ' << row.about << '\n';
-    }
+    out << "providers: name folder about\n";
+    for (const SeamProviderRow& row : SeamProviders())
+        out << "provider " << row.name << ' ' << row.folder << ' ' << row.about << '\n';
     out << "empty entries: " << empty.size() << '\n';
     for (const SeamEntry* entry : empty) {
-        const SeamProviderRow& provider = SeamProviderOf(entry->Of());
-        out << "empty " << entry->Owner() << ' ' << entry->Name() << ' ' << provider.name << ' '
-            << (provider.built ? "gap" : "waiting") << '\n';
+        const std::string_view provider = SeamProviderOf(entry->Of()).name;
+        out << "empty " << entry->Owner() << ' ' << entry->Name() << ' ' << provider << '\n';
+        err << "client: seam " << entry->Owner() << ' ' << entry->Name() << " is empty: " << provider
+            << " does not fill it\n";
     }
-    return out ? 0 : 1;
+    if (!out) return 1;
+    return empty.empty() ? 0 : 1;
 }

@@ -80,7 +80,7 @@ void HudDump::Write(std::ostream& out) {
         const auto found = Widgets().find(name);
         out << "hud: " << name << ' ';
         if (found == Widgets().end() || !found->second) {
-            out << "not built\n";
+            out << "not created\n";
         } else {
             out << (found->second() ? "view bound" : "no view") << '\n';
         }

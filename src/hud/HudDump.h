@@ -6,7 +6,7 @@
 
 // The developer dump of the HUD: whether its screen is open and ready, the shared HUD state, and
 // for each widget mediator whether it holds its view. A widget mediator files its question when it
-// is built; one that did not is listed as not built.
+// is made; one not made yet is listed as not created.
 class HudDump {
 public:
     static void AddWidget(const std::string& mediatorName, std::function<bool()> viewBound);

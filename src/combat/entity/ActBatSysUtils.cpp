@@ -1,5 +1,7 @@
 #include "combat/entity/ActBatSysUtils.h"
 
+#include <algorithm>
+
 #include "base/singleton/TestReset.h"
 #include "combat/CameraShakeSeams.h"
 #include "combat/CombatSeams.h"
@@ -26,6 +28,16 @@ host::Handle<CharacterWrap>& KeptLeader() {
     return leader;
 }
 
+// Held by handle too: a listed character that is destroyed reads as none and is dropped.
+std::vector<host::Handle<Character>>& KeptCharactors() {
+    static std::vector<host::Handle<Character>> list;
+    return list;
+}
+
+void DropDestroyed(std::vector<host::Handle<Character>>& list) {
+    std::erase_if(list, [](const host::Handle<Character>& character) { return !character; });
+}
+
 [[maybe_unused]] const bool kResetFiled = TestReset::File(&ActBatSysUtils::Clear);
 
 CharacterWrap* WrapOf(Character* character) {
@@ -49,6 +61,22 @@ IEntityChar* ActBatSysUtils::GetEntityById(std::int32_t id, bool force) {
         if (hero || force) KeptLeader() = WrapOf(hero);
     }
     return KeptLeader().Get();
+}
+
+std::vector<Character*> ActBatSysUtils::charactorList() {
+    std::vector<host::Handle<Character>>& kept = KeptCharactors();
+    DropDestroyed(kept);
+    std::vector<Character*> list;
+    list.reserve(kept.size());
+    for (const host::Handle<Character>& character : kept) list.push_back(character.Get());
+    return list;
+}
+
+void ActBatSysUtils::AddToCharactorList(Character& character) {
+    std::vector<host::Handle<Character>>& kept = KeptCharactors();
+    DropDestroyed(kept);
+    if (std::find(kept.begin(), kept.end(), host::Handle<Character>(character)) != kept.end()) return;
+    kept.emplace_back(character);
 }
 
 SettingProxy* ActBatSysUtils::Setting() {
@@ -91,5 +119,6 @@ glm::vec3 ActBatSysUtils::GetExternalInputDir() {
 
 void ActBatSysUtils::Clear() {
     KeptLeader().Reset();
+    KeptCharactors().clear();
     actEffectSoundState = true;
 }

@@ -118,9 +118,11 @@ void InstallEntitySeams() {
     };
 
 #if CLIENT_DEV_TOOLS
-    HeroTestSeams::Instance().createCharacterWrap = [](HeroTest& test, std::int32_t cfgId) {
-        auto& wrap = test.GetGameObject().AddComponent<CharacterWrap>(test, cfgId);
-        test.characterWrap = &wrap;
+    HeroTestSeams& test = HeroTestSeams::Instance();
+    test.addToCharacterList = [](HeroTest& hero) { ActBatSysUtils::AddToCharactorList(hero); };
+    test.createCharacterWrap = [](HeroTest& hero, std::int32_t cfgId) {
+        auto& wrap = hero.GetGameObject().AddComponent<CharacterWrap>(hero, cfgId);
+        hero.characterWrap = &wrap;
         wrap.Init(true, false);
     };
 #endif

@@ -17,7 +17,7 @@
 // that can answer fills the entry in its own Register function (or src/registry/ where neither side
 // may include the other). Every entry names its owner, its name and its provider, declares what it
 // answers while nobody has filled it, and files itself in the SeamCatalog, so that `client --seams`
-// can list who fills what, where, and what still waits.
+// can list who fills what and where, and name any entry left empty.
 //
 // An owner is a struct of entries that derives from SeamOwner, named after the subsystem that asks:
 //
@@ -132,7 +132,6 @@ public:
 
     // What fills the entry now, for an override that gives it back afterwards.
     const Filling& filling() const { return filling_; }
-
 
     bool Filled() const override { return static_cast<bool>(filling_.function_); }
     std::string FilledAt() const override { return Filled() ? PlaceOf(filling_.where_) : std::string(); }

@@ -3,9 +3,9 @@
 #include <span>
 #include <string_view>
 
-// Who answers a seam entry: a subsystem, or the part of one that a group of entries waits for.
-// The table below says, in one place, which of them are built; an entry of a built provider that
-// is still empty is a gap.
+// Who answers a seam entry: a subsystem, or the part of one that fills a group of entries. Every
+// provider fills each entry it answers when it registers or starts, so an entry still empty is a
+// fault.
 enum class Provider {
     Core,
     Util,
@@ -15,7 +15,6 @@ enum class Provider {
     Role,
     World,
     Combat,
-    CombatHarness,
     Hud,
     Items,
     ItemCells,
@@ -80,8 +79,7 @@ struct SeamProviderRow {
     std::string_view name;
     // The folder under src/ whose registration or start-up fills the entries.
     std::string_view folder;
-    bool built;
-    // What it is and, when it is not built, what of it exists so far.
+    // What it is.
     std::string_view about;
 };
 

@@ -37,7 +37,7 @@ void MiniMapDump::Write(std::ostream& out) {
             << " marks=" << view->icons.InUse().size() << " pool=" << view->icons.UnUsed().size()
             << " made=" << view->icons.Made() << '\n';
     } else {
-        out << (minimap ? "no view" : "not built") << '\n';
+        out << (minimap ? "no view" : "not created") << '\n';
     }
 
     out << "hud: level-up popup ";
@@ -46,14 +46,14 @@ void MiniMapDump::Write(std::ostream& out) {
         const host::Text* level = popup->levelText.Get();
         out << Shown(*popup) << " level=" << (level ? level->text : std::string());
     } else {
-        out << (levelUp ? "closed" : "not built");
+        out << (levelUp ? "closed" : "not created");
     }
     out << " active=" << (PlayerLevelUpUIView::S_ISACTIVE ? "true" : "false") << '\n';
 
     out << "hud: world-level panel ";
     const auto* levels = Mediator<LevelUpsMediator>(LevelUpsMediator::NAME);
     const LevelUpsPanel* panel = levels ? levels->Panel() : nullptr;
-    out << (panel ? Shown(*panel) : (levels ? "closed" : "not built")) << '\n';
+    out << (panel ? Shown(*panel) : (levels ? "closed" : "not created")) << '\n';
 
     out << "hud: power banner ";
     const auto* banner = Mediator<BattlePowerChangeViewMediator>(BattlePowerChangeViewMediator::NAME);
@@ -62,6 +62,6 @@ void MiniMapDump::Write(std::ostream& out) {
         out << Shown(*view) << " alpha=" << (group ? group->alpha : 0.0f)
             << " inPlace=" << (banner->needShow() ? "true" : "false") << '\n';
     } else {
-        out << (banner ? "closed" : "not built") << '\n';
+        out << (banner ? "closed" : "not created") << '\n';
     }
 }

@@ -49,7 +49,8 @@ public:
     MainUISkillAreaView* view() const { return view_.Get(); }
     SkillAreaSideButtons& sideButtons() { return sideButtons_; }
 
-    // The tavern, wedding and unlock models, looked up once; placeholders until their subsystems come.
+    // The tavern, wedding and unlock models, looked up once when the mediator is made (none while the
+    // facade lacks one).
     host::Proxy* botProxy = nullptr;
     host::Proxy* marryWeddingProxy = nullptr;
     host::Proxy* systemOpenProxy = nullptr;

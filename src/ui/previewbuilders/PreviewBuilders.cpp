@@ -262,7 +262,7 @@ void PreviewBuilders::SetRoleRenderTexture(int32_t roleModel, int32_t dressId, i
                     }
                     DisableLod(*riderHandle);
                 } catch (const std::exception& error) {
-                    host::Log::Error(std::string("mount preview not built: ") + error.what());
+                    host::Log::Error(std::string("mount preview could not be made: ") + error.what());
                     Drop(*riderHandle);
                     Drop(mount);
                     return;
@@ -271,7 +271,7 @@ void PreviewBuilders::SetRoleRenderTexture(int32_t roleModel, int32_t dressId, i
             });
         } catch (const std::exception& error) {
             // The preview is simply not shown; the model does not stay in the world.
-            host::Log::Warning(std::string("role preview not built: ") + error.what());
+            host::Log::Warning(std::string("role preview could not be made: ") + error.what());
             Drop(rider);
         }
     });
@@ -418,7 +418,7 @@ void PreviewBuilders::SetRoleRTWithDressAndWeapon(int32_t roleModel, int32_t dre
             }
             if (weaponId >= 1) PutOnWeapons(arrived, weaponId);
         } catch (const std::exception& error) {
-            host::Log::Warning(std::string("team preview not built: ") + error.what());
+            host::Log::Warning(std::string("team preview could not be made: ") + error.what());
         }
     });
 }

@@ -2,19 +2,17 @@
 
 #if CLIENT_DEV_TOOLS
 
-#include <functional>
-#include "world/characters/Player.h"
-#include "world/characters/Player.h"
+#include <cstdint>
 
 #include "core/seam/Seam.h"
+#include "world/characters/Player.h"
 
 class HeroTest;
 
-// What the test hero asks of combat, which drives it; start-up or the harness fills the entries,
-// an empty one does nothing.
+// What the test hero asks of combat, which drives it; combat's registration fills the entries.
 struct HeroTestSeams : SeamOwner<HeroTestSeams> {
-    // Its combat wrapper joins combat's character list.
-    Seam<void(HeroTest&)> addToCharacterList{this, "addToCharacterList", Provider::CombatHarness};
+    // It joins combat's battle list when it wakes, before its combat wrapper exists.
+    Seam<void(HeroTest&)> addToCharacterList{this, "addToCharacterList", Provider::Combat};
     // Its combat wrapper made for the action configuration and initialised.
     Seam<void(HeroTest&, std::int32_t heroId)> createCharacterWrap{this, "createCharacterWrap",
                                                                    Provider::Combat};

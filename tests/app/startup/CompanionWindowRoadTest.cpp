@@ -318,7 +318,7 @@ TEST_F(CompanionWindowRoad, TabsPowerDigitsGuideTriggersAndTheReviveCountDown) {
         EXPECT_FALSE(Live(std::string(kPanel) + "HeadContent")) << tab;
         EXPECT_EQ(window.cwd.get(), bar) << "no second bar";
     }
-    EXPECT_FALSE(window.lastrecruitRed) << "recruitment is not built";
+    EXPECT_FALSE(window.lastrecruitRed) << "no recruitment red point for this account";
     // Tab 0 shows the panel again; 405 follows about 0.4 s after the handler.
     guides.clear();
     open(0);

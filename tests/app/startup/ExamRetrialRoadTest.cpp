@@ -1,5 +1,5 @@
-// The examination's retrial through the client as the executable builds it, with only the
-// activity hall's open-time entry supplied (the hall itself is not built): the kind chosen in the
+// The examination's retrial through the client as the executable builds it, with the activity
+// hall's open-time entry given the test's own answer: the kind chosen in the
 // retrial's window is sent to the realm, whose examination desk assigns the examiner; the retrial
 // record it answers shows the HUD's examination row with the examiner's name and the running time,
 // and a walk of the examination that ends at another NPC is refused with the examiner's name.

@@ -1,8 +1,8 @@
 // The scene messages beyond the entry, through the client as the executable builds it against the
 // realm on 127.0.0.1: the in-place scene switch and the transmit points, the raid NPCs' answers,
 // the boss close-up, the skill cool-down the server pushes and the question before leaving a
-// dungeon. Where the answer belongs to a subsystem not built yet (the team model, the dungeon
-// model, the cutscene player, the skill model), the test stands in through its seam entry.
+// dungeon. Where the answer belongs to another subsystem (the team model, the dungeon model, the
+// cutscene player, the skill model), the test gives its own through the seam entry.
 
 #include "ClientWorldRoad.h"
 

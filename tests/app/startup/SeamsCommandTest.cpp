@@ -39,13 +39,12 @@ std::vector<std::string> Words(const std::string& line, std::size_t count) {
 
 struct Listing {
     std::vector<std::string> lines;
-    // (owner, entry) to (provider, state) of the entry lines, and the same of the empty section.
+    // (owner, entry) to (provider, state) of the entry lines, and to the provider in the empty section.
     std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> entries;
-    std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> empty;
+    std::map<std::pair<std::string, std::string>, std::string> empty;
     // (owner, entry) to the file and line that filled it, of the filled entries.
     std::map<std::pair<std::string, std::string>, std::string> where;
-    // Provider name to "built" or "not-built", and to the folder under src/ that fills its entries.
-    std::map<std::string, std::string> providers;
+    // Provider name to the folder under src/ that fills its entries.
     std::map<std::string, std::string> folders;
     std::size_t entryLines = 0;
     std::size_t emptyLines = 0;
@@ -60,11 +59,10 @@ Listing RunSeams(int& status) {
             ++listing.entryLines;
             listing.entries[{w[1], w[2]}] = {w[3], w[4]};
             if (w.size() == 6) listing.where[{w[1], w[2]}] = w[5];
-        } else if (w.size() == 5 && w[0] == "empty") {
+        } else if (w.size() == 4 && w[0] == "empty") {
             ++listing.emptyLines;
-            listing.empty[{w[1], w[2]}] = {w[3], w[4]};
+            listing.empty[{w[1], w[2]}] = w[3];
         } else if (w.size() >= 4 && w[0] == "provider") {
-            listing.providers[w[1]] = w[3];
             listing.folders[w[1]] = w[2];
         }
     }
@@ -82,7 +80,6 @@ protected:
 };
 
 TEST_F(SeamsCommandTest, ListsTheCountsEveryEntryOnceTheProvidersAndTheEmptyEntries) {
-    ASSERT_EQ(status_, 0);
     const Listing& seams = listing();
     ASSERT_GE(seams.lines.size(), 2u);
     EXPECT_EQ(seams.lines[0], "seams: owner entry provider state where");
@@ -98,8 +95,8 @@ TEST_F(SeamsCommandTest, ListsTheCountsEveryEntryOnceTheProvidersAndTheEmptyEntr
     const std::size_t empty = seams.entries.size() - filled;
     EXPECT_EQ(seams.lines[1], std::to_string(seams.entries.size()) + " entries of " +
                                   std::to_string(owners.size()) + " owners, " + std::to_string(filled) +
-                                  " filled, " + std::to_string(empty) + " empty, 0 gaps");
-    EXPECT_NE(std::find(seams.lines.begin(), seams.lines.end(), "providers: name folder built about"),
+                                  " filled, " + std::to_string(empty) + " empty");
+    EXPECT_NE(std::find(seams.lines.begin(), seams.lines.end(), "providers: name folder about"),
               seams.lines.end());
     EXPECT_NE(std::find(seams.lines.begin(), seams.lines.end(), "empty entries: " + std::to_string(empty)),
               seams.lines.end());
@@ -119,29 +116,28 @@ TEST_F(SeamsCommandTest, ListsTheCountsEveryEntryOnceTheProvidersAndTheEmptyEntr
             << where->second;
     }
 
-    // The empty section repeats every empty entry, with the reason it is empty.
+    // The empty section repeats every empty entry with its provider.
     EXPECT_EQ(seams.emptyLines, empty);
     for (const auto& [key, value] : seams.entries) {
         if (value.second != "empty") continue;
         const auto found = seams.empty.find(key);
         ASSERT_NE(found, seams.empty.end()) << key.first << ' ' << key.second;
-        EXPECT_EQ(found->second.first, value.first);
-        EXPECT_EQ(found->second.second, seams.providers.at(value.first) == "built" ? "gap" : "waiting");
+        EXPECT_EQ(found->second, value.first);
     }
 }
 
-TEST_F(SeamsCommandTest, NoEntryIsEmptyWhileItsProviderIsBuilt) {
+// Every provider fills what it answers: an empty entry is an error, and the command fails.
+TEST_F(SeamsCommandTest, NoEntryIsEmpty) {
     const Listing& seams = listing();
-    ASSERT_FALSE(seams.providers.empty());
-    std::string gaps;
+    ASSERT_FALSE(seams.folders.empty());
+    std::string empty;
     for (const auto& [key, value] : seams.entries) {
-        const auto provider = seams.providers.find(value.first);
-        ASSERT_NE(provider, seams.providers.end()) << "no provider row for " << value.first;
-        EXPECT_TRUE(provider->second == "built" || provider->second == "not-built") << value.first;
-        if (provider->second == "built" && value.second == "empty")
-            gaps += "\n  " + key.first + ' ' + key.second + " (" + value.first + ")";
+        EXPECT_TRUE(seams.folders.count(value.first)) << "no provider row for " << value.first;
+        if (value.second == "empty")
+            empty += "\n  " + key.first + ' ' + key.second + " (" + value.first + ")";
     }
-    EXPECT_TRUE(gaps.empty()) << "empty entries of built providers:" << gaps;
+    EXPECT_TRUE(empty.empty()) << "empty entries:" << empty;
+    EXPECT_EQ(status_, 0);
 }
 
 TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
@@ -163,12 +159,12 @@ TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
         ASSERT_NE(found, seams.entries.end()) << key.first << ' ' << key.second;
         EXPECT_EQ(found->second, value) << key.first << ' ' << key.second;
     }
-    EXPECT_EQ(seams.providers.at("world"), "built");
-    EXPECT_EQ(seams.providers.at("cutscenes"), "built");
+    EXPECT_EQ(seams.folders.at("world"), "world");
+    EXPECT_EQ(seams.folders.at("cutscenes"), "camera");
 }
 
 // The role screens' gift request goes to the gift model and the market's private chat to the
-// friends: both entries are filled in the running client, their providers built.
+// friends: both entries are filled in the running client, from the friends' folder.
 TEST_F(SeamsCommandTest, TheGiftRequestAndTheMarketsChatAreFilledByTheirBuiltProviders) {
     const Listing& seams = listing();
     const std::pair<std::pair<std::string, std::string>, std::pair<std::string, std::string>> rows[] = {
@@ -179,7 +175,7 @@ TEST_F(SeamsCommandTest, TheGiftRequestAndTheMarketsChatAreFilledByTheirBuiltPro
         const auto found = seams.entries.find(key);
         ASSERT_NE(found, seams.entries.end()) << key.first << ' ' << key.second;
         EXPECT_EQ(found->second, value) << key.first << ' ' << key.second;
-        EXPECT_EQ(seams.providers.at(value.first), "built") << value.first;
+        EXPECT_EQ(seams.folders.at(value.first), "features/friends") << value.first;
     }
 }
 
@@ -201,7 +197,7 @@ TEST_F(SeamsCommandTest, TheBattleModelFillsTheEntriesOfTheArenaAndTheBattlefiel
         EXPECT_EQ(found->second, (std::pair<std::string, std::string>{"battle-model", "filled"}))
             << key.first << ' ' << key.second;
     }
-    EXPECT_EQ(seams.providers.at("battle-model"), "built");
+    EXPECT_EQ(seams.folders.at("battle-model"), "features/battle");
 }
 
 // The folder under src/ of each owner's header, found by its declaration.

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "combat/entity/BattleMoveState.h"
 #include "combat/entity/EntitySeams.h"
@@ -14,11 +15,13 @@
 #include "host/nav/NavMeshAgent.h"
 #include "host/physics/Colliders.h"
 #include "host/physics/Physics.h"
+#include "host/scene/Engine.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
 #include "tests/combat/entity/EntityFixture.h"
 #include "world/characters/CharacterEvent.h"
+#include "world/characters/CharacterVo.h"
 #include "world/characters/HeroTest.h"
 #include "world/scene/WorldLayers.h"
 
@@ -170,6 +173,43 @@ TEST_F(ActionTestTest, TheTestHerosFrameTicksItsBattleControllerOnce) {
     Ctrl(hero).SetStraight(0.5f);
     Frame(0.2);
     EXPECT_NEAR(Ctrl(hero).StraightTime(), 0.3f, 1e-4);
+}
+
+// Combat's battle list: a test hero joins it as it wakes, before it has an entity, once; a destroyed
+// one is no longer listed, and clearing the combat helpers empties it.
+TEST_F(ActionTestTest, TestHeroesJoinTheBattleListAsTheyWakeAndLeaveItWhenDestroyed) {
+    using List = std::vector<Character*>;
+    host::GameObject& asleep = host::GameObject::Create("asleep");
+    asleep.SetActive(false);
+    HeroTest& first = asleep.AddComponent<HeroTest>();
+    first.characterVo = std::make_shared<CharacterVo>();
+    first.characterVo->type = RoleType::PLAYER;
+    EXPECT_EQ(ActBatSysUtils::charactorList(), List{}) << "not before it wakes";
+    asleep.SetActive(true);
+    EXPECT_EQ(ActBatSysUtils::charactorList(), List{&first});
+    EXPECT_EQ(first.characterWrap.Get(), nullptr) << "it joins before its entity exists";
+
+    ActionTest& scene = Scene();
+    const auto model = Model();
+    HeroTest& leader = scene.createDummyHero(*model, 3, true);
+    HeroTest& other = scene.createDummyHero(*model, 4, false);
+    EXPECT_EQ(ActBatSysUtils::charactorList(), (List{&first, &leader, &other}));
+    ActBatSysUtils::AddToCharactorList(leader);
+    EXPECT_EQ(ActBatSysUtils::charactorList(), (List{&first, &leader, &other})) << "listed once";
+
+    host::Engine::Destroy(leader.GetGameObject());
+    Frame();
+    EXPECT_EQ(ActBatSysUtils::charactorList(), (List{&first, &other}));
+    host::Engine::Destroy(asleep);
+    Frame();
+    EXPECT_EQ(ActBatSysUtils::charactorList(), List{&other});
+    ActBatSysUtils::AddToCharactorList(other);
+    EXPECT_EQ(ActBatSysUtils::charactorList(), List{&other});
+
+    ActBatSysUtils::Clear();
+    EXPECT_EQ(ActBatSysUtils::charactorList(), List{});
+    ActBatSysUtils::AddToCharactorList(other);
+    EXPECT_EQ(ActBatSysUtils::charactorList(), List{&other}) << "a cleared list takes characters again";
 }
 
 }  // namespace

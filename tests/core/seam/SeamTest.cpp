@@ -174,12 +174,12 @@ TEST_F(SeamTest, EveryProviderHasOneRowWithItsOwnName) {
         EXPECT_TRUE(providers.insert(row.provider).second) << row.name;
         EXPECT_EQ(row.name.find(' '), std::string_view::npos) << row.name;
         EXPECT_FALSE(row.folder.empty()) << row.name;
+        EXPECT_FALSE(row.about.empty()) << row.name;
         EXPECT_EQ(&SeamProviderOf(row.provider), &row);
     }
     EXPECT_EQ(providers.size(), static_cast<std::size_t>(Provider::Fashion) + 1);
     EXPECT_EQ(SeamProviderOf(Provider::World).name, "world");
-    EXPECT_TRUE(SeamProviderOf(Provider::World).built);
-    EXPECT_TRUE(SeamProviderOf(Provider::Circle).built);
+    EXPECT_EQ(SeamProviderOf(Provider::Circle).folder, "features/circle");
 }
 
 }  // namespace

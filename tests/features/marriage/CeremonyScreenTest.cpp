@@ -165,7 +165,7 @@ TEST_F(CeremonyScreenTest, AnUnknownCareerLeavesThatHeadOutAndAWeddingWithNoTime
     EXPECT_FALSE(screen.m_husbandHead) << "no portrait for career 9";
     EXPECT_TRUE(screen.m_wifeHead);
     EXPECT_EQ(screen.m_btn1Icon->sprite.name, "marryFlower") << "the rest of the fill went on";
-    EXPECT_EQ(Logged("wedding head not built"), 1u);
+    EXPECT_EQ(Logged("wedding head could not be made"), 1u);
     Seconds(2);
     EXPECT_EQ(screen.m_textWeddingTime->text, "00:00") << "no count below zero";
     EXPECT_EQ(model().m_mwv->TimeLeft, 0);

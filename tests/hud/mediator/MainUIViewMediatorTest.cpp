@@ -345,7 +345,7 @@ TEST_F(HudMediatorTest, TheDumpShowsTheScreenTheSharedStateAndEachWidgetsView) {
         << text;
     EXPECT_NE(text.find("hud: MainUIChatBarViewMediator no view\n"), std::string::npos) << text;
     EXPECT_NE(text.find("hud: MainUIRoleInforViewMediator view bound\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("hud: MainUISkillAreaViewMediator not built\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("hud: MainUISkillAreaViewMediator not created\n"), std::string::npos) << text;
     MainUIAddtionType::mainUIState = MainUIState::NONE;
     HudDump::ResetForTests();
 }

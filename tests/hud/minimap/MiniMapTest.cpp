@@ -300,9 +300,9 @@ TEST_F(MiniMapTest, TheDeveloperDumpCountsTheMarksAndThePool) {
     std::ostringstream before;
     MiniMapDump::Write(before);
     EXPECT_NE(before.str().find("hud: minimap no view\n"), std::string::npos) << before.str();
-    EXPECT_NE(before.str().find("hud: level-up popup not built active=false\n"), std::string::npos)
+    EXPECT_NE(before.str().find("hud: level-up popup not created active=false\n"), std::string::npos)
         << before.str();
-    EXPECT_NE(before.str().find("hud: power banner not built\n"), std::string::npos) << before.str();
+    EXPECT_NE(before.str().find("hud: power banner not created\n"), std::string::npos) << before.str();
 
     Bind();
     seams.Set(SharedFacts::Instance().isInMyTeam, [](std::int64_t) { return true; });

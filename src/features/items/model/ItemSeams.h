@@ -8,9 +8,10 @@
 
 #include "core/seam/Seam.h"
 
-// What the item model asks of the subsystems that are not built below it. An entry nobody filled
-// answers as the neighbour's absence: no genre (so no heirloom row), no companion to take, no
-// find-back award, no wedding parade, no tavern model, no activity to go to, no analytics.
+// What the item model asks of the subsystems it may not include, which fill the entries when they
+// register. An entry nobody filled answers as the neighbour's absence: no genre (so no heirloom row), no
+// companion to take, no find-back award, no wedding parade, no tavern model, no activity to go to, no
+// analytics.
 struct ItemSeams : SeamOwner<ItemSeams> {
     // The current genre id of the player's skills; absent: none, so heirlooms keep the server's
     // attributes.

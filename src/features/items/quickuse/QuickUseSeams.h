@@ -4,9 +4,9 @@
 
 #include "core/seam/Seam.h"
 
-// What the quick-use pop-up asks of the subsystems not built below it. An entry nobody filled
-// answers as the neighbour's absence: no fresh companion list asked for, no skill book fits, no
-// comprehension to start.
+// What the quick-use pop-up asks of the subsystems it may not include, which fill the entries when
+// they register. An entry nobody filled answers as the neighbour's absence: no fresh companion list asked
+// for, no skill book fits, no comprehension to start.
 struct QuickUseSeams : SeamOwner<QuickUseSeams> {
     // The companion model's request for a fresh companion list.
     Seam<void()> requestHeroList{this, "requestHeroList", Provider::Companions};

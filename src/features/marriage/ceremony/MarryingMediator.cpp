@@ -136,7 +136,7 @@ host::Handle<host::GameObject> MarryingMediator::CreateHead(host::GameObject* no
         head = &CommonWidget::CreateHeadObj(clan, gender, level, false, false, false, 1);
     } catch (const std::invalid_argument& refused) {
         // A career the portraits do not know: that spouse shows no head.
-        host::Log::Warning(std::string("wedding head not built: ") + refused.what());
+        host::Log::Warning(std::string("wedding head could not be made: ") + refused.what());
         return {};
     }
     PointerClickListener::Get(*head).onClick = [roleId](host::GameObject*) {
