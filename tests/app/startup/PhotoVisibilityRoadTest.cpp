@@ -14,10 +14,14 @@
 #include "features/circle/photo/TakePhotoPanel.h"
 #include "features/circle/photo/TakePhotoProxy.h"
 #include "features/guild/model/GangProxy.h"
+#include "features/quests/model/NewTaskProxy.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/UiDriver.h"
 #include "realm/friends/FriendDesk.h"
 #include "realm/guild/GuildDesk.h"
 #include "realm/guild/GuildOptions.h"
 #include "realm/marriage/MarriageDesk.h"
+#include "realm/quests/QuestDesk.h"
 #include "realm/sworn/SwornDesk.h"
 #include "realm/world/WorldOptions.h"
 #include "role/RoleInfoProxy.h"
@@ -99,6 +103,15 @@ protected:
     void OpenPhotos() {
         Send(N::OPEN_TAKE_PHOTOPANEL, std::int32_t{0});
         ASSERT_TRUE(FramesUntil([&] { return Said("photo: open (Normal), camera near"); })) << AllSaid();
+    }
+    // The HUD up and the scene's loading over: its end closes a photo screen, and its loading
+    // screen covers every layer while it shows.
+    void ReadyToPlay() {
+        ASSERT_TRUE(FramesUntil([&] {
+            return Said("hud: the main HUD is ready") && SceneController::loadingFinished &&
+                   !Live("UIRoot/CanvasLayers/Loading/LoadingSceneView");
+        })) << AllSaid();
+        Frames(5);
     }
     // Every other player holds a weapon, put away, as a loaded model holds one.
     static void ArmEveryone() {
@@ -217,6 +230,42 @@ TEST_F(PhotoVisibilityRoad, TheScreenReappliesTheSettingsAfterASecondThenEveryFo
     At(kMonster)->setVisibel(true);
     Frame(9);
     EXPECT_TRUE(Shown(kMonster)) << "no refresh once closed";
+}
+
+TEST_F(PhotoVisibilityRoad, TheChatBarsButtonOpensTheModeAndTheMainCentreLeavesItsNpcsAlone) {
+    // A held task that shows NPC 30001: the main centre shows it again at each of its updates
+    // (every 30 frames), unless the photo mode is open.
+    constexpr std::int32_t kShowsTheNpc = 48300;
+    ReadyToPlay();
+    ASSERT_TRUE(server.Send(realm::QuestDesk::TaskList({{kShowsTheNpc, 1, 0, 742, 0, 0, 1}})));
+    ASSERT_TRUE(FramesUntil([] { return NewTaskProxy::Current()->GetTaskVO(kShowsTheNpc) != nullptr; }))
+        << AllSaid();
+    At(kShownNpc)->setVisibel(false);
+    ASSERT_TRUE(FramesUntil([] { return Shown(kShownNpc); })) << "the main centre shows the task's NPC";
+
+    ArmEveryone();
+    Settings("HY");
+    const std::string button = std::string(kGame) + "MainUIPrefab/CenterBottom/Scroll View/BG/BtnTakePhoto";
+    ASSERT_TRUE(FramesUntil([&] { return Live(button); })) << AllSaid();
+    ASSERT_TRUE(host::UiDriver::Click(button).reached);
+    ASSERT_TRUE(FramesUntil([&] { return Said("photo: open (Normal), camera near"); })) << AllSaid();
+    ASSERT_TRUE(Live(std::string(kGame) + "TakePhotoPanel/PhotoRoot/Main/BtnPicNow"));
+    // Past the mode's first refresh, then several of the main centre's updates, short of the
+    // mode's next refresh: the NPC the settings hide never shows in between.
+    Frames(2);
+    ASSERT_TRUE(TakePhotoPanel::IsActive);
+    ASSERT_FALSE(Shown(kShownNpc));
+    for (int frame = 0; frame < 100; ++frame) {
+        Frame();
+        ASSERT_FALSE(Shown(kShownNpc)) << "frame " << frame << ": the main centre skips its update";
+    }
+
+    ASSERT_TRUE(Click(std::string(kGame) + "TakePhotoPanel/PhotoRoot/Main/BtnClose"));
+    ASSERT_TRUE(FramesUntil([&] { return Said("photo: closed, camera far"); })) << AllSaid();
+    // The screen goes at the end of the frame.
+    EXPECT_TRUE(FramesUntil([] { return !TakePhotoPanel::IsActive; }));
+    At(kShownNpc)->setVisibel(false);
+    EXPECT_TRUE(FramesUntil([] { return Shown(kShownNpc); })) << "the update runs again once closed";
 }
 
 TEST_F(PhotoVisibilityRoad, ASceneClosedToPhotosTipsAndOpensNothing) {
