@@ -13,9 +13,14 @@
 #include "features/circle/photo/PhotoSeams.h"
 #include "features/circle/photo/TakePhotoPanel.h"
 #include "features/circle/photo/TakePhotoProxy.h"
+#include "features/circle/photo/decorate/RectransformOperator.h"
+#include "features/circle/photo/filter/TakePhotoCameraFilterCtrl.h"
 #include "features/guild/model/GangProxy.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/ColorFilterEffect.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/RenderTexture.h"
 #include "host/widgets/UiDriver.h"
 #include "realm/friends/FriendDesk.h"
 #include "realm/guild/GuildDesk.h"
@@ -266,6 +271,80 @@ TEST_F(PhotoVisibilityRoad, TheChatBarsButtonOpensTheModeAndTheMainCentreLeavesI
     EXPECT_TRUE(FramesUntil([] { return !TakePhotoPanel::IsActive; }));
     At(kShownNpc)->setVisibel(false);
     EXPECT_TRUE(FramesUntil([] { return Shown(kShownNpc); })) << "the update runs again once closed";
+}
+
+// The bar's cell that shows the text: the cells share one name, so by the object.
+host::GameObject* BarCell(const std::string& name) {
+    host::GameObject* list =
+        host::GameObject::Find(std::string(kGame) + "TakePhotoPanel/PhotoRoot/Bar/List/Content");
+    if (!list) return nullptr;
+    for (std::size_t i = 0; i < list->ChildCount(); ++i) {
+        host::GameObject& cell = list->GetChild(i);
+        const host::GameObject* label = cell.FindChild("TxtDesc");
+        const auto* text = label ? label->GetComponent<host::Text>() : nullptr;
+        if (cell.ActiveInHierarchy() && text && text->text == name) return &cell;
+    }
+    return nullptr;
+}
+
+// The frames' sprites come from the realm's sprite bundles, and the test scene's world camera
+// carries the twelve colour filters, which the filter cells switch one at a time.
+TEST_F(PhotoVisibilityRoad, AFrameLoadsItsSpriteAndTheFiltersSwitchTheWorldCamerasEffects) {
+    ReadyToPlay();
+    OpenPhotos();
+    const std::string bar = std::string(kGame) + "TakePhotoPanel/PhotoRoot/";
+    ASSERT_TRUE(Click(bar + "Main/BtnDecorate"));
+    Frame();
+    ASSERT_TRUE(Click(bar + "Bar/Tabs/TogBk"));
+    Frame();
+    ASSERT_TRUE(FramesUntil([] { return BarCell("古韵") != nullptr; })) << AllSaid() << Dump(&DumpOpenScreens);
+    host::GameObject* frameCell = BarCell("古韵");
+    ASSERT_TRUE(host::UiDriver::Click(*frameCell).reached);
+    ASSERT_TRUE(FramesUntil([&] { return Said("photo: frame 33001 placed (photo_frame:frame_01)"); }))
+        << AllSaid();
+    host::GameObject* frames = host::GameObject::Find(bar + "FrameContent");
+    ASSERT_NE(frames, nullptr);
+    const auto* frame = frames->GetComponentInChildren<RectransformOperator>(true);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->m_TargetImage->sprite, (host::Sprite{"sprite_bundle_frame_01", "frame_01"}));
+
+    host::Camera* world = host::Camera::main();
+    ASSERT_NE(world, nullptr);
+    const std::vector<host::ColorFilterEffect*> effects =
+        world->GetGameObject().GetComponents<host::ColorFilterEffect>();
+    ASSERT_EQ(effects.size(), 12u);
+    ASSERT_TRUE(Click(bar + "Bar/Tabs/TogLj"));
+    Frame();
+    const auto onlyOn = [&effects](const std::string& look) {
+        int on = 0;
+        for (const host::ColorFilterEffect* effect : effects) {
+            on += effect->IsEnabled();
+            EXPECT_EQ(effect->IsEnabled(), effect->look == look) << effect->look;
+        }
+        return on;
+    };
+    struct Case {
+        const char* cell;
+        TakePhotoFilterType type;
+        const char* look;
+    };
+    for (const Case& c : {Case{"魔镜瘦", TakePhotoFilterType::MagicmirrorThin, "MagicmirrorThin"},
+                          Case{"灰度", TakePhotoFilterType::Gray, "Gray"},
+                          Case{"黑白", TakePhotoFilterType::BlackWhite, "BlackWhite"}}) {
+        SCOPED_TRACE(c.cell);
+        host::GameObject* cell = BarCell(c.cell);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(host::UiDriver::Click(*cell).reached);
+        Frame();
+        EXPECT_EQ(TakePhotoCameraFilterCtrl::s_FilterType, c.type);
+        EXPECT_EQ(onlyOn(c.look), 1);
+    }
+    ASSERT_TRUE(Click(bar + "Bar/BtnClose"));
+    Frame();
+    const host::UiDriver::Outcome close = host::UiDriver::Click(bar + "Main/BtnClose");
+    ASSERT_TRUE(close.reached) << close.found << " " << close.hitPath;
+    ASSERT_TRUE(FramesUntil([&] { return Said("photo: closed, camera far"); })) << AllSaid();
+    EXPECT_EQ(onlyOn(""), 0) << "closing takes the filter off";
 }
 
 TEST_F(PhotoVisibilityRoad, ASceneClosedToPhotosTipsAndOpensNothing) {
