@@ -297,7 +297,8 @@ TEST_F(PhotoVisibilityRoad, AFrameLoadsItsSpriteAndTheFiltersSwitchTheWorldCamer
     Frame();
     ASSERT_TRUE(Click(bar + "Bar/Tabs/TogBk"));
     Frame();
-    ASSERT_TRUE(FramesUntil([] { return BarCell("古韵") != nullptr; })) << AllSaid() << Dump(&DumpOpenScreens);
+    ASSERT_TRUE(FramesUntil([] { return BarCell("古韵") != nullptr; }))
+        << AllSaid() << Dump(&DumpOpenScreens);
     host::GameObject* frameCell = BarCell("古韵");
     ASSERT_TRUE(host::UiDriver::Click(*frameCell).reached);
     ASSERT_TRUE(FramesUntil([&] { return Said("photo: frame 33001 placed (photo_frame:frame_01)"); }))
