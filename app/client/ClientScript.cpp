@@ -154,14 +154,15 @@ bool EndsWith(const host::GameObject& object, const std::string& text) {
     return false;
 }
 
-// The path of the first active child of the object at the path that shows a text ending in the
-// given one; none when there is no such child.
-std::optional<std::string> PickedChild(const std::string& path, const std::string& text) {
+// The first active child of the object at the path that shows a text ending in the given one;
+// none when there is no such child. The child itself, not its path: the cells of a list share one
+// name, and a path would name the first of them.
+host::GameObject* PickedChild(const std::string& path, const std::string& text) {
     const host::GameObject* object = host::GameObject::Find(path);
-    if (!object || !object->ActiveInHierarchy()) return std::nullopt;
+    if (!object || !object->ActiveInHierarchy()) return nullptr;
     for (std::size_t i = 0; i < object->ChildCount(); ++i)
-        if (EndsWith(object->GetChild(i), text)) return path + "/" + object->GetChild(i).Name();
-    return std::nullopt;
+        if (EndsWith(object->GetChild(i), text)) return &object->GetChild(i);
+    return nullptr;
 }
 
 // The enter panel's body as a quest step hands it: the dungeon, no type, the task (0: none).
@@ -399,19 +400,19 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 const std::string path = step.path;
                 const std::string text = step.text;
                 auto found = [path, text, until, &engine] {
-                    return PickedChild(path, text) || engine.RealtimeSinceStartup() >= until;
+                    return PickedChild(path, text) != nullptr || engine.RealtimeSinceStartup() >= until;
                 };
                 co_await host::WaitUntil(found);
-                const std::optional<std::string> child = PickedChild(path, text);
+                host::GameObject* child = PickedChild(path, text);
                 if (!child) {
                     Fail(*state, step,
                          "waited " + SecondsText(step.seconds) + " for a child of " + path +
                              " showing a text ending in " + text);
                     co_return;
                 }
-                const host::UiDriver::Outcome outcome = host::UiDriver::MultiClick(*child, 1);
+                const host::UiDriver::Outcome outcome = host::UiDriver::Click(*child);
                 if (!outcome.reached) {
-                    Fail(*state, step, Missed(outcome, *child));
+                    Fail(*state, step, Missed(outcome, path + "/" + child->Name()));
                     co_return;
                 }
                 host::UserLines::Say(Where(step) + "done");

@@ -41,8 +41,13 @@ glm::vec2 CentreOf(const GameObject& object) {
 
 UiDriver::Outcome UiDriver::Click(std::string_view path) {
     GameObject* target = GameObject::Find(path);
-    if (!target || !target->ActiveInHierarchy()) return {};
-    return Judge(*target, EventSystem::Click(CentreOf(*target)));
+    if (!target) return {};
+    return Click(*target);
+}
+
+UiDriver::Outcome UiDriver::Click(GameObject& target) {
+    if (!target.ActiveInHierarchy()) return {};
+    return Judge(target, EventSystem::Click(CentreOf(target)));
 }
 
 UiDriver::Outcome UiDriver::MultiClick(std::string_view path, int count) {

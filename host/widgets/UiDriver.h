@@ -9,6 +9,8 @@
 
 namespace host {
 
+class GameObject;
+
 // Operates the screens as a player would, on widgets found by path ("CanvasLayers/Game/LoginPanel/
 // BtnLogin"): a click lands at the centre of the widget's rectangle and goes through the hit test,
 // so a widget covered by another one is not reached. A 3D object with a collider, seen through a
@@ -23,6 +25,9 @@ public:
     };
 
     static Outcome Click(std::string_view path);
+    // The same on an object already found: one of several siblings of the same name (the cells of
+    // a list) that a path cannot tell apart.
+    static Outcome Click(GameObject& target);
     // `count` clicks at once at the centre of the widget, as a quick finger taps: the second
     // carries the click count 2 (a double tap), and so on. The outcome of the last one; a count
     // below 1 clicks once.

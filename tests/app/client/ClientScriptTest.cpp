@@ -485,6 +485,66 @@ TEST(ClientScriptTest, ASwipeDragsOverTheFramesOfItsSecondsAndReleasesAtTheOffse
     TestReset::All();
 }
 
+// Writes down the clicks its object takes.
+class ClickLog : public host::Component, public host::IPointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(host::PointerEventData&) override { ++clicks; }
+};
+
+// The cells of a list share one name: a pick clicks the cell that shows the text, not the first
+// cell of that name.
+TEST(ClientScriptTest, APickClicksTheCellShowingTheTextAmongCellsOfOneName) {
+    struct Case {
+        std::string script;
+        std::vector<int> clicks;
+    };
+    const std::vector<Case> cases{
+        {"pick Canvas/List 江湖\n", {0, 1, 0}},
+        {"pick Canvas/List 古韵\n", {1, 0, 0}},
+        {"pick Canvas/List 雪\npick Canvas/List 江湖\n", {0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        TestReset::All();
+        host::ManualClock clock;
+        host::Engine engine(clock);
+        host::Screen::ResetForTests();
+        host::EventSystem::ForgetPresses();
+        host::GameObject& canvas = host::GameObject::Create("Canvas");
+        canvas.AddComponent<host::RectTransform>();
+        canvas.AddComponent<host::Canvas>();
+        canvas.AddComponent<host::GraphicRaycaster>();
+        host::GameObject& list = host::GameObject::Create("List", &canvas);
+        list.AddComponent<host::RectTransform>().SetSizeDelta({400, 120});
+        std::vector<ClickLog*> cells;
+        const char* names[] = {"古韵", "江湖", "飘雪"};
+        for (int i = 0; i < 3; ++i) {
+            host::GameObject& cell = host::GameObject::Create("TpItem", &list);
+            auto& rect = cell.AddComponent<host::RectTransform>();
+            rect.SetSizeDelta({100, 100});
+            rect.SetAnchoredPosition({-120.0f + 120.0f * static_cast<float>(i), 0});
+            cell.AddComponent<host::Image>();
+            cells.push_back(&cell.AddComponent<ClickLog>());
+            host::GameObject& label = host::GameObject::Create("TxtDesc", &cell);
+            label.AddComponent<host::RectTransform>().SetSizeDelta({100, 20});
+            label.AddComponent<host::Text>().text = names[i];
+        }
+        std::string error;
+        auto script = ClientScript::Parse(c.script, error);
+        ASSERT_TRUE(script) << error;
+        ScriptRunner runner(std::move(*script));
+        runner.Start();
+        for (int i = 0; i < 30 && !runner.Failed() && !runner.Finished(); ++i) {
+            clock.Advance(1.0 / 30);
+            engine.Step();
+        }
+        ASSERT_TRUE(runner.Finished());
+        for (std::size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(cells[i]->clicks, c.clicks[i]) << names[i];
+    }
+    TestReset::All();
+}
+
 }  // namespace
 
 // The key step names a key the host reports; anything else is refused when the script is read.

@@ -13,11 +13,20 @@
 #include "features/circle/photo/PhotoSeams.h"
 #include "features/circle/photo/TakePhotoPanel.h"
 #include "features/circle/photo/TakePhotoProxy.h"
+#include "features/circle/photo/decorate/RectransformOperator.h"
+#include "features/circle/photo/filter/TakePhotoCameraFilterCtrl.h"
 #include "features/guild/model/GangProxy.h"
+#include "features/quests/model/NewTaskProxy.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/ColorFilterEffect.h"
+#include "host/widgets/Graphic.h"
+#include "host/widgets/RenderTexture.h"
+#include "host/widgets/UiDriver.h"
 #include "realm/friends/FriendDesk.h"
 #include "realm/guild/GuildDesk.h"
 #include "realm/guild/GuildOptions.h"
 #include "realm/marriage/MarriageDesk.h"
+#include "realm/quests/QuestDesk.h"
 #include "realm/sworn/SwornDesk.h"
 #include "realm/world/WorldOptions.h"
 #include "role/RoleInfoProxy.h"
@@ -99,6 +108,15 @@ protected:
     void OpenPhotos() {
         Send(N::OPEN_TAKE_PHOTOPANEL, std::int32_t{0});
         ASSERT_TRUE(FramesUntil([&] { return Said("photo: open (Normal), camera near"); })) << AllSaid();
+    }
+    // The HUD up and the scene's loading over: its end closes a photo screen, and its loading
+    // screen covers every layer while it shows.
+    void ReadyToPlay() {
+        ASSERT_TRUE(FramesUntil([&] {
+            return Said("hud: the main HUD is ready") && SceneController::loadingFinished &&
+                   !Live("UIRoot/CanvasLayers/Loading/LoadingSceneView");
+        })) << AllSaid();
+        Frames(5);
     }
     // Every other player holds a weapon, put away, as a loaded model holds one.
     static void ArmEveryone() {
@@ -217,6 +235,117 @@ TEST_F(PhotoVisibilityRoad, TheScreenReappliesTheSettingsAfterASecondThenEveryFo
     At(kMonster)->setVisibel(true);
     Frame(9);
     EXPECT_TRUE(Shown(kMonster)) << "no refresh once closed";
+}
+
+TEST_F(PhotoVisibilityRoad, TheChatBarsButtonOpensTheModeAndTheMainCentreLeavesItsNpcsAlone) {
+    // A held task that shows NPC 30001: the main centre shows it again at each of its updates
+    // (every 30 frames), unless the photo mode is open.
+    constexpr std::int32_t kShowsTheNpc = 48300;
+    ReadyToPlay();
+    ASSERT_TRUE(server.Send(realm::QuestDesk::TaskList({{kShowsTheNpc, 1, 0, 742, 0, 0, 1}})));
+    ASSERT_TRUE(FramesUntil([] { return NewTaskProxy::Current()->GetTaskVO(kShowsTheNpc) != nullptr; }))
+        << AllSaid();
+    At(kShownNpc)->setVisibel(false);
+    ASSERT_TRUE(FramesUntil([] { return Shown(kShownNpc); })) << "the main centre shows the task's NPC";
+
+    ArmEveryone();
+    Settings("HY");
+    const std::string button = std::string(kGame) + "MainUIPrefab/CenterBottom/Scroll View/BG/BtnTakePhoto";
+    ASSERT_TRUE(FramesUntil([&] { return Live(button); })) << AllSaid();
+    ASSERT_TRUE(host::UiDriver::Click(button).reached);
+    ASSERT_TRUE(FramesUntil([&] { return Said("photo: open (Normal), camera near"); })) << AllSaid();
+    ASSERT_TRUE(Live(std::string(kGame) + "TakePhotoPanel/PhotoRoot/Main/BtnPicNow"));
+    // Past the mode's first refresh, then several of the main centre's updates, short of the
+    // mode's next refresh: the NPC the settings hide never shows in between.
+    Frames(2);
+    ASSERT_TRUE(TakePhotoPanel::IsActive);
+    ASSERT_FALSE(Shown(kShownNpc));
+    for (int frame = 0; frame < 100; ++frame) {
+        Frame();
+        ASSERT_FALSE(Shown(kShownNpc)) << "frame " << frame << ": the main centre skips its update";
+    }
+
+    ASSERT_TRUE(Click(std::string(kGame) + "TakePhotoPanel/PhotoRoot/Main/BtnClose"));
+    ASSERT_TRUE(FramesUntil([&] { return Said("photo: closed, camera far"); })) << AllSaid();
+    // The screen goes at the end of the frame.
+    EXPECT_TRUE(FramesUntil([] { return !TakePhotoPanel::IsActive; }));
+    At(kShownNpc)->setVisibel(false);
+    EXPECT_TRUE(FramesUntil([] { return Shown(kShownNpc); })) << "the update runs again once closed";
+}
+
+// The bar's cell that shows the text: the cells share one name, so by the object.
+host::GameObject* BarCell(const std::string& name) {
+    host::GameObject* list =
+        host::GameObject::Find(std::string(kGame) + "TakePhotoPanel/PhotoRoot/Bar/List/Content");
+    if (!list) return nullptr;
+    for (std::size_t i = 0; i < list->ChildCount(); ++i) {
+        host::GameObject& cell = list->GetChild(i);
+        const host::GameObject* label = cell.FindChild("TxtDesc");
+        const auto* text = label ? label->GetComponent<host::Text>() : nullptr;
+        if (cell.ActiveInHierarchy() && text && text->text == name) return &cell;
+    }
+    return nullptr;
+}
+
+// The frames' sprites come from the realm's sprite bundles, and the test scene's world camera
+// carries the twelve colour filters, which the filter cells switch one at a time.
+TEST_F(PhotoVisibilityRoad, AFrameLoadsItsSpriteAndTheFiltersSwitchTheWorldCamerasEffects) {
+    ReadyToPlay();
+    OpenPhotos();
+    const std::string bar = std::string(kGame) + "TakePhotoPanel/PhotoRoot/";
+    ASSERT_TRUE(Click(bar + "Main/BtnDecorate"));
+    Frame();
+    ASSERT_TRUE(Click(bar + "Bar/Tabs/TogBk"));
+    Frame();
+    ASSERT_TRUE(FramesUntil([] { return BarCell("古韵") != nullptr; }))
+        << AllSaid() << Dump(&DumpOpenScreens);
+    host::GameObject* frameCell = BarCell("古韵");
+    ASSERT_TRUE(host::UiDriver::Click(*frameCell).reached);
+    ASSERT_TRUE(FramesUntil([&] { return Said("photo: frame 33001 placed (photo_frame:frame_01)"); }))
+        << AllSaid();
+    host::GameObject* frames = host::GameObject::Find(bar + "FrameContent");
+    ASSERT_NE(frames, nullptr);
+    const auto* frame = frames->GetComponentInChildren<RectransformOperator>(true);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->m_TargetImage->sprite, (host::Sprite{"sprite_bundle_frame_01", "frame_01"}));
+
+    host::Camera* world = host::Camera::main();
+    ASSERT_NE(world, nullptr);
+    const std::vector<host::ColorFilterEffect*> effects =
+        world->GetGameObject().GetComponents<host::ColorFilterEffect>();
+    ASSERT_EQ(effects.size(), 12u);
+    ASSERT_TRUE(Click(bar + "Bar/Tabs/TogLj"));
+    Frame();
+    const auto onlyOn = [&effects](const std::string& look) {
+        int on = 0;
+        for (const host::ColorFilterEffect* effect : effects) {
+            on += effect->IsEnabled();
+            EXPECT_EQ(effect->IsEnabled(), effect->look == look) << effect->look;
+        }
+        return on;
+    };
+    struct Case {
+        const char* cell;
+        TakePhotoFilterType type;
+        const char* look;
+    };
+    for (const Case& c : {Case{"魔镜瘦", TakePhotoFilterType::MagicmirrorThin, "MagicmirrorThin"},
+                          Case{"灰度", TakePhotoFilterType::Gray, "Gray"},
+                          Case{"黑白", TakePhotoFilterType::BlackWhite, "BlackWhite"}}) {
+        SCOPED_TRACE(c.cell);
+        host::GameObject* cell = BarCell(c.cell);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(host::UiDriver::Click(*cell).reached);
+        Frame();
+        EXPECT_EQ(TakePhotoCameraFilterCtrl::s_FilterType, c.type);
+        EXPECT_EQ(onlyOn(c.look), 1);
+    }
+    ASSERT_TRUE(Click(bar + "Bar/BtnClose"));
+    Frame();
+    const host::UiDriver::Outcome close = host::UiDriver::Click(bar + "Main/BtnClose");
+    ASSERT_TRUE(close.reached) << close.found << " " << close.hitPath;
+    ASSERT_TRUE(FramesUntil([&] { return Said("photo: closed, camera far"); })) << AllSaid();
+    EXPECT_EQ(onlyOn(""), 0) << "closing takes the filter off";
 }
 
 TEST_F(PhotoVisibilityRoad, ASceneClosedToPhotosTipsAndOpensNothing) {

@@ -5,6 +5,7 @@
 #include "features/circle/photo/TakePhotoProxy.h"
 #include "features/circle/photo/TakePhotoVisiblePlayerEnum.h"
 #include "features/circle/photo/decorate/ExportPhotoTemplate.h"
+#include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
 
@@ -75,6 +76,7 @@ void TakePhotoPanel::HideMainUIFor2Sceond() {
 host::Task TakePhotoPanel::ShowMainUIFor2Sec() {
     co_await host::WaitForSeconds{kPreviewAfter};
     m_GoFinish->SetActive(true);
+    host::UserLines::Say("photo: the preview shows");
     co_await host::WaitForSeconds{kMainAfterPreview};
     m_GoMain->SetActive(true);
 }

@@ -179,6 +179,26 @@ void TakePhotoProxy::SetRoleVisible(std::int32_t playerType, bool value, bool mo
         }
         if (vo->type == RoleType::COLLECTION) character->setVisibel(true);
     }
+    SayHidden(*scene);
+}
+
+void TakePhotoProxy::SayHidden(SceneCharacters& scene) {
+    std::string hidden;
+    for (Character* character : scene.characters()) {
+        if (!character || !character->characterVo || character->visibel) continue;
+        const CharacterVo& vo = *character->characterVo;
+        if (vo.id == scene.heroUid()) continue;
+        const std::string kind = vo.type == RoleType::PLAYER    ? std::string("player")
+                                 : vo.type == RoleType::NPC     ? std::string("npc")
+                                 : vo.type == RoleType::MONSTER ? std::string("monster")
+                                                                : "type " + std::to_string(vo.type);
+        hidden += (hidden.empty() ? "" : ", ") + std::to_string(vo.id) + " (" + kind + ")";
+    }
+    // Each pass runs every few seconds: only a change is worth a line.
+    std::string line = hidden.empty() ? "photo: no character hidden" : "photo: hidden " + hidden;
+    if (line == m_SaidHidden) return;
+    m_SaidHidden = std::move(line);
+    host::UserLines::Say(m_SaidHidden);
 }
 
 std::vector<IIpItemData*> TakePhotoProxy::GetDecorateListByType(TakePhotoType type) {

@@ -20,6 +20,7 @@
 class ExportPhotoTemplate;
 class IIpItemData;
 class PhotoModificationStep;
+class SceneCharacters;
 
 namespace host {
 class GameObject;
@@ -126,6 +127,8 @@ private:
     static void Write(const char* key, bool value);
     void WriteRelation(const char* key, bool value);
     void MakeEmptySlots();
+    // Says which other characters are hidden after a pass, when that changed since it last said it.
+    void SayHidden(SceneCharacters& scene);
 
     std::unique_ptr<PhotoModificationStep> m_Modify;
     std::vector<std::unique_ptr<TemplateDecorateData>> m_Templates;
@@ -133,4 +136,5 @@ private:
     std::map<std::int32_t, std::vector<std::uint8_t>> m_DictSt;
     // The records a list hands out live until the next list of their kind.
     std::map<std::int32_t, std::vector<std::unique_ptr<IIpItemData>>> m_ListItems;
+    std::string m_SaidHidden;
 };

@@ -22,6 +22,7 @@
 #include "features/circle/photo/items/TpItem.h"
 #include "features/circle/photo/items/TpItemDecorateData.h"
 #include "host/log/Log.h"
+#include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/CodePoints.h"
 #include "host/widgets/Graphic.h"
@@ -240,12 +241,18 @@ void TakePhotoMediator::UpdateModifyBtnState() {
 }
 
 void TakePhotoMediator::OnBack() {
-    if (photoProxy) photoProxy->GetModifyStep().Back2StepAndApply();
+    if (photoProxy && photoProxy->GetModifyStep().HasPrevModify()) {
+        photoProxy->GetModifyStep().Back2StepAndApply();
+        host::UserLines::Say("photo: undone");
+    }
     UpdateModifyBtnState();
 }
 
 void TakePhotoMediator::OnForward() {
-    if (photoProxy) photoProxy->GetModifyStep().Forward2StepAndApply();
+    if (photoProxy && photoProxy->GetModifyStep().HasNextModify()) {
+        photoProxy->GetModifyStep().Forward2StepAndApply();
+        host::UserLines::Say("photo: redone");
+    }
     UpdateModifyBtnState();
 }
 

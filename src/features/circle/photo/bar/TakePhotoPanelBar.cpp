@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include <glm/glm.hpp>
+
 #include "assets/ResourcesMgr.h"
 #include "features/circle/photo/TakePhotoPanel.h"
 #include "features/circle/photo/bar/TakePhotoActionCtrl.h"
@@ -23,6 +25,10 @@ constexpr const char* kPlainItem = R"({"name": "TpItem", "rect": {"size": [110, 
     "components": [{"type": "TpItem"}], "widgets": ["Image"],
     "children": [{"name": "Bg", "widgets": ["Image"], "active": false}, {"name": "Img", "widgets": ["Image"]},
                  {"name": "TxtDesc", "widgets": ["Text"]}, {"name": "BtnClose", "widgets": ["Image", "Button"]}]})";
+
+// The list holder's place and size for every kind but the templates.
+constexpr glm::vec2 kListAt{-43.0f, -22.2f};
+constexpr glm::vec2 kListSize{1027.0f, 122.0f};
 
 void SetShown(host::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -60,6 +66,13 @@ void TakePhotoPanel::InitBar() {
     }
 
     host::GameObject& content = CellObject(GetGameObject(), "PhotoRoot/Bar/List/Content");
+    // The list counts its cells by its holder's width when it is set up; the holder takes its
+    // place and size by tab only later, and a default-built one would leave room for two cells.
+    if (host::GameObject* holder = content.Parent()) {
+        auto& rect = holder->GetOrAddComponent<host::RectTransform>();
+        rect.SetAnchoredPosition(kListAt);
+        rect.SetSizeDelta(kListSize);
+    }
     m_DL = &content.GetOrAddComponent<DynamicHorizontalListRenderer>();
     if (m_DL->CellSize.x <= 0) m_DL->CellSize = {110, 110};
     m_DL->RenderTemplate = ResourcesMgr::Load(kItemTemplate);

@@ -12,6 +12,7 @@
 #include "features/circle/photo/TakePhotoType.h"
 #include "features/circle/photo/template/PtPhotoDecorateTemplate.h"
 #include "host/log/Log.h"
+#include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/SceneQueries.h"
@@ -32,6 +33,14 @@ namespace {
 constexpr auto kFrame = static_cast<std::int32_t>(TakePhotoType::Frame);
 constexpr auto kTicket = static_cast<std::int32_t>(TakePhotoType::Ticket);
 constexpr auto kMark = static_cast<std::int32_t>(TakePhotoType::Mark);
+
+// How the player's lines name a decoration of a row type.
+std::string KindName(std::int32_t type) {
+    if (type == kFrame) return "frame";
+    if (type == kTicket) return "sticker";
+    if (type == kMark) return "text mark";
+    return "decoration";
+}
 
 void SetShown(host::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -154,6 +163,7 @@ bool RectransformOperator::CreateNew(std::int32_t id, const std::string& picName
         SetShown(m_BtnScaleOper, false);
         SetShown(m_TxtDesc, false);
     }
+    host::UserLines::Say("photo: " + KindName(type) + " " + std::to_string(id) + " placed (" + picName + ")");
     return true;
 }
 
@@ -303,6 +313,10 @@ void RectransformOperator::OnMove(const host::PointerEventData& data) {
 void RectransformOperator::OnMoveEnd(const host::PointerEventData&) {
     endMoveImgMData = GetCurrentModiData(PhotoModificationType::MovePosition);
     Raise(PhotoModificationType::MovePosition, {startMoveImgMData, endMoveImgMData});
+    const glm::vec2 at = Rect().AnchoredPosition();
+    host::UserLines::Say("photo: " + KindName(_PO ? _PO->type : 0) + " " + std::to_string(_Id) +
+                         " dragged to (" + std::to_string(static_cast<int>(std::lround(at.x))) + ", " +
+                         std::to_string(static_cast<int>(std::lround(at.y))) + ")");
 }
 
 void RectransformOperator::OnTurnBegin(const host::PointerEventData& data) {

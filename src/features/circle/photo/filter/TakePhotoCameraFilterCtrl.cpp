@@ -1,6 +1,9 @@
 #include "features/circle/photo/filter/TakePhotoCameraFilterCtrl.h"
 
+#include <string>
 #include "base/singleton/TestReset.h"
+
+#include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/ColorFilterEffect.h"
 #include "host/widgets/RenderTexture.h"
@@ -19,7 +22,10 @@ std::array<TakePhotoCameraFilterCtrl::Group*, 12> TakePhotoCameraFilterCtrl::Gro
 void TakePhotoCameraFilterCtrl::SetFilterType(TakePhotoFilterType type) {
     host::Camera* camera = host::Camera::main();
     if (!camera) return;
+    const TakePhotoFilterType before = s_FilterType;
     camera->GetGameObject().GetOrAddComponent<TakePhotoCameraFilterCtrl>().ApplyFilterType(type);
+    if (type != before)
+        host::UserLines::Say("photo: filter " + std::to_string(static_cast<std::int32_t>(type)));
 }
 
 void TakePhotoCameraFilterCtrl::ApplyFilterType(TakePhotoFilterType type) {
