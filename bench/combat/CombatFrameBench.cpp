@@ -239,7 +239,7 @@ void BM_CombatFrame(benchmark::State& state) {
     ActBatBehavior::InstallWorldSeams();
     // Bullets test their own hit shapes only under local simulation.
     ActBatSysUtils::debugMode = true;
-    seams.Set(WorldSeams::Instance().heroUid, [] { return kHero; });
+    SceneController::curUid = kHero;
     SceneController::curUid = kHero;
     auto& controller = host::GameObject::Create("SceneController").AddComponent<SceneController>();
     controller.setHero(&MakeCharacter<Hero>(controller, kHero, glm::vec3(9.5f, 0, 9.5f), RoleType::PLAYER));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ResourcesMgr.h"
 #include "core/data/StaticDataManager.h"
 #include "core/facts/SharedFacts.h"
 #include "core/records/ScenePo.h"
@@ -77,9 +78,9 @@ void BM_MiniMapRedrawAt300Characters(benchmark::State& state) {
         return;
     }
     host::Resources::Instance().SetRoot(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "ui");
-    seams.Set(MiniMapSeams::Instance().loadSpriteSync, [](const std::string&, const std::string& name) {
-        return std::optional<host::Sprite>(host::Sprite{"Map", name});
-    });
+    // The scene's picture as the resource manager holds it once loaded.
+    const std::string key = std::string(ResourcesMgr::SPRITE_BUNDLE_NAME_SUFFIX) + "map";
+    ResourcesMgr::getInstance().sprites[key] = host::Sprite{key, "map"};
     seams.Set(SharedFacts::Instance().isInMyTeam, [](std::int64_t) { return true; });
     {
         MiniMapFacade facade;
@@ -120,6 +121,7 @@ void BM_MiniMapRedrawAt300Characters(benchmark::State& state) {
     }
     SceneController::curScenePo.reset();
     MiniMapSeams::ResetForTests();
+    ResourcesMgr::ResetForTests();
     StaticDataManager::ResetForTests();
     host::BundleRegistry::Clear();
     fs::remove_all(folder);

@@ -22,7 +22,6 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "world/WorldSeams.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Monster.h"
@@ -43,7 +42,7 @@ struct World {
     World() {
         const CommandManager::Registration decoders[] = {&Message::BattleMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
-        seams.Set(WorldSeams::Instance().heroUid, [] { return kHero; });
+        SceneController::curUid = kHero;
         SceneController::curUid = kHero;
     }
     // The singletons let go of the scene before the engine tears it down; the battle flag is a

@@ -89,7 +89,7 @@ struct World {
                                                          &Message::SceneMessage::RegisterMoveDecoders,
                                                          &Message::BattleMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
-        seams.Set(WorldSeams::Instance().heroUid, [] { return kHero; });
+        SceneController::curUid = kHero;
         SceneController::curUid = kHero;
         auto& ground = host::GameObject::Create("ground");
         ground.SetLayer(WorldLayers::NAV);

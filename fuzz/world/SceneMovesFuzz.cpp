@@ -31,7 +31,6 @@
 #include "host/scene/Transform.h"
 #include "tests/world/TableScene.h"
 #include "world/SceneMoveSeams.h"
-#include "world/WorldSeams.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Horse.h"
@@ -42,6 +41,7 @@
 #include "world/effects/TweenEffectController.h"
 #include "world/messages/SceneMessage.h"
 #include "world/movement/MovableComp.h"
+#include "world/scene/SceneController.h"
 #include "world/scene/WorldLayers.h"
 
 namespace {
@@ -73,7 +73,7 @@ struct World {
         host::NavMesh::SetActive(GroundMesh());
         scene.hero = 1;
         row.deathExpression = 1;
-        seams.Set(WorldSeams::Instance().heroUid, [this] { return scene.hero; });
+        SceneController::curUid = scene.hero;
         // The one monster row, of the template id the characters here carry (0).
         StaticDataManager::Instance().UseRowsForTests<NewMonsterPo>({row});
         // Combat knows the bullets of even ids.

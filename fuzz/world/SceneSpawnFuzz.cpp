@@ -16,9 +16,9 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "tests/world/TableScene.h"
-#include "world/WorldSeams.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/messages/SceneMessage.h"
+#include "world/scene/SceneController.h"
 #include "world/scene/SceneItemRootController.h"
 
 namespace {
@@ -32,7 +32,7 @@ struct World {
     World() {
         host::GameObject::Create("roots").AddComponent<SceneItemRootController>();
         scene.hero = 1;
-        seams.Set(WorldSeams::Instance().heroUid, [this] { return scene.hero; });
+        SceneController::curUid = scene.hero;
         // Models never arrive: the queue is exercised, not the model templates.
         CharacterMgr::UseModelLoaderForTests(
             [](std::int32_t, std::function<void(AssetObject)> loaded) { loaded(nullptr); });

@@ -1,6 +1,5 @@
 #include "realm/quests/ExamDesk.h"
 
-#include <chrono>
 #include <optional>
 
 #include "core/net/ProtocolIn.h"
@@ -9,16 +8,6 @@
 #include "realm/net/GameServer.h"
 
 namespace realm {
-
-namespace {
-
-std::int64_t NowSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
-}  // namespace
 
 const std::vector<ExamDesk::Question>& ExamDesk::Questions() {
     static const std::vector<Question> questions{
@@ -92,6 +81,8 @@ Bytes ExamDesk::Move(std::int32_t npcIndex, std::int32_t npcType) {
 
 void ExamDesk::OnPayload(GameServer& server, const Bytes& payload) {
     const std::optional<std::int32_t> command = CommandIdOf(payload);
+    // Stage times run on the clock the heartbeats tell, so that the client's running time agrees.
+    const std::int64_t now = server.ServerTimeMs() / 1000;
     std::vector<Bytes> answers;
     {
         std::lock_guard lock(mutex_);
@@ -109,7 +100,7 @@ void ExamDesk::OnPayload(GameServer& server, const Bytes& payload) {
             if (first && *first >= 1 && *first <= 5 && retrial.length == 0) {
                 retrial.length = static_cast<std::int32_t>(Questions().size());
                 retrial.npcId = kExaminer;
-                retrial.stageTime = NowSeconds();
+                retrial.stageTime = now;
                 answers.push_back(Move(1, 1));
                 answers.push_back(State(retrial, -1, false));
             }
@@ -117,7 +108,7 @@ void ExamDesk::OnPayload(GameServer& server, const Bytes& payload) {
             Stage& last = stages_[2];
             if (last.length == 0) {
                 last.length = static_cast<std::int32_t>(Questions().size());
-                last.stageTime = NowSeconds();
+                last.stageTime = now;
             }
             answers.push_back(State(last, -1, true));
         } else if (Stage* stage = stageOf(second); stage && first) {
@@ -132,7 +123,7 @@ void ExamDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 }
                 if (stage->nowIndex >= stage->length) {
                     stage->isEnd = true;
-                    stage->serverTime = static_cast<std::int32_t>(NowSeconds() - stage->stageTime);
+                    stage->serverTime = static_cast<std::int32_t>(now - stage->stageTime);
                 } else {
                     ++stage->nowIndex;
                 }

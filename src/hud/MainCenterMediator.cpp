@@ -24,6 +24,8 @@
 #include "core/records/SystemParamPo.h"
 #include "core/records/TeamPo.h"
 #include "core/wire/ByteArray.h"
+#include "features/activity/QOVActivityProxy.h"
+#include "features/circle/photo/TakePhotoPanel.h"
 #include "features/dungeons/dragongate/DragonProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
@@ -36,7 +38,6 @@
 #include "host/scene/Engine.h"
 #include "hud/HudParams.h"
 #include "hud/MainCenterSeams.h"
-#include "hud/MainUIViewSeams.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/preview/RenderTextureKit.h"
@@ -245,7 +246,8 @@ void MainCenterMediator::onFindRoadFinished(const std::shared_ptr<AutoFindVo>& v
             Advance(road.taskId);
         m_TaskAutoRoadCache[road.taskId] = now;
     } else if (road.taskId == -2) {
-        const bool open = MainUIViewSeams::Instance().activityInOpenTime(ActivityType::EXAM_RETRIAL);
+        const QOVActivityProxy* activities = QOVActivityProxy::Current();
+        const bool open = activities && activities->activityInOpenTime(ActivityType::EXAM_RETRIAL);
         if (!open) {
             const GameSystemPo* row =
                 StaticDataManager::Instance().GetStaticData<GameSystemPo>(ActivityType::EXAM_RETRIAL);
@@ -414,7 +416,7 @@ void MainCenterMediator::onAddOneNewTask(std::int32_t taskId) {
 
 void MainCenterMediator::onUpdateSceneNpcVisState() {
     const MainCenterSeams& neighbours = MainCenterSeams::Instance();
-    if (neighbours.PhotoActive()) return;
+    if (TakePhotoPanel::IsActive) return;
     SceneController* scene = SceneController::instance();
     if (!scene) return;
     const bool show = !SharedFacts::PlayingCG() && !neighbours.DressOpen();

@@ -7,7 +7,7 @@
 #include "core/seam/Seam.h"
 
 // What the scene-arrival mediator asks of the subsystems that are built elsewhere: the guild, the
-// battle activities, the guild plant field, the photo panel and the fashion view. Start-up (or a
+// battle activities, the guild plant field and the fashion view. Start-up (or a
 // subsystem's registration) fills an entry; an empty entry means the neighbour is absent, and the
 // mediator then does what it does without it (named at each entry).
 struct MainCenterSeams : SeamOwner<MainCenterSeams> {
@@ -33,10 +33,8 @@ struct MainCenterSeams : SeamOwner<MainCenterSeams> {
     Seam<void(const std::any& objParam)> plantFieldFindPointFinish{this, "plantFieldFindPointFinish",
                                                                    Provider::Guild};
     Seam<void(bool inPlantScene)> arrangeGuildPlantField{this, "arrangeGuildPlantField", Provider::Guild};
-    // The photo panel is active, the fashion view is open; absent: neither.
-    Seam<bool()> isPhotoPanelActive{this, "isPhotoPanelActive", Provider::Circle};
+    // The fashion view is open; absent: it is not.
     Seam<bool()> isDressViewOpen{this, "isDressViewOpen", Provider::Fashion};
 
-    bool PhotoActive() const { return isPhotoPanelActive(); }
     bool DressOpen() const { return isDressViewOpen(); }
 };

@@ -9,8 +9,8 @@
 #include "core/seam/Seam.h"
 
 // What the HUD mediator asks of the subsystems that are built elsewhere: cutscenes, feature
-// unlocks (whether a system is open), the skill model's genres, the wedding parade, the tavern, the
-// friend circle and the stall red point. Each provider fills its entries when it registers; an empty entry
+// unlocks (whether a system is open), the skill model's genres, the wedding parade, the tavern and the
+// stall red point. Each provider fills its entries when it registers; an empty entry
 // means the neighbour is absent, and the HUD then does what it does without it (named at each entry).
 struct MainUISeams : SeamOwner<MainUISeams> {
     // The wedding parade of the player is on (the check shows its own tip when asked); absent:
@@ -20,12 +20,6 @@ struct MainUISeams : SeamOwner<MainUISeams> {
                                                    Provider::Marriage};
     // Stops the tavern drinking (7035); absent: nothing.
     Seam<void()> stopBotRequest{this, "stopBotRequest", Provider::Map};
-
-    // The friend circle: its storage token by type, its unread notices by role and server; absent:
-    // nothing asked.
-    Seam<void(std::int32_t type)> sendGetAliyunToken{this, "sendGetAliyunToken", Provider::CircleService};
-    Seam<void(std::int64_t roleId)> sendGetCircleNewMessage{this, "sendGetCircleNewMessage",
-                                                            Provider::CircleService};
 
     bool Demonstration(bool showTip) const { return isMarryDemonstration(showTip); }
     bool SystemOpen(std::int32_t id) const { return SharedFacts::SystemOpen(id); }

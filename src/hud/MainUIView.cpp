@@ -13,6 +13,7 @@
 #include "core/records/MainUIAddtionType.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/SchoolPo.h"
+#include "features/activity/QOVActivityProxy.h"
 #include "features/quests/quiz/ImperialExaminationProxy.h"
 #include "host/input/Input.h"
 #include "host/log/Log.h"
@@ -27,8 +28,8 @@
 #include "host/widgets/RectTransformUtility.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
-#include "hud/MainUIViewSeams.h"
 #include "hud/TouchAreaController.h"
+#include "hud/chat/MainUIChatBarView.h"
 #include "hud/entries/MainUIRightTopEntrysView.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/UIManager.h"
@@ -514,8 +515,9 @@ void MainUIView::setChatBGHeightDelay() {
     StartOnKit(RenderTextureKit::DoDelayAction(
         [self] {
             if (!self) return;
-            if (host::GameObject* centerBottom = self->Child("CenterBottom"))
-                MainUIViewSeams::Instance().setChatBGWhileInActive(*centerBottom);
+            host::GameObject* centerBottom = self->Child("CenterBottom");
+            if (auto* bar = centerBottom ? centerBottom->GetComponent<MainUIChatBarView>() : nullptr)
+                bar->setChatBGWhileInActive();
         },
         static_cast<float>(kChatBGDelay)));
 }
@@ -560,7 +562,8 @@ void MainUIView::CountTimer() {
 
 host::Task MainUIView::CountTime(host::Handle<MainUIView> self) {
     // The activity's state is taken once per run: an opening during this activation is not seen.
-    const bool activityOpen = MainUIViewSeams::Instance().activityInOpenTime(kExamActivity);
+    const QOVActivityProxy* activities = QOVActivityProxy::Current();
+    const bool activityOpen = activities && activities->activityInOpenTime(kExamActivity);
     co_await host::WaitForSeconds{1};
     while (self) {
         const ImperialExaminationProxy* exam = ImperialExaminationProxy::Current();

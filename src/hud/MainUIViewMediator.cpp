@@ -19,6 +19,7 @@
 #include "core/records/MainUIAddtionType.h"
 #include "core/records/SystemParamPo.h"
 #include "features/chat/ChatProxy.h"
+#include "features/circle/service/CircleProxy.h"
 #include "features/dungeons/bosschallenge/FightBossInfo.h"
 #include "features/items/stove/StoveProxy.h"
 #include "features/skills/SkillProxy.h"
@@ -269,13 +270,15 @@ void MainUIViewMediator::onMainUIReady() {
     setEntryState();
     MainUISeams& neighbours = MainUISeams::Instance();
     showStoveRedpoint(StoveProxy::AnyRedPoint());
-    neighbours.sendGetAliyunToken(1);
-    neighbours.sendGetAliyunToken(2);
+    CircleProxy::SendGetAliyunToken(1);
+    CircleProxy::SendGetAliyunToken(2);
     neighbours.requestQueryDemensonstrationPoint();
     initRedPoint(kStallRedPoint);
     // The chat model sits below the HUD: its private-record key is set from here.
     if (ChatProxy* chat = ChatProxy::Current()) chat->init();
-    if (roleInfoProxy) neighbours.sendGetCircleNewMessage(roleInfoProxy->roleBaseInfo().roleid);
+    if (roleInfoProxy)
+        CircleProxy::SendGetCircleNewMessage(roleInfoProxy->roleBaseInfo().roleid,
+                                             CircleProxy::GetServerID());
     if (host::Facade* facade = host::Facade::Current())
         if (GameReadyProxy* ready = facade->RetrieveProxy<GameReadyProxy>()) ready->OnGameReady();
 }

@@ -10,15 +10,11 @@
 #include "features/quests/window/TaskBannerSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
-#include "hud/ActivityNotifyFills.h"
-#include "hud/CompanionNeighbourFills.h"
-#include "hud/HudStartup.h"
 #include "hud/HudViews.h"
 #include "hud/MainCenterMediator.h"
 #include "hud/MainUISeams.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
-#include "hud/MainUIViewSeams.h"
 #include "hud/TouchAreaController.h"
 #include "hud/alert/MainHintAlertMediator.h"
 #include "hud/chat/MainUIChatBarView.h"
@@ -105,9 +101,6 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     // The quests' finish banner waits while the level-up screen, above them, shows.
     TaskBannerSeams::Instance().isLevelUpShowing = [] { return PlayerLevelUpUIView::S_ISACTIVE; };
     catalog.AddMediator<BattlePowerChangeViewMediator>();
-    InstallHudNeighbours();
-    FillHudCompanionNeighbours();
-    FillHudActivityNotifyNeighbours();
 }
 
 void RegisterChatBarComponents() {
@@ -115,9 +108,6 @@ void RegisterChatBarComponents() {
                                       [](host::GameObject& object, const nlohmann::json&) {
                                           object.GetOrAddComponent<MainUIChatBarView>();
                                       });
-    MainUIViewSeams::Instance().setChatBGWhileInActive = [](host::GameObject& centerBottom) {
-        if (auto* bar = centerBottom.GetComponent<MainUIChatBarView>()) bar->setChatBGWhileInActive();
-    };
     QuestSeams::Instance().onQuestion = [](const std::array<std::string, 5>& texts, double gameTime) {
         if (GameNoticeProxy* notices = GameNoticeProxy::Current()) notices->OnAnswerQuestion(texts, gameTime);
     };

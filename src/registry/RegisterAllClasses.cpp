@@ -30,16 +30,11 @@
 #include "registry/AutoBattleSkillSeam.h"
 #include "registry/CameraSeamFills.h"
 #include "registry/CardEntrySeams.h"
-#include "registry/CircleServiceSeams.h"
-#include "registry/DivinationEntrySeams.h"
 #include "registry/FashionAccountSeams.h"
-#include "registry/GrowthEntrySeams.h"
-#include "registry/GrowthTaskEntrySeams.h"
 #include "registry/ItemTipSkillSeam.h"
 #include "registry/MailSeams.h"
 #include "registry/MarketSeams.h"
 #include "registry/NewAreaEntrySeams.h"
-#include "registry/PhotoPanelSeams.h"
 #include "registry/SkillModelSeams.h"
 #include "registry/WelfareEntrySeams.h"
 #include "registry/WorldSkillSeam.h"
@@ -88,16 +83,11 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     InstallWorldSkillSeam();
     InstallItemTipSkillSeam();
     InstallSkillModelSeams();
-    InstallGrowthEntrySeams();
-    InstallGrowthTaskEntrySeams();
     InstallMailSeams();
     InstallMarketSeams();
     InstallNewAreaEntrySeams();
-    InstallPhotoPanelSeams();
     InstallCameraSeams();
     InstallFashionAccountSeams();
     InstallCardEntrySeams();
     InstallWelfareEntrySeams();
-    InstallDivinationEntrySeams();
-    InstallCircleServiceSeams();
 }

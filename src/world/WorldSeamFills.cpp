@@ -37,7 +37,6 @@ Hero* CurrentHero() {
 
 void FillWorldSeamsOwner() {
     WorldSeams& world = WorldSeams::Instance();
-    world.heroUid = [] { return SceneController::curUid; };
     // A path whose target the mesh cannot reach heads for the transmit point that leads to the
     // path's scene.
     world.transmitPointOfAutoPath = []() -> std::optional<glm::vec3> {

@@ -18,8 +18,6 @@ class Character;
 // fills its entries when it registers; an empty entry means the neighbour is absent, and each
 // caller then does what the world does without it (named at each entry).
 struct WorldSeams : SeamOwner<WorldSeams> {
-    // The hero's world id; absent: 0, no character is the hero.
-    Seam<std::int32_t()> heroUid{this, "heroUid", Provider::World};
     // The running cutscene controller plays the camera path of that name (it logs a name it does
     // not have); absent: no cutscene controller runs.
     Seam<void(const std::string& name)> playCameraPath{this, "playCameraPath", Provider::Cutscenes};
@@ -43,6 +41,4 @@ struct WorldSeams : SeamOwner<WorldSeams> {
     Seam<host::GameObject*(std::int32_t itemId)> createItemCell{this, "createItemCell", Provider::ItemCells};
     Seam<void(host::GameObject& cell, float alpha, float seconds)> fadeItemCell{this, "fadeItemCell",
                                                                                 Provider::ItemCells};
-
-    int HeroUid() const { return heroUid(); }
 };

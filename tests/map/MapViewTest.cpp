@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ResourcesMgr.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/SceneDeployEntitiesPo.h"
@@ -16,7 +17,6 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "hud/HudWidgetFixture.h"
-#include "hud/minimap/MiniMapSeams.h"
 #include "map/area/DescSceneVO.h"
 #include "map/area/MapView.h"
 #include "map/area/MapViewMediator.h"
@@ -137,9 +137,9 @@ protected:
                       R"(mapSize="250|250" miniMapBasePoint="0|0" miniMapStaff="0|0|0|0" lookDownAngle="90" )"
                       R"(isPresetMonster="0" storyLineID=""/>)"},
                      {"NewMonster", R"(<R id="30201" name="心魔使者" monsterType="2" npcListNum="1"/>)"}});
-        seams.Set(MiniMapSeams::Instance().loadSpriteSync, [](const std::string&, const std::string& name) {
-            return std::optional<host::Sprite>(host::Sprite{"Map", name});
-        });
+        // The scene's picture as the resource manager holds it once loaded.
+        const std::string key = std::string(ResourcesMgr::SPRITE_BUNDLE_NAME_SUFFIX) + "map500";
+        ResourcesMgr::getInstance().sprites[key] = host::Sprite{key, "map500"};
         host::Physics::Clear();
         WorldLayers::Define();
         host::Physics::AddBox({125, -0.5f, 125}, {250, 1, 250}, WorldLayers::NAV);

@@ -34,6 +34,7 @@
 #include "world/characters/NPC.h"
 #include "world/characters/RoleType.h"
 #include "world/messages/SceneMessage.h"
+#include "world/scene/SceneController.h"
 #include "world/scene/SceneItemRootController.h"
 #include "world/scene/WorldLayers.h"
 
@@ -70,7 +71,6 @@ protected:
                   });
         seams.Set(sound.soundRoot,
                   [] { return SceneItemRootController::getRootByType(SceneItemRootType::Sound); });
-        seams.Set(WorldSeams::Instance().heroUid, [] { return SceneController::curUid; });
         paths.RegisterProxy(std::make_unique<RoleInfoProxy>());
         RoleInfoProxy::Current()->roleBaseInfo().level = 50;
         DebugUtil::isDebug = true;

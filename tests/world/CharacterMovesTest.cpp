@@ -41,7 +41,6 @@ bool StopReport(std::int32_t id) { return id == 18201 || id == kNotified; }
 class CharacterMovesTest : public WorldTest {
 protected:
     void SetUp() override {
-        seams.Set(WorldSeams::Instance().heroUid, [] { return kHeroId; });
         SceneController::curUid = kHeroId;
         facade.RegisterMediator(std::make_unique<ResumeMarker>());
         loopback.Connect(engine);

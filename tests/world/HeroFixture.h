@@ -47,7 +47,6 @@ inline MoveStart ReadMoveStart(const realm::Bytes& payload) {
 class HeroFixture : public WorldTest {
 protected:
     void SetUp() override {
-        seams.Set(WorldSeams::Instance().heroUid, [] { return kHeroId; });
         SceneController::curUid = kHeroId;
         loopback.Connect(engine);
         controller = &host::GameObject::Create("SceneController").AddComponent<SceneController>();

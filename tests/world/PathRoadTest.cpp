@@ -24,7 +24,6 @@
 #include "tests/world/SceneRoad.h"
 #include "ui/screen/UIRoot.h"
 #include "world/SceneSeams.h"
-#include "world/WorldSeams.h"
 #include "world/characters/Hero.h"
 #include "world/effects/TweenEffectController.h"
 #include "world/messages/SceneMessage.h"
@@ -45,7 +44,6 @@ protected:
             host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV)));
         UIRoot::Build();
         TweenEffectController::CreateKept();
-        seams.Set(WorldSeams::Instance().heroUid, [] { return SceneController::curUid; });
     }
     void TearDown() override {
         if (patch != 0) host::Physics::Remove(patch);

@@ -103,8 +103,7 @@ protected:
         map = &LoadTestMap(CLIENT_FIXTURE_DIR);
         host::NavMesh::SetActive(
             host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV)));
-        WorldSeams& world = WorldSeams::Instance();
-        seams.Set(world.heroUid, [] { return kHeroId; });
+        SceneController::curUid = kHeroId;
     }
     void TearDown() override {
         host::NavMesh::SetActive(nullptr);

@@ -66,6 +66,8 @@ protected:
     SceneMovesTest() {
         TweenEffectController::CreateKept();
         SceneController::ResetForTests();
+        // The reset forgot the table scene's hero.
+        SceneController::curUid = scene.hero;
     }
     ~SceneMovesTest() override {
         SceneMoveSeams::ResetForTests();

@@ -20,6 +20,7 @@
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
 #include "world/scene/SceneCharacters.h"
+#include "world/scene/SceneController.h"
 #include "world/scene/SceneItemRootController.h"
 
 // The test map with the six item roots, a table scene installed in the registry (hero id 1), and
@@ -33,7 +34,7 @@ protected:
         host::GameObject::Create("SceneItemRoot").AddComponent<SceneItemRootController>();
         DebugUtil::isDebug = true;
         scene.hero = 1;
-        seams.Set(WorldSeams::Instance().heroUid, [this] { return scene.hero; });
+        SceneController::curUid = scene.hero;
         CharacterMgr::getInstance().setScene(&scene);
     }
     ~SpawnTest() override {

@@ -14,10 +14,11 @@
 #include "tests/world/RealmReports.h"
 #include "tests/world/WorldFixture.h"
 #include "world/characters/Hero.h"
-#include "world/movement/MovableComp.h"
 #include "world/characters/Player.h"
-#include "world/movement/PlayerSynchrMachine.h"
 #include "world/characters/RoleType.h"
+#include "world/movement/MovableComp.h"
+#include "world/movement/PlayerSynchrMachine.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ protected:
 class SynchrTest : public WorldTest {
 protected:
     void SetUp() override {
-        seams.Set(WorldSeams::Instance().heroUid, [] { return kHeroId; });
+        SceneController::curUid = kHeroId;
         loopback.Connect(engine);
     }
     void TearDown() override { loopback.Disconnect(); }

@@ -15,7 +15,6 @@
 #include "features/battle/arena/QOVActivityBattleProxy.h"
 #include "features/battle/camp/CampMessage.h"
 #include "features/battle/camp/CampProxy.h"
-#include "features/battle/camp/CampSeams.h"
 #include "features/battle/camp/change/ChangeCampMediator.h"
 #include "features/battle/camp/fight/CampFightInfoMediator.h"
 #include "features/battle/camp/grade/FirstPvpMediator.h"
@@ -102,15 +101,7 @@ void RegisterBattleClasses(ClassCatalog& catalog) {
     catalog.AddMediator<QOVActivityPanelBattleViewMediator>();
     catalog.AddMediator<QOVActivityPanelBattleViewGradingMediator>();
     catalog.AddMediator<QOVActivityPanelBattleAccountViewMediator>();
-    InstallBattlePanelSeams();
     InstallRankSeams();
-}
-
-void InstallBattlePanelSeams() {
-    CampSeams::Instance().InitInfo = [](std::int32_t isFinish) {
-        if (QOVActivityPanelCampViewMediator* panel = QOVActivityPanelCampViewMediator::Current())
-            panel->InitInfo(isFinish != 0);
-    };
 }
 
 void InstallDuelSeams() {

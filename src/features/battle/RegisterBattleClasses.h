@@ -21,8 +21,5 @@ void InstallBattleModelSeams();
 // Fills the entries the arena and battlefield matching panel answers (part of
 // RegisterBattleClasses).
 void InstallBattleMatchingSeams();
-// Fills the entries the battle tab, the result window and the camp tab answer (part of
-// RegisterBattleClasses).
-void InstallBattlePanelSeams();
 // The battle rank group of a leaderboard score.
 void InstallRankSeams();

@@ -10,8 +10,8 @@
 #include "features/chat/ChatItemVO.h"
 #include "features/chat/ChatMarkup.h"
 #include "features/chat/ChatProxy.h"
-#include "features/chat/ChatSeams.h"
 #include "features/chat/ChatWireRecords.h"
+#include "features/chat/voice/VoiceMgr.h"
 #include "host/mvc/Facade.h"
 #include "host/prefs/Prefs.h"
 #include "role/RoleInfoProxy.h"
@@ -121,7 +121,7 @@ void ChatMessage::receivePrivateChat(ByteArray& msg) {
         chat->SendNotification(NotificationConstant::FRIEND_RECEIVE_NEW_APPLY);
     }
     if (vo.voiceSec > 0) {
-        ChatSeams::Instance().httpGetVoice(vo.voiceKey);
+        VoiceMgr::getInstance().httpGetVoice(vo.voiceKey);
     }
     PrivateChatRoleVo partner;
     partner.roleId = fromMe ? vo.receiverRoleId : vo.senderRoleId;

@@ -19,6 +19,7 @@
 #include "features/chat/ChatSeams.h"
 #include "features/chat/ChatWireRecords.h"
 #include "features/chat/MaskWord.h"
+#include "features/chat/voice/VoiceMgr.h"
 #include "host/prefs/Prefs.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/tips/PopTips.h"
@@ -187,7 +188,7 @@ void ChatProxy::receiveChat(std::int32_t type, std::int64_t roleID, const std::s
     buildChatMsg(type, msgContent, roleID, faction, roleName, roleLV, roleClan, gender, 0, key, status,
                  chatShowType);
     if (host::Prefs::GetInt(ChatType::getAudioSettingByTab(currentTab), 1) == 2) {
-        ChatSeams::Instance().httpGetVoice(key);
+        VoiceMgr::getInstance().httpGetVoice(key);
     }
 }
 

@@ -29,6 +29,4 @@ struct ChatSeams : SeamOwner<ChatSeams> {
     Seam<void(std::int32_t guildId)> guildApply{this, "guildApply", Provider::Guild};
     // Whether the role's current-channel lines float on screen in the drinking area.
     Seam<bool(std::int64_t roleId)> showBotBulletScreen{this, "showBotBulletScreen", Provider::Map};
-    // Fetches and plays a voice clip at once (a voice line under auto-play).
-    Seam<void(const std::string& key)> httpGetVoice{this, "httpGetVoice", Provider::ChatProtocol};
 };

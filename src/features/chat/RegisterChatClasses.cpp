@@ -13,7 +13,6 @@
 #include "features/chat/MarqueeMessage.h"
 #include "features/chat/MarqueeProxy.h"
 #include "features/chat/MaskWord.h"
-#include "features/circle/personal/PersonalInfoSeams.h"
 #include "features/chat/SystemBroadcastMessage.h"
 #include "features/chat/TextHref.h"
 #include "features/chat/TextPic.h"
@@ -39,6 +38,7 @@
 #include "features/chat/window/ChatOnScreenMediator.h"
 #include "features/chat/window/ChatSettingViewUIMediator.h"
 #include "features/chat/window/DynamicEmotionAnimView.h"
+#include "features/circle/personal/PersonalInfoSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
 #include "session/chat/ChatLineSeams.h"
@@ -101,7 +101,6 @@ void RegisterVoice() {
     ChatVoiceView::Register();
     // A voice line's tap and auto-play fetch the clip and play it.
     const auto fetch = [](const std::string& key) { VoiceMgr::getInstance().httpGetVoice(key); };
-    ChatSeams::Instance().httpGetVoice = fetch;
     ChatLineSeams::Instance().playVoice = fetch;
     // Until a chat screen puts its own sender in the slot, an answered upload goes out as the
     // voice line of the channel it was recorded for (the HUD's talk buttons record with no

@@ -13,15 +13,12 @@ class GameObject;
 }
 struct ScenePo;
 
-// What the chat bar asks of the subsystems around it: the world, combat, feature unlocks, team,
+// What the chat bar asks of the subsystems around it: feature unlocks, team,
 // guild, tavern, escort, marriage, ring, dungeons, red envelopes, mail and activities.
 // Each subsystem fills its answer when it registers; one nobody filled answers as if there
-// were nothing there (no scene, no hero, every system closed, no team, no guild, nothing to show),
+// were nothing there (every system closed, no team, no guild, nothing to show),
 // and an action nobody installed does nothing.
 struct ChatBarSeams : SeamOwner<ChatBarSeams> {
-    // World and combat: the hero's status (CharacterStatusType), none without a hero.
-    Seam<std::optional<std::int32_t>()> heroStatus{this, "heroStatus", Provider::World};
-    Seam<void(std::int32_t status)> setHeroStatus{this, "setHeroStatus", Provider::World};
     // The guild (the hero's team is a shared fact, its requests the team model's own).
     Seam<bool()> haveGuild{this, "haveGuild", Provider::Guild};
     // Tavern drinking.

@@ -16,6 +16,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PressTriggers.h"
+#include "world/characters/CharacterFms.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
 
@@ -116,8 +117,13 @@ void MainUIChatBarViewMediator::OnGameNoticeAdd(const std::int32_t* type) {
 void MainUIChatBarViewMediator::OnReviveShowButton() {
     if (!view()) return;
 
-    const std::optional<std::int32_t> status = ChatBarSeams::Instance().heroStatus();
-    if (status) view()->showRevive(*status == kStatusDie);
+    if (const CharacterFms* fms = HeroFms()) view()->showRevive(fms->currentStatus() == kStatusDie);
+}
+
+CharacterFms* MainUIChatBarViewMediator::HeroFms() {
+    SceneController* scene = SceneController::instance();
+    Hero* hero = scene ? scene->hero() : nullptr;
+    return hero ? hero->fms.get() : nullptr;
 }
 
 void MainUIChatBarViewMediator::OnRevived() {

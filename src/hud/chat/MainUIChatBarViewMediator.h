@@ -7,6 +7,7 @@
 #include "host/mvc/InterestTable.h"
 #include "host/scene/Object.h"
 
+class CharacterFms;
 class ChatProxy;
 class MainUIChatBarView;
 namespace host {
@@ -89,6 +90,8 @@ private:
     void OnActivityNotifyDel(const std::int32_t* id);
     void Nothing() {}
     void bindButtonEvents();
+    // The hero's state machine; none without a hero.
+    static CharacterFms* HeroFms();
 
     ChatProxy* chatProxy = nullptr;
     host::Proxy* qOVActivityProxy = nullptr;

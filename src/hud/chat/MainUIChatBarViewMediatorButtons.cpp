@@ -27,6 +27,7 @@
 #include "ui/operation/GeneralOperationBox.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
+#include "world/characters/CharacterFms.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -218,8 +219,8 @@ void MainUIChatBarViewMediator::teamHelpOnClick() {
 }
 
 void MainUIChatBarViewMediator::onAnserQuestionClick() {
-    if (ChatBarSeams::Instance().heroStatus() == kStatusMove) {
-        ChatBarSeams::Instance().setHeroStatus(kStatusIdle);
+    if (CharacterFms* fms = HeroFms(); fms && fms->currentStatus() == kStatusMove) {
+        fms->changeStatus(kStatusIdle, false);
         GeneralOperationBox::Hide();
     }
     const GameNoticeProxy* notices = GameNoticeProxy::Current();

@@ -3,15 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "core/seam/Seam.h"
 
 // What the two entry groups ask of the models beside them that they may not include: welfare,
-// recharge and the new-server events, the stores, divination and growth tasks, the activity hall
-// and the guild, hearsay, the ring duel, the novice guide, the equipment, skill, fashion, soul-stone
-// and companion red points. Each subsystem installs its answer when its classes are registered; one
+// recharge and the new-server events, the guild, the ring duel, and the advancement, strengthen,
+// fashion and soul-stone red points. Each subsystem installs its answer when its classes are registered; one
 // nobody installed answers as if there were nothing there: no event runs, no red point, nothing
 // asked.
 struct EntrysSeams : SeamOwner<EntrysSeams> {
@@ -19,38 +17,22 @@ struct EntrysSeams : SeamOwner<EntrysSeams> {
     Seam<bool()> isShowFirstRecharge{this, "isShowFirstRecharge", Provider::Recharge};
     Seam<bool()> isInRechargeActivity{this, "isInRechargeActivity", Provider::Recharge};
     Seam<bool()> canDraw{this, "canDraw", Provider::Recharge};
-    Seam<bool()> haveDivination{this, "haveDivination", Provider::Divination};
-    // Seconds left of the growth tasks.
-    Seam<std::int64_t()> growTaskLeftTime{this, "growTaskLeftTime", Provider::GrowthGuides};
     Seam<bool()> gangActivityRedPoint{this, "gangActivityRedPoint", Provider::Guild};
     // Refreshes the welfare tabs and raises their red point; opens the welfare window on a tab.
     Seam<void()> welfareRequest{this, "welfareRequest", Provider::Welfare};
     Seam<void(std::int32_t tab)> welfareInitData{this, "welfareInitData", Provider::Welfare};
-    // Raises the growth-task red point.
-    Seam<void()> growTaskRedPoint{this, "growTaskRedPoint", Provider::GrowthGuides};
     // Raises the month-card and mall red points.
     Seam<void()> monthCardRefreshRedPoint{this, "monthCardRefreshRedPoint", Provider::Recharge};
     // The hero stands in the ring-duel area, or the scene is the ring-duel scene.
     Seam<bool()> isInCompeteArea{this, "isInCompeteArea", Provider::Duel};
     Seam<bool()> isCompeting{this, "isCompeting", Provider::Duel};
-    // Whether the novice trigger's guide is done (true when no guide uses it).
-    Seam<bool(std::int32_t trigger)> noviceCheckIsDone{this, "noviceCheckIsDone", Provider::NoviceGuide,
-                                                       true};
-    // The quest and novice trigger of a novice-guide row (`step_parameter`, `triggering`); none
-    // without the row.
-    Seam<std::optional<std::pair<std::int32_t, std::int32_t>>(std::int32_t row)> newbieRow{
-        this, "newbieRow", Provider::NoviceGuide};
 
     // Growth entries.
     // The next advancement stage can be reached; the strengthen red point.
     Seam<bool()> advancedNextStageReady{this, "advancedNextStageReady", Provider::EnhanceScreens};
     Seam<bool()> strengthenShowRedPoint{this, "strengthenShowRedPoint", Provider::EnhanceScreens};
     Seam<bool()> dressCanLevelUp{this, "dressCanLevelUp", Provider::Fashion};
-    Seam<bool()> canRefineAtRoleEquip{this, "canRefineAtRoleEquip", Provider::Items};
     Seam<bool()> soulStoneRedPoint{this, "soulStoneRedPoint", Provider::SoulStone};
-    Seam<bool()> tovanRedPoint{this, "tovanRedPoint", Provider::Companions};
-    Seam<bool()> canAnyTovanRecuit{this, "canAnyTovanRecuit", Provider::CompanionRecruit};
-    Seam<bool()> fitAllZjCondi{this, "fitAllZjCondi", Provider::CompanionRecruit};
     // The guild model as its red point reads it; none without a guild model.
     struct GangState {
         bool haveGuild = false;

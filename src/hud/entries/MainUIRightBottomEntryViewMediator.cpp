@@ -7,8 +7,11 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/http/HttpUtility.h"
+#include "features/companions/model/TovanProxy.h"
+#include "features/companions/recruit/TovanRecruitProxy.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/dungeons/bosschallenge/FightBossProxy.h"
+#include "features/items/model/ItemProxy.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
@@ -124,7 +127,7 @@ host::Task MainUIRightBottomEntryViewMediator::CheckRed() {
     std::weak_ptr<bool> alive = alive_;
     co_await host::WaitForEndOfFrame{};
     while (!alive.expired()) {
-        const bool red = EntrysSeams::Instance().canAnyTovanRecuit();
+        const bool red = TovanRecruitProxy::RedPoint();
         if (red != lastrecruitRed) {
             lastrecruitRed = red;
             RefreshAllRed();
@@ -272,7 +275,9 @@ void MainUIRightBottomEntryViewMediator::RefreshAllRed() {
     live->ShowSkillRedPoint();
     const bool model = EntrysSeams::Instance().dressCanLevelUp();
     live->showModeRedPoint(model);
-    const bool forge = live->imgForgeRedPoint && EntrysSeams::Instance().canRefineAtRoleEquip();
+    // The forge's red point: any worn piece the next refinement can be afforded for.
+    const ItemProxy* items = ItemProxy::Current();
+    const bool forge = live->imgForgeRedPoint && items && items->IsCanRefineAtRoleEquip(nullptr);
     ShowOn(live->imgForgeRedPoint, forge);
     const bool guild = RefreshGangRedPoint();
     bool soul = false;
@@ -280,11 +285,12 @@ void MainUIRightBottomEntryViewMediator::RefreshAllRed() {
         soul = EntrysSeams::Instance().soulStoneRedPoint();
         if (live->tranSoulRedPoint) live->tranSoulRedPoint->SetActive(soul);
     }
-    const bool companion = live->imgTovanRedPoint && EntrysSeams::Instance().tovanRedPoint();
+    const TovanProxy* companions = TovanProxy::Current();
+    const bool companion = live->imgTovanRedPoint && companions && companions->GetTovanRedPoint();
     ShowOn(live->imgTovanRedPoint, companion);
-    const bool recruit = live->imgRecruitRedPoint && EntrysSeams::Instance().canAnyTovanRecuit();
+    const bool recruit = live->imgRecruitRedPoint && TovanRecruitProxy::RedPoint();
     ShowOn(live->imgRecruitRedPoint, recruit);
-    ShowOn(live->imgHolyBookRedPoint, EntrysSeams::Instance().fitAllZjCondi());
+    ShowOn(live->imgHolyBookRedPoint, TovanRecruitProxy::ZjRedPoint());
     ShowOn(live->imgCharacterRedPoint, false);
     NotifyFacade(N::EXPANDRED, role || skill || model || forge || guild || soul || companion || recruit);
 }

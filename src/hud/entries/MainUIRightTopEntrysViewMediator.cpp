@@ -5,6 +5,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/ActivityType.h"
 #include "core/constants/NotificationConstant.h"
+#include "core/data/StaticDataManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "features/activity/QOVActivityProxy.h"
@@ -12,6 +13,8 @@
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/shops/StoreProxy.h"
 #include "features/shops/operate/OperateProxy.h"
+#include "features/temperament/divination/DivinationProxy.h"
+#include "features/temperament/guides/tasks/ChengZhangProxy.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
@@ -24,6 +27,7 @@
 #include "hud/entries/EntrysSeams.h"
 #include "hud/entries/MainUIRightTopEntrysView.h"
 #include "role/ExpAddMessage.h"
+#include "settings/novice/NoviceProxy.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
@@ -99,7 +103,7 @@ void MainUIRightTopEntrysViewMediator::OnShowRightTopEntry(
     view->Create();
     bindEvent();
     EntrysSeams::Instance().welfareRequest();
-    EntrysSeams::Instance().growTaskRedPoint();
+    if (ChengZhangProxy* tasks = ChengZhangProxy::Current()) tasks->isHaveRedPoint();
     const StoreProxy* store = StoreProxy::Current();
     ShowRed(view->btnMallRedPoint, store && store->isReflush == 1 ? 1 : 0);
     Request(ProtocolIn::CMD_MINGGUANG_TASKLIST);
@@ -169,10 +173,12 @@ void MainUIRightTopEntrysViewMediator::activityCenterOnClick() {
     Request(ProtocolIn::CMD_POINT_QUERY, {std::int32_t{ActivityType::DREAMLAND_POINTS}});
     Request(ProtocolIn::CMD_POINT_QUERY, {std::int32_t{ActivityType::DREAMLAND_BURNING}});
     bool guide = false;
-    if (const auto row = EntrysSeams::Instance().newbieRow(kActivityNoviceRow)) {
+    if (const NewbiePo* row = StaticDataManager::Instance().GetStaticData<NewbiePo>(kActivityNoviceRow)) {
         const NewTaskProxy* tasks = NewTaskProxy::Current();
-        const IQuestTask* quest = tasks ? tasks->GetITriggerTask(row->first) : nullptr;
-        const bool done = EntrysSeams::Instance().noviceCheckIsDone(row->second);
+        const IQuestTask* quest = tasks ? tasks->GetITriggerTask(row->step_parameter) : nullptr;
+        // Without the guide's model no guide is pending.
+        NoviceProxy* novice = NoviceProxy::Current();
+        const bool done = !novice || novice->CheckIsDone(row->triggering);
         guide = quest && quest->GetTriggerStatus() == 1 && !done;
     }
     if (guide) {
@@ -243,7 +249,8 @@ void MainUIRightTopEntrysViewMediator::setEntryState() {
                                                        EntrysSeams::Instance().isInRechargeActivity());
         const OperateProxy* events = OperateProxy::Current();
         openWhen(live->btnOperateActivity, events && events->isInOperateActivity);
-        const bool divination = EntrysSeams::Instance().haveDivination();
+        DivinationProxy* divinations = DivinationProxy::Current();
+        const bool divination = divinations && divinations->haveDivination();
         openWhen(live->btnDraw, divination);
         if (divination != divinationShown) {
             divinationShown = divination;
@@ -251,7 +258,8 @@ void MainUIRightTopEntrysViewMediator::setEntryState() {
         }
         if (live->btnExpand)
             live->btnExpand->GetGameObject().SetActive(HudSystemOpenSeams::SystemOpen(kFoldSystem));
-        openWhen(live->btnGrowthTask, EntrysSeams::Instance().growTaskLeftTime() >= 1);
+        const ChengZhangProxy* growTasks = ChengZhangProxy::Current();
+        openWhen(live->btnGrowthTask, growTasks && growTasks->getLeftTime() >= 1);
     } else {
         live->showEntry(kRow2, false);
     }

@@ -93,7 +93,7 @@ const NewMonsterPo* MonsterRecord(std::int32_t id) {
 }
 
 std::optional<host::Sprite> LoadMapSprite(const std::string& name) {
-    return MiniMapSeams::Instance().loadSpriteSync(MainUIMiniMapViewMediator::kMapFolder, name);
+    return ResourcesMgr::getInstance().loadSpriteSync(MainUIMiniMapViewMediator::kMapFolder, name);
 }
 
 // An accepted main-line quest of the story condition ends at this NPC record.

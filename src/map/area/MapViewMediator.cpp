@@ -6,6 +6,7 @@
 #include <exception>
 #include <sstream>
 
+#include "assets/ResourcesMgr.h"
 #include "assets/patch/UpdateGame.h"
 #include "base/sprite/SpriteLoader.h"
 #include "core/bus/Notify.h"
@@ -28,7 +29,6 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
-#include "hud/minimap/MiniMapSeams.h"
 #include "map/area/MapView.h"
 #include "map/worldmap/MapBtn_MapView.h"
 #include "role/RoleInfoProxy.h"
@@ -384,7 +384,7 @@ void MapViewMediator::InitMap() {
     MapView* view = View();
     if (!view || !curScenePo) return;
     SetActive(view->Panel_NPC_Search_Root, false);
-    const auto sprite = MiniMapSeams::Instance().loadSpriteSync(kSpriteFolder, curScenePo->miniMap);
+    const auto sprite = ResourcesMgr::getInstance().loadSpriteSync(kSpriteFolder, curScenePo->miniMap);
     if (!sprite || !view->Grid_SecondaryMap) return;
     if (curScenePo->miniMapX == 0 || curScenePo->miniMapZ == 0)
         host::Log::Error("请策划场景检查配表:" + std::to_string(curScenePo->id));

@@ -101,7 +101,7 @@ float Character::FrameTime() {
 }
 
 bool Character::isHero() const {
-    return characterVo && characterVo->id == WorldSeams::Instance().HeroUid() && characterVo->id != 0;
+    return characterVo && characterVo->id == SceneController::curUid && characterVo->id != 0;
 }
 
 bool Character::walksNavigationPaths() const {

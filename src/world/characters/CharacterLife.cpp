@@ -20,7 +20,6 @@
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "world/SceneMoveSeams.h"
 #include "world/WorldCombatSeams.h"
-#include "world/WorldSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterStatuses.h"
 #include "world/characters/Hero.h"
@@ -140,7 +139,7 @@ void Character::changeHp(int hp, int changeValue, int senderUid, int damageType)
     const std::int32_t before = vo.batHp;
     vo.batHp = hp;
     if (bar) {
-        const std::int32_t heroUid = WorldSeams::Instance().HeroUid();
+        const std::int32_t heroUid = SceneController::curUid;
         Character* sender = nullptr;
         if (SceneController* scene = SceneController::instance()) sender = scene->getCharacter(senderUid);
         const bool senderLedByHero =
@@ -186,7 +185,7 @@ void Character::changeHp(int hp, int changeValue, int senderUid, int damageType)
             }
         }
     }
-    if (changeValue != 0 && vo.type == RoleType::KNIGHT && vo.leaderId == WorldSeams::Instance().HeroUid() &&
+    if (changeValue != 0 && vo.type == RoleType::KNIGHT && vo.leaderId == SceneController::curUid &&
         vo.leaderId != 0)
         NotifyFacade(NotificationConstant::PET_IN_BATTLE_HP_CHANGE, HpFraction::Of(vo.batHp, vo.batHpMax));
 }
@@ -194,8 +193,7 @@ void Character::changeHp(int hp, int changeValue, int senderUid, int damageType)
 void Character::doPopUpHp(int type, int changeHp, int effectType, int leaderId) {
     if (!characterVo) return;
     const int kind = characterVo->type;
-    if ((kind == RoleType::KNIGHT || kind == RoleType::PET) && leaderId != WorldSeams::Instance().HeroUid())
-        return;
+    if ((kind == RoleType::KNIGHT || kind == RoleType::PET) && leaderId != SceneController::curUid) return;
     if (type == kHeal && characterVo->batHp >= characterVo->batHpMax) return;
     CharacterInfoLayer* layer = CharacterInfoLayer::GetInfoLayer();
     TweenEffectController* tweens = TweenEffectController::instance();
@@ -231,7 +229,7 @@ void Character::DoChangeHp(CharacterDamageType hpType, CharacterDamageType effec
     if (!characterVo) return;
     const int kind = characterVo->type;
     if ((kind == RoleType::KNIGHT || kind == RoleType::PET) &&
-        characterVo->leaderId != WorldSeams::Instance().HeroUid())
+        characterVo->leaderId != SceneController::curUid)
         return;
     const bool heal = hpType == CharacterDamageType::Cure;
     if (heal && characterVo->batHp >= characterVo->batHpMax) return;

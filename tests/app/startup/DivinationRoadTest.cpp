@@ -16,7 +16,6 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/PointerEvents.h"
 #include "host/widgets/Selectable.h"
-#include "hud/entries/EntrysSeams.h"
 #include "realm/temperament/DivinationDesk.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
@@ -41,12 +40,18 @@ protected:
         PointerClickListener::Get(widget->GetGameObject()).OnPointerClick(data);
     }
 
+    // The divination model holds an offer, as the HUD's entry reads it.
+    static bool Offered() {
+        DivinationProxy* model = DivinationProxy::Current();
+        return model && model->haveDivination();
+    }
+
     realm::DivinationDesk divination;
 };
 
 TEST_F(DivinationRoad, TheHudsEntryAppearsWithTheOfferAndGoesWithTheClose) {
     ASSERT_NO_FATAL_FAILURE(Start(2.0));
-    ASSERT_TRUE(FramesUntil([] { return EntrysSeams::Instance().haveDivination(); })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([] { return Offered(); })) << AllSaid();
     ASSERT_TRUE(FramesUntil([&] { return Said("hud: divination entry shown"); })) << AllSaid();
     EXPECT_EQ(DivinationProxy::Current()->divinationVo().SignType, 1);
     // The realm's loop sends the desk's later messages; here the test steps it.
@@ -54,12 +59,12 @@ TEST_F(DivinationRoad, TheHudsEntryAppearsWithTheOfferAndGoesWithTheClose) {
         divination.Step();
         return Said("hud: divination entry hidden");
     })) << AllSaid();
-    EXPECT_FALSE(EntrysSeams::Instance().haveDivination());
+    EXPECT_FALSE(Offered());
 }
 
 TEST_F(DivinationRoad, AShakeDrawsTheSignAndItsInterpretationIsGranted) {
     ASSERT_NO_FATAL_FAILURE(Start(0));
-    ASSERT_TRUE(FramesUntil([] { return EntrysSeams::Instance().haveDivination(); })) << AllSaid();
+    ASSERT_TRUE(FramesUntil([] { return Offered(); })) << AllSaid();
     NotifyFacade(NotificationConstant::SHOW_DIVINATIONVIEW);
     ASSERT_TRUE(FramesUntil([] { return View() != nullptr && View()->rollBarrellBtn != nullptr; }))
         << AllSaid();

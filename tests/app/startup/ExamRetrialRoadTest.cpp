@@ -1,8 +1,8 @@
-// The examination's retrial through the client as the executable builds it, with the activity
-// hall's open-time entry given the test's own answer: the kind chosen in the
-// retrial's window is sent to the realm, whose examination desk assigns the examiner; the retrial
-// record it answers shows the HUD's examination row with the examiner's name and the running time,
-// and a walk of the examination that ends at another NPC is refused with the examiner's name.
+// The examination's retrial through the client as the executable builds it, at an hour when the
+// activity hall answers from its table that the retrial is open: the kind chosen in the retrial's window is
+// sent to the realm, whose examination desk assigns the examiner; the retrial record it answers shows the
+// HUD's examination row with the examiner's name and the running time, and a walk of the examination that
+// ends at another NPC is refused with the examiner's name.
 
 #include "ClientWorldRoad.h"
 
@@ -14,11 +14,9 @@
 #include <vector>
 
 #include "core/clock/GameApp.h"
-#include "core/constants/ActivityType.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/NewMonsterPo.h"
-#include "core/seam/SeamOverride.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/npc/ActivityMenuItem.h"
 #include "features/quests/npc/NpcDialogMediator.h"
@@ -26,7 +24,7 @@
 #include "features/quests/quiz/ImerialExamRetrialView.h"
 #include "features/quests/quiz/ImperialExaminationProxy.h"
 #include "host/widgets/Graphic.h"
-#include "hud/MainUIViewSeams.h"
+#include "realm/activity/ActivityOptions.h"
 #include "realm/quests/ExamDesk.h"
 #include "ui/tips/PopTips.h"
 
@@ -55,13 +53,20 @@ protected:
         std::string error;
         ASSERT_TRUE(host::BundleRegistry::Load(StaticDataManager::kSceneDeployBundle, error)) << error;
         exam.AttachTo(server);
+        // The server's clock at 20:00, inside the activity's evening hours (19:30 to 21:00), so
+        // that the activity hall answers from its table that the retrial is open.
+        const auto wall = [] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        };
+        server.SetServerTime([start = wall(), wall] {
+            return realm::ActivityOptions::ServerMilliseconds(start, wall(), 20 * 60);
+        });
         // The main loop pumps the floating tips, as the executable sets it up.
         MainLoop::Steps steps;
         steps.floatingTips = &PopTips::update;
         MainLoop::SetSteps(std::move(steps));
-        // The activity hall's one entry, as its provider would answer while the retrial is on.
-        open.Set(MainUIViewSeams::Instance().activityInOpenTime,
-                 [](std::int32_t activity) { return activity == ActivityType::EXAM_RETRIAL; });
         EnterTheWorld();
         ASSERT_TRUE(FramesUntil([&] { return Said("hud: the main HUD is ready"); })) << AllSaid();
         // The loading screen gone from over the windows, and the server's clock told by the first
@@ -88,11 +93,16 @@ protected:
     }
 
     realm::ExamDesk exam;
-    SeamOverride open;
 };
 
 TEST_F(ExamRetrialRoad, TheRealmsRetrialShowsTheExaminerAndTheRunningTimeOnTheHud) {
     EXPECT_FALSE(Live(kExamRow)) << "no retrial yet";
+    // The HUD screen reads the activity hall's open state when it becomes active; it became active
+    // before the server's clock was known. Shown again, it sees the evening's hours.
+    host::GameObject* hud = host::GameObject::Find(std::string(kGame) + "MainUIPrefab");
+    ASSERT_NE(hud, nullptr);
+    hud->SetActive(false);
+    hud->SetActive(true);
     ChooseKind(2);
     // 10002 with kind 2, as the window sends it.
     ASSERT_TRUE(server.WaitUntil(

@@ -153,7 +153,6 @@ TEST_F(FollowCaptainRoad, AFollowerAsksWhereItsCaptainIsEveryHalfSecond) {
         kPatience));
 
     // The hero, idle in its scene; its team entry follows the captain.
-    seams.Set(WorldSeams::Instance().heroUid, [] { return kHeroId; });
     SceneController::curUid = kHeroId;
     auto& controller = host::GameObject::Create("SceneController").AddComponent<SceneController>();
     auto& object = host::GameObject::Create("hero");

@@ -20,7 +20,6 @@
 #include "host/mvc/Mediator.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/PointerEvents.h"
-#include "hud/entries/EntrysSeams.h"
 #include "realm/items/ItemDesk.h"
 #include "realm/temperament/GrowthDesk.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -72,7 +71,7 @@ TEST_F(GrowthRoad, TheChaptersArriveTheFinishPopsUpForThreeSecondsAndAClaimComes
     EXPECT_TRUE(tasks.AllData.at(48231).ChengZhangVoList.empty())
         << "the closed chapter is present without rows";
     EXPECT_EQ(tasks.getScore(), 20);
-    const std::int64_t left = EntrysSeams::Instance().growTaskLeftTime();
+    const std::int64_t left = tasks.getLeftTime();
     EXPECT_GT(left, 590);
     EXPECT_LE(left, 600);
 

@@ -146,7 +146,7 @@ TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
         rows = {
             {{"WorldSeams", "playCameraPath"}, {"cutscenes", "filled"}},
             {{"RoleSeams", "getRoleEquip"}, {"items", "filled"}},
-            {{"ChatBarSeams", "heroStatus"}, {"world", "filled"}},
+            {{"RoleSeams", "heroUid"}, {"world", "filled"}},
             {{"UIAssetSeams", "loadUiText"}, {"assets", "filled"}},
             {{"SharedFacts", "isPlayingCG"}, {"cutscenes", "filled"}},
             // Owners that only the game's frames ask for.

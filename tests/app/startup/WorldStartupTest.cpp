@@ -77,13 +77,10 @@ TEST_F(WorldStartupTest, TheLayersAndTemplateComponentsAreThere) {
 }
 
 TEST_F(WorldStartupTest, TheSeamsAnswerFromTheBuiltSubsystems) {
-    const WorldSeams& world = WorldSeams::Instance();
     SceneSeams& scene = SceneSeams::Instance();
-    ASSERT_FALSE(world.heroUid.Filled());
+    ASSERT_FALSE(SharedFacts::Instance().isSelectRole.Filled());
     Register();
 
-    SceneController::curUid = 7001;
-    EXPECT_EQ(world.HeroUid(), 7001);
     ASSERT_TRUE(SharedFacts::Instance().isSelectRole.Filled());
     UserProxy::isSelectRole = true;
     EXPECT_TRUE(SharedFacts::SelectingRole());

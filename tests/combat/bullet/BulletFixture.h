@@ -21,7 +21,6 @@
 #include "host/scene/Heading.h"
 #include "host/scene/Transform.h"
 #include "tests/world/WorldFixture.h"
-#include "world/WorldSeams.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Monster.h"
 #include "world/characters/RoleType.h"
@@ -35,7 +34,7 @@ protected:
     static constexpr std::int32_t kSkill = 30100;
 
     void SetUp() override {
-        seams.Set(WorldSeams::Instance().heroUid, [] { return kHero; });
+        SceneController::curUid = kHero;
         SceneController::curUid = kHero;
         controller = &host::GameObject::Create("SceneController").AddComponent<SceneController>();
         hero = &Make<Hero>(RoleType::PLAYER, glm::vec3(0, 0, 0), kHero);

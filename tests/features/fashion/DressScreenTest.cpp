@@ -34,7 +34,6 @@
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
 #include "util/timer/TimerController.h"
-#include "world/WorldSeams.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
@@ -78,7 +77,7 @@ protected:
         hero->characterVo->id = 1;
         hero->characterVo->roleId = kSelf;
         scene.setHero(hero);
-        seams.Set(WorldSeams::Instance().heroUid, [] { return 1; });
+        SceneController::curUid = 1;
         ScenePo here;
         here.id = 1001;
         SceneController::curScenePo = here;
@@ -349,7 +348,9 @@ TEST_F(DressScreenTest, TheMountTabRefusesZoomAndClosingGivesTheRealLookBack) {
 class NoviceEar : public host::Mediator {
 public:
     explicit NoviceEar(std::vector<std::int32_t>& heard) : host::Mediator("NoviceEar"), heard_(heard) {}
-    std::vector<std::string> ListNotificationInterests() const override { return {NotificationConstant::START_DO_NOVICE}; }
+    std::vector<std::string> ListNotificationInterests() const override {
+        return {NotificationConstant::START_DO_NOVICE};
+    }
     void HandleNotification(const host::Notification& n) override {
         if (const auto* trigger = std::any_cast<std::int32_t>(&n.Body())) heard_.push_back(*trigger);
     }

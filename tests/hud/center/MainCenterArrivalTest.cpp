@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "features/activity/QOVActivityProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "hud/MainCenterSeams.h"
 #include "hud/center/MainCenterFixture.h"
@@ -285,10 +286,9 @@ TEST_F(MainCenterTest, PathEndsAtNpcsOpenWhatTheirMenuKindSays) {
 }
 
 TEST_F(MainCenterTest, TheExaminationNpcWhileItsActivityIsClosedTipsAndSwitchesNoAutoBattle) {
-    bool open = false;
-    seams.Set(MainUIViewSeams::Instance().activityInOpenTime,
-              [&open](std::int32_t id) { return id == 5121 && open; });
-    WriteTables({{"SystemParam", ""}, {"GameSystem", R"(<R id="5121" name="科举"/>)"}});
+    // The hall's examination row opens at no time of the day; rewritten, it opens all day.
+    facade->RegisterProxy(std::make_unique<QOVActivityProxy>());
+    WriteTables({{"SystemParam", ""}, {"GameSystem", R"(<R id="5121" name="科举" openTime="0|00,0|00"/>)"}});
     auto vo = std::make_shared<AutoFindVo>();
     vo->taskId = -2;
     vo->monsterId = 3;
@@ -297,7 +297,7 @@ TEST_F(MainCenterTest, TheExaminationNpcWhileItsActivityIsClosedTipsAndSwitchesN
     EXPECT_TRUE(Tipped("活动科举还未开启，请开启后再来吧"));
     EXPECT_TRUE(Heard().empty());
 
-    open = true;
+    WriteTables({{"SystemParam", ""}, {"GameSystem", R"(<R id="5121" name="科举"/>)"}});
     Say(N::CHARACTER_FINDROAD_FINISHED, vo);
     EXPECT_EQ(Heard(),
               (std::vector<std::string>{N::IMPERAIL_EXAMINATION_OPEN, N::ROLE_CONTROL_SWITCH_AUTO_BATTLE}));

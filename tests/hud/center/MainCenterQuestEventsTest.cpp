@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/facts/SharedFacts.h"
+#include "features/circle/photo/TakePhotoPanel.h"
 #include "hud/MainCenterSeams.h"
 #include "hud/center/MainCenterFixture.h"
 #include "world/SceneSeams.h"
@@ -132,10 +133,8 @@ TEST_F(MainCenterTest, QuestNpcsShowOutsideCutscenesAndTheFashionViewAndAnEscort
     }
     bool cutscene = false;
     bool dress = false;
-    bool photo = false;
     seams.Set(SharedFacts::Instance().isPlayingCG, [&cutscene] { return cutscene; });
     seams.Set(MainCenterSeams::Instance().isDressViewOpen, [&dress] { return dress; });
-    seams.Set(MainCenterSeams::Instance().isPhotoPanelActive, [&photo] { return photo; });
     // The escort of 41 has begun (step 1); that of 42 has not.
     Hold({{40, true, 0}, {41, true, 1}, {42, true, 0}});
     struct Case {
@@ -149,12 +148,14 @@ TEST_F(MainCenterTest, QuestNpcsShowOutsideCutscenesAndTheFashionViewAndAnEscort
           Case{false, true, false, {{501, false}, {502, false}, {503, false}, {504, false}, {505, true}}}}) {
         cutscene = c.cutscene;
         dress = c.dress;
-        photo = c.photo;
+        // The photo panel's own flag, as an open panel holds it.
+        TakePhotoPanel::IsActive = c.photo;
         Say(N::UpdateSceneNpcVisState);
         for (const auto& [id, visible] : c.visible)
             EXPECT_EQ(npcs[id]->visibel, visible)
                 << id << " cutscene " << c.cutscene << " dress " << c.dress << " photo " << c.photo;
     }
+    TakePhotoPanel::IsActive = false;
 }
 
 TEST_F(MainCenterTest, AnArrivalAfterAMatchOffersToMatchAgainAndOkStartsTheMatchesThatEnded) {

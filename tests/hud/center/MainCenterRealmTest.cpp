@@ -5,7 +5,6 @@
 
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
-#include "hud/HudStartup.h"
 #include "hud/MainCenterSeams.h"
 #include "hud/center/MainCenterFixture.h"
 #include "realm/hud/CenterDesk.h"
@@ -22,7 +21,6 @@ class MainCenterRealmTest : public MainCenterTest {
 protected:
     void SetUp() override {
         MainCenterTest::SetUp();
-        InstallHudNeighbours();
         desk.AttachTo(server);
         std::string error;
         ASSERT_TRUE(server.Start(error)) << error;

@@ -228,8 +228,9 @@ TEST_F(ChatBarButtonsTest, ClicksSendTheirNotificationsOrRefuseWithTheirTips) {
 }
 
 TEST_F(ChatBarButtonsTest, TheReviveButtonFollowsTheHeroAndItsTapRevives) {
-    std::optional<std::int32_t> status = 5;
-    seams.Set(ChatBarSeams::Instance().heroStatus, [&status] { return status; });
+    facade->SendNotification(NotificationConstant::ROLE_REVIVE_SHOW_BUTTON);
+    EXPECT_FALSE(Shown("Scroll View/BG/BtnRevive")) << "no hero, no button";
+    MakeHero().fms->changeStatus(CharacterStatusType::DIE, true);
     facade->SendNotification(NotificationConstant::ROLE_REVIVE_SHOW_BUTTON);
     ASSERT_TRUE(Shown("Scroll View/BG/BtnRevive"));
     Click("Scroll View/BG/BtnRevive");
@@ -241,7 +242,7 @@ TEST_F(ChatBarButtonsTest, TheReviveButtonFollowsTheHeroAndItsTapRevives) {
     facade->SendNotification(NotificationConstant::ROLE_REVIVE_SHOW_BUTTON);
     facade->SendNotification(NotificationConstant::ROLE_REVIVED);
     EXPECT_FALSE(Shown("Scroll View/BG/BtnRevive"));
-    status.reset();
+    SceneController::instance()->setHero(nullptr);
     facade->SendNotification(NotificationConstant::ROLE_REVIVE_SHOW_BUTTON);
     EXPECT_FALSE(Shown("Scroll View/BG/BtnRevive"));
 }

@@ -30,6 +30,9 @@
 #include "role/RoleRoad.h"
 #include "ui/tips/PopTips.h"
 #include "util/cd/GameCDMgr.h"
+#include "world/characters/CharacterFms.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 
 // The chat bar as the HUD builds it: the "CenterBottom" template of the fixtures with its view,
 // the chat bar's mediator and the models it reads in a facade that notes what the bar sends, an
@@ -74,6 +77,14 @@ protected:
         auto layout = host::Resources::Instance().LoadTemplate("UI/MainUI/CenterBottom");
         if (!layout) return nullptr;
         return layout->Instantiate(nullptr).GetComponent<MainUIChatBarView>();
+    }
+    // A scene controller and its hero, whose state machine the bar reads and sets.
+    static Hero& MakeHero() {
+        SceneController& controller =
+            host::GameObject::Create("SceneController").AddComponent<SceneController>();
+        Hero& hero = host::GameObject::Create("hero").AddComponent<Hero>();
+        controller.setHero(&hero);
+        return hero;
     }
     void HandOver(MainUIChatBarView* view) {
         facade->SendNotification(NotificationConstant::MAIN_UI_SHOW_CHAT_BAR,

@@ -14,7 +14,6 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/LayoutGroup.h"
 #include "host/widgets/RectTransform.h"
-#include "hud/MainUIViewSeams.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PressTriggers.h"
 #include "util/string/StringUtil.h"
@@ -402,8 +401,7 @@ TEST_F(ChatBarTest, TheHudScreensDelayedCollapseMeasuresTheLinesAsTheyStand) {
     line->SetSizeDelta({line->SizeDelta().x, 100});
     bar->setChatBGHeight(true);
     EXPECT_EQ(layout->ChildAlignment(), host::VerticalLayoutGroup::Alignment::UpperCenter);
-    ASSERT_TRUE(MainUIViewSeams::Instance().setChatBGWhileInActive.Filled());
-    MainUIViewSeams::Instance().setChatBGWhileInActive(bar->GetGameObject());
+    bar->setChatBGWhileInActive();
     EXPECT_EQ(layout->ChildAlignment(), host::VerticalLayoutGroup::Alignment::LowerLeft);
 }
 

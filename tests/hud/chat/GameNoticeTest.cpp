@@ -134,15 +134,14 @@ TEST_F(GameNoticeTest, WithoutTheQuizUnlockedOrWithoutABarTheQuestionShowsNoButt
 
 TEST_F(GameNoticeTest, ATapOnTheAnswerButtonOpensTheQuizOrSaysItIsOver) {
     HandOver(bar);
-    std::int32_t status = 1;
-    seams.Set(ChatBarSeams::Instance().heroStatus,
-              [&status]() -> std::optional<std::int32_t> { return status; });
-    seams.Set(ChatBarSeams::Instance().setHeroStatus, [&status](std::int32_t to) { status = to; });
+    CharacterFms& status = *MakeHero().fms;
+    status.changeStatus(CharacterStatusType::MOVE, true, {std::any(0)});
+    ASSERT_EQ(status.currentStatus(), CharacterStatusType::MOVE);
     // A collection under way.
     GeneralOperationBox::Show("采集", 2, 0, 0);
     Child("Scroll View/BG/BtnTakePhoto/BtnAnswerQuestion")->SetActive(true);
     ClickAnswer();
-    EXPECT_EQ(status, 0) << "a walking hero stops";
+    EXPECT_EQ(status.currentStatus(), CharacterStatusType::IDLE) << "a walking hero stops";
     EXPECT_FALSE(GeneralOperationBox::IsRunning()) << "and its operation ends";
     ASSERT_EQ(PopTips::waiting().size(), 1u);
     EXPECT_EQ(PopTips::waiting()[0].text, "答题已结束，少侠，下次再来碰碰运气吧!");

@@ -19,7 +19,6 @@
 #include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
 #include "hud/HudDump.h"
-#include "hud/HudStartup.h"
 #include "hud/HudSystemOpenSeams.h"
 #include "hud/MainUIViewMediator.h"
 #include "hud/MainUIViewSeams.h"
@@ -52,7 +51,6 @@ protected:
         facade->RegisterMediator(std::make_unique<MainUIViewMediator>());
         facade->RegisterMediator(std::make_unique<MainUIRightTopEntrysViewMediator>());
         facade->RegisterMediator(std::make_unique<MainUIRightBottomEntryViewMediator>());
-        InstallHudNeighbours();
         RegisterEntrysComponents();
         // The guild model answers the growth entry's question for its applications.
         facade->RegisterProxy(std::make_unique<GangProxy>());

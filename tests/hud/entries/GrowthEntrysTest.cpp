@@ -5,10 +5,15 @@
 #include <vector>
 
 #include "EntriesFixture.h"
+#include "features/companions/model/TovanProxy.h"
+#include "features/companions/recruit/TovanRecruitProxy.h"
 #include "features/dungeons/MainDungeonProxy.h"
+#include "features/items/model/ItemProxy.h"
 #include "host/scene/Transform.h"
 #include "hud/HeldQuests.h"
 #include "hud/entries/EntrysStartup.h"
+#include "role/ResourcePointProxy.h"
+#include "settings/unlocks/SystemOpenProxy.h"
 
 namespace {
 
@@ -34,6 +39,52 @@ protected:
         Settle(1.2);
     }
     std::vector<bool> Bools(const std::string& name) { return BodiesOf<bool>(name); }
+
+    // The models the forge, companion, recruit and scripture red points read, with nothing to do
+    // yet: a sword worn at refinement 0 with copper for the next, a companion of level 1 below its
+    // cap of 60, the recruitment open, and the scripture's first level, which wants one page.
+    void Models() {
+        WriteTables(
+            {{"NewItem", R"(<R id="310001" name="剑" type="2" subType="1" lv="60" quality="4" max="1"/>)"
+                         R"(<R id="310007" name="旧剑" type="2" subType="1" lv="60" quality="3" max="1"/>)"},
+             {"Affinage", R"(<R id="1" affinageLevel="0" cost="1000" needQuality="3" itemQuality="3"/>)"
+                          R"(<R id="2" affinageLevel="1" cost="1000" needQuality="3" itemQuality="3"/>)"},
+             {"OpenSystem", R"(<R id="5233" openLv="1"/>)"},
+             {"HeroTrain", R"(<R id="1" Reincarnation="0" Quality="3" Break="2" Mlv="60" Common="2100"/>)"},
+             {"SystemParam", R"(<R id="27" param="106002"/>)"
+                             R"(<R id="424" param="106301|1"/><R id="425" param="106301|10"/>)"
+                             R"(<R id="426" param="106302|1"/><R id="427" param="106302|10"/>)"
+                             R"(<R id="429" param="3"/><R id="430" param="600"/><R id="433" param="3600"/>)"},
+             {"Taixuanjing",
+              R"(<R id="1" Serialnumber="1" knightId="1" condi1="0" condi2="0" condi3="0" Material="106401|1" TitlePic1="t1" TitlePic2="badge1"/>)"}});
+        facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().level = 40;
+        facade->RegisterProxy(std::make_unique<ItemProxy>());
+        facade->RegisterProxy(std::make_unique<ResourcePointProxy>());
+        ResourcePointProxy::Current()->SetNumById(100002, 100000, 100000);
+        facade->RegisterProxy(std::make_unique<SystemOpenProxy>());
+        SystemOpenProxy::Current()->updateSystemOpenFromServer(TovanRecruitProxy::kRecruitSystem, true);
+        facade->RegisterProxy(std::make_unique<TovanProxy>());
+        auto companion = std::make_shared<TovanVO>();
+        companion->id = 1;
+        companion->lv = 1;
+        TovanProxy::Current()->tovanVOList.push_back(companion);
+        facade->RegisterProxy(std::make_unique<TovanRecruitProxy>());
+        auto sword = std::make_shared<ItemVO>();
+        sword->itemId = 310001;
+        sword->subType = 1;
+        sword->index = 1;
+        ItemProxy::Current()->role_equipmentList.push_back(sword);
+    }
+    // Items in the bag.
+    static void Put(std::int32_t itemId, std::int32_t num) {
+        ItemProxy* items = ItemProxy::Current();
+        auto item = std::make_shared<ItemVO>();
+        item->itemId = itemId;
+        item->num = num;
+        item->subType = itemId == 310007 ? 1 : 0;
+        item->index = static_cast<std::int32_t>(items->parcel_itemList.size()) + 2;
+        items->parcel_itemList.push_back(std::move(item));
+    }
 };
 
 TEST_F(GrowthEntrysTest, EightOpenButtonsTakeTwoColumnsOfSixAndTheArrivalEndsWithItsFinishSteps) {
@@ -173,14 +224,14 @@ TEST_F(GrowthEntrysTest, TheSummaryRedPointCountsEveryButtonButScriptureAndTempe
         // The skill button's share is checked over the real skill model (SkillRedPointTest).
         {"model", [this] { seams.Set(EntrysSeams::Instance().dressCanLevelUp, [] { return true; }); },
          "Group/BtnModel/RedPoint", true},
-        {"forge", [this] { seams.Set(EntrysSeams::Instance().canRefineAtRoleEquip, [] { return true; }); },
-         "Group/BtnForge/RedPoint", true},
-        {"companion", [this] { seams.Set(EntrysSeams::Instance().tovanRedPoint, [] { return true; }); },
-         "Group/BtnHero/RedPoint", true},
+        // An old sword in the bag to refine the worn one with.
+        {"forge", [] { Put(310007, 1); }, "Group/BtnForge/RedPoint", true},
+        // An experience item for the companion.
+        {"companion", [] { Put(106002, 1); }, "Group/BtnHero/RedPoint", true},
         {"role", [this] { seams.Set(EntrysSeams::Instance().advancedNextStageReady, [] { return true; }); },
          "Group/BtnRole/RedPoint", true},
-        {"scripture", [this] { seams.Set(EntrysSeams::Instance().fitAllZjCondi, [] { return true; }); },
-         "Group/BtnHolyBook/RedPoint", false},
+        // The scripture's page.
+        {"scripture", [] { Put(106401, 1); }, "Group/BtnHolyBook/RedPoint", false},
         {"soul closed", [this] { seams.Set(EntrysSeams::Instance().soulStoneRedPoint, [] { return true; }); },
          nullptr, false},
         {"soul open",
@@ -190,9 +241,11 @@ TEST_F(GrowthEntrysTest, TheSummaryRedPointCountsEveryButtonButScriptureAndTempe
          },
          "Group/BtnSoul/RedPoint", true},
     };
+    Models();
     BindGrowth();
     for (const Case& c : cases) {
         EntrysSeams::ResetForTests();
+        ItemProxy::Current()->parcel_itemList.clear();
         open.clear();
         c.arrange();
         facade->heard.clear();
@@ -267,14 +320,14 @@ TEST_F(GrowthEntrysTest, ClicksOpenTheirScreensAndTheModelAndCompanionButtonsChe
 }
 
 TEST_F(GrowthEntrysTest, OnlyTheFirstLiveViewIsBoundAndTheRecruitWatchRefreshesOnEachChange) {
-    bool recruit = false;
-    seams.Set(EntrysSeams::Instance().canAnyTovanRecuit, [&] { return recruit; });
+    Models();
     MainUIRightBottomEntrysView& first = BindGrowth();
     Say(N::MAIN_UI_SHOW_RIGHT_BOTTOM_ENTRY, host::Handle<MainUIRightBottomEntrysView>(&first));
     EXPECT_EQ(growth->View(), &first);
     Frames(3);
     facade->heard.clear();
-    recruit = true;
+    // Ten super tokens: a recruitment can be paid.
+    Put(106302, 10);
     Frames(3);
     // One watch routine: one refresh for the change, none for the frames after it.
     EXPECT_EQ(Bools(N::EXPANDRED), std::vector<bool>{true});

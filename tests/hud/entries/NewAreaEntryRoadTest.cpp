@@ -19,7 +19,6 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/widgets/Selectable.h"
-#include "hud/HudStartup.h"
 #include "hud/MainUIViewMediator.h"
 #include "hud/entries/EntrysStartup.h"
 #include "hud/entries/MainUIRightBottomEntryViewMediator.h"
@@ -65,7 +64,6 @@ protected:
         facade->RegisterMediator(std::make_unique<MainUIViewMediator>());
         facade->RegisterMediator(std::make_unique<Top>());
         facade->RegisterMediator(std::make_unique<MainUIRightBottomEntryViewMediator>());
-        InstallHudNeighbours();
         RegisterEntrysComponents();
         InstallNewAreaEntrySeams();
         seams.Set(SharedFacts::Instance().isSystemOpen,

@@ -13,7 +13,6 @@
 #include "features/shops/operate/OperateMessage.h"
 #include "features/shops/operate/OperateProxy.h"
 #include "host/widgets/Selectable.h"
-#include "hud/HudStartup.h"
 #include "hud/MainUIViewMediator.h"
 #include "hud/entries/EntrysStartup.h"
 #include "hud/entries/MainUIRightBottomEntryViewMediator.h"
@@ -36,7 +35,6 @@ protected:
         facade->RegisterMediator(std::make_unique<MainUIViewMediator>());
         facade->RegisterMediator(std::make_unique<MainUIRightTopEntrysViewMediator>());
         facade->RegisterMediator(std::make_unique<MainUIRightBottomEntryViewMediator>());
-        InstallHudNeighbours();
         RegisterEntrysComponents();
         seams.Set(SharedFacts::Instance().isSystemOpen,
                   [](int id) { return id == MainUIRightTopEntrysViewMediator::kMainPart2; });

@@ -20,11 +20,14 @@
 #include "features/quests/rumor/RumorProxy.h"
 #include "features/quests/rumor/RumorV2Svo.h"
 #include "features/shops/StoreProxy.h"
+#include "features/temperament/divination/DivinationProxy.h"
+#include "features/temperament/guides/tasks/ChengZhangProxy.h"
 #include "host/scene/Transform.h"
 #include "hud/HeldQuests.h"
 #include "hud/entries/EntrysStartup.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
+#include "settings/novice/NoviceProxy.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 
 namespace {
@@ -112,10 +115,14 @@ TEST_F(RightTopEntrysTest, TheFixtureSceneThatHidesBothRowsLeavesNoEntryButton) 
 
 TEST_F(RightTopEntrysTest, EventButtonsFollowTheirModelsAndTheServersClosedSystemsStayHidden) {
     bool firstRecharge = true;
-    std::int64_t growLeft = 30;
     seams.Set(EntrysSeams::Instance().isShowFirstRecharge, [&] { return firstRecharge; });
-    seams.Set(EntrysSeams::Instance().growTaskLeftTime, [&] { return growLeft; });
-    seams.Set(EntrysSeams::Instance().haveDivination, [] { return true; });
+    // Thirty seconds of growth tasks left, and a divination offered.
+    facade->RegisterProxy(std::make_unique<ChengZhangProxy>());
+    ChengZhangProxy::Current()->updateRewadBoxInfo(0, {}, 30);
+    facade->RegisterProxy(std::make_unique<DivinationProxy>());
+    DivinationVO offered;
+    offered.SignType = 1;
+    DivinationProxy::Current()->UpdateDivinationData(offered);
     facade->RegisterProxy(std::make_unique<SystemOpenProxy>());
     SystemOpenProxy::Current()->addListServerClose(5237);
     open = {5315, 5316, 5213, 5237, 5311};
@@ -133,7 +140,7 @@ TEST_F(RightTopEntrysTest, EventButtonsFollowTheirModelsAndTheServersClosedSyste
     EXPECT_EQ(Slot("BtnDraw"), glm::vec2(-145, -99));
 
     firstRecharge = false;
-    growLeft = 0;
+    ChengZhangProxy::Current()->updateRewadBoxInfo(0, {}, 0);
     Message::ExpAddMessage::ServerDays = 9;
     Say(N::SERVER_DAY_UPDATE);
     EXPECT_FALSE(Shown("Group/BtnFirstCharge"));
@@ -256,17 +263,21 @@ TEST_F(RightTopEntrysTest, TheSevenDayRankingEndsAfterTheEighthServerDayAndTheAc
     EXPECT_EQ(CountOf(N::OPEN_SEVENRANK), 1);
     EXPECT_EQ(Tips(), std::vector<std::string>{"七日榜活动已结束!"});
 
-    bool done = false;
-    seams.Set(EntrysSeams::Instance().newbieRow, [](std::int32_t row) {
-        return row == 201 ? std::optional(std::pair<std::int32_t, std::int32_t>{300, 77}) : std::nullopt;
-    });
+    // The hall's novice row 201 follows quest 300 and belongs to trigger 77, whose group waits at
+    // its first step.
+    WriteTables(
+        {{"Newbie",
+          R"(<R id="201" newbie_group="20" newbie_step="1" step_parameter="300" triggering="77"/>)"}});
+    facade->RegisterProxy(std::make_unique<NoviceProxy>());
+    NoviceProxy& novice = *NoviceProxy::Current();
+    novice.CreateMapping();
+    novice.GetCurSteps({});
     // The quest model holds quest 300, accepted.
     facade->RegisterProxy(std::make_unique<NewTaskProxy>());
     hud_test::HoldQuests(*NewTaskProxy::Current(), {hud_test::QuestRow(300)});
-    seams.Set(EntrysSeams::Instance().noviceCheckIsDone,
-              [&](std::int32_t trigger) { return trigger == 77 && done; });
     Tap(Top(), "Group/BtnActivityCenter");
-    done = true;
+    // The group saved past the trigger: the guide is done.
+    novice.GetCurSteps({{20, 100}});
     Tap(Top(), "Group/BtnActivityCenter");
     ASSERT_EQ(CountOf(N::UI_ACTIVITYHALLVIEW_OPEN), 2);
     std::vector<const std::any*> bodies;

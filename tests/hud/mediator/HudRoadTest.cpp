@@ -19,7 +19,6 @@
 #include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
 #include "host/widgets/UiDriver.h"
-#include "hud/HudStartup.h"
 #include "hud/MainUISeams.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
@@ -53,7 +52,6 @@ protected:
         facade->RegisterMediator(std::make_unique<MainUIViewMediator>());
         MessagerMgr::getInstance().addMessageLister(this, "MAIN_UI_COMPLETE",
                                                     MsgHandler::Of<&HudRoadTest::OnComplete>(this));
-        InstallHudNeighbours();
     }
     void TearDown() override {
         MessagerMgr::getInstance().delMessageLister(this, "MAIN_UI_COMPLETE",

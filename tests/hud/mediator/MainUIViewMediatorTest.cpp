@@ -10,12 +10,14 @@
 
 #include "assets/QOVStartup.h"
 #include "assets/StartupSeams.h"
+#include "base/log/DebugUtil.h"
 #include "camera/story/StoryMgr.h"
 #include "combat/message/BattleProxy.h"
 #include "core/facts/SharedFacts.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/ProtocolIn.h"
 #include "features/chat/ChatProxy.h"
+#include "host/log/Log.h"
 #include "host/widgets/PointerEvents.h"
 #include "hud/HudDump.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"
@@ -76,8 +78,6 @@ TEST_F(HudMediatorTest, TheReadySequenceCallsItsNeighboursInOrder) {
     }));
     std::vector<std::string> calls;
     MainUISeams& n = MainUISeams::Instance();
-    seams.Set(n.sendGetAliyunToken,
-              [&](std::int32_t type) { calls.push_back("token " + std::to_string(type)); });
     // The chat model's own key, set from the role id between the parade point and the circle.
     facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().roleid = 4321;
     facade->RegisterProxy(std::make_unique<ChatProxy>());
@@ -85,18 +85,27 @@ TEST_F(HudMediatorTest, TheReadySequenceCallsItsNeighboursInOrder) {
     const auto chatKey = [&] {
         if (!chat.myRoleKey.empty()) calls.push_back("chat key " + chat.myRoleKey);
     };
+    // The friend circle has no service address here: each of its requests says so in the log.
+    const int circle =
+        host::Log::Subscribe([&](const std::string& message, const std::string&, host::LogType) {
+            for (const char* path : {"getToken", "getNoLookedNotice"})
+                if (message == std::string("circle: no usable service address for '") + path + "'") {
+                    if (path == std::string("getNoLookedNotice")) chatKey();
+                    calls.push_back(path);
+                }
+        });
     seams.Set(n.requestQueryDemensonstrationPoint, [&] {
         chatKey();
         calls.push_back("parade point");
     });
-    seams.Set(n.sendGetCircleNewMessage, [&](std::int64_t) {
-        chatKey();
-        calls.push_back("circle notices");
-    });
     MakeScene();
-    Open()->onMainUIReady.Invoke();
-    EXPECT_EQ(calls, (std::vector<std::string>{"token 1", "token 2", "parade point", "chat key _4321_",
-                                               "circle notices"}));
+    MainUIView* view = Open();
+    DebugUtil::isDebug = true;
+    view->onMainUIReady.Invoke();
+    DebugUtil::isDebug = false;
+    host::Log::Unsubscribe(circle);
+    EXPECT_EQ(calls, (std::vector<std::string>{"getToken", "getToken", "parade point", "chat key _4321_",
+                                               "getNoLookedNotice"}));
     // 20501 for each of the four main parts, 5315 to 5318, in order.
     ASSERT_TRUE(link.WaitFor(ProtocolIn::CMD_OPENEDSYATEM_SET, 4));
     EXPECT_EQ(server.ReceivedWithId(ProtocolIn::CMD_OPENEDSYATEM_SET),

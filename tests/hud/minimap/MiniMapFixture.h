@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/ResourcesMgr.h"
 #include "core/constants/NotificationConstant.h"
 #include "hud/HudWidgetFixture.h"
 #include "hud/minimap/MainUIMiniMapView.h"
@@ -44,9 +45,12 @@ protected:
     void SetUp() override {
         HudWidgetTest::SetUp();
         WriteTables({{"Scene", kScenes}, {"NewMonster", kMonsters}, {"SystemParam", kParams}});
-        seams.Set(MiniMapSeams::Instance().loadSpriteSync, [](const std::string&, const std::string& name) {
-            return name == "missing" ? std::nullopt : std::optional<host::Sprite>(host::Sprite{"Map", name});
-        });
+        // The pictures of these scenes and of the fixture's as the resource manager holds them once
+        // loaded; "missing" has none.
+        for (const char* name : {"map500", "map_3101"}) {
+            const std::string key = std::string(ResourcesMgr::SPRITE_BUNDLE_NAME_SUFFIX) + name;
+            ResourcesMgr::getInstance().sprites[key] = host::Sprite{key, name};
+        }
         MakeFacade([](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<RoleInfoProxy>()); },
                    [](login_test::ScreensFacade& f) {
                        f.RegisterMediator(std::make_unique<MainUIMiniMapViewMediator>());

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "core/clock/GameApp.h"
+#include "features/activity/QOVActivityProxy.h"
 #include "features/quests/quiz/ImperialExaminationProxy.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/LayoutGroup.h"
 #include "host/widgets/Selectable.h"
+#include "hud/chat/MainUIChatBarView.h"
 #include "hud/screen/HudScreenFixture.h"
 
 namespace {
@@ -348,11 +351,15 @@ TEST_F(MainUIViewTest, ATouchEndingOffTheGenreButtonsClosesThem) {
 }
 
 TEST_F(MainUIViewTest, TheExaminationItemFollowsTheRetrialWhileTheActivityWasOpen) {
-    bool open = false;
+    // The hall's examination row opens at no time of the day; rewritten, it opens all day.
+    const auto examRow = [](const char* openTime) {
+        return std::string(R"(<R id=")") + std::to_string(MainUIView::kExamActivity) +
+               R"(" name="科举" openTime=")" + openTime + R"("/>)";
+    };
+    WriteTables({{"GameSystem", examRow("0|00,0|00")}});
+    facade.RegisterProxy(std::make_unique<QOVActivityProxy>());
     facade.RegisterProxy(std::make_unique<ImperialExaminationProxy>());
     ExaminationVo& retrial = facade.RetrieveProxy<ImperialExaminationProxy>()->retrialData;
-    seams.Set(MainUIViewSeams::Instance().activityInOpenTime,
-              [&](std::int32_t id) { return id == MainUIView::kExamActivity && open; });
     MainUIView& view = Ready();
     host::GameObject& item = view.btnExam->GetGameObject();
     item.SetActive(true);
@@ -361,7 +368,7 @@ TEST_F(MainUIViewTest, TheExaminationItemFollowsTheRetrialWhileTheActivityWasOpe
     retrial.length = 1;
     Frames(35);
     EXPECT_FALSE(item.ActiveSelf()) << "the activity was closed when the screen became active";
-    open = true;
+    WriteTables({{"GameSystem", examRow("")}});
     Frames(60);
     EXPECT_FALSE(item.ActiveSelf()) << "an opening during this activation is not seen";
 
@@ -390,6 +397,8 @@ TEST_F(MainUIViewTest, OnAnyOtherDeviceTheStickKeepsItsTemplatePlace) {
 }
 
 TEST_F(MainUIViewTest, TheSmallOperationsSetWhatTheyName) {
+    // "CenterBottom" carries its chat bar, as the HUD's registration makes it.
+    RegisterChatBarComponents();
     MainUIView& view = Ready();
     view.showExp(250, 1000);
     EXPECT_FLOAT_EQ(view.sliderExp->Value(), 0.25f);
@@ -419,16 +428,25 @@ TEST_F(MainUIViewTest, TheSmallOperationsSetWhatTheyName) {
     view.toggleGenreState();
     EXPECT_FALSE(view.btnGenre2->GetGameObject().ActiveSelf());
 
-    int chatCollapses = 0;
-    seams.Set(MainUIViewSeams::Instance().setChatBGWhileInActive, [&](host::GameObject& bar) {
-        EXPECT_EQ(bar.Name(), "CenterBottom");
-        ++chatCollapses;
-    });
+    // The chat bar's collapse 0.03 s later scrolls its lines back to the newest.
+    host::GameObject* centerBottom = ChildOf(view, "CenterBottom");
+    MainUIChatBarView* bar = centerBottom->GetComponent<MainUIChatBarView>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->Content(), nullptr) << "the bar bound to its lines";
+    // One tall line, so that the lines overflow the window.
+    host::GameObject& line = host::GameObject::Create("line", bar->Content());
+    line.AddComponent<host::RectTransform>().SetSizeDelta({100, 400});
+    line.AddComponent<host::LayoutElement>().preferredHeight = 400;
+    bar->setChatBGHeight(true);
+    host::ScrollRect* chat = ChildOf(view, "CenterBottom/Scroll View")->GetComponent<host::ScrollRect>();
+    ASSERT_NE(chat, nullptr);
+    chat->SetNormalizedPosition({0, 1});
     view.setChatBGHeightDelay();
-    EXPECT_EQ(chatCollapses, 0);
+    EXPECT_EQ(chat->NormalizedPosition(), glm::vec2(0, 1));
     Frames(2);
-    EXPECT_EQ(chatCollapses, 1) << "0.03 s later";
-    seams.Set(MainUIViewSeams::Instance().setChatBGWhileInActive, {});
+    EXPECT_EQ(chat->NormalizedPosition(), glm::vec2(0, 0)) << "0.03 s later";
+    host::Engine::Destroy(*bar);
+    Frames(1);
     view.setChatBGHeightDelay();
     Frames(2);  // without a chat bar: nothing
 }

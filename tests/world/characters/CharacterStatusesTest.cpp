@@ -43,7 +43,6 @@ constexpr int kHeroId = 7001;
 class CharacterStatusesTest : public WorldTest {
 protected:
     void SetUp() override {
-        seams.Set(WorldSeams::Instance().heroUid, [] { return kHeroId; });
         SceneController::curUid = kHeroId;
         CharacterFms::SetStatusTrace([this](const CharacterFms& machine, int from, int to) {
             changes.emplace_back(&machine, from, to);

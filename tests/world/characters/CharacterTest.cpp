@@ -26,6 +26,7 @@
 #include "world/characters/RoleType.h"
 #include "world/effects/TweenEffectController.h"
 #include "world/movement/MovableComp.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST_F(WorldTest, HiddenRecordsAndHiddenMountsStayOutOfSight) {
 }
 
 TEST_F(WorldTest, UnreachableHeroTargetUnderARoofDoesNotMove) {
-    seams.Set(WorldSeams::Instance().heroUid, [] { return 7; });
+    SceneController::curUid = 7;
     // Under the roof at (-6, 5, 6) the island of floors is out of reach.
     Character& hero = Make<Hero>(RoleType::PLAYER, {-6, 0, 6}, 7);
     Frame();
@@ -382,7 +383,7 @@ TEST_F(WorldTest, AModelTemplateGivesTheAnimatorThatPlaysTheDeath) {
 namespace {
 
 TEST_F(WorldTest, PlayersWaitForTheirClansAnimatorAndADeadHeroLiesDown) {
-    seams.Set(WorldSeams::Instance().heroUid, [] { return 7; });
+    SceneController::curUid = 7;
     // No override for the clan: the model stays hidden and the failure is logged.
     DebugUtil::isDebug = true;
     Character& player = Make<Player>(RoleType::PLAYER, {-6, 0, -6}, 8);

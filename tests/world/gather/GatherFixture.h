@@ -44,7 +44,6 @@ protected:
             host::NavMesh::Build(host::Physics::CollectTriangles(1u << WorldLayers::NAV)));
         WriteGatherTables(tables.folder);
         UIRoot::Build();
-        seams.Set(WorldSeams::Instance().heroUid, [] { return SceneController::curUid; });
         seams.Set(SceneSeams::Instance().playSceneEffect,
                   [this](std::int32_t resId, const glm::vec3& at, const glm::vec3&, bool, float, bool) {
                       sceneEffects.emplace_back(resId, at);

@@ -22,7 +22,6 @@
 #include "ui/screen/UIRoot.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/timer/TimerController.h"
-#include "world/WorldSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/RoleType.h"
@@ -51,7 +50,6 @@ protected:
         eye.GetTransform().SetPosition(glm::vec3(0, 30, 0));
         eye.GetTransform().SetEulerAngles(glm::vec3(90, 0, 0));
         TweenEffectController::CreateKept();
-        seams.Set(WorldSeams::Instance().heroUid, [] { return kHeroId; });
         SceneController::curUid = kHeroId;
         controller = &host::GameObject::Create("SceneController").AddComponent<SceneController>();
         Frame();

@@ -14,8 +14,8 @@
 #include "core/wire/ByteArray.h"
 #include "features/battle/camp/CampProxy.h"
 #include "features/battle/camp/CampRecords.h"
-#include "features/battle/camp/CampSeams.h"
 #include "features/battle/camp/change/ChangeCampMediator.h"
+#include "features/battle/camp/panel/QOVActivityPanelCampViewMediator.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/tips/PopTips.h"
 #include "util/string/StringUtil.h"
@@ -61,7 +61,11 @@ void TipOf(std::int32_t result, const char* const (&texts)[Count]) {
     if (result >= 2 && static_cast<std::size_t>(result - 2) < Count) Tip(texts[result - 2]);
 }
 
-void InitInfo(std::int32_t isFinish) { CampSeams::Instance().InitInfo(isFinish); }
+// Redraws the activity hall's camp page when it is there (1: the kill reward shows as taken).
+void InitInfo(std::int32_t isFinish) {
+    if (QOVActivityPanelCampViewMediator* panel = QOVActivityPanelCampViewMediator::Current())
+        panel->InitInfo(isFinish != 0);
+}
 
 // Every join or change answer ends the window's walk, success or not.
 void CloseChangeWindow() {

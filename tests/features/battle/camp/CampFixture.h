@@ -20,6 +20,8 @@
 #include "features/battle/RegisterBattleClasses.h"
 #include "features/battle/camp/CampMessage.h"
 #include "features/battle/camp/CampProxy.h"
+#include "features/battle/camp/panel/QOVActivityPanelCampViewMediator.h"
+#include "features/battle/camp/panel/QOVActivityUIPanelCampView.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/PointerEvents.h"
@@ -179,6 +181,15 @@ protected:
     M& Mediator() {
         if (!capture->RetrieveMediator(M::NAME)) capture->RegisterMediator(std::make_unique<M>());
         return *dynamic_cast<M*>(capture->RetrieveMediator(M::NAME));
+    }
+    // The activity hall's camp tab, opened in a container of its own.
+    QOVActivityUIPanelCampView& OpenCampPanel() {
+        auto& panel = Mediator<QOVActivityPanelCampViewMediator>();
+        host::GameObject& container = host::GameObject::Create("CampTab");
+        NotifyFacade(N::UI_QOVACTIVITY_PANEL_CAMP_SKIP_OPEN, &container);
+        for (int i = 0; i < 30 && !panel.myPanel(); ++i) Frame();
+        EXPECT_NE(panel.myPanel(), nullptr);
+        return *panel.myPanel();
     }
     // A click as the toolkit delivers it to the control's object.
     static void Click(host::Component* control) {

@@ -5,7 +5,6 @@
 
 #include "core/seam/SeamOverride.h"
 #include "features/activity/ActivitySeams.h"
-#include "features/battle/camp/CampSeams.h"
 #include "realm/battle/CampDesk.h"
 #include "tests/features/battle/camp/CampFixture.h"
 
@@ -43,8 +42,8 @@ TEST_F(CampModelTest, TheRedPointsFollowTheKillRewardAndTheRankExperience) {
 }
 
 TEST_F(CampModelTest, BasicInfoFillsTheRecordRedrawsThePageAndTheRedPoints) {
-    std::vector<std::int32_t> redrawn;
-    seams.Set(CampSeams::Instance().InitInfo, [&redrawn](std::int32_t finish) { redrawn.push_back(finish); });
+    QOVActivityUIPanelCampView& page = OpenCampPanel();
+    Heard();
     // 45 %, 55 %, camp 2, rank 108 (varint 6C), exp 800, kills 300 (varint AC 02), target 10.
     Feed(19301, {45, 55, 2, 0x6C, 0x20, 0x03, 0x00, 0x00, 0xAC, 0x02, 10});
     EXPECT_EQ(vo().m_zhangJianNum, 45);
@@ -55,7 +54,8 @@ TEST_F(CampModelTest, BasicInfoFillsTheRecordRedrawsThePageAndTheRedPoints) {
     EXPECT_EQ(vo().m_killNum, 300);
     EXPECT_EQ(vo().m_maxKillNum, 10);
     EXPECT_EQ(role().camp, 0) << "the role record follows the join answers only";
-    EXPECT_EQ(redrawn, std::vector<std::int32_t>{0});
+    EXPECT_EQ(page.m_zhangJianPercentText->text, "45%") << "the camp page redrawn";
+    EXPECT_EQ(page.m_gradeExpText->text, "800/800");
     EXPECT_EQ(Heard(), std::vector<std::string>{N::CAMP_RED_POINT_INFO_UPDATE});
     camp().Reset();
     EXPECT_EQ(vo().m_grade, 0) << "the per-login reset starts a fresh record";
@@ -116,12 +116,13 @@ TEST_F(CampModelTest, AJoinChangesTheRoleRecordBeforeItsTipAndAChangeAfterIt) {
 }
 
 TEST_F(CampModelTest, RankUpKillRewardRecommendPriceAndEnterUpdateTheirFields) {
-    std::vector<std::int32_t> redrawn;
-    seams.Set(CampSeams::Instance().InitInfo, [&redrawn](std::int32_t finish) { redrawn.push_back(finish); });
-    Feed(19304, {1, 4, 0x2C, 0x01, 0, 0});
-    EXPECT_EQ(vo().m_grade, 4);
+    QOVActivityUIPanelCampView& page = OpenCampPanel();
+    Heard();
+    Feed(19304, {1, 3, 0x2C, 0x01, 0, 0});
+    EXPECT_EQ(vo().m_grade, 3);
     EXPECT_EQ(vo().m_exp, 300);
-    EXPECT_EQ(role().grade, 4);
+    EXPECT_EQ(role().grade, 3);
+    EXPECT_EQ(page.m_gradeExpText->text, "300/200") << "the camp page redrawn";
     EXPECT_EQ(Tips(), std::vector<std::string>{"进阶成功！"});
     EXPECT_EQ(Heard(), (std::vector<std::string>{N::CAMP_RED_POINT_INFO_UPDATE, N::UPDATA_CAMPFIGHTINFO}));
 
@@ -130,7 +131,11 @@ TEST_F(CampModelTest, RankUpKillRewardRecommendPriceAndEnterUpdateTheirFields) {
     EXPECT_EQ(vo().m_maxKillNum, 20);
     EXPECT_EQ(Tips(), std::vector<std::string>{"领取成功！"});
     EXPECT_EQ(Heard(), std::vector<std::string>{N::CAMP_RED_POINT_INFO_UPDATE});
-    EXPECT_EQ(redrawn, (std::vector<std::int32_t>{0, 1})) << "the kill reward shows as taken";
+    EXPECT_EQ(page.m_defectExpText->text, "12/20") << "the camp page redrawn";
+    Feed(19307, {1, 20, 20});
+    EXPECT_TRUE(page.m_defectFinishTxt->GetGameObject().ActiveSelf()) << "the kill reward shows as taken";
+    Tips();
+    Heard();
 
     Feed(19305, {1, 2});
     EXPECT_EQ(vo().m_limitCamp, 1);

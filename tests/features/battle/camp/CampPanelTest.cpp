@@ -11,14 +11,7 @@ namespace {
 
 class CampPanelTest : public CampTest {
 protected:
-    QOVActivityUIPanelCampView& Open() {
-        auto& panel = Mediator<QOVActivityPanelCampViewMediator>();
-        host::GameObject& container = host::GameObject::Create("CampTab");
-        NotifyFacade(N::UI_QOVACTIVITY_PANEL_CAMP_SKIP_OPEN, &container);
-        for (int i = 0; i < 30 && !panel.myPanel(); ++i) Frame();
-        EXPECT_NE(panel.myPanel(), nullptr);
-        return *panel.myPanel();
-    }
+    QOVActivityUIPanelCampView& Open() { return OpenCampPanel(); }
     QOVActivityPanelCampViewMediator& Panel() { return Mediator<QOVActivityPanelCampViewMediator>(); }
 };
 

@@ -15,7 +15,6 @@
 #include "features/items/widgets/ItemCellView.h"
 #include "host/mvc/Notification.h"
 #include "host/prefs/Prefs.h"
-#include "hud/HudStartup.h"
 #include "hud/skill/SkillAreaSideButtons.h"
 #include "ui/pointer/PointerClickListener.h"
 
@@ -124,7 +123,6 @@ TEST_F(MedicineRealmTest, TheSlidersEndStoresNinetyHundredthsAndTheBottleUsesThe
     ASSERT_TRUE(FramesUntil([&] { return medicine->List_Drug_Equipped[0] == 200022; }));
 
     // The HUD's bottle, at the rate the medicine model keeps.
-    InstallHudNeighbours();
     CharacterVo& hero = MakeHero(950, 1000);
     host::GameObject& hud = BuildHud();
     SkillAreaSideButtons buttons;

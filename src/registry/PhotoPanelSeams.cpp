@@ -1,8 +1,0 @@
-#include "registry/PhotoPanelSeams.h"
-
-#include "features/circle/photo/TakePhotoPanel.h"
-#include "hud/MainCenterSeams.h"
-
-void InstallPhotoPanelSeams() {
-    MainCenterSeams::Instance().isPhotoPanelActive = [] { return TakePhotoPanel::IsActive; };
-}
