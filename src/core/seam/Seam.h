@@ -59,7 +59,7 @@ protected:
     SeamEntry(std::string_view owner, std::string_view name, Provider provider);
     ~SeamEntry();
 
-    // "src/hud/HudStartup.cpp:40" of a compiler's file name, however the build spelled its path.
+    // "src/combat/entity/EntitySeams.cpp:121" of a compiler's file name, however the build spelled its path.
     static std::string PlaceOf(const SeamPlace& where);
 
 private:
