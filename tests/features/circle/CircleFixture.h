@@ -28,6 +28,7 @@ protected:
         host::Log::BindMainThread();
         host::Log::Subscribe([this](const std::string& message, const std::string&, host::LogType) {
             if (message.rfind("Sorry! Send the request", 0) == 0) ++failedRequests_;
+            if (message.find("is malformed") != std::string::npos) ++malformedAnswers_;
         });
         DebugUtil::isDebug = true;
         http_ = &host::GameObject::Create("Startup").AddComponent<HttpUtility>();
@@ -62,6 +63,8 @@ protected:
     HttpUtility* http_ = nullptr;
     // Requests that ended in a failure (each is logged).
     int failedRequests_ = 0;
+    // Answers the proxy read and refused, so that a test can wait for one that changes nothing.
+    int malformedAnswers_ = 0;
 };
 
 }  // namespace circle_test

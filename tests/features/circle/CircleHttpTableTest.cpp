@@ -364,11 +364,13 @@ TEST_F(CircleHttpTableTest, ACommentIsCalledBackWithItsIdOnlyWhenTheServiceTookI
     ASSERT_TRUE(StepUntil([&] { return !ids.empty(); }));
     EXPECT_GT(ids.at(0), 0);
     comment("999");
+    ASSERT_TRUE(StepUntil([] { return !CircleProxy::IsPending(CircleProxy::Pending::comSuc); }));
     EXPECT_EQ(ids.size(), 1u);
-    EXPECT_FALSE(CircleProxy::IsPending(CircleProxy::Pending::comSuc));
     // An answer that is no JSON leaves it waiting; a failure then completes it with -1.
     service.AddFault("comment", {realm::CircleService::Fault::NotJson});
+    const int malformedBefore = malformedAnswers_;
     comment("1");
+    ASSERT_TRUE(StepUntil([&] { return malformedAnswers_ > malformedBefore; }));
     EXPECT_EQ(ids.size(), 1u);
     EXPECT_TRUE(CircleProxy::IsPending(CircleProxy::Pending::comSuc));
     service.AddFault("deleteShare", {realm::CircleService::Fault::ServerError});
