@@ -21,6 +21,8 @@
 # fixtures/demo/NAME/client.options; ARGS go to the client. A scenario whose folder holds a file
 # "package" naming a store channel's package ("quarnel") starts the client from that package
 # (build/package-quarnel/) instead of the demo's, its Android side the realm's scripted bridge.
+# A scenario whose folder holds a file "dev-tools" needs the developer tools, which only a build
+# configured with them has: it builds and runs build-dev/ instead of build/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -46,16 +48,23 @@ options_of() {
 realm_options=(--fight --arrival)
 client_options=()
 package=package
+build=build
+build_options=()
 if [ -n "$scenario" ]; then
     mapfile -t realm_options < <(options_of "$root/fixtures/demo/$scenario/realm.options")
     mapfile -t client_options < <(options_of "$root/fixtures/demo/$scenario/client.options")
     if [ -f "$root/fixtures/demo/$scenario/package" ]; then
         package=package-$(options_of "$root/fixtures/demo/$scenario/package" | head -n 1)
     fi
+    if [ -f "$root/fixtures/demo/$scenario/dev-tools" ]; then
+        build=build-dev
+        build_options=(-DCLIENT_DEV_TOOLS=ON)
+    fi
 fi
 
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIENT_TESTS=OFF -DCLIENT_BENCH=OFF
+"$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIENT_TESTS=OFF -DCLIENT_BENCH=OFF \
+    ${build_options[@]+"${build_options[@]}"}
 
 # The realm's lines go to standard error as they happen, each marked as the realm's, and into a
 # file where its ports are looked up. It writes its certificate (which the client trusts) and the
@@ -68,7 +77,7 @@ if [ "$package" != package ]; then
     realm_options+=(--bridge-script "$work/bridge.txt")
     client_options+=(--bridge "$work/bridge.txt")
 fi
-"$root/build/bin/realm" --resources "$root/build/resources" --ca-file "$work/realm-ca.pem" \
+"$root/$build/bin/realm" --resources "$root/$build/resources" --ca-file "$work/realm-ca.pem" \
     --sign-in-file "$work/demo.json" --fresh-sign-in-file "$work/fresh.json" \
     --notice-eject --notice "欢迎=欢迎来到江湖，祝您游戏愉快！" ${realm_options[@]+"${realm_options[@]}"} \
     > >(sed -u '/^realm: /!s/^/realm: /' | tee "$log" >&2) 2>&1 &
@@ -88,10 +97,10 @@ if [ -z "$port" ] || [ -z "$list_port" ] || [ -z "$fallback_port" ]; then
     echo "run: the realm did not start" >&2
     exit 1
 fi
-cp -r "$root/build/$package" "$work/package"
+cp -r "$root/$build/$package" "$work/package"
 # Field 4 of version.txt is the resource host.
 awk -F, -v OFS=, -v host="127.0.0.1:$port" 'NR == 1 { $5 = host } { print }' \
-    "$root/build/$package/version.txt" >"$work/package/version.txt"
+    "$root/$build/$package/version.txt" >"$work/package/version.txt"
 # The client asks the realm's list service for the servers (the package names it 127.0.0.1), trusts
 # the realm's certificate, signs in with an account's credential and follows a script. The runs
 # share the data folder, so the second finds its bundles patched and its login record kept.
@@ -99,7 +108,7 @@ cd "$root"
 run_client() {
     local account=$1 script=$2
     shift 2
-    "$root/build/bin/client" --package "$work/package" --data "$work/data" --run-seconds "${RUN_SECONDS:-30}" \
+    "$root/$build/bin/client" --package "$work/package" --data "$work/data" --run-seconds "${RUN_SECONDS:-30}" \
         --setting serverList.ports="$list_port" --setting serverList.fallbackHost=127.0.0.1 \
         --setting serverList.fallbackPort="$fallback_port" --setting http.caFile="$work/realm-ca.pem" \
         --sign-in "$work/$account.json" --script "$script" "$@"
