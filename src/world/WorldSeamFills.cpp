@@ -15,7 +15,6 @@
 #include "ui/util/Util_ZADSeams.h"
 #include "util/kit/KitLiteSeams.h"
 #include "util/sound/SoundSeams.h"
-#include "world/NpcSeams.h"
 #include "world/SceneSeams.h"
 #include "world/WorldSeams.h"
 #include "world/characters/Character.h"
@@ -23,7 +22,6 @@
 #include "world/characters/Hero.h"
 #include "world/characters/Player.h"
 #include "world/gather/GatherSeams.h"
-#include "world/headbar/HeadChat.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneItemRootController.h"
 #include "world/scene/SelfRoleCopy.h"
@@ -51,13 +49,6 @@ void FillWorldSeamsOwner() {
     };
 }
 
-// The characters that chatter say their lines in their head bars.
-void FillNpcSeams() {
-    NpcSeams& npcs = NpcSeams::Instance();
-    npcs.showChatMsg = &HeadChat::barSay;
-    npcs.isChatShowing = &HeadChat::barShowing;
-}
-
 // Scene sounds play under the scene's sound root, NPC speech under its NPC-speaker root, and the
 // scene's music is its row's.
 void FillSoundSeams() {
@@ -75,7 +66,6 @@ void FillSoundSeams() {
 
 void FillWorldSeams() {
     FillWorldSeamsOwner();
-    FillNpcSeams();
     FillSoundSeams();
     KitLiteSeams::Instance().currentSceneId = []() -> std::optional<std::int32_t> {
         const auto& scene = SceneController::curScenePo;
