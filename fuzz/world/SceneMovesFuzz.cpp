@@ -85,7 +85,6 @@ struct World {
                                                     float) { return id % 2 == 0; });
         seams.Set(sources.serverBulletChangeSpeed, [](std::int32_t id, float) { return id % 2 == 0; });
         seams.Set(sources.refreshAllIdentityType, [] {});
-        seams.Set(sources.rebuildInfoBar, [](Character&) {});
     }
     // The singletons, and the seams that reach this world, let go of it before the engine tears
     // the scene down.

@@ -34,10 +34,6 @@ struct NpcSeams : SeamOwner<NpcSeams> {
     // none), none without such a quest (the quest model); absent: no quest names it.
     Seam<std::optional<std::int32_t>(std::int32_t npcId)> collectTaskEffect{this, "collectTaskEffect",
                                                                             Provider::Quests};
-    // The head bar's chat bubble, and whether one shows; absent: the character's own head bar.
-    Seam<void(Character&, const std::string& line, float seconds, float headOffset)> showChatMsg{
-        this, "showChatMsg", Provider::World};
-    Seam<bool(Character&)> isChatShowing{this, "isChatShowing", Provider::World};
 
     std::string SendStr(const std::string& line) const { return sendStr.Filled() ? sendStr(line) : line; }
     bool PauseCG() const { return isPauseCG(); }

@@ -8,7 +8,6 @@
 #include "world/messages/SceneMessage.h"
 #include "world/scene/SceneObjectFactory.h"
 #include "world/WorldSeamFills.h"
-#include "world/headbar/CharacterInfoBar.h"
 #include "world/headbar/CharacterInfoLayer.h"
 
 void RegisterWorldClasses(ClassCatalog& catalog) {
@@ -18,7 +17,6 @@ void RegisterWorldClasses(ClassCatalog& catalog) {
     AniVoidEvent::InstallForPreviews();
     SceneObjectFactory::InstallForPreviews();
     CharacterInfoLayer::Register();
-    CharacterInfoBar::InstallForSceneMoves();
     InstallRoleWorldSeams();
     FillWorldSeams();
 }

@@ -11,7 +11,7 @@ class GameObject;
 }
 
 // What the movement and state messages hand to subsystems built elsewhere: combat (server
-// bullets, queued server actions, friend-or-foe identities), the head bars, the camera's effects,
+// bullets, queued server actions, friend-or-foe identities), the camera's effects,
 // the revive and the settings models. Each provider fills its entries when it registers; an empty
 // entry means the neighbour is absent and the message goes on without it (named at each entry).
 struct SceneMoveSeams : SeamOwner<SceneMoveSeams> {
@@ -29,13 +29,6 @@ struct SceneMoveSeams : SeamOwner<SceneMoveSeams> {
     // Recomputes one character's friend-or-foe identity, or every character's; absent: nothing.
     Seam<void(Character&)> refreshIdentity{this, "refreshIdentity", Provider::Combat};
     Seam<void()> refreshAllIdentityType{this, "refreshAllIdentityType", Provider::Combat};
-
-    // The head bar of a character made again; its name line shown again; its camp badge; its
-    // hit-point bar shown again. Absent (no head bars): nothing.
-    Seam<void(Character&)> rebuildInfoBar{this, "rebuildInfoBar", Provider::World};
-    Seam<void(Character&)> showBarName{this, "showBarName", Provider::World};
-    Seam<void(Character&, std::int32_t joinCamp)> showBarCamp{this, "showBarCamp", Provider::World};
-    Seam<void(Character&)> showHpBar{this, "showHpBar", Provider::World};
 
     // The camera's danger effect follows the hero's hit points; absent: nothing.
     Seam<void()> updateDangerEffect{this, "updateDangerEffect", Provider::OrbitCamera};

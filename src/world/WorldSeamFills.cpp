@@ -15,15 +15,12 @@
 #include "ui/util/Util_ZADSeams.h"
 #include "util/kit/KitLiteSeams.h"
 #include "util/sound/SoundSeams.h"
-#include "world/NpcSeams.h"
 #include "world/SceneSeams.h"
-#include "world/WorldSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Player.h"
 #include "world/gather/GatherSeams.h"
-#include "world/headbar/HeadChat.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneItemRootController.h"
 #include "world/scene/SelfRoleCopy.h"
@@ -33,29 +30,6 @@ namespace {
 Hero* CurrentHero() {
     SceneController* controller = SceneController::instance();
     return controller ? controller->hero() : nullptr;
-}
-
-void FillWorldSeamsOwner() {
-    WorldSeams& world = WorldSeams::Instance();
-    // A path whose target the mesh cannot reach heads for the transmit point that leads to the
-    // path's scene.
-    world.transmitPointOfAutoPath = []() -> std::optional<glm::vec3> {
-        SceneController* controller = SceneController::instance();
-        if (!controller || !SceneController::autoFindVo) return std::nullopt;
-        const std::optional<TransmitPo> point =
-            controller->toTransmitPoBySceneId(SceneController::autoFindVo->sceneId);
-        if (!point) return std::nullopt;
-        return glm::vec3(static_cast<float>(point->posX), static_cast<float>(point->posY),
-                         static_cast<float>(point->posZ)) *
-               0.01f;
-    };
-}
-
-// The characters that chatter say their lines in their head bars.
-void FillNpcSeams() {
-    NpcSeams& npcs = NpcSeams::Instance();
-    npcs.showChatMsg = &HeadChat::barSay;
-    npcs.isChatShowing = &HeadChat::barShowing;
 }
 
 // Scene sounds play under the scene's sound root, NPC speech under its NPC-speaker root, and the
@@ -74,8 +48,6 @@ void FillSoundSeams() {
 }  // namespace
 
 void FillWorldSeams() {
-    FillWorldSeamsOwner();
-    FillNpcSeams();
     FillSoundSeams();
     KitLiteSeams::Instance().currentSceneId = []() -> std::optional<std::int32_t> {
         const auto& scene = SceneController::curScenePo;

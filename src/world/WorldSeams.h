@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -27,10 +26,6 @@ struct WorldSeams : SeamOwner<WorldSeams> {
                                                                true};
     // The joystick steers the hero (it then sends its own move reports); absent: it does not.
     Seam<bool()> isJoyStick{this, "isJoyStick", Provider::Combat};
-    // While an automatic path runs, the position (metres) of the current scene's transmit point,
-    // which the scene then heads for; none without one. Absent: no detour.
-    Seam<std::optional<glm::vec3>()> transmitPointOfAutoPath{this, "transmitPointOfAutoPath",
-                                                             Provider::World};
 
     // The marriage model's name of a parade car (monster table id); absent: the table name stays.
     Seam<std::string(std::int32_t monsterTemplateId)> weddingCarName{this, "weddingCarName",

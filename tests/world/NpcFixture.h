@@ -5,6 +5,7 @@
 
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
+#include "tests/world/headbar/SaidLines.h"
 #include "tests/world/SpawnFixture.h"
 #include "world/NpcSeams.h"
 #include "world/characters/Hero.h"
@@ -12,24 +13,13 @@
 #include "world/scene/SceneController.h"
 
 // The spawn test's map and tables with a scene controller whose hero stands at a point, and the
-// chat bubbles said over heads (a bubble "shows" while the test says so).
+// lines said over heads, read from the real bubbles of the bars this fixture hangs.
 class NpcTest : public SpawnTest {
 protected:
-    struct Said {
-        std::string line;
-        float seconds;
-        float headOffset;
-    };
-
     NpcTest() {
         SceneController::curUid = scene.hero;
         controller = &host::GameObject::Create("SceneController").AddComponent<SceneController>();
-        NpcSeams& sources = NpcSeams::Instance();
-        seams.Set(sources.showChatMsg,
-                  [this](Character&, const std::string& line, float seconds, float offset) {
-                      said.push_back({line, seconds, offset});
-                  });
-        seams.Set(sources.isChatShowing, [this](Character&) { return bubbleShows; });
+        engine.AddFrameCallback([this] { said.Poll(); });
     }
     ~NpcTest() override {
         NpcSeams::ResetForTests();
@@ -42,10 +32,10 @@ protected:
         return made;
     }
 
-    // The character's head bar, as its creation would hang it.
-    static void GiveHeadBar(Character& character) {
+    // The character's head bar, as its creation would hang it, its bubble watched.
+    void GiveHeadBar(Character& character) {
         character.characterInfoBar = &host::GameObject::Create("bar");
-        character.characterInfoBar->AddComponent<CharacterInfoBar>();
+        said.Watch(character.characterInfoBar->AddComponent<CharacterInfoBar>());
     }
 
     // Frames of 0.1 s until the frame counter is a multiple of n (at least one frame).
@@ -56,6 +46,5 @@ protected:
     }
 
     SceneController* controller = nullptr;
-    std::vector<Said> said;
-    bool bubbleShows = false;
+    SaidLines said;
 };

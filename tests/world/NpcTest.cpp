@@ -60,15 +60,20 @@ TEST_F(NpcTest, ATalkingNpcIsSilentWhileItsBubbleShowsOrWithoutAHeadBar) {
     FramesToMultipleOf(30);
     EXPECT_TRUE(said.empty()) << "no head bar";
     GiveHeadBar(npc);
-    bubbleShows = true;
+    Frame();
+    // A line of its own shows for a minute.
+    CharacterInfoBar& bar = *npc.infoBar();
+    bar.showChatMsg("嗯", 60, 0, "");
+    said.clear();
     hero.Trans().SetPosition({0, 0, -8});
     FramesToMultipleOf(30);
     hero.Trans().SetPosition({0, 0, 7});
     FramesToMultipleOf(30);
     EXPECT_TRUE(said.empty()) << "a bubble shows";
-    bubbleShows = false;
+    bar.hideChatMsg(nullptr);
     FramesToMultipleOf(30);
-    EXPECT_EQ(said.size(), 1u);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].line, "你好");
 }
 
 TEST_F(NpcTest, AChestOfTheHerosCampStaysHidden) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,10 @@
 #include "host/physics/Colliders.h"
 #include "host/scene/FrameTime.h"
 #include "host/scene/Heading.h"
+#include "host/widgets/Resources.h"
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/SpawnFixture.h"
+#include "ui/screen/UIRoot.h"
 #include "ui/tips/PopTips.h"
 #include "world/MonsterRows.h"
 #include "world/SceneMoveSeams.h"
@@ -28,6 +31,8 @@
 #include "world/characters/Monster.h"
 #include "world/characters/Player.h"
 #include "world/effects/TweenEffectController.h"
+#include "world/headbar/CharacterInfoBar.h"
+#include "world/headbar/CharacterInfoLayer.h"
 #include "world/messages/SceneMessage.h"
 #include "world/movement/MovableComp.h"
 #include "world/scene/SceneController.h"
@@ -73,6 +78,26 @@ protected:
         SceneMoveSeams::ResetForTests();
         PopTips::ResetForTests();
         SceneController::ResetForTests();
+        if (withBars) TestReset::All();
+    }
+
+    // From here on every character added gets its head bar under the screen's head-info layer.
+    void WithHeadBars() {
+        host::Resources::Instance().SetRoot(std::string(CLIENT_FIXTURE_DIR) + "/ui");
+        UIRoot::Build();
+        CharacterInfoLayer::Register();
+        CharacterInfoLayer::Show();
+        Frame();
+        withBars = true;
+    }
+    static CharacterInfoBar& Bar(const Character& character) {
+        CharacterInfoBar* bar = character.infoBar();
+        if (!bar) throw std::logic_error("no head bar");
+        return *bar;
+    }
+    // Whether the bar's name line shows the name (coloured or not).
+    static bool BarNames(const Character& character, const std::string& name) {
+        return Bar(character).txtName->text.find(name) != std::string::npos;
     }
 
     template <class T>
@@ -84,6 +109,7 @@ protected:
         character.animator = &character.GetGameObject().template AddComponent<host::Animator>();
         character.animator->SetInteger("MoveSubType", 2);
         scene.addCharacter(character);
+        if (withBars) character.addCharacterInfoBar();
         return character;
     }
     Hero& AddHero(glm::vec3 at) { return Add<Hero>(RoleType::PLAYER, at, scene.hero); }
@@ -106,6 +132,8 @@ protected:
         return std::any_of(logged.begin(), logged.end(),
                            [&](const std::string& l) { return l.ends_with(line); });
     }
+
+    bool withBars = false;
 };
 
 TEST_F(SceneMovesTest, TheServerMovesEveryoneButTheHerosOwnStart) {
@@ -161,32 +189,43 @@ TEST_F(SceneMovesTest, PositionCorrectionsPlaceAtOnceUnlessTheHeroWalksAPath) {
 }
 
 TEST_F(SceneMovesTest, ARevivalStandsTheCharacterUpAndTheHeroGetsItsEffect) {
+    WithHeadBars();
     std::vector<std::string> calls;
+    Character* fed = nullptr;
     SceneMoveSeams& sources = SceneMoveSeams::Instance();
-    seams.Set(sources.rebuildInfoBar,
-              [&calls](Character& c) { calls.push_back("bar " + std::to_string(c.characterVo->id)); });
-    seams.Set(sources.showHpBar,
-              [&calls](Character& c) { calls.push_back("hp " + std::to_string(c.characterVo->id)); });
-    seams.Set(sources.setRoleDied, [&calls](bool died) { calls.push_back(died ? "died" : "alive"); });
-    seams.Set(sources.playRoleEffect, [&calls](std::int32_t id, host::GameObject&) {
-        calls.push_back("effect " + std::to_string(id));
+    // The bar is made again (its name line reads the record's new name) before the revive model
+    // hears of it, and the hero's hp bar shows before its effect plays.
+    seams.Set(sources.setRoleDied, [&](bool died) {
+        calls.push_back(std::string(died ? "died" : "alive") + (BarNames(*fed, "Risen") ? " rebuilt" : ""));
+    });
+    seams.Set(sources.playRoleEffect, [&](std::int32_t id, host::GameObject&) {
+        calls.push_back("effect " + std::to_string(id) + (Bar(*fed).hpBarShown() ? " hp" : ""));
     });
     seams.Set(sources.updateDangerEffect, [&calls] { calls.push_back("danger"); });
     Hero& hero = AddHero({5, 0.5f, -5});
     // A player lies where it fell (a dead monster leaves the scene at once).
     Player& monster = Add<Player>(RoleType::PLAYER, {7, 0.5f, -7}, kMonster);
     Frame();
-    for (Character* c : {static_cast<Character*>(&hero), static_cast<Character*>(&monster)})
+    for (Character* c : {static_cast<Character*>(&hero), static_cast<Character*>(&monster)}) {
         c->fms->changeStatus(CharacterStatusType::DIE, true);
+        Bar(*c).setHpBarIsShow(false);
+        // Renamed in the record only: the bar shows the new name once it is made again.
+        c->characterVo->name("Risen");
+        ASSERT_FALSE(BarNames(*c, "Risen"));
+    }
+    fed = &monster;
     Feed(&SceneMessage::mapResurrection, "05");  // 1103 for the monster
     EXPECT_EQ(monster.fms->currentStatus(), CharacterStatusType::IDLE);
     EXPECT_NEAR(monster.Trans().Position().y, 0.0f, 1e-5) << "back on the ground";
-    EXPECT_EQ(calls, (std::vector<std::string>{"bar 5", "alive"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"alive rebuilt"}));
+    EXPECT_FALSE(BarNames(hero, "Risen")) << "the hero's bar is not touched";
     calls.clear();
+    fed = &hero;
     Feed(&SceneMessage::mapResurrection, "01");  // 1103 for the hero
     EXPECT_EQ(hero.fms->currentStatus(), CharacterStatusType::IDLE);
     EXPECT_NEAR(hero.Trans().Position().y, 0.0f, 1e-5);
-    EXPECT_EQ(calls, (std::vector<std::string>{"bar 1", "alive", "hp 1", "effect 150001", "danger"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"alive rebuilt", "effect 150001 hp", "danger"}));
+    EXPECT_TRUE(Bar(hero).hpBarShown());
 }
 
 TEST_F(SceneMovesTest, AMoveEndGlidesAShortWayAndRunsALongOne) {
@@ -472,41 +511,62 @@ TEST_F(SceneMovesTest, DuelModeTipsForTheHeroAndIdentitiesForEveryone) {
     std::vector<bool> pvp;
     int allIdentities = 0;
     std::vector<std::int32_t> identities;
-    std::vector<std::int32_t> bars;
+    WithHeadBars();
     SceneMoveSeams& sources = SceneMoveSeams::Instance();
     seams.Set(sources.setPVPMode, [&pvp](bool on) { pvp.push_back(on); });
     seams.Set(sources.refreshAllIdentityType, [&allIdentities] { ++allIdentities; });
     seams.Set(sources.refreshIdentity,
               [&identities](Character& c) { identities.push_back(c.characterVo->id); });
-    seams.Set(sources.rebuildInfoBar, [&bars](Character& c) { bars.push_back(c.characterVo->id); });
-    AddHero({5, 0, -5});
-    Add<Player>(RoleType::PLAYER, {6, 0, -5}, kPlayer);
-    Add<Monster>(RoleType::MONSTER, {7, 0, -5}, kMonster);
-    Add<Player>(RoleType::ROBOT, {8, 0, -5}, 13);
+    std::vector<Character*> all{&AddHero({5, 0, -5}), &Add<Player>(RoleType::PLAYER, {6, 0, -5}, kPlayer),
+                                &Add<Monster>(RoleType::MONSTER, {7, 0, -5}, kMonster),
+                                &Add<Player>(RoleType::ROBOT, {8, 0, -5}, 13)};
+    Frame();
+    // The ids of the characters whose bars were made again: each record is renamed behind its
+    // bar's back, and a bar made again shows the new name.
+    const auto rebuilt = [&all] {
+        std::vector<std::int32_t> ids;
+        for (Character* c : all)
+            if (BarNames(*c, "Renamed")) ids.push_back(c->characterVo->id);
+        return ids;
+    };
+    const auto renameAll = [&all] {
+        for (Character* c : all) c->characterVo->name("Renamed");
+    };
+    const auto restoreAll = [&all] {
+        for (Character* c : all) {
+            c->characterVo->name("someone");
+            Bar(*c).setTxtName("someone");
+        }
+    };
+    renameAll();
+    ASSERT_TRUE(rebuilt().empty());
     NotificationCapture capture({"ROLE_CHANGE_BATTLE_MODE_SEND_BACK"});
 
     Feed(&SceneMessage::rolePkMode, "01 01");  // the hero, duel
     ASSERT_EQ(PopTips::waiting().size(), 1u);
     EXPECT_EQ(PopTips::waiting().back().text, "你已成功切换为对决模式");
+    EXPECT_EQ(rebuilt(), (std::vector<std::int32_t>{1, kPlayer, 13})) << "every player's and robot's bar";
+    restoreAll();
+    renameAll();
     PopTips::ResetForTests();
     Feed(&SceneMessage::rolePkMode, "01 00");  // the hero, peace
     ASSERT_EQ(PopTips::waiting().size(), 1u);
     EXPECT_EQ(PopTips::waiting().back().text, "你已成功切换为和平模式");
+    EXPECT_EQ(rebuilt(), (std::vector<std::int32_t>{1, kPlayer, 13}));
     EXPECT_EQ(pvp, (std::vector<bool>{true, false}));
     EXPECT_EQ(capture.Heard().size(), 2u);
     EXPECT_EQ(allIdentities, 2);
-    EXPECT_EQ(bars, (std::vector<std::int32_t>{1, kPlayer, 13, 1, kPlayer, 13}))
-        << "every player's and robot's bar";
     EXPECT_TRUE(identities.empty());
 
     // Another player: its own bar and identity, no tip, no settings.
     PopTips::ResetForTests();
-    bars.clear();
+    restoreAll();
+    renameAll();
     Feed(&SceneMessage::rolePkMode, "02 01");
     EXPECT_EQ(scene.getCharacter(kPlayer)->characterVo->pkMode, 1);
     EXPECT_TRUE(PopTips::waiting().empty());
     EXPECT_EQ(pvp.size(), 2u);
-    EXPECT_EQ(bars, std::vector<std::int32_t>{kPlayer});
+    EXPECT_EQ(rebuilt(), std::vector<std::int32_t>{kPlayer});
     EXPECT_EQ(identities, std::vector<std::int32_t>{kPlayer});
 }
 
@@ -562,17 +622,16 @@ TEST_F(SceneMovesTest, AScriptedActionStopsAtTheHero) {
 }
 
 TEST_F(SceneMovesTest, RecordChangesAndCampLists) {
-    std::vector<std::string> bar;
+    WithHeadBars();
     int allIdentities = 0;
     SceneMoveSeams& sources = SceneMoveSeams::Instance();
-    seams.Set(sources.showBarName, [&bar](Character& c) { bar.push_back("name " + c.characterVo->name()); });
-    seams.Set(sources.showBarCamp,
-              [&bar](Character&, std::int32_t camp) { bar.push_back("camp " + std::to_string(camp)); });
     seams.Set(sources.refreshAllIdentityType, [&allIdentities] { ++allIdentities; });
     Player& player = Add<Player>(RoleType::PLAYER, {5, 0, -5}, kPlayer);
     Monster& monster = Add<Monster>(RoleType::MONSTER, {7, 0, -5}, kMonster);
+    Frame();
     CharacterVo& p = *player.characterVo;
     CharacterVo& m = *monster.characterVo;
+    CharacterInfoBar& bar = Bar(player);
     struct Case {
         Decoder decoder;
         const char* body;
@@ -581,12 +640,23 @@ TEST_F(SceneMovesTest, RecordChangesAndCampLists) {
     const Case cases[] = {
         {&SceneMessage::creatureBattleStatus, "05 03", [&] { EXPECT_EQ(m.battleStatus, 3); }},
         {&SceneMessage::creatureLevel, "05 B9 60", [&] { EXPECT_EQ(m.lv, 12345); }},
-        {&SceneMessage::mapChangeName, "02 02 00 41 42", [&] { EXPECT_EQ(p.name(), "AB"); }},
-        {&SceneMessage::campGrade, "02 07", [&] { EXPECT_EQ(p.grade, 7); }},
+        {&SceneMessage::mapChangeName, "02 02 00 41 42",
+         [&] {
+             EXPECT_EQ(p.name(), "AB");
+             EXPECT_TRUE(BarNames(player, "AB")) << "the name line shows the new name";
+         }},
+        // A grade change shows the name line again (here cleared behind its back first).
+        {&SceneMessage::campGrade, "02 07",
+         [&] {
+             EXPECT_EQ(p.grade, 7);
+             EXPECT_TRUE(BarNames(player, "AB"));
+         }},
         {&SceneMessage::campBroadcast, "02 02",
          [&] {
              EXPECT_EQ(p.camp, 2);
              EXPECT_EQ(p.joinCamp, 2);
+             EXPECT_TRUE(bar.campIcon->GetGameObject().ActiveSelf()) << "the camp badge shows";
+             EXPECT_EQ(bar.campIcon->sprite.name, "FactionSmallWestern");
          }},
         {&SceneMessage::mapCanClick, "05 01", [&] { EXPECT_TRUE(m.isCanSelect); }},
         {&SceneMessage::mapShow, "05", [&] { EXPECT_TRUE(m.isDebutShow); }},
@@ -598,12 +668,13 @@ TEST_F(SceneMovesTest, RecordChangesAndCampLists) {
              EXPECT_TRUE(Logged("SceneMessage.mapCamp:未找到角色：9"));
          }},
     };
+    ASSERT_FALSE(bar.campIcon->GetGameObject().ActiveSelf());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
+        bar.setTxtName("");
         Feed(c.decoder, c.body);
         c.check();
     }
-    EXPECT_EQ(bar, (std::vector<std::string>{"name AB", "name AB", "camp 2"}));
     EXPECT_EQ(allIdentities, 1);
 }
 

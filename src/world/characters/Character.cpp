@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <glm/geometric.hpp>
 
@@ -90,6 +91,19 @@ float Now() {
 }
 
 glm::vec3 Flat(const glm::vec3& v) { return {v.x, 0, v.z}; }
+
+// While an automatic path runs, the position (metres) of the current scene's transmit point that
+// leads to the path's scene; none without one.
+std::optional<glm::vec3> TransmitPointOfAutoPath() {
+    SceneController* controller = SceneController::instance();
+    if (!controller || !SceneController::autoFindVo) return std::nullopt;
+    const std::optional<TransmitPo> point =
+        controller->toTransmitPoBySceneId(SceneController::autoFindVo->sceneId);
+    if (!point) return std::nullopt;
+    return glm::vec3(static_cast<float>(point->posX), static_cast<float>(point->posY),
+                     static_cast<float>(point->posZ)) *
+           0.01f;
+}
 
 }  // namespace
 
@@ -438,7 +452,7 @@ void Character::runToPoint(const glm::vec3& targetPos, bool isSyn, int type) {
                 // The target cannot be reached. An automatic path heads for the scene's transmit
                 // point instead (once: the detour itself does not detour again).
                 if (!detouring_) {
-                    if (const auto transmit = sources.transmitPointOfAutoPath()) {
+                    if (const auto transmit = TransmitPointOfAutoPath()) {
                         detouring_ = true;
                         findRoad(*transmit, 0);
                         detouring_ = false;

@@ -32,7 +32,6 @@
 #include "util/sceneobject/WorldCameraSeams.h"
 #include "util/string/StringUtil.h"
 #include "util/timer/TimerController.h"
-#include "world/SceneMoveSeams.h"
 #include "world/WorldSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
@@ -383,23 +382,6 @@ std::string CharacterInfoBar::fastFill() const {
 }
 
 bool CharacterInfoBar::hpBarShown() const { return Active(gradientAssembly); }
-
-void CharacterInfoBar::InstallForSceneMoves() {
-    SceneMoveSeams& moves = SceneMoveSeams::Instance();
-    moves.rebuildInfoBar = [](Character& character) {
-        if (CharacterInfoBar* bar = character.infoBar()) bar->initInfoBar();
-    };
-    moves.showBarName = [](Character& character) {
-        if (CharacterInfoBar* bar = character.infoBar(); bar && character.characterVo)
-            bar->setTxtName(character.characterVo->name());
-    };
-    moves.showBarCamp = [](Character& character, std::int32_t joinCamp) {
-        if (CharacterInfoBar* bar = character.infoBar()) bar->setCampIcon(joinCamp);
-    };
-    moves.showHpBar = [](Character& character) {
-        if (CharacterInfoBar* bar = character.infoBar()) bar->setHpBarIsShow(true);
-    };
-}
 
 void CharacterInfoBar::initInfoBar() {
     bind();

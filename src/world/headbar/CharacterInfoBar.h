@@ -42,11 +42,6 @@ public:
     static constexpr const char* TEMPLATE = "UI/HeadInfoView/CharacterInfoBar";
     static constexpr const char* ATLAS = "SpriteSheet/main_ui";
 
-    // The scene's movement and state messages redraw the bars through their seam: the whole bar
-    // of a character whose look changed, the name line after a rename or a grade change, the camp
-    // badge after a camp broadcast, the hp bar of a revived hero.
-    static void InstallForSceneMoves();
-
     std::vector<host::Handle<host::GameObject>> Groups;
     host::Handle<host::Text> txtName;
     host::Handle<host::Text> titleName;

@@ -1,7 +1,6 @@
 #include "world/headbar/HeadChat.h"
 
 #include "host/widgets/Graphic.h"
-#include "world/NpcSeams.h"
 #include "world/characters/Character.h"
 #include "world/headbar/CharacterInfoBar.h"
 
@@ -10,26 +9,12 @@ namespace HeadChat {
 CharacterInfoBar* barOf(const Character& character) { return character.infoBar(); }
 
 bool isShowing(Character& character) {
-    const NpcSeams& sources = NpcSeams::Instance();
-    return sources.isChatShowing.Filled() ? sources.isChatShowing(character) : barShowing(character);
-}
-
-void say(Character& character, const std::string& line, float seconds, float headOffset) {
-    const NpcSeams& sources = NpcSeams::Instance();
-    if (sources.showChatMsg.Filled()) {
-        sources.showChatMsg(character, line, seconds, headOffset);
-        return;
-    }
-    barSay(character, line, seconds, headOffset);
-}
-
-bool barShowing(Character& character) {
     const CharacterInfoBar* bar = barOf(character);
     // The bubble's text is enabled exactly while a line shows.
     return bar && bar->txtChatMsg && bar->txtChatMsg->IsEnabled();
 }
 
-void barSay(Character& character, const std::string& line, float seconds, float headOffset) {
+void say(Character& character, const std::string& line, float seconds, float headOffset) {
     if (CharacterInfoBar* bar = barOf(character)) bar->showChatMsg(line, seconds, headOffset, "");
 }
 

@@ -14,8 +14,5 @@ CharacterInfoBar* barOf(const Character& character);
 bool isShowing(Character& character);
 // Shows the line in the bubble for the seconds, raised by the offset, without voice.
 void say(Character& character, const std::string& line, float seconds, float headOffset);
-// The same on the character's own head bar, whatever NpcSeams holds.
-bool barShowing(Character& character);
-void barSay(Character& character, const std::string& line, float seconds, float headOffset);
 
 }  // namespace HeadChat

@@ -39,6 +39,7 @@
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
 #include "world/effects/TweenEffectController.h"
+#include "world/headbar/CharacterInfoBar.h"
 #include "world/messages/SceneMessage.h"
 #include "world/messages/SceneMoveRecords.h"
 #include "world/movement/MovableComp.h"
@@ -65,6 +66,22 @@ constexpr std::int32_t kReviveEffect = 150001;
 constexpr float kMountDelay = 0.1f;
 
 SceneMoveSeams& Sources() { return SceneMoveSeams::Instance(); }
+
+// The head bar made again, its name line, its camp badge, its hit-point bar shown again; nothing
+// for a character without a bar.
+void RebuildInfoBar(Character& character) {
+    if (CharacterInfoBar* bar = character.infoBar()) bar->initInfoBar();
+}
+void ShowBarName(Character& character) {
+    if (CharacterInfoBar* bar = character.infoBar(); bar && character.characterVo)
+        bar->setTxtName(character.characterVo->name());
+}
+void ShowBarCamp(Character& character, std::int32_t joinCamp) {
+    if (CharacterInfoBar* bar = character.infoBar()) bar->setCampIcon(joinCamp);
+}
+void ShowHpBar(Character& character) {
+    if (CharacterInfoBar* bar = character.infoBar()) bar->setHpBarIsShow(true);
+}
 
 SceneCharacters* Scene() { return CharacterMgr::getInstance().scene(); }
 
@@ -108,7 +125,7 @@ void RebuildPlayerBars(SceneCharacters& scene) {
     for (Character* character : scene.characters()) {
         if (!character->characterVo) continue;
         const std::int32_t type = character->characterVo->type;
-        if (type == RoleType::PLAYER || type == RoleType::ROBOT) Sources().rebuildInfoBar(*character);
+        if (type == RoleType::PLAYER || type == RoleType::ROBOT) RebuildInfoBar(*character);
     }
 }
 
@@ -399,11 +416,11 @@ void SceneMessage::mapResurrection(ByteArray& msg) {
     if (!character) return;
     if (character->animator) character->animator->Play("Idle", 0, 0.0f);
     if (character->fms) character->fms->changeStatus(CharacterStatusType::IDLE, false);
-    Sources().rebuildInfoBar(*character);
+    RebuildInfoBar(*character);
     character->resetRealPoint();
     Sources().setRoleDied(false);
     if (!character->isHero()) return;
-    Sources().showHpBar(*character);
+    ShowHpBar(*character);
     Sources().playRoleEffect(kReviveEffect, character->GetGameObject());
     UpdateDanger();
 }
@@ -475,7 +492,7 @@ void SceneMessage::rolePkMode(ByteArray& msg) {
     if (!character || !character->characterVo) return;
     character->characterVo->pkMode = record.mode;
     if (!character->isHero()) {
-        Sources().rebuildInfoBar(*character);
+        RebuildInfoBar(*character);
         RefreshIdentity(*character);
         return;
     }
@@ -495,7 +512,7 @@ void SceneMessage::mapChangeName(ByteArray& msg) {
     Character* character = Find(*scene, record.id, "mapChangeName");
     if (!character || !character->characterVo) return;
     character->characterVo->name(std::move(record.name));
-    Sources().showBarName(*character);
+    ShowBarName(*character);
 }
 
 void SceneMessage::campGrade(ByteArray& msg) {
@@ -505,7 +522,7 @@ void SceneMessage::campGrade(ByteArray& msg) {
     Character* character = Find(*scene, record.id, "campGrade");
     if (!character || !character->characterVo) return;
     character->characterVo->grade = record.grade;
-    Sources().showBarName(*character);
+    ShowBarName(*character);
 }
 
 void SceneMessage::campBroadcast(ByteArray& msg) {
@@ -517,8 +534,8 @@ void SceneMessage::campBroadcast(ByteArray& msg) {
     if (!character || !character->characterVo) return;
     character->characterVo->joinCamp = camp;
     character->characterVo->camp = camp;
-    Sources().showBarCamp(*character, camp);
-    if (!character->isHero()) Sources().rebuildInfoBar(*character);
+    ShowBarCamp(*character, camp);
+    if (!character->isHero()) RebuildInfoBar(*character);
 }
 
 void SceneMessage::mapCanClick(ByteArray& msg) {

@@ -163,6 +163,27 @@ TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
     EXPECT_EQ(seams.folders.at("cutscenes"), "camera");
 }
 
+// The world calls its own head bars, bubbles and transmit points directly: no world owner lists
+// an entry that the world itself answers.
+TEST_F(SeamsCommandTest, TheWorldAsksNoEntryOfItsOwn) {
+    const Listing& seams = listing();
+    for (const auto& [key, value] : seams.entries) {
+        if (key.first == "SceneMoveSeams" || key.first == "NpcSeams" || key.first == "WorldSeams") {
+            EXPECT_NE(value.first, "world") << key.first << ' ' << key.second;
+        }
+    }
+    const std::pair<std::string, std::string> gone[] = {
+        {"SceneMoveSeams", "rebuildInfoBar"},
+        {"SceneMoveSeams", "showBarName"},
+        {"SceneMoveSeams", "showBarCamp"},
+        {"SceneMoveSeams", "showHpBar"},
+        {"NpcSeams", "showChatMsg"},
+        {"NpcSeams", "isChatShowing"},
+        {"WorldSeams", "transmitPointOfAutoPath"},
+    };
+    for (const auto& key : gone) EXPECT_EQ(seams.entries.count(key), 0u) << key.first << ' ' << key.second;
+}
+
 // The role screens' gift request goes to the gift model and the market's private chat to the
 // friends: both entries are filled in the running client, from the friends' folder.
 TEST_F(SeamsCommandTest, TheGiftRequestAndTheMarketsChatAreFilledByTheirBuiltProviders) {

@@ -19,8 +19,8 @@
 #include "host/scene/Renderer.h"
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/world/headbar/HeadBarFixture.h"
+#include "tests/world/headbar/SaidLines.h"
 #include "world/MonsterRows.h"
-#include "world/NpcSeams.h"
 #include "world/SceneMoveSeams.h"
 #include "world/WorldCombatSeams.h"
 #include "world/WorldDump.h"
@@ -45,12 +45,10 @@ protected:
         rows[kWolfRow].subType = RoleType::MONSTER_ORDINARY;
         for (int show : {0, 1, 2, 3}) rows[400000 + show].deathExpression = show;
         UseMonsterRows(rows);
-        seams.Set(NpcSeams::Instance().showChatMsg,
-                  [this](Character&, const std::string& line, float, float) { said.push_back(line); });
+        engine.AddFrameCallback([this] { said.Poll(); });
         seams.Set(SceneMoveSeams::Instance().updateDangerEffect, [this] { ++dangerChecks; });
     }
     ~CharacterLifeTest() override {
-        NpcSeams::ResetForTests();
         SceneMoveSeams::ResetForTests();
         WorldCombatSeams::ResetForTests();
     }
@@ -59,6 +57,7 @@ protected:
         Monster& monster = Make<Monster>(RoleType::MONSTER, {2, 0, 2}, id, "monster");
         monster.characterVo->monsterTemplateId = row;
         monster.monsterPo = rows[row];
+        said.Watch(Bar(monster));
         return monster;
     }
     // A body renderer under the character, as a loaded model brings one.
@@ -78,7 +77,7 @@ protected:
     }
 
     std::map<std::int32_t, NewMonsterPo> rows;
-    std::vector<std::string> said;
+    SaidLines said;
     int dangerChecks = 0;
     NotificationCapture heard{{"SHOW_BOSS_INFO_BAR", "UPDATE_BOSS_INFO_BAR", "ROLE_HP_UPDATE",
                                "PET_IN_BATTLE_HP_CHANGE", "HIDE_BOSS_INFO_BAR"}};

@@ -7,8 +7,11 @@
 #include <glm/geometric.hpp>
 
 #include "base/log/DebugUtil.h"
+#include "core/data/StaticDataManager.h"
 #include "core/facts/SharedFacts.h"
 #include "core/records/NewMonsterPo.h"
+#include "core/records/ScenePo.h"
+#include "core/records/TransmitPo.h"
 #include "host/anim/Animator.h"
 #include "host/anim/ModelTemplate.h"
 #include "host/log/Log.h"
@@ -25,6 +28,7 @@
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
 #include "world/effects/TweenEffectController.h"
+#include "world/movement/AutoFindVo.h"
 #include "world/movement/MovableComp.h"
 #include "world/scene/SceneController.h"
 
@@ -196,9 +200,39 @@ TEST_F(WorldTest, UnreachableHeroTargetUnderARoofDoesNotMove) {
     hero.runToPoint({20, 11, 0}, false, 0);
     EXPECT_NE(hero.getFindPath(), nullptr);
 
-    // An automatic path heads for the scene's transmit point instead.
-    seams.Set(WorldSeams::Instance().transmitPointOfAutoPath,
-              [] { return std::optional<glm::vec3>(glm::vec3(-6, 0, -6)); });
+    // An automatic path to scene 1002 heads for this scene's transmit point that leads there.
+    struct Forget {
+        ~Forget() {
+            SceneController::ResetForTests();
+            StaticDataManager::ResetForTests();
+        }
+    } forget;
+    auto& controller = host::GameObject::Create("SceneController").AddComponent<SceneController>();
+    controller.setHero(&static_cast<Hero&>(hero));
+    ScenePo here;
+    here.id = 1001;
+    SceneController::curScenePo = here;
+    ScenePo there;
+    there.id = 1002;
+    StaticDataManager::Instance().UseRowsForTests<ScenePo>({here, there});
+    TransmitPo other;  // leads elsewhere
+    other.id = 1;
+    other.sceneId = 1001;
+    other.targetSceneId = 1003;
+    other.posX = 600;
+    other.posZ = 600;
+    TransmitPo gate;
+    gate.id = 2;
+    gate.sceneId = 1001;
+    gate.targetSceneId = 1002;
+    gate.posX = -600;
+    gate.posZ = -600;
+    StaticDataManager::Instance().UseRowsForTests<TransmitPo>({other, gate});
+    hero.runToPoint({20, 11, 0}, false, 0);
+    ASSERT_NE(hero.getFindPath(), nullptr);
+    EXPECT_GT(hero.getFindPath()->back().x, 0.0f) << "no automatic path: no detour";
+    SceneController::autoFindVo = std::make_shared<AutoFindVo>();
+    SceneController::autoFindVo->sceneId = 1002;
     hero.runToPoint({20, 11, 0}, false, 0);
     ASSERT_NE(hero.getFindPath(), nullptr);
     const glm::vec3 last = hero.getFindPath()->back();
