@@ -12,23 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "ClientCommand.h"
 #include "core/facade/RegistrationTable.h"
 
 namespace {
-
-std::vector<std::string> RunClient(const std::string& arguments, int& status) {
-    const std::string command = std::string(CLIENT_BINARY_DIR) + "/bin/client " + arguments + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::vector<std::string> lines;
-    if (!pipe) return lines;
-    std::string text;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) text.append(buffer, n);
-    status = pclose(pipe.release());
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
