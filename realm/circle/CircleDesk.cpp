@@ -8,6 +8,7 @@
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
+#include "realm/script/OptionText.h"
 
 namespace realm {
 
@@ -158,18 +159,10 @@ void CircleDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& pay
 
 std::optional<CircleDesk::Fixture> CircleDesk::Parse(const std::string& text, std::string& error) {
     Fixture fixture;
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream in(line);
-        std::vector<std::string> f;
-        for (std::string word; in >> word;) f.push_back(word);
-        if (f.empty()) continue;
+    for (const FixtureLine& line : FixtureLines(text)) {
+        const std::vector<std::string>& f = line.words;
         const auto bad = [&] {
-            error = "line " + std::to_string(number) + ": malformed " + f[0];
+            error = "line " + std::to_string(line.number) + ": malformed " + f[0];
             return std::nullopt;
         };
         if (f[0] == "card" && f.size() == 23) {

@@ -7,6 +7,7 @@
 #include "core/net/ProtocolOut.h"
 #include "core/net/WireRecord.h"
 #include "realm/net/GameServer.h"
+#include "realm/script/OptionText.h"
 #include "role/ResourcePointMessage.h"
 #include "role/RoleMessage.h"
 
@@ -30,16 +31,8 @@ std::string TextField(const std::string& word) { return word == "-" ? std::strin
 
 std::optional<RoleFixture> RoleFixture::Parse(const std::string& text, std::string& error) {
     RoleFixture fixture;
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::vector<std::string> w;
-        for (std::string word; fields >> word;) w.push_back(word);
-        if (w.empty()) continue;
+    for (const FixtureLine& line : FixtureLines(text)) {
+        const std::vector<std::string>& w = line.words;
         bool ok = false;
         const std::string& kind = w[0];
         if (kind == "role" && w.size() == 19) {
@@ -85,7 +78,7 @@ std::optional<RoleFixture> RoleFixture::Parse(const std::string& text, std::stri
                  Number(w[3], fixture.serverLevel.rate);
         }
         if (!ok) {
-            error = "line " + std::to_string(number) + ": " + line;
+            error = "line " + std::to_string(line.number) + ": " + line.text;
             return std::nullopt;
         }
     }

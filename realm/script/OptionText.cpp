@@ -1,6 +1,7 @@
 #include "realm/script/OptionText.h"
 
 #include <charconv>
+#include <sstream>
 
 namespace realm {
 
@@ -49,6 +50,22 @@ bool TakeFlag(const std::string& arg, std::initializer_list<std::pair<std::strin
         return true;
     }
     return false;
+}
+
+std::vector<FixtureLine> FixtureLines(const std::string& text) {
+    std::vector<FixtureLine> kept;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream in(line);
+        std::vector<std::string> words;
+        for (std::string word; in >> word;) words.push_back(word);
+        if (!words.empty()) kept.push_back({number, line, std::move(words)});
+    }
+    return kept;
 }
 
 }  // namespace realm

@@ -25,4 +25,14 @@ std::optional<std::vector<long long>> Numbers(const std::string& text, long long
 // Sets the flag that the option names, of those given; false when it names none of them.
 bool TakeFlag(const std::string& arg, std::initializer_list<std::pair<std::string_view, bool*>> flags);
 
+// A line of a fixture file that holds words: its number from 1, its text and its words.
+struct FixtureLine {
+    int number = 0;
+    std::string text;
+    std::vector<std::string> words;
+};
+// The lines of a fixture file's text that hold words, blank lines and those starting with "#" left
+// out, so that each reader of the realm's files skips them alike and names lines by one count.
+std::vector<FixtureLine> FixtureLines(const std::string& text);
+
 }  // namespace realm
