@@ -25,6 +25,15 @@
 
 namespace {
 
+// A canvas whose raycaster lets the script's presses reach the widgets under it.
+host::GameObject& PointerCanvas() {
+    host::GameObject& canvas = host::GameObject::Create("Canvas");
+    canvas.AddComponent<host::RectTransform>();
+    canvas.AddComponent<host::Canvas>();
+    canvas.AddComponent<host::GraphicRaycaster>();
+    return canvas;
+}
+
 // A facade whose one mediator hears the notifications a script raises.
 class EarFacade : public host::Facade {
 public:
@@ -440,10 +449,7 @@ TEST(ClientScriptTest, ASwipeDragsOverTheFramesOfItsSecondsAndReleasesAtTheOffse
             host::Engine engine(clock);
             host::Screen::ResetForTests();
             host::EventSystem::ForgetPresses();
-            host::GameObject& canvas = host::GameObject::Create("Canvas");
-            canvas.AddComponent<host::RectTransform>();
-            canvas.AddComponent<host::Canvas>();
-            canvas.AddComponent<host::GraphicRaycaster>();
+            host::GameObject& canvas = PointerCanvas();
             host::GameObject& pad = host::GameObject::Create("Pad", &canvas);
             pad.AddComponent<host::RectTransform>().SetSizeDelta({200, 200});
             pad.AddComponent<host::Image>();
@@ -511,10 +517,7 @@ TEST(ClientScriptTest, APickClicksTheCellShowingTheTextAmongCellsOfOneName) {
         host::Engine engine(clock);
         host::Screen::ResetForTests();
         host::EventSystem::ForgetPresses();
-        host::GameObject& canvas = host::GameObject::Create("Canvas");
-        canvas.AddComponent<host::RectTransform>();
-        canvas.AddComponent<host::Canvas>();
-        canvas.AddComponent<host::GraphicRaycaster>();
+        host::GameObject& canvas = PointerCanvas();
         host::GameObject& list = host::GameObject::Create("List", &canvas);
         list.AddComponent<host::RectTransform>().SetSizeDelta({400, 120});
         std::vector<ClickLog*> cells;
