@@ -47,9 +47,14 @@ function(client_tests name)
     if(NOT sources)
         return()
     endif()
+    # Each test process keeps its temporary files in a folder of its own (tests/support/).
+    if(NOT TARGET test_process_folder)
+        add_library(test_process_folder OBJECT ${PROJECT_SOURCE_DIR}/tests/support/ProcessTempFolder.cpp)
+    endif()
     add_executable(test_${name} ${sources})
     target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(test_${name} PRIVATE test_process_folder ${ARG_DEPS} GTest::gtest GTest::gmock
+        GTest::gtest_main)
     set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_compile_definitions(test_${name} PRIVATE
         CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CLIENT_BINARY_DIR="${CMAKE_BINARY_DIR}")

@@ -97,6 +97,20 @@ if [ -z "$port" ] || [ -z "$list_port" ] || [ -z "$fallback_port" ]; then
     echo "run: the realm did not start" >&2
     exit 1
 fi
+# A client option may name one of the realm's services as {NAME}, a dash for each space: the
+# address the realm gives on its line "realm: NAME on ADDRESS", so that every service listens on a
+# port the system chose.
+for i in "${!client_options[@]}"; do
+    while [[ ${client_options[$i]} =~ \{([a-z-]+)\} ]]; do
+        name=${BASH_REMATCH[1]}
+        address=$(sed -n "s/^realm: ${name//-/ } on \([^ ]*\)$/\1/p" "$log" | head -n 1)
+        if [ -z "$address" ]; then
+            echo "run: the realm gave no address for {$name}" >&2
+            exit 1
+        fi
+        client_options[$i]=${client_options[$i]//\{$name\}/$address}
+    done
+done
 cp -r "$root/$build/$package" "$work/package"
 # Field 4 of version.txt is the resource host.
 awk -F, -v OFS=, -v host="127.0.0.1:$port" 'NR == 1 { $5 = host } { print }' \

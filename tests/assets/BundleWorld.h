@@ -19,6 +19,7 @@
 #include "host/scene/Application.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
+#include "support/TestFolder.h"
 
 using AssetBundles::Manager::AssetLoader;
 namespace fs = std::filesystem;
@@ -35,7 +36,7 @@ protected:
     void SetUp() override {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         root = fs::path(testing::TempDir()) / (std::string("bundles_") + info->name());
-        fs::remove_all(root);
+        test::RemoveTree(root);
         package = root / "package";
         fs::create_directories(package / "b");
         host::Application::SetDataPath(package);
@@ -54,7 +55,7 @@ protected:
         UpdateGame::ResetForTests();
         host::BundleRegistry::Clear();
         AssetBundleManagerSettings::ResetForTests();
-        fs::remove_all(root);
+        test::RemoveTree(root);
     }
     // A bundle with one text asset named after it ("a.bundle" holds "A"), listed with its deps.
     void Bundle(const std::string& file, std::vector<std::string> deps = {}, bool archive = true) {

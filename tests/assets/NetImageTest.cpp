@@ -14,6 +14,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "realm/net/ResourceServer.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ protected:
         // One folder a test: CTest runs the tests of this file side by side.
         folder = fs::path(testing::TempDir()) /
                  (std::string("net_images_") + testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
+        test::RemoveTree(folder);
         fs::create_directories(folder);
         std::ofstream(folder / "face.png", std::ios::binary) << Png(128, 64);
         std::ofstream(folder / "page.png", std::ios::binary) << "<html>an error page</html>";
@@ -86,7 +87,7 @@ protected:
         engine.reset();
         server->Stop();
         NetImage::ResetForTests();
-        fs::remove_all(folder);
+        test::RemoveTree(folder);
     }
     NetImage& Control(const std::string& name) {
         host::GameObject& object = host::GameObject::Create(name);

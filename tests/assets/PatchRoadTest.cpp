@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/bundle/DownloadCache.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(PatchWorld, TheUsersCountEndsAtItsTotalAndARerunSaysThereIsNothingToFetch
 
     // One file fetched again after a failure ends its own pass at its total too.
     StopEngine();
-    std::filesystem::remove_all(data);
+    test::RemoveTree(data);
     server->SetFault("f2.bundle", {.failTimes = 1});
     StartEngine();
     ASSERT_TRUE(Patch());

@@ -24,6 +24,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "realm/net/ResourceServer.h"
+#include "support/TestFolder.h"
 #include "ui/screen/ScreenDump.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
@@ -92,7 +93,7 @@ protected:
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         root = std::filesystem::path(testing::TempDir()) /
                (std::string("patch_") + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(root);
+        test::RemoveTree(root);
         package = root / "package";
         resources = root / "resources";
         data = root / "data";
@@ -114,7 +115,7 @@ protected:
         host::UserLines::SetSink({});
         server->Stop();
         host::Prefs::Close();
-        std::filesystem::remove_all(root);
+        test::RemoveTree(root);
     }
 
     void StartEngine() {

@@ -4,6 +4,7 @@
 #include "host/input/Input.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/PointerEvents.h"
+#include "support/TestFolder.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
 
@@ -27,7 +28,7 @@ TEST_F(PatchWorld, DeleteVideoKeepsOnlyTheSubFolder) {
     EXPECT_FALSE(std::filesystem::exists(data / "Video" / "a.mp4"));
     EXPECT_FALSE(std::filesystem::exists(data / "Video" / "b.mp4"));
     EXPECT_TRUE(std::filesystem::exists(data / "Video" / "keep" / "c.mp4"));
-    std::filesystem::remove_all(data / "Video");
+    test::RemoveTree(data / "Video");
     QOVStartup::deleteVideo();
     EXPECT_TRUE(std::filesystem::is_directory(data / "Video")) << "a missing folder is made";
 }

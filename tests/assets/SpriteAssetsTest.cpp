@@ -12,14 +12,15 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "support/TestFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(SpriteAtlasAssetConfigCreaterTest, WalksThePngFilesOfItsFolderAndSaysOk) {
-    const fs::path data = fs::path(testing::TempDir()) / "sprite_walk_data";
-    fs::remove_all(data);
+    const fs::path data = test::OwnTempPath("sprite_walk_data");
+    test::RemoveTree(data);
     fs::create_directories(data / "Art" / "Sub");
     for (const char* name : {"Art/a.png", "Art/b.png", "Art/c.jpg", "Art/Sub/d.png"})
         std::ofstream(data / name) << "x";
@@ -42,7 +43,7 @@ TEST(SpriteAtlasAssetConfigCreaterTest, WalksThePngFilesOfItsFolderAndSaysOk) {
     clock.Advance(1.0 / 30);
     engine.Step();
     host::Log::Unsubscribe(subscription);
-    fs::remove_all(data);
+    test::RemoveTree(data);
 }
 
 TEST(DemoArtTest, TheLayoutPacksArtFoldersIntoBundlesOfKinds) {

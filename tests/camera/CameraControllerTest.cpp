@@ -17,6 +17,7 @@
 #include "host/scene/Application.h"
 #include "host/system/LocalTime.h"
 #include "host/widgets/Template.h"
+#include "support/TestFolder.h"
 #include "tests/camera/CameraFixture.h"
 #include "world/characters/CharacterVo.h"
 
@@ -127,8 +128,8 @@ TEST_F(CameraControllerTest, TheDangerEdgeShowsAtThirtyPercentAndAboveNothing) {
 
 TEST_F(CameraControllerTest, AScreenshotIsNamedFromTheLocalClock) {
     EXPECT_EQ(CameraController::ScreenshotName(2026, 3, 2, 9, 5, 3, 7), "2026_3_2_9_5_3_7.png");
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "camera_shot_test";
-    std::filesystem::remove_all(folder);
+    const std::filesystem::path folder = test::OwnTempPath();
+    test::RemoveTree(folder);
     const std::filesystem::path before = host::Application::PersistentDataPath();
     host::Application::SetPersistentDataPath(folder);
     host::LocalTime::SetForTests(host::LocalTimeReading{2027, 3, 2, 9, 5, 3, 7});
@@ -138,7 +139,7 @@ TEST_F(CameraControllerTest, AScreenshotIsNamedFromTheLocalClock) {
     host::Application::SetPersistentDataPath(before);
     EXPECT_EQ(path, (folder / "2027_3_2_9_5_3_7.png").string());
     EXPECT_TRUE(std::filesystem::exists(path));
-    std::filesystem::remove_all(folder);
+    test::RemoveTree(folder);
 }
 
 TEST_F(CameraControllerTest, AGlideToANewDistanceKeepsTheZoomState) {

@@ -31,6 +31,7 @@
 #include "login/roles/CreateRoleDataVO.h"
 #include "login/roles/CreateRoleViewMediator.h"
 #include "login/roles/Hero_Create.h"
+#include "support/TestFolder.h"
 #include "ui/pointer/ForwardingListeners.h"
 #include "ui/previewbuilders/PreviewSeams.h"
 #include "ui/screen/UIManager.h"
@@ -116,7 +117,7 @@ protected:
     void TearDown() override {
         host::BundleRegistry::Clear();
         host::Template::ResetComponentsForTests();
-        fs::remove_all(tablesFolder);
+        test::RemoveTree(tablesFolder);
         ScreensTest::TearDown();
         DebugUtil::isDebug = false;
     }

@@ -33,6 +33,7 @@
 #include "login/loading/LoadingProxy.h"
 #include "login/loading/LoadingSceneMediator.h"
 #include "realm/net/GameServer.h"
+#include "support/TestFolder.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenDump.h"
@@ -78,7 +79,7 @@ protected:
     void SetUp() override {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         root = fs::path(testing::TempDir()) / (std::string("loading_") + info->name());
-        fs::remove_all(root);
+        test::RemoveTree(root);
         package = root / "package";
         fs::create_directories(package / "scene");
         TestReset::All();
@@ -106,7 +107,7 @@ protected:
         host::BundleRegistry::Clear();
         AssetBundleManagerSettings::ResetForTests();
         host::Screen::SetResolution(2340, 1080);
-        fs::remove_all(root);
+        test::RemoveTree(root);
     }
 
     void List(const std::string& file) {

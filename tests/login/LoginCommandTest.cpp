@@ -20,6 +20,7 @@
 #include <glm/vec3.hpp>
 
 #include "realm/Process.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
         // The process id keeps runs of other build trees on the machine out of this folder.
         dir = fs::path(testing::TempDir()) /
               (std::string("login_command_") + info->name() + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
+        test::RemoveTree(dir);
         fs::create_directories(dir);
         realm = std::make_unique<test::Process>(
             kBin + "realm", std::vector<std::string>{
@@ -84,7 +85,7 @@ protected:
     }
     void TearDown() override {
         realm.reset();
-        fs::remove_all(dir);
+        test::RemoveTree(dir);
     }
     void Script(const std::string& text) { std::ofstream(dir / "player.script") << text; }
     // Runs the client to its end; its exit code, standard output and error.
@@ -239,7 +240,7 @@ TEST_F(LoginCommand, TheSelectionScriptFindsTheFirstRoleInSlotOneAndEnters) {
     const std::string enter = "click UIRoot/CanvasLayers/Game/SelectRoleView/Button_Enter";
     ASSERT_NE(script.rfind(enter), std::string::npos);
     Script(script.substr(0, script.rfind(enter)));
-    fs::remove_all(dir / "data");
+    test::RemoveTree(dir / "data");
     code = RunClient({"--script", (dir / "player.script").string(), "--run-seconds", "15", "--dump-ui"}, out,
                      err);
     ASSERT_EQ(code, 0) << out << err;

@@ -28,6 +28,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
+#include "support/TestFolder.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
@@ -94,7 +95,7 @@ protected:
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         root = fs::path(testing::TempDir()) / (std::string("screens_") + info->test_suite_name() + "_" +
                                                info->name() + "_" + std::to_string(::getpid()));
-        fs::remove_all(root);
+        test::RemoveTree(root);
         fs::create_directories(root);
         TestReset::All();
         host::Resources::ResetForTests();
@@ -123,7 +124,7 @@ protected:
         host::Prefs::Close();
         TestReset::All();
         host::Resources::ResetForTests();
-        fs::remove_all(root);
+        test::RemoveTree(root);
     }
 
     void MakeFacade(ScreensFacade::Maker proxies, ScreensFacade::Maker mediators,

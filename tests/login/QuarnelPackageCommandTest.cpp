@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "realm/Process.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(QuarnelPackageCommand, TheBridgesLoginAuthenticatesAtTheRealmAndListsTheAcc
     // Its own folder: other runs of the suite may share the temporary folder.
     const fs::path dir =
         fs::path(testing::TempDir()) / ("quarnel_package_command_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    test::RemoveTree(dir);
     fs::create_directories(dir);
     const fs::path bridge = dir / "bridge.txt";
     test::Process realm(kBin + "realm",
@@ -97,7 +98,7 @@ TEST(QuarnelPackageCommand, TheBridgesLoginAuthenticatesAtTheRealmAndListsTheAcc
         << realm.err;
     for (const std::string& text : {client.out, client.err, realm.out, realm.err})
         EXPECT_EQ(text.find(std::string(proof[1])), std::string::npos) << "the proof is never printed";
-    fs::remove_all(dir);
+    test::RemoveTree(dir);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "realm/login/BridgeScript.h"
 #include "realm/login/LoginRealm.h"
 #include "realm/net/Frames.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
         // One folder a test: CTest runs the tests of this file side by side.
         dir = std::filesystem::path(testing::TempDir()) /
               (std::string("quarnel_road_") + testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
+        test::RemoveTree(dir);
         std::filesystem::create_directories(dir / "config");
         host::BundleWriter writer;
         writer.Add("Config/Normal/Recharge.xml",
@@ -96,7 +97,7 @@ protected:
         host::ChannelAggregator::ResetForTests();
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();
-        std::filesystem::remove_all(dir);
+        test::RemoveTree(dir);
     }
 
     std::filesystem::path dir;

@@ -158,7 +158,7 @@ TEST(TalkingDataUtilTest, FunnelEventsOutsideTheTableSendNothing) {
 }
 
 TEST(TalkingDataUtilTest, Event301IsSentOncePerDeviceAcrossRuns) {
-    const auto file = std::filesystem::path(testing::TempDir()) / "talkingdata_prefs.sqlite";
+    const auto file = test::OwnTempPath("talkingdata_prefs.sqlite");
     std::filesystem::remove(file);
     std::string error;
     ASSERT_TRUE(host::Prefs::Open(file, error)) << error;

@@ -13,6 +13,7 @@
 
 #include "realm/Fetch.h"
 #include "realm/Process.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ std::string FormEncode(const std::string& text) {
 }
 
 TEST(RealmExecutable, ServesTheListTheNoticesAndHttpsAndWritesTheFilesItIsAskedFor) {
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "realm_login_exe";
-    std::filesystem::remove_all(dir);
+    const std::filesystem::path dir = test::OwnTempPath("realm_login_exe");
+    test::RemoveTree(dir);
     std::filesystem::create_directories(dir);
     const std::string ca = (dir / "ca.pem").string();
     const std::string signIn = (dir / "sign-in.json").string();
@@ -107,7 +108,7 @@ TEST(RealmExecutable, ServesTheListTheNoticesAndHttpsAndWritesTheFilesItIsAskedF
     EXPECT_EQ(realm.Wait(kPatience), 0);
     EXPECT_FALSE(Has(realm.out + realm.err, credential)) << "the credential is never printed";
     EXPECT_FALSE(Has(realm.out + realm.err, "password=pw")) << "nor a posted form";
-    std::filesystem::remove_all(dir);
+    test::RemoveTree(dir);
 }
 
 TEST(RealmExecutable, RefusesBadLoginOptionsAndNamesThem) {
@@ -140,7 +141,7 @@ TEST(RealmExecutable, RefusesBadLoginOptionsAndNamesThem) {
 TEST(RealmExecutable, WritesTheBridgeScriptOfTheChannelItIsAskedForAndAcceptsOnlyItsProof) {
     const std::filesystem::path dir =
         std::filesystem::path(testing::TempDir()) / ("realm_bridge_exe_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    test::RemoveTree(dir);
     std::filesystem::create_directories(dir);
     const std::string ca = (dir / "ca.pem").string();
     const std::string bridge = (dir / "bridge.txt").string();
@@ -216,7 +217,7 @@ TEST(RealmExecutable, WritesTheBridgeScriptOfTheChannelItIsAskedForAndAcceptsOnl
     realm.Signal(SIGTERM);
     EXPECT_EQ(realm.Wait(kPatience), 0);
     EXPECT_FALSE(Has(realm.out + realm.err, proof)) << "the proof is never printed";
-    std::filesystem::remove_all(dir);
+    test::RemoveTree(dir);
 }
 
 }  // namespace

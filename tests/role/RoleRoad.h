@@ -11,6 +11,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/net/NetRoad.h"
 #include "host/bundle/BundleRegistry.h"
+#include "support/TestFolder.h"
 #include "tests/core/data/NormalTables.h"
 #include "ui/tips/PopTips.h"
 
@@ -31,7 +32,7 @@ protected:
         host::BundleRegistry::Clear();
         PopTips::ResetForTests();
         NetRoad::TearDown();
-        std::filesystem::remove_all(folder_);
+        test::RemoveTree(folder_);
     }
     // Tables by name ("Vip") with their XML texts.
     void WriteTables(const std::vector<std::pair<std::string, std::string>>& tables) {

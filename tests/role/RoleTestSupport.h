@@ -15,6 +15,7 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
+#include "support/TestFolder.h"
 #include "tests/core/data/NormalTables.h"
 
 // A fresh process state with an engine on the manual clock, and the static-data tables a test
@@ -33,7 +34,7 @@ protected:
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();
         TestReset::All();
-        std::filesystem::remove_all(folder_);
+        test::RemoveTree(folder_);
     }
 
     // Tables by name ("Attribute") with their XML texts; replaces what an earlier call wrote.

@@ -18,6 +18,7 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/widgets/Template.h"
+#include "support/TestFolder.h"
 #include "tests/host/scene/SceneFixture.h"
 #include "world/SceneSeams.h"
 #include "world/characters/CharacterVo.h"
@@ -44,7 +45,7 @@ struct SceneTables {
     }
     ~SceneTables() {
         host::BundleRegistry::Clear();
-        std::filesystem::remove_all(folder);
+        test::RemoveTree(folder);
     }
     std::filesystem::path folder;
 };

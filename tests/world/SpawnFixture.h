@@ -11,6 +11,7 @@
 #include "base/singleton/TestReset.h"
 #include "core/data/StaticDataManager.h"
 #include "host/bundle/BundleRegistry.h"
+#include "support/TestFolder.h"
 #include "tests/core/data/NormalTables.h"
 #include "tests/world/TableScene.h"
 #include "tests/world/WorldFixture.h"
@@ -44,7 +45,7 @@ protected:
         SceneItemRootController::ResetForTests();
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();
-        std::filesystem::remove_all(folder_);
+        test::RemoveTree(folder_);
     }
 
     // Tables by name ("NewMonster") with their rows; replaces what an earlier call wrote.

@@ -18,6 +18,7 @@
 #include "ClientSettings.h"
 #include "assets/AssetBundleManagerSettings.h"
 #include "realm/Process.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         dir = fs::path(testing::TempDir()) /
               (std::string("asset_settings_command_") + info->name() + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
+        test::RemoveTree(dir);
         fs::create_directories(dir);
         // The demo package, its resource host (field 5 of the version file) one nobody answers on.
         fs::copy(fs::path(CLIENT_BINARY_DIR) / "package", dir / "package", fs::copy_options::recursive);
@@ -54,7 +55,7 @@ protected:
     }
     void TearDown() override {
         AssetBundleManagerSettings::ResetForTests();
-        fs::remove_all(dir);
+        test::RemoveTree(dir);
     }
     // Runs the client to its end, or, given a line, until it says it and then interrupts it; its
     // exit code.

@@ -21,6 +21,7 @@
 
 #include "realm/Process.h"
 #include "realm/RealmAddresses.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -49,12 +50,12 @@ protected:
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         dir = fs::path(testing::TempDir()) /
               (std::string("back_key_command_") + info->name() + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
+        test::RemoveTree(dir);
         fs::create_directories(dir);
     }
     void TearDown() override {
         realm.reset();
-        fs::remove_all(dir);
+        test::RemoveTree(dir);
     }
 
     // The realm serving the demo resources and its server list; the package copy is pointed at

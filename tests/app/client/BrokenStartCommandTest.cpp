@@ -20,6 +20,7 @@
 
 #include "realm/Process.h"
 #include "realm/RealmAddresses.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ class BrokenStart : public testing::Test {
 protected:
     void SetUp() override {
         dir = fs::path(testing::TempDir()) / ("broken_start_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
+        test::RemoveTree(dir);
         fs::create_directories(dir);
         realm = std::make_unique<test::Process>(
             kBin + "realm",
@@ -83,7 +84,7 @@ protected:
     }
     void TearDown() override {
         realm.reset();
-        fs::remove_all(dir);
+        test::RemoveTree(dir);
     }
 
     // A copy of the demo package whose version file names the resource host.
@@ -136,7 +137,7 @@ TEST_F(BrokenStart, EachSaysItsOneLineWithoutTheLogAndEndsAsItShould) {
     const std::vector<Case> cases{
         {"an empty package",
          [&](const fs::path& package, const fs::path&) {
-             fs::remove_all(package);
+             test::RemoveTree(package);
              fs::create_directories(package);
              return "client: the package has no version.txt: " + (package / "version.txt").string() + "\n";
          },
@@ -190,7 +191,7 @@ TEST_F(BrokenStart, EachSaysItsOneLineWithoutTheLogAndEndsAsItShould) {
          }},
         {"a resource host that does not answer",
          [&](const fs::path& package, const fs::path&) {
-             fs::remove_all(package);
+             test::RemoveTree(package);
              Package(package.filename().string(), "127.0.0.1:1");
              return std::string("client: start-up stopped while patching, so the run ends\n");
          },

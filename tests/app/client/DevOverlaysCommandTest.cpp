@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::string RunClientIn(const fs::path& folder, const std::string& arguments, in
 
 TEST(DevOverlaysCommandTest, TheOverlaysDrawAndTheDumpPrintsTheirControls) {
     const fs::path folder = fs::temp_directory_path() / ("client-overlays-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    test::RemoveTree(folder);
     fs::create_directories(folder);
     int status = -1;
     const std::string out = RunClientIn(folder, "--dump-ui --dev-overlays --run-seconds 2", status);
@@ -38,7 +39,7 @@ TEST(DevOverlaysCommandTest, TheOverlaysDrawAndTheDumpPrintsTheirControls) {
         << out;
     EXPECT_NE(out.find("  scroll view [0, 0, 1280 x 720]"), std::string::npos) << out;
     EXPECT_TRUE(fs::exists(folder / "OpenCloseLog.txt"));
-    fs::remove_all(folder);
+    test::RemoveTree(folder);
 }
 
 TEST(DevOverlaysCommandTest, WithoutTheOptionTheDumpHasNoGuiControls) {
@@ -49,7 +50,7 @@ TEST(DevOverlaysCommandTest, WithoutTheOptionTheDumpHasNoGuiControls) {
     EXPECT_EQ(status, 0) << out;
     EXPECT_EQ(out.find("GUI controls"), std::string::npos) << out;
     EXPECT_FALSE(fs::exists(folder / "OpenCloseLog.txt"));
-    fs::remove_all(folder);
+    test::RemoveTree(folder);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "realm/Process.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         dir = fs::path(testing::TempDir()) /
               (std::string("arrival_command_") + info->name() + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
+        test::RemoveTree(dir);
         fs::create_directories(dir);
         realm = std::make_unique<test::Process>(
             kBin + "realm", std::vector<std::string>{
@@ -75,7 +76,7 @@ protected:
     }
     void TearDown() override {
         realm.reset();
-        fs::remove_all(dir);
+        test::RemoveTree(dir);
     }
     // The client from the source folder (where its screen templates lie) on the demo account.
     std::unique_ptr<test::Process> StartClient(const std::vector<std::string>& extra) {

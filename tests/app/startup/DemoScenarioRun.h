@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "realm/Process.h"
+#include "support/TestFolder.h"
 
 namespace demo_run {
 
@@ -58,18 +60,36 @@ inline void ExpectInOrder(const std::string& text, const std::vector<std::string
     }
 }
 
+// An option naming one of the realm's services as {NAME}, a dash for each space, with the address
+// the realm gave on its line "realm: NAME on ADDRESS", as the demo runner fills it.
+inline bool FillAddresses(const std::string& option, const std::string& realmOut, std::string& filled) {
+    filled = option;
+    static const std::regex placeholder("\\{([a-z-]+)\\}");
+    for (std::smatch found; std::regex_search(filled, found, placeholder);) {
+        std::string name = found[1];
+        std::replace(name.begin(), name.end(), '-', ' ');
+        const std::string marker = "realm: " + name + " on ";
+        const std::size_t at = realmOut.find(marker);
+        if (at == std::string::npos) return false;
+        const std::size_t start = at + marker.size();
+        const std::string address = realmOut.substr(start, realmOut.find_first_of(" \n", start) - start);
+        filled.replace(found.position(0), found.length(0), address);
+    }
+    return true;
+}
+
 // One scenario's run: the realm with its options, then the client with its script and options.
 class DemoScenarioCommand : public testing::Test {
 protected:
     void TearDown() override {
         realm.reset();
-        if (!dir.empty()) fs::remove_all(dir);
+        if (!dir.empty()) test::RemoveTree(dir);
     }
     // Starts the realm and runs the client to its end; the client's status.
     int Run(const std::string& name) {
         const fs::path scenario = kDemos / name;
         dir = fs::path(testing::TempDir()) / (name + "_demo_command_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
+        test::RemoveTree(dir);
         fs::create_directories(dir);
         std::vector<std::string> args{"--resources",
                                       std::string(CLIENT_BINARY_DIR) + "/resources",
@@ -128,7 +148,14 @@ protected:
             // The demo runner's length of a run, unless the scenario's
             // options give their own.
             "--run-seconds", "30"};
-        for (const std::string& option : OptionsOf(scenario / "client.options")) client.push_back(option);
+        for (const std::string& option : OptionsOf(scenario / "client.options")) {
+            std::string filled;
+            if (!FillAddresses(option, out, filled)) {
+                ADD_FAILURE() << "the realm gave no address for " << option << "\n" << out;
+                return -1;
+            }
+            client.push_back(filled);
+        }
         if (package != "package") {
             client.push_back("--bridge");
             client.push_back((dir / "bridge.txt").string());

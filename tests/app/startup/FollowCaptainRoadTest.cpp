@@ -29,6 +29,7 @@
 #include "realm/net/GameServer.h"
 #include "realm/world/SceneHandshake.h"
 #include "realm/world/WorldRelay.h"
+#include "support/TestFolder.h"
 #include "tests/realm/RawClient.h"
 #include "world/WorldSeams.h"
 #include "world/WorldTeamSeams.h"
@@ -98,7 +99,7 @@ protected:
         WorldSeams::ResetForTests();
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();
-        fs::remove_all(folder);
+        test::RemoveTree(folder);
     }
 
     // Frames without game time until the condition holds, within a generous deadline.

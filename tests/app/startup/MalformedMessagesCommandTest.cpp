@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "realm/Process.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
     void TearDown() override {
         client.reset();
         realm.reset();
-        if (!dir.empty()) fs::remove_all(dir);
+        if (!dir.empty()) test::RemoveTree(dir);
     }
 
     // The realm with the bodies to send, a copy of the demo package pointed at it and the client
@@ -57,7 +58,7 @@ protected:
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         dir = fs::path(testing::TempDir()) /
               (std::string("malformed_command_") + info->name() + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
+        test::RemoveTree(dir);
         fs::create_directories(dir);
         std::vector<std::string> realmArgs{"--resources",    std::string(CLIENT_BINARY_DIR) + "/resources",
                                            "--ca-file",      (dir / "ca.pem").string(),

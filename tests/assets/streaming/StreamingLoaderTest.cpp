@@ -23,6 +23,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "realm/net/ResourceServer.h"
+#include "support/TestFolder.h"
 #include "util/base/IteratorTaskEx.h"
 
 namespace {
@@ -42,7 +43,7 @@ protected:
         TestReset::All();
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         root = fs::path(testing::TempDir()) / (std::string("streaming_") + info->name());
-        fs::remove_all(root);
+        test::RemoveTree(root);
         package = root / "package";
         data = root / "data";
         fs::create_directories(package);
@@ -59,7 +60,7 @@ protected:
         if (server) server->Stop();
         TestReset::All();
         engine.reset();
-        fs::remove_all(root);
+        test::RemoveTree(root);
     }
     void Frame(double seconds = 1.0 / 30) {
         clock.Advance(seconds);
@@ -347,8 +348,8 @@ TEST_F(StreamingLoader, ASimpleAssetIsFetchedWhileTheCallerWaits) {
 }
 
 TEST(AssetsUtilsTest, AddressesAndFileChores) {
-    const fs::path root = fs::path(testing::TempDir()) / "assets_utils";
-    fs::remove_all(root);
+    const fs::path root = test::OwnTempPath("assets_utils");
+    test::RemoveTree(root);
     host::Application::SetDataPath(root / "game" / "Assets" / "package");
     host::Application::SetPersistentDataPath(root / "data");
     AssetsUtils::ResetForTests();
@@ -393,7 +394,7 @@ TEST(AssetsUtilsTest, AddressesAndFileChores) {
     EXPECT_TRUE(fs::is_directory(root / "clear"));
     EXPECT_TRUE(fs::is_empty(root / "clear"));
     AssetsUtils::ResetForTests();
-    fs::remove_all(root);
+    test::RemoveTree(root);
 }
 
 TEST(AssetBundleManifestTest, EveryBundleNeededComesOnceBeforeTheOnesThatNeedIt) {

@@ -16,6 +16,7 @@
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
+#include "support/TestFolder.h"
 #include "tests/world/HeroFixture.h"
 
 // The hero in its scene under the main camera, a loopback realm, the cutscene tables and timeline
@@ -28,7 +29,7 @@ protected:
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         folder = std::filesystem::path(testing::TempDir()) /
                  ("story_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
+        test::RemoveTree(folder);
         host::Resources::Instance().SetRoot(folder);
         host::PlayableDirector::RegisterTemplateComponent();
         host::CameraPathAnimator::RegisterTemplateComponent();
@@ -45,7 +46,7 @@ protected:
         StoryMgr::ResetForTests();
         host::PlayableDirector::ResetClipTypesForTests();
         host::Resources::ResetForTests();
-        std::filesystem::remove_all(folder);
+        test::RemoveTree(folder);
         HeroFixture::TearDown();
     }
 

@@ -15,6 +15,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/Resources.h"
+#include "support/TestFolder.h"
 #include "tests/host/scene/SceneFixture.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Monster.h"
@@ -40,7 +41,7 @@ protected:
         SceneController::curScenePo.reset();
         TestReset::All();
         host::BundleRegistry::Clear();
-        if (!tables.empty()) std::filesystem::remove_all(tables);
+        if (!tables.empty()) test::RemoveTree(tables);
     }
 
     void WriteSystemParams(const std::string& rows) {
@@ -314,7 +315,7 @@ TEST_F(BossBarsTest, OutsideTheTwoBossSceneOrWithoutItsParameterNothingIsCombine
         EXPECT_EQ(bar.txtName->text, "boss" + std::to_string(uid) + " ") << c.rows;
         EXPECT_EQ(Health().maxNum, 5) << c.rows;
         host::BundleRegistry::Clear();
-        std::filesystem::remove_all(tables);
+        test::RemoveTree(tables);
         tables.clear();
     }
 }

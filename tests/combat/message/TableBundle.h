@@ -10,6 +10,7 @@
 
 #include "core/data/StaticDataManager.h"
 #include "host/bundle/BundleRegistry.h"
+#include "support/TestFolder.h"
 #include "tests/core/data/NormalTables.h"
 
 // Static-data tables of a test's own, as the normal table bundle, for as long as it lives.
@@ -26,7 +27,7 @@ public:
     ~TableBundle() {
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();
-        std::filesystem::remove_all(folder_);
+        test::RemoveTree(folder_);
     }
     TableBundle(const TableBundle&) = delete;
     TableBundle& operator=(const TableBundle&) = delete;

@@ -14,6 +14,7 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "support/TestFolder.h"
 #include "tests/core/data/NormalTables.h"
 
 namespace {
@@ -40,7 +41,7 @@ protected:
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();
         DataModelManager::ResetForTests();
-        fs::remove_all(folder_);
+        test::RemoveTree(folder_);
     }
 
     // Writes config_bundle_normal.bundle with the given tables and makes it resident again.

@@ -10,6 +10,7 @@
 #include "host/bundle/BundleWriter.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
     }
     void TearDown() override {
         host::BundleRegistry::Clear();
-        std::filesystem::remove_all(folder);
+        test::RemoveTree(folder);
     }
 };
 

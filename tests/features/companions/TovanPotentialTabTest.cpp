@@ -22,6 +22,7 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "support/TestFolder.h"
 #include "tests/core/data/NormalTables.h"
 #include "ui/tips/PopTips.h"
 #include "world/HeroFixture.h"
@@ -66,7 +67,7 @@ protected:
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();
         HeroFixture::TearDown();
-        std::filesystem::remove_all(folder_);
+        test::RemoveTree(folder_);
     }
 
     TovanProxy& model() { return *TovanProxy::Current(); }

@@ -21,6 +21,7 @@
 #include "realm/net/Frames.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
+#include "support/TestFolder.h"
 #include "tests/core/data/NormalTables.h"
 #include "tests/world/HeroFixture.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -81,7 +82,7 @@ protected:
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();
         HeroFixture::TearDown();
-        std::filesystem::remove_all(folder_);
+        test::RemoveTree(folder_);
     }
 
     static DressViewProxy& Model() { return *host::Registered<DressViewProxy>(); }

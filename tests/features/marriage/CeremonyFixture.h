@@ -16,6 +16,7 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/widgets/Resources.h"
 #include "role/RoleInfoProxy.h"
+#include "support/TestFolder.h"
 #include "tests/core/data/NormalTables.h"
 #include "tests/world/HeroFixture.h"
 #include "ui/screen/UIManager.h"
@@ -66,7 +67,7 @@ protected:
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();
         HeroFixture::TearDown();
-        std::filesystem::remove_all(folder_);
+        test::RemoveTree(folder_);
     }
 
     static Bytes Cat(std::initializer_list<Bytes> parts) {

@@ -16,6 +16,7 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
+#include "support/TestFolder.h"
 #include "tests/core/data/NormalTables.h"
 
 namespace growth_test {
@@ -28,7 +29,7 @@ protected:
     void TearDown() override {
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();
-        if (!folder.empty()) std::filesystem::remove_all(folder);
+        if (!folder.empty()) test::RemoveTree(folder);
         TestReset::All();
     }
     void Tables(const std::vector<std::pair<std::string, std::string>>& rows) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "host/bundle/BundleWriter.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override { test::RemoveTree(dir_); }
 
     fs::path Write(const std::string& name, const host::BundleWriter& writer) {
         std::string error;

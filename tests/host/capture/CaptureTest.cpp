@@ -9,6 +9,7 @@
 #include "host/capture/Capture.h"
 #include "host/scene/Screen.h"
 #include "host/widgets/RenderTexture.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override { test::RemoveTree(folder); }
 };
 
 TEST_F(CaptureTest, AFrameIsTheScreensSizeAndRoundTripsThroughPng) {
@@ -72,7 +73,7 @@ TEST_F(CaptureTest, AWriteReplacesTheFileWholeAndAFailedOneLeavesTheOldPicture) 
     EXPECT_FALSE(host::Capture::WritePng(first, folder / "shot.png", error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(host::Capture::ReadPng(folder / "shot.png")->rgb, second.rgb);
-    fs::remove_all(folder / "shot.png.partial");
+    test::RemoveTree(folder / "shot.png.partial");
 
     std::vector<fs::path> names;
     ASSERT_TRUE(host::Capture::WritePng(first, folder / "shot.png", error)) << error;

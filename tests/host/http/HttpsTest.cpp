@@ -9,6 +9,7 @@
 #include "LocalHttpServer.h"
 #include "LocalHttpsServer.h"
 #include "host/http/HttpClient.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ using ::testing::HasSubstr;
 
 std::filesystem::path Folder(const std::string& name) {
     const auto folder = std::filesystem::path(testing::TempDir()) / ("https_" + name);
-    std::filesystem::remove_all(folder);
+    test::RemoveTree(folder);
     std::filesystem::create_directories(folder);
     return folder;
 }

@@ -12,6 +12,7 @@
 
 #include "host/log/LogFile.h"
 #include "host/log/LogRepeats.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_F(LogTest, AHandlerMayLogAndUnsubscribeWhileBeingCalled) {
 
 TEST(LogFileTest, AppendsWithOneByteOrderMarkAndNeverTruncates) {
     const auto folder = std::filesystem::temp_directory_path() / ("logfile-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    test::RemoveTree(folder);
     const host::LogFile file(folder / "sub" / "OpenCloseLog.txt");
     file.EnsureExists();
     EXPECT_TRUE(std::filesystem::exists(file.Path()));
@@ -115,7 +116,7 @@ TEST(LogFileTest, AppendsWithOneByteOrderMarkAndNeverTruncates) {
               "first\n第二\nthird\n");
     EXPECT_TRUE(file.Remove());
     EXPECT_FALSE(file.Remove());
-    std::filesystem::remove_all(folder);
+    test::RemoveTree(folder);
 }
 
 TEST(LogFileTest, AFileThatCannotBeWrittenIsAnError) {
@@ -123,7 +124,7 @@ TEST(LogFileTest, AFileThatCannotBeWrittenIsAnError) {
     std::filesystem::create_directories(folder);
     const host::LogFile file(folder);  // a folder, not a file
     EXPECT_THROW(file.Append({"x"}), std::runtime_error);
-    std::filesystem::remove_all(folder);
+    test::RemoveTree(folder);
 }
 
 TEST_F(LogTest, AMessageRepeatedManyTimesWithinASecondIsWrittenOnceMoreWithItsCount) {

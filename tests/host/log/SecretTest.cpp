@@ -11,6 +11,7 @@
 #include "host/log/Log.h"
 #include "host/log/LogFile.h"
 #include "host/log/UserLines.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ TEST(SecretTest, LiveValuesAreMaskedInAnyTextUntilTheLastCopyGoes) {
 // secret's value, from any thread or in a stack trace.
 TEST(SecretTest, NoLiveValueReachesTheLogFileOrStandardError) {
     host::Log::ResetForTests();
-    const auto folder = std::filesystem::path(testing::TempDir()) / "secret_log";
-    std::filesystem::remove_all(folder);
+    const auto folder = test::OwnTempPath("secret_log");
+    test::RemoveTree(folder);
     const host::LogFile file(folder / "OpenCloseLog.txt");
     file.EnsureExists();
     const host::Secret credential("cr3d-Σ-secret");

@@ -11,6 +11,7 @@
 
 #include "host/log/Log.h"
 #include "host/prefs/Prefs.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 fs::path FreshFolder(const std::string& name) {
     const auto folder = fs::path(testing::TempDir()) / ("credentials_" + name);
-    fs::remove_all(folder);
+    test::RemoveTree(folder);
     return folder;
 }
 

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "host/log/UserLines.h"
+#include "support/TestFolder.h"
 
 namespace {
 
 std::filesystem::path FreshFolder(const std::string& name) {
     const auto folder = std::filesystem::path(testing::TempDir()) / ("prefs_" + name);
-    std::filesystem::remove_all(folder);
+    test::RemoveTree(folder);
     std::filesystem::create_directories(folder);
     return folder;
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "host/log/Log.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 
 fs::path FreshFolder(const std::string& name) {
     const auto folder = fs::path(testing::TempDir()) / ("signin_" + name);
-    fs::remove_all(folder);
+    test::RemoveTree(folder);
     fs::create_directories(folder);
     return folder;
 }

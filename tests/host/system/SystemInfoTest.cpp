@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "host/prefs/Prefs.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ bool IsHex32(const std::string& text) {
 
 std::filesystem::path FreshFolder(const std::string& name) {
     const auto folder = std::filesystem::path(testing::TempDir()) / ("system_" + name);
-    std::filesystem::remove_all(folder);
+    test::RemoveTree(folder);
     return folder;
 }
 

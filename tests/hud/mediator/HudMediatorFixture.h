@@ -38,6 +38,7 @@
 #include "hud/roleinfo/MainUIRoleInforView.h"
 #include "hud/skill/MainUISkillAreaView.h"
 #include "role/RoleInfoProxy.h"
+#include "support/TestFolder.h"
 #include "tests/core/data/NormalTables.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/UIManager.h"
@@ -178,7 +179,7 @@ protected:
         facade.reset();
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();
-        if (!tables.empty()) std::filesystem::remove_all(tables);
+        if (!tables.empty()) test::RemoveTree(tables);
         TestReset::All();
         host::Template::ResetComponentsForTests();
     }
@@ -233,7 +234,7 @@ protected:
 
     // Static-data tables by name with their rows, in a normal bundle of the test's own.
     void WriteTables(const std::vector<std::pair<std::string, std::string>>& rows) {
-        if (!tables.empty()) std::filesystem::remove_all(tables);
+        if (!tables.empty()) test::RemoveTree(tables);
         std::string pattern = (std::filesystem::temp_directory_path() / "hud_tables_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         tables = pattern;

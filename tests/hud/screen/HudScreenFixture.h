@@ -32,6 +32,7 @@
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewSeams.h"
 #include "hud/RegisterHudClasses.h"
+#include "support/TestFolder.h"
 #include "tests/core/data/NormalTables.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/UIManager.h"
@@ -127,13 +128,13 @@ protected:
         if (!tables.empty()) {
             StaticDataManager::ResetForTests();
             host::BundleRegistry::Clear();
-            std::filesystem::remove_all(tables);
+            test::RemoveTree(tables);
         }
     }
 
     // Static-data tables by name with their rows, in a normal bundle of the test's own.
     void WriteTables(const std::vector<std::pair<std::string, std::string>>& rows) {
-        if (!tables.empty()) std::filesystem::remove_all(tables);
+        if (!tables.empty()) test::RemoveTree(tables);
         std::string pattern = (std::filesystem::temp_directory_path() / "hud_screen_tables_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         tables = pattern;

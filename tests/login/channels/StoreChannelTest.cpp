@@ -47,6 +47,7 @@
 #include "realm/login/ListService.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ protected:
         LoginWorld::TearDown();
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();
-        std::filesystem::remove_all(folder);
+        test::RemoveTree(folder);
     }
 
     void WriteTables() {

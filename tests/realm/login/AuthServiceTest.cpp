@@ -6,10 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "realm/Fetch.h"
-#include "realm/net/GameServer.h"
-#include "realm/login/LoginDesk.h"
 #include "realm/RawClient.h"
+#include "realm/login/LoginDesk.h"
+#include "realm/net/GameServer.h"
 #include "realm/net/TlsServer.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ struct Https {
         std::string error;
         std::shared_ptr<const realm::TlsIdentity> identity = realm::TlsIdentity::Make(error);
         EXPECT_TRUE(identity) << error;
-        caFile = std::filesystem::path(testing::TempDir()) /
-                 ("realm_ca_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".pem");
+        caFile = test::OwnTempPath("ca.pem");
         EXPECT_TRUE(identity->WritePem(caFile, error)) << error;
         EXPECT_TRUE(auth.Start(error, identity)) << error;
         EXPECT_TRUE(server.Start(error)) << error;
@@ -213,8 +213,8 @@ TEST(RealmAuthService, AChannelsFilledInfoKeysMustMatchWhatItHandedOut) {
         SCOPED_TRACE(c.name);
         Https https;
         https.auth.AcceptChannelLogin("quarnel", "sig", "q_1", {{"iuid", "q_1"}, {"ts", "100"}});
-        const test::Fetched fetched = https.Post(realm::AuthService::kAuthPath,
-                                                 "channel=quarnel&info=" + FormEncoded(c.info));
+        const test::Fetched fetched =
+            https.Post(realm::AuthService::kAuthPath, "channel=quarnel&info=" + FormEncoded(c.info));
         ASSERT_EQ(fetched.status, 200) << fetched.error;
         if (c.reason.empty()) {
             EXPECT_EQ(nlohmann::json::parse(fetched.body).at("uid"), "q_1");

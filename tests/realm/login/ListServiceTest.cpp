@@ -135,7 +135,7 @@ TEST(RealmListService, SpeaksHttpsWhenGivenTheRealmsIdentity) {
     std::string error;
     std::shared_ptr<const realm::TlsIdentity> identity = realm::TlsIdentity::Make(error);
     ASSERT_TRUE(identity) << error;
-    const std::filesystem::path ca = std::filesystem::path(testing::TempDir()) / "realm_list_ca.pem";
+    const std::filesystem::path ca = test::OwnTempPath("realm_list_ca.pem");
     ASSERT_TRUE(identity->WritePem(ca, error)) << error;
     ListService service;
     ASSERT_TRUE(service.Start(error, 0, 0, identity)) << error;

@@ -7,8 +7,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "realm/net/GameServer.h"
 #include "realm/RawClient.h"
+#include "realm/net/GameServer.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -264,7 +265,7 @@ TEST(RealmLoginDesk, SpellsTheServersOtherMessages) {
 }
 
 TEST(RealmLoginDesk, WritesTheDemoSignInCredentialForTheOwnerOnly) {
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "realm_sign_in";
+    const std::filesystem::path dir = test::OwnTempPath("realm_sign_in");
     std::filesystem::create_directories(dir);
     const std::filesystem::path file = dir / "credential.json";
     {
@@ -294,7 +295,7 @@ TEST(RealmLoginDesk, WritesTheDemoSignInCredentialForTheOwnerOnly) {
     ASSERT_GE(answer.size(), 20u);
     EXPECT_EQ(answer[6], 1);
     EXPECT_EQ(answer[19], 2) << "the demo account has two roles";
-    std::filesystem::remove_all(dir);
+    test::RemoveTree(dir);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "realm/Fetch.h"
 #include "realm/RawClient.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ using realm::Bytes;
 using test::Hex;
 
 TEST(RealmLoginRealm, ListsItsOwnGameServerAndAuthAndItsCredentialsOpenBothLogins) {
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "realm_login_realm";
-    std::filesystem::remove_all(dir);
+    const std::filesystem::path dir = test::OwnTempPath("realm_login_realm");
+    test::RemoveTree(dir);
     std::filesystem::create_directories(dir);
     realm::LoginRealm login;
     realm::LoginRealm::Options options;
@@ -69,7 +70,7 @@ TEST(RealmLoginRealm, ListsItsOwnGameServerAndAuthAndItsCredentialsOpenBothLogin
         EXPECT_EQ(answer[19], c.roles);
     }
     login.Stop();
-    std::filesystem::remove_all(dir);
+    test::RemoveTree(dir);
 }
 
 }  // namespace

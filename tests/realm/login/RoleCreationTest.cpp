@@ -8,6 +8,7 @@
 #include "realm/login/LoginDesk.h"
 #include "realm/login/LoginRealm.h"
 #include "realm/net/GameServer.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST(RealmRoleCreation, ScriptedResultsAnswerTheNextCreations) {
 }
 
 TEST(RealmRoleCreation, TheFreshAccountHasItsOwnCredentialAndNoRoles) {
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "realm_fresh";
+    const std::filesystem::path dir = test::OwnTempPath("realm_fresh");
     std::filesystem::create_directories(dir);
     realm::LoginRealm realm;
     realm::LoginRealm::Options options;
@@ -165,7 +166,7 @@ TEST(RealmRoleCreation, TheFreshAccountHasItsOwnCredentialAndNoRoles) {
     EXPECT_EQ(Bytes(answer.begin() + 7, answer.begin() + 11), realm::Int32LE(10002));
     EXPECT_EQ(answer[19], 0) << "no roles";
     realm.Stop();
-    std::filesystem::remove_all(dir);
+    test::RemoveTree(dir);
 }
 
 }  // namespace

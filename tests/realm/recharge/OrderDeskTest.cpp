@@ -71,7 +71,7 @@ TEST(RealmBridgeScript, TheScriptCarriesTheProofAndOnlyItsOwnerReadsIt) {
               "getAndroidIMEI\tvalue\t860000000000042\n"
               "login\tmessage\t1\tCb\tonLoginSuccess\t1|demo|" +
                   script.sign + "|" + script.loginTime + "\n");
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "realm_bridge_script.txt";
+    const std::filesystem::path file = test::OwnTempPath("realm_bridge_script.txt");
     std::filesystem::remove(file);
     std::ofstream(file) << "old";
     std::filesystem::permissions(file, std::filesystem::perms::all);

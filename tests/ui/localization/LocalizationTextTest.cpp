@@ -11,6 +11,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "support/TestFolder.h"
 #include "ui/localization/Localized.h"
 
 namespace {
@@ -46,7 +47,7 @@ protected:
         LocalizationText::ResetForTests();
         host::BundleRegistry::Clear();
         host::Log::ResetForTests();
-        fs::remove_all(folder_);
+        test::RemoveTree(folder_);
     }
     void WriteTable(const std::string& text) {
         host::BundleWriter writer;

@@ -9,6 +9,7 @@
 #include "core/data/StaticDataManager.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
+#include "support/TestFolder.h"
 #include "ui/operation/GeneralOperationBar.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -32,7 +33,7 @@ protected:
     void TearDown() override {
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();
-        if (!folder_.empty()) fs::remove_all(folder_);
+        if (!folder_.empty()) test::RemoveTree(folder_);
     }
     GeneralOperationBox::FinishedAction Record() {
         return [this](int32_t selectId, int32_t taskId) { finished.emplace_back(selectId, taskId); };

@@ -10,6 +10,7 @@
 #include "host/bundle/BundleWriter.h"
 #include "host/widgets/Template.h"
 #include "host/widgets/UiDriver.h"
+#include "support/TestFolder.h"
 #include "ui/screen/ScreenDump.h"
 #include "ui/screen/UIAssetSeams.h"
 #include "ui/screen/UiFixture.h"
@@ -329,7 +330,7 @@ TEST_F(UIManagerTest, ScreensComeFromTheirBundlesAndDestroyingReleasesOneReferen
     EXPECT_EQ(host::BundleRegistry::References("ui_bundle_bundlepanel.bundle"), references - 1);
     EXPECT_EQ(UIManager::ShowUI("UI/Bundle/..", CanvasLayerOption::Game, true, false, false), nullptr);
     host::BundleRegistry::Clear();
-    std::filesystem::remove_all(folder);
+    test::RemoveTree(folder);
 }
 
 TEST_F(UIManagerTest, TheDumpShowsTheOpenScreensOfEachLayerWithTheirWidgets) {

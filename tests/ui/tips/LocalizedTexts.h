@@ -11,6 +11,7 @@
 #include "base/text/LocalizationText.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
+#include "support/TestFolder.h"
 
 // A localisation table of the test's own texts, in a bundle in a folder of the test's own.
 class LocalizedTexts {
@@ -33,7 +34,7 @@ public:
     ~LocalizedTexts() {
         LocalizationText::ResetForTests();
         host::BundleRegistry::Clear();
-        std::filesystem::remove_all(folder_);
+        test::RemoveTree(folder_);
     }
     LocalizedTexts(const LocalizedTexts&) = delete;
     LocalizedTexts& operator=(const LocalizedTexts&) = delete;

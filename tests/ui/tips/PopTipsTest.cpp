@@ -15,6 +15,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
+#include "support/TestFolder.h"
 #include "tests/core/data/NormalTables.h"
 #include "ui/screen/UIRoot.h"
 #include "ui/tips/PopTips.h"
@@ -170,7 +171,7 @@ TEST_F(PopTipsTest, ItemTipsNameTheItemInItsQualityColourAndShowACellBesideOther
     host::UserLines::ResetForTests();
     StaticDataManager::ResetForTests();
     host::BundleRegistry::Clear();
-    std::filesystem::remove_all(folder);
+    test::RemoveTree(folder);
 }
 
 }  // namespace

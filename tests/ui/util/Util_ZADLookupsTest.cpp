@@ -22,6 +22,7 @@
 #include "host/bundle/BundleWriter.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/UiDriver.h"
+#include "support/TestFolder.h"
 #include "ui/screen/UiFixture.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
@@ -81,7 +82,7 @@ protected:
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();
         PopTips::ResetForTests();
-        if (!folder_.empty()) fs::remove_all(folder_);
+        if (!folder_.empty()) test::RemoveTree(folder_);
     }
 
     static std::vector<std::string> Tips() {

@@ -16,6 +16,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -24,10 +25,10 @@ namespace {
 class FileUtilTest : public ::testing::Test {
 protected:
     FileUtilTest() {
-        fs::remove_all(root);
+        test::RemoveTree(root);
         fs::create_directories(root);
     }
-    ~FileUtilTest() override { fs::remove_all(root); }
+    ~FileUtilTest() override { test::RemoveTree(root); }
 
     static void Write(const fs::path& file, std::size_t bytes) {
         std::ofstream out(file, std::ios::binary);

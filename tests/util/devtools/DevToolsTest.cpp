@@ -15,6 +15,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Screen.h"
+#include "support/TestFolder.h"
 #include "util/devtools/AVRecorder.h"
 #include "util/devtools/ConsoleDebuggerDisplay.h"
 #include "util/devtools/DebugLog.h"
@@ -57,7 +58,7 @@ protected:
         host::Input::ResetForTests();
         host::Screen::ResetForTests();
         DebugLog::ResetForTests();
-        fs::remove_all(folder);
+        test::RemoveTree(folder);
         fs::create_directories(folder / "data");
         fs::create_directories(folder / "persistent");
         host::Application::SetDataPath(folder / "data");
@@ -66,7 +67,7 @@ protected:
     ~DevToolsTest() override {
         host::Log::ResetForTests();
         Logger::ResetForTests();
-        fs::remove_all(folder);
+        test::RemoveTree(folder);
     }
     void Frame() {
         clock.Advance(0.1);

@@ -10,6 +10,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "support/TestFolder.h"
 #include "util/kit/KitLite.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST(CaptureCameraTest, TheCaptureIsWrittenInsideTheDataFolderAndLogged) {
     host::Engine engine{clock};
     host::Log::ResetForTests();
     const fs::path folder = fs::temp_directory_path() / ("capture-camera-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    test::RemoveTree(folder);
     fs::create_directories(folder / "data");
     host::Application::SetDataPath(folder / "data");
     std::vector<std::string> lines;
@@ -45,7 +46,7 @@ TEST(CaptureCameraTest, TheCaptureIsWrittenInsideTheDataFolderAndLogged) {
     EXPECT_EQ(lines.back(), "截屏了一张照片: " + path.string());
     EXPECT_FALSE(fs::exists(folder / "Screenshot.png"));
     host::Log::ResetForTests();
-    fs::remove_all(folder);
+    test::RemoveTree(folder);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Resources.h"
+#include "support/TestFolder.h"
 #include "tests/core/data/NormalTables.h"
 #include "util/kit/IAniCtrlCharacter.h"
 #include "util/kit/ITriggerTask.h"
@@ -52,7 +53,7 @@ protected:
         DebugUtil::isDebug = false;
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();
-        if (!folder.empty()) fs::remove_all(folder);
+        if (!folder.empty()) test::RemoveTree(folder);
         host::Resources::ResetForTests();
         host::Log::ResetForTests();
         TestReset::All();

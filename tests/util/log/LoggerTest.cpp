@@ -12,6 +12,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -27,14 +28,14 @@ protected:
     LoggerTest() {
         host::Log::ResetForTests();
         Logger::ResetForTests();
-        std::filesystem::remove_all(folder);
+        test::RemoveTree(folder);
         std::filesystem::create_directories(folder);
         host::Application::SetPersistentDataPath(folder);
     }
     ~LoggerTest() override {
         host::Log::ResetForTests();
         Logger::ResetForTests();
-        std::filesystem::remove_all(folder);
+        test::RemoveTree(folder);
     }
 
     Logger& MakeLogger() { return host::GameObject::Create("Logger").AddComponent<Logger>(); }

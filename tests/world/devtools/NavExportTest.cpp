@@ -16,10 +16,11 @@
 #include "host/scene/Application.h"
 #include "host/scene/Scene.h"
 #include "host/scene/Transform.h"
+#include "support/TestFolder.h"
 #include "tests/host/scene/SceneFixture.h"
-#include "world/scene/WorldLayers.h"
 #include "world/devtools/NavExport.h"
 #include "world/devtools/SafeFile.h"
+#include "world/scene/WorldLayers.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ protected:
     ~NavExportTest() override {
         host::Physics::Clear();
         host::Application::SetDataPath({});
-        fs::remove_all(folder);
+        test::RemoveTree(folder);
     }
 
     // Ground from x0 to x1 and z0 to z1, 0.2 thick with its top at 0.
@@ -123,7 +124,7 @@ TEST_F(NavExportTest, TheOriginIsWrittenInCentimetresTruncatedAndTheWindowUsesWi
 }
 
 TEST_F(NavExportTest, WithoutTheBlockFolderNothingIsWritten) {
-    fs::remove_all(folder / "Block");
+    test::RemoveTree(folder / "Block");
     EXPECT_FALSE(Exporter({0, 0, 0}).exportPoint0({0, 0, 0}, 2, 2, 1));
     EXPECT_FALSE(fs::exists(folder / "Block"));
 }
@@ -145,7 +146,7 @@ TEST(SafeFileTest, AFailedReplaceKeepsTheOldFile) {
     EXPECT_FALSE(SafeFile::Replace(file, "lost", error));
     std::ifstream in(file);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new");
-    fs::remove_all(folder);
+    test::RemoveTree(folder);
 }
 
 }  // namespace

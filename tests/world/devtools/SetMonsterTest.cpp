@@ -20,15 +20,16 @@
 #include "host/scene/Application.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
+#include "support/TestFolder.h"
 #include "tests/world/gather/GatherFixture.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "world/characters/MonsterInMapAttr.h"
-#include "world/scene/SceneItemRootController.h"
 #include "world/devtools/SetMonsterMediator.h"
 #include "world/devtools/SetMonsterProxy.h"
 #include "world/devtools/SetMonsterView.h"
+#include "world/scene/SceneItemRootController.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
     ~SetMonsterTest() override {
         PopTips::ResetForTests();
         host::Application::SetDataPath({});
-        fs::remove_all(folder);
+        test::RemoveTree(folder);
     }
 
     void Add(const std::string& id, const std::string& rotate, const std::string& count,

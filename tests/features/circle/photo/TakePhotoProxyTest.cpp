@@ -20,6 +20,7 @@
 #include "host/prefs/Prefs.h"
 #include "host/scene/Screen.h"
 #include "role/RoleInfoProxy.h"
+#include "support/TestFolder.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "world/TableScene.h"
 #include "world/characters/CharacterMgr.h"
@@ -317,8 +318,8 @@ TEST_F(TakePhotoProxyTest, APictureIsCapturedAtTheScreenSizeAndSavedWithAMediaSc
     EXPECT_EQ(taken->width, 64);
     EXPECT_EQ(taken->height, 36);
 
-    const auto folder = std::filesystem::path(testing::TempDir()) / "photo_proxy_gallery";
-    std::filesystem::remove_all(folder);
+    const auto folder = test::OwnTempPath("photo_proxy_gallery");
+    test::RemoveTree(folder);
     host::Pictures::SetFolder(folder);
     const auto path = Proxy().SavePhotoInLocalDisk(taken);
     ASSERT_FALSE(path.empty());
@@ -342,7 +343,7 @@ TEST_F(TakePhotoProxyTest, APictureIsCapturedAtTheScreenSizeAndSavedWithAMediaSc
         EXPECT_EQ(host::AndroidBridge::CallsOf("scanFile").size(), 1u);
     }
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    std::filesystem::remove_all(folder);
+    test::RemoveTree(folder);
     host::Screen::ResetForTests();
 }
 

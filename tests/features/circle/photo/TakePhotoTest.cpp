@@ -8,6 +8,7 @@
 #include "features/circle/CircleFixture.h"
 #include "host/capture/Capture.h"
 #include "host/capture/Pictures.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ class TakePhotoTest : public circle_test::CircleTest {
 protected:
     void SetUp() override {
         CircleTest::SetUp();
-        folder_ = std::filesystem::path(testing::TempDir()) / "take_photo_test";
-        std::filesystem::remove_all(folder_);
+        folder_ = test::OwnTempPath("take_photo_test");
+        test::RemoveTree(folder_);
         capture = std::make_unique<NotificationCapture>(
             std::vector<std::string>{N::TAKE_PHOTO_SUCCESS, N::IS_CLOSE_TAKE_PHOTOPANLE, N::SHARE_TO_CIRCLE});
         capture->RegisterProxy(std::make_unique<TakePhotoProxy>());
@@ -28,7 +29,7 @@ protected:
     void TearDown() override {
         capture.reset();
         host::Pictures::SetFolder({});
-        std::filesystem::remove_all(folder_);
+        test::RemoveTree(folder_);
         CircleTest::TearDown();
     }
 

@@ -12,6 +12,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -71,13 +72,13 @@ TEST_F(TakeUIScenePhotoTest, TheCopyMovesShrinksAndTheScreenIsCapturedAboutThree
     ASSERT_EQ(HeardNames(), std::vector<std::string>{N::SHARE_TO_CIRCLE});
     EXPECT_EQ(*facade->Heard()[0].BodyAs<PhotoTexture>(), view->Picture());
 
-    const auto folder = std::filesystem::path(testing::TempDir()) / "ui_scene_photo";
-    std::filesystem::remove_all(folder);
+    const auto folder = test::OwnTempPath("ui_scene_photo");
+    test::RemoveTree(folder);
     host::Pictures::SetFolder(folder);
     view->m_btnSaveToAlbum->onClick.Invoke();
     EXPECT_EQ(Tips(), std::vector<std::string>{"保存成功"});
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
-    std::filesystem::remove_all(folder);
+    test::RemoveTree(folder);
 
     view->m_btnMask->onClick.Invoke();
     Advance(1);

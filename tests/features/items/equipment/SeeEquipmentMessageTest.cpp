@@ -17,6 +17,7 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
+#include "support/TestFolder.h"
 #include "tests/core/data/NormalTables.h"
 #include "tests/core/net/NotificationCapture.h"
 
@@ -44,7 +45,7 @@ protected:
     void TearDown() override {
         StaticDataManager::ResetForTests();
         host::BundleRegistry::Clear();
-        std::filesystem::remove_all(folder_);
+        test::RemoveTree(folder_);
     }
 
     // A 1100 body: the fixed head (role 7, "A<b>", gender 1, clan 2, level 30, fashion 0, power
