@@ -53,10 +53,11 @@ stage "default suite" suite build-default
 # fuzz targets: the libraries carry the fuzzer's coverage too, optimised, with assertions kept.
 # Shared libraries, so that a hundred test executables hold one copy of the instrumented client
 # between them instead of one each. The benchmarks were built with the default configuration;
-# they are not run under the sanitizers.
+# they are not run under the sanitizers. Line tables are all the sanitizers' reports need (file and
+# line of each frame); full debug information would double the objects and the time to link them.
 stage "sanitizer build" env CC=clang CXX=clang++ "$root/scripts/build.sh" build-fuzz \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g" \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g" -DCLIENT_FUZZ=ON -DCLIENT_TESTS=ON -DCLIENT_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1" \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1" -DCLIENT_FUZZ=ON -DCLIENT_TESTS=ON -DCLIENT_BENCH=OFF \
     -DCLIENT_WERROR=ON -DCLIENT_DEV_TOOLS=ON -DCLIENT_SHARED_LIBS=ON
 stage "sanitizer suite" suite build-fuzz
 stage fuzz "$root/scripts/fuzz.sh" "$root/build-fuzz/fuzz" "$fuzz_budget"
