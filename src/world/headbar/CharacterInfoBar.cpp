@@ -250,16 +250,37 @@ CharacterInfoBar::AnchorInputs CharacterInfoBar::anchorInputs(std::uint64_t view
 void CharacterInfoBar::updateBarPos() {
     if (!character) return;
     const glm::vec3 at = anchor();
-    updatePos(SceneObjectUtil::worldToUI(at));
     const host::Camera* camera = WorldCameraSeams::Instance().CurCamera();
     if (!camera) {
+        updatePos(SceneObjectUtil::worldToUI(at));
         placed_.reset();
         return;
     }
-    const glm::vec3 screen = camera->WorldToScreenPoint(at);
-    placed_ = Placement{camera->GetInstanceID(),        host::Screen::width(),
+    placeAt(*camera, at, camera->WorldToScreenPoint(at));
+}
+
+void CharacterInfoBar::placeAt(const host::Camera& camera, const glm::vec3& at, const glm::vec3& screen) {
+    moveTo(SceneObjectUtil::worldToUI(at));
+    placed_ = Placement{camera.GetInstanceID(),         host::Screen::width(),
                         host::Screen::height(),         glm::vec2(screen.x, screen.y),
-                        GetTransform().LocalPosition(), anchorInputs(camera->ViewStamp())};
+                        GetTransform().LocalPosition(), anchorInputs(camera.ViewStamp())};
+}
+
+void CharacterInfoBar::moveTo(const glm::vec3& pos) {
+    host::Transform& self = GetTransform();
+    const host::Transform* parent = self.Parent();
+    if (!parent) {
+        self.SetPosition(pos);
+        return;
+    }
+    // The same matrix SetPosition would make: the bar lands where SetPosition puts it.
+    const std::uint64_t stamp = parent->WorldChangeStamp();
+    if (toParentOf_ != parent || toParentStamp_ != stamp) {
+        toParent_ = parent->WorldToLocalMatrix();
+        toParentOf_ = parent;
+        toParentStamp_ = stamp;
+    }
+    self.SetLocalPosition(glm::vec3(toParent_ * glm::vec4(pos, 1)));
 }
 
 void CharacterInfoBar::followCharacter(const host::Camera* camera, std::uint64_t view) {
@@ -275,11 +296,12 @@ void CharacterInfoBar::followCharacter(const host::Camera* camera, std::uint64_t
     const AnchorInputs inputs = anchorInputs(view);
     if (inputs == placed_->projected) return;
     placed_->projected = inputs;
-    const glm::vec3 screen = camera->WorldToScreenPoint(anchor());
+    const glm::vec3 at = anchor();
+    const glm::vec3 screen = camera->WorldToScreenPoint(at);
     // Measured from where the bar was placed, not from the last frame: a slow drift still moves
     // the bar once it adds up to a pixel.
     if (std::abs(screen.x - placed_->screen.x) >= 1 || std::abs(screen.y - placed_->screen.y) >= 1)
-        updateBarPos();
+        placeAt(*camera, at, screen);
 }
 
 bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& camera, std::uint64_t view) {
