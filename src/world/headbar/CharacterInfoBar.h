@@ -125,11 +125,6 @@ private:
     // The frame's placement: the bar placed again when the anchor moved a pixel or more on the
     // screen.
     void followCharacter(const host::Camera* camera, std::uint64_t view);
-    // Places the bar over the anchor `at`, which the camera sees at `screen`.
-    void placeAt(const host::Camera& camera, const glm::vec3& at, const glm::vec3& screen);
-    // Sets the bar's world position through its parent's world-to-local matrix, kept while the
-    // parent's chain is unchanged (a bar's layer hardly ever moves, its bar every frame).
-    void moveTo(const glm::vec3& pos);
     // Whether the character's collider is in the view of the camera (of that view stamp).
     bool seen(const host::Collider& collider, const host::Camera& camera, std::uint64_t view);
     void friendly();
@@ -153,6 +148,13 @@ private:
         bool operator==(const AnchorInputs&) const = default;
     };
     AnchorInputs anchorInputs(std::uint64_t view) const;
+    // Places the bar over the anchor `at`, which the camera sees at `screen`, worked out from
+    // `inputs`.
+    void placeAt(const host::Camera& camera, const glm::vec3& at, const glm::vec3& screen,
+                 const AnchorInputs& inputs);
+    // Sets the bar's world position through its parent's world-to-local matrix, kept while the
+    // parent's chain is unchanged (a bar's layer hardly ever moves, its bar every frame).
+    void moveTo(const glm::vec3& pos);
 
     // Where the bar was last placed: the camera and screen it was placed for, the anchor's screen
     // point then and the bar's local position that resulted; and what the anchor was last

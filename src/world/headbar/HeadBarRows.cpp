@@ -50,6 +50,7 @@ void VisitRect(Visit& visit, const host::RectTransform* rect, bool where = true)
 void HeadBarRows::Adopt(const std::vector<host::Handle<host::GameObject>>& rows, host::RectTransform* root) {
     rows_.clear();
     root_ = root;
+    rootTransform_ = root ? &root->GetTransform() : nullptr;
     for (const host::Handle<host::GameObject>& row : rows) {
         if (!row) continue;
         Row adopted{
@@ -71,8 +72,8 @@ void HeadBarRows::Watch() {
     }
 }
 
-unsigned long long HeadBarRows::Stamp() const {
-    unsigned long long stamp = root_ ? root_->GetTransform().LayoutStamp() : 0;
+std::uint64_t HeadBarRows::Stamp() const {
+    std::uint64_t stamp = rootTransform_ ? rootTransform_->LayoutStamp() : 0;
     if (covered_) return stamp;
     for (const Row& row : rows_)
         if (row.object) stamp = std::max(stamp, row.object->GetTransform().LayoutStamp());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "host/scene/Object.h"
@@ -8,6 +9,7 @@ namespace host {
 class GameObject;
 class LayoutGroup;
 class RectTransform;
+class Transform;
 }  // namespace host
 
 // The rows of one head bar, laid out by the bar instead of by their layout groups every frame:
@@ -25,7 +27,8 @@ class RectTransform;
 class HeadBarRows {
 public:
     // Takes the rows over: their layout groups stop laying out on their own. The next Refresh lays
-    // them out.
+    // them out. The root is the object these rows belong to, which outlives them (the bar holding
+    // them sits on it).
     void Adopt(const std::vector<host::Handle<host::GameObject>>& rows, host::RectTransform* root);
     // Each row is shown when at least one of its children is active and hidden when none is, then
     // the rows are laid out; all of it only when something they show differs from the last layout.
@@ -55,18 +58,20 @@ private:
     void Watch();
     // The latest layout stamp of what the rows' layout reads: the root's, which covers the rows
     // lying under it, and the others'.
-    unsigned long long Stamp() const;
+    std::uint64_t Stamp() const;
     // Nothing a layout of the rows reads can have changed since the last Refresh.
     bool Unchanged() const;
     void NoteRefreshed();
 
     std::vector<Row> rows_;
     host::Handle<host::RectTransform> root_;
+    // The root's transform, read by the frame's first question without a handle's check.
+    const host::Transform* rootTransform_ = nullptr;
     // What the last layout read and left.
     std::vector<float> laidOut_;
     // The watched inputs as the last Refresh found them.
     bool refreshed_ = false;
-    unsigned long long stamp_ = 0;
+    std::uint64_t stamp_ = 0;
     // Whether every row lay under the root then, so that the root's stamp covered them.
     bool covered_ = false;
     int screenWidth_ = 0;
