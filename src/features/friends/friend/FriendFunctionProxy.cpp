@@ -406,7 +406,7 @@ void FriendFunctionProxy::IndexOnline() {
                 twice_[f->id] = true;
                 continue;
             }
-            listed.push_back(Listing{number, at});
+            listed.push_back(Listing{number, at, f.get()});
         }
     }
     indexed_ = true;
@@ -457,9 +457,9 @@ bool FriendFunctionProxy::ChangeOnlineInPlace(std::int64_t id, std::int32_t onLi
             at = list.size();
             for (std::size_t step = 0; at == list.size() && (step < border || border + step < list.size());
                  ++step) {
-                if (border + step < list.size() && list[border + step] && list[border + step]->id == id) {
+                if (border + step < list.size() && list[border + step].get() == listing.record) {
                     at = border + step;
-                } else if (step < border && list[border - 1 - step] && list[border - 1 - step]->id == id) {
+                } else if (step < border && list[border - 1 - step].get() == listing.record) {
                     at = border - 1 - step;
                 }
             }

@@ -127,6 +127,9 @@ private:
     struct Listing {
         std::uint32_t list = 0;
         std::uint32_t at = 0;
+        // The record listed there: a list's records keep their identity through the moves, so a
+        // record is looked for by address, not by reading every record's id.
+        const FriendVO* record = nullptr;
     };
     std::unordered_map<std::int64_t, std::vector<Listing>> listedAt_;
     // Ids listed twice in one list: their changes walk the lists.
