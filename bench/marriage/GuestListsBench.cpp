@@ -1,7 +1,9 @@
-// The wedding confirmation's guest lists over 200 online friends and 150 guild members: switching
-// between the two tabs once both lists are built, against building them in a fresh opening of the
-// screen, in the same run. A switch refills the cells in place; no cell is made after the first
-// build.
+// The wedding confirmation's guest tabs at 100, 1,000 and 3,500 guests (half online friends, half
+// guild members): switching to the guild tab and back once both lists are built, against a plain
+// walk of the same candidates (the friend and member records filtered into a list), and the switch
+// at 1,000 guests against the switch at 100 (flat is the goal); and the first build of both tabs
+// in a fresh opening of the screen. Each tab is a recycling list: no cell is made after the first
+// build (the run fails otherwise).
 
 #include <benchmark/benchmark.h>
 
@@ -35,8 +37,6 @@ public:
     QuietFacade() { InitializeFacade(); }
 };
 
-constexpr int kFriends = 200;
-constexpr int kMembers = 150;
 constexpr std::int64_t kSelf = 2;
 constexpr std::int64_t kPartner = 7;
 
@@ -65,7 +65,9 @@ struct Stage {
     QuietFacade facade;
     MarryConfirmMediator* mediator = nullptr;
 
-    Stage() {
+    explicit Stage(int guests) {
+        const int friends = guests / 2;
+        const int members = guests - friends;
         WriteTable();
         host::Resources::Instance().SetRoot(std::string(CLIENT_FIXTURE_DIR) + "/ui");
         UIManager::ResetForTests();
@@ -87,7 +89,7 @@ struct Stage {
             team->Members.push_back(member);
         }
         facade.RetrieveProxy<TeamProxy>()->m_MyTeam = team;
-        for (int i = 0; i < kFriends; ++i) {
+        for (int i = 0; i < friends; ++i) {
             auto vo = std::make_shared<FriendVO>();
             vo->id = 10000 + i;
             vo->name = "友" + std::to_string(i);
@@ -95,7 +97,7 @@ struct Stage {
             vo->clan = 1 + i % 6;
             facade.RetrieveProxy<FriendFunctionProxy>()->m_onLineFriend.push_back(vo);
         }
-        for (int i = 0; i < kMembers; ++i) {
+        for (int i = 0; i < members; ++i) {
             auto vo = std::make_shared<GangMemberVO>();
             vo->roleId = 20000 + i;
             vo->name = "帮" + std::to_string(i);
@@ -121,12 +123,17 @@ struct Stage {
         Frames(2);
     }
     std::size_t Cells() const {
-        return mediator->m_mpcpvFriendList.size() + mediator->m_mpcpvGangList.size();
+        std::size_t cells = 0;
+        for (const auto* list : {&mediator->m_friendGuestList, &mediator->m_gangGuestList})
+            if (*list) cells += (*list)->Items().size();
+        return cells;
     }
+    std::size_t Guests() const { return mediator->m_friendGuests.size() + mediator->m_gangGuests.size(); }
 };
 
 void BM_GuestTabSwitches(benchmark::State& state) {
-    Stage stage;
+    const int guests = static_cast<int>(state.range(0));
+    Stage stage(guests);
     stage.OpenGuests();
     stage.mediator->OnClickTabToggle(nullptr, 1, true);
     stage.mediator->OnClickTabToggle(nullptr, 0, true);
@@ -135,15 +142,56 @@ void BM_GuestTabSwitches(benchmark::State& state) {
         stage.mediator->OnClickTabToggle(nullptr, 1, true);
         stage.mediator->OnClickTabToggle(nullptr, 0, true);
     }
-    if (built != kFriends + kMembers) state.SkipWithError("the lists were not built whole");
+    if (stage.Guests() != static_cast<std::size_t>(guests))
+        state.SkipWithError("the lists were not built whole");
     if (stage.Cells() != built) state.SkipWithError("a tab switch made cells");
-    state.SetItemsProcessed(state.iterations() * (kFriends + kMembers));
+    state.counters["cells"] = static_cast<double>(built);
+    state.SetItemsProcessed(state.iterations() * guests);
     stage.mediator->Close();
 }
-BENCHMARK(BM_GuestTabSwitches)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GuestTabSwitches)
+    ->ArgName("guests")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(3500)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same candidates walked plainly, as a switch to each tab walks them: the records filtered by
+// level and the couple into a list of ids and names.
+void BM_PlainWalkOfTheCandidates(benchmark::State& state) {
+    const int guests = static_cast<int>(state.range(0));
+    Stage stage(guests);
+    const FriendFunctionProxy& friends = *stage.facade.RetrieveProxy<FriendFunctionProxy>();
+    const GangProxy& gang = *stage.facade.RetrieveProxy<GangProxy>();
+    struct Plain {
+        std::int64_t id;
+        std::string name;
+    };
+    std::vector<Plain> walked;
+    for (auto _ : state) {
+        walked.clear();
+        for (const auto& vo : friends.m_onLineFriend)
+            if (vo && vo->id != kSelf && vo->id != kPartner && vo->lv >= 30)
+                walked.push_back({vo->id, vo->name});
+        for (const auto& vo : gang.gangMemberList)
+            if (vo && vo->roleId != kSelf && vo->roleId != kPartner && vo->level >= 30 &&
+                vo->lastLoginDttm >= vo->lastLogoffDttm)
+                walked.push_back({vo->roleId, vo->name});
+        benchmark::DoNotOptimize(walked.data());
+    }
+    if (walked.size() != static_cast<std::size_t>(guests)) state.SkipWithError("the walk missed someone");
+    state.SetItemsProcessed(state.iterations() * guests);
+}
+BENCHMARK(BM_PlainWalkOfTheCandidates)
+    ->ArgName("guests")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(3500)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_GuestListsFirstBuild(benchmark::State& state) {
-    Stage stage;
+    const int guests = static_cast<int>(state.range(0));
+    Stage stage(guests);
     for (auto _ : state) {
         stage.OpenGuests();
         stage.mediator->OnClickTabToggle(nullptr, 1, true);
@@ -152,12 +200,17 @@ void BM_GuestListsFirstBuild(benchmark::State& state) {
         stage.Frames(1);
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * (kFriends + kMembers));
+    state.SetItemsProcessed(state.iterations() * guests);
 }
-BENCHMARK(BM_GuestListsFirstBuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GuestListsFirstBuild)->ArgName("guests")->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RunWithBaselineRatios(argc, argv, {{"BM_GuestTabSwitches", "BM_GuestListsFirstBuild"}});
+    return RunWithBaselineRatios(
+        argc, argv,
+        {{"BM_GuestTabSwitches/guests:1000", "BM_GuestTabSwitches/guests:100"},
+         {"BM_GuestTabSwitches/guests:100", "BM_PlainWalkOfTheCandidates/guests:100"},
+         {"BM_GuestTabSwitches/guests:1000", "BM_PlainWalkOfTheCandidates/guests:1000"},
+         {"BM_GuestTabSwitches/guests:3500", "BM_PlainWalkOfTheCandidates/guests:3500"}});
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BaselineRatioReporter.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -73,4 +74,55 @@ void BM_RawVirtualCalls(benchmark::State& state) {
 }
 BENCHMARK(BM_RawVirtualCalls)->Arg(100)->Arg(1000)->Arg(10000);
 
+// A frame step over n updating components in which one of them dies (destroyed before the step,
+// a new one made outside the timing so that the crowd keeps its size), against the same frame
+// in which nothing dies: what a death costs the frame's lists. The objects hang under a hundred
+// holders, as a scene's objects hang under their roots, so that taking the dead one out of its
+// siblings is not what is measured. The argument's second value says whether one dies.
+void BM_FrameStepWithADeath(benchmark::State& state) {
+    host::ManualClock clock;
+    host::Engine engine(clock);
+    const bool dies = state.range(1) != 0;
+    std::vector<host::GameObject*> holders;
+    for (int i = 0; i < 100; ++i) holders.push_back(&host::GameObject::Create("holder"));
+    std::vector<host::Handle<host::GameObject>> crowd;
+    for (int i = 0; i < state.range(0); ++i) {
+        host::GameObject& object = host::GameObject::Create("o", holders[static_cast<std::size_t>(i) % 100]);
+        object.AddComponent<Counter>();
+        crowd.emplace_back(&object);
+    }
+    clock.Advance(1.0 / 30);
+    engine.Step();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (dies) {
+            host::GameObject& object = host::GameObject::Create("o", holders[crowd.size() % 100]);
+            object.AddComponent<Counter>();
+            crowd.emplace_back(&object);
+            host::Engine::Destroy(*crowd[next++]);
+        }
+        clock.Advance(1.0 / 30);
+        state.ResumeTiming();
+        engine.Step();
+    }
+    state.counters["components"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_FrameStepWithADeath)
+    ->ArgNames({"components", "dies"})
+    ->Args({10000, 1})
+    ->Args({10000, 0})
+    ->Args({50000, 1})
+    ->Args({50000, 0})
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    return RunWithBaselineRatios(argc, argv,
+                                 {{"BM_FrameStepWithADeath/components:10000/dies:1/iterations:2000",
+                                   "BM_FrameStepWithADeath/components:10000/dies:0/iterations:2000"},
+                                  {"BM_FrameStepWithADeath/components:50000/dies:1/iterations:2000",
+                                   "BM_FrameStepWithADeath/components:50000/dies:0/iterations:2000"}});
+}

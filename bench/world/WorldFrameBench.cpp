@@ -7,6 +7,10 @@
 // crowd without any head bar, and prints what the bars cost on top of the frame (at most 2 is the
 // goal); and, for what it tells apart, the bars built and placed with the layer that holds them
 // switched off, against the same frame without bars.
+//
+// Then the same 1,000 characters walking (each a step a frame, back and forth so that the crowd
+// stays in view), with their head bars shown, against the same walking crowd without any head
+// bar: a bar that only moved is moved, not laid out again (at most 2 is the goal).
 
 #include <benchmark/benchmark.h>
 
@@ -142,6 +146,54 @@ void BM_WorldFrameInViewWithoutBars(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldFrameInViewWithoutBars)->Unit(benchmark::kMicrosecond);
 
+// Every character takes a step of kStep metres a frame, turning back every kLeg frames: about
+// 2.4 m/s at 30 frames a second, a few pixels a frame on this camera's screen.
+constexpr float kStep = 0.08f;
+constexpr int kLeg = 40;
+
+void WalkingFrames(benchmark::State& state, host::ManualClock& clock, host::Engine& engine,
+                   const std::vector<host::Transform*>& walkers) {
+    long long frame = 0;
+    auto walk = [&] {
+        const float sign = (frame / kLeg) % 2 == 0 ? 1.0f : -1.0f;
+        const glm::vec3 step(sign * kStep, 0, sign * kStep * 0.5f);
+        for (host::Transform* walker : walkers) walker->SetPosition(walker->Position() + step);
+        ++frame;
+        clock.Advance(kFrame);
+        engine.Step();
+    };
+    walk();
+    for (auto _ : state) walk();
+}
+
+// 1,000 characters in view walking; the argument is whether they have head bars (shown).
+void BM_WorldFrameWalking(benchmark::State& state) {
+    host::ManualClock clock;
+    host::Engine engine{clock};
+    SceneController& controller = BuildScene(clock, engine);
+    const bool bars = state.range(0) != 0;
+    for (int i = 0; i < kCrowd; ++i) AddCharacter(controller, i, InView(i), bars);
+    std::vector<host::Transform*> walkers;
+    for (host::GameObject* root : host::Engine::Require().Scenes().GetActiveScene()->GetRootGameObjects())
+        if (root->Name() == "character") walkers.push_back(&root->GetTransform());
+    if (walkers.size() != static_cast<std::size_t>(kCrowd)) {
+        state.SkipWithError("the crowd is not where it was made");
+        return;
+    }
+    WalkingFrames(state, clock, engine, walkers);
+    if (bars) {
+        CharacterInfoLayer* layer = CharacterInfoLayer::GetInfoLayer();
+        int seen = 0;
+        for (std::size_t i = 0; layer && layer->headInfoLayer && i < layer->headInfoLayer->ChildCount(); ++i)
+            seen += layer->headInfoLayer->GetChild(i).ActiveSelf() ? 1 : 0;
+        state.counters["bars_in_view"] = seen;
+    }
+    state.counters["characters"] = kCrowd;
+    host::Resources::ResetForTests();
+    SceneController::ResetForTests();
+}
+BENCHMARK(BM_WorldFrameWalking)->ArgName("bars")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,6 +212,20 @@ int main(int argc, char** argv) {
                     *shown / *without);
         std::printf("share of a 33 ms frame at 1000 characters with bars shown: %.1f %%\n",
                     *shown / 33333.0 * 100);
+    }
+    const auto walking = reporter.MicrosPerFrameOf("BM_WorldFrameWalking/bars:1");
+    const auto walkingWithout = reporter.MicrosPerFrameOf("BM_WorldFrameWalking/bars:0");
+    const auto walkingCpu = reporter.CpuMicrosPerFrameOf("BM_WorldFrameWalking/bars:1");
+    const auto walkingWithoutCpu = reporter.CpuMicrosPerFrameOf("BM_WorldFrameWalking/bars:0");
+    if (walking && walkingWithout && *walkingWithout > 0 && walkingCpu && walkingWithoutCpu &&
+        *walkingWithoutCpu > 0) {
+        std::printf(
+            "1000 characters walking, bars shown over the same walk without bars: %.3f real, %.3f "
+            "processor (goal 2)\n",
+            *walking / *walkingWithout, *walkingCpu / *walkingWithoutCpu);
+        std::printf(
+            "1000 characters walking: %.1f us a frame with bars, %.1f us without (processor %.1f, %.1f)\n",
+            *walking, *walkingWithout, *walkingCpu, *walkingWithoutCpu);
     }
     if (hidden && without && *without > 0)
         std::printf("1000 characters in view, bars built with their layer off over no bars: %.3f\n",

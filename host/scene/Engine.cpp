@@ -336,7 +336,7 @@ void Engine::DestroyPending() {
 
 void Engine::Teardown(Component& component) {
     Handle<Component> self(&component);
-    compactDue_ = true;
+    ++dead_;
     component.destroyRequested_ = true;
     tasks_.StopOwnedBy(component);
     if (component.enabledCalled_) {
@@ -345,18 +345,18 @@ void Engine::Teardown(Component& component) {
     }
     if (self && component.awoken_ && !component.destroyed_) {
         component.destroyed_ = true;
-        NoteHierarchyChanged();
+        if (component.gameObject_) component.gameObject_->NoteStructureChanged();
         component.OnDestroy();
     }
     if (self && !component.destroyed_) {
         component.destroyed_ = true;
-        NoteHierarchyChanged();
+        if (component.gameObject_) component.gameObject_->NoteStructureChanged();
     }
 }
 
 void Engine::Teardown(GameObject& object) {
     Handle<GameObject> self(&object);
-    compactDue_ = true;
+    ++dead_;
     object.destroyRequested_ = true;
     tasks_.StopOwnedBy(object);
     std::vector<Handle<Component>> components;
@@ -378,18 +378,27 @@ void Engine::Teardown(GameObject& object) {
     for (const auto& component : components) {
         if (component && component->awoken_ && !component->destroyed_) {
             component->destroyed_ = true;
-            NoteHierarchyChanged();
+            if (self) {
+                object.NoteStructureChanged();
+            } else {
+                NoteHierarchyChanged();
+            }
             component->OnDestroy();
         }
         if (component && !component->destroyed_) {
             component->destroyed_ = true;
-            NoteHierarchyChanged();
+            if (self) {
+                object.NoteStructureChanged();
+            } else {
+                NoteHierarchyChanged();
+            }
         }
     }
 }
 
 void Engine::Remove(GameObject& object) {
     TakeOwned(object.Siblings(), &object);
+    if (object.parent_) object.parent_->NoteStructureChanged();
     NoteHierarchyChanged();
 }
 
@@ -419,7 +428,7 @@ void Engine::Enlist(Component& component) {
 }
 
 void Engine::SweepDue() {
-    if (Engine* engine = Current()) engine->compactDue_ = true;
+    if (Engine* engine = Current()) ++engine->dead_;
 }
 
 Engine::ListedEntries Engine::Listed() const {
@@ -433,8 +442,8 @@ bool Engine::IsLive(const Component& component) const {
 }
 
 void Engine::CompactComponents() {
-    if (compactDue_) {
-        compactDue_ = false;
+    if (dead_ > 0 && dead_ * kDeadShare >= components_.size()) {
+        dead_ = 0;
         auto gone = [](const Handle<Component>& component) { return !component; };
         for (auto* list : {&components_, &unstarted_}) std::erase_if(*list, gone);
         auto left = [](const Enlisted& entry) { return !entry.component; };

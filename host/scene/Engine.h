@@ -144,9 +144,9 @@ public:
     void Quit();
     bool IsQuitting() const { return quitting_; }
 
-    // The entries of the lists a frame walks, those of destroyed components included until the
-    // sweep at the end of the frame: what a long session would pile up if the sweep missed a way
-    // of dying.
+    // The entries of the lists a frame walks, those of destroyed components included until a
+    // sweep at the end of a frame takes them out (once they are a fraction of the lists, see
+    // kDeadShare): what a long session would pile up if the sweep missed a way of dying.
     struct ListedEntries {
         std::size_t components = 0;
         std::size_t unstarted = 0;
@@ -190,7 +190,7 @@ private:
     // A component was enabled: the next start search has work.
     static void StartDue();
     // A component is going (whatever took it: a destroy, its object's teardown, a scene's unload):
-    // the frame's end sweeps the lists.
+    // it counts towards the next sweep of the lists.
     static void SweepDue();
     bool IsLive(const Component& component) const;
     void CompactComponents();
@@ -218,7 +218,7 @@ private:
     TaskScheduler tasks_{time_};
     SceneManager scenes_;
     RenderSettings render_;
-    std::vector<Handle<Component>> components_;  // creation order, compacted each frame
+    std::vector<Handle<Component>> components_;  // creation order, swept as dead_ says
     // Those not started yet; and, in creation order, the started ones whose class overrides each
     // pass. A component joins the passes at its start: a page that was never shown costs its
     // components nothing a frame.
@@ -230,7 +230,12 @@ private:
     // Set when a component may have become startable (OnEnable delivered) or went, so that idle
     // frames neither search the unstarted nor compact the lists.
     bool startDue_ = false;
-    bool compactDue_ = false;
+    // Components gone since the last sweep (a component may count twice: a teardown and its
+    // destructor). The passes skip the entries of the dead, so the lists are swept only once the
+    // dead reach 1 / kDeadShare of the components listed: a frame in which one of 50,000 dies
+    // does not move the other 49,999, and the lists never hold more than that share of dead.
+    static constexpr std::size_t kDeadShare = 8;
+    std::size_t dead_ = 0;
     std::vector<FrameCallback> frameCallbacks_;
     std::vector<FrameCallback> lateCallbacks_;
     std::vector<Handle<Object>> destroyQueue_;

@@ -27,7 +27,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
         parent->children_.push_back(std::make_unique<GameObject>(Key{}, std::move(name), *parent->scene_));
         GameObject& child = *parent->children_.back();
         child.parent_ = parent;
-        NoteHierarchyChanged();
+        parent->NoteStructureChanged();
         return child;
     }
     Scene* scene = Engine::Require().Scenes().GetActiveScene();
@@ -121,9 +121,14 @@ bool GameObject::ActiveInHierarchy() const {
     return scene_->IsLoaded();
 }
 
+void GameObject::NoteStructureChanged() {
+    NoteHierarchyChanged();
+    if (transform_.WatchedForLayout()) transform_.NoteLayoutInput();
+}
+
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
-    if (transform_.WatchedForLayout()) NoteLayoutInputChanged();
+    if (transform_.WatchedForPlacement()) transform_.NoteLayoutInput();
     const bool before = ActiveInHierarchy();
     activeSelf_ = active;
     if (ActiveInHierarchy() != before) PropagateActivation(!before);
@@ -197,6 +202,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     siblings.erase(siblings.begin() + current);
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    if (parent_) parent_->NoteStructureChanged();
     NoteHierarchyChanged();
 }
 
@@ -220,7 +226,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     const bool before = ActiveInHierarchy();
 
     std::unique_ptr<GameObject> self = TakeOwned(Siblings(), this);
+    if (parent_) parent_->NoteStructureChanged();
     parent_ = parent;
+    if (parent_) parent_->NoteStructureChanged();
     NoteHierarchyChanged();
     if (parent && parent->scene_ != scene_) SetSceneRecursive(*parent->scene_);
     Siblings().push_back(std::move(self));
@@ -270,7 +278,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->transform_ = &transform_;
     Handle<Component> added(component.get());
     components_.push_back(std::move(component));
-    NoteHierarchyChanged();
+    NoteStructureChanged();
     engine.Register(*added);
     if (!ActiveInHierarchy()) return;
     added->awoken_ = true;

@@ -164,6 +164,9 @@ private:
     }
 
     void Attach(std::unique_ptr<Component> component);
+    // Its children or components changed: the hierarchy generation moves, and its layout stamp
+    // when a layout watches it.
+    void NoteStructureChanged();
     // Copies the original's own state, components and children onto `copy`, noting each pair.
     static void CopyInto(const GameObject& original, GameObject& copy, ObjectCopies& copies,
                          std::vector<Handle<Component>>& made);

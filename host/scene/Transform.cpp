@@ -50,6 +50,12 @@ void Transform::TakeMoved(std::vector<Transform*>& taken) {
     moved.clear();
 }
 
+void Transform::NoteLayoutInput() {
+    NoteLayoutInputChanged();
+    const std::uint64_t stamp = ++layoutDraws_;
+    for (Transform* at = this; at; at = at->Parent()) at->layoutStamp_ = stamp;
+}
+
 Transform* Transform::Parent() const {
     GameObject* parent = owner_.Parent();
     return parent ? &parent->GetTransform() : nullptr;

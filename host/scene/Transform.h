@@ -31,7 +31,7 @@ public:
 
     const glm::vec3& LocalPosition() const { return localPosition_; }
     void SetLocalPosition(const glm::vec3& position) {
-        if (watchedByLayout_ && position != localPosition_) NoteLayoutInputChanged();
+        if (watch_ == Watch::kAll && position != localPosition_) NoteLayoutInput();
         localPosition_ = position;
         Moved();
     }
@@ -90,10 +90,25 @@ public:
     // when it changed keeps this beside it.
     std::uint64_t WorldChangeStamp() const;
 
-    // From now on a move of this transform, its object's (de)activation and its rectangle's
-    // changes count as layout input changes (LayoutInputs.h).
-    void WatchForLayout() { watchedByLayout_ = true; }
-    bool WatchedForLayout() const { return watchedByLayout_; }
+    // From now on a move of this transform, its object's (de)activation, its rectangle's changes
+    // and changes of its children and components count as layout input changes (LayoutInputs.h).
+    // Without `position`, where the object sits and whether it is active do not count: what lays
+    // out the rows inside a bar reads the bar's rectangle, not where the bar was moved. A watch
+    // is never narrowed by a later call.
+    void WatchForLayout(bool position = true) {
+        if (position || watch_ == Watch::kNone) watch_ = position ? Watch::kAll : Watch::kShape;
+    }
+    bool WatchedForLayout() const { return watch_ != Watch::kNone; }
+    // Whether a move and a (de)activation count, beyond the rectangle and the structure.
+    bool WatchedForPlacement() const { return watch_ == Watch::kAll; }
+    // A stamp drawn at each layout input change of this transform or of any below it, from a
+    // counter shared by all transforms: a layout that reads only what lies at and below one
+    // object keeps this beside it and is unchanged while it reads the same, whatever moves
+    // elsewhere.
+    std::uint64_t LayoutStamp() const { return layoutStamp_; }
+    // A layout input of this transform changed: the layout generation moves and this transform
+    // and all above it draw a layout stamp.
+    void NoteLayoutInput();
 
 private:
     friend class GameObject;
@@ -116,7 +131,10 @@ private:
     std::uint64_t changed_;
     // Its place in the list TakeMoved hands over; kNotMoved while it is in none.
     std::size_t movedAt_ = kNotMoved;
-    bool watchedByLayout_ = false;
+    enum class Watch : std::uint8_t { kNone, kShape, kAll };
+    Watch watch_ = Watch::kNone;
+    static inline std::uint64_t layoutDraws_ = 0;
+    std::uint64_t layoutStamp_ = 0;
 };
 
 // Euler angles in degrees (z, then x, then y) to a rotation and back. The angles read back lie in

@@ -39,10 +39,14 @@ bool SameBits(const T& a, const T& b) {
 
 // A setting written through its setter: a change has the layout pass look at the groups again.
 template <class T>
-void SetSetting(T& field, const T& value) {
+void SetSetting(const Component& group, T& field, const T& value) {
     if (SameBits(field, value)) return;
     field = value;
-    NoteLayoutInputChanged();
+    if (group.HasGameObject()) {
+        group.GetTransform().NoteLayoutInput();
+    } else {
+        NoteLayoutInputChanged();
+    }
 }
 
 // Places a child's rectangle of `size` with its top-left corner at `topLeft`, measured from the
@@ -92,17 +96,19 @@ void LayoutGroup::Refresh() {
 
 void LayoutGroup::OnEnable() { LayoutPass::Join(*this, joinedEngine_); }
 
-void LayoutGroup::SetPadding(const Insets& padding) { SetSetting(padding_, padding); }
+void LayoutGroup::SetPadding(const Insets& padding) { SetSetting(*this, padding_, padding); }
 
-void LayoutGroup::SetSpacing(float spacing) { SetSetting(spacing_, spacing); }
+void LayoutGroup::SetSpacing(float spacing) { SetSetting(*this, spacing_, spacing); }
 
-void VerticalLayoutGroup::SetChildAlignment(Alignment alignment) { SetSetting(childAlignment_, alignment); }
+void VerticalLayoutGroup::SetChildAlignment(Alignment alignment) {
+    SetSetting(*this, childAlignment_, alignment);
+}
 
-void GridLayoutGroup::SetCellSize(glm::vec2 size) { SetSetting(cellSize_, size); }
+void GridLayoutGroup::SetCellSize(glm::vec2 size) { SetSetting(*this, cellSize_, size); }
 
-void GridLayoutGroup::SetCellSpacing(glm::vec2 spacing) { SetSetting(cellSpacing_, spacing); }
+void GridLayoutGroup::SetCellSpacing(glm::vec2 spacing) { SetSetting(*this, cellSpacing_, spacing); }
 
-void GridLayoutGroup::SetConstraintCount(int count) { SetSetting(constraintCount_, count); }
+void GridLayoutGroup::SetConstraintCount(int count) { SetSetting(*this, constraintCount_, count); }
 
 void LayoutGroup::Note(const RectTransform& self) {
     GameObject& object = GetGameObject();

@@ -8,7 +8,8 @@
 namespace host {
 
 void RectTransform::Change(glm::vec2& field, const glm::vec2& value) {
-    if (value != field && HasGameObject() && GetTransform().WatchedForLayout()) NoteLayoutInputChanged();
+    if (value != field && HasGameObject() && GetTransform().WatchedForLayout())
+        GetTransform().NoteLayoutInput();
     field = value;
 }
 

@@ -103,6 +103,84 @@ std::int32_t PkType() { return SceneController::curScenePo ? SceneController::cu
 // Names, titles and other texts that come from players: shown as typed, never as markup.
 std::string Outside(const std::string& text) { return host::RichText::Escape(text); }
 
+// The overlay camera's ray origin for a screen point, worked out as ScreenPointToRay does, with
+// the camera's position and axes kept while its chain, its settings and the screen stay the same:
+// a thousand bars that follow their heads ask for it a thousand times a frame.
+class OverlayPoint {
+public:
+    // False when there is no overlay camera.
+    bool Map(const glm::vec3& screen, glm::vec3& point) {
+        if (!camera_) {
+            if (host::GameObject* object = host::GameObject::Find("UI Camera"))
+                camera_ = object->GetComponent<host::Camera>();
+            known_ = false;
+        }
+        const host::Camera* camera = camera_.Get();
+        if (!camera) return false;
+        const int width = host::Screen::width();
+        const int height = host::Screen::height();
+        const std::uint64_t stamp = camera->GetTransform().WorldChangeStamp();
+        if (!known_ || of_ != camera || stamp_ != stamp || width_ != width || height_ != height ||
+            orthographic_ != camera->orthographic || size_ != camera->orthographicSize ||
+            near_ != camera->nearClipPlane || fieldOfView_ != camera->fieldOfView) {
+            Note(*camera, stamp, width, height);
+        }
+        const float x = width > 0 ? screen.x / static_cast<float>(width) * 2 - 1 : 0;
+        const float y = height > 0 ? screen.y / static_cast<float>(height) * 2 - 1 : 0;
+        point = at_ + x * right_ + y * up_ + ahead_;
+        point.z = 0;
+        return true;
+    }
+
+private:
+    void Note(const host::Camera& camera, std::uint64_t stamp, int width, int height) {
+        known_ = true;
+        of_ = &camera;
+        stamp_ = stamp;
+        width_ = width;
+        height_ = height;
+        orthographic_ = camera.orthographic;
+        size_ = camera.orthographicSize;
+        near_ = camera.nearClipPlane;
+        fieldOfView_ = camera.fieldOfView;
+        const float aspect =
+            height > 0 && width > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1;
+        const host::Transform& transform = camera.GetTransform();
+        const glm::quat rotation = transform.Rotation();
+        at_ = transform.Position();
+        if (orthographic_) {
+            right_ = rotation * glm::vec3(size_ * aspect, 0, 0);
+            up_ = rotation * glm::vec3(0, size_, 0);
+            ahead_ = rotation * glm::vec3(0, 0, near_);
+        } else {
+            const float halfHeight = std::tan(glm::radians(fieldOfView_) / 2);
+            right_ = rotation * glm::vec3(halfHeight * aspect * near_, 0, 0);
+            up_ = rotation * glm::vec3(0, halfHeight * near_, 0);
+            ahead_ = rotation * glm::vec3(0, 0, near_);
+        }
+    }
+
+    host::Handle<host::Camera> camera_;
+    bool known_ = false;
+    const host::Camera* of_ = nullptr;
+    std::uint64_t stamp_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool orthographic_ = false;
+    float size_ = 0;
+    float near_ = 0;
+    float fieldOfView_ = 0;
+    glm::vec3 at_{0, 0, 0};
+    glm::vec3 right_{0, 0, 0};
+    glm::vec3 up_{0, 0, 0};
+    glm::vec3 ahead_{0, 0, 0};
+};
+
+OverlayPoint& Overlay() {
+    static OverlayPoint overlay;
+    return overlay;
+}
+
 bool FromPlayer(int type) {
     return type == RoleType::PLAYER || type == RoleType::ROBOT || type == RoleType::MIRROR;
 }
@@ -250,16 +328,38 @@ CharacterInfoBar::AnchorInputs CharacterInfoBar::anchorInputs(std::uint64_t view
 void CharacterInfoBar::updateBarPos() {
     if (!character) return;
     const glm::vec3 at = anchor();
-    updatePos(SceneObjectUtil::worldToUI(at));
     const host::Camera* camera = WorldCameraSeams::Instance().CurCamera();
     if (!camera) {
+        updatePos(SceneObjectUtil::worldToUI(at));
         placed_.reset();
         return;
     }
-    const glm::vec3 screen = camera->WorldToScreenPoint(at);
-    placed_ = Placement{camera->GetInstanceID(),        host::Screen::width(),
-                        host::Screen::height(),         glm::vec2(screen.x, screen.y),
-                        GetTransform().LocalPosition(), anchorInputs(camera->ViewStamp())};
+    placeAt(*camera, at, camera->WorldToScreenPoint(at), anchorInputs(camera->ViewStamp()));
+}
+
+void CharacterInfoBar::placeAt(const host::Camera& camera, const glm::vec3& at, const glm::vec3& screen,
+                               const AnchorInputs& inputs) {
+    glm::vec3 point;
+    moveTo(Overlay().Map(screen, point) ? point : SceneObjectUtil::worldToUI(at));
+    placed_ = Placement{camera.GetInstanceID(),        host::Screen::width(),          host::Screen::height(),
+                        glm::vec2(screen.x, screen.y), GetTransform().LocalPosition(), inputs};
+}
+
+void CharacterInfoBar::moveTo(const glm::vec3& pos) {
+    host::Transform& self = GetTransform();
+    const host::Transform* parent = self.Parent();
+    if (!parent) {
+        self.SetPosition(pos);
+        return;
+    }
+    // The same matrix SetPosition would make: the bar lands where SetPosition puts it.
+    const std::uint64_t stamp = parent->WorldChangeStamp();
+    if (toParentOf_ != parent || toParentStamp_ != stamp) {
+        toParent_ = parent->WorldToLocalMatrix();
+        toParentOf_ = parent;
+        toParentStamp_ = stamp;
+    }
+    self.SetLocalPosition(glm::vec3(toParent_ * glm::vec4(pos, 1)));
 }
 
 void CharacterInfoBar::followCharacter(const host::Camera* camera, std::uint64_t view) {
@@ -275,11 +375,12 @@ void CharacterInfoBar::followCharacter(const host::Camera* camera, std::uint64_t
     const AnchorInputs inputs = anchorInputs(view);
     if (inputs == placed_->projected) return;
     placed_->projected = inputs;
-    const glm::vec3 screen = camera->WorldToScreenPoint(anchor());
+    const glm::vec3 at = anchor();
+    const glm::vec3 screen = camera->WorldToScreenPoint(at);
     // Measured from where the bar was placed, not from the last frame: a slow drift still moves
     // the bar once it adds up to a pixel.
     if (std::abs(screen.x - placed_->screen.x) >= 1 || std::abs(screen.y - placed_->screen.y) >= 1)
-        updateBarPos();
+        placeAt(*camera, at, screen, inputs);
 }
 
 bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& camera, std::uint64_t view) {
@@ -326,14 +427,20 @@ void CharacterInfoBar::update() {
             }
         }
     }
-    if (drainMayRun_ && hpBarShown()) {
-        gradientAssembly->update();
-        // A hidden hp bar keeps its drain for when it shows again.
-        if (!gradientAssembly->startChange) drainMayRun_ = false;
+    if (drainMayRun_) {
+        // A hidden hp bar keeps its drain for when it shows again; one with no drain to run, shown
+        // or hidden, is not looked at again until a drain starts.
+        GradientAssembly* gradient = gradientAssembly.Get();
+        if (!gradient || !gradient->startChange) {
+            drainMayRun_ = false;
+        } else if (hpBarShown()) {
+            gradient->update();
+            if (!gradient->startChange) drainMayRun_ = false;
+        }
     }
     const host::Engine* engine = host::Engine::Current();
     const long long frame = engine ? engine->Time().frameCount : 0;
-    if (record() && record()->type == RoleType::NPC && frame % 10 == 0) updateNpcTaskSymbol();
+    if (frame % 10 == 0 && record() && record()->type == RoleType::NPC) updateNpcTaskSymbol();
     if (frame % 30 == 0) UpdateZjInfo();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -121,7 +122,8 @@ private:
     glm::vec3 anchor() const;
     // The character as a player (the rider of a horse), or none.
     Player* player() const;
-    // The frame's placement: updateBarPos when the anchor moved a pixel or more on the screen.
+    // The frame's placement: the bar placed again when the anchor moved a pixel or more on the
+    // screen.
     void followCharacter(const host::Camera* camera, std::uint64_t view);
     // Whether the character's collider is in the view of the camera (of that view stamp).
     bool seen(const host::Collider& collider, const host::Camera& camera, std::uint64_t view);
@@ -146,6 +148,13 @@ private:
         bool operator==(const AnchorInputs&) const = default;
     };
     AnchorInputs anchorInputs(std::uint64_t view) const;
+    // Places the bar over the anchor `at`, which the camera sees at `screen`, worked out from
+    // `inputs`.
+    void placeAt(const host::Camera& camera, const glm::vec3& at, const glm::vec3& screen,
+                 const AnchorInputs& inputs);
+    // Sets the bar's world position through its parent's world-to-local matrix, kept while the
+    // parent's chain is unchanged (a bar's layer hardly ever moves, its bar every frame).
+    void moveTo(const glm::vec3& pos);
 
     // Where the bar was last placed: the camera and screen it was placed for, the anchor's screen
     // point then and the bar's local position that resulted; and what the anchor was last
@@ -180,6 +189,10 @@ private:
     std::optional<Placement> placed_;
     std::optional<Sighting> sighted_;
     bool seen_ = false;
+    // The parent moveTo's matrix was made for, with its world stamp then.
+    const host::Transform* toParentOf_ = nullptr;
+    std::uint64_t toParentStamp_ = 0;
+    glm::mat4 toParent_{1};
     // The character the player lookup was made for, and its answer.
     host::Handle<Character> castOf_;
     Player* player_ = nullptr;

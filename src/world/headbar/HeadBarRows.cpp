@@ -1,8 +1,8 @@
 #include "world/headbar/HeadBarRows.h"
 
+#include <algorithm>
+
 #include "host/scene/GameObject.h"
-#include "host/scene/Hierarchy.h"
-#include "host/scene/LayoutInputs.h"
 #include "host/scene/Screen.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/LayoutGroup.h"
@@ -29,7 +29,7 @@ struct Comparer {
 };
 
 template <class Visit>
-void VisitRect(Visit& visit, const host::RectTransform* rect) {
+void VisitRect(Visit& visit, const host::RectTransform* rect, bool where = true) {
     if (!rect) {
         visit(-1);
         return;
@@ -38,6 +38,7 @@ void VisitRect(Visit& visit, const host::RectTransform* rect) {
         visit(value.x);
         visit(value.y);
     }
+    if (!where) return;
     const glm::vec3& at = rect->GetTransform().LocalPosition();
     visit(at.x);
     visit(at.y);
@@ -49,6 +50,7 @@ void VisitRect(Visit& visit, const host::RectTransform* rect) {
 void HeadBarRows::Adopt(const std::vector<host::Handle<host::GameObject>>& rows, host::RectTransform* root) {
     rows_.clear();
     root_ = root;
+    rootTransform_ = root ? &root->GetTransform() : nullptr;
     for (const host::Handle<host::GameObject>& row : rows) {
         if (!row) continue;
         Row adopted{
@@ -62,7 +64,7 @@ void HeadBarRows::Adopt(const std::vector<host::Handle<host::GameObject>>& rows,
 }
 
 void HeadBarRows::Watch() {
-    if (root_) root_->GetTransform().WatchForLayout();
+    if (root_) root_->GetTransform().WatchForLayout(false);
     for (Row& row : rows_) {
         if (row.object) row.object->GetTransform().WatchForLayout();
         for (Node& node : row.children)
@@ -70,16 +72,28 @@ void HeadBarRows::Watch() {
     }
 }
 
+std::uint64_t HeadBarRows::Stamp() const {
+    std::uint64_t stamp = rootTransform_ ? rootTransform_->LayoutStamp() : 0;
+    if (covered_) return stamp;
+    for (const Row& row : rows_)
+        if (row.object) stamp = std::max(stamp, row.object->GetTransform().LayoutStamp());
+    return stamp;
+}
+
 bool HeadBarRows::Unchanged() const {
-    return refreshed_ && hierarchy_ == host::HierarchyGeneration() &&
-           inputs_ == host::LayoutInputGeneration() && screenWidth_ == host::Screen::width() &&
+    return refreshed_ && stamp_ == Stamp() && screenWidth_ == host::Screen::width() &&
            screenHeight_ == host::Screen::height();
 }
 
 void HeadBarRows::NoteRefreshed() {
     refreshed_ = true;
-    hierarchy_ = host::HierarchyGeneration();
-    inputs_ = host::LayoutInputGeneration();
+    // A row that leaves the root, or comes under it, changes the root's children on the way, so
+    // the root's stamp tells when this must be looked at again.
+    const host::GameObject* root = root_ ? &root_->GetGameObject() : nullptr;
+    covered_ = root && std::all_of(rows_.begin(), rows_.end(), [root](const Row& row) {
+                   return !row.object || row.object->IsChildOf(*root);
+               });
+    stamp_ = Stamp();
     screenWidth_ = host::Screen::width();
     screenHeight_ = host::Screen::height();
 }
@@ -110,7 +124,7 @@ template <class Visit>
 void HeadBarRows::Walk(Visit& visit) const {
     visit(static_cast<float>(host::Screen::width()));
     visit(static_cast<float>(host::Screen::height()));
-    VisitRect(visit, root_.Get());
+    VisitRect(visit, root_.Get(), false);
     for (const Row& row : rows_) {
         const host::GameObject* object = row.object.Get();
         if (!object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "host/scene/Object.h"
@@ -8,6 +9,7 @@ namespace host {
 class GameObject;
 class LayoutGroup;
 class RectTransform;
+class Transform;
 }  // namespace host
 
 // The rows of one head bar, laid out by the bar instead of by their layout groups every frame:
@@ -15,15 +17,18 @@ class RectTransform;
 // none of them changed.
 //
 // What a row's layout reads is taken down after each layout: which rows and children are active,
-// the rectangles of the bar and of the shown rows and children, where the shown children sit, the
-// shown rows' padding and spacing, and the screen's size. Refresh compares it with the present and lays the
-// rows out again only on a difference, so a change made by any code, through the bar or not, shows in the
-// next frame. Between changes to the scene's structure and to the watched objects (the bar, its rows
-// and their children), even the comparison is skipped.
+// the rectangles of the rows and children, where the shown children sit, the shown rows' padding
+// and spacing, the bar's rectangle (not where the bar sits: a bar that follows its character is
+// moved, not laid out) and the screen's size. Refresh compares it with the present and lays the
+// rows out again only on a difference, so a change made by any code, through the bar or not,
+// shows in the next frame. While the layout stamp of the bar (Transform::LayoutStamp, drawn by a
+// change of anything watched at or below it) and the screen stay the same, even the comparison is
+// skipped: an unchanged bar costs a comparison, whatever changes in other bars.
 class HeadBarRows {
 public:
     // Takes the rows over: their layout groups stop laying out on their own. The next Refresh lays
-    // them out.
+    // them out. The root is the object these rows belong to, which outlives them (the bar holding
+    // them sits on it).
     void Adopt(const std::vector<host::Handle<host::GameObject>>& rows, host::RectTransform* root);
     // Each row is shown when at least one of its children is active and hidden when none is, then
     // the rows are laid out; all of it only when something they show differs from the last layout.
@@ -48,20 +53,27 @@ private:
     template <class Visit>
     void Walk(Visit& visit) const;
 
-    // Every object a layout of the rows reads counts its changes as layout input changes.
+    // Every object a layout of the rows reads counts its changes as layout input changes; the
+    // root only for its rectangle and its children.
     void Watch();
+    // The latest layout stamp of what the rows' layout reads: the root's, which covers the rows
+    // lying under it, and the others'.
+    std::uint64_t Stamp() const;
     // Nothing a layout of the rows reads can have changed since the last Refresh.
     bool Unchanged() const;
     void NoteRefreshed();
 
     std::vector<Row> rows_;
     host::Handle<host::RectTransform> root_;
+    // The root's transform, read by the frame's first question without a handle's check.
+    const host::Transform* rootTransform_ = nullptr;
     // What the last layout read and left.
     std::vector<float> laidOut_;
-    // The structure and the watched inputs as the last Refresh found them.
+    // The watched inputs as the last Refresh found them.
     bool refreshed_ = false;
-    unsigned long long hierarchy_ = 0;
-    unsigned long long inputs_ = 0;
+    std::uint64_t stamp_ = 0;
+    // Whether every row lay under the root then, so that the root's stamp covered them.
+    bool covered_ = false;
     int screenWidth_ = 0;
     int screenHeight_ = 0;
 };

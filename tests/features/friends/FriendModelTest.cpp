@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <random>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "base/text/LocalizationText.h"
 
@@ -379,3 +385,133 @@ TEST_F(FriendModelTest, ResetEmptiesTheListsAndKeepsTheRequestFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lists an online change touches, as the model had them before the change walked its lists:
+// a deep copy that keeps which lists share a record, changed the way a walk and a new
+// arrangement change them.
+struct ArrangedCopy {
+    std::map<const FriendVO*, FriendRef> copies;
+    std::vector<FriendList> lists;  // friends, blacklist, all, online, recent, other, requests, groups
+
+    explicit ArrangedCopy(FriendFunctionProxy& model) {
+        std::vector<const FriendList*> from{&model.m_friendDataList,    &model.m_darkList,
+                                            &model.m_allFriendDataList, &model.m_onLineFriend,
+                                            &model.m_latelyList,        &model.m_otherGroupList,
+                                            &model.m_friRequestList};
+        for (const FriendGroupRef& group : model.m_friendGroupList) from.push_back(&group->friendVO);
+        for (const FriendList* list : from) {
+            FriendList copy;
+            for (const FriendRef& f : *list) {
+                FriendRef& made = copies[f.get()];
+                if (!made) made = std::make_shared<FriendVO>(*f);
+                copy.push_back(made);
+            }
+            lists.push_back(copy);
+        }
+    }
+
+    // What the model's walk over every list and its new arrangement make of one change.
+    std::int64_t Change(std::int64_t id, std::int32_t state) {
+        FriendRef last;
+        auto find = [id](FriendList& list) {
+            const auto it =
+                std::find_if(list.begin(), list.end(), [id](const FriendRef& f) { return f->id == id; });
+            return it == list.end() ? nullptr : *it;
+        };
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            FriendRef f = find(lists[i]);
+            if (!f) continue;
+            last = f;
+            if (i == 3) continue;
+            f->isOnline = state;
+        }
+        auto online = [](const FriendRef& f) { return f->M_IsOnLine(); };
+        for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{4}})
+            std::stable_partition(lists[i].begin(), lists[i].end(), online);
+        for (std::size_t i = 7; i < lists.size(); ++i)
+            std::stable_partition(lists[i].begin(), lists[i].end(), online);
+        lists[3].clear();
+        for (const FriendRef& f : lists[0])
+            if (online(f)) lists[3].push_back(f);
+        return last ? last->id : -1;
+    }
+};
+
+std::vector<std::pair<std::int64_t, std::int32_t>> Shown(const FriendList& list) {
+    std::vector<std::pair<std::int64_t, std::int32_t>> shown;
+    for (const FriendRef& f : list) shown.emplace_back(f->id, f->isOnline);
+    return shown;
+}
+
+}  // namespace
+
+// Online changes made in place, without walking the lists, leave every list, its order and its
+// records as a walk and a new online-first arrangement after each change leave them: records
+// shared by several lists, a recent contact that is a record of its own, ids nobody lists, the
+// same state twice, and the lists changed by other code between the changes.
+TEST_F(FriendModelTest, OnlineChangesInPlaceLeaveTheListsAsANewArrangementWould) {
+    FriendFunctionProxy& model = friends();
+    auto record = [](std::int64_t id, std::int32_t online) {
+        auto f = std::make_shared<FriendVO>();
+        f->id = id;
+        f->isOnline = online;
+        return f;
+    };
+    for (int i = 1; i <= 30; ++i) model.m_friendDataList.push_back(record(i, i % 3 == 0 ? 1 : 0));
+    for (int i = 101; i <= 105; ++i) model.m_darkList.push_back(record(i, i % 2));
+    model.m_allFriendDataList = model.m_friendDataList;
+    for (int i : {4, 9, 12, 20, 27})
+        model.m_latelyList.push_back(model.m_friendDataList[static_cast<std::size_t>(i)]);
+    model.m_latelyList.push_back(record(3, 1));
+    model.m_latelyList.push_back(record(102, 0));
+    model.m_otherGroupList.push_back(record(200, 0));
+    model.m_friRequestList.push_back(record(201, 1));
+    for (int g = 0; g < 3; ++g) {
+        auto group = std::make_shared<FriendGroupVO>();
+        group->id = 10 + g;
+        for (int i = g; i < 30; i += 3)
+            group->friendVO.push_back(model.m_friendDataList[static_cast<std::size_t>(i)]);
+        model.m_friendGroupList.push_back(group);
+    }
+    model.Rearrange();
+    ArrangedCopy expected(model);
+
+    std::mt19937 random(7);
+    const std::vector<std::int64_t> ids{1,  2,  3,  4,   5,   9,   12,  13,  20,
+                                        27, 28, 30, 101, 102, 105, 200, 201, 999};
+    for (int step = 0; step < 300; ++step) {
+        SCOPED_TRACE(step);
+        if (step == 150) {
+            // Another code path lists a new friend without arranging.
+            FriendRef newcomer = record(31, 1);
+            model.m_friendDataList.push_back(newcomer);
+            ArrangedCopy before(model);
+            expected = before;
+        }
+        const std::int64_t id = ids[random() % ids.size()];
+        const std::int32_t state = static_cast<std::int32_t>(random() % 2);
+        capture->ClearHeard();
+        model.UpdateFriendOnlineState(id, state);
+        const std::int64_t last = expected.Change(id, state);
+        ASSERT_EQ(capture->Heard().size(), 1u);
+        const FriendRef* heard = capture->Heard()[0].BodyAs<FriendRef>();
+        ASSERT_NE(heard, nullptr);
+        EXPECT_EQ(*heard ? (*heard)->id : -1, last);
+        std::vector<const FriendList*> lists{&model.m_friendDataList,    &model.m_darkList,
+                                             &model.m_allFriendDataList, &model.m_onLineFriend,
+                                             &model.m_latelyList,        &model.m_otherGroupList,
+                                             &model.m_friRequestList};
+        for (const FriendGroupRef& group : model.m_friendGroupList) lists.push_back(&group->friendVO);
+        ASSERT_EQ(lists.size(), expected.lists.size());
+        for (std::size_t i = 0; i < lists.size(); ++i)
+            ASSERT_EQ(Shown(*lists[i]), Shown(expected.lists[i])) << "list " << i;
+        // A shared record stays shared.
+        for (const FriendRef& recent : model.m_latelyList) {
+            const auto same = std::find(model.m_friendDataList.begin(), model.m_friendDataList.end(), recent);
+            const bool own = recent->id == 3 || recent->id == 102;
+            EXPECT_EQ(same != model.m_friendDataList.end(), !own) << recent->id;
+        }
+    }
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,9 +23,11 @@
 #include "features/marriage/confirm/MarryConfirmView.h"
 #include "features/marriage/tab/MarryPeopleCellTemplateView.h"
 #include "host/tween/TweenManager.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/RichText.h"
 #include "tests/features/marriage/ParadeFixture.h"
+#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
 
@@ -246,6 +249,25 @@ TEST_F(ConfirmScreenTest, BothConsentsCountDownToTheVowsWhichOnlyTheCaptainConfi
     EXPECT_FALSE(UIManager::HasView(MarryConfirmView::kAssetName));
 }
 
+// The people the cells of a guest list show, in the list's order, with their choice marks.
+std::vector<std::int64_t> ShownGuests(const host::Handle<DynamicInfinityListRenderer>& list,
+                                      std::vector<bool>* marked = nullptr) {
+    std::vector<std::pair<std::int32_t, const MarryPeopleCellTemplateView*>> cells;
+    if (list)
+        for (DynamicInfinityItem* item : list->Items()) {
+            const auto* cell = dynamic_cast<const MarryPeopleCellTemplateView*>(item);
+            if (cell && cell->DRect() && cell->GetGameObject().ActiveSelf())
+                cells.emplace_back(cell->DRect()->Index, cell);
+        }
+    std::sort(cells.begin(), cells.end());
+    std::vector<std::int64_t> ids;
+    for (const auto& [index, cell] : cells) {
+        ids.push_back(cell->m_peopleId);
+        if (marked) marked->push_back(cell->m_checkMark && cell->m_checkMark->ActiveSelf());
+    }
+    return ids;
+}
+
 TEST_F(ConfirmScreenTest, TheGuestListsKeepThePartnersAndTheLowAndOfflineOut) {
     Connect();
     Couple(true);
@@ -277,16 +299,10 @@ TEST_F(ConfirmScreenTest, TheGuestListsKeepThePartnersAndTheLowAndOfflineOut) {
     Frames(0.5);
     ASSERT_TRUE(mediator().m_mpcTemplate) << "the person template loads";
     ASSERT_TRUE(mediator().m_cwd) << "the tab bar is built";
-    const auto ids = [](const std::vector<host::Handle<MarryPeopleCellTemplateView>>& cells) {
-        std::vector<std::int64_t> shown;
-        for (const auto& cell : cells)
-            if (cell && cell->GetGameObject().ActiveSelf()) shown.push_back(cell->m_peopleId);
-        return shown;
-    };
-    EXPECT_EQ(ids(mediator().m_mpcpvFriendList), (std::vector<std::int64_t>{7003}));
+    EXPECT_EQ(ShownGuests(mediator().m_friendGuestList), (std::vector<std::int64_t>{7003}));
     mediator().OnClickTabToggle(nullptr, 1, true);
     Frames(0.2);
-    EXPECT_EQ(ids(mediator().m_mpcpvGangList), (std::vector<std::int64_t>{7004, 7003}));
+    EXPECT_EQ(ShownGuests(mediator().m_gangGuestList), (std::vector<std::int64_t>{7004, 7003}));
     // 7003 chosen in both tabs counts twice and is sent once, at its place in the guild list.
     mediator().OnClickBtnInviteAll();
     EXPECT_EQ(mediator().m_mcv5->m_textNum->text, "已邀请：3");
@@ -296,6 +312,91 @@ TEST_F(ConfirmScreenTest, TheGuestListsKeepThePartnersAndTheLowAndOfflineOut) {
               (std::vector<Bytes>{{0, 0,    0,    0x15, 0x3E, 0x5A, 0x05, 0,   0,   0,   0x02, 0,  0,
                                    0, 0x09, 0x00, '7',  '0',  '0',  '4',  '|', '7', '0', '0',  '3'}}));
     EXPECT_FALSE(Shown(mediator().m_mcv5->m_btnSure));
+}
+
+// Forty friends in a list that draws a few rows: a choice stays with its person while the cells
+// are handed to others as the list scrolls, and over tab switches, which make no cell.
+TEST_F(ConfirmScreenTest, AGuestsChoiceSurvivesTheCellsRecyclingAndTheTabSwitches) {
+    Connect();
+    Couple(true);
+    FriendList online;
+    for (int i = 0; i < 40; ++i) {
+        auto vo = std::make_shared<FriendVO>();
+        vo->id = 8000 + i;
+        vo->name = "友" + std::to_string(i);
+        vo->lv = 40;
+        vo->clan = 1 + i % 6;
+        online.push_back(vo);
+    }
+    FriendFunctionProxy::Current()->m_onLineFriend = online;
+    Answer(kGroom, 4, 2);
+    Answer(kPartner, 4, 2);
+    ASSERT_TRUE(Shown(mediator().m_mcv5.Get()));
+    Frames(0.5);
+    ASSERT_TRUE(mediator().m_friendGuestList) << "the friends tab has its list";
+    DynamicInfinityListRenderer& list = *mediator().m_friendGuestList;
+    const std::size_t cells = list.Items().size();
+    ASSERT_LT(cells, 40u) << "a cell for the rows in view, not one a friend";
+    std::vector<bool> marked;
+    ASSERT_EQ(ShownGuests(mediator().m_friendGuestList, &marked).front(), 8000);
+    EXPECT_FALSE(marked.front());
+    auto* first = dynamic_cast<MarryPeopleCellTemplateView*>(list.Items().front());
+    for (DynamicInfinityItem* item : list.Items())
+        if (auto* cell = dynamic_cast<MarryPeopleCellTemplateView*>(item); cell && cell->m_peopleId == 8000)
+            first = cell;
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->m_peopleId, 8000);
+    host::GameObject& select = first->m_btnSelected->GetGameObject();
+    PointerClickListener::Get(select).onClick(&select);
+    EXPECT_EQ(mediator().m_mcv5->m_textNum->text, "已邀请：1");
+
+    // Scrolled to the end: every cell shows someone else, none of them chosen.
+    auto* content = list.GetGameObject().GetComponent<host::RectTransform>();
+    content->SetAnchoredPosition({0, 30 * list.GetBlockSizeY()});
+    Frames(0.1);
+    marked.clear();
+    const std::vector<std::int64_t> far = ShownGuests(mediator().m_friendGuestList, &marked);
+    ASSERT_FALSE(far.empty());
+    EXPECT_EQ(std::count(far.begin(), far.end(), 8000), 0);
+    EXPECT_EQ(std::count(marked.begin(), marked.end(), true), 0);
+    // Back at the top the first friend shows chosen, in whichever cell.
+    content->SetAnchoredPosition({0, 0});
+    Frames(0.1);
+    marked.clear();
+    ASSERT_EQ(ShownGuests(mediator().m_friendGuestList, &marked).front(), 8000);
+    EXPECT_TRUE(marked.front());
+    EXPECT_EQ(std::count(marked.begin(), marked.end(), true), 1);
+
+    // The guild tab and back: the friends are walked again, the choice kept, no cell made.
+    mediator().OnClickTabToggle(nullptr, 1, true);
+    Frames(0.1);
+    mediator().OnClickTabToggle(nullptr, 0, true);
+    Frames(0.1);
+    EXPECT_EQ(list.Items().size(), cells);
+    marked.clear();
+    ASSERT_EQ(ShownGuests(mediator().m_friendGuestList, &marked).front(), 8000);
+    EXPECT_TRUE(marked.front());
+    EXPECT_EQ(mediator().m_mcv5->m_textNum->text, "已邀请：1");
+    // A friend who came online ahead of the chosen one moves them down; the choice goes along.
+    auto newcomer = std::make_shared<FriendVO>();
+    newcomer->id = 7999;
+    newcomer->lv = 40;
+    newcomer->clan = 1;
+    FriendFunctionProxy::Current()->m_onLineFriend.insert(
+        FriendFunctionProxy::Current()->m_onLineFriend.begin(), newcomer);
+    mediator().OnClickTabToggle(nullptr, 0, true);
+    marked.clear();
+    const std::vector<std::int64_t> shifted = ShownGuests(mediator().m_friendGuestList, &marked);
+    ASSERT_GE(shifted.size(), 2u);
+    EXPECT_EQ((std::vector<std::int64_t>{shifted[0], shifted[1]}), (std::vector<std::int64_t>{7999, 8000}));
+    EXPECT_EQ((std::vector<bool>{marked[0], marked[1]}), (std::vector<bool>{false, true}));
+    // Sending invites the chosen one alone.
+    SentSince();
+    mediator().OnClickBtnSureView5();
+    const std::vector<Bytes> sent = SentSince();
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string text(sent[0].end() - 4, sent[0].end());
+    EXPECT_EQ(text, "8000");
 }
 
 }  // namespace

@@ -152,3 +152,42 @@ TEST_F(SceneTest, CyclesOfSpawnAndRemovalLeaveNothingBehind) {
         ASSERT_EQ(engine.Listed(), idle) << "after cycle " << cycle;
     }
 }
+
+// A death among many is not swept at once: the dead component is never called again, the living
+// keep their calls, and the lists take the dead out once they are a share of what is listed, so
+// that they never hold more than that share of dead however the deaths come.
+TEST_F(SceneTest, DeathsAmongManyAreSkippedAtOnceAndSweptOnceTheyAreAShare) {
+    Frame();
+    const host::Engine::ListedEntries idle = engine.Listed();
+    constexpr int kCount = 100;
+    std::vector<int> ticks(kCount, 0);
+    std::vector<host::Handle<host::GameObject>> crowd;
+    for (int i = 0; i < kCount; ++i) {
+        host::GameObject& object = host::GameObject::Create("one");
+        object.AddComponent<Busy>(ticks[static_cast<std::size_t>(i)]);
+        crowd.emplace_back(&object);
+    }
+    Frame();
+    bool swept = false;
+    for (int dead = 1; dead <= kCount / 2; ++dead) {
+        SCOPED_TRACE(dead);
+        host::Engine::Destroy(*crowd[static_cast<std::size_t>(dead - 1)]);
+        const std::vector<int> before = ticks;
+        Frame();
+        for (int i = 0; i < kCount; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            // A destroy takes effect at the end of the frame: the last one destroyed ticks once more.
+            EXPECT_EQ(ticks[at], before[at] + (i < dead - 1 ? 0 : 1)) << "component " << i;
+        }
+        const std::size_t living = idle.components + static_cast<std::size_t>(kCount - dead);
+        const host::Engine::ListedEntries listed = engine.Listed();
+        EXPECT_GE(listed.components, living);
+        EXPECT_LE(listed.components, living + living / 4);
+        EXPECT_LE(listed.passes, idle.passes + (listed.components - idle.components) * 3);
+        swept = swept || listed.components == living;
+    }
+    EXPECT_TRUE(swept);
+    for (int i = kCount / 2; i < kCount; ++i) host::Engine::Destroy(*crowd[static_cast<std::size_t>(i)]);
+    Frame();
+    EXPECT_EQ(engine.Listed(), idle);
+}

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "host/scene/Engine.h"
+#include "host/scene/LayoutInputs.h"
 #include "host/scene/Screen.h"
+#include "host/scene/Transform.h"
 #include "host/widgets/LayoutGroup.h"
 #include "host/widgets/RectTransform.h"
 #include "tests/world/headbar/HeadBarFixture.h"
@@ -226,6 +229,19 @@ TEST_F(CharacterInfoBarFrameTest, WhatABarShowsChangedThroughItOrBehindItsBackIs
          [](CharacterInfoBar& bar) { bar.txtName->GetTransform().SetLocalPosition(glm::vec3(-300, 7, 0)); }},
         {"hp bar hidden", [](CharacterInfoBar& bar) { bar.setHpBarIsShow(false); }},
         {"hp bar shown", [](CharacterInfoBar& bar) { bar.setHpBarIsShow(true); }},
+        {"badge added by other code",
+         [](CharacterInfoBar& bar) {
+             host::GameObject& extra = host::GameObject::Create("Extra", bar.Groups[1].Get());
+             extra.AddComponent<host::RectTransform>().SetSizeDelta({24, 24});
+         }},
+        {"badge put first by other code",
+         [](CharacterInfoBar& bar) { bar.Groups[1]->FindChild("Extra")->SetSiblingIndex(0); }},
+        {"badge taken away by other code",
+         [](CharacterInfoBar& bar) { host::Engine::DestroyImmediate(*bar.Groups[1]->FindChild("Extra")); }},
+        {"row spacing changed by other code",
+         [](CharacterInfoBar& bar) {
+             bar.Groups[1]->GetComponent<host::HorizontalLayoutGroup>()->SetSpacing(12);
+         }},
     };
     Character& player = Make(RoleType::PLAYER, {1, 0, 1}, 22, "Li");
     CharacterInfoBar& bar = Settled(player);
@@ -236,6 +252,39 @@ TEST_F(CharacterInfoBarFrameTest, WhatABarShowsChangedThroughItOrBehindItsBackIs
         Frames(1);
         ExpectRowsLaidOut(bar);
     }
+}
+
+// A crowd that walks moves its bars and lays out none of their rows: where a bar sits is no
+// layout input, so no layout anywhere hears of the walk; each bar keeps its own layout stamp, so a
+// change in one bar leaves the others' stamps alone; and every bar stays over its head with its
+// rows as a layout puts them.
+TEST_F(CharacterInfoBarFrameTest, AWalkingCrowdsBarsAreMovedNotLaidOutAndEachKeepsItsOwnStamp) {
+    std::vector<Character*> crowd;
+    for (int i = 0; i < 3; ++i)
+        crowd.push_back(
+            &Make(RoleType::PLAYER, {1.0f + 2.0f * static_cast<float>(i), 0, 1}, 30 + i, "Walker"));
+    Frames(2);
+    std::vector<CharacterInfoBar*> bars;
+    for (Character* walker : crowd) bars.push_back(&Bar(*walker));
+    const unsigned long long layout = host::LayoutInputGeneration();
+    std::vector<std::uint64_t> stamps;
+    for (CharacterInfoBar* bar : bars) stamps.push_back(bar->GetTransform().LayoutStamp());
+    for (int frame = 0; frame < 10; ++frame) {
+        SCOPED_TRACE(frame);
+        for (Character* walker : crowd) walker->Trans().Translate(glm::vec3(3 * kPixel, 0, 2 * kPixel));
+        Frames(1);
+        for (std::size_t i = 0; i < crowd.size(); ++i) ExpectWithinAPixel(*crowd[i], *bars[i]);
+    }
+    EXPECT_EQ(host::LayoutInputGeneration(), layout);
+    for (std::size_t i = 0; i < bars.size(); ++i) EXPECT_EQ(bars[i]->GetTransform().LayoutStamp(), stamps[i]);
+    for (CharacterInfoBar* bar : bars) ExpectRowsLaidOut(*bar);
+
+    bars[1]->setCampIcon(1);
+    Frames(1);
+    EXPECT_NE(bars[1]->GetTransform().LayoutStamp(), stamps[1]);
+    EXPECT_EQ(bars[0]->GetTransform().LayoutStamp(), stamps[0]);
+    EXPECT_EQ(bars[2]->GetTransform().LayoutStamp(), stamps[2]);
+    for (CharacterInfoBar* bar : bars) ExpectRowsLaidOut(*bar);
 }
 
 TEST_F(CharacterInfoBarFrameTest, ANewNameTitleOrHpShowsInTheNextFrameOfABarThatStoodStill) {

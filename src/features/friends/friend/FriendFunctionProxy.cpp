@@ -118,6 +118,7 @@ void FriendFunctionProxy::SendToAddGroup(const FriendGroupVO& fgv) {
 }
 
 void FriendFunctionProxy::Change(const FriendRef& fv, const FriendGroupVO& fgv) {
+    indexed_ = false;
     if (!fv) return;
     const std::int64_t id = fv->id;
     for (const FriendGroupRef& group : M_FriendGroupList()) {
@@ -169,6 +170,7 @@ void FriendFunctionProxy::SendRoleWishtype(std::int32_t type) {
 // ---- Order.
 
 void FriendFunctionProxy::Rearrange() {
+    indexed_ = false;
     m_onLineFriend.clear();
     OnlineFirst(m_friendDataList);
     for (const FriendRef& f : m_friendDataList)
@@ -182,6 +184,7 @@ void FriendFunctionProxy::Rearrange() {
 
 void FriendFunctionProxy::LoadAllFriendData(FriendList friendDataList, FriendList darkList, FriendList,
                                             FriendList otherList) {
+    indexed_ = false;
     m_friendDataList = std::move(friendDataList);
     m_darkList = std::move(darkList);
     m_otherGroupList = std::move(otherList);
@@ -197,6 +200,7 @@ void FriendFunctionProxy::LoadAllFriendData(FriendList friendDataList, FriendLis
 }
 
 void FriendFunctionProxy::LoadAllGroupData(std::vector<FriendGroupRef> fgvList) {
+    indexed_ = false;
     m_friendGroupList = std::move(fgvList);
     m_allFriendDataList = m_friendDataList;
     auto builtIn = [](std::int32_t id, const char* key, const FriendList& members) {
@@ -225,6 +229,7 @@ void FriendFunctionProxy::LoadAllGroupData(std::vector<FriendGroupRef> fgvList) 
 }
 
 void FriendFunctionProxy::LoadGroupFriendData(const FriendRef& fv) {
+    indexed_ = false;
     if (!fv) return;
     for (const FriendGroupRef& group : m_friendGroupList) {
         if (group->id != fv->status) continue;
@@ -243,6 +248,7 @@ FriendRef FriendFunctionProxy::SearchFriById(std::int64_t id) {
 }
 
 void FriendFunctionProxy::InsertIntoGroup(std::int32_t groupId, const FriendRef& fv) {
+    indexed_ = false;
     for (const FriendGroupRef& group : m_friendGroupList) {
         if (group->id != groupId) continue;
         group->frindsId.insert(group->frindsId.begin(), fv->id);
@@ -251,6 +257,7 @@ void FriendFunctionProxy::InsertIntoGroup(std::int32_t groupId, const FriendRef&
 }
 
 void FriendFunctionProxy::AddOneFriend(const FriendRef& fv) {
+    indexed_ = false;
     if (!fv) return;
     const std::int64_t id = fv->id;
     if (fv->status == 2) {
@@ -307,6 +314,7 @@ void FriendFunctionProxy::AddOneFriend(const FriendRef& fv) {
 }
 
 void FriendFunctionProxy::DeleteFriend(std::int64_t id) {
+    indexed_ = false;
     for (const FriendGroupRef& group : m_friendGroupList) {
         RemoveAll(group->friendVO, id);
         RemoveId(group->frindsId, id);
@@ -317,12 +325,17 @@ void FriendFunctionProxy::DeleteFriend(std::int64_t id) {
 }
 
 void FriendFunctionProxy::HandleFriRequest(const FriendRef& fv) {
+    indexed_ = false;
     if (fv && !Has(m_friRequestList, fv->id)) m_friRequestList.push_back(fv);
     NotifyFacade(N::FRIEND_HANDLE_RECEIVE_NEW_APPLY);
 }
 
 void FriendFunctionProxy::UpdateFriendOnlineState(std::int64_t id, std::int32_t onLineState) {
     FriendRef last;
+    if (ChangeOnlineInPlace(id, onLineState, last)) {
+        NotifyFacade(N::FRIEND_REFRESH_DATA, last);
+        return;
+    }
     auto visit = [&](FriendList& list) {
         if (FriendRef f = Find(list, id)) {
             f->isOnline = onLineState;
@@ -344,7 +357,141 @@ void FriendFunctionProxy::UpdateFriendOnlineState(std::int64_t id, std::int32_t 
     visit(m_friRequestList);
     for (const FriendGroupRef& group : m_friendGroupList) visit(group->friendVO);
     Rearrange();
+    IndexOnline();
     NotifyFacade(N::FRIEND_REFRESH_DATA, last);
+}
+
+// ---- Online changes without a walk.
+
+namespace {
+
+// The numbers of the lists in OnlineLists: those before kFirstGroup are named, the groups follow.
+// The online list holds the same records as the head of the friends list, which comes before it.
+constexpr std::uint32_t kOnlineList = 3;
+constexpr std::uint32_t kFirstGroup = 7;
+
+bool Arranged(std::uint32_t list) { return list == 0 || list == 1 || list == 4 || list >= kFirstGroup; }
+
+bool Online(const FriendRef& f) { return f && f->M_IsOnLine(); }
+
+}  // namespace
+
+std::vector<FriendList*> FriendFunctionProxy::OnlineLists() {
+    std::vector<FriendList*> lists{&m_friendDataList, &m_darkList,   &m_allFriendDataList,
+                                   &m_onLineFriend,   &m_latelyList, &m_otherGroupList,
+                                   &m_friRequestList};
+    for (const FriendGroupRef& group : m_friendGroupList) lists.push_back(group ? &group->friendVO : nullptr);
+    return lists;
+}
+
+void FriendFunctionProxy::IndexOnline() {
+    indexed_ = false;
+    shapes_.clear();
+    listedAt_.clear();
+    twice_.clear();
+    const std::vector<FriendList*> lists = OnlineLists();
+    // The online list is the online head of the friends list, as the arrangement made it.
+    const auto head = std::partition_point(m_friendDataList.begin(), m_friendDataList.end(), Online);
+    if (!std::equal(m_friendDataList.begin(), head, m_onLineFriend.begin(), m_onLineFriend.end())) return;
+    for (std::uint32_t number = 0; number < lists.size(); ++number) {
+        const FriendList* list = lists[number];
+        if (!list) return;
+        shapes_.push_back(Shape{list, list->data(), list->size()});
+        if (number == kOnlineList) continue;
+        for (std::uint32_t at = 0; at < list->size(); ++at) {
+            const FriendRef& f = (*list)[at];
+            if (!f) continue;
+            std::vector<Listing>& listed = listedAt_[f->id];
+            if (!listed.empty() && listed.back().list == number) {
+                twice_[f->id] = true;
+                continue;
+            }
+            listed.push_back(Listing{number, at, f.get()});
+        }
+    }
+    indexed_ = true;
+}
+
+bool FriendFunctionProxy::OnlineIndexHolds() {
+    if (!indexed_ || shapes_.size() != kFirstGroup + m_friendGroupList.size()) return false;
+    const FriendList* named[] = {&m_friendDataList, &m_darkList,       &m_allFriendDataList, &m_onLineFriend,
+                                 &m_latelyList,     &m_otherGroupList, &m_friRequestList};
+    for (std::uint32_t number = 0; number < shapes_.size(); ++number) {
+        const FriendList* list = number < kFirstGroup
+                                     ? named[number]
+                                     : (m_friendGroupList[number - kFirstGroup]
+                                            ? &m_friendGroupList[number - kFirstGroup]->friendVO
+                                            : nullptr);
+        const Shape& shape = shapes_[number];
+        if (list != shape.list || !list || list->data() != shape.data || list->size() != shape.size)
+            return false;
+    }
+    return true;
+}
+
+bool FriendFunctionProxy::ChangeOnlineInPlace(std::int64_t id, std::int32_t onLineState, FriendRef& last) {
+    if (!OnlineIndexHolds() || twice_.count(id)) return false;
+    const auto found = listedAt_.find(id);
+    if (found == listedAt_.end()) return true;
+    // Every place is found before any record changes: a record shared by two lists would
+    // otherwise read as changed in the second.
+    struct Move {
+        FriendList* list;
+        std::size_t at;
+        std::size_t border;
+        bool arranged;
+        bool wasOnline;
+    };
+    std::vector<Move> moves;
+    moves.reserve(found->second.size());
+    for (const Listing& listing : found->second) {
+        FriendList& list = *const_cast<FriendList*>(shapes_[listing.list].list);
+        const bool arranged = Arranged(listing.list);
+        std::size_t at = listing.at;
+        std::size_t border = 0;
+        if (arranged) {
+            border = static_cast<std::size_t>(std::partition_point(list.begin(), list.end(), Online) -
+                                              list.begin());
+            // A move leaves the others of the list in their order and this one between its place
+            // and the border: it is found by looking outwards from the border.
+            at = list.size();
+            for (std::size_t step = 0; at == list.size() && (step < border || border + step < list.size());
+                 ++step) {
+                if (border + step < list.size() && list[border + step].get() == listing.record) {
+                    at = border + step;
+                } else if (step < border && list[border - 1 - step].get() == listing.record) {
+                    at = border - 1 - step;
+                }
+            }
+        }
+        if (at >= list.size() || !list[at] || list[at]->id != id) return false;
+        moves.push_back(Move{&list, at, border, arranged, Online(list[at])});
+    }
+    const bool online = onLineState == 1;
+    for (const Move& move : moves) {
+        last = (*move.list)[move.at];
+        last->isOnline = onLineState;
+    }
+    for (const Move& move : moves) {
+        if (!move.arranged || move.wasOnline == online) continue;
+        FriendList& list = *move.list;
+        const auto at = list.begin() + static_cast<std::ptrdiff_t>(move.at);
+        const auto border = list.begin() + static_cast<std::ptrdiff_t>(move.border);
+        if (online) {
+            std::rotate(border, at, at + 1);
+        } else {
+            std::rotate(at, at + 1, border);
+        }
+        if (move.list != &m_friendDataList) continue;
+        // The online list is the online head of the friends list.
+        if (online) {
+            m_onLineFriend.insert(m_onLineFriend.begin() + static_cast<std::ptrdiff_t>(move.border), *border);
+        } else {
+            m_onLineFriend.erase(m_onLineFriend.begin() + static_cast<std::ptrdiff_t>(move.at));
+        }
+        shapes_[kOnlineList] = Shape{&m_onLineFriend, m_onLineFriend.data(), m_onLineFriend.size()};
+    }
+    return true;
 }
 
 void FriendFunctionProxy::ReceiveSearchInfo(const FriendRef& fv) {
@@ -362,6 +509,7 @@ void FriendFunctionProxy::ReceiveRecommendFri(const FriendList& fvList) {
 // ---- Recent contacts.
 
 void FriendFunctionProxy::InsetNewLatelyLinkMan(const FriendRef& fv, bool tiaozhuan) {
+    indexed_ = false;
     if (!fv) return;
     const auto last = std::find_if(m_latelyList.rbegin(), m_latelyList.rend(),
                                    [&](const FriendRef& f) { return f && f->id == fv->id; });
@@ -373,6 +521,7 @@ void FriendFunctionProxy::InsetNewLatelyLinkMan(const FriendRef& fv, bool tiaozh
 }
 
 void FriendFunctionProxy::InsertOneLatelyLinkMan(std::int64_t id, std::int32_t tabIndex) {
+    indexed_ = false;
     m_tabIndex = tabIndex;
     if (id == -1) return;
     const auto it = std::find_if(m_latelyList.begin(), m_latelyList.end(),
@@ -391,6 +540,7 @@ void FriendFunctionProxy::InsertOneLatelyLinkMan(std::int64_t id, std::int32_t t
 }
 
 void FriendFunctionProxy::AddOneRecentLatelyLinkMan(const FriendRef& fv) {
+    indexed_ = false;
     if (fv && fv->id != 0) {
         m_latelyList.insert(m_latelyList.begin(), fv);
         Rearrange();
@@ -489,6 +639,7 @@ std::int32_t FriendFunctionProxy::GetFriendlyByRoleId(std::int64_t roleId) const
 }
 
 void FriendFunctionProxy::Reset() {
+    indexed_ = false;
     m_friendDataList.clear();
     m_darkList.clear();
     m_allFriendDataList.clear();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/model/IDataModel.h"
@@ -101,6 +102,40 @@ public:
     void Reset() override;
 
 private:
+    // An online change made in the arranged lists without walking them: the friend found by id,
+    // and in each list that orders online first the record moved between its place and the
+    // border of the online ones, which is where a new online-first arrangement would put it.
+    // False (and nothing changed) when the lists are not as the last arrangement left them.
+    bool ChangeOnlineInPlace(std::int64_t id, std::int32_t onLineState, FriendRef& last);
+    // The lists an online change visits, in its order; the arranged ones are told apart.
+    std::vector<FriendList*> OnlineLists();
+    // Notes where every id is listed, right after an arrangement.
+    void IndexOnline();
+    bool OnlineIndexHolds();
+
+    struct Shape {
+        const FriendList* list = nullptr;
+        const void* data = nullptr;
+        std::size_t size = 0;
+    };
+    // The lists as the index found them: trusted while each keeps its storage and its length,
+    // which only the online changes' own moves keep; any other change of a list, by this model
+    // or by a view, shows as another storage or length and the next change walks the lists.
+    std::vector<Shape> shapes_;
+    // The numbers (in OnlineLists) of the lists that hold an id, and the place in each; a place
+    // in a list that orders online first is where the index found it, before any move since.
+    struct Listing {
+        std::uint32_t list = 0;
+        std::uint32_t at = 0;
+        // The record listed there: a list's records keep their identity through the moves, so a
+        // record is looked for by address, not by reading every record's id.
+        const FriendVO* record = nullptr;
+    };
+    std::unordered_map<std::int64_t, std::vector<Listing>> listedAt_;
+    // Ids listed twice in one list: their changes walk the lists.
+    std::unordered_map<std::int64_t, bool> twice_;
+    bool indexed_ = false;
+
     void LoadGroupFriendData(const FriendRef& fv);
     FriendRef SearchFriById(std::int64_t id);
     void InsertIntoGroup(std::int32_t groupId, const FriendRef& fv);

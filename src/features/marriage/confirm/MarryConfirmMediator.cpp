@@ -692,8 +692,10 @@ void MarryConfirmMediator::Close() {
     m_mcv6 = nullptr;
     m_selectedView.Reset();
     wordsBuilt_ = false;
-    m_mpcpvFriendList.clear();
-    m_mpcpvGangList.clear();
+    m_friendGuests.clear();
+    m_gangGuests.clear();
+    m_friendGuestList.Reset();
+    m_gangGuestList.Reset();
 }
 
 void MarryConfirmMediator::OnClickBtnAgree() {

@@ -9,6 +9,7 @@
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
 
 class FriendFunctionProxy;
 class MarryConfirmProxy;
@@ -28,14 +29,18 @@ class TeamProxy;
 class Timer;
 class WeddingWordsTemplateView;
 struct CommonWidgetData;
-// One person the guest lists may show, from a friend or a guild member record.
+// One person the guest lists may show, from a friend or a guild member record, and whether the
+// player chose to invite them: the choice stays with the person while the list's few cells are
+// handed from person to person as it scrolls.
 struct GuestCandidate {
     std::int64_t id = 0;
     std::string name;
     std::int32_t clan = 0;
     std::int32_t sex = 0;
     std::int32_t level = 0;
+    bool selected = false;
 };
+using GuestCandidates = std::vector<std::shared_ptr<GuestCandidate>>;
 namespace host {
 class GameObject;
 class Proxy;
@@ -101,8 +106,12 @@ public:
     std::shared_ptr<CommonWidgetData> m_cwd;
     FriendFunctionProxy* m_ffp = nullptr;
     host::Proxy* m_gp = nullptr;
-    std::vector<host::Handle<MarryPeopleCellTemplateView>> m_mpcpvFriendList;
-    std::vector<host::Handle<MarryPeopleCellTemplateView>> m_mpcpvGangList;
+    // The people of each tab, in order, with their choices; each tab's recycling list draws the
+    // ones in view into its few cells.
+    GuestCandidates m_friendGuests;
+    GuestCandidates m_gangGuests;
+    host::Handle<DynamicInfinityListRenderer> m_friendGuestList;
+    host::Handle<DynamicInfinityListRenderer> m_gangGuestList;
     std::shared_ptr<const host::Template> m_mpcTemplate;
     std::int32_t m_curIndex = 0;
 
@@ -139,9 +148,19 @@ private:
     void MarryPeopleTemplateCallBack(std::shared_ptr<const host::Template> obj);
     void ResetFriendData();
     void GetOnLineGangMemberList();
-    void FillCells(std::vector<host::Handle<MarryPeopleCellTemplateView>>& cells, host::GameObject* content,
-                   const std::vector<GuestCandidate>& candidates);
+    // Takes the people a tab shows now: one listed before keeps its choice. The tab's list is
+    // made on the content the first time.
+    void FillCells(host::Handle<DynamicInfinityListRenderer>& list, host::GameObject* content,
+                   GuestCandidates& guests, GuestCandidates fresh);
+    DynamicInfinityListRenderer* GuestList(host::Handle<DynamicInfinityListRenderer>& list,
+                                           host::GameObject* content);
+    // Draws the person a cell was handed.
+    void DrawGuest(MarryPeopleCellTemplateView& cell);
+    void RedrawGuests();
     void UpdateInviteCount();
+    // Kept between the walks of the candidate lists, so that a tab switch allocates nothing.
+    std::vector<std::int64_t> seenSlots_;
+    std::vector<std::int64_t> chosenSlots_;
 
     host::Handle<MarryConfirmView> view_;
     // Widgets built in this opening of the screen.

@@ -1,7 +1,10 @@
 // The guest lists of the confirmation's step 5: online friends and online guild members who reached
-// the marriage level, one reused cell per person, the count of the chosen and what step 5 sends.
+// the marriage level, each tab a recycling list that draws the people in view into a few cells,
+// the count of the chosen and what step 5 sends.
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,8 +22,12 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/LayoutGroup.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/RichText.h"
+#include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
@@ -39,13 +46,19 @@ void MoveLocal(host::GameObject* object, glm::vec3 by) {
     if (object) object->GetTransform().SetLocalPosition(object->GetTransform().LocalPosition() + by);
 }
 
-// The cell's person, its selection reset and a fresh head, unless it shows that person already.
+// A guest cell's size and step as the person template draws it; a list whose viewport has no
+// room for a cell (the stand-in widgets) shows this many rows.
+constexpr glm::vec2 kGuestCell{300, 80};
+constexpr glm::vec2 kGuestSpacing{0, 10};
+constexpr int kGuestRowsInView = 5;
+
+// The person the list handed the cell, with its choice, and a fresh head when the person changed.
 void Fill(MarryPeopleCellTemplateView& cell, const GuestCandidate& person) {
-    cell.GetGameObject().SetActive(true);
     cell.Bind();
+    cell.m_isSelected = person.selected;
+    if (cell.m_checkMark && cell.m_checkMark->ActiveSelf() != person.selected)
+        cell.m_checkMark->SetActive(person.selected);
     if (cell.m_peopleId == person.id) return;
-    cell.m_isSelected = false;
-    if (cell.m_checkMark) cell.m_checkMark->SetActive(false);
     cell.m_peopleId = person.id;
     if (cell.m_textName) cell.m_textName->text = host::RichText::Escape(person.name);
     if (cell.m_head) host::Engine::Destroy(*cell.m_head);
@@ -57,6 +70,53 @@ void Fill(MarryPeopleCellTemplateView& cell, const GuestCandidate& person) {
     head.GetTransform().SetLocalPosition(glm::vec3(0));
     head.GetTransform().SetLocalScale(glm::vec3(1));
     cell.m_head = &head;
+}
+
+// A set of ids for one walk over a list, in a table the caller keeps: a few nanoseconds an id,
+// and nothing allocated once the table has grown to the lists' length.
+constexpr std::int64_t kNoId = std::numeric_limits<std::int64_t>::min();
+
+void ClearIds(std::vector<std::int64_t>& slots, std::size_t count) {
+    std::size_t size = 16;
+    while (size < count * 2) size *= 2;
+    slots.assign(size, kNoId);
+}
+
+std::size_t SlotOf(const std::vector<std::int64_t>& slots, std::int64_t id) {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t at =
+        static_cast<std::size_t>((static_cast<std::uint64_t>(id) * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+    while (slots[at] != kNoId && slots[at] != id) at = (at + 1) & mask;
+    return at;
+}
+
+// Whether the id was not in the set; it is now.
+bool AddId(std::vector<std::int64_t>& slots, std::int64_t id) {
+    if (id == kNoId) return true;
+    const std::size_t at = SlotOf(slots, id);
+    if (slots[at] == id) return false;
+    slots[at] = id;
+    return true;
+}
+
+bool HasId(const std::vector<std::int64_t>& slots, std::int64_t id) {
+    return id != kNoId && !slots.empty() && slots[SlotOf(slots, id)] == id;
+}
+
+// The person at `index` of the new list: the one listed there before when it is the same, so that
+// a list walked again as it was costs no allocation; a new record otherwise.
+std::shared_ptr<GuestCandidate> Candidate(const GuestCandidates& before, std::size_t index, std::int64_t id,
+                                          const std::string& name, std::int32_t clan, std::int32_t sex,
+                                          std::int32_t level) {
+    if (index < before.size() && before[index] && before[index]->id == id) {
+        GuestCandidate& kept = *before[index];
+        if (kept.name != name) kept.name = name;
+        kept.clan = clan;
+        kept.sex = sex;
+        kept.level = level;
+        return before[index];
+    }
+    return std::make_shared<GuestCandidate>(GuestCandidate{id, name, clan, sex, level, false});
 }
 
 }  // namespace
@@ -154,16 +214,17 @@ void MarryConfirmMediator::ResetFriendData() {
     if (!m_ffp || !m_mcv5) return;
     const std::int32_t level = LevelLimit();
     const MarryListVO couple = m_mcp && m_mcp->m_mlv ? *m_mcp->m_mlv : MarryListVO{};
-    std::vector<GuestCandidate> candidates;
+    GuestCandidates candidates;
+    candidates.reserve(m_ffp->m_onLineFriend.size());
+    ClearIds(seenSlots_, m_ffp->m_onLineFriend.size());
     for (const FriendRef& friendVo : m_ffp->m_onLineFriend) {
         if (!friendVo || friendVo->id == couple.HusbandId || friendVo->id == couple.WifeId) continue;
         if (friendVo->lv < level) continue;
-        const bool listed = std::any_of(candidates.begin(), candidates.end(),
-                                        [&](const GuestCandidate& c) { return c.id == friendVo->id; });
-        if (listed) continue;
-        candidates.push_back({friendVo->id, friendVo->name, friendVo->clan, friendVo->sex, friendVo->lv});
+        if (!AddId(seenSlots_, friendVo->id)) continue;
+        candidates.push_back(Candidate(m_friendGuests, candidates.size(), friendVo->id, friendVo->name,
+                                       friendVo->clan, friendVo->sex, friendVo->lv));
     }
-    FillCells(m_mpcpvFriendList, m_mcv5->m_friendNode, candidates);
+    FillCells(m_friendGuestList, m_mcv5->m_friendNode, m_friendGuests, std::move(candidates));
 }
 
 void MarryConfirmMediator::GetOnLineGangMemberList() {
@@ -171,40 +232,114 @@ void MarryConfirmMediator::GetOnLineGangMemberList() {
     if (!m_mcv5) return;
     if (!gang) {
         DebugUtil::log("没有帮会成员！", DebugUtil::WARNING);
-        FillCells(m_mpcpvGangList, m_mcv5->m_gangNode, {});
+        FillCells(m_gangGuestList, m_mcv5->m_gangNode, m_gangGuests, {});
         return;
     }
     const std::int32_t level = LevelLimit();
     const MarryListVO couple = m_mcp && m_mcp->m_mlv ? *m_mcp->m_mlv : MarryListVO{};
-    std::vector<GuestCandidate> candidates;
+    GuestCandidates candidates;
+    candidates.reserve(gang->gangMemberList.size());
     for (const GangProxy::Member& member : gang->gangMemberList) {
         if (!member || member->roleId == couple.HusbandId || member->roleId == couple.WifeId) continue;
         if (member->level < level || member->lastLoginDttm < member->lastLogoffDttm) continue;
-        candidates.push_back({member->roleId, member->name, member->clan, member->gender, member->level});
+        candidates.push_back(Candidate(m_gangGuests, candidates.size(), member->roleId, member->name,
+                                       member->clan, member->gender, member->level));
     }
-    FillCells(m_mpcpvGangList, m_mcv5->m_gangNode, candidates);
+    FillCells(m_gangGuestList, m_mcv5->m_gangNode, m_gangGuests, std::move(candidates));
 }
 
-void MarryConfirmMediator::FillCells(std::vector<host::Handle<MarryPeopleCellTemplateView>>& cells,
-                                     host::GameObject* content,
-                                     const std::vector<GuestCandidate>& candidates) {
-    // Cells destroyed with their layout are dropped first.
-    cells.erase(std::remove_if(cells.begin(), cells.end(), [](const auto& cell) { return !cell; }),
-                cells.end());
-    std::size_t i = 0;
-    for (; i < cells.size() && i < candidates.size(); ++i) Fill(*cells[i], candidates[i]);
-    for (std::size_t hidden = i; hidden < cells.size(); ++hidden)
-        cells[hidden]->GetGameObject().SetActive(false);
-    if (!content || !m_mpcTemplate) return;
+void MarryConfirmMediator::FillCells(host::Handle<DynamicInfinityListRenderer>& list,
+                                     host::GameObject* content, GuestCandidates& guests,
+                                     GuestCandidates fresh) {
+    // Someone chosen keeps the choice wherever the new list puts them.
+    const bool chosen =
+        std::any_of(guests.begin(), guests.end(), [](const auto& g) { return g && g->selected; });
+    if (chosen) {
+        ClearIds(chosenSlots_, guests.size());
+        for (const auto& guest : guests)
+            if (guest && guest->selected) AddId(chosenSlots_, guest->id);
+        for (const auto& guest : fresh)
+            if (!guest->selected && HasId(chosenSlots_, guest->id)) guest->selected = true;
+    }
+    guests = std::move(fresh);
+    DynamicInfinityListRenderer* rows = GuestList(list, content);
+    if (!rows) return;
     std::weak_ptr<MarryConfirmMediator*> self = self_;
-    for (; i < candidates.size(); ++i) {
-        MarryPeopleCellTemplateView* cell = UIViewLoader::LoadUITemplate<MarryPeopleCellTemplateView>(
-            *m_mpcTemplate, content->GetTransform());
-        if (!cell) {
-            DebugUtil::log("the person template carries no person cell", DebugUtil::ERROR);
-            return;
+    GuestCandidates* shown = &guests;
+    rows->SetDataSource(static_cast<std::int32_t>(guests.size()),
+                        [self, shown](std::int32_t index) -> ListRecord {
+                            const auto m = self.lock();
+                            if (!m || !*m || index < 0 || static_cast<std::size_t>(index) >= shown->size())
+                                return nullptr;
+                            return (*shown)[static_cast<std::size_t>(index)];
+                        });
+    // Drawn now, not at the next frame: the tab shows its people as it opens.
+    rows->UpdateRender();
+}
+
+DynamicInfinityListRenderer* MarryConfirmMediator::GuestList(host::Handle<DynamicInfinityListRenderer>& list,
+                                                             host::GameObject* content) {
+    if (list) return list.Get();
+    if (!content || !m_mpcTemplate) return nullptr;
+    // A screen opened again keeps the list it made, its cells wired.
+    if (auto* made = content->GetComponent<DynamicInfinityListRenderer>(); made && made->HasInited()) {
+        list = made;
+        return made;
+    }
+    // The content hangs from the top-left corner of the viewport; the list places its cells.
+    auto& rect = content->GetOrAddComponent<host::RectTransform>();
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({0, 1});
+    rect.SetPivot({0, 1});
+    rect.SetSizeDelta({kGuestCell.x + kGuestSpacing.x, 0});
+    rect.SetAnchoredPosition({0, 0});
+    if (auto* layout = content->GetComponent<host::LayoutGroup>()) layout->SetEnabled(false);
+    host::GameObject* viewportObject = content->Parent();
+    host::RectTransform* viewport =
+        viewportObject ? viewportObject->GetComponent<host::RectTransform>() : nullptr;
+    if (viewportObject && (!viewport || viewport->Size().y < kGuestCell.y)) {
+        viewport = &viewportObject->GetOrAddComponent<host::RectTransform>();
+        viewport->SetAnchorMin({0, 1});
+        viewport->SetAnchorMax({0, 1});
+        viewport->SetPivot({0, 1});
+        viewport->SetSizeDelta(glm::vec2(1, kGuestRowsInView) * (kGuestCell + kGuestSpacing));
+        viewport->SetAnchoredPosition({0, 0});
+    }
+    if (host::GameObject* area = viewportObject ? viewportObject->Parent() : nullptr)
+        if (auto* scroll = area->GetComponent<host::ScrollRect>()) {
+            scroll->content = &rect;
+            scroll->viewport = viewport;
+            scroll->horizontal = false;
         }
+    auto& rows = content->GetOrAddComponent<DynamicInfinityListRenderer>();
+    rows.CellSize = kGuestCell;
+    rows.SpacingSize = kGuestSpacing;
+    rows.RenderTemplate = m_mpcTemplate;
+    std::weak_ptr<MarryConfirmMediator*> self = self_;
+    try {
+        rows.InitRendererList(nullptr, [self](DynamicInfinityItem* item) {
+            const auto m = self.lock();
+            auto* cell = dynamic_cast<MarryPeopleCellTemplateView*>(item);
+            if (m && *m && cell) (**m).DrawGuest(*cell);
+        });
+    } catch (const std::exception& error) {
+        DebugUtil::log(std::string("the person template makes no list cell: ") + error.what(),
+                       DebugUtil::ERROR);
+        host::Engine::Destroy(rows);
+        return nullptr;
+    }
+    for (DynamicInfinityItem* item : rows.Items()) {
+        auto* cell = dynamic_cast<MarryPeopleCellTemplateView*>(item);
+        if (!cell) continue;
         cell->Bind();
+        cell->GetTransform().SetLocalScale(glm::vec3(1));
+        // The list places a cell by its bottom-left corner under the content's top-left one.
+        if (auto* cellRect = cell->GetGameObject().GetComponent<host::RectTransform>()) {
+            cellRect->SetAnchorMin({0, 1});
+            cellRect->SetAnchorMax({0, 1});
+            cellRect->SetPivot({0, 0});
+            cellRect->SetSizeDelta(kGuestCell);
+        }
         host::Handle<MarryPeopleCellTemplateView> handle(cell);
         if (cell->m_btnSelected)
             PointerClickListener::Bind(host::Handle<host::Button>(cell->m_btnSelected), nullptr,
@@ -212,30 +347,48 @@ void MarryConfirmMediator::FillCells(std::vector<host::Handle<MarryPeopleCellTem
                                            const auto m = self.lock();
                                            if (m && *m && handle) (**m).OnClickBtnSelect(*handle, false);
                                        });
-        Fill(*cell, candidates[i]);
-        cell->GetGameObject().GetTransform().SetLocalScale(glm::vec3(1));
-        cells.push_back(handle);
+    }
+    list = &rows;
+    return list.Get();
+}
+
+void MarryConfirmMediator::DrawGuest(MarryPeopleCellTemplateView& cell) {
+    if (const auto person = cell.DataIf<GuestCandidate>()) Fill(cell, *person);
+}
+
+// The cells in view show the choices of their people again.
+void MarryConfirmMediator::RedrawGuests() {
+    for (const auto* list : {&m_friendGuestList, &m_gangGuestList}) {
+        if (!*list) continue;
+        for (DynamicInfinityItem* item : (*list)->Items()) {
+            auto* cell = dynamic_cast<MarryPeopleCellTemplateView*>(item);
+            if (cell && cell->DRect()) DrawGuest(*cell);
+        }
     }
 }
 
 void MarryConfirmMediator::OnClickBtnSelect(MarryPeopleCellTemplateView& mpcpv, bool isSelected) {
-    mpcpv.m_isSelected = isSelected ? true : !mpcpv.m_isSelected;
+    const auto person = mpcpv.DataIf<GuestCandidate>();
+    if (!person || !mpcpv.DRect()) return;
+    person->selected = isSelected ? true : !person->selected;
     UpdateInviteCount();
-    if (mpcpv.m_checkMark) mpcpv.m_checkMark->SetActive(mpcpv.m_isSelected);
+    Fill(mpcpv, *person);
 }
 
 void MarryConfirmMediator::UpdateInviteCount() {
     std::size_t count = 0;
-    for (const auto* list : {&m_mpcpvFriendList, &m_mpcpvGangList})
-        for (const auto& cell : *list)
-            if (cell && cell->m_isSelected) ++count;
+    for (const auto* list : {&m_friendGuests, &m_gangGuests})
+        for (const auto& guest : *list)
+            if (guest && guest->selected) ++count;
     if (m_mcv5 && m_mcv5->m_textNum) m_mcv5->m_textNum->text = "已邀请：" + std::to_string(count);
 }
 
 void MarryConfirmMediator::OnClickBtnInviteAll() {
-    for (auto* list : {&m_mpcpvFriendList, &m_mpcpvGangList})
-        for (const auto& cell : *list)
-            if (cell) OnClickBtnSelect(*cell, true);
+    for (auto* list : {&m_friendGuests, &m_gangGuests})
+        for (const auto& guest : *list)
+            if (guest) guest->selected = true;
+    UpdateInviteCount();
+    RedrawGuests();
 }
 
 void MarryConfirmMediator::OnClickBtnSureView5() {
@@ -245,10 +398,9 @@ void MarryConfirmMediator::OnClickBtnSureView5() {
         if (m_mcv5->m_textPromt) m_mcv5->m_textPromt->GetGameObject().SetActive(true);
     }
     std::vector<std::int64_t> ids;
-    for (const auto* list : {&m_mpcpvGangList, &m_mpcpvFriendList})
-        for (const auto& cell : *list)
-            if (cell && cell->m_isSelected &&
-                std::find(ids.begin(), ids.end(), cell->m_peopleId) == ids.end())
-                ids.push_back(cell->m_peopleId);
+    ClearIds(seenSlots_, m_gangGuests.size() + m_friendGuests.size());
+    for (const auto* list : {&m_gangGuests, &m_friendGuests})
+        for (const auto& guest : *list)
+            if (guest && guest->selected && AddId(seenSlots_, guest->id)) ids.push_back(guest->id);
     if (m_mcp) m_mcp->SendAgree(5, 2, MarryConfirmProxy::GuestText(ids));
 }

@@ -7,10 +7,12 @@
 #include "host/scene/Object.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "ui/list/DynamicInfinityItem.h"
 #include "ui/view/DeclaredCell.h"
 
 // One person of the wedding confirmation's invitee lists: the head, the name and the selection.
-class MarryPeopleCellTemplateView : public DeclaredCell<MarryPeopleCellTemplateView> {
+// A cell of a recycling list: it draws whichever person the list hands it.
+class MarryPeopleCellTemplateView : public DeclaredCell<MarryPeopleCellTemplateView, DynamicInfinityItem> {
 public:
     host::Image* m_headParentNode = nullptr;
     // Made by the list that owns the cell, replaced when the person changes.
@@ -18,6 +20,7 @@ public:
     host::Button* m_btnSelected = nullptr;
     host::GameObject* m_checkMark = nullptr;
     host::Text* m_textName = nullptr;
+    // What the cell shows: the person's choice and id.
     bool m_isSelected = false;
     std::int64_t m_peopleId = -1;
 
