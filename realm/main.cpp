@@ -359,6 +359,10 @@ int main(int argc, char** argv) {
     realm::ChallengeParty challengeParty(teamDesk, desk.Roles());
     std::get<realm::DragonOptions>(areas).AttachTo(server, dragonDesk, goldCopyDesk, challengeParty,
                                                    sceneHandshake);
+    // Only a role login the desk accepts is given its scene.
+    sceneHandshake.SetAdmission([&desk](const realm::GameServer& on, const realm::Bytes& request) {
+        return desk.Entering(on, request).has_value();
+    });
     sceneHandshake.AttachTo(server);
     gatherDesk.AttachTo(server);
     realm::StoryDesk storyDesk;

@@ -319,11 +319,15 @@ const char* ClientUsage() {
            "                       robot window and their keys (builds with CLIENT_DEV_TOOLS=ON; off\n"
            "                       otherwise)\n"
            "exit status:\n"
-           "  0  the run ended: its time was up, it was interrupted, or the game quit\n"
+           "  0  the run ended: its time was up, it was interrupted, or the game quit, with the game\n"
+           "     server still there when it had one\n"
            "  1  the package is broken (no version.txt or index.txt, or a version.txt start-up cannot\n"
            "     use), start-up stopped while patching, a script step failed, the run ended before its\n"
            "     script did, the data folder or settings store could not be made, or --connect never\n"
            "     connected\n"
            "  2  a usage error: a bad option, setting, script, bridge or --ui-loads file, or no package\n"
-           "     folder\n";
+           "     folder\n"
+           "  3  the game server was lost: the connection went down and was not back when the run\n"
+           "     ended (even when its time was up or its script had finished)\n"
+           "  4  the account logged in elsewhere and the server put this client off\n";
 }

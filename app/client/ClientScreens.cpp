@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "core/loop/MainLoop.h"
+#include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
@@ -14,7 +16,16 @@
 
 void BuildClientScreens(host::Engine& engine) {
     const std::filesystem::path builtIn = std::filesystem::path("fixtures") / "ui";
-    if (std::filesystem::is_directory(builtIn)) host::Resources::Instance().SetRoot(builtIn);
+    std::error_code ec;
+    if (std::filesystem::is_directory(builtIn, ec)) {
+        host::Resources::Instance().SetRoot(builtIn);
+    } else {
+        // A script that clicks a button a default widget covers fails later without a word why:
+        // the user is told once, at start, where the templates were looked for.
+        host::UserLines::Say("no screen templates in " + std::filesystem::absolute(builtIn, ec).string() +
+                             " (the folder fixtures/ui under the working folder): screens open with "
+                             "their default widgets");
+    }
     UIRoot::Build();
     host::GameObject& kit = host::GameObject::Create("RenderTextureKit");
     engine.Scenes().DontDestroyOnLoad(kit);

@@ -9,6 +9,7 @@
 #include "ClientScreens.h"
 #include "DevOverlays.h"
 #include "DumpAccount.h"
+#include "RunEnd.h"
 #include "WorldStartup.h"
 #include "camera/CameraDump.h"
 #include "combat/message/CombatDump.h"
@@ -199,11 +200,12 @@ int RunConnect(const ClientOptions& options) {
     }
     if (options.dumpMap) MapDump::Write(std::cout);
     if (options.dumpCamera) CameraDump::Write(std::cout);
+    const RunEnd end = RunEndNow();
     NetMgr::Instance().abort();
     if (options.log) LogConsole::Close();
     if (!everConnected) {
         std::cerr << "client: never connected to " << *options.connect << std::endl;
         return 1;
     }
-    return 0;
+    return TellRunEnd(end, std::cerr);
 }

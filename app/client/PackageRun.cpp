@@ -12,6 +12,7 @@
 #include "DumpAccount.h"
 #include "MainScene.h"
 #include "PackageCheck.h"
+#include "RunEnd.h"
 #include "WorldStartup.h"
 #include "assets/SceneLoader.h"
 #include "assets/patch/UpdateGame.h"
@@ -251,6 +252,7 @@ int RunPackage(const ClientOptions& options) {
     }
     if (options.dumpMap) MapDump::Write(std::cout);
     if (options.dumpCamera) CameraDump::Write(std::cout);
+    const RunEnd end = RunEndNow();
     NetMgr::Instance().abort();
     host::Prefs::Close();
     if (options.log) LogConsole::Close();
@@ -258,10 +260,13 @@ int RunPackage(const ClientOptions& options) {
         std::cerr << "client: start-up stopped while patching, so the run ends\n";
         return 1;
     }
-    if (script && script->Failed()) return 1;
+    // Why the run did not play to its end comes first: a step that failed or never came may only
+    // follow from it.
+    const int lost = TellRunEnd(end, std::cerr);
+    if (script && script->Failed()) return lost ? lost : 1;
     if (script && !script->Finished()) {
         std::cerr << "client: the run ended before the script did\n";
-        return 1;
+        return lost ? lost : 1;
     }
-    return 0;
+    return lost;
 }

@@ -98,6 +98,17 @@ Account LoginDesk::DemoAccount() {
     return demo;
 }
 
+Account LoginDesk::PlayerAccount(int n) {
+    Account player;
+    player.iuid = "player" + std::to_string(n);
+    player.userId = 30000 + n;
+    RoleBrief role = DemoAccount().roles.front();
+    role.roleId = 2100000 + n;
+    role.roleName = "行者" + std::to_string(n);
+    player.roles = {role};
+    return player;
+}
+
 void LoginDesk::AddAccount(Account account) {
     std::lock_guard lock(mutex_);
     const std::string iuid = account.iuid;
@@ -263,13 +274,9 @@ void LoginDesk::OnRoleLogin(GameServer& server, const Bytes& payload) {
             raw = std::move(it->second.front());
             it->second.pop_front();
         } else {
-            const auto found = LoggedIn(server);
-            bool owned = false;
-            if (found != accounts_.end())
-                for (const RoleBrief& brief : found->second.roles)
-                    owned = owned || brief.roleId == request.roleId;
-            std::uint8_t result =
-                complete && owned && request.token == SessionToken(server) ? kAccepted : kRoleRefused;
+            const Session* session = complete ? SessionOf(server, request) : nullptr;
+            const auto found = session ? accounts_.find(session->iuid) : accounts_.end();
+            std::uint8_t result = found != accounts_.end() ? kAccepted : kRoleRefused;
             if (!scriptedRoleResults_.empty()) {
                 result = scriptedRoleResults_.front();
                 scriptedRoleResults_.pop_front();
@@ -281,8 +288,15 @@ void LoginDesk::OnRoleLogin(GameServer& server, const Bytes& payload) {
                 account = found->second;
             }
         }
-        if (const auto session = sessions_.find(server.CurrentPeer()); session != sessions_.end())
-            session->second.role = request.result == kAccepted ? std::optional(request.roleId) : std::nullopt;
+        const bool accepted = request.result == kAccepted;
+        if (const auto session = sessions_.find(server.CurrentPeer()); session != sessions_.end()) {
+            session->second.role = accepted ? std::optional(request.roleId) : std::nullopt;
+        } else if (const Session* earlier = accepted ? SessionOf(server, request) : nullptr) {
+            // A reconnect's re-login: the new connection carries on the session its token names,
+            // so that the role enters the world as itself.
+            Session carried{earlier->iuid, earlier->token, request.roleId};
+            sessions_[server.CurrentPeer()] = std::move(carried);
+        }
         roleLogins_.push_back(request);
     }
     if (raw) {
@@ -438,7 +452,6 @@ void LoginDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 const bool known = account != accounts_.end();
                 if (result == kAccepted && known) {
                     loggedIn_ = request.iuid;
-                    sessionToken_ = request.token;
                     sessions_[server.CurrentPeer()] = {request.iuid, request.token, std::nullopt};
                 }
                 Bytes answer = AccountAnswer(
@@ -461,16 +474,26 @@ void LoginDesk::OnPayload(GameServer& server, const Bytes& payload) {
     for (const Bytes& bytes : sends) raw ? server.SendRaw(bytes) : server.Send(bytes);
 }
 
+const LoginDesk::Session* LoginDesk::SessionOf(const GameServer& server,
+                                               const RoleLoginRequest& request) const {
+    const auto holds = [this, &request](const Session& session) {
+        const auto account = accounts_.find(session.iuid);
+        if (account == accounts_.end() || session.token != request.token) return false;
+        for (const RoleBrief& brief : account->second.roles)
+            if (brief.roleId == request.roleId) return true;
+        return false;
+    };
+    if (const auto own = sessions_.find(server.CurrentPeer()); own != sessions_.end())
+        return holds(own->second) ? &own->second : nullptr;
+    for (auto it = sessions_.rbegin(); it != sessions_.rend(); ++it)
+        if (holds(it->second)) return &it->second;
+    return nullptr;
+}
+
 std::map<std::string, Account>::iterator LoginDesk::LoggedIn(const GameServer& server) {
     if (const auto session = sessions_.find(server.CurrentPeer()); session != sessions_.end())
         return accounts_.find(session->second.iuid);
     return loggedIn_ ? accounts_.find(*loggedIn_) : accounts_.end();
-}
-
-const std::string& LoginDesk::SessionToken(const GameServer& server) const {
-    if (const auto session = sessions_.find(server.CurrentPeer()); session != sessions_.end())
-        return session->second.token;
-    return sessionToken_;
 }
 
 std::optional<std::int64_t> LoginDesk::RoleOn(std::uint64_t peer) const {
@@ -501,13 +524,15 @@ std::optional<LoginDesk::EnteringRole> LoginDesk::Entering(const GameServer& ser
                                                            const Bytes& request) const {
     const std::optional<std::int32_t> command = CommandIdOf(request);
     std::lock_guard lock(mutex_);
-    const auto account = LoggedIn(server);
-    if (account == accounts_.end()) return std::nullopt;
     if (command == ProtocolIn::CMD_LOGIN) {
         const std::optional<RoleLoginRequest> login = ParseRoleLogin(request);
-        if (!login || login->token != SessionToken(server)) return std::nullopt;
-        return RoleOf(account->second, login->roleId);
+        const Session* session = login ? SessionOf(server, *login) : nullptr;
+        const auto of = session ? accounts_.find(session->iuid) : accounts_.end();
+        if (of == accounts_.end()) return std::nullopt;
+        return RoleOf(of->second, login->roleId);
     }
+    const auto account = LoggedIn(server);
+    if (account == accounts_.end()) return std::nullopt;
     if (command == ProtocolIn::CMD_CREATE_ROLE) {
         const std::optional<CreateRoleRequest> creation = ParseCreateRole(request);
         if (!creation || creation->userId != account->second.userId || CheckNewRole(*creation) != kAccepted)

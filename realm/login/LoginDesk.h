@@ -52,6 +52,8 @@ public:
     static constexpr std::int32_t kRoleLogoff = ProtocolIn::CMD_ROLE_LOGOFF;
     static constexpr std::uint8_t kAccepted = 1;
     static constexpr std::uint8_t kTokenRefused = 5;
+    // The account answer that tells an older connection its account logged in again elsewhere.
+    static constexpr std::uint8_t kLoggedInElsewhere = 102;
     // The role login's refusal of a role or token that does not match ("already online").
     static constexpr std::uint8_t kRoleRefused = 2;
     // The deletion's answers besides kAccepted: the role is online, or it is no role of the account.
@@ -108,6 +110,9 @@ public:
     static Account DemoAccount();
     // The second demo account "fresh", without roles.
     static Account FreshAccount();
+    // The n-th of the accounts for many clients (from 1): "player<n>", with one role "行者<n>"
+    // that looks as the demo's first role does.
+    static Account PlayerAccount(int n);
 
     void AddAccount(Account account);
     // A token the game server accepts in 1006 for that account (the test-account service and the
@@ -215,7 +220,12 @@ private:
     std::map<std::string, Account>::const_iterator LoggedIn(const GameServer& server) const;
     // The account's role of that id (the caller holds the lock).
     std::optional<EnteringRole> RoleOf(const Account& account, std::int64_t roleId) const;
-    const std::string& SessionToken(const GameServer& server) const;
+    struct Session;
+    // The session a role login belongs to (the caller holds the lock): the connection's own, else,
+    // for a connection that logged no account in (a reconnect's re-login), the newest session of
+    // any connection whose token the request carries and whose account holds the role; null
+    // when there is none.
+    const Session* SessionOf(const GameServer& server, const RoleLoginRequest& request) const;
 
     std::map<std::string, Account> accounts_;
     std::multimap<std::string, std::string> tokens_;
@@ -229,7 +239,6 @@ private:
     GameServer* heldFor_ = nullptr;
     std::string circleUrl_;
     std::optional<std::string> loggedIn_;
-    std::string sessionToken_;
     struct Session {
         std::string iuid;
         std::string token;

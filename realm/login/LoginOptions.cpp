@@ -68,6 +68,15 @@ bool LoginOptions::Take(int& i, int argc, char** argv, std::string& error) {
         realm.signInFile = argv[++i];
     } else if (arg == "--fresh-sign-in-file") {
         realm.freshSignInFile = argv[++i];
+    } else if (arg == "--players") {
+        long long count = 0;
+        if (i + 2 >= argc || !Number(argv[i + 1], 1, kMostPlayers, count)) {
+            error = "--players needs a count from 1 to " + std::to_string(kMostPlayers) + " and a folder";
+            return true;
+        }
+        realm.players = static_cast<int>(count);
+        realm.playersFolder = argv[i + 2];
+        i += 2;
     } else if (arg == "--bridge-script") {
         bridgeScript = argv[++i];
     } else if (arg == "--bridge-channel") {
@@ -128,6 +137,9 @@ bool LoginOptions::Announce(LoginRealm& login, std::string& error) const {
         std::cout << "realm: sign-in credential of demo in " << realm.signInFile.string() << std::endl;
     if (!realm.freshSignInFile.empty())
         std::cout << "realm: sign-in credential of fresh in " << realm.freshSignInFile.string() << std::endl;
+    if (realm.players > 0)
+        std::cout << "realm: sign-in credentials of player1 to player" << realm.players << " in "
+                  << realm.playersFolder.string() << std::endl;
     if (bridgeScript.empty()) return true;
     // The callback object the client's package run gives the channel's callback handler.
     const std::optional<BridgeScript> script = BridgeScript::For(login.auth(), bridgeChannel);

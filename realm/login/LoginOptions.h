@@ -28,6 +28,9 @@ struct LoginOptions {
         "  --sign-in-file FILE      write the demo account's sign-in credential there (mode 0600)\n"
         "  --fresh-sign-in-file FILE\n"
         "                           the same for the second demo account \"fresh\", without roles\n"
+        "  --players N DIR          N more accounts for as many clients, \"player1\" to \"playerN\", each\n"
+        "                           with one role (\"行者1\"...): each one's sign-in credential in\n"
+        "                           DIR/playerK.json (the folder is made when missing; N up to 64)\n"
         "  --bridge-script FILE     write a scripted Android side (mode 0600) whose channel login the\n"
         "                           auth service accepts, for the client's --bridge\n"
         "  --bridge-roles           the scripted Android side's account holds the demo account's roles\n"
@@ -44,6 +47,8 @@ struct LoginOptions {
         ListService::Page page;
         ListService::Script script;
     };
+
+    static constexpr int kMostPlayers = 64;
 
     LoginRealm::Options realm;
     std::string bridgeScript;

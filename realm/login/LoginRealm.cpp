@@ -1,5 +1,8 @@
 #include "realm/login/LoginRealm.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "realm/net/TlsServer.h"
 
 namespace realm {
@@ -26,6 +29,18 @@ bool LoginRealm::Start(std::string& error, const Options& options) {
     if (!options.freshSignInFile.empty()) {
         desk_.AddAccount(LoginDesk::FreshAccount());
         if (!desk_.WriteSignInFile(options.freshSignInFile, "fresh", error)) return false;
+    }
+    if (options.players > 0) {
+        std::error_code made;
+        std::filesystem::create_directories(options.playersFolder, made);
+        if (made)
+            return error = "cannot make " + options.playersFolder.string() + ": " + made.message(), false;
+    }
+    for (int n = 1; n <= options.players; ++n) {
+        const Account player = LoginDesk::PlayerAccount(n);
+        desk_.AddAccount(player);
+        if (!desk_.WriteSignInFile(options.playersFolder / (player.iuid + ".json"), player.iuid, error))
+            return false;
     }
     listed_.serverPort = server_.Port();
     listed_.authAddServerIp = auth_.AuthUrl();

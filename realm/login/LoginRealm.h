@@ -6,9 +6,9 @@
 #include <string>
 
 #include "realm/login/AuthService.h"
-#include "realm/net/GameServer.h"
 #include "realm/login/ListService.h"
 #include "realm/login/LoginDesk.h"
+#include "realm/net/GameServer.h"
 #include "realm/recharge/CardDesk.h"
 #include "realm/recharge/OrderDesk.h"
 #include "realm/role/RenameDesk.h"
@@ -33,6 +33,10 @@ public:
         std::filesystem::path signInFile{};  // empty: no credential is written
         // The role-less account "fresh" and its credential; empty: neither.
         std::filesystem::path freshSignInFile{};
+        // The accounts for many clients, "player1" to "player<players>", each with one role; each
+        // one's credential in "player<n>.json" of the folder.
+        int players = 0;
+        std::filesystem::path playersFolder{};
         bool allowSuperLogin = false;
     };
 

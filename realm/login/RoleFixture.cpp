@@ -160,9 +160,13 @@ std::vector<Bytes> RoleFixture::EntryMessages() const {
 
 void RoleFixture::AttachTo(GameServer& server, RoleSource source) const {
     server.SetRoleEntry([fixture = *this, source = std::move(source)](GameServer& to, const Bytes& request) {
-        const std::optional<LoginDesk::EnteringRole> entering = source ? source(to, request) : std::nullopt;
-        for (const Bytes& message : entering ? fixture.EntryMessages(*entering) : fixture.EntryMessages())
-            to.Send(message);
+        if (!source) {
+            for (const Bytes& message : fixture.EntryMessages()) to.Send(message);
+            return;
+        }
+        // A role login or creation the desk will refuse tells no role.
+        if (const std::optional<LoginDesk::EnteringRole> entering = source(to, request))
+            for (const Bytes& message : fixture.EntryMessages(*entering)) to.Send(message);
     });
 }
 

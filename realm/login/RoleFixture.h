@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "realm/net/Frames.h"
 #include "realm/login/LoginDesk.h"
+#include "realm/net/Frames.h"
 
 namespace realm {
 
@@ -70,10 +70,12 @@ public:
     std::vector<Bytes> EntryMessages() const;
     std::vector<Bytes> EntryMessages(const LoginDesk::EnteringRole& entering) const;
 
-    // The role a login or creation request enters (LoginDesk::Entering); none: the fixture's own.
+    // The role a login or creation request enters (LoginDesk::Entering), none for one the desk
+    // refuses; without a source every request enters the fixture's own role.
     using RoleSource =
         std::function<std::optional<LoginDesk::EnteringRole>(const GameServer& server, const Bytes& request)>;
-    // Speaks the entry on every 1002 and 1007 the server receives, before the answer.
+    // Speaks the entry on every 1002 and 1007 the server receives that enters a role, before the
+    // answer.
     void AttachTo(GameServer& server, RoleSource source = {}) const;
 };
 

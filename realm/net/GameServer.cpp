@@ -21,6 +21,15 @@ std::int64_t WallMilliseconds() {
         .count();
 }
 
+// Past twice the number kept, the oldest go, leaving the number kept: a batch at a time, so that
+// each payload is moved a bounded number of times. How many went.
+std::size_t LetGo(std::vector<Bytes>& payloads, std::size_t kept) {
+    if (payloads.size() <= 2 * kept) return 0;
+    const std::size_t gone = payloads.size() - kept;
+    payloads.erase(payloads.begin(), payloads.begin() + static_cast<std::ptrdiff_t>(gone));
+    return gone;
+}
+
 }  // namespace
 
 struct GameServer::Connection {
@@ -45,6 +54,8 @@ bool GameServer::ReadExactly(host::TcpSocket& socket, std::span<std::uint8_t> in
         {
             std::lock_guard lock(mutex_);
             stream_.insert(stream_.end(), into.begin() + have, into.begin() + have + got);
+            if (stream_.size() > 2 * keptStreamBytes_)
+                stream_.erase(stream_.begin(), stream_.end() - static_cast<std::ptrdiff_t>(keptStreamBytes_));
         }
         have += static_cast<std::size_t>(got);
     }
@@ -211,6 +222,7 @@ void GameServer::ReadLoop(std::shared_ptr<Connection> connection) {
         {
             std::lock_guard lock(mutex_);
             received_.push_back(payload);
+            LetGo(received_, keptPayloads_);
         }
         answering_ = connection;
         Handle(payload);
@@ -218,6 +230,7 @@ void GameServer::ReadLoop(std::shared_ptr<Connection> connection) {
         {
             std::lock_guard lock(mutex_);
             answered_.push_back(payload);
+            answeredDropped_ += LetGo(answered_, keptPayloads_);
         }
         changed_.notify_all();
     }
@@ -363,6 +376,12 @@ bool GameServer::HasClient() const {
     return current_ != nullptr;
 }
 
+void GameServer::KeepReceived(std::size_t payloads, std::size_t streamBytes) {
+    std::lock_guard lock(mutex_);
+    keptPayloads_ = payloads;
+    keptStreamBytes_ = streamBytes;
+}
+
 std::vector<Bytes> GameServer::Received() const {
     std::lock_guard lock(mutex_);
     return received_;
@@ -397,8 +416,8 @@ bool GameServer::WaitUntil(const std::function<bool(const std::vector<Bytes>&)>&
 }
 
 bool GameServer::WaitForReceived(std::size_t count, std::chrono::milliseconds timeout) const {
-    return WaitUntil([count](const std::vector<Bytes>& received) { return received.size() >= count; },
-                     timeout);
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] { return answeredDropped_ + answered_.size() >= count; });
 }
 
 bool GameServer::WaitForConnections(int count, std::chrono::milliseconds timeout) const {

@@ -102,10 +102,17 @@ public:
     static constexpr int kStalledReceiveBuffer = 64 * 1024;
     bool HasClient() const;
 
-    // Every payload received, over every connection, in arrival order: listed on arrival, before
-    // the desks answer it, so that whoever has seen an answer finds its request here.
+    // What the server keeps of what it received, for those who read it back (tests, dumps): the
+    // newest kKeptPayloads payloads and kKeptStreamBytes bytes of the stream by default, so that
+    // a long run with many clients does not grow without end. Older ones are let go in batches.
+    static constexpr std::size_t kKeptPayloads = 50000;
+    static constexpr std::size_t kKeptStreamBytes = 8 * 1024 * 1024;
+    void KeepReceived(std::size_t payloads, std::size_t streamBytes);
+
+    // The payloads received and kept, over every connection, in arrival order: listed on arrival,
+    // before the desks answer it, so that whoever has seen an answer finds its request here.
     std::vector<Bytes> Received() const;
-    // Every byte read from the client, frame headers included, over every connection.
+    // The bytes read from the client and kept, frame headers included, over every connection.
     Bytes ReceivedStream() const;
     // Payloads received whose command id is the given one.
     std::vector<Bytes> ReceivedWithId(std::int32_t commandId) const;
@@ -115,6 +122,7 @@ public:
     // Waits until the condition over what was received and answered holds; false on time-out.
     bool WaitUntil(const std::function<bool(const std::vector<Bytes>& received)>& condition,
                    std::chrono::milliseconds timeout) const;
+    // Waits until `count` payloads in all were received and answered, those let go included.
     bool WaitForReceived(std::size_t count, std::chrono::milliseconds timeout) const;
     bool WaitForConnections(int count, std::chrono::milliseconds timeout) const;
     // Waits until no client is connected (the client closed, or the server dropped it).
@@ -148,6 +156,10 @@ private:
     // waited for a request also sees its effects.
     std::vector<Bytes> answered_;
     Bytes stream_;
+    std::size_t keptPayloads_ = kKeptPayloads;
+    std::size_t keptStreamBytes_ = kKeptStreamBytes;
+    // How many answered payloads were let go.
+    std::size_t answeredDropped_ = 0;
     // A responder and the one command id it answers (none: every payload).
     struct Answering {
         std::optional<std::int32_t> commandId;

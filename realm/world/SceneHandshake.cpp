@@ -196,6 +196,11 @@ void SceneHandshake::SetScript(Script script) {
     script_ = std::move(script);
 }
 
+void SceneHandshake::SetAdmission(Admission admission) {
+    std::lock_guard lock(mutex_);
+    admission_ = std::move(admission);
+}
+
 void SceneHandshake::SetHeroSource(HeroSource source) {
     std::lock_guard lock(mutex_);
     heroSource_ = std::move(source);
@@ -215,13 +220,17 @@ void SceneHandshake::OnPayload(GameServer& server, const Bytes& payload) const {
     if (!id) return;
     Script script;
     HeroSource source;
+    Admission admission;
     {
         std::lock_guard lock(mutex_);
         script = script_;
         source = heroSource_;
+        admission = admission_;
     }
     const Spawn me = source ? source(server).value_or(hero) : hero;
     if (*id == ProtocolIn::CMD_LOGIN) {
+        // A refused role login stays where it was: a game server orders no scene for it.
+        if (admission && !admission(server, payload)) return;
         server.Send(Teleport(kTestScene));
         if (script.spawnBeforeLoad) server.Send(CreatureMini(SpawnList(script, me)));
     } else if (*id == ProtocolIn::CMD_MAP_TELEPORT) {

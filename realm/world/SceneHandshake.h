@@ -83,9 +83,14 @@ public:
     // The hero of the client being answered; none: `hero`.
     using HeroSource = std::function<std::optional<Spawn>(const GameServer& server)>;
 
+    // Whether a role login enters the world (the login desk will accept it); none: every one does.
+    using Admission = std::function<bool(const GameServer& server, const Bytes& request)>;
+
     SceneHandshake();
     void SetScript(Script script);
     void SetHeroSource(HeroSource source);
+    // A role login the admission refuses is given no scene.
+    void SetAdmission(Admission admission);
     // Answers the requests the server receives from now on; the answers keep this object, which
     // must outlive the server's connection.
     void AttachTo(GameServer& server);
@@ -123,6 +128,7 @@ private:
 
     Script script_;
     HeroSource heroSource_;
+    Admission admission_;
 };
 
 }  // namespace realm

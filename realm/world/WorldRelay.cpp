@@ -248,7 +248,7 @@ std::vector<GameServer::PeerId> WorldRelay::Neighbours(GameServer::PeerId peer) 
 }
 
 // A role login or creation the desk accepted binds the connection to the account's hero and
-// closes the account's older connection, if any.
+// tells the account's older connection, if any, that it logged in elsewhere and closes it.
 void WorldRelay::OnRoleEntered(GameServer& server) {
     const GameServer::PeerId peer = server.CurrentPeer();
     const std::optional<std::string> account = desk_.AccountOn(peer);
@@ -277,7 +277,17 @@ void WorldRelay::OnRoleEntered(GameServer& server) {
         me.z = handshake_.hero.z;
     }
     for (const auto& [to, message] : out) server.SendTo(to, message);
-    for (GameServer::PeerId old : replaced) server.DropPeer(old);
+    // The older connection is told, as a game server tells it, that its account logged in
+    // elsewhere, before it is closed.
+    const Bytes elsewhere =
+        LoginDesk::AccountAnswer(LoginDesk::kLoggedInElsewhere, role ? role->userId : 0, {}, "", "");
+    for (GameServer::PeerId old : replaced) {
+        server.SendTo(old, elsewhere);
+        server.DropPeer(old);
+        if (Printing())
+            std::cout << "realm: account " << *account << " logged in again: connection " << old
+                      << " told so and closed" << std::endl;
+    }
 }
 
 void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
@@ -303,6 +313,9 @@ void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
                 others.push_back(RecordOf(peers_.at(other)));
             }
             if (!others.empty()) out.emplace_back(peer, SceneHandshake::CreatureMini(others));
+            if (print_)
+                std::cout << "realm: hero " << me.heroId << " (" << RecordOf(me).name << ") is in scene "
+                          << me.scene << " with " << others.size() << " other heroes" << std::endl;
         } else if (*command == ProtocolIn::CMD_MAP_MOUNT) {
             const std::int32_t dress = in.Int32();
             if (!in.ok() || !me.inWorld) return;

@@ -105,10 +105,14 @@ TEST(ClientExecutable, AClosedConnectionAndTheDialogShownAreTold) {
     ASSERT_TRUE(client.ReadUntil(
         [](const std::string&, const std::string& err) { return Has(err, "message box: "); }, kPatience))
         << client.err;
-    EXPECT_EQ(client.Wait(kPatience), 0) << client.err;
+    EXPECT_EQ(client.Wait(kPatience), 3) << "the server was lost: " << client.err;
     EXPECT_TRUE(Has(client.err, "client: connection to 127.0.0.1:" + port + " closed: the server closed it"))
         << client.err;
     EXPECT_TRUE(Has(client.out, "client: connection closed")) << client.out;
+    EXPECT_TRUE(Has(client.err,
+                    "client: the game server was lost: its connection closed and was not back "
+                    "when the run ended\n"))
+        << client.err;
 }
 
 TEST(ClientExecutable, DumpRolePrintsTheRoleModelAtTheEnd) {

@@ -111,6 +111,7 @@ bool NetMgr::IsConnected() const { return socketCtrl && socketCtrl->IsConnected(
 void NetMgr::Connect(const std::string& ip, int port, std::function<void(bool)> callback) {
     strGameServerIp = ip;
     nGameServerPort = port;
+    everUp_ = false;
     connectCallback_ = std::move(callback);
     Connect();
 }
@@ -120,6 +121,7 @@ void NetMgr::Connect() {
     if (!socketCtrl) {
         SocketController::Hooks hooks;
         hooks.connected = [this] {
+            everUp_ = true;
             GameApp::pingCount = 0;
             disconnectedTime = 0;
         };
@@ -272,4 +274,5 @@ void NetMgr::FinishAbort() {
     JoinSocketThread();
     socketCtrl.reset();
     isSccuessed = false;
+    everUp_ = false;
 }

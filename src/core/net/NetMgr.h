@@ -72,6 +72,9 @@ public:
 
     bool HasConnection() const { return socketCtrl != nullptr; }
     bool IsConnected() const;
+    // The game server went away: a connection was up since the last connect the client chose (or
+    // its last abort), and none is up now. A connection the client closed itself is no loss.
+    bool LostServer() const { return socketCtrl != nullptr && everUp_ && !IsConnected(); }
     // An attempt's socket thread is still resolving or connecting.
     bool IsConnecting() const { return attemptRunning_; }
     SocketController* GetSocketController() const { return socketCtrl.get(); }
@@ -104,6 +107,7 @@ private:
     std::thread socketThread;
     std::atomic<bool> attemptRunning_{false};
     std::atomic<bool> reLoginPending_{false};
+    std::atomic<bool> everUp_{false};
     std::function<void(bool)> connectCallback_;
     std::unique_ptr<ReconnectPolicy> reconnectPolicy_;
     bool dispatching_ = false;

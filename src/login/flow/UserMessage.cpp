@@ -6,6 +6,7 @@
 #include "account/UserPersistentData.h"
 #include "assets/patch/UpdateGame.h"
 #include "base/log/DebugUtil.h"
+#include "base/singleton/TestReset.h"
 #include "base/text/LocalizationText.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -36,6 +37,11 @@
 namespace Message {
 
 namespace {
+
+bool& PushedOutFlag() {
+    static bool pushed = false;
+    return pushed;
+}
 
 void SystemDialog(const std::string& text, MessageBox::Action ok = {}) {
     MessageBox::Show("系统提示", text, std::move(ok), MessageBoxStyleType::OK, {}, {}, 0, {}, {},
@@ -77,6 +83,13 @@ RenameRecord RenameRecord::Read(ByteArray& msg) {
     return record;
 }
 
+bool UserMessage::PushedOut() { return PushedOutFlag(); }
+
+void UserMessage::ResetForTests() { PushedOutFlag() = false; }
+
+// One reset for tests reaches this class's state too.
+[[maybe_unused]] const bool kResetFiled = TestReset::File(&UserMessage::ResetForTests);
+
 void UserMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(ProtocolOut::CMD_CREATE_USER), &UserMessage::CreateAndCheckUserAccount);
     table.Register(Opcode(ProtocolOut::CMD_LOGIN_MERROW), &UserMessage::loginMerrow);
@@ -104,7 +117,7 @@ std::string UserMessage::AccountLoginText(std::uint8_t result) {
             return "账号登录超时，请重新登录！";
         case 101:
             return "抱歉，您未取得先行服测试资格";
-        case 102:
+        case kLoggedInElsewhere:
             return "账号在其他地方登陆，您被迫下线";
         default:
             return {};
@@ -125,6 +138,7 @@ void UserMessage::OnAccountLogin(AccountLoginRecord record) {
     if (result == AccountLoginRecord::kOk) {
         TalkingDataUtil::AddBuriedEventID(14);
         NetMgr::Instance().isHeartBeatRoleLogin = false;
+        PushedOutFlag() = false;
         UserPo po;
         po.id = record.userId;
         po.listRoleBriefVo = std::move(record.roles);
@@ -135,7 +149,8 @@ void UserMessage::OnAccountLogin(AccountLoginRecord record) {
         NotifyFacade(NotificationConstant::ENTER_SELECT_OR_CREATE_ROLE_UI);
     } else {
         // The logouts come before their dialogs, whose screens the logout would clean away.
-        if (result == 3 || result == 5 || result == 6 || result == 102) AccountLogout();
+        if (result == kLoggedInElsewhere) PushedOutFlag() = true;
+        if (result == 3 || result == 5 || result == 6 || result == kLoggedInElsewhere) AccountLogout();
         const std::string text = AccountLoginText(result);
         if (!text.empty()) {
             MessageBox::Action ok;
@@ -214,6 +229,7 @@ void UserMessage::OnRoleLogin(const RoleLoginRecord& record) {
         return;
     }
     if (result == RoleLoginRecord::kLoginAccountGone) {
+        PushedOutFlag() = true;
         AccountLogout();
         return;
     }

@@ -126,6 +126,13 @@ public:
     static std::string AccountLoginText(std::uint8_t result);
     // The ban notice of 1030, the end time in local time.
     static std::string RoleLegalText(const RoleLegalRecord& record);
+
+    // The account answer that tells this client its account logged in elsewhere.
+    static constexpr std::uint8_t kLoggedInElsewhere = 102;
+    // The server said this client's account logged in elsewhere (an account answer 102, or a role
+    // login refused with 4), and no account login was accepted since: whoever ends the run says so.
+    static bool PushedOut();
+    static void ResetForTests();
 };
 
 }  // namespace Message

@@ -118,8 +118,9 @@ host::Task MessageBoxView::CountDown() {
 }
 
 void MessageBoxView::Start() {
-    SoundUtil::playUISound(SoundUtil::ui_sound_tankuang, 1, SoundUtil::AssetType::AudioClip,
-                           SoundUtil::kUIFolder);
+    if (!sameAsOpen)
+        SoundUtil::playUISound(SoundUtil::ui_sound_tankuang, 1, SoundUtil::AssetType::AudioClip,
+                               SoundUtil::kUIFolder);
     DeclareWidgets();
     Listen(*btnClose, &MessageBoxView::closeOnClick);
 }
@@ -138,7 +139,9 @@ void MessageBox::Show(const std::string& title, const std::string& message, Acti
                     const host::Handle<MessageBoxView>& shown) mutable {
         if (shown)
             for (const std::string& caption : shown->ShownCaptions()) line += " [" + caption + "]";
-        if (!stillOpen || line != s.said) host::UserLines::Say(line);
+        const bool same = stillOpen && line == s.said;
+        if (!same) host::UserLines::Say(line);
+        if (shown) shown->sameAsOpen = same;
         s.said = std::move(line);
     };
     Hide();

@@ -38,6 +38,9 @@ public:
     std::function<void()> cancleOnClick;
     std::function<void()> timeoutCallback;
     std::function<void()> closeOnClick;
+    // The dialog stands in for the same dialog still open (the reconnect check shows its dialog
+    // again every second): the player sees no new dialog, so it does not sound as one.
+    bool sameAsOpen = false;
 
     static auto Widgets() { return std::array{Widget<&MessageBoxView::btnClose>("BG/CommonTitle/BtnClose")}; }
     static std::span<const WidgetRow<MessageBoxView>> KindWidgets(MessageBoxStyleType kind) {

@@ -212,6 +212,21 @@ TEST_F(NetMgrRoad, TheServerClosingEndsTheReaderAndLeavesTheConnectionClosed) {
     EXPECT_EQ(seen[0].value, 5);
 }
 
+// A run's end asks whether the server went away: a connection that was up and is down is a loss
+// until the client closes it itself or connects anew; a close the client chose is none.
+TEST_F(NetMgrRoad, AConnectionTheServerClosedIsALossUntilTheClientClosesIt) {
+    Connect();
+    EXPECT_FALSE(NetMgr::Instance().LostServer());
+    server.DropClient();
+    ASSERT_TRUE(FramesUntil([] { return !NetMgr::Instance().IsConnected(); }));
+    EXPECT_TRUE(NetMgr::Instance().LostServer());
+    NetMgr::Instance().Connect();  // an attempt of the reconnect
+    ASSERT_TRUE(FramesUntil([] { return NetMgr::Instance().IsConnected(); }));
+    EXPECT_FALSE(NetMgr::Instance().LostServer()) << "back";
+    NetMgr::Instance().abort();
+    EXPECT_FALSE(NetMgr::Instance().LostServer()) << "the client's own close";
+}
+
 TEST_F(NetMgrRoad, AFailedConnectReportsNothing) {
     const std::uint16_t port = server.Port();
     server.Stop();
@@ -223,6 +238,7 @@ TEST_F(NetMgrRoad, AFailedConnectReportsNothing) {
     }
     EXPECT_FALSE(reported);
     EXPECT_FALSE(NetMgr::Instance().IsConnected());
+    EXPECT_FALSE(NetMgr::Instance().LostServer()) << "never up, so never lost";
     EXPECT_TRUE(Logged("----------socket connectServer"));
     EXPECT_TRUE(Logged("----------ipv4 ipAddress:127.0.0.1"));
 }

@@ -26,6 +26,7 @@
 #include "features/team/model/TeamMemberSVO.h"
 #include "features/team/model/TeamProxy.h"
 #include "features/team/model/TeamSVO.h"
+#include "host/log/UserLines.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/PointerEvents.h"
 #include "host/widgets/RectTransform.h"
@@ -284,6 +285,26 @@ TEST_F(TaskPanelTest, TheTabsAnswerTapsTheOperationRowActsOnTheTeamAndTheArrowTu
     EXPECT_GT(std::min(std::fabs(midway - 180), std::min(midway, 360 - midway)), 10) << midway;
     Advance(0.3);
     EXPECT_NEAR(arrow.GetTransform().LocalEulerAngles().z, 180, 0.5);
+}
+
+// While the server is away the reconnect check clears the tasks every second: the user is told
+// once that the list is empty, and again only after it held tasks.
+TEST_F(TaskPanelTest, AnEmptiedListIsSaidOnceUntilItHoldsTasksAgain) {
+    std::vector<std::string> said;
+    host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+    SendHeld();
+    said.clear();
+    for (int check = 0; check < 60; ++check) capture->SendNotification(N::CLEAR_ALL_TASKS);
+    EXPECT_EQ(said, std::vector<std::string>{"task panel: the task list is empty"});
+    EXPECT_TRUE(List().GetDataProvider().empty());
+    SendHeld();
+    capture->SendNotification(N::CLEAR_ALL_TASKS);
+    capture->SendNotification(N::CLEAR_ALL_TASKS);
+    ASSERT_GE(said.size(), 3u);
+    EXPECT_EQ(std::count(said.begin(), said.end(), "task panel: the task list is empty"), 2)
+        << "said again once the list had tasks: " << said.size() << " lines";
+    EXPECT_EQ(said.back(), "task panel: the task list is empty");
+    host::UserLines::ResetForTests();
 }
 
 }  // namespace

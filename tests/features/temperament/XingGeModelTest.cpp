@@ -49,6 +49,19 @@ TEST_F(XingGeTest, ValuesAreReplacedWholeAndChangesAddUpInIdOrder) {
     EXPECT_EQ(facade->Names(), std::vector<std::string>{N::UPDATE_XINGGE_VALUE});
 }
 
+// A trait at an int's end stays there whatever the change adds, instead of wrapping to the other
+// pole.
+TEST_F(XingGeTest, AChangeHoldsATraitAtAnIntsEnds) {
+    Feed(Values({INT32_MAX, INT32_MIN, INT32_MAX - 5, 0, -7}));
+    Feed(Values({7775, -1, 10, INT32_MIN, INT32_MAX}, kDelta));
+    EXPECT_EQ(Model().XingGeData(),
+              (std::vector<std::int32_t>{INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX - 7}));
+    Feed(Values({7775, 0, 0, -1, 8}, kDelta));
+    EXPECT_EQ(Model().XingGeData(),
+              (std::vector<std::int32_t>{INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX}))
+        << "a second change in a row";
+}
+
 TEST_F(XingGeTest, AMalformedMessageChangesNothing) {
     Feed(Values({10, -20, 0, 35, -5}));
     Feed(Cat({kUnlocked, Text("11")}));

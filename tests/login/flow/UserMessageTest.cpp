@@ -222,6 +222,24 @@ TEST_F(UserMessageDecoders, AccountAnswersShowTheirDialogs) {
     EXPECT_TRUE(Heard(NotificationConstant::REQUEST_SERVERLIST));
 }
 
+// The end of a run tells a client put off by another login of its account: the account answer 102
+// or a role login refused with 4 marks it, until an account login is accepted again.
+TEST_F(UserMessageDecoders, TheAccountLoggedInElsewhereIsKeptUntilTheNextAcceptedLogin) {
+    EXPECT_FALSE(Message::UserMessage::PushedOut());
+    for (const std::uint8_t other : {2, 3, 5, 6, 101}) {
+        Feed(&Message::UserMessage::CreateAndCheckUserAccount, AccountAnswer(other, 1));
+        EXPECT_FALSE(Message::UserMessage::PushedOut()) << int(other);
+    }
+    Feed(&Message::UserMessage::CreateAndCheckUserAccount, AccountAnswer(102, 1));
+    EXPECT_TRUE(Message::UserMessage::PushedOut());
+    Feed(&Message::UserMessage::RoleLogin, {0x02});
+    EXPECT_TRUE(Message::UserMessage::PushedOut()) << "another refusal leaves it";
+    Feed(&Message::UserMessage::CreateAndCheckUserAccount, AccountAnswer(1, 0));
+    EXPECT_FALSE(Message::UserMessage::PushedOut()) << "logged in again";
+    Feed(&Message::UserMessage::RoleLogin, {0x04});
+    EXPECT_TRUE(Message::UserMessage::PushedOut()) << "the role login's own word for it";
+}
+
 TEST_F(UserMessageDecoders, AnAcceptedAccountWithoutRolesOpensAnEmptyRoleSelection) {
     NetMgr::Instance().isHeartBeatRoleLogin = true;
     Feed(&Message::UserMessage::CreateAndCheckUserAccount, AccountAnswer(1, 0));

@@ -12,8 +12,8 @@
 
 #include "host/net/NetAddress.h"
 #include "host/net/TcpSocket.h"
-#include "realm/net/GameServer.h"
 #include "realm/login/LoginDesk.h"
+#include "realm/net/GameServer.h"
 #include "tests/realm/RawClient.h"
 
 namespace {
@@ -168,9 +168,10 @@ TEST(RealmRoleFixture, TheRecordTellsTheRoleThatEntersAsTheDeskKnowsIt) {
               test::Hex("39 4A  C1 C6 2D 00 00 00 00 00  92 4E  06 00 E4 BE A0 E5 AE A2"
                         "  01 02 02 05 01  A1 C2 1E  F4 03  00 00 00 00 00 00 00 00"));
 
-    // A role login the desk refuses (another token) tells the fixture's own role.
+    // A role login the desk refuses (another token) tells no role: its refusal comes alone.
     demo.Send(realm::Frame(realm::Payload(1002, realm::Concat({realm::Int64LE(2000001), text("bad")}))));
-    EXPECT_EQ(next(demo, 19001), fixture->EntryMessages().front());
+    EXPECT_EQ(demo.ReadFrame(),
+              realm::Frame(realm::LoginDesk::RoleLoginAnswer(realm::LoginDesk::kRoleRefused, 1)));
     server.Stop();
 }
 

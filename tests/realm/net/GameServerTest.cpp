@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <condition_variable>
@@ -153,6 +154,33 @@ TEST(RealmGameServer, WithSeveralClientsAnswersEachOnItsOwnConnection) {
         ASSERT_TRUE(server.SendRaw(realm::Frame(realm::Payload(5002))));
         EXPECT_EQ(first.Read(6), (Bytes{0x00, 0x00, 0x00, 0x02, 0x8A, 0x13}));
     }
+}
+
+// A long run with many clients keeps what it received bounded: past twice the number kept the
+// oldest payloads and stream bytes go, the newest stay, and the waits still count every payload.
+TEST(RealmGameServer, KeepsTheNewestOfWhatItReceivedBounded) {
+    realm::GameServer server;
+    server.KeepReceived(10, 64);
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    RawClient client(server.Port());
+    Bytes all;
+    for (int i = 0; i < 45; ++i) {
+        const Bytes frame = realm::Frame(realm::Payload(5000, {static_cast<std::uint8_t>(i)}));
+        all.insert(all.end(), frame.begin(), frame.end());
+    }
+    client.Send(all);
+    ASSERT_TRUE(server.WaitForReceived(45, 10s)) << "every payload counts, those let go too";
+    const std::vector<Bytes> kept = server.Received();
+    ASSERT_GE(kept.size(), 10u);
+    EXPECT_LE(kept.size(), 20u);
+    EXPECT_EQ(kept.back(), (Bytes{0x88, 0x13, 44})) << "the newest stays";
+    EXPECT_EQ(static_cast<std::size_t>(kept.front()[2]), 45 - kept.size())
+        << "the kept ones are the newest, in order";
+    const Bytes stream = server.ReceivedStream();
+    EXPECT_GE(stream.size(), 64u);
+    EXPECT_LE(stream.size(), 128u);
+    EXPECT_TRUE(std::equal(stream.rbegin(), stream.rend(), all.rbegin())) << "the stream's newest bytes";
 }
 
 // A connect to the port that the system answers at once: true when it was accepted.

@@ -9,8 +9,8 @@
 #include <thread>
 #include <utility>
 
-#include "realm/net/GameServer.h"
 #include "realm/login/LoginDesk.h"
+#include "realm/net/GameServer.h"
 #include "realm/world/SceneHandshake.h"
 #include "realm/world/SceneMoves.h"
 #include "tests/realm/RawClient.h"
@@ -61,6 +61,10 @@ struct World {
         std::string error;
         EXPECT_TRUE(server.Start(error)) << error;
         desk.AttachTo(server);
+        // As the realm executable wires it: only a role login the desk accepts gets its scene.
+        handshake.SetAdmission([this](const realm::GameServer& on, const Bytes& request) {
+            return desk.Entering(on, request).has_value();
+        });
         handshake.AttachTo(server);
         relay.AttachTo(server);
     }
@@ -271,9 +275,13 @@ TEST(RealmWorldRelay, RemovesAHeroThatLeavesAndAReconnectReplacesOnlyItsOwnConne
     World world;
     auto [a, b] = BothInTheScene(world);
 
-    // A's account logs in again on a new connection: A's old one closes, B's stays.
+    // A's account logs in again on a new connection: A's old one is told so (the account answer
+    // 102, the account's user id 10001, no roles, four empty texts) and closes; B's stays.
     Player again = Demo(world);
     EXPECT_EQ(b.client->ReadFrame(), Hex("00 00 00 06 51 46 01 00 D9 36")) << "A's hero leaves";
+    EXPECT_EQ(a.client->ReadFrame(),
+              Hex("00 00 00 19 EE 03 66 11 27 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"))
+        << "told its account logged in elsewhere";
     EXPECT_TRUE(a.client->Read(1).empty()) << "the replaced connection is closed";
     again.Enter();
     EXPECT_EQ(Head(again.ReadUntil(18000), 10), Hex("00 00 00 3F 50 46 01 00 DA 36"));
@@ -282,6 +290,37 @@ TEST(RealmWorldRelay, RemovesAHeroThatLeavesAndAReconnectReplacesOnlyItsOwnConne
     // B leaves: the new A hears of it.
     b.client->socket->Shutdown();
     EXPECT_EQ(again.ReadUntil(18001), Hex("00 00 00 06 51 46 01 00 DA 36"));
+}
+
+// A reconnect's re-login comes on a new connection without an account login: the token and the
+// role name the session, and the hero comes back as itself, not as the handshake's default.
+TEST(RealmWorldRelay, AReLoginOnANewConnectionComesBackAsItsOwnHero) {
+    World world;
+    Player b = Fresh(world);
+    b.Enter();
+    b.client->socket->Shutdown();
+    test::RawGameClient again(world.server.Port());
+    again.Send(RoleLogin(3000009, "tik"));
+    Bytes answer;
+    for (int i = 0; i < 100 && IdOf(answer) != 1002; ++i) answer = again.ReadFrame();
+    EXPECT_EQ(answer, Hex("00 00 00 04 EA 03 01 01")) << "accepted, server 1";
+    again.Send(realm::Frame(realm::Payload(18410, realm::Int32LE(1001))));
+    Bytes own;
+    for (int i = 0; i < 100 && IdOf(own) != 18000; ++i) own = again.ReadFrame();
+    ASSERT_GE(own.size(), 10u);
+    EXPECT_EQ(Bytes(own.begin() + 8, own.begin() + 10), Hex("DA 36"))
+        << "the fresh account's hero 7002 first";
+    EXPECT_EQ(world.desk.RoleOn(world.server.Peers().back()), 3000009);
+}
+
+// A role login the desk refuses (a token of no session) is answered with its refusal alone: no
+// scene is ordered, so the client enters no world.
+TEST(RealmWorldRelay, ARefusedRoleLoginGetsNoScene) {
+    World world;
+    test::RawGameClient stranger(world.server.Port());
+    stranger.Send(RoleLogin(2000001, "not-issued"));
+    EXPECT_EQ(stranger.ReadFrame(), Hex("00 00 00 03 EA 03 02")) << "refused, and nothing before it";
+    EXPECT_FALSE(world.relay.HeroOf(world.server.Peers().back()).has_value());
 }
 
 TEST(RealmWorldRelay, SendsAScriptedMessageToTheClientOfAHero) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -235,15 +236,19 @@ TEST_F(MessageBoxTest, ADialogShownAgainIsSaidOnceUntilItsTextChangesOrItCloses)
         Seconds(1);
     }
     EXPECT_EQ(said, (std::vector<std::string>{"message box: 提示: " + lost + " [确定]"}));
+    EXPECT_EQ(sounds, std::vector<std::string>{"ui_tankuang"}) << "the same dialog again sounds no more";
     MessageBox::Show("提示", "您的网络断开连接，点击确定重新连接！");
     Frame();
     showLost();
     Frame();
     EXPECT_EQ(said.size(), 3u) << "each change of text is said";
+    EXPECT_EQ(sounds.size(), 3u) << "and sounds";
     Click("BG/Style01/BtnOK");
     Frame();
     showLost();
+    Frame();
     EXPECT_EQ(said.size(), 4u) << "a dialog opened after the last one closed is said";
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "ui_tankuang"), 4) << "and sounds";
     MessageBox::Hide();
     showLost();
     EXPECT_EQ(said.size(), 5u);

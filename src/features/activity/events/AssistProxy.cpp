@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/math/BoundedInt.h"
 #include "core/data/StaticDataManager.h"
 #include "core/model/DataModelManager.h"
 #include "core/net/NetMgr.h"
@@ -25,8 +26,8 @@ void Merge(std::vector<AssistVO>& list, const AssistVO& record) {
         list.push_back(record);
         return;
     }
-    same->exp += record.exp;
-    same->justExp += record.justExp;
+    same->exp = bounded::Add(same->exp, record.exp);
+    same->justExp = bounded::Add(same->justExp, record.justExp);
 }
 
 }  // namespace

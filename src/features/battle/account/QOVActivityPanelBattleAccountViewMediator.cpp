@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/math/BoundedInt.h"
 #include "base/sprite/SpriteLoader.h"
 #include "core/constants/NotificationConstant.h"
 #include "features/battle/account/BattleAccountSeams.h"
@@ -398,7 +399,7 @@ void QOVActivityPanelBattleAccountViewMediator::RefreshHSZDInfo() {
     SetText(view->txt_Account_ZhanGong, std::to_string(end.battleScore));
     SetText(view->txt_Account_ChangeJiFen, Signed(end.mingguangScore));
     SetText(view->txt_Account_JiFen, std::to_string(m_proxy->hszd_score));
-    m_proxy->hszd_score += end.mingguangScore;
+    m_proxy->hszd_score = bounded::Add(m_proxy->hszd_score, end.mingguangScore);
     if (roleProxy) {
         const RoleBaseInfoVO& role = roleProxy->roleBaseInfo();
         SetText(view->txt_Account_Name, Name(role.name()));

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/math/BoundedInt.h"
 #include "base/text/LocalizationText.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -177,30 +178,30 @@ void TovanMessage::HeroConfirmAddPoint(ByteArray& msg) {
     TovanProxy* proxy = TovanProxy::Current();
     const Tovan vo = proxy ? proxy->GetTovanVO(proxy->curId) : nullptr;
     if (vo == nullptr || !proxy->pointDic) return;
-    std::int32_t spent = 0;
+    std::int64_t spent = 0;
     for (const auto& [key, value] : *proxy->pointDic) {
         spent += value;
         switch (key) {
             case 1:
-                vo->arm += value;
+                vo->arm = bounded::Add(vo->arm, value);
                 break;
             case 2:
-                vo->savvy += value;
+                vo->savvy = bounded::Add(vo->savvy, value);
                 break;
             case 3:
-                vo->body += value;
+                vo->body = bounded::Add(vo->body, value);
                 break;
             case 4:
-                vo->breathing += value;
+                vo->breathing = bounded::Add(vo->breathing, value);
                 break;
             case 5:
-                vo->bone += value;
+                vo->bone = bounded::Add(vo->bone, value);
                 break;
             default:
                 break;
         }
     }
-    vo->point -= spent;
+    vo->point = bounded::Clamp(vo->point - spent);
     NotifyFacade(N::UPDATE_TOVAN_ADDPOINT_SUCCESSED);
 }
 

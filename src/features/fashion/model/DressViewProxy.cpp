@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/math/BoundedInt.h"
 #include "combat/entity/CharacterWrap.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -367,9 +368,9 @@ bool DressViewProxy::checkOpenDress(std::int32_t id) const {
 std::int32_t DressViewProxy::getAllEquipLevel() {
     const StrengthenViewProxy* strengthen = StrengthenViewProxy::Current();
     if (!strengthen) return 0;
-    std::int32_t sum = 0;
+    std::int64_t sum = 0;
     for (const auto& [slot, level] : strengthen->Dic_Slot_LV) sum += level;
-    return sum;
+    return bounded::Clamp(sum);
 }
 
 std::int32_t DressViewProxy::getWeaponLevel() {

@@ -233,8 +233,12 @@ void NewTaskMiniMediator::ClearAllTaskInfos() {
     } catch (const std::exception& error) {
         return host::Log::Error(std::string("task panel: ") + error.what());
     }
-    m_LastSaid.clear();
-    host::UserLines::Say("task panel: the task list is empty");
+    // The reconnect check clears the list every second while the server is away: the user is told
+    // when the list becomes empty, not each time it is emptied again.
+    const std::string line = "task panel: the task list is empty";
+    if (line == m_LastSaid) return;
+    m_LastSaid = line;
+    host::UserLines::Say(line);
 }
 
 // A granted task.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/math/BoundedInt.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -101,9 +102,9 @@ void SoulStoneProxy::SetSoulStoneSuitStageInfoList(std::vector<SoulStoneSuitStag
 }
 
 std::int32_t SoulStoneProxy::getSoulStoneAllLevel() {
-    std::int32_t sum = 0;
+    std::int64_t sum = 0;
     for (const SoulStoneCellVO& cell : SoulStoneCellList()) sum += cell.SoulStoneCellLevel;
-    return sum;
+    return bounded::Clamp(sum);
 }
 
 std::int32_t SoulStoneProxy::getMaxLeveUp() {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <exception>
 
+#include "base/math/BoundedInt.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -170,7 +171,7 @@ void XingGeProxy::ChangeXingGeData(const std::vector<std::int32_t>& changes) {
     if (data.size() < changes.size()) data.resize(changes.size(), 0);
     for (std::size_t i = 0; i < changes.size(); ++i) {
         if (changes[i] == 0) continue;
-        data[i] += changes[i];
+        data[i] = bounded::Add(data[i], changes[i]);
         // A listener of one change sees that trait already changed and the later ones not yet.
         NotifyFacade(N::CHANGE_XINGGE, changes[i], std::to_string(i + 1));
     }

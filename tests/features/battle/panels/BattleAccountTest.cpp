@@ -124,6 +124,34 @@ TEST_F(BattleAccountTest, TheBattlefieldAccountWaitsForTheWindowAndAddsTheChange
     EXPECT_EQ(Sent(), (std::vector<Bytes>{{0x00, 0x00, 0x00, 0x03, 0x1A, 0x4C, 0x03}}));
 }
 
+// The server's score and its changes each fit an int; their sum is held at an int's ends instead of
+// wrapping to the other sign.
+TEST_F(BattleAccountTest, TheBattlefieldScoreStaysAtAnIntsEndsWhateverTheChangesAdd) {
+    auto& account = Account();
+    battle().mingGuangWinList.clear();
+    battle().SetMingGuangResultInfo(3, 1, "蓝", 2, 1, 10);
+    battle().MingGuangRankResult(2);
+    ASSERT_NE(account.viewUI(), nullptr) << "the result panel is open";
+    const struct {
+        std::int32_t start;
+        std::int32_t change;
+        std::int32_t after;
+    } cases[] = {
+        {INT32_MAX, 7775, INT32_MAX},          {INT32_MAX - 10, 7775, INT32_MAX}, {INT32_MIN, -1, INT32_MIN},
+        {INT32_MIN + 5, INT32_MIN, INT32_MIN}, {-3, INT32_MAX, INT32_MAX - 3},
+    };
+    for (const auto& c : cases) {
+        battle().hszd_score = c.start;
+        battle().MingGuangRankResult(c.change, 0, 0, 0, 0);
+        EXPECT_EQ(battle().hszd_score, c.after) << c.start << " + " << c.change;
+    }
+    battle().hszd_score = INT32_MAX - 1;
+    battle().MingGuangRankResult(1, 0, 0, 0, 0);
+    battle().MingGuangRankResult(7775, 0, 0, 0, 0);
+    EXPECT_EQ(battle().hszd_score, INT32_MAX) << "two results in a row";
+    EXPECT_EQ(account.viewUI()->txt_Account_JiFen->text, std::to_string(INT32_MAX));
+}
+
 TEST_F(BattleAccountTest, TheFinalsRankingShowsNamesCutAndItsPraiseCounts) {
     GuildBattleModel guild;
     GuildBattleFinalBattleKillerRankVo rank;
