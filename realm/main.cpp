@@ -93,6 +93,7 @@
 #include "realm/marriage/WeddingCeremony.h"
 #include "realm/net/ConnectionDrop.h"
 #include "realm/net/ResourceServer.h"
+#include "realm/net/RequestLines.h"
 #include "realm/net/ServerOptions.h"
 #include "realm/quests/ExamDesk.h"
 #include "realm/quests/QuestDesk.h"
@@ -205,6 +206,7 @@ int main(int argc, char** argv) {
     }
     if (std::string error; !CheckOptions(areas, error)) return Usage(error);
     const realm::ServerOptions& serverOptions = std::get<realm::ServerOptions>(areas);
+    realm::RequestLines::Show(serverOptions.printRequests);
     const realm::LoginOptions& loginOptions = std::get<realm::LoginOptions>(areas);
     const realm::WorldOptions& worldOptions = std::get<realm::WorldOptions>(areas);
     const realm::SettingsOptions& settingsOptions = std::get<realm::SettingsOptions>(areas);
@@ -720,6 +722,8 @@ int main(int argc, char** argv) {
     voice.Stop();
     login.Stop();
     sendRecorder.Finish();
-    std::cout << "realm: stopped after " << server.HeartbeatsAnswered() << " heartbeat answers" << std::endl;
+    // The only way out of the loop is a stop asked for: the end of a run (run.sh, a test) or ^C.
+    std::cout << "realm: stopped as asked at the end of the run, after answering " << server.HeartbeatsAnswered()
+              << " heartbeats" << std::endl;
     return 0;
 }
