@@ -92,8 +92,8 @@
 #include "realm/marriage/ParadeScript.h"
 #include "realm/marriage/WeddingCeremony.h"
 #include "realm/net/ConnectionDrop.h"
-#include "realm/net/ResourceServer.h"
 #include "realm/net/RequestLines.h"
+#include "realm/net/ResourceServer.h"
 #include "realm/net/ServerOptions.h"
 #include "realm/quests/ExamDesk.h"
 #include "realm/quests/QuestDesk.h"
@@ -487,6 +487,10 @@ int main(int argc, char** argv) {
     composeDesk.SetPrintRequests(true);
     composeDesk.AttachTo(server);
     enhanceDesk.SetPrintRequests(true);
+    enhanceDesk.SetMadeHere([&desk](const realm::GameServer& on, const realm::Bytes& request) {
+        const std::optional<realm::LoginDesk::EnteringRole> role = desk.Entering(on, request);
+        return role && role->created;
+    });
     enhanceDesk.AttachTo(server);
     std::get<realm::WorkshopOptions>(areas).AttachTo(server, itemDesk);
     washRefineDesk.SetPrintRequests(true);
@@ -723,7 +727,7 @@ int main(int argc, char** argv) {
     login.Stop();
     sendRecorder.Finish();
     // The only way out of the loop is a stop asked for: the end of a run (run.sh, a test) or ^C.
-    std::cout << "realm: stopped as asked at the end of the run, after answering " << server.HeartbeatsAnswered()
-              << " heartbeats" << std::endl;
+    std::cout << "realm: stopped as asked at the end of the run, after answering "
+              << server.HeartbeatsAnswered() << " heartbeats" << std::endl;
     return 0;
 }

@@ -153,10 +153,11 @@ TEST(RealmAreaOptions, TheGameAreasTakeTheirFlagsAndValues) {
         {{"--island-won"}, false, ""},
         {{"--island-tokens"}, false, ""},
     });
-    RunAll<realm::TeamOptions>({{{"--team-demo"}, true, ""},
-                                {{"--team"}, false, ""},
-                                {{"--partner-answers", "refuse@2"}, true, ""},
-                                {{"--partner-answers", "maybe"}, true, "--partner-answers needs agree or refuse@S"}});
+    RunAll<realm::TeamOptions>(
+        {{{"--team-demo"}, true, ""},
+         {{"--team"}, false, ""},
+         {{"--partner-answers", "refuse@2"}, true, ""},
+         {{"--partner-answers", "maybe"}, true, "--partner-answers needs agree or refuse@S"}});
     RunAll<realm::ChatOptions>({
         {{"--voice-port", "70000"}, true, "--voice-port needs a port"},
         {{"--voice-faults", "upload:fail,download:long"}, true, ""},
