@@ -572,6 +572,7 @@ int main(int argc, char** argv) {
     // The other players the client asks about.
     realm::PlayerQueryDesk playerQueryDesk(
         {{realm::TeamDemoPlayer::kRoleId, realm::TeamDemoPlayer::kName, 1, 2, 30, "", 1, 0, 0}});
+    std::get<realm::RankOptions>(areas).Introduce(rankDesk, playerQueryDesk);
     std::get<realm::PlayerQueryOptions>(areas).AttachTo(server, playerQueryDesk);
     // The revive, the tavern's drinking (its item given after the bag) and the ring duels between
     // the connected roles, with the ring's own player when asked.
