@@ -92,6 +92,7 @@
 #include "realm/marriage/ParadeScript.h"
 #include "realm/marriage/WeddingCeremony.h"
 #include "realm/net/ConnectionDrop.h"
+#include "realm/net/RequestLines.h"
 #include "realm/net/ResourceServer.h"
 #include "realm/net/ServerOptions.h"
 #include "realm/quests/ExamDesk.h"
@@ -205,6 +206,7 @@ int main(int argc, char** argv) {
     }
     if (std::string error; !CheckOptions(areas, error)) return Usage(error);
     const realm::ServerOptions& serverOptions = std::get<realm::ServerOptions>(areas);
+    realm::RequestLines::Show(serverOptions.printRequests);
     const realm::LoginOptions& loginOptions = std::get<realm::LoginOptions>(areas);
     const realm::WorldOptions& worldOptions = std::get<realm::WorldOptions>(areas);
     const realm::SettingsOptions& settingsOptions = std::get<realm::SettingsOptions>(areas);
@@ -489,6 +491,10 @@ int main(int argc, char** argv) {
     composeDesk.SetPrintRequests(true);
     composeDesk.AttachTo(server);
     enhanceDesk.SetPrintRequests(true);
+    enhanceDesk.SetMadeHere([&desk](const realm::GameServer& on, const realm::Bytes& request) {
+        const std::optional<realm::LoginDesk::EnteringRole> role = desk.Entering(on, request);
+        return role && role->created;
+    });
     enhanceDesk.AttachTo(server);
     std::get<realm::WorkshopOptions>(areas).AttachTo(server, itemDesk);
     washRefineDesk.SetPrintRequests(true);
@@ -570,6 +576,7 @@ int main(int argc, char** argv) {
     // The other players the client asks about.
     realm::PlayerQueryDesk playerQueryDesk(
         {{realm::TeamDemoPlayer::kRoleId, realm::TeamDemoPlayer::kName, 1, 2, 30, "", 1, 0, 0}});
+    std::get<realm::RankOptions>(areas).Introduce(rankDesk, playerQueryDesk);
     std::get<realm::PlayerQueryOptions>(areas).AttachTo(server, playerQueryDesk);
     // The revive, the tavern's drinking (its item given after the bag) and the ring duels between
     // the connected roles, with the ring's own player when asked.
@@ -724,6 +731,8 @@ int main(int argc, char** argv) {
     voice.Stop();
     login.Stop();
     sendRecorder.Finish();
-    std::cout << "realm: stopped after " << server.HeartbeatsAnswered() << " heartbeat answers" << std::endl;
+    // The only way out of the loop is a stop asked for: the end of a run (run.sh, a test) or ^C.
+    std::cout << "realm: stopped as asked at the end of the run, after answering "
+              << server.HeartbeatsAnswered() << " heartbeats" << std::endl;
     return 0;
 }

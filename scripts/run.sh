@@ -17,7 +17,7 @@
 #
 # `run.sh NAME [ARGS...]` runs one named scenario instead: a single run on the demo account "demo"
 # driven by fixtures/demo/NAME/NAME.script, the realm started with the options listed in
-# fixtures/demo/NAME/realm.options (when there is one) and the client with those of
+# fixtures/demo/NAME/realm.options (when there is one) and --print-requests, and the client with those of
 # fixtures/demo/NAME/client.options; ARGS go to the client. A scenario whose folder holds a file
 # "package" naming a store channel's package ("quarnel") starts the client from that package
 # (build/package-quarnel/) instead of the demo's, its Android side the realm's scripted bridge.
@@ -52,6 +52,8 @@ build=build
 build_options=()
 if [ -n "$scenario" ]; then
     mapfile -t realm_options < <(options_of "$root/fixtures/demo/$scenario/realm.options")
+    # A scenario shows a feature's exchange, so the realm prints each request it reads as well.
+    realm_options+=(--print-requests)
     mapfile -t client_options < <(options_of "$root/fixtures/demo/$scenario/client.options")
     if [ -f "$root/fixtures/demo/$scenario/package" ]; then
         package=package-$(options_of "$root/fixtures/demo/$scenario/package" | head -n 1)

@@ -226,6 +226,10 @@ void Fail(ScriptRunner::State& state, const ScriptStep& step, const std::string&
 
 std::string Missed(const host::UiDriver::Outcome& outcome, const std::string& path) {
     if (!outcome.found) return "no active object at " + path;
+    // Two live objects at one path (a screen rebuilt beside the old one): the ids tell which is which.
+    if (!outcome.hitPath.empty() && outcome.hitPath == path)
+        return "two live objects at " + path + ": the one found (object " + std::to_string(outcome.foundId) +
+               ") is covered by the other (object " + std::to_string(outcome.hitId) + ")";
     if (!outcome.hitPath.empty()) return path + " is covered by " + outcome.hitPath;
     return path + " did not take the event";
 }

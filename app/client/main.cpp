@@ -9,6 +9,7 @@
 #include "Registrations.h"
 #include "SeamsListing.h"
 #include "base/log/DevSwitch.h"
+#include "host/log/ConsoleLine.h"
 #include "host/log/UserLines.h"
 #include "world/WorldTrace.h"
 #if CLIENT_DEV_TOOLS
@@ -18,7 +19,10 @@
 
 int main(int argc, char** argv) {
     // What a user must know is printed whether or not the log is open.
-    host::UserLines::SetSink([](const std::string& line) { std::cerr << "client: " << line << std::endl; });
+    // Each in one write, its control bytes shown, so that neither the realm's lines on the same
+    // terminal nor a received text can break into it.
+    host::UserLines::SetSink(
+        [](const std::string& line) { host::ConsoleLine::WriteToStandardError("client: ", line); });
     std::string error;
     std::optional<ClientOptions> options =
         ParseClientOptions(std::vector<std::string>(argv + 1, argv + argc), error);

@@ -1,5 +1,7 @@
 #include "host/log/LogFile.h"
 
+#include "host/log/ConsoleLine.h"
+
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
@@ -21,7 +23,7 @@ void LogFile::Append(const std::vector<std::string>& texts) const {
     if (!file) throw std::runtime_error("cannot open log file " + path_.string());
     file.seekp(0, std::ios::end);
     if (file.tellp() == std::streampos(0)) file << "\xEF\xBB\xBF";
-    for (const std::string& text : texts) file << text << '\n';
+    for (const std::string& text : texts) file << ConsoleLine::Escaped(text, true) << '\n';
     file.flush();
     if (!file) throw std::runtime_error("cannot write log file " + path_.string());
 }

@@ -18,9 +18,13 @@ namespace {
 UiDriver::Outcome Judge(GameObject& target, const EventSystem::Result& result) {
     UiDriver::Outcome outcome;
     outcome.found = true;
+    outcome.foundId = target.GetInstanceID();
     outcome.reached = result.handler && (result.handler == &target || result.handler->IsChildOf(target) ||
                                          target.IsChildOf(*result.handler));
-    if (!outcome.reached && result.hit) outcome.hitPath = result.hit->Path();
+    if (!outcome.reached && result.hit) {
+        outcome.hitPath = result.hit->Path();
+        outcome.hitId = result.hit->GetInstanceID();
+    }
     return outcome;
 }
 
@@ -112,8 +116,12 @@ UiDriver::Outcome UiDriver::Press(std::string_view path, glm::vec2 offset, int p
     const EventSystem::Result result = EventSystem::Press(CentreOf(*target) + offset, pointerId);
     Outcome outcome;
     outcome.found = true;
+    outcome.foundId = target->GetInstanceID();
     outcome.reached = Related(result.hit, *target);
-    if (!outcome.reached && result.hit) outcome.hitPath = result.hit->Path();
+    if (!outcome.reached && result.hit) {
+        outcome.hitPath = result.hit->Path();
+        outcome.hitId = result.hit->GetInstanceID();
+    }
     return outcome;
 }
 
@@ -139,9 +147,13 @@ UiDriver::Outcome UiDriver::Release(std::string_view path, int pointerId) {
     GameObject* target = GameObject::Find(path);
     if (!target) return outcome;
     outcome.found = true;
+    outcome.foundId = target->GetInstanceID();
     GameObject* pressed = EventSystem::PressedObject(pointerId);
     if (!Related(pressed, *target)) {
-        if (pressed) outcome.hitPath = pressed->Path();
+        if (pressed) {
+            outcome.hitPath = pressed->Path();
+            outcome.hitId = pressed->GetInstanceID();
+        }
         return outcome;
     }
     EventSystem::ReleasePressed(pointerId);

@@ -22,6 +22,10 @@ public:
         bool found = false;    // the path named an active object
         bool reached = false;  // the event was handled by that object or one under it
         std::string hitPath;   // what the pointer hit instead, when not reached
+        // The instance ids of the object the path named and of the one hit instead (0 for none):
+        // they tell two live objects at one path apart.
+        long long foundId = 0;
+        long long hitId = 0;
     };
 
     static Outcome Click(std::string_view path);

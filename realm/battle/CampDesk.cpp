@@ -6,6 +6,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "realm/net/GameServer.h"
+#include "realm/net/RequestLines.h"
 
 namespace realm {
 
@@ -149,7 +150,7 @@ void CampDesk::OnRequest(GameServer& to, const Bytes& payload) {
             default:
                 return;
         }
-        if (print_) std::cerr << "realm: camp request " << *id << " " << Hex(payload) << "\n";
+        if (print_ && RequestLines::Shown()) std::cerr << "realm: camp request " << *id << " " << Hex(payload) << "\n";
     }
     to.Send(answer);
 }

@@ -8,6 +8,7 @@
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
+#include "realm/net/RequestLines.h"
 #include "realm/script/OptionText.h"
 
 namespace realm {
@@ -110,7 +111,7 @@ void CircleDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& pay
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(payload);
-        if (print_)
+        if (print_ && RequestLines::Shown())
             std::cout << "realm: circle request " << id << " "
                       << Hex(Bytes(payload.begin() +
                                        static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, payload.size())),

@@ -1,6 +1,9 @@
 #include "realm/circle/RankDesk.h"
 
+#include <algorithm>
+#include <charconv>
 #include <iostream>
+#include <system_error>
 
 namespace realm {
 
@@ -34,6 +37,32 @@ RankDesk::Row Player(std::int32_t rank, std::int64_t roleId, const std::string& 
 }
 
 }  // namespace
+
+std::vector<PlayerQueryDesk::Player> RankDesk::Players() const {
+    std::vector<PlayerQueryDesk::Player> players;
+    const auto number = [](const std::string& text, std::int64_t fallback) {
+        std::int64_t value = 0;
+        const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return fault == std::errc{} && end == text.data() + text.size() ? value : fallback;
+    };
+    std::lock_guard lock(mutex_);
+    for (const Board& board : boards_)
+        for (const Row& row : board.rows) {
+            const std::int64_t id = number(row.roleId, 0);
+            if (id == 0 || std::any_of(players.begin(), players.end(),
+                                       [id](const PlayerQueryDesk::Player& p) { return p.id == id; }))
+                continue;
+            PlayerQueryDesk::Player player;
+            player.id = id;
+            player.name = row.name;
+            player.camp = static_cast<std::int32_t>(number(row.camp, 0));
+            player.clan = static_cast<std::int32_t>(number(row.iconId, 1));
+            player.level = static_cast<std::int32_t>(number(row.level, 1));
+            player.sex = static_cast<std::int32_t>(number(row.sex, 0));
+            players.push_back(std::move(player));
+        }
+    return players;
+}
 
 std::vector<RankDesk::Board> RankDesk::Demo() {
     std::vector<Board> boards;

@@ -8,6 +8,7 @@
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
+#include "realm/map/PlayerQueryDesk.h"
 #include "realm/net/Desk.h"
 
 namespace realm {
@@ -54,6 +55,10 @@ public:
     // the companion board 6, the time boards 21 and 27 (the player off board 21), and board 24,
     // which is empty.
     static std::vector<Board> Demo();
+
+    // The roles behind the boards' rows, once each, as the player query desk tells of them: a
+    // row tapped opens the player menu on a role the realm knows.
+    std::vector<PlayerQueryDesk::Player> Players() const;
 
     RankDesk() : boards_(Demo()) {}
     explicit RankDesk(std::vector<Board> boards) : boards_(std::move(boards)) {}

@@ -14,4 +14,9 @@ void RankOptions::AttachTo(GameServer& server, RankDesk& desk) const {
     desk.AttachTo(server);
 }
 
+void RankOptions::Introduce(const RankDesk& desk, PlayerQueryDesk& players) const {
+    if (!on) return;
+    for (const PlayerQueryDesk::Player& player : desk.Players()) players.AddPlayer(player);
+}
+
 }  // namespace realm

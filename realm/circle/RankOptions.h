@@ -19,6 +19,8 @@ struct RankOptions {
     bool Take(int& i, int argc, char** argv, std::string& error);
     // The desk on the server; nothing without the option.
     void AttachTo(GameServer& server, RankDesk& desk) const;
+    // The roles of the boards' rows made known to the player queries; nothing without the option.
+    void Introduce(const RankDesk& desk, PlayerQueryDesk& players) const;
 };
 
 }  // namespace realm

@@ -7,6 +7,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "realm/net/GameServer.h"
+#include "realm/net/RequestLines.h"
 
 namespace realm {
 
@@ -327,7 +328,7 @@ void CompanionDesk::OnRequest(GameServer& server, const Bytes& payload) {
             replies.push_back(DeadMessage(id, 0));
         }
     }
-    if (print) std::cout << "realm: companion request " << *command << " for " << id << std::endl;
+    if (print && RequestLines::Shown()) std::cout << "realm: companion request " << *command << " for " << id << std::endl;
     for (const Bytes& reply : replies) server.Send(reply);
 }
 

@@ -8,6 +8,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "realm/net/GameServer.h"
+#include "realm/net/RequestLines.h"
 #include "realm/world/SceneHandshake.h"
 
 namespace realm {
@@ -143,10 +144,12 @@ void IslandDesk::OnRequest(GameServer& server, const Bytes& payload) {
         }
     }
     if (print) {
-        std::cout << "realm: island request " << *command;
-        if (*command == In::CMD_KNIGHT_ISLAND_DRAW)
-            std::cout << " in chamber " << chamber << " with " << item;
-        std::cout << std::endl;
+        if (RequestLines::Shown()) {
+            std::cout << "realm: island request " << *command;
+            if (*command == In::CMD_KNIGHT_ISLAND_DRAW)
+                std::cout << " in chamber " << chamber << " with " << item;
+            std::cout << std::endl;
+        }
         if (!won.empty()) std::cout << won << std::endl;
     }
     for (const Bytes& reply : replies) server.Send(reply);

@@ -5,6 +5,7 @@
 
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
+#include "realm/net/RequestLines.h"
 #include "realm/team/TeamDesk.h"
 #include "realm/world/SceneHandshake.h"
 
@@ -113,7 +114,7 @@ void DungeonReadyRelay::OnPayload(GameServer& server, const Bytes& payload) {
             out.push_back({member.player.roleId, SceneHandshake::Teleport(moveTo->sceneId)});
             out.push_back({member.player.roleId, Entered(*dungeonId, moveTo->time)});
         }
-    if (print)
+    if (print && RequestLines::Shown())
         std::cout << "realm: dungeon ready request " << *id << " (" << payload.size() - 2 << " bytes)"
                   << std::endl;
     Deliver(server, peers, out);

@@ -130,13 +130,14 @@ Bytes EnhanceDesk::OneKeyReply(std::int32_t result, std::int32_t code, std::int3
 }
 
 void EnhanceDesk::AttachTo(GameServer& server) {
-    server.AddRoleEntry([this](GameServer& to, const Bytes&) {
+    server.AddRoleEntry([this](GameServer& to, const Bytes& request) {
         std::vector<std::pair<std::int32_t, Slot>> slots;
         std::vector<std::pair<std::int32_t, Stage>> stages;
         std::vector<Bytes> gains;
         {
             std::lock_guard lock(mutex_);
             now_ = initial_;
+            if (madeHere_ && madeHere_(to, request)) now_.slots = {};
             for (const auto& [itemId, count] : now_.materials)
                 if (std::optional<Bytes> gained = items_.Gain(itemId, count))
                     gains.push_back(std::move(*gained));
@@ -159,6 +160,11 @@ void EnhanceDesk::AttachTo(GameServer& server) {
               [this](GameServer& from, const Bytes& payload) { OnGem(from, payload); });
     server.On({ProtocolIn::CMD_STAGE_ACTIVE, ProtocolIn::CMD_STAGE_WASH, ProtocolIn::CMD_STAGE_WASH_SAVE},
               [this](GameServer& from, const Bytes& payload) { OnStage(from, payload); });
+}
+
+void EnhanceDesk::SetMadeHere(MadeHere madeHere) {
+    std::lock_guard lock(mutex_);
+    madeHere_ = std::move(madeHere);
 }
 
 std::vector<EnhanceDesk::Request> EnhanceDesk::Requests() const {

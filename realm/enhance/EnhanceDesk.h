@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -112,6 +113,10 @@ public:
         : items_(items), initial_(std::move(config)), now_(initial_) {}
 
     void AttachTo(GameServer& server);
+    // Tells, from a role login or creation, whether the role entering was made on this realm: such
+    // a role has strengthened nothing yet, and its slots start at level 0 without gems.
+    using MadeHere = std::function<bool(const GameServer& server, const Bytes& request)>;
+    void SetMadeHere(MadeHere madeHere);
     std::vector<Request> Requests() const;
 
     // The payloads, command id first.
@@ -148,6 +153,7 @@ private:
     ItemDesk& items_;
     const Config initial_;
     Config now_;
+    MadeHere madeHere_;
     std::vector<Request> requests_;
 };
 

@@ -1,4 +1,5 @@
 #include "realm/fashion/DressDesk.h"
+#include "realm/net/RequestLines.h"
 
 #include <iostream>
 #include <utility>
@@ -146,7 +147,7 @@ void DressDesk::OnRequest(GameServer& server, const Bytes& payload) {
     {
         std::lock_guard lock(mutex_);
         requests_.push_back({*roleId, *command, *id, *period});
-        if (print_)
+        if (print_ && RequestLines::Shown())
             std::cout << "realm: fashion request " << *command << " dress " << *id << " period " << *period
                       << std::endl;
         out = Answer(server, peer, *roleId, *command, *id, *period);

@@ -1,4 +1,5 @@
 #include "realm/friends/FriendDesk.h"
+#include "realm/net/RequestLines.h"
 
 #include <algorithm>
 #include <charconv>
@@ -381,7 +382,7 @@ void FriendDesk::OnRequest(GameServer& server, const Bytes& payload) {
             default:
                 break;
         }
-        if (print) std::cout << "realm: friend request " << command << std::endl;
+        if (print && RequestLines::Shown()) std::cout << "realm: friend request " << command << std::endl;
     } catch (const std::exception&) {
         return;
     }

@@ -1,4 +1,5 @@
 #include "realm/friends/MailDesk.h"
+#include "realm/net/RequestLines.h"
 
 #include <algorithm>
 #include <chrono>
@@ -122,7 +123,7 @@ void MailDesk::OnRequest(GameServer& server, const Bytes& payload) {
     } catch (const std::exception&) {
         return;
     }
-    if (print) std::cout << "realm: mail request " << command << std::endl;
+    if (print && RequestLines::Shown()) std::cout << "realm: mail request " << command << std::endl;
     for (const Bytes& answer : answers) server.Send(answer);
 }
 

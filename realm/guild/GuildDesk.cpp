@@ -1,4 +1,5 @@
 #include "realm/guild/GuildDesk.h"
+#include "realm/net/RequestLines.h"
 
 #include <algorithm>
 #include <ctime>
@@ -231,7 +232,7 @@ void GuildDesk::OnPayload(GameServer& server, const Bytes& payload) {
             answers = Answer(server, *id, payload);
         }
     }
-    if (print) std::cout << "realm: guild request " << *id << std::endl;
+    if (print && RequestLines::Shown()) std::cout << "realm: guild request " << *id << std::endl;
     for (const Bytes& answer : answers) server.Send(answer);
 }
 

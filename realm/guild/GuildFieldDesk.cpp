@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "core/net/ProtocolOut.h"
+#include "realm/net/RequestLines.h"
 #include "realm/world/SceneHandshake.h"
 
 namespace realm {
@@ -106,7 +107,7 @@ void GuildFieldDesk::OnPayload(GameServer& server, const Bytes& payload) {
         answers = Answer(peer, *id, payload);
         print = print_ && !answers.empty();
     }
-    if (print) std::cout << "realm: guild field request " << *id << std::endl;
+    if (print && RequestLines::Shown()) std::cout << "realm: guild field request " << *id << std::endl;
     for (const Bytes& answer : answers) server.Send(answer);
 }
 

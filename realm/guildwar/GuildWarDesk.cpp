@@ -12,6 +12,7 @@
 #include "realm/login/LoginDesk.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
+#include "realm/net/RequestLines.h"
 
 namespace realm {
 
@@ -64,7 +65,7 @@ void GuildWarDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes&) 
     {
         std::lock_guard lock(mutex_);
         heard_.push_back(id);
-        if (print_) std::cout << "realm: guild war request " << id << std::endl;
+        if (print_ && RequestLines::Shown()) std::cout << "realm: guild war request " << id << std::endl;
         using P = ProtocolOut;
         switch (id) {
             case ProtocolIn::CMD_GUILDBATTLEPRE_WAIT_ENTER: {

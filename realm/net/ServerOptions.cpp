@@ -17,6 +17,10 @@ bool ServerOptions::Port(const std::string& option, const std::string& text, std
 
 bool ServerOptions::Take(int& i, int argc, char** argv, std::string& error) {
     const std::string arg = argv[i];
+    if (arg == "--print-requests") {
+        printRequests = true;
+        return true;
+    }
     if (i + 1 >= argc) return false;
     if (arg == "--resources") {
         resources = argv[++i];

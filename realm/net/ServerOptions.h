@@ -13,6 +13,7 @@ namespace realm {
 struct ServerOptions {
     static constexpr const char* kUsage =
         "  --port N                 the game server listens on N (default: a port chosen by the system)\n"
+        "  --print-requests         print each request a desk reads, with its command id (and bytes)\n"
         "  --answer-for SECONDS     stop answering heartbeats after that long\n"
         "  --drop-at SECONDS --drop-for SECONDS\n"
         "                           SECONDS after the realm started, the game server closes every "
@@ -30,6 +31,7 @@ struct ServerOptions {
     double dropFor = -1;
     std::string resources;
     std::uint16_t resourcesPort = 0;
+    bool printRequests = false;
 
     // Takes the option at argv[i] with its value (advancing i); false when it is none of these.
     // A malformed value leaves `error` set.

@@ -1,3 +1,4 @@
+#include "realm/net/RequestLines.h"
 #include "realm/quests/QuestDesk.h"
 
 #include <algorithm>
@@ -239,7 +240,7 @@ void QuestDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 break;
         }
     }
-    if (print) std::cout << "realm: quest request " << *command << " [" << Hex(body) << "]" << std::endl;
+    if (print && RequestLines::Shown()) std::cout << "realm: quest request " << *command << " [" << Hex(body) << "]" << std::endl;
     for (const Bytes& answer : answers) server.Send(answer);
 }
 

@@ -1,3 +1,4 @@
+#include "realm/net/RequestLines.h"
 #include "realm/quests/RumorDesk.h"
 
 #include <algorithm>
@@ -150,7 +151,7 @@ void RumorDesk::OnPayload(GameServer& server, const Bytes& payload) {
             default:
                 break;
         }
-        if (print) std::cout << "realm: rumour request " << *command << " [" << Hex(body) << "]" << std::endl;
+        if (print && RequestLines::Shown()) std::cout << "realm: rumour request " << *command << " [" << Hex(body) << "]" << std::endl;
     }
     for (const Bytes& answer : answers) server.Send(answer);
 }

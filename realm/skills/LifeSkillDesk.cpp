@@ -1,3 +1,4 @@
+#include "realm/net/RequestLines.h"
 #include "realm/skills/LifeSkillDesk.h"
 
 #include <iostream>
@@ -156,7 +157,7 @@ void LifeSkillDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 break;
         }
     }
-    if (print) std::cout << "realm: life-skill request " << *id << std::endl;
+    if (print && RequestLines::Shown()) std::cout << "realm: life-skill request " << *id << std::endl;
     for (const Bytes& answer : answers) server.Send(answer);
 }
 

@@ -1,3 +1,4 @@
+#include "realm/net/RequestLines.h"
 #include "realm/skills/PracticeDesk.h"
 
 #include <iostream>
@@ -106,7 +107,7 @@ void PracticeDesk::OnPayload(GameServer& server, const Bytes& payload) {
             answers.push_back(Preview(state_));
         }
     }
-    if (print) std::cout << "realm: practice request " << *id << std::endl;
+    if (print && RequestLines::Shown()) std::cout << "realm: practice request " << *id << std::endl;
     for (const Bytes& answer : answers) server.Send(answer);
 }
 

@@ -1,3 +1,4 @@
+#include "realm/net/RequestLines.h"
 #include "realm/skills/SkillsDesk.h"
 
 #include <iostream>
@@ -184,7 +185,7 @@ void SkillsDesk::OnPayload(GameServer& server, const Bytes& payload) {
         }
         slots_.SetSlots(slots);
     }
-    if (print) std::cout << "realm: skill request " << *id << std::endl;
+    if (print && RequestLines::Shown()) std::cout << "realm: skill request " << *id << std::endl;
     for (const Bytes& answer : answers) server.Send(answer);
 }
 

@@ -1,3 +1,4 @@
+#include "realm/net/RequestLines.h"
 #include "realm/sworn/MentorDesk.h"
 
 #include <algorithm>
@@ -139,7 +140,7 @@ void MentorDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& pay
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(payload);
-        if (print_) std::cout << "realm: mentorship request " << id << std::endl;
+        if (print_ && RequestLines::Shown()) std::cout << "realm: mentorship request " << id << std::endl;
     }
     const std::int64_t role = sender.value_or(0);
     ByteArray in = BodyOf(payload);

@@ -1,3 +1,4 @@
+#include "realm/net/RequestLines.h"
 #include "realm/sworn/SwornDesk.h"
 
 #include <algorithm>
@@ -146,7 +147,7 @@ void SwornDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& payl
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(payload);
-        if (print_) std::cout << "realm: sworn request " << id << std::endl;
+        if (print_ && RequestLines::Shown()) std::cout << "realm: sworn request " << id << std::endl;
     }
     const std::int64_t role = sender.value_or(0);
     const std::optional<Group> held = Formed();

@@ -1,3 +1,4 @@
+#include "realm/net/RequestLines.h"
 #include "realm/team/TeamDesk.h"
 
 #include <algorithm>
@@ -521,7 +522,7 @@ void TeamDesk::OnPayload(GameServer& server, const Bytes& payload) {
         online_ = std::move(online);
         if (sender) Answer(*id, payload, *sender, out);
     }
-    if (print)
+    if (print && RequestLines::Shown())
         std::cout << "realm: team request " << *id << " (" << payload.size() - 2 << " bytes)" << std::endl;
     Deliver(server, out);
 }

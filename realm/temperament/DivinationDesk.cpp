@@ -1,3 +1,4 @@
+#include "realm/net/RequestLines.h"
 #include "realm/temperament/DivinationDesk.h"
 
 #include <iostream>
@@ -79,7 +80,7 @@ void DivinationDesk::OnRequest(GameServer& server, const Bytes& payload) {
                 break;
         }
     }
-    if (print) std::cout << "realm: divination request " << *command << " [" << Hex(body) << "]" << std::endl;
+    if (print && RequestLines::Shown()) std::cout << "realm: divination request " << *command << " [" << Hex(body) << "]" << std::endl;
     for (const Bytes& answer : answers) server.Send(answer);
 }
 

@@ -431,11 +431,9 @@ void RotateCamera::changeCameraDistance() {
     }
     if (CameraController* controller = CameraController::instance()) controller->setDistance(distance);
     if (!done) return;
-    host::UserLines::Say(std::string("camera: ") + StateName(distanceState) + " " + Decimal(distance));
-    if (distanceState == CameraDistanceType::near) {
-        host::UserLines::Say("camera: ON_ZOOMIN_CAMERA");
-        Notify(NotificationConstant::ON_ZOOMIN_CAMERA);
-    }
-    host::UserLines::Say("camera: CAMREA_DISTANCE_CHANGE");
+    // What the player sees: the view that the glide ends in, not the notifications it raises.
+    host::UserLines::Say(std::string("camera: the ") + StateName(distanceState) + " view, " +
+                         Decimal(distance) + " m from the hero");
+    if (distanceState == CameraDistanceType::near) Notify(NotificationConstant::ON_ZOOMIN_CAMERA);
     Notify(NotificationConstant::CAMREA_DISTANCE_CHANGE);
 }

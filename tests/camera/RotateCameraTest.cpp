@@ -2,9 +2,12 @@
 // and the joystick that blocks input.
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "camera/CameraSeams.h"
 #include "core/seam/SeamOverride.h"
+#include "host/log/UserLines.h"
 #include "tests/camera/CameraFixture.h"
 
 namespace {
@@ -49,6 +52,8 @@ TEST_F(RotateCameraTest, PinchesMoveThroughTheThreeStates) {
         bool mounted;
         float nearDistance;
     };
+    std::vector<std::string> lines;
+    host::UserLines::SetSink([&](const std::string& line) { lines.push_back(line); });
     for (const Case& c : {Case{"on foot", false, 2.0f}, Case{"mounted", true, 2.5f}}) {
         Hero& hero = TheHero();
         hero.isRidingHorse = c.mounted;
@@ -69,6 +74,10 @@ TEST_F(RotateCameraTest, PinchesMoveThroughTheThreeStates) {
         EXPECT_FLOAT_EQ(controller.getDistance(), c.nearDistance) << c.what;
         EXPECT_EQ(Heard(), (std::vector<std::string>{"ON_ZOOMIN_CAMERA", "CAMREA_DISTANCE_CHANGE"}))
             << c.what;
+        // Standard error tells the view the player now has, not the notifications.
+        ASSERT_FALSE(lines.empty()) << c.what;
+        EXPECT_EQ(lines.back(),
+                  std::string("camera: the near view, ") + (c.mounted ? "2.5" : "2") + " m from the hero");
 
         capture->ClearHeard();
         Pinch(-40);
@@ -89,6 +98,7 @@ TEST_F(RotateCameraTest, PinchesMoveThroughTheThreeStates) {
         host::Engine::DestroyImmediate(hero.GetGameObject());
         Frame(0.02);
     }
+    host::UserLines::ResetForTests();
 }
 
 TEST_F(RotateCameraTest, TheFashionMountTabAndTheWeddingAreaHoldTheZoom) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "LoginScreensFixture.h"
 #include "core/constants/NotificationConstant.h"
+#include "host/log/UserLines.h"
 #include "login/flow/LoginQueueMediator.h"
 #include "login/flow/YSDKLoginMediator.h"
 #include "ui/tips/ActivityIndicator.h"
@@ -23,6 +27,8 @@ protected:
 };
 
 TEST_F(LoginQueue, ThePanelShowsThePlayersAheadAndFollowsEachNewCount) {
+    std::vector<std::string> lines;
+    host::UserLines::SetSink([&](const std::string& line) { lines.push_back(line); });
     const std::pair<std::int32_t, std::string> cases[] = {
         {3, "前面有 3 玩家在等待登录，请稍候！"},
         {0, "前面有 0 玩家在等待登录，请稍候！"},
@@ -42,6 +48,13 @@ TEST_F(LoginQueue, ThePanelShowsThePlayersAheadAndFollowsEachNewCount) {
     // A panel already up takes the new count in the same frame.
     Say(NotificationConstant::SHOW_LOGIN_QUEUE, std::int32_t{7});
     EXPECT_EQ(Panel()->numText->text, "前面有 7 玩家在等待登录，请稍候！");
+    // Standard error follows the panel, once per count.
+    Say(NotificationConstant::SHOW_LOGIN_QUEUE, std::int32_t{7});
+    EXPECT_EQ(lines, (std::vector<std::string>{"login queue: 前面有 3 玩家在等待登录，请稍候！",
+                                               "login queue: 前面有 0 玩家在等待登录，请稍候！",
+                                               "login queue: 前面有 12345 玩家在等待登录，请稍候！",
+                                               "login queue: 前面有 7 玩家在等待登录，请稍候！"}));
+    host::UserLines::ResetForTests();
 }
 
 TEST_F(LoginQueue, ListedRolesCloseThePanel) {

@@ -62,10 +62,14 @@ TEST(RealmAreaOptions, TheServerTakesItsPortsSecondsAndResources) {
         {{"--drop-at", "soon"}, true, "--drop-at needs a number of seconds, not 'soon'"},
         {{"--drop-for", "-1"}, true, "--drop-for needs a number of seconds"},
         {{"--resources", "/tmp"}, true, ""},
+        {{"--print-requests"}, true, ""},
         {{"--port"}, false, ""},
         {{"--list-port", "1"}, false, ""},
     });
     realm::ServerOptions options;
+    EXPECT_FALSE(options.printRequests) << "a run prints no raw request lines unless asked";
+    TakeCase(options, {{"--print-requests"}, true, ""});
+    EXPECT_TRUE(options.printRequests);
     std::string error;
     options.dropAt = 5;
     EXPECT_FALSE(options.Check(error));
@@ -149,10 +153,11 @@ TEST(RealmAreaOptions, TheGameAreasTakeTheirFlagsAndValues) {
         {{"--island-won"}, false, ""},
         {{"--island-tokens"}, false, ""},
     });
-    RunAll<realm::TeamOptions>({{{"--team-demo"}, true, ""},
-                                {{"--team"}, false, ""},
-                                {{"--partner-answers", "refuse@2"}, true, ""},
-                                {{"--partner-answers", "maybe"}, true, "--partner-answers needs agree or refuse@S"}});
+    RunAll<realm::TeamOptions>(
+        {{{"--team-demo"}, true, ""},
+         {{"--team"}, false, ""},
+         {{"--partner-answers", "refuse@2"}, true, ""},
+         {{"--partner-answers", "maybe"}, true, "--partner-answers needs agree or refuse@S"}});
     RunAll<realm::ChatOptions>({
         {{"--voice-port", "70000"}, true, "--voice-port needs a port"},
         {{"--voice-faults", "upload:fail,download:long"}, true, ""},

@@ -111,7 +111,7 @@ public:
     float ReadFloat() { return std::bit_cast<float>(Little<std::uint32_t>()); }
     double ReadDouble() { return std::bit_cast<double>(Little<std::uint64_t>()); }
     // A count announcing more bytes than remain yields the bytes that remain. Ill-formed UTF-8
-    // becomes U+FFFD.
+    // becomes U+FFFD, and control characters are dropped (DecodeReceivedText).
     std::string ReadString() {
         const std::int16_t count = ReadShort();
         if (count < 0) ThrowNegativeText(count);
@@ -119,7 +119,7 @@ public:
         const std::size_t n = std::min(static_cast<std::size_t>(count), length_ - position_);
         const std::uint8_t* at = data_ + position_;
         position_ += n;
-        return DecodeUtf8({at, n});
+        return DecodeReceivedText({at, n});
     }
     std::vector<std::uint8_t> ReadBytes();
     // The low 32 bits of the first five groups, as a signed value; the ten-byte sign-extended form

@@ -232,3 +232,60 @@ std::string DecodeUtf8(std::span<const std::uint8_t> bytes) {
     flushRun(i);
     return text;
 }
+
+namespace {
+
+// Bytes below the blank, DEL, or the lead byte of U+0080..U+00BF (C1 is C2 80..C2 9F); the
+// exact test runs only where one of them is.
+inline bool maybeControl(std::uint8_t byte) { return byte < 0x20 || byte == 0x7F || byte == 0xC2; }
+
+inline bool wordMayHoldControl(std::uint64_t word) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    // A byte below 0x20, one of 0x7F, or one of 0xC2, found by the zero-byte trick.
+    const auto hasZero = [](std::uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
+    const bool below = ((word - ones * 0x20) & ~word & highs) != 0;
+    return below || hasZero(word ^ (ones * 0x7F)) || hasZero(word ^ (ones * 0xC2));
+}
+
+inline std::size_t controlLength(const std::string& text, std::size_t i) {
+    const auto byte = static_cast<std::uint8_t>(text[i]);
+    if (byte == 0x09 || byte == 0x0A || byte == 0x0D) return 0;
+    if (byte < 0x20 || byte == 0x7F) return 1;
+    if (byte == 0xC2 && i + 1 < text.size()) {
+        const auto next = static_cast<std::uint8_t>(text[i + 1]);
+        if (next >= 0x80 && next <= 0x9F) return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void DropControlCharacters(std::string& text) {
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    // Received texts nearly never hold one: eight bytes at a time until a candidate shows.
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (wordMayHoldControl(word)) break;
+    }
+    for (; i < n; ++i) {
+        if (maybeControl(static_cast<std::uint8_t>(text[i])) && controlLength(text, i) != 0) break;
+    }
+    if (i >= n) return;
+    std::size_t out = i;
+    while (i < n) {
+        if (const std::size_t length = controlLength(text, i)) {
+            i += length;
+            continue;
+        }
+        text[out++] = text[i++];
+    }
+    text.resize(out);
+}
+
+std::string DecodeReceivedText(std::span<const std::uint8_t> bytes) {
+    std::string text = DecodeUtf8(bytes);
+    DropControlCharacters(text);
+    return text;
+}

@@ -1,6 +1,7 @@
 #include "login/flow/LoginQueueMediator.h"
 
 #include "core/constants/NotificationConstant.h"
+#include "host/log/UserLines.h"
 #include "login/LoginUIPaths.h"
 #include "login/LoginViews.h"
 #include "login/flow/MwsdkGameHandler.h"
@@ -40,7 +41,10 @@ void LoginQueueMediator::showView(std::int32_t count) {
 void LoginQueueMediator::showLoginQueue(std::int32_t count) {
     LoginQueueView* view = view_.Get();
     if (!view || !view->numText) return;
-    view->numText->text = QueueText(count);
+    const std::string text = QueueText(count);
+    // Said once per place, as the player reads the panel count down.
+    if (view->numText->text != text) host::UserLines::Say("login queue: " + text);
+    view->numText->text = text;
 }
 
 void LoginQueueMediator::hideView() {

@@ -288,7 +288,9 @@ void BotProxy::OnBotState(std::int32_t state, std::int32_t turnsUsed, std::int32
                              std::to_string(todayLeftBotTime) + " bouts left");
         requestBotResponse();
     } else {
-        host::UserLines::Say("tavern: stopped, " + std::to_string(todayLeftBotTime) + " bouts left");
+        // Every role hears "not drinking" when it enters; only a bout that ends is news to the player.
+        if (inBot_)
+            host::UserLines::Say("tavern: stopped, " + std::to_string(todayLeftBotTime) + " bouts left");
         stopBotResponse();
     }
     NotifyFacade(N::UPDATE_BOT_TIME);

@@ -2,9 +2,11 @@
 
 #include <iostream>
 #include <mutex>
+#include <string>
 
 #include "base/log/DebugUtil.h"
 #include "base/log/Debuger.h"
+#include "host/log/ConsoleLine.h"
 #include "host/log/Log.h"
 
 namespace {
@@ -24,8 +26,16 @@ void LogConsole::Open(std::ostream& out) {
     subscription = host::Log::Subscribe(
         [&out](const std::string& message, const std::string& stackTrace, host::LogType type) {
             std::lock_guard lock(writing);
-            out << host::Log::TypeName(type) << ": " << message << '\n';
-            if (!stackTrace.empty()) out << stackTrace << '\n';
+            // One write for the line and its trace, control bytes shown (ConsoleLine).
+            std::string line(host::Log::TypeName(type));
+            line += ": ";
+            line += host::ConsoleLine::Escaped(message);
+            line += '\n';
+            if (!stackTrace.empty()) {
+                line += host::ConsoleLine::Escaped(stackTrace, true);
+                line += '\n';
+            }
+            out.write(line.data(), static_cast<std::streamsize>(line.size()));
             out.flush();
         });
 }

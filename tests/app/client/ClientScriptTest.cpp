@@ -548,6 +548,46 @@ TEST(ClientScriptTest, APickClicksTheCellShowingTheTextAmongCellsOfOneName) {
     TestReset::All();
 }
 
+// A screen built again beside the old one leaves two live objects at one path: the click's failure
+// says so and tells the two apart, rather than naming the path as covering itself.
+TEST(ClientScriptTest, AClickOnAPathOfTwoLiveObjectsSaysWhichWasFound) {
+    TestReset::All();
+    std::vector<std::string> said;
+    host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+    {
+        host::ManualClock clock;
+        host::Engine engine(clock);
+        host::Screen::ResetForTests();
+        host::EventSystem::ForgetPresses();
+        host::GameObject& canvas = PointerCanvas();
+        host::GameObject* buttons[2] = {};
+        for (host::GameObject*& button : buttons) {
+            button = &host::GameObject::Create("BtnBreach", &canvas);
+            button->AddComponent<host::RectTransform>().SetSizeDelta({100, 40});
+            button->AddComponent<host::Image>();
+            button->AddComponent<ClickLog>();
+        }
+        std::string error;
+        auto script = ClientScript::Parse("click Canvas/BtnBreach\n", error);
+        ASSERT_TRUE(script) << error;
+        ScriptRunner runner(std::move(*script));
+        runner.Start();
+        for (int i = 0; i < 30 && !runner.Failed() && !runner.Finished(); ++i) {
+            clock.Advance(1.0 / 30);
+            engine.Step();
+        }
+        EXPECT_TRUE(runner.Failed());
+        EXPECT_EQ(said,
+                  std::vector<std::string>{"script line 1: two live objects at Canvas/BtnBreach: the one "
+                                           "found (object " +
+                                           std::to_string(buttons[0]->GetInstanceID()) +
+                                           ") is covered by the other (object " +
+                                           std::to_string(buttons[1]->GetInstanceID()) + ")"});
+    }
+    host::UserLines::ResetForTests();
+    TestReset::All();
+}
+
 }  // namespace
 
 // The key step names a key the host reports; anything else is refused when the script is read.

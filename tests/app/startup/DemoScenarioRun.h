@@ -99,7 +99,8 @@ protected:
                                       (dir / "sign-in.json").string(),
                                       "--notice-eject",
                                       "--notice",
-                                      "欢迎=欢迎来到江湖，祝您游戏愉快！"};
+                                      "欢迎=欢迎来到江湖，祝您游戏愉快！",
+                                      "--print-requests"};
         for (const std::string& option : OptionsOf(scenario / "realm.options")) args.push_back(option);
         // A scenario that names a store channel's package starts from it, its Android side the
         // realm's scripted bridge, as scripts/run.sh does.

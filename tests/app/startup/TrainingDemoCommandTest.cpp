@@ -23,7 +23,7 @@ TEST_F(TrainingDemoCommand, TheScenarioShowsItsLinesInOrderAndEndsWell) {
         {
             "companions: the window shows tab 0 \"Tovan\", 4 companions",
             "companions: foster of 云中鹤",
-            "companions: 云中鹤 fostered: <color=#15b22b>810(+10)</color>/1200",
+            "companions: 云中鹤 fostered: 810(+10)/1200",
             "companions: breakthrough of 铁掌僧, 当前突破次数：0/3",
             "companions: foster of 铁掌僧",
             "companions: devour of 云中鹤, awakening <color=#17334b>0</color>, 觉醒上限Lv5, 1 candidates",

@@ -186,6 +186,36 @@ TEST(ByteArrayRead, TextsAroundTheEightByteStepsOfTheCheck) {
     }
 }
 
+TEST(ByteArrayRead, TextsLoseTheirControlCharacters) {
+    // A received name or chat line must not carry a terminal command, a cut-off NUL or an invisible
+    // byte into the client: C0 (but tab and line breaks), DEL and C1 go; the bytes around them stay.
+    struct Case {
+        const char* bytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"E5 9D 8F 1B 5B 32 4A", "坏[2J"},
+        {"61 00 62", "ab"},
+        {"00 01 1F 7F", ""},
+        {"61 09 62 0A 63 0D 0A", "a\tb\nc\r\n"},
+        {"61 C2 80 62 C2 9F 63 C2 A0", "abc\xC2\xA0"},
+        {"61 62 63 64 65 66 67 68 1B", "abcdefgh"},
+        {"1B 61 62 63 64 65 66 67 68 69 6A 6B 6C 6D 6E 6F 70", "abcdefghijklmnop"},
+        {"E4 B8 96 E7 95 8C 7F", "世界"},
+        // A malformed byte still becomes the replacement character, and a control next to it goes.
+        {"80 1B", "\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        const Bytes text = hex(c.bytes);
+        Bytes wire = {static_cast<std::uint8_t>(text.size()), 0};
+        wire.insert(wire.end(), text.begin(), text.end());
+        wire.push_back(0x2A);
+        ByteArray in(wire);
+        EXPECT_EQ(in.ReadString(), c.text) << c.bytes;
+        EXPECT_EQ(in.ReadByte(), 0x2A) << c.bytes;
+    }
+}
+
 TEST(ByteArrayRead, TextsRunningPastTheEndStopThere) {
     struct Case {
         const char* wire;

@@ -12,6 +12,7 @@
 #include "features/chat/ChatSeams.h"
 #include "features/items/model/ItemMessage.h"
 #include "features/items/model/ItemSeams.h"
+#include "host/log/UserLines.h"
 #include "hud/MainUISeams.h"
 #include "hud/chat/ChatBarSeams.h"
 #include "hud/skill/SkillAreaSeams.h"
@@ -134,6 +135,22 @@ TEST_F(TavernTest, AStateMessageSeatsTheDrinkerAndCountsTheBout) {
     // With drinks left the start continues the bout.
     bot().requestCostItem();
     EXPECT_EQ(Sent(), std::vector<Bytes>{Continue()});
+}
+
+// Every role hears "not drinking" as it enters the world: standard error tells only a bout that
+// starts or ends.
+TEST_F(TavernTest, StandardErrorTellsABoutsStartAndEndNotTheStateAtEntry) {
+    std::vector<std::string> lines;
+    host::UserLines::SetSink([&](const std::string& line) { lines.push_back(line); });
+    HeroAt(201003, {8, 0, 8});
+    GiveWine(2);
+    State(2, 1, 0, kSelf);
+    EXPECT_TRUE(lines.empty());
+    State(1, 1, 0, kSelf);
+    State(2, 1, 1, kSelf);
+    EXPECT_EQ(lines, (std::vector<std::string>{"tavern: drinking, 3 drinks and 1 bouts left",
+                                               "tavern: stopped, 1 bouts left"}));
+    host::UserLines::ResetForTests();
 }
 
 TEST_F(TavernTest, TheDrinkersListKeepsEachRoleOnceAndDropsTheLeaver) {

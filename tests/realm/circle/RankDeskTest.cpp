@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "realm/circle/RankDesk.h"
+#include "realm/circle/RankOptions.h"
+#include "realm/map/PlayerQueryDesk.h"
 #include "realm/net/GameServer.h"
 #include "tests/realm/RawClient.h"
 
@@ -73,6 +75,38 @@ TEST(RankDeskTest, EachBoardAndFilterIsAnsweredWithItsRowsAndRoleQueriesAreRecor
     EXPECT_EQ(desk.Requests(),
               (std::vector<RankDesk::Request>{{1, 1, 1}, {1, 3, 1}, {24, 0, 0}, {99, 0, 0}}));
     EXPECT_EQ(desk.RoleQueries(), (std::vector<std::int64_t>{9001}));
+}
+
+// A row tapped opens the player menu on its role: with the leaderboards on, the player queries know
+// every role of the boards, once each, and answer it rather than "deleted".
+TEST(RankDeskTest, TheRolesOfTheRowsAreKnownToThePlayerQueries) {
+    const RankDesk desk;
+    const std::vector<realm::PlayerQueryDesk::Player> players = desk.Players();
+    ASSERT_EQ(players.size(), 5u);
+    EXPECT_EQ(players[1].id, 9002);
+    EXPECT_EQ(players[1].name, "唐小糖");
+    EXPECT_EQ(players[1].camp, 2);
+    EXPECT_EQ(players[1].clan, 2);
+    EXPECT_EQ(players[1].level, 58);
+
+    realm::GameServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    realm::PlayerQueryDesk queries;
+    realm::RankOptions off;
+    off.Introduce(desk, queries);
+    realm::RankOptions on;
+    on.on = true;
+    on.Introduce(desk, queries);
+    queries.AttachTo(server);
+    test::RawGameClient client(server.Port());
+    // 1102 for role 9002 (0x232A).
+    client.Send({0x00, 0x00, 0x00, 0x0A, 0x4E, 0x04, 0x2A, 0x23, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00});
+    const Bytes answer = client.ReadFrame();
+    ASSERT_GT(answer.size(), 4u);
+    EXPECT_EQ(Bytes(answer.begin() + 4, answer.end()), realm::PlayerQueryDesk::Answer(9002, players[1]));
+    EXPECT_NE(Bytes(answer.begin() + 4, answer.end()), realm::PlayerQueryDesk::Answer(9002, std::nullopt));
+    server.Stop();
 }
 
 }  // namespace

@@ -84,6 +84,17 @@ TEST_F(LogGateTest, TheConsoleOpensBothGatesAndCopiesEveryLine) {
     EXPECT_EQ(out.str().find("host line"), std::string::npos);
 }
 
+TEST_F(LogGateTest, TheConsoleShowsControlBytesAndWritesEachMessageWhole) {
+    std::ostringstream out;
+    LogConsole::Open(out);
+    host::Log::Info("chat: [世界] 坏\x1b[2J\x7f");
+    host::Log::Write(host::LogType::Exception, std::string("name\0cut\nforged", 15), "at A\nat B\x1b");
+    EXPECT_EQ(out.str(),
+              "Log: chat: [世界] 坏\\x1b[2J\\x7f\n"
+              "Exception: name\\0cut\\nforged\nat A\nat B\\x1b\n");
+    LogConsole::Close();
+}
+
 TEST(KeyboardManagerTest, KeysRegisterOnceAndNeverFire) {
     KeyboardManager::ResetForTests();
     int fired = 0;

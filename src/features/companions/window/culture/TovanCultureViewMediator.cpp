@@ -24,6 +24,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
 #include "role/ResourcePointProxy.h"
 #include "role/screens/ScreenParts.h"
@@ -79,6 +80,11 @@ void Show(host::GameObject* object, bool shown) {
 template <class W>
 void Show(W* widget, bool shown) {
     if (widget) widget->GetGameObject().SetActive(shown);
+}
+
+// A label as the player reads it, for standard error: its colours are for the screen.
+std::string Reads(const host::Text* label) {
+    return label ? host::RichText(label->text, 1, 0).PlainText() : std::string();
 }
 
 std::string Colored(const char* color, const std::string& value) {
@@ -319,9 +325,8 @@ void TovanCultureViewMediator::BeforeFoster() {
     for (std::size_t i = 0; i < TovanCultureView::kAptitudes; ++i)
         SetAptitude(tab->values[i], tab->bars[i], tab->barBackgrounds[i], vo.*kAptitudes[i].cur, 0,
                     vo.*kAptitudes[i].max, AptitudeMode::BeforeFoster);
-    host::UserLines::Say("companions: foster of " + vo.name + ", " +
-                         (tab->CultureCount ? tab->CultureCount->text : std::string()) + ", price " +
-                         (tab->CultureOnePrice ? tab->CultureOnePrice->text : std::string()));
+    host::UserLines::Say("companions: foster of " + vo.name + ", " + Reads(tab->CultureCount) + ", price " +
+                         Reads(tab->CultureOnePrice));
 }
 
 void TovanCultureViewMediator::AfterFoster() {
@@ -333,7 +338,7 @@ void TovanCultureViewMediator::AfterFoster() {
     for (std::size_t i = 0; i < TovanCultureView::kAptitudes; ++i) {
         SetAptitude(tab->values[i], tab->bars[i], tab->barBackgrounds[i], vo.*kAptitudes[i].cur,
                     vo.*kAptitudes[i].last, vo.*kAptitudes[i].max, AptitudeMode::AfterFoster);
-        rows += (i ? " " : "") + (tab->values[i] ? tab->values[i]->text : std::string());
+        rows += (i ? " " : "") + Reads(tab->values[i]);
     }
     host::UserLines::Say("companions: " + vo.name + " fostered: " + rows);
 }
@@ -373,7 +378,6 @@ void TovanCultureViewMediator::BreachPanel() {
         SetAptitude(tab->values[i], tab->bars[i], tab->barBackgrounds[i], vo.*kAptitudes[i].cur, 0,
                     vo.*kAptitudes[i].max + raise, AptitudeMode::BreakPreview);
     }
-    host::UserLines::Say("companions: breakthrough of " + vo.name + ", " +
-                         (tab->BreachCount ? tab->BreachCount->text : std::string()) + ", fragments " +
-                         (tab->BreachsMaterialCount ? tab->BreachsMaterialCount->text : std::string()));
+    host::UserLines::Say("companions: breakthrough of " + vo.name + ", " + Reads(tab->BreachCount) +
+                         ", fragments " + Reads(tab->BreachsMaterialCount));
 }
