@@ -1,4 +1,5 @@
 #include "realm/sworn/SwornDesk.h"
+#include "realm/net/NameRule.h"
 
 #include <algorithm>
 #include <exception>
@@ -209,6 +210,10 @@ void SwornDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& payl
                 const std::vector<std::int64_t> ids = Ids(in, in.ReadShort());
                 const std::string name = in.ReadString();
                 const std::int32_t state = in.ReadByte();
+                if (IsIllegalName(name)) {
+                    server.Send(IllegalNameAlert());
+                    break;
+                }
                 Formation(server, role, Group{kNewGroupId, name, {}, 0, ids}, state, false);
                 break;
             }
@@ -226,6 +231,10 @@ void SwornDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& payl
                 const std::string name = in.ReadString();
                 const std::int32_t state = in.ReadByte();
                 if (!held) break;
+                if (IsIllegalName(name)) {
+                    server.Send(IllegalNameAlert());
+                    break;
+                }
                 Group renamed = *held;
                 renamed.name = name;
                 if (state == 1) SetGroup(renamed);
