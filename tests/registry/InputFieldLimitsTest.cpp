@@ -32,6 +32,7 @@
 #include "features/guild/notice/GangNoticeView.h"
 #include "features/guild/window/GangView.h"
 #include "features/marriage/invitation/MarryInvitationView.h"
+#include "features/shops/commerce/CommercePanels.h"
 #include "features/shops/commerce/CommerceView.h"
 #include "features/shops/mall/StoreView.h"
 #include "features/shops/market/ShelvesView.h"
@@ -51,8 +52,6 @@
 #include "login/flow/UserLoginMediator.h"
 #include "login/roles/ChangeNameMediator.h"
 #include "login/roles/CreateRoleView.h"
-#include "map/devtools/GMView.h"
-#include "map/devtools/SendRequestView.h"
 #include "settings/elf/ElfView.h"
 #include "settings/elf/Panel_RelationGM_elfView.h"
 #include "settings/personal/Setting_CouponPanel.h"
@@ -60,7 +59,11 @@
 #include "ui/screen/UiFixture.h"
 #include "ui/view/DeclaredCell.h"
 #include "ui/view/InputLimit.h"
+#if CLIENT_DEV_TOOLS
+#include "map/devtools/GMView.h"
+#include "map/devtools/SendRequestView.h"
 #include "world/devtools/SetMonsterView.h"
+#endif
 
 namespace {
 
@@ -87,13 +90,11 @@ FieldRow Field(const char* header, const char* member) {
     return {header, member, &Made<Member>};
 }
 
-// The trade window declares its count field by path, for a part that binds it later.
+// The trade window declares its count field by path, for the part that binds it.
 host::InputField& CommerceCount(host::GameObject& parent) {
     CommerceView& view = host::GameObject::Create("Owner", &parent).AddComponent<CommerceView>();
-    view.DeclareWidgets();
-    host::GameObject* at = &view.GetGameObject();
-    for (const char* name : {"Panel_Right", "Panel_NotNull", "InputField_Num"}) at = at->FindChild(name);
-    return *at->GetComponent<host::InputField>();
+    view.BindParts();
+    return *view.Panel_Right->InputField_Num;
 }
 
 std::vector<FieldRow> Table() {
@@ -150,21 +151,6 @@ std::vector<FieldRow> Table() {
         Field<&UserLoginView::inputFieldPassword>("login/flow/UserLoginMediator.h", "inputFieldPassword"),
         Field<&ChangeNameView::Input_Name>("login/roles/ChangeNameMediator.h", "Input_Name"),
         Field<&CreateRoleView::InputField_Name>("login/roles/CreateRoleView.h", "InputField_Name"),
-        Field<&GMView::commandInputField>("map/devtools/GMView.h", "commandInputField"),
-        Field<&GMView::itemInputField>("map/devtools/GMView.h", "itemInputField"),
-        Field<&GMView::itemNumInputField>("map/devtools/GMView.h", "itemNumInputField"),
-        Field<&GMView::taskInputField>("map/devtools/GMView.h", "taskInputField"),
-        Field<&GMView::monsterInputField>("map/devtools/GMView.h", "monsterInputField"),
-        Field<&GMView::sceneInputField>("map/devtools/GMView.h", "sceneInputField"),
-        Field<&GMView::dungeonInputField>("map/devtools/GMView.h", "dungeonInputField"),
-        Field<&GMView::hourInputField>("map/devtools/GMView.h", "hourInputField"),
-        Field<&GMView::minuteInputField>("map/devtools/GMView.h", "minuteInputField"),
-        Field<&GMView::secondInputField>("map/devtools/GMView.h", "secondInputField"),
-        Field<&GMView::yearInputField>("map/devtools/GMView.h", "yearInputField"),
-        Field<&GMView::monthInputField>("map/devtools/GMView.h", "monthInputField"),
-        Field<&GMView::dayInputField>("map/devtools/GMView.h", "dayInputField"),
-        Field<&SendRequestView::requestInputField>("map/devtools/SendRequestView.h", "requestInputField"),
-        Field<&SendRequestView::paramNum>("map/devtools/SendRequestView.h", "paramNum"),
         Field<&ElfView::InputField_Question>("settings/elf/ElfView.h", "InputField_Question"),
         Field<&Panel_RelationGM_elfView::title>("settings/elf/Panel_RelationGM_elfView.h", "title"),
         Field<&Panel_RelationGM_elfView::describe>("settings/elf/Panel_RelationGM_elfView.h", "describe"),
@@ -173,22 +159,41 @@ std::vector<FieldRow> Table() {
         Field<&Setting_CouponPanel::input>("settings/personal/Setting_CouponPanel.h", "input"),
         Field<&Setting_PersonagePanel::InputField_Name>("settings/personal/Setting_PersonagePanel.h",
                                                         "InputField_Name"),
-        Field<&SetMonsterView::Monsterid>("world/devtools/SetMonsterView.h", "Monsterid"),
-        Field<&SetMonsterView::Priority>("world/devtools/SetMonsterView.h", "Priority"),
-        Field<&SetMonsterView::DalayEnter>("world/devtools/SetMonsterView.h", "DalayEnter"),
-        Field<&SetMonsterView::DirectTrigger>("world/devtools/SetMonsterView.h", "DirectTrigger"),
-        Field<&SetMonsterView::Groupid>("world/devtools/SetMonsterView.h", "Groupid"),
-        Field<&SetMonsterView::Interval>("world/devtools/SetMonsterView.h", "Interval"),
-        Field<&SetMonsterView::Rotate>("world/devtools/SetMonsterView.h", "Rotate"),
-        Field<&SetMonsterView::MonsterNum>("world/devtools/SetMonsterView.h", "MonsterNum"),
-        Field<&SetMonsterView::MonsterRange>("world/devtools/SetMonsterView.h", "MonsterRange"),
-        Field<&SetMonsterView::Tag>("world/devtools/SetMonsterView.h", "Tag"),
-        Field<&SetMonsterView::ActiveRangeSize>("world/devtools/SetMonsterView.h", "ActiveRangeSize"),
-        Field<&SetMonsterView::AiBehaviour>("world/devtools/SetMonsterView.h", "AiBehaviour"),
-        Field<&SetMonsterView::Pathname>("world/devtools/SetMonsterView.h", "Pathname"),
-        Field<&SetMonsterView::PathType>("world/devtools/SetMonsterView.h", "PathType"),
     };
     rows.push_back({"features/shops/commerce/CommercePanels.h", "InputField_Num", &CommerceCount});
+#if CLIENT_DEV_TOOLS
+    rows.push_back(Field<&GMView::commandInputField>("map/devtools/GMView.h", "commandInputField"));
+    rows.push_back(Field<&GMView::itemInputField>("map/devtools/GMView.h", "itemInputField"));
+    rows.push_back(Field<&GMView::itemNumInputField>("map/devtools/GMView.h", "itemNumInputField"));
+    rows.push_back(Field<&GMView::taskInputField>("map/devtools/GMView.h", "taskInputField"));
+    rows.push_back(Field<&GMView::monsterInputField>("map/devtools/GMView.h", "monsterInputField"));
+    rows.push_back(Field<&GMView::sceneInputField>("map/devtools/GMView.h", "sceneInputField"));
+    rows.push_back(Field<&GMView::dungeonInputField>("map/devtools/GMView.h", "dungeonInputField"));
+    rows.push_back(Field<&GMView::hourInputField>("map/devtools/GMView.h", "hourInputField"));
+    rows.push_back(Field<&GMView::minuteInputField>("map/devtools/GMView.h", "minuteInputField"));
+    rows.push_back(Field<&GMView::secondInputField>("map/devtools/GMView.h", "secondInputField"));
+    rows.push_back(Field<&GMView::yearInputField>("map/devtools/GMView.h", "yearInputField"));
+    rows.push_back(Field<&GMView::monthInputField>("map/devtools/GMView.h", "monthInputField"));
+    rows.push_back(Field<&GMView::dayInputField>("map/devtools/GMView.h", "dayInputField"));
+    rows.push_back(
+        Field<&SendRequestView::requestInputField>("map/devtools/SendRequestView.h", "requestInputField"));
+    rows.push_back(Field<&SendRequestView::paramNum>("map/devtools/SendRequestView.h", "paramNum"));
+    rows.push_back(Field<&SetMonsterView::Monsterid>("world/devtools/SetMonsterView.h", "Monsterid"));
+    rows.push_back(Field<&SetMonsterView::Priority>("world/devtools/SetMonsterView.h", "Priority"));
+    rows.push_back(Field<&SetMonsterView::DalayEnter>("world/devtools/SetMonsterView.h", "DalayEnter"));
+    rows.push_back(Field<&SetMonsterView::DirectTrigger>("world/devtools/SetMonsterView.h", "DirectTrigger"));
+    rows.push_back(Field<&SetMonsterView::Groupid>("world/devtools/SetMonsterView.h", "Groupid"));
+    rows.push_back(Field<&SetMonsterView::Interval>("world/devtools/SetMonsterView.h", "Interval"));
+    rows.push_back(Field<&SetMonsterView::Rotate>("world/devtools/SetMonsterView.h", "Rotate"));
+    rows.push_back(Field<&SetMonsterView::MonsterNum>("world/devtools/SetMonsterView.h", "MonsterNum"));
+    rows.push_back(Field<&SetMonsterView::MonsterRange>("world/devtools/SetMonsterView.h", "MonsterRange"));
+    rows.push_back(Field<&SetMonsterView::Tag>("world/devtools/SetMonsterView.h", "Tag"));
+    rows.push_back(
+        Field<&SetMonsterView::ActiveRangeSize>("world/devtools/SetMonsterView.h", "ActiveRangeSize"));
+    rows.push_back(Field<&SetMonsterView::AiBehaviour>("world/devtools/SetMonsterView.h", "AiBehaviour"));
+    rows.push_back(Field<&SetMonsterView::Pathname>("world/devtools/SetMonsterView.h", "Pathname"));
+    rows.push_back(Field<&SetMonsterView::PathType>("world/devtools/SetMonsterView.h", "PathType"));
+#endif
     return rows;
 }
 
@@ -256,6 +261,9 @@ TEST_F(InputFieldLimitsTest, TheTableNamesEveryFieldTheScreensDeclare) {
         text << in.rdbuf();
         const std::string body = text.str();
         const std::string header = std::filesystem::relative(entry.path(), src).generic_string();
+#if !CLIENT_DEV_TOOLS
+        if (body.find("#if CLIENT_DEV_TOOLS") != std::string::npos) continue;
+#endif
         for (std::sregex_iterator it(body.begin(), body.end(), member), end; it != end; ++it) {
             const std::string name = header + " " + (*it)[1].str();
             if (!listed.count(name)) missing.push_back(name);

@@ -7,6 +7,7 @@
 #include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Canvas.h"
+#include "host/widgets/EventSystem.h"
 #include "host/widgets/RectTransform.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/ObjectPath.h"
@@ -166,11 +167,15 @@ constexpr float kRowStep = 54;
 constexpr float kTopMargin = 36;
 constexpr float kColumns[] = {0, 260, -260, 520, -520};
 
+int Rows(float screenHeight) {
+    return std::max(1, static_cast<int>((screenHeight - kTopMargin + kRowStep - kSlotHeight) / kRowStep));
+}
+
+int SlotCount(float screenHeight) { return Rows(screenHeight) * static_cast<int>(std::size(kColumns)); }
+
 glm::vec2 SlotOffset(int slot, float screenHeight) {
-    const int rows =
-        std::max(1, static_cast<int>((screenHeight - kTopMargin + kRowStep - kSlotHeight) / kRowStep));
-    constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
-    const int wrapped = slot % (rows * kColumnCount);
+    const int rows = Rows(screenHeight);
+    const int wrapped = slot % SlotCount(screenHeight);
     // From the screen's top centre.
     return {kColumns[wrapped / rows], -kTopMargin - kRowStep * static_cast<float>(wrapped % rows)};
 }
@@ -191,8 +196,17 @@ host::GameObject& BaseUIView::DeclareObject(std::string_view path) {
         if (screen && under) {
             // On the screen wherever the view's own rectangle lies: a view larger than the screen,
             // or one moved off its centre, still shows them all.
+            // A slot that something already shown takes (the parts of the screen the view opens
+            // over, or of a view that holds this one) is passed over while a free one remains.
             const host::Rect whole = screen->WorldRect();
-            const glm::vec2 at = glm::vec2(whole.center().x, whole.max().y) + SlotOffset(slot, whole.size.y);
+            const glm::vec2 top(whole.center().x, whole.max().y);
+            glm::vec2 at = top + SlotOffset(slot, whole.size.y);
+            for (int k = 0, count = SlotCount(whole.size.y); k < count; ++k) {
+                const glm::vec2 free = top + SlotOffset(slot + k, whole.size.y);
+                if (!host::EventSystem::RaycastAll(free).empty()) continue;
+                at = free;
+                break;
+            }
             rect.SetAnchoredPosition(at - under->WorldRect().center());
             return;
         }
