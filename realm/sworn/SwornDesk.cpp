@@ -210,7 +210,8 @@ void SwornDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& payl
                 const std::vector<std::int64_t> ids = Ids(in, in.ReadShort());
                 const std::string name = in.ReadString();
                 const std::int32_t state = in.ReadByte();
-                if (IsIllegalName(name)) {
+                // A provisional order names no group yet; a named or final one is held to the rule.
+                if ((!name.empty() || state == 1) && IsIllegalName(name)) {
                     server.Send(IllegalNameAlert());
                     break;
                 }
