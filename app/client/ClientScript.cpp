@@ -224,8 +224,15 @@ void Fail(ScriptRunner::State& state, const ScriptStep& step, const std::string&
     state.failed = true;
 }
 
+std::string ScreenPoint(glm::vec2 point) {
+    std::ostringstream text;
+    text << "(" << point.x << ", " << point.y << ")";
+    return text.str();
+}
+
 std::string Missed(const host::UiDriver::Outcome& outcome, const std::string& path) {
     if (!outcome.found) return "no active object at " + path;
+    if (outcome.offScreen) return path + " lies off the screen, at " + ScreenPoint(outcome.point);
     // Two live objects at one path (a screen rebuilt beside the old one): the ids tell which is which.
     if (!outcome.hitPath.empty() && outcome.hitPath == path)
         return "two live objects at " + path + ": the one found (object " + std::to_string(outcome.foundId) +
@@ -558,6 +565,11 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                     }
                     const glm::vec3 screen = camera->WorldToScreenPoint(glm::vec3(step.dx, 0, step.dy));
                     point = glm::vec2(screen.x, screen.y);
+                }
+                // No finger reaches a point off the screen, as none reaches a covered one.
+                if (host::UiDriver::OffScreen(point)) {
+                    Fail(*state, step, "the point " + ScreenPoint(point) + " lies off the screen");
+                    co_return;
                 }
                 if (const std::string cover = CoverOf(point); !cover.empty()) {
                     Fail(*state, step, "the world at " + Point(step) + " is covered by " + cover);

@@ -7,6 +7,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/CodePoints.h"
+#include "host/widgets/InputFieldLimit.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/TextMetrics.h"
 
@@ -159,7 +160,22 @@ std::string Slider::Describe() const {
     return "value=" + std::string(text, ec == std::errc() ? end : text);
 }
 
+namespace {
+int defaultCharacterLimit = 0;
+}  // namespace
+
+void SetDefaultCharacterLimit(int limit) { defaultCharacterLimit = limit > 0 ? limit : 0; }
+
+int DefaultCharacterLimit() { return defaultCharacterLimit; }
+
+int EffectiveCharacterLimit(const InputField& field) {
+    const int own = field.characterLimit > 0 ? field.characterLimit : 0;
+    if (defaultCharacterLimit == 0) return own;
+    return own == 0 ? defaultCharacterLimit : std::min(own, defaultCharacterLimit);
+}
+
 std::string InputField::Filter(const std::string& text) const {
+    const int limit = EffectiveCharacterLimit(*this);
     std::string kept;
     std::string::size_type at = 0;
     std::size_t count = 0;
@@ -187,7 +203,7 @@ std::string InputField::Filter(const std::string& text) const {
                 break;
         }
         if (!allowed) continue;
-        if (characterLimit > 0 && count >= static_cast<std::size_t>(characterLimit)) break;
+        if (limit > 0 && count >= static_cast<std::size_t>(limit)) break;
         kept.append(text, begin, at - begin);
         ++count;
     }

@@ -6,6 +6,7 @@
 #include "host/physics/Colliders.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Screen.h"
 #include "host/widgets/PhysicsRaycaster.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RenderTexture.h"
@@ -41,7 +42,27 @@ glm::vec2 CentreOf(const GameObject& object) {
     return glm::vec2(object.GetTransform().Position());
 }
 
+// The outcome of a press the driver does not make: the point lies off the screen.
+UiDriver::Outcome OffScreenAt(glm::vec2 canvasPoint) {
+    UiDriver::Outcome outcome;
+    outcome.found = true;
+    outcome.offScreen = true;
+    outcome.point = EventSystem::CanvasToScreen(canvasPoint);
+    return outcome;
+}
+
+bool OffScreenCanvas(glm::vec2 canvasPoint) {
+    return UiDriver::OffScreen(EventSystem::CanvasToScreen(canvasPoint));
+}
+
 }  // namespace
+
+bool UiDriver::OffScreen(glm::vec2 screen) {
+    const auto width = static_cast<float>(Screen::width());
+    const auto height = static_cast<float>(Screen::height());
+    if (width <= 0 || height <= 0) return false;
+    return screen.x < 0 || screen.y < 0 || screen.x > width || screen.y > height;
+}
 
 UiDriver::Outcome UiDriver::Click(std::string_view path) {
     GameObject* target = GameObject::Find(path);
@@ -51,7 +72,9 @@ UiDriver::Outcome UiDriver::Click(std::string_view path) {
 
 UiDriver::Outcome UiDriver::Click(GameObject& target) {
     if (!target.ActiveInHierarchy()) return {};
-    return Judge(target, EventSystem::Click(CentreOf(target)));
+    const glm::vec2 at = CentreOf(target);
+    if (OffScreenCanvas(at)) return OffScreenAt(at);
+    return Judge(target, EventSystem::Click(at));
 }
 
 UiDriver::Outcome UiDriver::MultiClick(std::string_view path, int count) {
@@ -65,13 +88,16 @@ UiDriver::Outcome UiDriver::Drag(std::string_view path, glm::vec2 delta, int ste
     GameObject* target = GameObject::Find(path);
     if (!target || !target->ActiveInHierarchy()) return {};
     const glm::vec2 from = CentreOf(*target);
+    if (OffScreenCanvas(from)) return OffScreenAt(from);
     return Judge(*target, EventSystem::Drag(from, from + delta, steps));
 }
 
 UiDriver::Outcome UiDriver::Scroll(std::string_view path, glm::vec2 delta) {
     GameObject* target = GameObject::Find(path);
     if (!target || !target->ActiveInHierarchy()) return {};
-    return Judge(*target, EventSystem::Scroll(CentreOf(*target), delta));
+    const glm::vec2 at = CentreOf(*target);
+    if (OffScreenCanvas(at)) return OffScreenAt(at);
+    return Judge(*target, EventSystem::Scroll(at, delta));
 }
 
 UiDriver::Outcome UiDriver::Type(std::string_view path, const std::string& text) {
@@ -89,6 +115,10 @@ UiDriver::Outcome UiDriver::Type(std::string_view path, const std::string& text)
 
 UiDriver::TapOutcome UiDriver::Tap(glm::vec2 screen) {
     TapOutcome outcome;
+    if (OffScreen(screen)) {
+        outcome.offScreen = true;
+        return outcome;
+    }
     if (!EventSystem::IsOverWidget(screen)) {
         Input::ClickMouse(0, screen);
         outcome.toWorld = true;
@@ -113,7 +143,9 @@ bool Related(const GameObject* pressed, GameObject& target) {
 UiDriver::Outcome UiDriver::Press(std::string_view path, glm::vec2 offset, int pointerId) {
     GameObject* target = GameObject::Find(path);
     if (!target || !target->ActiveInHierarchy()) return {};
-    const EventSystem::Result result = EventSystem::Press(CentreOf(*target) + offset, pointerId);
+    const glm::vec2 at = CentreOf(*target) + offset;
+    if (OffScreenCanvas(at)) return OffScreenAt(at);
+    const EventSystem::Result result = EventSystem::Press(at, pointerId);
     Outcome outcome;
     outcome.found = true;
     outcome.foundId = target->GetInstanceID();

@@ -13,15 +13,18 @@ class GameObject;
 
 // Operates the screens as a player would, on widgets found by path ("CanvasLayers/Game/LoginPanel/
 // BtnLogin"): a click lands at the centre of the widget's rectangle and goes through the hit test,
-// so a widget covered by another one is not reached. A 3D object with a collider, seen through a
+// so a widget covered by another one is not reached, nor one whose centre lies off the screen, where
+// no finger can press. A 3D object with a collider, seen through a
 // camera with a PhysicsRaycaster, is clicked at the centre of its collider as that camera shows it,
 // whether or not it carries a rectangle.
 class UiDriver {
 public:
     struct Outcome {
-        bool found = false;    // the path named an active object
-        bool reached = false;  // the event was handled by that object or one under it
-        std::string hitPath;   // what the pointer hit instead, when not reached
+        bool found = false;      // the path named an active object
+        bool reached = false;    // the event was handled by that object or one under it
+        std::string hitPath;     // what the pointer hit instead, when not reached
+        bool offScreen = false;  // the point lies off the screen: nothing was pressed
+        glm::vec2 point{0, 0};   // the screen point of the press (pixels from the bottom left)
         // The instance ids of the object the path named and of the one hit instead (0 for none):
         // they tell two live objects at one path apart.
         long long foundId = 0;
@@ -45,11 +48,13 @@ public:
     // A tap at a screen point (pixels from the bottom left), as a finger would make it: a widget
     // under the point takes it as a click there; a point no widget takes reaches the world as a
     // mouse click at that screen point (Input::ClickMouse: down during the next frame step, up
-    // during the one after), for the world to read the pointer in its own frame work.
+    // during the one after), for the world to read the pointer in its own frame work. A point off
+    // the screen is not tapped.
     struct TapOutcome {
-        bool toWorld = false;  // no widget took it: the world's pointer got it
-        std::string hitPath;   // the widget that took it, when one did
-        bool handled = false;  // that widget, or one above it, handled the click
+        bool offScreen = false;  // the point lies off the screen: nothing was tapped
+        bool toWorld = false;    // no widget took it: the world's pointer got it
+        std::string hitPath;     // the widget that took it, when one did
+        bool handled = false;    // that widget, or one above it, handled the click
     };
     static TapOutcome Tap(glm::vec2 screen);
 
@@ -65,6 +70,10 @@ public:
     // that long-press components see the press last while frames run. Without an engine the
     // release follows at once.
     static Outcome Hold(std::string_view path, double seconds, int pointerId = 0);
+
+    // Whether a screen point (pixels from the bottom left) lies off the screen (Screen's size;
+    // every point is on a screen of no size).
+    static bool OffScreen(glm::vec2 screen);
 };
 
 }  // namespace host

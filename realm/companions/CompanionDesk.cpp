@@ -1,4 +1,5 @@
 #include "realm/companions/CompanionDesk.h"
+#include "realm/net/NameRule.h"
 
 #include <algorithm>
 #include <iostream>
@@ -271,9 +272,13 @@ void CompanionDesk::OnRequest(GameServer& server, const Bytes& payload) {
             // int64 id, then an int16 byte count and the UTF-8 name.
             const std::size_t count = payload.size() >= 12 ? (payload[10] | payload[11] << 8) : 0;
             Companion* c = Find(id);
-            if (c && payload.size() >= 12 + count) {
-                c->name.assign(payload.begin() + 12,
-                               payload.begin() + 12 + static_cast<std::ptrdiff_t>(count));
+            const std::string name =
+                payload.size() >= 12 + count
+                    ? std::string(payload.begin() + 12,
+                                  payload.begin() + 12 + static_cast<std::ptrdiff_t>(count))
+                    : std::string();
+            if (c && payload.size() >= 12 + count && !IsIllegalName(name)) {
+                c->name = name;
                 replies.push_back(
                     Payload(Out::CMD_HERO_CHANGENAME, Concat({Bytes{1}, Int64LE(c->id), Text(c->name)})));
             } else {

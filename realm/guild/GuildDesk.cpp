@@ -1,4 +1,5 @@
 #include "realm/guild/GuildDesk.h"
+#include "realm/net/NameRule.h"
 #include "realm/net/RequestLines.h"
 
 #include <algorithm>
@@ -265,6 +266,7 @@ std::vector<Bytes> GuildDesk::Answer(GameServer& server, std::int32_t id, const 
             // A role founds one guild at most: while it belongs to one (founding or established),
             // the founding is refused with the server's error, as a game server refuses it.
             if (InAGuild(who.roleId)) return {Payload(ProtocolOut::CMD_ALERT_MSG, V(kInAGuildError))};
+            if (IsIllegalName(*name)) return {Payload(ProtocolOut::CMD_ALERT_MSG, V(kIllegalNameAlert))};
             Guild created;
             created.id = kCreatedId;
             while (Find(created.id)) ++created.id;

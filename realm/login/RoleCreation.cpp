@@ -5,6 +5,7 @@
 #include "core/net/ProtocolOut.h"
 #include "realm/login/LoginDesk.h"
 #include "realm/net/GameServer.h"
+#include "realm/net/NameRule.h"
 
 namespace realm {
 
@@ -91,7 +92,8 @@ std::optional<LoginDesk::CreateRoleRequest> LoginDesk::ParseCreateRole(const Byt
 
 std::uint8_t LoginDesk::CheckNewRole(const CreateRoleRequest& request) const {
     const std::string& name = request.roleName;
-    if (name.empty() || name.size() > kMaxNameBytes || !IsUtf8(name)) return kNameRefused;
+    if (name.empty() || name.size() > kMaxNameBytes || !IsUtf8(name) || IsIllegalName(name))
+        return kNameRefused;
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x80 && !std::isalnum(byte)) return kNameRefused;

@@ -3,6 +3,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "realm/net/GameServer.h"
+#include "realm/net/NameRule.h"
 
 namespace realm {
 
@@ -54,6 +55,8 @@ void RenameDesk::OnPayload(GameServer& server, const Bytes& payload) {
         if (!scripted_.empty()) {
             result = scripted_.front();
             scripted_.pop_front();
+        } else if (IsIllegalName(*name)) {
+            result = kIllegal;
         } else if (taken_.count(*name) != 0) {
             result = kTaken;
         }

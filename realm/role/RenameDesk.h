@@ -19,6 +19,8 @@ public:
     static constexpr std::int32_t kRename = ProtocolIn::CMD_ROLE_RENAME;
     static constexpr std::uint8_t kAccepted = 1;
     static constexpr std::uint8_t kTaken = 2;
+    // Any other result: the name holds what a name may not (the client's "illegal characters").
+    static constexpr std::uint8_t kIllegal = 3;
 
     struct Request {
         std::string name{};

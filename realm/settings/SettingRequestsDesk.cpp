@@ -1,4 +1,5 @@
 #include "realm/settings/SettingRequestsDesk.h"
+#include "realm/net/NameRule.h"
 
 #include <iostream>
 
@@ -61,6 +62,11 @@ void SettingRequestsDesk::OnPayload(GameServer& server, const Bytes& payload) {
         std::cout << "realm: " << (rename ? "item rename to \"" : "gift code \"") << request->text << "\"";
         if (!rename) std::cout << " answered " << result;
         std::cout << std::endl;
+    }
+    if (rename && IsIllegalName(request->text)) {
+        // Any result but 1 and 2 is the client's "illegal characters".
+        server.Send(Payload(ProtocolOut::CMD_ROLE_ITEM_RENAME, Bytes{3}));
+        return;
     }
     server.Send(rename ? RenameAnswer(request->text) : CouponAnswer(result));
 }

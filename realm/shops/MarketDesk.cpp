@@ -1,4 +1,5 @@
 #include "realm/shops/MarketDesk.h"
+#include "realm/net/NameRule.h"
 
 #include <algorithm>
 #include <chrono>
@@ -380,6 +381,11 @@ void MarketDesk::OnPayload(GameServer& server, const Bytes& payload) {
             case P::CMD_STALL_RENAME: {
                 const std::string name = in.Text();
                 if (!in.Ok()) break;
+                if (IsIllegalName(name)) {
+                    line += " rename refused";
+                    answers = {IllegalNameAlert()};
+                    break;
+                }
                 own_.name = name;
                 line += " rename " + name;
                 answers = {Payload(O::CMD_STALL_RENAME, Text(name)), OwnAnswer(now)};

@@ -1,5 +1,6 @@
 #include "realm/net/RequestLines.h"
 #include "realm/sworn/SwornDesk.h"
+#include "realm/net/NameRule.h"
 
 #include <algorithm>
 #include <exception>
@@ -210,6 +211,11 @@ void SwornDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& payl
                 const std::vector<std::int64_t> ids = Ids(in, in.ReadShort());
                 const std::string name = in.ReadString();
                 const std::int32_t state = in.ReadByte();
+                // A provisional order names no group yet; a named or final one is held to the rule.
+                if ((!name.empty() || state == 1) && IsIllegalName(name)) {
+                    server.Send(IllegalNameAlert());
+                    break;
+                }
                 Formation(server, role, Group{kNewGroupId, name, {}, 0, ids}, state, false);
                 break;
             }
@@ -227,6 +233,10 @@ void SwornDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& payl
                 const std::string name = in.ReadString();
                 const std::int32_t state = in.ReadByte();
                 if (!held) break;
+                if (IsIllegalName(name)) {
+                    server.Send(IllegalNameAlert());
+                    break;
+                }
                 Group renamed = *held;
                 renamed.name = name;
                 if (state == 1) SetGroup(renamed);

@@ -10,9 +10,9 @@
 #include "core/net/MessageDispatch.h"
 #include "core/net/ProtocolIn.h"
 #include "core/net/SocketController.h"
+#include "core/net/TypedRequest.h"
 #include "core/reconnect/ReconnectPolicy.h"
 #include "core/wire/ByteArray.h"
-#include "core/wire/WireErrors.h"
 #include "host/log/Log.h"
 #include "host/net/TcpSocket.h"
 #include "host/scene/Engine.h"
@@ -168,15 +168,7 @@ void NetMgr::SendRequest(int id, const RequestList& values) {
 }
 
 void NetMgr::SendWritten(int id, const std::function<void(ByteArray&)>& write) {
-    ByteArray msg(id);
-    try {
-        write(msg);
-    } catch (const TextTooLongError& error) {
-        // The text came from outside (typed, pasted): the request goes nowhere, the frame goes on.
-        host::Log::Error("request " + std::to_string(id) + " not sent: " + error.what());
-        return;
-    }
-    SendRequest(msg);
+    SendTyped(*this, id, write);
 }
 
 ByteArray& NetMgr::GenByteArray(ByteArray& msg, const RequestList& values) {

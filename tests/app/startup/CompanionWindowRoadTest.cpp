@@ -34,6 +34,7 @@
 #include "role/modelview/RoleShowModelView.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/preview/RenderTextureKit.h"
+#include "ui/view/InputLimit.h"
 #include "ui/widget/CommonWidgetData.h"
 
 namespace world_road {
@@ -390,9 +391,16 @@ TEST_F(CompanionWindowRoad, TheRenamePopupSendsOnlyWhatTheFilterPassesAndARefusa
         {"a sensitive word tips and keeps the popup", "小坏蛋", 0, false, true, "名字含有敏感字，请重新输入",
          "云中鹤"},
         {"an empty name closes without a request", "", 0, false, false, "", "云中鹤"},
-        {"spaces only are sent unchanged", "   ", 0, true, false, "", "   "},
+        // The realm refuses a name of white space only, the ideographic space included, as a
+        // server refuses an illegal name.
+        {"spaces only are refused", "   ", 0, true, false, LocalizationText::GetText("Tovan_cscw"), "云中鹤"},
+        {"ideographic spaces are refused", "\u3000\u3000\u3000", 0, true, false,
+         LocalizationText::GetText("Tovan_cscw"), "云中鹤"},
         {"a refusal tips after the popup closed", "长长长长长长长长", 3, true, false,
-         LocalizationText::GetText("Tovan_mztc"), "   "},
+         LocalizationText::GetText("Tovan_mztc"), "云中鹤"},
+        // Typed past the field's limit: cut to what the request carries, sent, and taken.
+        {"a name typed 40,000 characters long is cut and sent", std::string(40000, 'a'), 0, true, false, "",
+         std::string(static_cast<std::size_t>(kDefaultInputCharacters), 'a')},
     };
     for (const Case& c : cases) {
         if (!Live(popup + "btn_okBtn")) {
@@ -421,7 +429,8 @@ TEST_F(CompanionWindowRoad, TheRenamePopupSendsOnlyWhatTheFilterPassesAndARefusa
         FramesUntil([&] { return Model().GetTovanVO(5001)->name == c.nameAfter; });
         EXPECT_EQ(Model().GetTovanVO(5001)->name, c.nameAfter) << c.name;
     }
-    EXPECT_EQ(TextAt(std::string(kPanel) + "Content/txt_name"), "   ");
+    EXPECT_EQ(TextAt(std::string(kPanel) + "Content/txt_name"),
+              std::string(static_cast<std::size_t>(kDefaultInputCharacters), 'a'));
 }
 
 // 小书童 at level 60, the cap of its quality before its first rebirth: the window offers the rebirth.

@@ -74,6 +74,7 @@ TEST(RealmRoleCreation, AnswersEachNameAndKeepsTheAcceptedRole) {
         {"a space", "a b", 3},
         {"punctuation", "a'--", 3},
         {"not UTF-8", std::string("\xE4\xBE", 2), 3},
+        {"ideographic spaces only", "\u3000\u3000\u3000", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -173,4 +173,24 @@ TEST_F(SwornDeskRoad, TheTeamHearsScreensVotesTheOrderAndTheFormedGroup) {
               realm::Payload(6457, realm::Concat({{0x00}, realm::Int64LE(3000102), {0x0C}})));
 }
 
+// A final order, or one that names the group, is refused for a name of white space or a tag cut in
+// the middle, with the server's alert for an illegal name; nothing is formed.
+TEST_F(SwornDeskRoad, AnIllegalGroupNameIsRefusedWithTheServersAlert) {
+    const Bytes alert{0x31, 0x75, 0xD8, 0x0F};  // 30001, code 2008
+    const std::optional<SwornDesk::Group> before = sworn.Formed();
+    Send(*a, realm::Payload(
+                 6451, realm::Concat(
+                           {realm::Int16LE(1), realm::Int64LE(7001), realm::Text("\u3000\u3000"), {0x01}})));
+    EXPECT_EQ(Read(*a), alert);
+    Send(*a, realm::Payload(
+                 6451,
+                 realm::Concat({realm::Int16LE(1), realm::Int64LE(7001), realm::Text("桃园<col"), {0x00}})));
+    EXPECT_EQ(Read(*a), alert);
+    const std::optional<SwornDesk::Group> after = sworn.Formed();
+    ASSERT_EQ(after.has_value(), before.has_value());
+    if (after) {
+        EXPECT_EQ(after->name, before->name);
+    }
+}
+
 }  // namespace

@@ -232,7 +232,7 @@ void RedEnvelopeProxy::takeRedEnvelope(std::int32_t id, std::int32_t redType, st
     NetMgr* net = NetMgr::Existing();
     if (!net) return;
     const Message::envelope::RobRequest request{id, senType, redType, key};
-    net->SendRequest(wire::Outgoing(ProtocolIn::CMD_REDPACKET_ROB, request));
+    net->SendWritten(ProtocolIn::CMD_REDPACKET_ROB, wire::Fields(request));
 }
 
 void RedEnvelopeProxy::takeRedEnvelope(std::int32_t id) {

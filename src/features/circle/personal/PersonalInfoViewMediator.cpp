@@ -94,7 +94,12 @@ void PersonalInfoViewMediator::Save(const std::string& info, const std::string& 
         PopTips::ShowPopTips(kIllegalThanks);
         return;
     }
-    if (PersonalInfoViewProxy* model = Model()) model->SendToUpdatePerInfo(info, thanks);
+    PersonalInfoViewProxy* model = Model();
+    // A page whose words were refused stays open with them, the tip saying why.
+    if (!model || !model->SendToUpdatePerInfo(info, thanks)) {
+        host::UserLines::Say("personal info: 6102 not sent");
+        return;
+    }
     host::UserLines::Say("personal info: 6102 sent");
     if (page) UIManager::HideUI(page->uiAssetName(), true, false);
     view_ = {};

@@ -8,6 +8,7 @@
 #include "core/model/DataModelManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
+#include "core/net/TypedRequest.h"
 #include "features/circle/messages/PersonalInfoVO.h"
 #include "features/circle/personal/CitysPo.h"
 #include "features/circle/service/CircleProxy.h"
@@ -51,7 +52,7 @@ void PersonalInfoViewProxy::SendToLoadPerInfo() {
     NotifyFacade(NotificationConstant::SHOW_PERINFO_VIEW, circle->personalInfoVo);
 }
 
-void PersonalInfoViewProxy::SendToUpdatePerInfo(const std::string& info, const std::string& thanks) {
-    NetMgr::Instance().SendWritten(ProtocolIn::CMD_FRIEND_ZONE_CHANGE_INFO,
-                                   wire::Fields(Message::PersonalInfoChangeRequest{info, thanks}));
+bool PersonalInfoViewProxy::SendToUpdatePerInfo(const std::string& info, const std::string& thanks) {
+    return SendTyped(NetMgr::Instance(), ProtocolIn::CMD_FRIEND_ZONE_CHANGE_INFO,
+                     wire::Fields(Message::PersonalInfoChangeRequest{info, thanks}));
 }

@@ -41,7 +41,8 @@ public:
     void CreateMapping();
     // Opens the page on the player's record (SHOW_PERINFO_VIEW), the map built first.
     void SendToLoadPerInfo();
-    void SendToUpdatePerInfo(const std::string& info, const std::string& thanks);
+    // False when the request was refused (a text too long for it): nothing went to the server.
+    bool SendToUpdatePerInfo(const std::string& info, const std::string& thanks);
 
     const std::optional<CityDic>& cityDic() const { return m_cityDic; }
     // The cities of a province, none for a province the map does not hold.

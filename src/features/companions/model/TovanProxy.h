@@ -108,7 +108,8 @@ public:
     void RequestHeroSaveXiLian(std::int64_t id);
     void RequestHeroAddZiZhi(std::int64_t heroId, std::int32_t aptitudeType, std::int32_t itemId);
     void RequestViewHeroXiLian(std::int64_t id);
-    void RequestHeroChangeName(std::int64_t heroId, const std::string& name);
+    // False when refused for a name the wire cannot carry: nothing was sent.
+    bool RequestHeroChangeName(std::int64_t heroId, const std::string& name);
     void RequestHeroRecycleItem(std::int64_t heroId);
     void RequestHeroUpLvUseItem(std::int64_t heroId, std::int32_t itemId);
     void RequestHeroUpLvOne(std::int64_t heroId);

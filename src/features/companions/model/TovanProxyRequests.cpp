@@ -5,6 +5,7 @@
 
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
+#include "core/net/TypedRequest.h"
 #include "core/net/WireRecord.h"
 #include "core/wire/ByteArray.h"
 #include "features/companions/model/TovanProxy.h"
@@ -87,10 +88,10 @@ void TovanProxy::RequestHeroAddZiZhi(std::int64_t heroId, std::int32_t aptitudeT
 
 void TovanProxy::RequestViewHeroXiLian(std::int64_t id) { SendId(P::CMD_VIEW_HERO_XILIAN, id); }
 
-void TovanProxy::RequestHeroChangeName(std::int64_t heroId, const std::string& name) {
-    // A typed name the wire cannot carry leaves the request unsent, with a logged error.
+bool TovanProxy::RequestHeroChangeName(std::int64_t heroId, const std::string& name) {
+    // A typed name the wire cannot carry leaves the request unsent, with a logged error and a tip.
     const tovan::NameRecord record{heroId, name};
-    NetMgr::Instance().SendWritten(P::CMD_HERO_CHANGENAME, wire::Fields(record));
+    return SendTyped(NetMgr::Instance(), P::CMD_HERO_CHANGENAME, wire::Fields(record));
 }
 
 void TovanProxy::RequestHeroRecycleItem(std::int64_t heroId) { SendId(P::CMD_HERO_RECYCLEITEM, heroId); }

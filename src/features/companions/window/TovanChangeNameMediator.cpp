@@ -79,7 +79,8 @@ void TovanChangeNameMediator::OnOk() {
         return;
     }
     TovanProxy* proxy = TovanProxy::Current();
-    if (!name.empty() && vo_ && proxy) proxy->RequestHeroChangeName(vo_->id, name);
+    // A refused name keeps the popup open on it, beside the tip that says why.
+    if (!name.empty() && vo_ && proxy && !proxy->RequestHeroChangeName(vo_->id, name)) return;
     Close();
 }
 

@@ -10,6 +10,7 @@
 #include "core/model/DataModelManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
+#include "core/net/TypedRequest.h"
 #include "core/wire/ByteArray.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/PrivateChatInfoVo.h"
@@ -92,9 +93,7 @@ void FriendFunctionProxy::SendToAddBlackList(std::int64_t id) {
 }
 
 void FriendFunctionProxy::SendToSearchByName(const std::string& name) {
-    ByteArray request(P::CMD_FRIEND_ROLENAME_SEARCH);
-    request.WriteString(name);
-    Send(request);
+    SendTyped(P::CMD_FRIEND_ROLENAME_SEARCH, [&name](ByteArray& request) { request.WriteString(name); });
 }
 
 void FriendFunctionProxy::SendDelOneFriend(std::int64_t id) {
@@ -111,10 +110,10 @@ void FriendFunctionProxy::SendDelOneFriend(std::int64_t id) {
 void FriendFunctionProxy::SendToChangeAddInfo() { Send(ByteArray(P::CMD_FRIEND_RECOMMEND)); }
 
 void FriendFunctionProxy::SendToAddGroup(const FriendGroupVO& fgv) {
-    ByteArray request(P::CMD_FRIEND_GROUP_CREATE);
-    request.WriteString(fgv.name);
-    request.WriteString(fgv.MemberIdText());
-    Send(request);
+    SendTyped(P::CMD_FRIEND_GROUP_CREATE, [&fgv](ByteArray& request) {
+        request.WriteString(fgv.name);
+        request.WriteString(fgv.MemberIdText());
+    });
 }
 
 void FriendFunctionProxy::Change(const FriendRef& fv, const FriendGroupVO& fgv) {
@@ -151,11 +150,11 @@ void FriendFunctionProxy::SendToDeleteGroup(std::int32_t groupId) {
 }
 
 void FriendFunctionProxy::SendToEditGroup(const FriendGroupVO& fgv) {
-    ByteArray request(P::CMD_FRIEND_GROUP_EDIT);
-    request.WriteInt(fgv.id);
-    request.WriteString(fgv.name);
-    request.WriteString(fgv.MemberIdText());
-    Send(request);
+    SendTyped(P::CMD_FRIEND_GROUP_EDIT, [&fgv](ByteArray& request) {
+        request.WriteInt(fgv.id);
+        request.WriteString(fgv.name);
+        request.WriteString(fgv.MemberIdText());
+    });
 }
 
 void FriendFunctionProxy::SendRoleWishtype(std::int32_t type) {

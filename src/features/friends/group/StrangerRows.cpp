@@ -10,6 +10,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
 #include "ui/view/ObjectPath.h"
+#include "ui/view/OnScreen.h"
 #include "ui/widget/CommonWidget.h"
 
 namespace StrangerRows {
@@ -32,6 +33,7 @@ host::GameObject& PartApart(host::GameObject& root, std::string_view path) {
         rect.SetSizeDelta({120, 32});
         if (&parent == &root)
             rect.SetAnchoredPosition({130.0f * static_cast<float>(root.ChildCount() - 1), 0});
+        KeepOnScreen(rect);
     });
 }
 

@@ -39,8 +39,8 @@ TeamProxy* MarryConfirmProxy::Team() {
 }
 
 void MarryConfirmProxy::SendAgree(std::int32_t step, std::int32_t isAgree, const std::string& param) {
-    NetMgr::Instance().SendRequest(
-        wire::Outgoing(ProtocolIn::CMD_MARRY_AFFIRM, Message::MarryAffirmRequest{step, isAgree, param}));
+    NetMgr::Instance().SendWritten(ProtocolIn::CMD_MARRY_AFFIRM,
+                                   wire::Fields(Message::MarryAffirmRequest{step, isAgree, param}));
 }
 
 void MarryConfirmProxy::SendMarryApply(std::shared_ptr<MarryListVO> mlv, std::shared_ptr<AgreeVO> av) {

@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "PersonalPageFixture.h"
+#include "core/net/NetSeams.h"
+#include "core/net/TypedRequest.h"
+#include "core/seam/SeamOverride.h"
+#include "host/log/UserLines.h"
 #include "host/widgets/Dropdown.h"
+#include "host/widgets/InputFieldLimit.h"
+#include "ui/view/InputLimit.h"
 
 namespace personal_test {
 namespace {
@@ -97,6 +103,48 @@ TEST_F(PersonalPageTest, ASensitiveThanksLineIsClearedAndNothingIsSent) {
     page->m_msg->SetText("谢谢");
     page->m_btnSave->onClick.Invoke();
     ASSERT_EQ(Sent().size(), 1u);
+}
+
+// Thanks typed 40,000 characters long: the field keeps what its request carries, and the save sends
+// that much and closes the page.
+TEST_F(PersonalPageTest, ThanksTypedPastTheLimitAreCutAndSentWhole) {
+    host::SetDefaultCharacterLimit(kDefaultInputCharacters);
+    FPersonInfoView* page = Open();
+    ASSERT_NE(page, nullptr);
+    page->m_msg->Type(std::string(40000, 'x'));
+    const std::string kept(static_cast<std::size_t>(kDefaultInputCharacters), 'x');
+    EXPECT_EQ(page->m_msg->GetText(), kept);
+    page->m_btnSave->onClick.Invoke();
+    const std::vector<Bytes> sent = Sent();
+    host::SetDefaultCharacterLimit(0);
+    ASSERT_EQ(sent.size(), 1u);
+    const Bytes& request = sent.front();
+    ASSERT_GE(request.size(), kept.size() + 2);
+    EXPECT_EQ(Bytes(request.end() - static_cast<std::ptrdiff_t>(kept.size() + 2),
+                    request.end() - static_cast<std::ptrdiff_t>(kept.size())),
+              (Bytes{0xFF, 0x1F}));
+    EXPECT_EQ(std::string(request.end() - static_cast<std::ptrdiff_t>(kept.size()), request.end()), kept);
+    EXPECT_NE(mediator->view(), page) << "the page closed";
+}
+
+// A request the writer refuses (thanks the wire cannot carry, from a field with no limit) is never
+// reported as sent: the player sees why, the log names the request, and the page stays open.
+TEST_F(PersonalPageTest, ThanksTheRequestCannotCarryAreRefusedWithATipAndThePageStays) {
+    SeamOverride seams;
+    seams.Set(NetSeams::Instance().showRefusal, [](const std::string& text) { PopTips::ShowPopTips(text); });
+    std::vector<std::string> lines;
+    const host::UserLines::Sink before =
+        host::UserLines::SetSink([&lines](const std::string& line) { lines.push_back(line); });
+    FPersonInfoView* page = Open();
+    ASSERT_NE(page, nullptr);
+    page->m_msg->SetText(std::string(40000, 'x'));
+    page->m_btnSave->onClick.Invoke();
+    host::UserLines::SetSink(before);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Tips(), std::vector<std::string>{kRefusedRequestTip});
+    EXPECT_EQ(mediator->view(), page) << "the page stays open";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "personal info: 6102 not sent"), lines.end());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "personal info: 6102 sent"), lines.end());
 }
 
 TEST_F(PersonalPageTest, AProvinceChosenFillsItsOwnCityList) {
