@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "core/constants/NotificationConstant.h"
@@ -11,6 +14,7 @@
 #include "features/shops/currency/CurrencyassemblyView.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/Template.h"
 #include "role/ResourcePointProxy.h"
 #include "role/screens/RoleScreensFixture.h"
 
@@ -78,6 +82,59 @@ TEST_F(CurrencyassemblyTest, TwoJadeLabelsFollowOneChangeAndAnUnchangedMirrorIsN
     Frame();
     EXPECT_EQ(first.text, "0");
     EXPECT_EQ(second.text, "0");
+}
+
+TEST_F(CurrencyassemblyTest, TheCurrencyBarsShippedLabelsEachFollowTheirCurrency) {
+    CurrencyassemblyView::RegisterComponent();
+    std::ifstream in(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures/ui/UI/Navigation/NavigationView.json");
+    ASSERT_TRUE(in) << "the currency bar's template";
+    std::stringstream text;
+    text << in.rdbuf();
+    host::GameObject& bar = host::Template::Parse(text.str())->Instantiate(nullptr);
+    const auto label = [&bar](const char* icon) -> host::Text& {
+        host::GameObject* object = bar.FindChild(std::string(icon) + "/Num");
+        EXPECT_NE(object, nullptr) << icon;
+        EXPECT_NE(object->GetComponent<CurrencyassemblyView>(), nullptr) << icon;
+        return *object->GetComponent<host::Text>();
+    };
+    host::Text& bound = label("Icon10005");
+    EXPECT_EQ(bound.text, "0");
+    Say(N::CURRENCY_BINDGOLDBULLION_UPDATE, std::int32_t{4321});
+    Frame();
+    EXPECT_EQ(bound.text, "4321");
+    // The other three show silver, gold coin and gold ingot.
+    points->SetNumById(100002, 29000, 0);
+    points->SetNumById(100003, 30, 0);
+    points->SetNumById(100004, 7, 0);
+    Frame();
+    EXPECT_EQ(label("Icon10002").text, "29000");
+    EXPECT_EQ(label("Icon10003").text, "30");
+    EXPECT_EQ(label("Icon10004").text, "7");
+    EXPECT_EQ(bound.text, "4321");
+}
+
+TEST_F(CurrencyassemblyTest, TheTemplatesTypeComesFromTheElementAndAnUnreadableOneShowsNothing) {
+    CurrencyassemblyView::RegisterComponent();
+    const auto made = [](const char* component) {
+        const std::string text = std::string(R"({"name": "Label", "widgets": ["Text"], "components": [)") +
+                                 component + "]}";
+        return host::Template::Parse(text)->Instantiate(nullptr).GetComponent<CurrencyassemblyView>();
+    };
+    struct Case {
+        const char* component;
+        std::int32_t type;
+    } cases[] = {
+        {R"({"type": "CurrencyassemblyView", "currencyType": 3})", 3},
+        {R"({"type": "CurrencyassemblyView"})", 0},
+        {R"({"type": "CurrencyassemblyView", "currencyType": 9})", 9},
+        {R"({"type": "CurrencyassemblyView", "currencyType": "3"})", -1},
+        {R"({"type": "CurrencyassemblyView", "currencyType": 99999999999})", -1},
+    };
+    for (const Case& c : cases) {
+        const CurrencyassemblyView* view = made(c.component);
+        ASSERT_NE(view, nullptr) << c.component;
+        EXPECT_EQ(static_cast<std::int32_t>(view->currencyType), c.type) << c.component;
+    }
 }
 
 }  // namespace
