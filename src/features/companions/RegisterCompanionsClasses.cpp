@@ -159,14 +159,11 @@ void InstallRecruitSeams() {
     };
 }
 
-// The grade bar and the title widget go where the templates put them.
+// The grade bar and the title widget go where the templates put them: the scripture panel
+// carries the bar, the HUD's scripture entry the title.
 void RegisterScriptureComponents() {
-    host::Template::RegisterComponent("ZJInfoItem", [](host::GameObject& object, const nlohmann::json&) {
-        object.GetOrAddComponent<ZJInfoItem>();
-    });
-    host::Template::RegisterComponent("TxTitleInfo", [](host::GameObject& object, const nlohmann::json&) {
-        object.GetOrAddComponent<TxTitleInfo>();
-    });
+    ZJInfoItem::RegisterComponent();
+    TxTitleInfo::RegisterComponent();
 }
 
 }  // namespace
