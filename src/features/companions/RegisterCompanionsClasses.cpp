@@ -37,6 +37,7 @@
 #include "features/companions/recruit/tab/TovanRecruitViewMediator.h"
 #include "features/companions/window/TovanChangeNameMediator.h"
 #include "features/companions/window/TovanEmbattleMediator.h"
+#include "features/companions/window/TovanHeadInfo.h"
 #include "features/companions/window/TovanInfoViewMediator.h"
 #include "features/companions/window/TovanShowViewMediator.h"
 #include "features/companions/window/TovanSkillItem.h"
@@ -210,4 +211,6 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<RecCollectionMediator>();
     catalog.AddMediator<TovanZJMediator>();
     RegisterScriptureComponents();
+    // The pooled companion head, for the lists whose templates use it.
+    TovanHeadInfo::RegisterComponent();
 }
