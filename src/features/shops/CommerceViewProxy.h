@@ -27,7 +27,8 @@ public:
     // The table's rows by id, and by type, tab and id; each level lists its keys in the order the
     // table first names them, which is the order of the page's menus and cells.
     InsertionOrderMap<std::int32_t, CommerceShopPo> Dic_ID_Po;
-    InsertionOrderMap<std::int32_t, InsertionOrderMap<std::int32_t, InsertionOrderMap<std::int32_t, CommerceShopPo>>>
+    InsertionOrderMap<std::int32_t,
+                      InsertionOrderMap<std::int32_t, InsertionOrderMap<std::int32_t, CommerceShopPo>>>
         Dic_Type_Tab_ID_PO;
     // The server's record of every row, by row id: one zeroed per table row once Init ran, and
     // one for every row the server told of.

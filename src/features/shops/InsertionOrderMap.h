@@ -29,11 +29,13 @@ public:
 
     iterator find(const K& key) {
         const auto at = index_.find(key);
-        return at == index_.end() ? entries_.end() : entries_.begin() + static_cast<std::ptrdiff_t>(at->second);
+        return at == index_.end() ? entries_.end()
+                                  : entries_.begin() + static_cast<std::ptrdiff_t>(at->second);
     }
     const_iterator find(const K& key) const {
         const auto at = index_.find(key);
-        return at == index_.end() ? entries_.end() : entries_.begin() + static_cast<std::ptrdiff_t>(at->second);
+        return at == index_.end() ? entries_.end()
+                                  : entries_.begin() + static_cast<std::ptrdiff_t>(at->second);
     }
     std::size_t count(const K& key) const { return index_.count(key); }
 

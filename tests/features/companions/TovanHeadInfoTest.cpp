@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "TovanFixture.h"
 #include "assets/AssetBundleManager.h"
 #include "assets/AssetBundleManagerSettings.h"
 #include "assets/AssetLoader.h"
@@ -21,7 +22,6 @@
 #include "host/scene/Application.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
-#include "TovanFixture.h"
 #include "ui/pointer/PointerClickListener.h"
 
 namespace {

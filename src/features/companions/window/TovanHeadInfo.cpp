@@ -53,7 +53,8 @@ void TovanHeadInfo::OnRenderer() {
     // The lock mark arrives with its effect, once, when the companion becomes locked.
     if (vo->isLock > 0 && !locked->ActiveSelf())
         if (EffectController* effects = EffectController::instance())
-            effects->playEffect(EffectController::EffectPathFolderOther, kLockEffect, gb_have, {0, 0, 0}, false, 1);
+            effects->playEffect(EffectController::EffectPathFolderOther, kLockEffect, gb_have, {0, 0, 0},
+                                false, 1);
     locked->SetActive(vo->isLock > 0);
     fightState->SetActive(vo->isFight > 0);
     if (const HeroPo* po = StaticDataManager::Instance().GetStaticData<HeroPo>(vo->templateId)) {

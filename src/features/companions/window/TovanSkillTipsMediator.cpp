@@ -112,7 +112,8 @@ std::vector<std::string> TovanSkillTipsMediator::DescripParams(const std::string
         if (entry.empty()) continue;
         const std::vector<std::string> fields = StringUtil::Split(entry, '|');
         const std::string colour = fields.empty() ? std::string() : fields[0];
-        params.push_back("<color=#" + colour + ">" + ParamValue(fields, level, bone, zlqd, wholeBone) + "</color>");
+        params.push_back("<color=#" + colour + ">" + ParamValue(fields, level, bone, zlqd, wholeBone) +
+                         "</color>");
     }
     return params;
 }

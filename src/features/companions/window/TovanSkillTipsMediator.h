@@ -40,7 +40,8 @@ public:
                                   std::int32_t bone, std::int32_t zlqd, bool wholeBone = false);
     // The coloured parameters of a `descripParam` text, in entry order.
     static std::vector<std::string> DescripParams(const std::string& descripParam, std::int32_t level,
-                                                  std::int32_t bone, std::int32_t zlqd, bool wholeBone = false);
+                                                  std::int32_t bone, std::int32_t zlqd,
+                                                  bool wholeBone = false);
     // Where the parts go for a description of so many lines: the text's y, the background's y and
     // height, the cool-down block's y.
     struct Layout {

@@ -44,7 +44,8 @@ public:
     std::shared_ptr<const CommerceShopPo> curCommerceShopPo_Sell;
     float Layout_Height = 0;
     InsertionOrderMap<std::int32_t, host::Handle<host::Toggle>> Dic_ID_Toggle;
-    InsertionOrderMap<std::int32_t, InsertionOrderMap<std::int32_t, host::Handle<host::Toggle>>> Dic_Type_Tab_Toggle;
+    InsertionOrderMap<std::int32_t, InsertionOrderMap<std::int32_t, host::Handle<host::Toggle>>>
+        Dic_Type_Tab_Toggle;
     std::int32_t m_id = -1;
     std::vector<ItemVOPtr> List_ItemVO;
     ItemVOPtr curItemVO;

@@ -41,10 +41,9 @@ class CommercePageTest : public role_screens_test::RoleScreensTest {
 protected:
     void SetUp() override {
         RoleScreensTest::SetUp();
-        WriteTables(
-            {{"NewItem", R"(<R id="104018" name="红宝石" type="1" quality="2"/>)"
-                         R"(<R id="104019" name="蓝宝石" type="1" quality="3"/>)"},
-             {"CommerceShop", shopRows}});
+        WriteTables({{"NewItem", R"(<R id="104018" name="红宝石" type="1" quality="2"/>)"
+                                 R"(<R id="104019" name="蓝宝石" type="1" quality="3"/>)"},
+                     {"CommerceShop", shopRows}});
         MakeFacade(
             [](login_test::ScreensFacade& f) {
                 f.RegisterProxy(std::make_unique<ResourcePointProxy>());

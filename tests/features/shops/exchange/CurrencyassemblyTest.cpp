@@ -86,7 +86,8 @@ TEST_F(CurrencyassemblyTest, TwoJadeLabelsFollowOneChangeAndAnUnchangedMirrorIsN
 
 TEST_F(CurrencyassemblyTest, TheCurrencyBarsShippedLabelsEachFollowTheirCurrency) {
     CurrencyassemblyView::RegisterComponent();
-    std::ifstream in(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures/ui/UI/Navigation/NavigationView.json");
+    std::ifstream in(std::filesystem::path(CLIENT_SOURCE_DIR) /
+                     "fixtures/ui/UI/Navigation/NavigationView.json");
     ASSERT_TRUE(in) << "the currency bar's template";
     std::stringstream text;
     text << in.rdbuf();
@@ -116,8 +117,8 @@ TEST_F(CurrencyassemblyTest, TheCurrencyBarsShippedLabelsEachFollowTheirCurrency
 TEST_F(CurrencyassemblyTest, TheTemplatesTypeComesFromTheElementAndAnUnreadableOneShowsNothing) {
     CurrencyassemblyView::RegisterComponent();
     const auto made = [](const char* component) {
-        const std::string text = std::string(R"({"name": "Label", "widgets": ["Text"], "components": [)") +
-                                 component + "]}";
+        const std::string text =
+            std::string(R"({"name": "Label", "widgets": ["Text"], "components": [)") + component + "]}";
         return host::Template::Parse(text)->Instantiate(nullptr).GetComponent<CurrencyassemblyView>();
     };
     struct Case {
