@@ -27,6 +27,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using AssetBundles::Manager::AssetLoader;
 
 class TovanHeadInfoTest : public TovanTest {
 protected:
@@ -121,7 +122,7 @@ TEST_F(TovanHeadInfoTest, TheLockEffectPlaysWhenTheCompanionBecomesLockedAndNotW
     EXPECT_TRUE(cell.locked->ActiveSelf());
     Frames(5);
     ASSERT_EQ(Effects(cell), 1u);
-    EXPECT_EQ(cell.gb_have->GetChild(0).Name(), "CW_suoding(Clone)");
+    EXPECT_EQ(cell.gb_have->GetChild(0).Name(), "CW_suoding");
     // Drawn again while locked: no new effect is asked for; the one there stays.
     cell.gb_have->GetChild(0).SetActive(false);
     Draw(cell, vo);
