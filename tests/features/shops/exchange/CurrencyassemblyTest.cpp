@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "core/constants/NotificationConstant.h"
 #include "features/shops/currency/CurrencyassemblyMediator.h"
@@ -92,26 +93,30 @@ TEST_F(CurrencyassemblyTest, TheCurrencyBarsShippedLabelsEachFollowTheirCurrency
     std::stringstream text;
     text << in.rdbuf();
     host::GameObject& bar = host::Template::Parse(text.str())->Instantiate(nullptr);
-    const auto label = [&bar](const char* icon) -> host::Text& {
+    // The text of the label beside a currency's icon; none when the template carries no label there.
+    const auto label = [&bar](const char* icon) -> host::Text* {
         host::GameObject* object = bar.FindChild(std::string(icon) + "/Num");
-        EXPECT_NE(object, nullptr) << icon;
-        EXPECT_NE(object->GetComponent<CurrencyassemblyView>(), nullptr) << icon;
-        return *object->GetComponent<host::Text>();
+        return object && object->GetComponent<CurrencyassemblyView>() ? object->GetComponent<host::Text>()
+                                                                      : nullptr;
     };
-    host::Text& bound = label("Icon10005");
-    EXPECT_EQ(bound.text, "0");
+    host::Text* bound = label("Icon10005");
+    ASSERT_NE(bound, nullptr) << "the bound ingots' label";
+    EXPECT_EQ(bound->text, "0");
     Say(N::CURRENCY_BINDGOLDBULLION_UPDATE, std::int32_t{4321});
     Frame();
-    EXPECT_EQ(bound.text, "4321");
+    EXPECT_EQ(bound->text, "4321");
     // The other three show silver, gold coin and gold ingot.
     points->SetNumById(100002, 29000, 0);
     points->SetNumById(100003, 30, 0);
     points->SetNumById(100004, 7, 0);
     Frame();
-    EXPECT_EQ(label("Icon10002").text, "29000");
-    EXPECT_EQ(label("Icon10003").text, "30");
-    EXPECT_EQ(label("Icon10004").text, "7");
-    EXPECT_EQ(bound.text, "4321");
+    for (const auto& [icon, shown] :
+         {std::pair{"Icon10002", "29000"}, std::pair{"Icon10003", "30"}, std::pair{"Icon10004", "7"}}) {
+        const host::Text* text = label(icon);
+        ASSERT_NE(text, nullptr) << icon;
+        EXPECT_EQ(text->text, shown) << icon;
+    }
+    EXPECT_EQ(bound->text, "4321");
 }
 
 TEST_F(CurrencyassemblyTest, TheTemplatesTypeComesFromTheElementAndAnUnreadableOneShowsNothing) {
