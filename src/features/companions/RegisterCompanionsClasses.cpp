@@ -37,6 +37,7 @@
 #include "features/companions/recruit/tab/TovanRecruitViewMediator.h"
 #include "features/companions/window/TovanChangeNameMediator.h"
 #include "features/companions/window/TovanEmbattleMediator.h"
+#include "features/companions/window/TovanHeadInfo.h"
 #include "features/companions/window/TovanInfoViewMediator.h"
 #include "features/companions/window/TovanShowViewMediator.h"
 #include "features/companions/window/TovanSkillItem.h"
@@ -159,14 +160,11 @@ void InstallRecruitSeams() {
     };
 }
 
-// The grade bar and the title widget go where the templates put them.
+// The grade bar and the title widget go where the templates put them: the scripture panel
+// carries the bar, the HUD's scripture entry the title.
 void RegisterScriptureComponents() {
-    host::Template::RegisterComponent("ZJInfoItem", [](host::GameObject& object, const nlohmann::json&) {
-        object.GetOrAddComponent<ZJInfoItem>();
-    });
-    host::Template::RegisterComponent("TxTitleInfo", [](host::GameObject& object, const nlohmann::json&) {
-        object.GetOrAddComponent<TxTitleInfo>();
-    });
+    ZJInfoItem::RegisterComponent();
+    TxTitleInfo::RegisterComponent();
 }
 
 }  // namespace
@@ -213,4 +211,6 @@ void RegisterCompanionsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<RecCollectionMediator>();
     catalog.AddMediator<TovanZJMediator>();
     RegisterScriptureComponents();
+    // The pooled companion head, for the lists whose templates use it.
+    TovanHeadInfo::RegisterComponent();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "core/data/StaticDataManager.h"
 #include "core/model/DataModelManager.h"
@@ -9,6 +10,7 @@
 #include "features/shops/ShopsSeams.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
+#include "ui/util/Util_ZAD.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ CommerceViewProxy* CommerceViewProxy::Current() { return host::Registered<Commer
 const CommerceShopPo* CommerceViewProxy::GetPOByItemID(std::int32_t itemId) {
     for (const CommerceShopPo& row : StaticDataManager::Instance().GetStaticData<CommerceShopPo>())
         if (row.itemId == itemId) return &row;
+    Util_ZAD::LogZad("没有找到这个ID的物品：" + std::to_string(itemId));
     return nullptr;
 }
 
@@ -43,13 +46,13 @@ std::int32_t CommerceViewProxy::GetLeftNumByItemID(bool isBuy, std::int32_t item
 }
 
 void CommerceViewProxy::Init() {
-    if (inited_) return;
-    inited_ = true;
+    if (!m_BInit) return;
+    m_BInit = false;
     for (const CommerceShopPo& row : StaticDataManager::Instance().GetStaticData<CommerceShopPo>()) {
-        Dic_ID_PO[row.id] = row;
-        Dic_Type_Tab_ID[row.type][row.tab][row.id] = row;
-        if (std::find(List_ItemID.begin(), List_ItemID.end(), row.itemId) == List_ItemID.end())
-            List_ItemID.push_back(row.itemId);
+        List_ItemID.push_back(row.itemId);
+        Dic_ID_Po.emplace(row.id, row);
+        // A repeated row id is a data error: the first row keeps its place and its values.
+        Dic_Type_Tab_ID_PO[row.type][row.tab].emplace(row.id, row);
         CommerceData zero;
         zero.id = row.id;
         Dic_ID_Data.emplace(row.id, zero);

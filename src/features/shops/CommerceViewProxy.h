@@ -8,6 +8,7 @@
 #include "core/records/ItemVO.h"
 #include "features/shops/CommerceData.h"
 #include "features/shops/CommerceShopPo.h"
+#include "features/shops/InsertionOrderMap.h"
 #include "host/mvc/Proxy.h"
 
 // The chamber of commerce's model as far as the item screens and the sell list need it: the
@@ -23,13 +24,16 @@ public:
     // The proxy of the current facade; nullptr without one.
     static CommerceViewProxy* Current();
 
+    // The table's rows by id, and by type, tab and id; each level lists its keys in the order the
+    // table first names them, which is the order of the page's menus and cells.
+    InsertionOrderMap<std::int32_t, CommerceShopPo> Dic_ID_Po;
+    InsertionOrderMap<std::int32_t,
+                      InsertionOrderMap<std::int32_t, InsertionOrderMap<std::int32_t, CommerceShopPo>>>
+        Dic_Type_Tab_ID_PO;
     // The server's record of every row, by row id: one zeroed per table row once Init ran, and
     // one for every row the server told of.
     std::map<std::int32_t, CommerceData> Dic_ID_Data;
-    // The table's rows by id, and by category, tab and id.
-    std::map<std::int32_t, CommerceShopPo> Dic_ID_PO;
-    std::map<std::int32_t, std::map<std::int32_t, std::map<std::int32_t, CommerceShopPo>>> Dic_Type_Tab_ID;
-    // The item ids the table trades, in table order, each once.
+    // The item id of every row, in table order: an item two rows carry is listed twice.
     std::vector<std::int32_t> List_ItemID;
     // The sell list's selected index.
     std::int32_t MSelectIndex = 0;
@@ -40,7 +44,8 @@ public:
     // The bag's items of a kind the table trades and that are not locked, in bag order.
     std::vector<ItemVOPtr> GetList_ItemVO() const;
 
-    // The first row of the table, in table order, that trades the item; nullptr for none.
+    // The first row of the table, in table order, that trades the item; nullptr for none, with a
+    // developer log line. It reads the table itself: the item screens ask before the page ran Init.
     static const CommerceShopPo* GetPOByItemID(std::int32_t itemId);
     // The row's quota left: its limitNum minus the pieces bought (isBuy) or sold; unclamped, so a
     // server count above the limit gives a negative figure. 0 for a row the table does not carry.
@@ -62,6 +67,6 @@ public:
     // sell list's selection goes back to the first item.
     void Reset() override { MSelectIndex = 0; }
 
-private:
-    bool inited_ = false;
+    // True until Init has built the maps.
+    bool m_BInit = true;
 };

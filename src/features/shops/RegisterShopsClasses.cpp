@@ -13,6 +13,7 @@
 #include "features/shops/commerce/CommerceTotalViewMessage.h"
 #include "features/shops/commerce/CommerceViewMediator.h"
 #include "features/shops/currency/CurrencyassemblyMediator.h"
+#include "features/shops/currency/CurrencyassemblyView.h"
 #include "features/shops/exchange/CurrencyExchangeCommand.h"
 #include "features/shops/exchange/CurrencyExchangeMediator.h"
 #include "features/shops/exchange/CurrencyExchangeMessage.h"
@@ -90,6 +91,8 @@ void RegisterShopsClasses(ClassCatalog& catalog) {
     catalog.AddProxy<OperateProxy>();
     catalog.AddDecoders(&Message::OperateMessage::RegisterDecoders);
     catalog.AddMediator<OperateMediator>();
+    // The currency labels that screens carry on their amount texts.
+    CurrencyassemblyView::RegisterComponent();
     // The mall's cell, for the mall window's list.
     host::Template::RegisterComponent(StoreItem::kType, [](host::GameObject& object, const nlohmann::json&) {
         object.AddComponent<StoreItem>();

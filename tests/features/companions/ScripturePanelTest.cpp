@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +39,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
+#include "host/widgets/Template.h"
 #include "host/widgets/UiDriver.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
@@ -378,6 +381,41 @@ TEST_F(ScripturePanelTest, TheTitleWidgetShowsOnceALevelIsOpenedAndOpensThePanel
     EXPECT_TRUE(Shown(title.m_Container));
     PointerClickListener::Get(title.m_ImgTitle->GetGameObject()).onClick(nullptr);
     EXPECT_EQ(capture->Heard().back().Name(), N::OPENTOVAN_ZJPANEL);
+}
+
+TEST_F(ScripturePanelTest, TheShippedPanelCarriesTheGradeBar) {
+    model().m_TxjGradeLv = 2;
+    model().m_TxjExp = 30;
+    TovanZJPanel& view = Open();
+    Frame();
+    ZJInfoItem* bar = view.GetGameObject().GetComponentInChildren<ZJInfoItem>(true);
+    ASSERT_NE(bar, nullptr) << "the panel's template places the grade bar";
+    EXPECT_TRUE(Shown(bar->m_GoContainer));
+    EXPECT_EQ(bar->m_TxtLv->text, "2");
+    EXPECT_EQ(bar->m_TxtPercent->text, "30/0");
+}
+
+TEST_F(ScripturePanelTest, TheHudsScriptureEntryCarriesTheTitleAndItsTapOpensThePanel) {
+    TxTitleInfo::RegisterComponent();
+    std::ifstream in(std::string(CLIENT_FIXTURE_DIR) + "/ui/UI/MainUI/GrowthEntrysPrefab.json");
+    ASSERT_TRUE(in) << "the HUD's growth entries";
+    std::stringstream text;
+    text << in.rdbuf();
+    host::GameObject& entries = host::Template::Parse(text.str())->Instantiate(nullptr);
+    host::GameObject* entry = entries.FindChild("Group/BtnHolyBook");
+    ASSERT_NE(entry, nullptr);
+    entry->SetActive(true);  // as the unlock of the scripture shows it
+    TxTitleInfo* title = entry->GetComponentInChildren<TxTitleInfo>(true);
+    ASSERT_NE(title, nullptr) << "the scripture entry's template places the title widget";
+    Frame();
+    EXPECT_FALSE(Shown(title->m_Container));
+    model().m_TxjID = 4;
+    Frame();
+    ASSERT_TRUE(Shown(title->m_Container));
+    PointerClickListener::Get(title->m_ImgTitle->GetGameObject()).onClick(nullptr);
+    for (int i = 0; i < 30 && !panel(); ++i) Frame();
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(Shown(), 4);
 }
 
 }  // namespace

@@ -250,4 +250,30 @@ TEST(TovanPotentialTexts, TheLockCostsReadEachEntryAndTheFirstNamesTheItem) {
     }
 }
 
+TEST(TovanPotentialTexts, TheBoneKindIsWorkedOutInWholeNumbersCutTowardZero) {
+    // Where single precision and whole numbers part: a sum that crosses zero, a figure past 2^24
+    // and a number that is no whole one.
+    struct Case {
+        const char* param;
+        std::int32_t bone;
+        const char* explained;
+    } cases[] = {
+        {"ff0000|4|12000|7", 250, "加<color=#ff0000>307</color>"},
+        {"ff0000|4|12345|-310", 251, "加<color=#ff0000>-1</color>"},
+        {"ff0000|4|1000001|1", 200000, "加<color=#ff0000>20000021</color>"},
+        {"ff0000|4|12000|0.6", 250, "加<color=#ff0000></color>"},
+    };
+    TovanVO vo;
+    vo.lv = 1;
+    for (const Case& c : cases) {
+        HeroSkillPo row;
+        row.descrip = "加{0}";
+        row.descripParam = c.param;
+        vo.bone = c.bone;
+        vo.real_bone = c.bone * 2;  // the assigned points count, not the real ones
+        EXPECT_EQ(TovanPotentialViewMediator::ExpandedDescription(row, vo).value_or("none"), c.explained)
+            << c.param;
+    }
+}
+
 }  // namespace

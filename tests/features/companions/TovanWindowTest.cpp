@@ -240,10 +240,19 @@ TEST(TovanSkillTip, TheLayoutLowersTheTextPerLineAndACastSkillHasTheTallerBackgr
 
 namespace {
 
-TEST(TovanDetails, PercentValuesAreHundredthsInTheirShortestForm) {
+TEST(TovanDetails, PercentValuesAreHundredthsToSevenSignificantDigits) {
     const std::pair<std::int32_t, const char*> cases[] = {
-        {0, "0.0%"},   {-5, "-5.0%"}, {250, "2.5%"}, {1234, "12.34%"},
-        {150, "1.5%"}, {1000, "10%"}, {1, "0.01%"},
+        {0, "0.0%"},
+        {-5, "-5.0%"},
+        {250, "2.5%"},
+        {1234, "12.34%"},
+        {150, "1.5%"},
+        {1000, "10%"},
+        {1, "0.01%"},
+        // Beyond seven digits the float's tail is rounded away, never printed.
+        {10000001, "100000%"},
+        {123456789, "1234568%"},
+        {2147483647, "21474840%"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(TovanXiangXiInfoMediator::GetAttributeText(value), text) << value;

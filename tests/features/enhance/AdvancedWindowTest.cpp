@@ -15,6 +15,8 @@
 #include "features/enhance/AdvancedMessage.h"
 #include "features/enhance/advanced/AdvancedView.h"
 #include "features/enhance/advanced/AdvancedViewMediator.h"
+#include "features/items/widgets/ItemCellView.h"
+#include "features/items/widgets/PropTipPointerEventHandler.h"
 #include "host/widgets/Resources.h"
 #include "realm/enhance/EnhanceDesk.h"
 #include "ui/screen/UIRoot.h"
@@ -45,16 +47,21 @@ protected:
         std::string items;
         for (int slot = 1; slot <= 8; ++slot)
             items += "<R id=\"30" + std::to_string(slot) + "001\" name=\"件\" type=\"2\" subType=\"" +
-                      std::to_string(slot) + "\" packTab=\"1\" lv=\"20\" quality=\"2\" max=\"1\"/>";
+                     std::to_string(slot) + "\" packTab=\"1\" lv=\"20\" quality=\"2\" max=\"1\"/>";
         WriteTables(
-            {{"NewItem", Records(R"(<R id="105403" name="进阶石" type="1" subType="0" packTab="3" lv="1" quality="3" max="999" getWay="7|8"/>)" +
-                                 items)},
-             {"RoleStep", Records(R"(<R id="1" needEquipLv="1" activeCost="105403|1" washCost="105403|1"/>)"
-                                  R"(<R id="2" needEquipLv="1" activeCost="105403|1" washCost="105403|1"/>)"
-                                  R"(<R id="3" needEquipLv="20" activeCost="105403|2" washCost="105403|1"/>)"
-                                  R"(<R id="4" needEquipLv="20" activeCost="105403|2" washCost="105403|1"/>)")},
-             {"RoleStepAtb", Records(R"(<R id="1" atbExp="1|50" quality="2"/><R id="5" atbExp="2|250" quality="3"/>)")},
-             {"Attribute", Records(R"(<R id="1" name="臂力" isPercent="0"/><R id="2" name="暴击" isPercent="1"/>)")},
+            {{"NewItem",
+              Records(
+                  R"(<R id="105403" name="进阶石" type="1" subType="0" packTab="3" lv="1" quality="3" max="999" getWay="7|8"/>)" +
+                  items)},
+             {"RoleStep",
+              Records(R"(<R id="1" needEquipLv="1" activeCost="105403|1" washCost="105403|1"/>)"
+                      R"(<R id="2" needEquipLv="1" activeCost="105403|1" washCost="105403|1"/>)"
+                      R"(<R id="3" needEquipLv="20" activeCost="105403|2" washCost="105403|1"/>)"
+                      R"(<R id="4" needEquipLv="20" activeCost="105403|2" washCost="105403|1"/>)")},
+             {"RoleStepAtb",
+              Records(R"(<R id="1" atbExp="1|50" quality="2"/><R id="5" atbExp="2|250" quality="3"/>)")},
+             {"Attribute",
+              Records(R"(<R id="1" name="臂力" isPercent="0"/><R id="2" name="暴击" isPercent="1"/>)")},
              {"SystemParam", Records(R"(<R id="474" param="7,8"/>)")}});
         host::Resources::ResetForTests();
         host::Resources::Instance().SetRoot(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures" / "ui");
@@ -138,7 +145,8 @@ TEST_F(AdvancedWindowTest, APercentAttributeShowsInHundredthsAndTheRolledSetOffe
     Stages({{1, {3, "1,5", "5"}}});
     Open();
     EXPECT_TRUE(On(View().Panel_Attr));
-    EXPECT_NE(View().List_Old_GO[1].num->text.find("2.5%"), std::string::npos) << View().List_Old_GO[1].num->text;
+    EXPECT_NE(View().List_Old_GO[1].num->text.find("2.5%"), std::string::npos)
+        << View().List_Old_GO[1].num->text;
     EXPECT_NE(View().List_Old_GO[0].num->text.find("50"), std::string::npos);
     EXPECT_EQ(View().List_Old_GO[2].num->text, "");
     EXPECT_TRUE(On(View().GO_New));
@@ -187,6 +195,38 @@ TEST_F(AdvancedWindowTest, AStageMessageBeforeTheFirstOpeningRaisesNothingAndThe
     Wear(308001);
     ASSERT_FALSE(listener->heard.empty());
     EXPECT_TRUE(listener->heard.back());
+}
+
+TEST_F(AdvancedWindowTest, TheEquipmentAndMaterialCellsAreItemCellsAndABagChangeRedrawsTheStage) {
+    WearAll(7);
+    Stages({{1, {0, "1", ""}}, {2, {0, "1", ""}}});
+    Open();
+    View().List_Toggle[2].toggle->SetIsOn(true);
+    const ItemCellView* worn = View().List_Item[0].cell->GetGameObject().GetComponent<ItemCellView>();
+    ASSERT_NE(worn, nullptr);
+    ASSERT_NE(worn->itemVo, nullptr);
+    EXPECT_EQ(worn->itemVo->itemId, 301001);
+    EXPECT_EQ(worn->imgItemQuality.Get(), View().List_Item[0].cell);
+    ASSERT_TRUE(worn->imgItemIcon);
+    EXPECT_TRUE(worn->imgItemIcon->GetGameObject().ActiveSelf());
+    EXPECT_NE(worn->GetGameObject().GetComponent<PropTipPointerEventHandler>(), nullptr)
+        << "its tip on a press";
+    const ItemCellView* empty = View().List_Item[7].cell->GetGameObject().GetComponent<ItemCellView>();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->IsEmpty());
+    const ItemCellView* material = View().mItem->GetGameObject().GetComponent<ItemCellView>();
+    ASSERT_NE(material, nullptr);
+    ASSERT_NE(material->itemPo, nullptr);
+    EXPECT_EQ(material->itemPo->id, 105403);
+
+    // The eighth item arrives: the whole stage is drawn again, its cell now with the item.
+    Wear(308001);
+    capture->SendNotification(N::GET_ITEM_ZAD, std::vector<ItemVOPtr>{});
+    EXPECT_TRUE(On(View().List_Item[7].cell));
+    ASSERT_NE(empty->itemVo, nullptr);
+    EXPECT_EQ(empty->itemVo->itemId, 308001);
+    EXPECT_TRUE(On(View().List_Item[7].tick));
+    EXPECT_TRUE(View().Btn_main->interactable);
 }
 
 }  // namespace

@@ -20,7 +20,10 @@
 #include "features/enhance/workshop/MakeViewMediator.h"
 #include "features/enhance/workshop/MakeViewProxy.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/items/widgets/ItemCellView.h"
+#include "features/items/widgets/PropTipPointerEventHandler.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Graphic.h"
 #include "login/RoleTablesFixture.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
@@ -342,6 +345,47 @@ TEST_F(MakePanelTest, ThePreviewListsThePossibleResultsAndSelectsTheFirst) {
     EXPECT_EQ(Make().previewCells.size(), 2u) << "the earlier cells are replaced";
     Right().preview.Btn_Close->onClick.Invoke();
     EXPECT_FALSE(On(Right().Panel_Preview));
+}
+
+TEST_F(MakePanelTest, TheRecipeMaterialPreviewAndComparisonCellsAreItemCells) {
+    Open();
+    const auto cellOf = [](const host::Component* widget) {
+        return widget->GetGameObject().GetComponent<ItemCellView>();
+    };
+    const auto shows = [&cellOf](const host::Component* widget, std::int32_t itemId) {
+        const ItemCellView* cell = cellOf(widget);
+        return cell && cell->itemPo && cell->itemPo->id == itemId && cell->imgItemIcon &&
+               cell->imgItemQuality.Get() == widget->GetGameObject().GetComponent<host::Image>();
+    };
+    EXPECT_TRUE(shows(View().left.List_Toggle_Equip[0].ItemCellView, 303011)) << "the recipe's first result";
+    EXPECT_TRUE(shows(Right().List_Item[0].ItemCellView, kIron));
+    EXPECT_TRUE(shows(Right().List_Item[1].ItemCellView, kSteel));
+    EXPECT_TRUE(shows(Right().Item_Cost.ItemCellView, kCharm));
+    ASSERT_NE(cellOf(Right().List_Item[0].ItemCellView), nullptr);
+    EXPECT_NE(Right().List_Item[0].ItemCellView->GetGameObject().GetComponent<PropTipPointerEventHandler>(),
+              nullptr)
+        << "its tip on a press";
+
+    Right().Btn_Preview->onClick.Invoke();
+    ASSERT_EQ(Make().previewCells.size(), 2u);
+    host::GameObject* preview = Make().previewCells[0]->FindChild("ItemCellView");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(shows(preview->GetComponent<host::Image>(), 303011));
+
+    auto sword = std::make_shared<ItemVO>();
+    sword->index = 11;
+    sword->itemId = 303011;
+    sword->num = 1;
+    Items().UpateItem({sword});
+    ByteArray answer = ByteArray::Create({0x01, 0x0B});
+    Message::MakeViewMessage::EquipRebuild(answer);
+    for (const host::Component* made : {static_cast<const host::Component*>(Right().Item_Preview),
+                                        static_cast<const host::Component*>(Right().Item_Compare)}) {
+        const ItemCellView* cell = cellOf(made);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(cell->itemVo, nullptr);
+        EXPECT_EQ(cell->itemVo->index, 11);
+    }
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <thread>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "EnhanceFixture.h"
@@ -18,19 +18,21 @@
 #include "features/enhance/strengthen/StrengthenView.h"
 #include "features/enhance/strengthen/StrengthenViewMediator.h"
 #include "features/items/model/ItemMessage.h"
+#include "features/items/widgets/ItemCellView.h"
+#include "features/items/widgets/PropTipPointerEventHandler.h"
 #include "features/shops/StoreProxy.h"
 #include "features/shops/storeMessage.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Resources.h"
+#include "host/widgets/UiDriver.h"
 #include "realm/items/ItemDesk.h"
 #include "realm/shops/ShopDesk.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "role/VipProxy.h"
-#include "host/widgets/Resources.h"
-#include "host/widgets/UiDriver.h"
-#include "host/widgets/RectTransform.h"
 #include "ui/dialog/MessageBox.h"
-#include "ui/util/Util_ZAD.h"
 #include "ui/screen/UIRoot.h"
+#include "ui/util/Util_ZAD.h"
 
 namespace enhance_test {
 namespace {
@@ -43,20 +45,26 @@ protected:
         EnhanceTest::SetUp();
         // Every table of the fixture again, with the mall rows, a VIP level 0 that grants the one-key
         // strengthening and the auto-buy, and the strengthening cap of role levels 1 to 3.
-        WriteTables({{"EquipPower", Records(EquipPowerRows())},
-                     {"NewItem", Records(R"(<R id="105401" name="强化石" type="1" subType="0" packTab="3" lv="1" max="999" getWay="7|8" gemType="0" gemLv="0"/>)"
-                                         R"(<R id="105402" name="玄晶" type="1" subType="0" packTab="3" lv="1" max="999" getWay="7|8"/>)"
-                                         R"(<R id="300101" name="剑" type="2" subType="1" packTab="1" lv="20" max="1"/>)")},
-                     {"Attribute", Records(R"(<R id="1" name="臂力" isPercent="0"/><R id="2" name="暴击" isPercent="1"/>)"
-                                           R"(<R id="3" name="身法" isPercent="0"/>)")},
-                     {"BackAtb", Records(R"(<R id="11" atbId="1"/><R id="12" atbId="2"/>)")},
-                     {"SystemParam", Records(R"(<R id="474" param="7,8"/>)")},
-                     {"RmbShop", Records(R"(<R id="5" itemId="105401" resourceType="100005" price="5" oneTimeMaxNum="99" limitType="0" limitNum="0"/>)"
-                                         R"(<R id="6" itemId="105402" resourceType="100005" price="20" oneTimeMaxNum="99" limitType="0" limitNum="0"/>)")},
-                     {"Vip", Records(R"(<R id="1" level="0" exp="10" function="1|1,7|1"/>)")},
-                     {"NewLvConfig", Records(R"(<R id="1" exp="100" maxEquipPowerLevel="4"/>)"
-                                             R"(<R id="2" exp="100" maxEquipPowerLevel="4"/>)"
-                                             R"(<R id="3" exp="100" maxEquipPowerLevel="10"/>)")}});
+        WriteTables(
+            {{"EquipPower", Records(EquipPowerRows())},
+             {"NewItem",
+              Records(
+                  R"(<R id="105401" name="强化石" type="1" subType="0" packTab="3" lv="1" max="999" getWay="7|8" gemType="0" gemLv="0"/>)"
+                  R"(<R id="105402" name="玄晶" type="1" subType="0" packTab="3" lv="1" max="999" getWay="7|8"/>)"
+                  R"(<R id="300101" name="剑" type="2" subType="1" packTab="1" lv="20" max="1"/>)")},
+             {"Attribute",
+              Records(R"(<R id="1" name="臂力" isPercent="0"/><R id="2" name="暴击" isPercent="1"/>)"
+                      R"(<R id="3" name="身法" isPercent="0"/>)")},
+             {"BackAtb", Records(R"(<R id="11" atbId="1"/><R id="12" atbId="2"/>)")},
+             {"SystemParam", Records(R"(<R id="474" param="7,8"/>)")},
+             {"RmbShop",
+              Records(
+                  R"(<R id="5" itemId="105401" resourceType="100005" price="5" oneTimeMaxNum="99" limitType="0" limitNum="0"/>)"
+                  R"(<R id="6" itemId="105402" resourceType="100005" price="20" oneTimeMaxNum="99" limitType="0" limitNum="0"/>)")},
+             {"Vip", Records(R"(<R id="1" level="0" exp="10" function="1|1,7|1"/>)")},
+             {"NewLvConfig", Records(R"(<R id="1" exp="100" maxEquipPowerLevel="4"/>)"
+                                     R"(<R id="2" exp="100" maxEquipPowerLevel="4"/>)"
+                                     R"(<R id="3" exp="100" maxEquipPowerLevel="10"/>)")}});
         // The screen root and the built-in templates, for the confirmation dialog.
         host::Resources::ResetForTests();
         host::Resources::Instance().SetRoot(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures" / "ui");
@@ -66,15 +74,17 @@ protected:
         capture->RegisterProxy(std::make_unique<ResourcePointProxy>());
         capture->RegisterProxy(std::make_unique<RoleInfoProxy>());
         capture->RegisterMediator(std::make_unique<StrengthenViewMediator>());
-        mediator = dynamic_cast<StrengthenViewMediator*>(capture->RetrieveMediator(StrengthenViewMediator::NAME));
+        mediator =
+            dynamic_cast<StrengthenViewMediator*>(capture->RetrieveMediator(StrengthenViewMediator::NAME));
         capture->RetrieveProxy<VipProxy>()->CreateConfigs();
         capture->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().level = 1;
         capture->RetrieveProxy<ResourcePointProxy>()->SetNumById(100005, 1000, 1000);
         Connect();
         // Slot 1 at level 4 (one stone), slot 2 at level 5 (a stone and a 105402), the rest at the top.
-        Feed(&StrengthenViewMessage::OnResponseEquipSlot, {0x08, 0x00, 0x01, 0x04, 0, 0, 0, 0x02, 0x05, 0, 0, 0, 0x03,
-                                                           0x64, 0, 0, 0, 0x04, 0x64, 0, 0, 0, 0x05, 0x64, 0, 0, 0,
-                                                           0x06, 0x64, 0, 0, 0, 0x07, 0x64, 0, 0, 0, 0x08, 0x64, 0, 0, 0});
+        Feed(&StrengthenViewMessage::OnResponseEquipSlot,
+             {0x08, 0x00, 0x01, 0x04, 0,    0,    0, 0x02, 0x05, 0,    0,    0, 0x03, 0x64,
+              0,    0,    0,    0x04, 0x64, 0,    0, 0,    0x05, 0x64, 0,    0, 0,    0x06,
+              0x64, 0,    0,    0,    0x07, 0x64, 0, 0,    0,    0x08, 0x64, 0, 0,    0});
         panel = &host::GameObject::Create("StrengthenView");
         capture->SendNotification(N::STRENGTHEN_OPEN, panel);
         ASSERT_NE(mediator->View(), nullptr);
@@ -178,7 +188,8 @@ TEST_F(StrengthenWindowTest, TheAutoBuyAsksOnceThenBuysTheShortMaterialsInCostOr
     ASSERT_TRUE(mediator->autoMakeToggle) << "the VIP level grants the auto-buy";
     // The realm's bag and mall: a purchase puts the pieces in the bag (7000) and answers 8051.
     realm::ItemDesk bag{{}};
-    realm::ShopDesk mall{bag, {{realm::ShopDesk::Shop::Mall, 5, kStone, 0}, {realm::ShopDesk::Shop::Mall, 6, kCrystal, 0}}};
+    realm::ShopDesk mall{
+        bag, {{realm::ShopDesk::Shop::Mall, 5, kStone, 0}, {realm::ShopDesk::Shop::Mall, 6, kCrystal, 0}}};
     bag.AttachTo(server);
     mall.AttachTo(server);
     const CommandManager::Registration decoders[] = {&Message::ItemMessage::RegisterDecoders,
@@ -187,12 +198,14 @@ TEST_F(StrengthenWindowTest, TheAutoBuyAsksOnceThenBuysTheShortMaterialsInCostOr
     // A frame, then the realm's answers to what the server got before game time moves on.
     const auto frameAndAnswers = [&] {
         Frames(1);
-        server.WaitUntil([](const std::vector<realm::Bytes>&) { return false; }, std::chrono::milliseconds(30));
+        server.WaitUntil([](const std::vector<realm::Bytes>&) { return false; },
+                         std::chrono::milliseconds(30));
         const std::size_t asked = server.ReceivedWithId(ProtocolIn::CMD_MALL_TRADE).size();
         // Each purchase is of one item: the bought counts add up to the purchases answered.
         FramesAt([&] {
             std::size_t bought = 0;
-            for (const StoreDate& row : store()->rmbShopPoList) bought += static_cast<std::size_t>(row.buyNum);
+            for (const StoreDate& row : store()->rmbShopPoList)
+                bought += static_cast<std::size_t>(row.buyNum);
             return bought >= asked;
         });
     };
@@ -202,13 +215,15 @@ TEST_F(StrengthenWindowTest, TheAutoBuyAsksOnceThenBuysTheShortMaterialsInCostOr
     Frames(10);
     ASSERT_NE(MessageBox::messageBoxView(), nullptr);
     EXPECT_EQ(MessageBox::messageBoxView()->txtDetailMsg->text, "是否确认消耗绑定银两或元宝自动补充材料");
-    EXPECT_TRUE(server.ReceivedWithId(ProtocolIn::CMD_MALL_TRADE).empty()) << "nothing bought before the answer";
+    EXPECT_TRUE(server.ReceivedWithId(ProtocolIn::CMD_MALL_TRADE).empty())
+        << "nothing bought before the answer";
     ASSERT_TRUE(host::UiDriver::Click(MessageBox::messageBoxView()->btnOk->GetGameObject().Path()).reached);
     for (int i = 0; i < 20; ++i) frameAndAnswers();
     // Row 5 (the stone), then row 6 (105402), one each; then the strengthening of slot 2.
     EXPECT_EQ(Requests(ProtocolIn::CMD_MALL_TRADE, 2),
-              (std::vector<realm::Bytes>{{0x00, 0x00, 0x00, 0x09, 0x73, 0x1F, 0x00, 0x05, 0x00, 0x00, 0x00, 0x01, 0x00},
-                                         {0x00, 0x00, 0x00, 0x09, 0x73, 0x1F, 0x00, 0x06, 0x00, 0x00, 0x00, 0x01, 0x00}}));
+              (std::vector<realm::Bytes>{
+                  {0x00, 0x00, 0x00, 0x09, 0x73, 0x1F, 0x00, 0x05, 0x00, 0x00, 0x00, 0x01, 0x00},
+                  {0x00, 0x00, 0x00, 0x09, 0x73, 0x1F, 0x00, 0x06, 0x00, 0x00, 0x00, 0x01, 0x00}}));
     EXPECT_TRUE(mediator->autoAlert);
     EXPECT_EQ(Requests(ProtocolIn::CMD_EQUIP_SLOT_ENHANCE, 1).size(), 1u);
     // A later auto-buy asks nothing.
@@ -218,7 +233,8 @@ TEST_F(StrengthenWindowTest, TheAutoBuyAsksOnceThenBuysTheShortMaterialsInCostOr
     Frames(40);
     mediator->OnMainButton();
     for (int i = 0; i < 20; ++i) frameAndAnswers();
-    EXPECT_FALSE(MessageBox::messageBoxView() && MessageBox::messageBoxView()->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(MessageBox::messageBoxView() &&
+                 MessageBox::messageBoxView()->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(Requests(ProtocolIn::CMD_MALL_TRADE, 4).size(), 4u);
 }
 
@@ -231,7 +247,8 @@ TEST_F(StrengthenWindowTest, TheAwakeningListMarksTheEntriesTheSlotReached) {
     host::GameObject& first = *mediator->List_GO[0].Get();
     host::GameObject& second = *mediator->List_GO[1].Get();
     EXPECT_EQ(first.FindChild("Image_BG")->GetComponent<host::Image>()->sprite.name, "Strength_Awake_Attr");
-    EXPECT_EQ(second.FindChild("Image_BG")->GetComponent<host::Image>()->sprite.name, "Strength_Awake_Attr_Gray");
+    EXPECT_EQ(second.FindChild("Image_BG")->GetComponent<host::Image>()->sprite.name,
+              "Strength_Awake_Attr_Gray");
     EXPECT_EQ(first.FindChild("Text_Attr_Num")->GetComponent<host::Text>()->text,
               Util_ZAD::SetStringColor("12", "17334BFF"));
     EXPECT_TRUE(first.FindChild("Image_Attr_Type")->ActiveSelf());
@@ -262,7 +279,11 @@ TEST_F(StrengthenWindowTest, TheDetailShowsEachLineAtThisLevelAndTheNext) {
     View().Btn_Detail->onClick.Invoke();
     ASSERT_EQ(mediator->List_AttrGO_Panel_Detail.size(), 5u);
     const auto text = [&](std::size_t row, const char* child) {
-        return mediator->List_AttrGO_Panel_Detail[row].Get()->FindChild(child)->GetComponent<host::Text>()->text;
+        return mediator->List_AttrGO_Panel_Detail[row]
+            .Get()
+            ->FindChild(child)
+            ->GetComponent<host::Text>()
+            ->text;
     };
     EXPECT_EQ(text(0, "Text_Title_Des (1)"), "臂力");
     EXPECT_EQ(text(0, "Text_Title_Des (2)"), "275");
@@ -281,6 +302,26 @@ TEST_F(StrengthenWindowTest, TheDetailShowsEachLineAtThisLevelAndTheNext) {
     EXPECT_EQ(text(0, "Text_Title_Des (3)"), "750");
     View().Detail_Btn_Mask->onClick.Invoke();
     EXPECT_FALSE(View().Panel_Detail->GetGameObject().ActiveSelf());
+}
+
+TEST_F(StrengthenWindowTest, TheSlotsAndTheMaterialsAreItemCells) {
+    Wear(300101);
+    capture->SendNotification(N::STRENGTHEN_OPEN, panel);
+    const ItemCellView* worn = View().slots[0].cell->GetGameObject().GetComponent<ItemCellView>();
+    ASSERT_NE(worn, nullptr);
+    EXPECT_TRUE(View().slots[0].cell->GetGameObject().ActiveSelf());
+    ASSERT_NE(worn->itemVo, nullptr);
+    EXPECT_EQ(worn->itemVo->itemId, 300101);
+    EXPECT_EQ(worn->imgItemQuality.Get(), View().slots[0].cell);
+    ASSERT_TRUE(worn->imgItemIcon);
+    EXPECT_TRUE(worn->imgItemIcon->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(View().slots[1].cell->GetGameObject().ActiveSelf()) << "an empty slot hides its cell";
+    const ItemCellView* stone = View().costs[0].root->GetGameObject().GetComponent<ItemCellView>();
+    ASSERT_NE(stone, nullptr);
+    ASSERT_NE(stone->itemPo, nullptr);
+    EXPECT_EQ(stone->itemPo->id, 105401);
+    EXPECT_NE(stone->GetGameObject().GetComponent<PropTipPointerEventHandler>(), nullptr)
+        << "its tip on a press";
 }
 
 }  // namespace

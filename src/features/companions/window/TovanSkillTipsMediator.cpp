@@ -63,7 +63,7 @@ host::InterestTable<TovanSkillTipsMediator> TovanSkillTipsMediator::Interests() 
 }
 
 std::string TovanSkillTipsMediator::ParamValue(const std::vector<std::string>& fields, std::int32_t level,
-                                               std::int32_t bone, std::int32_t zlqd) {
+                                               std::int32_t bone, std::int32_t zlqd, bool wholeBone) {
     const std::optional<std::int32_t> kind = Field<std::int32_t>(fields, 1);
     if (!kind) return {};
     switch (*kind) {
@@ -86,6 +86,14 @@ std::string TovanSkillTipsMediator::ParamValue(const std::vector<std::string>& f
         case 3:
             return fields.size() > 2 ? fields[2] : std::string();
         case 4: {
+            if (wholeBone) {
+                // 32-bit factors: their product fits in 64 bits; the division cuts toward zero.
+                const auto a = Field<std::int32_t>(fields, 2);
+                const auto b = Field<std::int32_t>(fields, 3);
+                if (!a || !b) return {};
+                return std::to_string(static_cast<std::int64_t>(*b) +
+                                      static_cast<std::int64_t>(bone) * *a / 10000);
+            }
             const auto a = Field<float>(fields, 2);
             const auto b = Field<float>(fields, 3);
             if (!a || !b) return {};
@@ -98,13 +106,14 @@ std::string TovanSkillTipsMediator::ParamValue(const std::vector<std::string>& f
 
 std::vector<std::string> TovanSkillTipsMediator::DescripParams(const std::string& descripParam,
                                                                std::int32_t level, std::int32_t bone,
-                                                               std::int32_t zlqd) {
+                                                               std::int32_t zlqd, bool wholeBone) {
     std::vector<std::string> params;
     for (const std::string& entry : StringUtil::Split(descripParam, ',')) {
         if (entry.empty()) continue;
         const std::vector<std::string> fields = StringUtil::Split(entry, '|');
         const std::string colour = fields.empty() ? std::string() : fields[0];
-        params.push_back("<color=#" + colour + ">" + ParamValue(fields, level, bone, zlqd) + "</color>");
+        params.push_back("<color=#" + colour + ">" + ParamValue(fields, level, bone, zlqd, wholeBone) +
+                         "</color>");
     }
     return params;
 }

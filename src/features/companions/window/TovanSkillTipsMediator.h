@@ -34,11 +34,14 @@ public:
 
     // One `descripParam` entry's value (without its colour): empty for an unknown kind, or when a
     // number the kind reads is missing or not a number.
+    // The bone kind (4) is worked out in single precision by the tip; the potential tab reads its
+    // numbers as whole ones and cuts the quotient toward zero (`wholeBone`).
     static std::string ParamValue(const std::vector<std::string>& fields, std::int32_t level,
-                                  std::int32_t bone, std::int32_t zlqd);
+                                  std::int32_t bone, std::int32_t zlqd, bool wholeBone = false);
     // The coloured parameters of a `descripParam` text, in entry order.
     static std::vector<std::string> DescripParams(const std::string& descripParam, std::int32_t level,
-                                                  std::int32_t bone, std::int32_t zlqd);
+                                                  std::int32_t bone, std::int32_t zlqd,
+                                                  bool wholeBone = false);
     // Where the parts go for a description of so many lines: the text's y, the background's y and
     // height, the cool-down block's y.
     struct Layout {

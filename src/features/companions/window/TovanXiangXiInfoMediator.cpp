@@ -2,6 +2,7 @@
 
 #include <any>
 #include <charconv>
+#include <string>
 #include <system_error>
 
 #include "base/text/LocalizationText.h"
@@ -82,10 +83,23 @@ host::InterestTable<TovanXiangXiInfoMediator> TovanXiangXiInfoMediator::Interest
 
 std::string TovanXiangXiInfoMediator::GetAttributeText(std::int32_t value) {
     if (value < 1) return std::to_string(value) + ".0%";
+    // Seven significant digits, as a single-precision figure prints by default: the shortest form
+    // that reads back would show digits the float does not really hold (100000.01 for 10000001).
+    const float percent = static_cast<float>(value) / 100.0f;
     char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value) / 100.0f,
-                                         std::chars_format::fixed);
-    return (ec == std::errc() ? std::string(buffer, end) : std::to_string(value / 100)) + "%";
+    const std::to_chars_result seven =
+        std::to_chars(buffer, buffer + sizeof buffer, percent, std::chars_format::general, 7);
+    if (seven.ec != std::errc()) return std::to_string(value / 100) + "%";
+    std::string text(buffer, seven.ptr);
+    if (text.find('e') != std::string::npos) {
+        // Eight digits before the point: the rounded figure written out, not in exponent form.
+        double rounded = 0;
+        std::from_chars(text.data(), text.data() + text.size(), rounded);
+        const std::to_chars_result whole =
+            std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 0);
+        if (whole.ec == std::errc()) text.assign(buffer, whole.ptr);
+    }
+    return text + "%";
 }
 
 std::string TovanXiangXiInfoMediator::ValueText(const TovanVO& vo, const std::string& code) {

@@ -27,7 +27,8 @@ void AdvancedView::BindParts(std::size_t stages) {
     }
     for (std::size_t i = 0; i < kAttrRows; ++i) {
         const std::string old = "Panel_Attr_Advanced/List_Old_GO/Row" + std::to_string(i + 1);
-        List_Old_GO[i] = {&DeclareWidget<host::Text>(old + "/Text_Name"), &DeclareWidget<host::Text>(old + "/Text_Num")};
+        List_Old_GO[i] = {&DeclareWidget<host::Text>(old + "/Text_Name"),
+                          &DeclareWidget<host::Text>(old + "/Text_Num")};
         const std::string rolled = "Panel_Attr_Advanced/GO_New/List_New_GO/Row" + std::to_string(i + 1);
         List_New_GO[i] = {&DeclareWidget<host::Text>(rolled + "/Text_Name"),
                           &DeclareWidget<host::Text>(rolled + "/Text_Num")};

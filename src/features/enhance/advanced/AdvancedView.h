@@ -50,7 +50,6 @@ public:
     host::Image* Panel_Activation = nullptr;
     host::Image* Panel_Attr = nullptr;
     host::Button* mItem = nullptr;
-    host::Image* mItemIcon = nullptr;
     host::Text* Text_Item_Name = nullptr;
     host::Text* Text_Item_Num = nullptr;
     host::Image* Image_Add = nullptr;
@@ -85,7 +84,6 @@ public:
             Widget<&V::Panel_Activation>("Panel_Activation_Advanced"),
             Widget<&V::Panel_Attr>("Panel_Attr_Advanced"),
             Widget<&V::mItem>("mItem"),
-            Widget<&V::mItemIcon>("mItem/Icon"),
             Widget<&V::Text_Item_Name>("mItem/Text_Item_Name"),
             Widget<&V::Text_Item_Num>("mItem/Text_Item_Num"),
             Widget<&V::Image_Add>("mItem/Image_Add"),

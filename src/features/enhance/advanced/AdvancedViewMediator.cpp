@@ -13,10 +13,12 @@
 #include "core/records/AttributePo.h"
 #include "core/records/NewItemPo.h"
 #include "features/enhance/AdvancedViewProxy.h"
+#include "features/enhance/EnhanceItemCell.h"
 #include "features/enhance/RoleStepPo.h"
 #include "features/enhance/StrengthenViewProxy.h"
 #include "features/enhance/advanced/AdvancedView.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/items/widgets/ItemCellView.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/FacadeLookup.h"
 #include "host/mvc/Notification.h"
@@ -59,7 +61,9 @@ std::optional<StrengthenViewProxy::AttrPair> MaterialOf(const std::string& text)
     return pairs->front();
 }
 
-std::string LevelText(std::int32_t level) { return KitLite::GetLevelString(level, true) + Text("ADVANCED_LEVEL"); }
+std::string LevelText(std::int32_t level) {
+    return KitLite::GetLevelString(level, true) + Text("ADVANCED_LEVEL");
+}
 
 // The worn item of each slot, placed by item sub type (the best one when a slot has two).
 std::array<ItemVOPtr, AdvancedViewMediator::kSlots> WornBySlot() {
@@ -202,8 +206,8 @@ void AdvancedViewMediator::OnStageInfo() {
         if (!effect) continue;
         Show(effect, true);
         if (EffectController* effects = EffectController::instance())
-            effects->playEffect(EffectController::EffectPathFolderOther, "JS_jinjie", &effect->GetGameObject(),
-                                glm::vec3(0), false, 1);
+            effects->playEffect(EffectController::EffectPathFolderOther, "JS_jinjie",
+                                &effect->GetGameObject(), glm::vec3(0), false, 1);
     }
     host::UserLines::Say("advanced: the effect JS_jinjie plays");
 }
@@ -211,7 +215,8 @@ void AdvancedViewMediator::OnStageInfo() {
 void AdvancedViewMediator::OnEquipmentChanged() { SendNotification(N::ADVANCEDREDPOINT, ShowRedPoint()); }
 
 void AdvancedViewMediator::OnBagChanged() {
-    if (View()) DrawBottom();
+    // Worn items come and go with the bag: the whole right side of the stage is drawn again.
+    if (View()) SelectStage(mStep);
 }
 
 void AdvancedViewMediator::DrawStageList() {
@@ -234,7 +239,8 @@ void AdvancedViewMediator::SelectStage(std::int32_t stage) {
     mRoleStepPo = StaticDataManager::Instance().GetStaticData<RoleStepPo>(stage);
     mStep = stage;
     const std::int32_t activated = Activated();
-    mAdvanvedData = stage <= activated ? &mAdvancedViewProxy->List_Data[static_cast<std::size_t>(stage - 1)] : nullptr;
+    mAdvanvedData =
+        stage <= activated ? &mAdvancedViewProxy->List_Data[static_cast<std::size_t>(stage - 1)] : nullptr;
     const bool locked = mAdvanvedData == nullptr;
     Show(view->Text_Step02, !locked);
     Show(view->Image_Lock, locked);
@@ -256,16 +262,16 @@ void AdvancedViewMediator::DrawActivationPanel() {
     for (std::size_t i = 0; i < static_cast<std::size_t>(kSlots); ++i) {
         AdvancedEquipCell& cell = view->List_Item[i];
         const ItemVOPtr& item = List_ItemVO_Panel_Activation[i];
+        ItemCellView& itemCell = EnhanceItemCell::On(cell.cell->GetGameObject());
         if (item) {
             Show(cell.cell, true);
-            if (const NewItemPo* po = StaticDataManager::Instance().GetStaticData<NewItemPo>(item->itemId))
-                cell.cell->sprite.name = po->icon;
+            EnhanceItemCell::Draw(itemCell, item);
             const std::int32_t level = LevelOf(item);
             const bool met = level >= need;
             SetText(cell.level, Util_ZAD::SetStringColor(LevelText(met ? level : need), met ? kMet : kShort));
             Show(cell.tick, met);
         } else {
-            cell.cell->sprite.name.clear();
+            itemCell.EmptyItemCell();
             Show(cell.cell, false);
             cell.background->sprite.atlas = "SpriteSheet/common_ui";
             cell.background->sprite.name = "RoleEquipIcon" + std::to_string(i + 1);
@@ -304,8 +310,8 @@ void AdvancedViewMediator::DrawAttrPanel() {
             const AttributePo* po = StaticDataManager::Instance().GetStaticData<AttributePo>(id);
             const std::string num =
                 po && po->isPercent == 1 ? Shortest(value / 100.0) + "%" : std::to_string(value);
-            SetText(rows[i].name,
-                    ColorUtil::GetColorStringByQuality(RoleAttributeType::GetRoleAttributeNameByTypeId(id), attr.quality));
+            SetText(rows[i].name, ColorUtil::GetColorStringByQuality(
+                                      RoleAttributeType::GetRoleAttributeNameByTypeId(id), attr.quality));
             SetText(rows[i].num, ColorUtil::GetColorStringByQuality(num, attr.quality));
         }
     };
@@ -336,12 +342,14 @@ void AdvancedViewMediator::DrawBottom() {
     const NewItemPo* po = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
     const std::int32_t held = Held(itemId);
     const bool shortOf = held < need;
+    EnhanceItemCell::On(view->mItem->GetGameObject()).UpdateItemCellView(itemId);
     if (po) {
-        view->mItemIcon->sprite.name = po->icon;
-        SetText(view->Text_Item_Name, ColorUtil::GetColorStringByQuality(KitLite::GetItemName(po, nullptr), po->quality));
+        SetText(view->Text_Item_Name,
+                ColorUtil::GetColorStringByQuality(KitLite::GetItemName(po, nullptr), po->quality));
     }
     Util_ZAD::SetItemCellViewOnClick(view->mItem->GetGameObject(), itemId, need);
-    const std::string heldText = shortOf ? Util_ZAD::SetStringColor(std::to_string(held), kShort) : std::to_string(held);
+    const std::string heldText =
+        shortOf ? Util_ZAD::SetStringColor(std::to_string(held), kShort) : std::to_string(held);
     SetText(view->Text_Item_Num, heldText + "/" + std::to_string(need));
     Show(view->Image_Add, shortOf);
 }
@@ -358,8 +366,8 @@ void AdvancedViewMediator::SayStage() const {
         line += " is locked, the worn items " + std::string(CheckAction(mStep) ? "meet" : "do not meet") +
                 " its level";
     }
-    line += "; button \"" + view->Text_Btn_Main->text + "\"" + (view->Btn_main->interactable ? "" : " (greyed)") +
-            ", material " + view->Text_Item_Num->text;
+    line += "; button \"" + view->Text_Btn_Main->text + "\"" +
+            (view->Btn_main->interactable ? "" : " (greyed)") + ", material " + view->Text_Item_Num->text;
     host::UserLines::Say(line);
 }
 

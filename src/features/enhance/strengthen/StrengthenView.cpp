@@ -30,14 +30,14 @@ void StrengthenView::BindParts() {
         const std::string path = "Panel_Right_StrengthenView/List_CostItem/Cost" + std::to_string(i);
         StrengthenCostCell& cell = costs[i];
         cell.root = &DeclareWidget<host::Button>(path);
-        cell.icon = &DeclareWidget<host::Image>(path + "/Icon");
         cell.cost = &DeclareWidget<host::Text>(path + "/Text_Cost");
         cell.add = &DeclareWidget<host::Image>(path + "/Image_Add");
     }
     tabRedPoint->GetGameObject().SetActive(false);
     // The row templates' parts, hidden: rows are copies of them.
     host::GameObject& awakeRow = Awake_Template_Item->GetGameObject();
-    DeclareWidget<host::Image>("Panel_Right_StrengthenView/Panel_Awake_StrengthenView/Template_Item/Image_BG");
+    DeclareWidget<host::Image>(
+        "Panel_Right_StrengthenView/Panel_Awake_StrengthenView/Template_Item/Image_BG");
     for (const char* child : {"Text_Lv", "Text_Attr_Name", "Text_Attr_Num"})
         DeclareWidget<host::Text>("Panel_Right_StrengthenView/Panel_Awake_StrengthenView/Template_Item/" +
                                   std::string(child));

@@ -20,10 +20,10 @@ struct StrengthenSlotParts {
     host::Image* effect = nullptr;
 };
 
-// One material cell of the right panel: the item's icon, the have / need text and the plus mark.
+// One material cell of the right panel: the item cell itself, the have / need text and the plus
+// mark.
 struct StrengthenCostCell {
     host::Button* root = nullptr;
-    host::Image* icon = nullptr;
     host::Text* cost = nullptr;
     host::Image* add = nullptr;
 };
@@ -119,10 +119,12 @@ public:
             Widget<&V::Panel_Detail>("Panel_Right_StrengthenView/Panel_Detail_StrengthenView"),
             Widget<&V::Awake_Btn_Close>("Panel_Right_StrengthenView/Panel_Awake_StrengthenView/Btn_Close"),
             Widget<&V::Awake_Btn_Mask>("Panel_Right_StrengthenView/Panel_Awake_StrengthenView/Btn_Mask"),
-            Widget<&V::Awake_Template_Item>("Panel_Right_StrengthenView/Panel_Awake_StrengthenView/Template_Item"),
+            Widget<&V::Awake_Template_Item>(
+                "Panel_Right_StrengthenView/Panel_Awake_StrengthenView/Template_Item"),
             Widget<&V::Awake_Tran_Grid>("Panel_Right_StrengthenView/Panel_Awake_StrengthenView/Tran_Grid"),
             Widget<&V::Awake_sr>("Panel_Right_StrengthenView/Panel_Awake_StrengthenView/sr"),
-            Widget<&V::Detail_Template_Attr>("Panel_Right_StrengthenView/Panel_Detail_StrengthenView/Template_Attr"),
+            Widget<&V::Detail_Template_Attr>(
+                "Panel_Right_StrengthenView/Panel_Detail_StrengthenView/Template_Attr"),
             Widget<&V::Detail_Tran_Grid>("Panel_Right_StrengthenView/Panel_Detail_StrengthenView/Tran_Grid"),
             Widget<&V::Detail_Rect_BG>("Panel_Right_StrengthenView/Panel_Detail_StrengthenView/Rect_BG"),
             Widget<&V::Detail_Btn_Mask>("Panel_Right_StrengthenView/Panel_Detail_StrengthenView/Btn_Mask"),

@@ -15,10 +15,12 @@
 #include "core/records/BackAtbPo.h"
 #include "core/records/NewItemPo.h"
 #include "core/records/NewLvConfigPo.h"
+#include "features/enhance/EnhanceItemCell.h"
 #include "features/enhance/StrengthenViewProxy.h"
 #include "features/enhance/strengthen/StrengthenView.h"
 #include "features/items/getway/QuickBuyViewMediator.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/items/widgets/ItemCellView.h"
 #include "features/shops/RmbShopPo.h"
 #include "features/shops/StoreProxy.h"
 #include "host/log/UserLines.h"
@@ -108,9 +110,9 @@ StrengthenViewMediator::~StrengthenViewMediator() {
             if (tab) tab->onValueChanged.RemoveAllListeners();
         for (StrengthenSlotParts& slot : view->slots)
             if (slot.toggle) slot.toggle->onValueChanged.RemoveAllListeners();
-        for (host::Button* button : {view->Btn_Main, view->btn_Upgrade1key, view->Btn_Tips, view->Btn_Tips_Close,
-                                     view->Btn_Awake, view->Btn_Detail, view->Awake_Btn_Close, view->Awake_Btn_Mask,
-                                     view->Detail_Btn_Mask})
+        for (host::Button* button :
+             {view->Btn_Main, view->btn_Upgrade1key, view->Btn_Tips, view->Btn_Tips_Close, view->Btn_Awake,
+              view->Btn_Detail, view->Awake_Btn_Close, view->Awake_Btn_Mask, view->Detail_Btn_Mask})
             if (button) button->onClick.RemoveAllListeners();
         if (view->m_AutoToggle) view->m_AutoToggle->onValueChanged.RemoveAllListeners();
     }
@@ -147,9 +149,11 @@ void StrengthenViewMediator::Bind(StrengthenView& view) {
     view.Btn_Tips->onClick.AddListener([this] { Show(View() ? View()->GO_Tips : nullptr, true); });
     view.Btn_Tips_Close->onClick.AddListener([this] { Show(View() ? View()->GO_Tips : nullptr, false); });
     view.Btn_Awake->onClick.AddListener([this] { ShowAwakePanel(); });
-    view.Awake_Btn_Close->onClick.AddListener([this] { Show(View() ? View()->Panel_Awake : nullptr, false); });
+    view.Awake_Btn_Close->onClick.AddListener(
+        [this] { Show(View() ? View()->Panel_Awake : nullptr, false); });
     view.Awake_Btn_Mask->onClick.AddListener([this] { Show(View() ? View()->Panel_Awake : nullptr, false); });
-    view.Detail_Btn_Mask->onClick.AddListener([this] { Show(View() ? View()->Panel_Detail : nullptr, false); });
+    view.Detail_Btn_Mask->onClick.AddListener(
+        [this] { Show(View() ? View()->Panel_Detail : nullptr, false); });
     view.Btn_Detail->onClick.AddListener([this] {
         if (!mItemVO) {
             PopTips::ShowPopTips(Text("STRENGTHEN_DES04"));
@@ -199,8 +203,8 @@ void StrengthenViewMediator::OnSlotLevels() {
     SelectTab(Int_Toggle_1);
     Show(view->effectHolder, true);
     if (EffectController* effects = EffectController::instance())
-        effects->playEffect(EffectController::EffectPathFolderOther, "JS_qianghua", &view->effectHolder->GetGameObject(),
-                            glm::vec3(0), false, 1);
+        effects->playEffect(EffectController::EffectPathFolderOther, "JS_qianghua",
+                            &view->effectHolder->GetGameObject(), glm::vec3(0), false, 1);
     host::UserLines::Say("strengthen: the effect JS_qianghua plays");
 }
 
@@ -217,21 +221,23 @@ void StrengthenViewMediator::OnSlotsChanged(const std::vector<std::int32_t>& slo
     StrengthenView* view = View();
     const std::vector<std::int32_t> order = slots;
     // The effects run on the view: they stop when it is hidden.
-    view->StartCoroutine([](host::Handle<StrengthenView> owner, std::vector<std::int32_t> list) -> host::Task {
-        for (const std::int32_t slot : list) {
-            StrengthenView* live = owner.Get();
-            if (!live || slot < 1 || slot > 8) continue;
-            host::GameObject& effect = live->slots[static_cast<std::size_t>(slot - 1)].effect->GetGameObject();
-            effect.SetActive(false);
-            effect.SetActive(true);
-            host::Handle<host::GameObject> held(&effect);
-            live->StartCoroutine([](host::Handle<host::GameObject> target) -> host::Task {
-                co_await host::WaitForSeconds{2};
-                if (host::GameObject* object = target.Get()) object->SetActive(false);
-            }(held));
-            co_await host::WaitForSeconds{0.3};
-        }
-    }(host::Handle<StrengthenView>(view), order));
+    view->StartCoroutine(
+        [](host::Handle<StrengthenView> owner, std::vector<std::int32_t> list) -> host::Task {
+            for (const std::int32_t slot : list) {
+                StrengthenView* live = owner.Get();
+                if (!live || slot < 1 || slot > 8) continue;
+                host::GameObject& effect =
+                    live->slots[static_cast<std::size_t>(slot - 1)].effect->GetGameObject();
+                effect.SetActive(false);
+                effect.SetActive(true);
+                host::Handle<host::GameObject> held(&effect);
+                live->StartCoroutine([](host::Handle<host::GameObject> target) -> host::Task {
+                    co_await host::WaitForSeconds{2};
+                    if (host::GameObject* object = target.Get()) object->SetActive(false);
+                }(held));
+                co_await host::WaitForSeconds{0.3};
+            }
+        }(host::Handle<StrengthenView>(view), order));
 }
 
 void StrengthenViewMediator::RefreshSlotList() {
@@ -253,7 +259,8 @@ void StrengthenViewMediator::RefreshSlotList() {
         const EquipPowerPo* row = mStrengthenViewProxy->RowOf(level);
         if (row) {
             const auto* awake = StrengthenViewProxy::GetAwakeAttr(slot);
-            const bool top = !awake || StrengthenViewProxy::Stage(level) >= static_cast<std::int32_t>(awake->size());
+            const bool top =
+                !awake || StrengthenViewProxy::Stage(level) >= static_cast<std::int32_t>(awake->size());
             bool shown = false;
             for (const auto& [itemId, count] : Costs(row)) {
                 if (Held(itemId) < count || top) {
@@ -292,9 +299,7 @@ void StrengthenViewMediator::FillSlots() {
         parts.background->sprite.name = "RoleEquipIcon" + std::to_string(slot);
         const ItemVOPtr& item = List_Item_Equip[static_cast<std::size_t>(slot - 1)];
         Show(parts.cell, item != nullptr);
-        if (item)
-            if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(item->itemId))
-                parts.cell->sprite.name = row->icon;
+        if (item) EnhanceItemCell::Draw(EnhanceItemCell::On(parts.cell->GetGameObject()), item);
         SetText(parts.name, Util_ZAD::GetNameBySlot(slot) + "." + Text("STRENGTHEN_SLOT"));
         SetText(parts.level, LevelText(mStrengthenViewProxy->LevelOf(slot)));
     }
@@ -338,9 +343,10 @@ void StrengthenViewMediator::DrawRightPanel() {
         Show(view->Grid_Max, true);
         Show(view->Grid_NoMax, false);
         SetText(view->Text_Attr01_Max, Formatted("STRENGTHEN_DES02", percent));
-        SetText(view->Text_Attr02_Max, mItemVO && power ? Text("STRENGTHEN_FIGHT") +
-                                                              std::to_string(power->getEquipmentPower(*mItemVO))
-                                                        : std::string());
+        SetText(view->Text_Attr02_Max,
+                mItemVO && power
+                    ? Text("STRENGTHEN_FIGHT") + std::to_string(power->getEquipmentPower(*mItemVO))
+                    : std::string());
         SetText(view->Text_Step01_Max, LevelText(level));
         return;
     }
@@ -348,7 +354,8 @@ void StrengthenViewMediator::DrawRightPanel() {
     Show(view->Grid_Max, false);
     SetText(view->Text_CurAttr01, Formatted("STRENGTHEN_DES02", percent));
     if (mItemVO && power) {
-        SetText(view->Text_CurAttr02, Text("STRENGTHEN_FIGHT") + std::to_string(power->getEquipmentPower(*mItemVO)));
+        SetText(view->Text_CurAttr02,
+                Text("STRENGTHEN_FIGHT") + std::to_string(power->getEquipmentPower(*mItemVO)));
         SetText(view->Text_NextAttr02, std::to_string(power->getPlayerPower(*mItemVO)));
     } else {
         SetText(view->Text_CurAttr02, "");
@@ -372,12 +379,12 @@ void StrengthenViewMediator::DrawRightPanel() {
         }
         Show(cell.root, true);
         const auto [itemId, count] = costs[i];
-        if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId))
-            cell.icon->sprite.name = row->icon;
+        EnhanceItemCell::On(cell.root->GetGameObject()).UpdateItemCellView(itemId);
         const std::int32_t held = Held(itemId);
         const bool shortOf = held < count;
-        SetText(cell.cost, (shortOf ? "<color=#ca0f31>" + std::to_string(held) + "</color>" : std::to_string(held)) +
-                               "/" + std::to_string(count));
+        SetText(cell.cost,
+                (shortOf ? "<color=#ca0f31>" + std::to_string(held) + "</color>" : std::to_string(held)) +
+                    "/" + std::to_string(count));
         Show(cell.add, shortOf);
         Util_ZAD::SetItemCellViewOnClick(cell.root->GetGameObject(), itemId, count);
     }
@@ -445,7 +452,8 @@ host::Task StrengthenViewMediator::AutoBuySequence(bool& tableError) {
                 break;
             }
         if (!found) {
-            DebugUtil::log("RmbShop: no mall row sells item " + std::to_string(need.itemId), DebugUtil::ERROR);
+            DebugUtil::log("RmbShop: no mall row sells item " + std::to_string(need.itemId),
+                           DebugUtil::ERROR);
             tableError = true;
             co_return;
         }
@@ -474,7 +482,8 @@ host::Task StrengthenViewMediator::AutoBuySequence(bool& tableError) {
         autoAlert = true;
     }
     for (const auto& [rowId, count] : purchases) {
-        if (StoreProxy* mall = StoreProxy::Current()) mall->RequestStoreDeal(0, rowId, static_cast<std::int16_t>(count));
+        if (StoreProxy* mall = StoreProxy::Current())
+            mall->RequestStoreDeal(0, rowId, static_cast<std::int16_t>(count));
         co_await host::WaitForSeconds{0.1};
     }
     co_await host::WaitForSeconds{0.1};
@@ -505,7 +514,8 @@ namespace {
 
 // A copy of the row template under the grid, shown.
 host::GameObject& RowOf(host::Image* rowTemplate, host::Image* grid) {
-    host::GameObject& row = host::GameObject::Instantiate(rowTemplate->GetGameObject(), &grid->GetGameObject());
+    host::GameObject& row =
+        host::GameObject::Instantiate(rowTemplate->GetGameObject(), &grid->GetGameObject());
     row.SetActive(true);
     return row;
 }
@@ -519,7 +529,8 @@ void DestroyRows(std::vector<host::Handle<host::GameObject>>& rows) {
 // A value at a strengthening percent: value × (percent × 0.01 + 1) in single precision, cut to an
 // integer; a percent attribute shown in hundredths with "%", in its shortest form.
 std::string DetailValue(std::int32_t value, std::int32_t percent, bool isPercent) {
-    const auto scaled = static_cast<std::int32_t>(static_cast<float>(value) * (static_cast<float>(percent) * 0.01f + 1.0f));
+    const auto scaled =
+        static_cast<std::int32_t>(static_cast<float>(value) * (static_cast<float>(percent) * 0.01f + 1.0f));
     if (!isPercent) return std::to_string(scaled);
     char text[32];
     const auto [end, ec] = std::to_chars(text, text + sizeof text, static_cast<double>(scaled) / 100.0);
@@ -551,7 +562,8 @@ void StrengthenViewMediator::ShowAwakePanel() {
             Util_ZAD::SetStringColor(std::to_string(i + 1) + Text("STRENGTHEN_LV"), lvColour);
         CellWidget<host::Text>(row, "Text_Attr_Name").text =
             Util_ZAD::SetStringColor(RoleAttributeType::GetRoleAttributeNameByTypeId(attrId), attrColour);
-        CellWidget<host::Text>(row, "Text_Attr_Num").text = Util_ZAD::SetStringColor(std::to_string(value), attrColour);
+        CellWidget<host::Text>(row, "Text_Attr_Num").text =
+            Util_ZAD::SetStringColor(std::to_string(value), attrColour);
         CellWidget<host::Image>(row, "Image_Attr_Type").GetGameObject().SetActive(reached);
         CellWidget<host::Image>(row, "Image_Attr_Type (1)").GetGameObject().SetActive(!reached);
     }

@@ -13,9 +13,11 @@
 #include "core/records/CareerPo.h"
 #include "core/records/NewItemPo.h"
 #include "features/enhance/EnhanceBodies.h"
+#include "features/enhance/EnhanceItemCell.h"
 #include "features/enhance/workshop/MakeView.h"
 #include "features/enhance/workshop/MakeViewProxy.h"
 #include "features/items/model/ItemProxy.h"
+#include "features/items/widgets/ItemCellView.h"
 #include "features/items/widgets/PropTip.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
@@ -50,10 +52,14 @@ void Show(host::Component* widget, bool on) {
     if (widget) widget->GetGameObject().SetActive(on);
 }
 
-void SetIcon(host::Image* image, std::int32_t itemId) {
-    if (!image) return;
-    const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
-    image->sprite.name = row ? row->icon : std::string{};
+// An item cell showing the item's frame and icon.
+void DrawCell(host::Image* image, std::int32_t itemId) {
+    if (image) EnhanceItemCell::On(image->GetGameObject()).UpdateItemCellView(itemId);
+}
+
+// An item cell showing an item the player holds.
+void DrawCell(host::Image* image, const ItemVOPtr& item) {
+    if (image) EnhanceItemCell::Draw(EnhanceItemCell::On(image->GetGameObject()), item);
 }
 
 std::string HaveNeed(std::int32_t have, std::int32_t need) {
@@ -184,7 +190,7 @@ void MakeViewMediator::DrawLeftPanel() {
         RecipeToggle& parts = l.List_Toggle_Equip[i];
         SetText(parts.Text_Name, row->name);
         const std::vector<std::int32_t> awards = MakeViewProxy::AwardIds(row->awardItems);
-        SetIcon(parts.ItemCellView, awards.empty() ? 0 : awards.front());
+        DrawCell(parts.ItemCellView, awards.empty() ? 0 : awards.front());
         parts.toggle->onValueChanged.RemoveAllListeners();
         parts.toggle->onValueChanged.AddListener([this, row](bool on) {
             if (on && !updating_) DrawRightPanel(row);
@@ -216,7 +222,7 @@ void MakeViewMediator::DrawRightPanel(const EquipMakePo* row) {
         // Plain copies: the click below captures the id.
         const std::int32_t itemId = materials[i].first;
         const std::int32_t count = materials[i].second;
-        SetIcon(cell.ItemCellView, itemId);
+        DrawCell(cell.ItemCellView, itemId);
         const std::int32_t have = Held(itemId);
         SetText(cell.Text_Cost, HaveNeed(have, count));
         Show(cell.Image_Add, have < count);
@@ -227,7 +233,7 @@ void MakeViewMediator::DrawRightPanel(const EquipMakePo* row) {
     const std::vector<ItemPair> advanced = MakeViewProxy::Pairs(row->powerMakeCost);
     advancedId = advanced.empty() ? 0 : advanced.front().first;
     advancedCount = advanced.empty() ? 0 : advanced.front().second;
-    SetIcon(r.Item_Cost.ItemCellView, advancedId);
+    DrawCell(r.Item_Cost.ItemCellView, advancedId);
     r.Item_Cost.root->onClick.RemoveAllListeners();
     r.Item_Cost.root->onClick.AddListener(
         [this] { Util_ZAD::SHOW_GET_WAY_VIEW(advancedId, std::max(1, GetQuickNum(advancedId))); });
@@ -317,11 +323,11 @@ void MakeViewMediator::OnSuccess(std::int32_t index) {
     host::UserLines::Say("make: made " + KitLite::GetItemName(row, item.get()) + " (bag cell " +
                          std::to_string(index) + "), the effect DZ_dazaotexiao plays");
     Show(r.Item_Preview, true);
-    SetIcon(r.Item_Preview, item->itemId);
+    DrawCell(r.Item_Preview, item);
     RoleInfoProxy* role = Role();
     if (role && row && role->hasBetterEquip(row->subType)) return;
     Show(r.GO_Compare, true);
-    SetIcon(r.Item_Compare, item->itemId);
+    DrawCell(r.Item_Compare, item);
     SetText(r.Text_Name_Compare, KitLite::GetItemName(row, item.get()));
     madeItem = item;
 }
@@ -355,7 +361,7 @@ void MakeViewMediator::ShowPreview() {
         previewCells.emplace_back(&cell);
         const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
         if (host::GameObject* icon = cell.FindChild("ItemCellView"))
-            SetIcon(icon->GetComponent<host::Image>(), itemId);
+            DrawCell(icon->GetComponent<host::Image>(), itemId);
         if (host::GameObject* name = cell.FindChild("Text_Name"))
             SetText(name->GetComponent<host::Text>(),
                     ColorUtil::GetColorStringByQuality(KitLite::GetItemName(row, nullptr),

@@ -265,7 +265,7 @@ void CommerceViewMediator::BuildBuyMenu() {
     Shown(left.Template_Toggle_01, true);
     Shown(left.Template_Toggle_02, true);
     std::weak_ptr<CommerceViewMediator*> self = self_;
-    for (const auto& [type, tabs] : mCommerceViewProxy->Dic_Type_Tab_ID) {
+    for (const auto& [type, tabs] : mCommerceViewProxy->Dic_Type_Tab_ID_PO) {
         host::GameObject& button = host::GameObject::Instantiate(*left.Template_Toggle_01, left.Grid_01);
         built_.emplace_back(&button);
         if (auto* at = button.GetComponent<host::RectTransform>()) {
@@ -375,10 +375,10 @@ void CommerceViewMediator::RebuildItems() {
     Dic_ID_Toggle.clear();
     const std::int32_t type =
         curIndex_Tab_Type != 0 ? curIndex_Tab_Type : (curCommerceShopPo ? curCommerceShopPo->type : 0);
-    const auto byType = mCommerceViewProxy->Dic_Type_Tab_ID.find(type);
+    const auto byType = mCommerceViewProxy->Dic_Type_Tab_ID_PO.find(type);
     Shown(left.Template_Toggle_Item, true);
     std::weak_ptr<CommerceViewMediator*> self = self_;
-    if (byType != mCommerceViewProxy->Dic_Type_Tab_ID.end()) {
+    if (byType != mCommerceViewProxy->Dic_Type_Tab_ID_PO.end()) {
         const auto byTab = byType->second.find(curIndex_Tab);
         if (byTab != byType->second.end())
             for (const auto& [id, row] : byTab->second) {

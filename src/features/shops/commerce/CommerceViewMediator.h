@@ -9,6 +9,7 @@
 #include "core/records/ItemVO.h"
 #include "features/shops/CommerceData.h"
 #include "features/shops/CommerceShopPo.h"
+#include "features/shops/InsertionOrderMap.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
@@ -42,8 +43,9 @@ public:
     CommerceData curCommerceData;
     std::shared_ptr<const CommerceShopPo> curCommerceShopPo_Sell;
     float Layout_Height = 0;
-    std::map<std::int32_t, host::Handle<host::Toggle>> Dic_ID_Toggle;
-    std::map<std::int32_t, std::map<std::int32_t, host::Handle<host::Toggle>>> Dic_Type_Tab_Toggle;
+    InsertionOrderMap<std::int32_t, host::Handle<host::Toggle>> Dic_ID_Toggle;
+    InsertionOrderMap<std::int32_t, InsertionOrderMap<std::int32_t, host::Handle<host::Toggle>>>
+        Dic_Type_Tab_Toggle;
     std::int32_t m_id = -1;
     std::vector<ItemVOPtr> List_ItemVO;
     ItemVOPtr curItemVO;

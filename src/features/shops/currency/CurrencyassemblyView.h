@@ -17,6 +17,8 @@ enum class Currencytype : std::int32_t { goldCoin = 0, silverCoin = 1, goldBulli
 // amount changes. The currency model's mirrors are checked every frame.
 class CurrencyassemblyView : public host::Component {
 public:
+    static constexpr const char* kType = "CurrencyassemblyView";
+
     explicit CurrencyassemblyView(Currencytype type = Currencytype::goldCoin) : currencyType(type) {}
 
     Currencytype currencyType;
@@ -27,6 +29,10 @@ public:
     std::int32_t LastSilverCoin = -100;
     std::int32_t LastGoldBullion = -100;
     std::int32_t LastbindgoldBullion = -100;
+
+    // The template component "CurrencyassemblyView", its "currencyType" (0 to 3) read from the
+    // screen element; a missing one shows the gold coins, one outside 0 to 3 shows nothing.
+    static void RegisterComponent();
 
     void UpdateCurrencyText(const std::string& text);
     // Writes the mirror of currencyType when it differs from the value last written.

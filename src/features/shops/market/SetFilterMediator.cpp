@@ -268,10 +268,15 @@ void SetFilterMediator::OnReset() {
     SendNotification(N::STALL_SEARHCMORETITLE_SHOW);
     HideTwoTab();
     if (filterconditionVo->IsDefault()) return;
+    // The same record, which the browser shares; only the conditions go back, the names stay as
+    // they were (the browser's summary names only the conditions that are set).
     FilterconditionVO& vo = *filterconditionVo;
-    // The same record, which the browser shares; its names follow, so that the toggles show
-    // what the conditions hold and not the values chosen before.
-    vo = Named(kDefaults);
+    vo.condition1 = kDefaults[0];
+    vo.condition2 = kDefaults[1];
+    vo.condition3 = kDefaults[2];
+    vo.condition4 = kDefaults[3];
+    vo.condition5 = kDefaults[4];
+    vo.condition6 = kDefaults[5];
     ShowNames();
     SendNotification(N::PRE_UPDATE_FILTERCONDITION, filterconditionVo);
 }

@@ -41,12 +41,9 @@ class CommercePageTest : public role_screens_test::RoleScreensTest {
 protected:
     void SetUp() override {
         RoleScreensTest::SetUp();
-        WriteTables(
-            {{"NewItem", R"(<R id="104018" name="红宝石" type="1" quality="2"/>)"
-                         R"(<R id="104019" name="蓝宝石" type="1" quality="3"/>)"},
-             {"CommerceShop",
-              R"(<R id="1" itemId="104018" type="1" typeName="宝石" tab="1" tabName="攻击" resourceType="100003" price="100" oneTimeMaxNum="99" limitType="1" limitNum="200"/>)"
-              R"(<R id="12" itemId="104019" type="1" typeName="宝石" tab="1" tabName="攻击" resourceType="100002" price="10" oneTimeMaxNum="20" limitType="1" limitNum="30"/>)"}});
+        WriteTables({{"NewItem", R"(<R id="104018" name="红宝石" type="1" quality="2"/>)"
+                                 R"(<R id="104019" name="蓝宝石" type="1" quality="3"/>)"},
+                     {"CommerceShop", shopRows}});
         MakeFacade(
             [](login_test::ScreensFacade& f) {
                 f.RegisterProxy(std::make_unique<ResourcePointProxy>());
@@ -92,6 +89,21 @@ protected:
 
     BaseUIView* shown = nullptr;
     std::vector<ItemVOPtr> bag;
+    std::string shopRows =
+        R"(<R id="1" itemId="104018" type="1" typeName="宝石" tab="1" tabName="攻击" resourceType="100003" price="100" oneTimeMaxNum="99" limitType="1" limitNum="200"/>)"
+        R"(<R id="12" itemId="104019" type="1" typeName="宝石" tab="1" tabName="攻击" resourceType="100002" price="10" oneTimeMaxNum="20" limitType="1" limitNum="30"/>)";
+};
+
+// A table that names its types, tabs and rows out of key order.
+class CommerceTableOrderTest : public CommercePageTest {
+protected:
+    CommerceTableOrderTest() {
+        shopRows =
+            R"(<R id="1" itemId="104018" type="2" typeName="杂货" tab="3" tabName="其他" resourceType="100003" price="100" oneTimeMaxNum="99" limitType="1" limitNum="200"/>)"
+            R"(<R id="12" itemId="104019" type="1" typeName="宝石" tab="5" tabName="防御" resourceType="100002" price="10" oneTimeMaxNum="20" limitType="1" limitNum="30"/>)"
+            R"(<R id="7" itemId="104018" type="1" typeName="宝石" tab="5" tabName="防御" resourceType="100002" price="10" oneTimeMaxNum="20" limitType="1" limitNum="30"/>)"
+            R"(<R id="3" itemId="104019" type="1" typeName="宝石" tab="2" tabName="攻击" resourceType="100002" price="10" oneTimeMaxNum="20" limitType="1" limitNum="30"/>)";
+    }
 };
 
 TEST(CommercePricePercentTest, TheDeviationFromTheReferenceReadsSignedAndColoured) {
@@ -196,6 +208,39 @@ TEST_F(CommercePageTest, TheServersNewCountsLowerEachCellsQuotaWithoutANewMenu) 
     Say(N::COMMERCETOTALVIEW_GET_LEFTNUMBYID, std::vector<std::any>{true, std::int32_t{12}});
     ASSERT_NE(Last(N::COMMERCETOTALVIEW_SEND_LEFTNUM), nullptr);
     EXPECT_EQ(std::any_cast<std::int32_t>(*Last(N::COMMERCETOTALVIEW_SEND_LEFTNUM)), 25);
+}
+
+TEST_F(CommerceTableOrderTest, TheMenusAndCellsFollowTheTablesOrderNotTheKeys) {
+    Prices(120, 0, 15, 0);
+    const CommerceViewProxy& commerce = *CommerceViewProxy::Current();
+    std::vector<std::int32_t> types, tabs, rows;
+    for (const auto& [type, byTab] : commerce.Dic_Type_Tab_ID_PO) types.push_back(type);
+    for (const auto& [tab, byId] : commerce.Dic_Type_Tab_ID_PO.at(1)) tabs.push_back(tab);
+    for (const auto& [id, row] : commerce.Dic_Type_Tab_ID_PO.at(1).at(5)) rows.push_back(id);
+    EXPECT_EQ(types, (std::vector<std::int32_t>{2, 1}));
+    EXPECT_EQ(tabs, (std::vector<std::int32_t>{5, 2}));
+    EXPECT_EQ(rows, (std::vector<std::int32_t>{12, 7}));
+    std::vector<std::int32_t> ids;
+    for (const auto& [id, row] : commerce.Dic_ID_Po) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 12, 7, 3}));
+
+    // The page opens on row 12: its type's menu lists the tabs in table order, and the tab's cells
+    // come in table order, 12 before 7.
+    Open(0, 12, 1);
+    const Panel_Left_Buy_CommerceView& left = *Page().mCommerceView()->Panel_Left_Buy;
+    ASSERT_EQ(left.List_Type_List_GO.size(), 2u);
+    ASSERT_EQ(left.List_Type_List_GO[1].size(), 2u);
+    const auto label = [](host::GameObject* button) {
+        const auto* text = button->GetComponentInChildren<host::Text>(true);
+        return text ? text->text : std::string();
+    };
+    EXPECT_EQ(label(&left.List_Toggle_01[0]->GetGameObject()), "杂货");
+    EXPECT_EQ(label(&left.List_Toggle_01[1]->GetGameObject()), "宝石");
+    EXPECT_EQ(label(left.List_Type_List_GO[1][0]), "防御");
+    EXPECT_EQ(label(left.List_Type_List_GO[1][1]), "攻击");
+    ASSERT_EQ(left.List_Toggle_Item.size(), 2u);
+    EXPECT_EQ(left.List_Toggle_Item[0]->GetGameObject().Name(), "物品：12");
+    EXPECT_EQ(left.List_Toggle_Item[1]->GetGameObject().Name(), "物品：7");
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/log/DebugUtil.h"
 #include "core/bus/MessagerMgr.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/wire/ByteArray.h"
@@ -16,9 +18,11 @@
 #include "features/shops/CommerceViewProxy.h"
 #include "features/shops/ShopsSeams.h"
 #include "features/shops/commerce/LoopItem_CommerceView.h"
+#include "host/log/Log.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
 #include "role/screens/RoleScreensFixture.h"
+#include "ui/util/Util_ZAD.h"
 
 namespace {
 
@@ -82,10 +86,11 @@ protected:
 
 TEST_F(CommerceSellTest, InitMapsTheTableOnceAndTheSellListKeepsUnlockedTradedItemsInBagOrder) {
     commerce->Init();
-    EXPECT_EQ(commerce->Dic_ID_PO.size(), 3u);
-    EXPECT_EQ(commerce->Dic_Type_Tab_ID.at(1).at(2).at(2).tabName, "防御");
-    EXPECT_EQ(commerce->Dic_Type_Tab_ID.at(2).at(1).count(3), 1u);
-    EXPECT_EQ(commerce->List_ItemID, (std::vector<std::int32_t>{104018, 104019}));
+    EXPECT_EQ(commerce->Dic_ID_Po.size(), 3u);
+    EXPECT_EQ(commerce->Dic_Type_Tab_ID_PO.at(1).at(2).at(2).tabName, "防御");
+    EXPECT_EQ(commerce->Dic_Type_Tab_ID_PO.at(2).at(1).count(3), 1u);
+    // Rows 1 and 3 both carry the gem: it is listed once per row.
+    EXPECT_EQ(commerce->List_ItemID, (std::vector<std::int32_t>{104018, 104019, 104018}));
     EXPECT_EQ(commerce->Dic_ID_Data.size(), 3u);
     EXPECT_EQ(commerce->GetDataByID(3).m_iBuyNum, 0);
     // The server's counts survive a second Init.
@@ -96,6 +101,27 @@ TEST_F(CommerceSellTest, InitMapsTheTableOnceAndTheSellListKeepsUnlockedTradedIt
     std::vector<std::int32_t> cells;
     for (const ItemVOPtr& item : commerce->GetList_ItemVO()) cells.push_back(item->index);
     EXPECT_EQ(cells, (std::vector<std::int32_t>{1, 4}));
+}
+
+TEST_F(CommerceSellTest, TheRowOfAnItemIsTheFirstInTableOrderAndAnItemOfNoRowIsLogged) {
+    ASSERT_NE(CommerceViewProxy::GetPOByItemID(104018), nullptr);
+    EXPECT_EQ(CommerceViewProxy::GetPOByItemID(104018)->id, 1);
+    std::vector<std::string> lines;
+    const int id = host::Log::Subscribe(
+        [&](const std::string& message, const std::string&, host::LogType) { lines.push_back(message); });
+    const bool debug = DebugUtil::isDebug;
+    DebugUtil::isDebug = true;
+    Util_ZAD::ShowZADLog = true;
+    EXPECT_EQ(CommerceViewProxy::GetPOByItemID(200011), nullptr);
+    Util_ZAD::ShowZADLog = false;
+    DebugUtil::isDebug = debug;
+    host::Log::Pump();
+    host::Log::Unsubscribe(id);
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& line) {
+                               return line.find("没有找到这个ID的物品：200011") != std::string::npos;
+                           }),
+              lines.end());
 }
 
 TEST_F(CommerceSellTest, ATradeAnswerWithoutRowsStillTellsThePageAndAPriceListAddsUnknownRows) {

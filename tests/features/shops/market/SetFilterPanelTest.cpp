@@ -186,7 +186,7 @@ TEST_F(SetFilterPanelTest, AnotherTypeSetsTheSubTypeBackToAll) {
     EXPECT_EQ(Filter().filterconditionVo->condition3Name, "Clan4");
 }
 
-TEST_F(SetFilterPanelTest, ResetSwitchesTheBrowserAndUpdatesOnlyChangedConditions) {
+TEST_F(SetFilterPanelTest, ResetSwitchesTheBrowserAndUpdatesOnlyChangedConditionsKeepingTheirNames) {
     Open();
     facade->heard.clear();
     panel->ResetBtn->onClick.Invoke();
@@ -200,7 +200,10 @@ TEST_F(SetFilterPanelTest, ResetSwitchesTheBrowserAndUpdatesOnlyChangedCondition
               (std::vector<std::string>{N::STALL_SEARHCMORETITLE_SHOW, N::PRE_UPDATE_FILTERCONDITION}));
     EXPECT_EQ(Filter().filterconditionVo, shared);
     EXPECT_TRUE(shared->IsDefault());
-    EXPECT_EQ(panel->toggleNames[3]->text, "Filter_AllQuality");
+    // The conditions go back to their defaults; the names stay those of the values chosen.
+    EXPECT_EQ(shared->condition4Name, "Blue");
+    EXPECT_EQ(panel->toggleNames[3]->text, "Blue");
+    EXPECT_EQ(panel->toggleNames[0]->text, "Filter_AllType");
 }
 
 TEST_F(SetFilterPanelTest, ConfirmSearchesByTheConditionsWhenAnItemCanPassThem) {

@@ -14,6 +14,7 @@
 #include "features/companions/island/KnightIslandPo.h"
 #include "features/companions/model/TovanProxy.h"
 #include "features/companions/recruit/TovanRecruitProxy.h"
+#include "features/companions/recruit/scripture/ZJInfoItem.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
@@ -52,6 +53,8 @@ TovanRecruitProxy* Model() { return TovanRecruitProxy::Current(); }
 
 TovanZJMediator::TovanZJMediator() : TableMediator(NAME), self_(std::make_shared<TovanZJMediator*>(this)) {
     UIViewLoader::RegisterView<TovanZJPanel>(TovanZJPanel::kAssetName, {TovanZJPanel::kAssetName});
+    // The panel's template carries the grade bar.
+    ZJInfoItem::RegisterComponent();
 }
 
 TovanZJMediator::~TovanZJMediator() { *self_ = nullptr; }

@@ -1,11 +1,20 @@
 #include "features/companions/recruit/scripture/TxTitleInfo.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "features/companions/recruit/TovanRecruitProxy.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Template.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "util/kit/KitLite.h"
+
+void TxTitleInfo::RegisterComponent() {
+    host::Template::RegisterComponent(kType, [](host::GameObject& object, const nlohmann::json&) {
+        object.GetOrAddComponent<TxTitleInfo>();
+    });
+}
 
 void TxTitleInfo::OnBound() {
     PointerClickListener::Get(m_ImgTitle->GetGameObject()).onClick = [](host::GameObject*) {

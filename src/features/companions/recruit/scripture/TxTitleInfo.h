@@ -12,6 +12,9 @@ class TxTitleInfo : public DeclaredCell<TxTitleInfo> {
 public:
     static constexpr const char* kType = "TxTitleInfo";
 
+    // The template component of that name, where a screen's template places the widget.
+    static void RegisterComponent();
+
     host::CanvasGroup* m_Container = nullptr;
     host::Button* m_ImgTitle = nullptr;
     host::Image* m_Img = nullptr;

@@ -2,12 +2,21 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "base/text/LocalizationText.h"
 #include "core/data/StaticDataManager.h"
 #include "features/companions/island/TovanDaoProxy.h"
 #include "features/companions/recruit/NewLVTXJPo.h"
 #include "features/companions/recruit/TovanRecruitProxy.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/Template.h"
+
+void ZJInfoItem::RegisterComponent() {
+    host::Template::RegisterComponent(kType, [](host::GameObject& object, const nlohmann::json&) {
+        object.GetOrAddComponent<ZJInfoItem>();
+    });
+}
 
 void ZJInfoItem::Start() {
     Bind();

@@ -15,6 +15,9 @@ class ZJInfoItem : public DeclaredCell<ZJInfoItem> {
 public:
     static constexpr const char* kType = "ZJInfoItem";
 
+    // The template component of that name, where a screen's template places the widget.
+    static void RegisterComponent();
+
     host::CanvasGroup* m_GoContainer = nullptr;
     host::Text* m_TxtLv = nullptr;
     host::Text* m_TxtPercent = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "ui/view/DeclaredCell.h"
 
@@ -23,6 +24,8 @@ public:
     host::GameObject* locked = nullptr;
     host::Button* btn_head = nullptr;
     host::GameObject* gb_jin = nullptr;
+    // The cell's own rectangle, for the album to place it.
+    host::RectTransform* rectTransform = nullptr;
 
     static auto Widgets() {
         using T = TovanSkillInfo;

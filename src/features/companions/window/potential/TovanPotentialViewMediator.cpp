@@ -92,7 +92,7 @@ std::optional<std::string> TovanPotentialViewMediator::ExpandedDescription(const
                                                                            const TovanVO& vo) {
     if (row.descripParam.empty()) return row.descrip;
     const std::vector<std::string> values =
-        TovanSkillTipsMediator::DescripParams(row.descripParam, vo.lv, vo.bone, vo.real_zlqd);
+        TovanSkillTipsMediator::DescripParams(row.descripParam, vo.lv, vo.bone, vo.real_zlqd, true);
     if (values.empty() || values.size() > 5) return std::nullopt;
     return TovanProxy::Substitute(row.descrip, values);
 }
