@@ -72,6 +72,9 @@ void InstallReviveAndTavernSeams() {
     hero.validateHeroInBotArea = [](Hero&) {
         if (BotProxy* bot = Bot()) bot->validateHeroInBotArea();
     };
+    hero.validateHeroInSceneDescArea = [](Hero&) {
+        if (BotProxy* bot = Bot()) bot->validateHeroInSceneDescArea();
+    };
     hero.validateHeroInSceneCloseToNpcArea = [](Hero&) {
         if (BotProxy* bot = Bot()) bot->validateHeroInSceneCloseToNpcArea();
     };

@@ -33,10 +33,10 @@ struct HeroSeams : SeamOwner<HeroSeams> {
     // does not move it; running is allowed.
     Seam<bool()> moveInAct{this, "moveInAct", Provider::Combat};
     Seam<bool()> canRun{this, "canRun", Provider::Combat, true};
-    // The tavern model's area checks; absent: nothing is checked.
+    // The tavern model's area checks (drinking area, the scene's story-line areas, rumour NPCs);
+    // absent: nothing is checked.
     Seam<void(Hero&)> validateHeroInBotArea{this, "validateHeroInBotArea", Provider::Map};
-    // The scene's description areas, whose first entry shows the area's talk strip (quests).
-    Seam<void(Hero&)> validateHeroInSceneDescArea{this, "validateHeroInSceneDescArea", Provider::Quests};
+    Seam<void(Hero&)> validateHeroInSceneDescArea{this, "validateHeroInSceneDescArea", Provider::Map};
     Seam<void(Hero&)> validateHeroInSceneCloseToNpcArea{this, "validateHeroInSceneCloseToNpcArea",
                                                         Provider::Map};
     // The fashion view shows its mount page; absent: it does not.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -258,5 +259,43 @@ TEST_F(MapScreenTest, TheTabButtonsSwitchTheTabs) {
     EXPECT_TRUE(view.Toggle_WorldMap->IsOn());
     EXPECT_FALSE(view.GO_SecondaryMap->GetGameObject().ActiveSelf());
     EXPECT_TRUE(view.GO_WorldMap->GetGameObject().ActiveSelf());
+}
+}  // namespace
+
+namespace {
+// The tab toggle slides between its two heights in half a second and turns its arrow.
+TEST_F(MapScreenTest, TheTabToggleSlidesToItsTabsHeightAndTurnsItsArrow) {
+    MapView& view = *mediator->View();
+    auto* rect = view.Toggle_WorldMap->GetGameObject().GetComponent<host::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    ASSERT_NE(view.Toggle_Checkmark, nullptr);
+    const auto arrow = [&view] {
+        return view.Toggle_Checkmark->GetGameObject().GetTransform().LocalEulerAngles().z;
+    };
+    // The opening shows the area tab: from 260 down to 124.
+    Frame(0.25);
+    EXPECT_GT(rect->SizeDelta().y, 124.0f);
+    EXPECT_LT(rect->SizeDelta().y, 260.0f);
+    Frame(0.5);
+    EXPECT_FLOAT_EQ(rect->SizeDelta().x, 58.6f);
+    EXPECT_FLOAT_EQ(rect->SizeDelta().y, 124.0f);
+    EXPECT_NEAR(arrow(), 0.0f, 1e-3f);
+
+    view.Toggle_WorldMap->SetIsOn(true);
+    EXPECT_FLOAT_EQ(rect->SizeDelta().y, 140.0f) << "the world tab's slide starts at 140";
+    EXPECT_NEAR(std::fmod(arrow() + 360.0f, 360.0f), 180.0f, 1e-3f);
+    Frame(0.25);
+    EXPECT_GT(rect->SizeDelta().y, 140.0f);
+    EXPECT_LT(rect->SizeDelta().y, 237.0f);
+    Frame(0.5);
+    EXPECT_FLOAT_EQ(rect->SizeDelta().x, 58.6f);
+    EXPECT_FLOAT_EQ(rect->SizeDelta().y, 237.0f);
+
+    // Back to the area tab: its own slide from 260.
+    view.Toggle_WorldMap->SetIsOn(false);
+    EXPECT_FLOAT_EQ(rect->SizeDelta().y, 260.0f);
+    EXPECT_NEAR(arrow(), 0.0f, 1e-3f);
+    Frame(0.6);
+    EXPECT_FLOAT_EQ(rect->SizeDelta().y, 124.0f);
 }
 }  // namespace

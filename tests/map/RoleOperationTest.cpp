@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -13,12 +14,15 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
+#include "features/circle/service/AliCloudOSS.h"
+#include "features/circle/service/CircleProxy.h"
 #include "features/friends/friend/FriendVO.h"
 #include "features/guild/model/GangMemberVO.h"
 #include "features/guild/model/GangProxy.h"
 #include "features/guild/model/GangVO.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/audio/AudioSource.h"
+#include "host/http/LocalHttpServer.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -433,6 +437,52 @@ TEST_F(RoleOperationTest, AVoiceControlPlaysOnlyALoadedVoice) {
     // Closing the menu forgets the voice.
     mediator->hideView();
     EXPECT_FALSE(view.m_loadedSound);
+}
+
+// The object store's fetch of a voice or a photo never holds the frame: the menu lays out at once
+// and the bytes land in a later frame, or never once the menu is gone.
+TEST_F(RoleOperationTest, AVoiceAndAPhotoArriveInALaterFrameWithoutHoldingTheFrame) {
+    CircleProxy::allowHttp = true;
+    {
+        // A store that never answers: the layout returns at once (a blocking fetch waits out its
+        // 30 s time-out), and closing the menu ends the fetch with nothing delivered.
+        LocalHttpServer silent("");
+        AliCloudOSS::base = silent.Url("/store/");
+        RoleOperationView& view = Open(Player(5), "Scene");
+        SignInfoVO sign;
+        sign.sighAddr = "voice-key";
+        sign.time = 3;
+        CircleContentVO post;
+        post.sayInfoVo.photos = "g1|100,k1|200";
+        const auto start = std::chrono::steady_clock::now();
+        view.CheckSayAndSignShowType(2, nullptr, &sign);
+        view.CheckSayAndSignShowType(5, &post, nullptr);
+        for (int i = 0; i < 3; ++i) Frame();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        EXPECT_FALSE(view.m_loadedSound);
+        mediator->hideView();
+        for (int i = 0; i < 3; ++i) Frame();
+        EXPECT_EQ(mediator->View(), nullptr);
+    }
+    // A store that answers: eight float samples of 0.5 for the voice; the photo's picture.
+    std::string voice;
+    for (int i = 0; i < 8; ++i) voice += std::string("\x00\x00\x00\x3F", 4);
+    LocalHttpServer store(LocalHttpServer::Response(200, "OK", voice));
+    AliCloudOSS::base = store.Url("/store/");
+    RoleOperationView& view = Open(Player(5), "Scene");
+    SignInfoVO sign;
+    sign.sighAddr = "voice-key";
+    sign.time = 3;
+    view.CheckSayAndSignShowType(2, nullptr, &sign);
+    EXPECT_FALSE(view.m_loadedSound) << "not within the call";
+    ASSERT_TRUE(FramesUntil([&view] { return view.m_loadedSound; }));
+    EXPECT_EQ(view.m_voice, std::vector<float>(8, 0.5f));
+    bool asked = false;
+    for (const std::string& request : store.Requests())
+        asked |= request.rfind("GET /store/voice-key ", 0) == 0;
+    EXPECT_TRUE(asked);
+    AliCloudOSS::ResetForTests();
+    CircleProxy::allowHttp = false;
 }
 
 TEST_F(RoleOperationTest, TheBackgroundsOpenTheCircleAndThePhotoShowsLarge) {

@@ -15,7 +15,6 @@
 #include "features/dungeons/DungeonSeams.h"
 #include "features/quests/OpenNpcDialogVO.h"
 #include "features/quests/executors/NewTaskFinishCondi.h"
-#include "features/quests/minidlg/SceneDescAreas.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "features/quests/panel/TaskPanelSeams.h"
 #include "features/team/mini/TeamContentMiniPanel.h"
@@ -28,7 +27,6 @@
 #include "world/SceneSeams.h"
 #include "world/characters/Hero.h"
 #include "world/headbar/HeadBarSeams.h"
-#include "world/scene/SceneController.h"
 
 namespace {
 
@@ -95,14 +93,6 @@ void FillQuestSeams() {
             tasks->StartTriggerTaskItemImpl(*task, true);
     };
 
-    // The hero's first step into a description area of its scene shows the area's talk strip.
-    HeroSeams::Instance().validateHeroInSceneDescArea = [](Hero& hero) {
-        const std::optional<ScenePo>& scene = SceneController::curScenePo;
-        if (!scene || scene->storyLineID.empty()) return;
-        for (std::int32_t eventId :
-             SceneDescAreas::Instance().Enter(scene->id, scene->storyLineID, hero.GetTransform().Position()))
-            NotifyFacade(NotificationConstant::OPEN_NPCMINIDIALOGPANEL, eventId);
-    };
     HeroSeams::Instance().resetActiveCondiAutoExec = [] {
         if (NewTaskProxy* tasks = Tasks()) tasks->ResetActiveCondiAutoExec();
     };

@@ -66,6 +66,7 @@ public:
     static constexpr const char* kAssetName = "MapView";
 
     host::Toggle* Toggle_WorldMap = nullptr;
+    host::Image* Toggle_Checkmark = nullptr;
     host::Button* Btn_World = nullptr;
     host::Button* Btn_Secondary = nullptr;
     host::Button* Btn_Close = nullptr;
@@ -92,6 +93,7 @@ public:
         using V = MapView;
         return std::array{
             Widget<&V::Toggle_WorldMap>("Toggle_WorldMap"),
+            Widget<&V::Toggle_Checkmark>("Toggle_WorldMap/Background/Checkmark"),
             Widget<&V::Btn_World>("Btn_World"),
             Widget<&V::Btn_Secondary>("Btn_Secondary"),
             Widget<&V::Btn_Close>("Btn_Close"),

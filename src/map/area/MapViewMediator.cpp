@@ -26,6 +26,8 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Layers.h"
 #include "host/scene/Transform.h"
+#include "host/tween/TweenManager.h"
+#include "host/tween/ValueTween.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
@@ -47,6 +49,9 @@
 using N = NotificationConstant;
 
 namespace {
+
+constexpr float kTabToggleWidth = 58.6f;
+constexpr float kTabToggleSeconds = 0.5f;
 
 constexpr std::int32_t kNpcType = 2;
 constexpr std::int32_t kMainLine = 1;
@@ -100,6 +105,36 @@ std::optional<ImageFrame> FrameOf(const MapView* view) {
     if (local.size.x > 0 && local.size.y > 0 && world.size.x > 0 && world.size.y > 0)
         frame.scale = world.size / local.size;
     return frame;
+}
+
+// The tab toggle's rectangle slides to its tab's height in half a second; its arrow turns at once.
+// A switch during a slide ends that slide and starts its own.
+void ShapeTabToggle(MapView& view, float fromHeight, float toHeight, float arrowDegrees) {
+    if (!view.Toggle_WorldMap) return;
+    host::GameObject& toggle = view.Toggle_WorldMap->GetGameObject();
+    if (view.Toggle_Checkmark)
+        view.Toggle_Checkmark->GetGameObject().GetTransform().SetLocalEulerAngles(
+            glm::vec3(0, 0, arrowDegrees));
+    auto* rect = toggle.GetComponent<host::RectTransform>();
+    if (!rect) return;
+    host::TweenManager::Instance().KillTweensOf(rect);
+    rect->SetSizeDelta(glm::vec2(rect->SizeDelta().x, fromHeight));
+    const host::Handle<host::GameObject> owner{&toggle};
+    const auto size = [owner]() -> host::RectTransform* {
+        return owner ? owner->GetComponent<host::RectTransform>() : nullptr;
+    };
+    auto tween = std::make_shared<host::ValueTween<glm::vec2>>(
+        [size] {
+            host::RectTransform* shaped = size();
+            return shaped ? shaped->SizeDelta() : glm::vec2(0);
+        },
+        [size](const glm::vec2& value) {
+            if (host::RectTransform* shaped = size()) shaped->SetSizeDelta(value);
+        },
+        glm::vec2(kTabToggleWidth, toHeight), kTabToggleSeconds);
+    tween->SetTarget(rect);
+    tween->SetLink([owner] { return static_cast<bool>(owner); });
+    host::TweenManager::Instance().Start(tween);
 }
 
 }  // namespace
@@ -247,9 +282,7 @@ void MapViewMediator::showWorldMap() {
         if (host::GameObject* parent = view->Text_SecondaryMapName->GetGameObject().Parent())
             parent->SetActive(false);
     SetActive(view->Panel_NPC_Search_Root, false);
-    if (view->Toggle_WorldMap)
-        if (auto* rect = view->Toggle_WorldMap->GetGameObject().GetComponent<host::RectTransform>())
-            rect->SetSizeDelta(glm::vec2(58.6f, 237.0f));
+    ShapeTabToggle(*view, 140, 237, 180);
     InitWorldMap();
 }
 
@@ -310,10 +343,7 @@ void MapViewMediator::OnClickBtn_Faction() {
 void MapViewMediator::showSecondaryMap() {
     MapView* view = View();
     if (!view) return;
-    // The tab toggle ends narrow and short; its artwork slides there.
-    if (view->Toggle_WorldMap)
-        if (auto* rect = view->Toggle_WorldMap->GetGameObject().GetComponent<host::RectTransform>())
-            rect->SetSizeDelta(glm::vec2(58.6f, 124.0f));
+    ShapeTabToggle(*view, 260, 124, 0);
     SetActive(view->GO_SecondaryMap, true);
     SetActive(view->GO_WorldMap, false);
     SetActive(view->Btn_Search, true);

@@ -350,6 +350,8 @@ void RoleOperationMediator::OnClickOpera(const OperaContent& oc, std::int64_t ro
             FocusParameter focus;
             focus.m_tab = 0;
             focus.m_roleId = roleId;
+            // The menu's record goes along, so that a stranger joins the recent contacts at once.
+            focus.m_fv = std::make_shared<FriendVO>(fv);
             NotifyFacade(N::SOCIAL_CONNECTIONS_OPEN, focus);
             break;
         }

@@ -314,11 +314,16 @@ void RoleOperationView::CheckSayAndSignShowType(int showType, const CircleConten
 }
 
 void RoleOperationView::LoadVoice(const std::string& key) {
-    std::vector<float> samples =
-        VoiceProcess::SetData(AliCloudOSS::Instance().GetObject(key).value_or(AliCloudOSS::Bytes{}));
-    if (samples.empty()) return;
-    m_voice = std::move(samples);
-    m_loadedSound = true;
+    // The clip arrives in a later frame; a menu closed before then never hears of it.
+    const host::Handle<RoleOperationView> self(this);
+    StartCoroutine(AliCloudOSS::FetchObject(key, [self](std::optional<AliCloudOSS::Bytes> bytes) {
+        RoleOperationView* view = self.Get();
+        if (!view) return;
+        std::vector<float> samples = VoiceProcess::SetData(bytes.value_or(AliCloudOSS::Bytes{}));
+        if (samples.empty()) return;
+        view->m_voice = std::move(samples);
+        view->m_loadedSound = true;
+    }));
 }
 
 namespace {
@@ -337,10 +342,14 @@ std::string PhotoPart(const std::string& photos, std::size_t index) {
 
 host::Task FetchPhoto(host::Handle<RoleOperationView> view, std::string key) {
     co_await host::WaitForEndOfFrame{};
+    std::optional<AliCloudOSS::Bytes> bytes;
+    host::Task fetch = AliCloudOSS::FetchObject(
+        key, [&bytes](std::optional<AliCloudOSS::Bytes> got) { bytes = std::move(got); });
+    co_await std::move(fetch);
     RoleOperationView* shown = view.Get();
     if (!shown || !shown->m_clickShowDetail) co_return;
-    const std::optional<host::Sprite> sprite = PicturesProcess::BttetoSpriteByByte(
-        AliCloudOSS::Instance().GetObject(key).value_or(AliCloudOSS::Bytes{}));
+    const std::optional<host::Sprite> sprite =
+        PicturesProcess::BttetoSpriteByByte(bytes.value_or(AliCloudOSS::Bytes{}));
     if (!sprite) co_return;
     shown->m_clickShowDetail->sprite = *sprite;
     shown->m_clickShowDetail->GetGameObject().SetActive(true);

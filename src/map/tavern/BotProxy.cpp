@@ -22,6 +22,7 @@
 #include "features/quests/rumor/RumorV2Svo.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/FacadeLookup.h"
+#include "map/area/DescSceneVO.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/tips/PopTips.h"
@@ -113,6 +114,20 @@ void BotProxy::validateHeroInBotArea() {
         lastInBotArea = false;
         host::UserLines::Say("tavern: out of the drinking area");
         NotifyFacade(N::LEAVE_BOT_AREA);
+    }
+}
+
+void BotProxy::validateHeroInSceneDescArea() {
+    const std::optional<ScenePo>& scene = SceneController::curScenePo;
+    if (!scene || scene->storyLineID.empty() || scene->storyLineID == "0") return;
+    const Hero* hero = TheHero();
+    if (!hero) return;
+    const glm::vec3 at = hero->Trans().Position();
+    for (const DescSceneVO& area : DescSceneVO::Parse(scene->storyLineID)) {
+        if (m_CurrentSceneDescIdHs.contains(area.lineID) || !area.IsInRange({at.x, at.z})) continue;
+        m_CurrentSceneDescIdHs.insert(area.lineID);
+        NotifyFacade(N::OPEN_NPCMINIDIALOGPANEL, area.lineID);
+        return;
     }
 }
 

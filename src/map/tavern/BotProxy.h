@@ -14,7 +14,7 @@ struct UserItemVo;
 
 // Tavern drinking: the counts the server reported (bouts left today, drinks left in the bout),
 // whether the player sits drinking, who drinks in the area, and the start, continue and stop
-// requests. It also runs the hero's drinking-area and rumour-NPC checks. Tuning is system
+// requests. It also runs the hero's drinking-area, story-line area and rumour-NPC checks. Tuning is system
 // parameter 248: "item|drinks per bout|bouts per day|scene|x|y|z|radius".
 class BotProxy : public host::Proxy, public IDataModel {
 public:
@@ -34,6 +34,9 @@ public:
     std::int32_t botItemId() const;
     bool inBotArea();
     void validateHeroInBotArea();
+    // The first story-line area of the scene that the hero stands strictly inside and whose line
+    // has not opened its dialog in this run opens it; one per call.
+    void validateHeroInSceneDescArea();
     void validateHeroInSceneCloseToNpcArea();
     void gotoBotArea() const;
     void requestCostItem();

@@ -16,6 +16,7 @@
 #include "realm/guildwar/GuildActivityDesk.h"
 #include "role/RoleInfoProxy.h"
 #include "world/characters/Character.h"
+#include "world/characters/CharacterVo.h"
 #include "world/headbar/CharacterInfoBar.h"
 
 namespace world_road {
@@ -88,13 +89,15 @@ TEST_F(EscortRoad, TheRunsCartIsNamedInItsHeadBarAndTheChatBarsButtonTracksIt) {
                std::string::npos;
     })) << HeadBarName(realm::GuildActivityDesk::kRunningCartUid);
     EXPECT_TRUE(Heard(ProtocolIn::CMD_GUILDDART_DART_CHANGE_NAME)) << "the head bar asked for the owner";
-    // A second answer names it again, with one prefix: unit 77001 (varint C9 D9 04) and "天下会".
+    // A second answer, unit 77001 (varint C9 D9 04) and "天下会", names the cart after the
+    // character's own name, not its monster row's.
+    Unit(realm::GuildActivityDesk::kRunningCartUid)->characterVo->name("镖车甲");
     ByteArray again = ByteArray::Create(
         {0xC9, 0xD9, 0x04, 0x09, 0x00, 0xE5, 0xA4, 0xA9, 0xE4, 0xB8, 0x8B, 0xE4, 0xBC, 0x9A});
     Message::CashCarrierMessage::onChangeName(again);
     const std::string renamed = HeadBarName(realm::GuildActivityDesk::kRunningCartUid);
-    EXPECT_EQ(renamed.find("[天下会]"), renamed.rfind("[天下会]")) << renamed;
-    EXPECT_NE(renamed.find("[天下会]木镖车"), std::string::npos) << renamed;
+    EXPECT_NE(renamed.find("[天下会]镖车甲"), std::string::npos) << renamed;
+    EXPECT_EQ(renamed.find("木镖车"), std::string::npos) << renamed;
 
     ASSERT_TRUE(Until([&] { return Live(kEscortButton); })) << "the cart runs in the hero's map";
     ASSERT_TRUE(Click(kEscortButton));

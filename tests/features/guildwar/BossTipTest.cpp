@@ -11,13 +11,20 @@
 #include "core/clock/GameApp.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/guildwar/boss/BossTipMediator.h"
+#include "features/guildwar/boss/GangLingzhuBossItemView.h"
+#include "features/guildwar/boss/GuildBossPo.h"
+#include "features/guildwar/boss/suzerainItem.h"
+#include "features/items/widgets/ItemCellView.h"
+#include "host/scene/GameObject.h"
 #include "tests/features/guildwar/GuildActivitiesFixture.h"
+#include "ui/press/UIScale.h"
 
 namespace {
 
-constexpr const char* kBosses = R"(<R id="1" name="赤炎领主" openCost="1|25000" unlockTime="600"/>)"
-                                R"(<R id="2" name="玄冰领主" openCost="1|9999" unlockTime="900"/>)"
-                                R"(<R id="3" name="雷霆领主" openCost="1|0" unlockTime="900"/>)";
+constexpr const char* kBosses =
+    R"(<R id="1" name="赤炎领主" openCost="1|25000" unlockTime="600" rewardDes=""/>)"
+    R"(<R id="2" name="玄冰领主" openCost="1|9999" unlockTime="900" rewardDes="9001|9002"/>)"
+    R"(<R id="3" name="雷霆领主" openCost="1|0" unlockTime="900"/>)";
 
 class BossTipTest : public GuildActivitiesTest {
 protected:
@@ -121,6 +128,83 @@ TEST_F(BossTipTest, TheTargetStaysWhileTheActivityIsOpen) {
         EXPECT_EQ(TipTexts(), c.tips) << c.what;
         EXPECT_EQ(Sent(22071, 22071), c.sent) << c.what;
     }
+}
+
+TEST_F(BossTipTest, TheRewardsAreSmallerCellsThatDoNotGiveWayUnderTheFinger) {
+    BossTipsView& view = Open(2);
+    Frames();
+    host::GameObject& rewards = view.iconFather->GetGameObject();
+    ASSERT_EQ(rewards.ChildCount(), 2u);
+    for (std::size_t i = 0; i < rewards.ChildCount(); ++i) {
+        host::GameObject& cell = rewards.GetChild(i);
+        ASSERT_NE(cell.GetComponent<ItemCellView>(), nullptr);
+        EXPECT_EQ(cell.GetComponent<UIScale>(), nullptr) << "the press effect would undo the 0.9";
+        EXPECT_EQ(cell.GetTransform().LocalScale(), glm::vec3(0.9f, 0.9f, 1));
+    }
+    // A cell made elsewhere keeps its press effect.
+    ItemCellView* plain = ItemCellView::Create();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NE(plain->GetGameObject().GetComponent<UIScale>(), nullptr);
+    host::Engine::Destroy(plain->GetGameObject());
+}
+
+// The boss cards of the ladder: a preview entry is the guild's best time, whatever its seconds.
+TEST_F(BossTipTest, ACardShowsTheBestTimeOfAnyPreviewEntryOfItsBoss) {
+    struct Case {
+        const char* what;
+        std::vector<Message::lingzhu::PreviewEntry> previews;
+        std::int32_t target;
+        std::string text;
+        std::string frame;
+        bool health;
+    };
+    const std::vector<Case> cases = {
+        {"no entry", {}, 1, "尚未开启", "purple", false},
+        {"an entry of 0 seconds", {{2, 0}}, 1, "最短时间 0秒", "blue", false},
+        {"two entries, the later", {{2, 90}, {2, 75}}, 1, "最短时间 1分15秒", "blue", false},
+        {"the won target with an entry of 0 seconds", {{2, 0}}, 2, "最短时间 0秒", "green", false},
+        {"the won target without an entry", {{3, 40}}, 2, "", "green", true},
+    };
+    host::GameObject& object = host::GameObject::Create("card");
+    auto& card = object.AddComponent<GangLingzhuBossItemView>();
+    GuildBossPo row;
+    row.id = 2;
+    row.name = "玄冰领主";
+    lord().isEnd = true;
+    lord().IsSuccess = true;
+    for (const Case& c : cases) {
+        lord().bossPreviewList = c.previews;
+        lord().challengeGuildBossId = c.target;
+        card.UpdateItem(row);
+        EXPECT_EQ(card.Gam_open->GetGameObject().ActiveSelf(), c.health) << c.what;
+        if (c.health) {
+            EXPECT_EQ(card.Text_syxl->text, "0%") << c.what;
+        } else {
+            EXPECT_EQ(card.Text_zdsj->text, c.text) << c.what;
+        }
+        EXPECT_EQ(card.Img_border->sprite.name, c.frame) << c.what;
+    }
+    host::Engine::Destroy(object);
+}
+
+// The lord entry's list cell: made with its two numbers at 2, it leaves its parts as they are
+// whatever record it is given.
+TEST_F(BossTipTest, TheLordEntryCellStartsAtTwoAndDrawsNothing) {
+    host::GameObject& object = host::GameObject::Create("suzerainItem");
+    auto& cell = object.AddComponent<suzerainItem>();
+    EXPECT_EQ(cell.id, 2);
+    EXPECT_EQ(cell.count, 2);
+    Frames();
+    ASSERT_NE(cell.txt_name, nullptr);
+    ASSERT_NE(cell.btn_left, nullptr);
+    ASSERT_NE(cell.btn_right, nullptr);
+    cell.txt_name->text = "as the asset has it";
+    cell.SetDRect(DynamicRect(0, 0, 10, 10, 0));
+    cell.SetData(ListRecord(std::make_shared<GuildBossPo>()));
+    EXPECT_EQ(cell.txt_name->text, "as the asset has it");
+    EXPECT_EQ(cell.id, 2);
+    EXPECT_EQ(cell.count, 2);
+    host::Engine::Destroy(object);
 }
 
 }  // namespace

@@ -152,6 +152,42 @@ TEST_F(GangWarsFinalMiniMapTest, TheMapRefillPlacesMarkersAndCountsDown) {
     EXPECT_EQ(icons, (std::vector<bool>{false, false, false})) << "a place outside 0 to 2 hides all";
 }
 
+TEST_F(GangWarsFinalMiniMapTest, MarkersAreCopiesOfTheWindowsMarkerTemplate) {
+    Open(1);
+    GangWarsFinalMiniMapPointInfo& templ = *map().view()->pointInfo;
+    // The template's look, as the window asset gives it.
+    templ.img_friend->sprite = host::Sprite{.atlas = "SpriteSheet/GangWars", .name = "point_friend"};
+    templ.img_diZhang->sprite = host::Sprite{.atlas = "SpriteSheet/GangWars", .name = "zhang_red"};
+    templ.img_friend->color = {0.2F, 0.8F, 0.2F, 1.0F};
+    GuildBattleFinalBattleMapInfoVo info;
+    info.infoList = {{25300, 0, 25500}, {30000, 0, 30000}};
+    info.nextShenZhangTime = 0;
+    info.ShenZhangTmp = 2;
+    war().FinalGetSmallMap(info);
+    ASSERT_EQ(map().miniMapList.size(), 3u);
+    for (const auto& marker : map().miniMapList) {
+        ASSERT_TRUE(marker);
+        EXPECT_NE(marker.Get(), &templ);
+        EXPECT_TRUE(marker->GetGameObject().ActiveSelf());
+        EXPECT_EQ(marker->GetGameObject().Parent(), map().view()->gb_content.Get());
+    }
+    EXPECT_EQ(map().miniMapList[0]->img_friend->sprite.name, "point_friend");
+    EXPECT_EQ(map().miniMapList[0]->img_friend->color, templ.img_friend->color);
+    EXPECT_EQ(map().miniMapList[2]->img_diZhang->sprite.name, "zhang_red");
+    EXPECT_FALSE(templ.GetGameObject().ActiveSelf()) << "the template itself stays hidden";
+    // A refill replaces the copies and leaves the template.
+    war().FinalGetSmallMap(info);
+    Frames();
+    EXPECT_EQ(map().miniMapList.size(), 3u);
+    std::size_t shown = 0;
+    host::GameObject& content = *map().view()->gb_content;
+    for (std::size_t i = 0; i < content.ChildCount(); ++i)
+        shown += content.GetChild(i).GetComponent<GangWarsFinalMiniMapPointInfo>() &&
+                 content.GetChild(i).ActiveSelf();
+    EXPECT_EQ(shown, 3u) << "the old copies are gone";
+    ASSERT_TRUE(map().view()->pointInfo);
+}
+
 TEST_F(GangWarsFinalMiniMapTest, MarkersAreCorrectedByTheFirstRegionThatHoldsThem) {
     struct Case {
         std::int32_t x, z;

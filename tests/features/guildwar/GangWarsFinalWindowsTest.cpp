@@ -20,6 +20,7 @@
 #include "features/guildwar/war/pre/GangWarsViewMediator.h"
 #include "features/guildwar/war/pre/GangWarsYuSaiMediator.h"
 #include "tests/features/guildwar/GuildWarFixture.h"
+#include "ui/pointer/PointerClickListener.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -91,8 +92,28 @@ TEST_F(GangWarsFinalWindowsTest, TheInvitationsJoinTakesTheHallsRouteAndCloses) 
     capture->SendNotification(N::GANG_WARS_INVITATION_UI);
     Frames();
     ASSERT_NE(Window<GangWarsInvitationMediator>().view(), nullptr);
+    const host::Handle<GangWarsInvitationView> shown(Window<GangWarsInvitationMediator>().view());
     Window<GangWarsInvitationMediator>().OnJoin();
     EXPECT_EQ(Window<GangWarsInvitationMediator>().view(), nullptr);
+    Frames();
+    EXPECT_FALSE(shown) << "the window is destroyed, not kept hidden";
+}
+
+TEST_F(GangWarsFinalWindowsTest, TheInvitationsCloseDestroysItAndTheNextOpeningBuildsAnother) {
+    capture->SendNotification(N::GANG_WARS_INVITATION_UI);
+    Frames();
+    GangWarsInvitationView* first = Window<GangWarsInvitationMediator>().view();
+    ASSERT_NE(first, nullptr);
+    const host::Handle<GangWarsInvitationView> shown(first);
+    PointerClickListener& close = PointerClickListener::Get(first->Btn_Close->GetGameObject());
+    ASSERT_TRUE(close.onClick);
+    close.onClick(&first->Btn_Close->GetGameObject());
+    Frames();
+    EXPECT_FALSE(shown);
+    capture->SendNotification(N::GANG_WARS_INVITATION_UI);
+    Frames();
+    ASSERT_NE(Window<GangWarsInvitationMediator>().view(), nullptr);
+    EXPECT_TRUE(Window<GangWarsInvitationMediator>().view()->GetGameObject().ActiveInHierarchy());
 }
 
 }  // namespace

@@ -39,8 +39,9 @@
 
 // The revive, the tavern and the ring duel on the manual clock: the role 逍遥子 (id 2), the tables
 // of the ring's scene (201003, ring corners ±5 m, tavern point (8, 0, 8) radius 3), the arena
-// (201004), the revive ways and the drinking item, a hero in a scene controller, and the client's
-// requests as a server on 127.0.0.1 receives them.
+// (201004), a scene with two story-line areas (3002) and one without (3003), the revive ways and
+// the drinking item, a hero in a scene controller, and the client's requests as a server on
+// 127.0.0.1 receives them.
 class InteractionTest : public RoleTestBase {
 protected:
     using N = NotificationConstant;
@@ -69,16 +70,21 @@ protected:
                 N::LEAVE_BOTTING,
                 N::UPDATE_BOT_TIME,
                 N::HIDE_BOT_VIEW,
-                N::SHOW_GET_WAY_VIEW};
+                N::SHOW_GET_WAY_VIEW,
+                N::OPEN_NPCMINIDIALOGPANEL};
     }
 
     void SetUp() override {
         RoleTestBase::SetUp();
         WriteTables(
-            {{"Scene", Records(R"(<R id="1001" name="测试场景" reliveWay="" reliveNum="0"/>)"
-                               R"(<R id="201003" name="镇江" reliveWay="1|2|9|8" reliveNum="5"/>)"
-                               R"(<R id="201004" name="镇江擂台" reliveWay="" reliveNum="0"/>)"
-                               R"(<R id="3001" name="野外" reliveWay="2" reliveNum="0"/>)")},
+            {{"Scene",
+              Records(
+                  R"(<R id="1001" name="测试场景" reliveWay="" reliveNum="0" storyLineID=""/>)"
+                  R"(<R id="201003" name="镇江" reliveWay="1|2|9|8" reliveNum="5"/>)"
+                  R"(<R id="201004" name="镇江擂台" reliveWay="" reliveNum="0"/>)"
+                  R"(<R id="3001" name="野外" reliveWay="2" reliveNum="0"/>)"
+                  R"(<R id="3002" name="山道" reliveWay="" reliveNum="0" storyLineID="10|20|5|3,0|0|1|4"/>)"
+                  R"(<R id="3003" name="山谷" reliveWay="" reliveNum="0" storyLineID="0"/>)")},
              {"SystemParam", Records(R"(<R id="248" param="105490|3|2|201003|8|0|8|3"/>)"
                                      R"(<R id="468" param="201004|777"/>)"
                                      R"(<R id="469" param="-500|-500,500|-500,500|500,-500|500"/>)"

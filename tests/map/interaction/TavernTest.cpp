@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -241,6 +243,76 @@ TEST_F(TavernTest, ThePanelShowsOneOfThreeLayouts) {
     NotifyFacade(N::LEAVE_BOT_AREA);
     EXPECT_FALSE(view->GetGameObject().ActiveInHierarchy());
     EXPECT_NE(dump().find("drinking panel: closed, "), std::string::npos) << dump();
+}
+
+// The story-line areas of scene 3002: (10, 20) radius 5 opens line 3, (0, 0) radius 1 line 4.
+class StoryLineAreaTest : public TavernTest {
+protected:
+    void SetUp() override {
+        TavernTest::SetUp();
+        bot().ResetSceneDescId();
+    }
+    // The line ids the check opened, in order.
+    std::vector<std::int32_t> Check() {
+        capture->ClearHeard();
+        HeroSeams::Instance().validateHeroInSceneDescArea(*hero_);
+        std::vector<std::int32_t> opened;
+        for (const auto& n : capture->Heard())
+            if (n.Name() == N::OPEN_NPCMINIDIALOGPANEL)
+                opened.push_back(std::any_cast<std::int32_t>(n.Body()));
+        capture->ClearHeard();
+        return opened;
+    }
+};
+
+TEST_F(StoryLineAreaTest, AnAreaOpensItsLineOnceStrictlyInsideOnTheGround) {
+    struct Case {
+        const char* what;
+        std::int32_t scene;
+        glm::vec3 at;
+        std::vector<std::int32_t> opened;
+    };
+    const std::vector<Case> cases = {
+        {"outside both", 3002, {5, 0, 5}, {}},
+        {"exactly at the radius", 3002, {10, 0, 25}, {}},
+        {"just inside, high up", 3002, {10, 40, 24.9f}, {3}},
+        {"the same line again", 3002, {10, 0, 20}, {}},
+        {"the other area", 3002, {0.5f, 0, 0}, {4}},
+        {"a scene without areas", 3003, {10, 0, 20}, {}},
+        {"a scene with none at all", 1001, {10, 0, 20}, {}},
+    };
+    for (const Case& c : cases) {
+        HeroAt(c.scene, c.at);
+        EXPECT_EQ(Check(), c.opened) << c.what;
+    }
+    EXPECT_EQ(bot().m_CurrentSceneDescIdHs, (std::set<std::int32_t>{3, 4}));
+}
+
+TEST_F(StoryLineAreaTest, OneDialogPerCheckAndTheLinesStayOpenedAcrossResetsAndScenes) {
+    // Both areas hold the point: the first in the list opens, the second at the next check.
+    WriteTables({{"Scene", Records(R"(<R id="3002" name="山道" storyLineID="0|0|5|3,0|0|1|4"/>)"
+                                   R"(<R id="3004" name="山顶" storyLineID="0|0|5|3"/>)")}});
+    HeroAt(3002, {0, 0, 0});
+    EXPECT_EQ(Check(), std::vector<std::int32_t>{3});
+    EXPECT_EQ(Check(), std::vector<std::int32_t>{4});
+    EXPECT_TRUE(Check().empty());
+    // A logout resets the per-login models; the lines keep their opened mark, in any scene.
+    bot().Reset();
+    HeroAt(3004, {0, 0, 0});
+    EXPECT_TRUE(Check().empty()) << "line 3 opened already in this run";
+    EXPECT_EQ(bot().m_CurrentSceneDescIdHs, (std::set<std::int32_t>{3, 4}));
+    // Only the proxy's own reset forgets them.
+    bot().ResetSceneDescId();
+    EXPECT_EQ(Check(), std::vector<std::int32_t>{3});
+}
+
+TEST_F(StoryLineAreaTest, TheMapFillsTheHerosStoryLineCheck) {
+    const HeroSeams& seams = HeroSeams::Instance();
+    EXPECT_TRUE(seams.validateHeroInSceneDescArea.Filled());
+    EXPECT_EQ(seams.validateHeroInSceneDescArea.Of(), Provider::Map);
+    EXPECT_NE(seams.validateHeroInSceneDescArea.FilledAt().find("map/RegisterMapClasses.cpp"),
+              std::string::npos)
+        << seams.validateHeroInSceneDescArea.FilledAt();
 }
 
 }  // namespace

@@ -82,6 +82,31 @@ std::optional<AliCloudOSS::Bytes> AliCloudOSS::GetObject(const std::string& key)
     return Bytes(result->body.begin(), result->body.end());
 }
 
+host::Task AliCloudOSS::FetchObject(std::string key, std::function<void(std::optional<Bytes>)> done) {
+    const std::string url = ObjectUrl(key);
+    if (url.empty()) {
+        if (done) done(std::nullopt);
+        co_return;
+    }
+    // The transfer runs on the client's worker; each frame only collects what it finished. The
+    // client lives in this task, so that the task's end (its owner gone) cancels the transfer.
+    const auto start = std::chrono::steady_clock::now();
+    auto seconds = [start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    host::HttpClient client(seconds, host::HttpClient::Options{10, kFetchSeconds});
+    std::optional<host::HttpResult> result;
+    client.Download(url, {kMaxObjectBytes, 0}, [&result](host::HttpResult r) { result = std::move(r); });
+    while (true) {
+        client.Poll();
+        if (result) break;
+        co_await host::NextFrame{};
+    }
+    std::optional<Bytes> bytes;
+    if (result->ok) bytes = Bytes(result->body.begin(), result->body.end());
+    if (done) done(std::move(bytes));
+}
+
 PhotoTexture AliCloudOSS::DecodePicture(const Bytes& bytes) {
     std::optional<host::Picture> picture =
         host::Capture::DecodeImage(bytes, kMaxObjectBytes, kMaxPictureSide);

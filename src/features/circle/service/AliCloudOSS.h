@@ -9,6 +9,7 @@
 #include "base/singleton/Singleton.h"
 #include "features/circle/photo/TakePhotoPanel.h"
 #include "host/log/Secret.h"
+#include "host/scene/Task.h"
 
 // The circle's object store, where photos live under keys. The cloud store's client is not part
 // of this client: the credentials the circle service hands out are held (never logged, shown or
@@ -50,6 +51,11 @@ public:
     // Any thread, blocking: the bytes stored under the key, or none (no store, no such key, a
     // failed transfer, a body over kMaxObjectBytes).
     std::optional<Bytes> GetObject(const std::string& key) const;
+    // Main thread, never blocking the frame: an iterator task that fetches the same bytes on the
+    // transfer thread and hands them (or none, as above) to `done` in a later frame; without a
+    // store or key, at once. Start it on the object that wants the bytes: when that object is
+    // destroyed first the fetch is cancelled and `done` is never called.
+    static host::Task FetchObject(std::string key, std::function<void(std::optional<Bytes>)> done);
 
     // A key the store may be asked for: 1 to 128 letters, digits, "-", "_" and "." (no "..",
     // none at the start), so that no address and no path outside the store can be named.

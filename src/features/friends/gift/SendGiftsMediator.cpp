@@ -1,6 +1,7 @@
 #include "features/friends/gift/SendGiftsMediator.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,7 +73,11 @@ void SendGiftsMediator::ReadLimits() {
 }
 
 void SendGiftsMediator::OpenSendGiftsView(const std::any& body) {
-    if (const auto* fv = std::any_cast<FriendRef>(&body); fv && *fv) m_selectFv = *fv;
+    // The player menu hands the friend's record by value, other callers the model's entry.
+    if (const auto* fv = std::any_cast<FriendRef>(&body); fv && *fv)
+        m_selectFv = *fv;
+    else if (const auto* record = std::any_cast<FriendVO>(&body))
+        m_selectFv = std::make_shared<FriendVO>(*record);
     if (!self_) self_ = std::make_shared<SendGiftsMediator*>(this);
     const std::weak_ptr<SendGiftsMediator*> self = self_;
     UIManager::ShowUIAsync(SendGiftsView::kPath, CanvasLayerOption::Game, true, false, false,

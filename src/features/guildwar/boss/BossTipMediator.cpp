@@ -15,6 +15,7 @@
 #include "host/scene/GameObject.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/press/UIScale.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -113,6 +114,8 @@ void BossTipMediator::InitView(std::int32_t bossId) {
         ItemCellView* cell = ItemCellView::Create({}, &view->iconFather->GetGameObject());
         if (!cell) break;
         cell->UpdateItemCellView(item);
+        // The cell is drawn smaller here; its press effect would put it back to its own scale.
+        if (UIScale* press = cell->GetGameObject().GetComponent<UIScale>()) host::Engine::Destroy(*press);
         cell->GetGameObject().GetTransform().SetLocalScale({0.9F, 0.9F, 1});
         list.emplace_back(cell);
     }
@@ -120,11 +123,8 @@ void BossTipMediator::InitView(std::int32_t bossId) {
     if (proxy->IsUnlocked(bossId)) {
         SetShown(view->Btn_Swmb, true);
         view->Text_tzsc1->text = "挑战时长";
-        const std::int32_t best = proxy->BestTime(bossId);
-        const bool hasBest = std::any_of(proxy->bossPreviewList.begin(), proxy->bossPreviewList.end(),
-                                         [bossId](const auto& entry) { return entry.guildbossid == bossId; });
-        if (hasBest)
-            view->Text_tzsc->text = GangLingZhuTime::DetailDurationText(best);
+        if (proxy->HasBestTime(bossId))
+            view->Text_tzsc->text = GangLingZhuTime::DetailDurationText(proxy->BestTime(bossId));
         else if (bossId == 1 && proxy->bossPreviewList.empty())
             view->Text_tzsc->text.clear();
         else

@@ -155,6 +155,11 @@ std::int32_t GangLingZhuProxy::BestTime(std::int32_t bossId) const {
     return best;
 }
 
+bool GangLingZhuProxy::HasBestTime(std::int32_t bossId) const {
+    return std::any_of(bossPreviewList.begin(), bossPreviewList.end(),
+                       [bossId](const bossPreview& entry) { return entry.guildbossid == bossId; });
+}
+
 bool GangLingZhuProxy::IsUnlocked(std::int32_t bossId) const {
     return std::find(unLockedBossIdList.begin(), unLockedBossIdList.end(), bossId) !=
            unLockedBossIdList.end();

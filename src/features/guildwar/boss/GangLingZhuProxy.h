@@ -58,6 +58,8 @@ public:
     const GuildBossPo* GetCurchallengePo(std::int32_t bossId);
     // The guild's best time of a boss: the last preview entry of that id, 0 without one.
     std::int32_t BestTime(std::int32_t bossId) const;
+    // Whether the guild has a best time of the boss: a preview entry of that id, whatever its time.
+    bool HasBestTime(std::int32_t bossId) const;
     bool IsUnlocked(std::int32_t bossId) const;
     // A system line in the local chat; nothing is sent.
     static void SendMessage(const std::string& text);

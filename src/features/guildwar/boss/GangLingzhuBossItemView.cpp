@@ -41,8 +41,9 @@ void GangLingzhuBossItemView::UpdateItem(const GuildBossPo& row) {
     });
     SetShown(Img_blmb, false);
     if (!proxy) return;
-    const std::int32_t best = shortsTime();
-    const std::string bestText = best != 0 ? "最短时间 " + GangLingZhuTime::DurationText(best) : "尚未开启";
+    const bool hasBest = proxy->HasBestTime(id);
+    const std::string bestText =
+        hasBest ? "最短时间 " + GangLingZhuTime::DurationText(shortsTime()) : "尚未开启";
     if (!proxy->IsUnlocked(id)) {
         KitLite::SetImageGray(*Img_Boss, true);
         SetShown(Text_zdsj, true);
@@ -58,14 +59,14 @@ void GangLingzhuBossItemView::UpdateItem(const GuildBossPo& row) {
         SetShown(Gam_open, false);
         SetShown(Text_zdsj, true);
         Text_zdsj->text = bestText;
-        Frame(Img_border, best != 0 ? "blue" : "purple");
+        Frame(Img_border, hasBest ? "blue" : "purple");
         return;
     }
     SetShown(Img_blmb, true);
     Frame(Img_border, "green");
     const GuildBossPo* target = proxy->GetCurchallengePo(id);
     const bool fighting = target && GangLingZhuTime::InFightWindow(target->failTime) && !proxy->isEnd;
-    if (fighting || (proxy->isEnd && proxy->IsSuccess && best == 0)) {
+    if (fighting || (proxy->isEnd && proxy->IsSuccess && !hasBest)) {
         SetShown(Gam_open, true);
         SetShown(Text_zdsj, false);
         const float blood = fighting ? proxy->curBossBlood : 0.0F;

@@ -329,11 +329,7 @@ void CashCarrierProxy::changeName(std::int32_t characterId, const std::string& p
     }
     CharacterInfoBar* bar = cart->infoBar();
     if (!bar || !cart->characterVo) return;
-    // The head bar keeps the renamed text as the character's name: the cart's own name is its
-    // monster row's, so that a second rename shows one prefix, not two.
-    const NewMonsterPo* row =
-        StaticDataManager::Instance().GetStaticData<NewMonsterPo>(cart->characterVo->monsterTemplateId);
-    bar->changeCashCarrierName("[" + prefix + "]" + (row ? row->name : cart->characterVo->name()));
+    bar->changeCashCarrierName("[" + prefix + "]" + cart->characterVo->name());
     if (cart->characterVo->camp == Camp()) bar->setCashCarrierHpBar();
     host::UserLines::Say("escort: cart head bar " + cart->characterVo->name());
 }

@@ -20,6 +20,7 @@
 #include "role/RoleInfoProxy.h"
 #include "role/RoleSeams.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/press/UIScale.h"
 
 namespace {
 
@@ -55,6 +56,9 @@ ItemCellView* ItemCellView::Create(ClickAction onClickAction, host::GameObject* 
     host::GameObject& object = made->Instantiate(parent);
     host::Template::StripClone(object);
     ItemCellView& cell = object.GetOrAddComponent<ItemCellView>();
+    // Every cell gives way a little under the finger; a screen that scales the cell itself
+    // removes this component.
+    object.GetOrAddComponent<UIScale>();
     cell.UpdateObjRef();
     cell.onClickAction_ = std::move(onClickAction);
     return &cell;

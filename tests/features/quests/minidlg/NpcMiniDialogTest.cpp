@@ -1,6 +1,6 @@
 // The scene's talk strip: lines on their seconds, the slide out and the task panel's fold, the
-// queue of later events, the strip's stop on long screens, the player speaking, an event without
-// lines, and the description areas that ask for it once each.
+// queue of later events, the strip's stop on long screens, the player speaking and an event without
+// lines.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include "core/constants/NotificationConstant.h"
 #include "features/quests/minidlg/NpcMiniDialogMediator.h"
 #include "features/quests/minidlg/NpcMiniDialogPanel.h"
-#include "features/quests/minidlg/SceneDescAreas.h"
 #include "features/quests/model/NewTaskProxy.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
@@ -203,27 +202,6 @@ TEST_F(NpcMiniDialogTest, AnNpcsOwnLinesShowOnceAndOnlyWithoutAStrip) {
         Run(6);
     }
     EXPECT_EQ(NewTaskProxy::Current()->GetNpcMiniDialogRecord(), (std::set<std::int32_t>{30001}));
-}
-
-TEST(SceneDescAreasTest, AreasFireOnceEachOnTheGroundPlaneAndBrokenOnesAreSkipped) {
-    SceneDescAreas::ResetForTests();
-    const std::string areas = "1|5.5|1.2|40001,x|1|1|2,-3|0|2|40002,4|4|1";
-    ASSERT_EQ(SceneDescAreas::Parse(areas).size(), 4u);
-    EXPECT_EQ(SceneDescAreas::Parse("").size(), 0u);
-    const struct {
-        std::int32_t scene;
-        glm::vec3 at;
-        std::vector<std::int32_t> fired;
-    } steps[] = {
-        {1001, {1, 0, 2.5}, {}},
-        {1001, {1, 30, 4.4}, {40001}},  // height does not count
-        {1001, {1, 0, 5.5}, {}},        // once
-        {1001, {-3, 0, 0}, {40002}},
-        {1002, {1, 0, 5.5}, {40001}},  // the same text in another scene is another area
-    };
-    for (const auto& s : steps)
-        EXPECT_EQ(SceneDescAreas::Instance().Enter(s.scene, areas, s.at), s.fired) << s.at.x << " " << s.at.z;
-    SceneDescAreas::ResetForTests();
 }
 
 }  // namespace

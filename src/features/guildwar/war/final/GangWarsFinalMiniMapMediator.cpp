@@ -320,10 +320,12 @@ void GangWarsFinalMiniMapMediator::OnMapInfo() {
     glm::vec3 hero(0.0F);
     if (const SceneController* scene = SceneController::instance())
         if (const Hero* self = scene->hero()) hero = self->GetTransform().LocalPosition();
+    // Each marker is a copy of the window's marker template, with its pictures and their look.
     const auto marker = [&](std::int32_t x, std::int32_t z) {
-        host::GameObject& object = host::GameObject::Create("pointInfo", v->gb_content.Get());
-        object.AddComponent<host::RectTransform>();
-        auto& point = object.AddComponent<GangWarsFinalMiniMapPointInfo>();
+        host::GameObject& object =
+            host::GameObject::Instantiate(v->pointInfo->GetGameObject(), v->gb_content.Get());
+        object.SetActive(true);
+        auto& point = object.GetOrAddComponent<GangWarsFinalMiniMapPointInfo>();
         point.Bind();
         object.GetTransform().SetLocalScale(glm::vec3(1.0F));
         object.GetTransform().SetLocalEulerAngles(glm::vec3(0.0F, 0.0F, 180.0F));
@@ -331,13 +333,15 @@ void GangWarsFinalMiniMapMediator::OnMapInfo() {
         miniMapList.emplace_back(&point);
         return &point;
     };
-    for (const GuildBattleFinalMapPointVo& row : map.infoList) {
+    // Without a template there is nothing to copy: no markers.
+    const std::vector<GuildBattleFinalMapPointVo> none;
+    for (const GuildBattleFinalMapPointVo& row : v->pointInfo ? map.infoList : none) {
         GangWarsFinalMiniMapPointInfo* point = marker(row.x, row.z);
         const bool self =
             hero.x == static_cast<float>(row.x) * 0.01F && hero.z == static_cast<float>(row.z) * 0.01F;
         point->ShowOnly(self ? point->img_self : point->img_friend);
     }
-    if (curShenZhangTime == 0) {
+    if (curShenZhangTime == 0 && v->pointInfo) {
         GangWarsFinalMiniMapPointInfo* point = marker(map.x, map.z);
         point->ShowOnly(map.ShenZhangTmp == 2   ? point->img_diZhang
                         : map.ShenZhangTmp == 1 ? point->img_myZhang

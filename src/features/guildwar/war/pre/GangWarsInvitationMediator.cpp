@@ -53,5 +53,6 @@ void GangWarsInvitationMediator::OnJoin() {
 void GangWarsInvitationMediator::Hide() {
     if (!view()) return;
     view_.Reset();
-    UIManager::HideUI(GangWarsInvitationView::kAssetName, false, false);
+    // The next opening builds the window afresh.
+    UIManager::HideUI(GangWarsInvitationView::kAssetName, true, false);
 }

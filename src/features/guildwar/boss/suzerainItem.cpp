@@ -1,0 +1,3 @@
+#include "features/guildwar/boss/suzerainItem.h"
+
+suzerainItem::suzerainItem() : id(2), count(2) {}
