@@ -19,6 +19,7 @@
 #include "core/clock/GameApp.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/NetMgr.h"
+#include "features/fashion/dress/DressItemView.h"
 #include "features/fashion/dress/DressView.h"
 #include "features/fashion/dress/DressViewMediator.h"
 #include "host/input/Input.h"
@@ -217,6 +218,19 @@ TEST_F(DressScreenTest, TenGroupsMakeTwoPagesWithTheTenthCellAtTheSecondPagesTop
     host::GameObject* cell = view.dressesGrid->GetGameObject().FindChild("Item_9");
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->GetComponent<host::RectTransform>()->AnchoredPosition(), tenth);
+    // Each cell carries the group it stands for: the second group holds the variant.
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        host::GameObject* at = view.dressesGrid->GetGameObject().FindChild("Item_" + std::to_string(i));
+        ASSERT_NE(at, nullptr);
+        const DressItemView* group = at->GetComponent<DressItemView>();
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->obj.Get(), at);
+        EXPECT_EQ(group->type, DressType::CLOTH);
+        ASSERT_EQ(group->list.size(), i == 1 ? 2u : 1u);
+        EXPECT_EQ(group->tempChoose, group->list.front());
+        EXPECT_EQ(group->list.front()->po->groupid, 31 + i);
+    }
     // Two dots, the first page's marked.
     host::GameObject& dots = view.idGrid->GetGameObject();
     ASSERT_EQ(dots.ChildCount(), 2u);

@@ -153,7 +153,7 @@ TEST_F(OnlineAwardTabTest, EveryRewardTakenClosesTheTabAndStopsTheCounter) {
     EXPECT_EQ(Window().SeletecdId, 0);
 }
 
-TEST_F(OnlineAwardTabTest, AServerThatStopsOfferingStopsTheCounterWithTheWindowClosed) {
+TEST_F(OnlineAwardTabTest, AServerThatStopsOfferingLeavesTheCounterOfAClosedWindowRunning) {
     ASSERT_NE(OpenTab(), nullptr);
     Seconds(2);
     Report(598, "");
@@ -161,10 +161,11 @@ TEST_F(OnlineAwardTabTest, AServerThatStopsOfferingStopsTheCounterWithTheWindowC
     Frames(5);
     ASSERT_TRUE(Tab().Counting());
     Model().ReflushTheViewAtFive();
-    EXPECT_FALSE(Tab().Counting());
+    EXPECT_TRUE(Tab().Counting()) << "no tab on screen to stop it";
     Model().setReadPoint(5, 0);
     Seconds(3);
-    EXPECT_EQ(Model().DicTabRedPoint[5], 0) << "no reward of a closed tab lights its point";
+    EXPECT_EQ(Model().reached, 1800) << "the first threshold passed";
+    EXPECT_EQ(Model().DicTabRedPoint[5], 1);
 }
 
 }  // namespace
