@@ -13,12 +13,14 @@
 
 #include "FashionFixture.h"
 #include "camera/CameraController.h"
+#include "camera/CameraSeams.h"
 #include "camera/RotateCamera.h"
 #include "combat/message/BattleProxy.h"
 #include "core/bus/Notify.h"
 #include "core/clock/GameApp.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/NetMgr.h"
+#include "core/seam/SeamOverride.h"
 #include "features/fashion/dress/DressItemView.h"
 #include "features/fashion/dress/DressView.h"
 #include "features/fashion/dress/DressViewMediator.h"
@@ -27,6 +29,7 @@
 #include "host/mvc/Mediator.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/TweenManager.h"
+#include "host/widgets/Canvas.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Resources.h"
@@ -455,6 +458,29 @@ TEST_F(DressCamerasTest, TheMountTitleAndTheClothesTabStartTheirNoviceSteps) {
     EXPECT_EQ(novice, (std::vector<std::int32_t>{54})) << "the mount title set again";
     mediator().OnTabChoose(DressType::WING);
     EXPECT_EQ(novice, (std::vector<std::int32_t>{54}));
+}
+
+TEST_F(DressCamerasTest, TheFarZoomLeavesTheYawAndTheHeadBarsToAnOpenScreen) {
+    SeamOverride held;
+    held.Set(CameraSeams::Instance().dressViewOpen, [] { return DressViewMediator::DRESS_VIEW_OPEN; });
+    host::Canvas* dynamic = UIManager::GetCanvasLayer(CanvasLayerOption::Dynamic);
+    ASSERT_NE(dynamic, nullptr);
+    RotateCamera& orbit = *controller->rotateCamera;
+    List();
+    Open();
+    ASSERT_NE(View(), nullptr);
+    dynamic->GetGameObject().SetActive(false);
+    orbit.setCameraDistanceState(CameraDistanceType::far);
+    EXPECT_FALSE(orbit.isChangeCameraX) << "the open screen keeps the yaw";
+    EXPECT_TRUE(orbit.isChangeCameraY) << "the pitch returns";
+    EXPECT_FALSE(dynamic->GetGameObject().ActiveSelf());
+    mediator().Close();
+    Frames(3);
+    orbit.isChangeDistance = false;
+    dynamic->GetGameObject().SetActive(false);
+    orbit.setCameraDistanceState(CameraDistanceType::far);
+    EXPECT_TRUE(orbit.isChangeCameraX);
+    EXPECT_TRUE(dynamic->GetGameObject().ActiveSelf());
 }
 
 }  // namespace

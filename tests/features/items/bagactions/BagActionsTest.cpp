@@ -410,9 +410,9 @@ TEST_F(BagActionsTest, TheComprehensionPathsEndDrawsTheUiAgainAndUsesItsItemWith
     EXPECT_EQ(camera->cullingMask, 0u);
     EXPECT_FALSE(Body(N::SEND_USER_ITEM));
     Say(N::KNIGHTISLAND_CANWU_FINISHCAMEARPATH, std::vector<std::int32_t>{kCompanion, 7});
-    // Exactly the effect layer, where the project names one, and layer 5.
-    const int effect = host::Layers::NameToLayer("UI_Effect");
-    EXPECT_EQ(camera->cullingMask, (effect >= 0 ? 1u << effect : 0u) | (1u << 5));
+    // Exactly the screens' effect layer and layer 5.
+    ASSERT_EQ(host::Layers::NameToLayer("UI_Effect"), 12);
+    EXPECT_EQ(camera->cullingMask, (1u << 12) | (1u << 5));
     const auto use = Body(N::SEND_USER_ITEM);
     ASSERT_TRUE(use);
     const auto& record = std::any_cast<const UserItemVo&>(*use);
