@@ -15,7 +15,7 @@
 #include "core/constants/ActivityType.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/DungeonPo.h"
@@ -424,7 +424,7 @@ void MainCenterMediator::onUpdateSceneNpcVisState() {
     if (TakePhotoPanel::IsActive) return;
     SceneController* scene = SceneController::instance();
     if (!scene) return;
-    const bool show = !SharedFacts::PlayingCG() && !neighbours.DressOpen();
+    const bool show = !SharedFactsSeams::PlayingCG() && !neighbours.DressOpen();
     for (const AcceptedTask& task : AcceptedTasks()) {
         const NewTaskPo* row = TaskRow(task.taskId);
         if (!row) continue;

@@ -136,10 +136,10 @@ TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
             {{"RoleSeams", "getRoleEquip"}, {"items", "filled"}},
             {{"RoleSeams", "heroUid"}, {"world", "filled"}},
             {{"UIAssetSeams", "loadUiText"}, {"assets", "filled"}},
-            {{"SharedFacts", "isPlayingCG"}, {"cutscenes", "filled"}},
+            {{"SharedFactsSeams", "isPlayingCG"}, {"cutscenes", "filled"}},
             // Owners that only the game's frames ask for.
             {{"WorldTeamSeams", "getMyTeam"}, {"team", "filled"}},
-            {{"SharedFacts", "isSystemOpen"}, {"unlocks", "filled"}},
+            {{"SharedFactsSeams", "isSystemOpen"}, {"unlocks", "filled"}},
             {{"CombatSeams", "cameraResettingAngle"}, {"orbit-camera", "filled"}},
         };
     for (const auto& [key, value] : rows) {
@@ -191,14 +191,10 @@ TEST_F(SeamsCommandTest, TheGiftRequestAndTheMarketsChatAreFilledByTheirBuiltPro
 TEST_F(SeamsCommandTest, TheBattleModelFillsTheEntriesOfTheArenaAndTheBattlefield) {
     const Listing& seams = listing();
     const std::pair<std::string, std::string> entries[] = {
-        {"MainCenterSeams", "takeContinuedMatching"},
-        {"MainCenterSeams", "requestMingGuangBeginMatch"},
-        {"ActivitySeams", "battleHaveBoxToReceive"},
-        {"ActivitySeams", "battleHaveMingGuangTaskToAccept"},
-        {"SharedFacts", "isSameCamp"},
-        {"PanelSeams", "requestMingGuangGetCampListPos"},
-        {"PanelSeams", "requestMingGuangInfoList"},
-        {"NpcMenuSeams", "robberyJoinTime"},
+        {"MainCenterSeams", "takeContinuedMatching"}, {"MainCenterSeams", "requestMingGuangBeginMatch"},
+        {"ActivitySeams", "battleHaveBoxToReceive"},  {"ActivitySeams", "battleHaveMingGuangTaskToAccept"},
+        {"SharedFactsSeams", "isSameCamp"},           {"PanelSeams", "requestMingGuangGetCampListPos"},
+        {"PanelSeams", "requestMingGuangInfoList"},   {"NpcMenuSeams", "robberyJoinTime"},
     };
     for (const auto& key : entries) {
         const auto found = seams.entries.find(key);

@@ -14,7 +14,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/ItemVO.h"
 #include "core/records/NewItemPo.h"
 #include "core/records/UserItemVo.h"
@@ -376,7 +376,7 @@ TEST_F(BagActionsTest, TheUseButtonByKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::int32_t> open = c.open;
-        seams.Set(SharedFacts::Instance().isSystemOpen,
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen,
                   [open](std::int32_t id) { return std::find(open.begin(), open.end(), id) != open.end(); });
         const bool room = c.companionRoom;
         seams.Set(ItemSeams::Instance().IsUseTovanItem, [room] { return room; });
