@@ -128,6 +128,18 @@ TEST_F(SeamsCommandTest, NoEntryIsEmpty) {
     EXPECT_EQ(status_, 0);
 }
 
+// Every owner is named after the subsystem that asks, and ends in Seams.
+TEST_F(SeamsCommandTest, EveryOwnerEndsInSeams) {
+    const Listing& seams = listing();
+    ASSERT_FALSE(seams.entries.empty());
+    std::set<std::string> odd;
+    for (const auto& [key, value] : seams.entries) {
+        const std::string& owner = key.first;
+        if (owner.size() < 5 || owner.compare(owner.size() - 5, 5, "Seams") != 0) odd.insert(owner);
+    }
+    EXPECT_TRUE(odd.empty()) << "owners: " << testing::PrintToString(odd);
+}
+
 TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
     const Listing& seams = listing();
     const std::vector<std::pair<std::pair<std::string, std::string>, std::pair<std::string, std::string>>>
