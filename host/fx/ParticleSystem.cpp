@@ -1,6 +1,7 @@
 #include "host/fx/ParticleSystem.h"
 
 #include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
 
 namespace host {
 
