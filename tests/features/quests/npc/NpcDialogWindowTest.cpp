@@ -208,7 +208,9 @@ TEST_F(NpcDialogWindowTest, ARewardedRaceIsToldRightAfterTheCorridorsStepOfTheCl
 }
 
 TEST_F(NpcDialogWindowTest, EachLineFindsThePortraitsShaderAgainByItsName) {
-    host::ShaderLibrary::Add({"UI/Portrait"});
+    host::ShaderInfo portrait;
+    portrait.name = "UI/Portrait";
+    host::ShaderLibrary::Add(portrait);
     OpenNpc(30001);
     ASSERT_NE(Panel(), nullptr);
     host::RawImage* picture = Panel()->GetShowImpl()->m_RawImage.Get();
