@@ -469,8 +469,11 @@ TEST_F(DressCamerasTest, TheFarZoomLeavesTheYawAndTheHeadBarsToAnOpenScreen) {
     List();
     Open();
     ASSERT_NE(View(), nullptr);
+    // The opening's own glide is over.
+    orbit.isChangeDistance = false;
     dynamic->GetGameObject().SetActive(false);
     orbit.setCameraDistanceState(CameraDistanceType::far);
+    ASSERT_EQ(orbit.getDistanceState(), CameraDistanceType::far);
     EXPECT_FALSE(orbit.isChangeCameraX) << "the open screen keeps the yaw";
     EXPECT_TRUE(orbit.isChangeCameraY) << "the pitch returns";
     EXPECT_FALSE(dynamic->GetGameObject().ActiveSelf());

@@ -278,10 +278,11 @@ TEST_F(CardScreensTest, AllDaysTakenOpensTheCumulativePage) {
     host::GameObject& cell = second->rewardParent->GetChild(1);
     PointerClickListener::Get(cell).onClick(&cell);
     EXPECT_TRUE(FramesUntil([] { return PropTip::IsActivated(); }));
-    PropTip::Hide();
     host::Canvas* overlay = UIManager::GetCanvasLayer(CanvasLayerOption::Overlay);
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->sortingOrder, 11);
+    PropTip::Hide();
+    EXPECT_EQ(overlay->sortingOrder, 5) << "the closing tip puts it back";
 
     // Paid past the last threshold: the amounts go; a threshold ready shows its button.
     Awards(648, {{2, 0}});

@@ -158,7 +158,8 @@ TEST_F(OnlineAwardTabTest, AServerThatStopsOfferingLeavesTheCounterOfAClosedWind
     Seconds(2);
     Report(598, "");
     Press(Window().view()->closeBtn);
-    Frames(5);
+    ASSERT_TRUE(FramesUntil([this] { return Tab().view() == nullptr; }))
+        << "the tab's screen goes with the window";
     ASSERT_TRUE(Tab().Counting());
     Model().ReflushTheViewAtFive();
     EXPECT_TRUE(Tab().Counting()) << "no tab on screen to stop it";
