@@ -10,7 +10,7 @@
 
 #include "assets/ResourcesMgr.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/ScenePo.h"
 #include "core/seam/SeamOverride.h"
 #include "host/bundle/BundleRegistry.h"
@@ -81,7 +81,7 @@ void BM_MiniMapRedrawAt300Characters(benchmark::State& state) {
     // The scene's picture as the resource manager holds it once loaded.
     const std::string key = std::string(ResourcesMgr::SPRITE_BUNDLE_NAME_SUFFIX) + "map";
     ResourcesMgr::getInstance().sprites[key] = host::Sprite{key, "map"};
-    seams.Set(SharedFacts::Instance().isInMyTeam, [](std::int64_t) { return true; });
+    seams.Set(SharedFactsSeams::Instance().isInMyTeam, [](std::int64_t) { return true; });
     {
         MiniMapFacade facade;
         auto* mediator = facade.RetrieveMediator<MainUIMiniMapViewMediator>(MainUIMiniMapViewMediator::NAME);

@@ -13,7 +13,7 @@
 
 #include "bench/BaselineRatioReporter.h"
 #include "bench/BenchTables.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/ItemVO.h"
 #include "core/seam/SeamOverride.h"
 #include "features/items/model/ItemProxy.h"
@@ -70,7 +70,7 @@ struct Client {
         ResourcePointProxy& points = *facade.RetrieveProxy<ResourcePointProxy>();
         points.SetNumById(GrowUpProxy::kExperience, 1000000, 1000000);
         points.SetNumById(GrowUpProxy::kCopper, 10000000, 10000000);
-        seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t) { return true; });
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen, [](std::int32_t) { return true; });
         GrowUpSeams& growth = GrowUpSeams::Instance();
         seams.Set(growth.isSlotCanUpgrade, [] { return true; });
         seams.Set(growth.skillSlots, [] {

@@ -25,7 +25,12 @@ public:
 
     void Play();
     void Stop();
+    // Moves playback on by t seconds at once (from the start when `restart`), this system's and,
+    // with `withChildren`, every system below it, and leaves them paused: a system advanced by
+    // hand no longer moves with the frame until it plays again.
+    void Simulate(float t, bool withChildren = true, bool restart = true);
     bool isPlaying() const { return playing_; }
+    bool isPaused() const { return paused_; }
     // Seconds since the effect last started.
     float time() const { return time_; }
 
@@ -34,7 +39,10 @@ protected:
     void Update() override;
 
 private:
+    void SimulateOwn(float t, bool restart);
+
     bool playing_ = false;
+    bool paused_ = false;
     float time_ = 0;
 };
 

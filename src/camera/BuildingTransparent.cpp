@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "host/physics/Physics.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Layers.h"
@@ -58,7 +58,7 @@ void BuildingTransparent::OnDestroy() {
 
 void BuildingTransparent::step() {
     host::GameObject* target = targetObject.Get();
-    if (!target || SharedFacts::PlayingCG()) return;
+    if (!target || SharedFactsSeams::PlayingCG()) return;
     if (transparentLayer == 0) transparentLayer = host::Physics::LayerMask(host::Layers::NameToLayer(kLayer));
     // A renderer destroyed while tracked is dropped here, so that no key outlives its object.
     for (auto it = myTransParamDic.begin(); it != myTransParamDic.end();)

@@ -16,7 +16,7 @@
 #include "camera/ScreenEffects.h"
 #include "camera/WaterWaveEffect.h"
 #include "combat/control/RoleControlProxy.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/GameConstants.h"
 #include "host/capture/Capture.h"
 #include "host/log/UserLines.h"
@@ -56,12 +56,12 @@ Hero* SceneHero() {
 
 host::Task EnableAtEndOfFrame(host::Handle<CameraController> controller) {
     co_await host::WaitForEndOfFrame{};
-    if (controller && !SharedFacts::PlayingCG()) controller->SetEnabled(true);
+    if (controller && !SharedFactsSeams::PlayingCG()) controller->SetEnabled(true);
 }
 
 host::Task EnableAfter(host::Handle<CameraController> controller, double seconds) {
     co_await host::WaitForSeconds{seconds};
-    if (controller && !SharedFacts::PlayingCG()) controller->SetEnabled(true);
+    if (controller && !SharedFactsSeams::PlayingCG()) controller->SetEnabled(true);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "camera/RotateCamera.h"
 #include "camera/ScreenEffects.h"
 #include "camera/WaterWaveEffect.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
 
@@ -94,6 +94,6 @@ void CameraDump::Write(std::ostream& out) {
         if (const BuildingTransparent* fader = controller->buildingTransparent.Get())
             out << "  faded renderers " << fader->Tracked().size() << "\n";
     }
-    out << "  cutscene lock " << (SharedFacts::PlayingCG() ? "on" : "off") << "\n";
+    out << "  cutscene lock " << (SharedFactsSeams::PlayingCG() ? "on" : "off") << "\n";
     for (const auto& [name, writer] : Writers()) writer(out);
 }

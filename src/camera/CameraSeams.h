@@ -25,6 +25,9 @@ struct CameraSeams : SeamOwner<CameraSeams> {
     // The fashion view lets the orbit camera zoom while the hero rides (its mount tab does not);
     // absent: it does.
     Seam<bool()> dressCanChangeZoom{this, "dressCanChangeZoom", Provider::Fashion, true};
+    // The fashion screen is open, which keeps the far zoom from turning the camera back and from
+    // showing the head bars' layer; absent: it is closed.
+    Seam<bool()> dressViewOpen{this, "dressViewOpen", Provider::Fashion};
     // The player is the groom or the bride inside the wedding's demonstration area, where the
     // view is held; absent: never.
     Seam<bool()> marryMajorInDemonstrationArea{this, "marryMajorInDemonstrationArea", Provider::Marriage};

@@ -360,7 +360,12 @@ void RotateCamera::setCameraDistanceState(CameraDistanceType state) {
             resetCameraAngle();
             if (controller) controller->stopDepthOfFiled();
             HaloFlare(false);
-            ShowDynamicLayer(true);
+            // The fashion screen keeps its view of the hero: only the pitch returns, and the head
+            // bars stay as the screen left them.
+            if (CameraSeams::Instance().dressViewOpen())
+                isChangeCameraX = false;
+            else
+                ShowDynamicLayer(true);
             distanceState = CameraDistanceType::far;
             break;
         }

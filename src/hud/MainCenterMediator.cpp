@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "base/log/DebugUtil.h"
 #include "base/text/LocalizationText.h"
+#include "camera/CameraController.h"
+#include "camera/RotateCamera.h"
 #include "core/bus/MessagerMgr.h"
 #include "core/bus/Notify.h"
 #include "core/constants/ActivityType.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/DungeonPo.h"
@@ -70,6 +73,8 @@ constexpr std::int32_t kUseFourJumpfly = 729;
 constexpr std::int32_t kEsort = 745;
 constexpr std::int32_t kUseBagItem = 793;
 constexpr std::int32_t kGainBagItem = 794;
+// The map scene of the novice village.
+constexpr std::int32_t kNoviceMapScene = 91007;
 
 // The kinds of the camp info panel.
 constexpr std::int32_t kCampPVP = 0;
@@ -419,7 +424,7 @@ void MainCenterMediator::onUpdateSceneNpcVisState() {
     if (TakePhotoPanel::IsActive) return;
     SceneController* scene = SceneController::instance();
     if (!scene) return;
-    const bool show = !SharedFacts::PlayingCG() && !neighbours.DressOpen();
+    const bool show = !SharedFactsSeams::PlayingCG() && !neighbours.DressOpen();
     for (const AcceptedTask& task : AcceptedTasks()) {
         const NewTaskPo* row = TaskRow(task.taskId);
         if (!row) continue;
@@ -448,6 +453,15 @@ void MainCenterMediator::onTaskComplete(std::int32_t taskId) {
         hidden.push_back(npc);
         if (NewTaskProxy* tasks = NewTaskProxy::Current()) tasks->m_NeedDisableNpcs.push(npc);
     }
+    // The novice map's camera starts at the scene's own angles once its opening quest is done.
+    const std::optional<ScenePo>& current = SceneController::curScenePo;
+    if (current && current->mapScence == kNoviceMapScene && ParamInt(475) == taskId)
+        if (CameraController* camera = CameraController::instance())
+            if (RotateCamera* orbit = camera->rotateCamera.Get()) try {
+                    orbit->init(current->cameraInitView);
+                } catch (const std::invalid_argument& error) {
+                    DebugUtil::log(std::string("camera: ") + error.what(), DebugUtil::ERROR);
+                }
 }
 
 // Camouflage and speech bubbles

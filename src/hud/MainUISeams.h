@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/seam/Seam.h"
 
 // What the HUD mediator asks of the subsystems that are built elsewhere: cutscenes, feature
@@ -22,5 +22,5 @@ struct MainUISeams : SeamOwner<MainUISeams> {
     Seam<void()> stopBotRequest{this, "stopBotRequest", Provider::Map};
 
     bool Demonstration(bool showTip) const { return isMarryDemonstration(showTip); }
-    bool SystemOpen(std::int32_t id) const { return SharedFacts::SystemOpen(id); }
+    bool SystemOpen(std::int32_t id) const { return SharedFactsSeams::SystemOpen(id); }
 };

@@ -13,7 +13,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/ready/GameReadyProxy.h"
 #include "core/records/GameConstants.h"
 #include "core/records/MainUIAddtionType.h"
@@ -349,7 +349,7 @@ void MainUIViewMediator::onRoleLoginGameServerSuccess() {
 void MainUIViewMediator::onMainUIOpen() {
     if (!SceneController::instance()) return;
     // A cutscene lock left over from a scene change is let go.
-    if (!SharedFacts::PlayingCG()) StoryMgr::cgLock(false, false);
+    if (!SharedFactsSeams::PlayingCG()) StoryMgr::cgLock(false, false);
     showView();
 }
 

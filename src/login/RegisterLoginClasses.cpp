@@ -8,7 +8,7 @@
 #include "account/PhoneInforProxy.h"
 #include "assets/StartupSeams.h"
 #include "core/facade/ClassCatalog.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/circle/CircleSeams.h"
 #include "features/dungeons/DungeonSeams.h"
 #include "features/items/model/ItemSeams.h"
@@ -144,7 +144,7 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     FillPersonageSeams();
     FillReconnectSeams();
     // The scene asks whether the client is back at role selection.
-    SharedFacts::Instance().isSelectRole = [] { return UserProxy::isSelectRole; };
+    SharedFactsSeams::Instance().isSelectRole = [] { return UserProxy::isSelectRole; };
     // The friend circle's personal cards show the server list's name of their server.
     CircleSeams::Instance().serverName = [](std::int32_t serverId) -> std::optional<std::string> {
         const HttpRequestServerListProxy* list = host::Registered<HttpRequestServerListProxy>();

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/facade/ClassCatalog.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/ready/GameReadySeams.h"
@@ -68,7 +68,7 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
             NetMgr::Instance().SendRequest(ByteArray(ProtocolIn::CMD_VIP_INFO));
     };
     // The player's bust and clan sprites, and whoever else asks, take the clan of the role record.
-    SharedFacts::Instance().playerClan = []() -> std::optional<std::int32_t> {
+    SharedFactsSeams::Instance().playerClan = []() -> std::optional<std::int32_t> {
         RoleInfoProxy* role = RoleInfoProxy::Current();
         if (!role) return std::nullopt;
         return role->roleBaseInfo().clan;
@@ -78,7 +78,7 @@ void RegisterRoleClasses(ClassCatalog& catalog) {
         RoleInfoProxy* role = RoleInfoProxy::Current();
         return role ? role->roleBaseInfo().roleid : 0;
     };
-    SharedFacts::Instance().localCamp = []() -> std::int32_t {
+    SharedFactsSeams::Instance().localCamp = []() -> std::int32_t {
         RoleInfoProxy* role = RoleInfoProxy::Current();
         return role ? role->roleBaseInfo().camp : 0;
     };

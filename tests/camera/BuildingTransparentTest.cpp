@@ -5,7 +5,7 @@
 
 #include "base/singleton/TestReset.h"
 #include "camera/BuildingTransparent.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/seam/SeamOverride.h"
 #include "host/physics/Colliders.h"
 #include "host/scene/Layers.h"
@@ -108,7 +108,7 @@ TEST_F(BuildingTransparentTest, ALeaveMidFadeJumpsToTheFloorAndFadesBack) {
 
 TEST_F(BuildingTransparentTest, NothingFadesUnderTheCutsceneLock) {
     bool locked = true;
-    seams.Set(SharedFacts::Instance().isPlayingCG, [&locked] { return locked; });
+    seams.Set(SharedFactsSeams::Instance().isPlayingCG, [&locked] { return locked; });
     host::Renderer& house = House({"0/normal_diffuse_mat"});
     Seconds(1);
     EXPECT_EQ(house.materials[0].shader, "0/normal_diffuse_mat");

@@ -13,7 +13,7 @@
 #include "camera/HpDangerEffect.h"
 #include "camera/RegisterCameraClasses.h"
 #include "camera/ScreenEffects.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "host/scene/Application.h"
 #include "host/system/LocalTime.h"
 #include "host/widgets/Template.h"

@@ -11,7 +11,7 @@
 #include "combat/message/BattleProxy.h"
 #include "core/facade/ClassCatalog.h"
 #include "core/facade/GameFacade.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/ItemVO.h"
 #include "features/chat/ChatProxy.h"
 #include "features/enhance/GemProxy.h"
@@ -135,9 +135,9 @@ TEST_F(RoleFacadeTest, TheScreensUtilitiesReadTheRoleItsBalancesAndTheBag) {
 }
 
 TEST_F(RoleFacadeTest, ThePlayersClanIsTheRoleRecords) {
-    EXPECT_EQ(SharedFacts::PlayerClan(), 1);
+    EXPECT_EQ(SharedFactsSeams::PlayerClan(), 1);
     role_->roleBaseInfo().clan = 6;
-    EXPECT_EQ(SharedFacts::PlayerClan(), 6);
+    EXPECT_EQ(SharedFactsSeams::PlayerClan(), 6);
 }
 
 TEST_F(RoleFacadeTest, GrowUpCheckAccountsTheLevelOnceItWalksTheSkillSlots) {
@@ -145,7 +145,7 @@ TEST_F(RoleFacadeTest, GrowUpCheckAccountsTheLevelOnceItWalksTheSkillSlots) {
     record.lastLevel = 9;
     RoleSeams::GrowUpCheck();
     EXPECT_EQ(record.lastLevel, 9) << "nothing is unlocked without the unlock model";
-    seams.Set(SharedFacts::Instance().isSystemOpen,
+    seams.Set(SharedFactsSeams::Instance().isSystemOpen,
               [](int system) { return system == GrowUpProxy::kSkillSystem; });
     RoleSeams::GrowUpCheck();
     EXPECT_EQ(record.lastLevel, 9) << "no slot can go up: the check stops before the slots";

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "host/nav/WaypointMover.h"
 #include "host/physics/Colliders.h"
 #include "host/scene/Heading.h"
@@ -78,7 +78,7 @@ TEST_F(NpcTest, ATalkingNpcIsSilentWhileItsBubbleShowsOrWithoutAHeadBar) {
 
 TEST_F(NpcTest, AChestOfTheHerosCampStaysHidden) {
     MakeHero({8, 0, 8});
-    seams.Set(SharedFacts::Instance().localCamp, [] { return 2; });
+    seams.Set(SharedFactsSeams::Instance().localCamp, [] { return 2; });
     NPC& own = SceneObjectFactory::createNpc(Record(21, RoleType::CHEST, {3, 0, 3}), Row(31, "", 2),
                                              {3, 0, 3}, {0, 0, 0});
     NPC& other = SceneObjectFactory::createNpc(Record(22, RoleType::CHEST, {4, 0, 4}), Row(32, "", 1),

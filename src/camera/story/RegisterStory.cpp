@@ -15,7 +15,7 @@
 #include "camera/story/StoryViewProxy.h"
 #include "camera/story/UIStoryQTEMediator.h"
 #include "core/facade/ClassCatalog.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "host/timeline/CameraPathAnimator.h"
 #include "host/timeline/PlayableDirector.h"
 #include "world/NpcSeams.h"
@@ -26,7 +26,7 @@
 namespace {
 
 void FillStorySeams() {
-    SharedFacts::Instance().isPlayingCG = [] { return StoryMgr::isPlayingCG; };
+    SharedFactsSeams::Instance().isPlayingCG = [] { return StoryMgr::isPlayingCG; };
     NpcSeams::Instance().isPauseCG = [] { return StoryMgr::isPauseCG; };
     WorldSeams::Instance().playCameraPath = [](const std::string& name) {
         if (StoryController* controller = StoryController::instance()) controller->playCameraPath(name);

@@ -80,6 +80,8 @@ host::Task FollowClickEffect(const host::Handle<host::GameObject>* newest, std::
         const float duration = system ? system->duration : 0;
         if (!effect || counted >= duration) break;
         const float now = RealNow();
+        if (host::ParticleSystem* advanced = effect->GetComponentInChildren<host::ParticleSystem>(true))
+            advanced->Simulate(now - last, true, false);
         counted += now - last;
         last = now;
     }
@@ -289,6 +291,20 @@ void UIStoryQTEMediator::Update() {
     if (!view) return;
     const float now = RealNow();
     const float dt = now - m_BtnEffectlastTime;
+    // The game runs slowed while the event waits; the buttons' effects keep real time, and a
+    // tapped button's effect goes.
+    for (const auto& held : view->m_BtnEffects) {
+        host::GameObject* effect = held.Get();
+        if (!effect) continue;
+        host::GameObject* button = effect->Parent();
+        const host::Image* image = button ? ImageOf(*button) : nullptr;
+        if (image && image->IsEnabled()) {
+            if (host::ParticleSystem* system = effect->GetComponentInChildren<host::ParticleSystem>(true))
+                system->Simulate(dt, true, false);
+        } else {
+            effect->SetActive(false);
+        }
+    }
     if (m_isNeedTiming) {
         for (const auto& button : view->m_Btns) {
             host::GameObject* live = button.Get();

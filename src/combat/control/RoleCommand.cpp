@@ -14,7 +14,7 @@
 #include "combat/entity/BatController.h"
 #include "combat/entity/CharacterWrap.h"
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
@@ -183,7 +183,7 @@ void RoleCommand::onMoveStart() {
 void RoleCommand::onMove(float x, float y) {
     Hero* hero = SceneHero();
     RoleControlProxy* joystick = Proxy();
-    if (!hero || !joystick || SharedFacts::PlayingCG()) return;
+    if (!hero || !joystick || SharedFactsSeams::PlayingCG()) return;
     Character* steered = Steered(*hero);
     if (steered == hero) hero->isJumpFindRoad = false;
     if (!steered || StatusOf(*steered) == kDie) return;

@@ -7,7 +7,7 @@
 #include "combat/CombatSeams.h"
 #include "combat/control/RoleControlProxy.h"
 #include "combat/entity/CharacterWrap.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
 #include "host/scene/Transform.h"
@@ -88,7 +88,7 @@ SettingProxy* ActBatSysUtils::Setting() {
 }
 
 bool ActBatSysUtils::CanShowCamEffect() {
-    if (SharedFacts::PlayingCG()) return false;
+    if (SharedFactsSeams::PlayingCG()) return false;
     return !CombatSeams::CameraResettingAngle();
 }
 

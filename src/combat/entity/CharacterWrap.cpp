@@ -11,7 +11,7 @@
 #include "combat/scene/ActBatBehavior.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Renderer.h"
 #include "world/FrameClock.h"
@@ -160,8 +160,8 @@ IdentityType CharacterWrap::GetIdentityType() {
 
 bool CharacterWrap::isFriend() {
     SceneController* scene = SceneController::instance();
-    if (!scene || !scene->hero() || !SharedFacts::TeamKnown()) return false;
-    return SharedFacts::InMyTeam(DbId());
+    if (!scene || !scene->hero() || !SharedFactsSeams::TeamKnown()) return false;
+    return SharedFactsSeams::InMyTeam(DbId());
 }
 
 bool CharacterWrap::isEnemy() {
@@ -180,7 +180,7 @@ bool CharacterWrap::isEnemy() {
             return vo->camp != heroVo->camp;
         case 3: {
             // Camp battles: those of another camp are the enemies; without the service nobody is.
-            const std::optional<bool> same = SharedFacts::SameCamp(vo->roleId);
+            const std::optional<bool> same = SharedFactsSeams::SameCamp(vo->roleId);
             return same.has_value() && !*same;
         }
         case 4:
@@ -207,7 +207,7 @@ bool CharacterWrap::ShowFriendSelectFrame(std::int32_t sourceUid, std::int32_t s
     if (sourceCareerClan != kClanEmei && sourceCareerClan != kClanWudu) return false;
     if (sourceUid == Uid()) return false;
     IEntityChar* leader = ActBatSysUtils::Leader();
-    if (!leader || !SharedFacts::HasMyTeam()) return false;
+    if (!leader || !SharedFactsSeams::HasMyTeam()) return false;
     return leader == this || isFriend();
 }
 

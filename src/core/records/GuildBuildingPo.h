@@ -30,12 +30,13 @@ struct GuildBuildingPo : TableRecord<GuildBuildingPo> {
 
     // The texts split at "|": the description, the effect format and the requirement format.
     std::vector<std::string> descriptionList;
-    // One value per current level (index: level - 1).
+    // One value per current level, indexed by that level: what the next level needs and costs.
     std::vector<std::int32_t> needGuildLvList;
     std::vector<std::int32_t> needBuildingLvList;
     std::vector<std::int32_t> costGoldList;
     std::vector<std::int32_t> costWoodList;
-    // One value per level from level 0 (building 2's: the member cap by guild level).
+    // One value per level from level 0, indexed by the building's own level (building 2's: the member
+    // cap).
     std::vector<std::string> effectParamList;
 
     // Values separated by "|", every piece kept in its place; an empty text is no value.

@@ -5,7 +5,7 @@
 #include "base/sprite/SpriteLoader.h"
 #include "base/text/LocalizationText.h"
 #include "core/constants/MMOSetting.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 
 std::optional<std::string> NewClanType::GetClanName(int clanId) {
     if (clanId < 1 || clanId > 6) return std::nullopt;
@@ -96,7 +96,7 @@ namespace {
 
 // One atlas per clan holds its bust and its name.
 std::optional<host::Sprite> CurRoleSprite(const std::string& prefix, const std::string& suffix) {
-    const std::optional<std::int32_t> clan = SharedFacts::PlayerClan();
+    const std::optional<std::int32_t> clan = SharedFactsSeams::PlayerClan();
     if (!clan) return std::nullopt;
     const std::string number = std::to_string(*clan);
     return SpriteLoader::LoadSprite("SpriteSheet/role_bust_" + number, prefix + number + suffix);

@@ -49,7 +49,8 @@ void ActiveDegreeView::UpdateItem(ActivityVO& vo) {
         row = &pool.GetChild(0);
         row->SetParent(&Content->GetGameObject(), false);
     } else {
-        row = &host::GameObject::Create(std::to_string(vo.id), &Content->GetGameObject());
+        row = &host::GameObject::Instantiate(Child->GetGameObject(), &Content->GetGameObject());
+        row->SetName(std::to_string(vo.id));
     }
     row->SetActive(true);
     ActiveDegreeItemView& item = row->GetOrAddComponent<ActiveDegreeItemView>();

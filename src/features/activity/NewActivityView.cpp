@@ -10,6 +10,19 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 
+namespace {
+
+// A row: a copy of the template under the parent, named by the activity and shown (the template
+// itself stays hidden).
+host::GameObject& Copy(const host::GameObject& rowTemplate, host::GameObject& parent, std::int32_t id) {
+    host::GameObject& row = host::GameObject::Instantiate(rowTemplate, &parent);
+    row.SetName(std::to_string(id));
+    row.SetActive(true);
+    return row;
+}
+
+}  // namespace
+
 void NewActivityView::Prepare() {
     DeclareWidgets();
     if (prepared_) return;
@@ -34,8 +47,8 @@ void NewActivityView::UpdateItem(ActivityVO& vo) {
         found->second->SetData(vo);
         return;
     }
-    host::GameObject& row = host::GameObject::Create(std::to_string(vo.id), &ItemParent->GetGameObject());
-    NewActivityItemView& item = row.AddComponent<NewActivityItemView>();
+    host::GameObject& row = Copy(ItemPrefab->GetGameObject(), ItemParent->GetGameObject(), vo.id);
+    NewActivityItemView& item = row.GetOrAddComponent<NewActivityItemView>();
     item.Build();
     item.actPassLastTime = actPassLastTime;
     item.actInOpenTime = actInOpenTime;
@@ -52,8 +65,8 @@ void NewActivityView::UpdateNoticeItem(ActivityVO& vo) {
         found->second->SetData(vo);
         return;
     }
-    host::GameObject& row = host::GameObject::Create(std::to_string(vo.id), &NoticeParent->GetGameObject());
-    NewActivityNoticeItemView& item = row.AddComponent<NewActivityNoticeItemView>();
+    host::GameObject& row = Copy(NoticeItemPrefab->GetGameObject(), NoticeParent->GetGameObject(), vo.id);
+    NewActivityNoticeItemView& item = row.GetOrAddComponent<NewActivityNoticeItemView>();
     item.Build();
     item.actPassLastTime = actPassLastTime;
     item.actInOpenTime = actInOpenTime;

@@ -5,7 +5,7 @@
 
 #include "core/data/StaticDataManager.h"
 #include "core/facade/ClassCatalog.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/AreanEventPo.h"
 #include "features/activity/ActivitySeams.h"
 #include "features/battle/account/QOVActivityPanelBattleAccountViewMediator.h"
@@ -171,7 +171,7 @@ void InstallBattleModelSeams() {
     };
     // The minimap and combat ask whether a role is the hero's friend in the battlefield; without
     // the model or a hero in the scene no battle knows.
-    SharedFacts::Instance().isSameCamp = [](std::int64_t roleId) -> std::optional<bool> {
+    SharedFactsSeams::Instance().isSameCamp = [](std::int64_t roleId) -> std::optional<bool> {
         const QOVActivityBattleProxy* proxy = QOVActivityBattleProxy::Current();
         const SceneController* scene = SceneController::instance();
         if (!proxy || !scene || !scene->hero()) return std::nullopt;

@@ -5,7 +5,7 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/ChatType.h"
@@ -91,7 +91,7 @@ void ChatProxy::sendChatLine(std::string s, std::int32_t channel, bool needAddHi
         }
         s = MaskWord::Instance().MaskWords(s);
     }
-    const bool noTeam = channel == ChatType::CHAT_TYPE_CHANNEL_TEAM && !SharedFacts::HasMyTeam();
+    const bool noTeam = channel == ChatType::CHAT_TYPE_CHANNEL_TEAM && !SharedFactsSeams::HasMyTeam();
     const auto& hasGroup = ChatSeams::Instance().hasMyGroup;
     const bool noGroup = channel == ChatType::CHAT_TYPE_CHANNEL_RAID && !(hasGroup());
     if (noTeam || noGroup) {

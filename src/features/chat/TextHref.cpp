@@ -8,7 +8,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/ChatType.h"
@@ -155,7 +155,7 @@ void TextHref::OnHrefClick(std::string_view hrefName) {
             if (!a) return;
             if (own && own->guildId > 0) {
                 PopTips::ShowPopTips("已有帮会，无法响应");
-            } else if (!SharedFacts::SystemOpen(kGuildSystem)) {
+            } else if (!SharedFactsSeams::SystemOpen(kGuildSystem)) {
                 PopTips::ShowPopTips("帮会系统还未开启");
             } else {
                 seams.guildApply(static_cast<std::int32_t>(*a));
@@ -187,8 +187,8 @@ void TextHref::ApplyToTeam(std::int64_t id, std::int64_t minLevel, std::int64_t 
         }
         return;
     }
-    if (!SharedFacts::TeamKnown()) return;
-    const std::optional<std::int64_t> myTeam = SharedFacts::MyTeamId();
+    if (!SharedFactsSeams::TeamKnown()) return;
+    const std::optional<std::int64_t> myTeam = SharedFactsSeams::MyTeamId();
     if (!myTeam) {
         if (!fits) {
             PopTips::ShowPopTips("你不符合入队条件，无法申请队伍");
@@ -198,7 +198,7 @@ void TextHref::ApplyToTeam(std::int64_t id, std::int64_t minLevel, std::int64_t 
 
     } else if (*myTeam != id) {
         PopTips::ShowPopTips("你已在一个队伍中，无法加入其它队伍");
-    } else if (SharedFacts::TeamCaptain()) {
+    } else if (SharedFactsSeams::TeamCaptain()) {
         PopTips::ShowPopTips("队长不能申请自己的队伍");
     } else {
         PopTips::ShowPopTips("你已在队伍中");

@@ -55,6 +55,7 @@ void InstallFashionSeams() {
     CameraSeams::Instance().dressCanChangeZoom = [] {
         return Ask([](const DressViewProxy& d) { return d.CheckIfCanChangeZoom(); }, true);
     };
+    CameraSeams::Instance().dressViewOpen = [] { return DressViewMediator::DRESS_VIEW_OPEN; };
 }
 
 }  // namespace

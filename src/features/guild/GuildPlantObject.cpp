@@ -12,6 +12,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/Template.h"
 #include "ui/view/RowWidget.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "world/headbar/CharacterInfoLayer.h"
@@ -47,17 +48,27 @@ void GuildPlantObject::Awake() {
 }
 
 void GuildPlantObject::MakeStateBar() {
-    // The bar is built here rather than loaded: it is one label under the head-info plant layer.
+    if (!barLoad_) barLoad_ = host::Resources::Instance().LoadTemplateAsync(kStateBarPath);
+}
+
+void GuildPlantObject::PlaceStateBar(const host::Template* shape) {
     CharacterInfoLayer* layer = CharacterInfoLayer::GetInfoLayer();
     host::GameObject* parent = layer && layer->plantLayer ? layer->plantLayer.Get() : nullptr;
-    host::GameObject& bar = host::GameObject::Create("GuildPlantStateBar", parent);
+    // A package without the bar's template still shows the count: the bar is one label.
+    host::GameObject& bar =
+        shape ? shape->Instantiate(parent) : host::GameObject::Create(kStateBarName, parent);
+    if (shape) host::Template::StripClone(bar);
     bar.GetTransform().SetLocalPosition(kHidden);
-    auto& state = bar.AddComponent<GuildPlantStateBar>();
+    auto& state = bar.GetOrAddComponent<GuildPlantStateBar>();
     state.Build();
     m_InfoBar = host::Handle<GuildPlantStateBar>(&state);
 }
 
 void GuildPlantObject::Update() {
+    if (barLoad_ && barLoad_->done) {
+        const std::shared_ptr<host::Resources::Request> load = std::move(barLoad_);
+        if (!m_InfoBar) PlaceStateBar(load->failed ? nullptr : load->asset.get());
+    }
     if (!m_InfoBar) return;
     m_InfoBar->UpdatePos(GetTransform().Position());
     SetStateInfo();

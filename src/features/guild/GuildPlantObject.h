@@ -7,10 +7,12 @@
 
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
+#include "host/widgets/Resources.h"
 
 namespace host {
 class BoxCollider;
 class GameObject;
+class Template;
 class Text;
 }  // namespace host
 
@@ -30,6 +32,10 @@ public:
 // Taps find it through the box collider added when it is attached.
 class GuildPlantObject : public host::Component {
 public:
+    // The water bar's template in the built-in resources, and the name of a bar built without it.
+    static constexpr const char* kStateBarPath = "UI/HeadInfoView/GuildPlantStateBar";
+    static constexpr const char* kStateBarName = "GuildPlantStateBar";
+
     std::shared_ptr<FlowerPlantSVO> m_PlantSvo;
     host::Handle<host::GameObject> m_GoModel;
     host::Handle<host::BoxCollider> m_Collider;
@@ -48,5 +54,9 @@ public:
 
 private:
     void SetStateInfo();
+    // Starts loading the bar's template; the bar is placed when the load ends.
     void MakeStateBar();
+    void PlaceStateBar(const host::Template* shape);
+
+    std::shared_ptr<host::Resources::Request> barLoad_;
 };

@@ -7,7 +7,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/model/DataModelManager.h"
 #include "core/records/NewLvConfigPo.h"
 #include "features/temperament/GrowUpSeams.h"
@@ -55,7 +55,7 @@ void GrowUpProxy::CheckNumPoint() {
 bool GrowUpProxy::CheckSkillRedPint() {
     lvDic.clear();
     levelIdList.clear();
-    if (!SharedFacts::SystemOpen(kSkillSystem)) return false;
+    if (!SharedFactsSeams::SystemOpen(kSkillSystem)) return false;
     const GrowUpSeams& skills = GrowUpSeams::Instance();
     if (!skills.isSlotCanUpgrade()) return false;
     std::optional<std::vector<GrowUpSeams::SkillSlot>> slots = skills.skillSlots();

@@ -8,7 +8,7 @@
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/model/DataModelManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
@@ -58,7 +58,7 @@ const SystemParamPo* Param(std::int32_t id) {
     return StaticDataManager::Instance().GetStaticData<SystemParamPo>(id);
 }
 
-bool Open(std::int32_t system) { return SharedFacts::SystemOpen(system); }
+bool Open(std::int32_t system) { return SharedFactsSeams::SystemOpen(system); }
 
 }  // namespace
 

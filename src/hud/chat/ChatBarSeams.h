@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/seam/Seam.h"
 
 namespace host {
@@ -43,5 +43,5 @@ struct ChatBarSeams : SeamOwner<ChatBarSeams> {
     };
     Seam<std::optional<ArenaEvent>(std::int32_t id)> arenaEvent{this, "arenaEvent", Provider::Duel};
 
-    static bool SystemOpen(std::int32_t id) { return SharedFacts::SystemOpen(id); }
+    static bool SystemOpen(std::int32_t id) { return SharedFactsSeams::SystemOpen(id); }
 };

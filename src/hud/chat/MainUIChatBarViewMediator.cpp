@@ -3,7 +3,7 @@
 #include "combat/entity/CharacterWrap.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/constants/OpenSystemType.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/ChatType.h"
 #include "features/chat/ChatProxy.h"
 #include "features/dungeons/MainDungeonProxy.h"
@@ -231,7 +231,7 @@ bool MainUIChatBarViewMediator::hornStateValidate(HornType type) const {
         case HornType::world:
             return true;
         case HornType::team:
-            return SharedFacts::HasMyTeam();
+            return SharedFactsSeams::HasMyTeam();
         case HornType::guild:
             return ChatBarSeams::Instance().haveGuild();
     }
@@ -239,7 +239,7 @@ bool MainUIChatBarViewMediator::hornStateValidate(HornType type) const {
 }
 
 void MainUIChatBarViewMediator::hornSendTip(HornType type) {
-    if (type == HornType::team && !SharedFacts::HasMyTeam() && chatProxy) chatProxy->notInTeamChatTip();
+    if (type == HornType::team && !SharedFactsSeams::HasMyTeam() && chatProxy) chatProxy->notInTeamChatTip();
 }
 
 void MainUIChatBarViewMediator::voiceSend(bool stop, std::int32_t channel) {

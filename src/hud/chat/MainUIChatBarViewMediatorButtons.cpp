@@ -7,7 +7,7 @@
 #include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/constants/OpenSystemType.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/ChatType.h"
 #include "core/records/ScenePo.h"
 #include "features/activity/ActivityGroupView.h"
@@ -94,7 +94,7 @@ void MainUIChatBarViewMediator::setEntryState() {
         bar->showBtnsInPos(Btn::AutoAttack, true);
     }
     if (scene->funtionClose & 8) {
-        if (const std::optional<std::int64_t> team = SharedFacts::MyTeamId())
+        if (const std::optional<std::int64_t> team = SharedFactsSeams::MyTeamId())
             TeamSeamQueries::AcceptFollow(0, static_cast<std::int32_t>(*team));
     }
     bar->showBtnsInPos(Btn::Photo, true);

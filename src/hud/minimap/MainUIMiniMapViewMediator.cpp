@@ -10,7 +10,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/SystemParamPo.h"
 #include "features/dungeons/corridor/EndlessCorridorProxy.h"
 #include "features/quests/model/NewTaskProxy.h"
@@ -357,7 +357,7 @@ std::string MainUIMiniMapViewMediator::MarkSprite(const Character& character) co
 
 bool MainUIMiniMapViewMediator::isFriend(const CharacterVo& vo) {
     if (!HeroRecord()) return false;
-    return SharedFacts::InMyTeam(vo.roleId);
+    return SharedFactsSeams::InMyTeam(vo.roleId);
 }
 
 bool MainUIMiniMapViewMediator::isEnemy(const CharacterVo& vo) {
@@ -370,7 +370,7 @@ bool MainUIMiniMapViewMediator::isEnemy(const CharacterVo& vo) {
         case 2:
             return vo.camp != hero->camp;
         case 3:
-            return !SharedFacts::SameCamp(vo.roleId).value_or(false);
+            return !SharedFactsSeams::SameCamp(vo.roleId).value_or(false);
         default:
             return false;
     }

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
@@ -41,7 +41,7 @@ host::InterestTable<BattlePowerChangeViewMediator> BattlePowerChangeViewMediator
 }
 
 void BattlePowerChangeViewMediator::OnPowerChange(const IdValueVO<std::int64_t, std::int64_t>& change) {
-    if (!SceneController::loadingFinished || SharedFacts::SelectingRole()) return;
+    if (!SceneController::loadingFinished || SharedFactsSeams::SelectingRole()) return;
     if (GameCDMgr::getInstance().getGameCD(kDungeonEndCD)) return;
     std::int64_t amount = 0;
     // Totals so far apart that their difference leaves 64 bits differ by the most there is.

@@ -1,7 +1,7 @@
 #include "hud/skill/SkillAreaSeams.h"
 
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/companions/model/HeroSkillPo.h"
 #include "features/companions/model/TovanProxy.h"
 #include "features/dungeons/MainDungeonProxy.h"
@@ -30,7 +30,7 @@ std::int32_t SkillAreaSeams::NewBieFakeLv() {
 
 bool SkillAreaSeams::SystemOpen(std::int32_t systemId) {
     // The skill buttons stay usable while no unlock model answers.
-    return !SharedFacts::Instance().isSystemOpen.Filled() || SharedFacts::SystemOpen(systemId);
+    return !SharedFactsSeams::Instance().isSystemOpen.Filled() || SharedFactsSeams::SystemOpen(systemId);
 }
 
 std::optional<SkillAreaSeams::FightingTovan> SkillAreaSeams::FightingCompanion() {

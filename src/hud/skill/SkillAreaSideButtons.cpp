@@ -8,7 +8,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/GameSystemPo.h"
 #include "core/records/NewItemPo.h"
 #include "core/records/SystemParamPo.h"
@@ -358,7 +358,7 @@ void SkillAreaSideButtons::GangWarsPreliminaryOpenOrClose(bool isOpen) {
     host::GameObject* button = Find("Root/GangWars");
     if (role->roleBaseInfo().guildId != 0) {
         isOpenGangWarsPreliminary = isOpen;
-        if (!button || !SharedFacts::Instance().isSystemOpen.Filled()) return;
+        if (!button || !SharedFactsSeams::Instance().isSystemOpen.Filled()) return;
         button->SetActive(isOpen);
         const SystemOpenProxy* unlocks = SystemOpenProxy::Current();
         const bool noNext = !unlocks || !unlocks->getNextGameSystem();

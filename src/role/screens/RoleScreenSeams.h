@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "ui/previewbuilders/ModelVariable.h"
 
 #include "core/seam/Seam.h"
@@ -32,7 +32,7 @@ struct RoleScreenSeams : SeamOwner<RoleScreenSeams> {
     Seam<std::string()> heroTitleName{this, "heroTitleName", Provider::World};
 
     static bool Disguised() { return Instance().IsCamouflageState(); }
-    static bool SystemOpen(int systemId) { return SharedFacts::SystemOpen(systemId); }
+    static bool SystemOpen(int systemId) { return SharedFactsSeams::SystemOpen(systemId); }
     static bool MedicamentOpen() {
         return Instance().medicamentIfOpen.Filled() ? Instance().medicamentIfOpen() : SystemOpen(5282);
     }

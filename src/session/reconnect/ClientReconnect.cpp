@@ -5,7 +5,7 @@
 #include "core/bus/MessagerMgr.h"
 #include "core/bus/Notify.h"
 #include "core/facade/GameFacade.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/reconnect/ReconnectPolicy.h"
@@ -17,7 +17,7 @@
 void InstallClientReconnect(NetMgr& net) {
     ReconnectPolicy::Environment env = net.ReconnectEnvironment();
     env.worldSceneLoaded = [] { return ReconnectSeams::Instance().worldSceneLoaded(); };
-    env.isPlayingCG = [] { return SharedFacts::PlayingCG(); };
+    env.isPlayingCG = [] { return SharedFactsSeams::PlayingCG(); };
     env.skipStory = [&net] { MessagerMgr::getInstance().sendMessage(std::any(&net), MsgType::STORY_SKIP); };
     env.notify = [](const std::string& name) { NotifyFacade(name); };
     env.showDialog = [](const std::string& text, std::function<void()> onOk) {

@@ -1,7 +1,7 @@
 #include "settings/unlocks/RegisterUnlocks.h"
 
 #include "core/facade/ClassCatalog.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "settings/unlocks/SystemOpenMessage.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "settings/unlocks/UnlockViews.h"
@@ -14,7 +14,7 @@ void RegisterUnlockClasses(ClassCatalog& catalog) {
     catalog.AddDecoders(&Message::SystemOpenMessage::RegisterDecoders);
     catalog.AddMediator<SystemOpenMediator>();
     catalog.AddMediator<SystemOpenPopMediator>();
-    SharedFacts::Instance().isSystemOpen = [](std::int32_t systemId) {
+    SharedFactsSeams::Instance().isSystemOpen = [](std::int32_t systemId) {
         return SystemOpenProxy::GetSystemOpenState(systemId);
     };
 }

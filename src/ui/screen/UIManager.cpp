@@ -15,6 +15,7 @@
 #include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
 #include "ui/screen/UIAssetSeams.h"
+#include "ui/screen/UILayers.h"
 #include "ui/view/BaseUIView.h"
 #include "ui/view/TemplateTriggers.h"
 #include "ui/view/UIViewLoader.h"
@@ -65,6 +66,7 @@ host::GameObject* UIManager::Sibling(const char* name) const {
 }
 
 void UIManager::Init() {
+    UILayers::Define();
     canvasLayers.clear();
     host::GameObject* parent = GetGameObject().Parent();
     if (!parent) return;

@@ -14,7 +14,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/ItemVO.h"
 #include "core/records/NewItemPo.h"
 #include "core/records/OpenSystemPo.h"
@@ -182,7 +182,7 @@ std::string Util_ZAD::GetHeadIconByClan(int32_t clan) {
 }
 
 std::string Util_ZAD::GetHeadIconByClanAndSex() {
-    return GetHeadIconByClan(SharedFacts::PlayerClan().value_or(0));
+    return GetHeadIconByClan(SharedFactsSeams::PlayerClan().value_or(0));
 }
 
 int32_t Util_ZAD::GetItemNumByItemID(int32_t itemId) {

@@ -16,7 +16,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/AffinagePo.h"
 #include "core/records/BuffPo.h"
 #include "core/records/ItemVO.h"
@@ -370,7 +370,7 @@ void KitLite::UpdatePlayerAniCtrl(host::Animator& animator, host::Component& cha
         auto* kitSide = dynamic_cast<IAniCtrlCharacter*>(characterHeld.Get());
         if (!kitSide) return;
         kitSide->DoChangeTrailEffect();
-        if (!SharedFacts::PlayingCG() && kitSide->GetBatHp() == 0) kitSide->SetDieState();
+        if (!SharedFactsSeams::PlayingCG() && kitSide->GetBatHp() == 0) kitSide->SetDieState();
     });
 }
 

@@ -7,7 +7,7 @@
 
 #include "base/log/DebugUtil.h"
 #include "base/singleton/TestReset.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "host/audio/AudioMixer.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
@@ -243,11 +243,11 @@ void SoundUtil::setBGMVolume(float volume) {
 }
 
 void SoundUtil::resumeBgmVolume() {
-    if (!SharedFacts::PlayingCG()) setBGMVolume();
+    if (!SharedFactsSeams::PlayingCG()) setBGMVolume();
 }
 
 void SoundUtil::resumeBgmPlay() {
-    if (!SharedFacts::PlayingCG()) resumeAllSound();
+    if (!SharedFactsSeams::PlayingCG()) resumeAllSound();
 }
 
 void SoundUtil::setMusicPitch(bool ignoreTimeScale) {

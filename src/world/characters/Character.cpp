@@ -12,7 +12,7 @@
 #include "core/constants/MMOSetting.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/FlyingEffectPo.h"
 #include "core/records/NewClanType.h"
 #include "core/records/NewMonsterPo.h"
@@ -291,7 +291,7 @@ void Character::addModelObj(host::GameObject& model, const glm::vec3&, const glm
     CharacterEvent::attachTo(*this, model);
     if (characterVo && characterVo->state == RoleType::STATE_DIE)
         fms->changeStatus(CharacterStatusType::DIE, true);
-    if ((SharedFacts::PlayingCG() || (!CharacterMgr::isShowOtherRoles && !visibel)) && characterVo &&
+    if ((SharedFactsSeams::PlayingCG() || (!CharacterMgr::isShowOtherRoles && !visibel)) && characterVo &&
         characterVo->type != RoleType::STORY_ROLE) {
         visibel = true;
         setVisibel(false);
@@ -325,7 +325,7 @@ void Character::installAnimatorOverride(const host::ModelTemplate::Override& cli
             host::MakeOverrideController(*animator->RuntimeController(), clips.name, clips.clips));
     if (modelObj) modelObj->SetActive(true);
     if (isHero()) DoChangeTrailEffect();
-    if (isHero() && !SharedFacts::PlayingCG() && characterVo && characterVo->batHp == 0) {
+    if (isHero() && !SharedFactsSeams::PlayingCG() && characterVo && characterVo->batHp == 0) {
         characterVo->state = RoleType::STATE_DIE;
         fms->changeStatus(CharacterStatusType::DIE, true);
     }

@@ -3,7 +3,7 @@
 #include <any>
 
 #include "core/bus/MessagerMgr.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "host/scene/GameObject.h"
 #include "world/WorldCombatSeams.h"
 #include "world/WorldSeams.h"
@@ -50,7 +50,7 @@ void CharacterEvent::actionEventHandler(const host::AnimationEvent& event) {
 }
 
 void CharacterEvent::storyQte(int number) {
-    if (!SharedFacts::PlayingCG()) return;
+    if (!SharedFactsSeams::PlayingCG()) return;
     MsgArgs args;
     args.paramList.emplace_back(number);
     MessagerMgr::getInstance().sendMessage(std::any(this), "STORY_QTE", args);
@@ -58,7 +58,7 @@ void CharacterEvent::storyQte(int number) {
 
 void CharacterEvent::cameraPath(const std::string& name) {
     const WorldSeams& world = WorldSeams::Instance();
-    if (!SharedFacts::PlayingCG()) return;
+    if (!SharedFactsSeams::PlayingCG()) return;
     if (name == kFinished) {
         MessagerMgr::getInstance().sendMessage(std::any(this), "STORY_NEXT");
         return;

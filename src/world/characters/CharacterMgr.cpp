@@ -1,5 +1,5 @@
 #include "world/characters/CharacterMgr.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "world/CharacterMgrSeams.h"
 #include "world/characters/CharacterMgr.h"
 
@@ -281,7 +281,7 @@ void CharacterMgr::applyShownRules(Character& character) {
     if (!character.characterVo || !scene_) return;
     const std::int32_t type = character.characterVo->type;
     const bool hero = character.characterVo->id == scene_->heroUid();
-    if (SharedFacts::PlayingCG() || !isShowOtherRoles) {
+    if (SharedFactsSeams::PlayingCG() || !isShowOtherRoles) {
         if (type != RoleType::NPC && !hero) Show(character, false);
         return;
     }

@@ -9,7 +9,7 @@
 #include "base/random/RandomUtil.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
@@ -311,7 +311,7 @@ void Hero::jumpWalk() {
 }
 
 void Hero::checkFollowCaptain() {
-    if (SharedFacts::PlayingCG()) return;
+    if (SharedFactsSeams::PlayingCG()) return;
     Character& moving = mover();
     SceneController* controller = SceneController::instance();
     const HeroSeams& sources = HeroSeams::Instance();

@@ -7,7 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "base/random/RandomUtil.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "host/anim/Animator.h"
 #include "host/nav/NavMeshAgent.h"
 #include "host/nav/WaypointMover.h"
@@ -188,7 +188,7 @@ void NPC::playIdle2() {
 }
 
 bool NPC::checkChestHide() const {
-    return monsterPo.CampType != 0 && monsterPo.CampType == SharedFacts::LocalCamp();
+    return monsterPo.CampType != 0 && monsterPo.CampType == SharedFactsSeams::LocalCamp();
 }
 
 void NPC::clickEventCollect(std::int32_t targetUid, std::int32_t taskId) {

@@ -12,7 +12,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/errors/ServerMessage.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
@@ -46,7 +46,7 @@ SceneSeams& Sources() { return SceneSeams::Instance(); }
 
 // A team's captain takes the whole team in; anyone else, in a team or not, enters alone.
 void EnterRaid(std::int32_t raidId) {
-    const bool captain = SharedFacts::TeamCaptain();
+    const bool captain = SharedFactsSeams::TeamCaptain();
     NetMgr::Instance().SendRequest(captain ? ProtocolIn::CMD_TEAM_ENTER_RAID : ProtocolIn::CMD_ENTER_RAID,
                                    RequestList{raidId});
 }
@@ -106,7 +106,7 @@ void SceneMessage::mapUid(ByteArray& msg) {
 }
 
 void SceneMessage::teleport(ByteArray& msg) {
-    if (SharedFacts::SelectingRole()) return;
+    if (SharedFactsSeams::SelectingRole()) return;
     OnTeleport(MapTeleportRecord::Read(msg));
 }
 
@@ -250,7 +250,7 @@ void SceneMessage::mapBackSceneBorn(ByteArray&) {
     NotifyFacade(NotificationConstant::SEND_TO_CLOSE_ARTS_DYNAMIC_PROMPT_VIEW, {},
                  std::string("AutoPathFinding"));
     NotifyFacade(NotificationConstant::MAPVIEW_CLOSE);
-    if (!SharedFacts::PlayingCG() && Sources().CameraController()) Sources().waterWave();
+    if (!SharedFactsSeams::PlayingCG() && Sources().CameraController()) Sources().waterWave();
     const glm::vec3 target = SceneController::autoFindVo->targetPos;
     SceneController::autoFindVo.reset();
     SceneController* controller = SceneController::instance();

@@ -18,7 +18,7 @@
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/CareerPo.h"
@@ -321,7 +321,7 @@ void SceneController::addShadowProjector() {
 
 void SceneController::onMainUIComplete(const std::any&, const MsgArgs*) {
     SceneSeams& sources = SceneSeams::Instance();
-    if (curScenePo && curScenePo->storyID != 0 && !SharedFacts::PlayingCG())
+    if (curScenePo && curScenePo->storyID != 0 && !SharedFactsSeams::PlayingCG())
         sources.showStory(curScenePo->storyID);
     if (TweenEffectController::instance()) {
         host::Handle<SceneController> self(this);
@@ -365,7 +365,7 @@ void SceneController::delayDoAction(bool watered) {
         NotifyFacade(NotificationConstant::ON_SCENE_LOADED, curScenePo ? std::any(*curScenePo) : std::any());
         if (UpdateGame* update = UpdateGame::Instance()) update->backDownloadMini();
     }
-    if (SharedFacts::PlayingCG()) return;
+    if (SharedFactsSeams::PlayingCG()) return;
     resumeAutoFind();
     NotifyFacade(NotificationConstant::SEND_TO_OPEN_ARTS_DYNAMIC_PROMPT_VIEW,
                  curScenePo ? curScenePo->name : std::string(), std::string("ChangeMapTips"));
@@ -417,7 +417,7 @@ void SceneController::clearSceneAllRes() {
     shadowProjector = {};
     sources.clearBulletTime();
     TimerController::getInstance().clear();
-    if (SharedFacts::PlayingCG()) MessagerMgr::getInstance().sendMessage(std::any(this), "STORY_SKIP");
+    if (SharedFactsSeams::PlayingCG()) MessagerMgr::getInstance().sendMessage(std::any(this), "STORY_SKIP");
     hero_ = {};
     ResourcesMgr::getInstance().clearTemplates();
     StaticDataManager::Instance().ClearCache();
@@ -574,7 +574,7 @@ void SceneController::frameWork() {
     if (!entered) return;
     SceneSeams& sources = SceneSeams::Instance();
     sources.updateServerBullets();
-    if (!SharedFacts::PlayingCG()) tapWork();
+    if (!SharedFactsSeams::PlayingCG()) tapWork();
     CharacterMgr::getInstance().update();
     TimerController::getInstance().update();
     GameCDMgr::getInstance().update();

@@ -4,6 +4,8 @@
 
 #include "ClientWorldRoad.h"
 
+#include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,10 @@
 #include "features/temperament/divination/DivinationProxy.h"
 #include "features/temperament/divination/screen/DivinationMediator.h"
 #include "features/temperament/divination/screen/DivinationView.h"
+#include "host/capture/Capture.h"
+#include "host/mvc/Facade.h"
+#include "host/mvc/Mediator.h"
+#include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/PointerEvents.h"
@@ -78,6 +84,39 @@ TEST_F(DivinationRoad, AShakeDrawsTheSignAndItsInterpretationIsGranted) {
     std::vector<std::int32_t> asked;
     for (const auto& request : divination.Requests()) asked.push_back(request.command);
     EXPECT_EQ(asked, (std::vector<std::int32_t>{17401, 17402}));
+}
+
+// Hears the circle share, which no part of the client takes.
+class ShareProbe : public host::Mediator {
+public:
+    ShareProbe() : host::Mediator("DivinationShareProbe") {}
+    std::vector<std::string> ListNotificationInterests() const override {
+        return {NotificationConstant::SHARE_TO_CIRCLE};
+    }
+    void HandleNotification(const host::Notification& n) override {
+        if (const auto* picture = std::any_cast<std::shared_ptr<const host::Picture>>(&n.Body()))
+            shared.push_back(*picture);
+    }
+    std::vector<std::shared_ptr<const host::Picture>> shared;
+};
+
+TEST_F(DivinationRoad, AtTheShareLevelTheDrawnSignSharesTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(Start(0));
+    ASSERT_TRUE(FramesUntil([] { return Offered(); })) << AllSaid();
+    auto owned = std::make_unique<ShareProbe>();
+    ShareProbe& probe = *owned;
+    ASSERT_TRUE(host::Facade::Current()->RegisterMediator(std::move(owned)));
+    NotifyFacade(NotificationConstant::SHOW_DIVINATIONVIEW);
+    ASSERT_TRUE(FramesUntil([] { return View() != nullptr && View()->rollBarrellBtn != nullptr; }))
+        << AllSaid();
+    Tap(View()->rollBarrellBtn);
+    ASSERT_TRUE(FramesUntil([] { return View()->signInfo->GetGameObject().ActiveSelf(); })) << AllSaid();
+    // The realm opens the share system, and the demo role has its level.
+    ASSERT_TRUE(View()->shareBtn->GetGameObject().ActiveSelf());
+    Tap(View()->shareBtn);
+    ASSERT_TRUE(FramesUntil([&] { return !probe.shared.empty(); })) << AllSaid();
+    ASSERT_NE(probe.shared[0], nullptr);
+    EXPECT_GT(probe.shared[0]->width, 0);
 }
 
 }  // namespace

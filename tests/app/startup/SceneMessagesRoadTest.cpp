@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/seam/SeamOverride.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -61,8 +61,8 @@ protected:
     }
     // What the team model answers for a hero in team 55, led by the hero or by another member.
     void BeCaptain(bool captain) {
-        seams.Set(SharedFacts::Instance().myTeamId, []() -> std::optional<std::int64_t> { return 55; });
-        seams.Set(SharedFacts::Instance().isTeamCaptain, [captain] { return captain; });
+        seams.Set(SharedFactsSeams::Instance().myTeamId, []() -> std::optional<std::int64_t> { return 55; });
+        seams.Set(SharedFactsSeams::Instance().isTeamCaptain, [captain] { return captain; });
         seams.Set(WorldTeamSeams::Instance().getMyTeam, [captain] {
             HeroTeamMember self{2000001, captain, false};
             return std::optional<HeroTeam>(

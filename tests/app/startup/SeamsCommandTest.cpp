@@ -128,6 +128,18 @@ TEST_F(SeamsCommandTest, NoEntryIsEmpty) {
     EXPECT_EQ(status_, 0);
 }
 
+// Every owner is named after the subsystem that asks, and ends in Seams.
+TEST_F(SeamsCommandTest, EveryOwnerEndsInSeams) {
+    const Listing& seams = listing();
+    ASSERT_FALSE(seams.entries.empty());
+    std::set<std::string> odd;
+    for (const auto& [key, value] : seams.entries) {
+        const std::string& owner = key.first;
+        if (owner.size() < 5 || owner.compare(owner.size() - 5, 5, "Seams") != 0) odd.insert(owner);
+    }
+    EXPECT_TRUE(odd.empty()) << "owners: " << testing::PrintToString(odd);
+}
+
 TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
     const Listing& seams = listing();
     const std::vector<std::pair<std::pair<std::string, std::string>, std::pair<std::string, std::string>>>
@@ -136,10 +148,10 @@ TEST_F(SeamsCommandTest, EntriesNobodyAsksAtStartAreListedWithTheirProviders) {
             {{"RoleSeams", "getRoleEquip"}, {"items", "filled"}},
             {{"RoleSeams", "heroUid"}, {"world", "filled"}},
             {{"UIAssetSeams", "loadUiText"}, {"assets", "filled"}},
-            {{"SharedFacts", "isPlayingCG"}, {"cutscenes", "filled"}},
+            {{"SharedFactsSeams", "isPlayingCG"}, {"cutscenes", "filled"}},
             // Owners that only the game's frames ask for.
             {{"WorldTeamSeams", "getMyTeam"}, {"team", "filled"}},
-            {{"SharedFacts", "isSystemOpen"}, {"unlocks", "filled"}},
+            {{"SharedFactsSeams", "isSystemOpen"}, {"unlocks", "filled"}},
             {{"CombatSeams", "cameraResettingAngle"}, {"orbit-camera", "filled"}},
         };
     for (const auto& [key, value] : rows) {
@@ -191,14 +203,10 @@ TEST_F(SeamsCommandTest, TheGiftRequestAndTheMarketsChatAreFilledByTheirBuiltPro
 TEST_F(SeamsCommandTest, TheBattleModelFillsTheEntriesOfTheArenaAndTheBattlefield) {
     const Listing& seams = listing();
     const std::pair<std::string, std::string> entries[] = {
-        {"MainCenterSeams", "takeContinuedMatching"},
-        {"MainCenterSeams", "requestMingGuangBeginMatch"},
-        {"ActivitySeams", "battleHaveBoxToReceive"},
-        {"ActivitySeams", "battleHaveMingGuangTaskToAccept"},
-        {"SharedFacts", "isSameCamp"},
-        {"PanelSeams", "requestMingGuangGetCampListPos"},
-        {"PanelSeams", "requestMingGuangInfoList"},
-        {"NpcMenuSeams", "robberyJoinTime"},
+        {"MainCenterSeams", "takeContinuedMatching"}, {"MainCenterSeams", "requestMingGuangBeginMatch"},
+        {"ActivitySeams", "battleHaveBoxToReceive"},  {"ActivitySeams", "battleHaveMingGuangTaskToAccept"},
+        {"SharedFactsSeams", "isSameCamp"},           {"PanelSeams", "requestMingGuangGetCampListPos"},
+        {"PanelSeams", "requestMingGuangInfoList"},   {"NpcMenuSeams", "robberyJoinTime"},
     };
     for (const auto& key : entries) {
         const auto found = seams.entries.find(key);

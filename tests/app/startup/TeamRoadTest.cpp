@@ -12,7 +12,7 @@
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/team/help/TeamHelpMediator.h"
 #include "features/team/help/TeamHelpPanel.h"
 #include "features/team/model/TeamProxy.h"
@@ -148,7 +148,7 @@ TEST_F(TeamRoad, BJoinsAsTeamAndFollowsItsCaptainA) {
                                       realm::Int64LE(0)}));
     ASSERT_TRUE(FramesUntil([&] { return Team().HasMyTeam(); }));
     EXPECT_EQ(Team().GetMyTeam()->Members.front()->RoleID, kA);
-    EXPECT_TRUE(SharedFacts::InMyTeam(kA));
+    EXPECT_TRUE(SharedFactsSeams::InMyTeam(kA));
 
     // A asks B to follow; B confirms and its hero follows A's.
     CaptainSends(5009, realm::Bytes{1});
@@ -209,7 +209,7 @@ TEST_F(TeamRoad, BJoinsAsTeamAndFollowsItsCaptainA) {
     // A reconnect starts B over without a team.
     NotifyFacade(NotificationConstant::RESET_PROXYDATA_BY_RECONNECT);
     EXPECT_FALSE(Team().HasMyTeam());
-    EXPECT_FALSE(SharedFacts::HasMyTeam());
+    EXPECT_FALSE(SharedFactsSeams::HasMyTeam());
 
     // Out of a team, the chat bar's help window starts help support with its options.
     // (What the chat bar's help button raises.)

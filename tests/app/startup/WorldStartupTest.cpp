@@ -10,7 +10,7 @@
 #include "base/singleton/TestReset.h"
 #include "core/bus/MsgHandler.h"
 #include "core/facade/ClassCatalog.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "registry/RegisterAllClasses.h"
 
 #include "host/scene/Clock.h"
@@ -78,17 +78,17 @@ TEST_F(WorldStartupTest, TheLayersAndTemplateComponentsAreThere) {
 
 TEST_F(WorldStartupTest, TheSeamsAnswerFromTheBuiltSubsystems) {
     SceneSeams& scene = SceneSeams::Instance();
-    ASSERT_FALSE(SharedFacts::Instance().isSelectRole.Filled());
+    ASSERT_FALSE(SharedFactsSeams::Instance().isSelectRole.Filled());
     Register();
 
-    ASSERT_TRUE(SharedFacts::Instance().isSelectRole.Filled());
+    ASSERT_TRUE(SharedFactsSeams::Instance().isSelectRole.Filled());
     UserProxy::isSelectRole = true;
-    EXPECT_TRUE(SharedFacts::SelectingRole());
+    EXPECT_TRUE(SharedFactsSeams::SelectingRole());
     UserProxy::isSelectRole = false;
-    EXPECT_FALSE(SharedFacts::SelectingRole());
+    EXPECT_FALSE(SharedFactsSeams::SelectingRole());
     // The cutscene player answers: no cutscene plays.
-    ASSERT_TRUE(SharedFacts::Instance().isPlayingCG.Filled());
-    EXPECT_FALSE(SharedFacts::PlayingCG());
+    ASSERT_TRUE(SharedFactsSeams::Instance().isPlayingCG.Filled());
+    EXPECT_FALSE(SharedFactsSeams::PlayingCG());
     ASSERT_TRUE(scene.quality.Filled());
     EXPECT_EQ(scene.quality(), std::nullopt) << "no facade, no settings";
 

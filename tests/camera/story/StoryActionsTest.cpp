@@ -15,7 +15,7 @@
 #include "camera/CameraSeams.h"
 #include "camera/RegisterCameraClasses.h"
 #include "core/bus/MessagerMgr.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "host/bundle/BundleWriter.h"
 #include "host/nav/NavMeshAgent.h"
 #include "host/scene/Application.h"
@@ -181,7 +181,7 @@ TEST_F(StoryActionsTest, MusicRowsPlayTheStoryClipAndSetTheSceneMusicVolume) {
               });
     seams.Set(sound.soundRoot, [&] { return &soundRoot; });
     seams.Set(sound.sceneMusic, [] { return std::string("bgm_town"); });
-    seams.Set(SharedFacts::Instance().isPlayingCG, [] { return StoryMgr::isPlayingCG; });
+    seams.Set(SharedFactsSeams::Instance().isPlayingCG, [] { return StoryMgr::isPlayingCG; });
     SoundUtil::playBGM("bgm_town");
     Frame();
     ASSERT_EQ(soundRoot.ChildCount(), 1u);

@@ -18,6 +18,7 @@
 #include "core/bus/MessagerMgr.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/records/NewClanType.h"
+#include "host/fx/ParticleSystem.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
@@ -224,6 +225,35 @@ TEST_F(StoryScreensTest, ButtonsWithoutAPlaceCountAsTappedAndAnUnknownEventResum
     EXPECT_EQ(resume.heard, 1);
     Say(N::STORY_QTE_START, std::int32_t{77});
     EXPECT_EQ(resume.heard, 2);
+}
+
+TEST_F(StoryScreensTest, TheButtonsEffectsKeepRealTimeAndATappedButtonsEffectGoes) {
+    engine->SetTimeScale(0.1);
+    Say(N::STORY_QTE_START, std::int32_t{6});
+    ASSERT_TRUE(FramesUntil([&] { return Mediator<UIStoryQTEMediator>().View() != nullptr; }));
+    UIStoryQTEView& view = *Mediator<UIStoryQTEMediator>().View();
+    ASSERT_EQ(view.m_Btns.size(), 2u);
+    // One effect under each button, its particles one level down, as the effect assets are made.
+    std::vector<host::GameObject*> effects;
+    std::vector<host::ParticleSystem*> systems;
+    for (const auto& button : view.m_Btns) {
+        host::GameObject& effect = host::GameObject::Create("UI_qte_btn", button.Get());
+        systems.push_back(&host::GameObject::Create("sparks", &effect).AddComponent<host::ParticleSystem>());
+        effects.push_back(&effect);
+        view.m_BtnEffects.emplace_back(&effect);
+    }
+    Frame(0.1);
+    const float start = systems[0]->time();
+    for (int i = 0; i < 10; ++i) Frame(0.1);
+    EXPECT_NEAR(systems[0]->time() - start, 1.0f, 0.02f) << "a real second at a tenth of the game's speed";
+    EXPECT_TRUE(systems[0]->isPaused()) << "advanced by hand only";
+    view.m_Btns[0]->GetComponent<host::Button>()->onClick.Invoke();
+    Frame(0.1);
+    EXPECT_FALSE(effects[0]->ActiveSelf()) << "the tapped button's effect is off";
+    EXPECT_TRUE(effects[1]->ActiveSelf());
+    const float other = systems[1]->time();
+    Frame(0.1);
+    EXPECT_NEAR(systems[1]->time() - other, 0.1f, 0.01f);
 }
 
 TEST_F(StoryScreensTest, TheBossBandShowsBetweenItsDelaysAndACardOutsideACutsceneClosesItself) {

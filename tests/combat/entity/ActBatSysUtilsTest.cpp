@@ -4,7 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "combat/control/RoleControlProxy.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "host/widgets/RenderTexture.h"
 #include "tests/combat/entity/EntityFixture.h"
 
@@ -45,7 +45,7 @@ TEST_F(ActBatSysUtilsTest, TheCameraShakesOnlyOutsideCutscenesAndCameraResets) {
         {"while the camera turns back", false, true, false},
     };
     for (const Case& c : cases) {
-        seams.Set(SharedFacts::Instance().isPlayingCG, [c] { return c.cutscene; });
+        seams.Set(SharedFactsSeams::Instance().isPlayingCG, [c] { return c.cutscene; });
         seams.Set(CombatSeams::Instance().cameraResettingAngle, [c] { return c.resetting; });
         EXPECT_EQ(ActBatSysUtils::CanShowCamEffect(), c.shakes) << c.what;
         ActBatSysUtils::ShakeCam(0.3f, 0.5f, 10, 90, true);

@@ -5,7 +5,7 @@
 
 #include "combat/action/ActController.h"
 #include "combat/config/CombatEnums.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/ScenePo.h"
 #include "tests/combat/entity/EntityFixture.h"
 #include "world/characters/HeroTest.h"
@@ -21,9 +21,9 @@ protected:
     }
     // The team service knows these role ids as the hero's team mates.
     void Team(std::set<std::int64_t> members) {
-        seams.Set(SharedFacts::Instance().isInMyTeam,
+        seams.Set(SharedFactsSeams::Instance().isInMyTeam,
                   [members](std::int64_t roleId) { return members.count(roleId) > 0; });
-        seams.Set(SharedFacts::Instance().myTeamId, [members]() -> std::optional<std::int64_t> {
+        seams.Set(SharedFactsSeams::Instance().myTeamId, [members]() -> std::optional<std::int64_t> {
             if (members.empty()) return std::nullopt;
             return 1;
         });
@@ -94,9 +94,10 @@ TEST_F(CharacterWrapTest, WhoEachCharacterIsToTheHero) {
     for (const Case& c : cases) {
         ScenePk(c.pkType);
         if (c.campService < 0) {
-            seams.Set(SharedFacts::Instance().isSameCamp, nullptr);
+            seams.Set(SharedFactsSeams::Instance().isSameCamp, nullptr);
         } else {
-            seams.Set(SharedFacts::Instance().isSameCamp, [c](std::int64_t) { return c.campService == 1; });
+            seams.Set(SharedFactsSeams::Instance().isSameCamp,
+                      [c](std::int64_t) { return c.campService == 1; });
         }
         Character* subject = nullptr;
         switch (c.kind) {

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "base/sprite/SpriteLoader.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/AttributePo.h"
 #include "core/records/BuildingConfig.h"
 #include "core/records/ChatType.h"
@@ -75,7 +75,8 @@ TEST(NewClanTypeTest, ThePlayersBustAndClanNameComeFromTheAtlasOfTheirClan) {
     SpriteLoader::ResetForTests();
     host::Resources::Instance().AddAtlas("SpriteSheet/role_bust_5", {"role_bust_5", "role_5_name"});
     {
-        SeamOverride clan(SharedFacts::Instance().playerClan, [] { return std::optional<std::int32_t>(5); });
+        SeamOverride clan(SharedFactsSeams::Instance().playerClan,
+                          [] { return std::optional<std::int32_t>(5); });
         const std::optional<host::Sprite> bust = NewClanType::GetCurRoleBust();
         ASSERT_TRUE(bust);
         EXPECT_EQ(bust->atlas, "SpriteSheet/role_bust_5");
@@ -87,12 +88,14 @@ TEST(NewClanTypeTest, ThePlayersBustAndClanNameComeFromTheAtlasOfTheirClan) {
     }
     {
         // Another clan's atlas is not there: no sprite.
-        SeamOverride clan(SharedFacts::Instance().playerClan, [] { return std::optional<std::int32_t>(2); });
+        SeamOverride clan(SharedFactsSeams::Instance().playerClan,
+                          [] { return std::optional<std::int32_t>(2); });
         EXPECT_FALSE(NewClanType::GetCurRoleBust());
         EXPECT_FALSE(NewClanType::GetCurRoleCareerNameIcon());
     }
     {
-        SeamOverride none(SharedFacts::Instance().playerClan, [] { return std::optional<std::int32_t>(); });
+        SeamOverride none(SharedFactsSeams::Instance().playerClan,
+                          [] { return std::optional<std::int32_t>(); });
         EXPECT_FALSE(NewClanType::GetCurRoleBust()) << "no role record";
     }
     EXPECT_FALSE(NewClanType::GetCurRoleBust()) << "no role model";

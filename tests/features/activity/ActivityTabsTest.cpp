@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/seam/SeamOverride.h"
@@ -20,6 +21,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/PointerEvents.h"
+#include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
 #include "tests/features/activity/ActivityFixture.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -188,6 +190,35 @@ TEST_F(ActivityTabs, ActiveDegreeRowsBoxesAndTheBar) {
     EXPECT_EQ(view.Boxes()[0]->vo.boxState, BoxState::received);
     EXPECT_TRUE(view.Boxes()[0]->ImgReceived->GetGameObject().ActiveSelf());
     EXPECT_FALSE(view.Boxes()[0]->Glow && view.Boxes()[0]->Glow->ActiveSelf());
+}
+
+TEST_F(ActivityTabs, RowsAreCopiesOfTheTabsOwnTemplates) {
+    // Layouts whose row templates carry a part of their own, which every row then has.
+    host::Resources::Instance().Add(
+        NewActivityView::kPath,
+        R"({"name": "New_Activity_View", "components": [{"type": "New_Activity_View"}], "children": [
+            {"name": "ItemPrefab", "widgets": ["Image"], "children": [{"name": "Frame", "widgets": ["Image"]}]},
+            {"name": "NoticeItemPrefab", "widgets": ["Image"], "children": [{"name": "Bell"}]}]})");
+    host::Resources::Instance().Add(
+        ActiveDegreeView::kPath,
+        R"({"name": "Active_Degree_View", "components": [{"type": "Active_Degree_View"}], "children": [
+            {"name": "Child", "widgets": ["Image"], "children": [{"name": "Frame", "widgets": ["Image"]}]}]})");
+    Clock(10, 0);
+    NewActivityView& view = OpenNew();
+    EXPECT_FALSE(view.ItemPrefab->GetGameObject().ActiveSelf()) << "the templates stay hidden";
+    EXPECT_TRUE(view.NoticeParent->GetGameObject().GetChild(0).ActiveSelf()) << "their copies show";
+    for (const auto& [parent, part] : {std::pair{view.ItemParent, "Frame"}, {view.NoticeParent, "Bell"}}) {
+        host::GameObject& rows = parent->GetGameObject();
+        ASSERT_GT(rows.ChildCount(), 0u) << part;
+        for (std::size_t i = 0; i < rows.ChildCount(); ++i)
+            EXPECT_NE(rows.GetChild(i).FindChild(part), nullptr) << rows.GetChild(i).Name();
+    }
+    ActiveDegreeView& degree = OpenDegree();
+    ASSERT_EQ(degree.Items().size(), 3u);
+    for (const auto& [id, row] : degree.Items()) {
+        EXPECT_NE(row->GetGameObject().FindChild("Frame"), nullptr) << id;
+        EXPECT_EQ(row->GetGameObject().Name(), std::to_string(id));
+    }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
@@ -441,8 +441,8 @@ TEST_F(ChatRequestsTest, EachLinkKindAnswersItsTap) {
               [&calls](std::int32_t id) { calls.push_back("guild " + std::to_string(id)); });
     seams.Set(ChatSeams::Instance().requestApply,
               [&calls](std::int64_t id) { calls.push_back("team " + std::to_string(id)); });
-    seams.Set(SharedFacts::Instance().myTeamId, [] { return std::optional<std::int64_t>(); });
-    seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t id) { return id == 5202; });
+    seams.Set(SharedFactsSeams::Instance().myTeamId, [] { return std::optional<std::int64_t>(); });
+    seams.Set(SharedFactsSeams::Instance().isSystemOpen, [](std::int32_t id) { return id == 5202; });
     chat().addReceiveJasonStr("728", R"({"itemId":200011,"enhance":5})");
     host::GameObject& line = host::GameObject::Create("Line");
     TextHref& href = line.AddComponent<TextHref>();

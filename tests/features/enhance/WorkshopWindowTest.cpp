@@ -15,7 +15,7 @@
 
 #include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/ItemVO.h"
 #include "features/enhance/workshop/EquipMakeView.h"
 #include "features/enhance/workshop/EquipMakeViewMediator.h"
@@ -76,7 +76,8 @@ protected:
             {N::MAKEVIEW_OPEN, N::WASHEQUIPVIEW_OPEN, N::REFINEVIEW_OPEN, N::START_DO_NOVICE,
              N::OPEN_NAVIGATION, N::CLOSE_NAVIGATION});
         SetLevel(40);
-        seams.Set(SharedFacts::Instance().isSystemOpen, [this](int system) { return !closed.count(system); });
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen,
+                  [this](int system) { return !closed.count(system); });
         seams.Set(Util_ZADSeams::Instance().roleLevel, [this] { return Role().roleBaseInfo().level; });
     }
 

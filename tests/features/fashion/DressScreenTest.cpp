@@ -13,12 +13,15 @@
 
 #include "FashionFixture.h"
 #include "camera/CameraController.h"
+#include "camera/CameraSeams.h"
 #include "camera/RotateCamera.h"
 #include "combat/message/BattleProxy.h"
 #include "core/bus/Notify.h"
 #include "core/clock/GameApp.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/NetMgr.h"
+#include "core/seam/SeamOverride.h"
+#include "features/fashion/dress/DressItemView.h"
 #include "features/fashion/dress/DressView.h"
 #include "features/fashion/dress/DressViewMediator.h"
 #include "host/input/Input.h"
@@ -26,6 +29,7 @@
 #include "host/mvc/Mediator.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/TweenManager.h"
+#include "host/widgets/Canvas.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Resources.h"
@@ -217,6 +221,19 @@ TEST_F(DressScreenTest, TenGroupsMakeTwoPagesWithTheTenthCellAtTheSecondPagesTop
     host::GameObject* cell = view.dressesGrid->GetGameObject().FindChild("Item_9");
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->GetComponent<host::RectTransform>()->AnchoredPosition(), tenth);
+    // Each cell carries the group it stands for: the second group holds the variant.
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        host::GameObject* at = view.dressesGrid->GetGameObject().FindChild("Item_" + std::to_string(i));
+        ASSERT_NE(at, nullptr);
+        const DressItemView* group = at->GetComponent<DressItemView>();
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->obj.Get(), at);
+        EXPECT_EQ(group->type, DressType::CLOTH);
+        ASSERT_EQ(group->list.size(), i == 1 ? 2u : 1u);
+        EXPECT_EQ(group->tempChoose, group->list.front());
+        EXPECT_EQ(group->list.front()->po->groupid, 31 + i);
+    }
     // Two dots, the first page's marked.
     host::GameObject& dots = view.idGrid->GetGameObject();
     ASSERT_EQ(dots.ChildCount(), 2u);
@@ -441,6 +458,32 @@ TEST_F(DressCamerasTest, TheMountTitleAndTheClothesTabStartTheirNoviceSteps) {
     EXPECT_EQ(novice, (std::vector<std::int32_t>{54})) << "the mount title set again";
     mediator().OnTabChoose(DressType::WING);
     EXPECT_EQ(novice, (std::vector<std::int32_t>{54}));
+}
+
+TEST_F(DressCamerasTest, TheFarZoomLeavesTheYawAndTheHeadBarsToAnOpenScreen) {
+    SeamOverride held;
+    held.Set(CameraSeams::Instance().dressViewOpen, [] { return DressViewMediator::DRESS_VIEW_OPEN; });
+    host::Canvas* dynamic = UIManager::GetCanvasLayer(CanvasLayerOption::Dynamic);
+    ASSERT_NE(dynamic, nullptr);
+    RotateCamera& orbit = *controller->rotateCamera;
+    List();
+    Open();
+    ASSERT_NE(View(), nullptr);
+    // The opening's own glide is over.
+    orbit.isChangeDistance = false;
+    dynamic->GetGameObject().SetActive(false);
+    orbit.setCameraDistanceState(CameraDistanceType::far);
+    ASSERT_EQ(orbit.getDistanceState(), CameraDistanceType::far);
+    EXPECT_FALSE(orbit.isChangeCameraX) << "the open screen keeps the yaw";
+    EXPECT_TRUE(orbit.isChangeCameraY) << "the pitch returns";
+    EXPECT_FALSE(dynamic->GetGameObject().ActiveSelf());
+    mediator().Close();
+    Frames(3);
+    orbit.isChangeDistance = false;
+    dynamic->GetGameObject().SetActive(false);
+    orbit.setCameraDistanceState(CameraDistanceType::far);
+    EXPECT_TRUE(orbit.isChangeCameraX);
+    EXPECT_TRUE(dynamic->GetGameObject().ActiveSelf());
 }
 
 }  // namespace

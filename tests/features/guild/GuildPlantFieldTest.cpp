@@ -28,6 +28,7 @@
 #include "host/scene/Screen.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
+#include "host/widgets/Resources.h"
 #include "realm/guild/GuildFieldDesk.h"
 #include "tests/features/guild/GuildFixture.h"
 #include "tests/world/RealmReports.h"
@@ -128,6 +129,28 @@ TEST_F(GuildPlantFieldTest, AFlowerPlantedOnAClearedPointShowsItsWaterBarAgain) 
     engine_.Step();
     ASSERT_TRUE(Point(0).m_InfoBar) << "the next flower brings a new bar";
     EXPECT_TRUE(Point(0).m_InfoBar->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Point(0).m_InfoBar->m_TxtState->text, "需要浇水 3");
+}
+
+TEST_F(GuildPlantFieldTest, TheWaterBarIsACopyOfItsTemplateWhereThePackageHasOne) {
+    Feed(Flowers({{kSelf, 0, 1, 1000, 2, "", ""}}));
+    engine_.Step();
+    ASSERT_TRUE(Point(0).m_InfoBar);
+    EXPECT_EQ(Point(0).m_InfoBar->GetGameObject().FindChild("Frame"), nullptr) << "no template: one label";
+    Feed(Removed(0));
+    host::Resources::Instance().Add(
+        GuildPlantObject::kStateBarPath,
+        R"({"name": "GuildPlantStateBar", "children": [{"name": "Frame", "widgets": ["Image"]},)"
+        R"( {"name": "TxtState", "widgets": ["Text"]}]})");
+    Feed(Flowers({{kSelf, 0, 2, 1000, 3, "", ""}}));
+    for (int i = 0; i < 3 && !Point(0).m_InfoBar; ++i) engine_.Step();
+    ASSERT_TRUE(Point(0).m_InfoBar);
+    host::GameObject& bar = Point(0).m_InfoBar->GetGameObject();
+    EXPECT_NE(bar.FindChild("Frame"), nullptr);
+    EXPECT_EQ(bar.Name(), "GuildPlantStateBar");
+    ASSERT_NE(bar.FindChild("TxtState"), nullptr);
+    EXPECT_EQ(Point(0).m_InfoBar->m_TxtState.Get(), bar.FindChild("TxtState")->GetComponent<host::Text>());
+    engine_.Step();
     EXPECT_EQ(Point(0).m_InfoBar->m_TxtState->text, "需要浇水 3");
 }
 

@@ -10,7 +10,7 @@
 
 #include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/NotificationCapture.h"
 #include "core/wire/ByteArray.h"
 #include "features/friends/friend/FriendFunctionProxy.h"
@@ -64,7 +64,7 @@ protected:
         role()->roleBaseInfo().roleid = kSelf;
         role()->roleBaseInfo().clan = 1;
         role()->roleBaseInfo().camp = 1;
-        seams.Set(SharedFacts::Instance().localCamp, [this] { return role()->roleBaseInfo().camp; });
+        seams.Set(SharedFactsSeams::Instance().localCamp, [this] { return role()->roleBaseInfo().camp; });
     }
     void TearDown() override {
         capture.reset();

@@ -195,5 +195,42 @@ TEST_F(SwornLegacyPanelsTest, TheGridMarksVotesAndItsCellsAnswerNoClick) {
     EXPECT_FALSE(Shown(*grid.List_Role[1], "Image_Gou"));
 }
 
+TEST_F(SwornLegacyPanelsTest, ACaptainWithTheLargerIdStaysFirstInEveryPanel) {
+    // The member table keeps the team's order, not the ids' order: the names stand beside the
+    // marks of their own votes and picks.
+    Team({kSelf, 6002, 6003});
+    Friend(5004, "友5004");
+    Legacy().List_RoleID_Temp_Up = {5004};
+    Legacy().InitDic_RoleID_SwornRoleData();
+    std::vector<std::int64_t> order;
+    for (const auto& [id, data] : Legacy().Dic_RoleID_SwornRoleData) order.push_back(id);
+    EXPECT_EQ(order, (std::vector<std::int64_t>{kSelf, 6002, 6003, 5004})) << "the team, then the friends";
+
+    Legacy().InitDic_RoleID_VOTE();
+    Legacy().Dic_RoleID_Vote[6003] = 1;
+    Panel_Rule_Sworn& vote = Make<Panel_Rule_Sworn>("Panel_Rule_Sworn");
+    vote.ShowUI();
+    vote.UpdateRuleUI();
+    Bottom_Grid_Sworn& grid = Make<Bottom_Grid_Sworn>("Bottom_Grid_Sworn");
+    grid.ShowRuleUI();
+    grid.UpdateRuleUI();
+    const char* names[] = {"成员7001", "成员6002", "成员6003"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(TextAt(*vote.List_Role[i], "Text_Name").text, names[i]);
+        EXPECT_EQ(TextAt(*grid.List_Role[i], "Text_Name").text, names[i]);
+        EXPECT_EQ(Shown(*vote.List_Role[i], "Text_Wait"), i != 2) << "only 6003 agreed";
+        EXPECT_EQ(Shown(*grid.List_Role[i], "Text_Wait"), i != 2);
+    }
+
+    Legacy().ifCreate = true;
+    Sent();
+    Panel_Sort_Sworn& sort = Make<Panel_Sort_Sworn>("Panel_Sort_Sworn");
+    sort.ShowUI(true);
+    EXPECT_EQ(TextAt(*sort.List_Role_Bottom[0], "Text_Name").text, "成员7001");
+    Click(&ButtonOf(*sort.List_Role_Bottom[2]));
+    EXPECT_EQ(Sent(), (std::vector<Bytes>{Create({kSelf}, "测试", 0), Create({kSelf, 6003}, "测试", 0)}));
+}
+
 }  // namespace
 }  // namespace sworn_screens_test

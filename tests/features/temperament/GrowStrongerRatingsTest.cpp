@@ -32,7 +32,7 @@ class GrowStrongerRatingsTest : public growth_test::GrowthTest {
 protected:
     void SetUp() override {
         GrowthTest::SetUp();
-        Tables({{"SystemParam", R"(<R id="217" param="1000|2000||3000"/>)"
+        Tables({{"SystemParam", R"(<R id="217" param="1000|2000||3000|0"/>)"
                                 R"(<R id="218" param="5000|8000|10000|12000|15000|20000|30000"/>)"
                                 R"(<R id="232" param="2000|4000|6000|8000"/>)"},
                 {"BackAtb", R"(<R id="3" atbValueMax="50"/>)"},
@@ -136,6 +136,9 @@ TEST_F(GrowStrongerRatingsTest, ThePowerLevelStandsAgainstTheLevelsReference) {
         {2, 2400, 4, {1000, 1600, 2000, 2400, 3000, 4000, 6000}},
         // At or past every step: 5, whatever the number of steps.
         {3, 90000, 5, {1500, 2400, 3000, 3600, 4500, 6000, 9000}},
+        // A reference of 0: any power is past every step, and every step stands for no power.
+        {4, 90000, 5, {0, 0, 0, 0, 0, 0, 0}},
+        {4, 0, 5, {0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         Level(c.level, c.power);
@@ -150,7 +153,7 @@ TEST_F(GrowStrongerRatingsTest, ALevelPastTheReferenceEntriesHasNoPowerLevelAndI
         host::Log::Subscribe([&warnings](const std::string& message, const std::string&, host::LogType) {
             warnings.push_back(message);
         });
-    Level(4, 90000);
+    Level(5, 90000);
     EXPECT_EQ(Guide().GetPowerLv(), 0);
     EXPECT_TRUE(Guide().GetPowerList().empty());
     EXPECT_EQ(Guide().GetPowerLv(), 0);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "GrowthFixture.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/temperament/GrowUpProxy.h"
 #include "features/temperament/GrowUpSeams.h"
 #include "role/ResourcePointProxy.h"
@@ -31,7 +31,7 @@ protected:
         facade.RegisterProxy(std::make_unique<GrowUpProxy>());
         facade.RegisterProxy(std::make_unique<RoleInfoProxy>());
         facade.RegisterProxy(std::make_unique<ResourcePointProxy>());
-        seams.Set(SharedFacts::Instance().isSystemOpen,
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen,
                   [this](std::int32_t id) { return skillOpen && id == GrowUpProxy::kSkillSystem; });
         GrowUpSeams& s = GrowUpSeams::Instance();
         seams.Set(s.isSlotCanUpgrade, [this] { return canUpgrade; });

@@ -7,16 +7,19 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
 #include "features/temperament/guides/stronger/GrowStrongerProxy.h"
 #include "features/temperament/guides/tasks/ChengZhangProxy.h"
 #include "features/temperament/guides/tasks/screen/ChengZhangBtn.h"
+#include "features/temperament/guides/tasks/screen/StrongBtnView.h"
 #include "features/temperament/guides/tasks/screen/StrongItem.h"
 #include "features/temperament/guides/tasks/screen/StrongJifenItem.h"
 #include "features/temperament/guides/tasks/screen/StrongMediator.h"
 #include "features/temperament/guides/tasks/screen/StrongView.h"
+#include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/PointerEvents.h"
@@ -294,6 +297,24 @@ TEST_F(StrongScreenTest, TheCountDownFollowsTheGameTime) {
     EXPECT_NE(View()->leftTimeText->text, first) << "two seconds later";
     EXPECT_EQ(View()->leftTimeText->text,
               "活动倒计时: " + KitLite::GetTimeFormatDHMS(Model().getLeftTime(), 15));
+}
+
+TEST_F(StrongScreenTest, TheButtonWidgetBindsItsPartsWhenMade) {
+    host::GameObject& root = host::GameObject::Create("StrongBtn");
+    host::GameObject& button = host::GameObject::Create("Button", &root);
+    host::GameObject::Create("Text", &button).AddComponent<host::Text>();
+    StrongBtnView& view = root.AddComponent<StrongBtnView>();
+    ASSERT_NE(view.Button, nullptr);
+    EXPECT_EQ(&view.Button->GetGameObject(), &button);
+    ASSERT_NE(view.Text, nullptr);
+    EXPECT_EQ(&view.Text->GetGameObject(), button.FindChild("Text"));
+    for (const auto& [image, name] : {std::pair{view.Image_border, "Image_border"},
+                                      {view.Image_Icon, "Image_Icon"},
+                                      {view.Image_Row, "Image_Row"}}) {
+        ASSERT_NE(image, nullptr) << name;
+        EXPECT_EQ(&image->GetGameObject(), button.FindChild(name)) << "missing parts are built in place";
+    }
+    host::Engine::Destroy(root);
 }
 
 }  // namespace

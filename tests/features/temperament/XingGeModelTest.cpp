@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "XingGeFixture.h"
+#include "features/temperament/xingge/XingGeVO.h"
 
 namespace {
 
@@ -206,6 +207,17 @@ TEST_F(XingGeTest, TheLocalUnlockTestNeedsEveryConditionAndTheResetForgetsTheCha
     EXPECT_TRUE(Flags(&XingGeBuffVO::isActivity).empty());
     EXPECT_TRUE(Flags(&XingGeBuffVO::isEquip).empty());
     EXPECT_EQ(Order(), (std::vector<std::int32_t>{13, 11, 12}));
+}
+
+TEST_F(XingGeTest, TheFiveTraitRecordHoldsItsFieldsInOrder) {
+    const XingGeVO none;
+    EXPECT_EQ(none.Enthusiasm + none.Selfless + none.Cautious + none.Kindness + none.Tolerance, 0);
+    const XingGeVO vo{1, -2, 3, -4, 5};
+    EXPECT_EQ(vo.Enthusiasm, 1);
+    EXPECT_EQ(vo.Selfless, -2);
+    EXPECT_EQ(vo.Cautious, 3);
+    EXPECT_EQ(vo.Kindness, -4);
+    EXPECT_EQ(vo.Tolerance, 5);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
@@ -64,7 +64,7 @@ protected:
     void SetUp() override {
         RoleTestBase::SetUp();
         WriteTables({{"SystemParam", Records(kSystemParamRows)}, {"MutualFund", Records(FundRows())}});
-        seams.Set(SharedFacts::Instance().isSystemOpen,
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen,
                   [this](std::int32_t id) { return closed.count(id) == 0; });
         capture = std::make_unique<NotificationCapture>(std::vector<std::string>{
             N::SHOW_FULI_VIEW, N::WELFAREREADPOINT, N::WELFARE_RED_POINT, N::ShowOrRefreshView,

@@ -43,6 +43,30 @@ TEST_F(ParticleSystemTest, ALoopingEffectPlaysUntilStopped) {
     EXPECT_EQ(fx.time(), 0);
 }
 
+TEST_F(ParticleSystemTest, ASimulatedEffectMovesOnByHandAndThenStaysPaused) {
+    host::GameObject& root = host::GameObject::Create("Fx");
+    auto& fx = root.AddComponent<host::ParticleSystem>();
+    auto& child = host::GameObject::Create("Sparks", &root).AddComponent<host::ParticleSystem>();
+    Frame(0.5);
+    fx.Simulate(0.25f, true, false);
+    EXPECT_FLOAT_EQ(fx.time(), 0.75f);
+    EXPECT_FLOAT_EQ(child.time(), 0.75f) << "with its children";
+    EXPECT_TRUE(fx.isPaused());
+    EXPECT_FALSE(fx.isPlaying());
+    Frame(1);
+    EXPECT_FLOAT_EQ(fx.time(), 0.75f) << "a paused effect ignores the frame";
+    fx.Simulate(0.1f, false, false);
+    EXPECT_FLOAT_EQ(fx.time(), 0.85f);
+    EXPECT_FLOAT_EQ(child.time(), 0.75f) << "without its children";
+    fx.Simulate(0.2f);
+    EXPECT_FLOAT_EQ(fx.time(), 0.2f) << "restarted";
+    EXPECT_FLOAT_EQ(child.time(), 0.2f);
+    fx.Play();
+    EXPECT_FALSE(fx.isPaused());
+    Frame(0.5);
+    EXPECT_FLOAT_EQ(fx.time(), 0.5f);
+}
+
 }  // namespace
 
 namespace {

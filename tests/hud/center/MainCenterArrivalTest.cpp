@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "camera/CameraController.h"
+#include "camera/RotateCamera.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/items/model/ItemProxy.h"
+#include "host/scene/Engine.h"
+#include "host/scene/GameObject.h"
+#include "host/widgets/RenderTexture.h"
 #include "hud/MainCenterSeams.h"
 #include "hud/center/MainCenterFixture.h"
 #include "ui/tips/PopTips.h"
@@ -425,4 +430,35 @@ TEST_F(MainCenterTest, BagChangesAdvanceTheFirstReadyHandInAndEveryGainQuest) {
 }
 
 }  // namespace
+TEST_F(MainCenterTest, TheNoviceMapsCameraTakesTheScenesAnglesWhenParameter475sQuestIsDone) {
+    WriteTables({{"NewTask", R"(<R id="1" activeTasks="2" showNpcList=""/><R id="2" showNpcList=""/>)"
+                             R"(<R id="6" activeTasks="2" showNpcList=""/>)"},
+                 {"SystemParam", R"(<R id="475" param="1"/>)"}});
+    CameraController& controller =
+        host::GameObject::Create("CameraController").AddComponent<CameraController>();
+    host::GameObject& rig = host::GameObject::Create("rotateCamera");
+    RotateCamera& orbit = rig.AddComponent<RotateCamera>();
+    rig.AddComponent<host::Camera>();
+    controller.rotateCamera = host::Handle<RotateCamera>(&orbit);
+    struct Case {
+        std::int32_t mapScene;
+        std::int32_t task;
+        int yaw;
+    };
+    // Only the named quest, and only in the novice map.
+    for (const Case& c : {Case{91001, 1, 0}, Case{91007, 6, 0}, Case{91007, 1, 135}}) {
+        SCOPED_TRACE(std::to_string(c.mapScene) + " " + std::to_string(c.task));
+        orbit.initX = 0;
+        ScenePo scene = Scene(7001);
+        scene.mapScence = c.mapScene;
+        scene.cameraInitView = "135|20";
+        SceneController::curScenePo = scene;
+        Say(N::TASK_COMPLETE, c.task);
+        EXPECT_EQ(orbit.initX, c.yaw);
+    }
+    SceneController::curScenePo.reset();
+    host::Engine::Destroy(rig);
+    host::Engine::Destroy(controller.GetGameObject());
+}
+
 }  // namespace center_test

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/circle/photo/TakePhotoPanel.h"
 #include "hud/MainCenterSeams.h"
 #include "hud/center/MainCenterFixture.h"
@@ -133,7 +133,7 @@ TEST_F(MainCenterTest, QuestNpcsShowOutsideCutscenesAndTheFashionViewAndAnEscort
     }
     bool cutscene = false;
     bool dress = false;
-    seams.Set(SharedFacts::Instance().isPlayingCG, [&cutscene] { return cutscene; });
+    seams.Set(SharedFactsSeams::Instance().isPlayingCG, [&cutscene] { return cutscene; });
     seams.Set(MainCenterSeams::Instance().isDressViewOpen, [&dress] { return dress; });
     // The escort of 41 has begun (step 1); that of 42 has not.
     Hold({{40, true, 0}, {41, true, 1}, {42, true, 0}});

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ChatBarFixture.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/ScenePo.h"
@@ -99,14 +99,14 @@ TEST_F(ChatBarButtonsTest, TheEntryStateFollowsTheSceneTheUnlocksAndTheTeam) {
     StartServer();
     Connect();
     facade->RegisterProxy(std::make_unique<TeamProxy>());
-    seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t id) { return id == 5276; });
+    seams.Set(SharedFactsSeams::Instance().isSystemOpen, [](std::int32_t id) { return id == 5276; });
     // An unread mail in the box.
     facade->RegisterProxy(std::make_unique<MailFunctionProxy>());
     auto unread = std::make_shared<MailVO>();
     unread->id = 1;
     unread->isFetch = 1;
     MailFunctionProxy::Current()->LoadAllMail({unread});
-    seams.Set(SharedFacts::Instance().myTeamId, []() -> std::optional<std::int64_t> { return 88; });
+    seams.Set(SharedFactsSeams::Instance().myTeamId, []() -> std::optional<std::int64_t> { return 88; });
     scene->funtionClose = 16 | 8;
     facade->SendNotification(NotificationConstant::MAIN_UI_OPEN);
     EXPECT_FALSE(Shown(kAuto));
@@ -125,7 +125,7 @@ TEST_F(ChatBarButtonsTest, TheEntryStateFollowsTheSceneTheUnlocksAndTheTeam) {
     EXPECT_TRUE(Shown("BtnMail"));
     EXPECT_TRUE(Shown("BtnMail/RedPoint"));
 
-    seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t id) { return id == 5223; });
+    seams.Set(SharedFactsSeams::Instance().isSystemOpen, [](std::int32_t id) { return id == 5223; });
     scene->funtionClose = 0;
     facade->SendNotification(NotificationConstant::PERSONAL_GUILD_STATE_CHANGE);
     EXPECT_TRUE(Shown(kAuto));
@@ -141,7 +141,7 @@ TEST_F(ChatBarButtonsTest, TheEntryStateFollowsTheSceneTheUnlocksAndTheTeam) {
 
     SceneController::curScenePo.reset();  // between scenes nothing changes
     scene = nullptr;
-    seams.Set(SharedFacts::Instance().isSystemOpen, {});
+    seams.Set(SharedFactsSeams::Instance().isSystemOpen, {});
     facade->SendNotification(NotificationConstant::MAIN_UI_OPEN);
     EXPECT_TRUE(Shown(kAuto));
 }

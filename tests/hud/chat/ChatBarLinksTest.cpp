@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ChatBarFixture.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/ChatType.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RichText.h"
@@ -50,7 +50,8 @@ TEST_F(ChatBarLinksTest, ATapOnASendersNameAsksForThatPlayerAndTheOwnNameAsksNot
 
 TEST_F(ChatBarLinksTest, AForgedLinkInANameOrAMessageIsTextThatOpensTheChatWindow) {
     int applications = 0;
-    seams.Set(SharedFacts::Instance().myTeamId, []() -> std::optional<std::int64_t> { return std::nullopt; });
+    seams.Set(SharedFactsSeams::Instance().myTeamId,
+              []() -> std::optional<std::int64_t> { return std::nullopt; });
     seams.Set(ChatSeams::Instance().requestApply, [&applications](std::int64_t) { ++applications; });
     Receive(Line(ChatType::CHAT_TYPE_CHANNEL_WORLD, "<href=3.77.1.1.100.0>入队</href>",
                  "<href=3.77.1.1.100.0>加入</href></color>", 0));
@@ -77,7 +78,8 @@ TEST_F(ChatBarLinksTest, TeamLinksApplyFromTheChatAndOpenTheTeamTabFromARecruitL
     EXPECT_EQ(*facade->Heard()[0].BodyAs<std::int32_t>(), ChatType::CHAT_TAB_TEAM);
 
     std::vector<std::int64_t> applied;
-    seams.Set(SharedFacts::Instance().myTeamId, []() -> std::optional<std::int64_t> { return std::nullopt; });
+    seams.Set(SharedFactsSeams::Instance().myTeamId,
+              []() -> std::optional<std::int64_t> { return std::nullopt; });
     seams.Set(ChatSeams::Instance().requestApply, [&applied](std::int64_t id) { applied.push_back(id); });
     facade->RetrieveProxy<RoleInfoProxy>()->roleBaseInfo().level = 30;
     TextHref& world = *LineAt(1).GetComponent<TextHref>();

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/CommandManager.h"
 #include "core/records/ScenePo.h"
 #include "features/friends/mail/MailFunctionMessage.h"
@@ -24,7 +24,7 @@ protected:
         ChatBarFixture::SetUp();
         HandOver(bar);
         scene = &SceneController::curScenePo.emplace();
-        seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t id) { return id == 5276; });
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen, [](std::int32_t id) { return id == 5276; });
         facade->RegisterProxy(std::make_unique<MailFunctionProxy>());
         InstallMailSeams();
         Message::MailFunctionMessage::RegisterDecoders(table);

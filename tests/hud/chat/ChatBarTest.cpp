@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ChatBarFixture.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/ChatType.h"
 #include "features/chat/ChatVO.h"
 #include "host/scene/Engine.h"
@@ -321,7 +321,7 @@ TEST_F(ChatBarTest, TeamAndGuildVoiceButtonsTellThePlayerWhatIsMissingAtTheirOwn
     EXPECT_EQ(Tip(1), "您尚未加入帮会，请先加入一个帮会");
     EXPECT_TRUE(facade->Heard().empty()) << "no recording without team or guild";
 
-    seams.Set(SharedFacts::Instance().myTeamId, []() -> std::optional<std::int64_t> { return 5; });
+    seams.Set(SharedFactsSeams::Instance().myTeamId, []() -> std::optional<std::int64_t> { return 5; });
     team.OnPointerDown(data);
     team.OnPointerUp(data);
     ASSERT_EQ(facade->Heard().size(), 2u);

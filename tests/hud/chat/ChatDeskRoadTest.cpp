@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ChatBarFixture.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/CommandManager.h"
 #include "features/chat/ChatMessage.h"
 #include "features/quests/AnswerQuestMessage.h"
@@ -23,7 +23,7 @@ protected:
                                                          &Message::AnswerQuestMessage::RegisterDecoders};
         CommandManager::Instance().init(decoders);
         HandOver(bar);
-        seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t id) { return id == 5297; });
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen, [](std::int32_t id) { return id == 5297; });
         // Recruit lines reach a player who takes team invitations.
         host::Prefs::SetInt("Setting_bInvitation_Team", 1);
         desk.AttachTo(server);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ChatBarFixture.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/CommandManager.h"
 #include "core/records/IdValueVO.h"
 #include "core/seam/SeamOverride.h"
@@ -108,7 +108,7 @@ TEST_F(GameNoticeTest, AnAnswerGoesOnTheWireOnTheWorldChannelAndHidesTheButton) 
 
 TEST_F(GameNoticeTest, AQuizQuestionOffersTheAnswerButtonForSixtySeconds) {
     HandOver(bar);
-    seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t id) { return id == 5297; });
+    seams.Set(SharedFactsSeams::Instance().isSystemOpen, [](std::int32_t id) { return id == 5297; });
     const glm::vec3 rest =
         Child("Scroll View/BG/BtnTakePhoto/BtnAnswerQuestion")->GetTransform().LocalPosition();
     notices->OnAnswerQuestion({"Q", "A", "B", "C", "D"}, 0);

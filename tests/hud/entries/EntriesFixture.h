@@ -11,7 +11,7 @@
 #include <glm/vec2.hpp>
 
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/MainUIAddtionType.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/TweenManager.h"
@@ -72,7 +72,7 @@ protected:
             MainUIRightTopEntrysViewMediator::NAME);
         growth = facade->RetrieveMediator<MainUIRightBottomEntryViewMediator>(
             MainUIRightBottomEntryViewMediator::NAME);
-        seams.Set(SharedFacts::Instance().isSystemOpen, [this](int id) { return open.count(id) != 0; });
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen, [this](int id) { return open.count(id) != 0; });
     }
     void TearDown() override {
         Message::ExpAddMessage::ServerDays = 0;

@@ -9,7 +9,7 @@
 
 #include "base/singleton/TestReset.h"
 #include "base/sprite/SpriteLoader.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/ready/GameReadyProxy.h"
 #include "core/records/MainUIAddtionType.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
@@ -58,7 +58,7 @@ protected:
             if (GangProxy* gang = GangProxy::Current())
                 gang->GuildApplyList(static_cast<std::int32_t>(guildId));
         });
-        seams.Set(SharedFacts::Instance().isSystemOpen,
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen,
                   [](int id) { return id == 5315 || id == 5208 || id == 5215; });
         desk.AttachTo(server);
         lords.AttachTo(server);

@@ -12,7 +12,7 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "features/welfare/NewAreaMessage.h"
 #include "features/welfare/newarea/NewAreaProxy.h"
@@ -66,7 +66,7 @@ protected:
         facade->RegisterMediator(std::make_unique<MainUIRightBottomEntryViewMediator>());
         RegisterEntrysComponents();
         InstallNewAreaEntrySeams();
-        seams.Set(SharedFacts::Instance().isSystemOpen,
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen,
                   [](int id) { return id == Top::kMainPart2 || id == Top::kNewServerChargeSystem; });
         events.AttachTo(server, [](realm::GameServer::PeerId) { return std::optional<std::int64_t>(10001); });
     }

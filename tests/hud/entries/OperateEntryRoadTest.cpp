@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
 #include "features/shops/operate/OperateMessage.h"
 #include "features/shops/operate/OperateProxy.h"
@@ -36,7 +36,7 @@ protected:
         facade->RegisterMediator(std::make_unique<MainUIRightTopEntrysViewMediator>());
         facade->RegisterMediator(std::make_unique<MainUIRightBottomEntryViewMediator>());
         RegisterEntrysComponents();
-        seams.Set(SharedFacts::Instance().isSystemOpen,
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen,
                   [](int id) { return id == MainUIRightTopEntrysViewMediator::kMainPart2; });
         std::string error;
         ASSERT_TRUE(events.Start(error)) << error;

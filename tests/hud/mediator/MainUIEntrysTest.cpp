@@ -12,7 +12,7 @@
 
 #include "combat/message/BattleProxy.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/OpenSystemPo.h"
@@ -33,7 +33,7 @@ class HudEntrysTest : public HudMediatorTest {
 protected:
     void SetUp() override {
         HudMediatorTest::SetUp();
-        seams.Set(SharedFacts::Instance().isSystemOpen,
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen,
                   [this](std::int32_t id) { return open.count(id) > 0; });
         MakeScene();
         ASSERT_NE(Open(), nullptr);

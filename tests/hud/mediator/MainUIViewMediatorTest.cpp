@@ -13,7 +13,7 @@
 #include "base/log/DebugUtil.h"
 #include "camera/story/StoryMgr.h"
 #include "combat/message/BattleProxy.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/loop/MainLoop.h"
 #include "core/net/ProtocolIn.h"
 #include "features/chat/ChatProxy.h"
@@ -146,7 +146,7 @@ TEST_F(HudMediatorTest, TheCutsceneLockIsReleasedOnlyWhenNoCutscenePlays) {
         int releases;
     };
     for (const Case c : {Case{true, 0}, Case{false, 1}}) {
-        seams.Set(SharedFacts::Instance().isPlayingCG, [&] { return c.playing; });
+        seams.Set(SharedFactsSeams::Instance().isPlayingCG, [&] { return c.playing; });
         // A lock left over from the last scene.
         StoryMgr::isPlayingCG = true;
         if (!SceneController::instance()) MakeScene();

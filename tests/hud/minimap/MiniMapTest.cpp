@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "MiniMapFixture.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/dungeons/corridor/EndlessCorridorProxy.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
@@ -63,7 +63,7 @@ TEST_F(MiniMapTest, TheHeroCentresThePictureAndTurnsTheArrowOnlyEveryThirdFrame)
 
 TEST_F(MiniMapTest, MarksShowInsideTheWindowAroundTheHeroBoundsIncluded) {
     MainUIMiniMapView& view = Bind();
-    seams.Set(SharedFacts::Instance().isInMyTeam, [](std::int64_t) { return true; });
+    seams.Set(SharedFactsSeams::Instance().isInMyTeam, [](std::int64_t) { return true; });
     struct Case {
         glm::vec3 position;
         glm::vec2 offset;
@@ -105,7 +105,7 @@ TEST_F(MiniMapTest, MarksShowInsideTheWindowAroundTheHeroBoundsIncluded) {
 
 TEST_F(MiniMapTest, RedrawsReuseTheMarksOfThePoolWhichOnlyGrowsToTheLargestRedraw) {
     MainUIMiniMapView& view = Bind();
-    seams.Set(SharedFacts::Instance().isInMyTeam, [](std::int64_t) { return true; });
+    seams.Set(SharedFactsSeams::Instance().isInMyTeam, [](std::int64_t) { return true; });
     for (int i = 0; i < 4; ++i) Add<Player>(200 + i, 3, {1.0f + i, 0, 1}).characterVo->roleId = 9000 + i;
     std::size_t heldBefore = 0;
     for (int redraw = 0; redraw < 3; ++redraw) {
@@ -132,7 +132,7 @@ TEST_F(MiniMapTest, RedrawsReuseTheMarksOfThePoolWhichOnlyGrowsToTheLargestRedra
 
 TEST_F(MiniMapTest, EachKindOfCharacterTakesItsMarkByTheRules) {
     MainUIMiniMapView& view = Bind();
-    seams.Set(SharedFacts::Instance().isInMyTeam,
+    seams.Set(SharedFactsSeams::Instance().isInMyTeam,
               [](std::int64_t roleId) { return roleId == 7001 || roleId == 8001; });
     // The quest model holds a main-line story quest that ends at NPC 9001.
     facade->RegisterProxy(std::make_unique<NewTaskProxy>());
@@ -186,7 +186,7 @@ TEST_F(MiniMapTest, CampScenesColourOthersByCamp) {
 TEST_F(MiniMapTest, TheEntryStateHidesTheWholeMinimapAndStopsItsRedraws) {
     MainUIMiniMapView& view = Bind();
     Add<Player>(500, 3, {1, 0, 1}).characterVo->roleId = 1;
-    seams.Set(SharedFacts::Instance().isInMyTeam, [](std::int64_t) { return true; });
+    seams.Set(SharedFactsSeams::Instance().isInMyTeam, [](std::int64_t) { return true; });
     EnterScene(501);
     Say(N::ON_SCENE_LOADED);
     EXPECT_FALSE(view.GetGameObject().ActiveSelf());
@@ -269,7 +269,7 @@ TEST_F(MiniMapTest, TheFixtureScenesShowHideOrDrawTheWholePicture) {
     const auto from = text.find("<RECORDS>") + 9;
     WriteTables({{"Scene", text.substr(from, text.find("</RECORDS>") - from)}, {"NewMonster", kMonsters}});
     MainUIMiniMapView& view = Bind(3101);
-    seams.Set(SharedFacts::Instance().isInMyTeam, [](std::int64_t) { return true; });
+    seams.Set(SharedFactsSeams::Instance().isInMyTeam, [](std::int64_t) { return true; });
     Add<Player>(600, 3, {1, 0, 1}).characterVo->roleId = 1;
     Controller().hero()->GetGameObject().GetTransform().SetPosition({5, 0, 5});
     Redraw();
@@ -305,7 +305,7 @@ TEST_F(MiniMapTest, TheDeveloperDumpCountsTheMarksAndThePool) {
     EXPECT_NE(before.str().find("hud: power banner not created\n"), std::string::npos) << before.str();
 
     Bind();
-    seams.Set(SharedFacts::Instance().isInMyTeam, [](std::int64_t) { return true; });
+    seams.Set(SharedFactsSeams::Instance().isInMyTeam, [](std::int64_t) { return true; });
     Add<Player>(700, 3, {1, 0, 1}).characterVo->roleId = 1;
     Add<Player>(701, 3, {2, 0, 1}).characterVo->roleId = 2;
     Redraw();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/IdValueVO.h"
 #include "core/seam/SeamOverride.h"
 #include "host/widgets/Canvas.h"
@@ -136,7 +136,7 @@ TEST_F(BattlePowerChangeTest, ChangesAreDroppedWhileTheSceneLoadsTheRoleIsLeftOr
          {Case{"scene loading", true, false, false}, Case{"back to role selection", false, true, false},
           Case{"dungeon-end delay", false, false, true}}) {
         SceneController::loadingFinished = !c.loading;
-        const SeamOverride selecting(SharedFacts::Instance().isSelectRole, [c] { return c.selectRole; });
+        const SeamOverride selecting(SharedFactsSeams::Instance().isSelectRole, [c] { return c.selectRole; });
         if (c.dungeonEnd)
             GameCDMgr::getInstance().startCDTimer(BattlePowerChangeViewMediator::kDungeonEndCD, 3, 1, {});
         Say(N::TOTAL_BATTLE_POWER_CHANGE_IN_CONDITION, Change(100, 200));

@@ -6,7 +6,7 @@
 #include "base/text/LocalizationText.h"
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/companions/model/TovanProxy.h"
 #include "features/dungeons/MainDungeonProxy.h"
 #include "host/system/SystemInfo.h"
@@ -384,7 +384,7 @@ TEST_F(RoleInforWidgetTest, CompanionButtonFollowsTheFeatureAndTheReviveRecord) 
     TovanProxy& companions = *TovanProxy::Current();
     Say(N::UPDATE_TOVAN_IS_FIGHT_INFO, pet);
     EXPECT_FALSE(mediator->curTovanVO());
-    seams.Set(SharedFacts::Instance().isSystemOpen,
+    seams.Set(SharedFactsSeams::Instance().isSystemOpen,
               [](int id) { return id == MainUIRoleInforViewMediator::kTovanSystem; });
     Say(N::UPDATE_TOVAN_IS_FIGHT_INFO, pet);
     ASSERT_TRUE(mediator->curTovanVO());
@@ -458,7 +458,7 @@ TEST_F(RoleInforWidgetTest, PkModeShowsTheHeroModeAndItsClickIsRefusedInActivity
 
 TEST_F(RoleInforWidgetTest, HudRowsHideThePortraitClickAndTheLevelButtons) {
     Bind();
-    seams.Set(SharedFacts::Instance().isSystemOpen,
+    seams.Set(SharedFactsSeams::Instance().isSystemOpen,
               [](int id) { return id == MainUIRoleInforViewMediator::kLevelUpSystem; });
     Say(N::MAIN_UI_ALL_LOADED);
     EXPECT_TRUE(Active(Left(), "btnLayout/BtnLevelUp"));

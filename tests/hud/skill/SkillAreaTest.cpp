@@ -14,7 +14,7 @@
 #include "combat/message/BattleProxy.h"
 #include "combat/skill/SkillItem.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/MainUIAddtionType.h"
 #include "core/records/NewSkillPo.h"
 #include "core/records/SystemParamPo.h"
@@ -76,7 +76,7 @@ TEST_F(SkillAreaTest, EachButtonDrawsTheStateOfItsSlot) {
     StaticDataManager::Instance().UseRowsForTests(std::move(params));
     for (const Case& c : cases) {
         RoleInfoProxy::Current()->roleBaseInfo().level = c.level;
-        seams.Set(SharedFacts::Instance().isSystemOpen, [c](std::int32_t) { return c.systemOpen; });
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen, [c](std::int32_t) { return c.systemOpen; });
         SceneController::curScenePo.reset();
         if (c.novice) SceneController::curScenePo.emplace().id = 77;
         if (!Mediator().view()) Bind();
@@ -231,7 +231,7 @@ TEST_F(SkillAreaTest, AControlBuffLocksAllButFreeCastSkillsUntilItEnds) {
 }
 
 TEST_F(SkillAreaTest, TheSkillSystemClosedLocksTheButtonsAndDrawsNoCoolDown) {
-    seams.Set(SharedFacts::Instance().isSystemOpen,
+    seams.Set(SharedFactsSeams::Instance().isSystemOpen,
               [](std::int32_t id) { return id != MainUISkillAreaViewMediator::kSkillSystem; });
     Bind();
     EXPECT_FALSE(Touch(1).IsEnabled());

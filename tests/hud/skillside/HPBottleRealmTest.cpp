@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "features/items/model/ItemCommand.h"
@@ -39,7 +39,7 @@ protected:
             },
             {}, {});
         facade->RegisterCommand<ItemCommand>(N::SEND_USER_ITEM);
-        seams.Set(SharedFacts::Instance().isSystemOpen,
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen,
                   [](int id) { return id == SkillAreaSideButtons::kMedicineSystem; });
         std::string error;
         ASSERT_TRUE(server.Start(error)) << error;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/UserItemVo.h"
 #include "features/items/medicine/MedicamentProxy.h"
 #include "features/items/model/ItemProxy.h"
@@ -46,7 +46,7 @@ protected:
              N::MEDICAMENTVIEW_CMD_DRUG_EQUIP_LIST, N::SYSTEM_OPEN_UI_OPEN, N::GANG_WARS_INVITATION_UI});
         items = facade->RetrieveProxy<ItemProxy>();
         unlocks = facade->RetrieveProxy<SystemOpenProxy>();
-        seams.Set(SharedFacts::Instance().isSystemOpen, [this](int id) { return open.count(id) != 0; });
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen, [this](int id) { return open.count(id) != 0; });
         hud = &BuildHud();
         area = hud->FindChild("RightBottom");
         buttons = std::make_unique<SkillAreaSideButtons>();
@@ -315,7 +315,7 @@ protected:
                 f.RegisterMediator(std::make_unique<MainUISkillAreaViewMediator>());
             },
             {N::SEND_USER_ITEM, N::MEDICAMENTVIEW_CMD_DRUG_EQUIP_LIST});
-        seams.Set(SharedFacts::Instance().isSystemOpen,
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen,
                   [](int id) { return id == SkillAreaSideButtons::kMedicineSystem; });
     }
 };
@@ -340,7 +340,7 @@ TEST_F(SkillAreaSideRoutingTest, TheHandedOverAreaShowsTheBottleAndTheHeroCheckU
 }
 
 TEST_F(SkillAreaSideRoutingTest, TheUnlocksUpdateRedrawsTheLevelRewardButton) {
-    seams.Set(SharedFacts::Instance().isSystemOpen, [](int id) {
+    seams.Set(SharedFactsSeams::Instance().isSystemOpen, [](int id) {
         return id == SkillAreaSideButtons::kMedicineSystem || id == SkillAreaSideButtons::kLevelRewardSystem;
     });
     WriteTables({{"SystemNotice", kRewards}});

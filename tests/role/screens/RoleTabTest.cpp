@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RoleWindowFixture.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "ui/widget/CommonWidget.h"
 
@@ -129,7 +129,7 @@ TEST_F(RoleTab, RedPointNotificationsSetTheirTabs) {
 }
 
 TEST_F(RoleTab, TheMedicineTabOfAClosedFeatureTipsAndLeavesTheContentEmpty) {
-    seams.Set(SharedFacts::Instance().isSystemOpen,
+    seams.Set(SharedFactsSeams::Instance().isSystemOpen,
               [](int system) { return system != RoleTabMediator::kMedicineSystem; });
     Open(0);
     Say(NC::MEDICAMENT_OPEN);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/ItemVO.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/UiDriver.h"
@@ -79,7 +79,7 @@ protected:
         Role().roleAttributes(std::move(attributes));
         seams.Set(RoleSeams::Instance().getRoleEquip, [this] { return Pointers(worn); });
         seams.Set(RoleSeams::Instance().getParcelEquip, [this] { return Pointers(bag); });
-        seams.Set(SharedFacts::Instance().isSystemOpen, [](int) { return true; });
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen, [](int) { return true; });
     }
     void TearDown() override {
         RoleScreenSeams::ResetForTests();

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/ItemVO.h"
 #include "core/seam/SeamOverride.h"
 #include "host/bundle/BundleRegistry.h"
@@ -102,7 +102,7 @@ TEST_F(Util_ZADLookupsTest, ModelLookupsAskTheirFeaturesAndAreNeutralWithoutThem
     EXPECT_TRUE(Util_ZAD::canPutinBackpack()) << "without the bag's size the server judges";
 
     Util_ZADSeams& features = Util_ZADSeams::Instance();
-    seams.Set(SharedFacts::Instance().playerClan, [] { return std::optional<std::int32_t>(4); });
+    seams.Set(SharedFactsSeams::Instance().playerClan, [] { return std::optional<std::int32_t>(4); });
     seams.Set(features.getParcelItemNumByID, [](int32_t id) { return id == 20101 ? 7 : 0; });
     seams.Set(features.getPoint, [](int32_t id) { return id == 100002 ? 1500 : 0; });
     seams.Set(features.canPutinBackpack, [] { return false; });

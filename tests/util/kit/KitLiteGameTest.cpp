@@ -14,7 +14,7 @@
 #include "base/singleton/TestReset.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/NotificationCapture.h"
 #include "core/records/ItemVO.h"
 #include "core/records/NewItemPo.h"
@@ -364,7 +364,7 @@ TEST_F(KitLiteGame, APlayersAnimatorTakesItsOverrideThenTheCharacterRefreshesAnd
     OverrideLoads loads;
     loads.Install(seams);
     bool cutscene = false;
-    seams.Set(SharedFacts::Instance().isPlayingCG, [&cutscene] { return cutscene; });
+    seams.Set(SharedFactsSeams::Instance().isPlayingCG, [&cutscene] { return cutscene; });
     struct Case {
         const char* what;
         std::int64_t hp;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/seam/SeamOverride.h"
 #include "host/audio/AudioMixer.h"
 #include "host/log/UserLines.h"
@@ -41,7 +41,7 @@ protected:
         seams.Set(sound.soundRoot, [this] { return soundRoot; });
         seams.Set(sound.npcSpeakerRoot, [this] { return npcRoot; });
         seams.Set(sound.sceneMusic, [this] { return music; });
-        seams.Set(SharedFacts::Instance().isPlayingCG, [this] { return cutscene; });
+        seams.Set(SharedFactsSeams::Instance().isPlayingCG, [this] { return cutscene; });
     }
     void TearDown() override { SoundUtil::ResetForTests(); }
 

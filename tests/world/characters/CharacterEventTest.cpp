@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/bus/MessagerMgr.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "host/anim/Animator.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
@@ -89,7 +89,7 @@ TEST_F(CharacterEventTest, ClipEventsReachTheActionAndTheCutsceneByName) {
         StoryEar ear;
         std::vector<std::string> paths;
         WorldSeams& world = WorldSeams::Instance();
-        seams.Set(SharedFacts::Instance().isPlayingCG, [c] { return c.cutscene; });
+        seams.Set(SharedFactsSeams::Instance().isPlayingCG, [c] { return c.cutscene; });
         seams.Set(world.playCameraPath, [&paths](const std::string& name) { paths.push_back(name); });
         int actions = 0;
         Player& player = MakePlayer(77);

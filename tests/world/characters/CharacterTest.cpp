@@ -8,7 +8,7 @@
 
 #include "base/log/DebugUtil.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/ScenePo.h"
 #include "core/records/TransmitPo.h"
@@ -308,7 +308,7 @@ TEST_F(WorldTest, VisibilityFollowsTheRendererAndIsIdempotent) {
     EXPECT_FALSE(npc.visibel);
 
     // A model arriving during a cutscene comes hidden.
-    seams.Set(SharedFacts::Instance().isPlayingCG, [] { return true; });
+    seams.Set(SharedFactsSeams::Instance().isPlayingCG, [] { return true; });
     Character& other = Make<NPC>(RoleType::NPC, {-6, 0, -6}, 8);
     auto& second = host::GameObject::Create("model2");
     auto& secondRenderer = second.AddComponent<host::SkinnedMeshRenderer>();

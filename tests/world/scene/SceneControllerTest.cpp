@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "core/bus/MessagerMgr.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/wire/ByteArray.h"
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
@@ -110,7 +110,7 @@ TEST_F(SceneControllerTest, MainUiCompleteGivesTheEntryNotificationsInOrder) {
     EXPECT_TRUE(controller.haloFlare->ActiveSelf());
 
     // Under the cutscene lock nothing follows the loaded scene.
-    seams.Set(SharedFacts::Instance().isPlayingCG, [] { return true; });
+    seams.Set(SharedFactsSeams::Instance().isPlayingCG, [] { return true; });
     facade.ClearHeard();
     controller.delayDoAction(false);
     EXPECT_EQ(Heard(), (std::vector<std::string>{"CLOSE_LOADING_SCENE_VIEW",
@@ -133,7 +133,7 @@ TEST_F(SceneControllerTest, AutomaticBattleOnEntryFollowsTheRow) {
     SceneController::changeSceneByType(1, 1001);
     SceneController& controller = MakeController();
     Enter(controller);
-    seams.Set(SharedFacts::Instance().isPlayingCG, [] { return true; });
+    seams.Set(SharedFactsSeams::Instance().isPlayingCG, [] { return true; });
     for (const Case& c : cases) {
         SceneController::curScenePo->funtionClose = c.funtionClose;
         SceneController::curScenePo->defaultAuto = c.defaultAuto;

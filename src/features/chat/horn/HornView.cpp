@@ -1,6 +1,6 @@
 #include "features/chat/horn/HornView.h"
 
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/chat/TextPic.h"
 #include "features/chat/horn/HornAnim.h"
 #include "host/log/UserLines.h"
@@ -57,7 +57,7 @@ void HornView::OnDisable() {
 void HornView::Update() {
     DeclareWidgets();
     host::RectTransform& bar = GetGameObject().GetOrAddComponent<host::RectTransform>();
-    bar.SetAnchoredPosition({0, SharedFacts::PlayingCG() ? kCutsceneY : kShownY});
+    bar.SetAnchoredPosition({0, SharedFactsSeams::PlayingCG() ? kCutsceneY : kShownY});
     if (scrolling() || listHorn.empty() || !contentMask) return;
     const auto [name, text] = listHorn.front();
     listHorn.pop_front();

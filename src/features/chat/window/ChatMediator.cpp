@@ -9,7 +9,7 @@
 #include "base/log/DebugUtil.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/ChatType.h"
 #include "core/records/IdValueVO.h"
 #include "core/records/NewItemPo.h"
@@ -290,7 +290,7 @@ void ChatMediator::OnNewChat(const ChatVO* vo) {
         if (!view->isStopAddChat) view->ScrollToBottom();
         view->KeepInRange();
     }
-    if (vo->channelId == ChatType::CHAT_TYPE_CHANNEL_TEAM && SharedFacts::HasMyTeam())
+    if (vo->channelId == ChatType::CHAT_TYPE_CHANNEL_TEAM && SharedFactsSeams::HasMyTeam())
         SendNotification(N::CHAT_ON_SCREEN_SHOW, *vo);
 }
 
@@ -367,7 +367,7 @@ void ChatMediator::sendInput() {
 
 void ChatMediator::onInputSelected() {
     if (!chatProxy) return;
-    if (SharedFacts::HasMyTeam()) {
+    if (SharedFactsSeams::HasMyTeam()) {
         chatProxy->isShowNotInTeamTips = true;
         return;
     }

@@ -1,6 +1,5 @@
 #include "features/circle/photo/TakePhotoProxy.h"
 
-#include <chrono>
 #include <random>
 #include <string>
 
@@ -25,6 +24,7 @@
 #include "host/log/UserLines.h"
 #include "host/mvc/FacadeLookup.h"
 #include "host/prefs/Prefs.h"
+#include "host/system/LocalTime.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/preview/RenderTextureKit.h"
@@ -35,8 +35,6 @@
 #include "world/scene/SceneCharacters.h"
 
 namespace {
-// Ticks at 1970-01-01: 719,162 days of 864,000,000,000 ticks.
-constexpr std::int64_t kUnixEpochTicks = 621355968000000000;
 using V = TakePhotoVisiblePlayerEnum;
 
 host::Task CaptureRoutine(std::function<void(const PhotoTexture&)> done) {
@@ -335,17 +333,11 @@ void TakePhotoProxy::TakePic(std::function<void(const PhotoTexture&)> OnComplete
     kit->StartCoroutine(CaptureRoutine(std::move(OnComplete)));
 }
 
-std::int64_t TakePhotoProxy::TicksOf(std::int64_t unixNanoseconds) {
-    return kUnixEpochTicks + unixNanoseconds / 100;
-}
-
 std::filesystem::path TakePhotoProxy::SavePhotoInLocalDisk(const PhotoTexture& txt2d) {
     if (!txt2d) return {};
-    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    // Named by the local time's ticks, as the gallery of the phone sorts them.
     const std::filesystem::path path =
-        host::Pictures::Folder() / (std::to_string(TicksOf(static_cast<std::int64_t>(now))) + ".png");
+        host::Pictures::Folder() / (std::to_string(host::LocalTime::Ticks()) + ".png");
     std::string error;
     if (!host::Capture::WritePng(*txt2d, path, error)) {
         // A picture that is not in the gallery is not reported as saved.

@@ -105,15 +105,12 @@ public:
     // next, on the shared routine host. Without that host (before its first frame) nothing is
     // captured, logged.
     void TakePic(std::function<void(const PhotoTexture&)> OnComplete);
-    // Writes the picture as PNG into the gallery folder under the current time in ticks, asks for
+    // Writes the picture as PNG into the gallery folder under the current local time in ticks, asks for
     // a media scan of it and tips "保存成功"; a failed write is only logged. The path, or empty.
     std::filesystem::path SavePhotoInLocalDisk(const PhotoTexture& txt2d);
     // Raises "SHARE_CIRCLE" with the picture.
     void SharePhoto2Cirle(const PhotoTexture& txt2d);
     std::string GetUrlServerPath() const;
-
-    // The platform's ticks (100 ns since the year 1) of a Unix time in nanoseconds.
-    static std::int64_t TicksOf(std::int64_t unixNanoseconds);
 
     // The nine keys with their defaults, in the settings screen's order.
     struct SettingKey {

@@ -32,25 +32,10 @@ std::size_t CodePoints(const std::string& text) {
     return count;
 }
 
-// Days from 0001-01-01 of the proleptic Gregorian calendar.
-std::int64_t DaysSinceYearOne(std::int64_t y, std::int64_t m, std::int64_t d) {
-    // Howard Hinnant's days_from_civil, shifted from 1970-01-01.
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468 + 719162;
-}
-
 }  // namespace
 
 std::uint32_t CircleTipsView::TickSeed() {
-    const host::LocalTimeReading now = host::LocalTime::Now();
-    const std::int64_t days = DaysSinceYearOne(now.year, now.month, now.day);
-    const std::int64_t ms = ((days * 24 + now.hour) * 60 + now.minute) * 60000 +
-                            std::int64_t{now.second} * 1000 + now.millisecond;
-    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms) * 10000u);
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(host::LocalTime::Ticks()));
 }
 
 CircleTipsView& CircleTipsView::Create(host::GameObject& container) {

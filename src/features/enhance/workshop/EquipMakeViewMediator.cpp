@@ -7,7 +7,7 @@
 #include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/OpenSystemPo.h"
 #include "features/enhance/EnhanceBodies.h"
 #include "features/items/model/ItemProxy.h"
@@ -91,7 +91,7 @@ void EquipMakeViewMediator::OnOpen(const host::Notification& notification) {
 }
 
 void EquipMakeViewMediator::ShowView(int tab) {
-    if (!SharedFacts::SystemOpen(kWorkshopSystem)) {
+    if (!SharedFactsSeams::SystemOpen(kWorkshopSystem)) {
         PopTips::ShowPopTips(LocalizationText::GetText("EQUIPMAKE_DES01"));
         return;
     }
@@ -122,7 +122,7 @@ void EquipMakeViewMediator::OnViewReady(EquipMakeView& view, int tab) {
     for (int i = 1; i <= 2; ++i) {
         const std::string path = std::string("Tab/TabParentNode/Tab_") + kTabs[i].image;
         if (host::GameObject* object = menu.FindChild(path))
-            object->SetActive(SharedFacts::SystemOpen(kTabs[i].system));
+            object->SetActive(SharedFactsSeams::SystemOpen(kTabs[i].system));
     }
     setTabActive();
     RefreshRedPoint();

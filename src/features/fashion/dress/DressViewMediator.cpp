@@ -12,6 +12,7 @@
 #include "core/data/StaticDataManager.h"
 #include "core/records/OpenSystemPo.h"
 #include "core/records/TreasurePointPo.h"
+#include "features/fashion/dress/DressItemView.h"
 #include "features/fashion/dress/DressUnlockPanel.h"
 #include "features/fashion/model/DressViewProxy.h"
 #include "features/team/model/TeamProxy.h"
@@ -431,6 +432,7 @@ void DressViewMediator::generateItemByType(DressType type) {
             ShowChild(cell, "select", false);
             const bool unlocked = AnyUnlocked(list);
             ShowChild(cell, "lock", !unlocked);
+            cell.GetOrAddComponent<DressItemView>().Set(cell, list, type, first);
             if (auto* button = cell.GetComponent<host::Button>()) {
                 const std::vector<DressVOPtr> members = list;
                 const host::Handle<host::GameObject> at(&cell);

@@ -10,7 +10,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/constants/OpenSystemType.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/model/DataModelManager.h"
 #include "core/records/OpenSystemPo.h"
 #include "features/items/bag/BagPackView.h"
@@ -196,8 +196,8 @@ void BagPackMediator::createTab() {
         if (!host::Resources::Instance().LoadTemplate(UIType::BagPackView)) StandTabsAtTheLeft(*data);
     }
     CommonWidget::SetOpenOrClose(cwd.get(), 1,
-                                 SharedFacts::SystemOpen(OpenSystemType::OPEN_SYSTEM_WAREHOUSE));
-    const bool stoveOpen = SharedFacts::SystemOpen(OpenSystemType::OPEN_SYSTEM_STOVE);
+                                 SharedFactsSeams::SystemOpen(OpenSystemType::OPEN_SYSTEM_WAREHOUSE));
+    const bool stoveOpen = SharedFactsSeams::SystemOpen(OpenSystemType::OPEN_SYSTEM_STOVE);
     CommonWidget::SetOpenOrClose(cwd.get(), 2, stoveOpen);
     if (stoveOpen) CommonWidget::ShowRedPoint(cwd.get(), 2, StoveProxy::AnyRedPoint());
 }

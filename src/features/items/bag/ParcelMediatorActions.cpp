@@ -14,7 +14,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/CommonEnum.h"
 #include "core/records/NewItemPo.h"
 #include "core/records/SchoolPo.h"
@@ -231,13 +231,13 @@ void ParcelMediator::BtnUserOnClick() {
     const std::int32_t level = role ? role->roleBaseInfo().level : 0;
     switch (static_cast<Sub>(po->subType)) {
         case Sub::StrengtheningStone:
-            if (!SharedFacts::SystemOpen(kSystemRolePowerUp)) return LocalTip(kClosedTip);
+            if (!SharedFactsSeams::SystemOpen(kSystemRolePowerUp)) return LocalTip(kClosedTip);
             NotifyFacade(N::ROLE_ATTRIBUTE_TAB_SHOW, kRoleTabStrengthen);
             return;
         case Sub::Bloodreturningdrugs:
         case Sub::Bloodpoolmedicine:
             // A medicine goes into the medicine slots; it is not used from the bag.
-            if (!SharedFacts::SystemOpen(kSystemMedicine)) return LocalTip(kClosedTip);
+            if (!SharedFactsSeams::SystemOpen(kSystemMedicine)) return LocalTip(kClosedTip);
             host::UserLines::Say("bag: the medicine slots for cell " + Cell(itemVo));
             NotifyFacade(N::ROLE_ATTRIBUTE_TAB_SHOW, kRoleTabMedicine);
             return;

@@ -7,7 +7,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/model/DataModelManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
@@ -77,7 +77,7 @@ bool MedicamentProxy::isOnlyOneHPPoint() const {
     return total == 1;
 }
 
-bool MedicamentProxy::ifOpen() { return SharedFacts::SystemOpen(kMedicineSystem); }
+bool MedicamentProxy::ifOpen() { return SharedFactsSeams::SystemOpen(kMedicineSystem); }
 
 void MedicamentProxy::OnDrugOpen(std::int32_t slot1, std::int32_t slot2, std::int32_t slot3, std::int32_t hp,
                                  std::map<std::int32_t, std::int32_t> counts) {

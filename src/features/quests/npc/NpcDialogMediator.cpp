@@ -212,13 +212,14 @@ void NpcDialogMediator::OnOpenByNpc(const OpenNpcDialogVO& npc) {
     } else {
         // An NPC without idle lines speaks the hearsay that points to it, unless a rumour task
         // sends the player elsewhere.
+        // Only the first rumour task held names the NPC it sends the player to.
         if (NewTaskProxy* tasks = NewTaskProxy::Current()) {
-            for (IQuestTask* task : tasks->GetRumorTasks()) {
-                const NewTaskPo* po = task->GetNewTaskPo();
-                if (po && po->endNpcId != npc.NpcId) {
-                    PopTips::ShowPopTips(LocalizationText::GetText("rumoralert"));
-                    return;
-                }
+            const std::vector<IQuestTask*> rumours = tasks->GetRumorTasks();
+            const NewTaskPo* first =
+                rumours.empty() || !rumours.front() ? nullptr : rumours.front()->GetNewTaskPo();
+            if (first && first->endNpcId != npc.NpcId) {
+                PopTips::ShowPopTips(LocalizationText::GetText("rumoralert"));
+                return;
             }
         }
         const RumorProxy* rumors = RumorProxy::Current();
@@ -425,6 +426,8 @@ void NpcDialogMediator::ClosePanel() {
         SendNotification(N::UI_TIMECOUNT_SHOW_OR_HIDE, true);
         SendNotification(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, true);
     }
+    // A rewarded race shows its finish panel once its last talk is over.
+    ParkourNpcMenus::DialogClosed();
     SendNotification(N::NPCDIALOGPANEL_STATE, false);
     SendNotification(N::SHOW_NAVIGATION, std::string(kNavigationKey));
     StopAutoAdvance();
@@ -446,6 +449,4 @@ void NpcDialogMediator::ClosePanel() {
     CharacterMgr::getInstance().setRolesVisibel(true, kNpcRoleType);
     if (host::Camera* current = camera ? camera->getCurCamera() : nullptr) current->cullingMask |= kLayer11;
     IsTaskDialog = false;
-    // A rewarded race shows its finish panel once its last talk is over.
-    ParkourNpcMenus::DialogClosed();
 }

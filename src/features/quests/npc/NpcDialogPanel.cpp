@@ -4,6 +4,7 @@
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
+#include "features/quests/TaskSeams.h"
 #include "features/quests/npc/ActivityMenuItem.h"
 #include "features/quests/npc/NpcDialogShowImpl.h"
 #include "host/scene/GameObject.h"
@@ -77,5 +78,6 @@ host::Task NpcDialogPanel::RepeatClosingFun() {
              {N::EQUIPMENT_LIST_CLOSE, N::CLOSE_TASKFINISHPANEL, N::CLOSE_BAGPOPUP, N::HIDE_QUICK_BUY_VIEW,
               N::CLOSE_EXCHANGECURRENCY, N::HIDE_GET_WAY_VIEW, N::BUFF_LIST_VIEW_CLOSE})
             NotifyFacade(name);
+        TaskSeams::Instance().hideItemTip();
     }
 }

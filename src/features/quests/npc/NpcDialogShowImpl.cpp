@@ -12,6 +12,7 @@
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/ShaderLibrary.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RichText.h"
@@ -95,6 +96,12 @@ void NpcDialogShowImpl::SetData(const NewLinesPo& po, const NewTaskPo* taskPo) {
         info->text = text;
         host::UserLines::Say("npc dialog: UI/NpcDialog/NpcDialogPanel " + speaker + ": " +
                              host::RichText(text, info->fontSize, 0).PlainText());
+    }
+    // The portrait's shader is found again by its name: a shader the content does not have
+    // leaves the picture without one.
+    if (host::RawImage* picture = m_RawImage.Get()) {
+        host::Material& material = picture->material;
+        material.shader = host::ShaderLibrary::Find(material.shader) ? material.shader : std::string();
     }
 }
 

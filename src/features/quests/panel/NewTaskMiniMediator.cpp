@@ -8,7 +8,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/records/ChatType.h"
@@ -198,7 +198,7 @@ void NewTaskMiniMediator::UpdateTriggerTaskInfos() {
         said += (said.empty() ? "" : ", ") + po->name + " (" + task->GetRenderGoName() + ")";
     }
     if (records.empty() && view->m_TaskMode == TaskMode::Exploration &&
-        SharedFacts::SystemOpen(kRumorSystem)) {
+        SharedFactsSeams::SystemOpen(kRumorSystem)) {
         SimulationTaskVO& rumor = Message::TaskMessage::CreateSimulationRumorTask();
         records.push_back(std::make_shared<TaskListEntry>(rumor.GetID(), rumor.GetRenderCacheVars(),
                                                           rumor.GetRenderGoName()));
@@ -267,7 +267,7 @@ void NewTaskMiniMediator::GainOneNewTask(std::int32_t taskID) {
 }
 
 host::Task NewTaskMiniMediator::StartTaskLater(std::int32_t taskId) {
-    while (SharedFacts::PlayingCG()) {
+    while (SharedFactsSeams::PlayingCG()) {
         NewTaskMiniMediator* self = Live();
         if (self && self->m_NewTaskProxy && AutoExecuting(taskId) &&
             !Stacked(self->m_NewTaskProxy->StackNewTaskAutoExecInterruptByStory, taskId))

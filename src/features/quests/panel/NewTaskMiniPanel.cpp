@@ -6,7 +6,7 @@
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/quests/panel/MainLineTaskProcess.h"
 #include "features/quests/panel/MultiNewTaskItems.h"
 #include "host/anim/Animator.h"
@@ -42,7 +42,7 @@ void NewTaskContentMini::Awake() {
 host::GameObject* NewTaskContentMini::MainLine() const { return GetGameObject().FindChild("m_MainLine"); }
 
 void NewTaskContentMini::UpdateSystemOpen() {
-    if (host::GameObject* bar = MainLine()) bar->SetActive(SharedFacts::SystemOpen(kTovanSystem));
+    if (host::GameObject* bar = MainLine()) bar->SetActive(SharedFactsSeams::SystemOpen(kTovanSystem));
 }
 
 void NewTaskMiniPanel::DeclareWidgets() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "ui/widget/CommonWidget.h"
@@ -65,5 +65,5 @@ void CommerceTotalView::Start() {
     DeclaredView::Start();
     for (std::size_t i = 0; i < GoTabBtns.size() && i < std::size(kTabFeatures); ++i)
         if (host::GameObject* tab = GoTabBtns[i].Get())
-            tab->SetActive(SharedFacts::SystemOpen(kTabFeatures[i]));
+            tab->SetActive(SharedFactsSeams::SystemOpen(kTabFeatures[i]));
 }

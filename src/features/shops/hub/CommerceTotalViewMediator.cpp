@@ -4,7 +4,7 @@
 
 #include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/shops/ShopsSeams.h"
 #include "features/shops/StoreProxy.h"
 #include "features/shops/hub/CommerceTotalView.h"
@@ -77,7 +77,7 @@ CommerceTotalView* CommerceTotalViewMediator::mCommerceTotalView() const { retur
 
 bool CommerceTotalViewMediator::PageOpen(std::int32_t page) {
     if (!ValidPage(page)) return false;
-    if (SharedFacts::SystemOpen(kPages[page].feature)) return true;
+    if (SharedFactsSeams::SystemOpen(kPages[page].feature)) return true;
     PopTips::ShowPopTips(LocalizationText::GetText(kPages[page].closedTip));
     return false;
 }
@@ -128,7 +128,7 @@ void CommerceTotalViewMediator::Loaded(BaseUIView& shown) {
     const auto& tabs = view.cwd->m_tabObjList;
     for (std::size_t k = 0; k < tabs.size() && k < CommerceTotalView::kPages; ++k)
         if (host::GameObject* tab = tabs[k].Get(); tab && kTabFeatures[k] > 0)
-            tab->SetActive(SharedFacts::SystemOpen(kTabFeatures[k]));
+            tab->SetActive(SharedFactsSeams::SystemOpen(kTabFeatures[k]));
     if (curIndex != 0) {
         if (ValidPage(curIndex)) CommonWidget::SetSelectedByIndex(view.cwd.get(), curIndex, true);
     } else {

@@ -9,7 +9,7 @@
 
 #include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/model/DataModelManager.h"
 #include "features/shops/market/ShelvesView.h"
 #include "features/shops/market/StallProxy.h"
@@ -109,7 +109,7 @@ void StallMediator::OnSearchType(const std::vector<std::int32_t>& filter) {
 }
 
 void StallMediator::Open(Opening how) {
-    if (!SharedFacts::SystemOpen(kStallSystem)) {
+    if (!SharedFactsSeams::SystemOpen(kStallSystem)) {
         PopTips::ShowPopTips("摆摊功能未开启！");
         return;
     }

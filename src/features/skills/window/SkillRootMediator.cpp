@@ -13,7 +13,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/constants/OpenSystemType.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/NewItemPo.h"
 #include "core/records/NewLvConfigPo.h"
 #include "core/records/NewSkillPo.h"
@@ -132,7 +132,7 @@ void SkillRootMediator::OnShow(const host::Notification& n) {
     }
     const std::int32_t code = body && !body->empty() ? (*body)[0] : 0;
     if (body && (code == 3 || code == 8) &&
-        !SharedFacts::SystemOpen(OpenSystemType::OPEN_SYSTEM_SKILL_LIFE_SKILL)) {
+        !SharedFactsSeams::SystemOpen(OpenSystemType::OPEN_SYSTEM_SKILL_LIFE_SKILL)) {
         PopTips::ShowPopTips("生活技能功能未开启！");
         return;
     }

@@ -5,12 +5,12 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/constants/OpenSystemType.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/skills/SkillProxy.h"
 #include "features/skills/window/CombatSkillsView.h"
 #include "features/skills/window/SkillGenrePage.h"
-#include "features/skills/window/life/LifeSkillsView.h"
 #include "features/skills/window/SkillPracticePage.h"
+#include "features/skills/window/life/LifeSkillsView.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/widget/CommonWidget.h"
@@ -88,9 +88,9 @@ void SkillRootView::OnEnable() {
     BaseUIView::OnEnable();
     if (!cwd) return;
     CommonWidget::SetOpenOrClose(cwd.get(), 2,
-                                 SharedFacts::SystemOpen(OpenSystemType::OPEN_SYSTEM_SKILL_LIFE_SKILL));
+                                 SharedFactsSeams::SystemOpen(OpenSystemType::OPEN_SYSTEM_SKILL_LIFE_SKILL));
     CommonWidget::SetOpenOrClose(cwd.get(), 3,
-                                 SharedFacts::SystemOpen(OpenSystemType::OPEN_SYSTEM_SKILL_TRAIN));
+                                 SharedFactsSeams::SystemOpen(OpenSystemType::OPEN_SYSTEM_SKILL_TRAIN));
     CommonWidget::SetSelectedByIndex(cwd.get(), selectIndex, true);
     skills_.Reset();
     redPointsBar_ = nullptr;

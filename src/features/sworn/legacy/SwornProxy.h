@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "features/friends/friend/FriendVO.h"
+#include "features/sworn/legacy/SwornRoleTable.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/mvc/Proxy.h"
 
@@ -30,12 +31,7 @@ public:
         std::vector<std::pair<std::int64_t, std::int32_t>> List_RoleID_Index;
         bool isCaptain(std::int64_t roleid) const;
     };
-    struct SwornRoleData {
-        std::int64_t roleid = 0;
-        std::string name;
-        std::int32_t clan = 0;
-        std::int32_t lv = 0;
-    };
+    using SwornRoleData = ::SwornRoleData;
 
     SwornProxy();
     static SwornProxy* Current();
@@ -46,7 +42,7 @@ public:
     std::vector<std::int64_t> List_RoleID_Temp;
     std::vector<std::int64_t> List_RoleID_Temp_Up;
     std::map<std::int64_t, std::int32_t> Dic_RoleID_Vote;
-    std::map<std::int64_t, SwornRoleData> Dic_RoleID_SwornRoleData;
+    SwornRoleTable Dic_RoleID_SwornRoleData;
     std::map<std::int32_t, SwornData> Dic_GroupID_SwornData;
     bool IsFriendlyVo = false;
 
@@ -81,7 +77,5 @@ public:
     static std::string GetNameByRoleIDAndIndex(std::int64_t roleid, int index);
 
 private:
-    void AddDic_RoleID_SwornRoleData(const SwornRoleData& data) {
-        Dic_RoleID_SwornRoleData[data.roleid] = data;
-    }
+    void AddDic_RoleID_SwornRoleData(const SwornRoleData& data) { Dic_RoleID_SwornRoleData.Add(data); }
 };

@@ -6,7 +6,7 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/model/DataModelManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
@@ -159,7 +159,7 @@ bool NewSwornProxy::IsFixNameOK(std::string_view prefix, std::string_view suffix
 bool NewSwornProxy::IsSameCamp() const {
     const TeamProxy::Team* team = MyTeam();
     if (!team) return false;
-    const std::int32_t camp = SharedFacts::Instance().localCamp();
+    const std::int32_t camp = SharedFactsSeams::Instance().localCamp();
     const std::int64_t self = NewSwornSVO::SelfId();
     for (const auto& member : (*team)->Members) {
         if (!member || member->RoleID == self) continue;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "combat/CombatSeams.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/chat/ChatSeams.h"
 #include "features/team/model/TeamProxy.h"
 #include "util/kit/KitLiteSeams.h"
@@ -73,7 +73,7 @@ const TeamSVO* MyGroup() {
 }
 
 void InstallSharedFacts() {
-    SharedFacts& facts = SharedFacts::Instance();
+    SharedFactsSeams& facts = SharedFactsSeams::Instance();
     facts.myTeamId = []() -> std::optional<std::int64_t> {
         const TeamSVO* team = MyTeam();
         if (!team) return std::nullopt;

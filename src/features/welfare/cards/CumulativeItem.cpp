@@ -27,7 +27,8 @@ void CumulativeItem::UpdateItem(const firstRechargeVO& vo) {
     const FirstChargeRewardPo* row = StaticDataManager::Instance().GetStaticData<FirstChargeRewardPo>(vo.id);
     rechargeText->text =
         "充值满\n" + Util_ZAD::SetStringColor(std::to_string(row ? row->capital : 0), "ffffff") + "元";
-    RewardCells::Fill(*rewardParent, RewardCells::Parse(row ? row->reward : std::string()), item, kCellScale);
+    RewardCells::Fill(*rewardParent, RewardCells::Parse(row ? row->reward : std::string()), item, kCellScale,
+                      RewardCells::TipLayer::AboveWindow);
     notSuc->SetActive(vo.sec < 0);
     received->SetActive(vo.sec > 0);
     canReward->GetGameObject().SetActive(vo.sec == 0);

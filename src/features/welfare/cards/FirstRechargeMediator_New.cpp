@@ -256,7 +256,8 @@ void FirstRechargeMediator_New::ShowDay(std::int32_t day) {
             Place(picture->GetGameObject(), at);
         }
     }
-    RewardCells::Fill(*view->itemlist, RewardCells::Parse(row->reward));
+    RewardCells::Fill(*view->itemlist, RewardCells::Parse(row->reward), nullptr, 1,
+                      RewardCells::TipLayer::AboveWindow);
     if (proxy->payAddMoney > 0) {
         if (record->sec > 0) {
             Shown(view->hasGet, true);

@@ -2,12 +2,11 @@
 
 #include <charconv>
 
+#include "features/items/widgets/ItemCellView.h"
 #include "host/log/Log.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Template.h"
-#include "role/RoleSeams.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "util/string/StringUtil.h"
 
@@ -42,7 +41,7 @@ std::vector<Entry> Parse(const std::string& reward) {
 }
 
 void Fill(host::GameObject& parent, const std::vector<Entry>& entries, const host::GameObject* cellTemplate,
-          float scale) {
+          float scale, TipLayer tipLayer) {
     while (parent.ChildCount() < entries.size()) {
         host::GameObject& cell = cellTemplate ? host::GameObject::Instantiate(*cellTemplate, &parent)
                                               : host::GameObject::Create("item", &parent);
@@ -55,15 +54,19 @@ void Fill(host::GameObject& parent, const std::vector<Entry>& entries, const hos
             cell.SetActive(false);
             continue;
         }
-        RoleSeams::Instance().UpdateItemCellView2(cell, entries[k].itemId, entries[k].count, false);
-        // The cell's own tap opens the item's tip on the overlay; the overlay then sorts above the
-        // first-recharge window.
-        PointerClickListener::Get(cell).onClick = [](host::GameObject*) {
-            if (host::Canvas* overlay = UIManager::GetCanvasLayer(CanvasLayerOption::Overlay)) {
-                overlay->overrideSorting = true;
-                overlay->sortingOrder = kTipSortingOrder;
-            }
-        };
+        ItemCellView& view = cell.GetOrAddComponent<ItemCellView>();
+        view.UpdateItemCellView2(entries[k].itemId, entries[k].count, false);
+        // The cell's own tap opens the item's tip on the overlay; lifted, the overlay then sorts
+        // above the window the cells belong to.
+        if (tipLayer == TipLayer::AboveWindow)
+            view.SetOnClickAction2([] {
+                if (host::Canvas* overlay = UIManager::GetCanvasLayer(CanvasLayerOption::Overlay)) {
+                    overlay->overrideSorting = true;
+                    overlay->sortingOrder = kTipSortingOrder;
+                }
+            });
+        else
+            view.SetOnClickAction2(nullptr);
         cell.SetActive(true);
     }
 }

@@ -93,8 +93,8 @@ void Panel_RechargeMediator::UpdateUI() {
     view->GO_Template->SetActive(false);
 }
 
-// The card's days come with the card state of the month-card model, which this page does not read
-// yet: until it does, no card shows its days.
+// The days left of a card on sale, from the card state of the month-card model; none when that
+// model is absent or the card is not running.
 std::optional<std::int32_t> Panel_RechargeMediator::DaysLeft(const RechargePo& po) {
     const MonthCardProxy* cards = MonthCardProxy::Current();
     if (!cards) return std::nullopt;

@@ -4,7 +4,7 @@
 
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/welfare/WelfareProxy.h"
 #include "features/welfare/window/WelfareBtn.h"
 #include "features/welfare/window/WelfareView.h"
@@ -197,7 +197,7 @@ void WelfareMediator::SelectedPanel(int tab) {
         if (tab == kLoginRewardTab && WFProxy) WFProxy->saveLoginRewawrdViewed();
         if (TabScreen(tab)) {
             Raise(tab);
-        } else if (tab == kLevelFundTab && !SharedFacts::SystemOpen(kLevelFundSystem)) {
+        } else if (tab == kLevelFundTab && !SharedFactsSeams::SystemOpen(kLevelFundSystem)) {
             PopTips::ShowPopTips("功能暂未开启");
         } else {
             Load(tab);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/IdValueVO.h"
 #include "features/chat/TextPic.h"
 #include "features/chat/broadcast/SystemBroadcastView.h"
@@ -146,7 +146,7 @@ TEST_F(BannersTest, ANoticeGoesAheadOfWaitingLinesAndTheBarHidesWhenIdle) {
 
 TEST_F(BannersTest, TheBarStandsOffScreenDuringACutsceneAndKeepsScrolling) {
     bool playing = false;
-    seams.Set(SharedFacts::Instance().isPlayingCG, [&] { return playing; });
+    seams.Set(SharedFactsSeams::Instance().isPlayingCG, [&] { return playing; });
     Horn("甲", "line");
     ASSERT_TRUE(FramesUntil([&] { return Scrolling() == "line"; }));
     const auto y = [&] {

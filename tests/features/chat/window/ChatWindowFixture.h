@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/chat/ChatProxy.h"
 #include "features/chat/RegisterChatClasses.h"
 #include "features/chat/window/ChatExtendedMediator.h"

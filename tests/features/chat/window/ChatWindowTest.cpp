@@ -261,7 +261,7 @@ TEST_F(ChatWindowTest, WorldOffStoresOneAndTheHudBarDropsWorldLinesWhileTheWindo
 TEST_F(ChatWindowTest, FortyTeamLinesFloatThirtyOneAtOnceAndTheRestAsItemsLeave) {
     host::GameObject::Create("SceneController").AddComponent<SceneController>();
     SettingProxy::Current()->SetbBulletScreen_Team(true);
-    seams.Set(SharedFacts::Instance().myTeamId, []() -> std::optional<std::int64_t> { return 77; });
+    seams.Set(SharedFactsSeams::Instance().myTeamId, []() -> std::optional<std::int64_t> { return 77; });
     for (int i = 0; i < 40; ++i) Receive(1012, "队伍" + std::to_string(i));
     EXPECT_EQ(BodiesOf<ChatVO>(N::CHAT_ON_SCREEN_SHOW).size(), 40u) << "the window forwards closed";
     auto* mediator = facade->RetrieveMediator<ChatOnScreenMediator>(ChatOnScreenMediator::NAME);

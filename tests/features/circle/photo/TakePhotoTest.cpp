@@ -8,6 +8,7 @@
 #include "features/circle/CircleFixture.h"
 #include "host/capture/Capture.h"
 #include "host/capture/Pictures.h"
+#include "host/system/LocalTime.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -29,6 +30,7 @@ protected:
     void TearDown() override {
         capture.reset();
         host::Pictures::SetFolder({});
+        host::LocalTime::SetForTests(std::nullopt);
         test::RemoveTree(folder_);
         CircleTest::TearDown();
     }
@@ -46,12 +48,16 @@ TEST_F(TakePhotoTest, WithoutThePhotoFeatureNoModeTakesAPicture) {
 
 TEST_F(TakePhotoTest, SavingWritesAPngNamedByTicksAndTipsOnlyThen) {
     host::Pictures::SetFolder(folder_ / "DCIM");
+    // 2027-01-02 10:00 in Beijing, 7 ticks past the millisecond: named by the local wall time.
+    host::LocalTimeReading now{2027, 1, 2, 10, 0, 0, 0, 8 * 3600};
+    now.subMillisecondTicks = 7;
+    host::LocalTime::SetForTests(now);
     auto photo = std::make_shared<const host::Picture>(host::Picture{2, 1, {255, 0, 0, 0, 0, 255}});
     const std::filesystem::path path = proxy->SavePhotoInLocalDisk(photo);
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.parent_path(), folder_ / "DCIM") << "the missing folder is made";
     EXPECT_EQ(path.extension(), ".png");
-    EXPECT_GT(std::stoll(path.stem().string()), TakePhotoProxy::TicksOf(0));
+    EXPECT_EQ(path.filename(), "639344808000000007.png");
     const auto back = host::Capture::ReadPng(path);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->rgb, photo->rgb);
@@ -63,11 +69,6 @@ TEST_F(TakePhotoTest, SavingWritesAPngNamedByTicksAndTipsOnlyThen) {
     EXPECT_TRUE(proxy->SavePhotoInLocalDisk(photo).empty());
     EXPECT_EQ(Tips(), std::vector<std::string>{"保存成功"}) << "no second tip";
     EXPECT_TRUE(proxy->SavePhotoInLocalDisk(nullptr).empty());
-}
-
-TEST_F(TakePhotoTest, TicksCountFromTheYearOne) {
-    EXPECT_EQ(TakePhotoProxy::TicksOf(0), 621355968000000000);
-    EXPECT_EQ(TakePhotoProxy::TicksOf(1'000'000'000), 621355968010000000);
 }
 
 TEST_F(TakePhotoTest, SharingRaisesTheCircleShareWithThePicture) {

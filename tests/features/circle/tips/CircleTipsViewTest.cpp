@@ -31,8 +31,8 @@ protected:
         host::TweenManager::ResetForTests();
         TestReset::All();
     }
-    // The local clock at 2027-01-02 10:00:00 and that many milliseconds.
-    static void Tick(int ms) {
+    // The local clock at 2027-01-02 10:00:00 and that many milliseconds and 100-ns ticks.
+    static void Tick(int ms, int ticks = 0) {
         host::LocalTimeReading now;
         now.year = 2027;
         now.month = 1;
@@ -40,6 +40,7 @@ protected:
         now.hour = 10;
         now.second = ms / 1000;
         now.millisecond = ms % 1000;
+        now.subMillisecondTicks = ticks;
         host::LocalTime::SetForTests(now);
     }
     void Frames(double seconds, double step = 0.05) {
@@ -100,10 +101,11 @@ TEST_F(CircleTipsViewTest, TwoBubblesOfOneTickLookAndMoveAlike) {
     EXPECT_EQ(a.GetGameObject().GetComponent<host::Rigidbody2D>()->PendingForce(),
               b.GetGameObject().GetComponent<host::Rigidbody2D>()->PendingForce());
     EXPECT_EQ(a.m_text->text, "侠士");
-    // The next millisecond is another tick.
-    Tick(1);
+    // The next 100 ns are another tick, and the seed is the low half of the tick count.
+    Tick(0, 7);
     b.ResetValue("琴师");
     EXPECT_NE(a.LastDraws().seed, b.LastDraws().seed);
+    EXPECT_EQ(b.LastDraws().seed, 701796359u) << "639344808000000007 ticks";
 }
 
 TEST_F(CircleTipsViewTest, AShortTagIsSmallAtOnceALongerOnePulsesFourTimes) {

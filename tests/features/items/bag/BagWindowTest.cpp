@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/ItemVO.h"
 #include "features/items/bag/BagPackMediator.h"
 #include "features/items/bag/BagPackView.h"
@@ -127,7 +127,7 @@ protected:
 
 TEST_F(BagWindowTest, TheHudsButtonOpensTheWindowAndTheBagTabAnnouncesItsPageAndTheGuideOnce) {
     std::vector<std::int32_t> asked;
-    seams.Set(SharedFacts::Instance().isSystemOpen, [&](std::int32_t id) {
+    seams.Set(SharedFactsSeams::Instance().isSystemOpen, [&](std::int32_t id) {
         asked.push_back(id);
         return id == 5281;
     });

@@ -14,7 +14,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/records/ItemVO.h"
 #include "core/records/NewItemPo.h"
 #include "core/records/UserItemVo.h"
@@ -376,7 +376,7 @@ TEST_F(BagActionsTest, TheUseButtonByKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::int32_t> open = c.open;
-        seams.Set(SharedFacts::Instance().isSystemOpen,
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen,
                   [open](std::int32_t id) { return std::find(open.begin(), open.end(), id) != open.end(); });
         const bool room = c.companionRoom;
         seams.Set(ItemSeams::Instance().IsUseTovanItem, [room] { return room; });
@@ -410,9 +410,9 @@ TEST_F(BagActionsTest, TheComprehensionPathsEndDrawsTheUiAgainAndUsesItsItemWith
     EXPECT_EQ(camera->cullingMask, 0u);
     EXPECT_FALSE(Body(N::SEND_USER_ITEM));
     Say(N::KNIGHTISLAND_CANWU_FINISHCAMEARPATH, std::vector<std::int32_t>{kCompanion, 7});
-    // Exactly the effect layer, where the project names one, and layer 5.
-    const int effect = host::Layers::NameToLayer("UI_Effect");
-    EXPECT_EQ(camera->cullingMask, (effect >= 0 ? 1u << effect : 0u) | (1u << 5));
+    // Exactly the screens' effect layer and layer 5.
+    ASSERT_EQ(host::Layers::NameToLayer("UI_Effect"), 12);
+    EXPECT_EQ(camera->cullingMask, (1u << 12) | (1u << 5));
     const auto use = Body(N::SEND_USER_ITEM);
     ASSERT_TRUE(use);
     const auto& record = std::any_cast<const UserItemVo&>(*use);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "core/records/ItemVO.h"
@@ -48,7 +48,7 @@ protected:
                                      row(200023, "九转丹", 1, 7) + row(200031, "血池丹", 1, 8) +
                                      row(200011, "金创药", 1, 11)},
                      {"SystemParam", R"(<R id="330" param="0.5"/>)"}});
-        seams.Set(SharedFacts::Instance().isSystemOpen,
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen,
                   [](int id) { return id == MedicamentProxy::kMedicineSystem; });
         MakeFacade(
             [](login_test::ScreensFacade& f) {

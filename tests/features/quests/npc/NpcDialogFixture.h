@@ -45,7 +45,8 @@ protected:
             },
             [](login_test::ScreensFacade& f) { f.RegisterMediator(std::make_unique<NpcDialogMediator>()); },
             {N::CLOSE_NPCDIALOGPANEL, N::OPEN_NPCDIALOGPANEL_STATE, N::NPCDIALOGPANEL_STATE,
-             N::DRAGON_OPEN_INFO_UI, N::DRAGON_OPEN_ANIMATION_UI, N::CMD_FRIENDLY_SEARCH});
+             N::DRAGON_OPEN_INFO_UI, N::DRAGON_OPEN_ANIMATION_UI, N::CMD_FRIENDLY_SEARCH,
+             N::PARKOUR_OPEN_OR_CLOSE});
         Role("侠客", 1, 30);
         NewTaskFinishCondi::Reset();
     }
@@ -106,7 +107,9 @@ protected:
         R"(<R id="30007" name="无话人" function="13" idleText="39999"/>)"
         R"(<R id="30008" name="无事人" function="0" idleText="30002"/>)"
         R"(<R id="30009" name="未知人" function="8" idleText="30002"/>)"
-        R"(<R id="30010" name="赛跑人" function="17" idleText="30002"/>)";
+        R"(<R id="30010" name="赛跑人" function="17" idleText="30002"/>)"
+        R"(<R id="30011" name="说书人" function="0" idleText="0"/>)"
+        R"(<R id="30012" name="茶客" function="0" idleText="0"/>)";
     static constexpr const char* kLines =
         R"(<R id="1" eventId="30001" npcIcon="30001" npcName="师门使者" textOrder="2" lines="第二句" voice=""/>)"
         R"(<R id="2" eventId="30001" npcIcon="30001" npcName="师门使者" textOrder="1" lines="$NAME，侠客当自强。" voice="npc_01"/>)"
@@ -122,14 +125,17 @@ protected:
         R"(<R id="12" eventId="30005" npcIcon="30001" npcName="师门使者" textOrder="3" lines="乙三" voice=""/>)";
     // Every row names the same columns, as the tables do.
     // 30101 a plain task of type 2, 30102 listed in 458 (no skip), 30103 of type 5 (listed in 328),
-    // 30104 a choice task, 30105 another plain one; 10020 the sect errand the realm gives.
+    // 30104 a choice task, 30105 another plain one; 10020 the sect errand the realm gives; 30121
+    // and 30122 rumour tasks that end at the hearsay NPCs 30011 and 30012.
     static constexpr const char* kTasks =
         R"(<R id="30101" name="甲" isAutoExec="1" taskType="2" taskCondition="716" para1="30004" para2="" endNpcId="30001"/>)"
         R"(<R id="30102" name="乙" taskType="2" taskCondition="716" para1="30004" para2="" endNpcId="30001"/>)"
         R"(<R id="30103" name="丙" isAutoExec="1" taskType="5" taskCondition="716" para1="30004" para2="" endNpcId="30001"/>)"
         R"(<R id="30104" name="丁" taskType="2" taskCondition="795" para1="3" para2="向东|向西" endNpcId="30001"/>)"
         R"(<R id="30105" name="戊" isAutoExec="1" taskType="2" taskCondition="716" para1="30005" para2="" endNpcId="30001"/>)"
-        R"(<R id="10020" name="师门差事" taskType="4" taskCondition="716" para1="30004" para2="" endNpcId="30001"/>)";
+        R"(<R id="10020" name="师门差事" taskType="4" taskCondition="716" para1="30004" para2="" endNpcId="30001"/>)"
+        R"(<R id="30121" name="传闻一" taskType="21" taskCondition="716" para1="30004" para2="" endNpcId="30011"/>)"
+        R"(<R id="30122" name="传闻二" taskType="21" taskCondition="716" para1="30004" para2="" endNpcId="30012"/>)";
     static constexpr const char* kParams = R"(<R id="123" param="30001|30007"/>)"
                                            R"(<R id="300" param="3"/>)"
                                            R"(<R id="328" param="4|5"/>)"

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "NpcDialogFixture.h"
+#include "features/activity/race/ParkourProxy.h"
 #include "features/quests/OpenNpcDialogVO.h"
+#include "features/quests/TaskSeams.h"
+#include "features/quests/model/TaskVO.h"
+#include "host/scene/ShaderLibrary.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/previewbuilders/PreviewSeams.h"
 
@@ -147,6 +151,78 @@ TEST_F(NpcDialogWindowTest, AChoiceTaskFillsItsChoicesAndOffersThemAsButtons) {
     OpenTask(30104);
     EXPECT_EQ(Line(), "选向东还是向西？");
     EXPECT_EQ(Menu(), (std::vector<std::string>{"向东", "向西"}));
+}
+
+TEST_F(NpcDialogWindowTest, WhileShownTheWindowHidesTheItemTipEverySecondAfterItsClosings) {
+    std::vector<std::string> order;
+    seams.Set(TaskSeams::Instance().hideItemTip, [&order] { order.push_back("tip"); });
+    OpenNpc(30001);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(order, std::vector<std::string>{"tip"}) << "the opening hides it once";
+    facade->heard.clear();
+    Frame(1.05);
+    EXPECT_EQ(order.size(), 2u);
+    Frame(1.0);
+    EXPECT_EQ(order.size(), 3u);
+    TapAfter(1.0);
+    TapAfter(1.0);
+    TapAfter(1.0);
+    ASSERT_TRUE(WindowGone());
+    const std::size_t closed = order.size();
+    Frame(3.0);
+    EXPECT_EQ(order.size(), closed) << "a hidden window hides nothing";
+}
+
+TEST_F(NpcDialogWindowTest, OnlyTheFirstRumourTaskHeldSendsThePlayerToItsNpc) {
+    std::vector<TaskVO> held(2);
+    held[0].SetId(30121);
+    held[1].SetId(30122);
+    held[0].status = held[1].status = 1;
+    NewTaskProxy::Current()->OnResponseUpdateTaskList(held);
+    ASSERT_EQ(NewTaskProxy::Current()->GetRumorTasks().size(), 2u);
+    // The first task's own NPC: no warning, whatever the second task's NPC is.
+    OpenNpc(30011);
+    EXPECT_TRUE(Tips().empty());
+    // The second task's NPC is not the first one's.
+    OpenNpc(30012);
+    EXPECT_EQ(Tips().size(), 1u);
+    EXPECT_EQ(Panel(), nullptr);
+}
+
+TEST_F(NpcDialogWindowTest, ARewardedRaceIsToldRightAfterTheCorridorsStepOfTheClosing) {
+    ASSERT_TRUE(facade->RegisterProxy(std::make_unique<ParkourProxy>()));
+    ParkourProxy::Current()->isParkourReward = true;
+    OpenNpc(30002);
+    ASSERT_NE(Panel(), nullptr);
+    facade->heard.clear();
+    TapAfter(1.0);
+    ASSERT_TRUE(WindowGone());
+    std::vector<std::string> order;
+    for (const auto& h : facade->heard)
+        if (h.name == N::PARKOUR_OPEN_OR_CLOSE || h.name == N::NPCDIALOGPANEL_STATE ||
+            h.name == N::OPEN_NPCDIALOGPANEL_STATE)
+            order.push_back(h.name);
+    EXPECT_EQ(order, (std::vector<std::string>{N::PARKOUR_OPEN_OR_CLOSE, N::NPCDIALOGPANEL_STATE,
+                                               N::OPEN_NPCDIALOGPANEL_STATE}));
+    EXPECT_FALSE(ParkourProxy::Current()->isParkourReward);
+}
+
+TEST_F(NpcDialogWindowTest, EachLineFindsThePortraitsShaderAgainByItsName) {
+    host::ShaderInfo portrait;
+    portrait.name = "UI/Portrait";
+    host::ShaderLibrary::Add(portrait);
+    OpenNpc(30001);
+    ASSERT_NE(Panel(), nullptr);
+    host::RawImage* picture = Panel()->GetShowImpl()->m_RawImage.Get();
+    ASSERT_NE(picture, nullptr);
+    for (const auto& [shader, kept] :
+         {std::pair<const char*, const char*>{"UI/Portrait", "UI/Portrait"}, {"UI/Lost", ""}}) {
+        SCOPED_TRACE(shader);
+        picture->material.shader = shader;
+        TapAfter(1.0);
+        EXPECT_EQ(picture->material.shader, kept) << "a shader the content lacks is none";
+    }
+    host::ShaderLibrary::ResetForTests();
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/shops/ShopsSeams.h"
 #include "features/shops/StoreProxy.h"
 #include "features/shops/hub/CommerceTotalView.h"
@@ -40,7 +40,7 @@ protected:
         UIViewLoader::RegisterView<StandInPage>("StoreView");
         // The VIP page is the role screens' own.
         RegisterRoleViews();
-        seams.Set(SharedFacts::Instance().isSystemOpen,
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen,
                   [this](std::int32_t id) { return id != 5236 && id != 5237 && id != closed; });
         MakeFacade([](login_test::ScreensFacade& f) { f.RegisterProxy(std::make_unique<StoreProxy>()); },
                    [](login_test::ScreensFacade& f) {

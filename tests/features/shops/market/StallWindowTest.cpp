@@ -14,7 +14,7 @@
 
 #include "base/text/LocalizationText.h"
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/seam/SeamOverride.h"
 #include "features/shops/SendBuyStallPropVO.h"
 #include "features/shops/ShopsDump.h"
@@ -76,7 +76,7 @@ protected:
                    R"(</Texts></Root>)";
         };
         LocalizationText::ResetForTests();
-        seams.Set(SharedFacts::Instance().isSystemOpen,
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen,
                   [this](std::int32_t id) { return id != 5209 || open; });
         seams.Set(Util_ZADSeams::Instance().getParcelItemNumByID,
                   [this](std::int32_t itemId) { return itemId == 200011 ? held : 0; });

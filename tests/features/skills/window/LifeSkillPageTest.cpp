@@ -10,7 +10,7 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "core/constants/OpenSystemType.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/skills/SkillProxy.h"
 #include "features/skills/window/SkillRootMediator.h"
@@ -53,7 +53,7 @@ protected:
     void SetUp() override {
         RoleScreensTest::SetUp();
         WriteTables(kTables);
-        seams.Set(SharedFacts::Instance().isSystemOpen, [this](int id) { return open.count(id) != 0; });
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen, [this](int id) { return open.count(id) != 0; });
         MakeFacade(
             [](login_test::ScreensFacade& f) {
                 f.RegisterProxy(std::make_unique<RoleInfoProxy>());

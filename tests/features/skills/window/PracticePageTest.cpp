@@ -17,7 +17,7 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/CommandManager.h"
 #include "core/net/NetMgr.h"
 #include "core/records/SystemParamPo.h"
@@ -465,7 +465,7 @@ TEST_F(PracticePageTest, FreePointsChooseTheEditablePartsAndTheConfirmBar) {
 TEST_F(PracticePageTest, CodeFourOpensThePracticePageWhilePracticeIsClosed) {
     for (const bool open : {false, true}) {
         SCOPED_TRACE(open);
-        seams.Set(SharedFacts::Instance().isSystemOpen, [open](std::int32_t) { return open; });
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen, [open](std::int32_t) { return open; });
         Practice(4);
         ASSERT_TRUE(Open());
         Frames(15);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/constants/NotificationConstant.h"
+#include "features/items/widgets/PropTip.h"
 #include "features/welfare/cards/CumulativeItem.h"
 #include "features/welfare/cards/FirstRechargeMediator_New.h"
 #include "features/welfare/cards/FirstRechargeMessage.h"
@@ -38,6 +39,8 @@ protected:
     void SetUp() override {
         RoleScreensTest::SetUp();
         WriteTables({{"FirstChargeReward", cards_test::kFirstChargeRows},
+                     {"NewItem", R"(<R id="200011" name="银两" type="1" max="99"/>)"
+                                 R"(<R id="200021" name="强化石" type="1" max="99"/>)"},
                      {"Recharge", R"(<R id="7" KeyID="1001" price="30" titleName="月卡"/>)"
                                   R"(<R id="8" KeyID="1003" price="12" titleName="周卡"/>)"}});
         host::Resources::Instance().Add("SpriteDefaultGray", "shader=UI/Gray\n");
@@ -200,13 +203,15 @@ TEST_F(CardScreensTest, BeforeAnyPaymentTheWindowOpensOnDayOneWithTheWayToPay) {
     ASSERT_GE(view.itemlist->ChildCount(), 2u);
     EXPECT_TRUE(view.itemlist->GetChild(0).ActiveSelf());
     EXPECT_TRUE(view.itemlist->GetChild(1).ActiveSelf());
-    // A tap on an item lifts the overlay, where its tip opens, above the window.
+    // A tap on an item opens its tip and lifts the overlay, where the tip lies, above the window.
     host::GameObject& cell = view.itemlist->GetChild(0);
     PointerClickListener::Get(cell).onClick(&cell);
     host::Canvas* overlay = UIManager::GetCanvasLayer(CanvasLayerOption::Overlay);
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->overrideSorting);
     EXPECT_EQ(overlay->sortingOrder, 11);
+    EXPECT_TRUE(FramesUntil([] { return PropTip::IsActivated(); }));
+    PropTip::Hide();
     view.rechargeBtn->onClick.Invoke();
     ASSERT_EQ(facade->heard.size(), 1u);
     EXPECT_EQ(std::any_cast<std::int32_t>(facade->heard[0].body), 4);
@@ -269,6 +274,15 @@ TEST_F(CardScreensTest, AllDaysTakenOpensTheCumulativePage) {
     EXPECT_TRUE(Shown(second->notSuc));
     EXPECT_EQ(second->rewardParent->ChildCount(), 2u);
     EXPECT_EQ(second->rewardParent->GetChild(0).GetTransform().LocalScale(), glm::vec3(0.5f));
+    // A row's item opens its tip above the window too.
+    host::GameObject& cell = second->rewardParent->GetChild(1);
+    PointerClickListener::Get(cell).onClick(&cell);
+    EXPECT_TRUE(FramesUntil([] { return PropTip::IsActivated(); }));
+    host::Canvas* overlay = UIManager::GetCanvasLayer(CanvasLayerOption::Overlay);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->sortingOrder, 11);
+    PropTip::Hide();
+    EXPECT_EQ(overlay->sortingOrder, 5) << "the closing tip puts it back";
 
     // Paid past the last threshold: the amounts go; a threshold ready shows its button.
     Awards(648, {{2, 0}});

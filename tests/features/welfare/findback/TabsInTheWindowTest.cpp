@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/welfare/window/WelfareMediator.h"
 #include "features/welfare/window/WelfareView.h"
 #include "features/welfare/window/findback/Welfare_AwardFindView.h"
@@ -31,7 +31,7 @@ protected:
              {"NewItem", kItemRows},
              {"QuestionNaire",
               R"(<R id="51" groupId="5" titleId="1" type="3" content="想说什么？" title="江湖问卷" description="答完有礼"/>)"}});
-        seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t) { return false; });
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen, [](std::int32_t) { return false; });
         facade->RegisterMediator(std::make_unique<WelfareMediator>());
         facade->RegisterMediator(std::make_unique<Welfare_QuestionNaireMediator>());
     }

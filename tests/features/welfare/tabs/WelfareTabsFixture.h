@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "features/welfare/RechargeProxy.h"
@@ -75,7 +75,7 @@ protected:
             material.name = path;
             return std::optional<host::Material>(material);
         });
-        seams.Set(SharedFacts::Instance().isSystemOpen, [](std::int32_t) { return true; });
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen, [](std::int32_t) { return true; });
         seams.Set(RechargeSeams::Instance().getOrder, [this](int row) {
             ordered.push_back(row);
             return true;

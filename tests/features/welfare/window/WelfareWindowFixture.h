@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
-#include "core/facts/SharedFacts.h"
+#include "core/facts/SharedFactsSeams.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/welfare/WelfareProxy.h"
 #include "features/welfare/window/WelfareMediator.h"
@@ -56,7 +56,7 @@ protected:
         for (const char* ear : {N::OPEN_NAVIGATION, N::CLOSE_NAVIGATION, N::WELFARE_RED_POINT,
                                 N::WELFAREREADPOINT, N::CLOSE_FULI_VIEW, N::WELFARE_STOPTIMER})
             ears.emplace_back(ear);
-        seams.Set(SharedFacts::Instance().isSystemOpen,
+        seams.Set(SharedFactsSeams::Instance().isSystemOpen,
                   [this](std::int32_t id) { return openSystems.count(id) > 0; });
         MakeFacade(
             [proxies](login_test::ScreensFacade& f) {

@@ -119,7 +119,7 @@ std::optional<float> GrowStrongerProxy::ReferencePower() const {
     const std::optional<std::string> text = Param(kReferencePower);
     const std::vector<std::int32_t> powers = text ? IntList(*text) : std::vector<std::int32_t>{};
     const std::int32_t level = lv();
-    if (level >= 1 && static_cast<std::size_t>(level) <= powers.size() && powers[level - 1] > 0)
+    if (level >= 1 && static_cast<std::size_t>(level) <= powers.size())
         return static_cast<float>(powers[level - 1]);
     // Reading past the entries would take another level's reference, or none at all.
     if (!loggedPastReference_) {

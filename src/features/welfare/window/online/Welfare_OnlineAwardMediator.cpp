@@ -165,12 +165,12 @@ void Welfare_OnlineAwardMediator::RequestAward(std::int32_t index) {
 }
 
 void Welfare_OnlineAwardMediator::CloseView() {
-    // The counter stops with the tab even while the window is closed: a tab the server closed
-    // has no reward left to count towards.
-    MainLoop::UnregisterLoopTarget(Counter(this));
+    // Only the tab on screen stops the counter; with the window closed it counts on, and the red
+    // point of a passed threshold still lights.
     if (!myPanel) return;
     if (auto* window = dynamic_cast<WelfareMediator*>(
             host::Facade::Current() ? host::Facade::Current()->RetrieveMediator(WelfareMediator::NAME)
                                     : nullptr))
         window->initView(0);
+    MainLoop::UnregisterLoopTarget(Counter(this));
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <string>
+
 #include "base/singleton/TestReset.h"
+#include "features/circle/photo/history/ModificationAction.h"
 #include "features/circle/photo/template/PtPhotoDecorateTemplate.h"
 #include "host/log/Log.h"
 
@@ -142,6 +146,17 @@ TEST_F(HistoryTest, ClearingKeepsNoRecordAndARecordBecomesAFullTemplateEntry) {
     EXPECT_FLOAT_EQ(entry.TargetH(), 60);
     EXPECT_EQ(entry.Txt(), "合影");
     EXPECT_FLOAT_EQ(entry.TxtScale(), 1.5f);
+}
+
+TEST_F(HistoryTest, AnEditActionKeepsItsTwoEndsAndModifiesNothing) {
+    ModificationAction action;
+    EXPECT_FALSE(action.m_StartObject.has_value());
+    EXPECT_FALSE(action.m_EndObject.has_value());
+    action.m_StartObject = glm::vec3(1, 2, 0);
+    action.m_EndObject = std::string("合影");
+    action.Modify();
+    EXPECT_EQ(std::any_cast<glm::vec3>(action.m_StartObject), glm::vec3(1, 2, 0));
+    EXPECT_EQ(std::any_cast<std::string>(action.m_EndObject), "合影");
 }
 
 }  // namespace

@@ -153,18 +153,20 @@ TEST_F(OnlineAwardTabTest, EveryRewardTakenClosesTheTabAndStopsTheCounter) {
     EXPECT_EQ(Window().SeletecdId, 0);
 }
 
-TEST_F(OnlineAwardTabTest, AServerThatStopsOfferingStopsTheCounterWithTheWindowClosed) {
+TEST_F(OnlineAwardTabTest, AServerThatStopsOfferingLeavesTheCounterOfAClosedWindowRunning) {
     ASSERT_NE(OpenTab(), nullptr);
     Seconds(2);
     Report(598, "");
     Press(Window().view()->closeBtn);
-    Frames(5);
+    ASSERT_TRUE(FramesUntil([this] { return Tab().view() == nullptr; }))
+        << "the tab's screen goes with the window";
     ASSERT_TRUE(Tab().Counting());
     Model().ReflushTheViewAtFive();
-    EXPECT_FALSE(Tab().Counting());
+    EXPECT_TRUE(Tab().Counting()) << "no tab on screen to stop it";
     Model().setReadPoint(5, 0);
     Seconds(3);
-    EXPECT_EQ(Model().DicTabRedPoint[5], 0) << "no reward of a closed tab lights its point";
+    EXPECT_EQ(Model().reached, 1800) << "the first threshold passed";
+    EXPECT_EQ(Model().DicTabRedPoint[5], 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "features/items/widgets/PropTip.h"
 #include "features/welfare/Welfare_Panel_EveryDayAwardProxy.h"
 #include "features/welfare/window/signin/Welfare_Panel_EveryDayAwarMediator.h"
 #include "features/welfare/window/signin/Welfare_Panel_EveryDayAward.h"
@@ -17,6 +18,7 @@
 #include "host/widgets/Selectable.h"
 #include "tests/features/welfare/window/WelfareWindowFixture.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
+#include "ui/pointer/PointerClickListener.h"
 #include "ui/util/Util_ZADSeams.h"
 
 namespace welfare_window_test {
@@ -30,7 +32,7 @@ protected:
             {{"SystemParam",
               R"(<R id="141" param="100001|1,100002|2,100003|3,100004|4,100005|5,100006|6,100007|7"/>)"},
              {"NewItem",
-              R"(<R id="100001" name="甲" type="0" max="1"/><R id="100002" name="乙" type="0" max="1"/>)"}});
+              R"(<R id="100001" name="甲" type="1" max="1"/><R id="100002" name="乙" type="0" max="1"/>)"}});
         // A Thursday.
         host::LocalTime::SetForTests(host::LocalTimeReading{2027, 1, 7, 10, 0, 0, 0, 28800});
         Build(
@@ -223,6 +225,11 @@ TEST_F(SignInTabTest, TheDailyGiftShowsUntilTakenAndEachTapSendsOneRequest) {
     for (std::size_t i = 0; i < tab->AwardTrs->ChildCount(); ++i)
         cells += tab->AwardTrs->GetChild(i).ActiveSelf();
     EXPECT_EQ(cells, 2) << "two fills show the gift's items once";
+    // A tap on one of the gift's items opens the item's tip.
+    host::GameObject& cell = tab->AwardTrs->GetChild(0);
+    PointerClickListener::Get(cell).onClick(&cell);
+    EXPECT_TRUE(FramesUntil([] { return PropTip::IsActivated(); }));
+    PropTip::Hide();
     Press(tab->GetGiftBag);
     EXPECT_EQ(Sent(), (std::vector<Bytes>{{0x00, 0x00, 0x00, 0x02, 0x38, 0x43}})) << "one 17208 per tap";
 

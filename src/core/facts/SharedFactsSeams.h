@@ -8,7 +8,7 @@
 // Facts that many subsystems read, asked in this one place and answered by the one subsystem that
 // knows each, so that the subsystem fills one entry when it joins the client instead of one for
 // every reader.
-struct SharedFacts : SeamOwner<SharedFacts> {
+struct SharedFactsSeams : SeamOwner<SharedFactsSeams> {
     // Whether the feature unlocks have opened a system (an OpenSystemType id); absent: none is.
     Seam<bool(std::int32_t systemId)> isSystemOpen{this, "isSystemOpen", Provider::Unlocks};
     // Whether a cutscene plays; absent: none does.
