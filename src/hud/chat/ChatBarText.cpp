@@ -94,5 +94,5 @@ std::string ChatBarText::Build(const ChatVO& po) {
     if (po.channelId == ChatType::CHAT_TYPE_CHANNEL_GET_ITEM) return badge + text;
     if (po.chatShowType == ChatType::CHAT_SHOW_TYPE_PRUE_TEXT) return badge + message;
     if (po.channelId == ChatType::CHAT_TYPE_CHANNEL_GM) return name + message;
-    return badge + StringUtil::buildChatName(name, po.senderId) + message;
+    return badge + StringUtil::buildChatName(host::Markup::Own(name), po.senderId) + message;
 }
