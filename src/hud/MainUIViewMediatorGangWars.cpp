@@ -149,10 +149,11 @@ void MainUIViewMediator::RefreshGangWarsInfo() {
     curGangWarsTime = count.second;
     if (info->txt_time) {
         if (curGangWarsTime < 1) {
-            info->txt_time->text = Text("GuildBattle_hdjs");
+            info->txt_time->SetMarkup(host::Markup::Own(Text("GuildBattle_hdjs")));
             return;
         }
-        info->txt_time->text = Text("GuildBattle_ddpp") + " " + Seconds(curGangWarsTime);
+        info->txt_time->SetMarkup(
+            host::Markup::Own(Text("GuildBattle_ddpp") + " " + Seconds(curGangWarsTime)));
     }
     if (!gangWarsInfoTimer) {
         gangWarsInfoTimer = makeTimer(1, &MainUIViewMediator::OnUpdateGangWarsInfoTimer);

@@ -551,8 +551,9 @@ void CharacterInfoBar::setTxtName(const std::string& nameStr) {
                                           : nullptr;
             if (grade) {
                 const std::string gradeName = grade->name.substr(0, grade->name.find('|'));
-                txtName->text = "<color=" + PvpGradePo::GetGradeQualityColor(grade->quality) + ">【" +
-                                gradeName + "】</color>" + kPlayerColor + name + kEnd;
+                txtName->SetMarkup(
+                    host::Markup::Own("<color=" + PvpGradePo::GetGradeQualityColor(grade->quality) + ">【" +
+                                      gradeName + "】</color>" + kPlayerColor + name + kEnd));
             } else if (SceneType() == SceneController::SCENE_TYPE_WAR) {
                 txtName->text = name;
             } else {
@@ -564,12 +565,13 @@ void CharacterInfoBar::setTxtName(const std::string& nameStr) {
             txtName->text = kNpcColor + nameStr + kEnd;
             break;
         case RoleType::TREASURE:
-            txtName->text = "<color=#" + vo->otherValue + ">" + nameStr + kEnd;
+            txtName->SetMarkup(host::Markup::Own("<color=#" + vo->otherValue + ">" + nameStr + kEnd));
             break;
         case RoleType::KNIGHT: {
             Character* leader = SceneCharacter(vo->leaderId);
             if (leader && leader->characterVo) {
-                txtName->text = Outside(leader->characterVo->name()) + LocalizationText::GetText("Tovan_dxk");
+                txtName->SetMarkup(host::Markup::Own(Outside(leader->characterVo->name()) +
+                                                     LocalizationText::GetText("Tovan_dxk")));
             } else {
                 txtName->text = nameStr;
             }
@@ -720,7 +722,8 @@ void CharacterInfoBar::setTitleName(int title, const std::string& name) {
 void CharacterInfoBar::setTitleName(const std::string& nameStr, const std::string& color) {
     bind();
     CheckTitle();
-    titleName->text = color.empty() ? nameStr : "<color=" + color + ">" + nameStr + kEnd;
+    titleName->SetMarkup(
+        host::Markup::Own(color.empty() ? nameStr : "<color=" + color + ">" + nameStr + kEnd));
 }
 
 bool CharacterInfoBar::CheckTitle() {
