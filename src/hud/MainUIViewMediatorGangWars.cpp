@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/DungeonPo.h"
@@ -420,8 +421,9 @@ void MainUIViewMediator::StartGangWarsFinalReviveTime() {
     StartGangWarsFinalBattleInfoTimer();
     SetActive(finals->gb_revive, true);
     SetText(finals->txt_reviveTime, std::to_string(kReviveSeconds));
-    SetText(finals->txt_prompt,
-            Fill(Text("GuildBattle_nbsjblqz10mnxz"), {war->guildBattleFinalBattleKillerName}));
+    if (finals->txt_prompt)
+        finals->txt_prompt->SetMarkup(TextFormat::Build(host::Markup::Own(Text("GuildBattle_nbsjblqz10mnxz")),
+                                                        war->guildBattleFinalBattleKillerName));
 }
 
 void MainUIViewMediator::HideFinalBattleReviveInfo() {

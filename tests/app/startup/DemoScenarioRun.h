@@ -81,6 +81,7 @@ protected:
                                       "--notice",
                                       "欢迎=欢迎来到江湖，祝您游戏愉快！"};
         for (const std::string& option : OptionsOf(scenario / "realm.options")) args.push_back(option);
+        for (const std::string& option : extraRealm) args.push_back(option);
         // A scenario that names a store channel's package starts from it, its Android side the
         // realm's scripted bridge, as scripts/run.sh does.
         std::string package = "package";
@@ -129,6 +130,7 @@ protected:
             // options give their own.
             "--run-seconds", "30"};
         for (const std::string& option : OptionsOf(scenario / "client.options")) client.push_back(option);
+        for (const std::string& option : extraClient) client.push_back(option);
         if (package != "package") {
             client.push_back("--bridge");
             client.push_back((dir / "bridge.txt").string());
@@ -160,6 +162,8 @@ protected:
             [&part](const std::string& out, const std::string&) { return Has(out, part); }, kPatience);
     }
 
+    // Options after the scenario's own, for the realm and for the client.
+    std::vector<std::string> extraRealm, extraClient;
     fs::path dir;
     std::unique_ptr<test::Process> realm;
     std::string err, out_;

@@ -9,6 +9,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 using N = NotificationConstant;
@@ -79,7 +80,8 @@ void GangWarsFinalResultViewMediator::OnViewLoaded(GangWarsFinalResultView& view
     if (roleInfoProxy) {
         const char* key = PromptKey(result);
         view.txt_prompt->SetMarkup(host::Markup::Own(
-            key ? panel_widgets::Fill(LocalizationText::GetText(key), {roleInfoProxy->roleBaseInfo().guild})
+            key ? panel_widgets::Fill(LocalizationText::GetText(key),
+                                    {StringUtil::EscapeRichText(roleInfoProxy->roleBaseInfo().guild)})
                 : title));
     }
     view.txt_exp->SetMarkup(host::Markup::Own(LocalizationText::GetText("GuildBattle_exp") + " " +
