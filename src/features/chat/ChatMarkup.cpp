@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "host/widgets/Markup.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/TextMetrics.h"
 #include "util/string/StringUtil.h"
@@ -136,8 +137,8 @@ bool OwnTag(std::string_view body, int& colours) {
     return false;
 }
 
-// Every tag the text renderer would read that this client does not write in a player's line gets
-// its '<' escaped, so it shows as typed: sizes, bold, other pictures, colours of other forms.
+// Every tag the text renderer would read that this client does not write in a player's line is
+// escaped, so it shows as typed: sizes, bold, other pictures, colours of other forms.
 std::string WithOwnTagsOnly(const std::string& text) {
     std::string out;
     std::size_t copied = 0;
@@ -152,8 +153,9 @@ std::string WithOwnTagsOnly(const std::string& text) {
             continue;
         }
         out.append(text, copied, at - copied);
-        out += "\xEF\xBC\x9C";
-        copied = at + 1;
+        out += host::Markup::EscapeText(std::string_view(text).substr(at, end - at + 1));
+        copied = end + 1;
+        at = end;
     }
     out.append(text, copied, std::string::npos);
     return out;
@@ -181,7 +183,7 @@ std::string ChatMarkup::SanitizePlayerLine(std::string_view text) {
         std::string next = WithoutForeignLinks(out);
         next = Without(next, StringUtil::REGEX_EMOTION,
                        [](std::string_view name) { return !IsSafeQuadName(name); });
-        // An escaped '<' leaves the text as long plus two bytes, and the number of '<' one less.
+        // An escaped tag leaves one '<' fewer.
         next = WithOwnTagsOnly(next);
         if (next == out) return out;
         out = std::move(next);
