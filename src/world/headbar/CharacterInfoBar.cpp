@@ -365,7 +365,7 @@ void CharacterInfoBar::friendly() { setFastFill("hpFastBlue"); }
 void CharacterInfoBar::enemy() {
     if (CharacterVo* vo = record(); vo && txtName) {
         const std::string name = FromPlayer(vo->type) ? Outside(vo->name()) : vo->name();
-        txtName->text = kEnemyColor + name + kEnd;
+        txtName->SetMarkup(host::Markup::Own(kEnemyColor + name + kEnd));
     }
     setFastFill("hpFastRed");
 }
@@ -524,7 +524,7 @@ void CharacterInfoBar::robotsRelation(CharacterVo& vo) {
         Character* leader = SceneCharacter(vo.leaderId);
         if (leader && leader->characterVo && hero && PkType() == 1 && leader->characterVo->pkMode == 1 &&
             hero->pkMode == 1 && txtName)
-            txtName->text = kEnemyColor + Outside(vo.name()) + kEnd;
+            txtName->SetMarkup(host::Markup::Own(kEnemyColor + Outside(vo.name()) + kEnd));
         setHpBarIsShow(false);
     } else {
         if (hero && vo.camp == hero->camp) {
@@ -557,12 +557,12 @@ void CharacterInfoBar::setTxtName(const std::string& nameStr) {
             } else if (SceneType() == SceneController::SCENE_TYPE_WAR) {
                 txtName->text = name;
             } else {
-                txtName->text = kPlayerColor + name + kEnd;
+                txtName->SetMarkup(host::Markup::Own(kPlayerColor + name + kEnd));
             }
             break;
         }
         case RoleType::NPC:
-            txtName->text = kNpcColor + nameStr + kEnd;
+            txtName->SetMarkup(host::Markup::Own(kNpcColor + nameStr + kEnd));
             break;
         case RoleType::TREASURE:
             txtName->SetMarkup(host::Markup::Own("<color=#" + vo->otherValue + ">" + nameStr + kEnd));
@@ -698,7 +698,7 @@ void CharacterInfoBar::setfunctionName(const std::string& functionName) {
     if (functionName.empty()) return;
     if (CharacterVo* vo = record()) vo->title = 1;
     CheckTitle();
-    titleName->text = kPlayerColor + functionName + kEnd;
+    titleName->SetMarkup(host::Markup::Own(kPlayerColor + functionName + kEnd));
 }
 
 void CharacterInfoBar::setTitleName(int title, const std::string& name) {
@@ -757,7 +757,7 @@ void CharacterInfoBar::showChatMsg(const std::string& chatMsg, float time, float
     if (chatMsg.empty()) return;
     if (dynamic_cast<Player*>(character.Get()) && Active(teamIcon)) return;
     SetActive(chatMsgBg, true);
-    txtChatMsg->text = kPlayerColor + chatMsg + kEnd;
+    txtChatMsg->SetMarkup(host::Markup::Own(kPlayerColor + chatMsg + kEnd));
     const float width = StringUtil::calTextWidth(StringUtil::buildOriginalString(txtChatMsg->text), "",
                                                  static_cast<int>(txtChatMsg->fontSize), 0) +
                         StringUtil::calEmotoinLength(txtChatMsg->text, txtChatMsg->fontSize);
