@@ -201,10 +201,11 @@ TEST_F(TeacherStudentInfoViewTest, OtherPlayersTextsShowTheirMarkupAsTyped) {
     const std::vector<TeacherStudentInfoRef> students{student};
     view->setStudentBtns(&students);
     host::GameObject& avatar = *view->tranAvatar;
-    for (host::Text* label : {&CellWidget<host::Text>(avatar, "TxtName"), &CellWidget<host::Text>(avatar, "TxtGuild"),
-                              &CellWidget<host::Text>(avatar, "TxtAnnouncement"),
-                              &CellWidget<host::Text>(view->btnGPS->GetGameObject(), "Text"),
-                              &CellWidget<host::Text>(view->btnStudent1->GetGameObject(), "TxtName")}) {
+    for (host::Text* label :
+         {&CellWidget<host::Text>(avatar, "TxtName"), &CellWidget<host::Text>(avatar, "TxtGuild"),
+          &CellWidget<host::Text>(avatar, "TxtAnnouncement"),
+          &CellWidget<host::Text>(view->btnGPS->GetGameObject(), "Text"),
+          &CellWidget<host::Text>(view->btnStudent1->GetGameObject(), "TxtName")}) {
         EXPECT_FALSE(label->RendersMarkup()) << label->text;
         EXPECT_NE(label->ShownText().find(crafted), std::string::npos) << label->ShownText();
     }
