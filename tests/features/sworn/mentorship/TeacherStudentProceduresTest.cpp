@@ -271,7 +271,7 @@ TEST_F(TeacherStudentProceduresTest, ThePartnersNameInATipShowsItsMarkupAsTyped)
     const std::string crafted = "<color=red>红</color><size=80>";
     const std::string shown = host::RichText::Escape(crafted);
     Teacher();
-    Model().students()[0]->name = crafted;
+    (*Model().students())[0]->name = crafted;
     Model().studyPoint = 1;
     Model().inviteGivePower();
     EXPECT_EQ(Tips(), std::vector<std::string>{"你邀请徒弟" + shown + "传功"});
