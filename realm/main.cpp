@@ -92,6 +92,7 @@
 #include "realm/marriage/ParadeScript.h"
 #include "realm/marriage/WeddingCeremony.h"
 #include "realm/net/ConnectionDrop.h"
+#include "realm/net/MarkedNames.h"
 #include "realm/net/RequestLines.h"
 #include "realm/net/ResourceServer.h"
 #include "realm/net/ServerOptions.h"
@@ -159,7 +160,7 @@ using Areas =
                realm::SwornOptions, realm::MarriageOptions, realm::MentorOptions, realm::GrowthOptions,
                realm::DressOptions, realm::NewAreaOptions, realm::RechargeOptions, realm::WelfareOptions,
                realm::RankOptions, realm::DivinationOptions, realm::XingGeOptions, realm::CircleDeskOptions,
-               realm::CircleOptions>;
+               realm::CircleOptions, realm::MarkedNames>;
 
 template <class... Area>
 std::string UsageOf(const std::tuple<Area...>*) {

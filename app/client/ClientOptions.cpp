@@ -89,6 +89,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.dumpTeam = true;
         } else if (arg == "--dump-friends") {
             options.dumpFriends = true;
+        } else if (arg == "--check-markup") {
+            options.checkMarkup = true;
         } else if (arg == "--dump-battle") {
             options.dumpBattle = true;
         } else if (arg == "--dump-companions") {
@@ -259,6 +261,8 @@ const char* ClientUsage() {
            "  --dump-team          print the team model at the end of the run: the team and raid group with\n"
            "                       each member's flags, health, scene, looks and buffs; the list counts,\n"
            "                       applicants, applied ids, filters, acted flag, windows and help record\n"
+           "  --check-markup       report on standard error each label that renders the tags of the\n"
+           "                       names the realm's --marked-names gives (they must show as typed)\n"
            "  --dump-friends       print the friend, mail and gift models at the end of the run:\n"
            "                       each friend list in order (ids, online), the groups (member ids,\n"
            "                       records), the applications, wishes, the mailbox with flags and\n"

@@ -23,6 +23,7 @@ struct ClientOptions {
     bool dumpQuests = false;             // --dump-quests: the quest model and its executors at the end
     bool dumpTeam = false;               // --dump-team: the team model at the end
     bool dumpFriends = false;            // --dump-friends: the friend, mail and gift models at the end
+    bool checkMarkup = false;            // --check-markup: reports labels that render crafted names' tags
     bool dumpBattle = false;             // --dump-battle: the ring duel and its windows at the end
     bool dumpCompanions = false;         // --dump-companions: the companion model at the end
     bool dumpGuild = false;              // --dump-guild: the guild model at the end

@@ -4,11 +4,13 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "ClientOptions.h"
 #include "ClientScreens.h"
 #include "DevOverlays.h"
 #include "DumpAccount.h"
+#include "MarkupAudit.h"
 #include "RunEnd.h"
 #include "WorldStartup.h"
 #include "camera/CameraDump.h"
@@ -141,7 +143,10 @@ int RunConnect(const ClientOptions& options) {
     std::signal(SIGTERM, Interrupt);
     const double endAt = options.runSeconds ? clock.Now() + *options.runSeconds : -1;
     bool wasConnected = false;
+    std::optional<MarkupAudit> audit;
+    if (options.checkMarkup) audit.emplace(MarkupAudit::RealmForgedTags());
     engine.Run([&] {
+        if (audit) audit->Check();
         connectOnce();
         const bool connected = NetMgr::Instance().IsConnected();
         everConnected = everConnected || connected;

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "ClientMicrophone.h"
 #include "ClientOptions.h"
@@ -11,6 +12,7 @@
 #include "ClientSettings.h"
 #include "DumpAccount.h"
 #include "MainScene.h"
+#include "MarkupAudit.h"
 #include "PackageCheck.h"
 #include "RunEnd.h"
 #include "WorldStartup.h"
@@ -198,7 +200,10 @@ int RunPackage(const ClientOptions& options) {
         return patcher && patcher->stopped;
     };
     // A failed step ends the run at once; a finished script leaves the run to its time.
+    std::optional<MarkupAudit> audit;
+    if (options.checkMarkup) audit.emplace(MarkupAudit::RealmForgedTags());
     engine.Run([&] {
+        if (audit) audit->Check();
         return !interrupted && !engine.IsQuitting() && (endAt < 0 || clock.Now() < endAt) &&
                !(script && script->Failed()) && !patchingStopped();
     });

@@ -3,6 +3,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RenderTexture.h"
+#include "host/widgets/RichText.h"
 #include "host/widgets/TextMetrics.h"
 
 namespace host {
@@ -53,8 +54,9 @@ void Text::OnPopulateMesh(VertexHelper& mesh) {
     const float bottom = top - fontSize;
     float x = r.min.x;
     std::string_view all(text);
+    const bool tags = RendersMarkup();
     for (std::string_view::size_type at = 0; at < all.size();) {
-        if (richText && all[at] == '<') {
+        if (tags && all[at] == '<') {
             const auto close = all.find('>', at);
             if (close != std::string_view::npos) {
                 at = close + 1;
@@ -104,6 +106,8 @@ Component* Text::CopyTo(GameObject& object) const {
     Text& copy = object.AddComponent<Text>();
     CopySettingsTo(copy);
     copy.text = text;
+    copy.markup_ = markup_;
+    copy.hasMarkup_ = hasMarkup_;
     copy.fontSize = fontSize;
     copy.lineSpacing = lineSpacing;
     copy.richText = richText;
@@ -132,7 +136,17 @@ std::string RawImage::Describe() const {
     return {};
 }
 
-float Text::PreferredWidth() const { return TextMetrics::PreferredWidth(text, fontSize, richText); }
+float Text::PreferredWidth() const { return TextMetrics::PreferredWidth(text, fontSize, RendersMarkup()); }
+
+void Text::SetMarkup(const Markup& markup) {
+    text = markup.str();
+    markup_ = text;
+    hasMarkup_ = true;
+}
+
+std::string Text::ShownText() const {
+    return RendersMarkup() ? RichText(text, fontSize, 0).PlainText() : text;
+}
 
 void Image::SetNativeSize() {
     const Sprite& shown = overrideSprite.IsNone() ? sprite : overrideSprite;

@@ -8,6 +8,7 @@
 
 #include "host/scene/Component.h"
 #include "host/scene/Renderer.h"
+#include "host/widgets/Markup.h"
 #include "host/widgets/Mesh.h"
 #include "host/widgets/WidgetComponent.h"
 
@@ -124,12 +125,21 @@ public:
         LowerRight
     };
 
+    // What the label holds. A string assigned here is shown as it reads, brackets and all; its tags
+    // render only when it came in through SetMarkup and has not changed since.
     std::string text;
     float fontSize = 24;
     // A factor on the height of each line.
     float lineSpacing = 1;
+    // Off, even markup is shown as it reads.
     bool richText = true;
     Alignment alignment = Alignment::UpperLeft;
+
+    void SetMarkup(const Markup& markup);
+    // Whether the tags of `text` render: rich text on and `text` still the markup last set.
+    bool RendersMarkup() const { return richText && hasMarkup_ && text == markup_; }
+    // The characters a player reads: the text itself, or the markup without its tags.
+    std::string ShownText() const;
 
     // By the fixed-advance model of TextMetrics.
     float PreferredWidth() const;
@@ -145,6 +155,10 @@ protected:
 
 public:
     std::string Describe() const override;
+
+private:
+    std::string markup_;
+    bool hasMarkup_ = false;
 };
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "host/widgets/Markup.h"
 #include "host/widgets/TextMetrics.h"
 
 namespace host {
@@ -162,17 +163,6 @@ bool RichText::IsTag(std::string_view body) {
     return false;
 }
 
-std::string RichText::Escape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::string_view::size_type at = 0; at < text.size(); ++at) {
-        out += text[at];
-        if (text[at] != '<') continue;
-        // Any '<' could be completed into a tag by what follows it in the final markup (a closing
-        // '>' of the program's own), so every one is broken, not only those that close here.
-        out += kZeroWidthSpace;
-    }
-    return out;
-}
+std::string RichText::Escape(std::string_view text) { return Markup::EscapeText(text); }
 
 }  // namespace host

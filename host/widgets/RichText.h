@@ -23,14 +23,11 @@ namespace host {
 // Text in angle brackets that is no known tag is shown as typed.
 class RichText {
 public:
-    // The text as it reads, but unable to open or close a tag: every '<' that would start a known
-    // tag is followed by a zero-width space, so that a crafted name shows its brackets as typed
-    // instead of forging colours, pictures or links. The zero-width space takes no room.
+    // The text as it reads, unable to open or close a tag (Markup::Escape): a crafted name shows its
+    // brackets instead of forging colours, pictures or links.
     static std::string Escape(std::string_view text);
     // Whether the bracketed body (between '<' and '>') is a tag the text model interprets.
     static bool IsTag(std::string_view body);
-
-    static constexpr std::string_view kZeroWidthSpace = "\xE2\x80\x8B";
 
     struct Link {
         std::string target;

@@ -26,7 +26,10 @@ Text& CopyText(const Text& source) {
     placed.SetLocalPosition(pose.LocalPosition());
     placed.SetLocalRotation(pose.LocalRotation());
     placed.SetLocalScale(pose.LocalScale());
-    text->text = source.text;
+    if (source.RendersMarkup())
+        text->SetMarkup(Markup::Own(source.text));
+    else
+        text->text = source.text;
     text->fontSize = source.fontSize;
     text->lineSpacing = source.lineSpacing;
     text->richText = source.richText;

@@ -9,6 +9,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "realm/net/GameServer.h"
+#include "realm/net/MarkedNames.h"
 
 namespace realm {
 
@@ -129,10 +130,10 @@ Bytes ChatDesk::Quiz(const std::vector<std::string>& texts) {
 }
 
 Bytes ChatDesk::ChatLine(const Line& line) {
-    return Payload(
-        ProtocolOut::CMD_GM_MSG_CALLBACK,
-        Concat({Text(line.senderName), Int64LE(line.senderId), Varint(1), Varint(1), Varint(30), Varint(1),
-                Varint(static_cast<std::uint32_t>(line.channel)), Text(line.text), Varint(0)}));
+    return Payload(ProtocolOut::CMD_GM_MSG_CALLBACK,
+                   Concat({Text(MarkedNames::Name(line.senderName)), Int64LE(line.senderId), Varint(1),
+                           Varint(1), Varint(30), Varint(1), Varint(static_cast<std::uint32_t>(line.channel)),
+                           Text(line.text), Varint(0)}));
 }
 
 Bytes ChatDesk::ChatLine(const Speaker& from, const Sent& sent) {

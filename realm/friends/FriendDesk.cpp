@@ -9,6 +9,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
+#include "realm/net/MarkedNames.h"
 
 namespace realm {
 
@@ -76,6 +77,8 @@ FriendDesk::FriendDesk() {
         {7200, "酒剑仙", 50, 0, true, 0, 0},    {7201, "石长老", 45, 0, false, 0, 0},
     };
     groups_ = {{9, "江湖", {7003}}, {10, "故交", {}}};
+    for (Player& player : players_) player.name = MarkedNames::Name(player.name);
+    for (Group& group : groups_) group.name = MarkedNames::Name(group.name);
     applicants_ = {players_[4], players_[5]};
 }
 
@@ -190,9 +193,11 @@ void FriendDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
     server.AddRoleEntry([this](GameServer& to, const Bytes&) {
         std::lock_guard lock(mutex_);
-        ScheduleLocked(to.CurrentPeer(), timing_.wishes, Wish("林月如", 7002, 1, 33));
-        ScheduleLocked(to.CurrentPeer(), timing_.wishes, Wish("赵灵儿", 7003, 2, kGiftItem));
-        ScheduleLocked(to.CurrentPeer(), timing_.wishAnswer, WishNotify(7002, "林月如", 2));
+        ScheduleLocked(to.CurrentPeer(), timing_.wishes, Wish(MarkedNames::Name("林月如"), 7002, 1, 33));
+        ScheduleLocked(to.CurrentPeer(), timing_.wishes,
+                       Wish(MarkedNames::Name("赵灵儿"), 7003, 2, kGiftItem));
+        ScheduleLocked(to.CurrentPeer(), timing_.wishAnswer,
+                       WishNotify(7002, MarkedNames::Name("林月如"), 2));
         ScheduleLocked(to.CurrentPeer(), timing_.popularityGift, PopularityGift(kGiftItem, 3, "林月如"));
     });
     const std::int32_t commands[] = {In::CMD_FRIEND_GET_MYFRIENDS,    In::CMD_FRIEND_ADDAPPLY,

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "core/net/ProtocolOut.h"
+#include "realm/net/MarkedNames.h"
 
 namespace realm {
 
@@ -136,7 +137,14 @@ const std::map<std::int32_t, std::vector<std::int32_t>>& GuildDesk::Rights() {
 GuildDesk::GuildDesk() : GuildDesk(Demo(WallNow()), &WallNow) {}
 
 GuildDesk::GuildDesk(std::vector<Guild> guilds, std::function<std::int32_t()> now)
-    : guilds_(std::move(guilds)), applicants_(DemoApplicants()), now_(std::move(now)) {}
+    : guilds_(std::move(guilds)), applicants_(DemoApplicants()), now_(std::move(now)) {
+    for (Guild& guild : guilds_) {
+        guild.name = MarkedNames::Name(guild.name);
+        guild.leaderName = MarkedNames::Name(guild.leaderName);
+        for (Member& member : guild.members) member.name = MarkedNames::Name(member.name);
+    }
+    for (Member& member : applicants_) member.name = MarkedNames::Name(member.name);
+}
 
 void GuildDesk::SetWho(std::function<std::optional<Who>(GameServer::PeerId)> who) {
     std::lock_guard lock(mutex_);

@@ -9,6 +9,7 @@
 #include "core/net/ProtocolOut.h"
 #include "realm/items/ItemDesk.h"
 #include "realm/net/GameServer.h"
+#include "realm/net/MarkedNames.h"
 
 namespace realm {
 
@@ -73,13 +74,13 @@ bool UnderNotice(const MarketDesk::Good& good) { return good.noticeLeft > 0; }
 
 std::vector<MarketDesk::Booth> MarketDesk::Demo() {
     std::vector<Booth> booths;
-    booths.push_back({880001, "空空小摊", 1, 8, {}});
+    booths.push_back({880001, MarkedNames::Name("空空小摊"), 1, 8, {}});
     const char* names[] = {"药铺",   "宝石阁", "兵器铺", "杂货摊", "百草堂", "珍宝斋",
                            "丹药坊", "红宝行", "铁匠铺", "万物摊", "良药行", "聚宝盆"};
     for (std::int32_t i = 0; i < 12; ++i) {
         Booth booth;
         booth.roleId = 880002 + i;
-        booth.name = names[i];
+        booth.name = MarkedNames::Name(names[i]);
         // Potions in every booth, cheaper further on; a ruby, a sword and blood pills here and there.
         // One booth sells dear pills in their place, the only ones in the market.
         if (i == 6)

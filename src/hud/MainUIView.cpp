@@ -418,8 +418,10 @@ void MainUIView::ShowParkourItem(bool value, const std::string& name, int time) 
     const GameSystemPo* row = StaticDataManager::Instance().GetStaticData<GameSystemPo>(kParkourActivity);
     if (!row) return;
     if (txtParkourName) txtParkourName->text = row->name;
-    if (txtParkourDes) txtParkourDes->text = FormatFirst(LocalizationText::GetText("Parkour_xbd"), name);
-    if (txtParkourTip) txtParkourTip->text = LocalizationText::GetText("Parkour_ys");
+    if (txtParkourDes)
+        txtParkourDes->SetMarkup(
+            host::Markup::Own(FormatFirst(LocalizationText::GetText("Parkour_xbd"), name)));
+    if (txtParkourTip) txtParkourTip->SetMarkup(host::Markup::Own(LocalizationText::GetText("Parkour_ys")));
     if (!value) return;
     curParkourTime = time;
     ShowParkourTime();

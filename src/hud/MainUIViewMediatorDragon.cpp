@@ -134,7 +134,7 @@ void MainUIViewMediator::RefreshDragonTeamInfo() {
         if (!row || !row->GetGameObject().ActiveSelf()) continue;
         // What the player reads: the colours of the own row are not part of it.
         const auto text = [](const host::Handle<host::Text>& part) {
-            return part ? host::RichText(part->text, 1, 0).PlainText() : std::string();
+            return part ? part->ShownText() : std::string();
         };
         shown += (shown.empty() ? "" : ", ") + text(row->txt_name) + " month " + text(row->txt_month) +
                  " today " + text(row->txt_today);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/DungeonPo.h"
@@ -149,10 +150,11 @@ void MainUIViewMediator::RefreshGangWarsInfo() {
     curGangWarsTime = count.second;
     if (info->txt_time) {
         if (curGangWarsTime < 1) {
-            info->txt_time->text = Text("GuildBattle_hdjs");
+            info->txt_time->SetMarkup(host::Markup::Own(Text("GuildBattle_hdjs")));
             return;
         }
-        info->txt_time->text = Text("GuildBattle_ddpp") + " " + Seconds(curGangWarsTime);
+        info->txt_time->SetMarkup(
+            host::Markup::Own(Text("GuildBattle_ddpp") + " " + Seconds(curGangWarsTime)));
     }
     if (!gangWarsInfoTimer) {
         gangWarsInfoTimer = makeTimer(1, &MainUIViewMediator::OnUpdateGangWarsInfoTimer);
@@ -419,8 +421,9 @@ void MainUIViewMediator::StartGangWarsFinalReviveTime() {
     StartGangWarsFinalBattleInfoTimer();
     SetActive(finals->gb_revive, true);
     SetText(finals->txt_reviveTime, std::to_string(kReviveSeconds));
-    SetText(finals->txt_prompt,
-            Fill(Text("GuildBattle_nbsjblqz10mnxz"), {war->guildBattleFinalBattleKillerName}));
+    if (finals->txt_prompt)
+        finals->txt_prompt->SetMarkup(TextFormat::Build(host::Markup::Own(Text("GuildBattle_nbsjblqz10mnxz")),
+                                                        war->guildBattleFinalBattleKillerName));
 }
 
 void MainUIViewMediator::HideFinalBattleReviveInfo() {

@@ -13,7 +13,7 @@ void QOVActivityUIPanelActivityDetailsView::Prepare() {
 
 void QOVActivityUIPanelActivityDetailsView::showBurningPoint(std::int32_t point) {
     tranBurningPoint->GetGameObject().SetActive(true);
-    burningPointValue->text = "<color=#ABC6CD>" + std::to_string(point) + "</color>";
+    burningPointValue->SetMarkup(host::Markup::Own("<color=#ABC6CD>" + std::to_string(point) + "</color>"));
 }
 
 void QOVActivityUIPanelActivityDetailsView::hideBurningPoint() {

@@ -142,13 +142,14 @@ void DetailsMediator::Fill(std::int32_t id) {
             held = id == kWuZhengQin
                        ? std::make_pair(dreamland->m_wuZhengQin, dreamland->wuZhengQinBurnningPoint)
                        : std::make_pair(dreamland->m_dreamlandPoint, dreamland->dreamLandBurningPoint);
-        panel->dianshuName->text = "<color=#59DCF7>" + row->name + "点数：</color>";
+        panel->dianshuName->SetMarkup(host::Markup::Own("<color=#59DCF7>" + row->name + "点数：</color>"));
         KeepY(panel->dianshuName, -258.8f);
         KeepY(panel->dianshuText, -128.0f);
         KeepY(panel->dianshuImage, id == kWuZhengQin ? 59.4f : 80.7f);
         SetActive(panel->btnAddNormalPoint, id == kDreamland);
         panel->bottomPanel->GetGameObject().GetTransform().SetLocalPosition(glm::vec3(60.7f, -42.9f, 0));
-        panel->dianshuText->text = "<color=#ABC6CD>" + std::to_string(held.first) + "</color>";
+        panel->dianshuText->SetMarkup(
+            host::Markup::Own("<color=#ABC6CD>" + std::to_string(held.first) + "</color>"));
         panel->showBurningPoint(held.second);
         PointerClickListener::Bind(Button(panel->btnAddNormalPoint), nullptr, [with, id] {
             if (DetailsMediator* m = with()) m->onAddNormalPointClick(id);
@@ -160,7 +161,7 @@ void DetailsMediator::Fill(std::int32_t id) {
         panel->Text_Desc->GetGameObject().GetTransform().SetLocalPosition(glm::vec3(-317.9f, 103.0f, 0));
         panel->hideBurningPoint();
     }
-    panel->Text_Level->text = KitLite::GetLevelStringWithColor(row->openLv, "");
+    panel->Text_Level->SetMarkup(host::Markup::Own(KitLite::GetLevelStringWithColor(row->openLv, "")));
     panel->Text_Time_Value->text = TimeText(*row);
     panel->Text_Desc_Value->text = row->descripe;
     panel->Text_ActiveNum_Value->text = std::to_string(row->livePoint);

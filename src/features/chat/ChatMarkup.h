@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
-// Rules of the markup inside lines written by other players: only the link kinds this client's
-// own builders put there (item 1, equipment 2, team 3, player 4, guild shout 16) stay tappable,
-// and a picture may only name an emotion key or a still sprite "@atlas@sprite" of letters, digits
-// and '_'. Lines the client or the server writes keep every kind.
+// Rules of the markup inside lines written by other players: only the markup this client's own
+// builders put there renders. The link kinds item 1, equipment 2, team 3, player 4 and guild
+// shout 16 stay tappable; a picture may only name an emotion key or a still sprite "@atlas@sprite"
+// of letters, digits and '_' (never a path); a colour only in the client's own forms. Sizes, bold
+// and the like show as typed. Lines the client or the server writes keep every kind.
 class ChatMarkup {
 public:
     // The fields of a link name "kind.a.b.c.d[.e]".
@@ -16,7 +17,7 @@ public:
     static bool IsPlayerLinkKind(std::string_view hrefName);
     static bool IsSafeQuadName(std::string_view name);
     // The opening tags of links of other kinds are removed, so their labels draw as text; pictures
-    // with unsafe names are removed.
+    // with unsafe names are removed; every other tag the client does not write shows as typed.
     static std::string SanitizePlayerLine(std::string_view text);
     // A typed text made unable to open a tag, with '&' sent as the fullwidth '＆' so that it never
     // starts an attachment.

@@ -256,7 +256,9 @@ void ChatProxy::dropBroadcast(std::int32_t channel, const std::string&, const st
                               const std::optional<ItemVO>& vo) {
     std::string text = content;
     ReplaceAll(text, "{0}",
-               StringUtil::buildChatName(ColorUtil::buildColor("[" + name + "]", "00ccff"), role));
+               StringUtil::buildChatName(host::Markup::Own(ColorUtil::buildColor(
+                                             "[" + StringUtil::EscapeRichText(name) + "]", "00ccff")),
+                                         role));
     if (vo) {
         ReplaceAll(text, "{1}", buildShowEquipString(vo->itemId, vo->itemId));
         addReceiveItemVoJasonStr(std::to_string(vo->itemId), *vo);
@@ -271,7 +273,7 @@ void ChatProxy::digTreasureBroadcast(std::int64_t role, const std::string& name,
                                      const std::vector<std::int32_t>& listScene) {
     if (listScene.empty()) return;
     std::string text = "{0}挖宝时引来了盗宝强盗在{1}请大家前去击败他们！";
-    ReplaceAll(text, "{0}", Green("[" + StringUtil::buildChatName(name, role) + "]"));
+    ReplaceAll(text, "{0}", Green("[" + StringUtil::buildChatName(host::Markup::Escape(name), role) + "]"));
     ReplaceAll(text, "{1}", SceneLinks(listScene));
     Notice(ChatType::CHAT_TYPE_CHANNEL_SYSTEM, 0, "", text);
     SendNotification(NotificationConstant::SYSTEM_BRAODCAST_UI_SHOW, text);
@@ -288,7 +290,7 @@ void ChatProxy::tianGangBroad(const std::vector<std::int32_t>& listScene) {
 void ChatProxy::equiqMakeBroad(std::int64_t role, const std::string& name, std::int32_t item) {
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(item);
     std::string text = "{0}在用心打造{1}级装备时，一时间爆光冲天，{2}璀璨闪耀，顿时欣喜万分。";
-    ReplaceAll(text, "{0}", Green("[" + StringUtil::buildChatName(name, role) + "]"));
+    ReplaceAll(text, "{0}", Green("[" + StringUtil::buildChatName(host::Markup::Escape(name), role) + "]"));
     ReplaceAll(text, "{1}", row ? row->GetLegendLevel() : std::string());
     ReplaceAll(text, "{2}", buildShowItemString(item));
     Notice(ChatType::CHAT_TYPE_CHANNEL_SYSTEM, role, name, text);
@@ -296,8 +298,9 @@ void ChatProxy::equiqMakeBroad(std::int64_t role, const std::string& name, std::
 
 void ChatProxy::giftMessge(std::int32_t, std::int64_t senderID, const std::string& senderName,
                            std::int32_t num, std::int32_t, std::int32_t itemID) {
-    const std::string text = Green("[" + StringUtil::buildChatName(senderName, senderID) + "]") +
-                             "向您赠送了" + std::to_string(num) + "份" + buildShowItemString(itemID);
+    const std::string text =
+        Green("[" + StringUtil::buildChatName(host::Markup::Escape(senderName), senderID) + "]") +
+        "向您赠送了" + std::to_string(num) + "份" + buildShowItemString(itemID);
     Notice(ChatType::CHAT_TYPE_CHANNEL_SYSTEM, senderID, senderName, text);
 }
 

@@ -27,7 +27,7 @@ std::string TextPic::text() const {
 
 void TextPic::SetText(const std::string& markup) {
     if (host::Text* label = TextComponent()) {
-        label->text = markup;
+        label->SetMarkup(host::Markup::Own(markup));
         label->SetVerticesDirty();
     }
     DrawPictures();
@@ -38,20 +38,23 @@ void TextPic::DrawPictures() {
     const host::Text* label = TextComponent();
     const auto* rect = GetGameObject().GetComponent<host::RectTransform>();
     placedFrom_ = label ? label->text : std::string();
+    // A text set as a plain string shows its tags as typed: no picture of it.
+    const bool marked = label && label->RendersMarkup();
     const std::string& text = placedFrom_;
     // The layout without the line's own links, so that each picture can be found as a link.
-    linkless_ = StringUtil::filterOutRegex(
-        StringUtil::filterOutRegex(text, StringUtil::REGEX_HREF_PREFFIX), StringUtil::REGEX_HREF_SUFFIX);
+    linkless_ = StringUtil::filterOutRegex(StringUtil::filterOutRegex(text, StringUtil::REGEX_HREF_PREFFIX),
+                                           StringUtil::REGEX_HREF_SUFFIX);
     const std::string& plain = linkless_;
     std::vector<Regex::Span> tags;
     std::vector<std::string> names, widths, heights;
-    StringUtil::REGEX_EMOTION.ForEachMatch(plain, [&](const Regex::Match& m) {
-        tags.push_back(m.Group(0));
-        names.emplace_back(m.Text(1));
-        widths.emplace_back(m.Text(2));
-        heights.emplace_back(m.Text(3));
-        return true;
-    });
+    if (marked)
+        StringUtil::REGEX_EMOTION.ForEachMatch(plain, [&](const Regex::Match& m) {
+            tags.push_back(m.Group(0));
+            names.emplace_back(m.Text(1));
+            widths.emplace_back(m.Text(2));
+            heights.emplace_back(m.Text(3));
+            return true;
+        });
     // One layout places every picture: each tag becomes a link of its own, named by its place.
     std::vector<std::optional<glm::vec2>> centers(tags.size());
     if (label && rect && !tags.empty()) {
@@ -131,7 +134,7 @@ void TextPic::DrawPictures() {
 std::optional<std::string> TextPic::LinkAt(glm::vec2 canvasPoint) const {
     const host::Text* label = TextComponent();
     const auto* rect = GetGameObject().GetComponent<host::RectTransform>();
-    if (!label || !rect) return std::nullopt;
+    if (!label || !rect || !label->RendersMarkup()) return std::nullopt;
     const host::Rect area = rect->WorldRect();
     const host::RichText layout(label->text, label->fontSize, area.size.x);
     return layout.LinkAt(host::RichText::ToTextSpace(area, canvasPoint));

@@ -236,7 +236,7 @@ void MainDungeonMediator::AddReadyRows(MainDungeonPanelEnterReadyMediator& ready
         if (!row) continue;
         row->DeclareWidgets();
         // Names come from other players: nothing in them may read as markup.
-        if (row->Text_Name) row->Text_Name->text = host::RichText::Escape(member.Name);
+        if (row->Text_Name) row->Text_Name->SetMarkup(host::Markup::Escape(member.Name));
         if (row->Text_RoleID) row->Text_RoleID->text = std::to_string(member.RoleID);
         if (row->Text_Level) row->Text_Level->text = std::to_string(member.Lv);
         if (row->Text_Profession) row->Text_Profession->text = KitLite::GetCareer(member.Clan);
@@ -464,8 +464,9 @@ void MainDungeonMediator::OnFakeReady() {
                                if (!view || !ready) return;
                                ready->Init(*view, MainDungeonPanelEnterReadyView::State::Captain);
                                if (view->Text_Title)
-                                   view->Text_Title->text = LocalizationText::GetText("Activity_mzbk") + "-" +
-                                                            LocalizationText::GetText("Activity_jiandan");
+                                   view->Text_Title->SetMarkup(
+                                       host::Markup::Own(LocalizationText::GetText("Activity_mzbk") + "-" +
+                                                         LocalizationText::GetText("Activity_jiandan")));
                                AddReadyRows(*ready, FakeReadyMembers(), std::nullopt);
                            });
     EasyTimer::Cancel(fakeReady_);

@@ -73,7 +73,7 @@ ParkourDialog RaceDialog() {
     return {&Close, [](const std::string& text) {
                 auto* dialog = host::Registered<NpcDialogMediator>();
                 NpcDialogPanel* panel = dialog ? dialog->View() : nullptr;
-                if (panel && panel->m_TxtInfo) panel->m_TxtInfo->text = text;
+                if (panel && panel->m_TxtInfo) panel->m_TxtInfo->SetMarkup(host::Markup::Own(text));
             }};
 }
 

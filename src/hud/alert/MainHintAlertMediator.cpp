@@ -66,7 +66,7 @@ void MainHintAlertMediator::UpdateHintAlertMsg(const std::string& text, double s
     if (!alert) return;
     alert->GetGameObject().SetActive(true);
     if (host::GameObject* banner = alert->HintBanner()) banner->SetActive(true);
-    if (host::Text* label = alert->GetHintAlertText()) label->text = text;
+    if (host::Text* label = alert->GetHintAlertText()) label->SetMarkup(host::Markup::Own(text));
     // An earlier hint's hide still runs and hides this one when its own time is over.
     corHint = StartHide(false, seconds);
 }

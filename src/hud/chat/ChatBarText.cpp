@@ -22,7 +22,10 @@ int IsNumberChar(int c) { return std::isdigit(c) || c == '.'; }
 bool IsColourOpen(std::string_view body) {
     if (body.substr(0, 7) != "color=#") return false;
     const std::string_view hex = body.substr(7);
-    return (hex.size() == 6 || hex.size() == 8) && AllOf(hex, [](int c) { return std::isxdigit(c); });
+    // An alpha other than opaque would let a line hide itself or what follows it.
+    const bool opaque =
+        hex.size() == 6 || (hex.size() == 8 && (hex.substr(6) == "ff" || hex.substr(6) == "FF"));
+    return opaque && AllOf(hex, [](int c) { return std::isxdigit(c); });
 }
 
 bool Signed(std::string_view text) {
@@ -94,5 +97,5 @@ std::string ChatBarText::Build(const ChatVO& po) {
     if (po.channelId == ChatType::CHAT_TYPE_CHANNEL_GET_ITEM) return badge + text;
     if (po.chatShowType == ChatType::CHAT_SHOW_TYPE_PRUE_TEXT) return badge + message;
     if (po.channelId == ChatType::CHAT_TYPE_CHANNEL_GM) return name + message;
-    return badge + StringUtil::buildChatName(name, po.senderId) + message;
+    return badge + StringUtil::buildChatName(host::Markup::Own(name), po.senderId) + message;
 }

@@ -39,7 +39,8 @@ void PlayerLevelUpUIView::setLevel(int level) {
     const auto [end, error] = std::from_chars(now.data(), now.data() + now.size(), shown);
     const bool readable = error == std::errc{} && end == now.data() + now.size();
     // A text that does not read as a number is replaced, as the empty one is.
-    if (now.empty() || !readable || level >= shown) text->text = KitLite::GetLevelStringWithColor(level, "");
+    if (now.empty() || !readable || level >= shown)
+        text->SetMarkup(host::Markup::Own(KitLite::GetLevelStringWithColor(level, "")));
 }
 
 void PlayerLevelUpUIView::hideAnim(delagateVoid animFinish) {

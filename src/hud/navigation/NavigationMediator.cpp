@@ -105,7 +105,8 @@ void NavigationMediator::ShowNavigation(const std::string& name) {
                 me.StartPos = bar->GetTransform().LocalPosition() + glm::vec3(0, kRise, 0);
             me.OpenViewCount.emplace(name, name);
             me.bindButtons(*bar);
-            if (bar->intrgralText) bar->intrgralText->text = LocalizationText::GetText("积分商店");
+            if (bar->intrgralText)
+                bar->intrgralText->SetMarkup(host::Markup::Own(LocalizationText::GetText("积分商店")));
             host::Image* icons[] = {bar->Icon10002, bar->Icon10003, bar->Icon10004, bar->Icon10005};
             for (int i = 0; i < 4; ++i) {
                 if (!icons[i]) continue;

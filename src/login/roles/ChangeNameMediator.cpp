@@ -79,7 +79,8 @@ void ChangeNameMediator::OnViewLoaded(ChangeNameView& view, bool isMask) {
     view.Input_Name->onValueChanged.AddListener([this](const std::string& text) { OnNameChanged(text); });
 
     view.mask->color = {0, 0, 0, isMask ? kMaskAlpha : 0.0f};
-    view.talkText->text = LocalizationText::GetText(isMask ? "ChangeName_Scene" : "ChangeName_Story");
+    view.talkText->SetMarkup(
+        host::Markup::Own(LocalizationText::GetText(isMask ? "ChangeName_Scene" : "ChangeName_Story")));
     view.roleImage->GetGameObject().SetActive(true);
     RoleInfoProxy* role = host::Registered<RoleInfoProxy>();
     const std::int32_t clan = role ? role->roleBaseInfo().clan : 0;

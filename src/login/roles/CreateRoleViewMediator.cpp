@@ -27,9 +27,9 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
+#include "login/LoginViews.h"
 #include "login/roles/CreateRoleDataVO.h"
 #include "login/roles/Hero_Create.h"
-#include "login/LoginViews.h"
 #include "ui/pointer/ForwardingListeners.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/ActivityIndicator.h"
@@ -268,7 +268,8 @@ void CreateRoleViewMediator::Redraw() {
         v->Text_Characteristic->text = careerList[index].CareerPosition;
     }
     if (v->InputField_Name->placeholder)
-        v->InputField_Name->placeholder->text = LocalizationText::GetText("CREATEROLE_CLICKNAME");
+        v->InputField_Name->placeholder->SetMarkup(
+            host::Markup::Own(LocalizationText::GetText("CREATEROLE_CLICKNAME")));
     if (curCareerPo) {
         if (auto sprite =
                 SpriteLoader::LoadSprite(kAtlas, "CreateRole_Clane_" + std::to_string(curCareerPo->id)))

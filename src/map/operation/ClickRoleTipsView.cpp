@@ -40,7 +40,7 @@ void RoleButtonView::ResetValue(const std::shared_ptr<CharacterVo>& cv) {
     m_image = self.GetComponent<host::Image>();
     m_name = self.GetComponentInChildren<host::Text>(true);
     if (!cv) return;
-    if (m_name) m_name->text = StringUtil::EscapeRichText(cv->name());
+    if (m_name) m_name->SetMarkup(host::Markup::Escape(cv->name()));
     const bool player = cv->type == ClickRoleTipsView::kPlayerType;
     if (m_image)
         if (const auto sprite = SpriteLoader::LoadSprite(kAtlas, player ? kPlayerSprite : kOtherSprite))
@@ -110,7 +110,7 @@ void ClickRoleTipsView::ResetValue(const std::vector<std::shared_ptr<CharacterVo
             });
         }
         if (m_moreView) m_moreView->GetGameObject().SetActive(false);
-        if (m_oneName) m_oneName->text = StringUtil::EscapeRichText(ShortName(cv.name()));
+        if (m_oneName) m_oneName->SetMarkup(host::Markup::Escape(ShortName(cv.name())));
         TipsDoMove();
         if (TeamProxy* teams = TeamProxy::Current()) teams->RequestQueryRoleTeamID(cv.roleId);
         return;

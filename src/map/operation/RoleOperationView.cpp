@@ -84,9 +84,9 @@ void RoleOperationView::ResetValue(const FriendVO& fv, const std::vector<OperaCo
     m_fv = fv;
     m_ovList = ovList;
     // The name and the guild's name are the players' own words, never markup.
-    if (m_textName) m_textName->text = StringUtil::EscapeRichText(fv.name);
+    if (m_textName) m_textName->SetMarkup(host::Markup::Escape(fv.name));
     if (m_textId) m_textId->text = "编号：" + std::to_string(fv.id);
-    if (m_textCamp) m_textCamp->text = "帮会：" + StringUtil::EscapeRichText(fv.team);
+    if (m_textCamp) m_textCamp->SetMarkup(host::Markup::Own("帮会：" + StringUtil::EscapeRichText(fv.team)));
     if (m_headParentNode && fv.clan >= 1 && fv.clan <= 6) {
         host::GameObject& head = CommonWidget::CreateHeadObj(fv.clan, fv.sex, fv.lv, false, false, false, 1);
         head.SetParent(&m_headParentNode->GetGameObject(), false);

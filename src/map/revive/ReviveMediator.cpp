@@ -331,7 +331,7 @@ void ReviveMediator::SetShowKiller() {
             if (role && name == role->roleBaseInfo().name()) name = "神秘人";
         }
     }
-    view->m_killer->text = KeyText("Revive_Killer", StringUtil::EscapeRichText(name));
+    view->m_killer->SetMarkup(host::Markup::Own(KeyText("Revive_Killer", StringUtil::EscapeRichText(name))));
     host::UserLines::Say("revive: " + view->m_killer->text);
 }
 

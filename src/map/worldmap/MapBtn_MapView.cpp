@@ -76,7 +76,9 @@ void MapBtn_MapView::ShowUI() {
     }
     mScenePo = *row;
     if (RoleInfoProxy* role = RoleInfoProxy::Current()) mRoleBaseInfoVO = role->roleBaseInfo();
-    if (Text_Name) Text_Name->text = Util_ZAD::SetStringColor("Lv " + std::to_string(row->mapLv), "FFFFFFFF");
+    if (Text_Name)
+        Text_Name->SetMarkup(
+            host::Markup::Own(Util_ZAD::SetStringColor("Lv " + std::to_string(row->mapLv), "FFFFFFFF")));
     if (m_imageNameBg) {
         const std::string name = BackgroundOf(ID_Map, IsOpen(*row, mRoleBaseInfoVO.level));
         const auto sprite = SpriteLoader::LoadSprite(kAtlas, name);

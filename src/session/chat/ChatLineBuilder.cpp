@@ -159,7 +159,7 @@ host::GameObject& ChatLineBuilder::BuildLine(const LineFields& line, Form form, 
     if (host::Text* name = TextAt(object, "Root/TxtName")) name->text = line.senderName;
 
     if (!red) {
-        if (host::Text* body = TextAt(object, "Root/ChatBG/Text")) body->text = text;
+        if (host::Text* body = TextAt(object, "Root/ChatBG/Text")) body->SetMarkup(host::Markup::Own(text));
         host::Button* horn = object.GetComponent<host::Button>();
         if (line.voiceID.empty() || line.voiceID == "0") {
             if (horn) horn->SetEnabled(false);
@@ -186,7 +186,7 @@ host::GameObject& ChatLineBuilder::BuildLine(const LineFields& line, Form form, 
         if (married) SetShown(object, line.gender == 1 ? "Root/Husbend" : "Root/Wife", true);
     } else {
         if (host::Text* body = TextAt(object, "Root/ChatBG/Text"))
-            body->text = showText ? text : "快来抢红包啦";
+            body->SetMarkup(host::Markup::Own(showText ? text : "快来抢红包啦"));
         if (host::GameObject* bubble = object.FindChild("Root/ChatBG")) {
             const int32_t kind = line.channelId == 1019 ? GUILD : WORLD;
             PointerClickListener::Get(*bubble).onClick = [kind](host::GameObject*) {

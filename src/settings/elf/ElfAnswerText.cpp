@@ -1,7 +1,6 @@
 #include "settings/elf/ElfAnswerText.h"
 
-#include <charconv>
-
+#include "base/text/TextFormat.h"
 #include "ui/util/Util_ZAD.h"
 #include "util/string/StringUtil.h"
 
@@ -27,29 +26,7 @@ std::vector<std::int32_t> ElfAnswerText::SubstitutionIds(std::string_view text) 
 }
 
 std::string ElfAnswerText::FormatPositional(std::string_view text, const std::vector<std::string>& values) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t at = 0;
-    while (at < text.size()) {
-        if (text[at] == '{') {
-            const std::size_t close = text.find('}', at + 1);
-            if (close != std::string_view::npos) {
-                const std::string_view digits = text.substr(at + 1, close - at - 1);
-                std::size_t index = 0;
-                const auto [end, error] =
-                    std::from_chars(digits.data(), digits.data() + digits.size(), index);
-                if (!digits.empty() && error == std::errc() && end == digits.data() + digits.size() &&
-                    index < values.size()) {
-                    out += values[index];
-                    at = close + 1;
-                    continue;
-                }
-            }
-        }
-        out += text[at];
-        ++at;
-    }
-    return out;
+    return TextFormat::FormatPositional(text, values);
 }
 
 std::string ElfAnswerText::Build(std::string_view text, const Lookup& lookup) {

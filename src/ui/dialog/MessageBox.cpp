@@ -75,7 +75,7 @@ void MessageBoxView::UpdateMessageBoxView(const std::string& title, const std::s
     strCancleTitle = cancleTitle;
     DeclareWidgets();
     BindWidgets(KindWidgets(kind));
-    txtDetailMsg->text = message;
+    txtDetailMsg->SetMarkup(host::Markup::Own(message));
     if (txtTitle) txtTitle->text = title;
     if (kind != MessageBoxStyleType::OK_CANCLE_SPECIAL_0) {
         const bool single = kind == MessageBoxStyleType::OK;

@@ -11,5 +11,5 @@ void Localized::Start() {
 
 void Localized::ResetTextValue(const std::string& key) {
     if (!m_text) m_text = GetGameObject().GetComponent<host::Text>();
-    if (m_text) m_text->text = LocalizationText::GetText(key);
+    if (m_text) m_text->SetMarkup(host::Markup::Own(LocalizationText::GetText(key)));
 }

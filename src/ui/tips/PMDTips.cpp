@@ -60,7 +60,7 @@ void PMDTips::AddLine(const std::string& text) {
     backing.color = PmdtipsBgObj->color;
     line.GetTransform().SetLocalPosition(PmdtipsBgObj->GetTransform().LocalPosition());
     host::GameObject& caption = host::GameObject::Create("Text", &line);
-    caption.AddComponent<host::Text>().text = text;
+    caption.AddComponent<host::Text>().SetMarkup(host::Markup::Own(text));
     line.SetActive(true);
     listTips.push_back(&line);
 

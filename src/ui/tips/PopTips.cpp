@@ -116,9 +116,9 @@ void PopTips::Show(const PoptipData& data) {
     Poptip& tip = object.GetOrAddComponent<Poptip>();
     tip.DeclareWidgets();
     if (data.itemId == -1) {
-        tip.text->text = data.text;
+        tip.text->SetMarkup(host::Markup::Own(data.text));
     } else {
-        tip.text->text = ItemText(data.itemId, data.itemNum);
+        tip.text->SetMarkup(host::Markup::Own(ItemText(data.itemId, data.itemNum)));
         host::GameObject* cell =
             IsPoint(data.itemId) ? nullptr : PopTipsSeams::Instance().createItemCell(data.itemId);
         if (cell) {
@@ -128,7 +128,7 @@ void PopTips::Show(const PoptipData& data) {
         }
     }
     s.poptipList.push_back(&tip);
-    host::UserLines::Say("tip: " + host::RichText(tip.text->text, tip.text->fontSize, 0).PlainText());
+    host::UserLines::Say("tip: " + tip.text->ShownText());
 }
 
 void PopTips::update() {

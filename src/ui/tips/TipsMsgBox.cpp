@@ -38,7 +38,7 @@ void TipsMsgBox::Update() {
     }
     std::string text;
     for (const std::string& line : m_Titles) text += (text.empty() ? "" : "\n") + line;
-    m_TxtMsg->text = text;
+    m_TxtMsg->SetMarkup(host::Markup::Own(text));
     const bool listed = std::find(scenes.begin(), scenes.end(), std::to_string(*scene)) != scenes.end();
     const bool show = !text.empty() && listed;
     // The box itself keeps running to notice new notices: hiding the panel hides what it shows.

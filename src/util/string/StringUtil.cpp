@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "base/text/FloatingTip.h"
+#include "host/widgets/Markup.h"
 #include "host/widgets/TextMetrics.h"
 #ifdef CLIENT_DEV_TOOLS
 #include "core/wire/ByteArray.h"
@@ -455,26 +456,14 @@ float StringUtil::calEmotoinLength(std::string_view text, float size) {
     return length;
 }
 
-std::string StringUtil::buildChatName(std::string_view name, int64_t roleId) {
-    return "<href=4." + Decimal(roleId) + ".0.0.0>" + std::string(name) + "</href>";
+std::string StringUtil::buildChatName(const host::Markup& label, int64_t roleId) {
+    return "<href=4." + Decimal(roleId) + ".0.0.0>" + label.str() + "</href>";
 }
 
-std::string StringUtil::EscapeRichText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    AppendRichTextEscaped(out, text);
-    return out;
-}
+std::string StringUtil::EscapeRichText(std::string_view text) { return host::Markup::EscapeText(text); }
 
 void StringUtil::AppendRichTextEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        if (c == '<')
-            out += "\xEF\xBC\x9C";  // U+FF1C
-        else if (c == '>')
-            out += "\xEF\xBC\x9E";  // U+FF1E
-        else
-            out += c;
-    }
+    host::Markup::AppendEscaped(out, text);
 }
 
 std::string StringUtil::getChatPicByChannel(int32_t channel) {

@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/records/IdNumberVo.h"
+#include "host/widgets/Markup.h"
 #include "util/string/Regex.h"
 
 #ifdef CLIENT_DEV_TOOLS
@@ -101,9 +102,10 @@ public:
     static std::string buildEmotionString(std::string_view picture, int32_t x, int32_t y, float width);
     static bool containBigEmotion(std::string_view text);
     static float calEmotoinLength(std::string_view text, float size);
-    static std::string buildChatName(std::string_view name, int64_t roleId);
-    // A text from outside (a player's name) that cannot open or close a rich-text tag: its angle
-    // brackets become their full-width forms, so it still reads the same.
+    // The player link around its label: a name goes in as Markup::Escape(name).
+    static std::string buildChatName(const host::Markup& label, int64_t roleId);
+    // host::Markup::EscapeText, for callers that build a string: a text from outside (a player's
+    // name) that cannot open or close a rich-text tag.
     static std::string EscapeRichText(std::string_view text);
     static void AppendRichTextEscaped(std::string& out, std::string_view text);
     static std::string getChatPicByChannel(int32_t channel);

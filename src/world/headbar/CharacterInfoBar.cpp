@@ -472,7 +472,7 @@ void CharacterInfoBar::friendly() { setFastFill("hpFastBlue"); }
 void CharacterInfoBar::enemy() {
     if (CharacterVo* vo = record(); vo && txtName) {
         const std::string name = FromPlayer(vo->type) ? Outside(vo->name()) : vo->name();
-        txtName->text = kEnemyColor + name + kEnd;
+        txtName->SetMarkup(host::Markup::Own(kEnemyColor + name + kEnd));
     }
     setFastFill("hpFastRed");
 }
@@ -631,7 +631,7 @@ void CharacterInfoBar::robotsRelation(CharacterVo& vo) {
         Character* leader = SceneCharacter(vo.leaderId);
         if (leader && leader->characterVo && hero && PkType() == 1 && leader->characterVo->pkMode == 1 &&
             hero->pkMode == 1 && txtName)
-            txtName->text = kEnemyColor + Outside(vo.name()) + kEnd;
+            txtName->SetMarkup(host::Markup::Own(kEnemyColor + Outside(vo.name()) + kEnd));
         setHpBarIsShow(false);
     } else {
         if (hero && vo.camp == hero->camp) {
@@ -658,25 +658,27 @@ void CharacterInfoBar::setTxtName(const std::string& nameStr) {
                                           : nullptr;
             if (grade) {
                 const std::string gradeName = grade->name.substr(0, grade->name.find('|'));
-                txtName->text = "<color=" + PvpGradePo::GetGradeQualityColor(grade->quality) + ">【" +
-                                gradeName + "】</color>" + kPlayerColor + name + kEnd;
+                txtName->SetMarkup(
+                    host::Markup::Own("<color=" + PvpGradePo::GetGradeQualityColor(grade->quality) + ">【" +
+                                      gradeName + "】</color>" + kPlayerColor + name + kEnd));
             } else if (SceneType() == SceneController::SCENE_TYPE_WAR) {
                 txtName->text = name;
             } else {
-                txtName->text = kPlayerColor + name + kEnd;
+                txtName->SetMarkup(host::Markup::Own(kPlayerColor + name + kEnd));
             }
             break;
         }
         case RoleType::NPC:
-            txtName->text = kNpcColor + nameStr + kEnd;
+            txtName->SetMarkup(host::Markup::Own(kNpcColor + nameStr + kEnd));
             break;
         case RoleType::TREASURE:
-            txtName->text = "<color=#" + vo->otherValue + ">" + nameStr + kEnd;
+            txtName->SetMarkup(host::Markup::Own("<color=#" + vo->otherValue + ">" + nameStr + kEnd));
             break;
         case RoleType::KNIGHT: {
             Character* leader = SceneCharacter(vo->leaderId);
             if (leader && leader->characterVo) {
-                txtName->text = Outside(leader->characterVo->name()) + LocalizationText::GetText("Tovan_dxk");
+                txtName->SetMarkup(host::Markup::Own(Outside(leader->characterVo->name()) +
+                                                     LocalizationText::GetText("Tovan_dxk")));
             } else {
                 txtName->text = nameStr;
             }
@@ -803,7 +805,7 @@ void CharacterInfoBar::setfunctionName(const std::string& functionName) {
     if (functionName.empty()) return;
     if (CharacterVo* vo = record()) vo->title = 1;
     CheckTitle();
-    titleName->text = kPlayerColor + functionName + kEnd;
+    titleName->SetMarkup(host::Markup::Own(kPlayerColor + functionName + kEnd));
 }
 
 void CharacterInfoBar::setTitleName(int title, const std::string& name) {
@@ -827,7 +829,8 @@ void CharacterInfoBar::setTitleName(int title, const std::string& name) {
 void CharacterInfoBar::setTitleName(const std::string& nameStr, const std::string& color) {
     bind();
     CheckTitle();
-    titleName->text = color.empty() ? nameStr : "<color=" + color + ">" + nameStr + kEnd;
+    titleName->SetMarkup(
+        host::Markup::Own(color.empty() ? nameStr : "<color=" + color + ">" + nameStr + kEnd));
 }
 
 bool CharacterInfoBar::CheckTitle() {
@@ -861,7 +864,7 @@ void CharacterInfoBar::showChatMsg(const std::string& chatMsg, float time, float
     if (chatMsg.empty()) return;
     if (dynamic_cast<Player*>(character.Get()) && Active(teamIcon)) return;
     SetActive(chatMsgBg, true);
-    txtChatMsg->text = kPlayerColor + chatMsg + kEnd;
+    txtChatMsg->SetMarkup(host::Markup::Own(kPlayerColor + chatMsg + kEnd));
     const float width = StringUtil::calTextWidth(StringUtil::buildOriginalString(txtChatMsg->text), "",
                                                  static_cast<int>(txtChatMsg->fontSize), 0) +
                         StringUtil::calEmotoinLength(txtChatMsg->text, txtChatMsg->fontSize);

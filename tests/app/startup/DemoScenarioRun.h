@@ -102,6 +102,7 @@ protected:
                                       "欢迎=欢迎来到江湖，祝您游戏愉快！",
                                       "--print-requests"};
         for (const std::string& option : OptionsOf(scenario / "realm.options")) args.push_back(option);
+        for (const std::string& option : extraRealm) args.push_back(option);
         // A scenario that names a store channel's package starts from it, its Android side the
         // realm's scripted bridge, as scripts/run.sh does.
         std::string package = "package";
@@ -157,6 +158,7 @@ protected:
             }
             client.push_back(filled);
         }
+        for (const std::string& option : extraClient) client.push_back(option);
         if (package != "package") {
             client.push_back("--bridge");
             client.push_back((dir / "bridge.txt").string());
@@ -188,6 +190,8 @@ protected:
             [&part](const std::string& out, const std::string&) { return Has(out, part); }, kPatience);
     }
 
+    // Options after the scenario's own, for the realm and for the client.
+    std::vector<std::string> extraRealm, extraClient;
     fs::path dir;
     std::unique_ptr<test::Process> realm;
     std::string err, out_;

@@ -17,6 +17,7 @@
 #include "core/wire/ByteArray.h"
 #include "core/wire/WireErrors.h"
 #include "features/chat/ChatFixture.h"
+#include "features/chat/ChatMarkup.h"
 #include "features/chat/ChatItemVO.h"
 #include "features/chat/ChatMessage.h"
 #include "features/chat/ChatSeams.h"
@@ -193,6 +194,26 @@ TEST_F(ChatProtocolTest, AnotherPlayersLinesKeepOnlyTheLinksOfTheClientsBuilders
     chat().receiveChat(1018, 0, "", 0, "<href=6.20001.0.0.0>开窗</href>", 0, 0, 0, 0, {}, 2);
     EXPECT_EQ(chat().chatPoList->back().message, "<href=6.20001.0.0.0>开窗</href>")
         << "the client's own lines";
+}
+
+TEST_F(ChatProtocolTest, AnotherPlayersLinesKeepOnlyTheClientsOwnStyles) {
+    struct Case {
+        const char* line;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"<size=300>大</size><b>粗</b>", "＜size=300＞大＜/size＞＜b＞粗＜/b＞"},
+        {"<color=#ff000000>隐</color>", "＜color=#ff000000＞隐＜/color＞"},
+        {"<color=red>红</color>", "＜color=red＞红＜/color＞"},
+        {"<color=#00ff00>绿</color></color>", "<color=#00ff00>绿</color>＜/color＞"},
+        {"<color=#00FF00FF>绿</color>", "<color=#00FF00FF>绿</color>"},
+        {"<color=#quality_3>[剑]</color>", "<color=#quality_3>[剑]</color>"},
+        {"<quad name=../x size=9/>", "＜quad name=../x size=9/＞"},
+        {"<quad name=12 x=23 y=23 width=1.3/>", "<quad name=12 x=23 y=23 width=1.3/>"},
+        {"<si<b>ze=1>", "<si＜b＞ze=1>"},
+        {"1 < 2 > 0", "1 < 2 > 0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ChatMarkup::SanitizePlayerLine(c.line), c.kept) << c.line;
 }
 
 TEST_F(ChatProtocolTest, APrivateLineIsFiledUnderThePartner) {

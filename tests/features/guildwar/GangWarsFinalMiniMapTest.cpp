@@ -65,10 +65,7 @@ protected:
 TEST_F(GangWarsFinalMiniMapTest, TheReviveFormTakesTheMiddlePointAfterSixTicks) {
     war().guildBattleFinalBattleKillerName = "<b>刀客";
     Open(2);
-    EXPECT_EQ(map().view()->txt_revive_prompt1->text,
-              "你被<\xE2\x80\x8B"
-              "b>刀客击败")
-        << "the name is escaped";
+    EXPECT_EQ(map().view()->txt_revive_prompt1->text, "你被＜b＞刀客击败") << "the name is escaped";
     EXPECT_TRUE(map().view()->gb_revive->ActiveSelf());
     EXPECT_FALSE(map().view()->gb_prompt->ActiveSelf());
     EXPECT_EQ(Sent(19560, 19560).size(), 1u) << "the opening asks for the map";

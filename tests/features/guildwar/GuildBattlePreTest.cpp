@@ -125,18 +125,8 @@ TEST_F(GuildBattlePreTest, KillStreaksTipAndTheVictimInTheFinalsStartsTheRevive)
     };
     const Case cases[] = {
         {3, false, "剑客", {}, ""},
-        {4,
-         false,
-         "剑客",
-         {"<\xE2\x80\x8B"
-          "b>连杀4"},
-         ""},
-        {9,
-         false,
-         "刀客",
-         {"<\xE2\x80\x8B"
-          "b>超神"},
-         ""},
+        {4, false, "剑客", {"＜b＞连杀4"}, ""},
+        {9, false, "刀客", {"＜b＞超神"}, ""},
         {2, true, "刀客", {}, ""},
         {2, true, "剑客", {}, "<b>"},
     };
@@ -272,8 +262,7 @@ TEST_F(GuildBattlePreTest, FinalsMessagesLeaveTheirRecords) {
     Text(cast, "<i>");
     Text(cast, "甲");
     Feed(cast);
-    EXPECT_EQ(Tips(), std::vector<std::string>{"<\xE2\x80\x8B"
-                                               "i>的甲夺得神杖"});
+    EXPECT_EQ(Tips(), std::vector<std::string>{"＜i＞的甲夺得神杖"});
 
     // 19564: the byte between the career and the guild is dropped.
     Bytes rank = Id(19564);

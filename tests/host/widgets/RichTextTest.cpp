@@ -71,21 +71,33 @@ TEST(RichTextTest, MeasuringTakesNoRoomForLinkTags) {
 // A name crafted to colour itself, show a picture and close the program's own colour early.
 const std::string kCrafted = "<color=#ff0000>Boss</color><quad name=100 size=30/>";
 
-TEST(RichTextTest, EscapedMarkupIsShownAsTypedAndMeasuresAsTyped) {
+TEST(RichTextTest, EscapedMarkupIsShownAsTypedAndOpensNoTag) {
     const std::string escaped = RichText::Escape(kCrafted);
-    EXPECT_NE(escaped, kCrafted);
-    // Unescaped, the tags take no room; escaped, every bracket is visible text.
+    const RichText shown(escaped, 20, 0);
+    EXPECT_EQ(shown.PlainText(),
+              "\xEF\xBC\x9C"
+              "color=#ff0000\xEF\xBC\x9E"
+              "Boss\xEF\xBC\x9C"
+              "/color\xEF\xBC\x9E"
+              "\xEF\xBC\x9C"
+              "quad name=100 size=30/\xEF\xBC\x9E");
+    EXPECT_EQ(escaped.find('<'), std::string::npos);
+    EXPECT_EQ(escaped.find('>'), std::string::npos);
+    // Unescaped, the tags take no room; escaped, every bracket is a visible glyph.
     EXPECT_EQ(TextMetrics::PreferredWidth(kCrafted, 20), TextMetrics::PreferredWidth("Boss", 20));
-    EXPECT_EQ(TextMetrics::PreferredWidth(escaped, 20), TextMetrics::PreferredWidth(kCrafted, 20, false));
+    EXPECT_EQ(TextMetrics::PreferredWidth(escaped, 20), TextMetrics::PreferredWidth(escaped, 20, false));
+    EXPECT_EQ(RichText::Escape(escaped), escaped) << "escaping twice reads the same";
 }
 
 TEST(RichTextTest, TheProgramsOwnMarkupAroundAnEscapedNameStillWorks) {
     const std::string line = "<color=#d1f4ff>" + RichText::Escape("a</color><b>") + "</color>";
-    EXPECT_EQ(TextMetrics::PreferredWidth(line, 20), TextMetrics::PreferredWidth("a</color><b>", 20, false));
+    EXPECT_EQ(RichText(line, 20, 0).PlainText(),
+              "a\xEF\xBC\x9C/color\xEF\xBC\x9E\xEF\xBC\x9C"
+              "b\xEF\xBC\x9E");
 }
 
-TEST(RichTextTest, PlainTextIsUnchanged) {
-    for (const std::string text : {"", "张三", "a > b", "x=1; y=2"}) EXPECT_EQ(RichText::Escape(text), text);
+TEST(RichTextTest, TextWithoutBracketsIsUnchanged) {
+    for (const std::string text : {"", "张三", "a = b", "x=1; y=2"}) EXPECT_EQ(RichText::Escape(text), text);
 }
 
 TEST(RichTextTest, KnownTagsOnly) {
@@ -95,7 +107,7 @@ TEST(RichTextTest, KnownTagsOnly) {
     EXPECT_TRUE(RichText::IsTag("href=4.7.0.0.0"));
     EXPECT_FALSE(RichText::IsTag("colour"));
     EXPECT_FALSE(
-        RichText::IsTag("\xE2\x80\x8B"
+        RichText::IsTag("\xEF\xBC\x9C"
                         "color=#fff"));
 }
 

@@ -72,6 +72,11 @@ TEST(ChatBarTextTest, AMessageKeepsItsColoursAndEmotionsButNoLinksAndNoStrayClos
     EXPECT_EQ(ChatBarText::SanitizeMessage("a</color>b"), "a＜/color＞b") << "nothing to close";
     EXPECT_EQ(ChatBarText::SanitizeMessage("<color=#00ff00>open"), "<color=#00ff00>open</color>");
     EXPECT_EQ(ChatBarText::SanitizeMessage("<color=red>x</color>"), "＜color=red＞x＜/color＞");
+    EXPECT_EQ(ChatBarText::SanitizeMessage("<color=#ff000000>x</color><color=#ff0000FF>y</color>"),
+              "＜color=#ff000000＞x＜/color＞<color=#ff0000FF>y</color>")
+        << "a colour that is not opaque stays text";
+    EXPECT_EQ(ChatBarText::SanitizeMessage("<size=300>x</size><b>y</b>"),
+              "＜size=300＞x＜/size＞＜b＞y＜/b＞");
     EXPECT_EQ(ChatBarText::SanitizeMessage("<quad name=1 x=1 y=1 width=1/ onclick>"),
               "＜quad name=1 x=1 y=1 width=1/ onclick＞");
     EXPECT_EQ(ChatBarText::SanitizeMessage("1 < 2 > 0 <<color=#123456>>"),

@@ -87,22 +87,30 @@ TEST(StringUtilMarkup, FilterOutRegexUsesTheDefaultMode) {
 
 TEST(StringUtilMarkup, EscapedNamesOpenNoTagAndKeepTheirOtherBytes) {
     EXPECT_EQ(StringUtil::EscapeRichText("<color=#ff0000>\xE6\x9D\x8E</color>"),
-              "\xEF\xBC\x9C" "color=#ff0000\xEF\xBC\x9E\xE6\x9D\x8E\xEF\xBC\x9C/color\xEF\xBC\x9E");
+              "\xEF\xBC\x9C"
+              "color=#ff0000\xEF\xBC\x9E\xE6\x9D\x8E\xEF\xBC\x9C/color\xEF\xBC\x9E");
     EXPECT_EQ(StringUtil::EscapeRichText(""), "");
     std::string out = "[";
     StringUtil::AppendRichTextEscaped(out, "a>b");
-    EXPECT_EQ(out, "[a\xEF\xBC\x9E" "b");
+    EXPECT_EQ(out,
+              "[a\xEF\xBC\x9E"
+              "b");
 }
 
 TEST(StringUtilMarkup, LinksEmotionsAndChannels) {
-    EXPECT_EQ(StringUtil::buildChatName("Li", 77), "<href=4.77.0.0.0>Li</href>");
+    EXPECT_EQ(StringUtil::buildChatName(host::Markup::Escape("Li"), 77), "<href=4.77.0.0.0>Li</href>");
+    EXPECT_EQ(StringUtil::buildChatName(host::Markup::Escape("a</href><href=6.1>"), 77),
+              "<href=4.77.0.0.0>a\xEF\xBC\x9C/href\xEF\xBC\x9E\xEF\xBC\x9C"
+              "href=6.1\xEF\xBC\x9E</href>")
+        << "a name cannot close the link and open another";
     EXPECT_EQ(StringUtil::buildEmotionString("12", 23, 23, 1.3f), "<quad name=12 x=23 y=23 width=1.3/>");
     EXPECT_EQ(StringUtil::buildEmotionString("1001", 100, 100, 2.6f),
               "<quad name=1001 x=100 y=100 width=2.6/>");
     EXPECT_TRUE(StringUtil::containBigEmotion("x<quad name=1012 x=100 y=100 width=2.6/>"));
     EXPECT_FALSE(StringUtil::containBigEmotion("<quad name=12 x=23 y=23 width=1.3/>"));
     EXPECT_FALSE(StringUtil::containBigEmotion(""));
-    EXPECT_FLOAT_EQ(StringUtil::calEmotoinLength("<quad name=1 x=1 y=1 width=" + std::string(60, '9') + "/>", 20), 0);
+    EXPECT_FLOAT_EQ(
+        StringUtil::calEmotoinLength("<quad name=1 x=1 y=1 width=" + std::string(60, '9') + "/>", 20), 0);
     EXPECT_FLOAT_EQ(StringUtil::calEmotoinLength(
                         "<quad name=1 x=23 y=23 width=1.5/>hi<quad name=2 x=23 y=23 width=50%/>", 20),
                     1030.0f);

@@ -39,8 +39,9 @@ void CompeteInviteView::setData(const std::optional<Message::CompeteInviteInfo>&
     DeclareWidgets();
     if (!vo) return;
     const std::string clan = NewClanType::GetClanName(vo->clan).value_or("");
-    txtInvite->text = Fill("{0}({1}级{2}职业)玩家向你发起镇江擂台挑战，是否接受挑战？",
-                           StringUtil::EscapeRichText(vo->name), std::to_string(vo->lv), clan);
+    txtInvite->SetMarkup(
+        host::Markup::Own(Fill("{0}({1}级{2}职业)玩家向你发起镇江擂台挑战，是否接受挑战？",
+                               StringUtil::EscapeRichText(vo->name), std::to_string(vo->lv), clan)));
     txtLv->text = std::to_string(vo->lv);
     imgHead->sprite = CommonWidget::GetLittleHeadIcon(vo->clan, 1);
     host::UserLines::Say("compete: " + txtInvite->text);

@@ -10,8 +10,9 @@
 void RedEnvelopeBroadcastView::showText(const std::string& name, const std::string& s) {
     DeclareWidgets();
     if (txt) {
-        txt->text = "[" + name + "]:" + s;
-        host::UserLines::Say("envelope banner: " + txt->text);
+        // The sender's name as typed; the blessing is a player's line, kept to the client's tags.
+        txt->SetMarkup(host::Markup::Own("[") + host::Markup::Escape(name) + host::Markup::Own("]:" + s));
+        host::UserLines::Say("envelope banner: " + txt->ShownText());
     }
     if (!icon || pulse_) return;
     auto tween =

@@ -29,10 +29,10 @@ void RankItemView::updateRankItemView(const RankItemVO& row, std::int32_t rankId
         RankText->text = std::to_string(row.rank);
     const std::int32_t camp = RankColumns::Number(row.camp).value_or(0);
     if (rankId == 31) {
-        RankConent1->text = host::RichText::Escape(row.rankInfo2);
+        RankConent1->SetMarkup(host::Markup::Escape(row.rankInfo2));
         CampIcon->GetGameObject().SetActive(false);
     } else {
-        RankConent1->text = host::RichText::Escape(row.name);
+        RankConent1->SetMarkup(host::Markup::Escape(row.name));
         CampIcon->GetGameObject().SetActive(camp != 0);
     }
     if (camp != 0) {

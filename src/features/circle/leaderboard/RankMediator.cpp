@@ -213,7 +213,7 @@ void RankMediator::Bind(RankView& view) {
         PointerClickListener::Bind(host::Handle<host::Button>(view.podium[k].HeadBg), nullptr,
                                    on([k](RankMediator& m) { m.OnHeadClicked(k); }));
     if (!mapsBuilt_) BuildMaps();
-    view.Titlename->text = LocalizationText::GetText("排行榜");
+    view.Titlename->SetMarkup(host::Markup::Own(LocalizationText::GetText("排行榜")));
     SetActive(view.RankInfoBtn, false);
     if (view.TabLevelParent->ChildCount() == 0) BuildTabList(view);
 
@@ -502,8 +502,8 @@ void RankMediator::DrawSlot(RankView& view, std::size_t k, const RankItemVO& row
     const glm::vec3 was = name.LocalPosition();
     name.SetLocalPosition(glm::vec3(camp != 0 ? kSlots[k].withCamp : kSlots[k].withoutCamp, was.y, was.z));
     SetActive(slot.RoleName, true);
-    slot.RoleName->text =
-        rankId == kCompanionBoard ? RankColumns::HeroName(row.rankInfo3) : host::RichText::Escape(row.name);
+    slot.RoleName->SetMarkup(host::Markup::Own(
+        rankId == kCompanionBoard ? RankColumns::HeroName(row.rankInfo3) : host::RichText::Escape(row.name)));
     rank_sprites::PlaceLeftOf(*slot.Camp, *slot.RoleName);
 
     SetActive(slot.RoleSore, true);

@@ -193,7 +193,7 @@ void AddPerTipsView::AddLabel(const std::string& text) {
         label = &WidgetOn<host::Text>(host::GameObject::Create("TextCellTemplate", m_textParentNode));
     }
     label->GetGameObject().GetTransform().SetLocalScale(glm::vec3(1));
-    label->text = host::RichText::Escape(text);
+    label->SetMarkup(host::Markup::Escape(text));
     labels_.emplace_back(label);
     raw_.push_back(text);
 }
@@ -208,6 +208,7 @@ void AddPerTipsView::DestroyLabels(const std::string& text) {
 
 void AddPerTipsView::ShowCount(bool localised) {
     const std::string count = std::to_string(m_count) + "/" + std::to_string(MaxCount);
-    m_tipCount->text = localised ? Format(LocalizationText::GetText("Friend_PersonalInfo_Selected"), count)
-                                 : "已选择：" + count;
+    m_tipCount->SetMarkup(
+        host::Markup::Own(localised ? Format(LocalizationText::GetText("Friend_PersonalInfo_Selected"), count)
+                                    : "已选择：" + count));
 }

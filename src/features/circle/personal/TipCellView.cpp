@@ -24,7 +24,7 @@ void TipCellView::ShowTip(std::shared_ptr<CircleTips> tip, bool shading) {
     M_Tip = std::move(tip);
     if (!M_Tip) return;
     // A tag is the player's own text as the server keeps it: it is shown, never read as markup.
-    txtTip->text = host::RichText::Escape(M_Tip->tip);
+    txtTip->SetMarkup(host::Markup::Escape(M_Tip->tip));
     const std::string sprite = "circletips" + std::to_string(M_Tip->color + 1);
     imgCell->sprite = SpriteLoader::LoadSprite(kAtlas, sprite).value_or(host::Sprite{kAtlas, sprite});
     if (shading) SetShade();

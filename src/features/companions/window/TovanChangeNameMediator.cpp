@@ -20,7 +20,7 @@ namespace {
 using N = NotificationConstant;
 
 void SetText(host::Text* label, const char* key) {
-    if (label) label->text = LocalizationText::GetText(key);
+    if (label) label->SetMarkup(host::Markup::Own(LocalizationText::GetText(key)));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ bool Shown(const W* widget) {
     return widget && widget->GetGameObject().ActiveSelf();
 }
 void SetText(host::Text* label, const char* key) {
-    if (label) label->text = LocalizationText::GetText(key);
+    if (label) label->SetMarkup(host::Markup::Own(LocalizationText::GetText(key)));
 }
 
 }  // namespace

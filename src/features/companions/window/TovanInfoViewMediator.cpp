@@ -112,7 +112,8 @@ void TovanInfoViewMediator::SetZiZhiInfo(host::Text* text, host::Image* bar, std
     }
     if (!text) return;
     if (ratio > 0.85f)
-        text->text = std::to_string(current) + "/<color=#712bca>" + std::to_string(cap) + "</color>";
+        text->SetMarkup(host::Markup::Own(std::to_string(current) + "/<color=#712bca>" + std::to_string(cap) +
+                                          "</color>"));
     else
         text->text = std::to_string(current) + "/" + std::to_string(cap);
 }

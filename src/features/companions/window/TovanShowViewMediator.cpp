@@ -332,8 +332,8 @@ void TovanShowViewMediator::Select(const std::shared_ptr<TovanVO>& vo, bool asTa
     Show(view->FeedBtn, !canReBirth);
     Show(view->ReBirthBtn, canReBirth);
     DrawPower(vo->power);
-    view->txt_level->text =
-        std::to_string(TovanProxy::getTovanLevel(vo.get())) + LocalizationText::GetText("Grade");
+    view->txt_level->SetMarkup(host::Markup::Own(std::to_string(TovanProxy::getTovanLevel(vo.get())) +
+                                                 LocalizationText::GetText("Grade")));
 
     const NewLvConfigPo* level = Tables().GetStaticData<NewLvConfigPo>(vo->lv);
     if (!level) return;

@@ -45,7 +45,8 @@ void TovanSkillItem::UpdateSkill(std::int32_t id, int type) {
         skillId = skillPo->id;
         Show(SkillIcon, true);
         SkillIcon->sprite = screen_parts::Sprite("icon", skillPo->icon);
-        LvText->text = "<color=#ffffff>LV" + std::to_string(skillPo->skillLv) + "</color>";
+        LvText->SetMarkup(
+            host::Markup::Own("<color=#ffffff>LV" + std::to_string(skillPo->skillLv) + "</color>"));
     }
     switch (type) {
         case 1:
@@ -70,7 +71,9 @@ void TovanSkillItem::UpdateSkill(std::int32_t id, int type) {
             Show(Mask, true);
             break;
         case 6:
-            if (skillPo) LvText->text = "<color=#00FF24FF>LV" + std::to_string(skillPo->skillLv) + "</color>";
+            if (skillPo)
+                LvText->SetMarkup(
+                    host::Markup::Own("<color=#00FF24FF>LV" + std::to_string(skillPo->skillLv) + "</color>"));
             Show(LvText, true);
             break;
         case 7:

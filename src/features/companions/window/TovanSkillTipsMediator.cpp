@@ -175,7 +175,7 @@ void TovanSkillTipsMediator::InitView() {
                           : row->type == 2 ? "Tovan_zdjn"
                           : row->type == 1 ? "Tovan_bdjn"
                                            : nullptr;
-        tip->txt_type->text = key ? LocalizationText::GetText(key) : std::string();
+        tip->txt_type->SetMarkup(host::Markup::Own(key ? LocalizationText::GetText(key) : std::string()));
         cast = row->type == 2 || row->type == 3;
     }
     std::int32_t lines = 1;
@@ -204,8 +204,8 @@ void TovanSkillTipsMediator::InitView() {
                                       ? StaticDataManager::Instance().GetStaticData<NewSkillPo>(row->skillId)
                                       : nullptr;
         if (skill && tip->txt_time)
-            tip->txt_time->text =
-                LocalizationText::GetText("Tovan_lqsj") + std::to_string(skill->skillCd / 1000);
+            tip->txt_time->SetMarkup(host::Markup::Own(LocalizationText::GetText("Tovan_lqsj") +
+                                                       std::to_string(skill->skillCd / 1000)));
     }
     host::UserLines::Say("companions: the skill tip of " + row->name + ": " +
                          (tip->txt_describe ? tip->txt_describe->text : std::string()));

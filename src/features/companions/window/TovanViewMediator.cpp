@@ -186,7 +186,7 @@ void TovanViewMediator::hiddenAll() {
 void TovanViewMediator::LocalizationTextView() {
     TovanView* window = view();
     if (window && ValidTab(curTabIndex))
-        window->txt_title->text = LocalizationText::GetText(kTabs[curTabIndex].title);
+        window->txt_title->SetMarkup(host::Markup::Own(LocalizationText::GetText(kTabs[curTabIndex].title)));
 }
 
 void TovanViewMediator::OnClickTabToggle(host::GameObject*, int index, bool isSelect) {

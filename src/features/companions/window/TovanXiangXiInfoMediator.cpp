@@ -150,10 +150,10 @@ void TovanXiangXiInfoMediator::InitLocalizationText() {
     if (!popup) return;
     for (const auto& [name, key] : kHeadings)
         if (host::Text* text = TextNamed(popup->GetGameObject(), name))
-            text->text = LocalizationText::GetText(key);
+            text->SetMarkup(host::Markup::Own(LocalizationText::GetText(key)));
     for (const Row& row : kRows)
         if (host::Text* text = TextNamed(popup->GetGameObject(), std::string("txt_") + row.code + "_bg"))
-            text->text = LocalizationText::GetText(std::string("Tovan_") + row.code);
+            text->SetMarkup(host::Markup::Own(LocalizationText::GetText(std::string("Tovan_") + row.code)));
 }
 
 void TovanXiangXiInfoMediator::OnClosePop() {

@@ -22,7 +22,7 @@ std::string FightBossInfoItem::RateText(float rate) {
 void FightBossInfoItem::UpdateValues(const std::string& name, float rate, bool isSelf) {
     Bind();
     // Guild names are other players' words: no markup of theirs reaches the rich text.
-    txt_name->text = StringUtil::EscapeRichText(name);
+    txt_name->SetMarkup(host::Markup::Escape(name));
     txt_rate->text = RateText(rate);
     img_bar->fillAmount = rate;
     img_bar->sprite = screen_parts::Sprite(kAtlas, isSelf ? "yellow" : "blue");

@@ -44,11 +44,11 @@ void Preview(FightBossMainPanel& view, const FightBossNameItemData& entry) {
     camera.LocalPosition = {0, 1, 5};
     try {
         const ModelObjectSettingParams model(entry.Po->position, entry.Po->rotation, entry.Po->scale, ',');
-        PreviewBuilders::SetNpcRenderTexture(entry.Monster->model, {kPreviewSize, kPreviewSize}, &camera, &model,
-                                             *view.raw_model);
+        PreviewBuilders::SetNpcRenderTexture(entry.Monster->model, {kPreviewSize, kPreviewSize}, &camera,
+                                             &model, *view.raw_model);
     } catch (const std::exception& error) {
-        Debuger::LogError("boss " + std::to_string(entry.Po->id) + " has no placement for its preview: " +
-                          error.what());
+        Debuger::LogError("boss " + std::to_string(entry.Po->id) +
+                          " has no placement for its preview: " + error.what());
     }
 }
 
@@ -56,10 +56,11 @@ void Preview(FightBossMainPanel& view, const FightBossNameItemData& entry) {
 
 FightBossMainMediator::FightBossMainMediator()
     : TableMediator(NAME), self_(std::make_shared<FightBossMainMediator*>(this)) {
-    UIViewLoader::RegisterView<FightBossMainPanel>(FightBossMainPanel::kAssetName, {FightBossMainPanel::kAssetName});
-    host::Template::RegisterComponent(FightBossNameItem::kType, [](host::GameObject& object, const nlohmann::json&) {
-        object.AddComponent<FightBossNameItem>();
-    });
+    UIViewLoader::RegisterView<FightBossMainPanel>(FightBossMainPanel::kAssetName,
+                                                   {FightBossMainPanel::kAssetName});
+    host::Template::RegisterComponent(
+        FightBossNameItem::kType,
+        [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<FightBossNameItem>(); });
 }
 
 FightBossMainMediator::~FightBossMainMediator() { *self_ = nullptr; }
@@ -108,8 +109,9 @@ void FightBossMainMediator::UpdateDataList() {
     for (const Entry& entry : entries_)
         names += (names.empty() ? "" : ", ") + entry->Po->name + " " + std::to_string(entry->Po->needLv);
     host::UserLines::Say("on screen: the boss window: " + (names.empty() ? std::string("no boss") : names));
-    if (entries_.empty()) return Debuger::LogError("the boss window has no boss at server level " +
-                                                   std::to_string(GameApp::serverLv()));
+    if (entries_.empty())
+        return Debuger::LogError("the boss window has no boss at server level " +
+                                 std::to_string(GameApp::serverLv()));
     SelectData(entries_.front());
 }
 
@@ -132,9 +134,10 @@ void FightBossMainMediator::SetDetails(const Entry& itemData) {
     const ChallengeBossPo& row = *itemData->Po;
     Preview(*view, *itemData);
     const std::string monster = itemData->Monster ? itemData->Monster->name : row.name;
-    view->txt_bossName->text = monster + " " + std::to_string(row.needLv) + FightBossText::Text("level");
-    const std::vector<std::string> rewards = row.awardPreview.empty() ? std::vector<std::string>{}
-                                                                      : StringUtil::Split(row.awardPreview, ',');
+    view->txt_bossName->SetMarkup(
+        host::Markup::Own(monster + " " + std::to_string(row.needLv) + FightBossText::Text("level")));
+    const std::vector<std::string> rewards =
+        row.awardPreview.empty() ? std::vector<std::string>{} : StringUtil::Split(row.awardPreview, ',');
     const auto& draw = RoleSeams::Instance().UpdateItemCellView2;
     for (std::size_t i = 0; i < view->rewardCells.size(); ++i) {
         host::Image* cell = view->rewardCells[i];
@@ -146,8 +149,8 @@ void FightBossMainMediator::SetDetails(const Entry& itemData) {
         const std::int32_t count = parts.size() < 2 ? 0 : StringUtil::ParseInt(parts[1]);
         draw(cell->GetGameObject(), itemId, count, false);
     }
-    const std::int64_t maxHp = itemData->Monster ? KitLite::GetMonsterMaxHp(*itemData->Monster)
-                                                 : FightBossDungeonSvo::kNoFigures;
+    const std::int64_t maxHp =
+        itemData->Monster ? KitLite::GetMonsterMaxHp(*itemData->Monster) : FightBossDungeonSvo::kNoFigures;
     host::UserLines::Say("on screen: boss " + view->txt_bossName->text + ", rewards " +
                          (row.awardPreview.empty() ? std::string("none") : row.awardPreview));
     host::Handle<FightBossMainPanel> handle(view);
@@ -180,21 +183,24 @@ void FightBossMainMediator::UpdateDetails(FightBossMainPanel& view, const FightB
     TellStatus(view);
 }
 
-void FightBossMainMediator::Fill(FightBossMainPanel& view, const FightBossNameItemData& entry, std::int64_t maxHp) {
+void FightBossMainMediator::Fill(FightBossMainPanel& view, const FightBossNameItemData& entry,
+                                 std::int64_t maxHp) {
     const std::int32_t left = entry.GetCurrentInTimeSpanDelay();
     Show(view.img_killed, false);
     Show(view.gb_content, false);
     view.SetRate(1);
     Show(view.img_notRefreshed, left < 1);
     if (left < 1) return;
-    view.txt_timeLeft->text = FightBossText::Format("sysj", {KitLite::GetTimeFormatDHMS(left, kAllParts)});
+    view.txt_timeLeft->SetMarkup(
+        host::Markup::Own(FightBossText::Format("sysj", {KitLite::GetTimeFormatDHMS(left, kAllParts)})));
     const FightBossProxy* proxy = FightBossProxy::Current();
     const FightBossDungeonSvo* record = proxy ? proxy->GetFightBossByDungeonId(entry.Po->dungeonId) : nullptr;
     if (!record) return Show(view.gb_content, true);
     Show(view.img_killed, record->BossHp < 1);
     Show(view.gb_content, record->BossHp > 0);
     const bool whole = record->BossHp == FightBossDungeonSvo::kNoFigures || record->TotalDamage < 1;
-    view.SetRate(whole ? 1.0f : static_cast<float>(static_cast<double>(record->BossHp) / static_cast<double>(maxHp)));
+    view.SetRate(
+        whole ? 1.0f : static_cast<float>(static_cast<double>(record->BossHp) / static_cast<double>(maxHp)));
 }
 
 void FightBossMainMediator::GoFight() {

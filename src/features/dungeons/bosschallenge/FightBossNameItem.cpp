@@ -22,7 +22,7 @@ void FightBossNameItem::OnRenderer() {
     const auto entry = GetData<FightBossNameItemData>();
     if (!entry || !entry->Po) return;
     txt_name->text = entry->Po->name;
-    txt_level->text = std::to_string(entry->Po->needLv) + FightBossText::Text("level");
+    txt_level->SetMarkup(host::Markup::Own(std::to_string(entry->Po->needLv) + FightBossText::Text("level")));
     img_head->sprite = screen_parts::Sprite("NpcHeadIcon_ui", entry->Po->showHead);
     img_head->SetNativeSize();
     img_bg->sprite = screen_parts::Sprite(

@@ -36,7 +36,7 @@ void GuildPmItem::OnRenderer() {
     const auto& draw = RoleSeams::Instance().UpdateItemCellView2;
     draw(itemCell->GetGameObject(), item->id, 1, false);
     txt_name->text = item->GetQualityHexColorName("");
-    txt_level->text = std::to_string(item->lv) + FightBossText::Text("level");
+    txt_level->SetMarkup(host::Markup::Own(std::to_string(item->lv) + FightBossText::Text("level")));
     txt_maxPrice->text = std::to_string(entry->PayNumMax);
     txt_curPrice->text = std::to_string(entry->CurrentPrice());
     txt_time->text = entry->GetRemindTimeString();

@@ -58,7 +58,8 @@ void BlessingItem::OnRenderer() {
     const std::shared_ptr<BlessingItemVO> vo = GetData<BlessingItemVO>();
     if (!vo || vo->value.empty()) return;
     if (host::GameObject* badge = m_layer.Get()) badge->SetActive(vo->isShowLayer);
-    m_layerCount->text = std::to_string(vo->layerCount) + LocalizationText::GetText("Bless_ceng");
+    m_layerCount->SetMarkup(
+        host::Markup::Own(std::to_string(vo->layerCount) + LocalizationText::GetText("Bless_ceng")));
     const std::optional<std::int32_t> buffId = StringUtil::TryParseInt(vo->value);
     const BuffPo* buff = buffId ? StaticDataManager::Instance().GetStaticData<BuffPo>(*buffId) : nullptr;
     if (buff) {

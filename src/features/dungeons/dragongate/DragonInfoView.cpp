@@ -52,8 +52,8 @@ void DragonOneInfo::Bind() {
     txt_yjs = &RowWidget<host::Text>(row, "txt_yjs", "Text");
     text_jsjd = &RowWidget<host::Text>(row, "text_jsjd", "Text");
     text_num = &RowWidget<host::Text>(row, "text_num", "Text");
-    txt_yjs->text = LocalizationText::GetText("Dragon_yjs");
-    text_jsjd->text = LocalizationText::GetText("Dragon_jsjd");
+    txt_yjs->SetMarkup(host::Markup::Own(LocalizationText::GetText("Dragon_yjs")));
+    text_jsjd->SetMarkup(host::Markup::Own(LocalizationText::GetText("Dragon_jsjd")));
 }
 
 void DragonOneInfo::SetOpen(bool open) {

@@ -140,7 +140,8 @@ void DragonResultViewMediator::OnViewReady(DragonResultView& view) {
             if (const auto m = weak.lock(); m && *m) (*m)->Pick(index);
         });
     }
-    if (view.txt_prompt) view.txt_prompt->text = LocalizationText::GetText("Dragon_qcqjl");
+    if (view.txt_prompt)
+        view.txt_prompt->SetMarkup(host::Markup::Own(LocalizationText::GetText("Dragon_qcqjl")));
     host::UserLines::Say("on screen: dragon gate result, " + std::to_string(view.btnList.size()) +
                          " cards to pick from");
 }
@@ -195,7 +196,7 @@ void DragonResultViewMediator::OnChooseOneCard() {
     info->roleId = pick.roleId;
     info->GetGameObject().SetActive(true);
     // The picker's name enters the slot's text escaped.
-    if (info->txt_name) info->txt_name->text = StringUtil::EscapeRichText(name);
+    if (info->txt_name) info->txt_name->SetMarkup(host::Markup::Escape(name));
     SetShown(info->gb_self, true);
     SetShown(info->gb_other, false);
     if (static_cast<std::size_t>(slot) < view->btnList.size())
@@ -229,7 +230,7 @@ void DragonResultViewMediator::OnDropInfo() {
     const bool mine = slot->roleId == me;
     slot->GetGameObject().SetActive(true);
     SetShown(slot->gb_self, mine);
-    if (slot->txt_name) slot->txt_name->text = StringUtil::EscapeRichText(name);
+    if (slot->txt_name) slot->txt_name->SetMarkup(host::Markup::Escape(name));
     SetShown(slot->gb_other, !mine);
     DragonResultButtonInfo* card = at < view->btnList.size() ? view->btnList[at].Get() : nullptr;
 

@@ -57,7 +57,9 @@ void DragonViewMediator::OnViewReady(DragonView& view) {
     });
     host::Text* texts[] = {view.txt_text1, view.txt_text2, view.txt_text3, view.txt_text4, view.txt_text5};
     for (std::size_t i = 0; i < std::size(texts); ++i)
-        if (texts[i]) texts[i]->text = LocalizationText::GetText("Dragon_prompt" + std::to_string(i + 1));
+        if (texts[i])
+            texts[i]->SetMarkup(
+                host::Markup::Own(LocalizationText::GetText("Dragon_prompt" + std::to_string(i + 1))));
     host::UserLines::Say("on screen: dragon gate introduction");
     Start();
 }

@@ -122,7 +122,8 @@ void DreamlandDetailView::SelectDifficulty(std::int32_t k) {
     m_targetId = at < m_targetIdList.size() ? m_targetIdList[at] : 0;
     for (host::Text* fight : fights) fight->text.clear();
     if (const DungeonPo* row = MainDungeonProxy::GetDungeonPoByID(m_dungeonId))
-        fights[at]->text = "推荐战力:<color=#0b49a4>" + std::to_string(row->recommendFightValue) + "</color>";
+        fights[at]->SetMarkup(host::Markup::Own("推荐战力:<color=#0b49a4>" +
+                                                std::to_string(row->recommendFightValue) + "</color>"));
 }
 
 void DreamlandDetailView::ShowRewards(const std::string& rewards) {

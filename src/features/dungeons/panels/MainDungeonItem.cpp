@@ -22,5 +22,5 @@ void MainDungeonItem::OnRenderer() {
         text_name->text.clear();
         return;
     }
-    text_name->text = "<color=#01be01>" + skill->name + "</color>" + skill->descrip;
+    text_name->SetMarkup(host::Markup::Own("<color=#01be01>" + skill->name + "</color>" + skill->descrip));
 }

@@ -15,7 +15,7 @@ void MainDungeonItemBattleInfoView::UpdateInfo(std::int64_t id, const std::strin
     clanIcon = std::move(icon);
     DeclareWidgets();
     if (!Text_Name) return;
-    Text_Name->text = host::RichText::Escape(m_name);
+    Text_Name->SetMarkup(host::Markup::Escape(m_name));
     if (Text_Damage) Text_Damage->text = std::to_string(damage);
     if (Text_Hurt) Text_Hurt->text = std::to_string(hurt);
     if (Text_Heal) Text_Heal->text = std::to_string(heal);

@@ -27,13 +27,20 @@ struct ClanLook {
 // School icon (sheet common_ui) and head (sheet main_ui) of schools 1 to 6.
 ClanLook LookOf(std::int32_t clan) {
     switch (clan) {
-        case 1: return {"attrSmallIcon2", "new_head_xueshan"};
-        case 2: return {"attrSmallIcon3", "new_head_emei"};
-        case 3: return {"attrSmallIcon1", "new_head_shaolin"};
-        case 4: return {"attrSmallIcon1", "new_head_shaolin"};
-        case 5: return {"attrSmallIcon2", "new_head_emei"};
-        case 6: return {"attrSmallIcon3", "new_head_wudu"};
-        default: return {"", ""};
+        case 1:
+            return {"attrSmallIcon2", "new_head_xueshan"};
+        case 2:
+            return {"attrSmallIcon3", "new_head_emei"};
+        case 3:
+            return {"attrSmallIcon1", "new_head_shaolin"};
+        case 4:
+            return {"attrSmallIcon1", "new_head_shaolin"};
+        case 5:
+            return {"attrSmallIcon2", "new_head_emei"};
+        case 6:
+            return {"attrSmallIcon3", "new_head_wudu"};
+        default:
+            return {"", ""};
     }
 }
 
@@ -73,7 +80,7 @@ void SchoolChallengeItemView::SetFace(bool challenge) {
 
 void SchoolChallengeItemView::SetItem(const ChallengeRoleInfo& role) {
     // Another player's name: no markup of theirs reaches the rich text.
-    txt_name->text = StringUtil::EscapeRichText(role.name);
+    txt_name->SetMarkup(host::Markup::Escape(role.name));
     raidId = role.raidId;
     SetTime(role.finishTime);
     txt_challenge->text = role.finishTime != 0 ? "再次挑战" : "挑战";
@@ -91,7 +98,8 @@ void SchoolChallengeItemView::SetTime(const std::string& text) { txt_time->text 
 void SchoolChallengeItemView::GoToFight() {
     NotifyFacade(N::UI_ACTIVITY_SCHOOL_CHALLENGE_CLOSE);
     NotifyFacade(N::UI_ACTIVITYHALLVIEW_CLOSE);
-    if (SchoolChallengeProxy* school = SchoolChallengeProxy::Current()) school->m_currentName = txt_name->text;
+    if (SchoolChallengeProxy* school = SchoolChallengeProxy::Current())
+        school->m_currentName = txt_name->text;
     host::UserLines::Say("school challenge: the player challenges " + txt_name->text);
     DungeonInfoVO info;
     info.dungeonId = raidId;

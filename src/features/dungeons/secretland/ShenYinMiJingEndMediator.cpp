@@ -99,7 +99,7 @@ void ShenYinMiJingEndMediator::DrawPick(GodHideLandEndView& view) {
     view.TakeReward(vo.m_selectedBoxId, kFlipTime);
     DrawContent(*box, vo);
     // The picker's name is another player's text.
-    box->nameText->text = StringUtil::EscapeRichText(vo.m_roleName);
+    box->nameText->SetMarkup(host::Markup::Escape(vo.m_roleName));
     host::UserLines::Say("on screen: " + vo.m_roleName + " opens box " +
                          std::to_string(vo.m_selectedBoxId + 1) + ": " + ContentText(vo));
 }

@@ -34,8 +34,8 @@ void Equiphole::update(const GemVO& gem, int at) {
     entry = gem;
     index = at;
     if (gem.EquipType >= 1 && gem.EquipType <= 8)
-        PartInfoTxt->text = LocalizationText::GetText(kSlotKeys[gem.EquipType - 1]) + "." +
-                            LocalizationText::GetText("STRENGTHEN_SLOT");
+        PartInfoTxt->SetMarkup(host::Markup::Own(LocalizationText::GetText(kSlotKeys[gem.EquipType - 1]) +
+                                                 "." + LocalizationText::GetText("STRENGTHEN_SLOT")));
     int socketed = 0;
     for (const std::int32_t hole : {gem.Gem1Id, gem.Gem2Id, gem.Gem3Id}) socketed += hole > GemVO::kEmpty;
     for (int h = 0; h < static_cast<int>(GemIcons.size()); ++h)

@@ -36,7 +36,7 @@ void GemBuy::UpdateGem(const CommerceShopPo& row, std::int32_t preBuy, std::int3
     gemprice = price;
     const ResourcePointProxy* points = ResourcePointProxy::Current();
     const std::int32_t copper = points ? points->getPoint(kCopper) : 0;
-    Price->text = GemCellLook::Coloured(price, copper < price);
+    Price->SetMarkup(host::Markup::Own(GemCellLook::Coloured(price, copper < price)));
     preBuyCount = preBuy;
     canBuyCount = canBuy;
     gemCount = preBuy;

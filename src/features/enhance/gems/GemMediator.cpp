@@ -157,13 +157,13 @@ void GemMediator::OnShow(const host::Notification& notification) {
     if (!items_) items_ = ItemProxy::Current();
     Bind(*view);
     RefreshSlots();
-    view->TitleTxt->text = Text("Gem");
-    view->TabEquipLabel->text = Text("Person");
-    view->TabPetLabel->text = Text("Knight");
-    view->AttrTitle->text = Text("AllAttr");
-    view->RightTitle->text = Text("PleaseChooseGem");
-    view->SynthesisText->text = Text("GoSynthesis");
-    view->BuyText->text = Text("GoBuy");
+    view->TitleTxt->SetMarkup(host::Markup::Own(Text("Gem")));
+    view->TabEquipLabel->SetMarkup(host::Markup::Own(Text("Person")));
+    view->TabPetLabel->SetMarkup(host::Markup::Own(Text("Knight")));
+    view->AttrTitle->SetMarkup(host::Markup::Own(Text("AllAttr")));
+    view->RightTitle->SetMarkup(host::Markup::Own(Text("PleaseChooseGem")));
+    view->SynthesisText->SetMarkup(host::Markup::Own(Text("GoSynthesis")));
+    view->BuyText->SetMarkup(host::Markup::Own(Text("GoBuy")));
     Show(view->GemTips, false);
     updatingToggles_ = true;
     view->SlotContent->SetAllTogglesOff();
@@ -254,7 +254,7 @@ void GemMediator::RedrawSelected(const GemVO& entry, int index) {
                 hole.icon->sprite =
                     SpriteLoader::LoadSprite("SpriteSheet/icon", gem->icon).value_or(host::Sprite{});
                 hole.icon->SetNativeSize();
-                hole.level->text = std::to_string(gem->gemLv) + Text("Grade");
+                hole.level->SetMarkup(host::Markup::Own(std::to_string(gem->gemLv) + Text("Grade")));
             } else if (flag) {
                 host::Log::Warning("gems: hole " + std::to_string(h) + " of slot " + std::to_string(slot) +
                                    " holds item " + std::to_string(value) + ", which the item table lacks");
@@ -265,7 +265,7 @@ void GemMediator::RedrawSelected(const GemVO& entry, int index) {
         } else {
             flag = true;
             Show(hole.lock, true);
-            hole.lockText->text = Formatted(Text("Gem_Level"), unlock);
+            hole.lockText->SetMarkup(host::Markup::Own(Formatted(Text("Gem_Level"), unlock)));
             for (host::Component* part :
                  {static_cast<host::Component*>(hole.add), static_cast<host::Component*>(hole.quality),
                   static_cast<host::Component*>(hole.icon), static_cast<host::Component*>(hole.level),

@@ -175,13 +175,13 @@ void GemQuickUpLevelMediator::OnViewReady(GemQuickUpLevelView& view) {
         if (nowCustItem) PropTip::Show(*nowCustItem);
     });
     shown.UpLevelBtn->onClick.AddListener([this] { UpLevel(); });
-    shown.TitleText->text = Text("快速升级");
-    shown.LeftTitleText->text = Text("UseHaveGem");
-    shown.RightTitleText->text = Text("BuyInShop");
-    shown.PriceLocalizationText1->text = Text("铜钱");
-    shown.PriceLocalizationText2->text = Text("绑定银两");
-    shown.UpLevelText->text = Text("升级");
-    shown.UpInfoText->text = Text("成功率100%,若失败宝石将保留");
+    shown.TitleText->SetMarkup(host::Markup::Own(Text("快速升级")));
+    shown.LeftTitleText->SetMarkup(host::Markup::Own(Text("UseHaveGem")));
+    shown.RightTitleText->SetMarkup(host::Markup::Own(Text("BuyInShop")));
+    shown.PriceLocalizationText1->SetMarkup(host::Markup::Own(Text("铜钱")));
+    shown.PriceLocalizationText2->SetMarkup(host::Markup::Own(Text("绑定银两")));
+    shown.UpLevelText->SetMarkup(host::Markup::Own(Text("升级")));
+    shown.UpInfoText->SetMarkup(host::Markup::Own(Text("成功率100%,若失败宝石将保留")));
     if (const NewItemPo* bound = ItemRow(kBoundSilver))
         shown.Icon->sprite =
             SpriteLoader::LoadSprite("SpriteSheet/icon", bound->icon).value_or(host::Sprite{});
@@ -397,15 +397,15 @@ void GemQuickUpLevelMediator::RedrawRight() {
         Show(&cell, shown);
     }
     PreBuyGemCount = one.preBuyCount + 3 * two.preBuyCount + 9 * three.preBuyCount;
-    view->PriceText1->text = Coloured(Copper() < PreBuyPrice, PreBuyPrice);
+    view->PriceText1->SetMarkup(host::Markup::Own(Coloured(Copper() < PreBuyPrice, PreBuyPrice)));
 }
 
 void GemQuickUpLevelMediator::RedrawMiddle() {
     GemQuickUpLevelView* view = View();
     if (!view) return;
     if (const char* key = KindKey(nowMakeItem->gemType))
-        view->ChooseLevelText->text = ColorUtil::GetColorStringByQualityBlack(
-            Text(key) + std::to_string(nowCustItem->gemLv) + Text("Grade"), nowCustItem->quality);
+        view->ChooseLevelText->SetMarkup(host::Markup::Own(ColorUtil::GetColorStringByQualityBlack(
+            Text(key) + std::to_string(nowCustItem->gemLv) + Text("Grade"), nowCustItem->quality)));
     const double need = static_cast<double>(std::max<std::int64_t>(1, NeedGemCount));
     view->Circles->fillAmount = static_cast<float>(static_cast<double>(PreUseGemCount) / need);
     view->Circles2->fillAmount =
@@ -420,13 +420,14 @@ void GemQuickUpLevelMediator::RedrawMiddle() {
     if (copper < PreBuyPrice) {
         const ResourcePointProxy* points = points_ ? points_ : ResourcePointProxy::Current();
         const std::int64_t bound = points ? points->getPoint(kBoundSilver) : 0;
-        view->PriceText1->text = Coloured(true, PreBuyPrice);
-        view->PriceText2->text = Coloured(bound < PreBuyPrice / 100, PreBuyPrice / 100);
+        view->PriceText1->SetMarkup(host::Markup::Own(Coloured(true, PreBuyPrice)));
+        view->PriceText2->SetMarkup(
+            host::Markup::Own(Coloured(bound < PreBuyPrice / 100, PreBuyPrice / 100)));
     } else {
-        view->PriceText1->text = Coloured(false, PreBuyPrice);
-        view->PriceText2->text = Coloured(false, 0);
+        view->PriceText1->SetMarkup(host::Markup::Own(Coloured(false, PreBuyPrice)));
+        view->PriceText2->SetMarkup(host::Markup::Own(Coloured(false, 0)));
     }
-    view->NowLevelText->text = std::to_string(nowCustItem->gemLv) + Text("Grade");
+    view->NowLevelText->SetMarkup(host::Markup::Own(std::to_string(nowCustItem->gemLv) + Text("Grade")));
     view->TargetLevelText->text = std::to_string(nowMakeItem->gemLv);
     const std::int32_t slot = gemQuickUpLevelVo.equipIndex;
     const auto attribute = GemAttributeInSlot(*nowCustItem, slot);

@@ -41,9 +41,10 @@ void UseGemParts::UpdateGem(const GemSysnthesis& candidate, std::int32_t useCoun
     if (IsSocketed()) {
         Show(CantUse, false);
         Show(Unload, true);
-        if (const char* key = SlotKey(candidate.Position)) Where->text = LocalizationText::GetText(key);
+        if (const char* key = SlotKey(candidate.Position))
+            Where->SetMarkup(host::Markup::Own(LocalizationText::GetText(key)));
     } else {
-        Where->text = LocalizationText::GetText("Gem_Parcel");
+        Where->SetMarkup(host::Markup::Own(LocalizationText::GetText("Gem_Parcel")));
         gemCount = useCount;
         DrawCount();
         Show(CantUse, useCount > 0);

@@ -562,8 +562,8 @@ void StrengthenViewMediator::ShowAwakePanel() {
             Util_ZAD::SetStringColor(std::to_string(i + 1) + Text("STRENGTHEN_LV"), lvColour);
         CellWidget<host::Text>(row, "Text_Attr_Name").text =
             Util_ZAD::SetStringColor(RoleAttributeType::GetRoleAttributeNameByTypeId(attrId), attrColour);
-        CellWidget<host::Text>(row, "Text_Attr_Num").text =
-            Util_ZAD::SetStringColor(std::to_string(value), attrColour);
+        CellWidget<host::Text>(row, "Text_Attr_Num")
+            .SetMarkup(host::Markup::Own(Util_ZAD::SetStringColor(std::to_string(value), attrColour)));
         CellWidget<host::Image>(row, "Image_Attr_Type").GetGameObject().SetActive(reached);
         CellWidget<host::Image>(row, "Image_Attr_Type (1)").GetGameObject().SetActive(!reached);
     }

@@ -69,8 +69,8 @@ void AppListView::ResetView(const FriendList& fvList) {
     } else {
         m_hasApp->GetGameObject().SetActive(false);
     }
-    m_text->text =
-        FormatFriendText(LocalizationText::GetText("Friend_Apply_Count"), {std::to_string(fvList.size())});
+    m_text->SetMarkup(host::Markup::Own(
+        FormatFriendText(LocalizationText::GetText("Friend_Apply_Count"), {std::to_string(fvList.size())})));
     if (!GetGameObject().ActiveSelf()) GetGameObject().SetActive(true);
 }
 

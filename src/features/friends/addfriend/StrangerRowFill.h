@@ -22,7 +22,7 @@ template <class Row>
 void Fill(Row& row, const FriendVO& fv, bool reuseBubbles) {
     row.m_sexMan->GetGameObject().SetActive(fv.fzGender == 1);
     row.m_sexWomen->GetGameObject().SetActive(fv.fzGender == 2);
-    row.m_name->text = StringUtil::EscapeRichText(fv.name);
+    row.m_name->SetMarkup(host::Markup::Escape(fv.name));
     if (fv.camp != 0) {
         row.m_icon->sprite = CommonWidget::LoadFactionSprite(fv.camp);
         row.m_icon->SetNativeSize();

@@ -49,8 +49,8 @@ void FriendCellView::ResetFriendCellView(const FriendRef& fv) {
     Bind();
     m_fv = fv;
     if (!fv) return;
-    m_name->text = StringUtil::EscapeRichText(fv->name);
-    m_msg->text = StringUtil::EscapeRichText(fv->thanks);
+    m_name->SetMarkup(host::Markup::Escape(fv->name));
+    m_msg->SetMarkup(host::Markup::Escape(fv->thanks));
     if (fv->camp != 0) {
         m_iconSprite->sprite = CommonWidget::LoadFactionSprite(fv->camp);
         m_iconSprite->SetNativeSize();

@@ -55,7 +55,7 @@ void GroupCellView::ResetValue(const FriendGroupRef& fgv) {
     Bind();
     m_fgv = fgv;
     if (!fgv) return;
-    m_textName->text = StringUtil::EscapeRichText(fgv->name);
+    m_textName->SetMarkup(host::Markup::Escape(fgv->name));
     m_textOnline->text = OnlineCount(*fgv);
     m_editGroup->onClick.RemoveAllListeners();
     const bool builtIn =

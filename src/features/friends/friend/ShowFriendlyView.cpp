@@ -27,7 +27,7 @@ void ShowFriendlyView::ResetValue(const FriendRef& fv) {
     for (std::size_t i = 0; i < hearts.ChildCount(); ++i)
         if (auto* heart = hearts.GetChild(i).GetComponent<host::Image>()) m_imageList.push_back(heart);
     GenerateShowHeart(fv->friendly);
-    m_textName->text = "与" + StringUtil::EscapeRichText(fv->name) + "的友好度";
+    m_textName->SetMarkup(host::Markup::Own("与" + StringUtil::EscapeRichText(fv->name) + "的友好度"));
     m_textCanGet->text = std::string("今日可获得友好度") + "0" + "/" + "300";
     m_textGiftDeg->text = std::string("友好度达到") + "500" + "可赠送惊喜小礼物";
     m_textFriendly->text = fv->M_FriendLy() + "（" + std::to_string(fv->friendly) + "）";

@@ -16,7 +16,8 @@ void Shown(host::Component* widget, bool shown) {
 void GiftCellView::ResetValue(const NewItemPo& row, std::int32_t bagCount) {
     Bind();
     row_ = &row;
-    m_name->text = ColorUtil::GetColorStringByQuality(KitLite::GetItemName(&row, nullptr), row.quality);
+    m_name->SetMarkup(host::Markup::Own(
+        ColorUtil::GetColorStringByQuality(KitLite::GetItemName(&row, nullptr), row.quality)));
     if (const auto frame = row.GetQualityIconSprite()) m_quality->sprite = *frame;
     if (const auto icon = row.GetItemIcon()) m_icon->sprite = *icon;
     setCount(bagCount);

@@ -12,7 +12,7 @@ void GiftRecipientCellView::ResetValue(const FriendRef& fv) {
     Bind();
     fv_ = fv;
     if (!fv) return;
-    m_name->text = StringUtil::EscapeRichText(fv->name);
+    m_name->SetMarkup(host::Markup::Escape(fv->name));
     m_friendly->text = fv->M_FriendLy() + "(" + std::to_string(fv->friendly) + ")";
     if (head_) host::Engine::Destroy(*head_);
     try {

@@ -75,7 +75,7 @@ void SendGiftsNotice::Fill(std::int32_t itemId, std::int32_t itemNum, const std:
     host::GameObject& digits = NumberAtlasUtility::GetAssembledNumber(
         "SpriteSheet/number", {"RedEnvelopeCheng"}, "RedEnvelope", count, 0);
     digits.SetParent(NumNode, false);
-    Name->text = StringUtil::EscapeRichText(sender);
+    Name->SetMarkup(host::Markup::Escape(sender));
     const std::string itemName = KitLite::GetItemName(row, nullptr);
     Value->text = ValueText(itemName, itemNum);
     host::UserLines::Say("gift: " + sender + " " + Value->text);

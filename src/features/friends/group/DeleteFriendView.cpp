@@ -6,7 +6,7 @@
 void DeleteFriendView::ResetValue(const std::string& name, std::int32_t type) {
     DeclareWidgets();
     m_type = type;
-    m_content->text = StringUtil::EscapeRichText(name);
+    m_content->SetMarkup(host::Markup::Escape(name));
     if (wired_) return;
     wired_ = true;
     host::Handle<DeleteFriendView> self(this);

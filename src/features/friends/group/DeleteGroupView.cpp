@@ -15,6 +15,6 @@ void DeleteGroupView::OnBound() {
 
 void DeleteGroupView::ResetValue(const std::string& name) {
     Bind();
-    m_content->text = "是否删除分组：" + StringUtil::EscapeRichText(name);
+    m_content->SetMarkup(host::Markup::Own("是否删除分组：" + StringUtil::EscapeRichText(name)));
     GetGameObject().SetActive(true);
 }

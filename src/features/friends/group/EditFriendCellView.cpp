@@ -17,7 +17,7 @@ void EditFriendCellView::ResetValue(const FriendRef& fv) {
     Bind();
     m_fv = fv;
     if (!fv) return;
-    m_textName->text = StringUtil::EscapeRichText(fv->name);
+    m_textName->SetMarkup(host::Markup::Escape(fv->name));
     m_head = StrangerRows::ReplaceHead(m_head, m_headParentNode->GetGameObject(), *fv);
     m_imageList.clear();
     host::GameObject& hearts = m_imageParentNode->GetGameObject();

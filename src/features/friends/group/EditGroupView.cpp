@@ -29,12 +29,13 @@ void EditGroupView::ResetValue(std::int32_t type, const FriendList& fvList, cons
     Bind();
     m_fvList = fvList;
     if (type == kNew) {
-        m_textTitle->text = LocalizationText::GetText("Friend_Group_New");
+        m_textTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("Friend_Group_New")));
         if (m_input->placeholder)
-            m_input->placeholder->text = LocalizationText::GetText("Friend_Group_Input");
+            m_input->placeholder->SetMarkup(
+                host::Markup::Own(LocalizationText::GetText("Friend_Group_Input")));
         m_fgv = nullptr;
     } else {
-        m_textTitle->text = LocalizationText::GetText("Friend_Group_Edit");
+        m_textTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("Friend_Group_Edit")));
         if (m_input->placeholder) m_input->placeholder->text.clear();
         m_input->SetText(fgv ? fgv->name : std::string());
         m_fgv = fgv;
@@ -61,8 +62,8 @@ void EditGroupView::ResetValue(std::int32_t type, const FriendList& fvList, cons
 }
 
 void EditGroupView::ShowCount() {
-    m_textCount->text = FormatFriendText(LocalizationText::GetText("Friend_Group_Added_Friend_Count"),
-                                         {std::to_string(m_count)});
+    m_textCount->SetMarkup(host::Markup::Own(FormatFriendText(
+        LocalizationText::GetText("Friend_Group_Added_Friend_Count"), {std::to_string(m_count)})));
 }
 
 void EditGroupView::OnClickAddToGroup(bool isOn) {

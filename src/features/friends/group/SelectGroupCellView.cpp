@@ -12,5 +12,5 @@ void SelectGroupCellView::OnBound() {
 void SelectGroupCellView::ResetValue(const FriendGroupRef& fgv) {
     Bind();
     m_fgv = fgv;
-    m_groupName->text = fgv ? StringUtil::EscapeRichText(fgv->name) : std::string();
+    m_groupName->SetMarkup(host::Markup::Own(fgv ? StringUtil::EscapeRichText(fgv->name) : std::string()));
 }

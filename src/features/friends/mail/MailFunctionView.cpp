@@ -151,8 +151,8 @@ void MailFunctionView::ToggleOnValueChanged(MailToggleView& row) {
     for (MailToggleView* other : Rows())
         if (other != &row) other->m_toggle->SetIsOnWithoutNotify(false);
     Shown(m_content, true);
-    m_contentTitle->text = StringUtil::EscapeRichText(mail->title);
-    m_contentText->text = StringUtil::EscapeRichText(mail->content);
+    m_contentTitle->SetMarkup(host::Markup::Escape(mail->title));
+    m_contentText->SetMarkup(host::Markup::Escape(mail->content));
     selected_ = mail;
     if (!mail->IsRead()) {
         row.SetReaded();

@@ -51,7 +51,7 @@ void MailToggleView::ShowAllMail(const MailRef& mail) {
     if (!mail) return;
     // Named after its mail, so that a script or a dump can tell the rows apart.
     GetGameObject().SetName("Mail" + std::to_string(mail->id));
-    m_title->text = StringUtil::EscapeRichText(SetShowCount(mail->title, Max_Title));
+    m_title->SetMarkup(host::Markup::Escape(SetShowCount(mail->title, Max_Title)));
     m_time->text = TimeText(mail->createTime);
     Shown(m_red, mail->IsRed());
     Shown(m_read, mail->IsRead());

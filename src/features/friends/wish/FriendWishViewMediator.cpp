@@ -93,7 +93,8 @@ void FriendWishViewMediator::InitView() {
         }
         FriendsSeams::Instance().makeItemCell(node, wish.value, 0);
         if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(wish.value)) {
-            view->txt_itemName->text = ColorUtil::GetColorStringByQualityBlack(row->name, row->quality);
+            view->txt_itemName->SetMarkup(
+                host::Markup::Own(ColorUtil::GetColorStringByQualityBlack(row->name, row->quality)));
             prompt =
                 FormatFriendText(LocalizationText::GetText("Friend_ndhyhdlyjz"),
                                  {StringUtil::EscapeRichText(wish.roldName),
@@ -137,8 +138,8 @@ void FriendWishViewMediator::InitUIEvent() {
 void FriendWishViewMediator::InitLocalizationText() {
     FriendWishView* view = viewUI();
     if (!view) return;
-    view->txt_jiDan->text = LocalizationText::GetText("Friend_djd");
-    view->txt_xianHua->text = LocalizationText::GetText("Friend_sxh");
+    view->txt_jiDan->SetMarkup(host::Markup::Own(LocalizationText::GetText("Friend_djd")));
+    view->txt_xianHua->SetMarkup(host::Markup::Own(LocalizationText::GetText("Friend_sxh")));
 }
 
 void FriendWishViewMediator::HideUI() {

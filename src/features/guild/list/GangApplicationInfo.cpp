@@ -20,7 +20,7 @@ void GangApplicationInfo::OnRenderer() {
     const std::shared_ptr<GangMemberVO> member = DataIf<GangMemberVO>();
     if (!member) return;
     // Another player chose the name: it must not carry markup into the list.
-    txt_name->text = host::RichText::Escape(member->name);
+    txt_name->SetMarkup(host::Markup::Escape(member->name));
     txt_level->text = std::to_string(member->level);
     txt_job->text = KitLite::GetCareer(member->clan);
     txt_fightNum->text = std::to_string(member->power);

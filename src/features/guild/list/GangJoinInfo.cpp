@@ -37,7 +37,7 @@ void GangJoinInfo::OnRenderer() {
     if (!entry) return;
     img_selected->GetGameObject().SetActive(entry->isSelected);
     // Another player named the guild: it must not carry markup into the list.
-    txt_name->text = host::RichText::Escape(entry->name);
+    txt_name->SetMarkup(host::Markup::Escape(entry->name));
     txt_level->text = std::to_string(entry->building1Lv);
     txt_num->text = std::to_string(entry->memberAmount) + "/" + std::to_string(MemberCap(entry->building2Lv));
     txt_fanrongdu->text = std::to_string(entry->prosperity);

@@ -30,7 +30,7 @@ void GangResponseInfo::OnRenderer() {
     if (!entry) return;
     img_selected->GetGameObject().SetActive(entry->isSelected);
     // Another player named the guild: it must not carry markup into the list.
-    txt_name->text = host::RichText::Escape(entry->name);
+    txt_name->SetMarkup(host::Markup::Escape(entry->name));
     txt_num->text = std::to_string(entry->memberAmount);
     img_xiangYing->GetGameObject().SetActive(entry->inResponse > 0);
     img_campRed->GetGameObject().SetActive(entry->camp == 2);

@@ -87,8 +87,9 @@ void GuildAnswerView::setRevealing(const GuildAnswerVO& vo) {
 
 void GuildAnswerView::showPlayer(const std::string& str) {
     if (!txtReveal) return;
-    txtReveal->text = str.empty() ? std::string("本轮无人回答正确")
-                                  : "<color=#70b2ea>" + str + "</color>文思敏捷，获得了我的额外奖励哦!";
+    txtReveal->SetMarkup(
+        host::Markup::Own(str.empty() ? std::string("本轮无人回答正确")
+                                      : "<color=#70b2ea>" + str + "</color>文思敏捷，获得了我的额外奖励哦!"));
 }
 
 void GuildAnswerView::setTranByState(Guild_Answer_State value) {

@@ -22,7 +22,7 @@ void GangSevenDaysInfo::Build() {
     for (std::size_t i = 0; i < names->ChildCount(); ++i)
         if (host::Text* label = names->GetChild(i).GetComponent<host::Text>()) nameList.emplace_back(label);
     txt_prompt = &RowWidget<host::Text>(row, "gb_noHave/txt_prompt", "Text");
-    txt_prompt->text = LocalizationText::GetText("GangSevenDays_zw");
+    txt_prompt->SetMarkup(host::Markup::Own(LocalizationText::GetText("GangSevenDays_zw")));
 }
 
 void GangSevenDaysInfo::ShowHave(bool have) {

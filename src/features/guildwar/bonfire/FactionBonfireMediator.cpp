@@ -176,8 +176,10 @@ void FactionBonfireMediator::StartFire() {
         fire_ = effect;
     }
     effect->SetActive(true);
-    for (host::ParticleSystem* system : effect->GetComponentsInChildren<host::ParticleSystem>(true)) system->Play();
-    for (host::Animator* animator : effect->GetComponentsInChildren<host::Animator>(true)) animator->speed = 1;
+    for (host::ParticleSystem* system : effect->GetComponentsInChildren<host::ParticleSystem>(true))
+        system->Play();
+    for (host::Animator* animator : effect->GetComponentsInChildren<host::Animator>(true))
+        animator->speed = 1;
 }
 
 void FactionBonfireMediator::StopFire() {
@@ -464,7 +466,7 @@ void FactionBonfireMediator::FillResult(FactionDiceResultView& result) {
             continue;
         }
         const Bonfire::DiceResult& entry = ranking[i];
-        row.name->text = StringUtil::EscapeRichText(entry.name);
+        row.name->SetMarkup(host::Markup::Escape(entry.name));
         const std::int32_t faces[] = {entry.dice1, entry.dice2, entry.dice3};
         for (std::size_t f = 0; f < 3; ++f) row.faces[f]->sprite = Face(faces[f]);
         row.object->SetActive(true);

@@ -14,9 +14,9 @@ void CashCarrierItemView::Draw(const CashCarrierVO& vo) {
     const std::string quality = std::to_string(vo.quality);
     ImgQuality->sprite = host::Sprite{.atlas = kSheet, .name = "quality_" + quality};
     Button->sprite = host::Sprite{.atlas = kSheet, .name = "card_" + quality};
-    Reward->text = std::string(vo.lockState ? "<color=#818182>" : "<color=#FFFFFFFF>") +
-                   std::to_string(vo.playerExp) + "经验 " + std::to_string(vo.playerGuildContribution) +
-                   "帮贡</color>";
+    Reward->SetMarkup(host::Markup::Own(std::string(vo.lockState ? "<color=#818182>" : "<color=#FFFFFFFF>") +
+                                        std::to_string(vo.playerExp) + "经验 " +
+                                        std::to_string(vo.playerGuildContribution) + "帮贡</color>"));
     Lock->GetGameObject().SetActive(vo.lockState);
     LockBG->GetGameObject().SetActive(vo.lockState);
 }

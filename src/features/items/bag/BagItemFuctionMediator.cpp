@@ -340,7 +340,8 @@ void BagItemFuctionMediator::setRightViewData() {
     view->costItem->GetGameObject().SetActive(false);
     if (const std::optional<std::string> amount = MoneyAmount(choosePO->costMoney)) {
         view->money->GetGameObject().SetActive(true);
-        view->money->text = Copper() < AsNumber(*amount) ? "<color=#ff0000>" + *amount + "</color>" : *amount;
+        view->money->SetMarkup(host::Markup::Own(
+            Copper() < AsNumber(*amount) ? "<color=#ff0000>" + *amount + "</color>" : *amount));
         line += ", money " + *amount;
     } else {
         view->money->GetGameObject().SetActive(false);

@@ -226,7 +226,7 @@ void BagPackMediator::BagPackTabOnClick(std::int32_t index) {
     }
     lastIndex = index;
     const TabRow& tab = kTabs[static_cast<std::size_t>(index)];
-    view->title->text = LocalizationText::GetText(tab.title);
+    view->title->SetMarkup(host::Markup::Own(LocalizationText::GetText(tab.title)));
     if (host::GameObject* root = view->pages[static_cast<std::size_t>(index)].Get()) {
         ShowPage(index, *root);
         return;

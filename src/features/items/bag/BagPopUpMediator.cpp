@@ -189,8 +189,8 @@ void BagPopUpMediator::fill(BagPopUpView& view, Panel panel) {
     PointerClickListener::Bind(host::Handle<host::Button>(parts.cancel), nullptr,
                                with(&BagPopUpMediator::closeView));
     PointerClickListener::Bind(host::Handle<host::Button>(parts.confirm), nullptr, with(kConfirms[panel]));
-    parts.cancelLabel->text = LocalizationText::GetText("cancel");
-    parts.confirmLabel->text = LocalizationText::GetText("confirm");
+    parts.cancelLabel->SetMarkup(host::Markup::Own(LocalizationText::GetText("cancel")));
+    parts.confirmLabel->SetMarkup(host::Markup::Own(LocalizationText::GetText("confirm")));
 
     std::string title = LocalizationText::GetText(kTitles[panel]);
     std::int32_t price = 0;
@@ -218,8 +218,8 @@ void BagPopUpMediator::fill(BagPopUpView& view, Panel panel) {
     parts.title->text = title;
     std::string line = "bag pop-up: " + title;
     if (BagPopUpView::IsPaid(panel)) {
-        parts.priceInfo->text = LocalizationText::GetText(panel == Panel::ResetStove ? "BagPop_ResetStoveCust"
-                                                                                     : "BagPop_UseSilver");
+        parts.priceInfo->SetMarkup(host::Markup::Own(LocalizationText::GetText(
+            panel == Panel::ResetStove ? "BagPop_ResetStoveCust" : "BagPop_UseSilver")));
         parts.price->text = std::to_string(price);
         if (const NewItemPo* copper = StaticDataManager::Instance().GetStaticData<NewItemPo>(kCopper)) {
             if (const auto icon = copper->GetItemIcon()) {

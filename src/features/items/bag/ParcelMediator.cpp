@@ -123,16 +123,16 @@ void ParcelMediator::showView() {
         view->tabs[i]->onValueChanged.RemoveAllListeners();
         view->tabs[i]->onValueChanged.AddListener(
             with([filter](ParcelMediator& m, bool on) { m.BtnTabOnClick(on, filter); }));
-        view->tabTexts[i]->text = LocalizationText::GetText(kTabKeys[i]);
+        view->tabTexts[i]->SetMarkup(host::Markup::Own(LocalizationText::GetText(kTabKeys[i])));
     }
     PointerClickListener::Bind(host::Handle<host::Button>(view->arrangementBtn), nullptr,
                                with([](ParcelMediator& m) { m.BtnArrangementOnClick(); }));
     PointerClickListener::Bind(host::Handle<host::Button>(view->sellOrDecomposeBtn), nullptr,
                                with([](ParcelMediator& m) { m.BtnSellOrDecomposeOnClick(); }));
     view->onEnableAction = with([](ParcelMediator& m) { m.refreshCells(); });
-    view->userText->text = LocalizationText::GetText("Btn_User");
-    view->equipText->text = LocalizationText::GetText("Btn_Equip");
-    view->priceCaption->text = LocalizationText::GetText("Sale_Price");
+    view->userText->SetMarkup(host::Markup::Own(LocalizationText::GetText("Btn_User")));
+    view->equipText->SetMarkup(host::Markup::Own(LocalizationText::GetText("Btn_Equip")));
+    view->priceCaption->SetMarkup(host::Markup::Own(LocalizationText::GetText("Sale_Price")));
     createLattice();
     updateUserCount();
     items->Bagtype = ParcelType::None;

@@ -120,10 +120,10 @@ void ParcelMediator::updatePopInfo() {
     if (auto sprite = SpriteLoader::LoadSprite("SpriteSheet/common_ui", po->GetQualityBgImgName()))
         view->qualityBg->sprite = *sprite;
     if (po->quality <= 1)
-        view->name->text = ColorUtil::GetColorStringByQualityBlack(name, 1);
+        view->name->SetMarkup(host::Markup::Own(ColorUtil::GetColorStringByQualityBlack(name, 1)));
     else
-        view->name->text =
-            ColorUtil::GetColorStringByQualityBlack(name + (isCJB ? "(首充神器)" : ""), po->quality);
+        view->name->SetMarkup(host::Markup::Own(
+            ColorUtil::GetColorStringByQualityBlack(name + (isCJB ? "(首充神器)" : ""), po->quality)));
     const std::int32_t level = roleInfoProxy ? roleInfoProxy->roleBaseInfo().level : 0;
     const std::string levelFormat =
         level < po->lv ? "<color=#ca0f31>{0}</color>" : "<color=#cad6e0>{0}</color>";
@@ -138,9 +138,10 @@ void ParcelMediator::updatePopInfo() {
     for (std::size_t i = 0; i < content.ChildCount(); ++i) content.GetChild(i).SetActive(false);
     if (itemVo->sellDttm != 0 && itemVo->sellDttm >= GameApp::serverSecond.load()) {
         Show(view->stallInfo, true);
-        view->stallInfo->text = LocalizationText::GetText("StallSellLimit") +
-                                std::to_string(FreezeDays(itemVo->sellDttm, GameApp::serverSecond.load())) +
-                                LocalizationText::GetText("N_Day");
+        view->stallInfo->SetMarkup(
+            host::Markup::Own(LocalizationText::GetText("StallSellLimit") +
+                              std::to_string(FreezeDays(itemVo->sellDttm, GameApp::serverSecond.load())) +
+                              LocalizationText::GetText("N_Day")));
     }
     std::weak_ptr<ParcelMediator*> self = self_;
     if (po->type == static_cast<std::int32_t>(CommonEnum::ItemType::SoulStone)) {
@@ -178,7 +179,7 @@ void ParcelMediator::EquipProperties(const NewItemPo& po) {
         base.push_back(RoleAttributeType::GetRoleAttributeNameByTypeId(entry.attrKey) + "：" +
                        FormatAttribute(entry.attrKey, entry.attrValue));
     Show(view->popInfoBase, true);
-    view->popInfoBase->text = ColorUtil::GetColorStringByQualityBlack(Joined(base), 1);
+    view->popInfoBase->SetMarkup(host::Markup::Own(ColorUtil::GetColorStringByQualityBlack(Joined(base), 1)));
     if (isCJB || !itemVo->equipmentRecastAttrList.empty()) {
         std::vector<std::string> recast;
         for (const EquipmentAttributeVO& entry : itemVo->equipmentRecastAttrList) {
@@ -193,7 +194,8 @@ void ParcelMediator::EquipProperties(const NewItemPo& po) {
         }
         Show(view->recastImg, true);
         Show(view->popInfoRecast, true);
-        view->popInfoRecast->text = ColorUtil::GetColorStringByQualityBlack(Joined(recast), 3);
+        view->popInfoRecast->SetMarkup(
+            host::Markup::Own(ColorUtil::GetColorStringByQualityBlack(Joined(recast), 3)));
     }
     if (!itemVo->equipmentInscriptionAttrList.empty()) {
         const NewItemPo* inscription =
@@ -207,15 +209,16 @@ void ParcelMediator::EquipProperties(const NewItemPo& po) {
                             FormatAttribute(entry.attrKey, entry.attrValue));
         Show(view->inscriptionImg, true);
         Show(view->popInfoInscription, true);
-        view->popInfoInscription->text = ColorUtil::GetColorStringByQualityBlack(Joined(lines), 3);
+        view->popInfoInscription->SetMarkup(
+            host::Markup::Own(ColorUtil::GetColorStringByQualityBlack(Joined(lines), 3)));
     }
     if (itemVo->speId != 0) {
         if (const auto* special =
                 StaticDataManager::Instance().GetStaticData<EquipSpecialAtbPo>(itemVo->speId)) {
             Show(view->inscriptionImg, true);
             Show(view->effectInscription, true);
-            view->effectInscription->text = ColorUtil::GetColorStringByQualityBlack(
-                LocalizationText::GetText("N_Effect") + "：【" + special->name + "】", 2);
+            view->effectInscription->SetMarkup(host::Markup::Own(ColorUtil::GetColorStringByQualityBlack(
+                LocalizationText::GetText("N_Effect") + "：【" + special->name + "】", 2)));
         }
     }
     SuitProperties(po.id);
@@ -311,7 +314,8 @@ void ParcelMediator::SuitProperties(std::int32_t itemId) {
     }
     Show(view->suitImg, true);
     Show(view->popInfoSuit, true);
-    view->popInfoSuit->text = Fill("<color=#8b98a1>{0}</color>", {text + "\n" + tiers});
+    view->popInfoSuit->SetMarkup(
+        host::Markup::Own(Fill("<color=#8b98a1>{0}</color>", {text + "\n" + tiers})));
 }
 
 void ParcelMediator::SoulStoneProperties(const NewItemPo& po) {
@@ -329,12 +333,13 @@ void ParcelMediator::SoulStoneProperties(const NewItemPo& po) {
     };
     Show(view->recastImg, true);
     Show(view->popInfoRecast, true);
-    view->popInfoRecast->text = ColorUtil::GetColorStringByQualityBlack(scaled(itemVo->soulStoneAttrList), 1);
+    view->popInfoRecast->SetMarkup(
+        host::Markup::Own(ColorUtil::GetColorStringByQualityBlack(scaled(itemVo->soulStoneAttrList), 1)));
     if (!itemVo->soulStoneHAttrList.empty()) {
         Show(view->inscriptionImg, true);
         Show(view->popInfoInscription, true);
-        view->popInfoInscription->text =
-            ColorUtil::GetColorStringByQualityBlack(scaled(itemVo->soulStoneHAttrList), 2);
+        view->popInfoInscription->SetMarkup(host::Markup::Own(
+            ColorUtil::GetColorStringByQualityBlack(scaled(itemVo->soulStoneHAttrList), 2)));
     }
     const auto& affixes = itemVo->soulStoneSuitAffixList;
     if (std::any_of(affixes.begin(), affixes.end(), [](std::int32_t id) { return id > 0; })) {
@@ -346,11 +351,11 @@ void ParcelMediator::SoulStoneProperties(const NewItemPo& po) {
         }
         Show(view->suitImg, true);
         Show(view->popInfoSuit, true);
-        view->popInfoSuit->text = ColorUtil::GetColorStringByQualityBlack(suits, 4);
+        view->popInfoSuit->SetMarkup(host::Markup::Own(ColorUtil::GetColorStringByQualityBlack(suits, 4)));
     }
     if (itemVo->IsColorStone > 0) {
         Show(view->stallInfo, true);
-        view->stallInfo->text = ColorUtil::GetColorStringByQualityBlack("强化打造", 5);
+        view->stallInfo->SetMarkup(host::Markup::Own(ColorUtil::GetColorStringByQualityBlack("强化打造", 5)));
     }
     Show(view->btnUser, false);
     Show(view->userText, false);

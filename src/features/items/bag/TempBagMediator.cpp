@@ -73,9 +73,9 @@ void TempBagMediator::LocalizationView() {
     if (!itemProxy) itemProxy = ItemProxy::Current();
     if (!view || !itemProxy) return;
     TempBagList = itemProxy->getTempBagitemList();
-    view->titleName->text = LocalizationText::GetText("TempBagPack");
+    view->titleName->SetMarkup(host::Markup::Own(LocalizationText::GetText("TempBagPack")));
     view->cellCount->text = "(" + std::to_string(TempBagList.size()) + "/12)";
-    view->removeTemBagBtnName->text = LocalizationText::GetText("N_GetAll");
+    view->removeTemBagBtnName->SetMarkup(host::Markup::Own(LocalizationText::GetText("N_GetAll")));
     host::GameObject& parent = view->cellParent->GetGameObject();
     while (parent.ChildCount() > 0) {
         host::GameObject& child = parent.GetChild(parent.ChildCount() - 1);

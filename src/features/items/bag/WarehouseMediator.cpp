@@ -135,14 +135,14 @@ void WarehouseMediator::ShowView() {
         view->tabs[i]->onValueChanged.RemoveAllListeners();
         view->tabs[i]->onValueChanged.AddListener(
             with([filter](WarehouseMediator& m, bool on) { m.BtnTabOnClick(on, filter); }));
-        view->tabTexts[i]->text = LocalizationText::GetText(kTabKeys[i]);
+        view->tabTexts[i]->SetMarkup(host::Markup::Own(LocalizationText::GetText(kTabKeys[i])));
     }
     PointerClickListener::Bind(host::Handle<host::Button>(view->parcelArrangementBtn), nullptr,
                                with([](WarehouseMediator& m) { m.Sort(true); }));
     PointerClickListener::Bind(host::Handle<host::Button>(view->warehouseArrangementBtn), nullptr,
                                with([](WarehouseMediator& m) { m.Sort(false); }));
     view->onEnableAction = with([](WarehouseMediator& m) { m.FillParcelGrid(); });
-    view->warehouseInfo->text = LocalizationText::GetText("Parcel_Info");
+    view->warehouseInfo->SetMarkup(host::Markup::Own(LocalizationText::GetText("Parcel_Info")));
     host::UserLines::Say("warehouse: the warehouse page is shown");
     createParcelLattice();
     createWarehouseLattice();
@@ -245,9 +245,9 @@ void WarehouseMediator::updateWarehouseTitle() {
     WarehouseView* view = View();
     if (!items || !view) return;
     UserWarehouseCount = static_cast<std::int32_t>(items->warehours_itemList.size());
-    view->warehouseTitle->text = LocalizationText::GetText("Warehouse") + "(" +
-                                 std::to_string(UserWarehouseCount) + "/" +
-                                 std::to_string(items->storeBagNum) + ")";
+    view->warehouseTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("Warehouse") + "(" +
+                                                      std::to_string(UserWarehouseCount) + "/" +
+                                                      std::to_string(items->storeBagNum) + ")"));
     const std::int32_t locked = items->warehouseTotalCount - items->storeBagNum;
     host::UserLines::Say("warehouse: " + view->warehouseTitle->text + ", " + std::to_string(locked) +
                          " locked cells for sale");
@@ -363,7 +363,7 @@ void WarehouseMediator::BuildTipButton(host::Transform& content, bool fromBag) {
     }
     host::GameObject& first = made->GetChild(0);
     host::Text& label = Child(first, "Text").GetOrAddComponent<host::Text>();
-    label.text = LocalizationText::GetText(fromBag ? "InWarehouse" : "MoveWarehouse");
+    label.SetMarkup(host::Markup::Own(LocalizationText::GetText(fromBag ? "InWarehouse" : "MoveWarehouse")));
     host::Button* button = first.GetComponent<host::Button>();
     if (!button) {
         host::Template::AddWidget(first, "Button");

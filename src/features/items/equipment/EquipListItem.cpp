@@ -72,8 +72,8 @@ void EquipListItem::OnRenderer() {
     if (!row || !row->itemVo || !row->itemPo) return;
     const NewItemPo& po = *row->itemPo;
     const std::string colour = po.quality < 2 ? "000000" : po.GetQualityHexColor();
-    m_equipName->text =
-        "<color=#" + colour + ">" + KitLite::GetItemName(row->itemPo, row->itemVo.get()) + "</color>";
+    m_equipName->SetMarkup(host::Markup::Own(
+        "<color=#" + colour + ">" + KitLite::GetItemName(row->itemPo, row->itemVo.get()) + "</color>"));
     if (itemCellView) {
         try {
             itemCellView->UpdateItemCellView(row->itemVo);
@@ -82,7 +82,8 @@ void EquipListItem::OnRenderer() {
         }
         itemCellView->SetOnClickAction([this](const ItemCellView::ClickTarget&) { OnCellClick(); });
     }
-    m_FightingCapacity->text = LocalizationText::GetText("FightingCapacity") + std::to_string(row->power);
+    m_FightingCapacity->SetMarkup(
+        host::Markup::Own(LocalizationText::GetText("FightingCapacity") + std::to_string(row->power)));
     const glm::vec3 markAt = m_FightingCapacity->GetTransform().LocalPosition() +
                              glm::vec3(m_FightingCapacity->PreferredWidth() + kMarkGap, 0, 0);
     m_FightCUp->GetTransform().SetLocalPosition(markAt);
@@ -98,10 +99,10 @@ void EquipListItem::OnRenderer() {
     m_IsWear = row->IsWare;
     host::Text& label = screen_parts::Part<host::Text>(m_BtnEquip->GetGameObject(), "Text");
     if (m_IsWear) {
-        label.text = LocalizationText::GetText("Btn_UnEquipTxt");
+        label.SetMarkup(host::Markup::Own(LocalizationText::GetText("Btn_UnEquipTxt")));
         return;
     }
-    label.text = LocalizationText::GetText("Btn_EquipTxt");
+    label.SetMarkup(host::Markup::Own(LocalizationText::GetText("Btn_EquipTxt")));
     m_FightCDown->GetGameObject().SetActive(row->power < row->curPower);
     m_FightCUp->GetGameObject().SetActive(row->curPower < row->power);
 }

@@ -141,7 +141,7 @@ void EquipTipContentHandler::Header(const PropTip::Pane& pane, const NewItemPo& 
     const bool heirloom = heirloomForm && IsHeirloom(row);
     if (pane.name) {
         const std::string name = KitLite::GetItemName(&row, record) + (heirloom ? "(首充神器)" : "");
-        pane.name->text = ColorUtil::GetColorStringByQualityBlack(name, row.quality);
+        pane.name->SetMarkup(host::Markup::Own(ColorUtil::GetColorStringByQualityBlack(name, row.quality)));
     }
     if (pane.line02) {
         std::string line = "<color=8b98a1>";
@@ -156,7 +156,7 @@ void EquipTipContentHandler::Header(const PropTip::Pane& pane, const NewItemPo& 
         else
             line += "</color><color=#ca0f31>    " + NewClanType::GetClanName(row.career).value_or("") +
                     "</color>";
-        pane.line02->text = line;
+        pane.line02->SetMarkup(host::Markup::Own(line));
         pane.line02->GetGameObject().SetActive(true);
     }
     if (pane.line03) {
@@ -365,7 +365,8 @@ bool EquipTipContentHandler::GemDesc(const ItemVO* itemVo, bool rightTip) {
         sum += gives->second;
     }
     if (auto* desc = SceneObjectUtility::GetChildComponent<host::Text>(*block, "Desc"))
-        desc->text = TipText::Fill("<color=#00cb00>{0}+{1}</color>",
-                                   {attribute == 0 ? "" : AttributeName(attribute), std::to_string(sum)});
+        desc->SetMarkup(host::Markup::Own(
+            TipText::Fill("<color=#00cb00>{0}+{1}</color>",
+                          {attribute == 0 ? "" : AttributeName(attribute), std::to_string(sum)})));
     return true;
 }

@@ -24,5 +24,5 @@ void EquipmentListView::BindParts() {
 
 void EquipmentListView::InitPanel() {
     DeclareWidgets();
-    if (m_TileTxt) m_TileTxt->text = LocalizationText::GetText("EquipList");
+    if (m_TileTxt) m_TileTxt->SetMarkup(host::Markup::Own(LocalizationText::GetText("EquipList")));
 }

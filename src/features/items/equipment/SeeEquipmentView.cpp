@@ -85,7 +85,7 @@ void SeeEquipmentView::ResetValue(PlayerRoleEquipVO& s) {
     InitView();
     m_prev = s;
     // The name is another player's own text: it must not open or close tags of the screen.
-    m_name->text = host::RichText::Escape(s.playerName);
+    m_name->SetMarkup(host::Markup::Escape(s.playerName));
     m_lv->text = std::to_string(s.level);
     m_clan->sprite = CommonWidget::LoadClanFont(s.clan);
     ShowPower(s.power);

@@ -208,10 +208,10 @@ void GetWayViewMediator::UpdateInternalPropTipView(const NewItemPo& row) {
     view->imgPropTipItemIcon->SetNativeSize();
     view->imgPropTipItemQualityIcon->sprite = row.GetQualityIconSprite().value_or(host::Sprite{});
     view->imgPropTipItemQualityBgIcon->sprite = row.GetQualityBgSprite().value_or(host::Sprite{});
-    view->txtPropTipItemName->text =
-        ColorUtil::GetColorStringByQualityBlack(KitLite::GetItemName(&row, nullptr), row.quality);
+    view->txtPropTipItemName->SetMarkup(host::Markup::Own(
+        ColorUtil::GetColorStringByQualityBlack(KitLite::GetItemName(&row, nullptr), row.quality)));
     view->txtDesc02->GetGameObject().SetActive(false);
-    view->txtDesc03->text = "<color=8b98a1>物品</color>";
+    view->txtDesc03->SetMarkup(host::Markup::Own("<color=8b98a1>物品</color>"));
     view->descLayout().SetSpacing(8);
     host::GameObject& content = view->propTipContent->GetGameObject();
     DestroyChildren(content);

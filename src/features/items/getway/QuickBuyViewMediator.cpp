@@ -356,8 +356,8 @@ void QuickBuyViewMediator::UpdateView(std::int32_t way) {
 
     if (const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(buyItemId)) {
         buyItemPo = *row;
-        view->txtBuyItemName->text =
-            ColorUtil::GetColorStringByQuality(KitLite::GetItemName(row, nullptr), row->quality);
+        view->txtBuyItemName->SetMarkup(host::Markup::Own(
+            ColorUtil::GetColorStringByQuality(KitLite::GetItemName(row, nullptr), row->quality)));
         view->imgBuyItemQuality->sprite = row->GetQualityIconSprite().value_or(host::Sprite{});
         view->imgBuyItemIcon->sprite = row->GetItemIcon().value_or(host::Sprite{});
     }
@@ -431,8 +431,8 @@ void QuickBuyViewMediator::SetMoneyValue(std::int64_t owned, std::int64_t needed
     if (!view) return;
     view->txtOwnCurrencyCount->text = std::to_string(owned);
     isNotMoney = owned < needed;
-    view->txtNeedCurrencyCount->text =
-        isNotMoney ? "<color=red>" + std::to_string(needed) + "</color>" : std::to_string(needed);
+    view->txtNeedCurrencyCount->SetMarkup(host::Markup::Own(
+        isNotMoney ? "<color=red>" + std::to_string(needed) + "</color>" : std::to_string(needed)));
 }
 
 void QuickBuyViewMediator::ShowCount() {

@@ -113,7 +113,7 @@ void MedicamentView_Item_Drug::SetDrugType(DrugType type, std::int32_t slot) {
         const char* key = type == DrugType::Use ? "MEDICAMENT_USE"
                           : slot == kNoSlot     ? "MEDICAMENT_WIELD"
                                                 : "MEDICAMENT_UNWIELD";
-        txtAction->text = LocalizationText::GetText(key);
+        txtAction->SetMarkup(host::Markup::Own(LocalizationText::GetText(key)));
     }
 }
 

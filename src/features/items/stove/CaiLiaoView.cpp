@@ -21,9 +21,10 @@ void CaiLiaoView::SetData(const NewItemPo& po, std::int32_t curNum, std::int32_t
         Quality->sprite = ResourcesMgr::getInstance().LoadSprite("Sprites/" + po.GetQualityBgImgName());
     const bool lacking = curNum < ItemNeedCount;
     if (text)
-        text->text = lacking ? "<color=#ca0f31ff>" + std::to_string(curNum) + " </color>/" +
-                                   std::to_string(ItemNeedCount)
-                             : std::to_string(curNum) + "/" + std::to_string(ItemNeedCount);
+        text->SetMarkup(host::Markup::Own(
+            lacking
+                ? "<color=#ca0f31ff>" + std::to_string(curNum) + " </color>/" + std::to_string(ItemNeedCount)
+                : std::to_string(curNum) + "/" + std::to_string(ItemNeedCount)));
     Show(AddPic, lacking);
     Show(GrayPic, lacking);
 }

@@ -145,7 +145,7 @@ void CultureStoveMediator::Refresh() {
     const std::int32_t level = vo.StoveLevel == 0 ? 1 : vo.StoveLevel;
     const StoveLvPo* lv = StaticDataManager::Instance().GetStaticData<StoveLvPo>(level);
     const std::int32_t fill = lv ? lv->stoveExp : 0;
-    view->StoveLevel->text = std::to_string(level) + Text("Parcel_Level");
+    view->StoveLevel->SetMarkup(host::Markup::Own(std::to_string(level) + Text("Parcel_Level")));
     view->StoveExp->text = std::to_string(vo.StoveEXP) + "/" + std::to_string(fill);
     view->StoveExpSlider->SetValue(fill > 0 ? static_cast<float>(vo.StoveEXP) / static_cast<float>(fill) : 0);
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(propid);
@@ -157,7 +157,7 @@ void CultureStoveMediator::Refresh() {
     ShowDigits(count);
     view->MaterialName->text = KitLite::GetItemName(row, nullptr);
     view->MaterialEffect->text = row ? LineBreaks(row->descrip) : std::string();
-    view->UpStoveInfo->text = Text("RepeadBtn");
+    view->UpStoveInfo->SetMarkup(host::Markup::Own(Text("RepeadBtn")));
     host::UserLines::Say(
         "culture: stove level " + view->StoveLevel->text + ", experience " + view->StoveExp->text + ", " +
         (view->MaterialName->text.empty() ? std::to_string(propid) : view->MaterialName->text) + " x" +

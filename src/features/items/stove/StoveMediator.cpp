@@ -271,10 +271,12 @@ void StoveMediator::updateText() {
     const std::int32_t recommend = RecommendTimes();
 
     view->StoveLevel->text = std::to_string(level);
-    view->LocalizationExpInfo->text = Text("ExpAdd") + std::to_string(lv ? lv->expAdd : 0) + "%";
-    view->LocalizationExpInfo2->text = Text("MaterialAdd") + std::to_string(lv ? lv->itemAdd : 0);
-    view->LocalizationExp->text = Text("N_Exp");
-    view->CultureText->text = Text("Culture");
+    view->LocalizationExpInfo->SetMarkup(
+        host::Markup::Own(Text("ExpAdd") + std::to_string(lv ? lv->expAdd : 0) + "%"));
+    view->LocalizationExpInfo2->SetMarkup(
+        host::Markup::Own(Text("MaterialAdd") + std::to_string(lv ? lv->itemAdd : 0)));
+    view->LocalizationExp->SetMarkup(host::Markup::Own(Text("N_Exp")));
+    view->CultureText->SetMarkup(host::Markup::Own(Text("Culture")));
 
     if (level >= StoveProxy::kMaxLevel) {
         Show(view->Experiecce, false);
@@ -290,14 +292,14 @@ void StoveMediator::updateText() {
     const std::int32_t per = vo.stepPerCount;
     const auto [round, progress] = RoundOf(vo.StoveCount, per);
     if (per <= 0 || progress < per) Show(view->StoveSuc, false);
-    view->LocalizationTaskLoopCount->text =
-        Filled(Text("StoveTask"), {std::to_string(round), std::to_string(progress), std::to_string(per)});
-    view->LocalizationTaskinfo->text = Text("TaskInfo");
+    view->LocalizationTaskLoopCount->SetMarkup(host::Markup::Own(
+        Filled(Text("StoveTask"), {std::to_string(round), std::to_string(progress), std::to_string(per)})));
+    view->LocalizationTaskinfo->SetMarkup(host::Markup::Own(Text("TaskInfo")));
 
-    view->Stoveinfo1->text = Text("StoveInfo1");
-    view->Stoveinfo2->text = Text("StoveInfo2");
+    view->Stoveinfo1->SetMarkup(host::Markup::Own(Text("StoveInfo1")));
+    view->Stoveinfo2->SetMarkup(host::Markup::Own(Text("StoveInfo2")));
     view->StoveAddMaterialText->text = Text(vo.StoveCount < recommend ? "StoveOpen" : "Activity_ywc");
-    view->StoveOpenText->text = Text("StoveMelting");
+    view->StoveOpenText->SetMarkup(host::Markup::Own(Text("StoveMelting")));
 
     if (const StovePo* po = getStovePo(RoleLevel())) {
         const std::int32_t count = po->roundAwardList.value;
@@ -310,10 +312,10 @@ void StoveMediator::updateText() {
         }
     }
 
-    view->BtnRestText->text = Text("reset");
-    view->LocalizationWeekCount->text = Text("OpenCount");
+    view->BtnRestText->SetMarkup(host::Markup::Own(Text("reset")));
+    view->LocalizationWeekCount->SetMarkup(host::Markup::Own(Text("OpenCount")));
     view->OpenCount->text = std::to_string(vo.StoveCount) + "/" + std::to_string(recommend);
-    view->LevelTitleText->text = Text("StoveLv");
+    view->LevelTitleText->SetMarkup(host::Markup::Own(Text("StoveLv")));
     host::UserLines::Say("stove: level " + std::to_string(level) + ", experience " +
                          (level >= StoveProxy::kMaxLevel ? std::string("full") : view->Experiecce->text) +
                          ", round " + std::to_string(round) + " at " + std::to_string(progress) + "/" +
@@ -398,9 +400,9 @@ void StoveMediator::updateOpenStoveNeedMaterail() {
             if (host::GameObject* part = view->MaterialChild(block, slot)) part->SetActive(true);
         if (host::GameObject* count = view->MaterialChild(5, slot))
             if (auto* text = count->GetComponent<host::Text>())
-                text->text = std::string(lacking ? "<color=#ca0f31>" : "<color=#17334b>") +
-                             std::to_string(owned) + "</color><color=#17334b>/" +
-                             std::to_string(need.itemCount) + "</color>";
+                text->SetMarkup(host::Markup::Own(
+                    std::string(lacking ? "<color=#ca0f31>" : "<color=#17334b>") + std::to_string(owned) +
+                    "</color><color=#17334b>/" + std::to_string(need.itemCount) + "</color>"));
         if (const NewItemPo* row = ItemRow(need.itemId)) {
             if (host::GameObject* quality = view->MaterialChild(2, slot))
                 SetSprite(quality->GetComponent<host::Image>(), row->GetCircularQualityIconSprite());

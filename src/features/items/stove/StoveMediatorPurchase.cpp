@@ -257,7 +257,8 @@ void StoveMediator::UpdateOneKey() {
     const bool anySum =
         needCurrency10002 != 0 || needCurrency10003 != 0 || needCurrency10004 != 0 || needCurrency10005 != 0;
     Show(view->SpendMsg, anySum);
-    view->LackMsg->text = "<color=#ca0f31>其中" + lackMaterial + "市面上已售罄！</color>";
+    view->LackMsg->SetMarkup(
+        host::Markup::Own("<color=#ca0f31>其中" + lackMaterial + "市面上已售罄！</color>"));
     Show(view->LackMsg, !Trimmed(lackMaterial).empty());
     if (autoAdd && !oneKeyAdd) {
         SendBuyMaterial();

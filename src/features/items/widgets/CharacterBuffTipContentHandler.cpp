@@ -19,13 +19,14 @@ void CharacterBuffTipContentHandler::ContentHandler() {
     SetSprite(tip.iconRight, SpriteLoader::LoadSprite("SpriteSheet/" + buff->pictureMerge, buff->icon),
               false);
     if (tip.txtPropNameRight)
-        tip.txtPropNameRight->text = TipText::Fill("<color=#ddele3>{0}</color>", {buff->name});
+        tip.txtPropNameRight->SetMarkup(
+            host::Markup::Own(TipText::Fill("<color=#ddele3>{0}</color>", {buff->name})));
     if (tip.txtPropDescLine02Right) tip.txtPropDescLine02Right->GetGameObject().SetActive(false);
     if (host::Text* line = tip.txtPropDescLine03Right) {
         const std::string::size_type bar = buff->description.find('|');
         std::string effect = bar == std::string::npos ? buff->description : buff->description.substr(bar + 1);
         effect = TipText::ReplaceAll(TipText::ReplaceAll(std::move(effect), "(", "<"), ")", ">");
-        line->text = TipText::Fill("<color=#8b98a1>{0}</color>", {effect});
+        line->SetMarkup(host::Markup::Own(TipText::Fill("<color=#8b98a1>{0}</color>", {effect})));
         line->GetGameObject().SetActive(true);
     }
     tip.propDescVerLayoutRight().SetSpacing(8);

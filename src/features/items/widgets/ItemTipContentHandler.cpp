@@ -27,12 +27,12 @@ void ItemTipContentHandler::ContentHandler() {
               true);
     SetSprite(tip.imgRightPropQualityIcon, row->GetQualityIconSprite(), true);
     if (tip.txtPropNameRight)
-        tip.txtPropNameRight->text =
-            ColorUtil::GetColorStringByQualityBlack(KitLite::GetItemName(row, nullptr), row->quality);
+        tip.txtPropNameRight->SetMarkup(host::Markup::Own(
+            ColorUtil::GetColorStringByQualityBlack(KitLite::GetItemName(row, nullptr), row->quality)));
     if (tip.txtPropDescLine02Right) tip.txtPropDescLine02Right->GetGameObject().SetActive(false);
     if (tip.txtPropDescLine03Right) {
-        tip.txtPropDescLine03Right->text =
-            TipText::Fill("<color=8b98a1>{0}</color>", {row->GetItemSubTypeInfo()});
+        tip.txtPropDescLine03Right->SetMarkup(
+            host::Markup::Own(TipText::Fill("<color=8b98a1>{0}</color>", {row->GetItemSubTypeInfo()})));
         tip.txtPropDescLine03Right->GetGameObject().SetActive(true);
     }
     tip.propDescVerLayoutRight().SetSpacing(8);

@@ -181,7 +181,7 @@ void PropTip::Fill(const PropTipData& shown, host::RectTransform* anchor,
     contentHandler->ContentHandler();
     // What the player reads at the top of the tip, on standard error in a headless run.
     if (const host::Text* name = RightPane().name; name && !name->text.empty())
-        host::UserLines::Say("item tip: " + host::RichText(name->text, 0, 0).PlainText());
+        host::UserLines::Say("item tip: " + name->ShownText());
     DestroyChildren(extBtnRight().GetGameObject(), [](host::GameObject&) { return false; });
     if (extContentAction) extContentAction(extBtnRight().GetTransform());
     Place(anchor);

@@ -32,7 +32,7 @@ host::GameObject* PropTipContentHandler::AddText(host::Transform& content, const
     host::GameObject* line = AddElement(content, kTextPath);
     if (!line) return nullptr;
     host::Text& label = line->GetOrAddComponent<host::Text>();
-    label.text = text;
+    label.SetMarkup(host::Markup::Own(text));
     if (lineSpacing) label.lineSpacing = *lineSpacing;
     return line;
 }

@@ -73,10 +73,11 @@ void SkillTipContentHandler::ContentHandler() {
     SetSprite(tip.iconRight, skill->GetSkillIcon(clan), true);
     SetSprite(tip.imgRightPropQualityIcon, NewSkillPo::GetDefaultQualityIconSprite(), true);
     if (tip.txtPropNameRight)
-        tip.txtPropNameRight->text = TipText::Fill("<color=#ddele3>{0}</color>", {skill->name});
+        tip.txtPropNameRight->SetMarkup(
+            host::Markup::Own(TipText::Fill("<color=#ddele3>{0}</color>", {skill->name})));
     if (tip.txtPropDescLine02Right) tip.txtPropDescLine02Right->GetGameObject().SetActive(false);
     if (tip.txtPropDescLine03Right) {
-        tip.txtPropDescLine03Right->text = "<color=#8b98a1>法术</color>";
+        tip.txtPropDescLine03Right->SetMarkup(host::Markup::Own("<color=#8b98a1>法术</color>"));
         tip.txtPropDescLine03Right->GetGameObject().SetActive(true);
     }
     tip.propDescVerLayoutRight().SetSpacing(8);

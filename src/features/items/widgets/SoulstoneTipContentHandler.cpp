@@ -78,8 +78,8 @@ void SoulstoneTipContentHandler::Header(const PropTip::Pane& pane, const NewItem
     if (showPaneFirst && pane.pane) pane.pane->SetActive(true);
     SetSprite(pane.icon, row.GetItemIcon(), true);
     if (pane.name)
-        pane.name->text =
-            ColorUtil::GetColorStringByQualityBlack(KitLite::GetItemName(&row, record), row.quality);
+        pane.name->SetMarkup(host::Markup::Own(
+            ColorUtil::GetColorStringByQualityBlack(KitLite::GetItemName(&row, record), row.quality)));
     if (pane.line02) {
         std::string line = "<color=8b98a1>" + row.GetLegendLevel() + "级    " + row.GetItemSubTypeInfo();
         if (row.career == PlayerClan())
@@ -87,12 +87,13 @@ void SoulstoneTipContentHandler::Header(const PropTip::Pane& pane, const NewItem
         else
             line += "</color><color=#ca0f31>    " + NewClanType::GetClanName(row.career).value_or("") +
                     "</color>";
-        pane.line02->text = line;
+        pane.line02->SetMarkup(host::Markup::Own(line));
         pane.line02->GetGameObject().SetActive(true);
     }
     if (pane.line03) {
         const std::int32_t power = record ? ItemTipSeams::SoulStonePower(*record) : 0;
-        pane.line03->text = power >= 1 ? "<color=#409fed>战斗力：" + std::to_string(power) + "</color>" : "";
+        pane.line03->SetMarkup(host::Markup::Own(
+            power >= 1 ? "<color=#409fed>战斗力：" + std::to_string(power) + "</color>" : ""));
         pane.line03->GetGameObject().SetActive(true);
     }
 }

@@ -60,7 +60,7 @@ void Fill(MarryPeopleCellTemplateView& cell, const GuestCandidate& person) {
         cell.m_checkMark->SetActive(person.selected);
     if (cell.m_peopleId == person.id) return;
     cell.m_peopleId = person.id;
-    if (cell.m_textName) cell.m_textName->text = host::RichText::Escape(person.name);
+    if (cell.m_textName) cell.m_textName->SetMarkup(host::Markup::Escape(person.name));
     if (cell.m_head) host::Engine::Destroy(*cell.m_head);
     cell.m_head.Reset();
     if (!cell.m_headParentNode || person.clan < 1 || person.clan > 6) return;

@@ -99,7 +99,7 @@ void MarryInvitationMediator::Fill() {
         content += "将与";
         StringUtil::AppendRichTextEscaped(content, proxy->m_miv->WifeName);
         content += "结为夫妻，婚礼即将举行，快去见证他们的幸福吧！";
-        view->m_content->text = content;
+        view->m_content->SetMarkup(host::Markup::Own(content));
     }
     SetActive(view->m_viewFirst, true);
     SetActive(view->m_viewSecond, false);

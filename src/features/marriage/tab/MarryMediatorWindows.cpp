@@ -51,7 +51,7 @@ void BuildHead(host::Handle<host::GameObject>& head, host::Image* node, host::Te
             // A school the portraits do not know: that side shows no head.
         }
     }
-    if (name) name->text = StringUtil::EscapeRichText(text);
+    if (name) name->SetMarkup(host::Markup::Escape(text));
 }
 
 // Marks the side of the role as agreed; false when the role is neither side.

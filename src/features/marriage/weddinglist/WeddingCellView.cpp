@@ -25,8 +25,8 @@ void PlaceHead(host::Image* parent, std::int32_t clan, std::int32_t gender, std:
 
 void WeddingCellView::ResetValue(const WeddingListVO& wlv) {
     Bind();
-    m_textHusName->text = "新郎：" + StringUtil::EscapeRichText(wlv.HusbandName);
-    m_textWifeName->text = "新娘：" + StringUtil::EscapeRichText(wlv.WifeName);
+    m_textHusName->SetMarkup(host::Markup::Own("新郎：" + StringUtil::EscapeRichText(wlv.HusbandName)));
+    m_textWifeName->SetMarkup(host::Markup::Own("新娘：" + StringUtil::EscapeRichText(wlv.WifeName)));
     PlaceHead(m_roleHeadHus, wlv.HusbandClan, wlv.HusbandGender, wlv.HusbandLv);
     PlaceHead(m_roleHeadWife, wlv.WifeClan, wlv.WifeGender, wlv.WifeLv);
 }

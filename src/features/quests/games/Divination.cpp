@@ -176,7 +176,7 @@ void Divination::moveEnd() {
     SetActive(signInfo, true);
     signLevel->text = "大吉签";
     signName->text = "楚馆秦楼";
-    titleText->text = LocalizationText::GetText("签文");
+    titleText->SetMarkup(host::Markup::Own(LocalizationText::GetText("签文")));
     signRiddleInfo->text = "烈酒夜夜醉\n美女宵宵眠\n灯红酒绿处\n宛若世中仙";
     small_game::Say(kName, signLevel->text + " " + signName->text);
     CompleteGame();

@@ -267,7 +267,7 @@ void NpcDialogMediator::OnOpenByNpcNet(const host::Notification& notification) {
     NpcDialogPanel* view = View();
     if (!view) return;
     view->GetShowImpl();
-    if (view->m_TxtInfo) view->m_TxtInfo->text = text;
+    if (view->m_TxtInfo) view->m_TxtInfo->SetMarkup(host::Markup::Own(text));
 }
 
 void NpcDialogMediator::OnClose() {

@@ -93,7 +93,7 @@ void NpcDialogShowImpl::SetData(const NewLinesPo& po, const NewTaskPo* taskPo) {
         text = NpcMenuText::ReplaceAll(std::move(text), "$CHOICE2", choices[1]);
     }
     if (host::Text* info = m_TxtInfo.Get()) {
-        info->text = text;
+        info->SetMarkup(host::Markup::Own(text));
         host::UserLines::Say("npc dialog: UI/NpcDialog/NpcDialogPanel " + speaker + ": " +
                              host::RichText(text, info->fontSize, 0).PlainText());
     }

@@ -49,7 +49,7 @@ void AnswerQuestionView::showUI(const std::string& question, const std::string& 
                                 const std::string& wrong3, std::int32_t secondsLeft) {
     DeclareWidgets();
     // The texts come from the server and must not open tags of their own in the window.
-    txtQuestion->text = StringUtil::EscapeRichText(question);
+    txtQuestion->SetMarkup(host::Markup::Escape(question));
     const std::vector<std::string> dealt =
         RandomUtil::randomSortList(std::vector<std::string>{right, wrong1, wrong2, wrong3});
     std::string shown;

@@ -64,7 +64,7 @@ void ImperialExaminationView::Draw(const ExaminationVo& record, bool scoreOnly) 
     if (scoreOnly) return;
     txtProgress->text = std::to_string(record.nowIndex) + "/" + std::to_string(record.length) + "题";
     // Questions and answers come from the server and must not open tags of their own.
-    Question->text = StringUtil::EscapeRichText(record.question);
+    Question->SetMarkup(host::Markup::Escape(record.question));
     for (std::int32_t n = 1; n <= static_cast<std::int32_t>(kAnswers); ++n) {
         const auto index = static_cast<std::size_t>(n - 1);
         const std::string answer = index < record.answers.size() ? record.answers[index] : std::string();

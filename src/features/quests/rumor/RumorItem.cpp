@@ -25,8 +25,8 @@ void RumorItem::SetData(std::shared_ptr<const IRumor> rumorSVO) {
     const HearsayPo* po = m_RumorSvo->GetPo();
     const NewMonsterPo* monster = m_RumorSvo->GetMonster();
     m_Value->text = po ? po->cwContent : std::string();
-    m_Title->text = KitLite::ParseColorString(RumorTexts::Format(
-        "qianwangxunzhao", {RumorTexts::SceneName(monster), monster ? monster->name : std::string()}));
+    m_Title->SetMarkup(host::Markup::Own(KitLite::ParseColorString(RumorTexts::Format(
+        "qianwangxunzhao", {RumorTexts::SceneName(monster), monster ? monster->name : std::string()}))));
     if (po)
         if (const KitLite::Sprite sprite = KitLite::GetPicByAtlas("NpcHeadIcon_ui", po->headPic))
             m_Img->sprite = *sprite;

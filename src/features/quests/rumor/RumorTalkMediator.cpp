@@ -40,7 +40,7 @@ void Novice(std::int32_t trigger, float seconds) {
 }
 
 void ShowLine(RumorTalkPanel& view, const std::string& line) {
-    view.m_TxtMsg->text = line;
+    view.m_TxtMsg->SetMarkup(host::Markup::Own(line));
     view.m_GoMsgContent->GetGameObject().SetActive(true);
     host::UserLines::Say("hearsay host says: " + line);
 }
@@ -166,8 +166,8 @@ void RumorTalkMediator::UpdateFreshInfo(std::int32_t npcId, std::int32_t ts) {
             return;
         }
         const auto seconds = static_cast<std::int32_t>(std::floor(record->GetRemainSec()));
-        shown->m_TxtRefreshTs->text =
-            RumorTexts::Format("likaishijian", {KitLite::GetTimeFormatDHMS(seconds, 15), "12"});
+        shown->m_TxtRefreshTs->SetMarkup(host::Markup::Own(
+            RumorTexts::Format("likaishijian", {KitLite::GetTimeFormatDHMS(seconds, 15), "12"})));
     };
 }
 
@@ -185,8 +185,8 @@ void RumorTalkMediator::DrawHost(RumorTalkPanel& view, const HearsayNpcPo& row, 
 void RumorTalkMediator::OnLeftCount(std::int32_t count) {
     RumorTalkPanel* view = panel.Get();
     if (!view) return;
-    view->m_TxtLeftCount->text = KitLite::ParseColorString(
-        RumorTexts::Format(count != 0 ? "rumorleftcount" : "rumorleftcount0", {std::to_string(count)}));
+    view->m_TxtLeftCount->SetMarkup(host::Markup::Own(KitLite::ParseColorString(
+        RumorTexts::Format(count != 0 ? "rumorleftcount" : "rumorleftcount0", {std::to_string(count)}))));
     host::UserLines::Say("hearsay: " + view->m_TxtLeftCount->text);
 }
 

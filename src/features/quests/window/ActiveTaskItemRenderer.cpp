@@ -31,7 +31,7 @@ void ActiveTaskItemRenderer::OnRenderer() {
     // Named after its task, so that a script or a dump can tell the rows apart.
     GetGameObject().SetName("ActiveTask_" + std::to_string(row->TaskId()));
     const NewTaskPo* po = row->Row();
-    m_TxtTaskName->text = po ? KitLite::ParseColorString(po->name) : std::string();
+    m_TxtTaskName->SetMarkup(host::Markup::Own(po ? KitLite::ParseColorString(po->name) : std::string()));
     m_GoSelected->SetActive(row->m_Select);
     m_GoUnSelected->SetActive(!row->m_Select);
 }

@@ -151,8 +151,9 @@ void NewTaskMediator::SetPanelInfo(const std::shared_ptr<ActiveTaskVO>& vo) {
     view->m_BtnGo->interactable = true;
     view->m_BtnCancel->interactable = true;
     view->m_BtnCancel->GetGameObject().SetActive(row && row->canGiveUp == 1);
-    view->m_TxtName->text = row ? KitLite::ParseColorString(row->name) : std::string();
-    view->m_TxtDesc->text = row ? KitLite::ParseColorString(row->taskDesc) : std::string();
+    view->m_TxtName->SetMarkup(host::Markup::Own(row ? KitLite::ParseColorString(row->name) : std::string()));
+    view->m_TxtDesc->SetMarkup(
+        host::Markup::Own(row ? KitLite::ParseColorString(row->taskDesc) : std::string()));
     SetReward();
 }
 

@@ -27,6 +27,6 @@ void SubmitItem::OnRenderer() {
     if (!item) return;
     SmallGameSeams::Instance().showItemCell(*m_ItemCell, item->itemId);
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(item->itemId);
-    m_TxtName->text =
-        ColorUtil::GetColorStringByQuality(KitLite::GetItemName(row, item.get()), row ? row->quality : 0);
+    m_TxtName->SetMarkup(host::Markup::Own(
+        ColorUtil::GetColorStringByQuality(KitLite::GetItemName(row, item.get()), row ? row->quality : 0)));
 }

@@ -456,9 +456,9 @@ void CommerceViewMediator::ShowBuyRow() {
     curCommerceData = mCommerceViewProxy->GetDataByID(row->id);
     mBuyNum = LeftToBuy() > 0 ? 1 : 0;
     DrawRow(*row);
-    right.Text_Btn_Main->text = LocalizationText::GetText("COMMERCE_DES01");
-    right.Text_MoneyDes->text = LocalizationText::GetText("COMMERCE_DES02");
-    right.Text_Num_Limit->text = LocalizationText::GetText("COMMERCE_DES03");
+    right.Text_Btn_Main->SetMarkup(host::Markup::Own(LocalizationText::GetText("COMMERCE_DES01")));
+    right.Text_MoneyDes->SetMarkup(host::Markup::Own(LocalizationText::GetText("COMMERCE_DES02")));
+    right.Text_Num_Limit->SetMarkup(host::Markup::Own(LocalizationText::GetText("COMMERCE_DES03")));
     CountUpdate();
 }
 
@@ -489,8 +489,8 @@ void CommerceViewMediator::ShowSellItem(const ItemVOPtr& item) {
     curCommerceData = mCommerceViewProxy->GetDataByID(row->id);
     mBuyNum = item->num;
     DrawRow(*row);
-    right.Text_Btn_Main->text = LocalizationText::GetText("COMMERCE_DES04");
-    right.Text_MoneyDes->text = LocalizationText::GetText("COMMERCE_DES05");
+    right.Text_Btn_Main->SetMarkup(host::Markup::Own(LocalizationText::GetText("COMMERCE_DES04")));
+    right.Text_MoneyDes->SetMarkup(host::Markup::Own(LocalizationText::GetText("COMMERCE_DES05")));
     std::string limit = LocalizationText::GetText("COMMERCE_DES06");
     if (const std::size_t at = limit.find("{0}"); at != std::string::npos)
         limit.replace(at, 3, std::to_string(LeftToSell()));
@@ -524,7 +524,8 @@ void CommerceViewMediator::DrawCost() {
     if (isBuy) {
         const std::int64_t total = std::int64_t{curCommerceData.m_iPrice} * mBuyNum;
         const std::string text = std::to_string(total);
-        cost.text = Balance(row->resourceType) < total ? Util_ZAD::SetStringColor(text, "ca0f31") : text;
+        cost.SetMarkup(host::Markup::Own(
+            Balance(row->resourceType) < total ? Util_ZAD::SetStringColor(text, "ca0f31") : text));
     } else {
         const float proceeds =
             static_cast<float>(curCommerceData.m_iPrice) * static_cast<float>(mBuyNum) * 0.8f;

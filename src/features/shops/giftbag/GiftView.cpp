@@ -212,7 +212,8 @@ void GiftView::Buttons(const LimitShopPo& row, bool single, std::int32_t left) {
         Shown(Btn_buy, true);
         const host::Sprite icon = screen_parts::Sprite("icon", std::to_string(row.resourceType));
         if (single) {
-            Text_peice2->text = Coloured(std::to_string(row.price), Balance(row.resourceType) < row.price);
+            Text_peice2->SetMarkup(host::Markup::Own(
+                Coloured(std::to_string(row.price), Balance(row.resourceType) < row.price)));
             Img_price2Currency->sprite = icon;
             Img_price2Currency->SetNativeSize();
         } else {
@@ -221,8 +222,8 @@ void GiftView::Buttons(const LimitShopPo& row, bool single, std::int32_t left) {
             const float original =
                 row.discount != 0 ? static_cast<float>(row.price) / (static_cast<float>(row.discount) / 10.0f)
                                   : static_cast<float>(row.price);
-            Text_originalPrice->text = Coloured(Number(original), shortOf);
-            Text_curPrice->text = Coloured(std::to_string(row.price), shortOf);
+            Text_originalPrice->SetMarkup(host::Markup::Own(Coloured(Number(original), shortOf)));
+            Text_curPrice->SetMarkup(host::Markup::Own(Coloured(std::to_string(row.price), shortOf)));
             for (host::Image* image : {Img_currencyLeft, Img_currencyRight}) {
                 image->sprite = icon;
                 image->SetNativeSize();

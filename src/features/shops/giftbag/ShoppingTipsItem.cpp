@@ -25,7 +25,8 @@ void ShoppingTipsItem::OnRenderer() {
     if (!line) return;
     const std::int32_t itemId = Number(line->id);
     const NewItemPo* item = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
-    text_name->text = item ? ColorUtil::GetColorStringByQuality(item->name, item->quality) : std::string();
+    text_name->SetMarkup(host::Markup::Own(
+        item ? ColorUtil::GetColorStringByQuality(item->name, item->quality) : std::string()));
     RoleSeams::Instance().UpdateItemCellView2(itemcellview->GetGameObject(), itemId, Number(line->number),
                                               false);
 }

@@ -139,7 +139,7 @@ void ShoppingTipsMedaitor::Draw(std::int32_t bag) {
         if (!soldOut) {
             const char* colour =
                 Balance(row.resourceType) < row.price ? "<color=#c41435>" : "<color=#2f7305>";
-            view->Text_price->text = colour + std::to_string(row.price) + "</color>";
+            view->Text_price->SetMarkup(host::Markup::Own(colour + std::to_string(row.price) + "</color>"));
             view->Imang_Gold->sprite = screen_parts::Sprite("icon", std::to_string(row.resourceType));
             view->Imang_Gold->SetNativeSize();
         }

@@ -47,7 +47,8 @@ void StoreItem::DrawCommon(std::int32_t itemId, std::int32_t currency, bool sele
     itemCellView->raycastTarget = !selected;
     RoleSeams::Instance().updateItemCellView(itemCellView->GetGameObject(), itemId, std::nullopt);
     const NewItemPo* item = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
-    Text_name->text = item ? ColorUtil::GetColorStringByQuality(name, item->quality) : name;
+    Text_name->SetMarkup(
+        host::Markup::Own(item ? ColorUtil::GetColorStringByQuality(name, item->quality) : name));
 }
 
 void StoreItem::OnRenderer() {

@@ -281,13 +281,13 @@ void StoreViewMediator::BuildMoonList() {
 void StoreViewMediator::SetCaptions() {
     StoreView* view = view_.Get();
     if (!view) return;
-    view->buy->text = LocalizationText::GetText("store_buy");
-    view->purchase->text = LocalizationText::GetText("store_mrxg");
-    view->expenditure->text = LocalizationText::GetText("store_yjhf");
-    view->label->text = LocalizationText::GetText("store_ybsc");
-    view->label1->text = LocalizationText::GetText("store_lysc");
-    view->number->text = LocalizationText::GetText("store_number");
-    view->text_MoonRefresh->text = LocalizationText::GetText("store_moontext");
+    view->buy->SetMarkup(host::Markup::Own(LocalizationText::GetText("store_buy")));
+    view->purchase->SetMarkup(host::Markup::Own(LocalizationText::GetText("store_mrxg")));
+    view->expenditure->SetMarkup(host::Markup::Own(LocalizationText::GetText("store_yjhf")));
+    view->label->SetMarkup(host::Markup::Own(LocalizationText::GetText("store_ybsc")));
+    view->label1->SetMarkup(host::Markup::Own(LocalizationText::GetText("store_lysc")));
+    view->number->SetMarkup(host::Markup::Own(LocalizationText::GetText("store_number")));
+    view->text_MoonRefresh->SetMarkup(host::Markup::Own(LocalizationText::GetText("store_moontext")));
 }
 
 void StoreViewMediator::InitCommodity(StoreSubPage page) {
@@ -462,8 +462,8 @@ void StoreViewMediator::DrawItem(std::int32_t itemId, StoreSubPage page) {
     const NewItemPo* item = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
     if (!view || !item) return;
     RefreshPrice(curNum, page);
-    view->text_Title->text =
-        ColorUtil::GetColorStringByQuality(KitLite::GetItemName(item, nullptr), item->quality);
+    view->text_Title->SetMarkup(host::Markup::Own(
+        ColorUtil::GetColorStringByQuality(KitLite::GetItemName(item, nullptr), item->quality)));
     view->introduce->text = LineBreaks(item->descrip);
 }
 
@@ -547,8 +547,8 @@ void StoreViewMediator::StoreDeal(std::int32_t id) {
         limit = std::int64_t{row->limitNum} + VipExtra(row->itemId);
     }
     if (StoreView* view = view_.Get(); view && view->grade)
-        view->grade->text =
-            "<color=#43933d>" + std::to_string(curBuyNum) + "</color>/" + std::to_string(limit);
+        view->grade->SetMarkup(host::Markup::Own("<color=#43933d>" + std::to_string(curBuyNum) + "</color>/" +
+                                                 std::to_string(limit)));
 }
 
 bool StoreViewMediator::SoldOut() const {

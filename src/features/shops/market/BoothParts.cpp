@@ -15,6 +15,6 @@ void BoothParts::SetBoothData(std::int32_t at, std::int64_t owner, const std::st
     Bind();
     index = at;
     roleId = owner;
-    if (NameText) NameText->text = StringUtil::EscapeRichText(boothName);
+    if (NameText) NameText->SetMarkup(host::Markup::Escape(boothName));
     if (concernIcon) concernIcon->SetActive(followed);
 }

@@ -118,9 +118,10 @@ void BoothPropParts::SetBoothPropData(std::int64_t owner, const StallPropVO& goo
     if (notice && TimeText)
         TimeText->text = NoticeText(static_cast<std::int64_t>(tradeSec - GameApp::serverSecond.load()));
     if (PropName)
-        PropName->text = row ? ColorUtil::GetColorStringByQuality(
-                                   KitLite::GetItemName(row, goods.itemVo.get()), row->quality)
-                             : std::string();
+        PropName->SetMarkup(
+            host::Markup::Own(row ? ColorUtil::GetColorStringByQuality(
+                                        KitLite::GetItemName(row, goods.itemVo.get()), row->quality)
+                                  : std::string()));
     Show(Select, marked);
     if (PriceIcon) {
         if (const NewItemPo* currency =
@@ -133,8 +134,8 @@ void BoothPropParts::SetBoothPropData(std::int64_t owner, const StallPropVO& goo
     const ResourcePointProxy* points = ResourcePointProxy::Current();
     const std::int32_t held = points ? points->getPoint(kSilverIngot) : 0;
     if (Price)
-        Price->text = (held < goods.price ? "<color=#ca0f31>" : "<color=#1c2832>") +
-                      std::to_string(goods.price) + "</color>";
+        Price->SetMarkup(host::Markup::Own((held < goods.price ? "<color=#ca0f31>" : "<color=#1c2832>") +
+                                           std::to_string(goods.price) + "</color>"));
 }
 
 void BoothPropParts::Update() {

@@ -141,7 +141,8 @@ void FilterMediator::SetUpPage() {
 
 void FilterMediator::SetPageText() {
     if (FilterView* v = view_.Get(); v && v->PageText)
-        v->PageText->text = FormatStallText(Text("PageCount"), {std::to_string(pageCount)});
+        v->PageText->SetMarkup(
+            host::Markup::Own(FormatStallText(Text("PageCount"), {std::to_string(pageCount)})));
 }
 
 void FilterMediator::LayOutModeBar() {
@@ -354,7 +355,7 @@ void FilterMediator::DrawGoods() {
     const StallVO& booth = found->second;
     Show(v->Divider, !booth.stallPropList.empty());
     Show(v->NoneProp, booth.stallPropList.empty());
-    if (v->BoothName) v->BoothName->text = StringUtil::EscapeRichText(booth.name);
+    if (v->BoothName) v->BoothName->SetMarkup(host::Markup::Escape(booth.name));
     for (BoothPropParts* cell : goodsCells_) Show(cell, false);
     if (goodsCells_.empty() && v->BoothPropPartsTemplate && v->PropContent) {
         v->BoothPropPartsTemplate->SetActive(false);

@@ -25,7 +25,8 @@ void OtherPropParts::SetBoothPropData(const NewItemPo& row, const ShelvesPreProp
         if (auto icon = row.GetItemIcon()) Icon->sprite = *icon;
     BoothPropParts::SetCountDigits(listing.num, Count1, Count2, Count3);
     if (PropName)
-        PropName->text = ColorUtil::GetColorStringByQuality(KitLite::GetItemName(&row, nullptr), row.quality);
+        PropName->SetMarkup(host::Markup::Own(
+            ColorUtil::GetColorStringByQuality(KitLite::GetItemName(&row, nullptr), row.quality)));
     if (PriceIcon)
         if (const NewItemPo* currency =
                 StaticDataManager::Instance().GetStaticData<NewItemPo>(listing.priceItemId))

@@ -21,5 +21,6 @@ void SearchResultParts::SetProp(const NewItemPo& row, bool unwearable) {
         if (auto icon = row.GetItemIcon()) Icon->sprite = *icon;
     if (UnEquip) UnEquip->SetActive(unwearable);
     if (NameText)
-        NameText->text = ColorUtil::GetColorStringByQuality(KitLite::GetItemName(&row, nullptr), row.quality);
+        NameText->SetMarkup(host::Markup::Own(
+            ColorUtil::GetColorStringByQuality(KitLite::GetItemName(&row, nullptr), row.quality)));
 }

@@ -163,10 +163,10 @@ void SetFilterMediator::OnOpen(const host::Notification& notification) {
     view->TwoTabParts->GetGameObject().SetActive(false);
     HideTwoTab();
     ShowNames();
-    view->TitleOne->text = LocalizationText::GetText("Filter_Type");
-    view->TitleTwo->text = LocalizationText::GetText("Filter_QualityOrLevel");
-    view->TitleThree->text = LocalizationText::GetText("Filter_Publicity");
-    view->TwoTabText->text = LocalizationText::GetText("Filter_ChooseType");
+    view->TitleOne->SetMarkup(host::Markup::Own(LocalizationText::GetText("Filter_Type")));
+    view->TitleTwo->SetMarkup(host::Markup::Own(LocalizationText::GetText("Filter_QualityOrLevel")));
+    view->TitleThree->SetMarkup(host::Markup::Own(LocalizationText::GetText("Filter_Publicity")));
+    view->TwoTabText->SetMarkup(host::Markup::Own(LocalizationText::GetText("Filter_ChooseType")));
     Novice(253);
 }
 

@@ -114,8 +114,8 @@ void ShelvesMediator::OnShow(const host::Notification& notification) {
     if (!view) return;
     view->DeclareWidgets();
     BindControls(*view);
-    view->sellText->text = LocalizationText::GetText("Stall_ChooseSellProp");
-    view->localizationBoohtName->text = LocalizationText::GetText("Stall_BoothName");
+    view->sellText->SetMarkup(host::Markup::Own(LocalizationText::GetText("Stall_ChooseSellProp")));
+    view->localizationBoohtName->SetMarkup(host::Markup::Own(LocalizationText::GetText("Stall_BoothName")));
     const StallProxy* model = Model();
     Show(view->redPoint, model && model->showRedPoint);
     DrawBagList();
@@ -228,8 +228,9 @@ void ShelvesMediator::DrawBooth() {
     Show(view->startStallBtn, booth->status == 0);
     Show(view->endStallBtn, booth->status == 1);
     view->boothName->SetText(booth->name);
-    view->shelvesText->text = LocalizationText::GetText("ShelvesCount") + ":" + std::to_string(booth->size) +
-                              "/" + std::to_string(booth->capacity);
+    view->shelvesText->SetMarkup(host::Markup::Own(LocalizationText::GetText("ShelvesCount") + ":" +
+                                                   std::to_string(booth->size) + "/" +
+                                                   std::to_string(booth->capacity)));
     if (!drawn.empty()) drawn.pop_back();
     host::UserLines::Say("market: own booth \"" + booth->name + "\" " + StatusWord(booth->status) + ", " +
                          std::to_string(booth->size) + "/" + std::to_string(booth->capacity) + ": " + drawn);

@@ -93,7 +93,8 @@ void ShelvesPropParts::setShelvesProp(std::int32_t cellType, std::int32_t positi
         tradeSec = 0;
         Show(Text, true);
         if (Text)
-            Text->text = LocalizationText::GetText(type == kAddCell ? "Stall_CellAdd" : "Stall_EnptyCell");
+            Text->SetMarkup(host::Markup::Own(
+                LocalizationText::GetText(type == kAddCell ? "Stall_CellAdd" : "Stall_EnptyCell")));
         for (host::Component* part :
              {static_cast<host::Component*>(PropName), static_cast<host::Component*>(Quality),
               static_cast<host::Component*>(Price), static_cast<host::Component*>(Time)})
@@ -130,9 +131,9 @@ void ShelvesPropParts::setShelvesProp(std::int32_t cellType, std::int32_t positi
     else if (Time)
         Time->text.clear();
     if (PropName)
-        PropName->text =
+        PropName->SetMarkup(host::Markup::Own(
             row ? ColorUtil::GetColorStringByQuality(KitLite::GetItemName(row, itemVo.get()), row->quality)
-                : std::string();
+                : std::string()));
     Show(ShelvesOff, status == 0);
 }
 

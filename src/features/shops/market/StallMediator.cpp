@@ -205,7 +205,7 @@ void StallMediator::ShowPage(std::int32_t tab) {
     StallView* window = view();
     if (!window) return;
     curTab = tab;
-    window->TitleText->text = LocalizationText::GetText(kTabs[tab].title);
+    window->TitleText->SetMarkup(host::Markup::Own(LocalizationText::GetText(kTabs[tab].title)));
     host::UserLines::Say("market: the window shows tab " + std::to_string(tab) + " \"" +
                          window->TitleText->text + "\"");
     if (tab == kShelvesTab) {
@@ -267,7 +267,7 @@ void StallMediator::SearchAppointProp(std::int32_t itemId) {
     StallView* window = view();
     if (!window) return;
     curTab = kAllTab;
-    window->TitleText->text = LocalizationText::GetText("Stall_All");
+    window->TitleText->SetMarkup(host::Markup::Own(LocalizationText::GetText("Stall_All")));
     if (FilterView* page = Filter())
         SendNotification(N::STALL_SEARCHAPPOINTPROP_SHOW, page, std::to_string(itemId));
     HideShelves();
@@ -276,7 +276,7 @@ void StallMediator::SearchAppointProp(std::int32_t itemId) {
 void StallMediator::SearchTypeProp(const std::vector<std::int32_t>& filter) {
     StallView* window = view();
     if (!window) return;
-    window->TitleText->text = LocalizationText::GetText("Stall_All");
+    window->TitleText->SetMarkup(host::Markup::Own(LocalizationText::GetText("Stall_All")));
     if (FilterView* page = Filter())
         SendNotification(N::STALL_SEARCHTYPEPROP_SHOW, std::vector<std::any>{page, filter});
     HideShelves();

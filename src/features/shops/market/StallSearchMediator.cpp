@@ -93,10 +93,10 @@ void StallSearchMediator::OnOpen(const host::Notification& notification) {
     view->input->onValueChanged.RemoveAllListeners();
     // A copy: the field's own text changes under the handler when it trims it.
     view->input->onValueChanged.AddListener([this](const std::string& text) { OnInput(text); });
-    view->LocalizationTitle->text = LocalizationText::GetText("Stall_search");
-    view->LocalizationName->text = LocalizationText::GetText("Stall_Name");
-    view->LocalizationLatelySearch->text = LocalizationText::GetText("LatelySearch");
-    view->LocalizationMySearch->text = LocalizationText::GetText("MySearch");
+    view->LocalizationTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("Stall_search")));
+    view->LocalizationName->SetMarkup(host::Markup::Own(LocalizationText::GetText("Stall_Name")));
+    view->LocalizationLatelySearch->SetMarkup(host::Markup::Own(LocalizationText::GetText("LatelySearch")));
+    view->LocalizationMySearch->SetMarkup(host::Markup::Own(LocalizationText::GetText("MySearch")));
     view->SearchResultParts->SetActive(false);
     view->input->SetText("");
     lastToggleIndex = kTextSearch;

@@ -164,9 +164,10 @@ void OperateMediator::setData(const std::shared_ptr<OperateListData>& event) {
     }
     const OperateProxy* model = Model();
     const std::int32_t param0 = model ? model->getParam0(event->activityId) : 0;
-    view->m_DesText->text = parts[1].empty() || parts[1] == " "
-                                ? parts[1]
-                                : parts[1] + "<color=#FFFFFFFF>" + std::to_string(param0) + "</color>";
+    view->m_DesText->SetMarkup(
+        host::Markup::Own(parts[1].empty() || parts[1] == " "
+                              ? parts[1]
+                              : parts[1] + "<color=#FFFFFFFF>" + std::to_string(param0) + "</color>"));
     view->m_DesText1->text = parts[2];
 }
 

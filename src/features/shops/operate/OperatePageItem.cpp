@@ -162,9 +162,9 @@ void OperatePageItem::OnRenderer() {
         const ResourcePointProxy* points = ResourcePointProxy::Current();
         const std::int64_t held = points ? points->getPoint(cost.itemId) : 0;
         limitTimeBuyDes->GetGameObject().SetActive(true);
-        limitTimeBuyDes->text = "目前拥有" + KitLite::GetItemName(ItemRow(cost.itemId), nullptr) +
-                                ":<color=#47F675FF>" + std::to_string(held) + "/" +
-                                std::to_string(cost.count) + "</color>";
+        limitTimeBuyDes->SetMarkup(host::Markup::Own(
+            "目前拥有" + KitLite::GetItemName(ItemRow(cost.itemId), nullptr) + ":<color=#47F675FF>" +
+            std::to_string(held) + "/" + std::to_string(cost.count) + "</color>"));
         if (finished) txtProgress->text = "已售空";
     } else {
         lingQuLabel->text = row->state == State::NONE ? "未达成" : "领取奖励";

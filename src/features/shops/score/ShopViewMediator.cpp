@@ -333,8 +333,8 @@ void ShopViewMediator::FillCell(host::Toggle& cell, const ScoreShopPo& row) {
     host::Text* price = ChildText(object, ShopView::kCellPrice);
     if (price) {
         const std::string figure = std::to_string(row.price);
-        price->text =
-            Balance(row.resourceType) < row.price ? "<color=#ca0f31>" + figure + "</color>" : figure;
+        price->SetMarkup(host::Markup::Own(
+            Balance(row.resourceType) < row.price ? "<color=#ca0f31>" + figure + "</color>" : figure));
     }
     if (host::GameObject* item = object.FindChild(ShopView::kCellItem))
         RoleSeams::Instance().updateItemCellView(*item, row.itemId, std::nullopt);
@@ -368,11 +368,12 @@ void ShopViewMediator::SelectRow(std::int32_t id) {
     const auto icon = Dic_NewItemPo.find(row.resourceType);
     const host::Sprite sprite = CurrencyIcon(icon == Dic_NewItemPo.end() ? nullptr : &icon->second);
     if (row.resourceType == kClanContribution) {
-        view->Text_Title->text = LocalizationText::GetText("SHOPVIEW_DES02");
+        view->Text_Title->SetMarkup(host::Markup::Own(LocalizationText::GetText("SHOPVIEW_DES02")));
         SetActive(view->Image_CostType01, false);
     } else {
-        view->Text_Title->text = Format(LocalizationText::GetText("SHOPVIEW_DES03"),
-                                        {"<color=#009a10>" + CurrencyName(row.resourceType) + "</color>"});
+        view->Text_Title->SetMarkup(
+            host::Markup::Own(Format(LocalizationText::GetText("SHOPVIEW_DES03"),
+                                     {"<color=#009a10>" + CurrencyName(row.resourceType) + "</color>"})));
         SetActive(view->Image_CostType01, true);
     }
     view->Image_CostType02->sprite = sprite;
@@ -399,9 +400,9 @@ void ShopViewMediator::RefreshBuyState() {
         if (total < row.needTotalValue) {
             SetActive(view->Btn_Buy, false);
             const std::string name = CurrencyName(row.resourceType);
-            view->Text_BuyCondition->text =
+            view->Text_BuyCondition->SetMarkup(host::Markup::Own(
                 Format(LineBreaks(LocalizationText::GetText("SHOPVIEW_DES01")),
-                       {name, std::to_string(row.needTotalValue), name, std::to_string(total)});
+                       {name, std::to_string(row.needTotalValue), name, std::to_string(total)})));
             SetActive(view->Text_BuyCondition, true);
             isBuy = false;
         } else {

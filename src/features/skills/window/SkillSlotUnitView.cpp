@@ -84,7 +84,7 @@ void SkillSlotUnitView::Lock(std::int32_t needLv) {
     imgLock->GetGameObject().SetActive(true);
     btnOnClick->interactable = false;
     txtNeedLv->GetGameObject().SetActive(true);
-    txtNeedLv->text = std::to_string(needLv) + LocalizationText::GetText("级");
+    txtNeedLv->SetMarkup(host::Markup::Own(std::to_string(needLv) + LocalizationText::GetText("级")));
     skillIcon->GetGameObject().SetActive(false);
     lvBg->GetGameObject().SetActive(false);
 }
@@ -95,7 +95,7 @@ void SkillSlotUnitView::Unlock() {
     txtNeedLv->GetGameObject().SetActive(false);
     skillIcon->GetGameObject().SetActive(skillSlotVo.skillId != 0);
     lvBg->GetGameObject().SetActive(true);
-    txtSlotLv->text = std::to_string(skillSlotVo.lv) + LocalizationText::GetText("级");
+    txtSlotLv->SetMarkup(host::Markup::Own(std::to_string(skillSlotVo.lv) + LocalizationText::GetText("级")));
 }
 
 void SkillSlotUnitView::CheckRedTip() {

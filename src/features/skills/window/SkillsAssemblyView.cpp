@@ -188,11 +188,12 @@ void SkillsAssemblyView::OnClickTipHandler(const NewSkillPo& skill) {
         m_SkillTipIcon->sprite = *sprite;
         m_SkillTipIcon->SetNativeSize();
     }
-    m_SkillTipName->text = "<color=#17334b>" + skill.name + "</color>";
+    m_SkillTipName->SetMarkup(host::Markup::Own("<color=#17334b>" + skill.name + "</color>"));
     // The proxy's description takes the level of the first slot but 6 holding the skill, else the
     // role's level, as the tip does.
-    m_SkillDescText->text = skill.descripParam.empty() ? "<color=#3A4A59>" + skill.descrip + "</color>"
-                                                       : SkillProxy::createSkillDes(skill.id);
+    m_SkillDescText->SetMarkup(host::Markup::Own(skill.descripParam.empty()
+                                                     ? "<color=#3A4A59>" + skill.descrip + "</color>"
+                                                     : SkillProxy::createSkillDes(skill.id)));
     m_SkillCoolText->text = "冷却时间    " + General(static_cast<float>(skill.skillCd) / 1000.0f) + "秒";
 }
 

@@ -179,8 +179,9 @@ void ChooseAffixMediator::UpdateSelectSuitUI(std::int32_t suit) {
     if (view->Info) view->Info->text = seal ? seal->descrip : "";
     const std::int32_t held = itemProxy ? itemProxy->GetParcelItemNumByID(soulIndiaId) : 0;
     if (view->SoulIndiaNum)
-        view->SoulIndiaNum->text = SoulIndia ? "<color=#17334b>" + std::to_string(held) + "</color>"
-                                             : "<color=#ca0f31>" + std::to_string(held) + "</color>/1";
+        view->SoulIndiaNum->SetMarkup(
+            host::Markup::Own(SoulIndia ? "<color=#17334b>" + std::to_string(held) + "</color>"
+                                        : "<color=#ca0f31>" + std::to_string(held) + "</color>/1"));
 
     vo = soulStoneProxy->getSoulStoneSuitVOBySuitId(suit);
     std::vector<AffixBtn*> rows = AffixRows();

@@ -24,7 +24,7 @@ void SoulStoneHole::UpdateHole(int holeIndex, std::int32_t affix) {
     if (affix < 0) {
         Icon->sprite = screen_parts::Sprite("soulStone", "meltinglock");
         Info->GetGameObject().SetActive(true);
-        Info->text = LocalizationText::GetText("未解锁");
+        Info->SetMarkup(host::Markup::Own(LocalizationText::GetText("未解锁")));
         return;
     }
     if (affix == 0) {

@@ -34,7 +34,8 @@ void SoulStoneItemCell::UpdateSoulStoneCell(const ItemVOPtr& itemVO) {
         if (const SoulStoneCellVO* cell = soulStoneProxy->getSoulStoneCellVoById(row->subType))
             level = cell->SoulStoneCellLevel;
     SoulStoneLevel->GetGameObject().SetActive(true);
-    SoulStoneLevel->text = std::to_string(level) + LocalizationText::GetText("Parcel_Level");
+    SoulStoneLevel->SetMarkup(
+        host::Markup::Own(std::to_string(level) + LocalizationText::GetText("Parcel_Level")));
     SoulStoneNameVO->GetGameObject().SetActive(true);
     SoulStoneNameVO->text = row ? row->name : std::string();
     SoulStoneNamePO->GetGameObject().SetActive(false);

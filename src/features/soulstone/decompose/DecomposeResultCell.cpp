@@ -26,9 +26,9 @@ void DecomposeResultCell::UpdateDecomposeCell(const DecomposeResultCellVO& vo, b
     // An item id the table lacks draws no icon; the line still tells its count and chance.
     if (itemCell && row) itemCell->UpdateItemCellView(vo.itemId);
     Name->text = row ? row->name : std::string();
-    Count->text =
+    Count->SetMarkup(host::Markup::Own(
         LocalizationText::GetText("数量：") +
-        (isFirst ? std::to_string(vo.minNum) + "-" + std::to_string(vo.maxNum) : std::to_string(vo.num));
+        (isFirst ? std::to_string(vo.minNum) + "-" + std::to_string(vo.maxNum) : std::to_string(vo.num))));
     Probability->text = Percent(vo.probability);
 }
 

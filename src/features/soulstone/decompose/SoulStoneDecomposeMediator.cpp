@@ -202,7 +202,7 @@ void SoulStoneDecomposeMediator::ChooseType(std::int32_t t) {
     TempDecomposeList.clear();
     SoulStoneDecomposeView* view = View();
     if (view) {
-        view->ChooseNum->text = LocalizationText::GetText("已选择") + ":0/1";
+        view->ChooseNum->SetMarkup(host::Markup::Own(LocalizationText::GetText("已选择") + ":0/1"));
         Show(view->NonChoose, true);
     }
     tempList.clear();
@@ -263,8 +263,8 @@ void SoulStoneDecomposeMediator::cellCallBack(bool add, const ItemVOPtr& record)
         TempDecomposeList.erase(held);
     }
     if (SoulStoneDecomposeView* view = View()) {
-        view->ChooseNum->text =
-            LocalizationText::GetText("已选择") + ":" + std::to_string(TempDecomposeList.size());
+        view->ChooseNum->SetMarkup(host::Markup::Own(LocalizationText::GetText("已选择") + ":" +
+                                                     std::to_string(TempDecomposeList.size())));
         Show(view->NonChoose, TempDecomposeList.empty());
     }
     UpdateRight(true);
@@ -309,7 +309,7 @@ void SoulStoneDecomposeMediator::UpdateRight(bool isUpdateMeltingNum) {
         host::UserLines::Say(
             "soulstone: decomposing " + std::to_string(TempDecomposeList.size()) + " stones yields " +
             (shown.empty() ? std::string("nothing") : shown) + ", melting stones " +
-            (view ? host::RichText(view->CostMeltingStoneNum->text, 0, 0).PlainText() : std::string()));
+            (view ? view->CostMeltingStoneNum->ShownText() : std::string()));
 }
 
 void SoulStoneDecomposeMediator::SettleSwitch(bool isUpdateMeltingNum) {
@@ -320,8 +320,9 @@ void SoulStoneDecomposeMediator::SettleSwitch(bool isUpdateMeltingNum) {
         if (have == 0 || total == 0 || have < total) useMeltingStone = false;
         return;
     }
-    view->CostMeltingStoneNum->text = std::string(have < total ? "<color=#ca0f31>" : "<color=#17334b>") +
-                                      std::to_string(have) + "</color>/" + std::to_string(total);
+    view->CostMeltingStoneNum->SetMarkup(
+        host::Markup::Own(std::string(have < total ? "<color=#ca0f31>" : "<color=#17334b>") +
+                          std::to_string(have) + "</color>/" + std::to_string(total)));
     Show(&view->GetMeltingStoneBtn->GetGameObject(), have == 0 || have < total);
     host::Toggle& spend = *view->UseMeltingStoneToggle;
     if (spend.IsOn() && (have == 0 || total == 0 || have < total)) {

@@ -374,11 +374,11 @@ void SoulStoneMakeMediator::RefreshColorStoneAndPrice() {
     SetActive(view->AddColorStoneBtn, !(itemProxy && itemProxy->GetItemById(colorStoneId)));
     curItemCount = held;
     if (view->ColorStoneNum)
-        view->ColorStoneNum->text = held < needItemCount ? "<color=#ca0f31ff>" + std::to_string(held) +
-                                                               "</color><color=#17334BFF>/" +
-                                                               std::to_string(needItemCount) + "</color>"
-                                                         : "<color=#17334BFF>" + std::to_string(held) + "/" +
-                                                               std::to_string(needItemCount) + "</color>";
+        view->ColorStoneNum->SetMarkup(host::Markup::Own(
+            held < needItemCount ? "<color=#ca0f31ff>" + std::to_string(held) + "</color><color=#17334BFF>/" +
+                                       std::to_string(needItemCount) + "</color>"
+                                 : "<color=#17334BFF>" + std::to_string(held) + "/" +
+                                       std::to_string(needItemCount) + "</color>"));
     if (view->Price) view->Price->text = std::to_string(costPrice);
     if (IsUseColorStone == 1 && held < needItemCount) IsUseColorStone = 0;
     SetToggle(held > 0);

@@ -231,9 +231,10 @@ void SoulStoneSetUpMediator::FillPanel(std::int32_t cell) {
     if (soulStoneProxy)
         if (const SoulStoneCellVO* vo = soulStoneProxy->getSoulStoneCellVoById(cell))
             level = vo->SoulStoneCellLevel;
-    view->SoulStoneCellInfo->text = LocalizationText::GetText(
-        Formatted("{0}号绝学格     {1}级", std::to_string(cell), std::to_string(level)));
-    view->NoSoulStone->text = LocalizationText::GetText("soulStoneName") + std::to_string(cell);
+    view->SoulStoneCellInfo->SetMarkup(host::Markup::Own(LocalizationText::GetText(
+        Formatted("{0}号绝学格     {1}级", std::to_string(cell), std::to_string(level)))));
+    view->NoSoulStone->SetMarkup(
+        host::Markup::Own(LocalizationText::GetText("soulStoneName") + std::to_string(cell)));
 
     ItemProxy::ItemList bag = itemProxy ? itemProxy->getSoulStonList(cell) : ItemProxy::ItemList{};
     if (soulStoneProxy) {

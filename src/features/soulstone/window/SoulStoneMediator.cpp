@@ -156,7 +156,7 @@ void SoulStoneMediator::hiddenAll() {
 void SoulStoneMediator::SetTitle() {
     SoulStoneView* window = view();
     if (window && ValidTab(curTabIndex))
-        window->Title->text = LocalizationText::GetText(kTabs[curTabIndex].title);
+        window->Title->SetMarkup(host::Markup::Own(LocalizationText::GetText(kTabs[curTabIndex].title)));
 }
 
 void SoulStoneMediator::OnClickTabToggle(host::GameObject*, int index, bool isSelect) {

@@ -20,7 +20,7 @@ void SwornPreSortRole::SetData(const SwornMemberSVO& member) {
     GetGameObject().SetActive(true);
     ImgHead->sprite = KitLite::GetHeadImgage(member.Clan, member.Gender).value_or(host::Sprite{});
     TxtLv->text = std::to_string(member.Lv);
-    TxtName->text = host::RichText::Escape(member.Name);
+    TxtName->SetMarkup(host::Markup::Escape(member.Name));
     GoGou->SetActive(member.Selected);
 }
 

@@ -24,13 +24,14 @@ void SwornSortingRole::SetData(const SwornMemberSVO& member, int index) {
         m_ImgHead->GetGameObject().SetActive(false);
         m_TxtName->text.clear();
         m_TxtLv->text.clear();
-        m_TxtSort->text = LocalizationText::GetText("JYINDEX_" + std::to_string(index + 1));
+        m_TxtSort->SetMarkup(
+            host::Markup::Own(LocalizationText::GetText("JYINDEX_" + std::to_string(index + 1))));
         return;
     }
     m_ImgHead->GetGameObject().SetActive(true);
     m_ImgHead->sprite = KitLite::GetHeadImgage(member.Clan, member.Gender).value_or(host::Sprite{});
     m_TxtLv->text = member.Name.empty() ? std::string() : std::to_string(member.Lv);
-    m_TxtName->text = host::RichText::Escape(member.Name);
+    m_TxtName->SetMarkup(host::Markup::Escape(member.Name));
     const NewSwornProxy* model = NewSwornProxy::Current();
     m_TxtSort->text = member.IsSelf ? "本人"
                       : model       ? model->GetSwornNameTitle(index, member.Clan)

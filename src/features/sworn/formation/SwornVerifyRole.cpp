@@ -21,7 +21,7 @@ void SwornVerifyRole::SetSortingData(const TeamMemberSVO& member) {
     GetGameObject().SetActive(true);
     m_ImgHead->sprite = KitLite::GetHeadImgage(member.Clan, member.Gender).value_or(host::Sprite{});
     m_TxtLv->text = std::to_string(member.Lv);
-    m_TxtName->text = host::RichText::Escape(member.Name);
+    m_TxtName->SetMarkup(host::Markup::Escape(member.Name));
 }
 
 void SwornVerifyRole::SetData(const TeamMemberSVO& member) { SetSortingData(member); }

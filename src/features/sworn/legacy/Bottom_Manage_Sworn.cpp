@@ -154,7 +154,7 @@ void Bottom_Manage_Sworn::OnClickBtn_ModifyName() {
     Panel_ModifyName->SetActive(true);
     const std::vector<std::string> parts =
         model->mData ? SplitName(model->mData->name) : std::vector<std::string>{};
-    Text_Num->text = host::RichText::Escape(parts.size() >= 2 ? parts[1] : std::string());
+    Text_Num->SetMarkup(host::Markup::Escape(parts.size() >= 2 ? parts[1] : std::string()));
     InputField_Prefix->SetText("");
     InputFiedl_Suffix->SetText("");
     try {

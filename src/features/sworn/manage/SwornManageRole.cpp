@@ -18,7 +18,7 @@ void SwornManageRole::SetData(const SwornMemberSVO& teamMemberSVO, std::int32_t 
                           ? std::string("本人")
                           : (model ? model->GetSwornNameTitle(index, teamMemberSVO.Clan) : "");
     m_TxtLv->text = KitLite::GetLevelString(teamMemberSVO.Lv, true);
-    m_TxtName->text = host::RichText::Escape(teamMemberSVO.Name);
+    m_TxtName->SetMarkup(host::Markup::Escape(teamMemberSVO.Name));
     m_ImgHead->GetGameObject().SetActive(true);
     if (const KitLite::Sprite head = KitLite::GetHeadImgage(teamMemberSVO.Clan, teamMemberSVO.Gender))
         m_ImgHead->sprite = *head;

@@ -31,6 +31,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/tips/PopTips.h"
+#include "util/string/StringUtil.h"
 #include "world/characters/Character.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
@@ -683,7 +684,7 @@ void TeacherStudentProxy::inviteGivePower() {
         return;
     const TeacherStudentInfoRef& student = (*_students)[static_cast<std::size_t>(curChooseStudentIndex)];
     if (!student) return;
-    PopTips::ShowPopTips("你邀请徒弟" + student->name + "传功");
+    PopTips::ShowPopTips("你邀请徒弟" + StringUtil::EscapeRichText(student->name) + "传功");
     SendRole(ProtocolIn::CMD_MENTOR_STUDY, student->roleID);
 }
 
@@ -693,7 +694,7 @@ void TeacherStudentProxy::requestGivePower() {
         return;
     }
     if (!_myTeacher) return;
-    PopTips::ShowPopTips("你请求师傅" + _myTeacher->name + "传功");
+    PopTips::ShowPopTips("你请求师傅" + StringUtil::EscapeRichText(_myTeacher->name) + "传功");
     SendRole(ProtocolIn::CMD_MENTOR_STUDY, _myTeacher->roleID);
 }
 
@@ -706,12 +707,12 @@ void TeacherStudentProxy::onStudyResponse(std::int64_t sender) {
         if (_students)
             for (const TeacherStudentInfoRef& student : *_students)
                 if (student && student->roleID == sender) {
-                    name = student->name;
+                    name = StringUtil::EscapeRichText(student->name);
                     break;
                 }
     } else {
         title = "师傅";
-        if (isMyTeacher(sender)) name = _myTeacher->name;
+        if (isMyTeacher(sender)) name = StringUtil::EscapeRichText(_myTeacher->name);
     }
     if (SceneController* scene = SceneController::instance(); scene && scene->getfollowState()) {
         const Character* followed = scene->getCharacter(scene->folllowUid);
@@ -850,11 +851,11 @@ void TeacherStudentProxy::requestGraduate() {
     if (!student) return;
     const std::int32_t level = getTSLV(TSLV::LV_Can_Graduate);
     if (student->lv < level) {
-        PopTips::ShowPopTips(student->name + Filled("徒弟需要达到{0}级", {level}));
+        PopTips::ShowPopTips(StringUtil::EscapeRichText(student->name) + Filled("徒弟需要达到{0}级", {level}));
         return;
     }
     if (!isGraduateConditionMeet(student->roleID)) {
-        PopTips::ShowPopTips(student->name + "出师条件不满足");
+        PopTips::ShowPopTips(StringUtil::EscapeRichText(student->name) + "出师条件不满足");
         return;
     }
     const std::int64_t role = student->roleID;
@@ -883,7 +884,7 @@ void TeacherStudentProxy::teacherQuitRelation(std::int32_t index) {
     const std::int64_t role = student->roleID;
     std::weak_ptr<bool> alive = alive_;
     Ask("解除关系",
-        "解除与" + student->name + "的师徒关系需要扣除" + std::to_string(getQuitEnergy()) + "精力",
+        "解除与" + StringUtil::EscapeRichText(student->name) + "的师徒关系需要扣除" + std::to_string(getQuitEnergy()) + "精力",
         [this, alive, role] {
             if (const auto live = alive.lock(); live && *live) Dissolve(role);
         });
@@ -893,7 +894,7 @@ void TeacherStudentProxy::studentQuitRelation() {
     if (!_myTeacher) return;
     std::weak_ptr<bool> alive = alive_;
     Ask("解除关系",
-        "解除与" + _myTeacher->name + "的师徒关系需要扣除" + std::to_string(getQuitEnergy()) + "精力",
+        "解除与" + StringUtil::EscapeRichText(_myTeacher->name) + "的师徒关系需要扣除" + std::to_string(getQuitEnergy()) + "精力",
         [this, alive] {
             const auto live = alive.lock();
             // The teacher is read at confirmation: a relation gone meanwhile sends nothing.

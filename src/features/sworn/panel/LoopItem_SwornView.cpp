@@ -27,7 +27,7 @@ void LoopItem_SwornView::ScrollCellIndex(std::int32_t idx) {
     if (!mVo) return;
     Text_Lv->text = std::to_string(mVo->lv);
     Text_Degree->text = "好友度：" + std::to_string(mVo->friendly);
-    Text_Name->text = host::RichText::Escape(mVo->name);
+    Text_Name->SetMarkup(host::Markup::Escape(mVo->name));
     Image_Head->sprite = {"SpriteSheet/main_ui", Util_ZAD::GetHeadIconByClan(mVo->clan)};
     Image_Camp->GetGameObject().SetActive(mVo->camp != 0);
     if (mVo->camp != 0) Image_Camp->sprite = {"SpriteSheet/rank_ui", "camp_" + std::to_string(mVo->camp)};

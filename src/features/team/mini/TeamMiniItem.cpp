@@ -46,7 +46,8 @@ void TeamMiniItem::SetData(const TeamMiniItemVO& data, std::int32_t selfSceneID)
     m_ImgBar->fillAmount = member->GetHpPercent();
     // Another player's name is shown as typed, never as markup.
     KitLite::SetShortText(*m_TxtNameLv, host::RichText::Escape(member->Name), kNameWidth);
-    m_TxtNameLv->text = KitLite::GetLevelStringWithColor(member->Lv, "") + m_TxtNameLv->text;
+    m_TxtNameLv->SetMarkup(
+        host::Markup::Own(KitLite::GetLevelStringWithColor(member->Lv, "") + m_TxtNameLv->text));
     SetTeamSprite(*m_ImgOcc, KitLite::GetCareerSmallIcon(member->Clan));
     m_ImgOcc->SetNativeSize();
     m_GoLeader->SetActive(member->IsCaptain);

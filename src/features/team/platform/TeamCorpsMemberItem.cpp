@@ -40,7 +40,7 @@ void TeamCorpsMemberItem::SetData(const std::shared_ptr<TeamMemberSVO>& svo) {
     Show(m_GoOpen, svo != nullptr);
     Show(m_GoNull, svo == nullptr);
     if (!svo) return;
-    m_TxtName->text = host::RichText::Escape(svo->Name);
+    m_TxtName->SetMarkup(host::Markup::Escape(svo->Name));
     m_TxtLV->text = KitLite::GetLevelString(svo->Lv, false);
     m_TxtSchool->text = svo->SchoolID == 0 ? std::string() : Vars::GetSchoolName(svo->SchoolID);
     m_LvBg->sprite =

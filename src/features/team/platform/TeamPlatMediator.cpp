@@ -295,27 +295,27 @@ void TeamPlatMediator::OnSelectTab(Plat tab) {
     team->RequestAllGroupList();
     switch (tab) {
         case TeamPlatPanel::Main:
-            view->m_TxtTitle->text = LocalizationText::GetText("Team_zdpt");
+            view->m_TxtTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("Team_zdpt")));
             RefreshTeamListByFilterHandler();
             view->m_PlatContent->SwitchMatchState(team->GetRoleAutoMatch());
             Refresh(view->m_PlatContent->m_ListPlatCata);
             break;
         case TeamPlatPanel::NearDW:
         case TeamPlatPanel::NearWJ:
-            view->m_TxtTitle->text = LocalizationText::GetText("Team_fjdw");
+            view->m_TxtTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("Team_fjdw")));
             team->RequestNearbyTeamList();
             team->RequestNearbyPlayers();
             break;
         case TeamPlatPanel::Self:
-            view->m_TxtTitle->text = LocalizationText::GetText("Team_wddw");
+            view->m_TxtTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("Team_wddw")));
             if (Captains()) team->RequestGetApplyList(team->GetMyTeam()->ID);
             break;
         case TeamPlatPanel::CorpsPlat:
-            view->m_TxtTitle->text = LocalizationText::GetText("Team_tdlb");
+            view->m_TxtTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("Team_tdlb")));
             Refresh(view->m_CorpsPlatContent->m_DLCata);
             break;
         case TeamPlatPanel::MyCorps:
-            view->m_TxtTitle->text = LocalizationText::GetText("Team_wdtd");
+            view->m_TxtTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("Team_wdtd")));
             if (CaptainsGroup()) team->RequestGetGroupApplyList(team->GetMyGroup()->ID);
             break;
     }

@@ -22,7 +22,7 @@ void TeamTargetLevelPickerItem::SetData(std::shared_ptr<PickElementData> data) {
         m_ImageNormal->GetGameObject().SetActive(false);
         return;
     }
-    m_Text->text = KitLite::GetLevelStringWithColor(level->Value, "");
+    m_Text->SetMarkup(host::Markup::Own(KitLite::GetLevelStringWithColor(level->Value, "")));
 }
 
 void TeamTargetLevelPickerItem::OnPinInHandler(bool in) {

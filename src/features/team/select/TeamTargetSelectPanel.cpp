@@ -30,8 +30,8 @@ void TeamTargetSelectPanel::SetLevelLimitText(std::int32_t min, std::int32_t max
     BindParts();
     m_V2num = {min, max};
     const std::string suffix = LocalizationText::GetText("level");
-    m_TxtSelectLv->text =
-        KitLite::GetLevelStringWithColor(min, suffix) + "-" + KitLite::GetLevelStringWithColor(max, suffix);
+    m_TxtSelectLv->SetMarkup(host::Markup::Own(KitLite::GetLevelStringWithColor(min, suffix) + "-" +
+                                               KitLite::GetLevelStringWithColor(max, suffix)));
 }
 
 void TeamTargetSelectPanel::SetOpenPanelMode(std::int32_t mode) {

@@ -14,5 +14,6 @@ void CallHistoryItem::OnBound() {
 
 void CallHistoryItem::OnRenderer() {
     Bind();
-    if (const auto entry = GetData<TeamCallData>()) m_Txt->text = host::RichText::Escape(entry->m_CallValue);
+    if (const auto entry = GetData<TeamCallData>())
+        m_Txt->SetMarkup(host::Markup::Escape(entry->m_CallValue));
 }

@@ -24,7 +24,7 @@ void TeamApplyItem::OnRenderer() {
     if (!member) return;
     m_TxtLv->text = std::to_string(member->Lv);
     // Another player chose the name: it must not carry markup into the list.
-    m_TxtName->text = host::RichText::Escape(member->Name);
+    m_TxtName->SetMarkup(host::Markup::Escape(member->Name));
     SetTeamSprite(*m_ImgHead, KitLite::GetHeadImgage(member->Clan, member->Gender));
     m_TxtSceneName->text = member->Lv >= kSchoolLevel ? Vars::GetSchoolName(member->SchoolID) : std::string();
     KitLite::SetCampIcon(*m_ImgCamp, member->Camp);

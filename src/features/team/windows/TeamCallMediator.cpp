@@ -123,8 +123,8 @@ void TeamCallMediator::OnInput(const std::string& text) {
         view->m_InputSpeak->SetText(host::CodePoints::Prefix(text, kMaxWords));
         length = kMaxWords;
     }
-    view->m_TxtLeftWords->text =
-        FillTeamText(LocalizationText::GetText("Team_syzs"), {std::to_string(kMaxWords - length)});
+    view->m_TxtLeftWords->SetMarkup(host::Markup::Own(
+        FillTeamText(LocalizationText::GetText("Team_syzs"), {std::to_string(kMaxWords - length)})));
 }
 
 void TeamCallMediator::ToggleHistory() {

@@ -30,7 +30,7 @@ void TeamInviteMemberItem::OnRenderer() {
                           KitLite::GetPicByAtlas(
                               "team_ui", KitLite::IsLevelOver(member->Lv) ? "levelcbg" : "levelcirclebg"));
     // Names of other players are shown as typed, never as markup.
-    m_MemberName->text = host::RichText::Escape(member->Name);
+    m_MemberName->SetMarkup(host::Markup::Escape(member->Name));
     KitLite::SetCampIcon(*m_ImgCamp, member->Camp);
     m_TxtMapName->text = member->GetSceneName();
     const TeamProxy* team = TeamProxy::Current();

@@ -51,10 +51,10 @@ void PersonLuckPanel::SetFortune(const PersonLuckFortuneVO& vo) {
         if (k < preview.size()) PersonLuckSeams::Instance().showItemCell(cell, preview[k], 1);
     }
     if (m_TxtAward)
-        m_TxtAward->text =
+        m_TxtAward->SetMarkup(host::Markup::Own(
             lowest ? "完成全部任务有几率获得" +
                          LocalizationText::GetText("Quality" + std::to_string(lowest->quality)) + "品质奖励"
-                   : std::string();
+                   : std::string()));
 }
 
 void PersonLuckPanel::SetButtonText(const std::string& text) {

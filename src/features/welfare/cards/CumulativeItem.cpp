@@ -25,8 +25,8 @@ void CumulativeItem::UpdateItem(const firstRechargeVO& vo) {
     Bind();
     id_ = vo.id;
     const FirstChargeRewardPo* row = StaticDataManager::Instance().GetStaticData<FirstChargeRewardPo>(vo.id);
-    rechargeText->text =
-        "充值满\n" + Util_ZAD::SetStringColor(std::to_string(row ? row->capital : 0), "ffffff") + "元";
+    rechargeText->SetMarkup(host::Markup::Own(
+        "充值满\n" + Util_ZAD::SetStringColor(std::to_string(row ? row->capital : 0), "ffffff") + "元"));
     RewardCells::Fill(*rewardParent, RewardCells::Parse(row ? row->reward : std::string()), item, kCellScale,
                       RewardCells::TipLayer::AboveWindow);
     notSuc->SetActive(vo.sec < 0);

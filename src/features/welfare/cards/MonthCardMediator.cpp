@@ -80,10 +80,12 @@ void MonthCardMediator::OnOpen(const host::Notification& notification) {
         view_ = page;
         page->DeclareWidgets();
         Bind(*page);
-        page->tipsMonth->text = "购买月卡直接获得300元宝\n每日领取10000绑定银两\n解锁月卡商店\n获得称号:" +
-                                Util_ZAD::SetStringColor("大富翁", "0072ff");
-        page->tipsWeek->text = "购买周卡直接获得120元宝\n每日领取1000绑定银两\n每日领取50万铜钱\n获得称号: " +
-                               Util_ZAD::SetStringColor("精明人", "0072ff");
+        page->tipsMonth->SetMarkup(
+            host::Markup::Own("购买月卡直接获得300元宝\n每日领取10000绑定银两\n解锁月卡商店\n获得称号:" +
+                              Util_ZAD::SetStringColor("大富翁", "0072ff")));
+        page->tipsWeek->SetMarkup(
+            host::Markup::Own("购买周卡直接获得120元宝\n每日领取1000绑定银两\n每日领取50万铜钱\n获得称号: " +
+                              Util_ZAD::SetStringColor("精明人", "0072ff")));
     }
     FillState();
     FillPrices();

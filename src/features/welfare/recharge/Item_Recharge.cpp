@@ -89,8 +89,8 @@ void Item_Recharge::UpdateUI(const RechargePo& po, std::optional<std::int32_t> d
     Image_Icon->SetNativeSize();
 
     if (po.type == kCardType && daysLeft) {
-        Text_LeftDay->text =
-            "剩<color=#" + std::string(kDaysColour) + ">" + std::to_string(*daysLeft) + "</color>天";
+        Text_LeftDay->SetMarkup(host::Markup::Own("剩<color=#" + std::string(kDaysColour) + ">" +
+                                                  std::to_string(*daysLeft) + "</color>天"));
         Show(Image_Buy, true);
     } else {
         Text_LeftDay->text.clear();

@@ -35,7 +35,7 @@ void SevenRankContentItem::OnRenderer() {
     if (!row) return;
     // Named after its place, so that a script finds the row of a place in the recycled pool.
     GetGameObject().SetName(std::string(kType) + std::to_string(row->Rank));
-    m_TxtName->text = host::RichText::Escape(row->Name);
+    m_TxtName->SetMarkup(host::Markup::Escape(row->Name));
     m_TxtLv->text = std::to_string(row->Level);
     m_GoMine->SetActive(row->IsSelf);
     m_ImgHead->sprite = KitLite::GetHeadImgage(row->Clan, 1).value_or(host::Sprite{});

@@ -186,7 +186,7 @@ void SevenRankMediator::ShowDay(std::int32_t day) {
 
     Show(panel->m_RawBody, false);
     if (const Rank7SVO* first = proxy->GetRank1ByDay(day)) {
-        panel->m_TxtPlayer1Name->text = host::RichText::Escape(first->Name);
+        panel->m_TxtPlayer1Name->SetMarkup(host::Markup::Escape(first->Name));
         Show(panel->m_TxtPlayer1Name, true);
         if (proxy->Rank1ModelId != kNoModel) {
             Show(panel->m_RawBody, true);
@@ -243,7 +243,8 @@ void SevenRankMediator::ShowRewardState() {
         Show(panel->m_BtnReward, true);
     } else if (state == 1 || state == 2) {
         Show(panel->m_BtnReward, false);
-        panel->m_TxtRewareState->text = LocalizationText::GetText("sevenrankstate" + std::to_string(state));
+        panel->m_TxtRewareState->SetMarkup(
+            host::Markup::Own(LocalizationText::GetText("sevenrankstate" + std::to_string(state))));
         Show(panel->m_TxtRewareState, true);
     }
 }

@@ -50,7 +50,7 @@ void SrRSubItem::OnRenderer() {
     const auto row = DataIf<SevenDayTopPo>();
     if (!row) return;
     GetGameObject().SetName(std::string(kType) + std::to_string(row->id));
-    m_TxtRank->text = KitLite::ParseColorString(row->fontPattern);
+    m_TxtRank->SetMarkup(host::Markup::Own(KitLite::ParseColorString(row->fontPattern)));
     RoleInfoProxy* role = RoleInfoProxy::Current();
     const std::int32_t clan = role ? role->roleBaseInfo().clan : 0;
     const std::vector<std::string_view> entries = Split(RewardOf(*row, clan), ',');

@@ -197,9 +197,10 @@ void RoleAttributeMediator::OnServerLevel(const ExpValueTable& table) {
     const auto rate = table.find("addRate");
     const std::int32_t addRate = rate == table.end() ? 0 : rate->second;
     SetActive(view->buff1Btn, addRate > 0);
-    view->m_TxtBuff1TextTitle->text = LocalizationText::GetText("GRSX_FQ_TITLE");
+    view->m_TxtBuff1TextTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("GRSX_FQ_TITLE")));
     const std::string argument = "<color='#66ff66'>" + std::to_string(addRate) + "% </color>";
-    view->m_TxtBuff1Text->text = ReplaceAll(LocalizationText::GetText("GRSX_FQ_CONTENT"), "{0}", argument);
+    view->m_TxtBuff1Text->SetMarkup(
+        host::Markup::Own(ReplaceAll(LocalizationText::GetText("GRSX_FQ_CONTENT"), "{0}", argument)));
 }
 
 void RoleAttributeMediator::CloseTips() {
@@ -344,11 +345,11 @@ void RoleAttributeMediator::setRoleAttributeData() {
         host::Text* number = view->baseAttriValueTxts[static_cast<std::size_t>(k - 1)];
         // The model's "value" colour is the panel's label colour, its "title" colour the value's.
         if (k == career->mainAtb) {
-            label->text = RoleAttributeType::MainAttriChangeColor(name);
-            number->text = RoleAttributeType::MainAttriChangeColor(value);
+            label->SetMarkup(host::Markup::Own(RoleAttributeType::MainAttriChangeColor(name)));
+            number->SetMarkup(host::Markup::Own(RoleAttributeType::MainAttriChangeColor(value)));
         } else {
-            label->text = RoleAttributeType::OtherAttriValueChangeColor(name);
-            number->text = RoleAttributeType::OtherAttriTitleChangeColor(value);
+            label->SetMarkup(host::Markup::Own(RoleAttributeType::OtherAttriValueChangeColor(name)));
+            number->SetMarkup(host::Markup::Own(RoleAttributeType::OtherAttriTitleChangeColor(value)));
         }
     }
     // A career of more than eight ids shows its first eight.
@@ -370,9 +371,9 @@ void RoleAttributeMediator::InitBaseAttrbuteTips(RoleAttributeView& view, const 
     for (int k = 1; k <= RoleAttributeView::kBaseCount; ++k) {
         const AttributePo* row = Attribute(k);
         const std::string name = row ? row->name : std::string();
-        tips->names[static_cast<std::size_t>(k - 1)]->text =
-            k == career.mainAtb ? RoleAttributeType::MainAttriChangeColor(name)
-                                : RoleAttributeType::OtherAttriTitleChangeColor(name);
+        tips->names[static_cast<std::size_t>(k - 1)]->SetMarkup(
+            host::Markup::Own(k == career.mainAtb ? RoleAttributeType::MainAttriChangeColor(name)
+                                                  : RoleAttributeType::OtherAttriTitleChangeColor(name)));
         tips->descriptions[static_cast<std::size_t>(k - 1)]->text = row ? row->descrip : std::string();
     }
     tips->careerIntroduce->text = career.careerIntroduce;

@@ -64,7 +64,8 @@ void TitleItemRender::OnRenderer() {
 
     m_TxtDesc->text = data.descrip;
     m_QBg->sprite = screen_parts::Sprite("title_ui", "q" + std::to_string(data.quality));
-    m_TxtName->text = KitLite::GetQualityColorText(data.quality, TitleVo::GetTitleName(data));
+    m_TxtName->SetMarkup(
+        host::Markup::Own(KitLite::GetQualityColorText(data.quality, TitleVo::GetTitleName(data))));
 
     if (vo) {
         const bool worn = titles->nowTitleID == vo->id;

@@ -58,7 +58,7 @@ void VipCellItem::OnRenderer() {
         vip && std::find(vip->StateB().begin(), vip->StateB().end(), text) != vip->StateB().end();
     m_BtnGet->GetGameObject().SetActive(!bought);
     m_TxtBtnGet->text = std::to_string(level->PO.price);
-    m_TxtDesc->text = KitLite::ParseColorString(level->PO.description);
+    m_TxtDesc->SetMarkup(host::Markup::Own(KitLite::ParseColorString(level->PO.description)));
 
     const auto packages = level->ParsePackages();
     if (!packages) return;

@@ -23,6 +23,7 @@
 #include "features/team/model/TeamProxy.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
+#include "host/widgets/RichText.h"
 #include "realm/net/GameServer.h"
 #include "role/RoleInfoProxy.h"
 #include "tests/core/net/NotificationCapture.h"
@@ -246,7 +247,9 @@ protected:
     }
 
     // How a name looks once escaped for rich text.
-    static std::string Escaped(const std::string& tag) { return "<\xE2\x80\x8B" + tag; }
+    static std::string Escaped(const std::string& tag) {
+        return "\xEF\xBC\x9C" + host::RichText::Escape(tag);
+    }
 
     std::unique_ptr<NotificationCapture> capture;
     realm::GameServer server;

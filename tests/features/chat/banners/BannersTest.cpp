@@ -26,6 +26,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RichText.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
@@ -84,10 +85,10 @@ protected:
             ->view();
     }
     // A new untaken envelope of 甲 with the message 乙 for the audience.
-    void NewEnvelope(std::int32_t id, std::int32_t audience) {
+    void NewEnvelope(std::int32_t id, std::int32_t audience, const std::string& owner = "甲") {
         RedEnvelopeVO vo;
         vo.id = id;
-        vo.ownName = "甲";
+        vo.ownName = owner;
         vo.content = "乙";
         vo.sendType = audience;
         RedEnvelopeProxy::Current()->addRedEnvelop(vo);
@@ -203,6 +204,12 @@ TEST_F(BannersTest, ANewEnvelopeIsAnnouncedAndItsBannerOpensTheList) {
         if (heard.name == N::RED_ENVELOPE_UI_OPEN)
             audiences.push_back(std::any_cast<std::int32_t>(heard.body));
     EXPECT_EQ(audiences, std::vector<std::int32_t>{1}) << "the list opens on the guild tab";
+}
+
+TEST_F(BannersTest, TheEnvelopeBannerShowsTheSendersMarkupAsTyped) {
+    NewEnvelope(1, 1, "<color=red>红</color><size=80>");
+    ASSERT_TRUE(FramesUntil([&] { return EnvelopeBanner() != nullptr; }));
+    EXPECT_EQ(EnvelopeBanner()->txt->ShownText(), "[" + host::RichText::Escape("<color=red>红</color><size=80>") + "]:乙");
 }
 
 TEST_F(BannersTest, TheEnvelopeBannerGoesAfterFifteenSecondsAndStepsAside) {

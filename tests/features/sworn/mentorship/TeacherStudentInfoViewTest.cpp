@@ -187,6 +187,30 @@ TEST_F(TeacherStudentInfoViewTest, TheAvatarShowsAgeDistanceAndGuild) {
     }
 }
 
+// What other players chose (names, guild, announcement, city) shows as typed, never as markup.
+TEST_F(TeacherStudentInfoViewTest, OtherPlayersTextsShowTheirMarkupAsTyped) {
+    const std::string crafted = "<color=red>红</color><size=80><quad name=../x size=9/>";
+    TeacherStudentInfoVO info;
+    info.name = crafted;
+    info.guild = crafted;
+    info.announcement = crafted;
+    info.distance = -1;
+    view->showAvatar(info);
+    view->showCity(crafted);
+    TeacherStudentInfoRef student = std::make_shared<TeacherStudentInfoVO>(info);
+    const std::vector<TeacherStudentInfoRef> students{student};
+    view->setStudentBtns(&students);
+    host::GameObject& avatar = *view->tranAvatar;
+    for (host::Text* label :
+         {&CellWidget<host::Text>(avatar, "TxtName"), &CellWidget<host::Text>(avatar, "TxtGuild"),
+          &CellWidget<host::Text>(avatar, "TxtAnnouncement"),
+          &CellWidget<host::Text>(view->btnGPS->GetGameObject(), "Text"),
+          &CellWidget<host::Text>(view->btnStudent1->GetGameObject(), "TxtName")}) {
+        EXPECT_FALSE(label->RendersMarkup()) << label->text;
+        EXPECT_NE(label->ShownText().find(crafted), std::string::npos) << label->ShownText();
+    }
+}
+
 TEST_F(TeacherStudentInfoViewTest, TheTitleFollowsTheQualification) {
     struct Case {
         TSTeacherQualificationType type;

@@ -20,6 +20,7 @@
 #include "host/scene/GameObject.h"
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Resources.h"
+#include "host/widgets/RichText.h"
 #include "role/ResourcePointProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/screen/UIManager.h"
@@ -263,6 +264,24 @@ TEST_F(TeacherStudentProceduresTest, LessonRequestsNeedAPointAndAParty) {
     SceneSeams::Instance().requestGivePower();
     EXPECT_EQ(Tips(), std::vector<std::string>{"你请求师傅甲传功"});
     EXPECT_EQ(Sent(), std::vector<Bytes>{k6404To7002});
+}
+
+// The tips are markup (the program's colours); the partner's name in them shows as typed.
+TEST_F(TeacherStudentProceduresTest, ThePartnersNameInATipShowsItsMarkupAsTyped) {
+    const std::string crafted = "<color=red>红</color><size=80>";
+    const std::string shown = host::RichText::Escape(crafted);
+    Teacher();
+    (*Model().students())[0]->name = crafted;
+    Model().studyPoint = 1;
+    Model().inviteGivePower();
+    EXPECT_EQ(Tips(), std::vector<std::string>{"你邀请徒弟" + shown + "传功"});
+    Student();
+    Model().myTeacher()->name = crafted;
+    Model().studyPoint = 2;
+    ClassCatalog catalog;
+    RegisterSwornClasses(catalog);
+    SceneSeams::Instance().requestGivePower();
+    EXPECT_EQ(Tips(), std::vector<std::string>{"你请求师傅" + shown + "传功"});
 }
 
 TEST_F(TeacherStudentProceduresTest, TheTeacherBesideTheAskingStudentOpensTheLessonScreen) {

@@ -75,7 +75,7 @@ void GradeShowMediator::Build(GradeShowView& view) {
         const std::int32_t quality =
             i < qualities.size() ? StringUtil::TryParseInt(qualities[i]).value_or(0) : 0;
         if (host::Text* text = item->m_name.Get())
-            text->text = PvpGradePo::GetQualityColorName(quality, names[i], false);
+            text->SetMarkup(host::Markup::Own(PvpGradePo::GetQualityColorName(quality, names[i], false)));
         if (host::Image* icon = item->m_gradIcon.Get())
             icon->sprite =
                 host::Sprite{"SpriteSheet/camp_ui", "grade" + std::to_string(std::min(position, kIcons))};

@@ -111,7 +111,7 @@ void MainCampFightResultMediator::FillResult(MainCampFightResultPanel& view,
     SetSprite(view.m_ImgLeftHead, result.GetLeftHead());
     SetSprite(view.m_ImgRightCamp, result.GetRightCamp());
     SetSprite(view.m_ImgRightHead, result.GetRightHead());
-    std::string said = host::RichText(view.m_TxtTitle->text, 20, 0).PlainText();
+    std::string said = view.m_TxtTitle->ShownText();
     std::replace(said.begin(), said.end(), '\n', ' ');
     host::UserLines::Say("camp: banner " + said);
 }
@@ -245,8 +245,8 @@ void MainCampFightResultMediator::ShowGangWarsBattleKillInfo(std::optional<Guild
             SetSprite(view->m_ImgRightCamp, KitLite::GetCampRing(v.campKiller == 1 ? 2 : 1));
             SetSprite(view->m_ImgLeftHead, KitLite::GetHeadImgage(v.clan1, 1));
             SetSprite(view->m_ImgRightHead, KitLite::GetHeadImgage(v.clan2, 1));
-            view->m_TxtTitle->text =
-                LocalizationText::GetText("MainCamp_jb") + "\n" + StringUtil::EscapeRichText(v.playerName2);
+            view->m_TxtTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("MainCamp_jb") + "\n" +
+                                                          StringUtil::EscapeRichText(v.playerName2)));
             if (!me.killCountPanel && !me.killCountLoading_ && v.continueKillNum > 0)
                 me.OpenKillCount(v.continueKillNum);
         });

@@ -158,7 +158,7 @@ void ActivityHundredRaidMatchMediator::Show(const ActivityHundredRaidMatchVO& ma
                 if (slots[i].slot) slots[i].slot->SetActive(shown);
                 if (!shown) continue;
                 if (auto head = KitLite::GetHeadImgage(members[i].clan, 1)) slots[i].head->sprite = *head;
-                slots[i].name->text = StringUtil::EscapeRichText(members[i].name);
+                slots[i].name->SetMarkup(host::Markup::Escape(members[i].name));
                 names += (names.empty() ? "" : " ") + slots[i].name->text;
             }
         };

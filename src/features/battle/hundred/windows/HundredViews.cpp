@@ -93,7 +93,7 @@ void HundredRankSlots::Fill(const std::vector<ActivityHundredRankVO>& shadow,
             names[i]->GetGameObject().SetActive(shown);
             scores[i]->GetGameObject().SetActive(shown);
             if (!shown) continue;
-            names[i]->text = StringUtil::EscapeRichText(list[i].name);
+            names[i]->SetMarkup(host::Markup::Escape(list[i].name));
             scores[i]->text = std::to_string(list[i].score);
         }
     };

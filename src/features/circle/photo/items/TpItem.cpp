@@ -30,7 +30,7 @@ void TpItem::OnRenderer() {
                         .value_or(host::Sprite{});
     m_Img->SetNativeSize();
     // A template's name was typed by a player and travels inside stored bytes: no markup.
-    m_TxtDesc->text = host::RichText::Escape(item->GetItemName());
+    m_TxtDesc->SetMarkup(host::Markup::Escape(item->GetItemName()));
     m_BtnClose->GetGameObject().SetActive(item->GetCloseEnable());
     m_Bg->GetGameObject().SetActive(item->GetIsSelect());
 }

@@ -85,7 +85,7 @@ void Panel_Record_KnightIsland::AddLine(const std::string& text) {
     host::Text* line = copy.GetComponent<host::Text>();
     if (!line) line = &copy.AddComponent<host::Text>();
     List_Text.emplace_back(line);
-    line->text = text;
+    line->SetMarkup(host::Markup::Own(text));
     copy.GetTransform().SetLocalPosition(Pos_Default + glm::vec3(0, -Height, 0));
     Height += line->PreferredHeight();
 }

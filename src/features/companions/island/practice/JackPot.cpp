@@ -33,7 +33,7 @@ void JackPot::UpdateJackPot(const JackpotInfoVO& record) {
         NumList[row]->GetGameObject().SetActive(shown);
         if (!shown) continue;
         // A winner's name is another player's text: no tag of it may reach the markup.
-        NameList[row]->text = StringUtil::EscapeRichText(record.receiveVoList[row].roleName);
+        NameList[row]->SetMarkup(host::Markup::Escape(record.receiveVoList[row].roleName));
         NumList[row]->text = std::to_string(record.receiveVoList[row].num);
     }
     const std::string digits = std::to_string(record.SurplusNum);

@@ -518,7 +518,8 @@ void TovanDaoPracticeMediator::TurnToBigReward() {
         if (last->ChildCount() > 0) last->GetChild(0).SetActive(false);
     }
     shown->closeArea->GetGameObject().SetActive(false);
-    shown->tipText->text = LocalizationText::GetText("气入丹田破关时，每日最多修炼100次");
+    shown->tipText->SetMarkup(
+        host::Markup::Own(LocalizationText::GetText("气入丹田破关时，每日最多修炼100次")));
     host::UserLines::Say("companions: the big reward waits behind five boxes");
 }
 

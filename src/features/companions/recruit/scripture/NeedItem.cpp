@@ -33,12 +33,13 @@ bool NeedItem::Fill(std::int32_t itemId, std::int32_t count, bool opened) {
     const std::string name = row ? row->name : std::to_string(itemId);
     const std::string need = "\nX " + std::to_string(count);
     if (opened) {
-        m_Txt->text = LocalizationText::GetText("yj");
+        m_Txt->SetMarkup(host::Markup::Own(LocalizationText::GetText("yj")));
         m_NotEnough->GetGameObject().SetActive(false);
         return true;
     }
     if (TovanRecruitProxy::OwnedMaterial(itemId) < count) {
-        m_Txt->text = TovanProxy::Substitute(LocalizationText::GetText("red"), {name + need});
+        m_Txt->SetMarkup(
+            host::Markup::Own(TovanProxy::Substitute(LocalizationText::GetText("red"), {name + need})));
         m_NotEnough->GetGameObject().SetActive(true);
         return false;
     }

@@ -163,7 +163,8 @@ void TovanZJMediator::ShowPanelInfo(const TaixuanjingPo& level) {
     const auto condition = [&](host::Text* line, const char* key, const std::string& required,
                                std::int32_t kind) {
         const auto [state, met] = model->GetCondiState(kind, IntOf(required));
-        line->text = TovanProxy::Substitute(LocalizationText::GetText(key), {required}) + state;
+        line->SetMarkup(
+            host::Markup::Own(TovanProxy::Substitute(LocalizationText::GetText(key), {required}) + state));
         return met;
     };
     const bool fit1 = condition(panel->m_Condi1, "zjc1", level.condi1, 1);

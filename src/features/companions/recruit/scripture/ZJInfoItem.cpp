@@ -43,7 +43,7 @@ void ZJInfoItem::Refresh() {
         return;
     }
     if (row->exp == NewLVTXJPo::kTopGradeExp) {
-        m_TxtPercent->text = LocalizationText::GetText("mj");
+        m_TxtPercent->SetMarkup(host::Markup::Own(LocalizationText::GetText("mj")));
         m_ImgBar->fillAmount = 1;
         return;
     }

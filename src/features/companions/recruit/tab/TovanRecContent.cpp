@@ -91,7 +91,7 @@ std::string TovanRecContent::FreeLineShown() const {
 void TovanRecContent::ShowCountDown(const ExactTimeRecord& timer) {
     m_GoFreeItem->SetActive(false);
     m_GoTimeItem->SetActive(true);
-    m_TxtTime->text = Text("hmsmf", CountDown(timer.GetRemainSec()));
+    m_TxtTime->SetMarkup(host::Markup::Own(Text("hmsmf", CountDown(timer.GetRemainSec()))));
 }
 
 void TovanRecContent::ShowFree(const std::string& text) {

@@ -110,6 +110,7 @@ void TovanRecruitViewMediator::Fill() {
     tab->contentsuper->Fill(kSuper);
     const TovanRecruitProxy* model = TovanRecruitProxy::Current();
     const std::int32_t left = kCounterCap - (model ? model->UseCount : 0);
-    tab->m_TxtLf->text = TovanProxy::Substitute(LocalizationText::GetText("sybcsp"), {std::to_string(left)});
+    tab->m_TxtLf->SetMarkup(host::Markup::Own(
+        TovanProxy::Substitute(LocalizationText::GetText("sybcsp"), {std::to_string(left)})));
     host::UserLines::Say("companions: the recruit tab reads \"" + tab->m_TxtLf->text + "\"");
 }

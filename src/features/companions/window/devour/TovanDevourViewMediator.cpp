@@ -230,7 +230,8 @@ void TovanDevourViewMediator::SkillCells() {
             }
         cell->UpdateSkill(id.value_or(0), 5);
         if (text)
-            text->text = LocalizationText::GetText(TovanProxy::Substitute("觉醒{0}级激活", {Number(level)}));
+            text->SetMarkup(host::Markup::Own(
+                LocalizationText::GetText(TovanProxy::Substitute("觉醒{0}级激活", {Number(level)}))));
         Show(cell, true);
         Show(text, true);
     }
@@ -260,8 +261,8 @@ bool TovanDevourViewMediator::Preview() {
     const AwakeningPreview p = PreviewWith(PickedExp());
     if (TovanDevourView* tab = view())
         if (tab->AwakenMax)
-            tab->AwakenMax->text =
-                LocalizationText::GetText(TovanProxy::Substitute("觉醒上限Lv{0}", {Number(p.cap)}));
+            tab->AwakenMax->SetMarkup(host::Markup::Own(
+                LocalizationText::GetText(TovanProxy::Substitute("觉醒上限Lv{0}", {Number(p.cap)}))));
     nowTrain = p.nowTrain;
     tempTrain = p.tempTrain;
     tempLv = p.tempLv;
@@ -277,13 +278,13 @@ void TovanDevourViewMediator::BarsAndTexts() {
     const std::int32_t g = GrowthBonus(active, vo.devourLv, tempLv);
     const std::string plainGrowth = "成长率：<color=#17334b>" + Number(vo.growth) + "</color>";
     if (vo.devourLv < tempLv) {
-        tab->Level->text = "<color=#15b22b>" + Number(tempLv) + "</color>";
-        tab->GrowthRate->text =
+        tab->Level->SetMarkup(host::Markup::Own("<color=#15b22b>" + Number(tempLv) + "</color>"));
+        tab->GrowthRate->SetMarkup(host::Markup::Own(
             g < 1 ? plainGrowth
-                  : "成长率：<color=#15b22b>" + Number(vo.growth + g) + "(+" + Number(g) + ")</color>";
+                  : "成长率：<color=#15b22b>" + Number(vo.growth + g) + "(+" + Number(g) + ")</color>"));
     } else {
         tab->GrowthRate->text = plainGrowth;
-        tab->Level->text = "<color=#17334b>" + Number(vo.devourLv) + "</color>";
+        tab->Level->SetMarkup(host::Markup::Own("<color=#17334b>" + Number(vo.devourLv) + "</color>"));
     }
     Show(tab->Exp, tempLv <= vo.devourLv);
     const auto s = static_cast<std::size_t>(std::max(0, tab->GrowthRate->GetGameObject().GetSiblingIndex()));

@@ -257,12 +257,14 @@ void TovanRebirthViewMediator::StagePanel(const HeroPo& po) {
     if (popup->itemCell) popup->itemCell->UpdateItemCellView(kRebirthPill);
     Show(popup->AddItem, owned < needCount);
     if (popup->Count)
-        popup->Count->text = "<color=#108128>" + std::to_string(owned) + "</color><color=#3a4a59>/" +
-                             std::to_string(needCount) + "</color>";
+        popup->Count->SetMarkup(host::Markup::Own("<color=#108128>" + std::to_string(owned) +
+                                                  "</color><color=#3a4a59>/" + std::to_string(needCount) +
+                                                  "</color>"));
     if (popup->LvText1)
         popup->LvText1->text = "LV." + std::to_string(stage->shown) + "/" + std::to_string(stage->span);
     if (popup->LvText2)
-        popup->LvText2->text = "LV.1<color=#108128>/" + std::to_string(stage->nextSpan) + "</color>";
+        popup->LvText2->SetMarkup(
+            host::Markup::Own("LV.1<color=#108128>/" + std::to_string(stage->nextSpan) + "</color>"));
 }
 
 void TovanRebirthViewMediator::Rebirth() {

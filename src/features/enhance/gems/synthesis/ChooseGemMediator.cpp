@@ -73,8 +73,8 @@ void ChooseGemMediator::showView() {
     view->CloseBtn->onClick.AddListener([this] { CloseView(); });
     view->ConfirmBtn->onClick.RemoveAllListeners();
     view->ConfirmBtn->onClick.AddListener([this] { ConfirmOnClick(); });
-    view->localizationTitle->text = LocalizationText::GetText("chooseGem");
-    view->ConfirmText->text = LocalizationText::GetText("confirm");
+    view->localizationTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("chooseGem")));
+    view->ConfirmText->SetMarkup(host::Markup::Own(LocalizationText::GetText("confirm")));
     GemCellLook::Show(view->ChooseGemTypeTemplate, false);
     GemCellLook::Show(view->ChooseGemLevelTemplate, false);
     // The kinds' column stands beside the levels', and in each the cells stand one below the
@@ -96,7 +96,8 @@ void ChooseGemMediator::showView() {
         cell.Bind();
         cell.gemComposepo = first;
         cell.SetSelected(first->type == Group);
-        if (const char* key = GemKinds::Key(first->type)) cell.Label->text = LocalizationText::GetText(key);
+        if (const char* key = GemKinds::Key(first->type))
+            cell.Label->SetMarkup(host::Markup::Own(LocalizationText::GetText(key)));
         GemCellLook::Gem(StaticDataManager::Instance().GetStaticData<NewItemPo>(first->makeItem),
                          cell.quality, cell.icon, nullptr);
         cell.chooseGemType = [this](std::int32_t kind) { ChooseGemType(kind); };
@@ -115,7 +116,7 @@ void ChooseGemMediator::showView() {
         auto& cell = made.GetOrAddComponent<::ChooseGemLevel>();
         cell.Bind();
         cell.GemLevel = level;
-        cell.Label->text = std::to_string(level) + LocalizationText::GetText("Grade");
+        cell.Label->SetMarkup(host::Markup::Own(std::to_string(level) + LocalizationText::GetText("Grade")));
         cell.SetSelected(level == Level);
         cell.chooseGemLevel = [this](std::int32_t picked) { ChooseGemLevel(picked); };
     }

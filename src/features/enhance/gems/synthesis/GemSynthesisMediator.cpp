@@ -154,7 +154,7 @@ void GemSynthesisMediator::OnTabLoaded(bool quick, BaseUIView& screen) {
     if (!slot) slot = &object;
     object.SetActive(true);
     const Tab& tab = kTabs[quick ? 1 : 0];
-    view->title->text = LocalizationText::GetText(tab.titleKey);
+    view->title->SetMarkup(host::Markup::Own(LocalizationText::GetText(tab.titleKey)));
     object.SetParent(&view->Bg->GetGameObject(), false);
     if (quick) {
         if (auto* tabView = dynamic_cast<QuickSynthesisView*>(&screen))

@@ -94,9 +94,9 @@ void OrdinarySynthesisMediator::ShowView(OrdinarySynthesisView* view) {
     if (GemformulaBycusGemId.empty())
         for (const GemComposePo& recipe : GemTables::Get().Recipes())
             GemformulaBycusGemId.emplace(recipe.GemItemId(), &recipe);
-    view->localizationTitle->text = LocalizationText::GetText("Gem_NowHaveMaterial");
-    view->localizationTitle2->text = LocalizationText::GetText("Gem_CousMaterial");
-    view->SynthesisText->text = LocalizationText::GetText("BtnSynthesis");
+    view->localizationTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("Gem_NowHaveMaterial")));
+    view->localizationTitle2->SetMarkup(host::Markup::Own(LocalizationText::GetText("Gem_CousMaterial")));
+    view->SynthesisText->SetMarkup(host::Markup::Own(LocalizationText::GetText("BtnSynthesis")));
     Show(view->HaveGem, false);
     UpdateHaveGem();
 }
@@ -213,8 +213,9 @@ void OrdinarySynthesisMediator::RefreshChooseGem(const ItemVOPtr& entry) {
         view->hvaeCount2->text = CountText(MaterialCount2, needCount2);
         needBuyCount2 = std::max(0, needCount2 - MaterialCount2);
     }
-    view->Info->text = LocalizationText::GetText("Gem_SuccessRate") + std::to_string(nowGemCompose->chance) +
-                       "%," + LocalizationText::GetText("Gem_FailInfo");
+    view->Info->SetMarkup(host::Markup::Own(LocalizationText::GetText("Gem_SuccessRate") +
+                                            std::to_string(nowGemCompose->chance) + "%," +
+                                            LocalizationText::GetText("Gem_FailInfo")));
     host::UserLines::Say("gems: the ordinary synthesis shows recipe " + std::to_string(nowGemCompose->id) +
                          " with " + std::to_string(entry->num) + "/" + std::to_string(needCount1) +
                          " of gem " + std::to_string(entry->itemId));

@@ -103,10 +103,10 @@ void QuickSynthesisMediator::ShowView(QuickSynthesisView* view) {
     view->GemBtn->onClick.AddListener([this] { GemInfoOnClick(); });
     view->GemSysthesisBtn->onClick.RemoveAllListeners();
     view->GemSysthesisBtn->onClick.AddListener([this] { GemSysthesisOnClick(); });
-    view->localizationTitleLeft->text = LocalizationText::GetText("UseHaveGem");
-    view->localizationTitleMid->text = LocalizationText::GetText("chooseGem");
-    view->BtnLocalizationText->text = LocalizationText::GetText("BtnSynthesis");
-    view->localizationTitleRight->text = LocalizationText::GetText("BuyInShop");
+    view->localizationTitleLeft->SetMarkup(host::Markup::Own(LocalizationText::GetText("UseHaveGem")));
+    view->localizationTitleMid->SetMarkup(host::Markup::Own(LocalizationText::GetText("chooseGem")));
+    view->BtnLocalizationText->SetMarkup(host::Markup::Own(LocalizationText::GetText("BtnSynthesis")));
+    view->localizationTitleRight->SetMarkup(host::Markup::Own(LocalizationText::GetText("BuyInShop")));
     for (host::Image* hidden : {view->ChooseGem, view->UseGemParts, view->GemBuy})
         GemCellLook::Show(hidden, false);
     createMapping();
@@ -349,7 +349,7 @@ void QuickSynthesisMediator::UpdateRightUI() {
         shown += (shown.empty() ? "" : ", ") + std::to_string(plan.po->itemId) + " " +
                  std::to_string(plan.preBuyCount) + "/" + std::to_string(plan.canBuyCount);
     }
-    view->PriceText->text = GemCellLook::Coloured(PreBuyPrice, Copper() < PreBuyPrice);
+    view->PriceText->SetMarkup(host::Markup::Own(GemCellLook::Coloured(PreBuyPrice, Copper() < PreBuyPrice)));
     host::UserLines::Say("gems: the quick synthesis buys " +
                          (shown.empty() ? std::string("nothing") : shown) + " for " +
                          std::to_string(PreBuyPrice) + " copper");
@@ -360,8 +360,9 @@ void QuickSynthesisMediator::UpdateMidUI() {
     if (!view) return;
     if (nowGemCompose && nowMakeItem)
         if (const char* key = GemKinds::Key(nowGemCompose->type))
-            view->chooseGemLevel->text = LocalizationText::GetText(key) + std::to_string(nowMakeItem->gemLv) +
-                                         LocalizationText::GetText("Grade");
+            view->chooseGemLevel->SetMarkup(host::Markup::Own(LocalizationText::GetText(key) +
+                                                              std::to_string(nowMakeItem->gemLv) +
+                                                              LocalizationText::GetText("Grade")));
     const double need = static_cast<double>(NeedGemCount);
     view->circles->fillAmount = need > 0 ? static_cast<float>(PreUseGemCount / need) : 0.0f;
     view->circles2->fillAmount =
@@ -371,10 +372,10 @@ void QuickSynthesisMediator::UpdateMidUI() {
         GemCellLook::Gem(nowMakeItem, nullptr, view->GemIcon, nullptr);
     }
     const std::int64_t covered = PreUseGemCount + PreBuyGemCount;
-    view->GemSysthesisCount->text =
+    view->GemSysthesisCount->SetMarkup(host::Markup::Own(
         std::string(covered < NeedGemCount ? GemCellLook::kShort : GemCellLook::kEnough) +
-        std::to_string(covered) + "</color>/<color=#1c2832>" + std::to_string(NeedGemCount) + "</color>";
-    view->PriceText->text = GemCellLook::Coloured(PreBuyPrice, Copper() < PreBuyPrice);
+        std::to_string(covered) + "</color>/<color=#1c2832>" + std::to_string(NeedGemCount) + "</color>"));
+    view->PriceText->SetMarkup(host::Markup::Own(GemCellLook::Coloured(PreBuyPrice, Copper() < PreBuyPrice)));
     if (const NewItemPo* coin = Row(kCopper)) {
         GemCellLook::Gem(coin, nullptr, view->PriceIcon, nullptr);
         view->PriceIcon->SetNativeSize();

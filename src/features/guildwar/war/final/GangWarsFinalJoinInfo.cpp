@@ -10,7 +10,7 @@
 #include "util/kit/KitLite.h"
 
 void GangWarsFinalJoinInfo::OnBound() {
-    if (txt_ql) txt_ql->text = LocalizationText::GetText("GuildBattle_ql");
+    if (txt_ql) txt_ql->SetMarkup(host::Markup::Own(LocalizationText::GetText("GuildBattle_ql")));
     PointerClickListener::Bind(host::Handle<host::Button>(btn_onClick), nullptr, [this] { OnKick(); });
 }
 

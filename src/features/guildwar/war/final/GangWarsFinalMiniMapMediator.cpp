@@ -112,8 +112,8 @@ void GangWarsFinalMiniMapMediator::Fill() {
             guildBattlePreProxy
                 ? host::RichText::Escape(guildBattlePreProxy->guildBattleFinalBattleKillerName)
                 : "";
-        v->txt_revive_prompt1->text =
-            panel_widgets::Fill(LocalizationText::GetText("GuildBattle_nbsjblqz6mnxz"), {killer});
+        v->txt_revive_prompt1->SetMarkup(host::Markup::Own(
+            panel_widgets::Fill(LocalizationText::GetText("GuildBattle_nbsjblqz6mnxz"), {killer})));
         if (guildBattlePreProxy && guildBattlePreProxy->guildBattlePreCampVo) {
             const bool blue = guildBattlePreProxy->guildBattlePreCampVo->camp == 1;
             SetActive(v->gb_revive_blueButton, blue);

@@ -9,6 +9,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 using N = NotificationConstant;
@@ -78,15 +79,17 @@ void GangWarsFinalResultViewMediator::OnViewLoaded(GangWarsFinalResultView& view
     view.img_fail->GetGameObject().SetActive(result.isWin > 1);
     if (roleInfoProxy) {
         const char* key = PromptKey(result);
-        view.txt_prompt->text =
-            key ? panel_widgets::Fill(LocalizationText::GetText(key), {roleInfoProxy->roleBaseInfo().guild})
-                : title;
+        view.txt_prompt->SetMarkup(host::Markup::Own(
+            key ? panel_widgets::Fill(LocalizationText::GetText(key),
+                                    {StringUtil::EscapeRichText(roleInfoProxy->roleBaseInfo().guild)})
+                : title));
     }
-    view.txt_exp->text = LocalizationText::GetText("GuildBattle_exp") + " " + std::to_string(result.getExp);
+    view.txt_exp->SetMarkup(host::Markup::Own(LocalizationText::GetText("GuildBattle_exp") + " " +
+                                              std::to_string(result.getExp)));
     view.leftInfo->Fill(result.guildNameBlue, result.guildLeaderBlue, Count(result.guildPlusBlue), 1);
     view.rightInfo->Fill(result.guildNameRed, result.guildLeaderRed, Count(result.guildPlusRed), 2);
-    view.txt_leftPrompt->text = LocalizationText::GetText("Currency_Surplus");
-    view.txt_rightPrompt->text = LocalizationText::GetText("Currency_Surplus");
+    view.txt_leftPrompt->SetMarkup(host::Markup::Own(LocalizationText::GetText("Currency_Surplus")));
+    view.txt_rightPrompt->SetMarkup(host::Markup::Own(LocalizationText::GetText("Currency_Surplus")));
 }
 
 void GangWarsFinalResultViewMediator::Hide() {

@@ -55,9 +55,9 @@ void GangWarsFinalTimeViewMediator::OnViewLoaded(GangWarsFinalTimeView& view) {
     view.BindBlocks();
     if (!guildBattlePreProxy || !guildBattlePreProxy->guildBattleFinalPKInfoVo) return;
     const GuildBattleFinalPKInfoVo& pk = *guildBattlePreProxy->guildBattleFinalPKInfoVo;
-    view.txt_title->text = panel_widgets::Fill(
+    view.txt_title->SetMarkup(host::Markup::Own(panel_widgets::Fill(
         LocalizationText::GetText(pk.matchCount == 1 ? "GuildBattle_bzbjs" : "GuildBattle_bzjs"),
-        {std::string()});
+        {std::string()})));
     const std::int32_t own = pk.guildCamp == 1 ? 1 : 2;
     view.leftInfo->Fill(pk.guildNameSelf, pk.guildLeaderSelf, Count(pk.guildCountSelf), own);
     view.rightInfo->Fill(pk.guildNameTarget, pk.guildLeaderTarget, Count(pk.guildCountTarget),

@@ -50,10 +50,10 @@ void GangWarsFinalViewMediator::OnViewLoaded(GangWarsFinalJoinView& view) {
     PointerClickListener::Bind(host::Handle<host::Button>(view.btn_close), nullptr, [self] {
         if (const auto alive = self.lock(); alive && *alive) (*alive)->Hide();
     });
-    view.txt_title->text = LocalizationText::GetText("GuildBattle_czcy");
-    view.txt_bhcy->text = LocalizationText::GetText("GuildBattle_bhcy");
-    view.txt_zy->text = LocalizationText::GetText("Activity_zy");
-    view.txt_zdl->text = LocalizationText::GetText("STRENGTHEN_FIGHT");
+    view.txt_title->SetMarkup(host::Markup::Own(LocalizationText::GetText("GuildBattle_czcy")));
+    view.txt_bhcy->SetMarkup(host::Markup::Own(LocalizationText::GetText("GuildBattle_bhcy")));
+    view.txt_zy->SetMarkup(host::Markup::Own(LocalizationText::GetText("Activity_zy")));
+    view.txt_zdl->SetMarkup(host::Markup::Own(LocalizationText::GetText("STRENGTHEN_FIGHT")));
     std::vector<std::shared_ptr<GuildBattleFinalInfoPlayerVo>> rows;
     if (guildBattlePreProxy && guildBattlePreProxy->guildBattleFinalPlayerList)
         for (const GuildBattleFinalInfoPlayerVo& row : *guildBattlePreProxy->guildBattleFinalPlayerList)
@@ -62,8 +62,9 @@ void GangWarsFinalViewMediator::OnViewLoaded(GangWarsFinalJoinView& view) {
     if (const SystemParamPo* finals =
             StaticDataManager::Instance().GetStaticData<SystemParamPo>(kFinalsParam))
         most = GuildTableText::IntAt(finals->param, '|', 0, "SystemParam 209").value_or(0);
-    view.txt_num->text = panel_widgets::Fill(LocalizationText::GetText("GuildBattle_dqczrs"),
-                                             {std::to_string(rows.size()), std::to_string(most)});
+    view.txt_num->SetMarkup(
+        host::Markup::Own(panel_widgets::Fill(LocalizationText::GetText("GuildBattle_dqczrs"),
+                                              {std::to_string(rows.size()), std::to_string(most)})));
     view.infoList->InitRendererList(nullptr, nullptr);
     view.infoList->SetDataProvider(MakeListRecords(rows));
 }

@@ -130,7 +130,8 @@ void GangWarsViewMediator::FillTable(GangWarsView& view) {
     const char* key = day.islast < 1 ? "GuildBattle_xzzjzlmr"
                       : ownListed    ? "GuildBattle_yhdbjszg"
                                      : "GuildBattle_xzzjzl";
-    view.txt_prompt->text = panel_widgets::Fill(LocalizationText::GetText(key), {std::to_string(day.rank)});
+    view.txt_prompt->SetMarkup(
+        host::Markup::Own(panel_widgets::Fill(LocalizationText::GetText(key), {std::to_string(day.rank)})));
 }
 
 bool GangWarsViewMediator::IsGangWarsWaitScene(bool click) {

@@ -24,8 +24,8 @@ void MarryDemonstrationQueryView::SetData(const MarryDemonstrationVO& parade) {
     data = parade;
     ShowHead(imgHusBand, parade.husbandClan);
     ShowHead(imgWife, parade.wifeClan);
-    if (txtHusband) txtHusband->text = StringUtil::EscapeRichText(parade.husbandName);
-    if (txtWife) txtWife->text = StringUtil::EscapeRichText(parade.wifeName);
+    if (txtHusband) txtHusband->SetMarkup(host::Markup::Escape(parade.husbandName));
+    if (txtWife) txtWife->SetMarkup(host::Markup::Escape(parade.wifeName));
 }
 
 std::string MarryDemonstrationQueryView::FormatTimeLeft(std::int64_t milliseconds) {

@@ -100,7 +100,7 @@ void ProfitParts::setData(const StallProfitVO& sale) {
     }
     setCount(sale.quantity);
     // The buyer names himself: his name enters the rich text as plain text.
-    RoleName->text = StringUtil::EscapeRichText(sale.tradeRoleName);
+    RoleName->SetMarkup(host::Markup::Escape(sale.tradeRoleName));
     Price->text = std::to_string(sale.price);
     ShowIcon(PriceIcon, StaticDataManager::Instance().GetStaticData<NewItemPo>(sale.priceItemId));
     ItemVO sold;
@@ -109,6 +109,7 @@ void ProfitParts::setData(const StallProfitVO& sale) {
     const std::string name =
         row ? ColorUtil::GetColorStringByQuality(KitLite::GetItemName(row, &sold), row->quality)
             : std::string();
-    BuyInfo->text = getBuyTime(sale.buySec) + LocalizationText::GetText("Stall_Buys") + name;
+    BuyInfo->SetMarkup(
+        host::Markup::Own(getBuyTime(sale.buySec) + LocalizationText::GetText("Stall_Buys") + name));
     Profit->text = getProfit(sale.incomeSec);
 }

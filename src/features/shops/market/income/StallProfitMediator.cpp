@@ -70,10 +70,10 @@ void StallProfitMediator::OnShow(const host::Notification& notification) {
         return;
     }
     view_ = host::Handle<StallProfitView>(view);
-    view->localizationTitle->text = LocalizationText::GetText("StallProfit");
-    view->localizationGold->text = LocalizationText::GetText("Stall_GoldCoin");
-    view->localizationGoldIngot->text = LocalizationText::GetText("Stall_GoldIngot");
-    view->localizationProfitBtn->text = LocalizationText::GetText("GetProfit");
+    view->localizationTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("StallProfit")));
+    view->localizationGold->SetMarkup(host::Markup::Own(LocalizationText::GetText("Stall_GoldCoin")));
+    view->localizationGoldIngot->SetMarkup(host::Markup::Own(LocalizationText::GetText("Stall_GoldIngot")));
+    view->localizationProfitBtn->SetMarkup(host::Markup::Own(LocalizationText::GetText("GetProfit")));
     if (!taxRead_) {
         taxRead_ = true;
         taxRateByProfit = StallTaxTable::FromTables();

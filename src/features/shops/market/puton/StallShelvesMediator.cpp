@@ -185,19 +185,19 @@ void StallShelvesMediator::OnShow(const host::Notification& notification) {
     nowShelvesVo = *record;
     recommended_ = false;
 
-    view->localizationGold->text = Text("Stall_GoldCoin");
-    view->localizationGoldIngot->text = Text("Stall_GoldIngot");
-    view->localizationCount->text = Text("Stall_Count");
-    view->localizationPrice->text = Text("Stall_Price");
-    view->localizationTaxrate->text = Text("Stall_Taxrate");
-    view->localizationTotalPrice->text = Text("Stall_TotalPrice");
-    view->localizationshelvesBtnText->text = Text("Shelves");
-    view->localizationVipInfoBtnText->text = Text("Stall_VipInfo");
-    view->localizationshelvesFee->text = Text("ShelvesPrice");
-    view->localizationOffprice->text = Text("Stall_Price");
-    view->localizationOffcount->text = Text("Stall_Count");
-    view->localizationOffTotalprice->text = Text("ShelvesPrice");
-    view->localizationshelvesOffBtnText->text = Text("ShelvesOff");
+    view->localizationGold->SetMarkup(host::Markup::Own(Text("Stall_GoldCoin")));
+    view->localizationGoldIngot->SetMarkup(host::Markup::Own(Text("Stall_GoldIngot")));
+    view->localizationCount->SetMarkup(host::Markup::Own(Text("Stall_Count")));
+    view->localizationPrice->SetMarkup(host::Markup::Own(Text("Stall_Price")));
+    view->localizationTaxrate->SetMarkup(host::Markup::Own(Text("Stall_Taxrate")));
+    view->localizationTotalPrice->SetMarkup(host::Markup::Own(Text("Stall_TotalPrice")));
+    view->localizationshelvesBtnText->SetMarkup(host::Markup::Own(Text("Shelves")));
+    view->localizationVipInfoBtnText->SetMarkup(host::Markup::Own(Text("Stall_VipInfo")));
+    view->localizationshelvesFee->SetMarkup(host::Markup::Own(Text("ShelvesPrice")));
+    view->localizationOffprice->SetMarkup(host::Markup::Own(Text("Stall_Price")));
+    view->localizationOffcount->SetMarkup(host::Markup::Own(Text("Stall_Count")));
+    view->localizationOffTotalprice->SetMarkup(host::Markup::Own(Text("ShelvesPrice")));
+    view->localizationshelvesOffBtnText->SetMarkup(host::Markup::Own(Text("ShelvesOff")));
 
     BindControls(*view);
     if (!taxRead_) {
@@ -254,8 +254,8 @@ void StallShelvesMediator::FillLeft(StallShelvesView& view) {
     if (itemPo) {
         if (auto frame = itemPo->GetQualityIconSprite()) view.quality->sprite = *frame;
         ShowIcon(view.icon, &*itemPo);
-        view.propName->text = ColorUtil::GetColorStringByQuality(
-            KitLite::GetItemName(&*itemPo, nowShelvesVo.itemVo.get()), itemPo->quality);
+        view.propName->SetMarkup(host::Markup::Own(ColorUtil::GetColorStringByQuality(
+            KitLite::GetItemName(&*itemPo, nowShelvesVo.itemVo.get()), itemPo->quality)));
     }
     BoothPropParts::SetCountDigits(nowShelvesVo.num, view.Count1, view.Count2, view.Count3);
     const bool putOn = nowShelvesVo.shelvesType == 0;
@@ -278,9 +278,9 @@ void StallShelvesMediator::FillLeft(StallShelvesView& view) {
         Show(view.monetaryunitToggleGroup, !isRecommendPrice);
         if (isRecommendPrice) {
             Show(view.recommendPrice, true);
-            view.recommendPrice->text = Text("RecommendPrice") + "+0%";
+            view.recommendPrice->SetMarkup(host::Markup::Own(Text("RecommendPrice") + "+0%"));
         } else {
-            view.price->text = Text("InputPrice");
+            view.price->SetMarkup(host::Markup::Own(Text("InputPrice")));
             Show(view.recommendPrice, false);
             sendShelvesVo.price = 100;
         }
@@ -296,7 +296,7 @@ void StallShelvesMediator::OnCurrency(std::int32_t priceItemId) {
     sendShelvesVo.priceItemId = priceItemId;
     sendShelvesVo.price = 0;
     changeShelvesUI();
-    if (StallShelvesView* view = View()) view->price->text = Text("InputPrice");
+    if (StallShelvesView* view = View()) view->price->SetMarkup(host::Markup::Own(Text("InputPrice")));
 }
 
 void StallShelvesMediator::OnRecommendation() {
@@ -320,7 +320,7 @@ void StallShelvesMediator::updateRecommendPrice() {
     } else {
         recommended_ = true;
         sendShelvesVo.price = 0;
-        view->price->text = Text("InputPrice");
+        view->price->SetMarkup(host::Markup::Own(Text("InputPrice")));
         sendShelvesVo.priceItemId = kSilverIngot;
     }
     pricePo = Row(sendShelvesVo.priceItemId);
@@ -341,7 +341,8 @@ void StallShelvesMediator::ShowFee() {
     StallShelvesView* view = View();
     if (!view) return;
     const char* colour = Copper() < fee ? kRed : "#1c2832";
-    view->shelvesFee->text = std::string("<color=") + colour + ">" + std::to_string(fee) + "</color>";
+    view->shelvesFee->SetMarkup(
+        host::Markup::Own(std::string("<color=") + colour + ">" + std::to_string(fee) + "</color>"));
 }
 
 void StallShelvesMediator::ShowTax() {
@@ -376,8 +377,8 @@ void StallShelvesMediator::changeShelvesUI() {
     view->price->text = std::to_string(sendShelvesVo.price);
     if (isRecommendPrice) {
         Show(view->recommendPrice, true);
-        view->recommendPrice->text =
-            Text("RecommendPrice") + DeviationText(sendShelvesVo.price, Recommended().value_or(0));
+        view->recommendPrice->SetMarkup(host::Markup::Own(
+            Text("RecommendPrice") + DeviationText(sendShelvesVo.price, Recommended().value_or(0))));
     } else {
         Show(view->recommendPrice, false);
     }

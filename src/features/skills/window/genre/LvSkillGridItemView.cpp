@@ -174,9 +174,9 @@ void LvSkillGridItemView::UpdateView(const SchoolSkillPo& row) {
     skillName->text = row.name;
     if (const GenreSkillsVO::SkillEntry* entry = EntryOf(row.id)) {
         resPoint->text = std::to_string(entry->value1) + "/";
-        resPoint1->text = entry->value2 > 0
-                              ? "<color=#62dd82>" + std::to_string(row.maxLv + entry->value2) + "</color>"
-                              : std::to_string(row.maxLv);
+        resPoint1->SetMarkup(host::Markup::Own(
+            entry->value2 > 0 ? "<color=#62dd82>" + std::to_string(row.maxLv + entry->value2) + "</color>"
+                              : std::to_string(row.maxLv)));
     } else {
         resPoint->text = "0/";
         resPoint1->text = std::to_string(row.maxLv);

@@ -133,8 +133,9 @@ void RechargeSchoolPointsView::UpdateExchangePointDesc() {
             image->raycastTarget = !blocked_;
     }
     if (curCount)
-        curCount->text = std::string(owned < price ? "<color=red>" : "<color=#17334B>") +
-                         std::to_string(owned) + "/" + std::to_string(price) + "</color>";
+        curCount->SetMarkup(host::Markup::Own(std::string(owned < price ? "<color=red>" : "<color=#17334B>") +
+                                              std::to_string(owned) + "/" + std::to_string(price) +
+                                              "</color>"));
 }
 
 void RechargeSchoolPointsView::BtnDecreaseOnClick() {

@@ -80,7 +80,8 @@ void SkillBreachView::BreachSucceed(const SchoolSkillPo* row) {
         level = entry->value1;
     }
     txt_old_level->text = std::to_string(level) + "/" + std::to_string(cap - 1);
-    txt_new_level->text = std::to_string(level) + "/<color=#3cdc38>" + std::to_string(cap) + "</color>";
+    txt_new_level->SetMarkup(
+        host::Markup::Own(std::to_string(level) + "/<color=#3cdc38>" + std::to_string(cap) + "</color>"));
     isPlayAni = true;
     GetGameObject().SetActive(true);
     host::UserLines::Say("skills: breakthrough of " + row->name + ", cap " + std::to_string(cap - 1) + " > " +

@@ -282,8 +282,9 @@ void SkillGenreView::UpdateSkillListAndRightDetailView(SkillGenreGridItemView&, 
     const SkillProxy* skills = SkillProxy::Current();
     const std::int32_t remain = skills ? skills->genreSkillsVO.RemainPoint(curSelectedGenreId) : 0;
     const std::int32_t all = skills ? skills->genreSkillsVO.allPoint : 0;
-    remainPoint->text = "<color=#0052b2><size=28>" + std::to_string(remain) +
-                        "</size></color><color=#627585><size=18>/" + std::to_string(all) + "</size></color>";
+    remainPoint->SetMarkup(host::Markup::Own("<color=#0052b2><size=28>" + std::to_string(remain) +
+                                             "</size></color><color=#627585><size=18>/" +
+                                             std::to_string(all) + "</size></color>"));
     const std::int32_t roleLevel = RoleLevel();
     awardDesc->text = NextAwardText(roleLevel);
     const SchoolPo* genre = StaticDataManager::Instance().GetStaticData<SchoolPo>(genreId);
@@ -360,8 +361,8 @@ void SkillGenreView::SkillGenreLockView() {
     auto fill = [](const SchoolPo& genre, host::Text* name, host::Text* lv, host::Text* desc) {
         name->text = genre.name;
         lv->text = std::to_string(genre.unlockLv) + "级解锁";
-        desc->text = "<color=#17324D>" + genre.descrip + "</color>\n<color=#0052b2>" + PassiveLines(genre) +
-                     "</color>";
+        desc->SetMarkup(host::Markup::Own("<color=#17324D>" + genre.descrip + "</color>\n<color=#0052b2>" +
+                                          PassiveLines(genre) + "</color>"));
     };
     // The face has room for two genres; a career with fewer leaves the rest as they are.
     if (genres.size() > 0) fill(genres[0], genre1Name, genre1Lv, genre1Desc);

@@ -193,8 +193,9 @@ void SkillIconTip::UpdateView(const SchoolSkillPo& row) {
     if (!goods.empty()) {
         if (made < static_cast<std::int32_t>(goods.size())) {
             SetShown(prompt, true);
-            prompt->text = "当前等级上限" + std::to_string(row.maxLv + made) + " > <color=#00ff00>" +
-                           std::to_string(row.maxLv + made + 1) + "</color>";
+            prompt->SetMarkup(host::Markup::Own("当前等级上限" + std::to_string(row.maxLv + made) +
+                                                " > <color=#00ff00>" + std::to_string(row.maxLv + made + 1) +
+                                                "</color>"));
             if (const BreakCostPo* costRow = CostRowAt(goods, made)) {
                 const std::optional<BreakCostPo::Price> price = costRow->CostOf();
                 const std::vector<std::string> parts = StringUtil::Split(costRow->cost, '|');
@@ -218,8 +219,8 @@ void SkillIconTip::UpdateView(const SchoolSkillPo& row) {
                 const std::int32_t owned = items ? items->GetParcelItemNumByID(needBreachItemId) : 0;
                 needBreachItemIndex = items ? items->GetParcelIndexByID(needBreachItemId) : -100;
                 if (owned < needBreachItemMaxCount) {
-                    cost->text = "消耗：<color=#ca0f31>" + std::to_string(owned) + "</color>/" +
-                                 std::to_string(needBreachItemMaxCount);
+                    cost->SetMarkup(host::Markup::Own("消耗：<color=#ca0f31>" + std::to_string(owned) +
+                                                      "</color>/" + std::to_string(needBreachItemMaxCount)));
                     needBreachItemCount = needBreachItemMaxCount - owned;
                 } else {
                     cost->text =
@@ -241,9 +242,9 @@ void SkillIconTip::UpdateView(const SchoolSkillPo& row) {
         SetShown(meetCondition, true);
         SetShown(noMeetCondition, false);
         if (entry && made > 0) {
-            lvText->text =
+            lvText->SetMarkup(host::Markup::Own(
                 std::to_string(level) + "/" +
-                ColorUtil::GetColorStringByQualityBlack(std::to_string(row.maxLv + made) + "级", 2);
+                ColorUtil::GetColorStringByQualityBlack(std::to_string(row.maxLv + made) + "级", 2)));
             haveFace = haveFace && made < row.breakLv;
         } else {
             lvText->text = std::to_string(level) + "/" + std::to_string(row.maxLv) + "级";

@@ -75,14 +75,16 @@ void WhatNeedGetView::UpdateView() {
     const NewItemPo* item = StaticDataManager::Instance().GetStaticData<NewItemPo>(getItemId);
     const std::string name = KitLite::GetItemName(item, nullptr);
     if (ResetsOf(genreId) < 1) {
-        freeText->text = "<color=black>每个流派终生只能免费重置1次！之后重置需要消耗</color><color=#62dd82>" +
-                         name + "</color><color=black>，确定重置吗？</color>";
+        freeText->SetMarkup(host::Markup::Own(
+            "<color=black>每个流派终生只能免费重置1次！之后重置需要消耗</color><color=#62dd82>" + name +
+            "</color><color=black>，确定重置吗？</color>"));
         freeText->GetGameObject().SetActive(true);
         itemGroup->GetGameObject().SetActive(false);
         return;
     }
-    itemText->text = "<color=#627585FF>" + LocalizationText::GetText("czdqlpds_1") +
-                     "</color><color=#62dd82>" + name + "</color><color=#627585FF>，确定重置吗？</color>";
+    itemText->SetMarkup(host::Markup::Own("<color=#627585FF>" + LocalizationText::GetText("czdqlpds_1") +
+                                          "</color><color=#62dd82>" + name +
+                                          "</color><color=#627585FF>，确定重置吗？</color>"));
     freeText->GetGameObject().SetActive(false);
     itemGroup->GetGameObject().SetActive(true);
     if (item) {

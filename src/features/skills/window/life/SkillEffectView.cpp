@@ -99,7 +99,8 @@ void SkillEffectView::UpdateView(std::int32_t kind, std::shared_ptr<std::vector<
             outputItemViewList.push_back(&cell);
         }
     }
-    txtOwnEnergy->text = F::Format("精力：{0}", {std::to_string(F::Point(ResourcePointType::ENERGY))});
+    txtOwnEnergy->SetMarkup(
+        host::Markup::Own(F::Format("精力：{0}", {std::to_string(F::Point(ResourcePointType::ENERGY))})));
     makeDrawnUsable = IsCanMake();
     KitLite::SetImageGray(*imgMake, !makeDrawnUsable);
 }
@@ -115,10 +116,11 @@ bool SkillEffectView::IsCanMake() {
     const NewLvConfigPo* row = F::LevelRow(lv);
     const std::int64_t cost = row ? row->lifeSkillCostEnergy : 0;
     if (F::Point(ResourcePointType::ENERGY) < cost) {
-        txtCostEnergy->text = F::Format("消耗精力：<color=red>{0}</color>", {std::to_string(cost)});
+        txtCostEnergy->SetMarkup(
+            host::Markup::Own(F::Format("消耗精力：<color=red>{0}</color>", {std::to_string(cost)})));
         isNeedJingLi = false;
     } else {
-        txtCostEnergy->text = F::Format("消耗精力：{0}", {std::to_string(cost)});
+        txtCostEnergy->SetMarkup(host::Markup::Own(F::Format("消耗精力：{0}", {std::to_string(cost)})));
     }
     return isNeedLevel && isNeedJingLi;
 }

@@ -164,7 +164,8 @@ void SkillUpgradeView::UpdateView(std::int32_t kind, std::shared_ptr<std::vector
     imgIcon->sprite = SpriteLoader::LoadSprite(F::kIconAtlas, F::kIconPrefix + std::to_string(kind))
                           .value_or(host::Sprite{});
     txtLv->text = "技能等级      " + std::to_string(lv);
-    txtCap->text = F::Format("（等级上限{0}级）", {std::to_string(roleRow ? roleRow->lifeSkillMax : 0)});
+    txtCap->SetMarkup(host::Markup::Own(
+        F::Format("（等级上限{0}级）", {std::to_string(roleRow ? roleRow->lifeSkillMax : 0)})));
 
     // A level without its row fills nothing: the bar stays empty rather than divide by zero.
     if (host::RectTransform* bar = imgProgress->GetGameObject().GetComponent<host::RectTransform>()) {
@@ -183,9 +184,9 @@ void SkillUpgradeView::UpdateView(std::int32_t kind, std::shared_ptr<std::vector
                          [](const LifeSkillsPo& a, const LifeSkillsPo& b) { return a.needLv < b.needLv; });
         for (const LifeSkillsPo& row : *outputItems) {
             if (row.needLv <= lv) continue;
-            txtDesc->text =
+            txtDesc->SetMarkup(host::Markup::Own(
                 F::Format("提升至{0}级可解锁{1}",
-                          {std::to_string(row.needLv), KitLite::GetItemName(ItemRow(row.itemId), nullptr)});
+                          {std::to_string(row.needLv), KitLite::GetItemName(ItemRow(row.itemId), nullptr)})));
             break;
         }
     }
@@ -209,9 +210,9 @@ void SkillUpgradeView::FillBreakthrough(std::int32_t skillLv) {
     SetShown(txtNeedLv, found);
     if (found) {
         const std::string level = std::to_string(breakthroughNeedLv);
-        txtNeedLv->text = roleLv < breakthroughNeedLv
-                              ? F::Format("需要人物等级<color=red>{0}</color>级", {level})
-                              : F::Format("需要人物等级{0}级", {level});
+        txtNeedLv->SetMarkup(host::Markup::Own(
+            roleLv < breakthroughNeedLv ? F::Format("需要人物等级<color=red>{0}</color>级", {level})
+                                        : F::Format("需要人物等级{0}级", {level})));
     }
     const F::ItemCost cost = F::ParseItemCost(breakThroughStr).value_or(F::ItemCost{});
     ShowItem(*imgBreakFrame, *imgBreakIcon, cost.itemId);
@@ -219,8 +220,8 @@ void SkillUpgradeView::FillBreakthrough(std::int32_t skillLv) {
     if (owned < cost.count) {
         SetShown(imgBreakAdd, true);
         breakDrawnUsable = false;
-        txtBreakCount->text =
-            "<color=red>" + std::to_string(owned) + "</color>/" + std::to_string(cost.count);
+        txtBreakCount->SetMarkup(host::Markup::Own("<color=red>" + std::to_string(owned) + "</color>/" +
+                                                   std::to_string(cost.count)));
     } else {
         SetShown(imgBreakAdd, false);
         breakDrawnUsable = found && roleLv >= breakthroughNeedLv;
@@ -239,9 +240,10 @@ void SkillUpgradeView::FillNormal(std::int32_t skillLv) {
 
     costItemMaxNum = F::IntParam(kBooksPerDayParam);
     const LifeSkillItemVO* skill = F::Skill(tab);
-    txtBookCaption->text = "技能书升级\n" + F::Format("（次数：{0} / {1}）",
-                                                      {std::to_string(skill ? skill->expItemCount : 0),
-                                                       F::Param(kBooksPerDayParam).value_or(std::string())});
+    txtBookCaption->SetMarkup(
+        host::Markup::Own("技能书升级\n" + F::Format("（次数：{0} / {1}）",
+                                                     {std::to_string(skill ? skill->expItemCount : 0),
+                                                      F::Param(kBooksPerDayParam).value_or(std::string())})));
     const NewLvConfigPo* skillRow = F::LevelRow(skillLv);
     costItemId = skillRow ? skillRow->lifeSkilItem : 0;
     ShowItem(*imgBookFrame, *imgBookIcon, costItemId);

@@ -370,8 +370,9 @@ void SkillPracticeView::UpdateLevelUpView() {
     for (std::size_t i = 0; i < window->materials.size(); ++i) {
         const std::int32_t owned = items ? items->GetParcelItemNumByID(window->FruitId(i)) : 0;
         SkillPracticeLevelUpView::Material& material = window->materials[i];
-        material.curCount->text = std::string(owned < 1 ? "<color=#FF3232>" : "<color=#323232>") +
-                                  std::to_string(owned) + "/1</color>";
+        material.curCount->SetMarkup(
+            host::Markup::Own(std::string(owned < 1 ? "<color=#FF3232>" : "<color=#323232>") +
+                              std::to_string(owned) + "/1</color>"));
         material.plus->GetGameObject().SetActive(owned < 1);
     }
     const auto offer = [](SkillPracticeLevelUpView::Material& material, bool offered) {

@@ -26,11 +26,11 @@ void TeacherStudentInfoItemView::showItem(const TeacherStudentInfoRef& record) {
     record_ = record;
     if (!record) return;
     pic->sprite = {"SpriteSheet/bust_ui", "clan_" + std::to_string(record->clan)};
-    txtName->text = host::RichText::Escape(record->name);
+    txtName->SetMarkup(host::Markup::Escape(record->name));
     txtLv->text = std::to_string(record->lv) + "级";
     clan->sprite = {"SpriteSheet/main_ui", "Career_" + std::to_string(record->clan)};
     txtDis->text = Distance(record->distance);
-    txtAnnouncement->text = host::RichText::Escape(record->announcement);
+    txtAnnouncement->SetMarkup(host::Markup::Escape(record->announcement));
     btnConnect->onClick.AddListener([this] {
         if (onInfoItemClick && record_) onInfoItemClick(*record_);
     });

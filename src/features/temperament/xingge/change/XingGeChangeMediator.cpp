@@ -175,7 +175,8 @@ void XingGeChangeMediator::Refresh() {
     const std::int32_t have = XingGeSeams::Instance().bagItemNum(needItem);
     SetActive(view->AddItemBtn, have < 1);
     SetActive(view->Count, have > 0);
-    if (have > 0) view->Count->text = XingGeItem::Coloured(kWhite, std::to_string(have));
+    if (have > 0)
+        view->Count->SetMarkup(host::Markup::Own(XingGeItem::Coloured(kWhite, std::to_string(have))));
 }
 
 void XingGeChangeMediator::ChooseTrait(std::int32_t trait) {
@@ -193,8 +194,9 @@ void XingGeChangeMediator::DrawCost() {
     haveItemCount = XingGeSeams::Instance().bagItemNum(needItem);
     const bool shortOf = haveItemCount < needItemCount;
     SetActive(view->AddItemBtn, shortOf);
-    view->Count->text = XingGeItem::Coloured(shortOf ? kShort : kWhite, std::to_string(haveItemCount)) + "/" +
-                        XingGeItem::Coloured(kWhite, std::to_string(needItemCount));
+    view->Count->SetMarkup(
+        host::Markup::Own(XingGeItem::Coloured(shortOf ? kShort : kWhite, std::to_string(haveItemCount)) +
+                          "/" + XingGeItem::Coloured(kWhite, std::to_string(needItemCount))));
     needCount = needItemCount - haveItemCount;
 }
 

@@ -50,8 +50,8 @@ void XingGeItem::UpdateItem(int index, float time) {
     const std::string good = model->GetXingGeName(trait, 1);
     const std::string evil = model->GetXingGeName(trait, 0);
     if (value >= 0) {
-        XingGeName1->text = Coloured(value > 0 ? kGood : kNeutral, good);
-        XingGeName2->text = Coloured(kNeutral, evil);
+        XingGeName1->SetMarkup(host::Markup::Own(Coloured(value > 0 ? kGood : kNeutral, good)));
+        XingGeName2->SetMarkup(host::Markup::Own(Coloured(kNeutral, evil)));
         XingGeValue1->text = std::to_string(value);
         XingGeValue2->text = "0";
         grow2_.Kill();
@@ -64,8 +64,8 @@ void XingGeItem::UpdateItem(int index, float time) {
         }
         return;
     }
-    XingGeName1->text = Coloured(kNeutral, good);
-    XingGeName2->text = Coloured(kEvil, evil);
+    XingGeName1->SetMarkup(host::Markup::Own(Coloured(kNeutral, good)));
+    XingGeName2->SetMarkup(host::Markup::Own(Coloured(kEvil, evil)));
     XingGeValue1->text = "0";
     XingGeValue2->text = std::to_string(-static_cast<std::int64_t>(value));
     grow1_.Kill();

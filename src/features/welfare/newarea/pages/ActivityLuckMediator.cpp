@@ -113,7 +113,8 @@ void ActivityLuckMediator::Tick() {
     const NewAreaProxy* proxy = NewAreaProxy::Current();
     if (!page || !po || !proxy) return;
     if (const NewAreaActivitySVO* record = proxy->GetActivityByActivityId(po->activityId))
-        page->m_TxtLeftTime->text = record->GetActivityLastTime(LocalizationText::GetText("hddjs"));
+        page->m_TxtLeftTime->SetMarkup(
+            host::Markup::Own(record->GetActivityLastTime(LocalizationText::GetText("hddjs"))));
     page->m_GoRedPoint->SetActive(proxy->CanDraw());
 }
 

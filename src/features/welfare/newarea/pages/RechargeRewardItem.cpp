@@ -51,7 +51,8 @@ void RechargeRewardItem::UpdateRechargeRewardItem(const ItemDataPo& tier, const 
     GetRewardBtn->GetGameObject().SetActive(true);
     RewardCount->GetGameObject().SetActive(true);
     Des->text = row.getSubDes();
-    Info->text = event_page_text::FillFirst(row.singleDes, event_page_text::Green(tier.par1));
+    Info->SetMarkup(
+        host::Markup::Own(event_page_text::FillFirst(row.singleDes, event_page_text::Green(tier.par1))));
     const std::int32_t taken = event_page_text::Number(counters.par1, "times taken");
     const std::int32_t earned = event_page_text::Number(counters.par2, "times reached");
     if (row.activityId == 1 || row.activityId == 2) {
@@ -70,8 +71,8 @@ void RechargeRewardItem::UpdateRechargeRewardItem(const ItemDataPo& tier, const 
         }
     } else {
         Count->GetGameObject().SetActive(false);
-        RewardCount->text =
-            "领取次数(" + event_page_text::Green(std::to_string(taken)) + "/" + tier.par2 + ")";
+        RewardCount->SetMarkup(host::Markup::Own("领取次数(" + event_page_text::Green(std::to_string(taken)) +
+                                                 "/" + tier.par2 + ")"));
         if (event_page_text::Number(tier.par2, "times allowed") == taken) {
             RewardCount->GetGameObject().SetActive(false);
             GetRewardBtn->GetGameObject().SetActive(false);

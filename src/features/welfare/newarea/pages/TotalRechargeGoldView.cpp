@@ -61,11 +61,13 @@ void TotalRechargeGoldView::setData(const NewAreaActivitySVO& record, const std:
         if (TotalRechargeTypeGoldItemView* row = dicItemView[kept.datas[i].index].Get())
             row->GetGameObject().SetAsFirstSibling();
     txtDes->text = description;
-    txtTotal->text = "已累计充值：" + event_page_text::Colored(kGreen, std::to_string(kept.Param0));
+    txtTotal->SetMarkup(
+        host::Markup::Own("已累计充值：" + event_page_text::Colored(kGreen, std::to_string(kept.Param0))));
 }
 
 void TotalRechargeGoldView::Update() {
     const host::Engine* engine = host::Engine::Current();
     if (!data || !txtLeftTime || !engine || engine->Time().frameCount % kCountdownFrames != 0) return;
-    txtLeftTime->text = "活动剩余时间：" + event_page_text::Colored(kGreen, data->GetActivityLastTime(""));
+    txtLeftTime->SetMarkup(host::Markup::Own(
+        "活动剩余时间：" + event_page_text::Colored(kGreen, data->GetActivityLastTime(""))));
 }

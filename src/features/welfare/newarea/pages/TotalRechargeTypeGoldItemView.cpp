@@ -94,10 +94,12 @@ void TotalRechargeTypeGoldItemView::setData(std::size_t index, const NewAreaActi
     const std::vector<std::string> thresholds = Thresholds(record.GetPo());
     if (index < thresholds.size()) {
         const std::string& threshold = thresholds[index];
-        txtProgress->text = event_page_text::Colored(kGreen, std::to_string(record.Param0)) + "/" +
-                            event_page_text::Colored(kGrey, threshold);
+        txtProgress->SetMarkup(
+            host::Markup::Own(event_page_text::Colored(kGreen, std::to_string(record.Param0)) + "/" +
+                              event_page_text::Colored(kGrey, threshold)));
         txtAddition->text = record.GetPo()->getSubDes();
-        txtDes->text = "活动期间，累计充值" + event_page_text::Colored(kGreen, threshold) + "元宝";
+        txtDes->SetMarkup(
+            host::Markup::Own("活动期间，累计充值" + event_page_text::Colored(kGreen, threshold) + "元宝"));
     }
     const std::int32_t state = record.getState(index);
     txtState->text = state == 2 ? "已领取" : state == 1 ? "领取奖励" : "未完成";

@@ -97,7 +97,8 @@ void Welfare_AwardFindMediator::ShowView() {
         if (Welfare_AwardFindView* v = held.Get()) ShowTips(*v, false);
     });
     listData_.clear();
-    if (view->text_tips) view->text_tips->text = LocalizationText::GetText("AwardFind_tips");
+    if (view->text_tips)
+        view->text_tips->SetMarkup(host::Markup::Own(LocalizationText::GetText("AwardFind_tips")));
     if (proxy)
         for (const AwardFindData& entry : AddSortData(proxy->list))
             listData_.push_back(std::make_shared<AwardFindData>(entry));

@@ -23,14 +23,15 @@ void Welfare_OnlineAwardItem::IninSatae(int time, Look state, const std::string&
     Bind();
     const bool received = state == Look::Received;
     const char* timeColour = received ? "#9d9d9d" : "#cfe8ff";
-    text_time->text = std::string("<color=") + timeColour + ">" + std::to_string(time / 60) + "分钟</color>";
+    text_time->SetMarkup(host::Markup::Own(std::string("<color=") + timeColour + ">" +
+                                           std::to_string(time / 60) + "分钟</color>"));
     const char* colour = state == Look::UnReceived    ? "#f53434"
                          : state == Look::CanReceived ? "#fff690"
                                                       : "#9d9d9d";
     const char* said = state == Look::UnReceived    ? "未达成"
                        : state == Look::CanReceived ? "可领取"
                                                     : "已领取";
-    text_isget->text = std::string("<color=") + colour + ">" + said + "</color>";
+    text_isget->SetMarkup(host::Markup::Own(std::string("<color=") + colour + ">" + said + "</color>"));
     if (!breathAnim) {
         breathAnim = SceneObjectUtil::createBreathAnim(img_get->GetTransform(), 1.2f, 0.8f);
         breathAnim.Pause();

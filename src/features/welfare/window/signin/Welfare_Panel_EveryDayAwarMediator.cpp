@@ -167,9 +167,9 @@ void Welfare_Panel_EveryDayAwarMediator::refreshTime() {
     tab->AwardTrs->SetActive(false);
     tab->content->SetActive(true);
     tab->dayText->text = (now.day < 10 ? "0" : "") + std::to_string(now.day);
-    tab->titleText->text = StringUtil::EscapeRichText(WithoutYi(proxy_->yi));
-    tab->riliText->text = StringUtil::EscapeRichText(proxy_->nongli);
-    tab->shijianText->text = StringUtil::EscapeRichText(proxy_->jieqi);
+    tab->titleText->SetMarkup(host::Markup::Escape(WithoutYi(proxy_->yi)));
+    tab->riliText->SetMarkup(host::Markup::Escape(proxy_->nongli));
+    tab->shijianText->SetMarkup(host::Markup::Escape(proxy_->jieqi));
     if (!proxy_->award.empty() && proxy_->BoolGet == "false") {
         tab->GetGiftBag->GetGameObject().SetActive(true);
         tab->AwardTrs->SetActive(true);
