@@ -22,7 +22,8 @@ UiDriver::Outcome Judge(GameObject& target, const EventSystem::Result& result) {
     outcome.foundId = target.GetInstanceID();
     outcome.reached = result.handler && (result.handler == &target || result.handler->IsChildOf(target) ||
                                          target.IsChildOf(*result.handler));
-    if (!outcome.reached && result.hit) {
+    // A press on the target itself that nothing handled is no cover: the target did not take it.
+    if (!outcome.reached && result.hit && result.hit != &target && !result.hit->IsChildOf(target)) {
         outcome.hitPath = result.hit->Path();
         outcome.hitId = result.hit->GetInstanceID();
     }

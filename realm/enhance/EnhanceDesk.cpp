@@ -137,7 +137,10 @@ void EnhanceDesk::AttachTo(GameServer& server) {
         {
             std::lock_guard lock(mutex_);
             now_ = initial_;
-            if (madeHere_ && madeHere_(to, request)) now_.slots = {};
+            if (madeHere_ && madeHere_(to, request)) {
+                now_.slots = {};
+                now_.stages.clear();
+            }
             for (const auto& [itemId, count] : now_.materials)
                 if (std::optional<Bytes> gained = items_.Gain(itemId, count))
                     gains.push_back(std::move(*gained));

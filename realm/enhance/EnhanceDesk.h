@@ -114,7 +114,7 @@ public:
 
     void AttachTo(GameServer& server);
     // Tells, from a role login or creation, whether the role entering was made on this realm: such
-    // a role has strengthened nothing yet, and its slots start at level 0 without gems.
+    // a role has strengthened nothing yet: its slots start at level 0 without gems, no stage active.
     using MadeHere = std::function<bool(const GameServer& server, const Bytes& request)>;
     void SetMadeHere(MadeHere madeHere);
     std::vector<Request> Requests() const;

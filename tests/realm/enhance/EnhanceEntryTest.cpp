@@ -25,6 +25,7 @@ TEST(EnhanceEntry, ARoleMadeHereStartsWithItsSlotsAtLevelZero) {
     EnhanceDesk::Config config;
     config.slots[0] = {4, {1, 0, 0}};
     config.slots[7].level = 99;
+    config.stages.push_back({0, "1,2", ""});
     EnhanceDesk desk(bag, config);
     // The role creation (1007) names a role made here; the demo role's login (1002) does not.
     desk.SetMadeHere([](const realm::GameServer&, const Bytes& request) {
@@ -33,10 +34,12 @@ TEST(EnhanceEntry, ARoleMadeHereStartsWithItsSlotsAtLevelZero) {
     desk.AttachTo(server);
     test::RawGameClient client(server.Port());
     ASSERT_TRUE(server.WaitForPeers(1, std::chrono::seconds(20)));
-    const auto slotsAfter = [&client](const Bytes& request) {
+    Bytes stages;
+    const auto slotsAfter = [&client, &stages](const Bytes& request) {
         client.Send(realm::Frame(request));
         const Bytes frame = client.ReadFrame();
-        client.ReadFrame();  // the stages
+        const Bytes stageFrame = client.ReadFrame();
+        stages = stageFrame.size() < 4 ? Bytes{} : Bytes(stageFrame.begin() + 4, stageFrame.end());
         return frame.size() < 4 ? Bytes{} : Bytes(frame.begin() + 4, frame.end());
     };
     // 7016, eight slots: number, level, the three holes.
@@ -46,9 +49,14 @@ TEST(EnhanceEntry, ARoleMadeHereStartsWithItsSlotsAtLevelZero) {
     const Bytes fresh = test::Hex(
         "68 1B 08 00  01 00 00 00 00  02 00 00 00 00  03 00 00 00 00  04 00 00 00 00"
         "  05 00 00 00 00  06 00 00 00 00  07 00 00 00 00  08 00 00 00 00");
+    // 16004: stage 1 with no washes and "1,2" kept; none for the new role.
+    const Bytes demoStages = test::Hex("84 3E 01 00 01 00 03 00 31 2C 32 00 00");
     EXPECT_EQ(slotsAfter(test::Hex("EA 03 01")), demo);
+    EXPECT_EQ(stages, demoStages);
     EXPECT_EQ(slotsAfter(test::Hex("EF 03 01")), fresh);
+    EXPECT_EQ(stages, test::Hex("84 3E 00 00"));
     EXPECT_EQ(slotsAfter(test::Hex("EA 03 01")), demo) << "the next entry starts from the fixture again";
+    EXPECT_EQ(stages, demoStages);
     server.Stop();
 }
 
