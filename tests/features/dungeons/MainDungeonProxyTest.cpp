@@ -77,7 +77,7 @@ TEST_F(MainDungeonProxyTest, SpectatingMembersStopTheCaptainsRequestWithATipEach
         {{{"甲", true}, {"乙", false}, {"丙", true}},
          {"队员甲处于观战状态,无法准备", "队员丙处于观战状态,无法准备"},
          0},
-        {{{"<b>丁</b>", true}}, {"队员<\u200Bb>丁<\u200B/b>处于观战状态,无法准备"}, 0},
+        {{{"<b>丁</b>", true}}, {"队员＜b＞丁＜/b＞处于观战状态,无法准备"}, 0},
         {{{"乙", false}}, {}, 1},
     };
     for (const Case& c : cases) {

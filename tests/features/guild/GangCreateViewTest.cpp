@@ -58,7 +58,7 @@ TEST_F(GangCreateViewTest, OpeningSplitsTheListAndDrawsTheRows) {
     // The cap is the entry of building 2's level; a level beyond the entries caps at 0.
     EXPECT_EQ(first->txt_num->text, "12/30");
     EXPECT_EQ(capped->txt_num->text, "12/0");
-    EXPECT_EQ(capped->txt_name->text, "天下<\u200Bb>会<\u200B/b>");
+    EXPECT_EQ(capped->txt_name->text, "天下＜b＞会＜/b＞");
     EXPECT_TRUE(Shown(first->img_selected));
     EXPECT_TRUE(Shown(first->img_campBlue));
     // The founding page: created 23 h 30 min ago, 30 minutes are left.
@@ -280,14 +280,14 @@ TEST_F(GangCreateViewTest, TheDetailsShowTheRecordEscapedAndContactTheLeader) {
     record.leaderName = "帮主";
     gang().otherGangVO = std::make_shared<GangVO>(record);
     Send(N::GANG_VIEW_REFRESH_INFO, false);
-    EXPECT_EQ(view()->txt_info_xuanYan->text, "<\u200Bcolor=red>来<\u200B/color>");
+    EXPECT_EQ(view()->txt_info_xuanYan->text, "＜color=red＞来＜/color＞");
     EXPECT_TRUE(Shown(view()->btn_info_chat));
     // A record of the own guild leaves the panel.
     record.id = 5;
     record.declaration = "别的";
     gang().otherGangVO = std::make_shared<GangVO>(record);
     Send(N::GANG_VIEW_REFRESH_INFO, true);
-    EXPECT_EQ(view()->txt_info_xuanYan->text, "<\u200Bcolor=red>来<\u200B/color>");
+    EXPECT_EQ(view()->txt_info_xuanYan->text, "＜color=red＞来＜/color＞");
     capture->ClearHeard();
     Click(view()->btn_info_chat);
     EXPECT_EQ(view(), nullptr);

@@ -137,7 +137,8 @@ TEST_F(CharacterInfoBarTest, ACraftedPlayerNameCannotForgeMarkup) {
     EXPECT_EQ(Bar(other).txtName->text, "<color=#fa0000>" + host::RichText::Escape(crafted) + "</color>");
     // The program's own colour still holds and every bracket of the name is shown.
     EXPECT_EQ(Bar(other).txtName->PreferredWidth(),
-              host::TextMetrics::PreferredWidth(crafted, Bar(other).txtName->fontSize, false));
+              host::TextMetrics::PreferredWidth(host::RichText::Escape(crafted), Bar(other).txtName->fontSize,
+                                                false));
 }
 
 TEST_F(CharacterInfoBarTest, TitlesOfTenCharactersStayWholeAndLongerOnesAreCut) {
