@@ -7,6 +7,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Screen.h"
+#include "host/widgets/OffScreenPresses.h"
 #include "host/widgets/PhysicsRaycaster.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RenderTexture.h"
@@ -52,6 +53,10 @@ bool OffScreenCanvas(glm::vec2 canvasPoint) {
 }
 
 }  // namespace
+
+void SetRefuseOffScreenPresses(bool refuse) { refuseOffScreen = refuse; }
+
+bool RefusesOffScreenPresses() { return refuseOffScreen; }
 
 bool UiDriver::OffScreen(glm::vec2 screen) {
     const auto width = static_cast<float>(Screen::width());
@@ -111,7 +116,7 @@ UiDriver::Outcome UiDriver::Type(std::string_view path, const std::string& text)
 
 UiDriver::TapOutcome UiDriver::Tap(glm::vec2 screen) {
     TapOutcome outcome;
-    if (OffScreen(screen)) {
+    if (refuseOffScreen && OffScreen(screen)) {
         outcome.offScreen = true;
         return outcome;
     }

@@ -8,6 +8,7 @@
 #include "features/friends/group/EditFriendCellView.h"
 #include "features/friends/group/EditGroupView.h"
 #include "host/widgets/InputFieldLimit.h"
+#include "host/widgets/OffScreenPresses.h"
 #include "host/widgets/UiDriver.h"
 #include "ui/view/InputLimit.h"
 
@@ -18,9 +19,11 @@ protected:
     void SetUp() override {
         FriendSubWindowsTest::SetUp();
         host::SetDefaultCharacterLimit(kDefaultInputCharacters);
+        host::SetRefuseOffScreenPresses(true);
     }
     void TearDown() override {
         host::SetDefaultCharacterLimit(0);
+        host::SetRefuseOffScreenPresses(false);
         FriendSubWindowsTest::TearDown();
     }
     // A frame of the request: its length bytes, its id and a text's count, then what follows.

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "host/widgets/OffScreenPresses.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/UiDriver.h"
 #include "ui/screen/UiFixture.h"
@@ -124,6 +125,7 @@ TEST_F(DeclaredViewTest, DefaultWidgetsStandOnTheScreenWhereEachCanBePressed) {
     auto* view = dynamic_cast<CrowdView*>(
         UIManager::ShowUI("UI/Test/CrowdView", CanvasLayerOption::Game, false, false, false));
     ASSERT_NE(view, nullptr);
+    host::SetRefuseOffScreenPresses(true);
     int checked = 0;
     for (host::Selectable* widget : view->GetGameObject().GetComponentsInChildren<host::Selectable>()) {
         const std::string path = widget->GetGameObject().Path();
@@ -134,6 +136,7 @@ TEST_F(DeclaredViewTest, DefaultWidgetsStandOnTheScreenWhereEachCanBePressed) {
         host::EventSystem::ReleasePressed();
         ++checked;
     }
+    host::SetRefuseOffScreenPresses(false);
     EXPECT_EQ(checked, 50);
 }
 
