@@ -48,8 +48,11 @@ UiDriver::Outcome OffScreenAt(glm::vec2 canvasPoint) {
     return outcome;
 }
 
+bool refuseOffScreen = false;
+
+// A press the driver refuses: its point lies off the screen, and such presses are refused.
 bool OffScreenCanvas(glm::vec2 canvasPoint) {
-    return UiDriver::OffScreen(EventSystem::CanvasToScreen(canvasPoint));
+    return refuseOffScreen && UiDriver::OffScreen(EventSystem::CanvasToScreen(canvasPoint));
 }
 
 }  // namespace
