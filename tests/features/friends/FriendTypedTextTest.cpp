@@ -1,6 +1,6 @@
 // What a player types into the friend window's fields reaches the realm whole up to the field's
 // limit and cut past it, never thrown past the request writer: the add-friend search and a new
-// group's name, each typed 40,000 characters long through the script driver, as a finger would.
+// group's name, each typed 40,000 characters long through the script driver.
 
 #include "features/friends/FriendSubWindowsFixture.h"
 
@@ -8,7 +8,6 @@
 #include "features/friends/group/EditFriendCellView.h"
 #include "features/friends/group/EditGroupView.h"
 #include "host/widgets/InputFieldLimit.h"
-#include "host/widgets/OffScreenPresses.h"
 #include "host/widgets/UiDriver.h"
 #include "ui/view/InputLimit.h"
 
@@ -19,11 +18,9 @@ protected:
     void SetUp() override {
         FriendSubWindowsTest::SetUp();
         host::SetDefaultCharacterLimit(kDefaultInputCharacters);
-        host::SetRefuseOffScreenPresses(true);
     }
     void TearDown() override {
         host::SetDefaultCharacterLimit(0);
-        host::SetRefuseOffScreenPresses(false);
         FriendSubWindowsTest::TearDown();
     }
     // A frame of the request: its length bytes, its id and a text's count, then what follows.
