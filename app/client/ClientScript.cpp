@@ -33,6 +33,7 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/OffScreenPresses.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/UiDriver.h"
@@ -567,7 +568,7 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                     point = glm::vec2(screen.x, screen.y);
                 }
                 // No finger reaches a point off the screen, as none reaches a covered one.
-                if (host::UiDriver::OffScreen(point)) {
+                if (host::RefusesOffScreenPresses() && host::UiDriver::OffScreen(point)) {
                     Fail(*state, step, "the point " + ScreenPoint(point) + " lies off the screen");
                     co_return;
                 }

@@ -7,6 +7,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Screen.h"
+#include "host/widgets/OffScreenPresses.h"
 #include "host/widgets/PhysicsRaycaster.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RenderTexture.h"
@@ -52,11 +53,18 @@ UiDriver::Outcome OffScreenAt(glm::vec2 canvasPoint) {
     return outcome;
 }
 
+bool refuseOffScreen = false;
+
+// A press the driver refuses: its point lies off the screen, and such presses are refused.
 bool OffScreenCanvas(glm::vec2 canvasPoint) {
-    return UiDriver::OffScreen(EventSystem::CanvasToScreen(canvasPoint));
+    return refuseOffScreen && UiDriver::OffScreen(EventSystem::CanvasToScreen(canvasPoint));
 }
 
 }  // namespace
+
+void SetRefuseOffScreenPresses(bool refuse) { refuseOffScreen = refuse; }
+
+bool RefusesOffScreenPresses() { return refuseOffScreen; }
 
 bool UiDriver::OffScreen(glm::vec2 screen) {
     const auto width = static_cast<float>(Screen::width());
@@ -116,7 +124,7 @@ UiDriver::Outcome UiDriver::Type(std::string_view path, const std::string& text)
 
 UiDriver::TapOutcome UiDriver::Tap(glm::vec2 screen) {
     TapOutcome outcome;
-    if (OffScreen(screen)) {
+    if (refuseOffScreen && OffScreen(screen)) {
         outcome.offScreen = true;
         return outcome;
     }

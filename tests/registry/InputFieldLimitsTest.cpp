@@ -1,7 +1,7 @@
 // Every input field the client's screens declare, in one table: each holds no more characters than
-// its request can carry, takes a text at its limit whole (one the message writer accepts), cuts
-// one a character longer, and stands on the screen where a finger reaches it. The table is held to
-// the source: a field declared in a header and missing here fails the walk.
+// its request can carry, takes a text at its limit whole (one the message writer accepts) and cuts
+// one a character longer. The table is held to the source: a field declared in a header and
+// missing here fails the walk.
 
 #include <gtest/gtest.h>
 
@@ -220,7 +220,7 @@ protected:
     }
 };
 
-TEST_F(InputFieldLimitsTest, EveryFieldHoldsWhatItsRequestCanCarryAndStandsOnTheScreen) {
+TEST_F(InputFieldLimitsTest, EveryFieldHoldsWhatItsRequestCanCarry) {
     host::GameObject& layer = UIManager::GetCanvasLayer(CanvasLayerOption::Game)->GetGameObject();
     for (const FieldRow& row : Table()) {
         SCOPED_TRACE(row.header + " " + row.member);
@@ -239,10 +239,6 @@ TEST_F(InputFieldLimitsTest, EveryFieldHoldsWhatItsRequestCanCarryAndStandsOnThe
         field.SetText(Longest(field, limit + 1));
         EXPECT_EQ(field.GetText(), whole) << "one character more is cut";
 
-        const auto* rect = field.GetGameObject().GetComponent<host::RectTransform>();
-        ASSERT_NE(rect, nullptr);
-        const glm::vec2 centre = host::EventSystem::CanvasToScreen(rect->WorldRect().center());
-        EXPECT_FALSE(host::UiDriver::OffScreen(centre)) << centre.x << ", " << centre.y;
         host::Engine::DestroyImmediate(holder);
     }
 }

@@ -1,13 +1,8 @@
 #include "ui/view/BaseUIView.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "host/scene/Engine.h"
 #include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
-#include "host/widgets/Canvas.h"
-#include "host/widgets/EventSystem.h"
 #include "host/widgets/RectTransform.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/ObjectPath.h"
@@ -147,80 +142,30 @@ void BaseUIView::setParent(host::Transform& child, host::Transform& parent) {
     child.SetLocalScale({1, 1, 1});
 }
 
-namespace {
-
-// The rectangle of the screen the view stands on: its root canvas's; none before it stands under one.
-const host::RectTransform* ScreenRectOf(const host::GameObject& view) {
-    for (const host::GameObject* at = &view; at; at = at->Parent()) {
-        const auto* canvas = at->GetComponent<host::Canvas>();
-        if (canvas && canvas->IsRootCanvas()) return at->GetComponent<host::RectTransform>();
-    }
-    return nullptr;
-}
-
-// Default widgets stand in a grid over the screen, a column at its centre first and then columns
-// either side of it, each filled from the top; a screen that builds more than the grid holds starts
-// over at the top. So every one lies on the screen, where a finger reaches it.
-constexpr float kSlotWidth = 240;
-constexpr float kSlotHeight = 48;
-constexpr float kRowStep = 54;
-constexpr float kTopMargin = 36;
-constexpr float kColumns[] = {0, 260, -260, 520, -520};
-
-int Rows(float screenHeight) {
-    return std::max(1, static_cast<int>((screenHeight - kTopMargin + kRowStep - kSlotHeight) / kRowStep));
-}
-
-int SlotCount(float screenHeight) { return Rows(screenHeight) * static_cast<int>(std::size(kColumns)); }
-
-glm::vec2 SlotOffset(int slot, float screenHeight) {
-    const int rows = Rows(screenHeight);
-    const int wrapped = slot % SlotCount(screenHeight);
-    // From the screen's top centre.
-    return {kColumns[wrapped / rows], -kTopMargin - kRowStep * static_cast<float>(wrapped % rows)};
-}
-
-}  // namespace
-
 host::GameObject& BaseUIView::DeclareObject(std::string_view path) {
     return ObjectAtPath(GetGameObject(), path, [this](host::GameObject& made, host::GameObject& parent) {
-        // Default widgets stand apart, so that none covers another and each can be clicked: the
-        // view's own ones and those made below other objects take their places in one sequence.
+        // Default widgets stand in a column from the top of the screen, so that none covers
+        // another and each can be clicked.
         auto& rect = made.AddComponent<host::RectTransform>();
-        rect.SetSizeDelta({kSlotWidth, kSlotHeight});
-        const bool own = &parent == &GetGameObject();
-        const int slot =
-            own ? defaultWidgets_++ + nestedDefaultWidgets_ : defaultWidgets_ + nestedDefaultWidgets_++;
-        const auto* under = parent.GetComponent<host::RectTransform>();
-        const host::RectTransform* screen = ScreenRectOf(GetGameObject());
-        if (screen && under) {
-            // On the screen wherever the view's own rectangle lies: a view larger than the screen,
-            // or one moved off its centre, still shows them all.
-            // A slot that something already shown takes (the parts of the screen the view opens
-            // over, or of a view that holds this one) is passed over while a free one remains.
-            const host::Rect whole = screen->WorldRect();
-            const glm::vec2 top(whole.center().x, whole.max().y);
-            glm::vec2 at = top + SlotOffset(slot, whole.size.y);
-            for (int k = 0, count = SlotCount(whole.size.y); k < count; ++k) {
-                const glm::vec2 free = top + SlotOffset(slot + k, whole.size.y);
-                if (!host::EventSystem::RaycastAll(free).empty()) continue;
-                at = free;
-                break;
-            }
-            rect.SetAnchoredPosition(at - under->WorldRect().center());
-            return;
-        }
-        if (own) {
-            // Before the view stands on a screen: from the top of the view, which a screen fills.
+        rect.SetSizeDelta({240, 48});
+        if (&parent == &GetGameObject()) {
             rect.SetAnchorMin({0.5f, 1});
             rect.SetAnchorMax({0.5f, 1});
-            rect.SetAnchoredPosition(SlotOffset(slot, host::Canvas::kDefaultSize.y));
+            rect.SetAnchoredPosition({0, -40 - 60 * static_cast<float>(defaultWidgets_++)});
             return;
         }
-        const auto* view = GetGameObject().GetComponent<host::RectTransform>();
-        if (!view || !under) return;
-        const host::Rect whole = view->WorldRect();
-        const glm::vec2 at = glm::vec2(whole.center().x, whole.max().y) + SlotOffset(slot, whole.size.y);
+        // One made below another object would lie at that object's centre, where the next one
+        // made there would hide it, and it would hide a parent that is itself a button. These
+        // stand apart, in four columns either side of the screen's column from below its bottom
+        // edge, where no screen places its own parts and a tap still reaches them.
+        const auto* screen = GetGameObject().GetComponent<host::RectTransform>();
+        const auto* under = parent.GetComponent<host::RectTransform>();
+        if (!screen || !under) return;
+        static constexpr float kColumns[] = {300, -300, 550, -550};
+        const int slot = nestedDefaultWidgets_++;
+        const host::Rect whole = screen->WorldRect();
+        const glm::vec2 at{whole.center().x + kColumns[slot % 4],
+                           whole.min.y - 40 - 60 * static_cast<float>(slot / 4)};
         rect.SetAnchoredPosition(at - under->WorldRect().center());
     });
 }

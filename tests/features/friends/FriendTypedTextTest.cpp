@@ -1,6 +1,6 @@
 // What a player types into the friend window's fields reaches the realm whole up to the field's
 // limit and cut past it, never thrown past the request writer: the add-friend search and a new
-// group's name, each typed 40,000 characters long through the script driver, as a finger would.
+// group's name, each typed 40,000 characters long through the script driver.
 
 #include "features/friends/FriendSubWindowsFixture.h"
 

@@ -12,6 +12,7 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/OffScreenPresses.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/UiDriver.h"
@@ -30,12 +31,16 @@ protected:
     void SetUp() override {
         host::Screen::ResetForTests();  // 1280 x 720, the canvas's size
         host::EventSystem::ForgetPresses();
+        host::SetRefuseOffScreenPresses(true);
         canvas = &GameObject::Create("Canvas");
         canvas->AddComponent<host::RectTransform>();
         canvas->AddComponent<host::Canvas>();
         canvas->AddComponent<host::GraphicRaycaster>();
     }
-    void TearDown() override { host::EventSystem::ForgetPresses(); }
+    void TearDown() override {
+        host::SetRefuseOffScreenPresses(false);
+        host::EventSystem::ForgetPresses();
+    }
 
     host::Button& MakeButton(const std::string& name, glm::vec2 at) {
         GameObject& object = GameObject::Create(name, canvas);
@@ -78,6 +83,15 @@ TEST_F(OffScreenPressTest, AWidgetWhoseCentreLiesOffTheScreenIsNotReached) {
             EXPECT_TRUE(UiDriver::Scroll(std::string("Canvas/") + c.name, {0, 1}).offScreen);
         }
     }
+}
+
+// Until it is turned on, the driver presses wherever a widget stands.
+TEST_F(OffScreenPressTest, PressesOffTheScreenAreMadeWhileTheRefusalIsOff) {
+    host::SetRefuseOffScreenPresses(false);
+    int clicks = 0;
+    MakeButton("BelowTheBottom", {430, -424}).onClick.AddListener([&clicks] { ++clicks; });
+    EXPECT_TRUE(UiDriver::Click("Canvas/BelowTheBottom").reached);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(OffScreenPressTest, AFieldOffTheScreenTakesNoTypingAndAPointOffTheScreenNoTap) {

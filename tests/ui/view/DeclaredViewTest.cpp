@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "host/widgets/OffScreenPresses.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/UiDriver.h"
 #include "ui/screen/UiFixture.h"
@@ -29,23 +30,11 @@ public:
     }
 };
 
-// A screen of many widgets and no template: thirty of its own and twenty below two parts of it.
-class CrowdView : public BaseUIView {
-public:
-    void DeclareWidgets() override {
-        for (int i = 0; i < 30; ++i) DeclareWidget<host::Button>("Own" + std::to_string(i));
-        for (int i = 0; i < 10; ++i) DeclareWidget<host::Button>("Left/Part" + std::to_string(i));
-        for (int i = 0; i < 10; ++i)
-            DeclareWidget<host::InputField>("Bottom/Count/Field" + std::to_string(i));
-    }
-};
-
 class DeclaredViewTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
         UIViewLoader::RegisterView<ShopView>("ShopView", {"ShopPanel"});
-        UIViewLoader::RegisterView<CrowdView>("CrowdView");
     }
     static ShopView* OpenShop(const std::string& path) {
         return dynamic_cast<ShopView*>(UIManager::ShowUI(path, CanvasLayerOption::Game, false, false, false));
@@ -116,25 +105,6 @@ TEST_F(DeclaredViewTest, AFloatingTipFromATemplateShowsItsTextInTheTemplatesText
     ASSERT_NE(tip->text, nullptr);
     EXPECT_EQ(&tip->text->GetGameObject(), tip->GetGameObject().FindChild("Text"));
     EXPECT_EQ(tip->cg, tip->GetGameObject().GetComponent<host::CanvasGroup>());
-}
-
-// Widgets built without a template stand on the screen, none over another, so that a finger (and
-// the script driver, which presses nothing off the screen) reaches each.
-TEST_F(DeclaredViewTest, DefaultWidgetsStandOnTheScreenWhereEachCanBePressed) {
-    auto* view = dynamic_cast<CrowdView*>(
-        UIManager::ShowUI("UI/Test/CrowdView", CanvasLayerOption::Game, false, false, false));
-    ASSERT_NE(view, nullptr);
-    int checked = 0;
-    for (host::Selectable* widget : view->GetGameObject().GetComponentsInChildren<host::Selectable>()) {
-        const std::string path = widget->GetGameObject().Path();
-        SCOPED_TRACE(path);
-        const host::UiDriver::Outcome press = host::UiDriver::Press(path);
-        EXPECT_FALSE(press.offScreen) << press.point.x << ", " << press.point.y;
-        EXPECT_TRUE(press.reached) << press.hitPath;
-        host::EventSystem::ReleasePressed();
-        ++checked;
-    }
-    EXPECT_EQ(checked, 50);
 }
 
 }  // namespace

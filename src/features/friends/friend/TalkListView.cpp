@@ -18,7 +18,6 @@
 #include "ui/pointer/PressTriggers.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/ObjectPath.h"
-#include "ui/view/OnScreen.h"
 
 namespace {
 
@@ -55,13 +54,10 @@ host::GameObject& BuildLine(const ChatVO& cv, bool own, bool marry) {
 host::GameObject& TalkListView::PartObject(host::GameObject& root, std::string_view path) {
     return ObjectAtPath(root, path, [&root](host::GameObject& made, host::GameObject& parent) {
         const auto index = static_cast<float>(parent.ChildCount() - 1);
-        auto& rect = made.AddComponent<host::RectTransform>();
-        rect.SetSizeDelta({120, 32});
-        // Side by side from near the screen's left edge; a part the screen would cut is moved onto it.
+        made.AddComponent<host::RectTransform>().SetSizeDelta({120, 32});
         const glm::vec3 at =
-            &parent == &root ? glm::vec3(0, 350 - 50 * index, 0) : glm::vec3(-560 + 110 * index, 0, 0);
+            &parent == &root ? glm::vec3(0, 350 - 50 * index, 0) : glm::vec3(-700 + 110 * index, 0, 0);
         made.GetTransform().SetLocalPosition(at);
-        KeepOnScreen(rect);
     });
 }
 
