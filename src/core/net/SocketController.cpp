@@ -46,7 +46,7 @@ std::shared_ptr<host::TcpSocket> SocketController::OpenSocket(const std::string&
     Say(hooks_.hostInfo, "----------socket connectServer");
     if (port <= 0 || port > 65535) {
         Say(hooks_.hostError, "bad port " + std::to_string(port));
-        host::UserLines::Say("cannot connect to " + ip + ": bad port " + std::to_string(port));
+        TellConnectFailed("cannot connect to " + ip + ": bad port " + std::to_string(port));
         addExceptionMsg(kConnectFailed);
         return nullptr;
     }
@@ -55,7 +55,7 @@ std::shared_ptr<host::TcpSocket> SocketController::OpenSocket(const std::string&
         host::ResolveHost(ip, static_cast<std::uint16_t>(port), error);
     if (addresses.empty()) {
         Say(hooks_.hostError, error);
-        host::UserLines::Say("cannot resolve " + ip + ": " + error);
+        TellConnectFailed("cannot resolve " + ip + ": " + error);
         addExceptionMsg(kConnectFailed);
         return nullptr;
     }
@@ -81,7 +81,7 @@ std::shared_ptr<host::TcpSocket> SocketController::OpenSocket(const std::string&
         Say(hooks_.hostError, error.empty() ? "connect abandoned" : error);
         // A close or a newer attempt may have replaced this socket meanwhile: leave theirs alone.
         if (Socket() == socket) {
-            host::UserLines::Say("cannot connect to " + chosen->EndPointText() + ": " + error);
+            TellConnectFailed("cannot connect to " + chosen->EndPointText() + ": " + error);
             addExceptionMsg(kConnectFailed);
         }
         return nullptr;
@@ -90,6 +90,7 @@ std::shared_ptr<host::TcpSocket> SocketController::OpenSocket(const std::string&
     {
         std::lock_guard lock(socketMutex_);
         peer_ = chosen->EndPointText();
+        toldFailure_.clear();
     }
     currErrorStat_ = ERROR_NONE;
     if (hooks_.connected) hooks_.connected();
@@ -267,6 +268,15 @@ void SocketController::closeSocketConnect() {
     if (!socket) return;
     socket->Shutdown();
     if (hooks_.closed) hooks_.closed();
+}
+
+void SocketController::TellConnectFailed(const std::string& line) {
+    {
+        std::lock_guard lock(socketMutex_);
+        if (line == toldFailure_) return;
+        toldFailure_ = line;
+    }
+    host::UserLines::Say(line);
 }
 
 void SocketController::TellClosed(const std::string& why) const {

@@ -126,6 +126,9 @@ private:
     void WriterLoop();
     void DropPending();
     void Say(const std::function<void(const std::string&)>& sink, const std::string& text) const;
+    // Why a connect failed, told the user once while it stays the same: the reconnect tries every
+    // few seconds while the server is away, and each refusal is the same news.
+    void TellConnectFailed(const std::string& line);
 
     Hooks hooks_;
     mutable std::mutex socketMutex_;
@@ -133,6 +136,8 @@ private:
     std::uint64_t generation_ = 0;
     // The server's end point of the last connection made.
     std::string peer_;
+    // The failure last told since the last connection made (under socketMutex_).
+    std::string toldFailure_;
     ReceiveQueue byteArrays_;
     std::atomic<SocketError> currErrorStat_{ERROR_NONE};
     std::atomic<int> receiveFlag_{-1};

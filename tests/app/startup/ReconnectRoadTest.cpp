@@ -164,8 +164,9 @@ TEST_F(ReconnectRoad, ADropInTheWorldIsRegainedByTheThirdAttemptAndTheRoleLogsIn
     ASSERT_TRUE(server.WaitForConnections(connections + 1, kPatience));
     ExpectTheWorldGoesOn();
     ExpectTheReLoginCarriedTheToken();
-    // Every counted attempt was a connect of its own: two refused, the third taken.
-    EXPECT_EQ(SaidCount("cannot connect to 127.0.0.1:" + std::to_string(server.Port()) + ": "), 2u)
+    // Every counted attempt was a connect of its own: two refused, the third taken. The refusal is
+    // the same news each time, so the user is told it once.
+    EXPECT_EQ(SaidCount("cannot connect to 127.0.0.1:" + std::to_string(server.Port()) + ": "), 1u)
         << AllSaid();
     EXPECT_EQ(server.Connections(), connections + 1);
     for (int count = 1; count <= 3; ++count)

@@ -124,6 +124,28 @@ TEST(SocketController, RefusesABadPortAndAnEmptyFrame) {
                          "----------SocketController.sendMsg:参数buffer为null ,或者长度为 0"}));
 }
 
+// The reconnect tries every few seconds while the server is away: each failure is told once
+// while it stays the same, again when it changes, and anew after a connection was made.
+TEST(SocketController, AConnectFailureIsToldOnceWhileItStaysTheSame) {
+    std::vector<std::string> said;
+    const host::UserLines::Sink before =
+        host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+    SocketController connection(SocketController::Hooks{});
+    for (int attempt = 0; attempt < 5; ++attempt) EXPECT_FALSE(connection.connectServer("127.0.0.1", 70000));
+    EXPECT_EQ(said, std::vector<std::string>{"cannot connect to 127.0.0.1: bad port 70000"});
+    EXPECT_FALSE(connection.connectServer("127.0.0.1", 70001));
+    EXPECT_FALSE(connection.connectServer("127.0.0.1", 70000));
+    EXPECT_EQ(said.size(), 3u) << "each change is told";
+    realm::GameServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    EXPECT_TRUE(connection.connectServer("127.0.0.1", server.Port()));
+    connection.closeSocketConnect();
+    EXPECT_FALSE(connection.connectServer("127.0.0.1", 70000));
+    EXPECT_EQ(said.size(), 4u) << "told anew after a connection was made";
+    host::UserLines::SetSink(before);
+}
+
 class ConnectAttempts : public NetRoad {};
 
 TEST_F(ConnectAttempts, AConnectWhileOneHangsAbandonsItAndAnAbortWakesTheWaitingConnect) {
