@@ -18,6 +18,7 @@
 #include "login/channels/TalkingDataUtil.h"
 #include "login/channels/VivoSDK.h"
 #include "login/flow/MwsdkGameHandler.h"
+#include "support/TestFolder.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "realm/Fetch.h"
 #include "realm/net/TlsServer.h"
+#include "support/TestFolder.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 #include "realm/recharge/RechargeOptions.h"
+#include "support/TestFolder.h"
 
 namespace {
 
