@@ -348,7 +348,9 @@ TEST_F(StreamingLoader, ASimpleAssetIsFetchedWhileTheCallerWaits) {
 }
 
 TEST(AssetsUtilsTest, AddressesAndFileChores) {
-    const fs::path root = test::OwnTempPath("assets_utils");
+    // The addresses under test cut at the first "Assets" of the path, so the folder may hold no
+    // other (the test's own name does); the process's temporary folder is this test's alone.
+    const fs::path root = fs::path(testing::TempDir()) / "utils";
     test::RemoveTree(root);
     host::Application::SetDataPath(root / "game" / "Assets" / "package");
     host::Application::SetPersistentDataPath(root / "data");
