@@ -3,9 +3,12 @@
 // stronghold, the panel's faces and clicks, and the two sides of a camp fight result.
 
 #include <any>
+#include <string>
+#include <vector>
 
 #include "features/battle/camp/fight/CampFightInfoMediator.h"
 #include "features/quests/model/CampFightResultVO.h"
+#include "host/log/UserLines.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "tests/features/battle/camp/CampFixture.h"
@@ -204,3 +207,21 @@ TEST_F(CampFightInfoTest, AResultShowsTheKillerOnTheLeft) {
 }
 
 }  // namespace
+
+TEST_F(CampFightInfoTest, ThePanelsLineNamesTheCountsOnlyOnceTheyAreShown) {
+    std::vector<std::string> said;
+    host::UserLines::SetSink([&said](const std::string& line) {
+        if (line.starts_with("camp: fight panel")) said.push_back(line);
+    });
+    role().camp = 1;
+    HandOver();
+    vo().m_grade = 2;
+    vo().m_exp = 100;
+    NotifyFacade(N::SET_CAMPFIGHTINFOPANEL_VIS, true);
+    capture->RetrieveProxy<NewTaskProxy>()->OnResponseCampInfo(100, 2, 1, 4);
+    host::UserLines::ResetForTests();
+
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0], "camp: fight panel 小有名气一段, bar 100%") << "no blank counts before the table";
+    EXPECT_EQ(said[1], "camp: fight panel 小有名气一段, bar 100%, kills 4, deaths 1");
+}

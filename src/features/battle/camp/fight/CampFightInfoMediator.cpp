@@ -125,11 +125,14 @@ void CampFightInfoMediator::UpdateData() {
         }
     }
     view->m_ImgBarAsset->fillAmount = RankFill(camp->m_campVO.m_exp, row->needGradePoint);
-    if (view->GetGameObject().ActiveInHierarchy())
-        host::UserLines::Say("camp: fight panel " + title + ", bar " +
-                             std::to_string(static_cast<int>(view->m_ImgBarAsset->fillAmount * 100 + 0.5f)) +
-                             "%, kills " + view->m_TxtKillCount->text + ", deaths " +
-                             view->m_TxtKilledCount->text);
+    if (!view->GetGameObject().ActiveInHierarchy()) return;
+    std::string line = "camp: fight panel " + title + ", bar " +
+                       std::to_string(static_cast<int>(view->m_ImgBarAsset->fillAmount * 100 + 0.5f)) + "%";
+    // The counts stay blank until the camp battle's task table arrives; the line says what the
+    // panel shows, not two empty numbers.
+    if (!view->m_TxtKillCount->text.empty())
+        line += ", kills " + view->m_TxtKillCount->text + ", deaths " + view->m_TxtKilledCount->text;
+    host::UserLines::Say(line);
 }
 
 void CampFightInfoMediator::ChangeCamp() {
