@@ -85,8 +85,8 @@ TEST_F(TypedInputRoad, NineTapsOnCreateFoundOneGuildFromWhatTheFieldsKept) {
     EXPECT_EQ(guilds.RequestsWithId(22003).front(), first);
 
     // One guild is founded, led by the player; the eight taps after it are refused by the realm
-    // with its error, which the player reads.
-    ASSERT_TRUE(FramesUntil([&] { return Tipped("ERR_CODE_2008"); })) << AllSaid();
+    // with its error 2008, which the player reads as its text.
+    ASSERT_TRUE(FramesUntil([&] { return Tipped("条件不满足"); })) << AllSaid();
     const std::optional<realm::GuildDesk::Guild> founded = guilds.GuildOf(realm::GuildDesk::kCreatedId);
     ASSERT_TRUE(founded);
     EXPECT_EQ(founded->name, "侠客帮");
