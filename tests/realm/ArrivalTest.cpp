@@ -135,6 +135,9 @@ TEST_F(Arrival, AScriptedLevelUpFollowsTheFinishedLoadsAnswerBeforeAnySpawn) {
     EXPECT_EQ(client.ReadFrame(), Hex("00 00 00 05  3A 4A  D9 36  28"));  // 19002, hero 7001 to 40
     client.Send(Hex("00 00 00 02  EA 47"));                               // 18410, spawn me
     EXPECT_EQ(client.ReadFrame(), Hex("00 00 00 03  D4 49  37")) << "no second level-up";
+    // The spawn's answer goes on after its first frame, on the server's thread and through the
+    // handshake: the server stops before the handshake goes.
+    server.Stop();
 }
 
 }  // namespace
