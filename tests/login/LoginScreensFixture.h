@@ -37,7 +37,9 @@
 namespace login_test {
 
 namespace fs = std::filesystem;
-constexpr auto kPatience = std::chrono::seconds(20);
+// How long a road test waits for what the realm and the client should do. Only a failure waits it
+// out, so it is generous: two suites at once under the sanitizers took a scene load past 20 s.
+constexpr auto kPatience = std::chrono::seconds(60);
 
 // A facade of the mediators and proxies a test hands in, with an ear for the names it lists.
 class ScreensFacade : public host::Facade {
