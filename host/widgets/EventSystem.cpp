@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "host/scene/Engine.h"
 #include "host/scene/Screen.h"
@@ -267,11 +268,27 @@ Handle<GameObject> selected;
 int updateCallback = 0;
 Handle<GameObject> updateOwner;
 
+// The selection's events go to the object that gains or loses the selection, never up to its
+// parents: a button hidden while selected takes no deselection, so a panel above it that closes
+// when it loses the selection stays open when the press moves to a sibling.
+template <class Handler, class Call>
+void SendToSelection(GameObject* object, Call&& call) {
+    std::vector<Handle<Component>> receivers;
+    for (const auto& component : object->Components()) {
+        if (dynamic_cast<Handler*>(component.get())) receivers.emplace_back(component.get());
+    }
+    for (const Handle<Component>& receiver : receivers) {
+        Component* component = receiver.Get();
+        if (!component || !component->IsActiveAndEnabled()) continue;
+        call(*dynamic_cast<Handler*>(component));
+    }
+}
+
 void SendUpdateSelected(GameObject* owner) {
     if (!owner || selected.Get() != owner) return;
     BaseEventData data;
     data.selectedObject = owner;
-    EventSystem::Execute<IUpdateSelectedHandler>(
+    SendToSelection<IUpdateSelectedHandler>(
         owner, [&](IUpdateSelectedHandler& handler) { handler.OnUpdateSelected(data); });
 }
 
@@ -301,10 +318,11 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     selected = object;
     BaseEventData data;
     data.selectedObject = object;
-    if (old) Execute<IDeselectHandler>(old, [&](IDeselectHandler& handler) { handler.OnDeselect(data); });
+    if (old)
+        SendToSelection<IDeselectHandler>(old, [&](IDeselectHandler& handler) { handler.OnDeselect(data); });
     // A deselect handler may have selected something else meanwhile.
     if (selected.Get() != object || !object) return;
-    Execute<ISelectHandler>(object, [&](ISelectHandler& handler) { handler.OnSelect(data); });
+    SendToSelection<ISelectHandler>(object, [&](ISelectHandler& handler) { handler.OnSelect(data); });
     if (selected.Get() != object) return;
     if (Engine* engine = Engine::Current()) {
         Handle<GameObject> owner{object};

@@ -130,4 +130,31 @@ TEST_F(SelectionTest, MovesGoToTheSelectedAndADestroyedSelectionReadsAsNone) {
     EXPECT_EQ(heard.back(), "Next select");
 }
 
+TEST_F(SelectionTest, ASelectionHiddenUnderAPanelTakesItsDeselectionAloneNotThePanel) {
+    // A panel that closes when it loses the selection, with two buttons on it: the first is hidden
+    // by its own click, as a face of a tip swaps for another.
+    GameObject& panel = MakeWidget("Panel", {0, 0});
+    Journal(panel);
+    GameObject& face = MakeWidget("Face", {0, 0});
+    face.SetParent(&panel, false);
+    face.AddComponent<host::Button>();
+    GameObject& other = MakeWidget("Other", {0, 0});
+    other.SetParent(&panel, false);
+    other.AddComponent<host::Button>();
+    other.SetActive(false);
+
+    host::EventSystem::Click({0, 0});
+    ASSERT_EQ(host::EventSystem::CurrentSelected(), &face);
+    face.SetActive(false);
+    other.SetActive(true);
+    host::EventSystem::Click({0, 0});
+    EXPECT_EQ(host::EventSystem::CurrentSelected(), &other);
+    EXPECT_TRUE(heard.empty()) << "the panel heard " << heard.front();
+
+    // Its own loss of the selection still reaches it.
+    host::EventSystem::SetSelectedGameObject(&panel);
+    host::EventSystem::SetSelectedGameObject(&other);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Panel select", "Panel deselect"}));
+}
+
 }  // namespace

@@ -10,6 +10,8 @@
 #include "features/dungeons/MainDungeonProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/Canvas.h"
+#include "host/widgets/RectTransform.h"
 #include "hud/HeldQuests.h"
 #include "hud/entries/EntrysStartup.h"
 #include "role/ResourcePointProxy.h"
@@ -117,6 +119,34 @@ TEST_F(GrowthEntrysTest, EightOpenButtonsTakeTwoColumnsOfSixAndTheArrivalEndsWit
     Say(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, true);
     EXPECT_EQ(ShownCount(), 0);
     EXPECT_EQ(Bools(N::MAIN_UI_MASK).back(), false);
+}
+
+// Every growth button that can open, all of them shown: both columns stand whole on the screen,
+// clear of its bottom edge, where a finger reaches each one.
+TEST_F(GrowthEntrysTest, AllElevenButtonsStandWholeOnTheScreen) {
+    open = {5215, 5216, 5217, 5218, 5202, 5272, 5259, 5224, 5225, 5309, 5313};
+    BindGrowth();
+    Say(N::MAINUI_UI_ON_TOGGLE_RIGHT_BOTTOM_CLICK, false);
+    Settle(1.6);
+    ASSERT_EQ(ShownCount(), 11);
+    const host::RectTransform* screen = nullptr;
+    for (host::GameObject* at = &Growth(); at && !screen; at = at->Parent()) {
+        const auto* canvas = at->GetComponent<host::Canvas>();
+        if (canvas && canvas->IsRootCanvas()) screen = at->GetComponent<host::RectTransform>();
+    }
+    ASSERT_NE(screen, nullptr);
+    const host::Rect whole = screen->WorldRect();
+    host::GameObject& group = *Growth().FindChild("Group");
+    for (std::size_t i = 0; i < group.ChildCount(); ++i) {
+        host::GameObject& button = group.GetChild(i);
+        if (!button.ActiveSelf()) continue;
+        const host::Rect rect = button.GetComponent<host::RectTransform>()->WorldRect();
+        EXPECT_TRUE(rect.min.x >= whole.min.x && rect.min.y >= whole.min.y && rect.max().x <= whole.max().x &&
+                    rect.max().y <= whole.max().y)
+            << button.Name() << " spans (" << rect.min.x << ", " << rect.min.y << ") to (" << rect.max().x
+            << ", " << rect.max().y << ") on a screen from (" << whole.min.x << ", " << whole.min.y
+            << ") to (" << whole.max().x << ", " << whole.max().y << ")";
+    }
 }
 
 TEST_F(GrowthEntrysTest, AnUnfoldWithNoUnlockedButtonLiftsTheMaskAtOnce) {

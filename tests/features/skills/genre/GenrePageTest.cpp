@@ -12,6 +12,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/Resources.h"
+#include "host/widgets/UiDriver.h"
 #include "tests/features/skills/genre/GenreFixture.h"
 #include "ui/pointer/PointerClickListener.h"
 
@@ -185,6 +186,39 @@ TEST_F(GenrePageTest, TheTipClosesWhenItLosesTheSelection) {
     host::EventSystem::SetSelectedGameObject(&view.GetGameObject());
     EXPECT_FALSE(tip->GetGameObject().ActiveSelf());
     EXPECT_EQ(SkillGenreView::curSelectedSkillId, 0);
+}
+
+// A finger on the tip: its breakthrough face, then the breakthrough button twice. The face's own
+// button, hidden by its click, loses the selection to the breakthrough button; the tip stays open
+// for both presses.
+TEST_F(GenrePageTest, TheBreakthroughFaceTakesOnePressAfterAnother) {
+    role->roleBaseInfo().level = 40;
+    Bag(300001, 10, 4);
+    Entries({{1102, 3, 0, 0}, {1103, 1, 0, 0}});
+    // On the game layer's canvas, where presses land.
+    Page().GetGameObject().SetParent(&UIManager::GetCanvasLayer(CanvasLayerOption::Game)->GetGameObject(),
+                                     false);
+    LvSkillGridItemView* cell = Cell(1103);
+    ASSERT_NE(cell, nullptr);
+    SkillGenreView::SkillIconOnSelected(*cell);
+    SkillIconTip* tip = SkillGenreView::skillIconTip.Get();
+    ASSERT_NE(tip, nullptr);
+    // The appear animation has run out.
+    for (int frame = 0; frame < 20; ++frame) Frame();
+    const host::UiDriver::Outcome face = host::UiDriver::Click(tip->btnBreachFace->GetGameObject());
+    ASSERT_TRUE(face.reached) << face.found << " " << face.hitPath << " " << face.offScreen;
+    ASSERT_TRUE(tip->breachBg->GetGameObject().ActiveSelf());
+    capture->ClearHeard();
+    for (int press = 1; press <= 2; ++press) {
+        const host::UiDriver::Outcome outcome = host::UiDriver::Click(tip->btnBreach->GetGameObject());
+        EXPECT_TRUE(outcome.reached) << "press " << press << ": " << outcome.hitPath;
+        EXPECT_TRUE(tip->GetGameObject().ActiveSelf()) << "press " << press;
+    }
+    std::size_t uses = 0;
+    for (const auto& heard : capture->Heard())
+        if (heard.Name() == N::SEND_USER_ITEM) ++uses;
+    EXPECT_EQ(uses, 2u);
+    EXPECT_EQ(SkillGenreView::curSelectedSkillId, 1103);
 }
 
 TEST_F(GenrePageTest, TheLockedFaceListsTheCareersGenresByUnlockLevel) {

@@ -143,8 +143,9 @@ void SkillBreachView::PlayTeXiaoEnd() {
     SetShown(gb_new_text, true);
     PlayEffect("UI_liuguang", gb_new_text_effect);
     isPlayAni = false;
-    host::UserLines::Say("skills: the breakthrough view shows " + txt_old_level->text + " and " +
-                         txt_new_level->text);
+    // What the player reads: the new cap's colour is no part of it.
+    host::UserLines::Say("skills: the breakthrough view shows " + txt_old_level->ShownText() + " and " +
+                         txt_new_level->ShownText());
 }
 
 void SkillBreachView::MaskOnClick() {
