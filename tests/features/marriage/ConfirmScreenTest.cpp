@@ -314,6 +314,61 @@ TEST_F(ConfirmScreenTest, TheGuestListsKeepThePartnersAndTheLowAndOfflineOut) {
     EXPECT_FALSE(Shown(mediator().m_mcv5->m_btnSure));
 }
 
+// A tab shown again without a change since shows the people it took before; a friend who went
+// offline or came online through the friend model, and a guild member whose record the guild model
+// rewrote in place, show at the next switch.
+TEST_F(ConfirmScreenTest, ATabShownAgainFollowsWhatTheModelsChangedSince) {
+    Connect();
+    Couple(true);
+    FriendFunctionProxy& friends = *FriendFunctionProxy::Current();
+    for (const std::int64_t id : {7101, 7102, 7103, 7104}) {
+        auto vo = std::make_shared<FriendVO>();
+        vo->id = id;
+        vo->name = "友" + std::to_string(id);
+        vo->lv = 40;
+        vo->clan = 3;
+        vo->isOnline = id == 7104 ? 0 : 1;
+        friends.m_friendDataList.push_back(vo);
+    }
+    friends.Rearrange();
+    GangProxy& gang = *GangProxy::Current();
+    gang.isQuerySelfGang = true;
+    for (const std::int64_t id : {7201, 7202}) {
+        GangMemberVO values;
+        values.roleId = id;
+        values.name = "帮" + std::to_string(id);
+        values.level = 40;
+        values.clan = 5;
+        values.lastLoginDttm = 5;
+        values.lastLogoffDttm = 1;
+        gang.SetGangMemberData(values, GangProxy::MemberSource::MemberPush);
+    }
+    Answer(kGroom, 4, 2);
+    Answer(kPartner, 4, 2);
+    ASSERT_TRUE(Shown(mediator().m_mcv5.Get()));
+    Frames(0.5);
+    EXPECT_EQ(ShownGuests(mediator().m_friendGuestList), (std::vector<std::int64_t>{7101, 7102, 7103}));
+    mediator().OnClickTabToggle(nullptr, 1, true);
+    EXPECT_EQ(ShownGuests(mediator().m_gangGuestList), (std::vector<std::int64_t>{7201, 7202}));
+    mediator().OnClickTabToggle(nullptr, 0, true);
+    EXPECT_EQ(ShownGuests(mediator().m_friendGuestList), (std::vector<std::int64_t>{7101, 7102, 7103}));
+
+    friends.UpdateFriendOnlineState(7102, 0);
+    friends.UpdateFriendOnlineState(7104, 1);
+    GangMemberVO gone;
+    gone.roleId = 7201;
+    gone.name = "帮7201";
+    gone.level = 40;
+    gone.clan = 5;
+    gone.lastLoginDttm = 5;
+    gone.lastLogoffDttm = 9;
+    gang.SetGangMemberData(gone, GangProxy::MemberSource::MemberPush);
+    mediator().OnClickTabToggle(nullptr, 1, true);
+    EXPECT_EQ(ShownGuests(mediator().m_gangGuestList), (std::vector<std::int64_t>{7202}));
+    mediator().OnClickTabToggle(nullptr, 0, true);
+    EXPECT_EQ(ShownGuests(mediator().m_friendGuestList), (std::vector<std::int64_t>{7101, 7103, 7104}));
+}
+
 // Forty friends in a list that draws a few rows: a choice stays with its person while the cells
 // are handed to others as the list scrolls, and over tab switches, which make no cell.
 TEST_F(ConfirmScreenTest, AGuestsChoiceSurvivesTheCellsRecyclingAndTheTabSwitches) {
@@ -367,7 +422,7 @@ TEST_F(ConfirmScreenTest, AGuestsChoiceSurvivesTheCellsRecyclingAndTheTabSwitche
     EXPECT_TRUE(marked.front());
     EXPECT_EQ(std::count(marked.begin(), marked.end(), true), 1);
 
-    // The guild tab and back: the friends are walked again, the choice kept, no cell made.
+    // The guild tab and back: the same friends shown again, the choice kept, no cell made.
     mediator().OnClickTabToggle(nullptr, 1, true);
     Frames(0.1);
     mediator().OnClickTabToggle(nullptr, 0, true);

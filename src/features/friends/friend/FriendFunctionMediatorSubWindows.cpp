@@ -271,7 +271,7 @@ void FriendFunctionMediator::OnClickBtnRes(std::int32_t answer, const FriendRef&
     FriendFunctionProxy* model = Model();
     if (!fv || !model) return;
     m_selectFv = fv;
-    std::erase_if(model->M_FriRequestList(), [&fv](const FriendRef& a) { return a && a->id == fv->id; });
+    erase_if(model->M_FriRequestList(), [&fv](const FriendRef& a) { return a && a->id == fv->id; });
     m_isShowPoint = false;
     if (FriendFunctionView* v = view()) v->M_SetPointShow(false);
     if (m_appListView) m_appListView->ResetView(model->M_FriRequestList());

@@ -39,7 +39,7 @@ FriendRef Find(const FriendList& list, std::int64_t id) {
     return it == list.end() ? nullptr : *it;
 }
 void RemoveAll(FriendList& list, std::int64_t id) {
-    std::erase_if(list, [id](const FriendRef& f) { return f && f->id == id; });
+    erase_if(list, [id](const FriendRef& f) { return f && f->id == id; });
 }
 void RemoveId(std::vector<std::int64_t>& ids, std::int64_t id) { std::erase(ids, id); }
 
@@ -118,6 +118,7 @@ void FriendFunctionProxy::SendToAddGroup(const FriendGroupVO& fgv) {
 
 void FriendFunctionProxy::Change(const FriendRef& fv, const FriendGroupVO& fgv) {
     indexed_ = false;
+    ++revision_;
     if (!fv) return;
     const std::int64_t id = fv->id;
     for (const FriendGroupRef& group : M_FriendGroupList()) {
@@ -170,6 +171,7 @@ void FriendFunctionProxy::SendRoleWishtype(std::int32_t type) {
 
 void FriendFunctionProxy::Rearrange() {
     indexed_ = false;
+    ++revision_;
     m_onLineFriend.clear();
     OnlineFirst(m_friendDataList);
     for (const FriendRef& f : m_friendDataList)
@@ -184,6 +186,7 @@ void FriendFunctionProxy::Rearrange() {
 void FriendFunctionProxy::LoadAllFriendData(FriendList friendDataList, FriendList darkList, FriendList,
                                             FriendList otherList) {
     indexed_ = false;
+    ++revision_;
     m_friendDataList = std::move(friendDataList);
     m_darkList = std::move(darkList);
     m_otherGroupList = std::move(otherList);
@@ -200,6 +203,7 @@ void FriendFunctionProxy::LoadAllFriendData(FriendList friendDataList, FriendLis
 
 void FriendFunctionProxy::LoadAllGroupData(std::vector<FriendGroupRef> fgvList) {
     indexed_ = false;
+    ++revision_;
     m_friendGroupList = std::move(fgvList);
     m_allFriendDataList = m_friendDataList;
     auto builtIn = [](std::int32_t id, const char* key, const FriendList& members) {
@@ -229,6 +233,7 @@ void FriendFunctionProxy::LoadAllGroupData(std::vector<FriendGroupRef> fgvList) 
 
 void FriendFunctionProxy::LoadGroupFriendData(const FriendRef& fv) {
     indexed_ = false;
+    ++revision_;
     if (!fv) return;
     for (const FriendGroupRef& group : m_friendGroupList) {
         if (group->id != fv->status) continue;
@@ -248,6 +253,7 @@ FriendRef FriendFunctionProxy::SearchFriById(std::int64_t id) {
 
 void FriendFunctionProxy::InsertIntoGroup(std::int32_t groupId, const FriendRef& fv) {
     indexed_ = false;
+    ++revision_;
     for (const FriendGroupRef& group : m_friendGroupList) {
         if (group->id != groupId) continue;
         group->frindsId.insert(group->frindsId.begin(), fv->id);
@@ -257,6 +263,7 @@ void FriendFunctionProxy::InsertIntoGroup(std::int32_t groupId, const FriendRef&
 
 void FriendFunctionProxy::AddOneFriend(const FriendRef& fv) {
     indexed_ = false;
+    ++revision_;
     if (!fv) return;
     const std::int64_t id = fv->id;
     if (fv->status == 2) {
@@ -314,6 +321,7 @@ void FriendFunctionProxy::AddOneFriend(const FriendRef& fv) {
 
 void FriendFunctionProxy::DeleteFriend(std::int64_t id) {
     indexed_ = false;
+    ++revision_;
     for (const FriendGroupRef& group : m_friendGroupList) {
         RemoveAll(group->friendVO, id);
         RemoveId(group->frindsId, id);
@@ -325,11 +333,13 @@ void FriendFunctionProxy::DeleteFriend(std::int64_t id) {
 
 void FriendFunctionProxy::HandleFriRequest(const FriendRef& fv) {
     indexed_ = false;
+    ++revision_;
     if (fv && !Has(m_friRequestList, fv->id)) m_friRequestList.push_back(fv);
     NotifyFacade(N::FRIEND_HANDLE_RECEIVE_NEW_APPLY);
 }
 
 void FriendFunctionProxy::UpdateFriendOnlineState(std::int64_t id, std::int32_t onLineState) {
+    ++revision_;
     FriendRef last;
     if (ChangeOnlineInPlace(id, onLineState, last)) {
         NotifyFacade(N::FRIEND_REFRESH_DATA, last);
@@ -393,9 +403,18 @@ void FriendFunctionProxy::IndexOnline() {
     const auto head = std::partition_point(m_friendDataList.begin(), m_friendDataList.end(), Online);
     if (!std::equal(m_friendDataList.begin(), head, m_onLineFriend.begin(), m_onLineFriend.end())) return;
     for (std::uint32_t number = 0; number < lists.size(); ++number) {
-        const FriendList* list = lists[number];
+        FriendList* list = lists[number];
         if (!list) return;
-        shapes_.push_back(Shape{list, list->data(), list->size()});
+        Shape shape{list, 0, list->size()};
+        const bool arranged = Arranged(number);
+        if (arranged) {
+            shape.border = static_cast<std::size_t>(std::partition_point(list->begin(), list->end(), Online) -
+                                                    list->begin());
+            shape.nextOnline = static_cast<std::int64_t>(list->size());
+            for (std::uint32_t at = 0; at < list->size(); ++at) list->KeyAt(at) = at;
+        }
+        shape.version = list->Version();
+        shapes_.push_back(shape);
         if (number == kOnlineList) continue;
         for (std::uint32_t at = 0; at < list->size(); ++at) {
             const FriendRef& f = (*list)[at];
@@ -405,7 +424,7 @@ void FriendFunctionProxy::IndexOnline() {
                 twice_[f->id] = true;
                 continue;
             }
-            listed.push_back(Listing{number, at, f.get()});
+            listed.push_back(Listing{number, at, at, f.get()});
         }
     }
     indexed_ = true;
@@ -422,10 +441,10 @@ bool FriendFunctionProxy::OnlineIndexHolds() {
                                             ? &m_friendGroupList[number - kFirstGroup]->friendVO
                                             : nullptr);
         const Shape& shape = shapes_[number];
-        if (list != shape.list || !list || list->data() != shape.data || list->size() != shape.size)
+        if (list != shape.list || !list || list->Version() != shape.version || list->size() != shape.size)
             return false;
     }
-    return true;
+    return shapes_[kOnlineList].size == shapes_[0].border;
 }
 
 bool FriendFunctionProxy::ChangeOnlineInPlace(std::int64_t id, std::int32_t onLineState, FriendRef& last) {
@@ -435,60 +454,62 @@ bool FriendFunctionProxy::ChangeOnlineInPlace(std::int64_t id, std::int32_t onLi
     // Every place is found before any record changes: a record shared by two lists would
     // otherwise read as changed in the second.
     struct Move {
-        FriendList* list;
+        Listing* listing;
         std::size_t at;
-        std::size_t border;
-        bool arranged;
         bool wasOnline;
     };
     std::vector<Move> moves;
     moves.reserve(found->second.size());
-    for (const Listing& listing : found->second) {
-        FriendList& list = *const_cast<FriendList*>(shapes_[listing.list].list);
-        const bool arranged = Arranged(listing.list);
+    for (Listing& listing : found->second) {
+        const Shape& shape = shapes_[listing.list];
+        const FriendList& list = *shape.list;
         std::size_t at = listing.at;
-        std::size_t border = 0;
-        if (arranged) {
-            border = static_cast<std::size_t>(std::partition_point(list.begin(), list.end(), Online) -
-                                              list.begin());
-            // A move leaves the others of the list in their order and this one between its place
-            // and the border: it is found by looking outwards from the border.
-            at = list.size();
-            for (std::size_t step = 0; at == list.size() && (step < border || border + step < list.size());
-                 ++step) {
-                if (border + step < list.size() && list[border + step].get() == listing.record) {
-                    at = border + step;
-                } else if (step < border && list[border - 1 - step].get() == listing.record) {
-                    at = border - 1 - step;
+        if (Arranged(listing.list)) {
+            // Each half keeps its keys rising through the moves, and no key is in both halves.
+            auto search = [&list, key = listing.key](std::size_t low, std::size_t high) {
+                const std::size_t end = high;
+                while (low < high) {
+                    const std::size_t middle = low + (high - low) / 2;
+                    if (list.KeyAt(middle) < key)
+                        low = middle + 1;
+                    else
+                        high = middle;
                 }
-            }
+                return low < end && list.KeyAt(low) == key ? low : list.size();
+            };
+            at = search(0, shape.border);
+            if (at == list.size()) at = search(shape.border, list.size());
         }
-        if (at >= list.size() || !list[at] || list[at]->id != id) return false;
-        moves.push_back(Move{&list, at, border, arranged, Online(list[at])});
+        if (at >= list.size() || list[at].get() != listing.record || list[at]->id != id) return false;
+        const bool wasOnline = Online(list[at]);
+        if (Arranged(listing.list) && wasOnline != (at < shape.border)) return false;
+        moves.push_back(Move{&listing, at, wasOnline});
     }
     const bool online = onLineState == 1;
     for (const Move& move : moves) {
-        last = (*move.list)[move.at];
+        last = (*shapes_[move.listing->list].list)[move.at];
         last->isOnline = onLineState;
     }
     for (const Move& move : moves) {
-        if (!move.arranged || move.wasOnline == online) continue;
-        FriendList& list = *move.list;
-        const auto at = list.begin() + static_cast<std::ptrdiff_t>(move.at);
-        const auto border = list.begin() + static_cast<std::ptrdiff_t>(move.border);
-        if (online) {
-            std::rotate(border, at, at + 1);
-        } else {
-            std::rotate(at, at + 1, border);
-        }
-        if (move.list != &m_friendDataList) continue;
+        const std::uint32_t number = move.listing->list;
+        if (!Arranged(number) || move.wasOnline == online) continue;
+        Shape& shape = shapes_[number];
+        FriendList& list = *shape.list;
+        const std::size_t to = online ? shape.border : shape.border - 1;
+        list.Move(move.at, to);
+        move.listing->key = online ? shape.nextOnline++ : shape.nextOffline--;
+        list.KeyAt(to) = move.listing->key;
+        shape.border = online ? shape.border + 1 : shape.border - 1;
+        shape.version = list.Version();
+        if (number != 0) continue;
         // The online list is the online head of the friends list.
         if (online) {
-            m_onLineFriend.insert(m_onLineFriend.begin() + static_cast<std::ptrdiff_t>(move.border), *border);
+            m_onLineFriend.push_back(list[to]);
         } else {
             m_onLineFriend.erase(m_onLineFriend.begin() + static_cast<std::ptrdiff_t>(move.at));
         }
-        shapes_[kOnlineList] = Shape{&m_onLineFriend, m_onLineFriend.data(), m_onLineFriend.size()};
+        shapes_[kOnlineList].version = m_onLineFriend.Version();
+        shapes_[kOnlineList].size = m_onLineFriend.size();
     }
     return true;
 }
@@ -509,6 +530,7 @@ void FriendFunctionProxy::ReceiveRecommendFri(const FriendList& fvList) {
 
 void FriendFunctionProxy::InsetNewLatelyLinkMan(const FriendRef& fv, bool tiaozhuan) {
     indexed_ = false;
+    ++revision_;
     if (!fv) return;
     const auto last = std::find_if(m_latelyList.rbegin(), m_latelyList.rend(),
                                    [&](const FriendRef& f) { return f && f->id == fv->id; });
@@ -521,6 +543,7 @@ void FriendFunctionProxy::InsetNewLatelyLinkMan(const FriendRef& fv, bool tiaozh
 
 void FriendFunctionProxy::InsertOneLatelyLinkMan(std::int64_t id, std::int32_t tabIndex) {
     indexed_ = false;
+    ++revision_;
     m_tabIndex = tabIndex;
     if (id == -1) return;
     const auto it = std::find_if(m_latelyList.begin(), m_latelyList.end(),
@@ -540,6 +563,7 @@ void FriendFunctionProxy::InsertOneLatelyLinkMan(std::int64_t id, std::int32_t t
 
 void FriendFunctionProxy::AddOneRecentLatelyLinkMan(const FriendRef& fv) {
     indexed_ = false;
+    ++revision_;
     if (fv && fv->id != 0) {
         m_latelyList.insert(m_latelyList.begin(), fv);
         Rearrange();
@@ -639,6 +663,7 @@ std::int32_t FriendFunctionProxy::GetFriendlyByRoleId(std::int64_t roleId) const
 
 void FriendFunctionProxy::Reset() {
     indexed_ = false;
+    ++revision_;
     m_friendDataList.clear();
     m_darkList.clear();
     m_allFriendDataList.clear();

@@ -99,6 +99,10 @@ public:
     // Online first, order kept within each half: friends, blacklist, recent contacts, groups.
     void Rearrange();
 
+    // A count of the model's changes of its lists and records: a reader that notes it (and the
+    // versions of the lists it reads, which other code may change) knows they are as it read them.
+    std::uint64_t Revision() const { return revision_; }
+
     void Reset() override;
 
 private:
@@ -114,27 +118,35 @@ private:
     bool OnlineIndexHolds();
 
     struct Shape {
-        const FriendList* list = nullptr;
-        const void* data = nullptr;
+        FriendList* list = nullptr;
+        std::uint64_t version = 0;
         std::size_t size = 0;
+        // In a list that orders online first: where the online ones end, and the next keys for a
+        // record joining the online ones at their end and the offline ones at their start. Each
+        // half keeps its keys rising, so a record's place is found by a binary search.
+        std::size_t border = 0;
+        std::int64_t nextOnline = 0;
+        std::int64_t nextOffline = -1;
     };
-    // The lists as the index found them: trusted while each keeps its storage and its length,
-    // which only the online changes' own moves keep; any other change of a list, by this model
-    // or by a view, shows as another storage or length and the next change walks the lists.
+    // The lists as the index found them: trusted while each keeps its version, which only the
+    // online changes' own moves keep; any other change of a list, by this model or by a view,
+    // shows as another version and the next change walks the lists.
     std::vector<Shape> shapes_;
-    // The numbers (in OnlineLists) of the lists that hold an id, and the place in each; a place
-    // in a list that orders online first is where the index found it, before any move since.
+    // The numbers (in OnlineLists) of the lists that hold an id; in a list that orders online
+    // first, the record's key there, in another its place.
     struct Listing {
         std::uint32_t list = 0;
         std::uint32_t at = 0;
+        std::int64_t key = 0;
         // The record listed there: a list's records keep their identity through the moves, so a
-        // record is looked for by address, not by reading every record's id.
+        // record is told by address, not by reading every record's id.
         const FriendVO* record = nullptr;
     };
     std::unordered_map<std::int64_t, std::vector<Listing>> listedAt_;
     // Ids listed twice in one list: their changes walk the lists.
     std::unordered_map<std::int64_t, bool> twice_;
     bool indexed_ = false;
+    std::uint64_t revision_ = 0;
 
     void LoadGroupFriendData(const FriendRef& fv);
     FriendRef SearchFriById(std::int64_t id);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "features/circle/tips/CircleTips.h"
+#include "features/friends/friend/FriendList.h"
 
 // Another player as the friend messages describe him. One record can sit in several lists at once
 // (the friend list, a group, the recent contacts), so the lists hold it by shared pointer and a
@@ -41,5 +42,3 @@ struct FriendVO {
     std::vector<CircleTips> ParseTags() const;
 };
 
-using FriendRef = std::shared_ptr<FriendVO>;
-using FriendList = std::vector<FriendRef>;

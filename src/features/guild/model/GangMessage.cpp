@@ -149,7 +149,10 @@ void GangMessage::GuildInfo(ByteArray& msg) {
     // guild's members are not kept at all.
     const bool anyMember = std::any_of(record.members.begin(), record.members.end(),
                                        [](const auto& member) { return member.has_value(); });
-    if (anyMember && proxy->isQuerySelfGang) proxy->gangMemberList.clear();
+    if (anyMember && proxy->isQuerySelfGang) {
+        proxy->gangMemberList.clear();
+        proxy->MembersChanged();
+    }
     StoreMembers(*proxy, record.members, Source::GuildRecord);
     proxy->personalGuildStateChange();
     const GangVO values = ToGangVO(record);

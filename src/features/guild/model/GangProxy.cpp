@@ -75,6 +75,7 @@ void GangProxy::SetGangMemberData(const GangMemberVO& values, MemberSource sourc
         target = &gangApplyMemberList;
     else if (isQuerySelfGang)
         target = &gangMemberList;
+    if (target == &gangMemberList) MembersChanged();
     if (target) {
         auto found = std::find_if(target->begin(), target->end(),
                                   [&](const Member& m) { return m->roleId == values.roleId; });
@@ -272,6 +273,7 @@ void GangProxy::ResponseGuildEditNotice(std::int32_t result) {
 }
 
 void GangProxy::ResponseGuildMemberRemoved(const std::vector<std::int64_t>& list) {
+    MembersChanged();
     for (const std::int64_t roleId : list) {
         RemoveFirst(gangMemberList, roleId);
         RemoveFirst(gangApplyMemberList, roleId);
@@ -313,6 +315,7 @@ void GangProxy::Reset() {
     gangVO.reset();
     otherGangVO.reset();
     gangMemberList.clear();
+    MembersChanged();
     gangInfoList.clear();
     gangApplyMemberList.clear();
     // A line of the last role's founding never goes out for the next one.

@@ -56,6 +56,11 @@ public:
     Gang gangVO;
     Gang otherGangVO;
     std::vector<Member> gangMemberList;
+    // A count of the changes of `gangMemberList` and its records: whoever changes them in place
+    // (a screen that sorts them) counts the change, so that a reader of the same count knows the
+    // members are as it last read them.
+    std::uint64_t MembersRevision() const { return membersRevision_; }
+    void MembersChanged() { ++membersRevision_; }
     std::vector<Entry> gangInfoList;
     std::int32_t qingJiaState = -1;
     std::int32_t curIsApply = -1;
@@ -238,4 +243,6 @@ private:
     Entry FindEntry(std::int32_t id) const;
     void ApplicationBookkeeping(bool cancel);
     void QuitGang(const std::string& prompt);
+
+    std::uint64_t membersRevision_ = 0;
 };

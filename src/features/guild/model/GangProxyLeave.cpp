@@ -48,6 +48,7 @@ void GangProxy::QuitGang(const std::string& prompt) {
     role->roleBaseInfo().guildId = 0;
     gangVO.reset();
     gangMemberList.clear();
+    MembersChanged();
     gangInfoList.clear();
     NotifyFacade(N::GANG_VIEW_CLOSE_GANG_UI);
     NotifyFacade(N::GANG_VIEW_REFRESH_RED_POINT_DATA);

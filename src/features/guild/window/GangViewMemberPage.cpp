@@ -209,6 +209,7 @@ void GangViewMediator::SortMembers(bool isBase, std::size_t column) {
               [&sort, desc](const Member& a, const Member& b) {
                   return desc ? Less(sort, *b, *a) : Less(sort, *a, *b);
               });
+    gang->MembersChanged();
     isFind = true;
     std::array<bool, GangView::kSortColumns> only{};
     only[column] = true;

@@ -694,6 +694,8 @@ void MarryConfirmMediator::Close() {
     wordsBuilt_ = false;
     m_friendGuests.clear();
     m_gangGuests.clear();
+    friendSource_.reset();
+    gangSource_.reset();
     m_friendGuestList.Reset();
     m_gangGuestList.Reset();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,9 @@ private:
     // made on the content the first time.
     void FillCells(host::Handle<DynamicInfinityListRenderer>& list, host::GameObject* content,
                    GuestCandidates& guests, GuestCandidates fresh);
+    // Binds the tab's list to its people and draws the ones in view.
+    void ShowGuests(host::Handle<DynamicInfinityListRenderer>& list, host::GameObject* content,
+                    GuestCandidates& guests);
     DynamicInfinityListRenderer* GuestList(host::Handle<DynamicInfinityListRenderer>& list,
                                            host::GameObject* content);
     // Draws the person a cell was handed.
@@ -161,6 +166,21 @@ private:
     // Kept between the walks of the candidate lists, so that a tab switch allocates nothing.
     std::vector<std::int64_t> seenSlots_;
     std::vector<std::int64_t> chosenSlots_;
+    // What a tab's people were taken from: the model, its count of changes, its list and the
+    // couple and level that keep people out. A switch to a tab whose source is as it was shows the
+    // people taken then instead of walking every record again.
+    struct GuestSource {
+        const void* model = nullptr;
+        std::uint64_t revision = 0;
+        std::uint64_t list = 0;
+        std::size_t size = 0;
+        std::int64_t husband = 0;
+        std::int64_t wife = 0;
+        std::int32_t level = 0;
+        bool operator==(const GuestSource&) const = default;
+    };
+    std::optional<GuestSource> friendSource_;
+    std::optional<GuestSource> gangSource_;
 
     host::Handle<MarryConfirmView> view_;
     // Widgets built in this opening of the screen.

@@ -3,6 +3,7 @@
 // the count of the chosen and what step 5 sends.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -214,6 +215,12 @@ void MarryConfirmMediator::ResetFriendData() {
     if (!m_ffp || !m_mcv5) return;
     const std::int32_t level = LevelLimit();
     const MarryListVO couple = m_mcp && m_mcp->m_mlv ? *m_mcp->m_mlv : MarryListVO{};
+    const GuestSource source{m_ffp,         m_ffp->Revision(),  m_ffp->m_onLineFriend.Version(),
+                             m_ffp->m_onLineFriend.size(), couple.HusbandId, couple.WifeId, level};
+    if (friendSource_ == source) {
+        ShowGuests(m_friendGuestList, m_mcv5->m_friendNode, m_friendGuests);
+        return;
+    }
     GuestCandidates candidates;
     candidates.reserve(m_ffp->m_onLineFriend.size());
     ClearIds(seenSlots_, m_ffp->m_onLineFriend.size());
@@ -225,6 +232,7 @@ void MarryConfirmMediator::ResetFriendData() {
                                        friendVo->clan, friendVo->sex, friendVo->lv));
     }
     FillCells(m_friendGuestList, m_mcv5->m_friendNode, m_friendGuests, std::move(candidates));
+    friendSource_ = source;
 }
 
 void MarryConfirmMediator::GetOnLineGangMemberList() {
@@ -232,11 +240,23 @@ void MarryConfirmMediator::GetOnLineGangMemberList() {
     if (!m_mcv5) return;
     if (!gang) {
         DebugUtil::log("没有帮会成员！", DebugUtil::WARNING);
+        gangSource_.reset();
         FillCells(m_gangGuestList, m_mcv5->m_gangNode, m_gangGuests, {});
         return;
     }
     const std::int32_t level = LevelLimit();
     const MarryListVO couple = m_mcp && m_mcp->m_mlv ? *m_mcp->m_mlv : MarryListVO{};
+    const GuestSource source{gang,
+                             gang->MembersRevision(),
+                             static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(gang->gangMemberList.data())),
+                             gang->gangMemberList.size(),
+                             couple.HusbandId,
+                             couple.WifeId,
+                             level};
+    if (gangSource_ == source) {
+        ShowGuests(m_gangGuestList, m_mcv5->m_gangNode, m_gangGuests);
+        return;
+    }
     GuestCandidates candidates;
     candidates.reserve(gang->gangMemberList.size());
     for (const GangProxy::Member& member : gang->gangMemberList) {
@@ -246,6 +266,7 @@ void MarryConfirmMediator::GetOnLineGangMemberList() {
                                        member->clan, member->gender, member->level));
     }
     FillCells(m_gangGuestList, m_mcv5->m_gangNode, m_gangGuests, std::move(candidates));
+    gangSource_ = source;
 }
 
 void MarryConfirmMediator::FillCells(host::Handle<DynamicInfinityListRenderer>& list,
@@ -262,6 +283,11 @@ void MarryConfirmMediator::FillCells(host::Handle<DynamicInfinityListRenderer>& 
             if (!guest->selected && HasId(chosenSlots_, guest->id)) guest->selected = true;
     }
     guests = std::move(fresh);
+    ShowGuests(list, content, guests);
+}
+
+void MarryConfirmMediator::ShowGuests(host::Handle<DynamicInfinityListRenderer>& list,
+                                      host::GameObject* content, GuestCandidates& guests) {
     DynamicInfinityListRenderer* rows = GuestList(list, content);
     if (!rows) return;
     std::weak_ptr<MarryConfirmMediator*> self = self_;
