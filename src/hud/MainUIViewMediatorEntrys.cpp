@@ -25,7 +25,7 @@
 #include "hud/MainUISeams.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
-#include "hud/MainUIViewSeams.h"
+#include "hud/TaskMiniPanelOn.h"
 #include "hud/entries/MainUIRightBottomEntryViewMediator.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/stored/SettingModel.h"
@@ -120,7 +120,7 @@ void MainUIViewMediator::setEntryState() {
         if (HudSystemOpenSeams::isFunctionGroupNeedShow(kRowTaskMini)) {
             panel->SetActive(true);
             SendNotification(NotificationConstant::UI_SHOW_NEWTASKMINIBOX,
-                             MainUIViewSeams::TaskMiniPanelOn(panel));
+                             TaskMiniPanelOn(panel));
         } else {
             panel->SetActive(false);
         }

@@ -42,6 +42,7 @@
 #include "login/servers/GameServerProxy.h"
 #include "login/servers/HttpRequestServerListProxy.h"
 #include "login/servers/ServerListMediator.h"
+#include "login/SkillSettingsSeamFill.h"
 #include "role/RoleSeams.h"
 #include "settings/personal/PersonageSeams.h"
 #include "world/SceneSeams.h"
@@ -143,6 +144,7 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     FillRoleSeams();
     FillPersonageSeams();
     FillReconnectSeams();
+    FillSkillSettingsSeam();
     // The scene asks whether the client is back at role selection.
     SharedFactsSeams::Instance().isSelectRole = [] { return UserProxy::isSelectRole; };
     // The friend circle's personal cards show the server list's name of their server.
