@@ -119,8 +119,7 @@ void MainUIViewMediator::setEntryState() {
     if (host::GameObject* panel = findTran(kTaskMiniPanel)) {
         if (HudSystemOpenSeams::isFunctionGroupNeedShow(kRowTaskMini)) {
             panel->SetActive(true);
-            SendNotification(NotificationConstant::UI_SHOW_NEWTASKMINIBOX,
-                             TaskMiniPanelOn(panel));
+            SendNotification(NotificationConstant::UI_SHOW_NEWTASKMINIBOX, TaskMiniPanelOn(panel));
         } else {
             panel->SetActive(false);
         }

@@ -27,7 +27,8 @@ void FillMailSeams() {
         cell->UpdateItemCellView3(itemId, count);
         const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
         if (row && row->type == 3 && cell->imgItemIcon)
-            if (std::optional<host::Sprite> icon = SpriteLoader::LoadSprite("SpriteSheet/icon", row->bigIcon)) {
+            if (std::optional<host::Sprite> icon =
+                    SpriteLoader::LoadSprite("SpriteSheet/icon", row->bigIcon)) {
                 cell->imgItemIcon->sprite = *icon;
                 cell->imgItemIcon->SetNativeSize();
             }

@@ -52,7 +52,9 @@ void FillSkillModelSeams() {
     };
 
     SceneSeams& scene = SceneSeams::Instance();
-    scene.changeSkillCD = [](std::int32_t skillId, std::int32_t cd) { SkillProxy::changeSKillCD(skillId, cd); };
+    scene.changeSkillCD = [](std::int32_t skillId, std::int32_t cd) {
+        SkillProxy::changeSKillCD(skillId, cd);
+    };
     scene.updateSkillCD = [](std::int32_t skillId, std::int32_t seconds) {
         if (SkillProxy* skills = SkillProxy::Current()) skills->updateSkillCD(skillId, seconds);
     };

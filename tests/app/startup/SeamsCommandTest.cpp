@@ -239,7 +239,8 @@ std::set<std::string> DevToolOwners() {
     namespace fs = std::filesystem;
     const std::regex declaration(R"(struct\s+(\w+)\s*:\s*SeamOwner<\1>)");
     std::set<std::string> owners;
-    for (const fs::directory_entry& file : fs::recursive_directory_iterator(fs::path(CLIENT_SOURCE_DIR) / "src")) {
+    for (const fs::directory_entry& file :
+         fs::recursive_directory_iterator(fs::path(CLIENT_SOURCE_DIR) / "src")) {
         if (!file.is_regular_file() || file.path().extension() != ".h") continue;
         std::ifstream in(file.path());
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
