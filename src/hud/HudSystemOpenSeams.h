@@ -5,13 +5,12 @@
 #include <glm/vec3.hpp>
 
 #include "core/facts/SharedFactsSeams.h"
-#include "core/seam/Seam.h"
 
 // What the HUD's widgets ask of the feature-unlock model: whether a feature is open, the HUD path of
 // its button, and whether the current scene hides a HUD row. Whether a feature is open is a shared
 // fact the unlock model fills; the path is the model's own table, which the HUD links; uninstalled,
 // every feature is closed and has no path. The rows are read from the current scene's record.
-struct HudSystemOpenSeams : SeamOwner<HudSystemOpenSeams> {
+struct HudSystemOpenSeams {
     static bool SystemOpen(int systemId) { return SharedFactsSeams::SystemOpen(systemId); }
     // The path of a feature's button below the HUD's root, as the unlock model's table has it
     // ("NoSystemOpenPath" for a feature outside it); empty without the model.

@@ -1,5 +1,5 @@
 #include "hud/MainUIViewMediator.h"
-#include "hud/MainUIViewSeams.h"
+#include "hud/TaskMiniPanelOn.h"
 
 #include <charconv>
 #include <string_view>
@@ -248,7 +248,7 @@ void MainUIViewMediator::onMainUIReady() {
     SendNotification(NotificationConstant::MAIN_UI_SHOW_SKILL_AREA,
                      ViewOn<MainUISkillAreaView>(findTran(MainUIAddtionType::RIGHT_BOTTOM)));
     SendNotification(NotificationConstant::UI_SHOW_NEWTASKMINIBOX,
-                     MainUIViewSeams::TaskMiniPanelOn(findTran("NewTaskMiniPanel")));
+                     TaskMiniPanelOn(findTran("NewTaskMiniPanel")));
     host::GameObject* campInfo = findTran("CampFightInfo");
     SendNotification(NotificationConstant::OPEN_CAMPFIGHTINFO_PANEL,
                      host::Handle<CampFightInfoPanel>(

@@ -25,7 +25,7 @@
 #include "hud/MainUISeams.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
-#include "hud/MainUIViewSeams.h"
+#include "hud/TaskMiniPanelOn.h"
 #include "hud/entries/MainUIRightBottomEntryViewMediator.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/stored/SettingModel.h"
@@ -119,8 +119,7 @@ void MainUIViewMediator::setEntryState() {
     if (host::GameObject* panel = findTran(kTaskMiniPanel)) {
         if (HudSystemOpenSeams::isFunctionGroupNeedShow(kRowTaskMini)) {
             panel->SetActive(true);
-            SendNotification(NotificationConstant::UI_SHOW_NEWTASKMINIBOX,
-                             MainUIViewSeams::TaskMiniPanelOn(panel));
+            SendNotification(NotificationConstant::UI_SHOW_NEWTASKMINIBOX, TaskMiniPanelOn(panel));
         } else {
             panel->SetActive(false);
         }

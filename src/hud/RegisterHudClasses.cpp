@@ -10,6 +10,7 @@
 #include "features/quests/window/TaskBannerSeams.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
+#include "hud/CameraTouchSeamFill.h"
 #include "hud/HudViews.h"
 #include "hud/MainCenterMediator.h"
 #include "hud/MainUISeams.h"
@@ -101,6 +102,7 @@ void RegisterHudClasses(ClassCatalog& catalog) {
     // The quests' finish banner waits while the level-up screen, above them, shows.
     TaskBannerSeams::Instance().isLevelUpShowing = [] { return PlayerLevelUpUIView::S_ISACTIVE; };
     catalog.AddMediator<BattlePowerChangeViewMediator>();
+    FillCameraTouchSeams();
 }
 
 void RegisterChatBarComponents() {

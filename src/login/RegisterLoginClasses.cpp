@@ -16,6 +16,7 @@
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
 #include "login/LoginViews.h"
+#include "login/SkillSettingsSeamFill.h"
 #include "login/channels/SDKInterface.h"
 #include "login/channels/TalkingDataUtil.h"
 #include "login/flow/LoginQueueMediator.h"
@@ -143,6 +144,7 @@ void RegisterLoginClasses(ClassCatalog& catalog) {
     FillRoleSeams();
     FillPersonageSeams();
     FillReconnectSeams();
+    FillSkillSettingsSeam();
     // The scene asks whether the client is back at role selection.
     SharedFactsSeams::Instance().isSelectRole = [] { return UserProxy::isSelectRole; };
     // The friend circle's personal cards show the server list's name of their server.

@@ -27,17 +27,11 @@
 #include "hud/RegisterHudClasses.h"
 #include "login/RegisterLoginClasses.h"
 #include "map/RegisterMapClasses.h"
-#include "registry/AutoBattleSkillSeam.h"
-#include "registry/CameraSeamFills.h"
 #include "registry/CardEntrySeams.h"
 #include "registry/FashionAccountSeams.h"
-#include "registry/ItemTipSkillSeam.h"
-#include "registry/MailSeams.h"
 #include "registry/MarketSeams.h"
 #include "registry/NewAreaEntrySeams.h"
-#include "registry/SkillModelSeams.h"
 #include "registry/WelfareEntrySeams.h"
-#include "registry/WorldSkillSeam.h"
 #include "role/RegisterRoleClasses.h"
 #include "session/RegisterSessionClasses.h"
 #include "settings/RegisterSettingsClasses.h"
@@ -79,14 +73,8 @@ void RegisterAllClasses(ClassCatalog& catalog) {
     RegisterTemperamentClasses(catalog);
     RegisterFashionClasses(catalog);
     // What joins subsystems that know nothing of each other.
-    InstallAutoBattleSkillSeam();
-    InstallWorldSkillSeam();
-    InstallItemTipSkillSeam();
-    InstallSkillModelSeams();
-    InstallMailSeams();
     InstallMarketSeams();
     InstallNewAreaEntrySeams();
-    InstallCameraSeams();
     InstallFashionAccountSeams();
     InstallCardEntrySeams();
     InstallWelfareEntrySeams();

@@ -16,7 +16,6 @@
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
-#include "hud/MainUIViewSeams.h"
 #include "hud/RegisterHudClasses.h"
 #include "role/RoleInfoProxy.h"
 #include "tests/hud/mediator/HudMediatorFixture.h"
@@ -41,7 +40,6 @@ protected:
         UIManager::ResetForTests();
         SpriteLoader::ResetForTests();
         RenderTextureKit::ResetForTests();
-        MainUIViewSeams::ResetForTests();
         MainUIAddtionType::loadingFinish = false;
         MainUIAddtionType::isShow = true;
         MainUIAddtionType::mainUIState = MainUIState::NONE;

@@ -14,9 +14,10 @@
 #include "core/net/NotificationCapture.h"
 #include "core/records/IdValueVO.h"
 #include "features/skills/SkillProxy.h"
+#include "features/skills/SkillSeamFills.h"
 #include "features/skills/SkillSeams.h"
 #include "host/prefs/Prefs.h"
-#include "registry/AutoBattleSkillSeam.h"
+#include "login/SkillSettingsSeamFill.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleTestSupport.h"
 
@@ -32,7 +33,8 @@ protected:
         host::Prefs::ResetForTests();
         AutoBattleSeams::ResetForTests();
         WriteTables({{"NewSkill", Records(R"(<R id="300" skillCd="4500"/>)")}});
-        InstallAutoBattleSkillSeam();
+        FillAutoBattleSeams();
+        FillSkillSettingsSeam();
     }
     void TearDown() override {
         capture.reset();

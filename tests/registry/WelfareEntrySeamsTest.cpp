@@ -1,5 +1,5 @@
-// The HUD's welfare entry, the level-up refresh and the item use's find-back check, through the
-// seams the registry installs for the welfare model and its find-back tab.
+// The HUD's welfare entry and the level-up refresh, through the seams the registry installs for the
+// welfare model, and the item use's find-back check, which the welfare registration fills.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "core/net/NotificationCapture.h"
 #include "features/items/model/ItemSeams.h"
 #include "features/welfare/WelfareProxy.h"
+#include "features/welfare/WelfareSeamFills.h"
 #include "features/welfare/window/findback/Welfare_AwardFindProxy.h"
 #include "features/welfare/window/model/WelfareMessage.h"
 #include "hud/entries/EntrysSeams.h"
@@ -33,6 +34,7 @@ protected:
                       Records(R"(<R id="2" systemId="5102" minLevel="1" maxLevel="99" freeRetrieveAward="" )"
                               R"(itemRetrieveAward="" retrieveItem="105601"/>)")}});
         InstallWelfareEntrySeams();
+        FillItemAwardSeam();
     }
     void TearDown() override {
         capture.reset();

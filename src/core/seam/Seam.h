@@ -144,15 +144,14 @@ private:
 };
 
 // The base of a struct of seam entries: one process-wide instance, X::Instance(), never destroyed
-// (code run at exit may still ask). It is made while the program starts, so that the catalog lists
-// the entries of every owner the program's code reaches, asked or not. ResetForTests empties its
+// (code run at exit may still ask). It is made while the program starts, in every program with a
+// source that includes the owner's declaration, so that the catalog lists its entries whether
+// anybody asks them or not, and an entry nobody fills shows empty. ResetForTests empties its
 // entries; a reset of the whole process (TestReset::All) empties every owner's.
 template <class Owner>
 class SeamOwner {
 public:
     static Owner& Instance() {
-        // Naming the flag makes every program that asks for the owner make it at start.
-        (void)&listed_;
         static ProcessLifetime<Owner> owner;
         return owner.get();
     }
@@ -166,5 +165,9 @@ protected:
     ~SeamOwner() = default;
 
 private:
+    static constexpr bool Named(const bool*) { return true; }
     static inline const bool listed_ = (Instance(), true);
+    // Naming the flag where the owner derives from this base instantiates it with the owner's
+    // declaration, not only with the first call that asks.
+    static_assert(Named(&listed_));
 };

@@ -4,13 +4,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "host/log/UserLines.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Object.h"
-#include "ui/screen/UIManager.h"
+#include "ui/widget/TabWindow.h"
 
 namespace host {
 class CanvasGroup;
@@ -41,8 +42,8 @@ protected:
         return self_;
     }
 
-    // A tab's notification carries the hall's panel: the tab's screen is loaded once under it
-    // (then `loaded` runs) and only refilled on later openings (`reopened`).
+    // A tab's notification carries the hall's panel: the tab's screen is opened under it as every
+    // tab window opens its tabs' screens.
     template <class View>
     void OpenTabUnder(const host::Notification& n, host::Handle<View>& view, std::function<void()> reopened,
                       std::function<void(View&)> loaded) {
@@ -52,23 +53,7 @@ protected:
             host::UserLines::Say("activity: " + n.Name() + " without the hall's panel");
             return;
         }
-        if (view) {
-            reopened();
-            return;
-        }
-        std::weak_ptr<Self*> self = Weak();
-        host::Handle<host::GameObject> under(panel);
-        host::Handle<View>* into = &view;
-        UIManager::ShowUIAsync(View::kPath, CanvasLayerOption::Game, false, false, false,
-                               [self, under, into, loaded](BaseUIView& shown) {
-                                   const auto alive = self.lock();
-                                   auto* tab = dynamic_cast<View*>(&shown);
-                                   if (!alive || !*alive || !tab || !under) return;
-                                   tab->Prepare();
-                                   *into = tab;
-                                   tab->GetGameObject().SetParent(under.Get(), false);
-                                   loaded(*tab);
-                               });
+        TabWindow::OpenUnder(*panel, Weak(), view, std::move(reopened), std::move(loaded));
     }
 
 private:

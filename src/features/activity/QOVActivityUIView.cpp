@@ -5,7 +5,7 @@
 
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
-#include "ui/widget/CommonWidget.h"
+#include "ui/widget/TabWindow.h"
 
 void QOVActivityUIView::Prepare() {
     DeclareWidgets();
@@ -13,23 +13,17 @@ void QOVActivityUIView::Prepare() {
     // Each panel shows while its tab is selected.
     for (std::int32_t tab = 0; tab < kTabs; ++tab)
         if (host::GameObject* panel = Panel(tab)) panel->SetActive(false);
-    cwd = std::make_shared<CommonWidgetData>();
-    cwd->m_showPreImage = true;
-    cwd->m_preImageAltasPath = kAtlas;
-    cwd->m_preImageNormalPathList.assign(kNormalImages.begin(), kNormalImages.end());
-    cwd->m_preImageHighLightPathList.assign(kSelectedImages.begin(), kSelectedImages.end());
+    host::Handle<QOVActivityUIView> self(this);
+    cwd =
+        TabWindow::PictureTabs(kAtlas, {kNormalImages.begin(), kNormalImages.end()},
+                               {kSelectedImages.begin(), kSelectedImages.end()},
+                               [self](host::GameObject* tab, std::int32_t index, bool selected) {
+                                   if (QOVActivityUIView* view = self.Get(); view && view->TabOnValueChanged)
+                                       view->TabOnValueChanged(tab, index, selected);
+                               });
     cwd->m_imageSpaceing = {0, 0};
     cwd->m_verPos = {0, 245};
-    host::Handle<QOVActivityUIView> self(this);
-    cwd->m_actClickBtn = [self](host::GameObject* tab, std::int32_t index, bool selected) {
-        if (QOVActivityUIView* view = self.Get(); view && view->TabOnValueChanged)
-            view->TabOnValueChanged(tab, index, selected);
-    };
-    host::GameObject& bar = CommonWidget::CreateTabTips(cwd);
-    bar.SetParent(&tabNode->GetGameObject(), false);
-    bar.GetTransform().SetLocalPosition(glm::vec3(0));
-    bar.GetTransform().SetLocalScale(glm::vec3(1));
-    bar_ = &bar;
+    bar_ = &TabWindow::PlaceBar(cwd, &tabNode->GetGameObject());
 }
 
 host::GameObject* QOVActivityUIView::Panel(std::int32_t index) const {

@@ -11,6 +11,7 @@
 #include "features/chat/ChatSeams.h"
 #include "features/chat/window/ChatWindowSeams.h"
 #include "features/dungeons/DungeonSeams.h"
+#include "features/items/ItemSeamFills.h"
 #include "features/items/bag/BagItemFuctionMediator.h"
 #include "features/items/bag/BagItemFuctionViewProxy.h"
 #include "features/items/bag/BagPackMediator.h"
@@ -333,6 +334,8 @@ void RegisterItemsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<PropTipCenterMediator>();
     RegisterItemTipViews();
     FillItemTipSeams();
+    FillMailSeams();
+    FillCameraMedicineSeam();
     catalog.AddCommand<ItemCommand>();
     // The medicine slots: their model, messages, requests and the role window's medicine tab.
     catalog.AddProxy<MedicamentProxy>();

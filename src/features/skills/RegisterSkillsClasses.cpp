@@ -6,6 +6,7 @@
 #include "core/facade/ClassCatalog.h"
 #include "features/skills/SkillMessage.h"
 #include "features/skills/SkillProxy.h"
+#include "features/skills/SkillSeamFills.h"
 #include "features/skills/window/LearnJumpflyMediator.h"
 #include "features/skills/window/SkillRootMediator.h"
 #include "features/skills/window/SkillWindowViews.h"
@@ -21,6 +22,8 @@ void RegisterSkillsClasses(ClassCatalog& catalog) {
     catalog.AddMediator<SkillRootMediator>();
     RegisterSkillWindowViews();
     RegisterGenrePage();
+    FillAutoBattleSeams();
+    FillSkillModelSeams();
     // The growth guide's questions about the slots, the school points and the practice level.
     GrowUpSeams& growUp = GrowUpSeams::Instance();
     growUp.skillSlots = []() -> std::optional<std::vector<GrowUpSeams::SkillSlot>> {

@@ -9,6 +9,7 @@
 #include "features/welfare/RechargeMessage.h"
 #include "features/welfare/RechargeProxy.h"
 #include "features/welfare/WelfareProxy.h"
+#include "features/welfare/WelfareSeamFills.h"
 #include "features/welfare/Welfare_Panel_EveryDayAwardProxy.h"
 #include "features/welfare/Welfare_Panel_LevelGiftProxy.h"
 #include "features/welfare/cards/FirstRechargeMediator_New.h"
@@ -92,4 +93,6 @@ void RegisterWelfareClasses(ClassCatalog& catalog) {
     catalog.AddProxy<Welfare_AwardFindProxy>();
     catalog.AddMediator<Welfare_AwardFindMediator>();
     catalog.AddMediator<Welfare_QuestionNaireMediator>();
+    FillCardShopSeams();
+    FillItemAwardSeam();
 }

@@ -17,6 +17,7 @@
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
+#include "ui/widget/TabWindow.h"
 
 using NC = NotificationConstant;
 
@@ -152,21 +153,11 @@ void RoleTabMediator::OnViewReady(RoleTabView& view, int i) {
 void RoleTabMediator::creatTab(RoleTabView& view) {
     host::GameObject& menu = view.tabMenu->GetGameObject();
     if (!view.cwd) {
-        auto data = std::make_shared<CommonWidgetData>();
-        data->m_showPreImage = true;
-        data->m_preImageAltasPath = RoleTabView::kAtlas;
-        for (const Tab& tab : kTabs) {
-            data->m_preImageNormalPathList.emplace_back(tab.image);
-            data->m_preImageHighLightPathList.emplace_back(tab.selectedImage);
-        }
-        data->m_actClickBtn = [this](host::GameObject* obj, int32_t index, bool selected) {
-            OnClickTabToggle(obj, index, selected);
-        };
-        view.cwd = data;
-        host::GameObject& bar = CommonWidget::CreateTabTips(data);
-        bar.SetParent(&menu, false);
-        bar.GetTransform().SetLocalPosition(glm::vec3(0));
-        bar.GetTransform().SetLocalScale(glm::vec3(1));
+        view.cwd = TabWindow::PictureTabs(RoleTabView::kAtlas, kTabs, &Tab::image, &Tab::selectedImage,
+                                          [this](host::GameObject* obj, int32_t index, bool selected) {
+                                              OnClickTabToggle(obj, index, selected);
+                                          });
+        TabWindow::PlaceBar(view.cwd, &menu);
     }
     for (int i = 1; i < RoleTabView::kTabCount; ++i) {
         const std::string path = std::string("Tab/TabParentNode/Tab_") + kTabs[i].image;

@@ -18,6 +18,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
+#include "ui/widget/TabWindow.h"
 
 namespace {
 
@@ -85,32 +86,27 @@ void SettingViewMediator::OnLoaded(SettingView& loaded, std::int32_t tab) {
         loaded.Action_Int = [this](std::int32_t index) { OnTab(index); };
     }
     SettingView& window = *mView;
-    auto data = std::make_shared<CommonWidgetData>();
-    data->m_showPreImage = true;
-    data->m_preImageAltasPath = SettingView::kAtlas;
-    data->m_preImageNormalPathList = {"Tab_0_BG", "Tab_1_BG"};
-    data->m_preImageHighLightPathList = {"Tab_0_FG", "Tab_1_FG"};
+    std::vector<std::string> pictures = {"Tab_0_BG", "Tab_1_BG"};
+    std::vector<std::string> selected = {"Tab_0_FG", "Tab_1_FG"};
     window.gmTab = SystemOpen(kGmSystem);
     if (window.gmTab) {
-        data->m_preImageNormalPathList.emplace_back("Tab_2_UnSelect_ELF");
-        data->m_preImageHighLightPathList.emplace_back("Tab_2_OnSelect_ELF");
+        pictures.emplace_back("Tab_2_UnSelect_ELF");
+        selected.emplace_back("Tab_2_OnSelect_ELF");
     }
     if (SystemOpen(kCouponSystem)) {
-        data->m_preImageNormalPathList.emplace_back("Tab_3_BG");
-        data->m_preImageHighLightPathList.emplace_back("Tab_3_FG");
+        pictures.emplace_back("Tab_3_BG");
+        selected.emplace_back("Tab_3_FG");
     }
     host::Handle<SettingView> self(&window);
-    data->m_actClickBtn = [self](host::GameObject*, std::int32_t index, bool selected) {
-        if (SettingView* view = self.Get(); view && selected) view->SelectTab(index);
-    };
+    auto data = TabWindow::PictureTabs(SettingView::kAtlas, std::move(pictures), std::move(selected),
+                                       [self](host::GameObject*, std::int32_t index, bool chosen) {
+                                           if (SettingView* view = self.Get(); view && chosen)
+                                               view->SelectTab(index);
+                                       });
     // An opening over an open window builds its bar in place of the one before.
     if (host::GameObject* old = window.tabBar.Get()) host::Engine::Destroy(*old);
     window.cwd = data;
-    host::GameObject& bar = CommonWidget::CreateTabTips(data);
-    bar.SetParent(&window.tabNode->GetGameObject(), false);
-    bar.GetTransform().SetLocalPosition(glm::vec3(0));
-    bar.GetTransform().SetLocalScale(glm::vec3(1));
-    window.tabBar = &bar;
+    window.tabBar = &TabWindow::PlaceBar(data, &window.tabNode->GetGameObject());
     const std::int32_t count = static_cast<std::int32_t>(data->TabCount());
     const std::int32_t shown = tab >= 0 && tab < count ? tab : 0;
     window.SelectTab(shown);

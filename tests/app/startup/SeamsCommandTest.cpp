@@ -234,15 +234,104 @@ std::map<std::string, std::string> OwnerFolders() {
     return folders;
 }
 
+// The owners declared in headers that only a build with the developer tools compiles.
+std::set<std::string> DevToolOwners() {
+    namespace fs = std::filesystem;
+    const std::regex declaration(R"(struct\s+(\w+)\s*:\s*SeamOwner<\1>)");
+    std::set<std::string> owners;
+    for (const fs::directory_entry& file :
+         fs::recursive_directory_iterator(fs::path(CLIENT_SOURCE_DIR) / "src")) {
+        if (!file.is_regular_file() || file.path().extension() != ".h") continue;
+        std::ifstream in(file.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (text.find("#if CLIENT_DEV_TOOLS") == std::string::npos) continue;
+        for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it)
+            owners.insert((*it)[1].str());
+    }
+    return owners;
+}
+
+// Every owner declared under src/ is listed, whether the running client asks it or not: an owner
+// nobody asks shows its entries empty instead of hiding them.
+TEST_F(SeamsCommandTest, EveryDeclaredOwnerIsListed) {
+    const std::map<std::string, std::string> declared = OwnerFolders();
+    ASSERT_FALSE(declared.empty());
+#if CLIENT_DEV_TOOLS
+    const std::set<std::string> absent;
+#else
+    const std::set<std::string> absent = DevToolOwners();
+#endif
+    std::set<std::string> listed;
+    for (const auto& [key, value] : listing().entries) listed.insert(key.first);
+    std::string missing;
+    for (const auto& [owner, folder] : declared)
+        if (!listed.count(owner) && !absent.count(owner)) missing += "\n  " + owner + " (" + folder + ")";
+    EXPECT_TRUE(missing.empty()) << "owners the command does not list:" << missing;
+}
+
+// The client's targets as their CMakeLists declare them: the folder of each, and every target it
+// links, directly or through another.
+struct TargetGraph {
+    std::map<std::string, std::string> folders;
+    std::map<std::string, std::set<std::string>> links;
+
+    // The target whose folder holds the path ("src/features/items/model/"), the deepest one.
+    std::string Holding(const std::string& path) const {
+        std::string best;
+        for (const auto& [target, folder] : folders)
+            if (path.rfind(folder + "/", 0) == 0 && (best.empty() || folder.size() > folders.at(best).size()))
+                best = target;
+        return best;
+    }
+    bool Links(const std::string& from, const std::string& to) const {
+        const auto found = links.find(from);
+        return found != links.end() && found->second.count(to);
+    }
+};
+
+TargetGraph ClientTargets() {
+    namespace fs = std::filesystem;
+    const fs::path root(CLIENT_SOURCE_DIR);
+    const std::regex library(R"(client_library\(\s*(\w+)\s+DIR\s+(\S+)\s+DEPS([^)]*)\))");
+    const std::regex comment("#[^\n]*");
+    TargetGraph graph;
+    std::map<std::string, std::vector<std::string>> direct;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(root / "src")) {
+        if (!file.is_regular_file() || file.path().filename() != "CMakeLists.txt") continue;
+        std::ifstream in(file.path());
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        text = std::regex_replace(text, comment, "");
+        for (std::sregex_iterator it(text.begin(), text.end(), library), end; it != end; ++it) {
+            graph.folders[(*it)[1].str()] = (*it)[2].str();
+            std::istringstream deps((*it)[3].str());
+            for (std::string dep; deps >> dep;) direct[(*it)[1].str()].push_back(dep);
+        }
+    }
+    for (const auto& [target, deps] : direct) {
+        std::set<std::string>& reached = graph.links[target];
+        std::vector<std::string> next(deps.begin(), deps.end());
+        while (!next.empty()) {
+            const std::string dep = next.back();
+            next.pop_back();
+            if (!reached.insert(dep).second) continue;
+            if (const auto more = direct.find(dep); more != direct.end())
+                next.insert(next.end(), more->second.begin(), more->second.end());
+        }
+    }
+    return graph;
+}
+
 // An entry is filled by its provider's own registration, or by src/registry/ where neither side may
-// include the other: never by the asker nor by a third subsystem. The owners declared under the
-// HUD and the features are still moving to that rule; their exceptions are printed, the others fail.
+// include the other: never by the asker nor by a third subsystem, and not by the registry where
+// the provider's target already links the asker's.
 TEST_F(SeamsCommandTest, EveryEntryIsFilledInItsProvidersFolderOrTheRegistry) {
     const Listing& seams = listing();
     const std::map<std::string, std::string> owners = OwnerFolders();
+    const TargetGraph targets = ClientTargets();
     ASSERT_FALSE(owners.empty());
-    std::string misplaced, moving;
-    std::size_t checked = 0;
+    ASSERT_FALSE(targets.folders.empty());
+    std::string misplaced, joinable;
+    std::size_t checked = 0, joined = 0;
     for (const auto& [key, where] : seams.where) {
         const auto owner = owners.find(key.first);
         ASSERT_NE(owner, owners.end()) << "no declaration of " << key.first;
@@ -251,20 +340,38 @@ TEST_F(SeamsCommandTest, EveryEntryIsFilledInItsProvidersFolderOrTheRegistry) {
         const std::string folder = "src/" + seams.folders.at(provider) + "/";
         const std::string file = where.substr(0, where.rfind(':'));
         ++checked;
-        if (file.rfind(folder, 0) == 0 || file.rfind("src/registry/", 0) == 0) continue;
         const std::string line =
             "\n  " + key.first + ' ' + key.second + " (" + provider + ", " + folder + ") filled at " + where;
-        const std::string& declared = owner->second;
-        if (declared.rfind("src/hud/", 0) == 0 || declared.rfind("src/features/", 0) == 0 ||
-            declared.rfind("src/registry/", 0) == 0)
-            moving += line;
-        else
-            misplaced += line;
+        if (file.rfind("src/registry/", 0) == 0) {
+            ++joined;
+            const std::string from = targets.Holding(folder);
+            const std::string to = targets.Holding(owner->second);
+            ASSERT_FALSE(from.empty()) << "no target holds " << folder;
+            ASSERT_FALSE(to.empty()) << "no target holds " << owner->second;
+            if (targets.Links(from, to)) joinable += line + " (" + from + " links " + to + ")";
+            continue;
+        }
+        if (file.rfind(folder, 0) != 0) misplaced += line;
     }
     EXPECT_GT(checked, 0u);
-    if (!moving.empty())
-        std::cout << "entries filled outside their provider's folder (moving):" << moving << '\n';
+    EXPECT_GT(joined, 0u) << "no entry joins two subsystems in the registry";
     EXPECT_TRUE(misplaced.empty()) << "entries filled outside their provider's folder:" << misplaced;
+    EXPECT_TRUE(joinable.empty()) << "entries the registry fills though the provider links the asker, "
+                                     "to fill in the provider's own registration:"
+                                  << joinable;
+}
+
+// The graph the check above reads: the registry sits above every subsystem, and the skills link
+// the items but not the reverse.
+TEST(SeamTargetGraphTest, ReadsTheFoldersAndWhatEachTargetLinks) {
+    const TargetGraph targets = ClientTargets();
+    EXPECT_EQ(targets.Holding("src/features/items/model/"), "features_items");
+    EXPECT_EQ(targets.Holding("src/hud/"), "hud");
+    EXPECT_TRUE(targets.Links("features_skills", "features_items"));
+    EXPECT_TRUE(targets.Links("features_skills", "combat")) << "through the camera";
+    EXPECT_FALSE(targets.Links("features_items", "features_skills"));
+    EXPECT_TRUE(targets.Links("registry", "features_fashion"));
+    EXPECT_FALSE(targets.Links("base", "core"));
 }
 
 // Tests, benchmarks and fuzz targets give a seam their own answer through SeamOverride only (the

@@ -18,7 +18,6 @@
 #include "hud/HeldQuests.h"
 #include "hud/HudWidgetFixture.h"
 #include "hud/MainCenterMediator.h"
-#include "hud/MainUIViewSeams.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -53,7 +52,6 @@ protected:
     void TearDown() override {
         FloatingTip::Install({});
         NewTaskFinishCondi::Reset();
-        MainUIViewSeams::ResetForTests();
         HudWidgetTest::TearDown();
     }
 

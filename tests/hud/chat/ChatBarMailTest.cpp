@@ -11,8 +11,8 @@
 #include "core/records/ScenePo.h"
 #include "features/friends/mail/MailFunctionMessage.h"
 #include "features/friends/mail/MailFunctionProxy.h"
+#include "features/items/ItemSeamFills.h"
 #include "hud/chat/ChatBarFixture.h"
-#include "registry/MailSeams.h"
 #include "role/RoleDecoderFeed.h"
 #include "world/scene/SceneController.h"
 
@@ -26,7 +26,7 @@ protected:
         scene = &SceneController::curScenePo.emplace();
         seams.Set(SharedFactsSeams::Instance().isSystemOpen, [](std::int32_t id) { return id == 5276; });
         facade->RegisterProxy(std::make_unique<MailFunctionProxy>());
-        InstallMailSeams();
+        FillMailSeams();
         Message::MailFunctionMessage::RegisterDecoders(table);
     }
     // One mail, read or not, its attachments taken.

@@ -21,7 +21,6 @@
 #include "hud/HudDump.h"
 #include "hud/HudSystemOpenSeams.h"
 #include "hud/MainUIViewMediator.h"
-#include "hud/MainUIViewSeams.h"
 #include "hud/RegisterHudClasses.h"
 #include "hud/entries/EntrysSeams.h"
 #include "hud/entries/EntrysStartup.h"

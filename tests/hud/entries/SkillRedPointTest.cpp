@@ -15,8 +15,8 @@
 #include "features/items/quickuse/QuickUseSeams.h"
 #include "features/skills/SkillMessage.h"
 #include "features/skills/SkillProxy.h"
+#include "features/skills/SkillSeamFills.h"
 #include "features/skills/SkillSeams.h"
-#include "registry/SkillModelSeams.h"
 #include "role/ResourcePointProxy.h"
 #include "role/ResourcePointType.h"
 #include "role/RoleDecoderFeed.h"
@@ -44,7 +44,7 @@ protected:
         seams.Set(ItemSeams::Instance().curGenreId, ItemSeams::Instance().curGenreId.filling());
         seams.Set(QuickUseSeams::Instance().skillBookFits, QuickUseSeams::Instance().skillBookFits.filling());
         seams.Set(SceneSeams::Instance().changeSkillCD, SceneSeams::Instance().changeSkillCD.filling());
-        InstallSkillModelSeams();
+        FillSkillModelSeams();
         Message::SkillMessage::RegisterDecoders(table);
     }
     void Balances(std::int32_t experience, std::int32_t copper) {

@@ -22,7 +22,6 @@
 #include "hud/MainUISeams.h"
 #include "hud/MainUIView.h"
 #include "hud/MainUIViewMediator.h"
-#include "hud/MainUIViewSeams.h"
 #include "hud/RegisterHudClasses.h"
 #include "realm/world/SceneHandshake.h"
 #include "role/RoleInfoProxy.h"

@@ -30,7 +30,6 @@
 #include "host/widgets/Template.h"
 #include "hud/HudUIPaths.h"
 #include "hud/MainUIView.h"
-#include "hud/MainUIViewSeams.h"
 #include "hud/RegisterHudClasses.h"
 #include "support/TestFolder.h"
 #include "tests/core/data/NormalTables.h"
@@ -109,7 +108,6 @@ protected:
         SpriteLoader::ResetForTests();
         RenderTextureKit::ResetForTests();
         SceneLoader::ResetForTests();
-        MainUIViewSeams::ResetForTests();
         ResetHudState();
         host::Resources::Instance().SetRoot(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures" / "ui");
         RegisterHudScreenComponents();
@@ -120,7 +118,6 @@ protected:
         Frame();
     }
     void TearDown() override {
-        MainUIViewSeams::ResetForTests();
         host::SystemInfo::ResetForTests();
         host::EventSystem::ForgetPresses();
         host::Input::SetTouches({});

@@ -17,6 +17,7 @@
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
 #include "ui/widget/CommonWidgetData.h"
+#include "ui/widget/TabWindow.h"
 
 namespace {
 
@@ -85,23 +86,17 @@ void AddPerTipsView::ShowTipsView(const std::vector<CircleTips>& tips) {
 
     ShowCategory(0);
     if (tabs_) return;
-    auto data = std::make_shared<CommonWidgetData>();
-    for (const char* key : kTabKeys) data->m_nameList.push_back(LocalizationText::GetText(key));
-    data->m_axis = 0;
-    data->m_hasPreAndLastImage = true;
+    std::vector<std::string> names;
+    for (const char* key : kTabKeys) names.push_back(LocalizationText::GetText(key));
+    auto data =
+        TabWindow::NamedTabs(std::move(names), [self](host::GameObject*, std::int32_t index, bool selected) {
+            if (AddPerTipsView* view = self.Get(); view && selected) view->ShowCategory(index);
+        });
     data->m_normalPath = "img_mid_tab_level2_unselected";
     data->m_highLightPath = "img_mid_tab_level2_selected";
-    data->m_showBackGround = false;
-    data->m_imageSpaceing = {5, 0};
     data->m_imageSize = {110, 44};
-    data->m_actClickBtn = [self](host::GameObject*, std::int32_t index, bool selected) {
-        if (AddPerTipsView* view = self.Get(); view && selected) view->ShowCategory(index);
-    };
     tabs_ = data;
-    host::GameObject& bar = CommonWidget::CreateTabTips(data);
-    bar.SetParent(m_tabParentNode, false);
-    bar.GetTransform().SetLocalPosition(glm::vec3(0));
-    bar.GetTransform().SetLocalScale(glm::vec3(1));
+    TabWindow::PlaceBar(data, m_tabParentNode);
     for (const host::Handle<host::GameObject>& tab : data->m_tabObjList) {
         host::GameObject* high = tab.Get() ? tab.Get()->FindChild("ImageNode/ImageHighLight") : nullptr;
         if (!high) continue;

@@ -28,6 +28,7 @@
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
 #include "ui/widget/CommonWidgetData.h"
+#include "ui/widget/TabWindow.h"
 
 namespace {
 
@@ -155,24 +156,21 @@ void TovanViewMediator::Shown(TovanView& shown) {
 void TovanViewMediator::createTab() {
     TovanView* window = view();
     if (!window) return;
-    auto data = std::make_shared<CommonWidgetData>();
-    data->m_showPreImage = true;
-    data->m_preImageAltasPath = "SpriteSheet/tovanSystem_ui";
+    std::vector<std::string> pictures, selected;
     for (int i = 0; i < kTabCount; ++i) {
-        data->m_preImageNormalPathList.push_back("tovan_page" + std::to_string(i) + "_normal");
-        data->m_preImageHighLightPathList.push_back("tovan_page" + std::to_string(i) + "_selected");
+        pictures.push_back("tovan_page" + std::to_string(i) + "_normal");
+        selected.push_back("tovan_page" + std::to_string(i) + "_selected");
     }
+    std::weak_ptr<TovanViewMediator*> self = self_;
+    auto data = TabWindow::PictureTabs("SpriteSheet/tovanSystem_ui", std::move(pictures), std::move(selected),
+                                       [self](host::GameObject* tab, int32_t index, bool chosen) {
+                                           if (const auto m = self.lock(); m && *m)
+                                               (*m)->OnClickTabToggle(tab, index, chosen);
+                                       });
     data->m_imageSpaceing = {0, 0};
     data->m_verPos = {0, 245};
-    std::weak_ptr<TovanViewMediator*> self = self_;
-    data->m_actClickBtn = [self](host::GameObject* tab, int32_t index, bool selected) {
-        if (const auto m = self.lock(); m && *m) (*m)->OnClickTabToggle(tab, index, selected);
-    };
     cwd = data;
-    host::GameObject& bar = CommonWidget::CreateTabTips(data);
-    bar.SetParent(&window->tabParent->GetGameObject(), false);
-    bar.GetTransform().SetLocalPosition(glm::vec3(0));
-    bar.GetTransform().SetLocalScale(glm::vec3(1));
+    TabWindow::PlaceBar(data, &window->tabParent->GetGameObject());
 }
 
 void TovanViewMediator::hiddenAll() {

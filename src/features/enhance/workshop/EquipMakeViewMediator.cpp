@@ -24,6 +24,7 @@
 #include "ui/util/Util_ZAD.h"
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
+#include "ui/widget/TabWindow.h"
 
 using N = NotificationConstant;
 
@@ -130,22 +131,13 @@ void EquipMakeViewMediator::OnViewReady(EquipMakeView& view, int tab) {
 
 void EquipMakeViewMediator::CreateTabBar(EquipMakeView& view) {
     if (view.cwd) return;
-    auto data = std::make_shared<CommonWidgetData>();
-    data->m_showPreImage = true;
-    data->m_preImageAltasPath = EquipMakeView::kAtlas;
-    for (const Tab& tab : kTabs) {
-        data->M_PreImageNormalPathList().emplace_back(tab.image);
-        data->M_PreImageHighLightPathList().emplace_back(tab.selectedImage);
-    }
     host::Handle<EquipMakeView> owner(&view);
-    data->m_actClickBtn = [owner](host::GameObject* object, int32_t index, bool selected) {
-        if (EquipMakeView* live = owner.Get()) live->OnClickTabToggle(object, index, selected);
-    };
-    view.cwd = data;
-    host::GameObject& bar = CommonWidget::CreateTabTips(data);
-    bar.SetParent(&view.tabNode->GetGameObject(), false);
-    bar.GetTransform().SetLocalPosition(glm::vec3(0));
-    bar.GetTransform().SetLocalScale(glm::vec3(1));
+    view.cwd = TabWindow::PictureTabs(EquipMakeView::kAtlas, kTabs, &Tab::image, &Tab::selectedImage,
+                                      [owner](host::GameObject* object, int32_t index, bool selected) {
+                                          if (EquipMakeView* live = owner.Get())
+                                              live->OnClickTabToggle(object, index, selected);
+                                      });
+    TabWindow::PlaceBar(view.cwd, &view.tabNode->GetGameObject());
 }
 
 void EquipMakeViewMediator::setTabActive() {

@@ -9,6 +9,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "ui/widget/CommonWidget.h"
+#include "ui/widget/TabWindow.h"
 
 void FriendFunctionView::Init() {
     DeclareWidgets();
@@ -30,20 +31,13 @@ void FriendFunctionView::Init() {
             assistant->onValueChanged.AddListener([](bool on) {
                 if (on) NotifyFacade(NotificationConstant::ELFVIEW_OPEN, std::vector<std::any>{std::int32_t{0}, std::string()});
             });
-    auto cwd = std::make_shared<CommonWidgetData>();
-    cwd->m_nameList = {LocalizationText::GetText("Friend_Recent"), LocalizationText::GetText("Friend_LinkMan")};
-    cwd->m_axis = 0;
-    cwd->m_hasPreAndLastImage = true;
-    cwd->m_showBackGround = false;
-    cwd->m_imageSpaceing = {5, 0};
-    cwd->m_actClickBtn = [self](host::GameObject* tab, std::int32_t index, bool selected) {
-        if (self) self->OnClickTabToggle(tab, index, selected);
-    };
+    auto cwd = TabWindow::NamedTabs(
+        {LocalizationText::GetText("Friend_Recent"), LocalizationText::GetText("Friend_LinkMan")},
+        [self](host::GameObject* tab, std::int32_t index, bool selected) {
+            if (self) self->OnClickTabToggle(tab, index, selected);
+        });
     m_cwd = cwd;
-    host::GameObject& bar = CommonWidget::CreateTabTips(cwd);
-    bar.SetParent(&m_tabNode->GetGameObject(), false);
-    bar.GetTransform().SetLocalPosition(glm::vec3(0));
-    bar.GetTransform().SetLocalScale(glm::vec3(1));
+    TabWindow::PlaceBar(cwd, &m_tabNode->GetGameObject());
     CommonWidget::SetSelectedByIndex(cwd.get(), 0, false);
 }
 

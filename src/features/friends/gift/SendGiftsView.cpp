@@ -19,6 +19,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
 #include "ui/widget/CommonWidget.h"
+#include "ui/widget/TabWindow.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -64,22 +65,14 @@ void SendGiftsView::Init() {
     if (initialised_) return;
     initialised_ = true;
     DeclareWidgets();
-    auto cwd = std::make_shared<CommonWidgetData>();
-    cwd->m_nameList = {"人气", "好友"};
-    cwd->m_axis = 0;
-    cwd->m_hasPreAndLastImage = true;
-    cwd->m_showBackGround = false;
-    cwd->m_imageSpaceing = {5, 0};
-    cwd->m_imageSize = {110, 44};
     host::Handle<SendGiftsView> self(this);
-    cwd->m_actClickBtn = [self](host::GameObject*, std::int32_t index, bool selected) {
-        if (self && selected) self->SelectTab(index);
-    };
+    auto cwd =
+        TabWindow::NamedTabs({"人气", "好友"}, [self](host::GameObject*, std::int32_t index, bool selected) {
+            if (self && selected) self->SelectTab(index);
+        });
+    cwd->m_imageSize = {110, 44};
     m_cwd = cwd;
-    host::GameObject& bar = CommonWidget::CreateTabTips(cwd);
-    bar.SetParent(&m_tabParent->GetGameObject(), false);
-    bar.GetTransform().SetLocalPosition(glm::vec3(0));
-    bar.GetTransform().SetLocalScale(glm::vec3(1));
+    TabWindow::PlaceBar(cwd, &m_tabParent->GetGameObject());
     auto bind = [self](host::Button* button, void (SendGiftsView::*action)()) {
         PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
             if (self) ((*self).*action)();

@@ -11,6 +11,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
+#include "ui/widget/TabWindow.h"
 
 namespace {
 using N = NotificationConstant;
@@ -57,20 +58,13 @@ void MailMediator::OnLoaded(MailView& loaded) {
             if (const auto alive = self.lock(); alive && *alive) (*alive)->ClickOnClose();
         });
         if (!loaded.m_cwd) {
-            auto cwd = std::make_shared<CommonWidgetData>();
-            cwd->m_showPreImage = true;
-            cwd->m_preImageAltasPath = "SpriteSheet/Friend_ui";
-            cwd->m_preImageNormalPathList = {"Mail_US"};
-            cwd->m_preImageHighLightPathList = {"Mail_S"};
-            cwd->m_actClickBtn = [self](host::GameObject* tab, std::int32_t index, bool selected) {
-                if (const auto alive = self.lock(); alive && *alive)
-                    (*alive)->OnClickTab(tab, index, selected);
-            };
-            loaded.m_cwd = cwd;
-            host::GameObject& bar = CommonWidget::CreateTabTips(cwd);
-            bar.SetParent(&loaded.m_tabNode->GetGameObject(), false);
-            bar.GetTransform().SetLocalPosition(glm::vec3(0));
-            bar.GetTransform().SetLocalScale(glm::vec3(1));
+            loaded.m_cwd =
+                TabWindow::PictureTabs("SpriteSheet/Friend_ui", {"Mail_US"}, {"Mail_S"},
+                                       [self](host::GameObject* tab, std::int32_t index, bool selected) {
+                                           if (const auto alive = self.lock(); alive && *alive)
+                                               (*alive)->OnClickTab(tab, index, selected);
+                                       });
+            TabWindow::PlaceBar(loaded.m_cwd, &loaded.m_tabNode->GetGameObject());
         }
         if (m_titleList.empty()) m_titleList = {LocalizationText::GetText("Social_Mail")};
         CommonWidget::SetSelectedByIndex(loaded.m_cwd.get(), 0, true);

@@ -14,6 +14,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
+#include "ui/widget/TabWindow.h"
 
 namespace {
 
@@ -111,20 +112,14 @@ void SocialConnectionsMediator::Bind(bool) {
         if (const auto alive = self.lock(); alive && *alive) (*alive)->OnClickTabToggle(obj, index, selected);
     };
     if (!hub.m_cwd) {
-        auto cwd = std::make_shared<CommonWidgetData>();
-        cwd->m_showPreImage = true;
-        cwd->m_preImageAltasPath = "SpriteSheet/Friend_ui";
-        cwd->m_preImageNormalPathList = {"Friend_US", "Marry_US", "JieYi_US", "ShiTu_US"};
-        cwd->m_preImageHighLightPathList = {"Friend_S", "Marry_S", "JieYi_S", "ShiTu_S"};
-        cwd->m_actClickBtn = [self](host::GameObject* tab, std::int32_t index, bool selected) {
-            if (const auto alive = self.lock(); alive && *alive)
-                (*alive)->OnClickTabToggle(tab, index, selected);
-        };
-        hub.m_cwd = cwd;
-        host::GameObject& bar = CommonWidget::CreateTabTips(cwd);
-        bar.SetParent(&hub.m_tabNode->GetGameObject(), false);
-        bar.GetTransform().SetLocalPosition(glm::vec3(0));
-        bar.GetTransform().SetLocalScale(glm::vec3(1));
+        hub.m_cwd =
+            TabWindow::PictureTabs("SpriteSheet/Friend_ui", {"Friend_US", "Marry_US", "JieYi_US", "ShiTu_US"},
+                                   {"Friend_S", "Marry_S", "JieYi_S", "ShiTu_S"},
+                                   [self](host::GameObject* tab, std::int32_t index, bool selected) {
+                                       if (const auto alive = self.lock(); alive && *alive)
+                                           (*alive)->OnClickTabToggle(tab, index, selected);
+                                   });
+        TabWindow::PlaceBar(hub.m_cwd, &hub.m_tabNode->GetGameObject());
         SetSytemOpen();
     }
     if (m_titleList.empty())

@@ -31,6 +31,7 @@
 #include "ui/util/Util_ZAD.h"
 #include "ui/widget/CommonWidget.h"
 #include "ui/widget/CommonWidgetData.h"
+#include "ui/widget/TabWindow.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
 
@@ -149,17 +150,10 @@ void BagItemFuctionMediator::OnOpen() {
     view_ = view;
     view->DeclareWidgets();
     if (!view->cwd) {
-        auto data = std::make_shared<CommonWidgetData>();
-        data->m_showPreImage = true;
-        data->m_preImageAltasPath = "SpriteSheet/compose_item";
-        data->m_preImageNormalPathList = {"tab_compose_normal"};
-        data->m_preImageHighLightPathList = {"tab_compose_selected"};
-        data->m_actClickBtn = [](host::GameObject*, std::int32_t, bool) {};
-        view->cwd = data;
-        host::GameObject& bar = CommonWidget::CreateTabTips(data);
-        bar.SetParent(&view->tabMenu->GetGameObject(), false);
-        bar.GetTransform().SetLocalPosition(glm::vec3(0));
-        bar.GetTransform().SetLocalScale(glm::vec3(1));
+        view->cwd =
+            TabWindow::PictureTabs("SpriteSheet/compose_item", {"tab_compose_normal"},
+                                   {"tab_compose_selected"}, [](host::GameObject*, std::int32_t, bool) {});
+        TabWindow::PlaceBar(view->cwd, &view->tabMenu->GetGameObject());
         view->GO_Effect->GetGameObject().SetActive(false);
     }
     CommonWidget::SetSelectedByIndex(view->cwd.get(), 0, true);

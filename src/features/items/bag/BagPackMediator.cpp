@@ -27,6 +27,7 @@
 #include "ui/tips/PopTips.h"
 #include "ui/widget/CommonWidget.h"
 #include "ui/widget/CommonWidgetData.h"
+#include "ui/widget/TabWindow.h"
 
 using N = NotificationConstant;
 
@@ -176,23 +177,14 @@ void BagPackMediator::createTab() {
     BagPackView* view = View();
     if (!view) return;
     if (!cwd) {
-        auto data = std::make_shared<CommonWidgetData>();
-        data->m_showPreImage = true;
-        data->m_preImageAltasPath = kAtlas;
-        for (const TabRow& tab : kTabs) {
-            data->m_preImageNormalPathList.emplace_back(tab.normal);
-            data->m_preImageHighLightPathList.emplace_back(tab.highlight);
-        }
         std::weak_ptr<BagPackMediator*> self = self_;
-        data->m_actClickBtn = [self](host::GameObject* tab, std::int32_t index, bool selected) {
-            if (const auto alive = self.lock(); alive && *alive)
-                (*alive)->OnClickTabToggle(tab, index, selected);
-        };
+        auto data = TabWindow::PictureTabs(kAtlas, kTabs, &TabRow::normal, &TabRow::highlight,
+                                           [self](host::GameObject* tab, std::int32_t index, bool selected) {
+                                               if (const auto alive = self.lock(); alive && *alive)
+                                                   (*alive)->OnClickTabToggle(tab, index, selected);
+                                           });
         cwd = data;
-        host::GameObject& bar = CommonWidget::CreateTabTips(data);
-        bar.SetParent(&view->tabMenu->GetGameObject(), false);
-        bar.GetTransform().SetLocalPosition(glm::vec3(0));
-        bar.GetTransform().SetLocalScale(glm::vec3(1));
+        TabWindow::PlaceBar(data, &view->tabMenu->GetGameObject());
         if (!host::Resources::Instance().LoadTemplate(UIType::BagPackView)) StandTabsAtTheLeft(*data);
     }
     CommonWidget::SetOpenOrClose(cwd.get(), 1,

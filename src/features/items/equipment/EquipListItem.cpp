@@ -34,15 +34,8 @@ const RoleBaseInfoVO* Role() {
 
 }  // namespace
 
-void EquipListItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
+void EquipListItem::OnBound() {
     host::GameObject& root = GetGameObject();
-    m_equipName = &screen_parts::Part<host::Text>(root, "m_equipName");
-    m_FightingCapacity = &screen_parts::Part<host::Text>(root, "m_FightingCapacity");
-    m_FightCUp = &screen_parts::Part<host::Image>(root, "m_FightCUp");
-    m_FightCDown = &screen_parts::Part<host::Image>(root, "m_FightCDown");
-    m_NeedLV = &screen_parts::Part<host::Text>(root, "m_NeedLV");
     const bool bareButton = root.FindChild("m_BtnEquip") == nullptr;
     m_BtnEquip = &screen_parts::Part<host::Button>(root, "m_BtnEquip");
     // Without art the wear button stands at the row's right end, where the tip's area does not

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "features/items/model/EquipInfoVO.h"
 #include "ui/list/DynamicInfinityItem.h"
+#include "ui/view/DeclaredCell.h"
 
 class ItemCellView;
 namespace host {
@@ -13,7 +16,7 @@ class Text;
 // A row of the equipment list: the piece's name in its quality colour, its item cell, its battle
 // power with an up or down mark against the worn piece, and the button that wears or takes it off
 // (or the level it needs).
-class EquipListItem : public DynamicInfinityItem {
+class EquipListItem : public DeclaredCell<EquipListItem, DynamicInfinityItem> {
 public:
     static constexpr const char* kType = "EquipListItem";
     // Space between the power text and its mark.
@@ -29,8 +32,15 @@ public:
     host::Button* m_ItemTips = nullptr;
     bool m_IsWear = false;
 
-    // Finds or builds the parts and binds the two buttons; once.
-    void Bind();
+    static auto Widgets() {
+        return std::array{
+            Widget<&EquipListItem::m_equipName>("m_equipName"),
+            Widget<&EquipListItem::m_FightingCapacity>("m_FightingCapacity"),
+            Widget<&EquipListItem::m_FightCUp>("m_FightCUp"),
+            Widget<&EquipListItem::m_FightCDown>("m_FightCDown"),
+            Widget<&EquipListItem::m_NeedLV>("m_NeedLV"),
+        };
+    }
     // The clan and level checks of a bag row, each refusal a floating tip.
     bool DoEquipCheck();
 
@@ -42,7 +52,6 @@ public:
 protected:
     void Start() override { Bind(); }
     void OnRenderer() override;
-
-private:
-    bool bound_ = false;
+    // The two buttons, placed where the art lacks them, and the item cell.
+    void OnBound() override;
 };

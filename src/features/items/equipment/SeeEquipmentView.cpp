@@ -23,6 +23,7 @@
 #include "ui/tips/PopTips.h"
 #include "ui/widget/CommonWidget.h"
 #include "ui/widget/CommonWidgetData.h"
+#include "ui/widget/TabWindow.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 
 namespace {
@@ -41,21 +42,14 @@ void SeeEquipmentView::InitView() {
         if (SeeEquipmentView* view = self.Get()) view->Close();
     };
 
-    auto data = std::make_shared<CommonWidgetData>();
-    data->m_nameList = {LocalizationText::GetText("SeeEquip_Zhuangbei"),
-                        LocalizationText::GetText("SeeEquip_Hunshi")};
-    data->m_axis = 0;
-    data->m_hasPreAndLastImage = true;
-    data->m_showBackGround = false;
+    auto data = TabWindow::NamedTabs(
+        {LocalizationText::GetText("SeeEquip_Zhuangbei"), LocalizationText::GetText("SeeEquip_Hunshi")},
+        [self](host::GameObject* tab, int32_t index, bool selected) {
+            if (SeeEquipmentView* view = self.Get()) view->OnClickTabToggle(tab, index, selected);
+        });
     data->m_imageSpaceing = {5, 5};
-    data->m_actClickBtn = [self](host::GameObject* tab, int32_t index, bool selected) {
-        if (SeeEquipmentView* view = self.Get()) view->OnClickTabToggle(tab, index, selected);
-    };
     m_tabs = data;
-    host::GameObject& bar = CommonWidget::CreateTabTips(data);
-    bar.SetParent(&m_tabParentNode->GetGameObject(), false);
-    bar.GetTransform().SetLocalPosition(glm::vec3(0));
-    bar.GetTransform().SetLocalScale(glm::vec3(1));
+    TabWindow::PlaceBar(data, &m_tabParentNode->GetGameObject());
     const float shifts[] = {kTabTextShift, -kTabTextShift};
     for (std::size_t i = 0; i < data->m_tabObjList.size() && i < 2; ++i) {
         host::GameObject* tab = data->m_tabObjList[i].Get();

@@ -33,6 +33,7 @@
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
 #include "ui/widget/CommonWidgetData.h"
+#include "ui/widget/TabWindow.h"
 
 namespace {
 
@@ -125,21 +126,14 @@ std::shared_ptr<GuestCandidate> Candidate(const GuestCandidates& before, std::si
 void MarryConfirmMediator::CreateTab() {
     if (!m_mcv5) return;
     if (!m_cwd) {
-        m_cwd = std::make_shared<CommonWidgetData>();
-        m_cwd->m_nameList = {"我的好友", "帮会成员"};
-        m_cwd->m_axis = 0;
         std::weak_ptr<MarryConfirmMediator*> self = self_;
-        m_cwd->m_actClickBtn = [self](host::GameObject* tab, std::int32_t index, bool selected) {
-            if (const auto m = self.lock(); m && *m) (**m).OnClickTabToggle(tab, index, selected);
-        };
-        m_cwd->m_hasPreAndLastImage = true;
-        m_cwd->m_bgPath = "";
-        m_cwd->m_imageSpaceing = glm::vec2(5, 0);
+        m_cwd = TabWindow::NamedTabs({"我的好友", "帮会成员"},
+                                     [self](host::GameObject* tab, std::int32_t index, bool selected) {
+                                         if (const auto m = self.lock(); m && *m)
+                                             (**m).OnClickTabToggle(tab, index, selected);
+                                     });
         m_cwd->m_imageSize = glm::vec2(150, 44);
-        host::GameObject& bar = CommonWidget::CreateTabTips(m_cwd);
-        if (m_mcv5->m_tabNode) bar.SetParent(m_mcv5->m_tabNode, false);
-        bar.GetTransform().SetLocalPosition(glm::vec3(0));
-        bar.GetTransform().SetLocalScale(glm::vec3(1));
+        TabWindow::PlaceBar(m_cwd, m_mcv5->m_tabNode);
         for (std::size_t i = 0; i < m_cwd->m_tabObjList.size(); ++i) {
             host::GameObject* tab = m_cwd->m_tabObjList[i].Get();
             if (!tab) continue;

@@ -6,6 +6,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "ui/widget/CommonWidget.h"
+#include "ui/widget/TabWindow.h"
 
 namespace {
 
@@ -29,23 +30,16 @@ constexpr std::int32_t kTabFeatures[] = {5299, 5234, 5235, 5236, 5237};
 void CommerceTotalView::CreateTabs() {
     if (cwd) return;
     DeclareWidgets();
-    auto data = std::make_shared<CommonWidgetData>();
-    data->m_showPreImage = true;
-    data->m_preImageAltasPath = "SpriteSheet/MallAssets";
-    for (std::size_t i = 0; i < kPages; ++i) {
-        data->m_preImageNormalPathList.emplace_back(kNormal[i]);
-        data->m_preImageHighLightPathList.emplace_back(kHighlight[i]);
-    }
     host::Handle<CommerceTotalView> self(this);
-    data->m_actClickBtn = [self](host::GameObject*, std::int32_t index, bool selected) {
-        if (CommerceTotalView* view = self.Get()) view->OnTab(index, selected);
-    };
+    auto data = TabWindow::PictureTabs("SpriteSheet/MallAssets", {std::begin(kNormal), std::end(kNormal)},
+                                       {std::begin(kHighlight), std::end(kHighlight)},
+                                       [self](host::GameObject*, std::int32_t index, bool selected) {
+                                           if (CommerceTotalView* view = self.Get())
+                                               view->OnTab(index, selected);
+                                       });
     data->m_verPos = {0, 258};
     cwd = data;
-    host::GameObject& strip = CommonWidget::CreateTabTips(data);
-    strip.SetParent(&tabNode->GetGameObject(), false);
-    strip.GetTransform().SetLocalPosition(glm::vec3(0));
-    strip.GetTransform().SetLocalScale(glm::vec3(1));
+    host::GameObject& strip = TabWindow::PlaceBar(data, &tabNode->GetGameObject());
     GoTabBtns.clear();
     for (std::size_t i = 0; i + 1 < kPages; ++i)
         GoTabBtns.emplace_back(

@@ -25,6 +25,7 @@
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
 #include "ui/widget/CommonWidgetData.h"
+#include "ui/widget/TabWindow.h"
 
 namespace {
 
@@ -169,22 +170,13 @@ void StallMediator::Shown(StallView& shown) {
 void StallMediator::createTab() {
     StallView* window = view();
     if (!window) return;
-    auto data = std::make_shared<CommonWidgetData>();
-    data->m_showPreImage = true;
-    data->m_preImageAltasPath = "SpriteSheet/stall_ui";
-    for (const TabRow& row : kTabs) {
-        data->m_preImageNormalPathList.emplace_back(row.normal);
-        data->m_preImageHighLightPathList.emplace_back(row.highlight);
-    }
     std::weak_ptr<StallMediator*> self = self_;
-    data->m_actClickBtn = [self](host::GameObject* tab, std::int32_t index, bool selected) {
-        if (const auto m = self.lock(); m && *m) (*m)->OnClickTab(tab, index, selected);
-    };
-    cwd = data;
-    host::GameObject& bar = CommonWidget::CreateTabTips(data);
-    bar.SetParent(window->TabParent, false);
-    bar.GetTransform().SetLocalPosition(glm::vec3(0));
-    bar.GetTransform().SetLocalScale(glm::vec3(1));
+    cwd = TabWindow::PictureTabs("SpriteSheet/stall_ui", kTabs, &TabRow::normal, &TabRow::highlight,
+                                 [self](host::GameObject* tab, std::int32_t index, bool selected) {
+                                     if (const auto m = self.lock(); m && *m)
+                                         (*m)->OnClickTab(tab, index, selected);
+                                 });
+    TabWindow::PlaceBar(cwd, window->TabParent);
 }
 
 void StallMediator::OnClickTab(host::GameObject*, std::int32_t index, bool selected) {

@@ -15,6 +15,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/widget/CommonWidget.h"
 #include "ui/widget/CommonWidgetData.h"
+#include "ui/widget/TabWindow.h"
 
 namespace {
 
@@ -42,22 +43,15 @@ void SkillRootView::Build() {
     PointerClickListener::Bind(host::Handle<host::Button>(btnClose), nullptr, [self] {
         if (SkillRootView* view = self.Get()) view->BtnCloseOnClick();
     });
-    auto data = std::make_shared<CommonWidgetData>();
-    data->m_showPreImage = true;
-    data->m_preImageAltasPath = kAtlas;
-    for (std::int32_t i = 0; i < kTabCount; ++i) {
-        data->m_preImageNormalPathList.emplace_back(kNormal[i]);
-        data->m_preImageHighLightPathList.emplace_back(kHighlight[i]);
-    }
+    auto data = TabWindow::PictureTabs(kAtlas, {std::begin(kNormal), std::end(kNormal)},
+                                       {std::begin(kHighlight), std::end(kHighlight)},
+                                       [self](host::GameObject*, std::int32_t index, bool selected) {
+                                           if (SkillRootView* view = self.Get())
+                                               view->OnTabClick(index, selected);
+                                       });
     data->m_bgSize = {86, 548};
-    data->m_actClickBtn = [self](host::GameObject*, std::int32_t index, bool selected) {
-        if (SkillRootView* view = self.Get()) view->OnTabClick(index, selected);
-    };
     cwd = data;
-    host::GameObject& bar = CommonWidget::CreateTabTips(data);
-    bar.SetParent(&tabNode->GetGameObject(), false);
-    bar.GetTransform().SetLocalPosition(glm::vec3(0));
-    bar.GetTransform().SetLocalScale(glm::vec3(1));
+    TabWindow::PlaceBar(data, &tabNode->GetGameObject());
     CommonWidget::SetSelectedByIndex(cwd.get(), 0, true);
     selectIndex = 0;
     if (skillToggleOnValueChanged) skillToggleOnValueChanged(true);

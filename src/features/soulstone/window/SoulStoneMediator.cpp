@@ -21,6 +21,7 @@
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
 #include "ui/widget/CommonWidgetData.h"
+#include "ui/widget/TabWindow.h"
 
 namespace {
 
@@ -127,22 +128,13 @@ void SoulStoneMediator::Shown(SoulStoneView& shown) {
 void SoulStoneMediator::createTab() {
     SoulStoneView* window = view();
     if (!window) return;
-    auto data = std::make_shared<CommonWidgetData>();
-    data->m_showPreImage = true;
-    data->m_preImageAltasPath = "SpriteSheet/soulStone";
-    for (const TabRow& row : kTabs) {
-        data->m_preImageNormalPathList.emplace_back(row.normal);
-        data->m_preImageHighLightPathList.emplace_back(row.selected);
-    }
     std::weak_ptr<SoulStoneMediator*> self = self_;
-    data->m_actClickBtn = [self](host::GameObject* tab, int32_t index, bool selected) {
-        if (const auto m = self.lock(); m && *m) (*m)->OnClickTabToggle(tab, index, selected);
-    };
-    cwd = data;
-    host::GameObject& bar = CommonWidget::CreateTabTips(data);
-    bar.SetParent(&window->tabParent->GetGameObject(), false);
-    bar.GetTransform().SetLocalPosition(glm::vec3(0));
-    bar.GetTransform().SetLocalScale(glm::vec3(1));
+    cwd = TabWindow::PictureTabs("SpriteSheet/soulStone", kTabs, &TabRow::normal, &TabRow::selected,
+                                 [self](host::GameObject* tab, int32_t index, bool selected) {
+                                     if (const auto m = self.lock(); m && *m)
+                                         (*m)->OnClickTabToggle(tab, index, selected);
+                                 });
+    TabWindow::PlaceBar(cwd, &window->tabParent->GetGameObject());
 }
 
 void SoulStoneMediator::hiddenAll() {

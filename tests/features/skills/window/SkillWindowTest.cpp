@@ -22,6 +22,7 @@
 #include "features/items/model/ItemProxy.h"
 #include "features/skills/SkillMessage.h"
 #include "features/skills/SkillProxy.h"
+#include "features/skills/SkillSeamFills.h"
 #include "features/skills/window/AutoSkillReleaseUnitView.h"
 #include "features/skills/window/CombatSkillsView.h"
 #include "features/skills/window/EquipableSkillUnitView.h"
@@ -35,10 +36,10 @@
 #include "features/skills/window/SlotsUpgradeView.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/UiDriver.h"
+#include "login/SkillSettingsSeamFill.h"
 #include "realm/combat/SkillDesk.h"
 #include "realm/net/GameServer.h"
 #include "realm/skills/SkillsDesk.h"
-#include "registry/AutoBattleSkillSeam.h"
 #include "role/ResourcePointProxy.h"
 #include "role/ResourcePointType.h"
 #include "role/RoleInfoProxy.h"
@@ -316,7 +317,8 @@ TEST_F(SkillWindowTest, RaisingAllSlotsReachesTheRealmUntilTheCap) {
 // and automatic battle then casts only the ticked equipped skills. Without a stored record the
 // save writes one.
 TEST_F(SkillWindowTest, SavedTicksAreWhatAutomaticBattleCasts) {
-    InstallAutoBattleSkillSeam();
+    FillAutoBattleSeams();
+    FillSkillSettingsSeam();
     ASSERT_FALSE(UserPersistentData::Get());
     ASSERT_TRUE(Open());
     Frames(2);

@@ -58,7 +58,7 @@ public:
         host::GameObject& copy = host::GameObject::Instantiate(rowTemplate, &parent);
         Row& row = copy.AddComponent<Row>();
         const std::size_t before = ObjectsBelow(copy);
-        row.BindParts();
+        row.Bind();
         EXPECT_EQ(ObjectsBelow(copy), before) << path << ": a row part was built, not found";
     }
 };

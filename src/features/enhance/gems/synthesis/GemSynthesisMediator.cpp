@@ -16,6 +16,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
+#include "ui/widget/TabWindow.h"
 #include "util/sound/SoundUtil.h"
 
 using N = NotificationConstant;
@@ -97,21 +98,11 @@ void GemSynthesisMediator::BuildTabBar(GemSynthesisView& view) {
     // A bar of the last login still hangs in the cached window: the new one takes its place.
     host::GameObject& menu = view.TabMenu->GetGameObject();
     for (std::size_t i = 0; i < menu.ChildCount(); ++i) host::Engine::Destroy(menu.GetChild(i));
-    auto data = std::make_shared<CommonWidgetData>();
-    data->m_showPreImage = true;
-    data->m_preImageAltasPath = kAtlas;
-    for (const Tab& tab : kTabs) {
-        data->M_PreImageNormalPathList().emplace_back(tab.normal);
-        data->M_PreImageHighLightPathList().emplace_back(tab.selected);
-    }
-    data->m_actClickBtn = [this](host::GameObject* tab, int32_t index, bool selected) {
-        OnClickTabToggle(tab, index, selected);
-    };
-    cwd = data;
-    host::GameObject& bar = CommonWidget::CreateTabTips(data);
-    bar.SetParent(&menu, false);
-    bar.GetTransform().SetLocalPosition(glm::vec3(0));
-    bar.GetTransform().SetLocalScale(glm::vec3(1));
+    cwd = TabWindow::PictureTabs(kAtlas, kTabs, &Tab::normal, &Tab::selected,
+                                 [this](host::GameObject* tab, int32_t index, bool selected) {
+                                     OnClickTabToggle(tab, index, selected);
+                                 });
+    TabWindow::PlaceBar(cwd, &menu);
 }
 
 void GemSynthesisMediator::OnClickTabToggle(host::GameObject*, int index, bool selected) {

@@ -29,16 +29,8 @@ void Show(host::Component* widget, bool shown) {
 
 }  // namespace
 
-void ActivityEntryItem::BindParts() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    titleText = &screen_parts::Part<host::Text>(root, "titleText");
-    txtDes = &screen_parts::Part<host::Text>(root, "txtDes");
-    iconFather = &screen_parts::Object(root, "iconFather");
-    weiDaDao = &screen_parts::Part<host::Text>(root, "weiDaDao");
-    lingQuBtn = &screen_parts::Part<host::Button>(root, "lingQuBtn");
-    if (HasProgress()) txtProgress = &screen_parts::Part<host::Text>(root, "txtProgress");
+void ActivityEntryItem::OnBound() {
+    if (HasProgress()) txtProgress = &DeclareWidget<host::Text>("txtProgress");
 }
 
 std::string ActivityEntryItem::Threshold(std::size_t index) const {
@@ -68,7 +60,7 @@ void ActivityEntryItem::OnTake() {
 }
 
 void ActivityEntryItem::OnRenderer() {
-    BindParts();
+    Bind();
     const auto entry = DataIf<ItemDataPo>();
     const NewAreaProxy* proxy = NewAreaProxy::Current();
     if (!entry || !proxy) return;

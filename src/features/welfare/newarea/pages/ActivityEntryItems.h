@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "host/scene/Object.h"
 #include "ui/list/DynamicInfinityItem.h"
+#include "ui/view/DeclaredCell.h"
 
 class NewAreaActivitySVO;
 class NewAreaProxy;
@@ -19,7 +21,7 @@ class Text;
 // One entry of an entry-list page: its rewards, its title and the subtitle of its member's fixed
 // row, and by the entry's kept state its taken mark, its take button or what it still lacks. The
 // take sends the entry's key on the member's event record.
-class ActivityEntryItem : public DynamicInfinityItem {
+class ActivityEntryItem : public DeclaredCell<ActivityEntryItem, DynamicInfinityItem> {
 public:
     host::Text* titleText = nullptr;
     host::Text* txtDes = nullptr;
@@ -30,11 +32,21 @@ public:
     host::Text* txtProgress = nullptr;
     std::vector<host::Handle<host::GameObject>> listIcon;
 
-    void BindParts();
+    static auto Widgets() {
+        return std::array{
+            Widget<&ActivityEntryItem::titleText>("titleText"),
+            Widget<&ActivityEntryItem::txtDes>("txtDes"),
+            ObjectAt<&ActivityEntryItem::iconFather>("iconFather"),
+            Widget<&ActivityEntryItem::weiDaDao>("weiDaDao"),
+            Widget<&ActivityEntryItem::lingQuBtn>("lingQuBtn"),
+        };
+    }
     void OnTake();
 
 protected:
-    void Start() override { BindParts(); }
+    void Start() override { Bind(); }
+    // The progress line of the cells that have one.
+    void OnBound() override;
     void OnRenderer() override;
 
     // The member's fixed row whose subtitle every cell shows (none for 0 in the table).
@@ -48,9 +60,6 @@ protected:
 
     // Piece i of the fixed row's `par1`, the threshold a state-0 entry shows.
     std::string Threshold(std::size_t index) const;
-
-private:
-    bool bound_ = false;
 };
 
 class ActivityFundItem : public ActivityEntryItem {

@@ -16,19 +16,10 @@
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
 
-void RechargeRewardItem::BindParts() {
-    if (bound_) return;
-    bound_ = true;
+void RechargeRewardItem::OnBound() {
     host::GameObject& root = GetGameObject();
-    Info = &screen_parts::Part<host::Text>(root, "Info");
-    Count = &screen_parts::Part<host::Text>(root, "Count");
-    Des = &screen_parts::Part<host::Text>(root, "Des");
-    RewardCount = &screen_parts::Part<host::Text>(root, "RewardCount");
-    Completed = &screen_parts::Object(root, "Completed");
-    CompletedText = &screen_parts::Part<host::Text>(root, "Completed/Text");
-    GetRewardBtn = &screen_parts::Part<host::Button>(root, "GetRewardBtn");
     for (std::size_t k = 0; k < kCells; ++k)
-        RewardList[k] = &screen_parts::Object(root, "RewardList/ItemCell" + std::to_string(k + 1));
+        RewardList[k] = &PartObject(root, "RewardList/ItemCell" + std::to_string(k + 1));
     host::Handle<RechargeRewardItem> self(this);
     PointerClickListener::Bind(host::Handle<host::Button>(GetRewardBtn), nullptr, [self] {
         if (self) self->OnTake();
@@ -45,7 +36,7 @@ void RechargeRewardItem::OnTake() {
 void RechargeRewardItem::UpdateRechargeRewardItem(const ItemDataPo& tier, const ItemDataVo& counters,
                                                   const StartSLabelPo& row,
                                                   const NewAreaActivitySVO& record) {
-    BindParts();
+    Bind();
     requestVo = {row.activityId, row.id, event_page_text::Number(tier.par1, "tier"), 1};
     Completed->SetActive(false);
     GetRewardBtn->GetGameObject().SetActive(true);

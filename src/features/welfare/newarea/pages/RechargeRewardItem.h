@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "features/welfare/newarea/GetRewardRequestVo.h"
-#include "host/scene/Component.h"
+#include "ui/view/DeclaredCell.h"
 
 class NewAreaActivitySVO;
 struct ItemDataPo;
@@ -18,7 +18,7 @@ class Text;
 
 // One tier of a recharge-total page: its title, the player's progress or takes, its rewards and
 // the take button, which sends the tier's take request while it is enabled.
-class RechargeRewardItem : public host::Component {
+class RechargeRewardItem : public DeclaredCell<RechargeRewardItem> {
 public:
     static constexpr const char* kType = "RechargeRewardItem";
     static constexpr std::size_t kCells = 4;
@@ -33,13 +33,23 @@ public:
     std::array<host::GameObject*, kCells> RewardList{};
     GetRewardRequestVo requestVo;
 
-    // Finds or builds the parts and binds the take button; once.
-    void BindParts();
+    static auto Widgets() {
+        return std::array{
+            Widget<&RechargeRewardItem::Info>("Info"),
+            Widget<&RechargeRewardItem::Count>("Count"),
+            Widget<&RechargeRewardItem::Des>("Des"),
+            Widget<&RechargeRewardItem::RewardCount>("RewardCount"),
+            ObjectAt<&RechargeRewardItem::Completed>("Completed"),
+            Widget<&RechargeRewardItem::CompletedText>("Completed/Text"),
+            Widget<&RechargeRewardItem::GetRewardBtn>("GetRewardBtn"),
+        };
+    }
     void UpdateRechargeRewardItem(const ItemDataPo& tier, const ItemDataVo& counters,
                                   const StartSLabelPo& row, const NewAreaActivitySVO& record);
     // The take button: sends while enabled, nothing while disabled.
     void OnTake();
 
-private:
-    bool bound_ = false;
+protected:
+    // The reward cells and the take button.
+    void OnBound() override;
 };

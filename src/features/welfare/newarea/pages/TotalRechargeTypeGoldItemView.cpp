@@ -41,16 +41,7 @@ void Size(host::GameObject& object, glm::vec2 size) {
 
 }  // namespace
 
-void TotalRechargeTypeGoldItemView::BindParts() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    txtDes = &screen_parts::Part<host::Text>(root, "TxtDes");
-    txtProgress = &screen_parts::Part<host::Text>(root, "TxtProgress");
-    btnTakeReward = &screen_parts::Part<host::Button>(root, "BtnTakeReward");
-    txtState = &screen_parts::Part<host::Text>(root, "BtnTakeReward/Text");
-    parent = &screen_parts::Object(root, "Parent");
-    txtAddition = &screen_parts::Part<host::Text>(root, "TxtAddtion");
+void TotalRechargeTypeGoldItemView::OnBound() {
     host::Handle<TotalRechargeTypeGoldItemView> self(this);
     PointerClickListener::Bind(host::Handle<host::Button>(btnTakeReward), nullptr, [self] {
         if (self) self->OnTake();
@@ -72,7 +63,7 @@ void TotalRechargeTypeGoldItemView::OnTake() {
 }
 
 void TotalRechargeTypeGoldItemView::setData(std::size_t index, const NewAreaActivitySVO& record) {
-    BindParts();
+    Bind();
     itemIndex = index;
     totalData = &record;
     // The tier's rewards are drawn once, into an empty container.

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 
-#include "host/scene/Component.h"
+#include "ui/view/DeclaredCell.h"
 
 class NewAreaActivitySVO;
 namespace host {
@@ -14,7 +15,7 @@ class Text;
 
 // One tier of the total recharge gold page: its threshold, the progress, its note, its rewards and
 // the take button, whose look follows the tier's state.
-class TotalRechargeTypeGoldItemView : public host::Component {
+class TotalRechargeTypeGoldItemView : public DeclaredCell<TotalRechargeTypeGoldItemView> {
 public:
     static constexpr const char* kType = "TotalRechargeTypeGoldItemView";
 
@@ -29,11 +30,21 @@ public:
     const NewAreaActivitySVO* totalData = nullptr;
     std::function<void(std::size_t)> actionTakeReward;
 
-    // Finds or builds the parts and binds the take button; once.
-    void BindParts();
+    static auto Widgets() {
+        using V = TotalRechargeTypeGoldItemView;
+        return std::array{
+            Widget<&V::txtDes>("TxtDes"),
+            Widget<&V::txtProgress>("TxtProgress"),
+            Widget<&V::btnTakeReward>("BtnTakeReward"),
+            Widget<&V::txtState>("BtnTakeReward/Text"),
+            ObjectAt<&V::parent>("Parent"),
+            Widget<&V::txtAddition>("TxtAddtion"),
+        };
+    }
     void setData(std::size_t index, const NewAreaActivitySVO& record);
     void OnTake();
 
-private:
-    bool bound_ = false;
+protected:
+    // The take button.
+    void OnBound() override;
 };

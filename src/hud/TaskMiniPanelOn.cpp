@@ -1,9 +1,9 @@
-#include "hud/MainUIViewSeams.h"
+#include "hud/TaskMiniPanelOn.h"
 
 #include "features/quests/panel/NewTaskMiniPanel.h"
 #include "host/scene/GameObject.h"
 
-host::Handle<host::Component> MainUIViewSeams::TaskMiniPanelOn(host::GameObject* panel) {
+host::Handle<host::Component> TaskMiniPanelOn(host::GameObject* panel) {
     if (!panel) return host::Handle<host::Component>();
     return host::Handle<host::Component>(&panel->GetOrAddComponent<NewTaskMiniPanel>());
 }

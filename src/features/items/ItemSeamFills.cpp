@@ -1,24 +1,27 @@
-#include "registry/MailSeams.h"
+#include "features/items/ItemSeamFills.h"
 
 #include <optional>
 
 #include "base/sprite/SpriteLoader.h"
+#include "camera/CameraSeams.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewItemPo.h"
 #include "features/friends/FriendsSeams.h"
+#include "features/items/medicine/MedicamentProxy.h"
 #include "features/items/model/ItemProxy.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "features/items/widgets/PropTip.h"
 
-void InstallMailSeams() {
+void FillMailSeams() {
+    FriendsSeams& friends = FriendsSeams::Instance();
     // The gift window's bag counts.
-    FriendsSeams::Instance().parcelItemNum = [](std::int32_t itemId) {
+    friends.parcelItemNum = [](std::int32_t itemId) {
         const ItemProxy* items = ItemProxy::Current();
         return items ? items->GetParcelItemNumByID(itemId) : 0;
     };
     // An attachment: the item cell without its binding mark, a bag with its large icon, a tap its tip.
-    FriendsSeams::Instance().makeItemCell = [](host::GameObject& parent, std::int32_t itemId,
-                                               std::int32_t count) -> host::GameObject* {
+    friends.makeItemCell = [](host::GameObject& parent, std::int32_t itemId,
+                              std::int32_t count) -> host::GameObject* {
         ItemCellView* cell = ItemCellView::Create({}, &parent);
         if (!cell) return nullptr;
         cell->UpdateItemCellView3(itemId, count);
@@ -34,5 +37,12 @@ void InstallMailSeams() {
                 PropTip::Show(PropTipData(*tipped));
         });
         return &cell->GetGameObject();
+    };
+}
+
+void FillCameraMedicineSeam() {
+    CameraSeams::Instance().medicineEquiped = [] {
+        const MedicamentProxy* medicine = MedicamentProxy::Current();
+        return medicine && medicine->medicineEquiped();
     };
 }

@@ -1,8 +1,6 @@
-#include "registry/CameraSeamFills.h"
+#include "hud/CameraTouchSeamFill.h"
 
-#include "camera/CameraController.h"
 #include "camera/CameraSeams.h"
-#include "features/items/medicine/MedicamentProxy.h"
 #include "hud/MainUIView.h"
 #include "ui/screen/UIManager.h"
 
@@ -14,12 +12,8 @@ const MainUIView* OpenHud() {
 
 }  // namespace
 
-void InstallCameraSeams() {
+void FillCameraTouchSeams() {
     CameraSeams& camera = CameraSeams::Instance();
-    camera.medicineEquiped = [] {
-        const MedicamentProxy* medicine = MedicamentProxy::Current();
-        return medicine && medicine->medicineEquiped();
-    };
     camera.touchInThumb = [](const glm::vec2& point) {
         const MainUIView* hud = OpenHud();
         return hud && hud->touchInThumb(point);
