@@ -11,6 +11,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -52,15 +53,9 @@ void TovanChangeNameMediator::OnShow(const host::Notification& n) {
             m.view_ = popup;
             m.vo_ = companion;
             if (!bound) {
-                auto bind = [self](host::Button* button, void (TovanChangeNameMediator::*action)()) {
-                    if (!button) return;
-                    PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-                        if (const auto mm = self.lock(); mm && *mm) ((**mm).*action)();
-                    });
-                };
-                bind(popup->btn_closeBtn, &TovanChangeNameMediator::Close);
-                bind(popup->btn_cancelBtn, &TovanChangeNameMediator::Close);
-                bind(popup->btn_okBtn, &TovanChangeNameMediator::OnOk);
+                BindClick(popup->btn_closeBtn, self, &TovanChangeNameMediator::Close);
+                BindClick(popup->btn_cancelBtn, self, &TovanChangeNameMediator::Close);
+                BindClick(popup->btn_okBtn, self, &TovanChangeNameMediator::OnOk);
             }
             SetText(popup->txt_btn_cancel, "Tovan_qx");
             SetText(popup->txt_btn_ok, "Tovan_qd");
