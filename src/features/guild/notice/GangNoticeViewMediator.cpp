@@ -8,6 +8,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -102,14 +103,8 @@ void GangNoticeViewMediator::BindControls() {
         view->input_field->onValueChanged.AddListener([self](const std::string& text) {
             if (const auto m = self.lock(); m && *m) (*m)->DrawCounter(text);
         });
-    auto bind = [self](host::Button* button, void (GangNoticeViewMediator::*action)()) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) ((*m)->*action)();
-        });
-    };
-    bind(view->btn_close, &GangNoticeViewMediator::Close);
-    bind(view->btn_ok, &GangNoticeViewMediator::OnConfirm);
+    BindClick(view->btn_close, self, &GangNoticeViewMediator::Close);
+    BindClick(view->btn_ok, self, &GangNoticeViewMediator::OnConfirm);
 }
 
 void GangNoticeViewMediator::SetLabels() {
