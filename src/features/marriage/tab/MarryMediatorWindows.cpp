@@ -18,6 +18,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -210,15 +211,9 @@ void MarryMediator::OnDivorceViewLoaded(host::GameObject& object) {
     m_mdv = host::Handle<MarryDivorceView>(window);
     window->DeclareWidgets();
     const std::weak_ptr<MarryMediator*> self = self_;
-    auto bind = [&self](host::Button* button, void (MarryMediator::*action)()) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto alive = self.lock(); alive && *alive) ((**alive).*action)();
-        });
-    };
-    bind(window->m_btnAgree, &MarryMediator::DivorceAgreed);
-    bind(window->m_btnUnAgree, &MarryMediator::DivorceRefused);
-    bind(window->m_btnClose, &MarryMediator::DivorceRefused);
+    BindClick(window->m_btnAgree, self, &MarryMediator::DivorceAgreed);
+    BindClick(window->m_btnUnAgree, self, &MarryMediator::DivorceRefused);
+    BindClick(window->m_btnClose, self, &MarryMediator::DivorceRefused);
     window->Init(2);
     BuildHeads(*window, Marriage() ? Marriage()->m_mlv.get() : nullptr);
 }
