@@ -17,6 +17,7 @@
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -88,14 +89,9 @@ void TeamTargetSelectMediator::Bind() {
     view->m_ToggleAutoMatch->GetGameObject().SetActive(currentMode != Mode::FromPlatCorps);
 
     std::weak_ptr<TeamTargetSelectMediator*> self = self_;
-    auto bind = [self](host::Button* button, void (TeamTargetSelectMediator::*action)()) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) ((*m)->*action)();
-        });
-    };
-    bind(view->m_BtnClose, &TeamTargetSelectMediator::Close);
-    bind(view->m_BtnSelectLv, &TeamTargetSelectMediator::OnSelectLevel);
-    bind(view->m_BtnOk, &TeamTargetSelectMediator::OnConfirm);
+    BindClick(view->m_BtnClose, self, &TeamTargetSelectMediator::Close);
+    BindClick(view->m_BtnSelectLv, self, &TeamTargetSelectMediator::OnSelectLevel);
+    BindClick(view->m_BtnOk, self, &TeamTargetSelectMediator::OnConfirm);
     view->m_ToggleAutoMatch->onValueChanged.AddListener([self](bool on) {
         if (const auto m = self.lock(); m && *m) (*m)->m_IsAuto = on;
     });

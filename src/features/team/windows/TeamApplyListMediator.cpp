@@ -10,6 +10,7 @@
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -73,13 +74,8 @@ void TeamApplyListMediator::AddUiEvent() {
             if (const auto m = self.lock(); m && *m) (*m)->OnSelectHandler(item);
         },
         nullptr);
-    auto bind = [self](host::Button* button, void (TeamApplyListMediator::*action)()) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) ((*m)->*action)();
-        });
-    };
-    bind(view->m_BtnClear, &TeamApplyListMediator::Clear);
-    bind(view->m_BtnClose, &TeamApplyListMediator::Close);
+    BindClick(view->m_BtnClear, self, &TeamApplyListMediator::Clear);
+    BindClick(view->m_BtnClose, self, &TeamApplyListMediator::Close);
     if (m_Plat == Plat::Team) {
         if (team->HasMyTeam() && team->GetMyTeam()->IsCaptainOfTeam())
             team->RequestGetApplyList(team->GetMyTeam()->ID);

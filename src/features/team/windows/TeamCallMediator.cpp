@@ -18,6 +18,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -75,15 +76,10 @@ void TeamCallMediator::OnOpen(std::int32_t plat) {
             mediator.panel_ = view;
             mediator.m_Plat = static_cast<Plat>(plat);
             view->BindParts();
-            auto bind = [self](host::Button* button, void (TeamCallMediator::*action)()) {
-                PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-                    if (const auto m = self.lock(); m && *m) ((*m)->*action)();
-                });
-            };
-            bind(view->m_BtnClose, &TeamCallMediator::Close);
-            bind(view->m_BtnHis, &TeamCallMediator::ToggleHistory);
-            bind(view->m_BtnTeamChannel, &TeamCallMediator::OnTeamChannel);
-            bind(view->m_BtnBanghuiChannel, &TeamCallMediator::OnGuildChannel);
+            BindClick(view->m_BtnClose, self, &TeamCallMediator::Close);
+            BindClick(view->m_BtnHis, self, &TeamCallMediator::ToggleHistory);
+            BindClick(view->m_BtnTeamChannel, self, &TeamCallMediator::OnTeamChannel);
+            BindClick(view->m_BtnBanghuiChannel, self, &TeamCallMediator::OnGuildChannel);
             view->m_InputSpeak->onValueChanged.AddListener([self](const std::string& text) {
                 if (const auto m = self.lock(); m && *m) (*m)->OnInput(text);
             });
