@@ -34,6 +34,7 @@
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -294,12 +295,8 @@ void RoleOperationMediator::GetPlayerInfo(const FriendVO& fv, const std::string&
     m_opera.GroupSource.status = m_groupStatus;
     m_opera.CompeteSource.status = m_competeStatus;
     if (sou == "Scene") m_opera.OperaSou = OperaSource::Scene;
-    std::weak_ptr<RoleOperationMediator*> weak = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, false, false, [weak](BaseUIView& loaded) {
-        const auto self = weak.lock();
-        auto* view = dynamic_cast<RoleOperationView*>(&loaded);
-        if (self && *self && view) (*self)->OnViewReady(*view);
-    });
+    OpenScreenFor<RoleOperationView>(self_, kPath, {CanvasLayerOption::Game, false, false, false},
+                                     &RoleOperationMediator::OnViewReady);
 }
 
 void RoleOperationMediator::OnViewReady(RoleOperationView& view) {
