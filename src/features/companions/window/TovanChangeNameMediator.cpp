@@ -42,26 +42,22 @@ void TovanChangeNameMediator::OnShow(const host::Notification& n) {
     const auto* body = std::any_cast<std::shared_ptr<TovanVO>>(&n.Body());
     std::shared_ptr<TovanVO> companion = body ? *body : nullptr;
     std::weak_ptr<TovanChangeNameMediator*> self = self_;
-    UIManager::ShowUIAsync(
-        TovanChangeNameUI::kPath, CanvasLayerOption::Game, false, true, false,
-        [self, companion](BaseUIView& shown) {
-            const auto alive = self.lock();
-            auto* popup = dynamic_cast<TovanChangeNameUI*>(&shown);
-            if (!alive || !*alive || !popup) return;
-            TovanChangeNameMediator& m = **alive;
-            const bool bound = m.view_.Get() == popup;
-            m.view_ = popup;
+    OpenScreenFor<TovanChangeNameUI>(
+        self_, TovanChangeNameUI::kPath, {CanvasLayerOption::Game, false, true, false},
+        [self, companion](TovanChangeNameMediator& m, TovanChangeNameUI& popup) {
+            const bool bound = m.view_.Get() == &popup;
+            m.view_ = &popup;
             m.vo_ = companion;
             if (!bound) {
-                BindClick(popup->btn_closeBtn, self, &TovanChangeNameMediator::Close);
-                BindClick(popup->btn_cancelBtn, self, &TovanChangeNameMediator::Close);
-                BindClick(popup->btn_okBtn, self, &TovanChangeNameMediator::OnOk);
+                BindClick(popup.btn_closeBtn, self, &TovanChangeNameMediator::Close);
+                BindClick(popup.btn_cancelBtn, self, &TovanChangeNameMediator::Close);
+                BindClick(popup.btn_okBtn, self, &TovanChangeNameMediator::OnOk);
             }
-            SetText(popup->txt_btn_cancel, "Tovan_qx");
-            SetText(popup->txt_btn_ok, "Tovan_qd");
-            SetText(popup->txt_title, "Tovan_tovangm");
-            SetText(popup->txt_prompt, "Tovan_tovanqmts");
-            SetText(popup->txt_input_prompt, "Tovan_qsrxmz");
+            SetText(popup.txt_btn_cancel, "Tovan_qx");
+            SetText(popup.txt_btn_ok, "Tovan_qd");
+            SetText(popup.txt_title, "Tovan_tovangm");
+            SetText(popup.txt_prompt, "Tovan_tovanqmts");
+            SetText(popup.txt_input_prompt, "Tovan_qsrxmz");
         });
 }
 
