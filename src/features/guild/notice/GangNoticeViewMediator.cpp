@@ -61,23 +61,18 @@ std::int32_t GangNoticeViewMediator::WordsLeft(const std::string& text) {
 }
 
 void GangNoticeViewMediator::OnOpen(std::int32_t type) {
-    std::weak_ptr<GangNoticeViewMediator*> self = self_;
-    UIManager::ShowUIAsync(GangNoticeView::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self, type](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangNoticeView*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               GangNoticeViewMediator& mediator = **alive;
-                               mediator.view_ = view;
-                               view->DeclareWidgets();
-                               // The counter's 30 is also what the field takes, so a text the wire
-                               // cannot carry is never typed.
-                               if (view->input_field) view->input_field->characterLimit = kCharacters;
-                               mediator.curType = type;
-                               mediator.Fill();
-                               mediator.BindControls();
-                               mediator.SetLabels();
-                           });
+    OpenScreenFor<GangNoticeView>(self_, GangNoticeView::kPath, {CanvasLayerOption::Game, false, true, false},
+                                  [type](GangNoticeViewMediator& mediator, GangNoticeView& view) {
+                                      mediator.view_ = &view;
+                                      view.DeclareWidgets();
+                                      // The counter's 30 is also what the field takes, so a text the wire
+                                      // cannot carry is never typed.
+                                      if (view.input_field) view.input_field->characterLimit = kCharacters;
+                                      mediator.curType = type;
+                                      mediator.Fill();
+                                      mediator.BindControls();
+                                      mediator.SetLabels();
+                                  });
 }
 
 void GangNoticeViewMediator::DrawCounter(const std::string& text) {
