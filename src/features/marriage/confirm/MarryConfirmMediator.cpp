@@ -231,20 +231,17 @@ void MarryConfirmMediator::CheckIfCanMarry() {
 }
 
 void MarryConfirmMediator::SetAgreeMember() {
-    std::weak_ptr<MarryConfirmMediator*> self = self_;
-    UIManager::ShowUIAsync(MarryConfirmView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<MarryConfirmView*>(&shown);
-                               if (!alive || !*alive || !view) return;
-                               MarryConfirmMediator& m = **alive;
-                               if (!m.view_) {
-                                   m.view_ = view;
-                                   m.Bind();
-                               }
-                               // The latest answer by now is the one handled.
-                               if (m.m_mcp && m.m_mcp->m_curAgree) m.ActionContinue(*m.m_mcp->m_curAgree);
-                           });
+    OpenScreenFor<MarryConfirmView>(self_, MarryConfirmView::kPath,
+                                    {CanvasLayerOption::Game, false, false, false},
+                                    [](MarryConfirmMediator& m, MarryConfirmView& view) {
+                                        if (!m.view_) {
+                                            m.view_ = &view;
+                                            m.Bind();
+                                        }
+                                        // The latest answer by now is the one handled.
+                                        if (m.m_mcp && m.m_mcp->m_curAgree)
+                                            m.ActionContinue(*m.m_mcp->m_curAgree);
+                                    });
 }
 
 void MarryConfirmMediator::Bind() {

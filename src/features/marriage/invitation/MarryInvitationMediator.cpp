@@ -52,19 +52,15 @@ host::InterestTable<MarryInvitationMediator> MarryInvitationMediator::Interests(
 }
 
 void MarryInvitationMediator::ShowMarryInvitationView() {
-    std::weak_ptr<MarryInvitationMediator*> self = self_;
-    UIManager::ShowUIAsync(MarryInvitationView::kPath, CanvasLayerOption::System, false, false, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<MarryInvitationView*>(&shown);
-                               if (!alive || !*alive || !view) return;
-                               MarryInvitationMediator& m = **alive;
-                               if (!m.view_) {
-                                   m.view_ = view;
-                                   m.Bind(*view);
-                               }
-                               m.Fill();
-                           });
+    OpenScreenFor<MarryInvitationView>(self_, MarryInvitationView::kPath,
+                                       {CanvasLayerOption::System, false, false, false},
+                                       [](MarryInvitationMediator& m, MarryInvitationView& view) {
+                                           if (!m.view_) {
+                                               m.view_ = &view;
+                                               m.Bind(view);
+                                           }
+                                           m.Fill();
+                                       });
 }
 
 void MarryInvitationMediator::Bind(MarryInvitationView& view) {
