@@ -64,17 +64,13 @@ TeamProxy* TeamTargetSelectMediator::Team() {
 }
 
 void TeamTargetSelectMediator::OnOpen(std::int32_t mode) {
-    std::weak_ptr<TeamTargetSelectMediator*> self = self_;
-    UIManager::ShowUIAsync(TeamTargetSelectPanel::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self, mode](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<TeamTargetSelectPanel*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               TeamTargetSelectMediator& mediator = **alive;
-                               mediator.view_ = view;
-                               mediator.currentMode = static_cast<Mode>(mode);
-                               mediator.Bind();
-                           });
+    OpenScreenFor<TeamTargetSelectPanel>(
+        self_, TeamTargetSelectPanel::kPath, {CanvasLayerOption::Game, false, true, false},
+        [mode](TeamTargetSelectMediator& mediator, TeamTargetSelectPanel& view) {
+            mediator.view_ = &view;
+            mediator.currentMode = static_cast<Mode>(mode);
+            mediator.Bind();
+        });
 }
 
 void TeamTargetSelectMediator::Bind() {

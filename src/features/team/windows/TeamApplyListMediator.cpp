@@ -50,18 +50,14 @@ TeamProxy* TeamApplyListMediator::Team() {
 void TeamApplyListMediator::OnOpen(std::int32_t plat) {
     // An open window keeps the list it was opened for.
     if (panel()) return;
-    std::weak_ptr<TeamApplyListMediator*> self = self_;
-    UIManager::ShowUIAsync(TeamAppyListPanel::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self, plat](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<TeamAppyListPanel*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               TeamApplyListMediator& mediator = **alive;
-                               mediator.panel_ = view;
-                               mediator.m_Plat = static_cast<Plat>(plat);
-                               view->BindParts();
-                               mediator.AddUiEvent();
-                           });
+    OpenScreenFor<TeamAppyListPanel>(self_, TeamAppyListPanel::kPath,
+                                     {CanvasLayerOption::Game, false, true, false},
+                                     [plat](TeamApplyListMediator& mediator, TeamAppyListPanel& view) {
+                                         mediator.panel_ = &view;
+                                         mediator.m_Plat = static_cast<Plat>(plat);
+                                         view.BindParts();
+                                         mediator.AddUiEvent();
+                                     });
 }
 
 void TeamApplyListMediator::AddUiEvent() {
