@@ -111,22 +111,19 @@ void RoleOperationMediator::ShowTips(const std::vector<std::shared_ptr<Character
     m_cvList = body;
     m_type = type;
     std::weak_ptr<RoleOperationMediator*> weak = self_;
-    UIManager::ShowUIAsync(
-        ClickRoleTipsView::kPath, CanvasLayerOption::Game, false, false, false, [weak](BaseUIView& loaded) {
-            const auto self = weak.lock();
-            auto* view = dynamic_cast<ClickRoleTipsView*>(&loaded);
-            if (!self || !*self || !view) return;
-            RoleOperationMediator& me = **self;
+    OpenScreenFor<ClickRoleTipsView>(
+        self_, ClickRoleTipsView::kPath, {CanvasLayerOption::Game, false, false, false},
+        [weak](RoleOperationMediator& me, ClickRoleTipsView& view) {
             if (!me.m_tipsView) {
-                me.m_tipsView = view;
-                view->m_actShowRoleView = [weak](std::int64_t id, const std::string& from) {
+                me.m_tipsView = &view;
+                view.m_actShowRoleView = [weak](std::int64_t id, const std::string& from) {
                     if (const auto m = weak.lock(); m && *m) (*m)->ShowOperaView(id, from);
                 };
-                view->m_actFindNpc = [weak](const CharacterVo& cv) {
+                view.m_actFindNpc = [weak](const CharacterVo& cv) {
                     if (const auto m = weak.lock(); m && *m) (*m)->GoFindNpc(cv);
                 };
             }
-            view->ResetValue(me.m_cvList);
+            view.ResetValue(me.m_cvList);
             std::string line = "character picker:";
             for (const auto& cv : me.m_cvList)
                 if (cv) line += " " + cv->name();
