@@ -117,24 +117,15 @@ void NavigationMediator::ShowNavigation(const std::string& name) {
 }
 
 void NavigationMediator::bindButtons(NavigationView& bar) {
-    const auto bind = [this](host::Button* button, auto action) {
-        if (!button) return;
-        button->onClick.RemoveAllListeners();
-        std::weak_ptr<NavigationMediator*> weak = self_;
-        button->onClick.AddListener([weak, action] {
-            const auto self = weak.lock();
-            if (self && *self) action(**self);
-        });
-    };
-    bind(bar.SliverBtn,
-         [](NavigationMediator& me) { me.SendNotification(NotificationConstant::OPEN_AE_SILVER); });
-    bind(bar.GoldCoinBtn,
-         [](NavigationMediator& me) { me.SendNotification(NotificationConstant::OPEN_AE_GOLD); });
-    bind(bar.GoldIngotBtn, [](NavigationMediator& me) {
+    BindButton(bar.SliverBtn, self_,
+               [](NavigationMediator& me) { me.SendNotification(NotificationConstant::OPEN_AE_SILVER); });
+    BindButton(bar.GoldCoinBtn, self_,
+               [](NavigationMediator& me) { me.SendNotification(NotificationConstant::OPEN_AE_GOLD); });
+    BindButton(bar.GoldIngotBtn, self_, [](NavigationMediator& me) {
         me.SendNotification(NotificationConstant::COMMERCETOTALVIEW_OPEN, std::int32_t{4});
         me.SendNotification(NotificationConstant::ELFVIEW_CLOSE);
     });
-    bind(bar.integralBtn, [](NavigationMediator& me) {
+    BindButton(bar.integralBtn, self_, [](NavigationMediator& me) {
         me.SendNotification(NotificationConstant::SHOPVIEW_OPEN, std::int32_t{1});
         me.SendNotification(NotificationConstant::ELFVIEW_CLOSE);
     });
