@@ -16,6 +16,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -61,13 +62,10 @@ host::InterestTable<ActivityNotifyMediator> ActivityNotifyMediator::Interests() 
 
 void ActivityNotifyMediator::OnOpen(const std::vector<ActivityVO*>* list) {
     if (!list) return;
-    std::weak_ptr<ActivityNotifyMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false,
-                           [self, records = *list](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<ActivityNotifyView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewReady(*view, records);
-                           });
+    OpenScreenFor<ActivityNotifyView>(self_, kPath, {CanvasLayerOption::Game, true, true, false},
+                                      [records = *list](ActivityNotifyMediator& m, ActivityNotifyView& view) {
+                                          m.OnViewReady(view, records);
+                                      });
 }
 
 void ActivityNotifyMediator::OnViewReady(ActivityNotifyView& view, const std::vector<ActivityVO*>& list) {

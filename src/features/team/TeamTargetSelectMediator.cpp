@@ -17,6 +17,7 @@
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -63,17 +64,13 @@ TeamProxy* TeamTargetSelectMediator::Team() {
 }
 
 void TeamTargetSelectMediator::OnOpen(std::int32_t mode) {
-    std::weak_ptr<TeamTargetSelectMediator*> self = self_;
-    UIManager::ShowUIAsync(TeamTargetSelectPanel::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self, mode](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<TeamTargetSelectPanel*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               TeamTargetSelectMediator& mediator = **alive;
-                               mediator.view_ = view;
-                               mediator.currentMode = static_cast<Mode>(mode);
-                               mediator.Bind();
-                           });
+    OpenScreenFor<TeamTargetSelectPanel>(
+        self_, TeamTargetSelectPanel::kPath, {CanvasLayerOption::Game, false, true, false},
+        [mode](TeamTargetSelectMediator& mediator, TeamTargetSelectPanel& view) {
+            mediator.view_ = &view;
+            mediator.currentMode = static_cast<Mode>(mode);
+            mediator.Bind();
+        });
 }
 
 void TeamTargetSelectMediator::Bind() {
@@ -88,14 +85,9 @@ void TeamTargetSelectMediator::Bind() {
     view->m_ToggleAutoMatch->GetGameObject().SetActive(currentMode != Mode::FromPlatCorps);
 
     std::weak_ptr<TeamTargetSelectMediator*> self = self_;
-    auto bind = [self](host::Button* button, void (TeamTargetSelectMediator::*action)()) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) ((*m)->*action)();
-        });
-    };
-    bind(view->m_BtnClose, &TeamTargetSelectMediator::Close);
-    bind(view->m_BtnSelectLv, &TeamTargetSelectMediator::OnSelectLevel);
-    bind(view->m_BtnOk, &TeamTargetSelectMediator::OnConfirm);
+    BindClick(view->m_BtnClose, self, &TeamTargetSelectMediator::Close);
+    BindClick(view->m_BtnSelectLv, self, &TeamTargetSelectMediator::OnSelectLevel);
+    BindClick(view->m_BtnOk, self, &TeamTargetSelectMediator::OnConfirm);
     view->m_ToggleAutoMatch->onValueChanged.AddListener([self](bool on) {
         if (const auto m = self.lock(); m && *m) (*m)->m_IsAuto = on;
     });

@@ -15,6 +15,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "hud/navigation/NavigationView.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
 namespace {
@@ -93,21 +94,17 @@ void NavigationMediator::onClearStack() {
 }
 
 void NavigationMediator::ShowNavigation(const std::string& name) {
-    std::weak_ptr<NavigationMediator*> weak = self_;
-    UIManager::ShowUIAsync(
-        kPath, CanvasLayerOption::Game, false, false, false, [weak, name](BaseUIView& shown) {
-            const auto self = weak.lock();
-            auto* bar = dynamic_cast<NavigationView*>(&shown);
-            if (!self || !*self || !bar) return;
-            NavigationMediator& me = **self;
-            if (!me.view_) me.view_ = host::Handle<NavigationView>(bar);
+    OpenScreenFor<NavigationView>(
+        self_, kPath, {CanvasLayerOption::Game, false, false, false},
+        [name](NavigationMediator& me, NavigationView& bar) {
+            if (!me.view_) me.view_ = host::Handle<NavigationView>(&bar);
             if (me.StartPos == glm::vec3(0, 0, 0))
-                me.StartPos = bar->GetTransform().LocalPosition() + glm::vec3(0, kRise, 0);
+                me.StartPos = bar.GetTransform().LocalPosition() + glm::vec3(0, kRise, 0);
             me.OpenViewCount.emplace(name, name);
-            me.bindButtons(*bar);
-            if (bar->intrgralText)
-                bar->intrgralText->SetMarkup(host::Markup::Own(LocalizationText::GetText("积分商店")));
-            host::Image* icons[] = {bar->Icon10002, bar->Icon10003, bar->Icon10004, bar->Icon10005};
+            me.bindButtons(bar);
+            if (bar.intrgralText)
+                bar.intrgralText->SetMarkup(host::Markup::Own(LocalizationText::GetText("积分商店")));
+            host::Image* icons[] = {bar.Icon10002, bar.Icon10003, bar.Icon10004, bar.Icon10005};
             for (int i = 0; i < 4; ++i) {
                 if (!icons[i]) continue;
                 const NewItemPo* item = StaticDataManager::Instance().GetStaticData<NewItemPo>(100002 + i);
@@ -120,24 +117,15 @@ void NavigationMediator::ShowNavigation(const std::string& name) {
 }
 
 void NavigationMediator::bindButtons(NavigationView& bar) {
-    const auto bind = [this](host::Button* button, auto action) {
-        if (!button) return;
-        button->onClick.RemoveAllListeners();
-        std::weak_ptr<NavigationMediator*> weak = self_;
-        button->onClick.AddListener([weak, action] {
-            const auto self = weak.lock();
-            if (self && *self) action(**self);
-        });
-    };
-    bind(bar.SliverBtn,
-         [](NavigationMediator& me) { me.SendNotification(NotificationConstant::OPEN_AE_SILVER); });
-    bind(bar.GoldCoinBtn,
-         [](NavigationMediator& me) { me.SendNotification(NotificationConstant::OPEN_AE_GOLD); });
-    bind(bar.GoldIngotBtn, [](NavigationMediator& me) {
+    BindButton(bar.SliverBtn, self_,
+               [](NavigationMediator& me) { me.SendNotification(NotificationConstant::OPEN_AE_SILVER); });
+    BindButton(bar.GoldCoinBtn, self_,
+               [](NavigationMediator& me) { me.SendNotification(NotificationConstant::OPEN_AE_GOLD); });
+    BindButton(bar.GoldIngotBtn, self_, [](NavigationMediator& me) {
         me.SendNotification(NotificationConstant::COMMERCETOTALVIEW_OPEN, std::int32_t{4});
         me.SendNotification(NotificationConstant::ELFVIEW_CLOSE);
     });
-    bind(bar.integralBtn, [](NavigationMediator& me) {
+    BindButton(bar.integralBtn, self_, [](NavigationMediator& me) {
         me.SendNotification(NotificationConstant::SHOPVIEW_OPEN, std::int32_t{1});
         me.SendNotification(NotificationConstant::ELFVIEW_CLOSE);
     });

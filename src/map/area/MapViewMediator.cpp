@@ -35,6 +35,7 @@
 #include "map/worldmap/MapBtn_MapView.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
@@ -164,12 +165,8 @@ host::InterestTable<MapViewMediator> MapViewMediator::Interests() {
 void MapViewMediator::OnOpen() { ShowView(); }
 
 void MapViewMediator::ShowView() {
-    std::weak_ptr<MapViewMediator*> weak = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false, [weak](BaseUIView& loaded) {
-        const auto self = weak.lock();
-        auto* view = dynamic_cast<MapView*>(&loaded);
-        if (self && *self && view) (*self)->OnViewReady(*view);
-    });
+    OpenScreenFor<MapView>(self_, kPath, {CanvasLayerOption::Game, true, true, false},
+                           &MapViewMediator::OnViewReady);
 }
 
 void MapViewMediator::OnViewReady(MapView& view) {

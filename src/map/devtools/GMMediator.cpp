@@ -19,6 +19,7 @@
 #include "map/devtools/GMRenderer.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -158,13 +159,8 @@ void GMMediator::OnOpen() {
         host::Log::Warning("gm: the developer switch is off; the GM window stays closed");
         return;
     }
-    std::weak_ptr<GMMediator*> self = self_;
-    UIManager::ShowUIAsync(GMView::kPath, CanvasLayerOption::System, false, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GMView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnLoaded(*view);
-                           });
+    OpenScreenFor<GMView>(self_, GMView::kPath, {CanvasLayerOption::System, false, true, false},
+                          &GMMediator::OnLoaded);
 }
 
 void GMMediator::OnLoaded(GMView& view) {

@@ -7,6 +7,7 @@
 #include "host/log/Log.h"
 #include "host/mvc/FacadeLookup.h"
 #include "map/devtools/PerformanceControllerProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -28,13 +29,9 @@ void PerformanceControllerMediator::OnShow() {
         host::Log::Warning("robot window: the developer switch is off; the window stays closed");
         return;
     }
-    std::weak_ptr<PerformanceControllerMediator*> self = self_;
-    UIManager::ShowUIAsync(PerformanceControllerView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<PerformanceControllerView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnLoaded(*view);
-                           });
+    OpenScreenFor<PerformanceControllerView>(self_, PerformanceControllerView::kPath,
+                                             {CanvasLayerOption::Game, true, true, false},
+                                             &PerformanceControllerMediator::OnLoaded);
 }
 
 void PerformanceControllerMediator::OnLoaded(PerformanceControllerView& view) {

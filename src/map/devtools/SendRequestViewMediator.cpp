@@ -18,6 +18,7 @@
 #include "host/log/Log.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -85,13 +86,9 @@ void SendRequestViewMediator::OnOpen() {
         host::Log::Warning("request sender: the developer switch is off; the window stays closed");
         return;
     }
-    std::weak_ptr<SendRequestViewMediator*> self = self_;
-    UIManager::ShowUIAsync(SendRequestView::kPath, CanvasLayerOption::System, false, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<SendRequestView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnLoaded(*view);
-                           });
+    OpenScreenFor<SendRequestView>(self_, SendRequestView::kPath,
+                                   {CanvasLayerOption::System, false, true, false},
+                                   &SendRequestViewMediator::OnLoaded);
 }
 
 void SendRequestViewMediator::OnLoaded(SendRequestView& view) {

@@ -19,6 +19,7 @@
 #include "host/widgets/Template.h"
 #include "map/emotes/AnimationActionView.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -67,12 +68,8 @@ host::InterestTable<AnimationActionMediator> AnimationActionMediator::Interests(
 }
 
 void AnimationActionMediator::OnOpen() {
-    std::weak_ptr<AnimationActionMediator*> weak = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, false, false, [weak](BaseUIView& loaded) {
-        const auto self = weak.lock();
-        auto* view = dynamic_cast<AnimationActionView*>(&loaded);
-        if (self && *self && view) (*self)->showView(*view);
-    });
+    OpenScreenFor<AnimationActionView>(self_, kPath, {CanvasLayerOption::Game, false, false, false},
+                                       &AnimationActionMediator::showView);
 }
 
 void AnimationActionMediator::showView(AnimationActionView& view) {

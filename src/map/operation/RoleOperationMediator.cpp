@@ -34,6 +34,7 @@
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -110,22 +111,19 @@ void RoleOperationMediator::ShowTips(const std::vector<std::shared_ptr<Character
     m_cvList = body;
     m_type = type;
     std::weak_ptr<RoleOperationMediator*> weak = self_;
-    UIManager::ShowUIAsync(
-        ClickRoleTipsView::kPath, CanvasLayerOption::Game, false, false, false, [weak](BaseUIView& loaded) {
-            const auto self = weak.lock();
-            auto* view = dynamic_cast<ClickRoleTipsView*>(&loaded);
-            if (!self || !*self || !view) return;
-            RoleOperationMediator& me = **self;
+    OpenScreenFor<ClickRoleTipsView>(
+        self_, ClickRoleTipsView::kPath, {CanvasLayerOption::Game, false, false, false},
+        [weak](RoleOperationMediator& me, ClickRoleTipsView& view) {
             if (!me.m_tipsView) {
-                me.m_tipsView = view;
-                view->m_actShowRoleView = [weak](std::int64_t id, const std::string& from) {
+                me.m_tipsView = &view;
+                view.m_actShowRoleView = [weak](std::int64_t id, const std::string& from) {
                     if (const auto m = weak.lock(); m && *m) (*m)->ShowOperaView(id, from);
                 };
-                view->m_actFindNpc = [weak](const CharacterVo& cv) {
+                view.m_actFindNpc = [weak](const CharacterVo& cv) {
                     if (const auto m = weak.lock(); m && *m) (*m)->GoFindNpc(cv);
                 };
             }
-            view->ResetValue(me.m_cvList);
+            view.ResetValue(me.m_cvList);
             std::string line = "character picker:";
             for (const auto& cv : me.m_cvList)
                 if (cv) line += " " + cv->name();
@@ -294,12 +292,8 @@ void RoleOperationMediator::GetPlayerInfo(const FriendVO& fv, const std::string&
     m_opera.GroupSource.status = m_groupStatus;
     m_opera.CompeteSource.status = m_competeStatus;
     if (sou == "Scene") m_opera.OperaSou = OperaSource::Scene;
-    std::weak_ptr<RoleOperationMediator*> weak = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, false, false, [weak](BaseUIView& loaded) {
-        const auto self = weak.lock();
-        auto* view = dynamic_cast<RoleOperationView*>(&loaded);
-        if (self && *self && view) (*self)->OnViewReady(*view);
-    });
+    OpenScreenFor<RoleOperationView>(self_, kPath, {CanvasLayerOption::Game, false, false, false},
+                                     &RoleOperationMediator::OnViewReady);
 }
 
 void RoleOperationMediator::OnViewReady(RoleOperationView& view) {

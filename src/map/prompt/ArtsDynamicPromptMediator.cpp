@@ -6,6 +6,7 @@
 #include "host/log/UserLines.h"
 #include "host/mvc/Notification.h"
 #include "map/prompt/ArtsDynamicPromptView.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -32,22 +33,18 @@ void ArtsDynamicPromptMediator::SendToOpenView(const host::Notification& n) {
     if (!type) return;
     const std::string* text = n.BodyAs<std::string>();
     const std::string body = text ? *text : std::string();
-    std::weak_ptr<ArtsDynamicPromptMediator*> weak = self_;
-    UIManager::ShowUIAsync(
-        kPath, CanvasLayerOption::Dynamic, false, false, false, [weak, type, body](BaseUIView& loaded) {
-            const auto self = weak.lock();
-            auto* view = dynamic_cast<ArtsDynamicPromptView*>(&loaded);
-            if (!self || !*self || !view) return;
-            ArtsDynamicPromptMediator& me = **self;
-            if (!me.view_) me.view_ = view;
-            view->SetShow(true, *type);
-            const bool before = view->CaptionShowing(*type);
-            view->ResetValue(body, *type);
+    OpenScreenFor<ArtsDynamicPromptView>(
+        self_, kPath, {CanvasLayerOption::Dynamic, false, false, false},
+        [type, body](ArtsDynamicPromptMediator& me, ArtsDynamicPromptView& view) {
+            if (!me.view_) me.view_ = &view;
+            view.SetShow(true, *type);
+            const bool before = view.CaptionShowing(*type);
+            view.ResetValue(body, *type);
             // Only what changes before the player's eyes is told: a caption that starts, a banner.
             if (*type == ArtsDynamicPromptType::DynamicType::ChangeMapTips) {
-                if (view->CaptionShowing(*type) && !body.empty())
+                if (view.CaptionShowing(*type) && !body.empty())
                     host::UserLines::Say("movement prompt: scene " + body);
-            } else if (!before && view->CaptionShowing(*type)) {
+            } else if (!before && view.CaptionShowing(*type)) {
                 host::UserLines::Say("movement prompt: " + std::string(ArtsDynamicPromptType::Name(*type)));
             }
         });

@@ -21,6 +21,7 @@
 #include "role/RoleInfoProxy.h"
 #include "settings/ElfProxy.h"
 #include "settings/unlocks/SystemOpenProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -150,26 +151,21 @@ void ReviveMediator::OnChangeScene() {
 }
 
 void ReviveMediator::DoShowReviveView(const std::string& type) {
-    std::weak_ptr<ReviveMediator*> self = self_;
-    UIManager::ShowUIAsync(ReviveView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self, type](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<ReviveView*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               ReviveMediator& mediator = **alive;
-                               if (!mediator.view_.Get()) mediator.Bind(*view);
-                               mediator.RefreshShowNums();
-                               if (!mediator.m_isDoing && type == "0") {
-                                   view->ClearButtons();
-                                   mediator.GetReliveWayList();
-                               }
-                               mediator.SetShowKiller();
-                               mediator.showBtns();
-                               const SceneController* scene = SceneController::instance();
-                               const Hero* hero = scene ? scene->hero() : nullptr;
-                               if (hero && hero->characterVo && hero->characterVo->batHp > 0)
-                                   mediator.EndDeadState();
-                           });
+    OpenScreenFor<ReviveView>(self_, ReviveView::kPath, {CanvasLayerOption::Game, false, false, false},
+                              [type](ReviveMediator& mediator, ReviveView& view) {
+                                  if (!mediator.view_.Get()) mediator.Bind(view);
+                                  mediator.RefreshShowNums();
+                                  if (!mediator.m_isDoing && type == "0") {
+                                      view.ClearButtons();
+                                      mediator.GetReliveWayList();
+                                  }
+                                  mediator.SetShowKiller();
+                                  mediator.showBtns();
+                                  const SceneController* scene = SceneController::instance();
+                                  const Hero* hero = scene ? scene->hero() : nullptr;
+                                  if (hero && hero->characterVo && hero->characterVo->batHp > 0)
+                                      mediator.EndDeadState();
+                              });
 }
 
 void ReviveMediator::Bind(ReviveView& view) {

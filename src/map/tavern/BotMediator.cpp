@@ -8,6 +8,7 @@
 #include "host/widgets/Selectable.h"
 #include "map/tavern/BotProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -38,33 +39,30 @@ BotProxy* BotMediator::Proxy() {
 
 void BotMediator::Open() {
     std::weak_ptr<BotMediator*> self = self_;
-    UIManager::ShowUIAsync(
-        BotView::kPath, CanvasLayerOption::Game, false, false, false, [self](BaseUIView& loaded) {
-            const auto alive = self.lock();
-            auto* view = dynamic_cast<BotView*>(&loaded);
-            if (!alive || !*alive || !view) return;
-            BotMediator& mediator = **alive;
+    OpenScreenFor<BotView>(
+        self_, BotView::kPath, {CanvasLayerOption::Game, false, false, false},
+        [self](BotMediator& mediator, BotView& view) {
             const bool fresh = !mediator.view_.Get();
-            mediator.view_ = view;
-            view->BindParts();
+            mediator.view_ = &view;
+            view.BindParts();
             if (fresh) {
-                PointerClickListener::Bind(host::Handle<host::Button>(view->btnClose), nullptr, [self] {
+                PointerClickListener::Bind(host::Handle<host::Button>(view.btnClose), nullptr, [self] {
                     if (const auto m = self.lock(); m && *m) (*m)->Hide();
                 });
-                PointerClickListener::Bind(host::Handle<host::Button>(view->btnAddBotItem), nullptr, [self] {
+                PointerClickListener::Bind(host::Handle<host::Button>(view.btnAddBotItem), nullptr, [self] {
                     const auto m = self.lock();
                     BotProxy* proxy = m && *m ? (*m)->Proxy() : nullptr;
                     if (proxy)
                         (*m)->SendNotification(N::SHOW_GET_WAY_VIEW,
                                                std::vector<std::int32_t>{proxy->botItemId(), 1});
                 });
-                PointerClickListener::Bind(host::Handle<host::Button>(view->btnStartCostItem), nullptr,
+                PointerClickListener::Bind(host::Handle<host::Button>(view.btnStartCostItem), nullptr,
                                            [self] {
                                                const auto m = self.lock();
                                                if (BotProxy* proxy = m && *m ? (*m)->Proxy() : nullptr)
                                                    proxy->requestCostItem();
                                            });
-                PointerClickListener::Bind(host::Handle<host::Button>(view->btnContinue), nullptr, [self] {
+                PointerClickListener::Bind(host::Handle<host::Button>(view.btnContinue), nullptr, [self] {
                     const auto m = self.lock();
                     if (BotProxy* proxy = m && *m ? (*m)->Proxy() : nullptr) proxy->requestBot();
                 });

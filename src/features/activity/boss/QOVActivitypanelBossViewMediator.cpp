@@ -15,6 +15,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -203,24 +204,20 @@ void QOVActivitypanelBossViewMediator::OnPop(const host::Notification& n) {
     if (!body) return;
     const std::int32_t id = *body;
     std::weak_ptr<QOVActivitypanelBossViewMediator*> self = self_;
-    UIManager::ShowUIAsync(
-        QOVActivitypanelBossPop::kPath, CanvasLayerOption::Game, false, true, false,
-        [self, id](BaseUIView& loaded) {
-            const auto alive = self.lock();
-            auto* pop = dynamic_cast<QOVActivitypanelBossPop*>(&loaded);
-            if (!alive || !*alive || !pop) return;
-            QOVActivitypanelBossViewMediator& m = **alive;
+    OpenScreenFor<QOVActivitypanelBossPop>(
+        self_, QOVActivitypanelBossPop::kPath, {CanvasLayerOption::Game, false, true, false},
+        [self, id](QOVActivitypanelBossViewMediator& m, QOVActivitypanelBossPop& pop) {
             if (QOVActivityPanelBossView* panel = m.view())
-                pop->GetGameObject().SetParent(&panel->GetGameObject(), false);
-            m.pop_ = host::Handle<QOVActivitypanelBossPop>(pop);
-            pop->initPopUI(id, m.proxy() ? m.proxy()->RoleLevel() : 0);
+                pop.GetGameObject().SetParent(&panel->GetGameObject(), false);
+            m.pop_ = host::Handle<QOVActivitypanelBossPop>(&pop);
+            pop.initPopUI(id, m.proxy() ? m.proxy()->RoleLevel() : 0);
             std::weak_ptr<QOVActivitypanelBossViewMediator*> again = self;
             const auto close = [again] {
                 const auto still = again.lock();
                 if (still && *still) (*still)->closePopUI();
             };
-            PointerClickListener::Bind(host::Handle<host::Button>(pop->closeBtn), nullptr, close);
-            PointerClickListener::Bind(host::Handle<host::Button>(pop->closeBtnLong), nullptr, close);
+            PointerClickListener::Bind(host::Handle<host::Button>(pop.closeBtn), nullptr, close);
+            PointerClickListener::Bind(host::Handle<host::Button>(pop.closeBtnLong), nullptr, close);
         });
 }
 

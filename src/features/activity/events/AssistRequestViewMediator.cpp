@@ -11,6 +11,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -62,12 +63,8 @@ void AssistRequestViewMediator::OnOpen(const AssistRequest& request) {
         Fill(*shown);
         return;
     }
-    std::weak_ptr<AssistRequestViewMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, false, false, [self](BaseUIView& loaded) {
-        const auto alive = self.lock();
-        auto* view = dynamic_cast<AssistRequestView*>(&loaded);
-        if (alive && *alive && view) (*alive)->OnViewReady(*view);
-    });
+    OpenScreenFor<AssistRequestView>(self_, kPath, {CanvasLayerOption::Game, false, false, false},
+                                     &AssistRequestViewMediator::OnViewReady);
 }
 
 void AssistRequestViewMediator::OnViewReady(AssistRequestView& view) {

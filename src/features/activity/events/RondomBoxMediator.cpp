@@ -14,6 +14,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -70,12 +71,8 @@ void RondomBoxMediator::OnShow(std::int32_t eventId) {
         FillQuestion(*shown);
         return;
     }
-    std::weak_ptr<RondomBoxMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, false, false, [self](BaseUIView& loaded) {
-        const auto alive = self.lock();
-        auto* view = dynamic_cast<RandomBoxUI*>(&loaded);
-        if (alive && *alive && view) (*alive)->OnViewReady(*view);
-    });
+    OpenScreenFor<RandomBoxUI>(self_, kPath, {CanvasLayerOption::Game, true, false, false},
+                               &RondomBoxMediator::OnViewReady);
 }
 
 void RondomBoxMediator::OnViewReady(RandomBoxUI& view) {

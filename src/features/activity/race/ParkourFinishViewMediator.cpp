@@ -20,6 +20,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
@@ -69,12 +70,8 @@ std::string ParkourFinishViewMediator::TimeCostText(std::int32_t seconds) {
 }
 
 void ParkourFinishViewMediator::OnOpen() {
-    std::weak_ptr<ParkourFinishViewMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false, [self](BaseUIView& loaded) {
-        const auto alive = self.lock();
-        auto* view = dynamic_cast<ParkourFinishView*>(&loaded);
-        if (alive && *alive && view) (*alive)->OnViewReady(*view);
-    });
+    OpenScreenFor<ParkourFinishView>(self_, kPath, {CanvasLayerOption::Game, true, true, false},
+                                     &ParkourFinishViewMediator::OnViewReady);
 }
 
 void ParkourFinishViewMediator::OnMoveToNpc() {

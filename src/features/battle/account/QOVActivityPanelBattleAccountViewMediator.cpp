@@ -27,6 +27,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
@@ -170,17 +171,11 @@ void QOVActivityPanelBattleAccountViewMediator::InitUIEvent() {
     QOVActivityPanelBattleAccountView* view = viewUI();
     if (!view) return;
     std::weak_ptr<QOVActivityPanelBattleAccountViewMediator*> weak = self_;
-    const auto bind = [weak](host::Button* button, void (QOVActivityPanelBattleAccountViewMediator::*act)()) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [weak, act] {
-            if (const auto alive = weak.lock(); alive && *alive) ((*alive)->*act)();
-        });
-    };
     using M = QOVActivityPanelBattleAccountViewMediator;
-    bind(view->btn_winOrFail_close, &M::ShowMySSDAccount);
-    bind(view->btn_Account_close, &M::HideUI);
-    bind(view->btn_hszd_close, &M::ShowMyHSZDAccount);
-    bind(view->btn_gangWarsFinal_close, &M::HideUI);
+    BindClick(view->btn_winOrFail_close, weak, &M::ShowMySSDAccount);
+    BindClick(view->btn_Account_close, weak, &M::HideUI);
+    BindClick(view->btn_hszd_close, weak, &M::ShowMyHSZDAccount);
+    BindClick(view->btn_gangWarsFinal_close, weak, &M::HideUI);
     for (QOVActivityBattleHSZDAccountInfo* row : view->hszdInfoList()) {
         if (!row->btn_zan) continue;
         host::Handle<QOVActivityBattleHSZDAccountInfo> cell(row);

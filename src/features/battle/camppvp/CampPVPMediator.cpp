@@ -11,6 +11,7 @@
 #include "host/scene/GameObject.h"
 #include "hud/MainUIView.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
@@ -52,29 +53,25 @@ CampPVPProxy* CampPVPMediator::Model() {
 
 void CampPVPMediator::Open() {
     Model();
-    std::weak_ptr<CampPVPMediator*> self = self_;
-    UIManager::ShowUIAsync(
-        CampPVPView::kPath, CanvasLayerOption::Game, false, false, false, [self](BaseUIView& loaded) {
-            const auto alive = self.lock();
-            auto* shown = dynamic_cast<CampPVPView*>(&loaded);
-            if (!alive || !*alive || !shown) return;
-            CampPVPMediator& mediator = **alive;
-            shown->DeclareWidgets();
+    OpenScreenFor<CampPVPView>(
+        self_, CampPVPView::kPath, {CanvasLayerOption::Game, false, false, false},
+        [](CampPVPMediator& mediator, CampPVPView& shown) {
+            shown.DeclareWidgets();
             if (!mediator.view_) {
-                mediator.view_ = shown;
+                mediator.view_ = &shown;
                 if (!mediator.m_mv)
                     mediator.m_mv = dynamic_cast<MainUIView*>(UIManager::GetUI(MainUIView::ASSET_NAME));
                 if (MainUIView* hud = mediator.m_mv.Get())
                     if (host::GameObject* corner = hud->GetGameObject().FindChild("rightTop"))
-                        BaseUIView::setParent(shown->GetGameObject().GetTransform(), corner->GetTransform());
+                        BaseUIView::setParent(shown.GetGameObject().GetTransform(), corner->GetTransform());
             }
             mediator.StopSlider();
             if (!mediator.m_rip) mediator.m_rip = RoleInfoProxy::Current();
             const std::int32_t camp = mediator.m_rip ? mediator.m_rip->roleBaseInfo().camp : 0;
-            shown->m_imageCamp->sprite = CommonWidget::LoadFactionSprite(camp);
+            shown.m_imageCamp->sprite = CommonWidget::LoadFactionSprite(camp);
             mediator.RefreshLevel();
             host::UserLines::Say("camp pvp: open, camp " + std::to_string(camp) + ", " +
-                                 shown->m_textLevel->text);
+                                 shown.m_textLevel->text);
         });
 }
 

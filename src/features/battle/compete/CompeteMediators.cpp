@@ -7,6 +7,7 @@
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/press/UITransitionAnim.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -41,23 +42,20 @@ host::InterestTable<CompeteInviteMediator> CompeteInviteMediator::Interests() {
 
 void CompeteInviteMediator::Open() {
     std::weak_ptr<CompeteInviteMediator*> self = self_;
-    UIManager::ShowUIAsync(
-        CompeteInviteView::kPath, CanvasLayerOption::Game, false, false, false, [self](BaseUIView& loaded) {
-            const auto alive = self.lock();
-            auto* view = dynamic_cast<CompeteInviteView*>(&loaded);
-            if (!alive || !*alive || !view) return;
-            CompeteInviteMediator& mediator = **alive;
+    OpenScreenFor<CompeteInviteView>(
+        self_, CompeteInviteView::kPath, {CanvasLayerOption::Game, false, false, false},
+        [self](CompeteInviteMediator& mediator, CompeteInviteView& view) {
             mediator.SendNotification(N::ROLE_OPERATION_VIEW_HIDE);
-            mediator.view_ = view;
-            view->DeclareWidgets();
-            PointerClickListener::Bind(host::Handle<host::Button>(view->btnGiveUp), nullptr, [self] {
+            mediator.view_ = &view;
+            view.DeclareWidgets();
+            PointerClickListener::Bind(host::Handle<host::Button>(view.btnGiveUp), nullptr, [self] {
                 if (const auto m = self.lock(); m && *m) (*m)->Answer(false);
             });
-            PointerClickListener::Bind(host::Handle<host::Button>(view->btnAccept), nullptr, [self] {
+            PointerClickListener::Bind(host::Handle<host::Button>(view.btnAccept), nullptr, [self] {
                 if (const auto m = self.lock(); m && *m) (*m)->Answer(true);
             });
             if (!mediator.competeProxy) mediator.competeProxy = CompeteProxy::Current();
-            if (mediator.competeProxy) view->setData(mediator.competeProxy->getCompeteInviteInfo());
+            if (mediator.competeProxy) view.setData(mediator.competeProxy->getCompeteInviteInfo());
         });
 }
 

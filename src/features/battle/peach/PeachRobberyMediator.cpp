@@ -18,6 +18,7 @@
 #include "host/widgets/Selectable.h"
 #include "hud/MainUIView.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
@@ -65,17 +66,13 @@ host::InterestTable<PeachRobberyMediator> PeachRobberyMediator::Interests() {
 }
 
 void PeachRobberyMediator::Open() {
-    std::weak_ptr<PeachRobberyMediator*> self = self_;
-    UIManager::ShowUIAsync(
-        PeachRobberyView::kPath, CanvasLayerOption::Game, false, false, false, [self](BaseUIView& loaded) {
-            const auto alive = self.lock();
-            auto* view = dynamic_cast<PeachRobberyView*>(&loaded);
-            if (!alive || !*alive || !view) return;
-            PeachRobberyMediator& mediator = **alive;
-            mediator.view_ = view;
+    OpenScreenFor<PeachRobberyView>(
+        self_, PeachRobberyView::kPath, {CanvasLayerOption::Game, false, false, false},
+        [](PeachRobberyMediator& mediator, PeachRobberyView& view) {
+            mediator.view_ = &view;
             auto* hud = dynamic_cast<MainUIView*>(UIManager::GetUI(MainUIView::ASSET_NAME));
             if (host::GameObject* corner = hud ? hud->GetGameObject().FindChild("rightTop") : nullptr)
-                view->GetGameObject().SetParent(corner, false);
+                view.GetGameObject().SetParent(corner, false);
             mediator.showView();
             NotifyFacade(N::HIDE_SECOND_RAW, true);
         });

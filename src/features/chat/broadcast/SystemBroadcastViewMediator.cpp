@@ -3,6 +3,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "features/chat/broadcast/SystemBroadcastView.h"
 #include "host/scene/GameObject.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -29,12 +30,8 @@ void SystemBroadcastViewMediator::OnShow(const std::string& text) {
         return;
     }
     waiting_.push_back(text);
-    std::weak_ptr<SystemBroadcastViewMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::System, false, false, false, [self](BaseUIView& loaded) {
-        const auto alive = self.lock();
-        auto* view = dynamic_cast<SystemBroadcastView*>(&loaded);
-        if (alive && *alive && view) (*alive)->OnViewReady(*view);
-    });
+    OpenScreenFor<SystemBroadcastView>(self_, kPath, {CanvasLayerOption::System, false, false, false},
+                                       &SystemBroadcastViewMediator::OnViewReady);
 }
 
 void SystemBroadcastViewMediator::OnViewReady(SystemBroadcastView& view) {

@@ -7,6 +7,7 @@
 #include "features/chat/envelope/RedEnvelopeProxy.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/cd/GameCD.h"
@@ -57,13 +58,9 @@ void RedEnvelopeBroadcastMediator::OnNewEnvelope() {
 }
 
 void RedEnvelopeBroadcastMediator::OnOpen(const RedEnvelopeBroadCastVO& vo) {
-    std::weak_ptr<RedEnvelopeBroadcastMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, true, false,
-                           [self, vo](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<RedEnvelopeBroadcastView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewReady(*view, vo);
-                           });
+    OpenScreenFor<RedEnvelopeBroadcastView>(
+        self_, kPath, {CanvasLayerOption::Game, false, true, false},
+        [vo](RedEnvelopeBroadcastMediator& m, RedEnvelopeBroadcastView& view) { m.OnViewReady(view, vo); });
 }
 
 void RedEnvelopeBroadcastMediator::OnViewReady(RedEnvelopeBroadcastView& view,

@@ -6,6 +6,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -25,13 +26,9 @@ host::InterestTable<RedEnvelopeDetailMediator> RedEnvelopeDetailMediator::Intere
 }
 
 void RedEnvelopeDetailMediator::OnOpen(const RedEnvelopDetailVo& vo) {
-    std::weak_ptr<RedEnvelopeDetailMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, true, false,
-                           [self, vo](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<RedEnvelopeDetailView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewReady(*view, vo);
-                           });
+    OpenScreenFor<RedEnvelopeDetailView>(
+        self_, kPath, {CanvasLayerOption::Game, false, true, false},
+        [vo](RedEnvelopeDetailMediator& m, RedEnvelopeDetailView& view) { m.OnViewReady(view, vo); });
 }
 
 void RedEnvelopeDetailMediator::OnViewReady(RedEnvelopeDetailView& view, const RedEnvelopDetailVo& vo) {

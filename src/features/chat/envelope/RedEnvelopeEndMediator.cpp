@@ -6,6 +6,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -28,13 +29,9 @@ host::InterestTable<RedEnvelopeEndMediator> RedEnvelopeEndMediator::Interests() 
 }
 
 void RedEnvelopeEndMediator::OnOpen(const RedEnvelopEndVO& vo) {
-    std::weak_ptr<RedEnvelopeEndMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, false, false,
-                           [self, vo](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<RedEnvelopeEndView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewReady(*view, vo);
-                           });
+    OpenScreenFor<RedEnvelopeEndView>(
+        self_, kPath, {CanvasLayerOption::Game, false, false, false},
+        [vo](RedEnvelopeEndMediator& m, RedEnvelopeEndView& view) { m.OnViewReady(view, vo); });
 }
 
 void RedEnvelopeEndMediator::OnViewReady(RedEnvelopeEndView& view, const RedEnvelopEndVO& vo) {

@@ -10,6 +10,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -35,13 +36,9 @@ host::InterestTable<RedEnvelopeMediator> RedEnvelopeMediator::Interests() {
 
 void RedEnvelopeMediator::OnOpen(std::int32_t type) {
     if (!redEnvelopeProxy) redEnvelopeProxy = RedEnvelopeProxy::Current();
-    std::weak_ptr<RedEnvelopeMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false,
-                           [self, type](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<RedEnvelopeView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewReady(*view, type);
-                           });
+    OpenScreenFor<RedEnvelopeView>(
+        self_, kPath, {CanvasLayerOption::Game, true, true, false},
+        [type](RedEnvelopeMediator& m, RedEnvelopeView& view) { m.OnViewReady(view, type); });
 }
 
 void RedEnvelopeMediator::OnViewReady(RedEnvelopeView& view, std::int32_t type) {

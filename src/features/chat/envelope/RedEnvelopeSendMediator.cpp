@@ -13,6 +13,7 @@
 #include "host/widgets/Selectable.h"
 #include "ui/keyboard/SmallKeyboard.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -55,13 +56,9 @@ host::InterestTable<RedEnvelopeSendMediator> RedEnvelopeSendMediator::Interests(
 
 void RedEnvelopeSendMediator::OnOpen(std::int32_t type) {
     if (!redEnvelopeProxy) redEnvelopeProxy = RedEnvelopeProxy::Current();
-    std::weak_ptr<RedEnvelopeSendMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false,
-                           [self, type](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<RedEnvelopeSendView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewReady(*view, type);
-                           });
+    OpenScreenFor<RedEnvelopeSendView>(
+        self_, kPath, {CanvasLayerOption::Game, true, true, false},
+        [type](RedEnvelopeSendMediator& m, RedEnvelopeSendView& view) { m.OnViewReady(view, type); });
 }
 
 void RedEnvelopeSendMediator::OnViewReady(RedEnvelopeSendView& view, std::int32_t type) {

@@ -6,6 +6,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -32,13 +33,9 @@ host::InterestTable<RedEnvelopeTakeMediator> RedEnvelopeTakeMediator::Interests(
 
 void RedEnvelopeTakeMediator::OnOpen(const RedEnvelopeVO& vo) {
     if (!redEnvelopeProxy) redEnvelopeProxy = RedEnvelopeProxy::Current();
-    std::weak_ptr<RedEnvelopeTakeMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, true, false,
-                           [self, vo](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<RedEnvelopeTakeView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewReady(*view, vo);
-                           });
+    OpenScreenFor<RedEnvelopeTakeView>(
+        self_, kPath, {CanvasLayerOption::Game, false, true, false},
+        [vo](RedEnvelopeTakeMediator& m, RedEnvelopeTakeView& view) { m.OnViewReady(view, vo); });
 }
 
 void RedEnvelopeTakeMediator::OnViewReady(RedEnvelopeTakeView& view, const RedEnvelopeVO& vo) {

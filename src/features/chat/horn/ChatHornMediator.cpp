@@ -21,6 +21,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PressTriggers.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
@@ -66,12 +67,8 @@ void ChatHornMediator::TipNoHorn() {
 }
 
 void ChatHornMediator::OnShow() {
-    std::weak_ptr<ChatHornMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, true, false, [self](BaseUIView& loaded) {
-        const auto alive = self.lock();
-        auto* view = dynamic_cast<ChatHornView*>(&loaded);
-        if (alive && *alive && view) (*alive)->OnViewReady(*view);
-    });
+    OpenScreenFor<ChatHornView>(self_, kPath, {CanvasLayerOption::Game, false, true, false},
+                                &ChatHornMediator::OnViewReady);
 }
 
 void ChatHornMediator::OnViewReady(ChatHornView& view) {

@@ -5,6 +5,7 @@
 #include "features/chat/horn/HornView.h"
 #include "host/scene/GameObject.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -31,13 +32,8 @@ void HornMediator::OnShow(const HornText& text) {
         return;
     }
     waiting_.push_back(text);
-    std::weak_ptr<HornMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Overlay, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<HornView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewReady(*view);
-                           });
+    OpenScreenFor<HornView>(self_, kPath, {CanvasLayerOption::Overlay, false, false, false},
+                            &HornMediator::OnViewReady);
 }
 
 void HornMediator::OnViewReady(HornView& view) {

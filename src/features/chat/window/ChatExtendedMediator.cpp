@@ -20,6 +20,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -100,13 +101,10 @@ void ChatExtendedMediator::OnClose() {
 }
 
 void ChatExtendedMediator::open(std::int32_t page, std::int32_t source) {
-    std::weak_ptr<ChatExtendedMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, false, false,
-                           [self, page, source](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<ChatExtendedView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewReady(*view, page, source);
-                           });
+    OpenScreenFor<ChatExtendedView>(self_, kPath, {CanvasLayerOption::Game, false, false, false},
+                                    [page, source](ChatExtendedMediator& m, ChatExtendedView& view) {
+                                        m.OnViewReady(view, page, source);
+                                    });
 }
 
 void ChatExtendedMediator::OnViewReady(ChatExtendedView& view, std::int32_t page, std::int32_t source) {

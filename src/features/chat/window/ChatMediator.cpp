@@ -30,6 +30,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PressTriggers.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -132,13 +133,8 @@ std::int64_t ChatMediator::SelfId() const {
 
 void ChatMediator::OnShow(const std::int32_t* tab) {
     const std::int32_t t = tab && *tab != 0 ? *tab : ChatType::CHAT_TAB_WORLD;
-    std::weak_ptr<ChatMediator*> self = self_;
-    UIManager::ShowUIAsync(UIType::PATH_CHAT, CanvasLayerOption::Game, true, true, false,
-                           [self, t](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<ChatView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewReady(*view, t);
-                           });
+    OpenScreenFor<ChatView>(self_, UIType::PATH_CHAT, {CanvasLayerOption::Game, true, true, false},
+                            [t](ChatMediator& m, ChatView& view) { m.OnViewReady(view, t); });
 }
 
 void ChatMediator::OnViewReady(ChatView& view, std::int32_t tab) {

@@ -5,6 +5,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "features/chat/window/ChatOnScreenView.h"
 #include "settings/stored/SettingProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "world/scene/SceneController.h"
@@ -36,12 +37,8 @@ host::InterestTable<ChatOnScreenMediator> ChatOnScreenMediator::Interests() {
 
 void ChatOnScreenMediator::OnShow(const ChatVO& vo) {
     pending_.push_back(vo.message);
-    std::weak_ptr<ChatOnScreenMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::System, false, false, false, [self](BaseUIView& loaded) {
-        const auto alive = self.lock();
-        auto* view = dynamic_cast<ChatOnScreenView*>(&loaded);
-        if (alive && *alive && view) (*alive)->HandOver(*view);
-    });
+    OpenScreenFor<ChatOnScreenView>(self_, kPath, {CanvasLayerOption::System, false, false, false},
+                                    &ChatOnScreenMediator::HandOver);
 }
 
 void ChatOnScreenMediator::HandOver(ChatOnScreenView& view) {

@@ -13,6 +13,7 @@
 #include "host/widgets/Selectable.h"
 #include "settings/stored/SettingModel.h"
 #include "settings/stored/SettingProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/toggle/SlideSwitch.h"
 #include "ui/view/UIViewLoader.h"
@@ -43,12 +44,8 @@ host::InterestTable<ChatSettingViewUIMediator> ChatSettingViewUIMediator::Intere
 }
 
 void ChatSettingViewUIMediator::OnShow() {
-    std::weak_ptr<ChatSettingViewUIMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, false, false, [self](BaseUIView& loaded) {
-        const auto alive = self.lock();
-        auto* view = dynamic_cast<ChatSettingViewUI*>(&loaded);
-        if (alive && *alive && view) (*alive)->OnViewReady(*view);
-    });
+    OpenScreenFor<ChatSettingViewUI>(self_, kPath, {CanvasLayerOption::Game, false, false, false},
+                                     &ChatSettingViewUIMediator::OnViewReady);
 }
 
 void ChatSettingViewUIMediator::OnViewReady(ChatSettingViewUI& view) {

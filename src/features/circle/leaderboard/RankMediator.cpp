@@ -34,6 +34,7 @@
 #include "host/widgets/Selectable.h"
 #include "session/chat/ChatLineBuilder.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/CellWidget.h"
 #include "ui/view/UIViewLoader.h"
@@ -177,13 +178,8 @@ void RankMediator::OnOpenByTitle(const std::vector<std::int32_t>& boardAndFilter
 }
 
 void RankMediator::Open() {
-    std::weak_ptr<RankMediator*> weak = self_;
-    UIManager::ShowUIAsync(UIType::PATH_RANK, CanvasLayerOption::Game, true, true, false,
-                           [weak](BaseUIView& loaded) {
-                               const auto alive = weak.lock();
-                               auto* view = dynamic_cast<RankView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnDelivered(*view);
-                           });
+    OpenScreenFor<RankView>(self_, UIType::PATH_RANK, {CanvasLayerOption::Game, true, true, false},
+                            &RankMediator::OnDelivered);
 }
 
 void RankMediator::OnDelivered(RankView& view) {

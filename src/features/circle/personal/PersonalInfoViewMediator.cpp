@@ -14,6 +14,7 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/CellWidget.h"
@@ -55,13 +56,9 @@ void PersonalInfoViewMediator::OnLoad() {
 
 void PersonalInfoViewMediator::OnShow(const PersonalInfoVO& record) {
     Model();
-    const std::weak_ptr<PersonalInfoViewMediator*> self = self_;
-    UIManager::ShowUIAsync(FPersonInfoView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self, record](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* page = dynamic_cast<FPersonInfoView*>(&loaded);
-                               if (alive && *alive && page) (*alive)->OnLoaded(*page, record);
-                           });
+    OpenScreenFor<FPersonInfoView>(
+        self_, FPersonInfoView::kPath, {CanvasLayerOption::Game, false, false, false},
+        [record](PersonalInfoViewMediator& m, FPersonInfoView& page) { m.OnLoaded(page, record); });
 }
 
 void PersonalInfoViewMediator::OnLoaded(FPersonInfoView& loaded, const PersonalInfoVO& record) {
@@ -107,13 +104,9 @@ void PersonalInfoViewMediator::Save(const std::string& info, const std::string& 
 }
 
 void PersonalInfoViewMediator::OpenTipsChooser(const PersonalInfoVO&) {
-    const std::weak_ptr<PersonalInfoViewMediator*> self = self_;
-    UIManager::ShowUIAsync(AddPerTipsView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* chooser = dynamic_cast<AddPerTipsView*>(&loaded);
-                               if (alive && *alive && chooser) (*alive)->OnTipsLoaded(*chooser);
-                           });
+    OpenScreenFor<AddPerTipsView>(self_, AddPerTipsView::kPath,
+                                  {CanvasLayerOption::Game, false, false, false},
+                                  &PersonalInfoViewMediator::OnTipsLoaded);
 }
 
 void PersonalInfoViewMediator::OnTipsLoaded(AddPerTipsView& loaded) {

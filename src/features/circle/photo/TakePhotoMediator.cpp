@@ -21,6 +21,7 @@
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/list/DynamicHorizontalListRenderer.h"
 #include "ui/preview/RenderTextureKit.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -83,13 +84,9 @@ void TakePhotoMediator::OnOpen(std::int32_t openMode) {
         PopTips::ShowPopTips("当前场景无法使用美拍");
         return;
     }
-    const std::weak_ptr<TakePhotoMediator*> self = self_;
-    UIManager::ShowUIAsync(TakePhotoPanel::kPath, CanvasLayerOption::Game, true, false, false,
-                           [self, openMode](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* screen = dynamic_cast<TakePhotoPanel*>(&loaded);
-                               if (alive && *alive && screen) (*alive)->OnLoaded(*screen, openMode);
-                           });
+    OpenScreenFor<TakePhotoPanel>(
+        self_, TakePhotoPanel::kPath, {CanvasLayerOption::Game, true, false, false},
+        [openMode](TakePhotoMediator& m, TakePhotoPanel& screen) { m.OnLoaded(screen, openMode); });
 }
 
 host::Task TakePhotoMediator::DelaySendOpen(std::int32_t body) {

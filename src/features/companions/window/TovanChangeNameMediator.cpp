@@ -11,6 +11,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -41,32 +42,22 @@ void TovanChangeNameMediator::OnShow(const host::Notification& n) {
     const auto* body = std::any_cast<std::shared_ptr<TovanVO>>(&n.Body());
     std::shared_ptr<TovanVO> companion = body ? *body : nullptr;
     std::weak_ptr<TovanChangeNameMediator*> self = self_;
-    UIManager::ShowUIAsync(
-        TovanChangeNameUI::kPath, CanvasLayerOption::Game, false, true, false,
-        [self, companion](BaseUIView& shown) {
-            const auto alive = self.lock();
-            auto* popup = dynamic_cast<TovanChangeNameUI*>(&shown);
-            if (!alive || !*alive || !popup) return;
-            TovanChangeNameMediator& m = **alive;
-            const bool bound = m.view_.Get() == popup;
-            m.view_ = popup;
+    OpenScreenFor<TovanChangeNameUI>(
+        self_, TovanChangeNameUI::kPath, {CanvasLayerOption::Game, false, true, false},
+        [self, companion](TovanChangeNameMediator& m, TovanChangeNameUI& popup) {
+            const bool bound = m.view_.Get() == &popup;
+            m.view_ = &popup;
             m.vo_ = companion;
             if (!bound) {
-                auto bind = [self](host::Button* button, void (TovanChangeNameMediator::*action)()) {
-                    if (!button) return;
-                    PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-                        if (const auto mm = self.lock(); mm && *mm) ((**mm).*action)();
-                    });
-                };
-                bind(popup->btn_closeBtn, &TovanChangeNameMediator::Close);
-                bind(popup->btn_cancelBtn, &TovanChangeNameMediator::Close);
-                bind(popup->btn_okBtn, &TovanChangeNameMediator::OnOk);
+                BindClick(popup.btn_closeBtn, self, &TovanChangeNameMediator::Close);
+                BindClick(popup.btn_cancelBtn, self, &TovanChangeNameMediator::Close);
+                BindClick(popup.btn_okBtn, self, &TovanChangeNameMediator::OnOk);
             }
-            SetText(popup->txt_btn_cancel, "Tovan_qx");
-            SetText(popup->txt_btn_ok, "Tovan_qd");
-            SetText(popup->txt_title, "Tovan_tovangm");
-            SetText(popup->txt_prompt, "Tovan_tovanqmts");
-            SetText(popup->txt_input_prompt, "Tovan_qsrxmz");
+            SetText(popup.txt_btn_cancel, "Tovan_qx");
+            SetText(popup.txt_btn_ok, "Tovan_qd");
+            SetText(popup.txt_title, "Tovan_tovangm");
+            SetText(popup.txt_prompt, "Tovan_tovanqmts");
+            SetText(popup.txt_input_prompt, "Tovan_qsrxmz");
         });
 }
 

@@ -18,6 +18,7 @@
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/list/ListRecord.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -65,43 +66,36 @@ host::InterestTable<TovanEmbattleMediator> TovanEmbattleMediator::Interests() {
 
 void TovanEmbattleMediator::OnShow() {
     std::weak_ptr<TovanEmbattleMediator*> self = self_;
-    UIManager::ShowUIAsync(
-        TovanEmbattleUI::kPath, CanvasLayerOption::Game, false, true, false, [self](BaseUIView& shown) {
-            const auto alive = self.lock();
-            auto* popup = dynamic_cast<TovanEmbattleUI*>(&shown);
-            if (!alive || !*alive || !popup) return;
-            TovanEmbattleMediator& m = **alive;
-            const bool bound = m.viewUI_.Get() == popup;
-            m.viewUI_ = popup;
-            popup->BindParts();
+    OpenScreenFor<TovanEmbattleUI>(
+        self_, TovanEmbattleUI::kPath, {CanvasLayerOption::Game, false, true, false},
+        [self](TovanEmbattleMediator& m, TovanEmbattleUI& popup) {
+            const bool bound = m.viewUI_.Get() == &popup;
+            m.viewUI_ = &popup;
+            popup.BindParts();
             m.changePos = -1;
             m.isChangePos = false;
-            popup->list->InitRendererList(
+            popup.list->InitRendererList(
                 [self](DynamicInfinityItem* cell) {
                     if (const auto mm = self.lock(); mm && *mm) (*mm)->OnListTap(cell);
                 },
                 nullptr);
-            for (TovanEmbattleHeadInfo* head : popup->infoList) Show(head, false);
+            for (TovanEmbattleHeadInfo* head : popup.infoList) Show(head, false);
             m.Redraw();
             if (m.proxy) m.proxy->RequestHeroSetPriority(kAskPriority);
             if (!bound) {
-                auto bind = [self](host::Button* button, auto action) {
-                    if (!button) return;
-                    PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-                        if (const auto mm = self.lock(); mm && *mm) action(**mm);
-                    });
-                };
-                for (std::size_t i = 0; i < popup->infoList.size(); ++i) {
-                    bind(popup->infoList[i]->btn_head, [i](TovanEmbattleMediator& mm) { mm.OnHeadTap(i); });
-                    bind(popup->infoList[i]->btn_icon, [i](TovanEmbattleMediator& mm) { mm.OnRemoveTap(i); });
+                for (std::size_t i = 0; i < popup.infoList.size(); ++i) {
+                    BindClick(popup.infoList[i]->btn_head, self,
+                              [i](TovanEmbattleMediator& mm) { mm.OnHeadTap(i); });
+                    BindClick(popup.infoList[i]->btn_icon, self,
+                              [i](TovanEmbattleMediator& mm) { mm.OnRemoveTap(i); });
                 }
-                bind(popup->btn_closeBtn, [](TovanEmbattleMediator& mm) { mm.Close(); });
-                bind(popup->btn_check, [](TovanEmbattleMediator& mm) { mm.OnCheckTap(); });
+                BindClick(popup.btn_closeBtn, self, [](TovanEmbattleMediator& mm) { mm.Close(); });
+                BindClick(popup.btn_check, self, [](TovanEmbattleMediator& mm) { mm.OnCheckTap(); });
             }
-            SetText(popup->txt_title, "Tovan_bz");
-            SetText(popup->txt_prompt1, "Tovan_cz1");
-            SetText(popup->txt_prompt2, "Tovan_beizhan");
-            SetText(popup->txt_prompt3, "Tovan_yxczdywtovan");
+            SetText(popup.txt_title, "Tovan_bz");
+            SetText(popup.txt_prompt1, "Tovan_cz1");
+            SetText(popup.txt_prompt2, "Tovan_beizhan");
+            SetText(popup.txt_prompt3, "Tovan_yxczdywtovan");
         });
 }
 

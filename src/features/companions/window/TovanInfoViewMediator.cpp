@@ -23,6 +23,7 @@
 #include "role/screens/ScreenParts.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -183,22 +184,16 @@ void TovanInfoViewMediator::bindEvent() {
         v->Attribute->SetActive(false);
         v->Qualifications->SetActive(true);
     });
-    auto bind = [self](host::Button* button, auto action) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) action(**m);
-        });
-    };
     using M = TovanInfoViewMediator;
-    bind(tab->FightOrRestBtn, [](M& m) {
+    BindClick(tab->FightOrRestBtn, self, [](M& m) {
         if (m.tovanProxy && m.tovanProxy->curTovanVO)
             m.tovanProxy->RequestHeroSetIsFight(m.tovanProxy->curTovanVO->id);
     });
-    bind(tab->LockBtn, [](M& m) {
+    BindClick(tab->LockBtn, self, [](M& m) {
         if (m.tovanProxy && m.tovanProxy->curTovanVO)
             m.tovanProxy->RequestHeroLock(m.tovanProxy->curTovanVO->id);
     });
-    bind(tab->DecomposeBtn, [](M& m) { m.DecomposeBtnOnClick(); });
+    BindClick(tab->DecomposeBtn, self, [](M& m) { m.DecomposeBtnOnClick(); });
     tab->toggleGroup->SetAllTogglesOff();
     tab->AttributeToggle->SetIsOn(true);
 }

@@ -32,6 +32,7 @@
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/list/ListRecord.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "util/string/StringUtil.h"
 
@@ -194,32 +195,26 @@ void TovanShowViewMediator::OnPower() {
 void TovanShowViewMediator::BindButtons() {
     TovanShowView* view = panel();
     std::weak_ptr<TovanShowViewMediator*> self = self_;
-    auto bind = [self](host::Button* button, auto action) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) action(**m);
-        });
-    };
     using M = TovanShowViewMediator;
     auto withCurrent = [](const char* name) {
         return [name](M& m) {
             if (m.proxy && m.proxy->curTovanVO) m.SendNotification(name, m.proxy->curTovanVO);
         };
     };
-    bind(view->AddPointBtn, withCurrent(N::SHOW_TOVAN_ADDPOINT));
-    bind(view->XiangXiInfoBtn, withCurrent(N::SHOW_TOVAN_XIANGXIINFO));
-    bind(view->ChangeNameBtn, withCurrent(N::SHOW_TOVAN_CHANGENAME));
-    bind(view->EmbattleBtn, [](M& m) { m.SendNotification(N::SHOW_TOVAN_EMBATTLE); });
-    bind(view->ReBirthBtn, [](M& m) { m.SendNotification(N::OPEN_TOVAN_REBIRTH_VIEW); });
-    bind(view->FeedBtn, [](M& m) {
+    BindClick(view->AddPointBtn, self, withCurrent(N::SHOW_TOVAN_ADDPOINT));
+    BindClick(view->XiangXiInfoBtn, self, withCurrent(N::SHOW_TOVAN_XIANGXIINFO));
+    BindClick(view->ChangeNameBtn, self, withCurrent(N::SHOW_TOVAN_CHANGENAME));
+    BindClick(view->EmbattleBtn, self, [](M& m) { m.SendNotification(N::SHOW_TOVAN_EMBATTLE); });
+    BindClick(view->ReBirthBtn, self, [](M& m) { m.SendNotification(N::OPEN_TOVAN_REBIRTH_VIEW); });
+    BindClick(view->FeedBtn, self, [](M& m) {
         m.showFeed = !m.showFeed;
         m.FeedRowRule();
     });
-    bind(view->OneKeyFeedBtn, [](M& m) { m.OneKeyFeed(); });
+    BindClick(view->OneKeyFeedBtn, self, [](M& m) { m.OneKeyFeed(); });
     host::Button* more[] = {view->AddItem1, view->AddItem2, view->AddItem3};
     for (std::int32_t i = 0; i < kExpItemCount; ++i) {
         const std::vector<std::int32_t> body{kFirstExpItem + i, 1};
-        bind(more[i], [body](M& m) { m.SendNotification(N::SHOW_GET_WAY_VIEW, body); });
+        BindClick(more[i], self, [body](M& m) { m.SendNotification(N::SHOW_GET_WAY_VIEW, body); });
     }
     for (ItemCellView* cell : view->itemCells) {
         if (!cell) continue;

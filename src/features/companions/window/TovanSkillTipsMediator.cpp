@@ -18,6 +18,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "role/screens/ScreenParts.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -129,21 +130,19 @@ void TovanSkillTipsMediator::OnShow(const host::Notification& n) {
     const auto* text = std::any_cast<std::string>(&n.Body());
     const std::string body = text ? *text : std::string();
     std::weak_ptr<TovanSkillTipsMediator*> self = self_;
-    UIManager::ShowUIAsync(TovanSkillTips::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self, body](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* tip = dynamic_cast<TovanSkillTips*>(&shown);
-                               if (!alive || !*alive || !tip) return;
-                               TovanSkillTipsMediator& m = **alive;
-                               m.view_ = tip;
-                               tip->DeclareWidgets();
-                               m.skillId = 0;
-                               m.InitPos(body);
-                               m.InitView();
-                               tip->callback = [self](bool inside) {
-                                   if (const auto mm = self.lock(); mm && *mm) (*mm)->TipsClickEvent(inside);
-                               };
-                           });
+    OpenScreenFor<TovanSkillTips>(self_, TovanSkillTips::kPath,
+                                  {CanvasLayerOption::Game, false, false, false},
+                                  [self, body](TovanSkillTipsMediator& m, TovanSkillTips& tip) {
+                                      m.view_ = &tip;
+                                      tip.DeclareWidgets();
+                                      m.skillId = 0;
+                                      m.InitPos(body);
+                                      m.InitView();
+                                      tip.callback = [self](bool inside) {
+                                          if (const auto mm = self.lock(); mm && *mm)
+                                              (*mm)->TipsClickEvent(inside);
+                                      };
+                                  });
 }
 
 void TovanSkillTipsMediator::InitPos(const std::string& body) {

@@ -22,6 +22,7 @@
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/RenderTextureKit.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/BaseUIView.h"
@@ -121,13 +122,8 @@ void TovanViewMediator::OnOpenTab(const host::Notification& n) {
     if (!tab) return;
     curTabIndex = *tab;
     parm = body->size() > 1 ? (*body)[1] : std::any();
-    std::weak_ptr<TovanViewMediator*> self = self_;
-    UIManager::ShowUIAsync(TovanView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* window = dynamic_cast<TovanView*>(&shown);
-                               if (alive && *alive && window) (*alive)->Shown(*window);
-                           });
+    OpenScreenFor<TovanView>(self_, TovanView::kPath, {CanvasLayerOption::Game, true, true, false},
+                             &TovanViewMediator::Shown);
 }
 
 void TovanViewMediator::Shown(TovanView& shown) {

@@ -12,6 +12,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -115,24 +116,19 @@ void TovanXiangXiInfoMediator::OnShow(const host::Notification& n) {
     std::shared_ptr<const TovanVO> companion =
         body && *body ? std::make_shared<const TovanVO>(**body) : std::shared_ptr<const TovanVO>();
     std::weak_ptr<TovanXiangXiInfoMediator*> self = self_;
-    UIManager::ShowUIAsync(TovanXiangXiInfoUI::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self, companion](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* popup = dynamic_cast<TovanXiangXiInfoUI*>(&shown);
-                               if (!alive || !*alive || !popup) return;
-                               TovanXiangXiInfoMediator& m = **alive;
-                               const bool bound = m.view_.Get() == popup;
-                               m.view_ = popup;
-                               popup->DeclareWidgets();
-                               if (companion) m.Fill(*companion);
-                               if (!bound)
-                                   PointerClickListener::Bind(host::Handle<host::Button>(popup->btn_closeBtn),
-                                                              nullptr, [self] {
-                                                                  if (const auto mm = self.lock(); mm && *mm)
-                                                                      (*mm)->Close();
-                                                              });
-                               m.InitLocalizationText();
-                           });
+    OpenScreenFor<TovanXiangXiInfoUI>(
+        self_, TovanXiangXiInfoUI::kPath, {CanvasLayerOption::Game, false, true, false},
+        [self, companion](TovanXiangXiInfoMediator& m, TovanXiangXiInfoUI& popup) {
+            const bool bound = m.view_.Get() == &popup;
+            m.view_ = &popup;
+            popup.DeclareWidgets();
+            if (companion) m.Fill(*companion);
+            if (!bound)
+                PointerClickListener::Bind(host::Handle<host::Button>(popup.btn_closeBtn), nullptr, [self] {
+                    if (const auto mm = self.lock(); mm && *mm) (*mm)->Close();
+                });
+            m.InitLocalizationText();
+        });
 }
 
 void TovanXiangXiInfoMediator::Fill(const TovanVO& vo) {

@@ -31,6 +31,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/effects/UnderLineText.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -100,12 +101,8 @@ host::InterestTable<EndlessCorridorMeditor> EndlessCorridorMeditor::Interests() 
 }
 
 void EndlessCorridorMeditor::OnOpen() {
-    std::weak_ptr<EndlessCorridorMeditor*> weak = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false, [weak](BaseUIView& loaded) {
-        const auto self = weak.lock();
-        auto* view = dynamic_cast<EndlessCorridorView*>(&loaded);
-        if (self && *self && view) (*self)->OnViewReady(*view);
-    });
+    OpenScreenFor<EndlessCorridorView>(self_, kPath, {CanvasLayerOption::Game, true, true, false},
+                                       &EndlessCorridorMeditor::OnViewReady);
 }
 
 void EndlessCorridorMeditor::OnViewReady(EndlessCorridorView& view) {

@@ -18,6 +18,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -107,13 +108,11 @@ void EndlessCorridorWinMediator::OnCount() {
 // A result that comes while the panel shows is dropped.
 void EndlessCorridorWinMediator::Show(Kind kind, Body body) {
     if (View()) return;
-    std::weak_ptr<EndlessCorridorWinMediator*> weak = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false,
-                           [weak, kind, body = std::move(body)](BaseUIView& loaded) {
-                               const auto self = weak.lock();
-                               auto* view = dynamic_cast<EndlessCorridorWinView*>(&loaded);
-                               if (self && *self && view) (*self)->OnViewReady(*view, kind, body);
-                           });
+    OpenScreenFor<EndlessCorridorWinView>(
+        self_, kPath, {CanvasLayerOption::Game, true, true, false},
+        [kind, body = std::move(body)](EndlessCorridorWinMediator& m, EndlessCorridorWinView& view) {
+            m.OnViewReady(view, kind, body);
+        });
 }
 
 void EndlessCorridorWinMediator::OnViewReady(EndlessCorridorWinView& view, Kind kind, const Body& body) {

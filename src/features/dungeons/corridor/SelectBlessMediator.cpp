@@ -18,6 +18,7 @@
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -73,12 +74,8 @@ std::vector<std::shared_ptr<BlessingItemVO>> SelectBlessMediator::BuildRows() {
 }
 
 void SelectBlessMediator::OnOpen() {
-    std::weak_ptr<SelectBlessMediator*> weak = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false, [weak](BaseUIView& loaded) {
-        const auto self = weak.lock();
-        auto* view = dynamic_cast<SelectBlessingView*>(&loaded);
-        if (self && *self && view) (*self)->OnViewReady(*view);
-    });
+    OpenScreenFor<SelectBlessingView>(self_, kPath, {CanvasLayerOption::Game, true, true, false},
+                                      &SelectBlessMediator::OnViewReady);
 }
 
 void SelectBlessMediator::OnViewReady(SelectBlessingView& view) {

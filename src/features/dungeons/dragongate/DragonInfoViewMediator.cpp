@@ -24,6 +24,7 @@
 #include "role/RoleInfoProxy.h"
 #include "role/RoleSeams.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -120,12 +121,8 @@ bool DragonInfoViewMediator::TeamCondition() {
 }
 
 void DragonInfoViewMediator::OnOpen() {
-    std::weak_ptr<DragonInfoViewMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, true, false, [self](BaseUIView& loaded) {
-        const auto alive = self.lock();
-        auto* view = dynamic_cast<DragonInfoView*>(&loaded);
-        if (alive && *alive && view) (*alive)->OnViewReady(*view);
-    });
+    OpenScreenFor<DragonInfoView>(self_, kPath, {CanvasLayerOption::Game, false, true, false},
+                                  &DragonInfoViewMediator::OnViewReady);
 }
 
 void DragonInfoViewMediator::OnViewReady(DragonInfoView& view) {

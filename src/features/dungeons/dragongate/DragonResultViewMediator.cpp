@@ -22,6 +22,7 @@
 #include "role/RoleInfoProxy.h"
 #include "role/RoleSeams.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
@@ -98,12 +99,8 @@ std::string DragonResultViewMediator::MemberName(std::int64_t roleId) {
 }
 
 void DragonResultViewMediator::OnOpen() {
-    std::weak_ptr<DragonResultViewMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, false, false, [self](BaseUIView& loaded) {
-        const auto alive = self.lock();
-        auto* view = dynamic_cast<DragonResultView*>(&loaded);
-        if (alive && *alive && view) (*alive)->OnViewReady(*view);
-    });
+    OpenScreenFor<DragonResultView>(self_, kPath, {CanvasLayerOption::Game, false, false, false},
+                                    &DragonResultViewMediator::OnViewReady);
 }
 
 void DragonResultViewMediator::OnViewReady(DragonResultView& view) {

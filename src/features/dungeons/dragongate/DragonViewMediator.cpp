@@ -16,6 +16,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -39,12 +40,8 @@ host::InterestTable<DragonViewMediator> DragonViewMediator::Interests() {
 }
 
 void DragonViewMediator::OnOpen() {
-    std::weak_ptr<DragonViewMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, false, false, [self](BaseUIView& loaded) {
-        const auto alive = self.lock();
-        auto* view = dynamic_cast<DragonView*>(&loaded);
-        if (alive && *alive && view) (*alive)->OnViewReady(*view);
-    });
+    OpenScreenFor<DragonView>(self_, kPath, {CanvasLayerOption::Game, false, false, false},
+                              &DragonViewMediator::OnViewReady);
 }
 
 void DragonViewMediator::OnViewReady(DragonView& view) {

@@ -19,6 +19,7 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/TextCopy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/timer/EasyTimer.h"
@@ -73,13 +74,8 @@ host::InterestTable<GoldCopyMediator> GoldCopyMediator::Interests() {
 void GoldCopyMediator::OnOpen(const std::int32_t* floor) {
     std::optional<std::int32_t> shown;
     if (floor) shown = *floor;
-    std::weak_ptr<GoldCopyMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, false, false,
-                           [self, shown](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GoldCopyUI*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewReady(*view, shown);
-                           });
+    OpenScreenFor<GoldCopyUI>(self_, kPath, {CanvasLayerOption::Game, false, false, false},
+                              [shown](GoldCopyMediator& m, GoldCopyUI& view) { m.OnViewReady(view, shown); });
 }
 
 void GoldCopyMediator::OnEntry() {

@@ -28,6 +28,7 @@
 #include "role/ResourcePointType.h"
 #include "settings/novice/NoviceConstants.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
@@ -99,15 +100,11 @@ void DressBuyViewMediator::OnOpen(const host::Notification& n) {
     const DressFrom origin = *from;
     const std::int32_t chosen = *period;
     std::weak_ptr<DressBuyViewMediator*> self = self_;
-    UIManager::ShowUIAsync(
-        DressBuyView::kPath, CanvasLayerOption::Game, false, true, false,
-        [self, shown, origin, chosen](BaseUIView& loaded) {
-            const auto alive = self.lock();
-            auto* popup = dynamic_cast<DressBuyView*>(&loaded);
-            if (!alive || !*alive || !popup) return;
-            DressBuyViewMediator& m = **alive;
-            const bool bound = m.view_.Get() == popup;
-            m.view_ = popup;
+    OpenScreenFor<DressBuyView>(
+        self_, DressBuyView::kPath, {CanvasLayerOption::Game, false, true, false},
+        [self, shown, origin, chosen](DressBuyViewMediator& m, DressBuyView& popup) {
+            const bool bound = m.view_.Get() == &popup;
+            m.view_ = &popup;
             m.proxy = host::Registered<DressViewProxy>();
             m.vo = shown;
             m.camefrom = origin;
@@ -120,12 +117,12 @@ void DressBuyViewMediator::OnOpen(const host::Notification& n) {
                         if (const auto mm = self.lock(); mm && *mm) ((**mm).*action)();
                     });
                 };
-                bind(popup->closeBtn, &DressBuyViewMediator::Close);
-                bind(popup->maskBtn, &DressBuyViewMediator::Close);
-                bind(popup->cancelBtn, &DressBuyViewMediator::Close);
-                bind(popup->addItemBtn, &DressBuyViewMediator::OnAddItem);
-                bind(popup->icon, &DressBuyViewMediator::OnIcon);
-                bind(popup->sureBtn, &DressBuyViewMediator::OnSure);
+                bind(popup.closeBtn, &DressBuyViewMediator::Close);
+                bind(popup.maskBtn, &DressBuyViewMediator::Close);
+                bind(popup.cancelBtn, &DressBuyViewMediator::Close);
+                bind(popup.addItemBtn, &DressBuyViewMediator::OnAddItem);
+                bind(popup.icon, &DressBuyViewMediator::OnIcon);
+                bind(popup.sureBtn, &DressBuyViewMediator::OnSure);
             }
             m.FillView();
             host::UserLines::Say(

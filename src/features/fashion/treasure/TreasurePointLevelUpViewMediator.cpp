@@ -23,6 +23,7 @@
 #include "role/ResourcePointType.h"
 #include "settings/novice/NoviceConstants.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
@@ -124,15 +125,10 @@ DressViewProxy* TreasurePointLevelUpViewMediator::proxy() {
 }
 
 void TreasurePointLevelUpViewMediator::OnOpen() {
-    std::weak_ptr<TreasurePointLevelUpViewMediator*> self = self_;
-    UIManager::ShowUIAsync(
-        TreasurePointLevelUpView::kPath, CanvasLayerOption::Game, true, false, false,
-        [self](BaseUIView& shown) {
-            const auto alive = self.lock();
-            auto* screen = dynamic_cast<TreasurePointLevelUpView*>(&shown);
-            if (!alive || !*alive || !screen) return;
-            TreasurePointLevelUpViewMediator& m = **alive;
-            m.treasureView = screen;
+    OpenScreenFor<TreasurePointLevelUpView>(
+        self_, TreasurePointLevelUpView::kPath, {CanvasLayerOption::Game, true, false, false},
+        [](TreasurePointLevelUpViewMediator& m, TreasurePointLevelUpView& screen) {
+            m.treasureView = &screen;
             m.bindView();
             if (const DressViewProxy* model = m.proxy())
                 host::UserLines::Say("fashion: treasure-point level " +

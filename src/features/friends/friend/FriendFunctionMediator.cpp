@@ -12,14 +12,14 @@
 #include "features/friends/FriendsUIPaths.h"
 #include "features/friends/addfriend/AppListView.h"
 #include "features/friends/addfriend/FAddFriendView.h"
-#include "features/friends/group/ChangeGroupView.h"
-#include "features/friends/friend/FriendFunctionProxy.h"
 #include "features/friends/friend/FriendCellView.h"
+#include "features/friends/friend/FriendFunctionProxy.h"
 #include "features/friends/friend/FriendFunctionView.h"
 #include "features/friends/friend/GroupCellView.h"
 #include "features/friends/friend/LatelyListView.h"
 #include "features/friends/friend/LinkManView.h"
 #include "features/friends/friend/TalkListView.h"
+#include "features/friends/group/ChangeGroupView.h"
 #include "features/friends/social/SocialConnectionsView.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
@@ -28,6 +28,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -105,13 +106,9 @@ void FriendFunctionMediator::OnOpen(const host::Notification& n) {
 
 void FriendFunctionMediator::ShowFriendView() {
     if (!self_) self_ = std::make_shared<FriendFunctionMediator*>(this);
-    const std::weak_ptr<FriendFunctionMediator*> self = self_;
-    UIManager::ShowUIAsync(UIType::FriendFunctionView, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<FriendFunctionView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnLoaded(*view);
-                           });
+    OpenScreenFor<FriendFunctionView>(self_, UIType::FriendFunctionView,
+                                      {CanvasLayerOption::Game, false, false, false},
+                                      &FriendFunctionMediator::OnLoaded);
 }
 
 void FriendFunctionMediator::OnLoaded(FriendFunctionView& loaded) {

@@ -19,6 +19,7 @@
 #include "host/log/UserLines.h"
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -79,13 +80,8 @@ void SendGiftsMediator::OpenSendGiftsView(const std::any& body) {
     else if (const auto* record = std::any_cast<FriendVO>(&body))
         m_selectFv = std::make_shared<FriendVO>(*record);
     if (!self_) self_ = std::make_shared<SendGiftsMediator*>(this);
-    const std::weak_ptr<SendGiftsMediator*> self = self_;
-    UIManager::ShowUIAsync(SendGiftsView::kPath, CanvasLayerOption::Game, true, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<SendGiftsView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnLoaded(*view);
-                           });
+    OpenScreenFor<SendGiftsView>(self_, SendGiftsView::kPath, {CanvasLayerOption::Game, true, false, false},
+                                 &SendGiftsMediator::OnLoaded);
     ReadLimits();
 }
 

@@ -13,6 +13,7 @@
 #include "host/scene/Scene.h"
 #include "host/scene/Transform.h"
 #include "ui/dialog/MessageBox.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -54,13 +55,9 @@ host::GameObject* MailFunctionMediator::Parent() {
 
 void MailFunctionMediator::OnOpen() {
     if (!self_) self_ = std::make_shared<MailFunctionMediator*>(this);
-    const std::weak_ptr<MailFunctionMediator*> self = self_;
-    UIManager::ShowUIAsync(MailFunctionView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* panel = dynamic_cast<MailFunctionView*>(&loaded);
-                               if (alive && *alive && panel) (*alive)->OnLoaded(*panel);
-                           });
+    OpenScreenFor<MailFunctionView>(self_, MailFunctionView::kPath,
+                                    {CanvasLayerOption::Game, false, false, false},
+                                    &MailFunctionMediator::OnLoaded);
 }
 
 void MailFunctionMediator::OnLoaded(MailFunctionView& loaded) {

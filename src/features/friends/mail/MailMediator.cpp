@@ -8,6 +8,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
@@ -40,13 +41,8 @@ void MailMediator::OnOpen() {
         m_tabNotifiCloseList = {N::MAIL_CLOSE};
     }
     if (!self_) self_ = std::make_shared<MailMediator*>(this);
-    const std::weak_ptr<MailMediator*> self = self_;
-    UIManager::ShowUIAsync(MailView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* frame = dynamic_cast<MailView*>(&loaded);
-                               if (alive && *alive && frame) (*alive)->OnLoaded(*frame);
-                           });
+    OpenScreenFor<MailView>(self_, MailView::kPath, {CanvasLayerOption::Game, true, true, false},
+                            &MailMediator::OnLoaded);
 }
 
 void MailMediator::OnLoaded(MailView& loaded) {

@@ -11,6 +11,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "settings/unlocks/SystemOpenProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
@@ -75,13 +76,11 @@ void SocialConnectionsMediator::ShowSocialConnectionsView(const std::any& body, 
                                 N::TS_HIDE_ENTRY};
     }
     if (!self_) self_ = std::make_shared<SocialConnectionsMediator*>(this);
-    const std::weak_ptr<SocialConnectionsMediator*> self = self_;
-    UIManager::ShowUIAsync(UIType::SocialConnectionsView, CanvasLayerOption::Game, true, true, false,
-                           [self, ifShowAddView](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* hub = dynamic_cast<SocialConnectionsView*>(&loaded);
-                               if (alive && *alive && hub) (*alive)->OnLoaded(*hub, ifShowAddView);
-                           });
+    OpenScreenFor<SocialConnectionsView>(
+        self_, UIType::SocialConnectionsView, {CanvasLayerOption::Game, true, true, false},
+        [ifShowAddView](SocialConnectionsMediator& m, SocialConnectionsView& hub) {
+            m.OnLoaded(hub, ifShowAddView);
+        });
 }
 
 void SocialConnectionsMediator::OnLoaded(SocialConnectionsView& loaded, bool ifShowAddView) {

@@ -15,6 +15,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/color/ColorUtil.h"
@@ -53,13 +54,9 @@ host::InterestTable<FriendWishViewMediator> FriendWishViewMediator::Interests() 
 
 void FriendWishViewMediator::OnShow() {
     if (!self_) self_ = std::make_shared<FriendWishViewMediator*>(this);
-    const std::weak_ptr<FriendWishViewMediator*> self = self_;
-    UIManager::ShowUIAsync(UIType::FriendWishView, CanvasLayerOption::Game, false, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<FriendWishView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnLoaded(*view);
-                           });
+    OpenScreenFor<FriendWishView>(self_, UIType::FriendWishView,
+                                  {CanvasLayerOption::Game, false, true, false},
+                                  &FriendWishViewMediator::OnLoaded);
 }
 
 void FriendWishViewMediator::OnLoaded(FriendWishView& loaded) {

@@ -18,6 +18,7 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -49,13 +50,9 @@ host::InterestTable<GangActivityMediator> GangActivityMediator::Interests() {
 }
 
 void GangActivityMediator::OnOpen() {
-    std::weak_ptr<GangActivityMediator*> self = self_;
-    UIManager::ShowUIAsync(GangActivityView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangActivityView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewReady(*view);
-                           });
+    OpenScreenFor<GangActivityView>(self_, GangActivityView::kPath,
+                                    {CanvasLayerOption::Game, true, true, false},
+                                    &GangActivityMediator::OnViewReady);
 }
 
 void GangActivityMediator::OnViewReady(GangActivityView& view) {

@@ -28,6 +28,7 @@
 #include "role/screens/ScreenParts.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -217,31 +218,25 @@ void GangCreateViewMediator::BindButtons() {
     GangCreateView* view = viewUI();
     if (!view) return;
     std::weak_ptr<GangCreateViewMediator*> self = self_;
-    auto bind = [self](host::Button* button, auto action) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) action(**m);
-        });
-    };
     using M = GangCreateViewMediator;
-    bind(view->btn_close, [](M& m) { m.Close(); });
-    bind(view->btn_info_chat, [](M& m) { m.OnContactLeader(); });
-    bind(view->btn_info_find, [](M& m) { m.OnFind(); });
-    bind(view->btn_create, [](M& m) { m.OnCreate(); });
-    bind(view->btn_page1, [](M& m) { m.SelectPage(Join); });
-    bind(view->btn_page2, [](M& m) { m.SelectPage(Founding); });
-    bind(view->btn_page3, [](M& m) { m.SelectPage(Create); });
-    bind(view->btn_join, [](M& m) { m.OnJoin(); });
-    bind(view->btn_oneKeyJoin, [](M& m) { m.OnOneKeyJoin(); });
-    bind(view->btn_response, [](M& m) { m.OnResponse(); });
-    bind(view->btn_cancelResponse, [](M& m) { m.OnCancelResponse(); });
-    bind(view->btn_response_sort_name, [](M& m) { m.OnSort(Sort::ResponseName); });
-    bind(view->btn_response_sort_num, [](M& m) { m.OnSort(Sort::ResponseNum); });
-    bind(view->btn_response_sort_time, [](M& m) { m.OnSort(Sort::ResponseTime); });
-    bind(view->btn_join_sort_name, [](M& m) { m.OnSort(Sort::JoinName); });
-    bind(view->btn_join_sort_num, [](M& m) { m.OnSort(Sort::JoinNum); });
-    bind(view->btn_join_sort_level, [](M& m) { m.OnSort(Sort::JoinLevel); });
-    bind(view->btn_join_sort_fanRongDu, [](M& m) { m.OnSort(Sort::JoinFanRongDu); });
+    BindClick(view->btn_close, self, [](M& m) { m.Close(); });
+    BindClick(view->btn_info_chat, self, [](M& m) { m.OnContactLeader(); });
+    BindClick(view->btn_info_find, self, [](M& m) { m.OnFind(); });
+    BindClick(view->btn_create, self, [](M& m) { m.OnCreate(); });
+    BindClick(view->btn_page1, self, [](M& m) { m.SelectPage(Join); });
+    BindClick(view->btn_page2, self, [](M& m) { m.SelectPage(Founding); });
+    BindClick(view->btn_page3, self, [](M& m) { m.SelectPage(Create); });
+    BindClick(view->btn_join, self, [](M& m) { m.OnJoin(); });
+    BindClick(view->btn_oneKeyJoin, self, [](M& m) { m.OnOneKeyJoin(); });
+    BindClick(view->btn_response, self, [](M& m) { m.OnResponse(); });
+    BindClick(view->btn_cancelResponse, self, [](M& m) { m.OnCancelResponse(); });
+    BindClick(view->btn_response_sort_name, self, [](M& m) { m.OnSort(Sort::ResponseName); });
+    BindClick(view->btn_response_sort_num, self, [](M& m) { m.OnSort(Sort::ResponseNum); });
+    BindClick(view->btn_response_sort_time, self, [](M& m) { m.OnSort(Sort::ResponseTime); });
+    BindClick(view->btn_join_sort_name, self, [](M& m) { m.OnSort(Sort::JoinName); });
+    BindClick(view->btn_join_sort_num, self, [](M& m) { m.OnSort(Sort::JoinNum); });
+    BindClick(view->btn_join_sort_level, self, [](M& m) { m.OnSort(Sort::JoinLevel); });
+    BindClick(view->btn_join_sort_fanRongDu, self, [](M& m) { m.OnSort(Sort::JoinFanRongDu); });
 }
 
 void GangCreateViewMediator::SetLabels() {

@@ -8,6 +8,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -60,23 +61,18 @@ std::int32_t GangNoticeViewMediator::WordsLeft(const std::string& text) {
 }
 
 void GangNoticeViewMediator::OnOpen(std::int32_t type) {
-    std::weak_ptr<GangNoticeViewMediator*> self = self_;
-    UIManager::ShowUIAsync(GangNoticeView::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self, type](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangNoticeView*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               GangNoticeViewMediator& mediator = **alive;
-                               mediator.view_ = view;
-                               view->DeclareWidgets();
-                               // The counter's 30 is also what the field takes, so a text the wire
-                               // cannot carry is never typed.
-                               if (view->input_field) view->input_field->characterLimit = kCharacters;
-                               mediator.curType = type;
-                               mediator.Fill();
-                               mediator.BindControls();
-                               mediator.SetLabels();
-                           });
+    OpenScreenFor<GangNoticeView>(self_, GangNoticeView::kPath, {CanvasLayerOption::Game, false, true, false},
+                                  [type](GangNoticeViewMediator& mediator, GangNoticeView& view) {
+                                      mediator.view_ = &view;
+                                      view.DeclareWidgets();
+                                      // The counter's 30 is also what the field takes, so a text the wire
+                                      // cannot carry is never typed.
+                                      if (view.input_field) view.input_field->characterLimit = kCharacters;
+                                      mediator.curType = type;
+                                      mediator.Fill();
+                                      mediator.BindControls();
+                                      mediator.SetLabels();
+                                  });
 }
 
 void GangNoticeViewMediator::DrawCounter(const std::string& text) {
@@ -102,14 +98,8 @@ void GangNoticeViewMediator::BindControls() {
         view->input_field->onValueChanged.AddListener([self](const std::string& text) {
             if (const auto m = self.lock(); m && *m) (*m)->DrawCounter(text);
         });
-    auto bind = [self](host::Button* button, void (GangNoticeViewMediator::*action)()) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) ((*m)->*action)();
-        });
-    };
-    bind(view->btn_close, &GangNoticeViewMediator::Close);
-    bind(view->btn_ok, &GangNoticeViewMediator::OnConfirm);
+    BindClick(view->btn_close, self, &GangNoticeViewMediator::Close);
+    BindClick(view->btn_ok, self, &GangNoticeViewMediator::OnConfirm);
 }
 
 void GangNoticeViewMediator::SetLabels() {

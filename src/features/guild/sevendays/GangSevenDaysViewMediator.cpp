@@ -12,6 +12,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
@@ -47,13 +48,9 @@ GangProxy* GangSevenDaysViewMediator::Gang() {
 }
 
 void GangSevenDaysViewMediator::OnOpen() {
-    std::weak_ptr<GangSevenDaysViewMediator*> self = self_;
-    UIManager::ShowUIAsync(GangSevenDaysView::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangSevenDaysView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<GangSevenDaysView>(self_, GangSevenDaysView::kPath,
+                                     {CanvasLayerOption::Game, false, true, false},
+                                     &GangSevenDaysViewMediator::OnViewLoaded);
 }
 
 void GangSevenDaysViewMediator::OnViewLoaded(GangSevenDaysView& view) {

@@ -16,6 +16,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/press/UIScale.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -55,13 +56,9 @@ host::InterestTable<BossTipMediator> BossTipMediator::Interests() {
 }
 
 void BossTipMediator::OnPopup(std::int32_t bossId) {
-    std::weak_ptr<BossTipMediator*> self = self_;
-    UIManager::ShowUIAsync(BossTipsView::kPath, CanvasLayerOption::System, false, true, false,
-                           [self, bossId](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<BossTipsView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view, bossId);
-                           });
+    OpenScreenFor<BossTipsView>(
+        self_, BossTipsView::kPath, {CanvasLayerOption::System, false, true, false},
+        [bossId](BossTipMediator& m, BossTipsView& view) { m.OnViewLoaded(view, bossId); });
 }
 
 void BossTipMediator::OnViewLoaded(BossTipsView& view, std::int32_t bossId) {
@@ -69,15 +66,10 @@ void BossTipMediator::OnViewLoaded(BossTipsView& view, std::int32_t bossId) {
     view.DeclareWidgets();
     proxy = GangLingZhuProxy::Current();
     std::weak_ptr<BossTipMediator*> self = self_;
-    const auto on = [self](host::Button* button, auto action) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) action(**m);
-        });
-    };
-    on(view.Btn_Close, [](BossTipMediator& m) { m.Close(); });
-    on(view.btn_Left, [](BossTipMediator& m) { m.InitView(m.CurPage - 1); });
-    on(view.btn_Right, [](BossTipMediator& m) { m.InitView(m.CurPage + 1); });
-    on(view.Btn_Swmb, [](BossTipMediator& m) { m.setTarget(m.CurPage); });
+    BindClick(view.Btn_Close, self, [](BossTipMediator& m) { m.Close(); });
+    BindClick(view.btn_Left, self, [](BossTipMediator& m) { m.InitView(m.CurPage - 1); });
+    BindClick(view.btn_Right, self, [](BossTipMediator& m) { m.InitView(m.CurPage + 1); });
+    BindClick(view.Btn_Swmb, self, [](BossTipMediator& m) { m.setTarget(m.CurPage); });
     list.clear();
     InitView(bossId);
 }

@@ -15,6 +15,7 @@
 #include "host/scene/GameObject.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/press/UIScale.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -76,13 +77,9 @@ void GangBossResultMediator::OnResult(const std::array<std::int32_t, 2>& seconds
 
 void GangBossResultMediator::OnWinView() {
     roleinfoproxy = RoleInfoProxy::Current();
-    std::weak_ptr<GangBossResultMediator*> self = self_;
-    UIManager::ShowUIAsync(GangLingzhu_PanelWinView::kPath, CanvasLayerOption::System, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangLingzhu_PanelWinView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<GangLingzhu_PanelWinView>(self_, GangLingzhu_PanelWinView::kPath,
+                                            {CanvasLayerOption::System, true, true, false},
+                                            &GangBossResultMediator::OnViewLoaded);
 }
 
 void GangBossResultMediator::OnViewLoaded(GangLingzhu_PanelWinView& view) {

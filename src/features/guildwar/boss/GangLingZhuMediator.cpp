@@ -12,6 +12,7 @@
 #include "host/widgets/RectTransform.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -53,13 +54,9 @@ void GangLingZhuMediator::OnOpenRequest() {
 }
 
 void GangLingZhuMediator::OnRecord() {
-    std::weak_ptr<GangLingZhuMediator*> self = self_;
-    UIManager::ShowUIAsync(GangLingzhuView::kPath, CanvasLayerOption::System, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangLingzhuView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<GangLingzhuView>(self_, GangLingzhuView::kPath,
+                                   {CanvasLayerOption::System, true, true, false},
+                                   &GangLingZhuMediator::OnViewLoaded);
 }
 
 void GangLingZhuMediator::OnViewLoaded(GangLingzhuView& view) {

@@ -15,6 +15,7 @@
 #include "host/scene/GameObject.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "world/scene/SceneController.h"
@@ -73,13 +74,9 @@ void GangLingZhuTipsMediator::TryShow() {
     MainLoop::RegisterLoopTarget(MainLoop::Bind(this, &GangLingZhuTipsMediator::Watch));
     if (!InResidence() || mypanel() || loading_) return;
     loading_ = true;
-    std::weak_ptr<GangLingZhuTipsMediator*> self = self_;
-    UIManager::ShowUIAsync(GangLingZhu_TipsView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangLingZhu_TipsView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<GangLingZhu_TipsView>(self_, GangLingZhu_TipsView::kPath,
+                                        {CanvasLayerOption::Game, false, false, false},
+                                        &GangLingZhuTipsMediator::OnViewLoaded);
 }
 
 void GangLingZhuTipsMediator::OnViewLoaded(GangLingZhu_TipsView& view) {

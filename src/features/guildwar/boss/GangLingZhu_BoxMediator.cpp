@@ -7,6 +7,7 @@
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "world/scene/SceneController.h"
@@ -62,14 +63,9 @@ void GangLingZhu_BoxMediator::OnBoxNum(std::int32_t boxes) {
     pending_ = boxes;
     if (!loading_) {
         loading_ = true;
-        std::weak_ptr<GangLingZhu_BoxMediator*> self = self_;
-        UIManager::ShowUIAsync(GangLingzhu_BoxView::kPath, CanvasLayerOption::Game, false, false, false,
-                               [self](BaseUIView& loaded) {
-                                   const auto alive = self.lock();
-                                   auto* view = dynamic_cast<GangLingzhu_BoxView*>(&loaded);
-                                   if (alive && *alive && view)
-                                       (*alive)->OnViewLoaded(*view, (*alive)->pending_);
-                               });
+        OpenScreenFor<GangLingzhu_BoxView>(
+            self_, GangLingzhu_BoxView::kPath, {CanvasLayerOption::Game, false, false, false},
+            [](GangLingZhu_BoxMediator& m, GangLingzhu_BoxView& view) { m.OnViewLoaded(view, m.pending_); });
     }
     NotifyFacade(N::GANGLINGZHU_PLANVIEW_HIDE);
 }

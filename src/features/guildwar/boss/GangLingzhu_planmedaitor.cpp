@@ -18,6 +18,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
@@ -79,13 +80,9 @@ void GangLingzhu_planmedaitor::OnShow() {
     }
     if (loading_) return;
     loading_ = true;
-    std::weak_ptr<GangLingzhu_planmedaitor*> self = self_;
-    UIManager::ShowUIAsync(GangLingZhu_PlanView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangLingZhu_PlanView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<GangLingZhu_PlanView>(self_, GangLingZhu_PlanView::kPath,
+                                        {CanvasLayerOption::Game, false, false, false},
+                                        &GangLingzhu_planmedaitor::OnViewLoaded);
 }
 
 void GangLingzhu_planmedaitor::OnViewLoaded(GangLingZhu_PlanView& view) {
@@ -93,18 +90,13 @@ void GangLingzhu_planmedaitor::OnViewLoaded(GangLingZhu_PlanView& view) {
     view_ = &view;
     view.BindParts();
     std::weak_ptr<GangLingzhu_planmedaitor*> self = self_;
-    const auto bind = [self](host::Button* button, void (GangLingzhu_planmedaitor::*action)()) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) ((*m)->*action)();
-        });
-    };
     PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_bhjd), nullptr, [self] {
         if (const auto m = self.lock(); m && *m) (*m)->SelectButton(1);
     });
     PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_shpm), nullptr, [self] {
         if (const auto m = self.lock(); m && *m) (*m)->SelectButton(2);
     });
-    bind(view.Btn_Arrow, &GangLingzhu_planmedaitor::ToggleList);
+    BindClick(view.Btn_Arrow, self, &GangLingzhu_planmedaitor::ToggleList);
     PointerClickListener::Bind(host::Handle<host::Button>(view.btn_Imspire), nullptr, [self] {
         const auto m = self.lock();
         if (!m || !*m || !(*m)->proxy) return;

@@ -9,6 +9,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -46,13 +47,8 @@ void InspireViewMediator::OnShow(std::int32_t bossId) {
         Draw();
         return;
     }
-    std::weak_ptr<InspireViewMediator*> self = self_;
-    UIManager::ShowUIAsync(InspireView::kPath, CanvasLayerOption::System, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<InspireView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<InspireView>(self_, InspireView::kPath, {CanvasLayerOption::System, false, false, false},
+                               &InspireViewMediator::OnViewLoaded);
 }
 
 void InspireViewMediator::OnViewLoaded(InspireView& view) {

@@ -11,6 +11,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/CellWidget.h"
 #include "ui/view/UIViewLoader.h"
@@ -46,13 +47,8 @@ void GangProfitMediator::OnShow() {
 }
 
 void GangProfitMediator::ShowGangProfitView() {
-    std::weak_ptr<GangProfitMediator*> self = self_;
-    UIManager::ShowUIAsync(GangProfitView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangProfitView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<GangProfitView>(self_, GangProfitView::kPath, {CanvasLayerOption::Game, true, true, false},
+                                  &GangProfitMediator::OnViewLoaded);
 }
 
 void GangProfitMediator::OnViewLoaded(GangProfitView& shown) {

@@ -10,6 +10,7 @@
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "world/scene/SceneController.h"
@@ -46,13 +47,9 @@ void CashCarrierChooseMediator::OnShow() {
         Fill();
         return;
     }
-    std::weak_ptr<CashCarrierChooseMediator*> self = self_;
-    UIManager::ShowUIAsync(CashCarrierView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<CashCarrierView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<CashCarrierView>(self_, CashCarrierView::kPath,
+                                   {CanvasLayerOption::Game, true, true, false},
+                                   &CashCarrierChooseMediator::OnViewLoaded);
 }
 
 void CashCarrierChooseMediator::OnViewLoaded(CashCarrierView& view) {

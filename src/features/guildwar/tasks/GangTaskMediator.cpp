@@ -14,6 +14,7 @@
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/CellWidget.h"
@@ -52,13 +53,8 @@ void GangTaskMediator::OnValueReceived() {
         Draw();
         return;
     }
-    std::weak_ptr<GangTaskMediator*> self = self_;
-    UIManager::ShowUIAsync(GangTaskView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangTaskView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<GangTaskView>(self_, GangTaskView::kPath, {CanvasLayerOption::Game, true, true, false},
+                                &GangTaskMediator::OnViewLoaded);
 }
 
 void GangTaskMediator::OnViewLoaded(GangTaskView& view) {

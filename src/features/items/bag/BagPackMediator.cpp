@@ -23,6 +23,7 @@
 #include "host/widgets/Resources.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/widget/CommonWidget.h"
@@ -131,13 +132,9 @@ bool BagPackMediator::StoveLevelPassed() {
 
 void BagPackMediator::showView(const std::string& name, std::any body) {
     lastIndex = -1;
-    std::weak_ptr<BagPackMediator*> self = self_;
-    UIManager::ShowUIAsync(UIType::BagPackView, CanvasLayerOption::Game, true, false, false,
-                           [self, name, body](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<BagPackView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view, name, body);
-                           });
+    OpenScreenFor<BagPackView>(
+        self_, UIType::BagPackView, {CanvasLayerOption::Game, true, false, false},
+        [name, body](BagPackMediator& m, BagPackView& view) { m.OnViewLoaded(view, name, body); });
 }
 
 void BagPackMediator::OnViewLoaded(BagPackView& view, const std::string& name, const std::any& body) {

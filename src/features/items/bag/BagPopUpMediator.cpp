@@ -24,6 +24,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
 using N = NotificationConstant;
@@ -154,16 +155,11 @@ void BagPopUpMediator::showMergeView(const ItemVOPtr& record) {
 }
 
 void BagPopUpMediator::show(Panel panel) {
-    std::weak_ptr<BagPopUpMediator*> self = self_;
-    UIManager::ShowUIAsync(UIType::BagPopUpView, CanvasLayerOption::Game, false, false, false,
-                           [self, panel](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<BagPopUpView*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               BagPopUpMediator& mediator = **alive;
-                               if (!mediator.view_) mediator.view_ = view;
-                               mediator.fill(*mediator.view_, panel);
-                           });
+    OpenScreenFor<BagPopUpView>(self_, UIType::BagPopUpView, {CanvasLayerOption::Game, false, false, false},
+                                [panel](BagPopUpMediator& mediator, BagPopUpView& view) {
+                                    if (!mediator.view_) mediator.view_ = &view;
+                                    mediator.fill(*mediator.view_, panel);
+                                });
 }
 
 void BagPopUpMediator::fill(BagPopUpView& view, Panel panel) {

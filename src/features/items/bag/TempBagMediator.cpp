@@ -16,6 +16,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
 using N = NotificationConstant;
@@ -39,13 +40,10 @@ host::InterestTable<TempBagMediator> TempBagMediator::Interests() {
 
 void TempBagMediator::OnTempOpen() {
     std::weak_ptr<TempBagMediator*> self = self_;
-    UIManager::ShowUIAsync(
-        UIType::TempBagView, CanvasLayerOption::Game, false, true, false, [self](BaseUIView& loaded) {
-            const auto alive = self.lock();
-            auto* view = dynamic_cast<TempBagView*>(&loaded);
-            if (!alive || !*alive || !view) return;
-            TempBagMediator& mediator = **alive;
-            if (!mediator.view_) mediator.view_ = view;
+    OpenScreenFor<TempBagView>(
+        self_, UIType::TempBagView, {CanvasLayerOption::Game, false, true, false},
+        [self](TempBagMediator& mediator, TempBagView& view) {
+            if (!mediator.view_) mediator.view_ = &view;
             TempBagView& shown = *mediator.view_;
             shown.DeclareWidgets();
             PointerClickListener::Bind(host::Handle<host::Button>(shown.CloseBtn), nullptr, [self] {

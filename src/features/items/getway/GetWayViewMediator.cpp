@@ -35,6 +35,7 @@
 #include "host/widgets/Template.h"
 #include "settings/novice/NoviceProxy.h"
 #include "ui/dialog/MessageBox.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
@@ -160,12 +161,8 @@ void GetWayViewMediator::Show(std::int32_t itemId, std::int32_t buyNum) {
     if (View() && View()->uiAssetName() != UIManager::FileNameOf(path)) Hide();
     path_ = path;
     opening_ = Opening{itemId, buyNum, *row, std::move(ways), state};
-    std::weak_ptr<GetWayViewMediator*> self = self_;
-    UIManager::ShowUIAsync(path, CanvasLayerOption::Game, false, false, false, [self](BaseUIView& loaded) {
-        const auto alive = self.lock();
-        auto* view = dynamic_cast<GetWayView*>(&loaded);
-        if (alive && *alive && view) (*alive)->Ready(*view);
-    });
+    OpenScreenFor<GetWayView>(self_, path, {CanvasLayerOption::Game, false, false, false},
+                              &GetWayViewMediator::Ready);
 }
 
 void GetWayViewMediator::Ready(GetWayView& view) {

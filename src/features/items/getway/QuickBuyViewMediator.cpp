@@ -29,6 +29,7 @@
 #include "role/ResourcePointProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PressTriggers.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "util/color/ColorUtil.h"
@@ -190,13 +191,8 @@ void QuickBuyViewMediator::OnShow(const QuickBuyVO& vo) {
     for (std::int32_t way : getWays)
         if (ScoreWay(way))
             if (auto row = ScoreRow(buyItemId, way)) scoreShopGetWaysDic.emplace(way, std::move(*row));
-    std::weak_ptr<QuickBuyViewMediator*> self = self_;
-    UIManager::ShowUIAsync(UIType::QuickBuyView, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<QuickBuyView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->Ready(*view);
-                           });
+    OpenScreenFor<QuickBuyView>(self_, UIType::QuickBuyView, {CanvasLayerOption::Game, false, false, false},
+                                &QuickBuyViewMediator::Ready);
 }
 
 void QuickBuyViewMediator::Ready(QuickBuyView& view) {

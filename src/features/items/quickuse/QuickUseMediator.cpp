@@ -26,6 +26,7 @@
 #include "host/mvc/Notification.h"
 #include "role/PowerProxy.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -146,13 +147,8 @@ void QuickUseMediator::GetItems(GetItemVo offer) {
 void QuickUseMediator::Show() {
     if (getItems.empty()) return;
     curUseItemVo = getItems.front();
-    std::weak_ptr<QuickUseMediator*> self = self_;
-    UIManager::ShowUIAsync(UIType::QuickUse, CanvasLayerOption::Game, false, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<QuickUseView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewReady(*view);
-                           });
+    OpenScreenFor<QuickUseView>(self_, UIType::QuickUse, {CanvasLayerOption::Game, false, true, false},
+                                &QuickUseMediator::OnViewReady);
 }
 
 void QuickUseMediator::OnViewReady(QuickUseView& view) {

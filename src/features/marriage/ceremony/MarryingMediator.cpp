@@ -22,6 +22,7 @@
 #include "host/widgets/Template.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
@@ -85,19 +86,14 @@ std::string MarryingMediator::FormatTime(std::int32_t t) {
 MarryingProxy* MarryingMediator::Model() { return MarryingProxy::Current(); }
 
 void MarryingMediator::OnStart() {
-    std::weak_ptr<MarryingMediator*> self = self_;
-    UIManager::ShowUIAsync(MarryingView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<MarryingView*>(&shown);
-                               if (!alive || !*alive || !view) return;
-                               MarryingMediator& m = **alive;
-                               if (!m.view_) {
-                                   m.view_ = view;
-                                   m.Bind(*view);
-                               }
-                               m.Fill();
-                           });
+    OpenScreenFor<MarryingView>(self_, MarryingView::kPath, {CanvasLayerOption::Game, false, false, false},
+                                [](MarryingMediator& m, MarryingView& view) {
+                                    if (!m.view_) {
+                                        m.view_ = &view;
+                                        m.Bind(view);
+                                    }
+                                    m.Fill();
+                                });
 }
 
 void MarryingMediator::Bind(MarryingView& view) {

@@ -33,6 +33,7 @@
 #include "role/RoleInfoProxy.h"
 #include "role/modelview/RoleShowModelView.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -230,20 +231,17 @@ void MarryConfirmMediator::CheckIfCanMarry() {
 }
 
 void MarryConfirmMediator::SetAgreeMember() {
-    std::weak_ptr<MarryConfirmMediator*> self = self_;
-    UIManager::ShowUIAsync(MarryConfirmView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<MarryConfirmView*>(&shown);
-                               if (!alive || !*alive || !view) return;
-                               MarryConfirmMediator& m = **alive;
-                               if (!m.view_) {
-                                   m.view_ = view;
-                                   m.Bind();
-                               }
-                               // The latest answer by now is the one handled.
-                               if (m.m_mcp && m.m_mcp->m_curAgree) m.ActionContinue(*m.m_mcp->m_curAgree);
-                           });
+    OpenScreenFor<MarryConfirmView>(self_, MarryConfirmView::kPath,
+                                    {CanvasLayerOption::Game, false, false, false},
+                                    [](MarryConfirmMediator& m, MarryConfirmView& view) {
+                                        if (!m.view_) {
+                                            m.view_ = &view;
+                                            m.Bind();
+                                        }
+                                        // The latest answer by now is the one handled.
+                                        if (m.m_mcp && m.m_mcp->m_curAgree)
+                                            m.ActionContinue(*m.m_mcp->m_curAgree);
+                                    });
 }
 
 void MarryConfirmMediator::Bind() {
@@ -262,25 +260,19 @@ void MarryConfirmMediator::Bind() {
     if (m_mcv5) m_mcv5->Bind();
     if (m_mcv6) m_mcv6->Bind();
     std::weak_ptr<MarryConfirmMediator*> self = self_;
-    const auto bind = [self](host::Button* button, void (MarryConfirmMediator::*action)()) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) ((**m).*action)();
-        });
-    };
-    bind(view->m_btnSpeekTo, &MarryConfirmMediator::OnClickBtnSpeekTo);
+    BindClick(view->m_btnSpeekTo, self, &MarryConfirmMediator::OnClickBtnSpeekTo);
     if (m_mcv1) {
-        bind(m_mcv1->m_btnAgree, &MarryConfirmMediator::OnClickBtnAgree);
-        bind(m_mcv1->m_btnUnAgree, &MarryConfirmMediator::OnClickBtnUnAgree);
+        BindClick(m_mcv1->m_btnAgree, self, &MarryConfirmMediator::OnClickBtnAgree);
+        BindClick(m_mcv1->m_btnUnAgree, self, &MarryConfirmMediator::OnClickBtnUnAgree);
     }
-    if (m_mcv2) bind(m_mcv2->m_btnSure, &MarryConfirmMediator::OnClickBtnSure);
-    if (m_mcv3) bind(m_mcv3->m_btnDressOn, &MarryConfirmMediator::OnClickBtnDressOn);
-    if (m_mcv4) bind(m_mcv4->m_btnNext, &MarryConfirmMediator::OnClickBtnNext);
+    if (m_mcv2) BindClick(m_mcv2->m_btnSure, self, &MarryConfirmMediator::OnClickBtnSure);
+    if (m_mcv3) BindClick(m_mcv3->m_btnDressOn, self, &MarryConfirmMediator::OnClickBtnDressOn);
+    if (m_mcv4) BindClick(m_mcv4->m_btnNext, self, &MarryConfirmMediator::OnClickBtnNext);
     if (m_mcv5) {
-        bind(m_mcv5->m_btnSure, &MarryConfirmMediator::OnClickBtnSureView5);
-        bind(m_mcv5->m_btnInviteAll, &MarryConfirmMediator::OnClickBtnInviteAll);
+        BindClick(m_mcv5->m_btnSure, self, &MarryConfirmMediator::OnClickBtnSureView5);
+        BindClick(m_mcv5->m_btnInviteAll, self, &MarryConfirmMediator::OnClickBtnInviteAll);
     }
-    if (m_mcv6) bind(m_mcv6->m_btnStartWedding, &MarryConfirmMediator::OnClickBtnStartWedding);
+    if (m_mcv6) BindClick(m_mcv6->m_btnStartWedding, self, &MarryConfirmMediator::OnClickBtnStartWedding);
     ShowOnly(0);
 }
 

@@ -11,6 +11,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
@@ -51,34 +52,24 @@ host::InterestTable<MarryInvitationMediator> MarryInvitationMediator::Interests(
 }
 
 void MarryInvitationMediator::ShowMarryInvitationView() {
-    std::weak_ptr<MarryInvitationMediator*> self = self_;
-    UIManager::ShowUIAsync(MarryInvitationView::kPath, CanvasLayerOption::System, false, false, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<MarryInvitationView*>(&shown);
-                               if (!alive || !*alive || !view) return;
-                               MarryInvitationMediator& m = **alive;
-                               if (!m.view_) {
-                                   m.view_ = view;
-                                   m.Bind(*view);
-                               }
-                               m.Fill();
-                           });
+    OpenScreenFor<MarryInvitationView>(self_, MarryInvitationView::kPath,
+                                       {CanvasLayerOption::System, false, false, false},
+                                       [](MarryInvitationMediator& m, MarryInvitationView& view) {
+                                           if (!m.view_) {
+                                               m.view_ = &view;
+                                               m.Bind(view);
+                                           }
+                                           m.Fill();
+                                       });
 }
 
 void MarryInvitationMediator::Bind(MarryInvitationView& view) {
     std::weak_ptr<MarryInvitationMediator*> self = self_;
-    auto bind = [self](host::Button* button, void (MarryInvitationMediator::*action)()) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) ((**m).*action)();
-        });
-    };
-    bind(view.m_btnClose, &MarryInvitationMediator::Close);
-    bind(view.m_btnGoTo, &MarryInvitationMediator::GoTo);
-    bind(view.m_btnCon, &MarryInvitationMediator::Con);
-    bind(view.m_btnCancel, &MarryInvitationMediator::Cancel);
-    bind(view.m_btnSure, &MarryInvitationMediator::Sure);
+    BindClick(view.m_btnClose, self, &MarryInvitationMediator::Close);
+    BindClick(view.m_btnGoTo, self, &MarryInvitationMediator::GoTo);
+    BindClick(view.m_btnCon, self, &MarryInvitationMediator::Con);
+    BindClick(view.m_btnCancel, self, &MarryInvitationMediator::Cancel);
+    BindClick(view.m_btnSure, self, &MarryInvitationMediator::Sure);
     if (view.m_itemQuality) {
         PointerClickListener::Get(view.m_itemQuality->GetGameObject()).onClick = [self](host::GameObject*) {
             if (const auto m = self.lock(); m && *m) (**m).OnClickShowItemDetail();

@@ -18,6 +18,7 @@
 #include "host/widgets/RectTransform.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -142,13 +143,8 @@ void MarryMediator::FuQiChuanSong() {
 }
 
 void MarryMediator::Open() {
-    const std::weak_ptr<MarryMediator*> self = self_;
-    UIManager::ShowUIAsync(MarryView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<MarryView*>(&shown);
-                               if (alive && *alive && view) (*alive)->OnLoaded(*view);
-                           });
+    OpenScreenFor<MarryView>(self_, MarryView::kPath, {CanvasLayerOption::Game, false, false, false},
+                             &MarryMediator::OnLoaded);
 }
 
 void MarryMediator::OnLoaded(MarryView& loaded) {

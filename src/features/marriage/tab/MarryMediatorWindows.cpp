@@ -18,6 +18,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -210,15 +211,9 @@ void MarryMediator::OnDivorceViewLoaded(host::GameObject& object) {
     m_mdv = host::Handle<MarryDivorceView>(window);
     window->DeclareWidgets();
     const std::weak_ptr<MarryMediator*> self = self_;
-    auto bind = [&self](host::Button* button, void (MarryMediator::*action)()) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto alive = self.lock(); alive && *alive) ((**alive).*action)();
-        });
-    };
-    bind(window->m_btnAgree, &MarryMediator::DivorceAgreed);
-    bind(window->m_btnUnAgree, &MarryMediator::DivorceRefused);
-    bind(window->m_btnClose, &MarryMediator::DivorceRefused);
+    BindClick(window->m_btnAgree, self, &MarryMediator::DivorceAgreed);
+    BindClick(window->m_btnUnAgree, self, &MarryMediator::DivorceRefused);
+    BindClick(window->m_btnClose, self, &MarryMediator::DivorceRefused);
     window->Init(2);
     BuildHeads(*window, Marriage() ? Marriage()->m_mlv.get() : nullptr);
 }
@@ -271,14 +266,11 @@ void MarryMediator::ApplyDivorceAnswer() {
 
 void MarryMediator::ShowTaskView() {
     const std::weak_ptr<MarryMediator*> self = self_;
-    UIManager::ShowUIAsync(
-        MarryTaskView::kPath, CanvasLayerOption::Game, false, false, false, [self](BaseUIView& shown) {
-            const auto alive = self.lock();
-            auto* window = dynamic_cast<MarryTaskView*>(&shown);
-            if (!alive || !*alive || !window) return;
-            MarryMediator& m = **alive;
-            if (!m.m_mtv) m.m_mtv = host::Handle<MarryTaskView>(window);
-            window->DeclareWidgets();
+    OpenScreenFor<MarryTaskView>(
+        self_, MarryTaskView::kPath, {CanvasLayerOption::Game, false, false, false},
+        [self](MarryMediator& m, MarryTaskView& window) {
+            if (!m.m_mtv) m.m_mtv = host::Handle<MarryTaskView>(&window);
+            window.DeclareWidgets();
             const std::weak_ptr<MarryMediator*> again = self;
             auto answer = [again](std::int32_t agree) {
                 return [again, agree] {
@@ -288,14 +280,13 @@ void MarryMediator::ShowTaskView() {
                     if (agree == 2) (*mm)->DestroyTaskView();
                 };
             };
-            for (host::Button* refuse : {window->m_btnUnAgree, window->m_btnClose})
+            for (host::Button* refuse : {window.m_btnUnAgree, window.m_btnClose})
                 if (refuse)
                     PointerClickListener::Bind(host::Handle<host::Button>(refuse), nullptr, answer(2));
-            if (window->m_btnAgree)
-                PointerClickListener::Bind(host::Handle<host::Button>(window->m_btnAgree), nullptr,
-                                           answer(1));
-            window->Init(1);
-            m.BuildHeads(*window, m.Marriage() ? m.Marriage()->m_mmv.get() : nullptr);
+            if (window.m_btnAgree)
+                PointerClickListener::Bind(host::Handle<host::Button>(window.m_btnAgree), nullptr, answer(1));
+            window.Init(1);
+            m.BuildHeads(window, m.Marriage() ? m.Marriage()->m_mmv.get() : nullptr);
         });
 }
 
@@ -331,33 +322,30 @@ void MarryMediator::ApplyTaskAnswer(const host::Notification& n) {
 
 void MarryMediator::ShowDesView() {
     const std::weak_ptr<MarryMediator*> self = self_;
-    UIManager::ShowUIAsync(MarryPlayDes::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* window = dynamic_cast<MarryPlayDes*>(&shown);
-                               if (!alive || !*alive || !window) return;
-                               MarryMediator& m = **alive;
-                               if (!m.m_mpdv) {
-                                   m.m_mpdv = host::Handle<MarryPlayDes>(window);
-                                   window->DeclareWidgets();
-                                   if (window->m_closeButton)
-                                       PointerClickListener::Bind(
-                                           host::Handle<host::Image>(window->m_closeButton), nullptr, [self] {
-                                               if (const auto mm = self.lock(); mm && *mm)
-                                                   (*mm)->CloseDesView();
-                                           });
-                               }
-                               TimerController& timers = TimerController::Instance();
-                               if (m.m_timeToClose) {
-                                   m.m_timeToClose->stop();
-                                   timers.deleteTimer(m.m_timeToClose);
-                               }
-                               m.m_timeToClose = timers.createTimer(kDesSeconds, 1);
-                               m.m_timeToClose->addTimerCompleteEventListener([self](Timer&) {
-                                   if (const auto mm = self.lock(); mm && *mm) (*mm)->CloseDesView();
-                               });
-                               m.m_timeToClose->start();
-                           });
+    OpenScreenFor<MarryPlayDes>(self_, MarryPlayDes::kPath, {CanvasLayerOption::Game, false, false, false},
+                                [self](MarryMediator& m, MarryPlayDes& window) {
+                                    if (!m.m_mpdv) {
+                                        m.m_mpdv = host::Handle<MarryPlayDes>(&window);
+                                        window.DeclareWidgets();
+                                        if (window.m_closeButton)
+                                            PointerClickListener::Bind(
+                                                host::Handle<host::Image>(window.m_closeButton), nullptr,
+                                                [self] {
+                                                    if (const auto mm = self.lock(); mm && *mm)
+                                                        (*mm)->CloseDesView();
+                                                });
+                                    }
+                                    TimerController& timers = TimerController::Instance();
+                                    if (m.m_timeToClose) {
+                                        m.m_timeToClose->stop();
+                                        timers.deleteTimer(m.m_timeToClose);
+                                    }
+                                    m.m_timeToClose = timers.createTimer(kDesSeconds, 1);
+                                    m.m_timeToClose->addTimerCompleteEventListener([self](Timer&) {
+                                        if (const auto mm = self.lock(); mm && *mm) (*mm)->CloseDesView();
+                                    });
+                                    m.m_timeToClose->start();
+                                });
 }
 
 void MarryMediator::CloseDesView() {

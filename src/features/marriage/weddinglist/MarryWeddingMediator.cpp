@@ -10,6 +10,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -61,13 +62,9 @@ std::vector<WeddingCellView*> MarryWeddingMediator::Cells() const {
 }
 
 void MarryWeddingMediator::ShowMarryWeddingView() {
-    const std::weak_ptr<MarryWeddingMediator*> self = self_;
-    UIManager::ShowUIAsync(MarryWeddingView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<MarryWeddingView*>(&shown);
-                               if (alive && *alive && view) (*alive)->OnLoaded(*view);
-                           });
+    OpenScreenFor<MarryWeddingView>(self_, MarryWeddingView::kPath,
+                                    {CanvasLayerOption::Game, true, true, false},
+                                    &MarryWeddingMediator::OnLoaded);
 }
 
 void MarryWeddingMediator::OnLoaded(MarryWeddingView& loaded) {

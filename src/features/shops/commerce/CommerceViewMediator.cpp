@@ -29,6 +29,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleSeams.h"
 #include "role/screens/ScreenParts.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
 #include "ui/view/UIViewLoader.h"
@@ -196,16 +197,10 @@ void CommerceViewMediator::OnOpen(const std::vector<std::any>& body) {
         if (auto* at = page->Panel_Left_Buy->Template_Toggle_01->GetComponent<host::RectTransform>())
             Layout_Height = at->AnchoredPosition().y;
         Panel_Right_CommerceView& right = *page->Panel_Right;
-        const auto bind = [self](host::Button* button, void (CommerceViewMediator::*act)()) {
-            button->onClick.RemoveAllListeners();
-            button->onClick.AddListener([self, act] {
-                if (const auto alive = self.lock(); alive && *alive) ((*alive)->*act)();
-            });
-        };
-        bind(right.Btn_Decrease, &CommerceViewMediator::OnDecrease);
-        bind(right.Btn_Main, &CommerceViewMediator::OnMain);
-        bind(right.Btn_Plus, &CommerceViewMediator::OnPlus);
-        bind(right.Btn_Plus_Max, &CommerceViewMediator::OnPlusMax);
+        BindButton(right.Btn_Decrease, self, &CommerceViewMediator::OnDecrease);
+        BindButton(right.Btn_Main, self, &CommerceViewMediator::OnMain);
+        BindButton(right.Btn_Plus, self, &CommerceViewMediator::OnPlus);
+        BindButton(right.Btn_Plus_Max, self, &CommerceViewMediator::OnPlusMax);
         right.InputField_Num->onSelect.RemoveAllListeners();
         right.InputField_Num->onSelect.AddListener([self] {
             const auto alive = self.lock();

@@ -22,6 +22,7 @@
 #include "role/ResourcePointProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PressTriggers.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -205,13 +206,9 @@ std::function<void()> CurrencyExchangeMediator::Call(void (CurrencyExchangeMedia
 }
 
 void CurrencyExchangeMediator::Show() {
-    std::weak_ptr<CurrencyExchangeMediator*> self = self_;
-    UIManager::ShowUIAsync(CurrencyExchangeView::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<CurrencyExchangeView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->Ready(*view);
-                           });
+    OpenScreenFor<CurrencyExchangeView>(self_, CurrencyExchangeView::kPath,
+                                        {CanvasLayerOption::Game, false, true, false},
+                                        &CurrencyExchangeMediator::Ready);
 }
 
 void CurrencyExchangeMediator::Ready(CurrencyExchangeView& view) {

@@ -23,6 +23,7 @@
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/list/ListRecord.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -87,13 +88,9 @@ void ShoppingTipsMedaitor::OnOpen(const host::Notification& notification) {
     }
     const std::int32_t bag = (*body)[1];
     proxy = ShoppingProxy::Current();
-    std::weak_ptr<ShoppingTipsMedaitor*> self = self_;
-    UIManager::ShowUIAsync(ShoppingTipsView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self, bag](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<ShoppingTipsView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->Ready(*view, bag);
-                           });
+    OpenScreenFor<ShoppingTipsView>(
+        self_, ShoppingTipsView::kPath, {CanvasLayerOption::Game, false, false, false},
+        [bag](ShoppingTipsMedaitor& m, ShoppingTipsView& view) { m.Ready(view, bag); });
 }
 
 void ShoppingTipsMedaitor::Ready(ShoppingTipsView& view, std::int32_t bag) {

@@ -31,6 +31,7 @@
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/list/ListRecord.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
 #include "ui/view/UIViewLoader.h"
@@ -179,15 +180,10 @@ void StoreViewMediator::OnStoreOpen(const std::vector<std::any>& body) {
     Shown(view->img_Lock, ShopsSeams::Instance().isBuyMonthCard() != 1);
     StoreProxy::SendResoureType(kGoldIngot);
 
-    const auto bind = [self](host::Button* button, void (StoreViewMediator::*act)()) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, act] {
-            if (const auto alive = self.lock(); alive && *alive) ((*alive)->*act)();
-        });
-    };
-    bind(view->btn_Reduce, &StoreViewMediator::OnMinus);
-    bind(view->btn_Add, &StoreViewMediator::OnPlus);
-    bind(view->btn_Arrow, &StoreViewMediator::OnMax);
-    bind(view->btn_Buy, &StoreViewMediator::BuyShop);
+    BindClick(view->btn_Reduce, self, &StoreViewMediator::OnMinus);
+    BindClick(view->btn_Add, self, &StoreViewMediator::OnPlus);
+    BindClick(view->btn_Arrow, self, &StoreViewMediator::OnMax);
+    BindClick(view->btn_Buy, self, &StoreViewMediator::BuyShop);
     const host::Handle<StoreView> page(view);
     PointerClickListener::Bind(host::Handle<host::Button>(view->tishi), nullptr, [page] {
         if (StoreView* v = page.Get()) {

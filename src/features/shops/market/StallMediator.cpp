@@ -20,6 +20,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -115,13 +116,8 @@ void StallMediator::Open(Opening how) {
         return;
     }
     opening_ = how;
-    std::weak_ptr<StallMediator*> self = self_;
-    UIManager::ShowUIAsync(StallView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* window = dynamic_cast<StallView*>(&shown);
-                               if (alive && *alive && window) (*alive)->Shown(*window);
-                           });
+    OpenScreenFor<StallView>(self_, StallView::kPath, {CanvasLayerOption::Game, true, true, false},
+                             &StallMediator::Shown);
 }
 
 void StallMediator::Shown(StallView& shown) {

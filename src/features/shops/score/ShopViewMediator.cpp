@@ -25,6 +25,7 @@
 #include "role/RoleSeams.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -171,13 +172,8 @@ void ShopViewMediator::OnQuickBuy(const host::Notification& notification) {
 }
 
 void ShopViewMediator::Show(std::int32_t index) {
-    std::weak_ptr<ShopViewMediator*> self = self_;
-    UIManager::ShowUIAsync(ShopView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self, index](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<ShopView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->Ready(*view, index);
-                           });
+    OpenScreenFor<ShopView>(self_, ShopView::kPath, {CanvasLayerOption::Game, true, true, false},
+                            [index](ShopViewMediator& m, ShopView& view) { m.Ready(view, index); });
 }
 
 void ShopViewMediator::Ready(ShopView& view, std::int32_t index) {

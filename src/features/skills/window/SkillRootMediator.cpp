@@ -29,6 +29,7 @@
 #include "features/skills/window/life/LifeSkillsView.h"
 #include "host/log/UserLines.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/widget/CommonWidget.h"
@@ -136,14 +137,9 @@ void SkillRootMediator::OnShow(const host::Notification& n) {
         PopTips::ShowPopTips("生活技能功能未开启！");
         return;
     }
-    std::weak_ptr<SkillRootMediator*> self = self_;
-    UIManager::ShowUIAsync(UIType::SkillRoot, CanvasLayerOption::Game, true, true, false,
-                           [self, body](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<SkillRootView*>(&loaded);
-                               if (alive && *alive && view)
-                                   (*alive)->OnViewLoaded(*view, body ? &*body : nullptr);
-                           });
+    OpenScreenFor<SkillRootView>(
+        self_, UIType::SkillRoot, {CanvasLayerOption::Game, true, true, false},
+        [body](SkillRootMediator& m, SkillRootView& view) { m.OnViewLoaded(view, body ? &*body : nullptr); });
 }
 
 void SkillRootMediator::OnViewLoaded(SkillRootView& view, const std::vector<std::int32_t>* body) {

@@ -20,6 +20,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -87,13 +88,9 @@ void SoulStoneAttributeMediator::OnOpen() {
     }
     if (loading_) return;
     loading_ = true;
-    std::weak_ptr<SoulStoneAttributeMediator*> weak = self_;
-    UIManager::ShowUIAsync(SoulStoneAttributeView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [weak](BaseUIView& loaded) {
-                               const auto alive = weak.lock();
-                               auto* popup = dynamic_cast<SoulStoneAttributeView*>(&loaded);
-                               if (alive && *alive && popup) (*alive)->OnLoaded(*popup);
-                           });
+    OpenScreenFor<SoulStoneAttributeView>(self_, SoulStoneAttributeView::kPath,
+                                          {CanvasLayerOption::Game, false, false, false},
+                                          &SoulStoneAttributeMediator::OnLoaded);
 }
 
 void SoulStoneAttributeMediator::OnLoaded(SoulStoneAttributeView& loaded) {

@@ -25,6 +25,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -78,13 +79,9 @@ void SoulStonePokedexMediator::OnOpen(const host::Notification& n) {
     pending_ = suit;
     if (loading_) return;
     loading_ = true;
-    std::weak_ptr<SoulStonePokedexMediator*> weak = self_;
-    UIManager::ShowUIAsync(SoulStonePokedexView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [weak](BaseUIView& loaded) {
-                               const auto alive = weak.lock();
-                               auto* popup = dynamic_cast<SoulStonePokedexView*>(&loaded);
-                               if (alive && *alive && popup) (*alive)->OnLoaded(*popup, (*alive)->pending_);
-                           });
+    OpenScreenFor<SoulStonePokedexView>(
+        self_, SoulStonePokedexView::kPath, {CanvasLayerOption::Game, false, false, false},
+        [](SoulStonePokedexMediator& m, SoulStonePokedexView& popup) { m.OnLoaded(popup, m.pending_); });
 }
 
 void SoulStonePokedexMediator::OnLoaded(SoulStonePokedexView& loaded, std::optional<std::int32_t> suit) {

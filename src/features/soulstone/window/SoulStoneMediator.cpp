@@ -17,6 +17,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
@@ -83,13 +84,8 @@ void SoulStoneMediator::OnOpenTab(const host::Notification& n) {
     }
     curTabIndex = *tab;
     parm = body->size() > 1 ? (*body)[1] : std::any();
-    std::weak_ptr<SoulStoneMediator*> self = self_;
-    UIManager::ShowUIAsync(SoulStoneView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* window = dynamic_cast<SoulStoneView*>(&shown);
-                               if (alive && *alive && window) (*alive)->Shown(*window);
-                           });
+    OpenScreenFor<SoulStoneView>(self_, SoulStoneView::kPath, {CanvasLayerOption::Game, true, true, false},
+                                 &SoulStoneMediator::Shown);
 }
 
 void SoulStoneMediator::OnItemsChanged(const host::Notification&) {

@@ -16,6 +16,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/dialog/MessageBox.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 
@@ -59,13 +60,9 @@ host::InterestTable<NewSwornMediator> NewSwornMediator::Interests() {
 
 void NewSwornMediator::OnOpen(Type type) {
     if (Showable(type)) {
-        std::weak_ptr<NewSwornMediator*> self = self_;
-        UIManager::ShowUIAsync(NewSwornView::kPath, CanvasLayerOption::Game, false, false, false,
-                               [self, type](BaseUIView& shown) {
-                                   const auto alive = self.lock();
-                                   auto* view = dynamic_cast<NewSwornView*>(&shown);
-                                   if (alive && *alive && view) (*alive)->Loaded(*view, type);
-                               });
+        OpenScreenFor<NewSwornView>(
+            self_, NewSwornView::kPath, {CanvasLayerOption::Game, false, false, false},
+            [type](NewSwornMediator& m, NewSwornView& view) { m.Loaded(view, type); });
     } else if (type == Type::ClosePanel) {
         ClosePanel();
     }

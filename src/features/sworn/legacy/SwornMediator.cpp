@@ -19,6 +19,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
 using N = NotificationConstant;
@@ -100,14 +101,8 @@ void SwornMediator::Keep(SwornView& view) {
     view_ = &view;
     view.BindParts();
     std::weak_ptr<SwornMediator*> weak = self_;
-    auto bind = [weak](host::Button* button, void (SwornMediator::*handler)()) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([weak, handler] {
-            if (const auto alive = weak.lock(); alive && *alive) ((*alive)->*handler)();
-        });
-    };
-    bind(view.Btn_Close, &SwornMediator::OnClickBtn_Close);
-    bind(view.Btn_Dialoge, &SwornMediator::OnClickBtn_Dialoge);
+    BindButton(view.Btn_Close, weak, &SwornMediator::OnClickBtn_Close);
+    BindButton(view.Btn_Dialoge, weak, &SwornMediator::OnClickBtn_Dialoge);
 }
 
 void SwornMediator::ShowUI() {

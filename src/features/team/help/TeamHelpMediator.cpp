@@ -12,6 +12,7 @@
 #include "host/mvc/Facade.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -94,24 +95,15 @@ std::optional<std::int32_t> TeamHelpMediator::PairValue(const std::string& text,
 void TeamHelpMediator::OnOpen() {
     if (panel()) return;
     std::weak_ptr<TeamHelpMediator*> self = self_;
-    UIManager::ShowUIAsync(
-        TeamHelpPanel::kPath, CanvasLayerOption::Game, false, true, false, [self](BaseUIView& loaded) {
-            const auto alive = self.lock();
-            auto* view = dynamic_cast<TeamHelpPanel*>(&loaded);
-            if (!alive || !*alive || !view) return;
-            TeamHelpMediator& mediator = **alive;
-            mediator.panel_ = view;
-            view->DeclareWidgets();
-            auto bind = [self](host::Button* button, void (TeamHelpMediator::*action)()) {
-                PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-                    if (const auto m = self.lock(); m && *m) ((*m)->*action)();
-                });
-            };
-            bind(view->m_BtnClose, &TeamHelpMediator::Close);
-            bind(view->m_BtnStart, &TeamHelpMediator::Start);
-            bind(view->m_BtnStop, &TeamHelpMediator::Stop);
-            mediator.Draw();
-        });
+    OpenScreenFor<TeamHelpPanel>(self_, TeamHelpPanel::kPath, {CanvasLayerOption::Game, false, true, false},
+                                 [self](TeamHelpMediator& mediator, TeamHelpPanel& view) {
+                                     mediator.panel_ = &view;
+                                     view.DeclareWidgets();
+                                     BindClick(view.m_BtnClose, self, &TeamHelpMediator::Close);
+                                     BindClick(view.m_BtnStart, self, &TeamHelpMediator::Start);
+                                     BindClick(view.m_BtnStop, self, &TeamHelpMediator::Stop);
+                                     mediator.Draw();
+                                 });
 }
 
 void TeamHelpMediator::OnUpdate() {

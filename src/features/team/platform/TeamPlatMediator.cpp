@@ -27,6 +27,7 @@
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/preview/RenderTextureKit.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -230,30 +231,26 @@ void TeamPlatMediator::OnOpen(std::int32_t tab) {
     }
     if (opening_) return;
     opening_ = true;
-    std::weak_ptr<TeamPlatMediator*> self = self_;
-    UIManager::ShowUIAsync(TeamPlatPanel::kPath, CanvasLayerOption::Game, true, false, false,
-                           [self, tab](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<TeamPlatPanel*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               TeamPlatMediator& m = **alive;
-                               m.opening_ = false;
-                               m.view_ = view;
-                               view->BindParts();
-                               m.AddUiEvent();
-                               TeamProxy* team = m.Team();
-                               if (!team) return;
-                               m.SetAllTeamSelectFilterData(*team->GetFilterAllTeamSelectVO(), true);
-                               m.SetMyTeamSelectFilterData(*team->GetFilterMyTeamSelectVO());
-                               m.SetMyGroupSelectFilterData(*team->GetFilterMyCorpSelectVO());
-                               view->OpenPlatPanel(static_cast<Plat>(tab));
-                               if (tab == TeamPlatPanel::Self && !team->HasMyTeam()) m.CreateATeamHandler();
-                               m.SetMyTeamInfo();
-                               SoundUtil::playUISound(SoundUtil::ui_sound_zudui, 1);
-                               NotifyFacade(N::OPEN_NAVIGATION, view->uiAssetName());
-                               host::UserLines::Say(std::string("team platform: opened on ") +
-                                                    TeamPlatPanel::TabName(view->CurrentTab()));
-                           });
+    OpenScreenFor<TeamPlatPanel>(self_, TeamPlatPanel::kPath, {CanvasLayerOption::Game, true, false, false},
+                                 [tab](TeamPlatMediator& m, TeamPlatPanel& view) {
+                                     m.opening_ = false;
+                                     m.view_ = &view;
+                                     view.BindParts();
+                                     m.AddUiEvent();
+                                     TeamProxy* team = m.Team();
+                                     if (!team) return;
+                                     m.SetAllTeamSelectFilterData(*team->GetFilterAllTeamSelectVO(), true);
+                                     m.SetMyTeamSelectFilterData(*team->GetFilterMyTeamSelectVO());
+                                     m.SetMyGroupSelectFilterData(*team->GetFilterMyCorpSelectVO());
+                                     view.OpenPlatPanel(static_cast<Plat>(tab));
+                                     if (tab == TeamPlatPanel::Self && !team->HasMyTeam())
+                                         m.CreateATeamHandler();
+                                     m.SetMyTeamInfo();
+                                     SoundUtil::playUISound(SoundUtil::ui_sound_zudui, 1);
+                                     NotifyFacade(N::OPEN_NAVIGATION, view.uiAssetName());
+                                     host::UserLines::Say(std::string("team platform: opened on ") +
+                                                          TeamPlatPanel::TabName(view.CurrentTab()));
+                                 });
 }
 
 void TeamPlatMediator::CloseTeamPanel() {

@@ -10,6 +10,7 @@
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -49,18 +50,14 @@ TeamProxy* TeamApplyListMediator::Team() {
 void TeamApplyListMediator::OnOpen(std::int32_t plat) {
     // An open window keeps the list it was opened for.
     if (panel()) return;
-    std::weak_ptr<TeamApplyListMediator*> self = self_;
-    UIManager::ShowUIAsync(TeamAppyListPanel::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self, plat](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<TeamAppyListPanel*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               TeamApplyListMediator& mediator = **alive;
-                               mediator.panel_ = view;
-                               mediator.m_Plat = static_cast<Plat>(plat);
-                               view->BindParts();
-                               mediator.AddUiEvent();
-                           });
+    OpenScreenFor<TeamAppyListPanel>(self_, TeamAppyListPanel::kPath,
+                                     {CanvasLayerOption::Game, false, true, false},
+                                     [plat](TeamApplyListMediator& mediator, TeamAppyListPanel& view) {
+                                         mediator.panel_ = &view;
+                                         mediator.m_Plat = static_cast<Plat>(plat);
+                                         view.BindParts();
+                                         mediator.AddUiEvent();
+                                     });
 }
 
 void TeamApplyListMediator::AddUiEvent() {
@@ -73,13 +70,8 @@ void TeamApplyListMediator::AddUiEvent() {
             if (const auto m = self.lock(); m && *m) (*m)->OnSelectHandler(item);
         },
         nullptr);
-    auto bind = [self](host::Button* button, void (TeamApplyListMediator::*action)()) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) ((*m)->*action)();
-        });
-    };
-    bind(view->m_BtnClear, &TeamApplyListMediator::Clear);
-    bind(view->m_BtnClose, &TeamApplyListMediator::Close);
+    BindClick(view->m_BtnClear, self, &TeamApplyListMediator::Clear);
+    BindClick(view->m_BtnClose, self, &TeamApplyListMediator::Close);
     if (m_Plat == Plat::Team) {
         if (team->HasMyTeam() && team->GetMyTeam()->IsCaptainOfTeam())
             team->RequestGetApplyList(team->GetMyTeam()->ID);

@@ -18,6 +18,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -66,36 +67,28 @@ std::shared_ptr<TeamSVO> TeamCallMediator::Group() {
 
 void TeamCallMediator::OnOpen(std::int32_t plat) {
     std::weak_ptr<TeamCallMediator*> self = self_;
-    UIManager::ShowUIAsync(
-        TeamCallPanel::kPath, CanvasLayerOption::Game, false, true, false, [self, plat](BaseUIView& loaded) {
-            const auto alive = self.lock();
-            auto* view = dynamic_cast<TeamCallPanel*>(&loaded);
-            if (!alive || !*alive || !view) return;
-            TeamCallMediator& mediator = **alive;
-            mediator.panel_ = view;
+    OpenScreenFor<TeamCallPanel>(
+        self_, TeamCallPanel::kPath, {CanvasLayerOption::Game, false, true, false},
+        [self, plat](TeamCallMediator& mediator, TeamCallPanel& view) {
+            mediator.panel_ = &view;
             mediator.m_Plat = static_cast<Plat>(plat);
-            view->BindParts();
-            auto bind = [self](host::Button* button, void (TeamCallMediator::*action)()) {
-                PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-                    if (const auto m = self.lock(); m && *m) ((*m)->*action)();
-                });
-            };
-            bind(view->m_BtnClose, &TeamCallMediator::Close);
-            bind(view->m_BtnHis, &TeamCallMediator::ToggleHistory);
-            bind(view->m_BtnTeamChannel, &TeamCallMediator::OnTeamChannel);
-            bind(view->m_BtnBanghuiChannel, &TeamCallMediator::OnGuildChannel);
-            view->m_InputSpeak->onValueChanged.AddListener([self](const std::string& text) {
+            view.BindParts();
+            BindClick(view.m_BtnClose, self, &TeamCallMediator::Close);
+            BindClick(view.m_BtnHis, self, &TeamCallMediator::ToggleHistory);
+            BindClick(view.m_BtnTeamChannel, self, &TeamCallMediator::OnTeamChannel);
+            BindClick(view.m_BtnBanghuiChannel, self, &TeamCallMediator::OnGuildChannel);
+            view.m_InputSpeak->onValueChanged.AddListener([self](const std::string& text) {
                 if (const auto m = self.lock(); m && *m) (*m)->OnInput(text);
             });
-            view->m_DL->InitRendererList(
+            view.m_DL->InitRendererList(
                 [self](DynamicInfinityItem* item) {
                     if (const auto m = self.lock(); m && *m) (*m)->OnHistorySelect(item);
                 },
                 nullptr);
             mediator.FillHistory();
             const bool team = mediator.m_Plat == Plat::Team;
-            view->m_TxtStatic->text = team ? "【申请入队】" : "【申请入团】";
-            view->m_TxtTeamChannel->text = team ? "队伍频道发布" : "团队频道发布";
+            view.m_TxtStatic->text = team ? "【申请入队】" : "【申请入团】";
+            view.m_TxtTeamChannel->text = team ? "队伍频道发布" : "团队频道发布";
         });
 }
 

@@ -8,6 +8,7 @@
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -43,18 +44,14 @@ TeamProxy* TeamInviteMemberMediator::Team() {
 
 void TeamInviteMemberMediator::OnOpen(std::int32_t plat) {
     // Also while open: the screen manager hands back the open view, which is bound afresh.
-    std::weak_ptr<TeamInviteMemberMediator*> self = self_;
-    UIManager::ShowUIAsync(TeamInviteMemberPanel::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self, plat](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<TeamInviteMemberPanel*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               TeamInviteMemberMediator& mediator = **alive;
-                               mediator.panel_ = view;
-                               mediator.m_Plat = static_cast<Plat>(plat);
-                               view->BindParts();
-                               mediator.AddUiEvent();
-                           });
+    OpenScreenFor<TeamInviteMemberPanel>(
+        self_, TeamInviteMemberPanel::kPath, {CanvasLayerOption::Game, false, true, false},
+        [plat](TeamInviteMemberMediator& mediator, TeamInviteMemberPanel& view) {
+            mediator.panel_ = &view;
+            mediator.m_Plat = static_cast<Plat>(plat);
+            view.BindParts();
+            mediator.AddUiEvent();
+        });
 }
 
 void TeamInviteMemberMediator::AddUiEvent() {

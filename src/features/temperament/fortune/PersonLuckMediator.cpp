@@ -17,6 +17,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -62,27 +63,18 @@ NewTaskProxy* PersonLuckMediator::Tasks() {
 PersonLuckPanel* PersonLuckMediator::Panel() const { return panel_.Get(); }
 
 void PersonLuckMediator::OnOpen() {
-    std::weak_ptr<PersonLuckMediator*> self = self_;
-    UIManager::ShowUIAsync(UIType::PATH_PERSONLUCK, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* panel = dynamic_cast<PersonLuckPanel*>(&loaded);
-                               if (alive && *alive && panel) (*alive)->OnOpened(*panel);
-                           });
+    OpenScreenFor<PersonLuckPanel>(self_, UIType::PATH_PERSONLUCK,
+                                   {CanvasLayerOption::Game, true, true, false},
+                                   &PersonLuckMediator::OnOpened);
 }
 
 void PersonLuckMediator::OnOpened(PersonLuckPanel& panel) {
     panel.BindParts();
     panel_ = host::Handle<PersonLuckPanel>(&panel);
     std::weak_ptr<PersonLuckMediator*> weak = self_;
-    const auto bind = [&weak](host::Button* button, void (PersonLuckMediator::*click)()) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [weak, click] {
-            if (const auto m = weak.lock(); m && *m) ((*m)->*click)();
-        });
-    };
-    bind(panel.m_BtnClose, &PersonLuckMediator::CloseOnClick);
-    bind(panel.m_BtnPick, &PersonLuckMediator::PickOnClick);
-    bind(panel.m_BtnRefresh, &PersonLuckMediator::RefreshOnClick);
+    BindClick(panel.m_BtnClose, weak, &PersonLuckMediator::CloseOnClick);
+    BindClick(panel.m_BtnPick, weak, &PersonLuckMediator::PickOnClick);
+    BindClick(panel.m_BtnRefresh, weak, &PersonLuckMediator::RefreshOnClick);
     UpdatePersonLuckInfo();
     NotifyFacade(N::OPEN_NAVIGATION, std::string(PersonLuckPanel::kAssetName));
     if (panel.m_TxtPickCount)

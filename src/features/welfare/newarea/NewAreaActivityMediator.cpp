@@ -22,6 +22,7 @@
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/list/ListRecord.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -88,13 +89,9 @@ const char* NewAreaActivityMediator::PagePathOf(std::int32_t kind) {
 
 void NewAreaActivityMediator::OnOpen(const host::Notification& n) {
     const std::int32_t kind = KindOf(n.Body());
-    const std::weak_ptr<NewAreaActivityMediator*> self = self_;
-    UIManager::ShowUIAsync(NewAreaActivityPanel::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self, kind](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<NewAreaActivityPanel*>(&loaded);
-                               if (alive && *alive && view) (*alive)->Ready(*view, kind);
-                           });
+    OpenScreenFor<NewAreaActivityPanel>(
+        self_, NewAreaActivityPanel::kPath, {CanvasLayerOption::Game, true, true, false},
+        [kind](NewAreaActivityMediator& m, NewAreaActivityPanel& view) { m.Ready(view, kind); });
 }
 
 void NewAreaActivityMediator::Ready(NewAreaActivityPanel& view, std::int32_t kind) {

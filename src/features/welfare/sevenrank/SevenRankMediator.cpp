@@ -31,6 +31,7 @@
 #include "ui/list/ListRecord.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/previewbuilders/PreviewBuilders.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
@@ -77,13 +78,8 @@ host::InterestTable<SevenRankMediator> SevenRankMediator::Interests() {
 }
 
 void SevenRankMediator::OnOpen() {
-    std::weak_ptr<SevenRankMediator*> self = self_;
-    UIManager::ShowUIAsync(SevenRankPanel::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* panel = dynamic_cast<SevenRankPanel*>(&loaded);
-                               if (alive && *alive && panel) (*alive)->Ready(*panel);
-                           });
+    OpenScreenFor<SevenRankPanel>(self_, SevenRankPanel::kPath, {CanvasLayerOption::Game, true, true, false},
+                                  &SevenRankMediator::Ready);
 }
 
 void SevenRankMediator::Ready(SevenRankPanel& panel) {

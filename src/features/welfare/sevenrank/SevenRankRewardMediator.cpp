@@ -13,6 +13,7 @@
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/list/ListRecord.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -37,13 +38,9 @@ host::InterestTable<SevenRankRewardMediator> SevenRankRewardMediator::Interests(
 }
 
 void SevenRankRewardMediator::OnOpen(std::int32_t type) {
-    std::weak_ptr<SevenRankRewardMediator*> self = self_;
-    UIManager::ShowUIAsync(SevenRankRewardPanel::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self, type](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* panel = dynamic_cast<SevenRankRewardPanel*>(&loaded);
-                               if (alive && *alive && panel) (*alive)->Ready(*panel, type);
-                           });
+    OpenScreenFor<SevenRankRewardPanel>(
+        self_, SevenRankRewardPanel::kPath, {CanvasLayerOption::Game, true, true, false},
+        [type](SevenRankRewardMediator& m, SevenRankRewardPanel& panel) { m.Ready(panel, type); });
 }
 
 void SevenRankRewardMediator::Ready(SevenRankRewardPanel& panel, std::int32_t type) {

@@ -14,6 +14,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -110,13 +111,8 @@ host::Handle<BaseUIView>* WelfareMediator::Slot(int tab) {
 
 void WelfareMediator::OnShow(const std::int32_t* tab) {
     showNum = tab ? *tab : 0;
-    const std::weak_ptr<WelfareMediator*> self = self_;
-    UIManager::ShowUIAsync(WelfareView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* window = dynamic_cast<WelfareView*>(&loaded);
-                               if (alive && *alive && window) (*alive)->Ready(*window);
-                           });
+    OpenScreenFor<WelfareView>(self_, WelfareView::kPath, {CanvasLayerOption::Game, true, true, false},
+                               &WelfareMediator::Ready);
 }
 
 void WelfareMediator::Ready(WelfareView& window) {

@@ -14,6 +14,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -91,13 +92,8 @@ void ChangeCampMediator::ShowView() {
         SetUp(*open);
         return;
     }
-    std::weak_ptr<ChangeCampMediator*> self = self_;
-    UIManager::ShowUIAsync(ChangeCampView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<ChangeCampView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->SetUp(*view);
-                           });
+    OpenScreenFor<ChangeCampView>(self_, ChangeCampView::kPath, {CanvasLayerOption::Game, true, true, false},
+                                  &ChangeCampMediator::SetUp);
 }
 
 void ChangeCampMediator::SetUp(ChangeCampView& view) {
@@ -115,21 +111,16 @@ void ChangeCampMediator::SetUp(ChangeCampView& view) {
 
 void ChangeCampMediator::BindClicks(ChangeCampView& view) {
     std::weak_ptr<ChangeCampMediator*> self = self_;
-    const auto bind = [&self](host::Button* button, void (ChangeCampMediator::*handler)()) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, handler] {
-            if (const auto m = self.lock(); m && *m) ((**m).*handler)();
-        });
-    };
-    bind(view.m_joinZhangJianBtn, &ChangeCampMediator::JoinZhangJianOnClick);
-    bind(view.m_joinYinRenBtn, &ChangeCampMediator::JoinYinRenOnClick);
-    bind(view.m_sureJoinZhangJianBtn, &ChangeCampMediator::SureJoinZhangJianOnClick);
-    bind(view.m_sureJoinYinRenBtn, &ChangeCampMediator::SureJoinYinRenOnClick);
-    bind(view.m_zhangJianLetMeSeeBtn, &ChangeCampMediator::ZhangJianLetMeSee);
-    bind(view.m_yinRenLetMeSeeBtn, &ChangeCampMediator::YinRenLetMeSee);
-    bind(view.m_returnBtn, &ChangeCampMediator::Return);
-    bind(view.m_okBtn, &ChangeCampMediator::EnsureOnClick);
-    bind(view.m_closeBtn, &ChangeCampMediator::CloseEnsureOnClick);
-    bind(view.m_cancelBtn, &ChangeCampMediator::CloseEnsureOnClick);
+    BindClick(view.m_joinZhangJianBtn, self, &ChangeCampMediator::JoinZhangJianOnClick);
+    BindClick(view.m_joinYinRenBtn, self, &ChangeCampMediator::JoinYinRenOnClick);
+    BindClick(view.m_sureJoinZhangJianBtn, self, &ChangeCampMediator::SureJoinZhangJianOnClick);
+    BindClick(view.m_sureJoinYinRenBtn, self, &ChangeCampMediator::SureJoinYinRenOnClick);
+    BindClick(view.m_zhangJianLetMeSeeBtn, self, &ChangeCampMediator::ZhangJianLetMeSee);
+    BindClick(view.m_yinRenLetMeSeeBtn, self, &ChangeCampMediator::YinRenLetMeSee);
+    BindClick(view.m_returnBtn, self, &ChangeCampMediator::Return);
+    BindClick(view.m_okBtn, self, &ChangeCampMediator::EnsureOnClick);
+    BindClick(view.m_closeBtn, self, &ChangeCampMediator::CloseEnsureOnClick);
+    BindClick(view.m_cancelBtn, self, &ChangeCampMediator::CloseEnsureOnClick);
 }
 
 void ChangeCampMediator::Enter() {

@@ -18,6 +18,7 @@
 #include "hud/activity/PanelSeams.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/effects/NumberAtlasUtility.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/ObjectPath.h"
 #include "ui/view/UIViewLoader.h"
@@ -87,19 +88,15 @@ void MainCampFightResultMediator::ShowResult(const CampFightResultVO& result) {
         return;
     }
     resultLoading_ = true;
-    std::weak_ptr<MainCampFightResultMediator*> self = self_;
-    UIManager::ShowUIAsync(MainCampFightResultPanel::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self, result](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<MainCampFightResultPanel*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               MainCampFightResultMediator& me = **alive;
-                               me.resultLoading_ = false;
-                               me.resultPanel = view;
-                               view->DeclareWidgets();
-                               view->StartCoroutine(me.BannerTimer());
-                               me.FillResult(*view, result);
-                           });
+    OpenScreenFor<MainCampFightResultPanel>(
+        self_, MainCampFightResultPanel::kPath, {CanvasLayerOption::Game, false, false, false},
+        [result](MainCampFightResultMediator& me, MainCampFightResultPanel& view) {
+            me.resultLoading_ = false;
+            me.resultPanel = &view;
+            view.DeclareWidgets();
+            view.StartCoroutine(me.BannerTimer());
+            me.FillResult(view, result);
+        });
 }
 
 void MainCampFightResultMediator::FillResult(MainCampFightResultPanel& view,
@@ -145,18 +142,14 @@ void MainCampFightResultMediator::OnKillCount(std::int32_t streak) {
 void MainCampFightResultMediator::OpenKillCount(std::int32_t streak) {
     if (killCountLoading_) return;
     killCountLoading_ = true;
-    std::weak_ptr<MainCampFightResultMediator*> self = self_;
-    UIManager::ShowUIAsync(MainCampkillcountPanel::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self, streak](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<MainCampkillcountPanel*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               MainCampFightResultMediator& me = **alive;
-                               me.killCountLoading_ = false;
-                               me.killCountPanel = view;
-                               view->BindParts();
-                               me.RestartKillCountTimer(streak);
-                           });
+    OpenScreenFor<MainCampkillcountPanel>(
+        self_, MainCampkillcountPanel::kPath, {CanvasLayerOption::Game, false, false, false},
+        [streak](MainCampFightResultMediator& me, MainCampkillcountPanel& view) {
+            me.killCountLoading_ = false;
+            me.killCountPanel = &view;
+            view.BindParts();
+            me.RestartKillCountTimer(streak);
+        });
 }
 
 void MainCampFightResultMediator::RestartKillCountTimer(std::int32_t streak) {
@@ -229,24 +222,19 @@ void MainCampFightResultMediator::ShowGangWarsBattleKillInfo(std::optional<Guild
     if (self == v.playerName2) isShowImgTitle = false;
     isPlayGangWarsInfo = true;
     resultLoading_ = true;
-    std::weak_ptr<MainCampFightResultMediator*> weak = self_;
-    UIManager::ShowUIAsync(
-        MainCampFightResultPanel::kPath, CanvasLayerOption::Game, false, false, false,
-        [weak, v](BaseUIView& loaded) {
-            const auto alive = weak.lock();
-            auto* view = dynamic_cast<MainCampFightResultPanel*>(&loaded);
-            if (!alive || !*alive || !view) return;
-            MainCampFightResultMediator& me = **alive;
+    OpenScreenFor<MainCampFightResultPanel>(
+        self_, MainCampFightResultPanel::kPath, {CanvasLayerOption::Game, false, false, false},
+        [v](MainCampFightResultMediator& me, MainCampFightResultPanel& view) {
             me.resultLoading_ = false;
-            me.resultPanel = view;
-            view->DeclareWidgets();
-            view->StartCoroutine(me.BannerTimer());
-            SetSprite(view->m_ImgLeftCamp, KitLite::GetCampRing(v.campKiller == 1 ? 1 : 2));
-            SetSprite(view->m_ImgRightCamp, KitLite::GetCampRing(v.campKiller == 1 ? 2 : 1));
-            SetSprite(view->m_ImgLeftHead, KitLite::GetHeadImgage(v.clan1, 1));
-            SetSprite(view->m_ImgRightHead, KitLite::GetHeadImgage(v.clan2, 1));
-            view->m_TxtTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("MainCamp_jb") + "\n" +
-                                                          StringUtil::EscapeRichText(v.playerName2)));
+            me.resultPanel = &view;
+            view.DeclareWidgets();
+            view.StartCoroutine(me.BannerTimer());
+            SetSprite(view.m_ImgLeftCamp, KitLite::GetCampRing(v.campKiller == 1 ? 1 : 2));
+            SetSprite(view.m_ImgRightCamp, KitLite::GetCampRing(v.campKiller == 1 ? 2 : 1));
+            SetSprite(view.m_ImgLeftHead, KitLite::GetHeadImgage(v.clan1, 1));
+            SetSprite(view.m_ImgRightHead, KitLite::GetHeadImgage(v.clan2, 1));
+            view.m_TxtTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("MainCamp_jb") + "\n" +
+                                                         StringUtil::EscapeRichText(v.playerName2)));
             if (!me.killCountPanel && !me.killCountLoading_ && v.continueKillNum > 0)
                 me.OpenKillCount(v.continueKillNum);
         });

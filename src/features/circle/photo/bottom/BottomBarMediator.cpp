@@ -15,6 +15,7 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
 namespace {
@@ -70,20 +71,15 @@ void BottomBarMediator::OnShow(const std::vector<std::any>& body) {
         host::Log::Error("BOTTOM_BAR_SHOW: " + error);
         return;
     }
-    std::weak_ptr<BottomBarMediator*> self = self_;
-    UIManager::ShowUIAsync(BottomBarView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self, bar = std::move(*contents)](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<BottomBarView*>(&shown);
-                               if (!alive || !*alive || !view) return;
-                               BottomBarMediator& m = **alive;
-                               if (!m.m_view) {
-                                   m.m_view = view;
-                                   m.Build(*view, bar);
-                               }
-                               NotifyFacade(N::BOTTOM_HIDE_BUTTON);
-                               view->EnterAnimation(view->m_moveTime);
-                           });
+    OpenScreenFor<BottomBarView>(self_, BottomBarView::kPath, {CanvasLayerOption::Game, false, false, false},
+                                 [bar = std::move(*contents)](BottomBarMediator& m, BottomBarView& view) {
+                                     if (!m.m_view) {
+                                         m.m_view = &view;
+                                         m.Build(view, bar);
+                                     }
+                                     NotifyFacade(N::BOTTOM_HIDE_BUTTON);
+                                     view.EnterAnimation(view.m_moveTime);
+                                 });
 }
 
 void BottomBarMediator::Build(BottomBarView& view, const BottomBarContents& contents) {

@@ -23,6 +23,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -70,13 +71,9 @@ void TovanDaoEntranceMediator::OnOpen(const std::int32_t& enterType) {
     const TovanDaoEnterType type = enterType == static_cast<std::int32_t>(TovanDaoEnterType::Select)
                                        ? TovanDaoEnterType::Select
                                        : TovanDaoEnterType::Go;
-    std::weak_ptr<TovanDaoEntranceMediator*> self = self_;
-    UIManager::ShowUIAsync(TovanDaoEntrancePanel::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self, type](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* panel = dynamic_cast<TovanDaoEntrancePanel*>(&shown);
-                               if (alive && *alive && panel) (*alive)->Shown(*panel, type);
-                           });
+    OpenScreenFor<TovanDaoEntrancePanel>(
+        self_, TovanDaoEntrancePanel::kPath, {CanvasLayerOption::Game, true, true, false},
+        [type](TovanDaoEntranceMediator& m, TovanDaoEntrancePanel& panel) { m.Shown(panel, type); });
 }
 
 void TovanDaoEntranceMediator::OnClosePanel() {
@@ -96,13 +93,8 @@ void TovanDaoEntranceMediator::Shown(TovanDaoEntrancePanel& panel, TovanDaoEnter
                 (*alive)->SelectRecord(cell->DataIf<TovanDaoEnterData>());
             },
             nullptr);
-        auto bind = [self](host::Button* button, void (TovanDaoEntranceMediator::*action)()) {
-            PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-                if (const auto alive = self.lock(); alive && *alive) ((*alive)->*action)();
-            });
-        };
-        bind(panel.m_BtnClose, &TovanDaoEntranceMediator::Close);
-        bind(panel.m_BtnGo, &TovanDaoEntranceMediator::OnClickGo);
+        BindClick(panel.m_BtnClose, self, &TovanDaoEntranceMediator::Close);
+        BindClick(panel.m_BtnGo, self, &TovanDaoEntranceMediator::OnClickGo);
     }
     SendNotification(N::OPEN_NAVIGATION, std::string(TovanDaoEntrancePanel::kAssetName));
     InitList(type);

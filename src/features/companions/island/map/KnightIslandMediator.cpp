@@ -10,6 +10,7 @@
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/sound/SoundUtil.h"
@@ -42,13 +43,9 @@ KnightIslandProxy* KnightIslandMediator::Proxy() {
 }
 
 void KnightIslandMediator::ShowView() {
-    std::weak_ptr<KnightIslandMediator*> self = self_;
-    UIManager::ShowUIAsync(KnightIslandView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* window = dynamic_cast<KnightIslandView*>(&shown);
-                               if (alive && *alive && window) (*alive)->Shown(*window);
-                           });
+    OpenScreenFor<KnightIslandView>(self_, KnightIslandView::kPath,
+                                    {CanvasLayerOption::Game, true, true, false},
+                                    &KnightIslandMediator::Shown);
 }
 
 void KnightIslandMediator::Shown(KnightIslandView& shown) {

@@ -21,6 +21,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/RenderTextureKit.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/sound/SoundUtil.h"
@@ -90,13 +91,9 @@ void TovanDaoResultMediator::OnOpen() {
 
 void TovanDaoResultMediator::Open() {
     if (chambers) chambers->m_NeedOpenResultPanelID = 0;
-    std::weak_ptr<TovanDaoResultMediator*> self = self_;
-    UIManager::ShowUIAsync(TovanDaoResultPanel::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* panel = dynamic_cast<TovanDaoResultPanel*>(&shown);
-                               if (alive && *alive && panel) (*alive)->Shown(*panel);
-                           });
+    OpenScreenFor<TovanDaoResultPanel>(self_, TovanDaoResultPanel::kPath,
+                                       {CanvasLayerOption::Game, true, true, false},
+                                       &TovanDaoResultMediator::Shown);
 }
 
 void TovanDaoResultMediator::Shown(TovanDaoResultPanel& panel) {

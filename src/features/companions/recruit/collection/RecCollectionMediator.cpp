@@ -13,6 +13,7 @@
 #include "host/widgets/LayoutGroup.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -49,13 +50,9 @@ int RecCollectionMediator::SectionOf(std::int32_t group) {
 }
 
 void RecCollectionMediator::OnOpen(std::int32_t type) {
-    std::weak_ptr<RecCollectionMediator*> self = self_;
-    UIManager::ShowUIAsync(RecCollectionPanel::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self, type](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* shown = dynamic_cast<RecCollectionPanel*>(&loaded);
-                               if (alive && *alive && shown) (*alive)->Loaded(*shown, type);
-                           });
+    OpenScreenFor<RecCollectionPanel>(
+        self_, RecCollectionPanel::kPath, {CanvasLayerOption::Game, true, true, false},
+        [type](RecCollectionMediator& m, RecCollectionPanel& shown) { m.Loaded(shown, type); });
 }
 
 void RecCollectionMediator::Loaded(RecCollectionPanel& shown, std::int32_t type) {

@@ -16,6 +16,7 @@
 #include "ui/preview/CameraSettingParams.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/previewbuilders/PreviewBuilders.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/sound/SoundUtil.h"
@@ -69,13 +70,9 @@ void TovanGainMediator::OnOpenWaiting(const std::shared_ptr<YieldWaitingVO>& wai
 void TovanGainMediator::Show(const NewItemPo& item) {
     opening_ = true;
     closing_ = false;
-    std::weak_ptr<TovanGainMediator*> self = self_;
-    UIManager::ShowUIAsync(TovanGainPanel::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self, item](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* shown = dynamic_cast<TovanGainPanel*>(&loaded);
-                               if (alive && *alive && shown) (*alive)->Loaded(*shown, item);
-                           });
+    OpenScreenFor<TovanGainPanel>(
+        self_, TovanGainPanel::kPath, {CanvasLayerOption::Game, true, true, false},
+        [item](TovanGainMediator& m, TovanGainPanel& shown) { m.Loaded(shown, item); });
 }
 
 void TovanGainMediator::Loaded(TovanGainPanel& shown, const NewItemPo& item) {

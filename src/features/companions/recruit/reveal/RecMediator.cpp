@@ -19,6 +19,7 @@
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/RenderTextureKit.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/sceneobject/SceneObjectUtility.h"
@@ -140,13 +141,8 @@ host::InterestTable<RecMediator> RecMediator::Interests() {
 void RecMediator::OnOpen(const std::vector<std::string>& entries) {
     // A reply while a reveal still runs starts that panel over with the new awards.
     StopReveal();
-    std::weak_ptr<RecMediator*> self = self_;
-    UIManager::ShowUIAsync(RecPanel::kPath, CanvasLayerOption::Game, true, false, false,
-                           [self, entries](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* shown = dynamic_cast<RecPanel*>(&loaded);
-                               if (alive && *alive && shown) (*alive)->Loaded(*shown, entries);
-                           });
+    OpenScreenFor<RecPanel>(self_, RecPanel::kPath, {CanvasLayerOption::Game, true, false, false},
+                            [entries](RecMediator& m, RecPanel& shown) { m.Loaded(shown, entries); });
 }
 
 void RecMediator::Loaded(RecPanel& shown, std::vector<std::string> entries) {

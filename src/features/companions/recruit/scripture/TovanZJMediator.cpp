@@ -22,6 +22,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -72,13 +73,8 @@ void TovanZJMediator::OnOpen() {
     TovanRecruitProxy* model = Model();
     if (!model) return;
     model->CreateCfg();
-    std::weak_ptr<TovanZJMediator*> self = self_;
-    UIManager::ShowUIAsync(TovanZJPanel::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* panel = dynamic_cast<TovanZJPanel*>(&shown);
-                               if (alive && *alive && panel) (*alive)->Shown(*panel);
-                           });
+    OpenScreenFor<TovanZJPanel>(self_, TovanZJPanel::kPath, {CanvasLayerOption::Game, true, true, false},
+                                &TovanZJMediator::Shown);
 }
 
 void TovanZJMediator::Shown(TovanZJPanel& panel) {

@@ -16,6 +16,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/util/Util_ZAD.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -83,19 +84,13 @@ void TovanRecruitViewMediator::OnRefresh() {
 
 void TovanRecruitViewMediator::BindButtons(TovanRecContent& half, std::int32_t type) {
     std::weak_ptr<TovanRecruitViewMediator*> self = self_;
-    auto bind = [self](host::Button* button, auto action) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto alive = self.lock(); alive && *alive) action(**alive);
-        });
-    };
     using M = TovanRecruitViewMediator;
-    bind(half.m_Btn1,
-         [type](M&) { Guarded([type](TovanRecruitProxy& model) { model.RequestRecuit(type, 1); }); });
-    bind(half.m_Btn10,
-         [type](M&) { Guarded([type](TovanRecruitProxy& model) { model.RequestRecuit(type, 10); }); });
-    bind(half.m_EyeBtn, [type](M& m) { m.SendNotification(N::OPEN_RECCOLLECTION, type); });
-    bind(half.m_AddItem, [type](M&) {
+    BindClick(half.m_Btn1, self,
+              [type](M&) { Guarded([type](TovanRecruitProxy& model) { model.RequestRecuit(type, 1); }); });
+    BindClick(half.m_Btn10, self,
+              [type](M&) { Guarded([type](TovanRecruitProxy& model) { model.RequestRecuit(type, 10); }); });
+    BindClick(half.m_EyeBtn, self, [type](M& m) { m.SendNotification(N::OPEN_RECCOLLECTION, type); });
+    BindClick(half.m_AddItem, self, [type](M&) {
         Guarded([type](TovanRecruitProxy& model) {
             Util_ZAD::SHOW_GET_WAY_VIEW(StringUtil::TryParseInt(model.GetCfg(type, 1).first).value_or(0), 1);
         });

@@ -29,6 +29,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -219,31 +220,25 @@ void TovanCultureViewMediator::OnPower() {
 void TovanCultureViewMediator::bindEvent() {
     TovanCultureView* tab = view();
     std::weak_ptr<TovanCultureViewMediator*> self = self_;
-    auto bind = [self](host::Button* button, auto action) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) action(**m);
-        });
-    };
     using M = TovanCultureViewMediator;
-    bind(tab->CultureOneBtn, [](M& m) {
+    BindClick(tab->CultureOneBtn, self, [](M& m) {
         if (!m.tovanProxy || !m.tovanProxy->curTovanVO) return;
         m.tovanProxy->RequestTovanFoster(m.tovanProxy->curTovanVO->id, 1);
         m.SendNotification(N::START_DO_NOVICE, kFosterGuide);
     });
-    bind(tab->OneKeyCultureBtn, [](M& m) {
+    BindClick(tab->OneKeyCultureBtn, self, [](M& m) {
         if (m.tovanProxy && m.tovanProxy->curTovanVO)
             m.tovanProxy->RequestTovanFoster(m.tovanProxy->curTovanVO->id, 2);
     });
-    bind(tab->BreachBtn, [](M& m) {
+    BindClick(tab->BreachBtn, self, [](M& m) {
         if (m.tovanProxy && m.tovanProxy->curTovanVO)
             m.tovanProxy->RequestTovanBreaktrough(m.tovanProxy->curTovanVO->id);
     });
-    bind(tab->AddBtn, [](M& m) { m.GetWay(m.costItemId); });
-    bind(tab->AddNormalFragmetn, [](M& m) {
+    BindClick(tab->AddBtn, self, [](M& m) { m.GetWay(m.costItemId); });
+    BindClick(tab->AddNormalFragmetn, self, [](M& m) {
         if (m.po) m.GetWay(m.po->Piece);
     });
-    bind(tab->AddUniversalFragment, [](M& m) {
+    BindClick(tab->AddUniversalFragment, self, [](M& m) {
         if (m.heroTrainPo) m.GetWay(m.heroTrainPo->Common);
     });
     // The tip stands by the cell that was tapped.

@@ -30,6 +30,7 @@
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/list/ListRecord.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -162,16 +163,10 @@ void TovanDevourViewMediator::OnRedraw() {
 void TovanDevourViewMediator::bindEvent() {
     TovanDevourView* tab = view();
     std::weak_ptr<TovanDevourViewMediator*> self = self_;
-    auto bind = [self](host::Button* button, auto action) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) action(**m);
-        });
-    };
     using M = TovanDevourViewMediator;
-    bind(tab->OneKeyAddBtn, [](M& m) { m.OneKeyAdd(); });
-    bind(tab->DevourBtn, [](M& m) { m.Devour(); });
-    bind(tab->GoGetBtn, [](M& m) {
+    BindClick(tab->OneKeyAddBtn, self, [](M& m) { m.OneKeyAdd(); });
+    BindClick(tab->DevourBtn, self, [](M& m) { m.Devour(); });
+    BindClick(tab->GoGetBtn, self, [](M& m) {
         m.SendNotification(N::OPEN_TOVAN_SOMEONE_TAB, std::vector<std::any>{std::int32_t{kRecruitTab}, {}});
     });
     for (TovanSkillItem* cell : tab->skillCells)

@@ -27,6 +27,7 @@
 #include "role/modelview/RoleShowModelView.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -111,13 +112,9 @@ void TovanRebirthViewMediator::OnShow() {
         Initialise();
         return;
     }
-    std::weak_ptr<TovanRebirthViewMediator*> self = self_;
-    UIManager::ShowUIAsync(TovanRebirthView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* popup = dynamic_cast<TovanRebirthView*>(&loaded);
-                               if (alive && *alive && popup) (*alive)->Taken(*popup);
-                           });
+    OpenScreenFor<TovanRebirthView>(self_, TovanRebirthView::kPath,
+                                    {CanvasLayerOption::Game, false, false, false},
+                                    &TovanRebirthViewMediator::Taken);
 }
 
 void TovanRebirthViewMediator::Taken(TovanRebirthView& shown) {
@@ -145,24 +142,18 @@ void TovanRebirthViewMediator::OnRenamed() {
 void TovanRebirthViewMediator::BindControls() {
     TovanRebirthView* popup = view();
     std::weak_ptr<TovanRebirthViewMediator*> self = self_;
-    auto bind = [self](host::Button* button, auto action) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) action(**m);
-        });
-    };
     using M = TovanRebirthViewMediator;
-    bind(popup->CloseBtn, [](M& m) {
+    BindClick(popup->CloseBtn, self, [](M& m) {
         if (TovanRebirthView* v = m.view()) v->GetGameObject().SetActive(false);
     });
-    bind(popup->BtnChangeName, [](M& m) {
+    BindClick(popup->BtnChangeName, self, [](M& m) {
         if (m.tovanProxy && m.tovanProxy->curTovanVO)
             m.SendNotification(N::SHOW_TOVAN_CHANGENAME, m.tovanProxy->curTovanVO);
     });
-    bind(popup->AddItem, [](M& m) {
+    BindClick(popup->AddItem, self, [](M& m) {
         m.SendNotification(N::SHOW_GET_WAY_VIEW, std::vector<std::int32_t>{kRebirthPill, 1});
     });
-    bind(popup->RebirthBtn, [](M& m) { m.Rebirth(); });
+    BindClick(popup->RebirthBtn, self, [](M& m) { m.Rebirth(); });
     if (popup->itemCell) {
         host::Handle<ItemCellView> cell(popup->itemCell);
         popup->itemCell->SetOnClickAction([cell](const ItemCellView::ClickTarget&) {

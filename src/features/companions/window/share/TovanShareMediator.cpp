@@ -22,6 +22,7 @@
 #include "role/RoleInfoProxy.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -86,13 +87,9 @@ void TovanShareMediator::SetAptitude(host::Text* text, host::Image* bar, std::in
 void TovanShareMediator::OnShow(const host::Notification& n) {
     const auto* body = std::any_cast<std::shared_ptr<TovanVO>>(&n.Body());
     std::shared_ptr<TovanVO> companion = body ? *body : nullptr;
-    std::weak_ptr<TovanShareMediator*> self = self_;
-    UIManager::ShowUIAsync(TovanShareUI::kPath, CanvasLayerOption::System, true, false, false,
-                           [self, companion](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* card = dynamic_cast<TovanShareUI*>(&loaded);
-                               if (alive && *alive && card) (*alive)->Shown(*card, companion);
-                           });
+    OpenScreenFor<TovanShareUI>(
+        self_, TovanShareUI::kPath, {CanvasLayerOption::System, true, false, false},
+        [companion](TovanShareMediator& m, TovanShareUI& card) { m.Shown(card, companion); });
 }
 
 void TovanShareMediator::Shown(TovanShareUI& shown, std::shared_ptr<TovanVO> companion) {
@@ -183,14 +180,8 @@ void TovanShareMediator::PlayEnd() {
 void TovanShareMediator::BindButtons() {
     TovanShareUI* card = view();
     std::weak_ptr<TovanShareMediator*> self = self_;
-    auto bind = [self](host::Button* button, void (TovanShareMediator::*action)()) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) ((**m).*action)();
-        });
-    };
-    bind(card->btn_closeBtn, &TovanShareMediator::Close);
-    bind(card->btn_friend, &TovanShareMediator::ShareCircle);
+    BindClick(card->btn_closeBtn, self, &TovanShareMediator::Close);
+    BindClick(card->btn_friend, self, &TovanShareMediator::ShareCircle);
     if (card->btn_save)
         PointerClickListener::Bind(host::Handle<host::Button>(card->btn_save), nullptr, [self] {
             const auto m = self.lock();

@@ -15,6 +15,7 @@
 #include "hud/activity/PanelWidgets.h"
 #include "map/revive/ReviveProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -82,13 +83,9 @@ host::InterestTable<GangWarsFinalMiniMapMediator> GangWarsFinalMiniMapMediator::
 
 void GangWarsFinalMiniMapMediator::OnOpen(const std::int32_t* body) {
     if (body) type = *body;
-    std::weak_ptr<GangWarsFinalMiniMapMediator*> self = self_;
-    UIManager::ShowUIAsync(GangWarsFinalMiniMap::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangWarsFinalMiniMap*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<GangWarsFinalMiniMap>(self_, GangWarsFinalMiniMap::kPath,
+                                        {CanvasLayerOption::Game, true, true, false},
+                                        &GangWarsFinalMiniMapMediator::OnViewLoaded);
 }
 
 void GangWarsFinalMiniMapMediator::OnViewLoaded(GangWarsFinalMiniMap& view) {

@@ -7,6 +7,7 @@
 #include "features/guildwar/war/GuildBattlePreProxy.h"
 #include "hud/activity/PanelWidgets.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -57,13 +58,9 @@ host::InterestTable<GangWarsFinalResultViewMediator> GangWarsFinalResultViewMedi
 }
 
 void GangWarsFinalResultViewMediator::OnOpen() {
-    std::weak_ptr<GangWarsFinalResultViewMediator*> self = self_;
-    UIManager::ShowUIAsync(GangWarsFinalResultView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangWarsFinalResultView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<GangWarsFinalResultView>(self_, GangWarsFinalResultView::kPath,
+                                           {CanvasLayerOption::Game, false, false, false},
+                                           &GangWarsFinalResultViewMediator::OnViewLoaded);
 }
 
 void GangWarsFinalResultViewMediator::OnViewLoaded(GangWarsFinalResultView& view) {

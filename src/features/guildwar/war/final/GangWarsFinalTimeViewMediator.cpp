@@ -6,6 +6,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "features/guildwar/war/GuildBattlePreProxy.h"
 #include "hud/activity/PanelWidgets.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/timer/Timer.h"
@@ -41,13 +42,9 @@ host::InterestTable<GangWarsFinalTimeViewMediator> GangWarsFinalTimeViewMediator
 }
 
 void GangWarsFinalTimeViewMediator::OnOpen() {
-    std::weak_ptr<GangWarsFinalTimeViewMediator*> self = self_;
-    UIManager::ShowUIAsync(GangWarsFinalTimeView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangWarsFinalTimeView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<GangWarsFinalTimeView>(self_, GangWarsFinalTimeView::kPath,
+                                         {CanvasLayerOption::Game, false, false, false},
+                                         &GangWarsFinalTimeViewMediator::OnViewLoaded);
 }
 
 void GangWarsFinalTimeViewMediator::OnViewLoaded(GangWarsFinalTimeView& view) {

@@ -13,6 +13,7 @@
 #include "hud/activity/PanelWidgets.h"
 #include "ui/list/ListRecord.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -34,13 +35,9 @@ host::InterestTable<GangWarsFinalViewMediator> GangWarsFinalViewMediator::Intere
 }
 
 void GangWarsFinalViewMediator::OnOpen() {
-    std::weak_ptr<GangWarsFinalViewMediator*> self = self_;
-    UIManager::ShowUIAsync(GangWarsFinalJoinView::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangWarsFinalJoinView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<GangWarsFinalJoinView>(self_, GangWarsFinalJoinView::kPath,
+                                         {CanvasLayerOption::Game, false, true, false},
+                                         &GangWarsFinalViewMediator::OnViewLoaded);
 }
 
 void GangWarsFinalViewMediator::OnViewLoaded(GangWarsFinalJoinView& view) {

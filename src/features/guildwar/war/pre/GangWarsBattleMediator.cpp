@@ -9,6 +9,7 @@
 #include "features/guildwar/war/GuildBattlePreProxy.h"
 #include "host/log/UserLines.h"
 #include "hud/activity/PanelWidgets.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
@@ -51,13 +52,9 @@ std::string GangWarsBattleMediator::ShortName(const std::string& name) {
 }
 
 void GangWarsBattleMediator::OnOpen() {
-    std::weak_ptr<GangWarsBattleMediator*> self = self_;
-    UIManager::ShowUIAsync(GangWarsBattleView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangWarsBattleView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<GangWarsBattleView>(self_, GangWarsBattleView::kPath,
+                                      {CanvasLayerOption::Game, false, false, false},
+                                      &GangWarsBattleMediator::OnViewLoaded);
 }
 
 void GangWarsBattleMediator::OnViewLoaded(GangWarsBattleView& view) {

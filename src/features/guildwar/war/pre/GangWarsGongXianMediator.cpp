@@ -8,6 +8,7 @@
 #include "host/widgets/Template.h"
 #include "ui/list/ListRecord.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -32,13 +33,9 @@ host::InterestTable<GangWarsGongXianMediator> GangWarsGongXianMediator::Interest
 }
 
 void GangWarsGongXianMediator::OnOpen() {
-    std::weak_ptr<GangWarsGongXianMediator*> self = self_;
-    UIManager::ShowUIAsync(GangWarsGongXianView::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangWarsGongXianView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<GangWarsGongXianView>(self_, GangWarsGongXianView::kPath,
+                                        {CanvasLayerOption::Game, false, true, false},
+                                        &GangWarsGongXianMediator::OnViewLoaded);
 }
 
 void GangWarsGongXianMediator::OnViewLoaded(GangWarsGongXianView& view) {

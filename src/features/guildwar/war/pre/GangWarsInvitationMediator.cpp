@@ -4,6 +4,7 @@
 #include "features/activity/QOVActivityProxy.h"
 #include "host/log/UserLines.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -20,13 +21,9 @@ host::InterestTable<GangWarsInvitationMediator> GangWarsInvitationMediator::Inte
 }
 
 void GangWarsInvitationMediator::OnOpen() {
-    std::weak_ptr<GangWarsInvitationMediator*> self = self_;
-    UIManager::ShowUIAsync(GangWarsInvitationView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangWarsInvitationView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<GangWarsInvitationView>(self_, GangWarsInvitationView::kPath,
+                                          {CanvasLayerOption::Game, false, false, false},
+                                          &GangWarsInvitationMediator::OnViewLoaded);
 }
 
 void GangWarsInvitationMediator::OnViewLoaded(GangWarsInvitationView& view) {

@@ -8,6 +8,7 @@
 #include "host/scene/GameObject.h"
 #include "hud/activity/PanelWidgets.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
@@ -34,13 +35,9 @@ host::InterestTable<GangWarsResultMediator> GangWarsResultMediator::Interests() 
 }
 
 void GangWarsResultMediator::OnOpen() {
-    std::weak_ptr<GangWarsResultMediator*> self = self_;
-    UIManager::ShowUIAsync(GangWarsResultView::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangWarsResultView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<GangWarsResultView>(self_, GangWarsResultView::kPath,
+                                      {CanvasLayerOption::Game, false, true, false},
+                                      &GangWarsResultMediator::OnViewLoaded);
 }
 
 void GangWarsResultMediator::OnViewLoaded(GangWarsResultView& view) {

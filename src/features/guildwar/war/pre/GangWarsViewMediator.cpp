@@ -13,6 +13,7 @@
 #include "hud/activity/PanelWidgets.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/timer/EasyTimer.h"
@@ -48,13 +49,8 @@ host::InterestTable<GangWarsViewMediator> GangWarsViewMediator::Interests() {
 }
 
 void GangWarsViewMediator::OnOpen() {
-    std::weak_ptr<GangWarsViewMediator*> self = self_;
-    UIManager::ShowUIAsync(GangWarsView::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangWarsView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<GangWarsView>(self_, GangWarsView::kPath, {CanvasLayerOption::Game, false, true, false},
+                                &GangWarsViewMediator::OnViewLoaded);
 }
 
 void GangWarsViewMediator::OnViewLoaded(GangWarsView& view) {

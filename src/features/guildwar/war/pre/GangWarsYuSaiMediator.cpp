@@ -13,6 +13,7 @@
 #include "host/widgets/Template.h"
 #include "ui/list/ListRecord.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
@@ -51,13 +52,9 @@ host::InterestTable<GangWarsYuSaiMediator> GangWarsYuSaiMediator::Interests() {
 }
 
 void GangWarsYuSaiMediator::OnOpen() {
-    std::weak_ptr<GangWarsYuSaiMediator*> self = self_;
-    UIManager::ShowUIAsync(GangWarsYuSaiView::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangWarsYuSaiView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<GangWarsYuSaiView>(self_, GangWarsYuSaiView::kPath,
+                                     {CanvasLayerOption::Game, false, true, false},
+                                     &GangWarsYuSaiMediator::OnViewLoaded);
 }
 
 void GangWarsYuSaiMediator::OnViewLoaded(GangWarsYuSaiView& view) {

@@ -9,6 +9,7 @@
 #include "features/shops/CommerceShopPo.h"
 #include "host/mvc/Facade.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -57,13 +58,9 @@ host::InterestTable<MarryDemonstrationCandyMediator> MarryDemonstrationCandyMedi
 }
 
 void MarryDemonstrationCandyMediator::Open() {
-    const std::weak_ptr<MarryDemonstrationCandyMediator*> self = self_;
-    UIManager::ShowUIAsync(MarryDemonstrationCandyView::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<MarryDemonstrationCandyView*>(&shown);
-                               if (alive && *alive && view) (*alive)->OnLoaded(*view);
-                           });
+    OpenScreenFor<MarryDemonstrationCandyView>(self_, MarryDemonstrationCandyView::kPath,
+                                               {CanvasLayerOption::Game, false, true, false},
+                                               &MarryDemonstrationCandyMediator::OnLoaded);
 }
 
 void MarryDemonstrationCandyMediator::OnLoaded(MarryDemonstrationCandyView& loaded) {
@@ -73,20 +70,14 @@ void MarryDemonstrationCandyMediator::OnLoaded(MarryDemonstrationCandyView& load
     Fill(loaded);
     if (bound) return;
     const std::weak_ptr<MarryDemonstrationCandyMediator*> self = self_;
-    auto bind = [&self](host::Button* button, auto action) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto alive = self.lock(); alive && *alive) action(**alive);
-        });
-    };
-    bind(loaded.btnUseNormalCandy, [](MarryDemonstrationCandyMediator& m) {
+    BindClick(loaded.btnUseNormalCandy, self, [](MarryDemonstrationCandyMediator& m) {
         if (MarryWeddingProxy* model = m.Model()) model->requestUseCandy(1);
     });
-    bind(loaded.btnUseAdvancedCandy, [](MarryDemonstrationCandyMediator& m) {
+    BindClick(loaded.btnUseAdvancedCandy, self, [](MarryDemonstrationCandyMediator& m) {
         if (MarryWeddingProxy* model = m.Model()) model->requestUseCandy(2);
     });
-    bind(loaded.btnClose, [](MarryDemonstrationCandyMediator& m) { m.Close(); });
-    bind(loaded.btnMask, [](MarryDemonstrationCandyMediator& m) { m.Close(); });
+    BindClick(loaded.btnClose, self, [](MarryDemonstrationCandyMediator& m) { m.Close(); });
+    BindClick(loaded.btnMask, self, [](MarryDemonstrationCandyMediator& m) { m.Close(); });
 }
 
 void MarryDemonstrationCandyMediator::Fill(MarryDemonstrationCandyView& v) {

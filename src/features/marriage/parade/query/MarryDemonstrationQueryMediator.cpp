@@ -4,6 +4,7 @@
 #include "features/marriage/parade/MarryWeddingProxy.h"
 #include "host/mvc/Facade.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -32,13 +33,9 @@ MarryWeddingProxy* MarryDemonstrationQueryMediator::Model() {
 }
 
 void MarryDemonstrationQueryMediator::Open() {
-    const std::weak_ptr<MarryDemonstrationQueryMediator*> self = self_;
-    UIManager::ShowUIAsync(MarryDemonstrationQueryView::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<MarryDemonstrationQueryView*>(&shown);
-                               if (alive && *alive && view) (*alive)->OnLoaded(*view);
-                           });
+    OpenScreenFor<MarryDemonstrationQueryView>(self_, MarryDemonstrationQueryView::kPath,
+                                               {CanvasLayerOption::Game, false, true, false},
+                                               &MarryDemonstrationQueryMediator::OnLoaded);
 }
 
 void MarryDemonstrationQueryMediator::OnLoaded(MarryDemonstrationQueryView& loaded) {

@@ -9,6 +9,7 @@
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
 namespace {
@@ -39,13 +40,9 @@ void TeacherStudentAcceptStudentMediator::OnShow(const Confirmations& state) {
     // the load draws the latest record.
     latest_ = state;
     wanted_ = true;
-    const std::weak_ptr<TeacherStudentAcceptStudentMediator*> self = self_;
-    UIManager::ShowUIAsync(TeacherStudentAcceptStudentView::kPath, CanvasLayerOption::Game, false, false,
-                           false, [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* screen = dynamic_cast<TeacherStudentAcceptStudentView*>(&loaded);
-                               if (alive && *alive && screen) (*alive)->OnLoaded(*screen);
-                           });
+    OpenScreenFor<TeacherStudentAcceptStudentView>(self_, TeacherStudentAcceptStudentView::kPath,
+                                                   {CanvasLayerOption::Game, false, false, false},
+                                                   &TeacherStudentAcceptStudentMediator::OnLoaded);
     if (view()) showViewByType(latest_);
 }
 

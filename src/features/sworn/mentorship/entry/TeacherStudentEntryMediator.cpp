@@ -9,6 +9,7 @@
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -79,13 +80,9 @@ TSSelectViewType TeacherStudentEntryMediator::getSelectViewType(TSRelation relat
 }
 
 void TeacherStudentEntryMediator::showView(TSSelectViewType type) {
-    const std::weak_ptr<TeacherStudentEntryMediator*> self = self_;
-    UIManager::ShowUIAsync(TeacherStudentEntryView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self, type](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* entry = dynamic_cast<TeacherStudentEntryView*>(&loaded);
-                               if (alive && *alive && entry) (*alive)->OnLoaded(*entry, type);
-                           });
+    OpenScreenFor<TeacherStudentEntryView>(
+        self_, TeacherStudentEntryView::kPath, {CanvasLayerOption::Game, false, false, false},
+        [type](TeacherStudentEntryMediator& m, TeacherStudentEntryView& entry) { m.OnLoaded(entry, type); });
 }
 
 void TeacherStudentEntryMediator::OnLoaded(TeacherStudentEntryView& loaded, TSSelectViewType type) {

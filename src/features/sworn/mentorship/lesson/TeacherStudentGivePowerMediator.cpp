@@ -7,6 +7,7 @@
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
 namespace {
@@ -29,13 +30,9 @@ host::InterestTable<TeacherStudentGivePowerMediator> TeacherStudentGivePowerMedi
 }
 
 void TeacherStudentGivePowerMediator::OnShow() {
-    const std::weak_ptr<TeacherStudentGivePowerMediator*> self = self_;
-    UIManager::ShowUIAsync(TeacherStudentGivePowerView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* screen = dynamic_cast<TeacherStudentGivePowerView*>(&loaded);
-                               if (alive && *alive && screen) (*alive)->OnLoaded(*screen);
-                           });
+    OpenScreenFor<TeacherStudentGivePowerView>(self_, TeacherStudentGivePowerView::kPath,
+                                               {CanvasLayerOption::Game, false, false, false},
+                                               &TeacherStudentGivePowerMediator::OnLoaded);
 }
 
 void TeacherStudentGivePowerMediator::OnLoaded(TeacherStudentGivePowerView& loaded) {

@@ -14,6 +14,7 @@
 #include "host/mvc/Facade.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -65,13 +66,9 @@ void TeacherStudentTeacherQualificationMedtor::OnConfigUpdate() {
 }
 
 void TeacherStudentTeacherQualificationMedtor::showView() {
-    const std::weak_ptr<TeacherStudentTeacherQualificationMedtor*> self = self_;
-    UIManager::ShowUIAsync(TeacherStudentTeacherQualificationView::kPath, CanvasLayerOption::Game, false,
-                           false, false, [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* screen = dynamic_cast<TeacherStudentTeacherQualificationView*>(&loaded);
-                               if (alive && *alive && screen) (*alive)->OnLoaded(*screen);
-                           });
+    OpenScreenFor<TeacherStudentTeacherQualificationView>(
+        self_, TeacherStudentTeacherQualificationView::kPath, {CanvasLayerOption::Game, false, false, false},
+        &TeacherStudentTeacherQualificationMedtor::OnLoaded);
 }
 
 void TeacherStudentTeacherQualificationMedtor::OnLoaded(TeacherStudentTeacherQualificationView& loaded) {

@@ -7,6 +7,7 @@
 #include "features/sworn/mentorship/recommend/TeacherStudentRecommendStandAloneView.h"
 #include "host/mvc/Facade.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -37,13 +38,9 @@ TeacherStudentRecommendStandAloneMediator::Interests() {
 
 void TeacherStudentRecommendStandAloneMediator::OnShow() {
     if (teacherStudentProxy) teacherStudentProxy->requestRecommend();
-    const std::weak_ptr<TeacherStudentRecommendStandAloneMediator*> self = self_;
-    UIManager::ShowUIAsync(TeacherStudentRecommendStandAloneView::kPath, CanvasLayerOption::Game, false,
-                           false, false, [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* screen = dynamic_cast<TeacherStudentRecommendStandAloneView*>(&loaded);
-                               if (alive && *alive && screen) (*alive)->OnLoaded(*screen);
-                           });
+    OpenScreenFor<TeacherStudentRecommendStandAloneView>(
+        self_, TeacherStudentRecommendStandAloneView::kPath, {CanvasLayerOption::Game, false, false, false},
+        &TeacherStudentRecommendStandAloneMediator::OnLoaded);
 }
 
 void TeacherStudentRecommendStandAloneMediator::OnLoaded(TeacherStudentRecommendStandAloneView& loaded) {

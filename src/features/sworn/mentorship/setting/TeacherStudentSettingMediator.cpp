@@ -11,6 +11,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/CellWidget.h"
@@ -50,13 +51,9 @@ void TeacherStudentSettingMediator::OnShowSetting() {
 }
 
 void TeacherStudentSettingMediator::Open() {
-    const std::weak_ptr<TeacherStudentSettingMediator*> self = self_;
-    UIManager::ShowUIAsync(TeacherStudentSettingView::kPath, CanvasLayerOption::Game, true, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* screen = dynamic_cast<TeacherStudentSettingView*>(&loaded);
-                               if (alive && *alive && screen) (*alive)->OnLoaded(*screen);
-                           });
+    OpenScreenFor<TeacherStudentSettingView>(self_, TeacherStudentSettingView::kPath,
+                                             {CanvasLayerOption::Game, true, false, false},
+                                             &TeacherStudentSettingMediator::OnLoaded);
 }
 
 void TeacherStudentSettingMediator::OnLoaded(TeacherStudentSettingView& loaded) {

@@ -37,6 +37,7 @@
 #include "role/RoleInfoProxy.h"
 #include "settings/ElfProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -131,13 +132,9 @@ std::string DivinationMediator::RemainingTimeText(std::int64_t endTime) {
 
 void DivinationMediator::ShowView() {
     NotifyFacade(N::EQUIPMENT_LIST_CLOSE);
-    std::weak_ptr<DivinationMediator*> self = self_;
-    UIManager::ShowUIAsync(UIType::PATH_DIVINATION, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<DivinationView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnOpened(*view);
-                           });
+    OpenScreenFor<DivinationView>(self_, UIType::PATH_DIVINATION,
+                                  {CanvasLayerOption::Game, true, true, false},
+                                  &DivinationMediator::OnOpened);
 }
 
 void DivinationMediator::OnOpened(DivinationView& view) {
@@ -154,19 +151,14 @@ void DivinationMediator::OnOpened(DivinationView& view) {
 
 void DivinationMediator::BindButtons(DivinationView& view) {
     std::weak_ptr<DivinationMediator*> weak = self_;
-    const auto bind = [&weak](host::Button* button, void (DivinationMediator::*click)()) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [weak, click] {
-            if (const auto m = weak.lock(); m && *m) ((*m)->*click)();
-        });
-    };
-    bind(view.rollBarrellBtn, &DivinationMediator::RollBarrellOnClick);
-    bind(view.closeBtn, &DivinationMediator::CloseOnClick);
-    bind(view.signAnswerBtn, &DivinationMediator::SignAnswerOnClick);
-    bind(view.signRiddleBtn, &DivinationMediator::SignRiddleOnClick);
-    bind(view.signAnswerInfo2Btn, &DivinationMediator::LinkOnClick);
-    bind(view.signAnswerInfo3Btn, &DivinationMediator::BuyOnClick);
-    bind(view.signAnswerInfo4Btn, &DivinationMediator::RechargeOnClick);
-    bind(view.shareBtn, &DivinationMediator::ShareOnClick);
+    BindClick(view.rollBarrellBtn, weak, &DivinationMediator::RollBarrellOnClick);
+    BindClick(view.closeBtn, weak, &DivinationMediator::CloseOnClick);
+    BindClick(view.signAnswerBtn, weak, &DivinationMediator::SignAnswerOnClick);
+    BindClick(view.signRiddleBtn, weak, &DivinationMediator::SignRiddleOnClick);
+    BindClick(view.signAnswerInfo2Btn, weak, &DivinationMediator::LinkOnClick);
+    BindClick(view.signAnswerInfo3Btn, weak, &DivinationMediator::BuyOnClick);
+    BindClick(view.signAnswerInfo4Btn, weak, &DivinationMediator::RechargeOnClick);
+    BindClick(view.shareBtn, weak, &DivinationMediator::ShareOnClick);
 }
 
 void DivinationMediator::OnSignData() {

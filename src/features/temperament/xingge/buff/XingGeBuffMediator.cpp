@@ -17,6 +17,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -43,13 +44,9 @@ void XingGeBuffMediator::OpenView() {
         Refresh();
         return;
     }
-    std::weak_ptr<XingGeBuffMediator*> self = self_;
-    UIManager::ShowUIAsync(UIType::PATH_XINGGE_BUFF_VIEW, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<XingGeBuffView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnLoaded(*view);
-                           });
+    OpenScreenFor<XingGeBuffView>(self_, UIType::PATH_XINGGE_BUFF_VIEW,
+                                  {CanvasLayerOption::Game, false, false, false},
+                                  &XingGeBuffMediator::OnLoaded);
 }
 
 void XingGeBuffMediator::OnLoaded(XingGeBuffView& view) {

@@ -22,6 +22,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
@@ -72,13 +73,9 @@ void XingGeChangeMediator::OpenView() {
         Refresh();
         return;
     }
-    std::weak_ptr<XingGeChangeMediator*> self = self_;
-    UIManager::ShowUIAsync(UIType::PATH_XINGGE_CHANGE_VIEW, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<XingGeChangeView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnLoaded(*view);
-                           });
+    OpenScreenFor<XingGeChangeView>(self_, UIType::PATH_XINGGE_CHANGE_VIEW,
+                                    {CanvasLayerOption::Game, false, false, false},
+                                    &XingGeChangeMediator::OnLoaded);
 }
 
 void XingGeChangeMediator::OnLoaded(XingGeChangeView& view) {

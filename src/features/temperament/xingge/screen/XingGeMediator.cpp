@@ -22,6 +22,7 @@
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -77,13 +78,8 @@ XingGeView* XingGeMediator::OpenView() {
 }
 
 void XingGeMediator::OpenXingGeView() {
-    std::weak_ptr<XingGeMediator*> self = self_;
-    UIManager::ShowUIAsync(UIType::PATH_XINGGE_VIEW, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<XingGeView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnLoaded(*view);
-                           });
+    OpenScreenFor<XingGeView>(self_, UIType::PATH_XINGGE_VIEW, {CanvasLayerOption::Game, true, true, false},
+                              &XingGeMediator::OnLoaded);
 }
 
 void XingGeMediator::OnLoaded(XingGeView& view) {

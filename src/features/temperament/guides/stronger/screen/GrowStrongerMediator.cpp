@@ -18,6 +18,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/util/Util_ZAD.h"
 #include "ui/view/CellWidget.h"
@@ -92,13 +93,9 @@ void GrowStrongerMediator::OnValueChange_Left(std::int32_t index) {
 }
 
 void GrowStrongerMediator::OnOpen(std::int32_t tab) {
-    std::weak_ptr<GrowStrongerMediator*> self = self_;
-    UIManager::ShowUIAsync(UIType::PATH_GROW_STRONGER, CanvasLayerOption::Game, true, true, false,
-                           [self, tab](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GrowStrongerView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnLoaded(*view, tab);
-                           });
+    OpenScreenFor<GrowStrongerView>(
+        self_, UIType::PATH_GROW_STRONGER, {CanvasLayerOption::Game, true, true, false},
+        [tab](GrowStrongerMediator& m, GrowStrongerView& view) { m.OnLoaded(view, tab); });
 }
 
 void GrowStrongerMediator::OnLoaded(GrowStrongerView& view, std::int32_t tab) {

@@ -36,6 +36,7 @@
 #include "role/RoleInfoProxy.h"
 #include "role/modelview/RoleShowModelView.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/CellWidget.h"
@@ -162,13 +163,8 @@ void StrongMediator::ShowView() {
         return;
     }
     CurZhangjieNum = -1;
-    std::weak_ptr<StrongMediator*> self = self_;
-    UIManager::ShowUIAsync(UIType::PATH_GROWTH_TASKS, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<StrongView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnOpened(*view);
-                           });
+    OpenScreenFor<StrongView>(self_, UIType::PATH_GROWTH_TASKS, {CanvasLayerOption::Game, true, true, false},
+                              &StrongMediator::OnOpened);
 }
 
 void StrongMediator::OnOpened(StrongView& view) {
