@@ -1,10 +1,10 @@
 #include "features/chat/ChatItemVO.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "host/log/Log.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -114,13 +114,6 @@ void ReadRecastMap(const json& object, const char* name,
     into = std::move(map);
 }
 
-std::optional<std::int32_t> KeyOf(const std::string& text) {
-    std::int32_t key = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), key);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return key;
-}
-
 template <class V>
 std::map<std::string, V> TextKeys(const std::map<std::int32_t, V>& map) {
     std::map<std::string, V> out;
@@ -133,7 +126,7 @@ std::map<std::int32_t, V> IntKeys(const std::optional<std::map<std::string, V>>&
     std::map<std::int32_t, V> out;
     if (!map) return out;
     for (const auto& [key, value] : *map)
-        if (const std::optional<std::int32_t> number = KeyOf(key)) out.emplace(*number, value);
+        if (const std::optional<std::int32_t> number = StringUtil::TryParseInt(key)) out.emplace(*number, value);
     return out;
 }
 

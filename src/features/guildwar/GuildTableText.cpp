@@ -1,8 +1,7 @@
 #include "features/guildwar/GuildTableText.h"
 
-#include <charconv>
-
 #include "base/log/DebugUtil.h"
+#include "util/string/StringUtil.h"
 
 namespace GuildTableText {
 
@@ -21,14 +20,9 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 }
 
 std::optional<std::int32_t> Int(std::string_view entry, std::string_view column) {
-    std::int32_t value = 0;
-    const char* end = entry.data() + entry.size();
-    const auto [ptr, ec] = std::from_chars(entry.data(), end, value);
-    if (entry.empty() || ec != std::errc() || ptr != end) {
-        DebugUtil::log(std::string(column) + ": not a number: \"" + std::string(entry) + "\"",
-                       DebugUtil::ERROR);
-        return std::nullopt;
-    }
+    const std::optional<std::int32_t> value = StringUtil::TryParseInt(entry);
+    if (!value)
+        DebugUtil::log(std::string(column) + ": not a number: \"" + std::string(entry) + "\"", DebugUtil::ERROR);
     return value;
 }
 

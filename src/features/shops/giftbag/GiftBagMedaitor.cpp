@@ -1,6 +1,5 @@
 #include "features/shops/giftbag/GiftBagMedaitor.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "core/bus/Notify.h"
@@ -15,6 +14,7 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Template.h"
 #include "ui/view/UIViewLoader.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -33,11 +33,8 @@ std::vector<std::string> Split(std::string_view text, char by) {
 }
 
 std::optional<std::int32_t> IdOf(const std::vector<std::string>& entry) {
-    std::int32_t id = 0;
     if (entry.empty()) return std::nullopt;
-    const auto result = std::from_chars(entry[0].data(), entry[0].data() + entry[0].size(), id);
-    if (result.ec != std::errc{} || result.ptr != entry[0].data() + entry[0].size()) return std::nullopt;
-    return id;
+    return StringUtil::TryParseInt(entry[0]);
 }
 
 }  // namespace
