@@ -5,19 +5,7 @@
 
 namespace GuildTableText {
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.emplace_back(text.substr(start));
-            return parts;
-        }
-        parts.emplace_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
+std::vector<std::string> Split(std::string_view text, char separator) { return StringUtil::Split(text, separator); }
 
 std::optional<std::int32_t> Int(std::string_view entry, std::string_view column) {
     const std::optional<std::int32_t> value = StringUtil::TryParseInt(entry);

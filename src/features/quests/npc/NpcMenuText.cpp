@@ -6,16 +6,7 @@ namespace NpcMenuText {
 
 std::optional<std::int32_t> Int(std::string_view text) { return StringUtil::TryParseInt(text); }
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> pieces;
-    while (true) {
-        const std::size_t at = text.find(separator);
-        pieces.emplace_back(text.substr(0, at));
-        if (at == std::string_view::npos) break;
-        text.remove_prefix(at + 1);
-    }
-    return pieces;
-}
+std::vector<std::string> Split(std::string_view text, char separator) { return StringUtil::Split(text, separator); }
 
 bool ListHolds(std::string_view list, std::int32_t value) {
     const std::string written = std::to_string(value);
