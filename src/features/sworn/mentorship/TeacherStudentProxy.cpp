@@ -782,30 +782,10 @@ void TeacherStudentProxy::givePower(TSPowerType kind) {
         wire::Fields(Message::MentorTeachRequest{static_cast<std::int32_t>(kind), givePowerTarget}));
 }
 
-void TeacherStudentProxy::playGivePowerAnim() {
-    const SceneController* scene = SceneController::instance();
-    if (!scene) return;
-    Character* hero = scene->hero();
-    Character* other = nullptr;
-    if (isTeacherOrCanbeTeacher())
-        other = scene->getCharacterByRoleId(givePowerTarget);
-    else if (_myTeacher)
-        other = scene->getCharacterByRoleId(_myTeacher->roleID);
-    faceToFace(hero, other);
-    playGivePowerAnim(other);
-    playGivePowerAnim(hero);
-}
-
-void TeacherStudentProxy::playGivePowerAnim(Character* c) {
-    if (c && c->fms) c->fms->changeStatus(CharacterStatusType::PLAY_ANIMATION, false, {11});
-}
-
-void TeacherStudentProxy::faceToFace(Character* a, Character* b) {
-    if (!a || !b || !a->fms || !b->fms) return;
-    const glm::vec3 at = a->Trans().Position();
-    const glm::vec3 bt = b->Trans().Position();
-    a->Trans().LookAt(bt);
-    b->Trans().LookAt(at);
+std::optional<std::int64_t> TeacherStudentProxy::lessonPartner() const {
+    if (isTeacherOrCanbeTeacher()) return givePowerTarget;
+    if (_myTeacher) return _myTeacher->roleID;
+    return std::nullopt;
 }
 
 bool TeacherStudentProxy::isTeamHaveOtherPeople() const {
