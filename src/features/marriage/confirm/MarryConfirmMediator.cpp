@@ -136,8 +136,10 @@ host::InterestTable<MarryConfirmMediator> MarryConfirmMediator::Interests() {
 
 void MarryConfirmMediator::OnShow() {
     if (!m_mcp) m_mcp = MarryConfirmProxy::Current();
-    if (m_mcp) m_mcp->CreateMapping();
-    CheckIfCanMarry();
+    if (m_mcp) {
+        m_mcp->CreateMapping();
+        m_mcp->CheckIfCanMarry(m_rp, m_rpp);
+    }
     NotifyFacade(N::MAIN_UI_CHAT_HIDDEN);
     NotifyFacade(N::CHAT_CHAT_EXTEND_CLOSE);
 }
@@ -153,80 +155,6 @@ void MarryConfirmMediator::OnAgree() {
 void MarryConfirmMediator::OnLoverLeave() {
     if (m_mcp) m_mcp->CreateMapping();
     Close();
-}
-
-void MarryConfirmMediator::CheckIfCanMarry() {
-    if (!m_mcp || !m_rip) return;
-    if (m_rp && m_rp->CheckIfMarry()) {
-        PopTips::ShowPopTips("您当前已有配偶");
-        return;
-    }
-    const MarryParamVO params = m_mcp->MPV();
-    const std::int32_t copper = m_rpp ? m_rpp->getPoint(kCopper) : 0;
-    if (copper < params.MarryCostCoin) {
-        PopTips::ShowPopTips("队长身上铜币不足！");
-        return;
-    }
-    if (!m_tp || !m_tp->HasMyTeam()) {
-        PopTips::ShowPopTips("请先与要结婚的目标组队！");
-        return;
-    }
-    const TeamSVO& team = *m_tp->GetMyTeam();
-    if (!team.IsCaptainOfTeam()) {
-        PopTips::ShowPopTips("需要队长点击申请！");
-        return;
-    }
-    if (team.Members.size() != 2 || !team.Members[0] || !team.Members[1]) {
-        PopTips::ShowPopTips("只可结婚双方两人进行组队申请！");
-        return;
-    }
-    const TeamMemberSVO& first = *team.Members[0];
-    const TeamMemberSVO& second = *team.Members[1];
-    if (first.Lv < params.LevelLimit || second.Lv < params.LevelLimit) {
-        PopTips::ShowPopTips("有玩家等级未满足！");
-        return;
-    }
-    if (first.Camp != second.Camp) {
-        PopTips::ShowPopTips("只可相同阵营的玩家才可以结婚！");
-        return;
-    }
-    if (first.Gender == second.Gender) {
-        PopTips::ShowPopTips("同性间不可结婚哦！");
-        return;
-    }
-    const std::int64_t self = m_rip->roleBaseInfo().roleid;
-    const TeamMemberSVO* partner =
-        first.RoleID == self ? &second : (second.RoleID == self ? &first : nullptr);
-    if (!partner || partner->RoleID == 0) {
-        DebugUtil::log("wrong role id !!!!", DebugUtil::WARNING);
-        return;
-    }
-    auto answer = std::make_shared<AgreeVO>();
-    answer->RoleId = self;
-    answer->IsAgree = kAgreed;
-    answer->Step = 0;
-    if (m_rp && m_rp->m_pmv && m_rp->m_pmv->IsMarried) {
-        if (partner->RoleID != m_rp->m_pmv->LoverRoleId) {
-            PopTips::ShowPopTips("您当前已婚或有正在进行的结婚！");
-            return;
-        }
-        answer->Step = m_rp->m_pmv->Step + 1;
-        answer->Param = m_rp->m_pmv->MarryWords;
-    }
-    // The couple as the confirmation builds it: the partner in the Husband slots, the player in the
-    // Wife slots.
-    auto couple = std::make_shared<MarryListVO>();
-    couple->HusbandId = partner->RoleID;
-    couple->HusbandClan = partner->Clan;
-    couple->HusbandLv = partner->Lv;
-    couple->HusbandName = partner->Name;
-    const TeamMemberSVO& own = partner == &first ? second : first;
-    couple->WifeId = own.RoleID;
-    couple->WifeClan = own.Clan;
-    couple->WifeLv = own.Lv;
-    couple->WifeName = own.Name;
-    m_mcp->SendMarryApply(couple, answer);
-    m_mcp->SendAgree(answer->Step, kAgreed, answer->Param);
 }
 
 void MarryConfirmMediator::SetAgreeMember() {
