@@ -1,20 +1,15 @@
 #include "camera/CameraParams.h"
 
-#include <charconv>
+#include "util/string/StringUtil.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace {
 
 int ParseInt(std::string_view part, std::string_view whole) {
-    if (!part.empty() && part.front() == '+') part.remove_prefix(1);
-    int value = 0;
-    const char* end = part.data() + part.size();
-    const auto [ptr, ec] = std::from_chars(part.data(), end, value);
-    if (part.empty() || ec != std::errc() || ptr != end)
-        throw std::invalid_argument("camera start view is not two integers around '|': '" +
-                                    std::string(whole) + "'");
-    return value;
+    if (const std::optional<std::int32_t> value = StringUtil::TryParseInt(part)) return *value;
+    throw std::invalid_argument("camera start view is not two integers around '|': '" + std::string(whole) + "'");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "hud/HudParams.h"
 
-#include <charconv>
+#include "util/string/StringUtil.h"
 
 std::vector<std::string_view> HudParams::Split(std::string_view text) {
     std::vector<std::string_view> fields;
@@ -16,17 +16,7 @@ std::vector<std::string_view> HudParams::Split(std::string_view text) {
     }
 }
 
-std::optional<std::int32_t> HudParams::Int(std::string_view field) {
-    while (!field.empty() && (field.front() == ' ' || field.front() == '\t')) field.remove_prefix(1);
-    while (!field.empty() && (field.back() == ' ' || field.back() == '\t' || field.back() == '\r'))
-        field.remove_suffix(1);
-    if (!field.empty() && field.front() == '+') field.remove_prefix(1);
-    if (field.empty()) return std::nullopt;
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (error != std::errc() || end != field.data() + field.size()) return std::nullopt;
-    return value;
-}
+std::optional<std::int32_t> HudParams::Int(std::string_view field) { return StringUtil::TryParseInt(field); }
 
 bool HudParams::FieldIs(std::string_view text, std::size_t index, std::int32_t value) {
     const std::vector<std::string_view> fields = Split(text);

@@ -1,10 +1,10 @@
 #include "hud/HudSystemOpenSeams.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "base/singleton/TestReset.h"
 #include "settings/unlocks/SystemOpenProxy.h"
+#include "util/string/StringUtil.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -24,9 +24,7 @@ bool HudSystemOpenSeams::isFunctionGroupNeedShow(int row) {
     while (!list.empty()) {
         const std::size_t bar = list.find('|');
         const std::string_view field = list.substr(0, bar);
-        int value = 0;
-        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-        if (error == std::errc{} && end == field.data() + field.size() && value == row) return false;
+        if (StringUtil::TryParseInt(field) == row) return false;
         if (bar == std::string_view::npos) break;
         list.remove_prefix(bar + 1);
     }

@@ -1,7 +1,6 @@
 #include "hud/MainUIViewMediator.h"
 #include "hud/TaskMiniPanelOn.h"
 
-#include <charconv>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +43,7 @@
 #include "ui/press/UIHelper.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "util/string/StringUtil.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/Hero.h"
@@ -58,13 +58,6 @@ constexpr const char* kBagSound = "ui_baoguo";
 constexpr const char* kStallSound = "ui_baitan";
 constexpr int kPlayAnimation = 6;
 constexpr int kIdle = 0;
-
-std::int32_t ToInt(std::string_view text) {
-    std::int32_t value = 0;
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 std::vector<std::string_view> SplitBars(std::string_view text) {
     std::vector<std::string_view> parts;
@@ -206,9 +199,9 @@ bool MainUIViewMediator::isInActivity(std::int32_t id) {
     const std::int32_t sceneId = SceneController::curScenePo ? SceneController::curScenePo->id : 0;
     if (id == 205) {
         const std::vector<std::string_view> parts = SplitBars(row->param);
-        return parts.size() >= 8 && ToInt(parts[7]) == sceneId;
+        return parts.size() >= 8 && StringUtil::TryParseInt(parts[7]) == sceneId;
     }
-    return ToInt(row->param) == sceneId;
+    return StringUtil::TryParseInt(row->param) == sceneId;
 }
 
 void MainUIViewMediator::hideActivityView() {

@@ -1,7 +1,6 @@
 #include "role/RoleInfoProxy.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -54,11 +53,7 @@ std::optional<std::int32_t> listEntry(std::string_view list, std::int32_t index)
         if (bar == std::string_view::npos) return std::nullopt;
         from = bar + 1;
     }
-    const std::string_view entry = list.substr(from, list.find('|', from) - from);
-    std::int32_t value = 0;
-    const auto [end, ec] = std::from_chars(entry.data(), entry.data() + entry.size(), value);
-    if (entry.empty() || ec != std::errc() || end != entry.data() + entry.size()) return std::nullopt;
-    return value;
+    return StringUtil::TryParseInt(list.substr(from, list.find('|', from) - from));
 }
 
 PowerProxy* powerProxy() { return host::Registered<PowerProxy>(); }

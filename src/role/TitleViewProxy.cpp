@@ -1,13 +1,12 @@
 #include "role/TitleViewProxy.h"
 
-#include <charconv>
-
 #include "core/data/StaticDataManager.h"
 #include "core/model/DataModelManager.h"
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
 #include "role/TitelPo.h"
+#include "util/string/StringUtil.h"
 
 TitleViewProxy::TitleViewProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
@@ -54,9 +53,7 @@ std::vector<const TitelPo*> TitleViewProxy::GetHasTitles() const {
 std::vector<const TitelPo*> TitleViewProxy::GetTitlesByTabID(std::int32_t id) const {
     std::vector<const TitelPo*> rows;
     for (const TitelPo& row : StaticDataManager::Instance().GetStaticData<TitelPo>()) {
-        std::int32_t tab = 0;
-        const auto [end, ec] = std::from_chars(row.tab.data(), row.tab.data() + row.tab.size(), tab);
-        if (ec == std::errc() && end == row.tab.data() + row.tab.size() && tab == id) rows.push_back(&row);
+        if (StringUtil::TryParseInt(row.tab) == id) rows.push_back(&row);
     }
     return rows;
 }

@@ -1,7 +1,6 @@
 #include "role/VipProxy.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "base/text/LocalizationText.h"
 #include "core/bus/Notify.h"
@@ -12,6 +11,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/wire/ByteArray.h"
 #include "ui/tips/PopTips.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -22,12 +22,7 @@ void TipVipAlert(std::int32_t lv) {
 }
 
 // A bought level's text as a number; a text that is not one marks nothing.
-std::optional<std::int32_t> LevelOf(const std::string& text) {
-    std::int32_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+std::optional<std::int32_t> LevelOf(const std::string& text) { return StringUtil::TryParseInt(text); }
 
 }  // namespace
 

@@ -41,9 +41,13 @@ TEST_F(RotateCameraTest, TheStartViewIsYawThenPitch) {
     const glm::vec3 euler = camera->GetTransform().EulerAngles();
     EXPECT_NEAR(euler.y, 350, 1e-3);
     EXPECT_NEAR(euler.x, 35, 1e-3);
-    for (const char* bad : {"350", "350|", "a|35", "350|35|1", " 350|35", "350|3.5", ""})
+    for (const char* bad : {"350", "350|", "a|35", "350|35|1", "350|3.5", "++350|35", ""})
         EXPECT_THROW(orbit.init(bad), std::invalid_argument) << "'" << bad << "'";
     EXPECT_EQ(orbit.initX, 350) << "a refused text changes nothing";
+    // Its integers read as every table's do: blanks around and a sign are taken.
+    orbit.init(" 340 | +30");
+    EXPECT_EQ(orbit.initX, 340);
+    EXPECT_EQ(orbit.initY, 30);
 }
 
 TEST_F(RotateCameraTest, PinchesMoveThroughTheThreeStates) {

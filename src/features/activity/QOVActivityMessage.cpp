@@ -1,6 +1,5 @@
 #include "features/activity/QOVActivityMessage.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +28,7 @@
 #include "settings/unlocks/SystemOpenRecords.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"
+#include "util/string/StringUtil.h"
 
 namespace Message {
 
@@ -151,11 +151,8 @@ void QOVActivityMessage::OnLevelRewards(const LevelRewardsRecord& record) {
     } else {
         proxy->lvRewardState = LvRewardState::IN_TAKE;
         // The guide hears the last id taken; an id that is no number is not announced.
-        const std::string_view last = ids.back();
-        std::int32_t id = 0;
-        const auto [end, rc] = std::from_chars(last.data(), last.data() + last.size(), id);
-        if (rc == std::errc() && end == last.data() + last.size() && !last.empty())
-            NotifyFacade(NotificationConstant::GET_LEVEL_REWARD, id);
+        if (const std::optional<std::int32_t> id = StringUtil::TryParseInt(ids.back()))
+            NotifyFacade(NotificationConstant::GET_LEVEL_REWARD, *id);
     }
     if (!ids.empty()) host::UserLines::Say("unlock: level rewards taken: " + record.taken);
     proxy->updateUnTakenSystem(record.taken);

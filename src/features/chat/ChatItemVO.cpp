@@ -1,10 +1,11 @@
 #include "features/chat/ChatItemVO.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "host/log/Log.h"
+#include "session/chat/ChatLineBuilder.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -114,26 +115,12 @@ void ReadRecastMap(const json& object, const char* name,
     into = std::move(map);
 }
 
-std::optional<std::int32_t> KeyOf(const std::string& text) {
-    std::int32_t key = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), key);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return key;
-}
-
-template <class V>
-std::map<std::string, V> TextKeys(const std::map<std::int32_t, V>& map) {
-    std::map<std::string, V> out;
-    for (const auto& [key, value] : map) out[std::to_string(key)] = value;
-    return out;
-}
-
 template <class V>
 std::map<std::int32_t, V> IntKeys(const std::optional<std::map<std::string, V>>& map) {
     std::map<std::int32_t, V> out;
     if (!map) return out;
     for (const auto& [key, value] : *map)
-        if (const std::optional<std::int32_t> number = KeyOf(key)) out.emplace(*number, value);
+        if (const std::optional<std::int32_t> number = StringUtil::TryParseInt(key)) out.emplace(*number, value);
     return out;
 }
 
@@ -145,34 +132,7 @@ T ValueOr(const std::optional<T>& value) {
 }  // namespace
 
 ChatItemVO ChatItemVO::buildChatItemVoByItemVo(const ItemVO& vo) {
-    ChatItemVO chat;
-    chat.index = vo.index;
-    chat.itemId = vo.itemId;
-    chat.num = vo.num;
-    chat.bind = vo.bind;
-    chat.enhance = vo.enhance;
-    chat.type = vo.type;
-    chat.subType = vo.subType;
-    chat.locked = vo.locked;
-    chat.sellDttm = vo.sellDttm;
-    chat.select = vo.select;
-    chat.equipSlotLv = vo.equipSlotLv;
-    chat.equipmentAttrList = vo.equipmentAttrList;
-    chat.equipmentClearAttrList = vo.equipmentClearAttrList;
-    chat.equipmentRecastAttrList = vo.equipmentRecastAttrList;
-    chat.equipmentRecastTempAttrList = vo.equipmentRecastTempAttrList;
-    chat.equipmentInscriptionAttrList = vo.equipmentInscriptionAttrList;
-    chat.equipmentGems = vo.equipmentGems;
-    chat.equipmentAttrMap = TextKeys(vo.equipmentAttrMap);
-    chat.equipmentClearAttrMap = TextKeys(vo.equipmentClearAttrMap);
-    chat.equipmentInscriptionAttrMap = TextKeys(vo.equipmentInscriptionAttrMap);
-    chat.equipmentRecastAttrMap = TextKeys(vo.equipmentRecastAttrMap);
-    chat.equipmentRecastTempAttrMap = TextKeys(vo.equipmentRecastTempAttrMap);
-    chat.recastCount = vo.recastCount;
-    chat.clearCount = vo.clearCount;
-    chat.inscriptionItemId = vo.inscriptionItemId;
-    chat.speId = vo.speId;
-    return chat;
+    return ChatLineBuilder::buildChatItemVoByItemVo<ChatItemVO>(vo);
 }
 
 ItemVO ChatItemVO::toItemVO() const {

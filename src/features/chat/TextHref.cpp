@@ -1,10 +1,10 @@
 #include "features/chat/TextHref.h"
 
-#include <charconv>
 #include <optional>
 #include <vector>
 
 #include "account/UserPersistentData.h"
+#include "base/text/IntegerText.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -30,13 +30,6 @@ namespace {
 // The guild feature of the unlock table.
 constexpr std::int32_t kGuildSystem = 5202;
 
-std::optional<std::int64_t> Whole(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
 RoleBaseInfoVO* OwnRole() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
     return role ? &role->roleBaseInfo() : nullptr;
@@ -47,9 +40,9 @@ RoleBaseInfoVO* OwnRole() {
 void TextHref::OnHrefClick(std::string_view hrefName) {
     const std::vector<std::string_view> fields = ChatMarkup::LinkFields(hrefName);
     if (fields.size() < 5) return;
-    const std::optional<std::int64_t> kind = Whole(fields[0]);
+    const std::optional<std::int64_t> kind = IntegerText::TryParseLong(fields[0]);
     if (!kind) return;
-    const std::optional<std::int64_t> a = Whole(fields[1]);
+    const std::optional<std::int64_t> a = IntegerText::TryParseLong(fields[1]);
     const RoleBaseInfoVO* own = OwnRole();
     const ChatSeams& seams = ChatSeams::Instance();
     switch (*kind) {
@@ -57,7 +50,7 @@ void TextHref::OnHrefClick(std::string_view hrefName) {
             if (a) seams.showItemTip(static_cast<std::int32_t>(*a));
             return;
         case 2: {
-            const std::optional<std::int64_t> key = Whole(fields[2]);
+            const std::optional<std::int64_t> key = IntegerText::TryParseLong(fields[2]);
             ChatProxy* chat = ChatProxy::Current();
             if (!key || !chat) return;
             const auto found = chat->dicReceiveItemVoJasonStr.find(std::to_string(*key));
@@ -77,9 +70,9 @@ void TextHref::OnHrefClick(std::string_view hrefName) {
                 NotifyFacade(NotificationConstant::MAIN_UI_CHAT_SHOW, ChatType::CHAT_TAB_TEAM);
                 return;
             }
-            const std::optional<std::int64_t> minLevel = Whole(fields[3]);
-            const std::optional<std::int64_t> maxLevel = Whole(fields[4]);
-            const std::optional<std::int64_t> raid = Whole(fields[5]);
+            const std::optional<std::int64_t> minLevel = IntegerText::TryParseLong(fields[3]);
+            const std::optional<std::int64_t> maxLevel = IntegerText::TryParseLong(fields[4]);
+            const std::optional<std::int64_t> raid = IntegerText::TryParseLong(fields[5]);
             if (!a || !minLevel || !maxLevel || !raid) return;
             ApplyToTeam(*a, *minLevel, *maxLevel, *raid != 0);
             return;
@@ -97,7 +90,7 @@ void TextHref::OnHrefClick(std::string_view hrefName) {
             if (a) ElfProxy::OpenUIByID(static_cast<std::int32_t>(*a));
             return;
         case 7: {
-            const std::optional<std::int64_t> npc = Whole(fields[2]);
+            const std::optional<std::int64_t> npc = IntegerText::TryParseLong(fields[2]);
             if (!a || !npc) return;
             SceneController::autoFindRoad(2, static_cast<std::int32_t>(*a), static_cast<std::int32_t>(*npc),
                                           glm::vec3(0), 0, 0, {}, {}, false, 0, 0);

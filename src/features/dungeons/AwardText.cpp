@@ -1,7 +1,6 @@
 #include "features/dungeons/AwardText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <optional>
 
@@ -12,10 +11,7 @@ namespace {
 // A decimal part of an entry; empty is 0, anything else not wholly a number is none.
 std::optional<std::int32_t> Part(std::string_view text) {
     if (text.empty()) return 0;
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return StringUtil::TryParseInt(text);
 }
 
 }  // namespace

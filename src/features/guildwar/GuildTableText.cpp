@@ -1,34 +1,16 @@
 #include "features/guildwar/GuildTableText.h"
 
-#include <charconv>
-
 #include "base/log/DebugUtil.h"
+#include "util/string/StringUtil.h"
 
 namespace GuildTableText {
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.emplace_back(text.substr(start));
-            return parts;
-        }
-        parts.emplace_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
+std::vector<std::string> Split(std::string_view text, char separator) { return StringUtil::Split(text, separator); }
 
 std::optional<std::int32_t> Int(std::string_view entry, std::string_view column) {
-    std::int32_t value = 0;
-    const char* end = entry.data() + entry.size();
-    const auto [ptr, ec] = std::from_chars(entry.data(), end, value);
-    if (entry.empty() || ec != std::errc() || ptr != end) {
-        DebugUtil::log(std::string(column) + ": not a number: \"" + std::string(entry) + "\"",
-                       DebugUtil::ERROR);
-        return std::nullopt;
-    }
+    const std::optional<std::int32_t> value = StringUtil::TryParseInt(entry);
+    if (!value)
+        DebugUtil::log(std::string(column) + ": not a number: \"" + std::string(entry) + "\"", DebugUtil::ERROR);
     return value;
 }
 

@@ -1,11 +1,11 @@
 #include "features/marriage/MarryParams.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 
 #include "core/data/StaticDataManager.h"
 #include "core/records/SystemParamPo.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -54,13 +54,7 @@ std::vector<std::string> MarryParams::Split(std::string_view text, std::string_v
     return pieces;
 }
 
-std::optional<std::int32_t> MarryParams::Int(std::string_view piece) {
-    std::int32_t value = 0;
-    const char* end = piece.data() + piece.size();
-    const auto [stop, error] = std::from_chars(piece.data(), end, value);
-    if (piece.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
+std::optional<std::int32_t> MarryParams::Int(std::string_view piece) { return StringUtil::TryParseInt(piece); }
 
 std::optional<MarryParamVO> MarryParams::ParamVO(std::string_view text, std::size_t count) {
     const std::vector<std::string> pieces = Split(text, kBar);

@@ -1,7 +1,6 @@
 #include "features/welfare/WelfareProxy.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "base/log/DebugUtil.h"
 #include "core/bus/Notify.h"
@@ -23,6 +22,7 @@
 #include "host/prefs/Prefs.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/tips/PopTips.h"
+#include "util/string/StringUtil.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -140,10 +140,8 @@ std::vector<std::int32_t> WelfareProxy::OnlineThresholds() {
     const SystemParamPo* row = Param(kOnlineThresholdsParam);
     if (!row) return thresholds;
     for (const std::string& piece : Split(row->param, '|')) {
-        std::int32_t value = 0;
-        const auto [at, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (error == std::errc{} && at == piece.data() + piece.size()) {
-            thresholds.push_back(value);
+        if (const std::optional<std::int32_t> value = StringUtil::TryParseInt(piece)) {
+            thresholds.push_back(*value);
         } else {
             DebugUtil::log("WelfareProxy: online threshold \"" + piece + "\" is no number, skipped",
                            DebugUtil::ERROR);

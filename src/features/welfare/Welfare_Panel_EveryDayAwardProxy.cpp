@@ -1,6 +1,5 @@
 #include "features/welfare/Welfare_Panel_EveryDayAwardProxy.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "core/bus/Notify.h"
@@ -14,6 +13,7 @@
 #include "features/welfare/WelfareProxy.h"
 #include "host/log/Log.h"
 #include "host/mvc/FacadeLookup.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -42,9 +42,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 bool Names(std::string_view list, std::int32_t id) {
     if (list.empty()) return false;
     for (std::string_view piece : Split(list, ',')) {
-        std::int32_t value = 0;
-        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (error == std::errc() && end == piece.data() + piece.size() && value == id) return true;
+        if (StringUtil::TryParseInt(piece) == id) return true;
     }
     return false;
 }

@@ -1,7 +1,6 @@
 #include "features/welfare/Welfare_Panel_LevelGiftProxy.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 
 #include "core/bus/Notify.h"
@@ -16,6 +15,7 @@
 #include "host/log/Log.h"
 #include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -34,10 +34,7 @@ std::vector<std::int32_t> Ids(std::string_view list) {
         std::size_t at = list.find(',', start);
         if (at == std::string_view::npos) at = list.size();
         const std::string_view piece = list.substr(start, at - start);
-        std::int32_t value = 0;
-        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (error == std::errc() && end == piece.data() + piece.size() && !piece.empty())
-            ids.push_back(value);
+        if (const std::optional<std::int32_t> value = StringUtil::TryParseInt(piece)) ids.push_back(*value);
         start = at + 1;
     }
     return ids;

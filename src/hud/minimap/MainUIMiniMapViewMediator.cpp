@@ -1,6 +1,5 @@
 #include "hud/minimap/MainUIMiniMapViewMediator.h"
 
-#include <charconv>
 #include <exception>
 #include <string_view>
 
@@ -31,6 +30,7 @@
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
 #include "util/kit/KitLite.h"
+#include "util/string/StringUtil.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
@@ -50,13 +50,6 @@ constexpr std::int32_t kGangWarsFinalParam = 209;
 constexpr std::int32_t kNoMapParam = 294;
 constexpr std::int32_t kForbidMapBit = 256;
 
-std::optional<std::int32_t> Decimal(std::string_view text) {
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 const SystemParamPo* Param(std::int32_t id) {
     return StaticDataManager::Instance().GetStaticData<SystemParamPo>(id);
 }
@@ -75,7 +68,7 @@ std::optional<std::int32_t> CurrentSceneId() {
 bool ParamIsCurrentScene(std::int32_t id) {
     const SystemParamPo* row = SetParam(id);
     const auto scene = CurrentSceneId();
-    return row && scene && Decimal(row->param) == *scene;
+    return row && scene && StringUtil::TryParseInt(row->param) == *scene;
 }
 
 Hero* CurrentHero() {
@@ -396,7 +389,7 @@ void MainUIMiniMapViewMediator::mapOnClick() {
             parts.emplace_back(text);
             return parts;
         }();
-        if (fields.size() > 3 && Decimal(fields[3]) == *sceneId) {
+        if (fields.size() > 3 && StringUtil::TryParseInt(fields[3]) == *sceneId) {
             NotifyFacade(N::GANG_WARS_FINAL_OPEN_MINI_MAP_UI, std::int32_t{1});
             return;
         }
@@ -406,7 +399,7 @@ void MainUIMiniMapViewMediator::mapOnClick() {
         while (true) {
             const std::size_t bar = text.find('|');
             const std::string_view field = text.substr(0, bar);
-            if (!field.empty() && Decimal(field) == *sceneId) return;
+            if (!field.empty() && StringUtil::TryParseInt(field) == *sceneId) return;
             if (bar == std::string_view::npos) break;
             text.remove_prefix(bar + 1);
         }

@@ -7,6 +7,7 @@
 #include "assets/AssetBundleManager.h"
 #include "assets/ResourcesMgr.h"
 #include "base/sprite/SpriteLoader.h"
+#include "base/text/IntegerText.h"
 #include "base/text/LocalizationText.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -76,13 +77,7 @@ std::optional<int> LevelCap(int day) {
     if (!row || day < 1) return std::nullopt;
     const std::vector<std::string> caps = StringUtil::Split(row->param, '|');
     if (static_cast<std::size_t>(day) > caps.size()) return std::nullopt;
-    const std::string& text = caps[static_cast<std::size_t>(day) - 1];
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    try {
-        return std::stoi(text);
-    } catch (const std::out_of_range&) {
-        return std::nullopt;
-    }
+    return IntegerText::TryParseInt(caps[static_cast<std::size_t>(day) - 1], IntegerText::Form::Strict);
 }
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {

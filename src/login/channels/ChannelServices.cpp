@@ -15,6 +15,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
+#include "util/string/StringUtil.h"
 
 namespace ChannelServices {
 
@@ -126,19 +127,7 @@ void SendRoleData() {
                  std::to_string(role ? role->level : 0), std::to_string(server.id), server.name});
 }
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.emplace_back(text.substr(start));
-            return parts;
-        }
-        parts.emplace_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
+std::vector<std::string> Split(std::string_view text, char separator) { return StringUtil::Split(text, separator); }
 
 std::optional<host::Secret> LoginText(const std::any& param) {
     if (const auto* secret = std::any_cast<host::Secret>(&param)) return *secret;

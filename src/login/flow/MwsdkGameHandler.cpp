@@ -1,7 +1,6 @@
 #include "login/flow/MwsdkGameHandler.h"
 
 #include <array>
-#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -39,6 +38,7 @@
 #include "login/channels/XiaoMiSDKCallBackHandler.h"
 #include "login/channels/YSDK.h"
 #include "login/channels/YSDKCallbackHandler.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -88,17 +88,10 @@ constexpr std::array<AdapterRow, 19> kAdapters{{
 }};
 // clang-format on
 
-bool ParseInt(const std::string& text, int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return !text.empty() && ec == std::errc() && ptr == end;
-}
-
 }  // namespace
 
 bool MwsdkGameHandler::UsableVersionFields(const std::vector<std::string>& fields) {
-    int versionCode = 0;
-    return fields.size() >= 8 && ParseInt(fields[2], versionCode);
+    return fields.size() >= 8 && StringUtil::TryParseInt(fields[2]).has_value();
 }
 
 void MwsdkGameHandler::ResetForTests() {
@@ -115,7 +108,7 @@ int MwsdkGameHandler::getVersionCodeByVersionName(const std::string& version) {
         return out;
     }();
     int value[3] = {0, 0, 0};
-    for (std::size_t i = 0; i < 3 && i < parts.size(); ++i) ParseInt(parts[i], value[i]);
+    for (std::size_t i = 0; i < 3 && i < parts.size(); ++i) value[i] = StringUtil::TryParseInt(parts[i]).value_or(0);
     return value[0] * 1000000 + value[1] * 1000 + value[2];
 }
 

@@ -18,6 +18,7 @@
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
 #include "ui/widget/TabWindow.h"
+#include "util/string/StringUtil.h"
 
 using NC = NotificationConstant;
 
@@ -45,13 +46,7 @@ int TabOf(const std::any& body) {
     if (const long* v = std::any_cast<long>(&body)) return static_cast<int>(*v);
     if (const long long* v = std::any_cast<long long>(&body)) return static_cast<int>(*v);
     if (const unsigned* v = std::any_cast<unsigned>(&body)) return static_cast<int>(*v);
-    if (const std::string* v = std::any_cast<std::string>(&body)) {
-        try {
-            return std::stoi(*v);
-        } catch (const std::exception&) {
-            return 0;
-        }
-    }
+    if (const std::string* v = std::any_cast<std::string>(&body)) return StringUtil::TryParseInt(*v).value_or(0);
     return 0;
 }
 

@@ -1,6 +1,5 @@
 #include "role/screens/ScreenParts.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "host/log/Log.h"
@@ -10,6 +9,7 @@
 #include "ui/view/BaseUIView.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
+#include "util/string/StringUtil.h"
 
 namespace screen_parts {
 
@@ -74,12 +74,7 @@ host::Sprite Sprite(const std::string& atlas, const std::string& name) {
     return KitLite::GetPicByAtlas(atlas, name).value_or(host::Sprite{"SpriteSheet/" + atlas, name});
 }
 
-std::optional<std::int32_t> Integer(std::string_view text) {
-    std::int32_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+std::optional<std::int32_t> Integer(std::string_view text) { return StringUtil::TryParseInt(text); }
 
 void Locate(DynamicInfinityListRenderer& list, int index, float delay) {
     try {

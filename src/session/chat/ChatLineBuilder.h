@@ -72,16 +72,16 @@ public:
     template <class ChatItem, class Item>
     static ChatItem buildChatItemVoByItemVo(const Item& item) {
         ChatItem chat;
-        chat.index_ = item.index_;
+        chat.index = item.index;
         chat.itemId = item.itemId;
         chat.num = item.num;
-        chat.bind_ = item.bind_;
+        chat.bind = item.bind;
         chat.enhance = item.enhance;
         chat.type = item.type;
         chat.subType = item.subType;
         chat.locked = item.locked;
         chat.sellDttm = item.sellDttm;
-        chat.select_ = item.select_;
+        chat.select = item.select;
         chat.equipSlotLv = item.equipSlotLv;
         chat.equipmentAttrList = item.equipmentAttrList;
         chat.equipmentClearAttrList = item.equipmentClearAttrList;

@@ -25,14 +25,10 @@ std::vector<std::int32_t> ElfAnswerText::SubstitutionIds(std::string_view text) 
     return ids;
 }
 
-std::string ElfAnswerText::FormatPositional(std::string_view text, const std::vector<std::string>& values) {
-    return TextFormat::FormatPositional(text, values);
-}
-
 std::string ElfAnswerText::Build(std::string_view text, const Lookup& lookup) {
     std::string input = ReplaceAll(ReplaceAll(Util_ZAD::LineFeed(text), "&lt;", "<"), "&gt;", ">");
     std::vector<std::string> values;
     for (const std::int32_t id : SubstitutionIds(input))
         values.push_back(lookup ? lookup(id) : std::string());
-    return FormatPositional(input, values);
+    return TextFormat::FormatPositional(input, values);
 }

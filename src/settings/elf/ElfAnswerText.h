@@ -15,9 +15,7 @@ public:
 
     // The substitution ids of the kind-9 links in order; a link whose id is not a number gives 0.
     static std::vector<std::int32_t> SubstitutionIds(std::string_view text);
-    // "{n}" becomes values[n]; a placeholder without a value, or a brace that opens none, is left as
-    // it is (the tables' fault, shown rather than dropped).
-    static std::string FormatPositional(std::string_view text, const std::vector<std::string>& values);
-    // The whole road, with the substitution values from lookup.
+    // The whole road, with the substitution values from lookup; the placeholders are filled by
+    // TextFormat::FormatPositional.
     static std::string Build(std::string_view text, const Lookup& lookup);
 };

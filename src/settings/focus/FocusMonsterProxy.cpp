@@ -1,7 +1,6 @@
 #include "settings/focus/FocusMonsterProxy.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -13,21 +12,13 @@
 #include "core/model/DataModelManager.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/SystemParamPo.h"
+#include "util/string/StringUtil.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/RoleType.h"
 #include "world/scene/SceneController.h"
 
 namespace {
-
-// A whole decimal text as an int; none for anything else.
-std::optional<std::int32_t> WholeNumber(const std::string& text) {
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, rc] = std::from_chars(text.data(), end, value);
-    if (text.empty() || rc != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
 
 // The row's wait in seconds: its text of milliseconds, a decimal number; anything else waits not
 // at all.
@@ -62,7 +53,7 @@ bool FocusMonsterProxy::CheckScene(std::int32_t sceneId) {
             while (at <= text.size()) {
                 std::size_t bar = text.find('|', at);
                 if (bar == std::string::npos) bar = text.size();
-                if (const auto id = WholeNumber(text.substr(at, bar - at))) m_sceneIdList.push_back(*id);
+                if (const auto id = StringUtil::TryParseInt(text.substr(at, bar - at))) m_sceneIdList.push_back(*id);
                 at = bar + 1;
             }
         }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <stdexcept>
 #include <string_view>
 
@@ -27,6 +26,7 @@
 #include "ui/dialog/MessageBox.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "ui/screen/UIManager.h"
+#include "util/string/StringUtil.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
 
@@ -56,11 +56,8 @@ bool In(const std::array<std::int32_t, N>& list, std::int32_t value) {
 }
 
 std::int32_t ParseInt(std::string_view text) {
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument("conditions: \"" + std::string(text) + "\" is not an integer");
-    return value;
+    if (const std::optional<std::int32_t> value = StringUtil::TryParseInt(text)) return *value;
+    throw std::invalid_argument("conditions: \"" + std::string(text) + "\" is not an integer");
 }
 
 }  // namespace

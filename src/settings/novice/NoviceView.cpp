@@ -1,13 +1,13 @@
 #include "settings/novice/NoviceView.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 
 #include <glm/vec4.hpp>
 
 #include "assets/ResourcesMgr.h"
 #include "base/log/DebugUtil.h"
+#include "base/text/IntegerText.h"
 #include "host/fx/ParticleSystem.h"
 #include "host/log/Log.h"
 #include "host/log/UserLines.h"
@@ -91,12 +91,8 @@ std::vector<std::int32_t> NoviceView::ParseEffectIdList(const std::string& effRe
     while (true) {
         const std::size_t bar = rest.find('|');
         const std::string_view part = rest.substr(0, bar);
-        std::int32_t id = 0;
-        const bool digits = !part.empty() && std::all_of(part.begin(), part.end(),
-                                                         [](char c) { return c >= '0' && c <= '9'; });
-        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), id);
-        if (digits && error == std::errc() && end == part.data() + part.size()) {
-            ids.push_back(id);
+        if (const std::optional<std::int32_t> id = IntegerText::TryParseInt(part, IntegerText::Form::Strict)) {
+            ids.push_back(*id);
         } else {
             host::Log::Warning("NoviceView: effect id \"" + std::string(part) + "\" is not a resource id");
         }

@@ -1,7 +1,6 @@
 #include "settings/unlocks/SystemOpenProxy.h"
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
 #include <map>
 #include <string_view>
@@ -19,6 +18,7 @@
 #include "settings/unlocks/SystemNoticePo.h"
 #include "settings/unlocks/SystemOpenRecords.h"
 #include "ui/tips/PopTips.h"
+#include "util/string/StringUtil.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -86,14 +86,6 @@ constexpr const char* kIconDoNotNeedAinm[] = {
     "CenterBottom/Scroll View/BG/BtnAutoTeamHelp",
 };
 // clang-format on
-
-std::optional<std::int32_t> WholeInt(std::string_view text) {
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, rc] = std::from_chars(text.data(), end, value);
-    if (text.empty() || rc != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
 
 std::vector<std::string_view> SplitOn(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
@@ -232,7 +224,7 @@ bool SystemOpenProxy::isIconNeedAnim(const std::string& path) const {
 bool SystemOpenProxy::ListHidesRow(const std::string& hiddenButtonList, std::int32_t row) {
     if (hiddenButtonList.empty()) return false;
     for (const std::string_view item : SplitOn(hiddenButtonList, '|'))
-        if (WholeInt(item) == row) return true;
+        if (StringUtil::TryParseInt(item) == row) return true;
     return false;
 }
 
@@ -278,8 +270,8 @@ std::vector<IdValueVO<std::int32_t, std::int32_t>> SystemOpenProxy::ParseAward(c
     if (award.empty()) return items;
     for (const std::string_view pair : SplitOn(award, ',')) {
         const std::vector<std::string_view> parts = SplitOn(pair, '|');
-        const std::optional<std::int32_t> id = WholeInt(parts[0]);
-        const std::optional<std::int32_t> count = parts.size() > 1 ? WholeInt(parts[1]) : std::nullopt;
+        const std::optional<std::int32_t> id = StringUtil::TryParseInt(parts[0]);
+        const std::optional<std::int32_t> count = parts.size() > 1 ? StringUtil::TryParseInt(parts[1]) : std::nullopt;
         if (parts.size() != 2 || !id || !count) continue;
         items.emplace_back(*id, *count);
     }
@@ -310,7 +302,7 @@ std::deque<GameSystemVO> SystemOpenProxy::buildUnTakenGameSystem(const std::stri
     std::vector<GameSystemVO> copy = getListGameSystem();
     if (!s.empty()) {
         for (const std::string_view item : SplitOn(s, ',')) {
-            const std::optional<std::int32_t> id = WholeInt(item);
+            const std::optional<std::int32_t> id = StringUtil::TryParseInt(item);
             if (!id) continue;
             std::erase_if(copy, [&id](const GameSystemVO& vo) { return isMatch(vo, *id); });
         }

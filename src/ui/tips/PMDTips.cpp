@@ -1,7 +1,5 @@
 #include "ui/tips/PMDTips.h"
 
-#include <charconv>
-
 #include "base/singleton/TestReset.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -10,6 +8,7 @@
 #include "ui/registration/UiViews.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -20,10 +19,8 @@ host::Handle<PMDTips>& Instance() {
 
 // A line's name is its state: "0" while its time runs, "1" once it may leave.
 bool NameBelowOne(const host::GameObject& line) {
-    int value = 0;
-    const std::string& name = line.Name();
-    const auto [end, rc] = std::from_chars(name.data(), name.data() + name.size(), value);
-    return rc == std::errc() && end == name.data() + name.size() && value < 1;
+    const std::optional<std::int32_t> state = StringUtil::TryParseInt(line.Name());
+    return state && *state < 1;
 }
 
 }  // namespace

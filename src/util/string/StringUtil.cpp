@@ -7,8 +7,10 @@
 #include <cmath>
 #include <stdexcept>
 #include <system_error>
+#include <type_traits>
 
 #include "base/text/FloatingTip.h"
+#include "base/text/IntegerText.h"
 #include "host/widgets/Markup.h"
 #include "host/widgets/TextMetrics.h"
 #ifdef CLIENT_DEV_TOOLS
@@ -35,18 +37,29 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+// The integers go through the one reading of every layer; floats keep the same rules here.
+template <class T>
+std::optional<T> ReadNumber(std::string_view text) {
+    if constexpr (std::is_same_v<T, int32_t>) {
+        return IntegerText::TryParseInt(text);
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+        return IntegerText::TryParseLong(text);
+    } else {
+        std::string_view digits = Trim(text);
+        // from_chars takes a minus sign but no plus sign.
+        if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
+        T value{};
+        const char* end = digits.data() + digits.size();
+        const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
+        if (digits.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+        return value;
+    }
+}
+
 template <class T>
 T ParseNumber(std::string_view text, const char* what) {
-    std::string_view digits = Trim(text);
-    // from_chars takes a minus sign but no plus sign.
-    if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
-    T value{};
-    const char* end = digits.data() + digits.size();
-    const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
-    if (digits.empty() || ec != std::errc() || ptr != end) {
-        throw std::invalid_argument(std::string("not ") + what + ": \"" + std::string(text) + "\"");
-    }
-    return value;
+    if (const std::optional<T> value = ReadNumber<T>(text)) return *value;
+    throw std::invalid_argument(std::string("not ") + what + ": \"" + std::string(text) + "\"");
 }
 
 template <class T>
@@ -168,21 +181,9 @@ int32_t StringUtil::ParseInt(std::string_view text) { return ParseNumber<int32_t
 int64_t StringUtil::ParseLong(std::string_view text) { return ParseNumber<int64_t>(text, "an integer"); }
 float StringUtil::ParseFloat(std::string_view text) { return ParseNumber<float>(text, "a number"); }
 
-std::optional<int32_t> StringUtil::TryParseInt(std::string_view text) {
-    try {
-        return ParseNumber<int32_t>(text, "an integer");
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
-    }
-}
+std::optional<int32_t> StringUtil::TryParseInt(std::string_view text) { return IntegerText::TryParseInt(text); }
 
-std::optional<float> StringUtil::TryParseFloat(std::string_view text) {
-    try {
-        return ParseNumber<float>(text, "a number");
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
-    }
-}
+std::optional<float> StringUtil::TryParseFloat(std::string_view text) { return ReadNumber<float>(text); }
 
 std::vector<std::string> StringUtil::Split(std::string_view text, char separator) {
     std::vector<std::string> pieces;

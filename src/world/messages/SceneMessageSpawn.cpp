@@ -1,5 +1,4 @@
 // The spawn and removal decoders of SceneMessage.
-#include <charconv>
 #include <exception>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "core/wire/ByteArray.h"
+#include "util/string/StringUtil.h"
 #include "world/SpawnSeams.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterMgr.h"
@@ -45,9 +45,7 @@ void ApplyModelAlternative(CharacterVo& vo) {
         vo.gendar == 1
             ? path.substr(0, bar)
             : path.substr(bar + 1, secondEnd == std::string::npos ? std::string::npos : secondEnd - bar - 1);
-    std::int32_t model = 0;
-    const auto [end, rc] = std::from_chars(part.data(), part.data() + part.size(), model);
-    if (rc == std::errc() && end == part.data() + part.size()) vo.modelAvatar = model;
+    if (const std::optional<std::int32_t> model = StringUtil::TryParseInt(part)) vo.modelAvatar = *model;
 }
 
 void HandlePlayer(SpawnRecord& record, SceneCharacters& scene) {

@@ -37,6 +37,7 @@
 #include "ui/view/BaseUIView.h"
 #include "util/cd/GameCDMgr.h"
 #include "util/sound/SoundUtil.h"
+#include "util/string/StringUtil.h"
 #include "util/timer/TimerController.h"
 #include "world/SceneSeams.h"
 #include "world/characters/Character.h"
@@ -77,14 +78,6 @@ std::vector<std::string> Split(const std::string& text, char by) {
     std::istringstream in(text);
     while (std::getline(in, part, by)) parts.push_back(part);
     return parts;
-}
-
-int ToInt(const std::string& text) {
-    try {
-        return std::stoi(text);
-    } catch (const std::exception&) {
-        return 0;
-    }
 }
 
 long long FrameCount() {
@@ -307,8 +300,8 @@ void SceneController::addShadowProjector() {
     const std::optional<int> quality = sources.quality();
     if (!hero() || !quality || *quality <= 0 || shadowProjector || !curScenePo) return;
     const std::vector<std::string> angles = Split(curScenePo->shadowDirection, '|');
-    const float a = angles.size() > 0 ? static_cast<float>(ToInt(angles[0])) : 0;
-    const float b = angles.size() > 1 ? static_cast<float>(ToInt(angles[1])) : 0;
+    const float a = angles.size() > 0 ? static_cast<float>(StringUtil::TryParseInt(angles[0]).value_or(0)) : 0;
+    const float b = angles.size() > 1 ? static_cast<float>(StringUtil::TryParseInt(angles[1]).value_or(0)) : 0;
     // Built into the application, not a bundle; without the resource there is no projector.
     const std::shared_ptr<const host::Template> resource = ResourcesMgr::Load("Template/ShadowProjector");
     if (!resource) return;

@@ -26,6 +26,7 @@
 #include "ui/operation/GeneralOperationBox.h"
 #include "ui/tips/PopTips.h"
 #include "util/sound/SoundUtil.h"
+#include "util/string/StringUtil.h"
 #include "world/HeroSeams.h"
 #include "world/SceneSeams.h"
 #include "world/characters/Character.h"
@@ -102,11 +103,7 @@ std::vector<std::string> Split(const std::string& text, char by) {
 std::optional<std::int32_t> SystemParamInt(std::int32_t id) {
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(id);
     if (!row) return std::nullopt;
-    try {
-        return std::stoi(row->param);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return StringUtil::TryParseInt(row->param);
 }
 
 void LogMissingDeploy(std::int32_t sceneId, std::int32_t monsterId) {

@@ -207,7 +207,7 @@ TEST(WelfareIdListTest, PiecesThatAreNoIntegerAreSkipped) {
         const char* text;
         std::vector<std::int32_t> ids;
     } cases[] = {{"", {}},          {"1,3", {1, 3}},     {"1,,3,", {1, 3}},
-                 {"7,x,2", {7, 2}}, {"1.5,-4, 2", {-4}}, {"99999999999,5", {5}}};
+                 {"7,x,2", {7, 2}}, {"1.5,-4, 2", {-4, 2}}, {"99999999999,5", {5}}};
     for (const Case& c : cases) EXPECT_EQ(ParseWelfareIds(c.text, "test"), c.ids) << c.text;
 }
 

@@ -197,8 +197,8 @@ using Attributes = std::shared_ptr<std::vector<Attribute>>;
 // The item records as the item and chat features keep them.
 template <class Key>
 struct ItemRecord {
-    int32_t index_ = 0, itemId = 0, num = 0, enhance = 0, type = 0, subType = 0, equipSlotLv = 0;
-    bool bind_ = false, locked = false, select_ = false;
+    int32_t index = 0, itemId = 0, num = 0, enhance = 0, type = 0, subType = 0, equipSlotLv = 0;
+    bool bind = false, locked = false, select = false;
     int64_t sellDttm = 0;
     Attributes equipmentAttrList, equipmentClearAttrList, equipmentRecastAttrList,
         equipmentRecastTempAttrList, equipmentInscriptionAttrList;
@@ -211,10 +211,10 @@ struct ItemRecord {
 
 TEST(ChatItem, CopiesFieldsSharesListsAndKeysMapsByText) {
     ItemRecord<int32_t> item;
-    item.index_ = 3;
+    item.index = 3;
     item.itemId = 20101;
     item.num = 2;
-    item.bind_ = true;
+    item.bind = true;
     item.sellDttm = 1700000000000;
     item.speId = 9;
     item.equipmentAttrList = std::make_shared<std::vector<Attribute>>(std::vector<Attribute>{{1, 5}});
@@ -222,9 +222,9 @@ TEST(ChatItem, CopiesFieldsSharesListsAndKeysMapsByText) {
     item.equipmentRecastAttrMap = std::map<int32_t, Attribute>{{5, {5, 50}}};
 
     const auto chat = ChatLineBuilder::buildChatItemVoByItemVo<ItemRecord<std::string>>(item);
-    EXPECT_EQ(chat.index_, 3);
+    EXPECT_EQ(chat.index, 3);
     EXPECT_EQ(chat.itemId, 20101);
-    EXPECT_TRUE(chat.bind_);
+    EXPECT_TRUE(chat.bind);
     EXPECT_EQ(chat.sellDttm, 1700000000000);
     EXPECT_EQ(chat.speId, 9);
     EXPECT_EQ(chat.equipmentAttrList, item.equipmentAttrList) << "the same list object";

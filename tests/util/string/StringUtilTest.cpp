@@ -1,11 +1,15 @@
 #include "util/string/StringUtil.h"
 
+#include "base/text/IntegerText.h"
+
 #ifdef CLIENT_DEV_TOOLS
 #include "core/wire/ByteArray.h"
 #endif
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,6 +41,63 @@ TEST(StringUtilLists, MalformedNumbersAreErrors) {
     EXPECT_THROW(StringUtil::converToIntArr("", ','), std::invalid_argument);
     EXPECT_EQ(StringUtil::converToFloatArr(" 1.5,-2,.25", ','), (std::vector<float>{1.5f, -2.0f, 0.25f}));
     EXPECT_THROW(StringUtil::converToFloatArr("1,2,3,4", ';'), std::invalid_argument);
+}
+
+// Every screen reads its integers through the lenient and the strict form, so one table pins what
+// each takes; the table helpers' own names read the lenient one.
+TEST(StringUtilNumbers, IntegerFormsTakeTheTextsTheyPromise) {
+    using Form = IntegerText::Form;
+    struct Case {
+        const char* text;
+        std::optional<int32_t> lenient;
+        std::optional<int32_t> strict;
+    };
+    const std::vector<Case> cases{
+        {"42", 42, 42},
+        {"007", 7, 7},
+        {"0", 0, 0},
+        {" 42", 42, std::nullopt},
+        {"42 ", 42, std::nullopt},
+        {"\t42\r\n", 42, std::nullopt},
+        {"+5", 5, std::nullopt},
+        {" +5 ", 5, std::nullopt},
+        {"-5", -5, std::nullopt},
+        {" -5", -5, std::nullopt},
+        {"+-5", std::nullopt, std::nullopt},
+        {"-+5", std::nullopt, std::nullopt},
+        {"++5", std::nullopt, std::nullopt},
+        {"+", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"   ", std::nullopt, std::nullopt},
+        {"2147483647", 2147483647, 2147483647},
+        {"-2147483648", INT32_MIN, std::nullopt},
+        {"2147483648", std::nullopt, std::nullopt},
+        {"-2147483649", std::nullopt, std::nullopt},
+        {"99999999999999999999", std::nullopt, std::nullopt},
+        {"12abc", std::nullopt, std::nullopt},
+        {"1 2", std::nullopt, std::nullopt},
+        {"1.5", std::nullopt, std::nullopt},
+        {"0x10", std::nullopt, std::nullopt},
+        {"\xef\xbc\x91", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IntegerText::TryParseInt(c.text), c.lenient) << '"' << c.text << '"';
+        EXPECT_EQ(StringUtil::TryParseInt(c.text), c.lenient) << '"' << c.text << '"';
+        EXPECT_EQ(IntegerText::TryParseInt(c.text, Form::Strict), c.strict) << '"' << c.text << '"';
+        if (c.lenient) {
+            EXPECT_EQ(StringUtil::ParseInt(c.text), *c.lenient);
+        } else {
+            EXPECT_THROW(StringUtil::ParseInt(c.text), std::invalid_argument) << '"' << c.text << '"';
+        }
+    }
+    // The wide form takes what the narrow one refuses for its size alone.
+    EXPECT_EQ(IntegerText::TryParseLong("2147483648"), 2147483648LL);
+    EXPECT_EQ(IntegerText::TryParseLong(" -2147483649"), -2147483649LL);
+    EXPECT_EQ(IntegerText::TryParseLong(" +9007199254740993 "), 9007199254740993LL);
+    EXPECT_EQ(IntegerText::TryParseLong("9223372036854775807", Form::Strict), INT64_MAX);
+    EXPECT_EQ(IntegerText::TryParseLong("9223372036854775808"), std::nullopt);
+    EXPECT_EQ(IntegerText::TryParseLong("-1", Form::Strict), std::nullopt);
 }
 
 TEST(StringUtilVectors, VectorsNeedThreeParts) {

@@ -1,15 +1,10 @@
 #include "features/battle/tab/BattleDaySpans.h"
 
-#include <charconv>
+#include "util/string/StringUtil.h"
+
 #include <vector>
 
-std::optional<std::int32_t> BattleDecimal(std::string_view text) {
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || at != end) return std::nullopt;
-    return value;
-}
+std::optional<std::int32_t> BattleDecimal(std::string_view text) { return StringUtil::TryParseInt(text); }
 
 BattleDaySpans BattleDaySpans::Read(std::string_view openTime, std::int32_t hour) {
     BattleDaySpans spans;

@@ -1,9 +1,9 @@
 #include "features/circle/leaderboard/RankColumns.h"
 
 #include <algorithm>
-#include <charconv>
 #include <initializer_list>
 
+#include "base/text/IntegerText.h"
 #include "base/text/LocalizationText.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/HeroPo.h"
@@ -13,6 +13,7 @@
 #include "features/circle/leaderboard/RankSeams.h"
 #include "host/widgets/RichText.h"
 #include "util/kit/KitLite.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -42,19 +43,9 @@ std::string RankColumns::Duration(std::int64_t seconds) {
     return text + std::to_string(x);
 }
 
-std::optional<std::int32_t> RankColumns::Number(std::string_view text) {
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+std::optional<std::int32_t> RankColumns::Number(std::string_view text) { return StringUtil::TryParseInt(text); }
 
-std::optional<std::int64_t> RankColumns::Number64(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+std::optional<std::int64_t> RankColumns::Number64(std::string_view text) { return IntegerText::TryParseLong(text); }
 
 std::string RankColumns::SchoolName(std::string_view clanText) {
     const std::optional<std::int32_t> clan = Number(clanText);

@@ -1,6 +1,5 @@
 // The requests of the circle's proxy that go over the game connection, and the zodiac sign.
 
-#include <charconv>
 #include <stdexcept>
 
 #include "core/net/NetMgr.h"
@@ -8,15 +7,13 @@
 #include "core/wire/ByteArray.h"
 #include "features/circle/service/CircleProxy.h"
 #include "features/circle/messages/CircleRequests.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
 std::int32_t Decimal(const std::string& text) {
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument("not a number: \"" + text + "\"");
-    return value;
+    if (const std::optional<std::int32_t> value = StringUtil::TryParseInt(text)) return *value;
+    throw std::invalid_argument("not a number: \"" + text + "\"");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "features/circle/messages/SplitVO.h"
 
-#include <charconv>
+#include "util/string/StringUtil.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -14,13 +15,8 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 std::int32_t Number(std::string_view text, std::string_view piece) {
-    text = Trimmed(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument("not a pair of numbers: \"" + std::string(piece) + "\"");
-    return value;
+    if (const std::optional<std::int32_t> value = StringUtil::TryParseInt(text)) return *value;
+    throw std::invalid_argument("not a pair of numbers: \"" + std::string(piece) + "\"");
 }
 
 }  // namespace

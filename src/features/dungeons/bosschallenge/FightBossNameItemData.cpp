@@ -1,7 +1,6 @@
 #include "features/dungeons/bosschallenge/FightBossNameItemData.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 
 #include "core/clock/GameApp.h"
@@ -9,14 +8,9 @@
 #include "core/records/DungeonPo.h"
 #include "core/records/NewMonsterPo.h"
 #include "features/dungeons/bosschallenge/ChallengeBossPo.h"
+#include "util/string/StringUtil.h"
 
 namespace {
-
-std::int32_t Number(std::string_view text) {
-    std::int32_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 // "hh|mm,hh|mm": the starts of the day's show windows, in seconds.
 std::vector<std::int32_t> ParseShowTime(std::string_view text) {
@@ -25,8 +19,8 @@ std::vector<std::int32_t> ParseShowTime(std::string_view text) {
         const std::size_t comma = text.find(',');
         const std::string_view entry = text.substr(0, comma);
         const std::size_t bar = entry.find('|');
-        const std::int64_t hour = Number(entry.substr(0, bar));
-        const std::int64_t minute = bar == std::string_view::npos ? 0 : Number(entry.substr(bar + 1));
+        const std::int64_t hour = StringUtil::TryParseInt(entry.substr(0, bar)).value_or(0);
+        const std::int64_t minute = bar == std::string_view::npos ? 0 : StringUtil::TryParseInt(entry.substr(bar + 1)).value_or(0);
         starts.push_back(static_cast<std::int32_t>(std::clamp<std::int64_t>(hour * 3600 + minute * 60, 0, 86400)));
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);

@@ -28,6 +28,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/util/Util_ZAD.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
@@ -42,14 +43,6 @@ constexpr int kNoviceSecondRecipe = 234;
 std::int32_t Held(std::int32_t itemId) {
     const ItemProxy* items = ItemProxy::Current();
     return items ? items->GetParcelItemNumByID(itemId) : 0;
-}
-
-void SetText(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-void Show(host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
 }
 
 // An item cell showing the item's frame and icon.
@@ -124,19 +117,19 @@ void MakeViewMediator::Bind(MakeView& view) {
     r.Btn_Make->onClick.AddListener([this] { OnMakeButton(); });
     r.Toggle_Advance->onValueChanged.AddListener([this](bool on) {
         if (MakeView* live = View())
-            SetText(live->right.Text_Btn_Make,
+            SetTextOf(live->right.Text_Btn_Make,
                     LocalizationText::GetText(on ? "EQUIPMAKE_DES04" : "EQUIPMAKE_DES05"));
     });
-    SetText(r.Text_Btn_Make,
+    SetTextOf(r.Text_Btn_Make,
             LocalizationText::GetText(r.Toggle_Advance->IsOn() ? "EQUIPMAKE_DES04" : "EQUIPMAKE_DES05"));
     r.Btn_Compare->onClick.AddListener([this] { OnCompareButton(); });
     r.Btn_Close_Compare->onClick.AddListener([this] {
-        if (MakeView* live = View()) Show(live->right.GO_Compare, false);
+        if (MakeView* live = View()) SetShown(live->right.GO_Compare, false);
     });
     r.preview.Btn_Close->onClick.AddListener([this] {
-        if (MakeView* live = View()) Show(live->right.Panel_Preview, false);
+        if (MakeView* live = View()) SetShown(live->right.Panel_Preview, false);
     });
-    Show(r.GO_Compare, false);
+    SetShown(r.GO_Compare, false);
 }
 
 void MakeViewMediator::OnOpen(const host::Notification& notification) {
@@ -188,7 +181,7 @@ void MakeViewMediator::DrawLeftPanel() {
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const EquipMakePo* row = shown[i];
         RecipeToggle& parts = l.List_Toggle_Equip[i];
-        SetText(parts.Text_Name, row->name);
+        SetTextOf(parts.Text_Name, row->name);
         const std::vector<std::int32_t> awards = MakeViewProxy::AwardIds(row->awardItems);
         DrawCell(parts.ItemCellView, awards.empty() ? 0 : awards.front());
         parts.toggle->onValueChanged.RemoveAllListeners();
@@ -201,8 +194,8 @@ void MakeViewMediator::DrawLeftPanel() {
     updating_ = false;
     l.List_Toggle_Equip[static_cast<std::size_t>(curType)].toggle->SetIsOn(true);
     const CareerPo* careerRow = StaticDataManager::Instance().GetStaticData<CareerPo>(career);
-    SetText(l.Text_Profession, careerRow ? careerRow->name : "没有找到这个职业:" + std::to_string(career));
-    SetText(l.Text_EquipLv, std::to_string(level) + LocalizationText::GetText("EQUIPMAKE_DES02"));
+    SetTextOf(l.Text_Profession, careerRow ? careerRow->name : "没有找到这个职业:" + std::to_string(career));
+    SetTextOf(l.Text_EquipLv, std::to_string(level) + LocalizationText::GetText("EQUIPMAKE_DES02"));
 }
 
 void MakeViewMediator::DrawRightPanel(const EquipMakePo* row) {
@@ -211,21 +204,21 @@ void MakeViewMediator::DrawRightPanel(const EquipMakePo* row) {
     recipe = row;
     materials = MakeViewProxy::Pairs(row->costItems);
     Panel_Right_MakeView& r = view->right;
-    Show(r.Item_Preview, false);
+    SetShown(r.Item_Preview, false);
     for (std::size_t i = 0; i < r.List_Item.size(); ++i) {
         MaterialCell& cell = r.List_Item[i];
         if (i >= materials.size()) {
-            Show(cell.root, false);
+            SetShown(cell.root, false);
             continue;
         }
-        Show(cell.root, true);
+        SetShown(cell.root, true);
         // Plain copies: the click below captures the id.
         const std::int32_t itemId = materials[i].first;
         const std::int32_t count = materials[i].second;
         DrawCell(cell.ItemCellView, itemId);
         const std::int32_t have = Held(itemId);
-        SetText(cell.Text_Cost, HaveNeed(have, count));
-        Show(cell.Image_Add, have < count);
+        SetTextOf(cell.Text_Cost, HaveNeed(have, count));
+        SetShown(cell.Image_Add, have < count);
         cell.root->onClick.RemoveAllListeners();
         cell.root->onClick.AddListener(
             [this, itemId] { Util_ZAD::SHOW_GET_WAY_VIEW(itemId, std::max(1, GetQuickNum(itemId))); });
@@ -240,11 +233,11 @@ void MakeViewMediator::DrawRightPanel(const EquipMakePo* row) {
     const std::int32_t haveAdvanced = Held(advancedId);
     const bool shortAdvanced = haveAdvanced < advancedCount;
     r.Toggle_Advance->SetIsOn(!shortAdvanced);
-    SetText(r.Text_Cost_Item, HaveNeed(haveAdvanced, advancedCount));
-    Show(r.Item_Cost.Image_Add, shortAdvanced);
-    Show(r.Panel_Preview, false);
-    SetText(r.Text_Cost_Money, std::to_string(row->costMoney));
-    Show(r.GO_Compare, false);
+    SetTextOf(r.Text_Cost_Item, HaveNeed(haveAdvanced, advancedCount));
+    SetShown(r.Item_Cost.Image_Add, shortAdvanced);
+    SetShown(r.Panel_Preview, false);
+    SetTextOf(r.Text_Cost_Money, std::to_string(row->costMoney));
+    SetShown(r.GO_Compare, false);
     std::string line = "make: " + row->name + " needs";
     for (const auto& [itemId, count] : materials)
         line +=
@@ -315,20 +308,20 @@ void MakeViewMediator::OnSuccess(std::int32_t index) {
     const ItemProxy* items = ItemProxy::Current();
     ItemVOPtr item = items ? items->GetItemByIndex(index) : nullptr;
     if (!item) {
-        Show(r.Item_Preview, false);
-        Show(r.GO_Compare, false);
+        SetShown(r.Item_Preview, false);
+        SetShown(r.GO_Compare, false);
         return;
     }
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(item->itemId);
     host::UserLines::Say("make: made " + KitLite::GetItemName(row, item.get()) + " (bag cell " +
                          std::to_string(index) + "), the effect DZ_dazaotexiao plays");
-    Show(r.Item_Preview, true);
+    SetShown(r.Item_Preview, true);
     DrawCell(r.Item_Preview, item);
     RoleInfoProxy* role = Role();
     if (role && row && role->hasBetterEquip(row->subType)) return;
-    Show(r.GO_Compare, true);
+    SetShown(r.GO_Compare, true);
     DrawCell(r.Item_Compare, item);
-    SetText(r.Text_Name_Compare, KitLite::GetItemName(row, item.get()));
+    SetTextOf(r.Text_Name_Compare, KitLite::GetItemName(row, item.get()));
     madeItem = item;
 }
 
@@ -338,7 +331,7 @@ void MakeViewMediator::OnCompareButton() {
     SendNotification(N::ROLE_ATTRIBUTE_TAB_HIDE);
     SendNotification(N::ROLE_ATTRIBUTE_TAB_SHOW);
     SendNotification(N::EQUIPMENT_LIST_OPEN_TYPE, row ? row->subType : std::int32_t{0});
-    if (MakeView* view = View()) Show(view->right.GO_Compare, false);
+    if (MakeView* view = View()) SetShown(view->right.GO_Compare, false);
 }
 
 void MakeViewMediator::ShowPreview() {
@@ -346,7 +339,7 @@ void MakeViewMediator::ShowPreview() {
     if (!view || !recipe) return;
     Panel_Right_MakeView& r = view->right;
     Panel_Preview_MakeView& p = r.preview;
-    Show(r.Panel_Preview, true);
+    SetShown(r.Panel_Preview, true);
     previewIds = MakeViewProxy::AwardIds(recipe->awardItems);
     for (const auto& cell : previewCells)
         if (host::GameObject* object = cell.Get()) host::Engine::Destroy(*object);
@@ -363,7 +356,7 @@ void MakeViewMediator::ShowPreview() {
         if (host::GameObject* icon = cell.FindChild("ItemCellView"))
             DrawCell(icon->GetComponent<host::Image>(), itemId);
         if (host::GameObject* name = cell.FindChild("Text_Name"))
-            SetText(name->GetComponent<host::Text>(),
+            SetTextOf(name->GetComponent<host::Text>(),
                     ColorUtil::GetColorStringByQuality(KitLite::GetItemName(row, nullptr),
                                                        row ? row->quality : 0));
         host::Toggle* toggle = cell.GetComponent<host::Toggle>();
@@ -388,7 +381,7 @@ void MakeViewMediator::ShowPreview() {
 void MakeViewMediator::OnProfessionToggle(bool on) {
     MakeView* view = View();
     if (!view) return;
-    Show(view->left.Grid_Profession, on);
+    SetShown(view->left.Grid_Profession, on);
     view->left.Rect_Profession->GetGameObject().GetTransform().SetLocalEulerAngles(
         glm::vec3(0, 0, on ? 0 : 180));
     if (on) FillProfessions();
@@ -397,7 +390,7 @@ void MakeViewMediator::OnProfessionToggle(bool on) {
 void MakeViewMediator::OnLevelToggle(bool on) {
     MakeView* view = View();
     if (!view) return;
-    Show(view->left.Grid_EquipLevel, on);
+    SetShown(view->left.Grid_EquipLevel, on);
     view->left.Rect_EquipLv->GetGameObject().GetTransform().SetLocalEulerAngles(
         glm::vec3(0, 0, on ? 0 : 180));
     if (on) FillLevels();

@@ -1,6 +1,5 @@
 #include "features/enhance/workshop/MakeViewProxy.h"
 
-#include <charconv>
 #include <optional>
 #include <string_view>
 
@@ -10,17 +9,9 @@
 #include "core/net/ProtocolIn.h"
 #include "features/enhance/MakeViewMessage.h"
 #include "host/mvc/FacadeLookup.h"
+#include "util/string/StringUtil.h"
 
 namespace {
-
-std::optional<std::int32_t> Number(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
 
 std::vector<std::string_view> Split(std::string_view text, char by) {
     std::vector<std::string_view> parts;
@@ -66,8 +57,8 @@ std::vector<MakeViewProxy::ItemPair> MakeViewProxy::Pairs(const std::string& tex
         if (entry.empty()) continue;
         const std::vector<std::string_view> parts = Split(entry, '|');
         if (parts.size() != 2) continue;
-        const auto id = Number(parts[0]);
-        const auto count = Number(parts[1]);
+        const auto id = StringUtil::TryParseInt(parts[0]);
+        const auto count = StringUtil::TryParseInt(parts[1]);
         if (id && count) pairs.emplace_back(*id, *count);
     }
     return pairs;
@@ -77,7 +68,7 @@ std::vector<std::int32_t> MakeViewProxy::AwardIds(const std::string& text) {
     std::vector<std::int32_t> ids;
     for (std::string_view entry : Split(text, ',')) {
         if (entry.empty()) continue;
-        if (const auto id = Number(entry.substr(0, entry.find('|')))) ids.push_back(*id);
+        if (const auto id = StringUtil::TryParseInt(entry.substr(0, entry.find('|')))) ids.push_back(*id);
     }
     return ids;
 }

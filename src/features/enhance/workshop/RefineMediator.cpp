@@ -31,6 +31,7 @@
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
@@ -54,14 +55,6 @@ std::string Format(const char* key, const std::vector<std::string>& values) {
             text.replace(at, mark.size(), values[i]);
     }
     return text;
-}
-
-void SetText(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-void Show(host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
 }
 
 bool Shown(const host::Component* widget) { return widget && widget->GetGameObject().ActiveSelf(); }
@@ -171,18 +164,18 @@ void RefineMediator::Bind(RefineView& view) {
     view.Btn_Add_1->onClick.AddListener([this] { OnAddSacrifice(); });
     view.Btn_Add_2->onClick.AddListener([this] { OnProtectionAdd(); });
     view.Btn_Close->onClick.AddListener(
-        [this] { Show(View() ? View()->Panel_List_Item_Cost : nullptr, false); });
-    view.Btn_Mask_Tips->onClick.AddListener([this] { Show(View() ? View()->Panel_Tips : nullptr, false); });
+        [this] { SetShown(View() ? View()->Panel_List_Item_Cost : nullptr, false); });
+    view.Btn_Mask_Tips->onClick.AddListener([this] { SetShown(View() ? View()->Panel_Tips : nullptr, false); });
     view.Toggle_Equip->onValueChanged.AddListener([this](bool on) {
         if (on && !quiet_) SelectTab(0);
     });
     view.Toggle_Back->onValueChanged.AddListener([this](bool on) {
         if (on && !quiet_) SelectTab(1);
     });
-    Show(view.Panel_Tips, false);
-    Show(view.Panel_List_Item_Cost, false);
-    Show(view.Image_Upgrade, upgradeOn);
-    SetText(view.Text_Refine, Text(upgradeOn ? "Refine_hhjl" : "Refine_jl"));
+    SetShown(view.Panel_Tips, false);
+    SetShown(view.Panel_List_Item_Cost, false);
+    SetShown(view.Image_Upgrade, upgradeOn);
+    SetTextOf(view.Text_Refine, Text(upgradeOn ? "Refine_hhjl" : "Refine_jl"));
 }
 
 void RefineMediator::OnOpen(const host::Notification& notification) {
@@ -228,17 +221,17 @@ void RefineMediator::BuildList() {
         host::Engine::Destroy(cell->GetGameObject());
     }
     view->List_LeftItem.clear();
-    Show(view->Template_LeftItem, false);
+    SetShown(view->Template_LeftItem, false);
     Dic_Index_ItemVo.clear();
     Dic_Index_Toggle.clear();
     if (List_ItemVO_Left.empty()) {
-        Show(view->Text_Des_Left, true);
+        SetShown(view->Text_Des_Left, true);
         curItemVO = nullptr;
         DrawRight(true);
         RedPoints();
         return;
     }
-    Show(view->Text_Des_Left, false);
+    SetShown(view->Text_Des_Left, false);
     for (const ItemVOPtr& item : List_ItemVO_Left) Dic_Index_ItemVo[item->index] = item;
     std::vector<ItemVOPtr> order;
     if (curTab == 1 && curItemVO && Dic_Index_ItemVo.count(curItemVO->index))
@@ -265,9 +258,9 @@ void RefineMediator::BuildList() {
         ItemCellView& itemCell = RefineView::CellOn(*cell.itemCell);
         itemCell.UpdateItemCellView(item);
         if (itemCell.imgSelect.Get()) itemCell.imgSelect->GetGameObject().SetActive(false);
-        SetText(cell.Text_Name, ColouredName(item));
+        SetTextOf(cell.Text_Name, ColouredName(item));
         const NewItemPo* po = ItemRow(item->itemId);
-        SetText(cell.Text_Level, (po ? po->GetLegendLevel() : std::string{}) + "级");
+        SetTextOf(cell.Text_Level, (po ? po->GetLegendLevel() : std::string{}) + "级");
         Dic_Index_Toggle[index] = cell.toggle;
         view->List_LeftItem.push_back(&cell);
         if (curIndex == kNoneChosen) fallback = index;
@@ -314,16 +307,16 @@ void RefineMediator::DrawRight(bool withStrip) {
         mAffinagePo = StaticDataManager::Instance().GetStaticData<AffinagePo>(curItemVO->refineLv + 1);
         ItemCellView& target = RefineView::CellOn(*view->Item_Target);
         target.UpdateItemCellView(curItemVO);
-        SetText(view->Text_SelectedItemName, ColouredName(curItemVO));
-        SetText(view->Text_Power, PowerText(curItemVO));
-        SetText(view->Text_RefineLv, Format("Refine_qzdjj", {std::to_string(curItemVO->refineLv)}));
-        SetText(view->Text_UpAttr,
+        SetTextOf(view->Text_SelectedItemName, ColouredName(curItemVO));
+        SetTextOf(view->Text_Power, PowerText(curItemVO));
+        SetTextOf(view->Text_RefineLv, Format("Refine_qzdjj", {std::to_string(curItemVO->refineLv)}));
+        SetTextOf(view->Text_UpAttr,
                 Format("Refine_sxtg", {General(RefineProxy::GetPropertyRaise(curItemVO->refineLv) * 100)}));
         std::string kind;
         if (curItemPo)
             kind = curItemPo->subType == 1 ? Util_ZAD::GetNameByCareer(curItemPo->career)
                                            : Util_ZAD::GetNameBySlot(curItemPo->subType);
-        SetText(view->Text_rule_1,
+        SetTextOf(view->Text_rule_1,
                 Format("Refine_qfryjjysd",
                        {curItemPo ? curItemPo->GetLegendLevel() : std::string{},
                         mAffinagePo ? ColorUtil::GetQualityDescByItemQuality(mAffinagePo->needQuality)
@@ -339,7 +332,7 @@ void RefineMediator::DrawRight(bool withStrip) {
         RefineView::CellOn(*view->Item_Target).EmptyItemCell();
         for (host::Text* text : {view->Text_Power, view->Text_RefineLv, view->Text_rule_1, view->Text_rule_2,
                                  view->Text_UpAttr, view->Text_Upgrude_Num, view->Text_SelectedItemName})
-            SetText(text, "");
+            SetTextOf(text, "");
         ButtonLook(view->Btn_OneKey, view->Img_OneKey, false);
         ButtonLook(view->Btn_Refine, view->Img_Refine, false);
     }
@@ -352,9 +345,9 @@ void RefineMediator::DrawRight(bool withStrip) {
     }
     const std::int32_t held = Held(ItemID_UpgradeItem);
     RefineView::CellOn(*view->Item_Upgrade).UpdateItemCellView(ItemID_UpgradeItem);
-    Show(view->Btn_Add_2, held <= 0);
-    Show(view->Image_ItemMask, held <= 0);
-    SetText(view->Text_Upgrude_Num,
+    SetShown(view->Btn_Add_2, held <= 0);
+    SetShown(view->Image_ItemMask, held <= 0);
+    SetTextOf(view->Text_Upgrude_Num,
             held > 0 ? std::to_string(held) + "/1" : "<color=#e0193e>" + std::to_string(held) + "</color>/1");
     if (withStrip) DrawStrip();
     itemVO_Cost = nullptr;
@@ -369,23 +362,23 @@ void RefineMediator::DrawSacrifice() {
     if (!view) return;
     if (!itemVO_Cost) {
         RefineView::CellOn(*view->Item_Cost).EmptyItemCell();
-        Show(view->Text_CostNum, false);
-        Show(view->Btn_Add_1, true);
-        SetText(view->Text_OneKey, Text("Refine_yjfr"));
+        SetShown(view->Text_CostNum, false);
+        SetShown(view->Btn_Add_1, true);
+        SetTextOf(view->Text_OneKey, Text("Refine_yjfr"));
         DrawPrompt();
         return;
     }
     ItemCellView& cost = RefineView::CellOn(*view->Item_Cost);
     cost.UpdateItemCellView(itemVO_Cost);
     if (cost.imgSelect.Get()) cost.imgSelect->GetGameObject().SetActive(false);
-    SetText(view->Text_rule_2, "");
-    Show(view->Text_CostNum, true);
-    SetText(view->Text_CostNum, std::to_string(mAffinagePo ? mAffinagePo->cost : 0));
-    Show(view->Btn_Add_1, false);
+    SetTextOf(view->Text_rule_2, "");
+    SetShown(view->Text_CostNum, true);
+    SetTextOf(view->Text_CostNum, std::to_string(mAffinagePo ? mAffinagePo->cost : 0));
+    SetShown(view->Btn_Add_1, false);
     host::Transform& money = view->Image_Money->GetGameObject().GetTransform();
     const glm::vec3 at = money.LocalPosition();
     money.SetLocalPosition({view->Text_CostNum->PreferredWidth() * 0.5f + 20, at.y, at.z});
-    SetText(view->Text_OneKey, Text("Refine_qc"));
+    SetTextOf(view->Text_OneKey, Text("Refine_qc"));
 }
 
 void RefineMediator::DrawPrompt() {
@@ -393,20 +386,20 @@ void RefineMediator::DrawPrompt() {
     if (!view) return;
     const std::string prompt = Text("Refine_dqdjjlsbhdjbhxj");
     if (!curItemVO) {
-        SetText(view->Text_rule_2, prompt);
+        SetTextOf(view->Text_rule_2, prompt);
         return;
     }
     const std::int32_t level = curItemVO->refineLv;
     const bool shown = !itemVO_Cost && (level == 0 || level == 3 || level == 6 || upgradeOn);
-    SetText(view->Text_rule_2, shown ? prompt : "");
+    SetTextOf(view->Text_rule_2, shown ? prompt : "");
 }
 
 void RefineMediator::OnProtectionToggle() {
     RefineView* view = View();
     if (!view) return;
     upgradeOn = !upgradeOn;
-    Show(view->Image_Upgrade, upgradeOn);
-    SetText(view->Text_Refine, Text(upgradeOn ? "Refine_hhjl" : "Refine_jl"));
+    SetShown(view->Image_Upgrade, upgradeOn);
+    SetTextOf(view->Text_Refine, Text(upgradeOn ? "Refine_hhjl" : "Refine_jl"));
     DrawPrompt();
 }
 
@@ -457,7 +450,7 @@ void RefineMediator::OnAddSacrifice() {
         PopTips::ShowPopTips(Text("Refine_qxzyjldzb"));
         return;
     }
-    Show(view->Panel_List_Item_Cost, true);
+    SetShown(view->Panel_List_Item_Cost, true);
     FillSacrificeList();
     // The ticks follow the chosen sacrifice while the list is shown.
     std::weak_ptr<RefineMediator*> self = self_;
@@ -469,8 +462,8 @@ void RefineMediator::OnAddSacrifice() {
             if (!shown || !Shown(shown->Panel_List_Item_Cost)) co_return;
             for (RefineCostCell* cell : shown->List_Item_Cost) {
                 const bool chosen = (*live)->itemVO_Cost && (*live)->itemVO_Cost->index == cell->index;
-                Show(cell->Check, chosen);
-                Show(cell->Button_Selected, !chosen);
+                SetShown(cell->Check, chosen);
+                SetShown(cell->Button_Selected, !chosen);
             }
             co_await host::WaitForSeconds{0.1};
         }
@@ -496,12 +489,12 @@ void RefineMediator::FillSacrificeList() {
         cell.Bind();
         cell.index = item->index;
         RefineView::CellOn(*cell.itemCell).UpdateItemCellView(item);
-        SetText(cell.Text_Name, ColouredName(item));
-        SetText(cell.FightNum, PowerText(item));
+        SetTextOf(cell.Text_Name, ColouredName(item));
+        SetTextOf(cell.FightNum, PowerText(item));
         const bool chosen = itemVO_Cost && itemVO_Cost->index == item->index;
-        Show(cell.Check, chosen);
-        Show(cell.Button_Selected, !chosen);
-        Show(cell.select, false);
+        SetShown(cell.Check, chosen);
+        SetShown(cell.Button_Selected, !chosen);
+        SetShown(cell.select, false);
         const std::int32_t index = item->index;
         cell.Button_Selected->onClick.AddListener([this, index] { ChooseSacrifice(index); });
         view->List_Item_Cost.push_back(&cell);
@@ -518,8 +511,8 @@ void RefineMediator::ChooseSacrifice(std::int32_t index) {
     ItemVOPtr chosen;
     for (RefineCostCell* cell : view->List_Item_Cost) {
         const bool mine = cell->index == index;
-        Show(cell->Check, mine);
-        Show(cell->Button_Selected, !mine);
+        SetShown(cell->Check, mine);
+        SetShown(cell->Button_Selected, !mine);
     }
     for (const ItemVOPtr& item : Candidates())
         if (item->index == index) chosen = item;
@@ -534,10 +527,10 @@ void RefineMediator::OnProtectionAdd() { Util_ZAD::SHOW_GET_WAY_VIEW(ItemID_Upgr
 void RefineMediator::OnTipsButton() {
     RefineView* view = View();
     if (!view) return;
-    Show(view->Panel_Tips, true);
+    SetShown(view->Panel_Tips, true);
     const std::vector<AffinagePo>& rows = StaticDataManager::Instance().GetStaticData<AffinagePo>();
     for (std::size_t i = 0; i < view->List_Text_Tips.size() && i < rows.size(); ++i)
-        SetText(
+        SetTextOf(
             view->List_Text_Tips[i],
             std::to_string(rows[i].affinageLevel) + Text("Parcel_Level") + "   " + rows[i].name + "  " +
                 Format("Refine_sxtg", {General(RefineProxy::GetPropertyRaise(rows[i].affinageLevel) * 100)}));
@@ -596,7 +589,7 @@ void RefineMediator::OnRefined(std::int32_t level) {
         if (i == 0 && Shown(cell->image))
             curInfo = cell;
         else
-            Show(cell->image, false);
+            SetShown(cell->image, false);
     }
     playTeXiaoListCount = playTeXiaoList.size();
     curTeXiaoIndex = curInfo ? 0 : -1;
@@ -636,9 +629,9 @@ void RefineMediator::OnTeXiaoTick() {
         ++curRound;
     }
     if (curRound <= 2 && count > 0) {
-        if (curInfo) Show(curInfo->image, false);
+        if (curInfo) SetShown(curInfo->image, false);
         curInfo = playTeXiaoList[static_cast<std::size_t>(curTeXiaoIndex)];
-        Show(curInfo->image, true);
+        SetShown(curInfo->image, true);
         return;
     }
     if (curRound < 3) return;
@@ -646,7 +639,7 @@ void RefineMediator::OnTeXiaoTick() {
     PopTips::ShowPopTips(Text(isFail ? "Refine_jlsb" : "Refine_jlcg"));
     for (RefineLevelInfo* cell : playTeXiaoList) {
         const bool reached = cell->level == newRefineLevel;
-        Show(cell->image, reached);
+        SetShown(cell->image, reached);
         if (reached) curInfo = cell;
     }
     Play("JL_01", curInfo ? static_cast<host::Component*>(curInfo) : view->gb_content, {0, 2, 0});
@@ -706,10 +699,10 @@ void RefineMediator::Milestone(std::int32_t level) {
             self.BuildList();
             co_return;
         }
-        Show(shown->gb_turnTeXiao, true);
-        Show(shown->gb_turnTeXiao1, true);
-        Show(shown->gb_levelListPanel, false);
-        Show(shown->gb_teXiaoPanel, true);
+        SetShown(shown->gb_turnTeXiao, true);
+        SetShown(shown->gb_turnTeXiao1, true);
+        SetShown(shown->gb_levelListPanel, false);
+        SetShown(shown->gb_teXiaoPanel, true);
         host::Transform& wheel = shown->gb_teXiaoPanel->GetGameObject().GetTransform();
         const std::weak_ptr<RefineMediator*> after = owner;
         std::shared_ptr<host::Tween> turn =
@@ -720,11 +713,11 @@ void RefineMediator::Milestone(std::int32_t level) {
             if (!turned) return;
             RefineMediator& mediator = **again;
             mediator.DrawStrip();
-            Show(turned->gb_levelListPanel, true);
-            Show(turned->gb_teXiaoPanel, false);
+            SetShown(turned->gb_levelListPanel, true);
+            SetShown(turned->gb_teXiaoPanel, false);
             turned->gb_teXiaoPanel->GetGameObject().GetTransform().SetLocalEulerAngles({0, 0, 0});
-            Show(turned->gb_turnTeXiao, false);
-            Show(turned->gb_turnTeXiao1, false);
+            SetShown(turned->gb_turnTeXiao, false);
+            SetShown(turned->gb_turnTeXiao1, false);
             mediator.isPlayTeXiao = false;
             mediator.BuildList();
             SortingOverride(*turned, true);
@@ -765,11 +758,11 @@ void RefineMediator::DrawStrip() {
     for (const AffinagePo& row : rows)
         if (row.affinageLevel >= w && wheel.size() < strip.size() + 3) wheel.push_back(&row);
     while (wheel.size() < RefineView::kWheel) wheel.push_back(&rows.front());
-    Show(view->gb_teXiaoPanel, false);
+    SetShown(view->gb_teXiaoPanel, false);
     const auto fill = [&](RefineLevelInfo* cell, const AffinagePo& row) {
         cell->level = row.affinageLevel;
-        SetText(cell->text, row.name);
-        Show(cell->image, curItemVO && curItemVO->refineLv == row.affinageLevel);
+        SetTextOf(cell->text, row.name);
+        SetShown(cell->image, curItemVO && curItemVO->refineLv == row.affinageLevel);
     };
     for (std::size_t i = 0; i < view->levelList.size() && i < strip.size(); ++i)
         fill(view->levelList[i], *strip[i]);
@@ -781,10 +774,10 @@ void RefineMediator::RedPoints() {
     RefineView* view = View();
     ItemProxy* items = ItemProxy::Current();
     if (!view || !items) return;
-    Show(view->Image_equipRedPoint, items->IsCanRefineAtRoleEquip(nullptr));
+    SetShown(view->Image_equipRedPoint, items->IsCanRefineAtRoleEquip(nullptr));
     for (RefineLeftCell* cell : view->List_LeftItem) {
         const auto it = Dic_Index_ItemVo.find(cell->index);
-        Show(cell->RedPoint, it != Dic_Index_ItemVo.end() && items->IsCanRefineAtRoleEquip(it->second.get()));
+        SetShown(cell->RedPoint, it != Dic_Index_ItemVo.end() && items->IsCanRefineAtRoleEquip(it->second.get()));
     }
 }
 

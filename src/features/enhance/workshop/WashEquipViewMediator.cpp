@@ -32,6 +32,7 @@
 #include "ui/dialog/MessageBox.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
@@ -46,14 +47,6 @@ constexpr std::int32_t kCurrencyType = 3;
 constexpr std::int32_t kEnhancedParam = 320;
 
 std::string Text(const char* key) { return LocalizationText::GetText(key); }
-
-void SetText(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-void Show(host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 bool Shown(const host::Component* widget) { return widget && widget->GetGameObject().ActiveSelf(); }
 
@@ -118,9 +111,9 @@ double RaiseOf(std::int32_t refineLv, double value) {
 }
 
 void Blank(WashAttrRow& row) {
-    Show(row.Image, false);
-    SetText(row.Text_Name, "");
-    SetText(row.Text_Num, "");
+    SetShown(row.Image, false);
+    SetTextOf(row.Text_Name, "");
+    SetTextOf(row.Text_Num, "");
     if (row.Slider) row.Slider->SetValue(0);
 }
 
@@ -166,7 +159,7 @@ void WashEquipViewMediator::Bind(WashEquipView& view) {
     view.Btn_Main->onClick.AddListener([this] { OnMainButton(); });
     view.Btn_Tips->onClick.AddListener([this] { OnTipsButton(); });
     view.Btn_Save->onClick.AddListener([this] { OnSaveButton(); });
-    view.Btn_Close_Tips->onClick.AddListener([this] { Show(View() ? View()->GO_Tips : nullptr, false); });
+    view.Btn_Close_Tips->onClick.AddListener([this] { SetShown(View() ? View()->GO_Tips : nullptr, false); });
 }
 
 void WashEquipViewMediator::OnOpen(const host::Notification& notification) {
@@ -243,16 +236,16 @@ void WashEquipViewMediator::BuildList(std::int32_t tab) {
         item->select = false;
         WashEquipView::CellOn(*cell.itemCell).UpdateItemCellView(item);
         item->select = selected;
-        SetText(cell.Text_Name,
+        SetTextOf(cell.Text_Name,
                 ColorUtil::GetColorStringByQuality(KitLite::GetItemName(po, item.get()), po->quality));
-        SetText(cell.Text_Level, po->GetLegendLevel() + Text("ADVANCED_LEVEL"));
+        SetTextOf(cell.Text_Level, po->GetLegendLevel() + Text("ADVANCED_LEVEL"));
         const std::int32_t index = item->index;
         cell.toggle->onValueChanged.AddListener([this, index](bool on) {
             if (on && !buildingList_) SelectItem(index);
         });
         view->List_GO_Equip.push_back(&cell);
     }
-    Show(view->GO_Des, view->List_GO_Equip.empty());
+    SetShown(view->GO_Des, view->List_GO_Equip.empty());
     buildingList_ = true;
     for (WashEquipCell* cell : view->List_GO_Equip) cell->toggle->SetIsOn(false);
     buildingList_ = false;
@@ -281,26 +274,26 @@ void WashEquipViewMediator::ShowRight(const ItemVOPtr& item) {
     mNewItemPo_Panel_Right = item ? Row<NewItemPo>(item->itemId) : nullptr;
     mNewLvConfigPo_Panel_Right =
         mNewItemPo_Panel_Right ? Row<NewLvConfigPo>(mNewItemPo_Panel_Right->lv) : nullptr;
-    Show(view->GO_Tips, false);
+    SetShown(view->GO_Tips, false);
     ItemCellView& shown = WashEquipView::CellOn(*view->Item_Show);
     if (!item) {
         shown.EmptyItemCell();
         Cost_Num = 0;
         Need_ItemID_Panel_Right = kNoMaterial;
-        SetText(view->Text_CostNum, "0");
+        SetTextOf(view->Text_CostNum, "0");
         for (std::size_t i = 0; i < view->List_Cost.size(); ++i) {
             WashCostCell& cell = view->List_Cost[i];
-            SetText(cell.Text_Cost, "0/0");
-            Show(cell.Image_Add, false);
-            Show(cell.cell, i == 0);
+            SetTextOf(cell.Text_Cost, "0/0");
+            SetShown(cell.Image_Add, false);
+            SetShown(cell.cell, i == 0);
             if (i == 0) WashEquipView::CellOn(*cell.cell).EmptyItemCell();
         }
         view->Btn_Main->interactable = false;
         view->Img_Main->sprite.atlas = "SpriteSheet/common_ui";
         view->Img_Main->sprite.name = "img_mid_btn_1";
         view->Img_Main->raycastTarget = false;
-        SetText(view->Text_Main, Text(mWash ? "EQUIPMAKE_DES08" : "EQUIPMAKE_DES09"));
-        Show(view->Btn_Save, false);
+        SetTextOf(view->Text_Main, Text(mWash ? "EQUIPMAKE_DES08" : "EQUIPMAKE_DES09"));
+        SetShown(view->Btn_Save, false);
         DrawAttributes();
         Say("washing: no item is shown");
         return;
@@ -311,7 +304,7 @@ void WashEquipViewMediator::ShowRight(const ItemVOPtr& item) {
     view->Btn_Main->interactable = true;
     shown.UpdateItemCellView(item);
     if (shown.imgSelect.Get()) shown.imgSelect->GetGameObject().SetActive(false);
-    Show(view->Btn_Save, false);
+    SetShown(view->Btn_Save, false);
     DrawPrice();
     DrawAttributes();
     Say("washing: item " + std::to_string(item->index) + " is shown, price " + view->Text_CostNum->text +
@@ -322,7 +315,7 @@ void WashEquipViewMediator::ShowRight(const ItemVOPtr& item) {
 void WashEquipViewMediator::DrawPrice() {
     WashEquipView* view = View();
     if (!view || !mItemVO_Panel_Right) return;
-    if (!mWash) SetText(view->Text_Main, "");
+    if (!mWash) SetTextOf(view->Text_Main, "");
     Need_ItemID_Panel_Right = kNoMaterial;
     Need_ItemID_Num_Panel_Right = 0;
     Cost_Num = 0;
@@ -339,19 +332,19 @@ void WashEquipViewMediator::DrawPrice() {
     for (std::size_t i = 0; i < view->List_Cost.size(); ++i) {
         WashCostCell& cell = view->List_Cost[i];
         if (i >= pairs.size()) {
-            Show(cell.cell, false);
+            SetShown(cell.cell, false);
             continue;
         }
         const auto [itemId, count] = pairs[i];
-        Show(cell.cell, true);
+        SetShown(cell.cell, true);
         WashEquipView::CellOn(*cell.cell).UpdateItemCellView(itemId);
         Util_ZAD::SetItemCellViewOnClick(cell.cell->GetGameObject(), itemId, count);
         const std::int32_t held = Held(itemId);
         const bool shortOf = held < count;
-        SetText(cell.Text_Cost,
+        SetTextOf(cell.Text_Cost,
                 (shortOf ? Util_ZAD::SetStringColor(std::to_string(held), kShort) : std::to_string(held)) +
                     "/" + std::to_string(count));
-        Show(cell.Image_Add, shortOf);
+        SetShown(cell.Image_Add, shortOf);
         if (shortOf) {
             Need_ItemID_Panel_Right = itemId;
             Need_ItemID_Num_Panel_Right = count - held;
@@ -359,14 +352,14 @@ void WashEquipViewMediator::DrawPrice() {
     }
     const bool rolled = mWash ? !mItemVO_Panel_Right->equipmentClearAttrList.empty()
                               : !mItemVO_Panel_Right->equipmentRecastTempAttrList.empty();
-    Show(view->Btn_Save, rolled);
+    SetShown(view->Btn_Save, rolled);
     if (rolled)
-        SetText(view->Text_Main, Text(mWash ? "EQUIPMAKE_DES10" : "EQUIPMAKE_DES11"));
+        SetTextOf(view->Text_Main, Text(mWash ? "EQUIPMAKE_DES10" : "EQUIPMAKE_DES11"));
     else
-        SetText(view->Text_Main, Text(mWash ? "EQUIPMAKE_DES08" : "EQUIPMAKE_DES09"));
+        SetTextOf(view->Text_Main, Text(mWash ? "EQUIPMAKE_DES08" : "EQUIPMAKE_DES09"));
     PlaceMain(view->Btn_Main, rolled ? 198.0f : 96.0f);
     const std::string price = std::to_string(Cost_Num);
-    SetText(view->Text_CostNum,
+    SetTextOf(view->Text_CostNum,
             Copper() < Cost_Num ? "<color=#" + std::string(kShort) + ">" + price + "</color>" : price);
 }
 
@@ -377,15 +370,15 @@ void WashEquipViewMediator::DrawAttributes() {
     for (host::Image* grid : {view->Grid_Old, view->Grid_New})
         if (auto* layout = grid->GetGameObject().GetComponent<host::GridLayoutGroup>())
             layout->SetCellSpacing({0, spacing});
-    Show(view->List_Old_GO[4].row, !mWash);
-    Show(view->List_New_GO[4].row, !mWash);
+    SetShown(view->List_Old_GO[4].row, !mWash);
+    SetShown(view->List_New_GO[4].row, !mWash);
     const ItemVO* item = mItemVO_Panel_Right.get();
     List_Temp_Panel_Attr.clear();
     const auto noNew = [&] {
-        Show(view->GO_NoNew, true);
-        SetText(view->Text_NoNew, mWash ? "点击按钮开始洗练" : "点击按钮开始重铸");
-        Show(view->GO_New, false);
-        Show(view->Text_New_Des, false);
+        SetShown(view->GO_NoNew, true);
+        SetTextOf(view->Text_NoNew, mWash ? "点击按钮开始洗练" : "点击按钮开始重铸");
+        SetShown(view->GO_New, false);
+        SetShown(view->Text_New_Des, false);
     };
     if (!item) {
         noNew();
@@ -398,9 +391,9 @@ void WashEquipViewMediator::DrawAttributes() {
         noNew();
         return;
     }
-    Show(view->Text_New_Des, true);
-    Show(view->GO_New, true);
-    Show(view->GO_NoNew, false);
+    SetShown(view->Text_New_Des, true);
+    SetShown(view->GO_New, true);
+    SetShown(view->GO_NoNew, false);
     DrawColumn(view->List_New_GO, List_Temp_Panel_Attr, mWash);
 }
 
@@ -429,17 +422,17 @@ void WashEquipViewMediator::DrawPowerRow(WashAttrRow& row, const std::vector<Equ
                                          RowState state) {
     const std::int32_t power = SumOf(lines);
     const auto shown = static_cast<std::int64_t>(power + RaiseOf(mItemVO_Panel_Right->refineLv, power));
-    SetText(row.Text_Name, Text("EQUIPMAKE_DES07"));
+    SetTextOf(row.Text_Name, Text("EQUIPMAKE_DES07"));
     if (row.Slider) row.Slider->SetValue(0);
     const bool up = state == RowState::Up;
     const bool plain = state == RowState::Plain;
-    Show(row.Image, !plain);
+    SetShown(row.Image, !plain);
     if (!plain) {
         row.Image->sprite.atlas = "SpriteSheet/common_ui";
         row.Image->sprite.name = up ? "Arrow_Attr" : "Arrow_Attr_Down";
     }
     const std::string value = std::to_string(shown);
-    SetText(row.Text_Num, plain ? value : Util_ZAD::SetStringColor(value, up ? kUp : kShort));
+    SetTextOf(row.Text_Num, plain ? value : Util_ZAD::SetStringColor(value, up ? kUp : kShort));
 }
 
 void WashEquipViewMediator::DrawLine(WashAttrRow& row, const EquipmentAttributeVO& line, RowState state) {
@@ -448,19 +441,19 @@ void WashEquipViewMediator::DrawLine(WashAttrRow& row, const EquipmentAttributeV
     const std::int32_t attribute = AttributeOf(line, recast);
     std::string name = RoleAttributeType::GetRoleAttributeNameByTypeId(attribute);
     if (recast && line.mul == 2) name = Text("EQUIPMAKE_DES06") + "·" + name;
-    SetText(row.Text_Name, name);
+    SetTextOf(row.Text_Name, name);
     const std::int32_t value = ShownValue(item, line, recast);
     const std::string text = ValueText(attribute, value);
     if (const std::optional<double> top = BarMaximum(item, line, recast); top && row.Slider)
         row.Slider->SetValue(*top <= 0 ? 0.0f : static_cast<float>(value / *top));
     const bool plain = state == RowState::Plain;
     const bool up = state == RowState::Up;
-    Show(row.Image, !plain);
+    SetShown(row.Image, !plain);
     if (!plain) {
         row.Image->sprite.atlas = "SpriteSheet/common_ui";
         row.Image->sprite.name = up ? "Arrow_Attr" : "Arrow_Attr_Down";
     }
-    SetText(row.Text_Num, plain ? text : Util_ZAD::SetStringColor(text, up ? kUp : kShort));
+    SetTextOf(row.Text_Num, plain ? text : Util_ZAD::SetStringColor(text, up ? kUp : kShort));
 }
 
 std::int32_t WashEquipViewMediator::ShownValue(const ItemVO& item, const EquipmentAttributeVO& line,
@@ -543,8 +536,8 @@ void WashEquipViewMediator::OnSaveButton() {
 void WashEquipViewMediator::OnTipsButton() {
     WashEquipView* view = View();
     if (!view) return;
-    Show(view->GO_Tips, true);
-    SetText(view->Text_Tips, Text(mWash ? "EQUIPMAKE_DES12" : "EQUIPMAKE_DES13"));
+    SetShown(view->GO_Tips, true);
+    SetTextOf(view->Text_Tips, Text(mWash ? "EQUIPMAKE_DES12" : "EQUIPMAKE_DES13"));
 }
 
 void WashEquipViewMediator::OnReply(const host::Notification& notification) {

@@ -1,6 +1,5 @@
 #include "features/friends/mail/MailFunctionMessage.h"
 
-#include <charconv>
 #include <memory>
 #include <stdexcept>
 
@@ -9,6 +8,7 @@
 #include "core/net/ProtocolOut.h"
 #include "features/friends/mail/MailFunctionProxy.h"
 #include "host/log/Log.h"
+#include "util/string/StringUtil.h"
 
 namespace Message {
 
@@ -19,12 +19,8 @@ std::int32_t FieldValue(std::string_view field, const char* emptyLine) {
         host::Log::Warning(emptyLine);
         return 0;
     }
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (error != std::errc() || end != field.data() + field.size())
-        throw std::invalid_argument("a mail attachment field that is no number: \"" + std::string(field) +
-                                    "\"");
-    return value;
+    if (const std::optional<std::int32_t> value = StringUtil::TryParseInt(field)) return *value;
+    throw std::invalid_argument("a mail attachment field that is no number: \"" + std::string(field) + "\"");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "features/guild/list/GangCreateViewMediator.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <string_view>
 
@@ -32,6 +31,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 using N = NotificationConstant;
@@ -530,12 +530,7 @@ void GangCreateViewMediator::OnFind() {
     if (!byId && !std::all_of(points.begin(), points.end(), [](char32_t c) { return c >= 128; }))
         return Tip("Gang_bhmzznszw");
     if (view->input_info_find) view->input_info_find->SetText("");
-    std::optional<std::int32_t> id;
-    if (byId) {
-        std::int32_t value = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec == std::errc() && end == text.data() + text.size()) id = value;
-    }
+    const std::optional<std::int32_t> id = byId ? StringUtil::TryParseInt(text) : std::nullopt;
     std::vector<Entry> matches;
     if (mProxy)
         for (const Entry& entry : mProxy->gangInfoList) {

@@ -1,9 +1,8 @@
 #include "features/guild/model/GangParams.h"
 
-#include <charconv>
-
 #include "core/data/StaticDataManager.h"
 #include "core/records/SystemParamPo.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -26,11 +25,7 @@ std::vector<std::string_view> GangParams::Fields(std::string_view text) {
 std::optional<std::int32_t> GangParams::IntField(std::string_view text, std::size_t index) {
     const std::vector<std::string_view> fields = Fields(text);
     if (index >= fields.size()) return std::nullopt;
-    const std::string_view field = fields[index];
-    std::int32_t value = 0;
-    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || ec != std::errc() || end != field.data() + field.size()) return std::nullopt;
-    return value;
+    return StringUtil::TryParseInt(fields[index]);
 }
 
 std::optional<std::string> GangParams::Row(std::int32_t id) {

@@ -34,6 +34,7 @@
 #include "ui/widget/TabWindow.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
+#include "util/string/StringUtil.h"
 
 using N = NotificationConstant;
 
@@ -90,14 +91,6 @@ std::optional<std::string> MoneyAmount(const std::string& costMoney) {
     if (first == std::string::npos) return std::nullopt;
     const std::size_t bar = costMoney.find('|');
     return bar == std::string::npos ? std::string() : costMoney.substr(bar + 1);
-}
-
-std::int32_t AsNumber(const std::string& text) {
-    try {
-        return std::stoi(text);
-    } catch (const std::exception&) {
-        return 0;
-    }
 }
 
 }  // namespace
@@ -335,7 +328,7 @@ void BagItemFuctionMediator::setRightViewData() {
     if (const std::optional<std::string> amount = MoneyAmount(choosePO->costMoney)) {
         view->money->GetGameObject().SetActive(true);
         view->money->SetMarkup(host::Markup::Own(
-            Copper() < AsNumber(*amount) ? "<color=#ff0000>" + *amount + "</color>" : *amount));
+            Copper() < StringUtil::TryParseInt(*amount).value_or(0) ? "<color=#ff0000>" + *amount + "</color>" : *amount));
         line += ", money " + *amount;
     } else {
         view->money->GetGameObject().SetActive(false);
@@ -347,7 +340,7 @@ bool BagItemFuctionMediator::checkTargetIsFull(const ComposePo& recipe) const {
     for (const ComposeCost& cost : BagItemFuctionViewProxy::Costs(recipe))
         if (!itemproxy || itemproxy->GetParcelItemNumByID(cost.itemId) < cost.count) return false;
     if (const std::optional<std::string> amount = MoneyAmount(recipe.costMoney))
-        return Copper() >= AsNumber(*amount);
+        return Copper() >= StringUtil::TryParseInt(*amount).value_or(0);
     return true;
 }
 

@@ -1,7 +1,5 @@
 #include "features/items/bag/BagItemFuctionViewProxy.h"
 
-#include <charconv>
-
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -9,6 +7,7 @@
 #include "features/items/model/ItemProxy.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -16,11 +15,6 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     return text;
-}
-
-bool Number(std::string_view text, std::int32_t& value) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
 
 // Calls visit(id text, count text) for each "id|count" entry of a cost text, in order; false from
@@ -56,8 +50,12 @@ void BagItemFuctionViewProxy::OpenFor(std::int32_t material) {
 std::vector<ComposeCost> BagItemFuctionViewProxy::Costs(const ComposePo& recipe) {
     std::vector<ComposeCost> costs;
     ForEachCost(recipe.costItem, [&costs](std::string_view id, std::string_view count) {
-        ComposeCost cost;
-        if (Number(id, cost.itemId) && Number(count, cost.count)) {
+        const std::optional<std::int32_t> itemId = StringUtil::TryParseInt(id);
+        const std::optional<std::int32_t> number = StringUtil::TryParseInt(count);
+        if (itemId && number) {
+            ComposeCost cost;
+            cost.itemId = *itemId;
+            cost.count = *number;
             cost.idText = std::string(id);
             costs.push_back(std::move(cost));
         }

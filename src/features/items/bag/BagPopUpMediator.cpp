@@ -1,7 +1,6 @@
 #include "features/items/bag/BagPopUpMediator.h"
 
 #include <any>
-#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
+#include "util/string/StringUtil.h"
 
 using N = NotificationConstant;
 
@@ -49,9 +49,8 @@ std::int32_t CellPrice(std::int32_t made) {
     entries.push_back(rest);
     const std::size_t at = made < 0 ? 0 : std::min(static_cast<std::size_t>(made), entries.size() - 1);
     const std::string_view entry = entries[at];
-    std::int32_t price = 0;
-    const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), price);
-    if (error != std::errc{} || end != entry.data() + entry.size() || price < 0) {
+    const std::int32_t price = StringUtil::TryParseInt(entry).value_or(-1);
+    if (price < 0) {
         host::Log::Error("bag pop-up: cell price '" + std::string(entry) + "' is no price");
         return 0;
     }

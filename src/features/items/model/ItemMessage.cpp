@@ -1,6 +1,5 @@
 #include "features/items/model/ItemMessage.h"
 
-#include <charconv>
 #include <string>
 
 #include "base/text/LocalizationText.h"
@@ -18,6 +17,7 @@
 #include "host/log/Log.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/tips/PopTips.h"
+#include "util/string/StringUtil.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterFms.h"
 #include "world/scene/SceneController.h"
@@ -92,14 +92,13 @@ void ReadSoulStoneTail(ByteArray& in, ItemVO& item) {
 }
 
 void AddNumber(std::string_view piece, const std::string& text, std::vector<std::int32_t>& ids) {
-    std::int32_t value = 0;
-    const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size()) {
+    const std::optional<std::int32_t> value = StringUtil::TryParseInt(piece);
+    if (!value) {
         host::Log::Warning("soul stone property '" + std::string(piece) + "' of '" + text +
                            "' is no number, skipped");
         return;
     }
-    ids.push_back(value);
+    ids.push_back(*value);
 }
 
 ItemProxy* Items() { return ItemProxy::Current(); }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <any>
-#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -29,6 +28,7 @@
 #include "ui/pointer/PressTriggers.h"
 #include "ui/tips/PopTips.h"
 #include "util/kit/KitLite.h"
+#include "util/string/StringUtil.h"
 
 using N = NotificationConstant;
 
@@ -43,14 +43,12 @@ std::int32_t ExperienceItem() {
     const SystemParamPo* row =
         StaticDataManager::Instance().GetStaticData<SystemParamPo>(SystemParamType::Stove_Up_Item);
     if (!row) return 0;
-    std::int32_t id = 0;
-    const std::string_view text(row->param);
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (ec != std::errc() || end != text.data() + text.size()) {
+    const std::optional<std::int32_t> id = StringUtil::TryParseInt(row->param);
+    if (!id) {
         host::Log::Warning("parameter 21 '" + row->param + "' is no item id");
         return 0;
     }
-    return id;
+    return *id;
 }
 
 std::int32_t BagCount(std::int32_t itemId) {

@@ -1,6 +1,5 @@
 #include "features/items/stove/StoveProxy.h"
 
-#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -24,6 +23,7 @@
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -43,11 +43,6 @@ bool StoveUnlocked() {
     return open && RoleLevel() >= open->openLv;
 }
 
-bool Number(std::string_view text, std::int32_t& value) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
-}
-
 const std::string* Param(std::int32_t id) {
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(id);
     return row ? &row->param : nullptr;
@@ -59,14 +54,15 @@ bool InCultureBand(std::int32_t level) {
     if (!text) return false;
     const std::string_view band(*text);
     const std::size_t bar = band.find('|');
-    std::int32_t lower = 0;
-    std::int32_t upper = 0;
-    if (bar == std::string_view::npos || !Number(band.substr(0, bar), lower) ||
-        !Number(band.substr(bar + 1), upper)) {
+    const std::optional<std::int32_t> lower =
+        bar == std::string_view::npos ? std::nullopt : StringUtil::TryParseInt(band.substr(0, bar));
+    const std::optional<std::int32_t> upper =
+        bar == std::string_view::npos ? std::nullopt : StringUtil::TryParseInt(band.substr(bar + 1));
+    if (!lower || !upper) {
         host::Log::Warning("parameter 329 '" + *text + "' is no pair of role levels");
         return false;
     }
-    return lower <= level && level <= upper;
+    return *lower <= level && level <= *upper;
 }
 
 std::int32_t BagCount(std::int32_t itemId) {
@@ -143,8 +139,9 @@ void StoveProxy::checkCultureStoveRedPoint() {
         const StoveLvPo* row =
             StaticDataManager::Instance().GetStaticData<StoveLvPo>(StoveBaseInfo.StoveLevel);
         const std::string* itemText = Param(SystemParamType::Stove_Up_Item);
-        std::int32_t itemId = 0;
-        if (itemText && !Number(*itemText, itemId))
+        const std::optional<std::int32_t> parsed = itemText ? StringUtil::TryParseInt(*itemText) : std::nullopt;
+        const std::int32_t itemId = parsed.value_or(0);
+        if (itemText && !parsed)
             host::Log::Warning("parameter 21 '" + *itemText + "' is no item id");
         const NewItemPo* item =
             itemId ? StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId) : nullptr;

@@ -36,6 +36,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
 #include "ui/widget/CommonWidgetData.h"
@@ -53,24 +54,6 @@ constexpr const char* kTitles[] = {"结婚确认", "结婚誓言", "结婚礼服
 constexpr std::int32_t kAgreed = 2;
 constexpr std::int32_t kRefused = 1;
 constexpr std::int32_t kShowStep = 0;
-
-void Show(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class W>
-void Show(W* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
-
-template <class W>
-void Show(const host::Handle<W>& widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
-
-void SetText(host::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
 
 // A player's name from the server, as text and never as markup.
 std::string Name(const std::string& name) { return host::RichText::Escape(name); }
@@ -137,8 +120,10 @@ host::InterestTable<MarryConfirmMediator> MarryConfirmMediator::Interests() {
 
 void MarryConfirmMediator::OnShow() {
     if (!m_mcp) m_mcp = MarryConfirmProxy::Current();
-    if (m_mcp) m_mcp->CreateMapping();
-    CheckIfCanMarry();
+    if (m_mcp) {
+        m_mcp->CreateMapping();
+        m_mcp->CheckIfCanMarry(m_rp, m_rpp);
+    }
     NotifyFacade(N::MAIN_UI_CHAT_HIDDEN);
     NotifyFacade(N::CHAT_CHAT_EXTEND_CLOSE);
 }
@@ -154,80 +139,6 @@ void MarryConfirmMediator::OnAgree() {
 void MarryConfirmMediator::OnLoverLeave() {
     if (m_mcp) m_mcp->CreateMapping();
     Close();
-}
-
-void MarryConfirmMediator::CheckIfCanMarry() {
-    if (!m_mcp || !m_rip) return;
-    if (m_rp && m_rp->CheckIfMarry()) {
-        PopTips::ShowPopTips("您当前已有配偶");
-        return;
-    }
-    const MarryParamVO params = m_mcp->MPV();
-    const std::int32_t copper = m_rpp ? m_rpp->getPoint(kCopper) : 0;
-    if (copper < params.MarryCostCoin) {
-        PopTips::ShowPopTips("队长身上铜币不足！");
-        return;
-    }
-    if (!m_tp || !m_tp->HasMyTeam()) {
-        PopTips::ShowPopTips("请先与要结婚的目标组队！");
-        return;
-    }
-    const TeamSVO& team = *m_tp->GetMyTeam();
-    if (!team.IsCaptainOfTeam()) {
-        PopTips::ShowPopTips("需要队长点击申请！");
-        return;
-    }
-    if (team.Members.size() != 2 || !team.Members[0] || !team.Members[1]) {
-        PopTips::ShowPopTips("只可结婚双方两人进行组队申请！");
-        return;
-    }
-    const TeamMemberSVO& first = *team.Members[0];
-    const TeamMemberSVO& second = *team.Members[1];
-    if (first.Lv < params.LevelLimit || second.Lv < params.LevelLimit) {
-        PopTips::ShowPopTips("有玩家等级未满足！");
-        return;
-    }
-    if (first.Camp != second.Camp) {
-        PopTips::ShowPopTips("只可相同阵营的玩家才可以结婚！");
-        return;
-    }
-    if (first.Gender == second.Gender) {
-        PopTips::ShowPopTips("同性间不可结婚哦！");
-        return;
-    }
-    const std::int64_t self = m_rip->roleBaseInfo().roleid;
-    const TeamMemberSVO* partner =
-        first.RoleID == self ? &second : (second.RoleID == self ? &first : nullptr);
-    if (!partner || partner->RoleID == 0) {
-        DebugUtil::log("wrong role id !!!!", DebugUtil::WARNING);
-        return;
-    }
-    auto answer = std::make_shared<AgreeVO>();
-    answer->RoleId = self;
-    answer->IsAgree = kAgreed;
-    answer->Step = 0;
-    if (m_rp && m_rp->m_pmv && m_rp->m_pmv->IsMarried) {
-        if (partner->RoleID != m_rp->m_pmv->LoverRoleId) {
-            PopTips::ShowPopTips("您当前已婚或有正在进行的结婚！");
-            return;
-        }
-        answer->Step = m_rp->m_pmv->Step + 1;
-        answer->Param = m_rp->m_pmv->MarryWords;
-    }
-    // The couple as the confirmation builds it: the partner in the Husband slots, the player in the
-    // Wife slots.
-    auto couple = std::make_shared<MarryListVO>();
-    couple->HusbandId = partner->RoleID;
-    couple->HusbandClan = partner->Clan;
-    couple->HusbandLv = partner->Lv;
-    couple->HusbandName = partner->Name;
-    const TeamMemberSVO& own = partner == &first ? second : first;
-    couple->WifeId = own.RoleID;
-    couple->WifeClan = own.Clan;
-    couple->WifeLv = own.Lv;
-    couple->WifeName = own.Name;
-    m_mcp->SendMarryApply(couple, answer);
-    m_mcp->SendAgree(answer->Step, kAgreed, answer->Param);
 }
 
 void MarryConfirmMediator::SetAgreeMember() {
@@ -277,12 +188,12 @@ void MarryConfirmMediator::Bind() {
 }
 
 void MarryConfirmMediator::ShowOnly(std::int32_t panel) {
-    Show(m_mcv1, panel == 1);
-    Show(m_mcv2, panel == 2);
-    Show(m_mcv3, panel == 3);
-    Show(m_mcv4, panel == 4);
-    Show(m_mcv5, panel == 5);
-    Show(m_mcv6, panel == 6);
+    SetShown(m_mcv1, panel == 1);
+    SetShown(m_mcv2, panel == 2);
+    SetShown(m_mcv3, panel == 3);
+    SetShown(m_mcv4, panel == 4);
+    SetShown(m_mcv5, panel == 5);
+    SetShown(m_mcv6, panel == 6);
 }
 
 bool MarryConfirmMediator::IsCaptain() const {
@@ -324,16 +235,16 @@ void MarryConfirmMediator::ActionContinue(const AgreeVO& body) {
         DebugUtil::log("wrong type of roleId !!!!", DebugUtil::WARNING);
     if (husband || wife) {
         if (s == 1 && m_mcv1) {
-            Show(husband ? m_mcv1->m_fingerHunsband : m_mcv1->m_fingerWife, true);
-            Show(husband ? m_mcv1->m_husbandMark : m_mcv1->m_wifeMark, true);
-            Show(husband ? m_mcv1->m_textSureHusband : m_mcv1->m_textSureWife, false);
+            SetShown(husband ? m_mcv1->m_fingerHunsband : m_mcv1->m_fingerWife, true);
+            SetShown(husband ? m_mcv1->m_husbandMark : m_mcv1->m_wifeMark, true);
+            SetShown(husband ? m_mcv1->m_textSureHusband : m_mcv1->m_textSureWife, false);
         } else if (s == 3 && m_mcv3) {
-            Show(husband ? m_mcv3->m_textHusbandWait : m_mcv3->m_textWifeWait, false);
+            SetShown(husband ? m_mcv3->m_textHusbandWait : m_mcv3->m_textWifeWait, false);
             createRoleModelByStaticPo(husband ? m_mcv3->m_roleHusband : m_mcv3->m_roleWife, body.RoleId,
                                       husband ? 1 : 2);
         } else if (s == 6 && m_mcv6) {
-            Show(husband ? m_mcv6->m_husbandMark : m_mcv6->m_wifeMark, true);
-            Show(husband ? m_mcv6->m_textHusbandWait : m_mcv6->m_textWifeWait, false);
+            SetShown(husband ? m_mcv6->m_husbandMark : m_mcv6->m_wifeMark, true);
+            SetShown(husband ? m_mcv6->m_textHusbandWait : m_mcv6->m_textWifeWait, false);
         }
     }
     if (couple.HusbandAgree != kAgreed || couple.WifeAgree != kAgreed) return;
@@ -342,7 +253,7 @@ void MarryConfirmMediator::ActionContinue(const AgreeVO& body) {
             ShowStepView(1);
             break;
         case 1:
-            if (m_mcv1) Show(m_mcv1->m_textTimer, true);
+            if (m_mcv1) SetShown(m_mcv1->m_textTimer, true);
             m_timeCount = 3;
             CreateTimer(1);
             break;
@@ -351,8 +262,8 @@ void MarryConfirmMediator::ActionContinue(const AgreeVO& body) {
             break;
         case 3:
             if (m_mcv3) {
-                Show(m_mcv3->m_textPromt, false);
-                Show(m_mcv3->m_textTimer, true);
+                SetShown(m_mcv3->m_textPromt, false);
+                SetShown(m_mcv3->m_textTimer, true);
             }
             m_timeCount = 3;
             CreateTimer(3);
@@ -400,10 +311,10 @@ void MarryConfirmMediator::SetTittle(std::int32_t index) {
     if (!view) return;
     if (index < 1 || index > 6) {
         DebugUtil::log("wrong type of index !!!!", DebugUtil::WARNING);
-        SetText(view->m_textTittle, "");
+        SetTextOf(view->m_textTittle, "");
         return;
     }
-    SetText(view->m_textTittle, kTitles[index - 1]);
+    SetTextOf(view->m_textTittle, kTitles[index - 1]);
     host::UserLines::Say(std::string("marriage: ") + kTitles[index - 1]);
 }
 
@@ -415,10 +326,10 @@ void MarryConfirmMediator::ShowView1() {
     CreateHeadObj1();
     if (m_mcp && m_mcp->m_mlv) {
         const MarryListVO& couple = *m_mcp->m_mlv;
-        SetText(m_mcv1->m_textPromt,
+        SetTextOf(m_mcv1->m_textPromt,
                 Name(couple.HusbandName) + "," + Name(couple.WifeName) + ",你们决定好共结连理相伴此生了吗？");
-        SetText(m_mcv1->m_textNameHusband, Name(couple.HusbandName));
-        SetText(m_mcv1->m_textNameWife, Name(couple.WifeName));
+        SetTextOf(m_mcv1->m_textNameHusband, Name(couple.HusbandName));
+        SetTextOf(m_mcv1->m_textNameWife, Name(couple.WifeName));
     }
 }
 
@@ -428,8 +339,8 @@ void MarryConfirmMediator::ShowView2() {
     ShowOnly(2);
     SetTittle(2);
     const bool captain = IsCaptain();
-    Show(m_mcv2->m_btnSure, captain);
-    Show(m_mcv2->m_textPromt, !captain);
+    SetShown(m_mcv2->m_btnSure, captain);
+    SetShown(m_mcv2->m_textPromt, !captain);
     if (m_wordsTemplate) {
         BuildWords();
         return;
@@ -462,7 +373,7 @@ void MarryConfirmMediator::BuildWords() {
         }
         words->Bind();
         for (std::size_t i = 0; i < words->m_textList.size(); ++i)
-            SetText(words->m_textList[i], i < lines.size() ? lines[i] : "");
+            SetTextOf(words->m_textList[i], i < lines.size() ? lines[i] : "");
         if (host::Toggle* toggle = words->m_toggle) {
             toggle->group = m_mcv2->m_wordsNode;
             if (m_mcv2->m_wordsNode) m_mcv2->m_wordsNode->Register(*toggle);
@@ -492,8 +403,8 @@ void MarryConfirmMediator::ShowView3() {
     ShowOnly(3);
     SetTittle(3);
     if (m_mcp && m_mcp->m_mlv) {
-        SetText(m_mcv3->m_textHusband, Name(m_mcp->m_mlv->HusbandName));
-        SetText(m_mcv3->m_textWife, Name(m_mcp->m_mlv->WifeName));
+        SetTextOf(m_mcv3->m_textHusband, Name(m_mcp->m_mlv->HusbandName));
+        SetTextOf(m_mcv3->m_textWife, Name(m_mcp->m_mlv->WifeName));
     }
     SetItem();
     CreateRoleModel();
@@ -565,8 +476,8 @@ void MarryConfirmMediator::ShowView4() {
     ShowOnly(4);
     SetTittle(4);
     const bool captain = IsCaptain();
-    Show(m_mcv4->m_textPromt, !captain);
-    Show(m_mcv4->m_btnNext, captain);
+    SetShown(m_mcv4->m_textPromt, !captain);
+    SetShown(m_mcv4->m_btnNext, captain);
     if (!m_rip || !m_mcp || !m_mcp->m_mlv) return;
     const RoleBaseInfoVO& self = m_rip->roleBaseInfo();
     const MarryListVO& couple = *m_mcp->m_mlv;
@@ -586,7 +497,7 @@ void MarryConfirmMediator::ShowView4() {
     if (own) {
         if (const auto sprite = photo(self.clan)) own->sprite = *sprite;
     }
-    SetText(ownName, Name(self.name()));
+    SetTextOf(ownName, Name(self.name()));
     const bool husband = self.roleid == couple.HusbandId;
     const bool wife = !husband && self.roleid == couple.WifeId;
     if (!husband && !wife) {
@@ -597,7 +508,7 @@ void MarryConfirmMediator::ShowView4() {
         if (const auto sprite = photo(husband ? couple.WifeClan : couple.HusbandClan))
             other->sprite = *sprite;
     }
-    SetText(otherName, Name(husband ? couple.WifeName : couple.HusbandName));
+    SetTextOf(otherName, Name(husband ? couple.WifeName : couple.HusbandName));
 }
 
 void MarryConfirmMediator::ShowView5() {
@@ -615,8 +526,8 @@ void MarryConfirmMediator::ShowView6() {
     SetTittle(6);
     CreateHeadObj();
     if (m_mcp && m_mcp->m_mlv) {
-        SetText(m_mcv6->m_textHusbandName, Name(m_mcp->m_mlv->HusbandName));
-        SetText(m_mcv6->m_textWifeName, Name(m_mcp->m_mlv->WifeName));
+        SetTextOf(m_mcv6->m_textHusbandName, Name(m_mcp->m_mlv->HusbandName));
+        SetTextOf(m_mcv6->m_textWifeName, Name(m_mcp->m_mlv->WifeName));
     }
 }
 
@@ -652,10 +563,10 @@ void MarryConfirmMediator::DoTimerCounter(std::int32_t viewIndex) {
     --m_timeCount;
     const std::string count = std::to_string(m_timeCount) + "s)";
     if (viewIndex == 1 && m_mcv1) {
-        SetText(m_mcv1->m_textTimer, "正在眷写婚书(" + count);
+        SetTextOf(m_mcv1->m_textTimer, "正在眷写婚书(" + count);
         host::UserLines::Say("marriage: 正在眷写婚书(" + count);
     } else if (viewIndex == 3 && m_mcv3) {
-        SetText(m_mcv3->m_textTimer, "正在拍摄结婚照(" + count);
+        SetTextOf(m_mcv3->m_textTimer, "正在拍摄结婚照(" + count);
         host::UserLines::Say("marriage: 正在拍摄结婚照(" + count);
     } else if (viewIndex != 1 && viewIndex != 3) {
         DebugUtil::log("wrong type of viewIndex !!!!", DebugUtil::WARNING);
@@ -694,8 +605,8 @@ void MarryConfirmMediator::Close() {
 
 void MarryConfirmMediator::OnClickBtnAgree() {
     if (m_mcv1) {
-        Show(m_mcv1->m_btnAgree, false);
-        Show(m_mcv1->m_btnUnAgree, false);
+        SetShown(m_mcv1->m_btnAgree, false);
+        SetShown(m_mcv1->m_btnUnAgree, false);
     }
     if (m_mcp) m_mcp->SendAgree(1, kAgreed, "");
 }
@@ -720,8 +631,8 @@ void MarryConfirmMediator::OnClickBtnSure() {
 
 void MarryConfirmMediator::OnClickBtnDressOn() {
     if (m_mcv3) {
-        Show(m_mcv3->m_btnDressOn, false);
-        Show(m_mcv3->m_textPromt, true);
+        SetShown(m_mcv3->m_btnDressOn, false);
+        SetShown(m_mcv3->m_textPromt, true);
     }
     if (m_mcp) m_mcp->SendAgree(3, kAgreed, "");
 }
@@ -732,8 +643,8 @@ void MarryConfirmMediator::OnClickBtnNext() {
 
 void MarryConfirmMediator::OnClickBtnStartWedding() {
     if (m_mcv6) {
-        Show(m_mcv6->m_btnStartWedding, false);
-        Show(m_mcv6->m_textPromt, true);
+        SetShown(m_mcv6->m_btnStartWedding, false);
+        SetShown(m_mcv6->m_textPromt, true);
     }
     if (m_mcp) m_mcp->SendAgree(6, kAgreed, "");
 }

@@ -59,7 +59,6 @@ public:
         "UI/SocialConnections/MarryFunction/WeddingWordsTemplate";
     static constexpr const char* kPeopleTemplatePath =
         "UI/SocialConnections/MarryFunction/MarryPeopleCellTemplate";
-    static constexpr std::int32_t kCopper = 100002;
     static constexpr std::int32_t kDressItemParam = 228;
 
     MarryConfirmMediator();
@@ -68,8 +67,6 @@ public:
 
     MarryConfirmView* M_MarryConfirmView() const { return view_.Get(); }
 
-    // The application: the checks in order, then the first step's answer.
-    void CheckIfCanMarry();
     void SetAgreeMember();
     void ActionContinue(const AgreeVO& body);
     void ShowStepView(std::int32_t curStep);

@@ -4,37 +4,25 @@
 
 #include "features/items/widgets/ItemCellView.h"
 #include "role/modelview/RoleShowModelView.h"
-
-namespace {
-
-void Show(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class W>
-void Show(W* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
-
-}  // namespace
+#include "ui/view/RowWidget.h"
 
 void MarryConfirmView1::Init() {
     Bind();
-    Show(m_btnAgree, true);
-    Show(m_btnUnAgree, true);
-    Show(m_textSureHusband, true);
-    Show(m_textSureWife, true);
-    Show(m_textTimer, false);
-    Show(m_husbandMark, false);
-    Show(m_wifeMark, false);
-    Show(m_fingerHunsband, false);
-    Show(m_fingerWife, false);
+    SetShown(m_btnAgree, true);
+    SetShown(m_btnUnAgree, true);
+    SetShown(m_textSureHusband, true);
+    SetShown(m_textSureWife, true);
+    SetShown(m_textTimer, false);
+    SetShown(m_husbandMark, false);
+    SetShown(m_wifeMark, false);
+    SetShown(m_fingerHunsband, false);
+    SetShown(m_fingerWife, false);
 }
 
 void MarryConfirmView2::OnBound() {
     if (m_wordsContent) m_wordsNode = &m_wordsContent->GetOrAddComponent<host::ToggleGroup>();
     // The marker waits for the first choice.
-    Show(m_selectedImage, false);
+    SetShown(m_selectedImage, false);
 }
 
 void MarryConfirmView2::Init() {
@@ -50,38 +38,38 @@ void MarryConfirmView3::OnBound() {
 
 void MarryConfirmView3::Init() {
     Bind();
-    Show(m_btnDressOn, true);
-    Show(m_textHusbandWait, true);
-    Show(m_textWifeWait, true);
-    Show(m_textPromt, false);
-    Show(m_textTimer, false);
+    SetShown(m_btnDressOn, true);
+    SetShown(m_textHusbandWait, true);
+    SetShown(m_textWifeWait, true);
+    SetShown(m_textPromt, false);
+    SetShown(m_textTimer, false);
 }
 
 void MarryConfirmView4::Init() {
     Bind();
-    Show(m_textPromt, true);
-    Show(m_btnNext, true);
+    SetShown(m_textPromt, true);
+    SetShown(m_btnNext, true);
 }
 
 void MarryConfirmView5::OnBound() {
-    Show(m_showFriendGroup, false);
-    Show(m_showGangGroup, false);
+    SetShown(m_showFriendGroup, false);
+    SetShown(m_showGangGroup, false);
 }
 
 void MarryConfirmView5::Init() {
     Bind();
     if (m_textNum) m_textNum->text = "已邀请：0";
-    Show(m_textPromt, false);
-    Show(m_btnInviteAll, true);
-    Show(m_btnSure, true);
+    SetShown(m_textPromt, false);
+    SetShown(m_btnInviteAll, true);
+    SetShown(m_btnSure, true);
 }
 
 void MarryConfirmView6::Init() {
     Bind();
-    Show(m_btnStartWedding, true);
-    Show(m_textHusbandWait, true);
-    Show(m_textWifeWait, true);
-    Show(m_husbandMark, false);
-    Show(m_wifeMark, false);
-    Show(m_textPromt, false);
+    SetShown(m_btnStartWedding, true);
+    SetShown(m_textHusbandWait, true);
+    SetShown(m_textWifeWait, true);
+    SetShown(m_husbandMark, false);
+    SetShown(m_wifeMark, false);
+    SetShown(m_textPromt, false);
 }

@@ -7,10 +7,13 @@
 #include "core/net/NetMgr.h"
 #include "core/net/ProtocolIn.h"
 #include "features/marriage/MarryParams.h"
+#include "features/marriage/MarryProxy.h"
 #include "features/marriage/confirm/MarryConfirmMessage.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/mvc/FacadeLookup.h"
+#include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/tips/PopTips.h"
 
 namespace {
 
@@ -19,6 +22,8 @@ using N = NotificationConstant;
 // The reader of this step takes the first 20 values and leaves the fireworks item at 0.
 constexpr std::size_t kParamCount = 20;
 constexpr std::size_t kVowLines = 4;
+constexpr std::int32_t kCopper = 100002;
+constexpr std::int32_t kAgreed = 2;
 
 }  // namespace
 
@@ -36,6 +41,82 @@ RoleInfoProxy* MarryConfirmProxy::Role() {
 TeamProxy* MarryConfirmProxy::Team() {
     if (!m_tp) m_tp = TeamProxy::Current();
     return m_tp;
+}
+
+void MarryConfirmProxy::CheckIfCanMarry(const MarryProxy* marriage, const ResourcePointProxy* points) {
+    RoleInfoProxy* role = Role();
+    if (!role) return;
+    if (marriage && marriage->CheckIfMarry()) {
+        PopTips::ShowPopTips("您当前已有配偶");
+        return;
+    }
+    const MarryParamVO params = MPV();
+    const std::int32_t copper = points ? points->getPoint(kCopper) : 0;
+    if (copper < params.MarryCostCoin) {
+        PopTips::ShowPopTips("队长身上铜币不足！");
+        return;
+    }
+    TeamProxy* teams = Team();
+    if (!teams || !teams->HasMyTeam()) {
+        PopTips::ShowPopTips("请先与要结婚的目标组队！");
+        return;
+    }
+    const TeamSVO& team = *teams->GetMyTeam();
+    if (!team.IsCaptainOfTeam()) {
+        PopTips::ShowPopTips("需要队长点击申请！");
+        return;
+    }
+    if (team.Members.size() != 2 || !team.Members[0] || !team.Members[1]) {
+        PopTips::ShowPopTips("只可结婚双方两人进行组队申请！");
+        return;
+    }
+    const TeamMemberSVO& first = *team.Members[0];
+    const TeamMemberSVO& second = *team.Members[1];
+    if (first.Lv < params.LevelLimit || second.Lv < params.LevelLimit) {
+        PopTips::ShowPopTips("有玩家等级未满足！");
+        return;
+    }
+    if (first.Camp != second.Camp) {
+        PopTips::ShowPopTips("只可相同阵营的玩家才可以结婚！");
+        return;
+    }
+    if (first.Gender == second.Gender) {
+        PopTips::ShowPopTips("同性间不可结婚哦！");
+        return;
+    }
+    const std::int64_t self = role->roleBaseInfo().roleid;
+    const TeamMemberSVO* partner =
+        first.RoleID == self ? &second : (second.RoleID == self ? &first : nullptr);
+    if (!partner || partner->RoleID == 0) {
+        DebugUtil::log("wrong role id !!!!", DebugUtil::WARNING);
+        return;
+    }
+    auto answer = std::make_shared<AgreeVO>();
+    answer->RoleId = self;
+    answer->IsAgree = kAgreed;
+    answer->Step = 0;
+    if (marriage && marriage->m_pmv && marriage->m_pmv->IsMarried) {
+        if (partner->RoleID != marriage->m_pmv->LoverRoleId) {
+            PopTips::ShowPopTips("您当前已婚或有正在进行的结婚！");
+            return;
+        }
+        answer->Step = marriage->m_pmv->Step + 1;
+        answer->Param = marriage->m_pmv->MarryWords;
+    }
+    // The couple as the confirmation builds it: the partner in the Husband slots, the player in the
+    // Wife slots.
+    auto couple = std::make_shared<MarryListVO>();
+    couple->HusbandId = partner->RoleID;
+    couple->HusbandClan = partner->Clan;
+    couple->HusbandLv = partner->Lv;
+    couple->HusbandName = partner->Name;
+    const TeamMemberSVO& own = partner == &first ? second : first;
+    couple->WifeId = own.RoleID;
+    couple->WifeClan = own.Clan;
+    couple->WifeLv = own.Lv;
+    couple->WifeName = own.Name;
+    SendMarryApply(couple, answer);
+    SendAgree(answer->Step, kAgreed, answer->Param);
 }
 
 void MarryConfirmProxy::SendAgree(std::int32_t step, std::int32_t isAgree, const std::string& param) {

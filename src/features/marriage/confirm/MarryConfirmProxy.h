@@ -11,6 +11,8 @@
 #include "features/marriage/MarryRecords.h"
 #include "host/mvc/Proxy.h"
 
+class MarryProxy;
+class ResourcePointProxy;
 class RoleInfoProxy;
 class TeamProxy;
 
@@ -38,6 +40,10 @@ public:
 
     // 23102: the step, the answer (0 show, 1 refuse, 2 agree) and its text (vows, guest ids).
     void SendAgree(std::int32_t step, std::int32_t isAgree, const std::string& param);
+    // The captain's application from the team: the rules in order (the first one broken shows its
+    // tip and ends it), then the couple kept and the first step's answer sent. The screen hands
+    // over the marriage and currency models it holds; either may be missing.
+    void CheckIfCanMarry(const MarryProxy* marriage, const ResourcePointProxy* points);
     // Keeps the couple and the application's own answer; the application's request is a step row.
     void SendMarryApply(std::shared_ptr<MarryListVO> mlv, std::shared_ptr<AgreeVO> av);
     // Parameter 190 read again at every call (its first 20 values); defaults when it is malformed.

@@ -1,7 +1,8 @@
 #include "features/quests/games/GameType.h"
 
+#include "util/string/StringUtil.h"
+
 #include <array>
-#include <charconv>
 
 namespace {
 
@@ -17,10 +18,4 @@ std::string GameTypeName(std::int32_t type) {
     return std::to_string(type);
 }
 
-std::optional<std::int32_t> ParseGameType(std::string_view text) {
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
+std::optional<std::int32_t> ParseGameType(std::string_view text) { return StringUtil::TryParseInt(text); }

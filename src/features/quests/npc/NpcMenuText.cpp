@@ -1,27 +1,12 @@
 #include "features/quests/npc/NpcMenuText.h"
 
-#include <charconv>
+#include "util/string/StringUtil.h"
 
 namespace NpcMenuText {
 
-std::optional<std::int32_t> Int(std::string_view text) {
-    std::int32_t value = 0;
-    if (text.empty()) return std::nullopt;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+std::optional<std::int32_t> Int(std::string_view text) { return StringUtil::TryParseInt(text); }
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> pieces;
-    while (true) {
-        const std::size_t at = text.find(separator);
-        pieces.emplace_back(text.substr(0, at));
-        if (at == std::string_view::npos) break;
-        text.remove_prefix(at + 1);
-    }
-    return pieces;
-}
+std::vector<std::string> Split(std::string_view text, char separator) { return StringUtil::Split(text, separator); }
 
 bool ListHolds(std::string_view list, std::int32_t value) {
     const std::string written = std::to_string(value);
@@ -43,7 +28,6 @@ std::string Format(std::string format, std::initializer_list<std::string> args) 
         format = ReplaceAll(std::move(format), "{" + std::to_string(index++) + "}", arg);
     return format;
 }
-
 
 bool IsPlainFileName(std::string_view name) {
     return !name.empty() && name.find('/') == std::string_view::npos &&

@@ -1,6 +1,5 @@
 #include "features/quests/quiz/ExamVewCommand.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,17 +8,14 @@
 #include "core/constants/NotificationConstant.h"
 #include "features/quests/quiz/ImperialExaminationProxy.h"
 #include "host/mvc/Notification.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
 // The stage of the body: a boxed int, or its decimal text.
 std::optional<std::int32_t> StageOf(const host::Notification& notification) {
     if (const auto* value = notification.BodyAs<std::int32_t>()) return *value;
-    if (const auto* text = notification.BodyAs<std::string>()) {
-        std::int32_t stage = 0;
-        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), stage);
-        if (error == std::errc() && end == text->data() + text->size()) return stage;
-    }
+    if (const auto* text = notification.BodyAs<std::string>()) return StringUtil::TryParseInt(*text);
     return std::nullopt;
 }
 

@@ -1,17 +1,13 @@
 #include "features/quests/quiz/ImerialExamRetrialView.h"
 
-#include <charconv>
 #include <string>
 
 #include "host/scene/GameObject.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
-bool IsNumber(const std::string& name) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
-    return !name.empty() && error == std::errc() && end == name.data() + name.size();
-}
+bool IsNumber(const std::string& name) { return StringUtil::TryParseInt(name).has_value(); }
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "features/quests/quiz/ImperialChooseExamMediator.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
+#include "util/string/StringUtil.h"
 
 using N = NotificationConstant;
 
@@ -60,13 +60,12 @@ void ImperialChooseExamMediator::OnLoaded(BaseUIView& loaded) {
 
 void ImperialChooseExamMediator::OnChoose(const host::GameObject& button) {
     const std::string& name = button.Name();
-    std::int32_t kind = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), kind);
-    if (error != std::errc() || end != name.data() + name.size()) {
+    const std::optional<std::int32_t> chosen = StringUtil::TryParseInt(name);
+    if (!chosen) {
         host::Log::Warning(std::string(NAME) + ": the kind button \"" + name + "\" is not named by a number");
         return;
     }
-    if (imperialExaminationProxy) imperialExaminationProxy->chooseQuestionType(kind);
+    if (imperialExaminationProxy) imperialExaminationProxy->chooseQuestionType(*chosen);
     host::UserLines::Say("exam: kind " + name + " chosen");
     Close();
 }

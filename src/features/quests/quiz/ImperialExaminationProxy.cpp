@@ -1,11 +1,11 @@
 #include "features/quests/quiz/ImperialExaminationProxy.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <optional>
 #include <string>
 
+#include "base/text/IntegerText.h"
 #include "core/data/StaticDataManager.h"
 #include "core/model/DataModelManager.h"
 #include "core/net/NetMgr.h"
@@ -23,13 +23,6 @@
 
 namespace {
 
-std::optional<std::int64_t> Whole(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 std::int32_t Clamped(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
@@ -44,8 +37,8 @@ void ForEachReward(std::string_view rewards, Visit visit) {
         rewards = comma == std::string_view::npos ? std::string_view() : rewards.substr(comma + 1);
         const std::size_t bar = entry.find('|');
         if (bar == std::string_view::npos) continue;
-        const std::optional<std::int64_t> id = Whole(entry.substr(0, bar));
-        const std::optional<std::int64_t> amount = Whole(entry.substr(bar + 1));
+        const std::optional<std::int64_t> id = IntegerText::TryParseLong(entry.substr(0, bar));
+        const std::optional<std::int64_t> amount = IntegerText::TryParseLong(entry.substr(bar + 1));
         if (!id || !amount) {
             host::Log::Warning("ImperialExaminationProxy: reward \"" + std::string(entry) +
                                "\" is no item id and amount; it counts nothing");

@@ -1,6 +1,5 @@
 #include "features/quests/rumor/RumorPrices.h"
 
-#include <charconv>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -8,15 +7,9 @@
 #include "features/quests/model/TaskParams.h"
 #include "host/log/Log.h"
 #include "role/ResourcePointProxy.h"
+#include "util/string/StringUtil.h"
 
 namespace {
-
-std::optional<std::int32_t> Whole(std::string_view text) {
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
 
 std::vector<std::string_view> Split(std::string_view text, char by) {
     std::vector<std::string_view> parts;
@@ -46,8 +39,8 @@ std::optional<RumorPrice> RumorPrice::Entry(std::int32_t entry) {
         return std::nullopt;
     }
     const std::vector<std::string_view> parts = Split(entries[static_cast<std::size_t>(entry - 1)], '|');
-    const std::optional<std::int32_t> point = parts.size() == 2 ? Whole(parts[0]) : std::nullopt;
-    const std::optional<std::int32_t> amount = parts.size() == 2 ? Whole(parts[1]) : std::nullopt;
+    const std::optional<std::int32_t> point = parts.size() == 2 ? StringUtil::TryParseInt(parts[0]) : std::nullopt;
+    const std::optional<std::int32_t> amount = parts.size() == 2 ? StringUtil::TryParseInt(parts[1]) : std::nullopt;
     if (!point || !amount) {
         ComplainOnce(entry, param);
         return std::nullopt;

@@ -1,6 +1,5 @@
 #include "features/shops/giftbag/GiftBagMedaitor.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "core/bus/Notify.h"
@@ -15,29 +14,15 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/Template.h"
 #include "ui/view/UIViewLoader.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
 using N = NotificationConstant;
 
-std::vector<std::string> Split(std::string_view text, char by) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t at = text.find(by, from);
-        parts.emplace_back(
-            text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-        if (at == std::string_view::npos) return parts;
-        from = at + 1;
-    }
-}
-
 std::optional<std::int32_t> IdOf(const std::vector<std::string>& entry) {
-    std::int32_t id = 0;
     if (entry.empty()) return std::nullopt;
-    const auto result = std::from_chars(entry[0].data(), entry[0].data() + entry[0].size(), id);
-    if (result.ec != std::errc{} || result.ptr != entry[0].data() + entry[0].size()) return std::nullopt;
-    return id;
+    return StringUtil::TryParseInt(entry[0]);
 }
 
 }  // namespace
@@ -72,11 +57,11 @@ void GiftBagMedaitor::OnOpen(const host::Notification& notification) {
 std::vector<std::vector<std::string>> GiftBagMedaitor::Entries(const ShoppingProxy& model) {
     std::vector<std::vector<std::string>> entries;
     const std::vector<std::string> offered =
-        model.GiftBagStr ? Split(*model.GiftBagStr, ',') : std::vector<std::string>{};
+        model.GiftBagStr ? StringUtil::Split(*model.GiftBagStr, ',') : std::vector<std::string>{};
     for (const LimitShopPo& row : model.poList) {
         std::vector<std::string> found;
         for (const std::string& text : offered) {
-            std::vector<std::string> entry = Split(text, '|');
+            std::vector<std::string> entry = StringUtil::Split(text, '|');
             if (IdOf(entry) == row.id) {
                 found = std::move(entry);
                 break;

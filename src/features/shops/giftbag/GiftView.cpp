@@ -11,6 +11,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/ResourcePointProxy.h"
 #include "role/screens/ScreenParts.h"
+#include "util/string/StringUtil.h"
 #include "util/timer/Timer.h"
 #include "util/timer/TimerController.h"
 
@@ -45,9 +46,7 @@ std::string Number(float value) {
 }
 
 std::int32_t Field(const std::vector<std::string>& entry, std::size_t i) {
-    std::int32_t value = 0;
-    if (i < entry.size()) std::from_chars(entry[i].data(), entry[i].data() + entry[i].size(), value);
-    return value;
+    return i < entry.size() ? StringUtil::TryParseInt(entry[i]).value_or(0) : 0;
 }
 
 DateTime Now() {

@@ -1,7 +1,6 @@
 #include "features/shops/giftbag/ShoppingProxy.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 
 #include "core/bus/Notify.h"
@@ -15,6 +14,7 @@
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -23,14 +23,6 @@ std::string_view Trim(std::string_view text) {
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
-}
-
-std::optional<std::int32_t> Integer(std::string_view text) {
-    text = Trim(text);
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -57,8 +49,8 @@ void ShoppingProxy::AddShowGiftBag() {
     std::vector<std::int32_t> ids;
     for (const std::string_view entry : Split(*GiftBagStr, ',')) {
         const std::vector<std::string_view> fields = Split(entry, '|');
-        const std::optional<std::int32_t> id = Integer(fields[0]);
-        const std::optional<std::int32_t> bought = fields.size() > 1 ? Integer(fields[1]) : std::nullopt;
+        const std::optional<std::int32_t> id = StringUtil::TryParseInt(fields[0]);
+        const std::optional<std::int32_t> bought = fields.size() > 1 ? StringUtil::TryParseInt(fields[1]) : std::nullopt;
         if (!id || !bought) {
             host::Log::Error("gift bags: the offer entry \"" + std::string(entry) +
                              "\" is malformed and skipped");

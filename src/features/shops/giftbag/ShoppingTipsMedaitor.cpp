@@ -26,6 +26,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
+#include "util/string/StringUtil.h"
 
 using N = NotificationConstant;
 
@@ -33,17 +34,6 @@ namespace {
 
 void SetActive(host::Component* widget, bool active) {
     if (widget) widget->GetGameObject().SetActive(active);
-}
-
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    for (std::size_t start = 0;;) {
-        const auto at = text.find(separator, start);
-        parts.emplace_back(
-            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
-    }
 }
 
 std::int32_t Balance(std::int32_t currency) {
@@ -121,7 +111,7 @@ void ShoppingTipsMedaitor::Draw(std::int32_t bag) {
         po1 = row;
         CurBuy = bought;
         LimitBuy = row.limitNum;
-        const std::vector<std::string> icon = Split(row.smallIcon, '|');
+        const std::vector<std::string> icon = StringUtil::Split(row.smallIcon, '|');
         view->image_icon->sprite = icon.size() > 1 ? screen_parts::Sprite(icon[0], icon[1]) : host::Sprite{};
         view->text_name->text = row.name;
         const char* period = row.limitTimeType == 0   ? "限时抢购"
@@ -145,9 +135,9 @@ void ShoppingTipsMedaitor::Draw(std::int32_t bag) {
             (soldOut
                  ? ", sold out"
                  : ", " + std::to_string(row.price) + " of currency " + std::to_string(row.resourceType)));
-        for (const std::string& entry : Split(row.award, ',')) {
+        for (const std::string& entry : StringUtil::Split(row.award, ',')) {
             if (entry.empty()) continue;
-            const std::vector<std::string> pair = Split(entry, '|');
+            const std::vector<std::string> pair = StringUtil::Split(entry, '|');
             listData.push_back(
                 std::make_shared<DataTips>(DataTips{pair[0], pair.size() > 1 ? pair[1] : "", ""}));
         }

@@ -1,7 +1,6 @@
 #include "features/shops/operate/OperateProxy.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "core/bus/Notify.h"
@@ -13,6 +12,7 @@
 #include "host/mvc/FacadeLookup.h"
 #include "host/scene/Engine.h"
 #include "role/RoleSeams.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -50,12 +50,7 @@ OperateProxy::OperateProxy() : host::Proxy(NAME) { DataModelManager::RegisterDat
 
 OperateProxy* OperateProxy::Current() { return host::Registered<OperateProxy>(); }
 
-std::int32_t OperateProxy::ToInt(std::string_view text) {
-    std::int32_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return 0;
-    return value;
-}
+std::int32_t OperateProxy::ToInt(std::string_view text) { return StringUtil::TryParseInt(text).value_or(0); }
 
 std::vector<ItemIdAndCount> OperateProxy::SplitPairs(std::string_view text) {
     std::vector<ItemIdAndCount> pairs;

@@ -8,6 +8,8 @@
 #include "core/records/IdValueVO.h"
 #include "core/wire/ByteArray.h"
 #include "features/sworn/mentorship/TeacherStudentProxy.h"
+#include "features/sworn/mentorship/lesson/TeacherStudentGivePowerMediator.h"
+#include "host/mvc/Facade.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/tips/PopTips.h"
 
@@ -121,7 +123,10 @@ void TeacherStudentMessage::onTeachResponse(ByteArray& msg) {
     const MentorTeachAnswer record = MentorTeachAnswer::Read(msg);
     if (TeacherStudentProxy* model = Model()) {
         model->studyPoint = record.points;
-        model->playGivePowerAnim();
+        if (host::Facade* facade = host::Facade::Current())
+            if (auto* lesson = facade->RetrieveMediator<TeacherStudentGivePowerMediator>(
+                    TeacherStudentGivePowerMediator::NAME))
+                lesson->playGivePowerAnim();
     }
 }
 

@@ -1,7 +1,6 @@
 #include "features/sworn/mentorship/TeacherStudentProxy.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
 #include "base/time/DateTime.h"
@@ -58,22 +57,9 @@ std::vector<std::string> Split(const std::string& text, char mark) {
 
 // A tuning value the table must hold; a text that is none is a data error.
 std::int32_t Number(const std::string& text, std::int32_t row) {
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || text.empty())
-        throw std::runtime_error("mentorship: system parameter " + std::to_string(row) + " holds \"" + text +
-                                 "\" where a number belongs");
-    return value;
-}
-
-// A whole number, or none: the texts a screen reads, where a broken value only leaves its part out.
-std::optional<std::int32_t> Whole(const std::string& text) {
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
-    return value;
+    if (const std::optional<std::int32_t> value = StringUtil::TryParseInt(text)) return *value;
+    throw std::runtime_error("mentorship: system parameter " + std::to_string(row) + " holds \"" + text +
+                             "\" where a number belongs");
 }
 
 // The item ids of a reward row: field `field` of each ','-separated entry, in table order, where
@@ -88,7 +74,7 @@ std::vector<std::int32_t> RewardItems(std::int32_t row, std::size_t field) {
     for (const std::string& entry : Split(found->param, ',')) {
         const std::vector<std::string> parts = Split(entry, '|');
         if (parts.size() <= field) continue;
-        const std::optional<std::int32_t> id = Whole(parts[field]);
+        const std::optional<std::int32_t> id = StringUtil::TryParseInt(parts[field]);
         if (!id) {
             host::Log::Warning("mentorship: reward entry without an item id in parameter " +
                                std::to_string(row));
@@ -270,14 +256,14 @@ std::vector<std::int32_t> TeacherStudentProxy::getTeacherRewardItems() { return 
 
 std::optional<std::int32_t> TeacherStudentProxy::getPreviewMountId() {
     const SystemParamPo* found = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kPreviewMount);
-    return found ? Whole(found->param) : std::nullopt;
+    return found ? StringUtil::TryParseInt(found->param) : std::nullopt;
 }
 
 std::optional<std::int32_t> TeacherStudentProxy::getAgeByBirth(const std::string& birth,
                                                                const DateTime& now) {
     const std::vector<std::string> parts = Split(birth, '-');
     if (parts.size() != 3) return std::nullopt;
-    const std::optional<std::int32_t> year = Whole(parts[0]), month = Whole(parts[1]), day = Whole(parts[2]);
+    const std::optional<std::int32_t> year = StringUtil::TryParseInt(parts[0]), month = StringUtil::TryParseInt(parts[1]), day = StringUtil::TryParseInt(parts[2]);
     if (!year || !month || !day) return std::nullopt;
     // The calendar's own range: a date it cannot hold is no birthday.
     static constexpr std::int32_t kMonthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -796,30 +782,10 @@ void TeacherStudentProxy::givePower(TSPowerType kind) {
         wire::Fields(Message::MentorTeachRequest{static_cast<std::int32_t>(kind), givePowerTarget}));
 }
 
-void TeacherStudentProxy::playGivePowerAnim() {
-    const SceneController* scene = SceneController::instance();
-    if (!scene) return;
-    Character* hero = scene->hero();
-    Character* other = nullptr;
-    if (isTeacherOrCanbeTeacher())
-        other = scene->getCharacterByRoleId(givePowerTarget);
-    else if (_myTeacher)
-        other = scene->getCharacterByRoleId(_myTeacher->roleID);
-    faceToFace(hero, other);
-    playGivePowerAnim(other);
-    playGivePowerAnim(hero);
-}
-
-void TeacherStudentProxy::playGivePowerAnim(Character* c) {
-    if (c && c->fms) c->fms->changeStatus(CharacterStatusType::PLAY_ANIMATION, false, {11});
-}
-
-void TeacherStudentProxy::faceToFace(Character* a, Character* b) {
-    if (!a || !b || !a->fms || !b->fms) return;
-    const glm::vec3 at = a->Trans().Position();
-    const glm::vec3 bt = b->Trans().Position();
-    a->Trans().LookAt(bt);
-    b->Trans().LookAt(at);
+std::optional<std::int64_t> TeacherStudentProxy::lessonPartner() const {
+    if (isTeacherOrCanbeTeacher()) return givePowerTarget;
+    if (_myTeacher) return _myTeacher->roleID;
+    return std::nullopt;
 }
 
 bool TeacherStudentProxy::isTeamHaveOtherPeople() const {

@@ -154,9 +154,9 @@ public:
     void gotoTeacher();
     bool teacherInMyTeam() const;
     void givePower(TSPowerType kind);
-    void playGivePowerAnim();
-    static void playGivePowerAnim(Character* c);
-    static void faceToFace(Character* a, Character* b);
+    // The role on the other side of a lesson: the chosen student on the teacher's side, the
+    // teacher on the student's (none without a teacher).
+    std::optional<std::int64_t> lessonPartner() const;
     void requestGraduate();
     bool isTeamHaveOtherPeople() const;
     bool isGraduateConditionMeet(std::int64_t student) const;

@@ -1,6 +1,5 @@
 #include "features/team/help/TeamHelpMediator.h"
 
-#include <charconv>
 #include <vector>
 
 #include "core/constants/NotificationConstant.h"
@@ -16,6 +15,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 using N = NotificationConstant;
@@ -85,11 +85,7 @@ std::optional<std::int32_t> TeamHelpMediator::PairValue(const std::string& text,
     if (pair < 1 || pair > pairs.size()) return std::nullopt;
     const std::vector<std::string> parts = Split(pairs[pair - 1], '|');
     if (parts.size() < 2) return std::nullopt;
-    std::int32_t value = 0;
-    const std::string& number = parts[1];
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec != std::errc() || end != number.data() + number.size()) return std::nullopt;
-    return value;
+    return StringUtil::TryParseInt(parts[1]);
 }
 
 void TeamHelpMediator::OnOpen() {

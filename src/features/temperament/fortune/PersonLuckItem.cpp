@@ -1,6 +1,5 @@
 #include "features/temperament/fortune/PersonLuckItem.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,13 +19,6 @@
 #include "util/string/StringUtil.h"
 
 namespace {
-
-std::optional<std::int32_t> ParseInt(std::string_view text) {
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 // Shown as another resource, with the amount scaled by the level.
 std::optional<std::int32_t> ShownAs(std::int32_t resource) {
@@ -61,8 +53,8 @@ void PersonLuckItem::SetData(const PersonLuckFortuneVO& vo, std::int32_t index) 
     std::int32_t resource = 0, amount = 0;
     if (!parts.empty()) {
         const std::vector<std::string> first = StringUtil::Split(parts[0], '|');
-        resource = first.size() > 0 ? ParseInt(first[0]).value_or(0) : 0;
-        amount = first.size() > 1 ? ParseInt(first[1]).value_or(0) : 0;
+        resource = first.size() > 0 ? StringUtil::TryParseInt(first[0]).value_or(0) : 0;
+        amount = first.size() > 1 ? StringUtil::TryParseInt(first[1]).value_or(0) : 0;
     }
     if (const std::optional<std::int32_t> shown = ShownAs(resource)) {
         resource = *shown;
@@ -71,8 +63,8 @@ void PersonLuckItem::SetData(const PersonLuckFortuneVO& vo, std::int32_t index) 
     std::optional<std::pair<std::int32_t, std::int32_t>> item;
     if (parts.size() > 1) {
         const std::vector<std::string> second = StringUtil::Split(parts[1], '|');
-        const auto id = second.size() > 0 ? ParseInt(second[0]) : std::nullopt;
-        const auto count = second.size() > 1 ? ParseInt(second[1]) : std::nullopt;
+        const auto id = second.size() > 0 ? StringUtil::TryParseInt(second[0]) : std::nullopt;
+        const auto count = second.size() > 1 ? StringUtil::TryParseInt(second[1]) : std::nullopt;
         if (id && count) item.emplace(*id, *count);
     }
     if (m_ItemCell) {

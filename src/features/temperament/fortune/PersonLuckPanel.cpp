@@ -1,6 +1,5 @@
 #include "features/temperament/fortune/PersonLuckPanel.h"
 
-#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -41,9 +40,7 @@ void PersonLuckPanel::SetFortune(const PersonLuckFortuneVO& vo) {
     }
     std::vector<std::int32_t> preview;
     for (const std::string& id : StringUtil::Split(lowest ? lowest->groupDropPreview : std::string(), '|')) {
-        std::int32_t value = 0;
-        const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
-        if (error == std::errc() && end == id.data() + id.size()) preview.push_back(value);
+        if (const std::optional<std::int32_t> value = StringUtil::TryParseInt(id)) preview.push_back(*value);
     }
     for (std::size_t k = 0; k < m_AwardItems.size(); ++k) {
         host::GameObject& cell = *m_AwardItems[k];

@@ -1,7 +1,5 @@
 #include "features/welfare/cards/RewardCells.h"
 
-#include <charconv>
-
 #include "features/items/widgets/ItemCellView.h"
 #include "host/log/Log.h"
 #include "host/scene/GameObject.h"
@@ -16,12 +14,6 @@ namespace {
 
 constexpr int kTipSortingOrder = 11;
 
-bool Integer(const std::string& text, std::int32_t& value) {
-    const char* end = text.data() + text.size();
-    const auto [at, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && at == end;
-}
-
 }  // namespace
 
 std::vector<Entry> Parse(const std::string& reward) {
@@ -29,12 +21,16 @@ std::vector<Entry> Parse(const std::string& reward) {
     if (reward.empty()) return entries;
     for (const std::string& piece : StringUtil::Split(reward, ',')) {
         const std::vector<std::string> parts = StringUtil::Split(piece, '|');
-        Entry entry;
-        if (parts.empty() || !Integer(parts[0], entry.itemId) ||
-            (parts.size() > 1 && !Integer(parts[1], entry.count))) {
+        const std::optional<std::int32_t> itemId = StringUtil::TryParseInt(parts[0]);
+        const std::optional<std::int32_t> count =
+            parts.size() > 1 ? StringUtil::TryParseInt(parts[1]) : std::optional<std::int32_t>(Entry().count);
+        if (!itemId || !count) {
             host::Log::Warning("reward \"" + reward + "\": the piece \"" + piece + "\" is no item and count");
             continue;
         }
+        Entry entry;
+        entry.itemId = *itemId;
+        entry.count = *count;
         entries.push_back(entry);
     }
     return entries;

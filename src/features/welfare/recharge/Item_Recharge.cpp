@@ -1,6 +1,5 @@
 #include "features/welfare/recharge/Item_Recharge.h"
 
-#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -13,6 +12,7 @@
 #include "host/mvc/FacadeLookup.h"
 #include "host/widgets/RectTransform.h"
 #include "role/VipProxy.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -20,12 +20,6 @@ constexpr float kLowIconY = 5;
 constexpr float kHighIconY = 25;
 constexpr std::int32_t kBonusOnlyType = 2;
 constexpr std::int32_t kCardType = 1;
-
-std::int32_t IntOr0(std::string_view text) {
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
 
 void Show(host::Graphic* graphic, bool shown) {
     if (graphic) graphic->GetGameObject().SetActive(shown);
@@ -97,7 +91,7 @@ void Item_Recharge::UpdateUI(const RechargePo& po, std::optional<std::int32_t> d
         Show(Image_Buy, false);
     }
 
-    const std::int32_t recommond = IntOr0(po.recommond);
+    const std::int32_t recommond = StringUtil::TryParseInt(po.recommond).value_or(0);
     Show(Image_Recommond, recommond == 1);
     Show(ImageFreePlay, recommond == 2);
 

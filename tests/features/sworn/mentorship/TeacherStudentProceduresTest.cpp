@@ -16,6 +16,7 @@
 #include "core/wire/ByteArray.h"
 #include "features/sworn/RegisterSwornClasses.h"
 #include "features/sworn/mentorship/TeacherStudentMessage.h"
+#include "features/sworn/mentorship/lesson/TeacherStudentGivePowerMediator.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/TweenManager.h"
@@ -26,6 +27,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/screen/UIRoot.h"
 #include "world/SceneSeams.h"
+#include "world/characters/CharacterFms.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/characters/Player.h"
@@ -383,6 +385,36 @@ TEST_F(TeacherStudentProceduresTest, OnlyTheSecondKindOfLessonNeedsFriendliness)
     Feed(&TeacherStudentMessage::onTeachResponse, {0x03});
     EXPECT_EQ(Model().studyPoint, 3);
 }
+
+// The server's lesson answer turns the two sides to each other and plays the lesson on both: the
+// chosen student on the teacher's side, the teacher on the student's; someone else nearby stays.
+class LessonAnswerTest : public TeacherStudentProceduresTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LessonAnswerTest, TurnsBothSidesToEachOtherAndPlaysIt) {
+    capture->RegisterMediator(std::make_unique<TeacherStudentGivePowerMediator>());
+    if (GetParam()) {
+        Teacher();
+        Model().givePowerTarget = kOther;
+    } else {
+        Student();
+    }
+    Player& partner = Scene(2.0f);
+    Player& bystander = Scene(-3.0f, kThird);
+    const glm::vec3 bystanderFacing = bystander.Trans().Forward();
+    Feed(&TeacherStudentMessage::onTeachResponse, {0x02});
+    EXPECT_EQ(Model().studyPoint, 2);
+    EXPECT_NEAR(hero->Trans().Forward().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(partner.Trans().Forward().x, -1.0f, 1e-4f);
+    EXPECT_EQ(partner.fms->currentStatus(), CharacterStatusType::PLAY_ANIMATION);
+    EXPECT_EQ(hero->fms->currentStatus(), CharacterStatusType::PLAY_ANIMATION);
+    EXPECT_NE(bystander.fms->currentStatus(), CharacterStatusType::PLAY_ANIMATION);
+    EXPECT_EQ(bystander.Trans().Forward(), bystanderFacing);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSides, LessonAnswerTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& side) {
+                             return side.param ? "Teacher" : "Student";
+                         });
 
 TEST_F(TeacherStudentProceduresTest, GraduationRefusesInOrderAndAsksForAYoungRelation) {
     // Another member in the team comes first, even without students.

@@ -85,7 +85,8 @@ TEST_F(TeacherStudentTest, TheRewardRowsGiveTheKnownItemsInOrderAndRow322TheMoun
     const Case cases[] = {
         {R"(<R id="322" param=""/>)", std::nullopt},
         {R"(<R id="322" param="31a"/>)", std::nullopt},
-        {R"(<R id="322" param=" 3101"/>)", std::nullopt},
+        {R"(<R id="322" param=" 3101"/>)", 3101},
+        {R"(<R id="322" param="3101.5"/>)", std::nullopt},
         {R"(<R id="322" param="99999999999"/>)", std::nullopt},
         {R"(<R id="1" param="3101"/>)", std::nullopt},
     };
@@ -126,7 +127,8 @@ TEST_F(TeacherStudentTest, TheAgeCountsWholeYearsOf365DaysFromABirthText) {
         {"", std::nullopt},
         {"0-1-1", std::nullopt},
         {"-1-1-1", std::nullopt},
-        {"2000-1-1 ", std::nullopt},
+        {"2000-1-1 ", 27},
+        {"2000-1-x", std::nullopt},
         {"99999999999-1-1", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(TeacherStudentProxy::getAgeByBirth(c.birth, now), c.age) << c.birth;

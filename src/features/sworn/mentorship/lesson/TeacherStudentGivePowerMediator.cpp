@@ -9,6 +9,9 @@
 #include "host/widgets/Selectable.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
+#include "world/characters/Character.h"
+#include "world/characters/Hero.h"
+#include "world/scene/SceneController.h"
 
 namespace {
 using N = NotificationConstant;
@@ -27,6 +30,29 @@ TeacherStudentGivePowerMediator::~TeacherStudentGivePowerMediator() {
 
 host::InterestTable<TeacherStudentGivePowerMediator> TeacherStudentGivePowerMediator::Interests() {
     return {{N::TS_SHOW_GIVE_POWER, &TeacherStudentGivePowerMediator::OnShow}};
+}
+
+void TeacherStudentGivePowerMediator::playGivePowerAnim() {
+    const SceneController* scene = SceneController::instance();
+    if (!scene || !teacherStudentProxy) return;
+    Character* hero = scene->hero();
+    const std::optional<std::int64_t> partner = teacherStudentProxy->lessonPartner();
+    Character* other = partner ? scene->getCharacterByRoleId(*partner) : nullptr;
+    faceToFace(hero, other);
+    playGivePowerAnim(other);
+    playGivePowerAnim(hero);
+}
+
+void TeacherStudentGivePowerMediator::playGivePowerAnim(Character* c) {
+    if (c && c->fms) c->fms->changeStatus(CharacterStatusType::PLAY_ANIMATION, false, {11});
+}
+
+void TeacherStudentGivePowerMediator::faceToFace(Character* a, Character* b) {
+    if (!a || !b || !a->fms || !b->fms) return;
+    const glm::vec3 at = a->Trans().Position();
+    const glm::vec3 bt = b->Trans().Position();
+    a->Trans().LookAt(bt);
+    b->Trans().LookAt(at);
 }
 
 void TeacherStudentGivePowerMediator::OnShow() {

@@ -6,6 +6,7 @@
 #include "host/mvc/InterestTable.h"
 #include "host/scene/Object.h"
 
+class Character;
 class TeacherStudentGivePowerView;
 class TeacherStudentProxy;
 
@@ -22,6 +23,12 @@ public:
 
     TeacherStudentGivePowerView* view() const { return view_.Get(); }
     TeacherStudentProxy* teacherStudentProxy = nullptr;
+
+    // The lesson as the scene shows it, when the server has taken it: the player and the other
+    // side turn to each other and both play it. A side that is not in the scene is left out.
+    void playGivePowerAnim();
+    static void playGivePowerAnim(Character* c);
+    static void faceToFace(Character* a, Character* b);
 
 private:
     void OnShow();

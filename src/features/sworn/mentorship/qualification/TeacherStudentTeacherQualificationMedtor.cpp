@@ -1,6 +1,5 @@
 #include "features/sworn/mentorship/qualification/TeacherStudentTeacherQualificationMedtor.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -27,12 +27,7 @@ std::optional<std::int32_t> MountAppearance() {
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(
         TeacherStudentTeacherQualificationMedtor::kMountParam);
     if (!row) return std::nullopt;
-    const std::string& text = row->param;
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
+    return StringUtil::TryParseInt(row->param);
 }
 
 }  // namespace

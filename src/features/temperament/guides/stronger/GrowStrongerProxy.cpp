@@ -1,7 +1,6 @@
 #include "features/temperament/guides/stronger/GrowStrongerProxy.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -26,25 +25,11 @@
 
 namespace {
 
-std::optional<std::int32_t> ParseInt(std::string_view text) {
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<float> ParseFloat(std::string_view text) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // The entries of a "|" list that read as ints; empty ones are skipped.
 std::vector<std::int32_t> IntList(const std::string& text) {
     std::vector<std::int32_t> values;
     for (const std::string& entry : StringUtil::Split(text, '|'))
-        if (const std::optional<std::int32_t> value = ParseInt(entry)) values.push_back(*value);
+        if (const std::optional<std::int32_t> value = StringUtil::TryParseInt(entry)) values.push_back(*value);
     return values;
 }
 
@@ -68,7 +53,7 @@ std::vector<float> Steps(std::int32_t id) {
     std::vector<float> steps;
     if (const std::optional<std::string> text = Param(id))
         for (const std::string& entry : StringUtil::Split(*text, '|'))
-            if (const std::optional<float> value = ParseFloat(entry)) steps.push_back(*value / 10000.0f);
+            if (const std::optional<float> value = StringUtil::TryParseFloat(entry)) steps.push_back(*value / 10000.0f);
     return steps;
 }
 
@@ -184,7 +169,7 @@ std::int32_t GrowStrongerProxy::GetReferenceLv(float f) {
     if (!text || text->empty() || std::isnan(f)) return 0;
     std::vector<float> steps;
     for (const std::string& entry : StringUtil::Split(*text, '|')) {
-        const std::optional<float> value = ParseFloat(entry);
+        const std::optional<float> value = StringUtil::TryParseFloat(entry);
         if (!value) return 0;
         steps.push_back(*value / 10000.0f);
     }
@@ -213,15 +198,15 @@ void GrowStrongerProxy::growStrongGoTo(std::int32_t id) const {
     if (!row) return;
     switch (row->leadType) {
         case 1:
-            if (const std::optional<std::int32_t> window = ParseInt(row->leadParam))
+            if (const std::optional<std::int32_t> window = StringUtil::TryParseInt(row->leadParam))
                 ElfProxy::OpenUIByID(*window);
             return;
         case 2:
-            if (const std::optional<std::int32_t> activity = ParseInt(row->leadParam))
+            if (const std::optional<std::int32_t> activity = StringUtil::TryParseInt(row->leadParam))
                 if (QOVActivityProxy* hall = QOVActivityProxy::Current()) hall->activityGoTo(*activity);
             return;
         case 3: {
-            const std::optional<std::int32_t> monster = ParseInt(row->leadParam);
+            const std::optional<std::int32_t> monster = StringUtil::TryParseInt(row->leadParam);
             const NewMonsterPo* target =
                 monster ? StaticDataManager::Instance().GetStaticData<NewMonsterPo>(*monster) : nullptr;
             if (target)
@@ -234,7 +219,7 @@ void GrowStrongerProxy::growStrongGoTo(std::int32_t id) const {
             std::int32_t values[4] = {};
             if (parts.size() < 4) return;
             for (int i = 0; i < 4; ++i) {
-                const std::optional<std::int32_t> value = ParseInt(parts[i]);
+                const std::optional<std::int32_t> value = StringUtil::TryParseInt(parts[i]);
                 if (!value) return;
                 values[i] = *value;
             }
@@ -264,7 +249,7 @@ std::optional<float> ListReference(const std::string& text, std::int32_t above) 
 }
 
 float RawFloat(const std::string& text, std::int32_t above) {
-    return ParseFloat(RawEntry(text, above)).value_or(0.0f);
+    return StringUtil::TryParseFloat(RawEntry(text, above)).value_or(0.0f);
 }
 
 }  // namespace
@@ -348,8 +333,8 @@ float GrowStrongerProxy::ValueByXilian(const StrongerPo& po) const {
             for (const std::string& pair : StringUtil::Split(itemRow->atbExp, ',')) {
                 const std::vector<std::string> parts = StringUtil::Split(pair, '|');
                 if (parts.size() < 2) continue;
-                const std::optional<std::int32_t> key = ParseInt(parts[0]);
-                const std::optional<std::int32_t> top = ParseInt(parts[1]);
+                const std::optional<std::int32_t> key = StringUtil::TryParseInt(parts[0]);
+                const std::optional<std::int32_t> top = StringUtil::TryParseInt(parts[1]);
                 if (key && top) tops.emplace_back(*key, *top);
             }
         sum += MeanOver(item->equipmentAttrList, [&](const EquipmentAttributeVO& line) {
@@ -365,7 +350,7 @@ float GrowStrongerProxy::ValueByXilian(const StrongerPo& po) const {
 
 float GrowStrongerProxy::ValueByJinglian(const StrongerPo& po) const {
     if (!LevelsAbove(po)) return 0;
-    const std::optional<std::int32_t> reference = ParseInt(po.referenceValue);
+    const std::optional<std::int32_t> reference = StringUtil::TryParseInt(po.referenceValue);
     if (!reference) return 0;
     std::int64_t sum = 0;
     for (const ItemVO* item : Worn())
@@ -387,7 +372,7 @@ float GrowStrongerProxy::ValueByLiupai(const StrongerPo& po) const {
 float GrowStrongerProxy::ValueByXiulian(const StrongerPo& po) const {
     const std::optional<std::int32_t> above = LevelsAbove(po);
     if (!above || po.referenceValue.empty()) return 0;
-    const std::int32_t reference = ParseInt(RawEntry(po.referenceValue, *above)).value_or(0);
+    const std::int32_t reference = StringUtil::TryParseInt(RawEntry(po.referenceValue, *above)).value_or(0);
     if (reference < 1) return 0;
     return Share(static_cast<float>(GrowStrongerSeams::Instance().trainLevel()),
                  static_cast<float>(reference));
@@ -396,7 +381,7 @@ float GrowStrongerProxy::ValueByXiulian(const StrongerPo& po) const {
 float GrowStrongerProxy::ValueByTovanLv(const StrongerPo& po) const {
     const std::optional<std::int32_t> above = LevelsAbove(po);
     if (!above) return 0;
-    const std::int32_t reference = ParseInt(RawEntry(po.referenceValue, *above)).value_or(0);
+    const std::int32_t reference = StringUtil::TryParseInt(RawEntry(po.referenceValue, *above)).value_or(0);
     if (reference < 1) return 0;
     return Share(static_cast<float>(GrowStrongerSeams::Instance().tovanAllLevel()),
                  static_cast<float>(reference));

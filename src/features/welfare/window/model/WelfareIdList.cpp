@@ -1,9 +1,9 @@
 #include "features/welfare/window/model/WelfareIdList.h"
 
-#include <charconv>
 #include <string>
 
 #include "host/log/Log.h"
+#include "util/string/StringUtil.h"
 
 std::vector<std::int32_t> ParseWelfareIds(std::string_view text, std::string_view what) {
     std::vector<std::int32_t> ids;
@@ -13,10 +13,8 @@ std::vector<std::int32_t> ParseWelfareIds(std::string_view text, std::string_vie
         const std::size_t end = comma == std::string_view::npos ? text.size() : comma;
         const std::string_view piece = text.substr(start, end - start);
         if (!piece.empty()) {
-            std::int32_t value = 0;
-            const auto [at, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-            if (error == std::errc{} && at == piece.data() + piece.size()) {
-                ids.push_back(value);
+            if (const std::optional<std::int32_t> value = StringUtil::TryParseInt(piece)) {
+                ids.push_back(*value);
             } else {
                 host::Log::Warning(std::string(what) + ": skipped the list piece \"" + std::string(piece) +
                                    "\", which is no integer");

@@ -1,6 +1,5 @@
 #include "features/welfare/window/sevenday/WelfareContinuousProxy.h"
 
-#include <charconv>
 #include <optional>
 #include <ostream>
 
@@ -24,9 +23,8 @@ std::optional<std::int32_t> LastDay(const std::string& rewards) {
     const std::vector<std::string> pieces = StringUtil::Split(rewards, ',');
     if (pieces.empty()) return std::nullopt;
     const std::string& last = pieces.back();
-    std::int32_t day = 0;
-    const auto [end, ec] = std::from_chars(last.data(), last.data() + last.size(), day);
-    if (ec != std::errc() || end != last.data() + last.size()) {
+    const std::optional<std::int32_t> day = StringUtil::TryParseInt(last);
+    if (!day) {
         host::Log::Warning("seven-day login: \"" + last + "\" of \"" + rewards + "\" is no day, skipped");
         return std::nullopt;
     }

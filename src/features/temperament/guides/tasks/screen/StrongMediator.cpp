@@ -51,20 +51,6 @@ constexpr const char* kTabAtlas = "SpriteSheet/Strengthen";
 constexpr const char* kIconAtlas = "SpriteSheet/icon";
 constexpr const char* kLocked = "fengling2";
 
-std::optional<std::int32_t> ParseInt(std::string_view text) {
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<float> ParseFloat(std::string_view text) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 std::string FloatText(float value) {
     char buffer[32];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -105,7 +91,7 @@ std::optional<std::int32_t> FirstAwardItem(const std::string& award) {
     const std::vector<std::string> entries = StringUtil::Split(award, ',');
     if (entries.empty()) return std::nullopt;
     const std::vector<std::string> parts = StringUtil::Split(entries[0], '|');
-    return parts.empty() ? std::nullopt : ParseInt(parts[0]);
+    return parts.empty() ? std::nullopt : StringUtil::TryParseInt(parts[0]);
 }
 
 void AddRewards(StrongItem& row, const std::string& award) {
@@ -197,12 +183,12 @@ void StrongMediator::InitTovanModel(StrongView& view) {
     if (!viewer) return;
     viewer->InitPanel();
     const SystemParamPo* param = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kTovanParam);
-    const std::optional<std::int32_t> heroId = param ? ParseInt(param->param) : std::nullopt;
+    const std::optional<std::int32_t> heroId = param ? StringUtil::TryParseInt(param->param) : std::nullopt;
     const HeroPo* hero = heroId ? StaticDataManager::Instance().GetStaticData<HeroPo>(*heroId) : nullptr;
     if (!hero) return;
     const std::vector<std::string> at = StringUtil::Split(hero->listCameraPosition, ',');
     if (at.size() == 3) {
-        const auto x = ParseFloat(at[0]), y = ParseFloat(at[1]), z = ParseFloat(at[2]);
+        const auto x = StringUtil::TryParseFloat(at[0]), y = StringUtil::TryParseFloat(at[1]), z = StringUtil::TryParseFloat(at[2]);
         if (x && y && z && (*x != 0 || *y != 0 || *z != 0) && viewer->modelCamera)
             viewer->modelCamera->GetGameObject().GetTransform().SetLocalPosition(glm::vec3(*x, *y, *z));
     }
@@ -213,7 +199,7 @@ void StrongMediator::InitTovanModel(StrongView& view) {
         host::GameObject* cell = view.SkillInfoList[n];
         if (!cell) continue;
         const std::optional<std::int32_t> skillId =
-            n < skills.size() ? ParseInt(StringUtil::Split(skills[n], '|').front()) : std::nullopt;
+            n < skills.size() ? StringUtil::TryParseInt(StringUtil::Split(skills[n], '|').front()) : std::nullopt;
         cell->SetActive(skillId.has_value());
         if (!skillId) continue;
         host::Handle<host::GameObject> handle(cell);
@@ -355,7 +341,7 @@ void StrongMediator::showChengZhangRenwuUI(std::int32_t ZhangJieID) {
         SetActive(row.Text_leval, false);
         SetActive(row.Text_leval1, false);
         SetSprite(row.icon, kIconAtlas, po->icon);
-        row.id = ParseInt(po->strongerId).value_or(0);
+        row.id = StringUtil::TryParseInt(po->strongerId).value_or(0);
         row.TaskID = task.taskId;
         SetActive(row.Button_GO, task.finishState == 0);
         if (row.gou) row.gou->SetActive(task.finishState == 1 && task.rewardStat == 1);
