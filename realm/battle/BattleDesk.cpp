@@ -145,8 +145,9 @@ constexpr std::int32_t kRequests[] = {
 void BattleDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
     for (const std::int32_t id : kRequests)
-        server.On(id, [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
-    server.On(In::CMD_MAP_TELEPORT1, [this](GameServer& on, const Bytes& payload) { OnArrive(on, payload); });
+        server.On(id, [this](GameServer& on, std::int32_t, const Bytes& payload) { OnRequest(on, payload); });
+    server.On(In::CMD_MAP_TELEPORT1,
+              [this](GameServer& on, std::int32_t, const Bytes& payload) { OnArrive(on, payload); });
 }
 
 std::optional<GameServer::PeerId> BattleDesk::PeerOf(const GameServer& server, std::int64_t roleId) const {

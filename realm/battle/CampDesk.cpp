@@ -66,7 +66,7 @@ void CampDesk::AttachTo(GameServer& server) {
                ProtocolIn::CMD_CAMP_UPJUNJIE, ProtocolIn::CMD_CAMP_RECOMMEND,
                ProtocolIn::CMD_CAMP_REWARD_KILLNUMWEEKLY, ProtocolIn::CMD_CAMP_CHANGE_INFO,
                ProtocolIn::CMD_CAMP_GET_MAPID},
-              [this](GameServer& to, const Bytes& payload) { OnRequest(to, payload); });
+              [this](GameServer& to, std::int32_t, const Bytes& payload) { OnRequest(to, payload); });
 }
 
 CampDesk::Record CampDesk::Current() const {
@@ -150,7 +150,8 @@ void CampDesk::OnRequest(GameServer& to, const Bytes& payload) {
             default:
                 return;
         }
-        if (print_ && RequestLines::Shown()) std::cerr << "realm: camp request " << *id << " " << Hex(payload) << "\n";
+        if (print_ && RequestLines::Shown())
+            std::cerr << "realm: camp request " << *id << " " << Hex(payload) << "\n";
     }
     to.Send(answer);
 }

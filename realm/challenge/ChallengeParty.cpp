@@ -38,7 +38,7 @@ void ChallengeParty::AddDungeon(std::int32_t dungeonId, Place place) {
 void ChallengeParty::AttachTo(GameServer& server) {
     SendLaterOn(server);
     server.On({kHudReady, In::CMD_TEAM_ENTER_RAID_APPLY, In::CMD_TEAM_ENTER_CANCEL, In::CMD_MAP_TELEPORT1},
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void ChallengeParty::FormTeam(GameServer& server, std::int64_t captain) {

@@ -103,7 +103,9 @@ void CircleDesk::AttachTo(GameServer& server) {
           ProtocolIn::CMD_FRIEND_ZONE_CHANGE_INFO, ProtocolIn::CMD_FRIEND_ZONE_QUERY_PRESENTSLOTS_POS,
           ProtocolIn::CMD_FRIEND_ZONE_CHANGE_PRESENTSLOTS_POS,
           ProtocolIn::CMD_FRIEND_ZONE_GET_RECEIVE_POP_ITEMS_INFO})
-        server.On(id, [this, id](GameServer& on, const Bytes& payload) { OnRequest(on, id, payload); });
+        server.On(id, [this, id](GameServer& on, std::int32_t, const Bytes& payload) {
+            OnRequest(on, id, payload);
+        });
 }
 
 void CircleDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& payload) {

@@ -129,10 +129,10 @@ void CompanionDesk::AttachTo(GameServer& server) {
                In::CMD_HERO_GETATTRIBUTE, In::CMD_HERO_UPLV_USEITEM, In::CMD_HERO_UPLV_HIGHEST,
                In::CMD_HERO_LINEUP, In::CMD_HERO_LOCK, In::CMD_HERO_SET_ISFIGHT, In::CMD_HERO_SET_PRIORITY,
                In::CMD_HERO_CHANGENAME, In::CMD_HERO_DECOMPOSE, In::CMD_HERO_RELIVE},
-              [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
+              [this](GameServer& on, std::int32_t, const Bytes& payload) { OnRequest(on, payload); });
     server.On({In::CMD_HERO_FOSTER, In::CMD_HERO_BREAKTROUGH, In::CMD_HERO_PHAGO,
                In::CMD_HERO_LEARNPASSIVESKILL, In::CMD_HERO_ZHUANSHENG},
-              [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
+              [this](GameServer& on, std::int32_t, const Bytes& payload) { OnRequest(on, payload); });
 }
 
 void CompanionDesk::RefuseNext(std::int32_t commandId, std::uint8_t result) {
@@ -333,7 +333,8 @@ void CompanionDesk::OnRequest(GameServer& server, const Bytes& payload) {
             replies.push_back(DeadMessage(id, 0));
         }
     }
-    if (print && RequestLines::Shown()) std::cout << "realm: companion request " << *command << " for " << id << std::endl;
+    if (print && RequestLines::Shown())
+        std::cout << "realm: companion request " << *command << " for " << id << std::endl;
     for (const Bytes& reply : replies) server.Send(reply);
 }
 

@@ -65,7 +65,7 @@ void IslandDesk::AttachTo(GameServer& server) {
     });
     server.On({In::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO, In::CMD_KNIGHT_ISLAND_DRAW,
                In::CMD_KNIGHT_ISLAND_GOLDPOOL, In::CMD_KNIGHT_ISLAND_DRAW_AWARD},
-              [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
+              [this](GameServer& on, std::int32_t, const Bytes& payload) { OnRequest(on, payload); });
 }
 
 std::vector<IslandDesk::Request> IslandDesk::Requests() const {

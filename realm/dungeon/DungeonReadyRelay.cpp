@@ -28,7 +28,7 @@ DungeonReadyRelay::DungeonReadyRelay(const TeamDesk& teams, RoleSource roles,
 
 void DungeonReadyRelay::AttachTo(GameServer& server) {
     server.On({In::CMD_TEAM_ENTER_RAID_APPLY, In::CMD_TREAM_ENTER_RAID_READY, In::CMD_TEAM_ENTER_CANCEL},
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 std::vector<Bytes> DungeonReadyRelay::Requests() const {

@@ -155,14 +155,14 @@ void EnhanceDesk::AttachTo(GameServer& server) {
         to.Send(StageMessage(stages));
     });
     server.On(ProtocolIn::CMD_EQUIP_SLOT_ENHANCE,
-              [this](GameServer& from, const Bytes& payload) { OnStrengthen(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnStrengthen(from, payload); });
     server.On(ProtocolIn::CMD_EQUIP_ONKEY_REINFORCE,
-              [this](GameServer& from, const Bytes&) { OnOneKey(from); });
+              [this](GameServer& from, std::int32_t, const Bytes&) { OnOneKey(from); });
     server.On({ProtocolIn::CMD_GEM_INSERT, ProtocolIn::CMD_GEM_REMOVE, ProtocolIn::CMD_GEM_COMPOSE,
                ProtocolIn::CMD_GEM_QUICK_COMPOSE, ProtocolIn::CMD_GEM_IDX_UNLOCK},
-              [this](GameServer& from, const Bytes& payload) { OnGem(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnGem(from, payload); });
     server.On({ProtocolIn::CMD_STAGE_ACTIVE, ProtocolIn::CMD_STAGE_WASH, ProtocolIn::CMD_STAGE_WASH_SAVE},
-              [this](GameServer& from, const Bytes& payload) { OnStage(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnStage(from, payload); });
 }
 
 void EnhanceDesk::SetMadeHere(MadeHere madeHere) {

@@ -79,11 +79,11 @@ void WashRefineDesk::AttachTo(GameServer& server) {
     });
     for (const std::int32_t command : {ProtocolIn::CMD_EQUIP_REMAKE, ProtocolIn::CMD_EQUIP_REMAKE_SAVE,
                                        ProtocolIn::CMD_EQUIP_RECAST, ProtocolIn::CMD_EQUIP_RECAST_SAVE})
-        server.On(command, [this, command](GameServer& from, const Bytes& payload) {
+        server.On(command, [this, command](GameServer& from, std::int32_t, const Bytes& payload) {
             OnWash(from, command, payload);
         });
     server.On(ProtocolIn::CMD_ITEM_REFINE,
-              [this](GameServer& from, const Bytes& payload) { OnRefine(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnRefine(from, payload); });
 }
 
 std::vector<WashRefineDesk::Request> WashRefineDesk::Requests() const {

@@ -99,7 +99,8 @@ void DressDesk::AttachTo(GameServer& server) {
     for (const std::int32_t command :
          {In::CMD_DRESS_TREASURE_POINT_LEVEL_UP, In::CMD_DRESS_UNLOCK_ONE, In::CMD_DRESS_DRESS_CURRENT,
           In::CMD_DRESS_DRESS_DOWN, In::CMD_DRESS_CURRENT_INFO, In::CMD_DRESS_DRESS_REFEE})
-        server.On(command, [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
+        server.On(command,
+                  [this](GameServer& on, std::int32_t, const Bytes& payload) { OnRequest(on, payload); });
 }
 
 void DressDesk::OnRoleEntry(GameServer& server, const Bytes& payload) {

@@ -48,7 +48,9 @@ void GuildWarDesk::AttachTo(GameServer& server, const LoginDesk* login) {
           ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_VIEW, ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_KICKOUT,
           ProtocolIn::CMD_GUILDBATTLEFINAL_GETRELIVEPOINT, ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP,
           ProtocolIn::CMD_GUILDBATTLEFINAL_PRAISE, ProtocolIn::CMD_ROLE_REVIVE_INFO})
-        server.On(id, [this, id](GameServer& to, const Bytes& payload) { OnRequest(to, id, payload); });
+        server.On(id, [this, id](GameServer& to, std::int32_t, const Bytes& payload) {
+            OnRequest(to, id, payload);
+        });
 }
 
 std::vector<std::int32_t> GuildWarDesk::Heard() const {

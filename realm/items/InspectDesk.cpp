@@ -109,7 +109,7 @@ void InspectDesk::AddRole(Role role) {
 
 void InspectDesk::AttachTo(GameServer& server) {
     server.On({kQuery, kQueryEquip},
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 std::vector<InspectDesk::Request> InspectDesk::Requests() const {

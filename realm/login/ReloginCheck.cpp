@@ -11,7 +11,7 @@ ReloginCheck::ReloginCheck(std::int64_t roleId, std::string token, std::uint32_t
 
 void ReloginCheck::AttachTo(GameServer& server) {
     server.On(ProtocolIn::CMD_LOGIN,
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void ReloginCheck::SetSilent(bool silent) {

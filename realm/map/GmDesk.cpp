@@ -42,7 +42,7 @@ std::optional<std::string> GmDesk::ReadLine(const Bytes& payload) {
 }
 
 void GmDesk::AttachTo(GameServer& server) {
-    server.On(ProtocolIn::CMD_GM_MSG, [this](GameServer&, const Bytes& payload) {
+    server.On(ProtocolIn::CMD_GM_MSG, [this](GameServer&, std::int32_t, const Bytes& payload) {
         const std::optional<std::string> line = ReadLine(payload);
         if (!line) return;
         std::lock_guard lock(mutex_);

@@ -8,8 +8,8 @@
 namespace realm {
 
 void PlayerQueryDesk::AttachTo(GameServer& server) {
-    server.On(kQuery, [this](GameServer& on, const Bytes& payload) { OnQuery(on, payload); });
-    server.On(kEmote, [this](GameServer&, const Bytes& payload) {
+    server.On(kQuery, [this](GameServer& on, std::int32_t, const Bytes& payload) { OnQuery(on, payload); });
+    server.On(kEmote, [this](GameServer&, std::int32_t, const Bytes& payload) {
         const std::optional<Emote> emote = ParseEmote(payload);
         if (!emote) return;
         bool print = false;

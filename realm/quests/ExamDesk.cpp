@@ -33,7 +33,7 @@ ExamDesk::ExamDesk() {
 void ExamDesk::AttachTo(GameServer& server) {
     server.On({ProtocolIn::CMD_ANSWER_MSG_EXAM, ProtocolIn::CMD_ANSWER_CHOOSE_EXAM,
                ProtocolIn::CMD_ANSWER_START_FINAL, ProtocolIn::CMD_ANSWER_REQLASTREWARD},
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 std::vector<Bytes> ExamDesk::Requests() const {

@@ -1,5 +1,5 @@
-#include "realm/net/RequestLines.h"
 #include "realm/quests/QuestDesk.h"
+#include "realm/net/RequestLines.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -156,7 +156,8 @@ void QuestDesk::AttachTo(GameServer& server) {
         for (const Bytes& extra : scripted) to.Send(extra);
     });
     for (const std::int32_t kept : kKept)
-        server.On(kept, [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+        server.On(kept,
+                  [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void QuestDesk::OnPayload(GameServer& server, const Bytes& payload) {
@@ -240,7 +241,8 @@ void QuestDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 break;
         }
     }
-    if (print && RequestLines::Shown()) std::cout << "realm: quest request " << *command << " [" << Hex(body) << "]" << std::endl;
+    if (print && RequestLines::Shown())
+        std::cout << "realm: quest request " << *command << " [" << Hex(body) << "]" << std::endl;
     for (const Bytes& answer : answers) server.Send(answer);
 }
 

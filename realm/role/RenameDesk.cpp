@@ -9,7 +9,7 @@ namespace realm {
 
 void RenameDesk::AttachTo(GameServer& server) {
     server.On(ProtocolIn::CMD_ROLE_RENAME,
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void RenameDesk::MarkTaken(const std::string& name) {

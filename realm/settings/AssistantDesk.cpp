@@ -10,7 +10,7 @@ namespace realm {
 
 void AssistantDesk::AttachTo(GameServer& server) {
     server.On({kGmForm, kStuckHero, kCompeteSet},
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 std::vector<AssistantDesk::Request> AssistantDesk::Requests() const {

@@ -8,7 +8,7 @@ namespace realm {
 
 void NoviceDesk::AttachTo(GameServer& server) {
     server.AddRoleEntry([this](GameServer& on, const Bytes&) { on.Send(Progress(Saved())); });
-    server.On(kSave, [this](GameServer&, const Bytes& payload) { OnPayload(payload); });
+    server.On(kSave, [this](GameServer&, std::int32_t, const Bytes& payload) { OnPayload(payload); });
 }
 
 std::vector<NoviceDesk::Save> NoviceDesk::Saves() const {

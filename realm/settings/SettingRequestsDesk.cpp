@@ -10,7 +10,7 @@ namespace realm {
 
 void SettingRequestsDesk::AttachTo(GameServer& server) {
     server.On({kItemRename, kCoupon},
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void SettingRequestsDesk::SetCouponResult(std::int32_t result) {

@@ -112,7 +112,7 @@ void UnlockDesk::AttachTo(GameServer& server) {
         if (!closed.empty()) to.Send(CloseList(closed));
     });
     server.On({kOpenRequest, kTakeReward},
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void UnlockDesk::Step() {

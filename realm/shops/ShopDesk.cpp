@@ -144,9 +144,10 @@ void ShopDesk::AttachTo(GameServer& server) {
         OnLogin(to);
     });
     server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
-    server.On(ProtocolIn::CMD_INTEGRAL_SHOP_OPEN,
-              [this](GameServer& to, const Bytes&) { to.Send(ScoreBoughtList(BoughtOf(Shop::Score))); });
-    server.On(ProtocolIn::CMD_POINT_CUMULATE, [this](GameServer& to, const Bytes& payload) {
+    server.On(ProtocolIn::CMD_INTEGRAL_SHOP_OPEN, [this](GameServer& to, std::int32_t, const Bytes&) {
+        to.Send(ScoreBoughtList(BoughtOf(Shop::Score)));
+    });
+    server.On(ProtocolIn::CMD_POINT_CUMULATE, [this](GameServer& to, std::int32_t, const Bytes& payload) {
         const std::optional<std::int32_t> currency = Int32At(payload, 2);
         if (!currency) return;
         std::int64_t total = 0;
@@ -159,15 +160,15 @@ void ShopDesk::AttachTo(GameServer& server) {
         if (print) std::cout << "realm: cumulated total of " << *currency << " is " << total << std::endl;
         to.Send(PointTotal(*currency, total));
     });
-    server.On(ProtocolIn::CMD_MALL_PRE, [this](GameServer& to, const Bytes&) {
+    server.On(ProtocolIn::CMD_MALL_PRE, [this](GameServer& to, std::int32_t, const Bytes&) {
         to.Send(MallLists(BoughtOf(Shop::Mall), false, false, DemoMoonRows()));
     });
-    server.On(ProtocolIn::CMD_MALL_SHOP_INFO, [this](GameServer& to, const Bytes&) {
+    server.On(ProtocolIn::CMD_MALL_SHOP_INFO, [this](GameServer& to, std::int32_t, const Bytes&) {
         std::lock_guard lock(mutex_);
         to.Send(GiftOffer(gifts_));
     });
     server.On(ProtocolIn::CMD_MALL_SHOP_BUY,
-              [this](GameServer& to, const Bytes& payload) { OnGiftBuy(to, payload); });
+              [this](GameServer& to, std::int32_t, const Bytes& payload) { OnGiftBuy(to, payload); });
     SendLaterOn(server);
 }
 

@@ -1,5 +1,5 @@
-#include "realm/net/RequestLines.h"
 #include "realm/skills/LifeSkillDesk.h"
+#include "realm/net/RequestLines.h"
 
 #include <iostream>
 #include <optional>
@@ -96,7 +96,7 @@ void LifeSkillDesk::AttachTo(GameServer& server) {
     });
     server.On({ProtocolIn::CMD_LIFESKILL_EXP, ProtocolIn::CMD_LIFESKILL_NEW, ProtocolIn::CMD_LIFESKILL_USE,
                ProtocolIn::CMD_LIFESKILL_AWARD},
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void LifeSkillDesk::OnPayload(GameServer& server, const Bytes& payload) {

@@ -1,5 +1,5 @@
-#include "realm/net/RequestLines.h"
 #include "realm/skills/PracticeDesk.h"
+#include "realm/net/RequestLines.h"
 
 #include <iostream>
 #include <optional>
@@ -49,7 +49,7 @@ void PracticeDesk::AttachTo(GameServer& server) {
         state_ = Demo();
     });
     server.On({ProtocolIn::CMD_TRAIN_EXP, ProtocolIn::CMD_TRAIN_POINT, ProtocolIn::CMD_TRAIN_RESET},
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 std::vector<Bytes> PracticeDesk::Requests() const {

@@ -118,7 +118,7 @@ void SoulStoneDesk::AttachTo(GameServer& server) {
                ProtocolIn::CMD_SOULSTONE_DECOMPOSE, ProtocolIn::CMD_SOULSTONE_ATTR_REMAKE,
                ProtocolIn::CMD_SOULSTONE_ATTR_SAVE, ProtocolIn::CMD_SOULSTONE_ATTR_MOVE,
                ProtocolIn::CMD_SOULSTONE_SUIT_UPGRADEE},
-              [this](GameServer& from, const Bytes& payload) {
+              [this](GameServer& from, std::int32_t, const Bytes& payload) {
                   if (const std::optional<std::int32_t> id = CommandIdOf(payload))
                       OnRequest(from, *id, payload);
               });

@@ -1,5 +1,5 @@
-#include "realm/net/RequestLines.h"
 #include "realm/sworn/MentorDesk.h"
+#include "realm/net/RequestLines.h"
 
 #include <algorithm>
 #include <exception>
@@ -112,7 +112,9 @@ void MentorDesk::AttachTo(GameServer& server) {
           ProtocolIn::CMD_MENTOR_FINISH, ProtocolIn::CMD_MENTORSHIP, ProtocolIn::CMD_MENTORCONFIG,
           ProtocolIn::CMD_MENTOR_TEACH, ProtocolIn::CMD_MENTOR_CREATE, ProtocolIn::CMD_FRIEND_ZONE_QUREY_ONE,
           ProtocolIn::CMD_LOCATION_SET})
-        server.On(id, [this, id](GameServer& on, const Bytes& payload) { OnRequest(on, id, payload); });
+        server.On(id, [this, id](GameServer& on, std::int32_t, const Bytes& payload) {
+            OnRequest(on, id, payload);
+        });
 }
 
 std::vector<GameServer::PeerId> MentorDesk::Others(GameServer& server, std::int64_t role,

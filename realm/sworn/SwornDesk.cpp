@@ -1,6 +1,6 @@
-#include "realm/net/RequestLines.h"
 #include "realm/sworn/SwornDesk.h"
 #include "realm/net/NameRule.h"
+#include "realm/net/RequestLines.h"
 
 #include <algorithm>
 #include <exception>
@@ -96,7 +96,9 @@ void SwornDesk::AttachTo(GameServer& server) {
           ProtocolIn::CMD_SWORN_UP, ProtocolIn::CMD_SWORN_RENAME, ProtocolIn::CMD_SWORN_EXIT,
           ProtocolIn::CMD_SWORN_UI, ProtocolIn::CMD_SWORN_VOTE, ProtocolIn::CMD_SWORN_IMG,
           ProtocolIn::CMD_SWORN_TITLE_QUALITY, ProtocolIn::CMD_SWORNSHIP_SEARCH})
-        server.On(id, [this, id](GameServer& on, const Bytes& payload) { OnRequest(on, id, payload); });
+        server.On(id, [this, id](GameServer& on, std::int32_t, const Bytes& payload) {
+            OnRequest(on, id, payload);
+        });
 }
 
 std::vector<GameServer::PeerId> SwornDesk::TeamPeers(GameServer& server, std::int64_t role,

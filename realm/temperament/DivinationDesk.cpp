@@ -1,5 +1,5 @@
-#include "realm/net/RequestLines.h"
 #include "realm/temperament/DivinationDesk.h"
+#include "realm/net/RequestLines.h"
 
 #include <iostream>
 
@@ -30,11 +30,11 @@ void DivinationDesk::CloseLater(double seconds) {
 
 void DivinationDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
-    server.On(kReady, [this](GameServer& on, const Bytes&) { OnReady(on); });
+    server.On(kReady, [this](GameServer& on, std::int32_t, const Bytes&) { OnReady(on); });
     for (const std::int32_t id :
          {ProtocolIn::CMD_PRE_DIVINATION, ProtocolIn::CMD_DIVINE, ProtocolIn::CMD_CONFIRM_DIVINATION,
           ProtocolIn::CMD_USE_DIVINATION, ProtocolIn::CMD_OPEN_DIVINATION_BOX})
-        server.On(id, [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
+        server.On(id, [this](GameServer& on, std::int32_t, const Bytes& payload) { OnRequest(on, payload); });
 }
 
 void DivinationDesk::OnReady(GameServer& server) {
@@ -80,7 +80,8 @@ void DivinationDesk::OnRequest(GameServer& server, const Bytes& payload) {
                 break;
         }
     }
-    if (print && RequestLines::Shown()) std::cout << "realm: divination request " << *command << " [" << Hex(body) << "]" << std::endl;
+    if (print && RequestLines::Shown())
+        std::cout << "realm: divination request " << *command << " [" << Hex(body) << "]" << std::endl;
     for (const Bytes& answer : answers) server.Send(answer);
 }
 
