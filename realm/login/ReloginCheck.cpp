@@ -20,7 +20,7 @@ void ReloginCheck::SetSilent(bool silent) {
 }
 
 std::optional<ReloginCheck::Request> ReloginCheck::Parse(const Bytes& payload) {
-    if (CommandIdOf(payload) != ProtocolIn::CMD_LOGIN) return std::nullopt;
+    if (!IsCommand(payload, ProtocolIn::CMD_LOGIN)) return std::nullopt;
     // id (2), role id (8, little-endian), token: byte count (2, little-endian) then the bytes.
     if (payload.size() < 2 + 8 + 2) return std::nullopt;
     Request request;

@@ -24,7 +24,7 @@ std::uint64_t Little(const Bytes& bytes, std::size_t& at, std::size_t count, boo
 }  // namespace
 
 std::optional<std::string> GmDesk::ReadLine(const Bytes& payload) {
-    if (CommandIdOf(payload) != ProtocolIn::CMD_GM_MSG) return std::nullopt;
+    if (!IsCommand(payload, ProtocolIn::CMD_GM_MSG)) return std::nullopt;
     std::size_t at = 2;
     bool ok = true;
     const auto channel = static_cast<std::int32_t>(Little(payload, at, 4, ok));

@@ -156,25 +156,25 @@ void QuestDesk::AttachTo(GameServer& server) {
         for (const Bytes& extra : scripted) to.Send(extra);
     });
     for (const std::int32_t kept : kKept)
-        server.On(kept,
-                  [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
+        server.On(kept, [this](GameServer& from, std::int32_t id, const Bytes& payload) {
+            OnPayload(from, id, payload);
+        });
 }
 
-void QuestDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
+void QuestDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes& payload) {
     const Bytes body(payload.begin() + 2, payload.end());
     std::vector<Bytes> answers;
     bool print = false;
     {
         std::lock_guard lock(mutex_);
-        requests_.push_back({*command, body});
+        requests_.push_back({command, body});
         print = print_;
         auto heldAt = [this](std::int32_t id) {
             return std::find_if(held_.begin(), held_.end(), [id](const Task& t) { return t.id == id; });
         };
         const std::optional<std::int32_t> first = Int32At(payload, 2);
         const std::optional<std::int32_t> second = Int32At(payload, 6);
-        switch (*command) {
+        switch (command) {
             case ProtocolIn::CMD_TASK_NOTIFY: {
                 if (!first || !second) break;
                 const auto done = std::find_if(held_.begin(), held_.end(), [&](const Task& t) {
@@ -242,7 +242,7 @@ void QuestDesk::OnPayload(GameServer& server, const Bytes& payload) {
         }
     }
     if (print && RequestLines::Shown())
-        std::cout << "realm: quest request " << *command << " [" << Hex(body) << "]" << std::endl;
+        std::cout << "realm: quest request " << command << " [" << Hex(body) << "]" << std::endl;
     for (const Bytes& answer : answers) server.Send(answer);
 }
 

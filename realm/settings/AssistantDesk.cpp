@@ -19,7 +19,7 @@ std::vector<AssistantDesk::Request> AssistantDesk::Requests() const {
 }
 
 std::optional<AssistantDesk::Request> AssistantDesk::Parse(const Bytes& payload) {
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
+    const std::optional<std::int32_t> command = CommandIdAmong(payload, {kStuckHero, kCompeteSet, kGmForm});
     if (!command) return std::nullopt;
     Request request{*command};
     if (*command == kStuckHero) {

@@ -143,7 +143,9 @@ void ShopDesk::AttachTo(GameServer& server) {
         to.Send(PriceList(rows_));
         OnLogin(to);
     });
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {ProtocolIn::CMD_INTEGRAL_SHOP_BUY, ProtocolIn::CMD_COMMERCE_SHOP_TRADE, ProtocolIn::CMD_MALL_TRADE},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
     server.On(ProtocolIn::CMD_INTEGRAL_SHOP_OPEN, [this](GameServer& to, std::int32_t, const Bytes&) {
         to.Send(ScoreBoughtList(BoughtOf(Shop::Score)));
     });
@@ -252,16 +254,14 @@ const ShopDesk::Row* ShopDesk::Find(Shop shop, std::int32_t id) const {
     return nullptr;
 }
 
-void ShopDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
-    if (!command) return;
+void ShopDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes& payload) {
     // Where the row and the count sit, and the shop byte of a mall purchase.
     Shop shop = Shop::Score;
     std::optional<std::int32_t> id;
     std::optional<std::int32_t> count;
     std::int32_t mallShop = 0;
     bool sale = false;
-    switch (*command) {
+    switch (command) {
         case ProtocolIn::CMD_INTEGRAL_SHOP_BUY:
             id = Int32At(payload, 2);
             count = Int32At(payload, 6);
@@ -297,7 +297,7 @@ void ShopDesk::OnPayload(GameServer& server, const Bytes& payload) {
     {
         std::lock_guard lock(mutex_);
         print = print_;
-        purchases_.push_back({*command, id.value_or(0), count.value_or(0), sale});
+        purchases_.push_back({command, id.value_or(0), count.value_or(0), sale});
         const Row* row = id ? Find(shop, *id) : nullptr;
         if (shop == Shop::Commerce && commerceFails_) row = nullptr;
         std::optional<Bytes> gained;

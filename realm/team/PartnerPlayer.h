@@ -50,7 +50,7 @@ public:
     std::optional<std::int64_t> Hero() const;
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
 
     TeamDesk& desk_;
     RoleSource roles_;
