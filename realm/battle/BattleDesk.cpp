@@ -153,9 +153,9 @@ void BattleDesk::AttachTo(GameServer& server) {
 }
 
 std::optional<GameServer::PeerId> BattleDesk::PeerOf(const GameServer& server, std::int64_t roleId) const {
-    for (const GameServer::PeerId peer : server.Peers())
-        if (roles_(peer) == roleId) return peer;
-    return std::nullopt;
+    const std::vector<GameServer::PeerId> peers = PeersOf(server, roles_, roleId);
+    if (peers.empty()) return std::nullopt;
+    return peers.front();
 }
 
 void BattleDesk::OnArrive(GameServer& server, const Bytes& payload) {

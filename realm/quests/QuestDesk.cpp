@@ -155,10 +155,9 @@ void QuestDesk::AttachTo(GameServer& server) {
         to.Send(Fortune({10040, 2, 1, 10041, 0, 2, 10042, 0, 3, 1, 1}));
         for (const Bytes& extra : scripted) to.Send(extra);
     });
-    for (const std::int32_t kept : kKept)
-        server.On(kept, [this](GameServer& from, std::int32_t id, const Bytes& payload) {
-            OnPayload(from, id, payload);
-        });
+    server.On(kKept, [this](GameServer& from, std::int32_t id, const Bytes& payload) {
+        OnPayload(from, id, payload);
+    });
 }
 
 void QuestDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes& payload) {

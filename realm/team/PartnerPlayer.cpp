@@ -92,4 +92,20 @@ void PartnerPlayer::OnPayload(GameServer& server, std::int32_t id, const Bytes&)
     std::cout << "realm: 红袖 joins role " << *role << "'s team" << std::endl;
 }
 
+std::vector<GameServer::PeerId> MatePeers(const GameServer& server, const TeamDesk& teams,
+                                          const RoleOfPeer& roles, std::int64_t role,
+                                          const PartnerPlayer* partner, bool* partnerIn) {
+    std::vector<GameServer::PeerId> peers;
+    const std::optional<TeamDesk::Team> team = teams.TeamOf(role);
+    if (!team) return peers;
+    for (const TeamDesk::Member& member : team->members) {
+        if (partnerIn && member.player.roleId == PartnerPlayer::kRoleId && partner && partner->Attached())
+            *partnerIn = true;
+        if (member.player.roleId == role) continue;
+        for (const GameServer::PeerId peer : PeersOf(server, roles, member.player.roleId))
+            peers.push_back(peer);
+    }
+    return peers;
+}
+
 }  // namespace realm
