@@ -470,9 +470,7 @@ int main(int argc, char** argv) {
     itemDesk.AttachTo(server);
     // Another player's equipment: a role is online while some connection plays it.
     inspectDesk.SetOnline([&server, &desk](std::int64_t roleId) {
-        for (const realm::GameServer::PeerId peer : server.Peers())
-            if (desk.RoleOn(peer) == roleId) return true;
-        return false;
+        return !realm::PeersOf(server, desk.Roles(), roleId).empty();
     });
     inspectDesk.SetPrintRequests(true);
     inspectDesk.AttachTo(server);

@@ -119,23 +119,23 @@ Bytes ActivityDesk::NianOpen(bool open) {
 
 void ActivityDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
-    server.AddResponder([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (id == kReady) {
-            Serve(to);
-        } else if (id == kOpenBox) {
-            OpenBox(to, payload);
-        } else if (id == kCampCount) {
-            std::lock_guard lock(mutex_);
-            ++campCounts_;
-        } else if (id == kTakeReward) {
-            // An activity's reward box: recorded; its box state changes only through 17201.
-            if (const std::optional<std::int32_t> activity = FirstInt32(payload)) {
-                std::lock_guard lock(mutex_);
-                rewardsAsked_.push_back(*activity);
-            }
-        }
-    });
+    server.On({kReady, kOpenBox, kCampCount, kTakeReward},
+              [this](GameServer& to, std::int32_t id, const Bytes& payload) {
+                  if (id == kReady) {
+                      Serve(to);
+                  } else if (id == kOpenBox) {
+                      OpenBox(to, payload);
+                  } else if (id == kCampCount) {
+                      std::lock_guard lock(mutex_);
+                      ++campCounts_;
+                  } else if (id == kTakeReward) {
+                      // An activity's reward box: recorded; its box state changes only through 17201.
+                      if (const std::optional<std::int32_t> activity = FirstInt32(payload)) {
+                          std::lock_guard lock(mutex_);
+                          rewardsAsked_.push_back(*activity);
+                      }
+                  }
+              });
 }
 
 void ActivityDesk::Serve(GameServer& server) {

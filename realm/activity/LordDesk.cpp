@@ -33,24 +33,23 @@ Bytes LordDesk::Health(std::int32_t id, std::int32_t health) {
 }
 
 void LordDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (id != ProtocolIn::CMD_WORLDBOSS_INFO && id != ProtocolIn::CMD_WORLDBOSS_GETHP) return;
-        // A request without its byte is malformed: answered by nothing.
-        const std::optional<std::int32_t> value = FirstByte(payload);
-        if (!value) return;
-        std::lock_guard lock(mutex_);
-        if (id == ProtocolIn::CMD_WORLDBOSS_INFO) {
-            typesAsked_.push_back(*value);
-            std::vector<Lord> ofType;
-            for (const Lord& lord : lords_)
-                if (lord.type == *value) ofType.push_back(lord);
-            to.Send(Lords(ofType));
-            return;
-        }
-        for (const Lord& lord : lords_)
-            if (lord.id == *value) to.Send(Health(lord.id, lord.health));
-    });
+    server.On({ProtocolIn::CMD_WORLDBOSS_INFO, ProtocolIn::CMD_WORLDBOSS_GETHP},
+              [this](GameServer& to, std::int32_t id, const Bytes& payload) {
+                  // A request without its byte is malformed: answered by nothing.
+                  const std::optional<std::int32_t> value = FirstByte(payload);
+                  if (!value) return;
+                  std::lock_guard lock(mutex_);
+                  if (id == ProtocolIn::CMD_WORLDBOSS_INFO) {
+                      typesAsked_.push_back(*value);
+                      std::vector<Lord> ofType;
+                      for (const Lord& lord : lords_)
+                          if (lord.type == *value) ofType.push_back(lord);
+                      to.Send(Lords(ofType));
+                      return;
+                  }
+                  for (const Lord& lord : lords_)
+                      if (lord.id == *value) to.Send(Health(lord.id, lord.health));
+              });
 }
 
 std::vector<std::int32_t> LordDesk::TypesAsked() const {

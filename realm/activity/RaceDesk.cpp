@@ -110,10 +110,10 @@ void RaceDesk::Start(Race& race, std::int32_t type) {
 }
 
 void RaceDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (id) Answer(to, *id, payload);
-    });
+    server.On(
+        {kHudReady, ProtocolIn::CMD_PARKOUR_INFO, ProtocolIn::CMD_PARKOUR_START, ProtocolIn::CMD_PARKOUR_NEXT,
+         ProtocolIn::CMD_RANDOM_MOSTERAWARD, ProtocolIn::CMD_ASSIST_ACCEPT_ONE},
+        [this](GameServer& to, std::int32_t id, const Bytes& payload) { Answer(to, id, payload); });
 }
 
 void RaceDesk::Answer(GameServer& server, std::int32_t id, const Bytes& payload) {

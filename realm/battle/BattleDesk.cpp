@@ -145,14 +145,17 @@ constexpr std::int32_t kRequests[] = {
 void BattleDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
     for (const std::int32_t id : kRequests)
-        server.On(id, [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
-    server.On(In::CMD_MAP_TELEPORT1, [this](GameServer& on, const Bytes& payload) { OnArrive(on, payload); });
+        server.On(id, [this](GameServer& on, std::int32_t id, const Bytes& payload) {
+            OnRequest(on, id, payload);
+        });
+    server.On(In::CMD_MAP_TELEPORT1,
+              [this](GameServer& on, std::int32_t, const Bytes& payload) { OnArrive(on, payload); });
 }
 
 std::optional<GameServer::PeerId> BattleDesk::PeerOf(const GameServer& server, std::int64_t roleId) const {
-    for (const GameServer::PeerId peer : server.Peers())
-        if (roles_(peer) == roleId) return peer;
-    return std::nullopt;
+    const std::vector<GameServer::PeerId> peers = PeersOf(server, roles_, roleId);
+    if (peers.empty()) return std::nullopt;
+    return peers.front();
 }
 
 void BattleDesk::OnArrive(GameServer& server, const Bytes& payload) {
@@ -171,8 +174,7 @@ void BattleDesk::OnArrive(GameServer& server, const Bytes& payload) {
     std::cout << "realm: the battlefield tells its scores " << kCamp1Score << ":" << kCamp2Score << std::endl;
 }
 
-void BattleDesk::OnRequest(GameServer& server, const Bytes& payload) {
-    const std::int32_t id = *CommandIdOf(payload);
+void BattleDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& payload) {
     const std::optional<std::int64_t> role = roles_(server.CurrentPeer());
     std::vector<Mate> mates;
     {

@@ -80,7 +80,7 @@ public:
     int TeamSignups() const;
 
 private:
-    void OnRequest(GameServer& server, const Bytes& payload);
+    void OnRequest(GameServer& server, std::int32_t id, const Bytes& payload);
     // The scripted match's steps; true when the request was the script's.
     bool OnScripted(GameServer& server, std::int32_t id);
     void ScriptedArrival(GameServer& server, std::int32_t sceneId);

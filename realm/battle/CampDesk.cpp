@@ -66,7 +66,7 @@ void CampDesk::AttachTo(GameServer& server) {
                ProtocolIn::CMD_CAMP_UPJUNJIE, ProtocolIn::CMD_CAMP_RECOMMEND,
                ProtocolIn::CMD_CAMP_REWARD_KILLNUMWEEKLY, ProtocolIn::CMD_CAMP_CHANGE_INFO,
                ProtocolIn::CMD_CAMP_GET_MAPID},
-              [this](GameServer& to, const Bytes& payload) { OnRequest(to, payload); });
+              [this](GameServer& to, std::int32_t id, const Bytes& payload) { OnRequest(to, id, payload); });
 }
 
 CampDesk::Record CampDesk::Current() const {
@@ -79,40 +79,38 @@ std::vector<std::int32_t> CampDesk::Heard() const {
     return heard_;
 }
 
-void CampDesk::OnRequest(GameServer& to, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id) return;
+void CampDesk::OnRequest(GameServer& to, std::int32_t id, const Bytes& payload) {
     const auto byteAt = [&payload](std::size_t at) -> std::int32_t {
         return payload.size() > at ? payload[at] : -1;
     };
     Bytes answer;
     {
         std::lock_guard lock(mutex_);
-        heard_.push_back(*id);
+        heard_.push_back(id);
         Record& r = record_;
-        switch (*id) {
+        switch (id) {
             case ProtocolIn::CMD_CAMP_GETCOUNT:
                 answer = BasicInfo(r);
                 break;
             case ProtocolIn::CMD_CAMP_JOIN: {
                 const std::int32_t camp = byteAt(2);
                 if (r.camp != 0) {
-                    answer = JoinAnswer(*id, 2, 0);
+                    answer = JoinAnswer(id, 2, 0);
                 } else if (camp != 1 && camp != 2) {
-                    answer = JoinAnswer(*id, 3, 0);
+                    answer = JoinAnswer(id, 3, 0);
                 } else {
                     r.camp = camp;
-                    answer = JoinAnswer(*id, 1, B(camp));
+                    answer = JoinAnswer(id, 1, B(camp));
                 }
                 break;
             }
             case ProtocolIn::CMD_CAMP_CHANGE: {
                 const std::int32_t camp = byteAt(2);
                 if ((camp != 1 && camp != 2) || camp == r.camp) {
-                    answer = JoinAnswer(*id, 5, 0);
+                    answer = JoinAnswer(id, 5, 0);
                 } else {
                     r.camp = camp;
-                    answer = JoinAnswer(*id, 1, B(camp));
+                    answer = JoinAnswer(id, 1, B(camp));
                 }
                 break;
             }
@@ -150,7 +148,8 @@ void CampDesk::OnRequest(GameServer& to, const Bytes& payload) {
             default:
                 return;
         }
-        if (print_ && RequestLines::Shown()) std::cerr << "realm: camp request " << *id << " " << Hex(payload) << "\n";
+        if (print_ && RequestLines::Shown())
+            std::cerr << "realm: camp request " << id << " " << Hex(payload) << "\n";
     }
     to.Send(answer);
 }

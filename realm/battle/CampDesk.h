@@ -48,7 +48,7 @@ public:
     static Bytes DieLost(const std::string& killer, const std::string& items);                    // 18429
 
 private:
-    void OnRequest(GameServer& to, const Bytes& payload);
+    void OnRequest(GameServer& to, std::int32_t id, const Bytes& payload);
 
     Record record_;
     std::vector<std::int32_t> heard_;

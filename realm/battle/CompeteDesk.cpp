@@ -61,10 +61,14 @@ Bytes CompeteDesk::ClearInvites() { return Payload(ProtocolOut::CMD_CHALLENGE_CL
 
 void CompeteDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
-    server.On(ProtocolIn::CMD_CHALLENGE_INVITE, [this](GameServer& on, const Bytes& p) { OnInvite(on, p); });
-    server.On(ProtocolIn::CMD_CHALLENGE_ACCEPT, [this](GameServer& on, const Bytes& p) { OnAccept(on, p); });
-    server.On(ProtocolIn::CMD_CHALLENGE_GIVEUP, [this](GameServer& on, const Bytes&) { OnGiveUp(on); });
-    server.On(ProtocolIn::CMD_MAP_TELEPORT1, [this](GameServer& on, const Bytes& p) { OnSpawn(on, p); });
+    server.On(ProtocolIn::CMD_CHALLENGE_INVITE,
+              [this](GameServer& on, std::int32_t, const Bytes& p) { OnInvite(on, p); });
+    server.On(ProtocolIn::CMD_CHALLENGE_ACCEPT,
+              [this](GameServer& on, std::int32_t, const Bytes& p) { OnAccept(on, p); });
+    server.On(ProtocolIn::CMD_CHALLENGE_GIVEUP,
+              [this](GameServer& on, std::int32_t, const Bytes&) { OnGiveUp(on); });
+    server.On(ProtocolIn::CMD_MAP_TELEPORT1,
+              [this](GameServer& on, std::int32_t, const Bytes& p) { OnSpawn(on, p); });
 }
 
 std::optional<GameServer::PeerId> CompeteDesk::PeerOf(const GameServer& server, std::int64_t roleId) const {

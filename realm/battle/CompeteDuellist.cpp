@@ -21,7 +21,7 @@ PlayerQueryDesk::Player CompeteDuellist::QueryRecord() { return {kRoleId, kName,
 
 void CompeteDuellist::AttachTo(GameServer& server) {
     desk_.SetDuellist(Player());
-    server.On(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV, [this](GameServer& on, const Bytes&) {
+    server.On(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV, [this](GameServer& on, std::int32_t, const Bytes&) {
         const GameServer::PeerId peer = on.CurrentPeer();
         {
             std::lock_guard lock(mutex_);
@@ -31,7 +31,7 @@ void CompeteDuellist::AttachTo(GameServer& server) {
         std::cout << "realm: the hero is sent to the ring of 镇江" << std::endl;
     });
     if (!challenges_) return;
-    server.On(ProtocolIn::CMD_MAP_TELEPORT1, [this](GameServer& on, const Bytes& payload) {
+    server.On(ProtocolIn::CMD_MAP_TELEPORT1, [this](GameServer& on, std::int32_t, const Bytes& payload) {
         const GameServer::PeerId peer = on.CurrentPeer();
         if (FirstInt32(payload) != CompeteDesk::kRingScene) return;
         {

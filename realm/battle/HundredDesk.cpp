@@ -92,8 +92,10 @@ Bytes HundredDesk::DemoRanks(std::int32_t kind) {
 
 void HundredDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
-    server.On(ProtocolIn::CMD_BAIQI_MAP_ENTER, [this](GameServer& on, const Bytes&) { OnEnter(on); });
-    server.On(ProtocolIn::CMD_BAIQI_RANK_INFO, [this](GameServer& on, const Bytes& p) { OnRank(on, p); });
+    server.On(ProtocolIn::CMD_BAIQI_MAP_ENTER,
+              [this](GameServer& on, std::int32_t, const Bytes&) { OnEnter(on); });
+    server.On(ProtocolIn::CMD_BAIQI_RANK_INFO,
+              [this](GameServer& on, std::int32_t, const Bytes& p) { OnRank(on, p); });
 }
 
 void HundredDesk::OnEnter(GameServer& server) {

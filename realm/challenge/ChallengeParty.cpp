@@ -37,8 +37,9 @@ void ChallengeParty::AddDungeon(std::int32_t dungeonId, Place place) {
 
 void ChallengeParty::AttachTo(GameServer& server) {
     SendLaterOn(server);
-    server.On({kHudReady, In::CMD_TEAM_ENTER_RAID_APPLY, In::CMD_TEAM_ENTER_CANCEL, In::CMD_MAP_TELEPORT1},
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {kHudReady, In::CMD_TEAM_ENTER_RAID_APPLY, In::CMD_TEAM_ENTER_CANCEL, In::CMD_MAP_TELEPORT1},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
 void ChallengeParty::FormTeam(GameServer& server, std::int64_t captain) {
@@ -58,10 +59,9 @@ void ChallengeParty::FormTeam(GameServer& server, std::int64_t captain) {
               << std::endl;
 }
 
-void ChallengeParty::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
+void ChallengeParty::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
     const GameServer::PeerId peer = server.CurrentPeer();
-    if (*id == In::CMD_MAP_TELEPORT1) {
+    if (id == In::CMD_MAP_TELEPORT1) {
         // The party's member stands in the dungeon's scene: the dungeon is named there.
         std::optional<std::pair<std::int32_t, Place>> arrived;
         {
@@ -79,7 +79,7 @@ void ChallengeParty::OnPayload(GameServer& server, const Bytes& payload) {
     }
     const std::optional<std::int64_t> role = roles_ ? roles_(peer) : std::nullopt;
     if (!role) return;
-    if (*id == kHudReady) {
+    if (id == kHudReady) {
         FormTeam(server, *role);
         return;
     }
@@ -95,7 +95,7 @@ void ChallengeParty::OnPayload(GameServer& server, const Bytes& payload) {
         if (!places_.count(*dungeonId)) return;
         due_.erase(std::remove_if(due_.begin(), due_.end(), [peer](const Due& d) { return d.peer == peer; }),
                    due_.end());
-        if (*id == In::CMD_TEAM_ENTER_CANCEL) {
+        if (id == In::CMD_TEAM_ENTER_CANCEL) {
             std::cout << "realm: party: the ready check for dungeon " << *dungeonId << " is cancelled"
                       << std::endl;
             return;

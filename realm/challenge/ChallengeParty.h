@@ -61,7 +61,7 @@ private:
         bool answer = true;  // the mate answers; else the party is moved
     };
 
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
     void FormTeam(GameServer& server, std::int64_t captain);
 
     TeamDesk& teams_;

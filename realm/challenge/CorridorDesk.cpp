@@ -125,7 +125,12 @@ void CorridorDesk::PlaceNpc(SceneHandshake& scene) {
 
 void CorridorDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {In::CMD_LIMITLESSTOWER_GATECOUNT, In::CMD_LIMITLESSTOWER_CHALLENGE, In::CMD_LIMITLESSTOWER_NEXTFLOOR,
+         In::CMD_LIMITLESSTOWER_PRAVIAFLOOR, In::CMD_LIMITLESSTOWER_AWARD_CHANGE,
+         In::CMD_LIMITLESSTOWER_GETAWARD, In::CMD_LIMITLESSTOWER_OPEN_AWARD, In::CMD_LIMITLESSTOWER_EXIT,
+         In::CMD_MAP_TELEPORT1},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
 // Called with the lock held.
@@ -133,9 +138,7 @@ void CorridorDesk::Say(const std::string& line) const {
     if (print_) std::cout << "realm: corridor " << line << std::endl;
 }
 
-void CorridorDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id) return;
+void CorridorDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
     const GameServer::PeerId peer = server.CurrentPeer();
     std::vector<Bytes> answers;
     {
@@ -143,9 +146,9 @@ void CorridorDesk::OnPayload(GameServer& server, const Bytes& payload) {
         auto found = records_.find(peer);
         if (found == records_.end()) found = records_.emplace(peer, start_).first;
         Record& record = found->second;
-        if (*id == In::CMD_LIMITLESSTOWER_GATECOUNT) {
+        if (id == In::CMD_LIMITLESSTOWER_GATECOUNT) {
             answers.push_back(GuanKaCount(record));
-        } else if (*id == In::CMD_LIMITLESSTOWER_CHALLENGE) {
+        } else if (id == In::CMD_LIMITLESSTOWER_CHALLENGE) {
             std::int32_t layers = 0;
             for (std::size_t at = 3; at < 7; ++at) layers += ByteAt(payload, at).value_or(0);
             const std::int32_t mode = ByteAt(payload, 2).value_or(0);
@@ -163,24 +166,24 @@ void CorridorDesk::OnPayload(GameServer& server, const Bytes& payload) {
                     std::remove_if(due_.begin(), due_.end(), [peer](const Due& d) { return d.peer == peer; }),
                     due_.end());
             }
-        } else if (*id == In::CMD_LIMITLESSTOWER_NEXTFLOOR || *id == In::CMD_LIMITLESSTOWER_PRAVIAFLOOR) {
-            const bool next = *id == In::CMD_LIMITLESSTOWER_NEXTFLOOR;
+        } else if (id == In::CMD_LIMITLESSTOWER_NEXTFLOOR || id == In::CMD_LIMITLESSTOWER_PRAVIAFLOOR) {
+            const bool next = id == In::CMD_LIMITLESSTOWER_NEXTFLOOR;
             const bool may = next ? record.floor < kFloors : record.floor > 1;
-            answers.push_back(Code(*id, may ? 1 : 2));
+            answers.push_back(Code(id, may ? 1 : 2));
             if (may) {
                 record.floor += next ? 1 : -1;
                 answers.push_back(PlayerEnter(record.stage, record.floor, 0, kGoal));
             }
-        } else if (*id == In::CMD_LIMITLESSTOWER_AWARD_CHANGE) {
+        } else if (id == In::CMD_LIMITLESSTOWER_AWARD_CHANGE) {
             if (record.points < kExchangePrice) {
-                answers.push_back(Code(*id, 2));
+                answers.push_back(Code(id, 2));
             } else {
                 record.points -= kExchangePrice;
                 record.offers = NextOffers(record.offers);
                 answers.push_back(
-                    Payload(*id, Concat({Bytes{1}, Text(record.offers), Int32LE(record.points)})));
+                    Payload(id, Concat({Bytes{1}, Text(record.offers), Int32LE(record.points)})));
             }
-        } else if (*id == In::CMD_LIMITLESSTOWER_GETAWARD) {
+        } else if (id == In::CMD_LIMITLESSTOWER_GETAWARD) {
             const std::int32_t item = FirstInt32(payload).value_or(0);
             std::uint8_t code = 1;
             if (record.claimed)
@@ -193,20 +196,20 @@ void CorridorDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 record.claimed = true;
                 record.points -= kClaimPrice;
                 answers.push_back(
-                    Payload(*id, Concat({Bytes{1}, Text(std::to_string(item)), Int32LE(record.points)})));
+                    Payload(id, Concat({Bytes{1}, Text(std::to_string(item)), Int32LE(record.points)})));
             } else {
-                answers.push_back(Code(*id, code));
+                answers.push_back(Code(id, code));
             }
             Say("claim of " + std::to_string(item) + " answered " + std::to_string(code));
-        } else if (*id == In::CMD_LIMITLESSTOWER_OPEN_AWARD) {
-            answers.push_back(Code(*id, record.stage <= 1 ? 5 : record.claimed ? 2 : 1));
-        } else if (*id == In::CMD_LIMITLESSTOWER_EXIT) {
+        } else if (id == In::CMD_LIMITLESSTOWER_OPEN_AWARD) {
+            answers.push_back(Code(id, record.stage <= 1 ? 5 : record.claimed ? 2 : 1));
+        } else if (id == In::CMD_LIMITLESSTOWER_EXIT) {
             entering_.erase(peer);
             due_.erase(
                 std::remove_if(due_.begin(), due_.end(), [peer](const Due& d) { return d.peer == peer; }),
                 due_.end());
             Say("left");
-        } else if (*id == In::CMD_MAP_TELEPORT1) {
+        } else if (id == In::CMD_MAP_TELEPORT1) {
             const auto waiting = entering_.find(peer);
             if (FirstInt32(payload) == kScene && waiting != entering_.end() && waiting->second) {
                 waiting->second = false;

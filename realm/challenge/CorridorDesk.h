@@ -95,7 +95,7 @@ private:
         std::chrono::steady_clock::time_point at;
     };
 
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
     void Say(const std::string& line) const;
 
     Record start_;

@@ -77,9 +77,11 @@ void DragonDesk::WinLater(GameServer::PeerId peer, std::int32_t gate) {
 
 void DragonDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
-    server.AddResponder([this](GameServer& to, const Bytes& payload) {
-        if (const std::optional<std::int32_t> id = CommandIdOf(payload)) Answer(to, *id, payload);
-    });
+    server.On({ProtocolIn::CMD_DRAGON_GETLAST, ProtocolIn::CMD_DRAGON_GETTEAMPROGRESS,
+               ProtocolIn::CMD_DRAGON_CHALLENGE, ProtocolIn::CMD_DRAGON_ENTERGATE,
+               ProtocolIn::CMD_DRAGON_SELECTONE, ProtocolIn::CMD_DRAGON_GETFIRSTTEAMINFO,
+               ProtocolIn::CMD_DRAGON_BOSSHPINFO, ProtocolIn::CMD_DRAGON_LEAVESCENE},
+              [this](GameServer& to, std::int32_t id, const Bytes& payload) { Answer(to, id, payload); });
 }
 
 void DragonDesk::Answer(GameServer& server, std::int32_t id, const Bytes& payload) {

@@ -67,18 +67,18 @@ Bytes FightBossDesk::BidAnswer(std::int32_t aucId, std::int32_t result) {
 }
 
 void FightBossDesk::AttachTo(GameServer& server, RoleOfPeer roleOn) {
-    server.AddResponder([this, roleOn](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (id == kFightInfo) {
-            std::lock_guard lock(mutex_);
-            to.Send(FightInfos(state_.dungeons));
-        } else if (id == kAuction) {
-            std::lock_guard lock(mutex_);
-            to.Send(Entries(state_.entries));
-        } else if (id == kBid) {
-            TakeBid(to, payload, roleOn ? roleOn(to.CurrentPeer()) : std::nullopt);
-        }
-    });
+    server.On({kFightInfo, kAuction, kBid},
+              [this, roleOn](GameServer& to, std::int32_t id, const Bytes& payload) {
+                  if (id == kFightInfo) {
+                      std::lock_guard lock(mutex_);
+                      to.Send(FightInfos(state_.dungeons));
+                  } else if (id == kAuction) {
+                      std::lock_guard lock(mutex_);
+                      to.Send(Entries(state_.entries));
+                  } else if (id == kBid) {
+                      TakeBid(to, payload, roleOn ? roleOn(to.CurrentPeer()) : std::nullopt);
+                  }
+              });
 }
 
 void FightBossDesk::TakeBid(GameServer& server, const Bytes& payload, std::optional<std::int64_t> role) {

@@ -40,7 +40,9 @@ Bytes SchoolDesk::Info(const State& state) {
                    Concat({WriteList(state.chiefs), WriteList(state.teachers), Write(state.master)}));
 }
 
-Bytes SchoolDesk::Boxes(const std::string& taken) { return Payload(ProtocolOut::CMD_MENPAI_REWARD, Text(taken)); }
+Bytes SchoolDesk::Boxes(const std::string& taken) {
+    return Payload(ProtocolOut::CMD_MENPAI_REWARD, Text(taken));
+}
 
 std::vector<std::int32_t> SchoolDesk::BoxesAsked() const {
     std::lock_guard lock(mutex_);
@@ -48,8 +50,7 @@ std::vector<std::int32_t> SchoolDesk::BoxesAsked() const {
 }
 
 void SchoolDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
+    server.On({kInfo, kBox}, [this](GameServer& to, std::int32_t id, const Bytes& payload) {
         if (id == kInfo) {
             std::lock_guard lock(mutex_);
             to.Send(Info(state_));

@@ -198,7 +198,7 @@ Bytes ChatDesk::Envoy(const std::vector<std::int32_t>& scenes) {
 }
 
 std::optional<ChatDesk::Sent> ChatDesk::ReadSent(const Bytes& payload) {
-    if (CommandIdOf(payload) != kSend) return std::nullopt;
+    if (!IsCommand(payload, kSend)) return std::nullopt;
     Reader in{payload};
     Sent sent;
     sent.channel = static_cast<std::int32_t>(in.Little(4));
@@ -345,13 +345,8 @@ void ChatDesk::SetVoiceEcho(std::optional<Speaker> echo) {
 }
 
 void ChatDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (id == kSend) {
-            Answer(to, payload);
-            return;
-        }
-        if (id != ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV) return;
+    server.On(kSend, [this](GameServer& to, std::int32_t, const Bytes& payload) { Answer(to, payload); });
+    server.On(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV, [this](GameServer& to, std::int32_t, const Bytes&) {
         std::lock_guard lock(mutex_);
         // The client asks for the server level more than once (when the HUD is up, and again when
         // it has loaded and at every level-up); the script plays once a connection.

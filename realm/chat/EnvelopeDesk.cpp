@@ -93,7 +93,7 @@ std::vector<EnvelopeDesk::Envelope> EnvelopeDesk::Envelopes() const {
 }
 
 std::optional<EnvelopeDesk::Posting> EnvelopeDesk::ReadPosting(const Bytes& payload) {
-    if (CommandIdOf(payload) != kAdd) return std::nullopt;
+    if (!IsCommand(payload, kAdd)) return std::nullopt;
     Reader in(payload);
     Posting posting;
     posting.sendType = in.Int32();
@@ -108,7 +108,7 @@ std::optional<EnvelopeDesk::Posting> EnvelopeDesk::ReadPosting(const Bytes& payl
 }
 
 std::optional<EnvelopeDesk::Grab> EnvelopeDesk::ReadGrab(const Bytes& payload) {
-    if (CommandIdOf(payload) != kRob) return std::nullopt;
+    if (!IsCommand(payload, kRob)) return std::nullopt;
     Reader in(payload);
     Grab grab;
     grab.id = in.Int32();
@@ -255,13 +255,9 @@ void EnvelopeDesk::Answer(GameServer& server, const Bytes& payload) {
 }
 
 void EnvelopeDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (id == kAdd || id == kRob) {
-            Answer(to, payload);
-            return;
-        }
-        if (id != kReady) return;
+    server.On({kAdd, kRob},
+              [this](GameServer& to, std::int32_t, const Bytes& payload) { Answer(to, payload); });
+    server.On(kReady, [this](GameServer& to, std::int32_t, const Bytes&) {
         std::lock_guard lock(mutex_);
         if (!served_.insert(to.CurrentPeer()).second) return;
         for (const Bytes& entry : script_) to.Send(entry);

@@ -98,12 +98,11 @@ void CircleDesk::AttachTo(GameServer& server) {
                             std::chrono::duration<double>(*push_));
         Later(on.CurrentPeer(), Payload(ProtocolOut::CMD_FRIEND_ZONE_NOTICE), at);
     });
-    for (const std::int32_t id :
-         {ProtocolIn::CMD_FRIEND_ZONE_QUREY_ONE, ProtocolIn::CMD_FRIEND_ZONE_CHANGE_HEAD,
-          ProtocolIn::CMD_FRIEND_ZONE_CHANGE_INFO, ProtocolIn::CMD_FRIEND_ZONE_QUERY_PRESENTSLOTS_POS,
-          ProtocolIn::CMD_FRIEND_ZONE_CHANGE_PRESENTSLOTS_POS,
-          ProtocolIn::CMD_FRIEND_ZONE_GET_RECEIVE_POP_ITEMS_INFO})
-        server.On(id, [this, id](GameServer& on, const Bytes& payload) { OnRequest(on, id, payload); });
+    server.On({ProtocolIn::CMD_FRIEND_ZONE_QUREY_ONE, ProtocolIn::CMD_FRIEND_ZONE_CHANGE_HEAD,
+               ProtocolIn::CMD_FRIEND_ZONE_CHANGE_INFO, ProtocolIn::CMD_FRIEND_ZONE_QUERY_PRESENTSLOTS_POS,
+               ProtocolIn::CMD_FRIEND_ZONE_CHANGE_PRESENTSLOTS_POS,
+               ProtocolIn::CMD_FRIEND_ZONE_GET_RECEIVE_POP_ITEMS_INFO},
+              [this](GameServer& on, std::int32_t id, const Bytes& payload) { OnRequest(on, id, payload); });
 }
 
 void CircleDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& payload) {

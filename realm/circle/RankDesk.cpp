@@ -136,8 +136,9 @@ Bytes RankDesk::Answer(const std::vector<Board>& boards, std::int32_t rankId, st
 }
 
 void RankDesk::AttachTo(GameServer& server) {
-    server.On(kRankList, [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
-    server.On(kRoleQuery, [this](GameServer&, const Bytes& payload) { OnRoleQuery(payload); });
+    server.On(kRankList,
+              [this](GameServer& on, std::int32_t, const Bytes& payload) { OnRequest(on, payload); });
+    server.On(kRoleQuery, [this](GameServer&, std::int32_t, const Bytes& payload) { OnRoleQuery(payload); });
 }
 
 std::vector<RankDesk::Request> RankDesk::Requests() const {

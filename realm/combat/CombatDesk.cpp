@@ -73,7 +73,11 @@ bool CombatDesk::Fighting() const {
 
 void CombatDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV, ProtocolIn::CMD_MAP_ATK, ProtocolIn::CMD_MAP_HERO_ATK,
+         ProtocolIn::CMD_MAP_DIR_START, ProtocolIn::CMD_MAP_DIR_END, ProtocolIn::CMD_MAP_DIR_POS,
+         ProtocolIn::CMD_ROLE_PKMODE},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
     // A fight whose client left is over.
     server.OnPeerClosed([this](GameServer&, GameServer::PeerId peer) {
         std::lock_guard lock(mutex_);
@@ -149,11 +153,9 @@ std::string At(std::int32_t x, std::int32_t z) {
 
 }  // namespace
 
-void CombatDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id) return;
+void CombatDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
     const GameServer::PeerId peer = server.CurrentPeer();
-    if (*id == ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV) {
+    if (id == ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV) {
         // The client asks for the server level once its HUD is ready: the hero is in the world.
         std::lock_guard lock(mutex_);
         if (fightWhenReady_ && !fight_) {
@@ -162,16 +164,16 @@ void CombatDesk::OnPayload(GameServer& server, const Bytes& payload) {
         }
         return;
     }
-    if (!Recorded(*id)) return;
+    if (!Recorded(id)) return;
     std::optional<std::vector<std::int32_t>> cast;
-    if (*id == ProtocolIn::CMD_MAP_ATK) cast = CastFields(payload);
+    if (id == ProtocolIn::CMD_MAP_ATK) cast = CastFields(payload);
     // What every client sees, then what the fight's own client alone sees.
     std::vector<Bytes> out;
     std::vector<Bytes> toFighter;
     GameServer::PeerId fighter = 0;
     {
         std::lock_guard lock(mutex_);
-        requests_.push_back({peer, *id, payload});
+        requests_.push_back({peer, id, payload});
         const std::int32_t caster = HeroFor(peer);
         const std::string who = "hero " + std::to_string(caster);
         if (cast) {
@@ -208,15 +210,15 @@ void CombatDesk::OnPayload(GameServer& server, const Bytes& payload) {
                     fight_.reset();
                 }
             }
-        } else if (*id == ProtocolIn::CMD_MAP_HERO_ATK) {
+        } else if (id == ProtocolIn::CMD_MAP_HERO_ATK) {
             const std::optional<std::int32_t> skill = Int32At(payload, 6);
             Print("the companion of " + who + " casts " +
                   (skill ? std::to_string(*skill) : std::string("?")));
-        } else if (*id == ProtocolIn::CMD_ROLE_PKMODE) {
+        } else if (id == ProtocolIn::CMD_ROLE_PKMODE) {
             const std::optional<std::int32_t> mode = Int32At(payload, 2);
             Print(who + " asks for battle mode " + (mode ? std::to_string(*mode) : std::string("?")));
         } else {
-            Print(who + " turns (" + std::to_string(*id) + ")");
+            Print(who + " turns (" + std::to_string(id) + ")");
         }
     }
     // Every client sees the cast and its hurt, the caster's own client too.

@@ -130,7 +130,7 @@ private:
         std::size_t next = 0;
     };
 
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
     std::int32_t HeroFor(GameServer::PeerId peer) const;
     std::pair<std::int32_t, std::int32_t> PlaceOf(GameServer::PeerId peer) const;
     void Print(const std::string& line) const;

@@ -49,10 +49,9 @@ Bytes SkillDesk::BuffChange(std::int32_t targetId, std::int32_t uid, std::int32_
 }
 
 std::optional<SkillDesk::Cast> SkillDesk::Parse(const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id || (*id != ProtocolIn::CMD_MAP_ATK && *id != ProtocolIn::CMD_MAP_HERO_ATK) ||
-        payload.size() < 2 + 6 * 4)
-        return std::nullopt;
+    const std::optional<std::int32_t> id =
+        CommandIdAmong(payload, {ProtocolIn::CMD_MAP_ATK, ProtocolIn::CMD_MAP_HERO_ATK});
+    if (!id || payload.size() < 2 + 6 * 4) return std::nullopt;
     return Cast{*id,
                 *Int32At(payload, 2),
                 *Int32At(payload, 6),
@@ -71,10 +70,12 @@ void SkillDesk::AttachTo(GameServer& server) {
         }
         to.Send(SlotList(slots));
     });
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {ProtocolIn::CMD_MAP_ATK, ProtocolIn::CMD_MAP_HERO_ATK},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
-void SkillDesk::OnPayload(GameServer& server, const Bytes& payload) {
+void SkillDesk::OnPayload(GameServer& server, std::int32_t, const Bytes& payload) {
     const std::optional<Cast> cast = Parse(payload);
     if (!cast) return;
     std::optional<Bytes> buff;

@@ -54,7 +54,7 @@ public:
     static std::optional<Cast> Parse(const Bytes& payload);
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
 
     std::vector<Slot> slots_;
     std::vector<Cast> casts_;

@@ -129,10 +129,10 @@ void CompanionDesk::AttachTo(GameServer& server) {
                In::CMD_HERO_GETATTRIBUTE, In::CMD_HERO_UPLV_USEITEM, In::CMD_HERO_UPLV_HIGHEST,
                In::CMD_HERO_LINEUP, In::CMD_HERO_LOCK, In::CMD_HERO_SET_ISFIGHT, In::CMD_HERO_SET_PRIORITY,
                In::CMD_HERO_CHANGENAME, In::CMD_HERO_DECOMPOSE, In::CMD_HERO_RELIVE},
-              [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
+              [this](GameServer& on, std::int32_t id, const Bytes& payload) { OnRequest(on, id, payload); });
     server.On({In::CMD_HERO_FOSTER, In::CMD_HERO_BREAKTROUGH, In::CMD_HERO_PHAGO,
                In::CMD_HERO_LEARNPASSIVESKILL, In::CMD_HERO_ZHUANSHENG},
-              [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
+              [this](GameServer& on, std::int32_t id, const Bytes& payload) { OnRequest(on, id, payload); });
 }
 
 void CompanionDesk::RefuseNext(std::int32_t commandId, std::uint8_t result) {
@@ -198,46 +198,44 @@ std::int32_t CompanionDesk::TotalLevel() const {
     return total;
 }
 
-void CompanionDesk::OnRequest(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
-    if (!command) return;
+void CompanionDesk::OnRequest(GameServer& server, std::int32_t command, const Bytes& payload) {
     const std::int64_t id = Int64At(payload, 2).value_or(0);
     std::vector<Bytes> replies;
     bool print = false;
     {
         std::lock_guard lock(mutex_);
         print = print_;
-        requests_.push_back({*command, id});
-        const auto refused = refusals_.find(*command);
+        requests_.push_back({command, id});
+        const auto refused = refusals_.find(command);
         if (refused != refusals_.end()) {
-            replies.push_back(Payload(*command, {refused->second}));
+            replies.push_back(Payload(command, {refused->second}));
             refusals_.erase(refused);
-        } else if (*command == In::CMD_HERO_LIST) {
+        } else if (command == In::CMD_HERO_LIST) {
             replies.push_back(ListMessage(companions_));
-        } else if (*command == In::CMD_HERO_ISFIGHT_INFO) {
+        } else if (command == In::CMD_HERO_ISFIGHT_INFO) {
             const auto fighting = std::find_if(companions_.begin(), companions_.end(),
                                                [](const Companion& c) { return c.isFight == 1; });
             replies.push_back(
                 FightInfoMessage(fighting == companions_.end() ? nullptr : &*fighting, TotalLevel()));
-        } else if (*command == In::CMD_HERO_GETRELIVELIST) {
+        } else if (command == In::CMD_HERO_GETRELIVELIST) {
             replies.push_back(DeadListMessage(dead_));
-        } else if (*command == In::CMD_HERO_GETATTRIBUTE) {
+        } else if (command == In::CMD_HERO_GETATTRIBUTE) {
             Bytes values{41};
             for (std::int32_t key = 1; key <= 41; ++key) values = Concat({values, SignedVarint(key * 10)});
             replies.push_back(Payload(Out::CMD_HERO_GETATTRIBUTE, values));
-        } else if (*command == In::CMD_HERO_UPLV_USEITEM || *command == In::CMD_HERO_UPLV_HIGHEST) {
+        } else if (command == In::CMD_HERO_UPLV_USEITEM || command == In::CMD_HERO_UPLV_HIGHEST) {
             if (Companion* c = Find(id)) {
-                c->lv += *command == In::CMD_HERO_UPLV_USEITEM ? 1 : 3;
+                c->lv += command == In::CMD_HERO_UPLV_USEITEM ? 1 : 3;
                 c->exp = 0;
                 c->power = PowerOf(*c);
                 replies.push_back(
-                    Payload(*command, Concat({Bytes{1}, Int64LE(c->id), Bytes{1}, SignedVarint(c->exp),
-                                              SignedVarint(c->lv), Bytes{0, 0, 0, 0, 0, 0}})));
+                    Payload(command, Concat({Bytes{1}, Int64LE(c->id), Bytes{1}, SignedVarint(c->exp),
+                                             SignedVarint(c->lv), Bytes{0, 0, 0, 0, 0, 0}})));
                 replies.push_back(Payload(Out::CMD_HERO_POWER, Concat({Int64LE(c->id), Int64LE(c->power)})));
             } else {
-                replies.push_back(Payload(*command, {2}));
+                replies.push_back(Payload(command, {2}));
             }
-        } else if (*command == In::CMD_HERO_LINEUP) {
+        } else if (command == In::CMD_HERO_LINEUP) {
             const std::int64_t ids[3] = {id, Int64At(payload, 10).value_or(0),
                                          Int64At(payload, 18).value_or(0)};
             for (Companion& c : companions_) c.order = -1;
@@ -245,7 +243,7 @@ void CompanionDesk::OnRequest(GameServer& server, const Bytes& payload) {
                 if (Companion* c = Find(ids[pos])) c->order = pos;
             replies.push_back(Payload(Out::CMD_HERO_LINEUP,
                                       Concat({Bytes{1}, Int64LE(ids[0]), Int64LE(ids[1]), Int64LE(ids[2])})));
-        } else if (*command == In::CMD_HERO_LOCK) {
+        } else if (command == In::CMD_HERO_LOCK) {
             if (Companion* c = Find(id)) {
                 c->isLock = c->isLock == 1 ? 0 : 1;
                 replies.push_back(
@@ -253,7 +251,7 @@ void CompanionDesk::OnRequest(GameServer& server, const Bytes& payload) {
             } else {
                 replies.push_back(Payload(Out::CMD_HERO_LOCK, {2}));
             }
-        } else if (*command == In::CMD_HERO_SET_ISFIGHT) {
+        } else if (command == In::CMD_HERO_SET_ISFIGHT) {
             if (Companion* c = Find(id)) {
                 const std::int32_t fights = c->isFight == 1 ? 0 : 1;
                 for (Companion& other : companions_) other.isFight = 0;
@@ -264,11 +262,11 @@ void CompanionDesk::OnRequest(GameServer& server, const Bytes& payload) {
             } else {
                 replies.push_back(Payload(Out::CMD_HERO_SET_ISFIGHT, {2}));
             }
-        } else if (*command == In::CMD_HERO_SET_PRIORITY) {
+        } else if (command == In::CMD_HERO_SET_PRIORITY) {
             const std::uint8_t check = payload.size() > 2 ? payload[2] : 2;
             if (check <= 1) priority_ = check;
             replies.push_back(Payload(Out::CMD_HERO_SET_PRIORITY, {1, Byte(priority_)}));
-        } else if (*command == In::CMD_HERO_CHANGENAME) {
+        } else if (command == In::CMD_HERO_CHANGENAME) {
             // int64 id, then an int16 byte count and the UTF-8 name.
             const std::size_t count = payload.size() >= 12 ? (payload[10] | payload[11] << 8) : 0;
             Companion* c = Find(id);
@@ -284,18 +282,18 @@ void CompanionDesk::OnRequest(GameServer& server, const Bytes& payload) {
             } else {
                 replies.push_back(Payload(Out::CMD_HERO_CHANGENAME, {2}));
             }
-        } else if (*command == In::CMD_HERO_DECOMPOSE) {
+        } else if (command == In::CMD_HERO_DECOMPOSE) {
             const auto found = std::find_if(companions_.begin(), companions_.end(),
                                             [id](const Companion& c) { return c.id == id && c.isLock != 1; });
             if (found != companions_.end()) {
                 companions_.erase(found);
                 replies.push_back(Payload(Out::CMD_HERO_DECOMPOSE, Int64LE(id)));
             }
-        } else if (*command == In::CMD_HERO_FOSTER || *command == In::CMD_HERO_BREAKTROUGH ||
-                   *command == In::CMD_HERO_PHAGO) {
+        } else if (command == In::CMD_HERO_FOSTER || command == In::CMD_HERO_BREAKTROUGH ||
+                   command == In::CMD_HERO_PHAGO) {
             // These answers carry no result byte: what cannot be done is not answered.
-            if (std::optional<Bytes> reply = Training(*command, id, payload)) replies.push_back(*reply);
-        } else if (*command == In::CMD_HERO_LEARNPASSIVESKILL) {
+            if (std::optional<Bytes> reply = Training(command, id, payload)) replies.push_back(*reply);
+        } else if (command == In::CMD_HERO_LEARNPASSIVESKILL) {
             // int64 id, int32 skill, byte n, n int32 locked skills.
             const std::int32_t skill = Int32At(payload, 10).value_or(0);
             const std::size_t locks = payload.size() > 14 ? payload[14] : 0;
@@ -319,7 +317,7 @@ void CompanionDesk::OnRequest(GameServer& server, const Bytes& payload) {
             } else {
                 replies.push_back(Payload(Out::CMD_HERO_LEARNPASSIVESKILL, {2}));
             }
-        } else if (*command == In::CMD_HERO_ZHUANSHENG) {
+        } else if (command == In::CMD_HERO_ZHUANSHENG) {
             if (Companion* c = Find(id)) {
                 ++c->rebirthCount;
                 replies.push_back(
@@ -328,12 +326,13 @@ void CompanionDesk::OnRequest(GameServer& server, const Bytes& payload) {
             } else {
                 replies.push_back(Payload(Out::CMD_HERO_ZHUANSHENG, {2}));
             }
-        } else if (*command == In::CMD_HERO_RELIVE) {
+        } else if (command == In::CMD_HERO_RELIVE) {
             std::erase_if(dead_, [id](const auto& dead) { return dead.first == id; });
             replies.push_back(DeadMessage(id, 0));
         }
     }
-    if (print && RequestLines::Shown()) std::cout << "realm: companion request " << *command << " for " << id << std::endl;
+    if (print && RequestLines::Shown())
+        std::cout << "realm: companion request " << command << " for " << id << std::endl;
     for (const Bytes& reply : replies) server.Send(reply);
 }
 

@@ -79,7 +79,7 @@ public:
     static Bytes DeadListMessage(const std::vector<std::pair<std::int64_t, std::uint8_t>>& dead);
 
 private:
-    void OnRequest(GameServer& server, const Bytes& payload);
+    void OnRequest(GameServer& server, std::int32_t command, const Bytes& payload);
     Companion* Find(std::int64_t id);
     // The answer to a foster, a breakthrough or a devour.
     std::optional<Bytes> Training(std::int32_t command, std::int64_t id, const Bytes& payload);

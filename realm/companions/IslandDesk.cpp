@@ -65,7 +65,7 @@ void IslandDesk::AttachTo(GameServer& server) {
     });
     server.On({In::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO, In::CMD_KNIGHT_ISLAND_DRAW,
                In::CMD_KNIGHT_ISLAND_GOLDPOOL, In::CMD_KNIGHT_ISLAND_DRAW_AWARD},
-              [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
+              [this](GameServer& on, std::int32_t id, const Bytes& payload) { OnRequest(on, id, payload); });
 }
 
 std::vector<IslandDesk::Request> IslandDesk::Requests() const {
@@ -92,9 +92,7 @@ void IslandDesk::WinAfterBigReward(std::int32_t chamber, double seconds) {
     winSeconds_ = seconds;
 }
 
-void IslandDesk::OnRequest(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
-    if (!command) return;
+void IslandDesk::OnRequest(GameServer& server, std::int32_t command, const Bytes& payload) {
     const std::int32_t chamber = Int32At(payload, 2).value_or(0);
     const std::int32_t item = Int32At(payload, 6).value_or(0);
     std::vector<Bytes> replies;
@@ -103,14 +101,14 @@ void IslandDesk::OnRequest(GameServer& server, const Bytes& payload) {
     {
         std::lock_guard lock(mutex_);
         print = print_;
-        const bool draw = *command == In::CMD_KNIGHT_ISLAND_DRAW;
-        requests_.push_back({*command, draw ? chamber : 0, draw ? item : 0});
-        const auto failure = failures_.find(*command);
+        const bool draw = command == In::CMD_KNIGHT_ISLAND_DRAW;
+        requests_.push_back({command, draw ? chamber : 0, draw ? item : 0});
+        const auto failure = failures_.find(command);
         if (failure != failures_.end()) {
             replies.push_back(
                 Payload(Out::CMD_ALERT_MSG, Varint(static_cast<std::uint32_t>(failure->second))));
             failures_.erase(failure);
-        } else if (*command == In::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO) {
+        } else if (command == In::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO) {
             replies.push_back(UnlockInfoMessage(unlocked_, challenge_));
         } else if (draw) {
             // A chamber that is not open, or a script run out, leaves the marker where it stands.
@@ -138,15 +136,15 @@ void IslandDesk::OnRequest(GameServer& server, const Bytes& payload) {
                 replies.push_back(Payload(Out::CMD_KNIGHT_ISLAND_DRAW,
                                           Concat({Varint(chamber), Varint(PointId(chamber, open->second))})));
             }
-        } else if (*command == In::CMD_KNIGHT_ISLAND_GOLDPOOL) {
+        } else if (command == In::CMD_KNIGHT_ISLAND_GOLDPOOL) {
             replies.push_back(jackpots_++ == 0 ? JackpotMessage({"风清扬", "令狐冲", "任盈盈"}, 120)
                                                : JackpotMessage({}, 95));
         }
     }
     if (print) {
         if (RequestLines::Shown()) {
-            std::cout << "realm: island request " << *command;
-            if (*command == In::CMD_KNIGHT_ISLAND_DRAW)
+            std::cout << "realm: island request " << command;
+            if (command == In::CMD_KNIGHT_ISLAND_DRAW)
                 std::cout << " in chamber " << chamber << " with " << item;
             std::cout << std::endl;
         }

@@ -50,7 +50,7 @@ public:
     static Bytes JackpotMessage(const std::vector<std::string>& winners, std::int32_t pool);
 
 private:
-    void OnRequest(GameServer& server, const Bytes& payload);
+    void OnRequest(GameServer& server, std::int32_t command, const Bytes& payload);
 
     std::vector<std::int32_t> moves_;
     std::size_t nextMove_ = 0;

@@ -56,8 +56,9 @@ Bytes RecruitDesk::OtherTaiXuanMessage(std::int64_t roleId, std::int32_t level) 
 void RecruitDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
     server.AddRoleEntry([this](GameServer& on, const Bytes&) { OnEntry(on); });
-    server.On(In::CMD_HERO_RECRUIT, [this](GameServer& on, const Bytes& payload) { OnRecruit(on, payload); });
-    server.On(In::CMD_TAIXAUN_UP, [this](GameServer& on, const Bytes&) { OnTxUp(on); });
+    server.On(In::CMD_HERO_RECRUIT,
+              [this](GameServer& on, std::int32_t, const Bytes& payload) { OnRecruit(on, payload); });
+    server.On(In::CMD_TAIXAUN_UP, [this](GameServer& on, std::int32_t, const Bytes&) { OnTxUp(on); });
 }
 
 std::vector<RecruitDesk::Recruit> RecruitDesk::Recruits() const {

@@ -121,7 +121,10 @@ std::vector<Bytes> DreamlandDesk::Requests() const {
 
 void DreamlandDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {kPointQuery, kTurnCard, kTakeAll, kPickBox, ProtocolIn::CMD_MAP_TELEPORT1, DungeonDesk::kEnter,
+         ProtocolIn::CMD_TEAM_ENTER_RAID_APPLY, DungeonDesk::kLeave},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
 void DreamlandDesk::Record(const Bytes& payload, const std::string& what) {
@@ -169,30 +172,28 @@ std::vector<std::pair<GameServer::PeerId, Bytes>> DreamlandDesk::Play(const Due&
     return {};
 }
 
-void DreamlandDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id) return;
+void DreamlandDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
     const GameServer::PeerId peer = server.CurrentPeer();
     std::vector<std::pair<GameServer::PeerId, Bytes>> out;
     {
         std::lock_guard lock(mutex_);
-        if (*id == kPointQuery) {
+        if (id == kPointQuery) {
             const std::int32_t activity = FirstInt32(payload).value_or(0);
             Record(payload, "points of activity " + std::to_string(activity));
             const std::int32_t points = activity == kDreamland ? dreamlandPoints_ : ringQuestPoints_;
             out.emplace_back(peer, Points(activity, points, kBurning));
-        } else if (*id == kTurnCard) {
+        } else if (id == kTurnCard) {
             const std::int32_t card = FirstInt32(payload).value_or(0);
             Record(payload, "card " + std::to_string(card) + " turned");
             out.emplace_back(peer, Cards(card, kCardDrops[0], kCardDrops[1], kCardDrops[2]));
-        } else if (*id == kTakeAll) {
+        } else if (id == kTakeAll) {
             Record(payload, "all three cards taken");
-        } else if (*id == kPickBox) {
+        } else if (id == kPickBox) {
             const std::int16_t box = Int16At(payload, 6).value_or(-1);
             Record(payload, "box " + std::to_string(box + 1) + " picked");
             const std::string name = roleName_ ? roleName_(peer).value_or("") : std::string();
             out = Pick(peer, name, box);
-        } else if (*id == ProtocolIn::CMD_MAP_TELEPORT1) {
+        } else if (id == ProtocolIn::CMD_MAP_TELEPORT1) {
             if (FirstInt32(payload) != DungeonDesk::kDungeonScene || inDungeon_.count(peer)) return;
             inDungeon_.insert(peer);
             const auto now = std::chrono::steady_clock::now();
@@ -202,13 +203,13 @@ void DreamlandDesk::OnPayload(GameServer& server, const Bytes& payload) {
                                           std::chrono::duration<double>(cue.seconds))});
             std::stable_sort(due_.begin(), due_.end(),
                              [](const Due& a, const Due& b) { return a.at < b.at; });
-        } else if (*id == DungeonDesk::kEnter) {
+        } else if (id == DungeonDesk::kEnter) {
             lastDungeon_ = FirstInt32(payload).value_or(0);
-        } else if (*id == ProtocolIn::CMD_TEAM_ENTER_RAID_APPLY) {
+        } else if (id == ProtocolIn::CMD_TEAM_ENTER_RAID_APPLY) {
             if (payload.size() >= 10)
                 lastDungeon_ = static_cast<std::int32_t>(payload[6] | (payload[7] << 8) | (payload[8] << 16) |
                                                          (static_cast<std::uint32_t>(payload[9]) << 24));
-        } else if (*id == DungeonDesk::kLeave) {
+        } else if (id == DungeonDesk::kLeave) {
             inDungeon_.erase(peer);
             due_.erase(
                 std::remove_if(due_.begin(), due_.end(), [peer](const Due& d) { return d.peer == peer; }),

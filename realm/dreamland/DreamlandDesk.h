@@ -85,7 +85,7 @@ private:
         std::chrono::steady_clock::time_point at;
     };
 
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
     // Called with the lock held: what a cue sends, and to whom.
     std::vector<std::pair<GameServer::PeerId, Bytes>> Play(const Due& due);
     std::vector<std::pair<GameServer::PeerId, Bytes>> Pick(GameServer::PeerId peer, const std::string& name,

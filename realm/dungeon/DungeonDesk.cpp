@@ -177,7 +177,10 @@ std::vector<DungeonDesk::Request> DungeonDesk::Requests() const {
 
 void DungeonDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {kEnter, kTeamEnter, kLeave, kCorridorLeave, kFakeReadyDone, ProtocolIn::CMD_MAP_TELEPORT1,
+         kHudReady},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
 void DungeonDesk::Record(GameServer::PeerId peer, const Bytes& payload, const std::string& what) {
@@ -226,11 +229,9 @@ void DungeonDesk::Tell(GameServer& server, GameServer::PeerId peer, Entry& entry
     std::stable_sort(due_.begin(), due_.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
 }
 
-void DungeonDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id) return;
+void DungeonDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
     const GameServer::PeerId peer = server.CurrentPeer();
-    if (*id == kEnter) {
+    if (id == kEnter) {
         const std::optional<std::int32_t> dungeon = FirstInt32(payload);
         {
             std::lock_guard lock(mutex_);
@@ -239,7 +240,7 @@ void DungeonDesk::OnPayload(GameServer& server, const Bytes& payload) {
         if (dungeon) MoveIn(server, peer, *dungeon, kEntered);
         return;
     }
-    if (*id == kTeamEnter) {
+    if (id == kTeamEnter) {
         const std::optional<std::int32_t> dungeon = FirstInt32(payload);
         PartyOf partyOf;
         {
@@ -256,10 +257,10 @@ void DungeonDesk::OnPayload(GameServer& server, const Bytes& payload) {
             if (other != peer) MoveIn(server, other, *dungeon, kEntered);
         return;
     }
-    if (*id == kLeave || *id == kCorridorLeave) {
+    if (id == kLeave || id == kCorridorLeave) {
         {
             std::lock_guard lock(mutex_);
-            Record(peer, payload, *id == kLeave ? "leave" : "corridor leave");
+            Record(peer, payload, id == kLeave ? "leave" : "corridor leave");
             entries_.erase(peer);
             due_.erase(
                 std::remove_if(due_.begin(), due_.end(), [peer](const Due& d) { return d.peer == peer; }),
@@ -268,12 +269,12 @@ void DungeonDesk::OnPayload(GameServer& server, const Bytes& payload) {
         server.SendTo(peer, SceneHandshake::Teleport(kWorldScene));
         return;
     }
-    if (*id == kFakeReadyDone) {
+    if (id == kFakeReadyDone) {
         std::lock_guard lock(mutex_);
         Record(peer, payload, "fake ready done");
         return;
     }
-    if (*id == ProtocolIn::CMD_MAP_TELEPORT1) {
+    if (id == ProtocolIn::CMD_MAP_TELEPORT1) {
         const std::optional<std::int32_t> scene = FirstInt32(payload);
         std::lock_guard lock(mutex_);
         const auto found = entries_.find(peer);
@@ -281,7 +282,7 @@ void DungeonDesk::OnPayload(GameServer& server, const Bytes& payload) {
         Tell(server, peer, found->second);
         return;
     }
-    if (*id == kHudReady) {
+    if (id == kHudReady) {
         bool move = false;
         {
             std::lock_guard lock(mutex_);

@@ -137,7 +137,7 @@ private:
         std::chrono::steady_clock::time_point at;
     };
 
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
     void Tell(GameServer& server, GameServer::PeerId peer, Entry& entry);
     void Record(GameServer::PeerId peer, const Bytes& payload, const std::string& what);
 

@@ -27,8 +27,9 @@ DungeonReadyRelay::DungeonReadyRelay(const TeamDesk& teams, RoleSource roles,
     : teams_(teams), roles_(std::move(roles)), places_(std::move(places)) {}
 
 void DungeonReadyRelay::AttachTo(GameServer& server) {
-    server.On({In::CMD_TEAM_ENTER_RAID_APPLY, In::CMD_TREAM_ENTER_RAID_READY, In::CMD_TEAM_ENTER_CANCEL},
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {In::CMD_TEAM_ENTER_RAID_APPLY, In::CMD_TREAM_ENTER_RAID_READY, In::CMD_TEAM_ENTER_CANCEL},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
 std::vector<Bytes> DungeonReadyRelay::Requests() const {
@@ -53,8 +54,7 @@ Bytes DungeonReadyRelay::Entered(std::int32_t dungeonId, std::int32_t time) {
                                               Varint(static_cast<std::uint32_t>(time)), Varint(0)}));
 }
 
-void DungeonReadyRelay::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
+void DungeonReadyRelay::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
     // Asked outside the lock: the sources take locks of their own.
     std::map<std::int64_t, GameServer::PeerId> peers;
     std::optional<std::int64_t> sender;
@@ -77,7 +77,7 @@ void DungeonReadyRelay::OnPayload(GameServer& server, const Bytes& payload) {
         requests_.push_back(payload);
         if (!team || !teamId || !dungeonId || team->id != *teamId) {
             // Not a request of the sender's own team: nobody hears of it.
-        } else if (*id == In::CMD_TEAM_ENTER_RAID_APPLY) {
+        } else if (id == In::CMD_TEAM_ENTER_RAID_APPLY) {
             if (team->captain == *sender && places_.count(*dungeonId)) {
                 checks_[team->id] = Check{*dungeonId, {*sender}};
                 for (const TeamDesk::Member& member : team->members)
@@ -90,7 +90,7 @@ void DungeonReadyRelay::OnPayload(GameServer& server, const Bytes& payload) {
             }
         } else if (const auto check = checks_.find(team->id);
                    check != checks_.end() && check->second.dungeonId == *dungeonId) {
-            if (*id == In::CMD_TREAM_ENTER_RAID_READY) {
+            if (id == In::CMD_TREAM_ENTER_RAID_READY) {
                 check->second.ready.insert(*sender);
                 for (const TeamDesk::Member& member : team->members)
                     out.push_back({member.player.roleId, Ready(*sender, *dungeonId)});
@@ -115,7 +115,7 @@ void DungeonReadyRelay::OnPayload(GameServer& server, const Bytes& payload) {
             out.push_back({member.player.roleId, Entered(*dungeonId, moveTo->time)});
         }
     if (print && RequestLines::Shown())
-        std::cout << "realm: dungeon ready request " << *id << " (" << payload.size() - 2 << " bytes)"
+        std::cout << "realm: dungeon ready request " << id << " (" << payload.size() - 2 << " bytes)"
                   << std::endl;
     Deliver(server, peers, out);
 }

@@ -53,7 +53,7 @@ private:
         Bytes payload;
     };
 
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
     void Deliver(GameServer& server, const std::map<std::int64_t, GameServer::PeerId>& peers,
                  const std::vector<Out>& out) const;
 

@@ -155,14 +155,15 @@ void EnhanceDesk::AttachTo(GameServer& server) {
         to.Send(StageMessage(stages));
     });
     server.On(ProtocolIn::CMD_EQUIP_SLOT_ENHANCE,
-              [this](GameServer& from, const Bytes& payload) { OnStrengthen(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnStrengthen(from, payload); });
     server.On(ProtocolIn::CMD_EQUIP_ONKEY_REINFORCE,
-              [this](GameServer& from, const Bytes&) { OnOneKey(from); });
+              [this](GameServer& from, std::int32_t, const Bytes&) { OnOneKey(from); });
     server.On({ProtocolIn::CMD_GEM_INSERT, ProtocolIn::CMD_GEM_REMOVE, ProtocolIn::CMD_GEM_COMPOSE,
                ProtocolIn::CMD_GEM_QUICK_COMPOSE, ProtocolIn::CMD_GEM_IDX_UNLOCK},
-              [this](GameServer& from, const Bytes& payload) { OnGem(from, payload); });
-    server.On({ProtocolIn::CMD_STAGE_ACTIVE, ProtocolIn::CMD_STAGE_WASH, ProtocolIn::CMD_STAGE_WASH_SAVE},
-              [this](GameServer& from, const Bytes& payload) { OnStage(from, payload); });
+              [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnGem(from, id, payload); });
+    server.On(
+        {ProtocolIn::CMD_STAGE_ACTIVE, ProtocolIn::CMD_STAGE_WASH, ProtocolIn::CMD_STAGE_WASH_SAVE},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnStage(from, id, payload); });
 }
 
 void EnhanceDesk::SetMadeHere(MadeHere madeHere) {
@@ -249,8 +250,7 @@ void EnhanceDesk::OnOneKey(GameServer& server) {
     for (const Bytes& answer : answers) server.Send(answer);
 }
 
-void EnhanceDesk::OnStage(GameServer& server, const Bytes& payload) {
-    const std::int32_t command = CommandIdOf(payload).value_or(0);
+void EnhanceDesk::OnStage(GameServer& server, std::int32_t command, const Bytes& payload) {
     const std::int32_t stage = ByteAt(payload, 2).value_or(0);
     std::optional<Bytes> answer;
     std::string line;
@@ -314,8 +314,7 @@ bool EnhanceDesk::Charge(std::int32_t amount, std::vector<Bytes>& answers) {
     return true;
 }
 
-void EnhanceDesk::OnGem(GameServer& server, const Bytes& payload) {
-    const std::int32_t command = CommandIdOf(payload).value_or(0);
+void EnhanceDesk::OnGem(GameServer& server, std::int32_t command, const Bytes& payload) {
     std::vector<Bytes> answers;
     std::string line;
     bool done = false;

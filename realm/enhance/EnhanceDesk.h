@@ -133,8 +133,8 @@ public:
 private:
     void OnStrengthen(GameServer& server, const Bytes& payload);
     void OnOneKey(GameServer& server);
-    void OnStage(GameServer& server, const Bytes& payload);
-    void OnGem(GameServer& server, const Bytes& payload);
+    void OnStage(GameServer& server, std::int32_t command, const Bytes& payload);
+    void OnGem(GameServer& server, std::int32_t command, const Bytes& payload);
     // Each fills the answers and the printed line; false: refused, nothing changed. The caller
     // holds the lock.
     bool SetGem(const Bytes& payload, std::vector<Bytes>& answers, std::string& line);

@@ -77,13 +77,13 @@ void WashRefineDesk::AttachTo(GameServer& server) {
             if (std::optional<Bytes> gained = items_.Gain(itemId, count)) gains.push_back(std::move(*gained));
         for (const Bytes& gained : gains) to.Send(gained);
     });
-    for (const std::int32_t command : {ProtocolIn::CMD_EQUIP_REMAKE, ProtocolIn::CMD_EQUIP_REMAKE_SAVE,
-                                       ProtocolIn::CMD_EQUIP_RECAST, ProtocolIn::CMD_EQUIP_RECAST_SAVE})
-        server.On(command, [this, command](GameServer& from, const Bytes& payload) {
-            OnWash(from, command, payload);
-        });
+    server.On({ProtocolIn::CMD_EQUIP_REMAKE, ProtocolIn::CMD_EQUIP_REMAKE_SAVE, ProtocolIn::CMD_EQUIP_RECAST,
+               ProtocolIn::CMD_EQUIP_RECAST_SAVE},
+              [this](GameServer& from, std::int32_t command, const Bytes& payload) {
+                  OnWash(from, command, payload);
+              });
     server.On(ProtocolIn::CMD_ITEM_REFINE,
-              [this](GameServer& from, const Bytes& payload) { OnRefine(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnRefine(from, payload); });
 }
 
 std::vector<WashRefineDesk::Request> WashRefineDesk::Requests() const {

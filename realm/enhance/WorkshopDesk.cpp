@@ -40,7 +40,7 @@ void WorkshopDesk::AttachTo(GameServer& server) {
                 if (std::optional<Bytes> gained = items_.Gain(itemId, count)) to.Send(*gained);
         });
     server.On(ProtocolIn::CMD_EQUIP_REBUILD,
-              [this](GameServer& from, const Bytes& payload) { OnMake(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnMake(from, payload); });
 }
 
 std::vector<WorkshopDesk::Request> WorkshopDesk::Requests() const {

@@ -99,14 +99,16 @@ void DressDesk::AttachTo(GameServer& server) {
     for (const std::int32_t command :
          {In::CMD_DRESS_TREASURE_POINT_LEVEL_UP, In::CMD_DRESS_UNLOCK_ONE, In::CMD_DRESS_DRESS_CURRENT,
           In::CMD_DRESS_DRESS_DOWN, In::CMD_DRESS_CURRENT_INFO, In::CMD_DRESS_DRESS_REFEE})
-        server.On(command, [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
+        server.On(command, [this](GameServer& on, std::int32_t id, const Bytes& payload) {
+            OnRequest(on, id, payload);
+        });
 }
 
 void DressDesk::OnRoleEntry(GameServer& server, const Bytes& payload) {
     const GameServer::PeerId peer = server.CurrentPeer();
     // The login desk learns the role after the entries run: a role login names it itself.
     std::optional<std::int64_t> roleId = roles_ ? roles_(peer) : std::nullopt;
-    if (CommandIdOf(payload) == In::CMD_LOGIN && payload.size() >= 10) {
+    if (IsCommand(payload, In::CMD_LOGIN) && payload.size() >= 10) {
         std::uint64_t id = 0;
         for (int i = 7; i >= 0; --i) id = id << 8 | payload[2 + static_cast<std::size_t>(i)];
         roleId = static_cast<std::int64_t>(id);
@@ -128,29 +130,28 @@ void DressDesk::OnRoleEntry(GameServer& server, const Bytes& payload) {
     for (const Bytes& payload : sends) server.Send(payload);
 }
 
-void DressDesk::OnRequest(GameServer& server, const Bytes& payload) {
+void DressDesk::OnRequest(GameServer& server, std::int32_t command, const Bytes& payload) {
     const GameServer::PeerId peer = server.CurrentPeer();
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
     const std::optional<std::int64_t> roleId = roles_ ? roles_(peer) : std::nullopt;
-    if (!command || !roleId) return;
+    if (!roleId) return;
     const bool carriesId =
-        *command != In::CMD_DRESS_TREASURE_POINT_LEVEL_UP && *command != In::CMD_DRESS_CURRENT_INFO;
-    const bool carriesPeriod = *command == In::CMD_DRESS_UNLOCK_ONE || *command == In::CMD_DRESS_DRESS_REFEE;
+        command != In::CMD_DRESS_TREASURE_POINT_LEVEL_UP && command != In::CMD_DRESS_CURRENT_INFO;
+    const bool carriesPeriod = command == In::CMD_DRESS_UNLOCK_ONE || command == In::CMD_DRESS_DRESS_REFEE;
     const std::optional<std::int32_t> id = carriesId ? Int32At(payload, 2) : std::optional<std::int32_t>(0);
     const std::optional<std::int32_t> period =
         carriesPeriod ? Int32At(payload, 6) : std::optional<std::int32_t>(0);
     if (!id || !period) {
-        std::cout << "realm: a malformed fashion request " << *command << " is dropped" << std::endl;
+        std::cout << "realm: a malformed fashion request " << command << " is dropped" << std::endl;
         return;
     }
     Outbox out;
     {
         std::lock_guard lock(mutex_);
-        requests_.push_back({*roleId, *command, *id, *period});
+        requests_.push_back({*roleId, command, *id, *period});
         if (print_ && RequestLines::Shown())
-            std::cout << "realm: fashion request " << *command << " dress " << *id << " period " << *period
+            std::cout << "realm: fashion request " << command << " dress " << *id << " period " << *period
                       << std::endl;
-        out = Answer(server, peer, *roleId, *command, *id, *period);
+        out = Answer(server, peer, *roleId, command, *id, *period);
     }
     for (const auto& [to, bytes] : out) server.SendTo(to, bytes);
 }

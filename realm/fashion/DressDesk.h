@@ -70,7 +70,7 @@ private:
 
     Role& RoleFor(std::int64_t roleId);
     void OnRoleEntry(GameServer& server, const Bytes& payload);
-    void OnRequest(GameServer& server, const Bytes& payload);
+    void OnRequest(GameServer& server, std::int32_t command, const Bytes& payload);
     // The answers to one request, under the lock.
     Outbox Answer(GameServer& server, GameServer::PeerId peer, std::int64_t roleId, std::int32_t command,
                   std::int32_t dressId, std::int32_t period);

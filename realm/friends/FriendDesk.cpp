@@ -209,7 +209,8 @@ void FriendDesk::AttachTo(GameServer& server) {
                                      In::CMD_FRIEND_IS_HISFRIEND,     In::CMD_FRIEND_ITEM_PLUS,
                                      In::CMD_FRIEND_ITEM_COST,        In::CMD_ROLE_WISHTYPE};
     for (std::int32_t command : commands)
-        server.On(command, [this](GameServer& from, const Bytes& payload) { OnRequest(from, payload); });
+        server.On(command,
+                  [this](GameServer& from, std::int32_t, const Bytes& payload) { OnRequest(from, payload); });
 }
 
 // A malformed request is dropped unanswered, as a server would.

@@ -83,7 +83,8 @@ void MailDesk::AttachTo(GameServer& server) {
     for (std::int32_t command :
          {ProtocolIn::CMD_MAIL_FETCH, ProtocolIn::CMD_MAIL_READ, ProtocolIn::CMD_MAIL_REMOVE,
           ProtocolIn::CMD_MAIL_FETCH_ALL, ProtocolIn::CMD_MAIL_REMOVE_ALL})
-        server.On(command, [this](GameServer& from, const Bytes& payload) { OnRequest(from, payload); });
+        server.On(command,
+                  [this](GameServer& from, std::int32_t, const Bytes& payload) { OnRequest(from, payload); });
 }
 
 void MailDesk::OnRequest(GameServer& server, const Bytes& payload) {

@@ -74,6 +74,13 @@ void MemberBytes(Bytes& out, const GuildDesk::Member& m, std::int32_t now) {
 
 std::int32_t WallNow() { return static_cast<std::int32_t>(std::time(nullptr)); }
 
+// The guild's block of requests and the seven-heaven ranks it answers too.
+std::vector<std::int32_t> GuildRequests() {
+    std::vector<std::int32_t> ids = CommandIds(ProtocolIn::CMD_GUILD, ProtocolIn::CMD_GUILD_EDIT_NOTICE);
+    ids.push_back(ProtocolIn::CMD_GUILD_SEVENHEAVEN_VIEWRANK);
+    return ids;
+}
+
 }  // namespace
 
 std::vector<GuildDesk::Guild> GuildDesk::Demo(std::int32_t now) {
@@ -170,7 +177,9 @@ void GuildDesk::SetMemberOf(std::int32_t guildId, std::int32_t position) {
 
 void GuildDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(GuildRequests(), [this](GameServer& from, std::int32_t id, const Bytes& payload) {
+        OnPayload(from, id, payload);
+    });
 }
 
 std::vector<Bytes> GuildDesk::Requests() const {
@@ -181,7 +190,7 @@ std::vector<Bytes> GuildDesk::Requests() const {
 std::vector<Bytes> GuildDesk::RequestsWithId(std::int32_t commandId) const {
     std::vector<Bytes> with;
     for (const Bytes& request : Requests())
-        if (CommandIdOf(request) == commandId) with.push_back(request);
+        if (IsCommand(request, commandId)) with.push_back(request);
     return with;
 }
 
@@ -217,31 +226,28 @@ GuildDesk::Who GuildDesk::WhoOn(GameServer::PeerId peer) const {
     return {};
 }
 
-void GuildDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    const bool guild = id && *id >= ProtocolIn::CMD_GUILD && *id <= ProtocolIn::CMD_GUILD_EDIT_NOTICE;
-    if (!guild && id != ProtocolIn::CMD_GUILD_SEVENHEAVEN_VIEWRANK) return;
+void GuildDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
     std::vector<Bytes> answers;
     bool print = false;
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(payload);
         print = print_;
-        const auto failing = std::find(failNext_.begin(), failNext_.end(), *id);
+        const auto failing = std::find(failNext_.begin(), failNext_.end(), id);
         if (failing != failNext_.end()) {
             failNext_.erase(failing);
-            if (*id == ProtocolIn::CMD_GUILD)
+            if (id == ProtocolIn::CMD_GUILD)
                 answers.push_back(NoRecord());
-            else if (*id == ProtocolIn::CMD_GUILD_ACCEPT_JOIN_INVITATION)
-                answers.push_back(Payload(*id, V(0)));
-            else if (*id != ProtocolIn::CMD_GUILD_LIST && *id != ProtocolIn::CMD_GUILD_CREATE &&
-                     *id != ProtocolIn::CMD_GUILD_APPLICATIONS && *id != ProtocolIn::CMD_GUILD_INVITE_JOIN)
-                answers.push_back(Result(*id, 0));
+            else if (id == ProtocolIn::CMD_GUILD_ACCEPT_JOIN_INVITATION)
+                answers.push_back(Payload(id, V(0)));
+            else if (id != ProtocolIn::CMD_GUILD_LIST && id != ProtocolIn::CMD_GUILD_CREATE &&
+                     id != ProtocolIn::CMD_GUILD_APPLICATIONS && id != ProtocolIn::CMD_GUILD_INVITE_JOIN)
+                answers.push_back(Result(id, 0));
         } else {
-            answers = Answer(server, *id, payload);
+            answers = Answer(server, id, payload);
         }
     }
-    if (print && RequestLines::Shown()) std::cout << "realm: guild request " << *id << std::endl;
+    if (print && RequestLines::Shown()) std::cout << "realm: guild request " << id << std::endl;
     for (const Bytes& answer : answers) server.Send(answer);
 }
 
@@ -430,7 +436,7 @@ void GuildDesk::StepAt(std::chrono::steady_clock::time_point clock) {
     }
     if (!server) return;
     for (const auto& [peer, bytes] : sends) {
-        if (print && CommandIdOf(bytes) == ProtocolOut::CMD_GUILD_MEMBER)
+        if (print && IsCommand(bytes, ProtocolOut::CMD_GUILD_MEMBER))
             std::cout << "realm: a responder joins the founding guild" << std::endl;
         server->SendTo(peer, bytes);
     }

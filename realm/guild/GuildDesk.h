@@ -123,7 +123,7 @@ private:
         std::int32_t guildId = 0;
         std::chrono::steady_clock::time_point at;
     };
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
     // Answers one request under the lock; what it returns goes out in order.
     std::vector<Bytes> Answer(GameServer& server, std::int32_t id, const Bytes& payload);
     Guild* Find(std::int32_t id);

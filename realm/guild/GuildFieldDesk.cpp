@@ -30,6 +30,13 @@ bool Lists(const std::string& entries, std::int64_t roleId) {
 
 void Add(std::string& entries, const std::string& entry) { entries += (entries.empty() ? "" : ",") + entry; }
 
+// The field's requests: its entry, the arrival in its scene, the seeds used and its own block.
+std::vector<std::int32_t> FieldRequests() {
+    std::vector<std::int32_t> ids = CommandIds(ProtocolIn::CMD_SEED_RANDOM_INFO, ProtocolIn::CMD_WATER);
+    ids.insert(ids.end(), {GuildFieldDesk::kEnter, ProtocolIn::CMD_MAP_TELEPORT1, ProtocolIn::CMD_ITEM_USE});
+    return ids;
+}
+
 }  // namespace
 
 std::vector<GuildFieldDesk::Flower> GuildFieldDesk::Demo() {
@@ -62,7 +69,8 @@ void GuildFieldDesk::SetGive(Give give) {
 }
 
 void GuildFieldDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
+    server.On(FieldRequests(),
+              [this](GameServer& to, std::int32_t id, const Bytes& payload) { OnPayload(to, id, payload); });
 }
 
 std::vector<GuildFieldDesk::Flower> GuildFieldDesk::Flowers() const {
@@ -92,22 +100,16 @@ GuildFieldDesk::Flower* GuildFieldDesk::At(std::int32_t index) {
     return found == flowers_.end() ? nullptr : &*found;
 }
 
-void GuildFieldDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id) return;
-    const bool field = *id == kEnter || *id == ProtocolIn::CMD_MAP_TELEPORT1 ||
-                       *id == ProtocolIn::CMD_ITEM_USE ||
-                       (*id >= ProtocolIn::CMD_SEED_RANDOM_INFO && *id <= ProtocolIn::CMD_WATER);
-    if (!field) return;
+void GuildFieldDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
     const GameServer::PeerId peer = server.CurrentPeer();
     std::vector<Bytes> answers;
     bool print = false;
     {
         std::lock_guard lock(mutex_);
-        answers = Answer(peer, *id, payload);
+        answers = Answer(peer, id, payload);
         print = print_ && !answers.empty();
     }
-    if (print && RequestLines::Shown()) std::cout << "realm: guild field request " << *id << std::endl;
+    if (print && RequestLines::Shown()) std::cout << "realm: guild field request " << id << std::endl;
     for (const Bytes& answer : answers) server.Send(answer);
 }
 

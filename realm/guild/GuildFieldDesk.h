@@ -75,7 +75,7 @@ public:
     static Bytes FlowerRemoved(std::int32_t index);                                     // 15102
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
     // Answers one request under the lock.
     std::vector<Bytes> Answer(GameServer::PeerId peer, std::int32_t id, const Bytes& payload);
     Flower* At(std::int32_t index);

@@ -51,26 +51,28 @@ Bytes GuildQuizDesk::Awards(const std::vector<Award>& awards) {
 
 void GuildQuizDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
-    server.AddResponder([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (id == kReady) {
-            Serve(to);
-        } else if (id == ProtocolIn::CMD_GUILD_ANSWER_INFO) {
-            std::lock_guard lock(mutex_);
-            if (quiz_)
-                to.Send(Info(step_, quiz_->questionId, step_ % 3 == 0 ? kRevealSeconds : kAnswerSeconds, {}));
-        } else if (id == ProtocolIn::CMD_ACTIVITY_EXTRA_AWARD) {
-            const std::optional<std::int32_t> activity = FirstInt32(payload);
-            if (!activity) return;
-            std::lock_guard lock(mutex_);
-            collected_.push_back(*activity);
-            for (Award& award : awards_)
-                if (award.activityId == *activity) award.flag = 1;
-            to.Send(Awards(awards_));
-        } else if (id == ChatDesk::kSend) {
-            Answer(to, payload);
-        }
-    });
+    server.On(
+        {kReady, ProtocolIn::CMD_GUILD_ANSWER_INFO, ProtocolIn::CMD_ACTIVITY_EXTRA_AWARD, ChatDesk::kSend},
+        [this](GameServer& to, std::int32_t id, const Bytes& payload) {
+            if (id == kReady) {
+                Serve(to);
+            } else if (id == ProtocolIn::CMD_GUILD_ANSWER_INFO) {
+                std::lock_guard lock(mutex_);
+                if (quiz_)
+                    to.Send(
+                        Info(step_, quiz_->questionId, step_ % 3 == 0 ? kRevealSeconds : kAnswerSeconds, {}));
+            } else if (id == ProtocolIn::CMD_ACTIVITY_EXTRA_AWARD) {
+                const std::optional<std::int32_t> activity = FirstInt32(payload);
+                if (!activity) return;
+                std::lock_guard lock(mutex_);
+                collected_.push_back(*activity);
+                for (Award& award : awards_)
+                    if (award.activityId == *activity) award.flag = 1;
+                to.Send(Awards(awards_));
+            } else if (id == ChatDesk::kSend) {
+                Answer(to, payload);
+            }
+        });
 }
 
 void GuildQuizDesk::Serve(GameServer& server) {

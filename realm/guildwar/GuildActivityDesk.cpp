@@ -235,16 +235,17 @@ void GuildActivityDesk::AttachTo(GameServer& server) {
                                   ProtocolIn::CMD_GUILDFIRE_DICENUMBER,
                                   ProtocolIn::CMD_GUILDFIRE_DRINK,
                                   ProtocolIn::CMD_GUILDFIRE_ANSWER_RIGHT})
-        server.On(id, [this, id](GameServer& to, const Bytes& payload) { Answer(to, id, payload); });
+        server.On(
+            id, [this, id](GameServer& to, std::int32_t, const Bytes& payload) { Answer(to, id, payload); });
     // A hero's spawn request names the scene it arrived in; the realm's handshake answers it, the
     // escort map's master and cart follow.
-    server.On(ProtocolIn::CMD_MAP_TELEPORT1, [this](GameServer& to, const Bytes& payload) {
+    server.On(ProtocolIn::CMD_MAP_TELEPORT1, [this](GameServer& to, std::int32_t, const Bytes& payload) {
         std::lock_guard lock(mutex_);
         Arrived(to.CurrentPeer(), payload);
     });
     // The same request brings a member bound for the bonfire into the guild scene.
     server.On(ProtocolIn::CMD_MAP_TELEPORT1,
-              [this](GameServer& to, const Bytes& payload) { OnSpawn(to, payload); });
+              [this](GameServer& to, std::int32_t, const Bytes& payload) { OnSpawn(to, payload); });
 }
 
 // Called with the lock held. Shortly after the handshake's own spawn message, so that the scene's

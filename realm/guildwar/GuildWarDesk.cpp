@@ -41,14 +41,13 @@ void GuildWarDesk::AttachTo(GameServer& server, const LoginDesk* login) {
         std::lock_guard lock(mutex_);
         Soon(to.CurrentPeer(), ActivityDesk::Opened(kPreliminaries), kOpenSeconds);
     });
-    for (const std::int32_t id :
-         {ProtocolIn::CMD_GUILDBATTLEPRE_WAIT_ENTER, ProtocolIn::CMD_GUILDBATTLEPRE_WAIT_VIEW,
-          ProtocolIn::CMD_GUILDBATTLEPRE_WAIT_VIEWALLSCORE, ProtocolIn::CMD_GUILDBATTLEPRE_LEAVEWAITMAP,
-          ProtocolIn::CMD_GUILDBATTLEPRE_LEAVE, ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_ENTER,
-          ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_VIEW, ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_KICKOUT,
-          ProtocolIn::CMD_GUILDBATTLEFINAL_GETRELIVEPOINT, ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP,
-          ProtocolIn::CMD_GUILDBATTLEFINAL_PRAISE, ProtocolIn::CMD_ROLE_REVIVE_INFO})
-        server.On(id, [this, id](GameServer& to, const Bytes& payload) { OnRequest(to, id, payload); });
+    server.On({ProtocolIn::CMD_GUILDBATTLEPRE_WAIT_ENTER, ProtocolIn::CMD_GUILDBATTLEPRE_WAIT_VIEW,
+               ProtocolIn::CMD_GUILDBATTLEPRE_WAIT_VIEWALLSCORE, ProtocolIn::CMD_GUILDBATTLEPRE_LEAVEWAITMAP,
+               ProtocolIn::CMD_GUILDBATTLEPRE_LEAVE, ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_ENTER,
+               ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_VIEW, ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_KICKOUT,
+               ProtocolIn::CMD_GUILDBATTLEFINAL_GETRELIVEPOINT, ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP,
+               ProtocolIn::CMD_GUILDBATTLEFINAL_PRAISE, ProtocolIn::CMD_ROLE_REVIVE_INFO},
+              [this](GameServer& to, std::int32_t id, const Bytes& payload) { OnRequest(to, id, payload); });
 }
 
 std::vector<std::int32_t> GuildWarDesk::Heard() const {

@@ -8,13 +8,13 @@ namespace realm {
 void CenterDesk::AttachTo(GameServer& server) {
     server.On({ProtocolIn::CMD_ORGANIZE_FOLLOW, ProtocolIn::CMD_GUILD, ProtocolIn::CMD_MINGGUANG_INFO_LIST,
                ProtocolIn::CMD_GUILDBATTLEFINAL_WAIT_VIEW},
-              [this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
+              [this](GameServer& to, std::int32_t id, const Bytes& payload) { OnPayload(to, id, payload); });
 }
 
-void CenterDesk::OnPayload(GameServer& server, const Bytes& payload) {
+void CenterDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
     {
         std::lock_guard lock(mutex_);
-        switch (*CommandIdOf(payload)) {
+        switch (id) {
             case ProtocolIn::CMD_ORGANIZE_FOLLOW:
                 // Two bytes of id, the state byte, four bytes of team id; shorter is not a request.
                 if (payload.size() < 7) return;

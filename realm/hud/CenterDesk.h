@@ -37,7 +37,7 @@ public:
     int WaitViewRequests() const;
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
 
     std::vector<Follow> follows_;
     std::vector<std::int32_t> guildQueries_;

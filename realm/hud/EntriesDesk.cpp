@@ -1,7 +1,5 @@
 #include "realm/hud/EntriesDesk.h"
 
-#include <algorithm>
-
 #include "core/net/ProtocolIn.h"
 #include "realm/net/GameServer.h"
 
@@ -22,16 +20,14 @@ Bytes EntriesDesk::Answer(std::int32_t command) {
 }
 
 void EntriesDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id || std::find(std::begin(kCommands), std::end(kCommands), *id) == std::end(kCommands)) return;
+    server.On(kCommands, [this](GameServer& to, std::int32_t id, const Bytes& payload) {
         {
             std::lock_guard lock(mutex_);
-            requests_.push_back({*id, FirstInt32(payload)});
+            requests_.push_back({id, FirstInt32(payload)});
         }
         // The camp's information is the camp desk's to answer, the task list the battle desk's; both
         // are only kept here.
-        if (*id != kCampBasicInfo && *id != kBattlefieldTasks) to.Send(Answer(*id));
+        if (id != kCampBasicInfo && id != kBattlefieldTasks) to.Send(Answer(id));
     });
 }
 

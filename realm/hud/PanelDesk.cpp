@@ -23,19 +23,16 @@ int PanelDesk::Asked(std::int32_t commandId) const {
 }
 
 void PanelDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id ||
-            (*id != ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP && *id != ProtocolIn::CMD_PARKOUR_INFO) ||
-            (*id == ProtocolIn::CMD_PARKOUR_INFO && !answerRace_) ||
-            (*id == ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP && !answerFinalMap_))
-            return;
-        {
-            std::lock_guard lock(mutex_);
-            ++asked_[*id];
-        }
-        to.Send(*id == ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP ? FinalSmallMap() : ParkourInfo());
-    });
+    server.On({ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP, ProtocolIn::CMD_PARKOUR_INFO},
+              [this](GameServer& to, std::int32_t id, const Bytes&) {
+                  const bool finalMap = id == ProtocolIn::CMD_GUILDBATTLEFINAL_GETSMALLMAP;
+                  if (!(finalMap ? answerFinalMap_ : answerRace_)) return;
+                  {
+                      std::lock_guard lock(mutex_);
+                      ++asked_[id];
+                  }
+                  to.Send(finalMap ? FinalSmallMap() : ParkourInfo());
+              });
 }
 
 }  // namespace realm

@@ -9,7 +9,7 @@ namespace realm {
 
 void PointQueryDesk::AttachTo(GameServer& server) {
     server.On(ProtocolIn::CMD_POINT_QUERY,
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 Bytes PointQueryDesk::Answer(std::int32_t activityId) const {

@@ -28,7 +28,7 @@ void ComposeDesk::AttachTo(GameServer& server) {
         if (const std::optional<Bytes> gained = items_.Gain(kMaterial, kMaterialGained)) to.Send(*gained);
     });
     server.On(ProtocolIn::CMD_ITEM_COMPOSE,
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 std::vector<ComposeDesk::Request> ComposeDesk::Requests() const {

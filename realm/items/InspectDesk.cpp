@@ -108,8 +108,9 @@ void InspectDesk::AddRole(Role role) {
 }
 
 void InspectDesk::AttachTo(GameServer& server) {
-    server.On({kQuery, kQueryEquip},
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On({kQuery, kQueryEquip}, [this](GameServer& from, std::int32_t id, const Bytes& payload) {
+        OnPayload(from, id, payload);
+    });
 }
 
 std::vector<InspectDesk::Request> InspectDesk::Requests() const {
@@ -118,12 +119,12 @@ std::vector<InspectDesk::Request> InspectDesk::Requests() const {
 }
 
 std::optional<std::int64_t> InspectDesk::ParseQuery(const Bytes& payload) {
-    if (CommandIdOf(payload) != kQuery) return std::nullopt;
+    if (!IsCommand(payload, kQuery)) return std::nullopt;
     return Int64At(payload, 2);
 }
 
 std::optional<std::pair<std::int64_t, std::int32_t>> InspectDesk::ParseQueryEquip(const Bytes& payload) {
-    if (CommandIdOf(payload) != kQueryEquip) return std::nullopt;
+    if (!IsCommand(payload, kQueryEquip)) return std::nullopt;
     const std::optional<std::int64_t> role = Int64At(payload, 2);
     const std::optional<std::int32_t> slot = Int32At(payload, 10);
     if (!role || !slot) return std::nullopt;
@@ -155,10 +156,9 @@ Bytes InspectDesk::Detail(const Piece* piece) {
                 SignedVarint(piece->gems[2])}));
 }
 
-void InspectDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
+void InspectDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes& payload) {
     Request request;
-    request.commandId = *command;
+    request.commandId = command;
     std::optional<Bytes> answer;
     bool print = false;
     {

@@ -95,7 +95,7 @@ public:
     static Bytes Detail(const Piece* piece);
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t command, const Bytes& payload);
 
     std::map<std::int64_t, Role> roles_;
     Online online_;

@@ -328,17 +328,22 @@ void ItemDesk::AttachTo(GameServer& server) {
         to.Send(Cells(ProtocolOut::CMD_ITEM_STORE_OPEN, kWarehouseCells, 0));
         to.Send(ItemList(items));
     });
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {ProtocolIn::CMD_ITEM_USE, ProtocolIn::CMD_ITEM_EQUIP, ProtocolIn::CMD_ITEM_UNEQUIP,
+         ProtocolIn::CMD_EQUIP_LOCK, ProtocolIn::CMD_EQUIP_UNLOCK, ProtocolIn::CMD_ITEM_DEL,
+         ProtocolIn::CMD_EQUIP_SELL, ProtocolIn::CMD_EQUIP_BREAK, ProtocolIn::CMD_ITEM_MERGE,
+         ProtocolIn::CMD_ITEM_SORT, ProtocolIn::CMD_ITEM_SORT_STORE, ProtocolIn::CMD_ITEM_BAG_TO_STORE,
+         ProtocolIn::CMD_ITEM_STORE_TO_BAG, ProtocolIn::CMD_ITEM_STORE_OPEN, ProtocolIn::CMD_BAG_UNLOCK,
+         ProtocolIn::CMD_TMP_ITEM_FETCHALL, ProtocolIn::CMD_ITEM_AUTO, ProtocolIn::CMD_ITEM_ALL_BREAK},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
-void ItemDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id) return;
+void ItemDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
     std::vector<Bytes> answers;
     {
         std::lock_guard lock(mutex_);
         const std::optional<std::int32_t> cell = Int32At(payload, 2);
-        switch (*id) {
+        switch (id) {
             case ProtocolIn::CMD_ITEM_USE: {
                 const std::optional<std::int32_t> count = Int32At(payload, 6);
                 Item* item = cell ? At(*cell) : nullptr;
@@ -386,7 +391,7 @@ void ItemDesk::OnPayload(GameServer& server, const Bytes& payload) {
             case ProtocolIn::CMD_EQUIP_UNLOCK: {
                 Item* item = cell ? At(*cell) : nullptr;
                 if (!item) break;
-                item->locked = *id == ProtocolIn::CMD_EQUIP_LOCK ? 1 : 0;
+                item->locked = id == ProtocolIn::CMD_EQUIP_LOCK ? 1 : 0;
                 answers.push_back(ItemList({*item}));
                 break;
             }

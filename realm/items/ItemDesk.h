@@ -133,7 +133,7 @@ public:
     std::optional<Bytes> Remove(std::int32_t index);
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
     Item* At(std::int32_t index);
     std::int32_t FreeBagCell() const;
     std::int32_t FreeWarehouseCell() const;

@@ -69,7 +69,9 @@ void MedicineDesk::AttachTo(GameServer& server) {
                                       std::chrono::duration<double>(gain.seconds)),
                             gain.item});
     });
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {ProtocolIn::CMD_DRUG_OPNE, ProtocolIn::CMD_DRUG_EQUIP, ProtocolIn::CMD_ITEM_USE},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
 void MedicineDesk::SetGains(std::vector<ScriptedGain> gains) {
@@ -94,13 +96,11 @@ void MedicineDesk::Step() {
     }
 }
 
-void MedicineDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id) return;
+void MedicineDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
     std::vector<Bytes> answers;
     std::string line;
     bool print = false;
-    if (*id == ProtocolIn::CMD_DRUG_OPNE) {
+    if (id == ProtocolIn::CMD_DRUG_OPNE) {
         std::vector<std::pair<std::int32_t, std::int32_t>> counts;
         for (const ItemDesk::Item& item : items_.Held()) {
             if (item.index > kBagLast || !Listed(item.itemId)) continue;
@@ -108,16 +108,16 @@ void MedicineDesk::OnPayload(GameServer& server, const Bytes& payload) {
         }
         std::lock_guard lock(mutex_);
         print = print_;
-        requests_.push_back({*id, 0, 0});
+        requests_.push_back({id, 0, 0});
         answers.push_back(OpenMessage(slots_, hp_, counts));
         line = "medicine data";
-    } else if (*id == ProtocolIn::CMD_DRUG_EQUIP) {
+    } else if (id == ProtocolIn::CMD_DRUG_EQUIP) {
         const std::optional<std::int32_t> itemId = Int32At(payload, 2);
         const std::optional<std::int32_t> kind = Int32At(payload, 6);
         if (!itemId || !kind) return;
         std::lock_guard lock(mutex_);
         print = print_;
-        requests_.push_back({*id, *itemId, *kind});
+        requests_.push_back({id, *itemId, *kind});
         if (*kind == kWield) {
             const auto free = std::find(slots_.begin(), slots_.end(), 0);
             if (free == slots_.end() || *itemId == 0) return;
@@ -131,7 +131,7 @@ void MedicineDesk::OnPayload(GameServer& server, const Bytes& payload) {
             answers.push_back(EquipMessage(static_cast<std::int32_t>(held - slots_.begin()) + 1, 0));
             line = "drug " + std::to_string(*itemId) + " unwielded";
         }
-    } else if (*id == ProtocolIn::CMD_ITEM_USE) {
+    } else if (id == ProtocolIn::CMD_ITEM_USE) {
         // The item desk answers the use itself; a pool item also fills the pool. The item id is
         // the int64 after the cell and the count.
         const std::optional<std::int32_t> itemId = Int32At(payload, 10);

@@ -62,7 +62,7 @@ private:
         std::chrono::steady_clock::time_point at;
         ItemDesk::Item item;
     };
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
 
     ItemDesk& items_;
     std::array<std::int32_t, 3> slots_{};

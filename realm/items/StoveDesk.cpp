@@ -38,8 +38,7 @@ Bytes StoveDesk::ExpMessage(std::int32_t level, std::int32_t exp) {
 }
 
 std::optional<std::vector<StoveDesk::Inquiry>> StoveDesk::ParseInquiry(const Bytes& payload) {
-    if (CommandIdOf(payload) != ProtocolIn::CMD_GET_MIN_PRICE_STALL || payload.size() < 4)
-        return std::nullopt;
+    if (!IsCommand(payload, ProtocolIn::CMD_GET_MIN_PRICE_STALL) || payload.size() < 4) return std::nullopt;
     const auto count = static_cast<std::int16_t>(payload[2] | (payload[3] << 8));
     if (count < 0 || payload.size() < 4 + static_cast<std::size_t>(count) * 12) return std::nullopt;
     std::vector<Inquiry> entries;
@@ -95,7 +94,7 @@ Bytes StoveDesk::Materials(const std::vector<Material>& list) {
 }
 
 std::optional<std::int32_t> StoveDesk::ParseAsk(const Bytes& payload) {
-    if (CommandIdOf(payload) != kStove || payload.size() < 7 || !Int32At(payload, 2)) return std::nullopt;
+    if (!IsCommand(payload, kStove) || payload.size() < 7 || !Int32At(payload, 2)) return std::nullopt;
     return payload[6];
 }
 
@@ -115,7 +114,10 @@ void StoveDesk::AttachTo(GameServer& server) {
         to.Send(StateMessage(state));
         if (!expItems.empty()) to.Send(expItems);
     });
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {kStove, ProtocolIn::CMD_STOVE_EXP, ProtocolIn::CMD_STOVE_RESULT, ProtocolIn::CMD_STOVE_RESULT_GET,
+         ProtocolIn::CMD_GET_MIN_PRICE_STALL},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
 void StoveDesk::SetExperienceItems(std::int32_t count) {
@@ -128,16 +130,14 @@ std::vector<StoveDesk::Request> StoveDesk::Requests() const {
     return requests_;
 }
 
-void StoveDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id) return;
+void StoveDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
     std::vector<Bytes> answers;
     std::string said;
     bool print = false;
     {
         std::lock_guard lock(mutex_);
         print = print_;
-        if (*id == kStove) {
+        if (id == kStove) {
             const std::optional<std::int32_t> flag = ParseAsk(payload);
             if (!flag) return;
             requests_.push_back({kStove, *flag});
@@ -150,9 +150,9 @@ void StoveDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 answers.push_back(Materials(PresentMaterials()));
                 said = "material list";
             }
-        } else if (*id == ProtocolIn::CMD_STOVE_EXP) {
+        } else if (id == ProtocolIn::CMD_STOVE_EXP) {
             if (!Int32At(payload, 2) || payload.size() < 7) return;
-            requests_.push_back({*id, payload[6]});
+            requests_.push_back({id, payload[6]});
             state_.exp += kExpPerFeed;
             while (state_.level < 15 && state_.exp >= state_.level * 100) {
                 state_.exp -= state_.level * 100;
@@ -165,16 +165,16 @@ void StoveDesk::OnPayload(GameServer& server, const Bytes& payload) {
             }
             said =
                 "feed, level " + std::to_string(state_.level) + " experience " + std::to_string(state_.exp);
-        } else if (*id == ProtocolIn::CMD_STOVE_RESULT) {
+        } else if (id == ProtocolIn::CMD_STOVE_RESULT) {
             if (!Int32At(payload, 2)) return;
-            requests_.push_back({*id, 0});
+            requests_.push_back({id, 0});
             ++state_.openings;
             state_.isOpen = 0;
             answers.push_back(RewardMessage(Rewards(), kWonIndex));
             answers.push_back(StateMessage(state_));
             said = "opening, reward " + std::to_string(kWonIndex) + " won";
-        } else if (*id == ProtocolIn::CMD_STOVE_RESULT_GET) {
-            requests_.push_back({*id, 0});
+        } else if (id == ProtocolIn::CMD_STOVE_RESULT_GET) {
+            requests_.push_back({id, 0});
             const Reward won = Rewards()[kWonIndex];
             rewardsClaimed_ += won.count;
             ItemDesk::Item item;
@@ -183,10 +183,10 @@ void StoveDesk::OnPayload(GameServer& server, const Bytes& payload) {
             item.num = rewardsClaimed_;
             answers.push_back(ItemDesk::ItemList({item}));
             said = "reward claimed";
-        } else if (*id == ProtocolIn::CMD_GET_MIN_PRICE_STALL) {
+        } else if (id == ProtocolIn::CMD_GET_MIN_PRICE_STALL) {
             const std::optional<std::vector<Inquiry>> entries = ParseInquiry(payload);
             if (!entries) return;
-            requests_.push_back({*id, static_cast<std::int32_t>(entries->size())});
+            requests_.push_back({id, static_cast<std::int32_t>(entries->size())});
             answers.push_back(InquiryAnswer(*entries));
             said = "market inquiry for " + std::to_string(entries->size()) + " materials";
         } else {

@@ -87,7 +87,7 @@ public:
     static Bytes InquiryAnswer(const std::vector<Inquiry>& entries);
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
     Bytes ExpItems() const;
 
     State state_;

@@ -245,7 +245,7 @@ std::vector<LoginDesk::RoleLoginRequest> LoginDesk::RoleLogins() const {
 // The role login: int64 role id, then the login token. Accepted for a role of the account logged
 // in on this desk, with the token of that login.
 std::optional<LoginDesk::RoleLoginRequest> LoginDesk::ParseRoleLogin(const Bytes& payload) {
-    if (CommandIdOf(payload) != ProtocolIn::CMD_LOGIN || payload.size() < 2 + 8) return std::nullopt;
+    if (!IsCommand(payload, ProtocolIn::CMD_LOGIN) || payload.size() < 2 + 8) return std::nullopt;
     RoleLoginRequest request;
     std::uint64_t role = 0;
     for (int i = 0; i < 8; ++i) role |= std::uint64_t{payload[2 + i]} << (8 * i);
@@ -322,7 +322,7 @@ std::vector<LoginDesk::RoleDeleteRequest> LoginDesk::RoleDeletes() const {
 }
 
 std::optional<LoginDesk::RoleDeleteRequest> LoginDesk::ParseRoleDelete(const Bytes& payload) {
-    if (CommandIdOf(payload) != ProtocolIn::CMD_ROLE_REMOVE || payload.size() < 2 + 8) return std::nullopt;
+    if (!IsCommand(payload, ProtocolIn::CMD_ROLE_REMOVE) || payload.size() < 2 + 8) return std::nullopt;
     RoleDeleteRequest request;
     std::uint64_t role = 0;
     for (int i = 0; i < 8; ++i) role |= std::uint64_t{payload[2 + i]} << (8 * i);
@@ -365,7 +365,11 @@ void LoginDesk::OnRoleDelete(GameServer& server, const Bytes& payload) {
 }
 
 void LoginDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {ProtocolIn::CMD_LOGIN, ProtocolIn::CMD_ROLE_REMOVE, ProtocolIn::CMD_CREATE_ROLE,
+         ProtocolIn::CMD_CREATE_USER, ProtocolIn::CMD_LOGIN_TOKEN, ProtocolIn::CMD_LOGIN_SUPPER,
+         ProtocolIn::CMD_ROLE_LOGOFF},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
 std::vector<LoginDesk::LoginRequest> LoginDesk::Requests() const {
@@ -374,10 +378,9 @@ std::vector<LoginDesk::LoginRequest> LoginDesk::Requests() const {
 }
 
 std::optional<LoginDesk::LoginRequest> LoginDesk::Parse(const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (id != ProtocolIn::CMD_CREATE_USER && id != ProtocolIn::CMD_LOGIN_TOKEN &&
-        id != ProtocolIn::CMD_LOGIN_SUPPER)
-        return std::nullopt;
+    const std::optional<std::int32_t> id = CommandIdAmong(
+        payload, {ProtocolIn::CMD_CREATE_USER, ProtocolIn::CMD_LOGIN_TOKEN, ProtocolIn::CMD_LOGIN_SUPPER});
+    if (!id) return std::nullopt;
     LoginRequest request;
     request.commandId = *id;
     FieldReader in(payload);
@@ -414,8 +417,7 @@ std::uint8_t LoginDesk::Check(const LoginRequest& request) const {
     }
 }
 
-void LoginDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
+void LoginDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
     if (id == ProtocolIn::CMD_LOGIN) return OnRoleLogin(server, payload);
     if (id == ProtocolIn::CMD_ROLE_REMOVE) return OnRoleDelete(server, payload);
     if (id == ProtocolIn::CMD_CREATE_ROLE) return OnCreateRole(server, payload);
@@ -426,12 +428,12 @@ void LoginDesk::OnPayload(GameServer& server, const Bytes& payload) {
     bool raw = false;
     {
         std::lock_guard lock(mutex_);
-        if (auto it = rawReplies_.find(*id); it != rawReplies_.end() && !it->second.empty()) {
+        if (auto it = rawReplies_.find(id); it != rawReplies_.end() && !it->second.empty()) {
             sends.push_back(std::move(it->second.front()));
             it->second.pop_front();
             raw = true;
         }
-        if (*id == ProtocolIn::CMD_ROLE_LOGOFF) {
+        if (id == ProtocolIn::CMD_ROLE_LOGOFF) {
             if (!raw) {
                 const auto account = LoggedIn(server);
                 sends.push_back(
@@ -439,7 +441,7 @@ void LoginDesk::OnPayload(GameServer& server, const Bytes& payload) {
             }
         } else {
             // A request cut short is recorded with what could be read: nothing.
-            LoginRequest request = Parse(payload).value_or(LoginRequest{.commandId = *id});
+            LoginRequest request = Parse(payload).value_or(LoginRequest{.commandId = id});
             const bool complete = Parse(payload).has_value();
             if (!raw) {
                 std::uint8_t result = complete ? Check(request) : kTokenRefused;
@@ -522,9 +524,8 @@ std::optional<LoginDesk::EnteringRole> LoginDesk::RoleOf(const Account& account,
 
 std::optional<LoginDesk::EnteringRole> LoginDesk::Entering(const GameServer& server,
                                                            const Bytes& request) const {
-    const std::optional<std::int32_t> command = CommandIdOf(request);
     std::lock_guard lock(mutex_);
-    if (command == ProtocolIn::CMD_LOGIN) {
+    if (IsCommand(request, ProtocolIn::CMD_LOGIN)) {
         const std::optional<RoleLoginRequest> login = ParseRoleLogin(request);
         const Session* session = login ? SessionOf(server, *login) : nullptr;
         const auto of = session ? accounts_.find(session->iuid) : accounts_.end();
@@ -533,7 +534,7 @@ std::optional<LoginDesk::EnteringRole> LoginDesk::Entering(const GameServer& ser
     }
     const auto account = LoggedIn(server);
     if (account == accounts_.end()) return std::nullopt;
-    if (command == ProtocolIn::CMD_CREATE_ROLE) {
+    if (IsCommand(request, ProtocolIn::CMD_CREATE_ROLE)) {
         const std::optional<CreateRoleRequest> creation = ParseCreateRole(request);
         if (!creation || creation->userId != account->second.userId || CheckNewRole(*creation) != kAccepted)
             return std::nullopt;

@@ -208,7 +208,7 @@ public:
     static Bytes RoleDeleteAnswer(std::uint8_t result, std::int64_t roleId);
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
     void OnRoleLogin(GameServer& server, const Bytes& payload);
     void OnRoleDelete(GameServer& server, const Bytes& payload);
     void OnCreateRole(GameServer& server, const Bytes& payload);

@@ -11,7 +11,7 @@ ReloginCheck::ReloginCheck(std::int64_t roleId, std::string token, std::uint32_t
 
 void ReloginCheck::AttachTo(GameServer& server) {
     server.On(ProtocolIn::CMD_LOGIN,
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void ReloginCheck::SetSilent(bool silent) {
@@ -20,7 +20,7 @@ void ReloginCheck::SetSilent(bool silent) {
 }
 
 std::optional<ReloginCheck::Request> ReloginCheck::Parse(const Bytes& payload) {
-    if (CommandIdOf(payload) != ProtocolIn::CMD_LOGIN) return std::nullopt;
+    if (!IsCommand(payload, ProtocolIn::CMD_LOGIN)) return std::nullopt;
     // id (2), role id (8, little-endian), token: byte count (2, little-endian) then the bytes.
     if (payload.size() < 2 + 8 + 2) return std::nullopt;
     Request request;

@@ -5,8 +5,8 @@
 #include "core/net/ProtocolIn.h"
 #include "core/net/ProtocolOut.h"
 #include "core/net/WireRecord.h"
-#include "realm/net/GameServer.h"
 #include "realm/login/RoleFixture.h"
+#include "realm/net/GameServer.h"
 #include "realm/world/SceneHandshake.h"
 #include "role/ExpAddMessage.h"
 #include "role/ResourcePointMessage.h"
@@ -41,7 +41,11 @@ Bytes RoleAnswers::ResourcePoint(std::int32_t id, std::int32_t value, std::int64
 }
 
 void RoleAnswers::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV, ProtocolIn::CMD_VIP_INFO, ProtocolIn::CMD_VIP_BUY,
+         ProtocolIn::CMD_ROLE_TITLE_LOAD, ProtocolIn::CMD_ROLE_TITLE_UNLOAD, ProtocolIn::CMD_ITEM_USE,
+         ProtocolIn::CMD_FRIEND_ITEM_COST, ProtocolIn::CMD_ROLE_TITLE_CHECK_IN},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
 Bytes RoleAnswers::ServerLevel(std::int16_t days, std::int16_t level, std::uint8_t rate) {
@@ -117,12 +121,10 @@ RoleAnswers::State RoleAnswers::Snapshot() const {
     return state_;
 }
 
-void RoleAnswers::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id) return;
+void RoleAnswers::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
     std::lock_guard lock(mutex_);
     std::int32_t value = 0;
-    switch (*id) {
+    switch (id) {
         case ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV:
             server.Send(ServerLevel(state_.serverDays, state_.serverLevel, state_.expRate));
             if (state_.arrival && arrived_.insert(server.CurrentPeer()).second) Arrive(server);
@@ -146,7 +148,7 @@ void RoleAnswers::OnPayload(GameServer& server, const Bytes& payload) {
             // A title the role does not own is refused by silence.
             if (title == state_.titles.end()) break;
             server.Send(TitleChange(OwnedBy(*title, server), false, false,
-                                    *id == ProtocolIn::CMD_ROLE_TITLE_LOAD ? value : 0));
+                                    id == ProtocolIn::CMD_ROLE_TITLE_LOAD ? value : 0));
             break;
         }
         case ProtocolIn::CMD_ITEM_USE:
@@ -154,7 +156,7 @@ void RoleAnswers::OnPayload(GameServer& server, const Bytes& payload) {
             // 7004: cell, count, item id (int64); 6019: item id, count, role id.
             std::int32_t item = 0;
             std::int32_t count = 0;
-            if (!BodyInt32At(payload, *id == ProtocolIn::CMD_ITEM_USE ? 8 : 0, item) ||
+            if (!BodyInt32At(payload, id == ProtocolIn::CMD_ITEM_USE ? 8 : 0, item) ||
                 !BodyInt32At(payload, 4, count))
                 break;
             if (item != kDoubleExpItem || count <= 0) break;

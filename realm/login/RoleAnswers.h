@@ -93,7 +93,7 @@ public:
     State Snapshot() const;
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
     void Arrive(GameServer& server);
     // The title as the role the connection plays owns it.
     Title OwnedBy(Title title, const GameServer& server) const;

@@ -61,7 +61,7 @@ std::vector<LoginDesk::CreateRoleRequest> LoginDesk::CreateRequests() const {
 
 // int32 user id, the name, byte clan, byte gender, int32 face code.
 std::optional<LoginDesk::CreateRoleRequest> LoginDesk::ParseCreateRole(const Bytes& payload) {
-    if (CommandIdOf(payload) != ProtocolIn::CMD_CREATE_ROLE) return std::nullopt;
+    if (!IsCommand(payload, ProtocolIn::CMD_CREATE_ROLE)) return std::nullopt;
     const std::size_t size = payload.size();
     std::size_t at = 2;
     auto take = [&](std::size_t count) {

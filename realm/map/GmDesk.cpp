@@ -24,7 +24,7 @@ std::uint64_t Little(const Bytes& bytes, std::size_t& at, std::size_t count, boo
 }  // namespace
 
 std::optional<std::string> GmDesk::ReadLine(const Bytes& payload) {
-    if (CommandIdOf(payload) != ProtocolIn::CMD_GM_MSG) return std::nullopt;
+    if (!IsCommand(payload, ProtocolIn::CMD_GM_MSG)) return std::nullopt;
     std::size_t at = 2;
     bool ok = true;
     const auto channel = static_cast<std::int32_t>(Little(payload, at, 4, ok));
@@ -42,7 +42,7 @@ std::optional<std::string> GmDesk::ReadLine(const Bytes& payload) {
 }
 
 void GmDesk::AttachTo(GameServer& server) {
-    server.On(ProtocolIn::CMD_GM_MSG, [this](GameServer&, const Bytes& payload) {
+    server.On(ProtocolIn::CMD_GM_MSG, [this](GameServer&, std::int32_t, const Bytes& payload) {
         const std::optional<std::string> line = ReadLine(payload);
         if (!line) return;
         std::lock_guard lock(mutex_);

@@ -8,8 +8,8 @@
 namespace realm {
 
 void PlayerQueryDesk::AttachTo(GameServer& server) {
-    server.On(kQuery, [this](GameServer& on, const Bytes& payload) { OnQuery(on, payload); });
-    server.On(kEmote, [this](GameServer&, const Bytes& payload) {
+    server.On(kQuery, [this](GameServer& on, std::int32_t, const Bytes& payload) { OnQuery(on, payload); });
+    server.On(kEmote, [this](GameServer&, std::int32_t, const Bytes& payload) {
         const std::optional<Emote> emote = ParseEmote(payload);
         if (!emote) return;
         bool print = false;
@@ -38,7 +38,7 @@ std::vector<PlayerQueryDesk::Emote> PlayerQueryDesk::Emotes() const {
 }
 
 std::optional<PlayerQueryDesk::Emote> PlayerQueryDesk::ParseEmote(const Bytes& payload) {
-    if (CommandIdOf(payload) != kEmote) return std::nullopt;
+    if (!IsCommand(payload, kEmote)) return std::nullopt;
     const std::optional<std::int32_t> kind = Int32At(payload, 2);
     const std::optional<std::int32_t> worldId = Int32At(payload, 6);
     const std::optional<std::int32_t> animation = Int32At(payload, 10);
@@ -47,7 +47,7 @@ std::optional<PlayerQueryDesk::Emote> PlayerQueryDesk::ParseEmote(const Bytes& p
 }
 
 std::optional<std::int64_t> PlayerQueryDesk::Parse(const Bytes& payload) {
-    if (CommandIdOf(payload) != kQuery || payload.size() < 10) return std::nullopt;
+    if (!IsCommand(payload, kQuery) || payload.size() < 10) return std::nullopt;
     std::uint64_t value = 0;
     for (int i = 7; i >= 0; --i) value = value << 8 | payload[2 + static_cast<std::size_t>(i)];
     return static_cast<std::int64_t>(value);

@@ -40,10 +40,12 @@ Bytes ReviveDesk::Result(std::int32_t result) {
 
 void ReviveDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
-    server.On(ProtocolIn::CMD_ROLE_REVIVE_INFO, [this](GameServer& on, const Bytes& p) { OnRevive(on, p); });
+    server.On(ProtocolIn::CMD_ROLE_REVIVE_INFO,
+              [this](GameServer& on, std::int32_t, const Bytes& p) { OnRevive(on, p); });
     server.On(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV,
-              [this](GameServer& on, const Bytes&) { OnHudReady(on); });
-    server.On(ProtocolIn::CMD_MAP_TELEPORT1, [this](GameServer& on, const Bytes& p) { OnSpawnMe(on, p); });
+              [this](GameServer& on, std::int32_t, const Bytes&) { OnHudReady(on); });
+    server.On(ProtocolIn::CMD_MAP_TELEPORT1,
+              [this](GameServer& on, std::int32_t, const Bytes& p) { OnSpawnMe(on, p); });
 }
 
 void ReviveDesk::OnHudReady(GameServer& server) {

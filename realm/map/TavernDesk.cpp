@@ -43,12 +43,14 @@ void TavernDesk::AttachTo(GameServer& server) {
         for (const Bytes& message : items_.Gain(wine)) on.Send(message);
     });
     // Before the item desk's own answer empties a cell, the use is read against the bag.
-    server.On(ProtocolIn::CMD_ITEM_USE, [this](GameServer& on, const Bytes& p) { OnUse(on, p); });
+    server.On(ProtocolIn::CMD_ITEM_USE,
+              [this](GameServer& on, std::int32_t, const Bytes& p) { OnUse(on, p); });
     server.On(ProtocolIn::CMD_ITEM_CONTINUE_QINGYIJIU,
-              [this](GameServer& on, const Bytes&) { OnContinue(on); });
-    server.On(ProtocolIn::CMD_ITEM_STOP_QINGYIJIU, [this](GameServer& on, const Bytes&) { OnStop(on); });
+              [this](GameServer& on, std::int32_t, const Bytes&) { OnContinue(on); });
+    server.On(ProtocolIn::CMD_ITEM_STOP_QINGYIJIU,
+              [this](GameServer& on, std::int32_t, const Bytes&) { OnStop(on); });
     // Once the HUD is ready the role hears its drinking state: the bouts used today, not drinking.
-    server.On(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV, [this](GameServer& on, const Bytes&) {
+    server.On(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV, [this](GameServer& on, std::int32_t, const Bytes&) {
         const std::optional<std::int64_t> role = roles_ ? roles_(on.CurrentPeer()) : std::nullopt;
         if (!role) return;
         std::lock_guard lock(mutex_);

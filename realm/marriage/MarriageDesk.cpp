@@ -122,9 +122,9 @@ void MarriageDesk::AttachTo(GameServer& server) {
         on.Send(Record(married, names ? names(married->lover) : ""));
     });
     server.On(ProtocolIn::CMD_MARRY_AFFIRM,
-              [this](GameServer& on, const Bytes& payload) { OnAffirm(on, payload); });
+              [this](GameServer& on, std::int32_t, const Bytes& payload) { OnAffirm(on, payload); });
     server.On(ProtocolIn::CMD_ORGANIZE_LEAVE,
-              [this](GameServer& on, const Bytes& payload) { OnLeave(on, payload); });
+              [this](GameServer& on, std::int32_t, const Bytes& payload) { OnLeave(on, payload); });
 }
 
 std::vector<GameServer::PeerId> MarriageDesk::PeersOf(GameServer& server,

@@ -75,10 +75,10 @@ void ParadeScript::AttachTo(GameServer& server) {
                PI::CMD_MARRY_CRUISE_AFFIRN, PI::CMD_MARRY_CRUISE_END, PI::CMD_MARRY_CRUISE_USE_CANDY,
                PI::CMD_MARRY_CRUISE_SITE, PI::CMD_MARRY_APPLY_DIVORCE, PI::CMD_MARRY_AGREE_DIVORCE,
                PI::CMD_MARRY_TASK_ACC, PI::CMD_MARRY_TASK_AFFIRN},
-              [this](GameServer&, const Bytes& payload) {
+              [this](GameServer&, std::int32_t, const Bytes& payload) {
                   if (Printing()) std::cout << "realm: marriage " << Hex(payload) << std::endl;
               });
-    server.On(PI::CMD_MARRY_LIST, [](GameServer& on, const Bytes&) {
+    server.On(PI::CMD_MARRY_LIST, [](GameServer& on, std::int32_t, const Bytes&) {
         Couple scripted;
         scripted.husband = 3000101;
         scripted.husbandName = "剑客";
@@ -90,7 +90,7 @@ void ParadeScript::AttachTo(GameServer& server) {
         scripted.wifeLevel = 60;
         on.Send(WeddingList(kScriptedWedding, scripted));
     });
-    server.On(PI::CMD_MARRY_CRUISE_INFO, [this](GameServer& on, const Bytes&) {
+    server.On(PI::CMD_MARRY_CRUISE_INFO, [this](GameServer& on, std::int32_t, const Bytes&) {
         std::optional<Bytes> answer;
         {
             std::lock_guard lock(mutex_);
@@ -100,22 +100,25 @@ void ParadeScript::AttachTo(GameServer& server) {
         }
         on.Send(answer ? *answer : Payload(PO::CMD_MARRY_CRUISE_INFO, Int16LE(0)));
     });
-    server.On(PI::CMD_MARRY_CRUISE_APPLY, [this](GameServer& on, const Bytes&) { OnApply(on); });
+    server.On(PI::CMD_MARRY_CRUISE_APPLY,
+              [this](GameServer& on, std::int32_t, const Bytes&) { OnApply(on); });
     server.On(PI::CMD_MARRY_CRUISE_AFFIRN,
-              [this](GameServer& on, const Bytes& payload) { OnConfirm(on, payload); });
-    server.On(PI::CMD_MARRY_CRUISE_END, [this](GameServer& on, const Bytes&) { OnEnd(on); });
-    server.On(PI::CMD_MARRY_CRUISE_USE_CANDY,
-              [](GameServer& on, const Bytes&) { on.Send(Payload(PO::CMD_MARRY_CRUISE_USE_CANDY)); });
-    server.On(PI::CMD_MARRY_CRUISE_SITE,
-              [](GameServer& on, const Bytes&) { on.Send(Payload(PO::CMD_MARRY_CRUISE_SITE, Place())); });
-    server.On(PI::CMD_MAP_READY, [this](GameServer& on, const Bytes&) { OnSpawned(on); });
+              [this](GameServer& on, std::int32_t, const Bytes& payload) { OnConfirm(on, payload); });
+    server.On(PI::CMD_MARRY_CRUISE_END, [this](GameServer& on, std::int32_t, const Bytes&) { OnEnd(on); });
+    server.On(PI::CMD_MARRY_CRUISE_USE_CANDY, [](GameServer& on, std::int32_t, const Bytes&) {
+        on.Send(Payload(PO::CMD_MARRY_CRUISE_USE_CANDY));
+    });
+    server.On(PI::CMD_MARRY_CRUISE_SITE, [](GameServer& on, std::int32_t, const Bytes&) {
+        on.Send(Payload(PO::CMD_MARRY_CRUISE_SITE, Place()));
+    });
+    server.On(PI::CMD_MAP_READY, [this](GameServer& on, std::int32_t, const Bytes&) { OnSpawned(on); });
     server.On(PI::CMD_MARRY_APPLY_DIVORCE,
-              [this](GameServer& on, const Bytes& payload) { OnDivorce(on, payload); });
+              [this](GameServer& on, std::int32_t, const Bytes& payload) { OnDivorce(on, payload); });
     server.On(PI::CMD_MARRY_AGREE_DIVORCE,
-              [this](GameServer& on, const Bytes& payload) { OnDivorceAgree(on, payload); });
-    server.On(PI::CMD_MARRY_TASK_ACC, [this](GameServer& on, const Bytes&) { OnTaskOpen(on); });
+              [this](GameServer& on, std::int32_t, const Bytes& payload) { OnDivorceAgree(on, payload); });
+    server.On(PI::CMD_MARRY_TASK_ACC, [this](GameServer& on, std::int32_t, const Bytes&) { OnTaskOpen(on); });
     server.On(PI::CMD_MARRY_TASK_AFFIRN,
-              [this](GameServer& on, const Bytes& payload) { OnTaskAgree(on, payload); });
+              [this](GameServer& on, std::int32_t, const Bytes& payload) { OnTaskAgree(on, payload); });
 }
 
 std::optional<TeamDesk::Team> ParadeScript::TwoOf(GameServer& server, std::int64_t& sender) const {

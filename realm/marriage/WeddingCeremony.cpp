@@ -76,9 +76,12 @@ Bytes WeddingCeremony::Wave(std::int32_t seconds, std::int32_t count) {
 
 void WeddingCeremony::AttachTo(GameServer& server) {
     SendLaterOn(server);
-    server.On(ProtocolIn::CMD_MARRY_GET_BONUS, [this](GameServer& on, const Bytes&) { OnPacket(on); });
-    server.On(ProtocolIn::CMD_MARRY_GOINTO, [this](GameServer& on, const Bytes&) { OnGoInto(on); });
-    server.On(ProtocolIn::CMD_ITEM_USE, [this](GameServer& on, const Bytes&) { OnItemUse(on); });
+    server.On(ProtocolIn::CMD_MARRY_GET_BONUS,
+              [this](GameServer& on, std::int32_t, const Bytes&) { OnPacket(on); });
+    server.On(ProtocolIn::CMD_MARRY_GOINTO,
+              [this](GameServer& on, std::int32_t, const Bytes&) { OnGoInto(on); });
+    server.On(ProtocolIn::CMD_ITEM_USE,
+              [this](GameServer& on, std::int32_t, const Bytes&) { OnItemUse(on); });
 }
 
 void WeddingCeremony::Start(GameServer& server, const Spouse& husband, const Spouse& wife,

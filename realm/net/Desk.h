@@ -20,6 +20,9 @@ using RoleOfPeer = std::function<std::optional<std::int64_t>(GameServer::PeerId 
 using HeroOfPeer = std::function<std::optional<std::int32_t>(GameServer::PeerId peer)>;
 using SceneOfPeer = std::function<std::optional<std::int32_t>(GameServer::PeerId peer)>;
 
+// The open connections that play the role, oldest first; none without a lookup.
+std::vector<GameServer::PeerId> PeersOf(const GameServer& server, const RoleOfPeer& roles, std::int64_t role);
+
 // What every desk of the realm shares: answers on the server's reader threads and the realm's loop
 // reach its state under one lock; the realm executable has it print each request; and the sends it
 // scripts for later wait in one due list that the loop's Step() empties as their times come.

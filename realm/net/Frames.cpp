@@ -35,6 +35,22 @@ std::optional<std::int32_t> CommandIdOf(const Bytes& payload) {
     return static_cast<std::int16_t>(payload[0] | (payload[1] << 8));
 }
 
+bool IsCommand(const Bytes& payload, std::int32_t commandId) { return CommandIdOf(payload) == commandId; }
+
+std::optional<std::int32_t> CommandIdAmong(const Bytes& payload,
+                                           std::initializer_list<std::int32_t> commandIds) {
+    const std::optional<std::int32_t> id = CommandIdOf(payload);
+    for (const std::int32_t among : commandIds)
+        if (id == among) return id;
+    return std::nullopt;
+}
+
+std::vector<std::int32_t> CommandIds(std::int32_t first, std::int32_t last) {
+    std::vector<std::int32_t> ids;
+    for (std::int32_t id = first; id <= last; ++id) ids.push_back(id);
+    return ids;
+}
+
 Bytes Int64LE(std::int64_t value) {
     Bytes bytes(8);
     const auto bits = static_cast<std::uint64_t>(value);

@@ -21,6 +21,15 @@ Bytes Payload(std::int32_t commandId, std::initializer_list<std::uint8_t> body);
 
 // The command id of a payload; none when it holds fewer than two bytes.
 std::optional<std::int32_t> CommandIdOf(const Bytes& payload);
+// Whether the payload is one of the command: for a reader of one request and for what runs on
+// more than one command id without being told which (a role entry); a desk's answers are told
+// their id by On().
+bool IsCommand(const Bytes& payload, std::int32_t commandId);
+// The command id of a payload when it is one of the given ones: for a reader of several requests.
+std::optional<std::int32_t> CommandIdAmong(const Bytes& payload,
+                                           std::initializer_list<std::int32_t> commandIds);
+// The command ids from `first` to `last`, both included: for a desk that answers a block of them.
+std::vector<std::int32_t> CommandIds(std::int32_t first, std::int32_t last);
 // The little-endian int32 at a byte offset of the payload; none when the payload is shorter.
 std::optional<std::int32_t> Int32At(const Bytes& payload, std::size_t at);
 // The little-endian int32 right after the command id; none when the body is shorter.

@@ -151,17 +151,26 @@ std::int64_t GameServer::ServerTimeMs() const {
 
 void GameServer::AddResponder(Responder responder) {
     std::lock_guard lock(mutex_);
-    responders_.push_back({std::nullopt, std::move(responder)});
+    responders_.push_back({std::nullopt, std::move(responder), {}});
 }
 
-void GameServer::On(std::int32_t commandId, Responder handler) {
+void GameServer::On(std::int32_t commandId, Handler handler) {
     std::lock_guard lock(mutex_);
-    responders_.push_back({commandId, std::move(handler)});
+    responders_.push_back({commandId, {}, std::move(handler)});
 }
 
-void GameServer::On(std::initializer_list<std::int32_t> commandIds, const Responder& handler) {
+void GameServer::On(std::initializer_list<std::int32_t> commandIds, const Handler& handler) {
+    On(std::span<const std::int32_t>(commandIds.begin(), commandIds.size()), handler);
+}
+
+void GameServer::On(std::span<const std::int32_t> commandIds, const Handler& handler) {
     std::lock_guard lock(mutex_);
-    for (const std::int32_t commandId : commandIds) responders_.push_back({commandId, handler});
+    for (const std::int32_t commandId : commandIds) responders_.push_back({commandId, {}, handler});
+}
+
+void GameServer::OnAny(Handler handler) {
+    std::lock_guard lock(mutex_);
+    responders_.push_back({std::nullopt, {}, std::move(handler)});
 }
 
 void GameServer::SetRoleEntry(Responder entry) {
@@ -280,8 +289,12 @@ void GameServer::Handle(const Bytes& payload) {
     }
     if (roleEntry) roleEntry(*this, payload);
     for (const Responder& entry : moreRoleEntries) entry(*this, payload);
-    for (const Answering& answering : responders)
-        if (!answering.commandId || answering.commandId == id) answering.responder(*this, payload);
+    for (const Answering& answering : responders) {
+        if (answering.every)
+            answering.every(*this, payload);
+        else if (id && (!answering.commandId || answering.commandId == id))
+            answering.handler(*this, *id, payload);
+    }
 }
 
 bool GameServer::SendRaw(const Bytes& bytes) {

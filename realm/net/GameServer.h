@@ -37,6 +37,8 @@ public:
 
     // Runs on the server's reader thread for every payload received, after it is recorded.
     using Responder = std::function<void(GameServer& server, const Bytes& payload)>;
+    // Runs on the same thread for a payload of one of the command ids it was given, with that id.
+    using Handler = std::function<void(GameServer& server, std::int32_t id, const Bytes& payload)>;
 
     // A length prefix above this closes the connection.
     static constexpr std::int64_t kMaxPayload = 16 * 1024 * 1024;
@@ -64,10 +66,17 @@ public:
     void SetServerTime(std::function<std::int64_t()> nowMilliseconds);
     // The server time now, in milliseconds, as the heartbeat answer would carry it.
     std::int64_t ServerTimeMs() const;
+    // A responder for every payload (a payload too short for a command id included): for tests
+    // that script the server; a desk answers its command ids through On().
     void AddResponder(Responder responder);
-    // A responder for the payloads of one command id only, in the same order as every responder.
-    void On(std::int32_t commandId, Responder handler);
-    void On(std::initializer_list<std::int32_t> commandIds, const Responder& handler);
+    // The way a desk answers: a handler for the payloads of the given command ids only, run in the
+    // same order as every responder.
+    void On(std::int32_t commandId, Handler handler);
+    void On(std::initializer_list<std::int32_t> commandIds, const Handler& handler);
+    void On(std::span<const std::int32_t> commandIds, const Handler& handler);
+    // A handler for every payload that has a command id: for a desk whose work falls due at the
+    // next request, whichever it is.
+    void OnAny(Handler handler);
     // Runs before the responders for every role login (1002) and role creation (1007): what the
     // server tells of the role before it answers.
     void SetRoleEntry(Responder entry);
@@ -160,10 +169,11 @@ private:
     std::size_t keptStreamBytes_ = kKeptStreamBytes;
     // How many answered payloads were let go.
     std::size_t answeredDropped_ = 0;
-    // A responder and the one command id it answers (none: every payload).
+    // A responder for every payload, or a handler and the one command id it answers (none: any).
     struct Answering {
         std::optional<std::int32_t> commandId;
-        Responder responder;
+        Responder every;
+        Handler handler;
     };
     std::vector<Answering> responders_;
     std::mutex tapMutex_;

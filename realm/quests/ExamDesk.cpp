@@ -31,9 +31,10 @@ ExamDesk::ExamDesk() {
 }
 
 void ExamDesk::AttachTo(GameServer& server) {
-    server.On({ProtocolIn::CMD_ANSWER_MSG_EXAM, ProtocolIn::CMD_ANSWER_CHOOSE_EXAM,
-               ProtocolIn::CMD_ANSWER_START_FINAL, ProtocolIn::CMD_ANSWER_REQLASTREWARD},
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {ProtocolIn::CMD_ANSWER_MSG_EXAM, ProtocolIn::CMD_ANSWER_CHOOSE_EXAM,
+         ProtocolIn::CMD_ANSWER_START_FINAL, ProtocolIn::CMD_ANSWER_REQLASTREWARD},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
 std::vector<Bytes> ExamDesk::Requests() const {
@@ -79,8 +80,7 @@ Bytes ExamDesk::Move(std::int32_t npcIndex, std::int32_t npcType) {
         Concat({Varint(static_cast<std::uint32_t>(npcIndex)), Varint(static_cast<std::uint32_t>(npcType))}));
 }
 
-void ExamDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
+void ExamDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes& payload) {
     // Stage times run on the clock the heartbeats tell, so that the client's running time agrees.
     const std::int64_t now = server.ServerTimeMs() / 1000;
     std::vector<Bytes> answers;
@@ -93,9 +93,9 @@ void ExamDesk::OnPayload(GameServer& server, const Bytes& payload) {
             if (!type || *type < 0 || *type > 2) return nullptr;
             return &stages_[static_cast<std::size_t>(*type)];
         };
-        if (*command == ProtocolIn::CMD_ANSWER_REQLASTREWARD) {
+        if (command == ProtocolIn::CMD_ANSWER_REQLASTREWARD) {
             if (Stage* stage = stageOf(first)) answers.push_back(LastReward(stage->type, Rewards(*stage)));
-        } else if (*command == ProtocolIn::CMD_ANSWER_CHOOSE_EXAM) {
+        } else if (command == ProtocolIn::CMD_ANSWER_CHOOSE_EXAM) {
             Stage& retrial = stages_[1];
             if (first && *first >= 1 && *first <= 5 && retrial.length == 0) {
                 retrial.length = static_cast<std::int32_t>(Questions().size());
@@ -104,7 +104,7 @@ void ExamDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 answers.push_back(Move(1, 1));
                 answers.push_back(State(retrial, -1, false));
             }
-        } else if (*command == ProtocolIn::CMD_ANSWER_START_FINAL) {
+        } else if (command == ProtocolIn::CMD_ANSWER_START_FINAL) {
             Stage& last = stages_[2];
             if (last.length == 0) {
                 last.length = static_cast<std::int32_t>(Questions().size());

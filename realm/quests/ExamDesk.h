@@ -52,7 +52,7 @@ public:
     static Bytes Move(std::int32_t npcIndex, std::int32_t npcType);
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t command, const Bytes& payload);
     static std::string Rewards(const Stage& stage);
 
     std::array<Stage, 3> stages_;

@@ -1,5 +1,5 @@
-#include "realm/net/RequestLines.h"
 #include "realm/quests/QuestDesk.h"
+#include "realm/net/RequestLines.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -155,25 +155,25 @@ void QuestDesk::AttachTo(GameServer& server) {
         to.Send(Fortune({10040, 2, 1, 10041, 0, 2, 10042, 0, 3, 1, 1}));
         for (const Bytes& extra : scripted) to.Send(extra);
     });
-    for (const std::int32_t kept : kKept)
-        server.On(kept, [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(kKept, [this](GameServer& from, std::int32_t id, const Bytes& payload) {
+        OnPayload(from, id, payload);
+    });
 }
 
-void QuestDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
+void QuestDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes& payload) {
     const Bytes body(payload.begin() + 2, payload.end());
     std::vector<Bytes> answers;
     bool print = false;
     {
         std::lock_guard lock(mutex_);
-        requests_.push_back({*command, body});
+        requests_.push_back({command, body});
         print = print_;
         auto heldAt = [this](std::int32_t id) {
             return std::find_if(held_.begin(), held_.end(), [id](const Task& t) { return t.id == id; });
         };
         const std::optional<std::int32_t> first = Int32At(payload, 2);
         const std::optional<std::int32_t> second = Int32At(payload, 6);
-        switch (*command) {
+        switch (command) {
             case ProtocolIn::CMD_TASK_NOTIFY: {
                 if (!first || !second) break;
                 const auto done = std::find_if(held_.begin(), held_.end(), [&](const Task& t) {
@@ -240,7 +240,8 @@ void QuestDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 break;
         }
     }
-    if (print && RequestLines::Shown()) std::cout << "realm: quest request " << *command << " [" << Hex(body) << "]" << std::endl;
+    if (print && RequestLines::Shown())
+        std::cout << "realm: quest request " << command << " [" << Hex(body) << "]" << std::endl;
     for (const Bytes& answer : answers) server.Send(answer);
 }
 

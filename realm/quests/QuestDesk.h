@@ -87,7 +87,7 @@ public:
     static std::optional<Task> FixtureTask(std::int32_t id);
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t command, const Bytes& payload);
 
     std::vector<Task> held_;
     std::vector<Request> requests_;

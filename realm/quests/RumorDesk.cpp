@@ -1,5 +1,5 @@
-#include "realm/net/RequestLines.h"
 #include "realm/quests/RumorDesk.h"
+#include "realm/net/RequestLines.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -96,31 +96,33 @@ void RumorDesk::AttachTo(GameServer& server) {
         entered_ = true;
         slots_ = Fresh(kSlots);
     });
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {ProtocolIn::CMD_MAP_HEARTBEAT, ProtocolIn::CMD_MAP_HEARTBEAT_EX, ProtocolIn::CMD_VENTURE_CHOSE,
+         ProtocolIn::CMD_HEARSAY_LIST, ProtocolIn::CMD_HEARSAY_QUERY, ProtocolIn::CMD_HEARSAY_REFRESH,
+         ProtocolIn::CMD_HEARSAY_CHOOSE},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
-void RumorDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
-    if (!command) return;
+void RumorDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes& payload) {
     std::vector<Bytes> answers;
     bool print = false;
     {
         std::lock_guard lock(mutex_);
         print = print_;
         const bool heartbeat =
-            *command == ProtocolIn::CMD_MAP_HEARTBEAT || *command == ProtocolIn::CMD_MAP_HEARTBEAT_EX;
+            command == ProtocolIn::CMD_MAP_HEARTBEAT || command == ProtocolIn::CMD_MAP_HEARTBEAT_EX;
         if (heartbeat && entered_) {
             // The heartbeat's answer, with the server's time, has gone out before the responders.
             entered_ = false;
             answers = scripted_;
         }
     }
-    if (Kept(*command)) {
+    if (Kept(command)) {
         std::lock_guard lock(mutex_);
         const Bytes body(payload.begin() + 2, payload.end());
-        requests_.push_back({*command, body});
+        requests_.push_back({command, body});
         const std::optional<std::int32_t> first = Int32At(payload, 2);
-        switch (*command) {
+        switch (command) {
             case ProtocolIn::CMD_HEARSAY_LIST: {
                 Bytes list = HearsayList(kRefreshSeconds, kHost, kLeftCount, slots_);
                 if (truncate_) {
@@ -151,7 +153,8 @@ void RumorDesk::OnPayload(GameServer& server, const Bytes& payload) {
             default:
                 break;
         }
-        if (print && RequestLines::Shown()) std::cout << "realm: rumour request " << *command << " [" << Hex(body) << "]" << std::endl;
+        if (print && RequestLines::Shown())
+            std::cout << "realm: rumour request " << command << " [" << Hex(body) << "]" << std::endl;
     }
     for (const Bytes& answer : answers) server.Send(answer);
 }

@@ -60,7 +60,7 @@ public:
     static Bytes DemoVentures(std::int64_t serverMilliseconds);
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t command, const Bytes& payload);
 
     std::vector<Slot> slots_;
     std::vector<Request> requests_;

@@ -67,7 +67,7 @@ void CardDesk::AttachTo(GameServer& server) {
         }
         on.Send(rewards);
     });
-    server.On(ProtocolIn::CMD_MONTHCARD_TYPE, [this](GameServer& on, const Bytes&) {
+    server.On(ProtocolIn::CMD_MONTHCARD_TYPE, [this](GameServer& on, std::int32_t, const Bytes&) {
         Bytes state;
         {
             std::lock_guard lock(mutex_);
@@ -76,7 +76,7 @@ void CardDesk::AttachTo(GameServer& server) {
         }
         on.Send(state);
     });
-    server.On(ProtocolIn::CMD_GETCARD_AWARD, [this](GameServer& on, const Bytes& payload) {
+    server.On(ProtocolIn::CMD_GETCARD_AWARD, [this](GameServer& on, std::int32_t, const Bytes& payload) {
         std::int32_t type = 0;
         if (!Int32After(payload, type)) return;
         {
@@ -88,7 +88,7 @@ void CardDesk::AttachTo(GameServer& server) {
         }
         on.Send(Payload(ProtocolOut::CMD_GETCARD_AWARD, Varint(1)));
     });
-    server.On(ProtocolIn::CMD_PAYAWARD_AWARDTYPE, [this](GameServer& on, const Bytes& payload) {
+    server.On(ProtocolIn::CMD_PAYAWARD_AWARDTYPE, [this](GameServer& on, std::int32_t, const Bytes& payload) {
         std::int32_t id = 0;
         if (!Int32After(payload, id)) return;
         Bytes answer;

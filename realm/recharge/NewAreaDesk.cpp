@@ -128,20 +128,21 @@ void NewAreaDesk::AttachTo(GameServer& server, RoleOfPeer roles) {
     }
     SendLaterOn(server);
     server.On(ProtocolIn::CMD_OPERATING_ACTIVITY_INFO,
-              [this](GameServer& on, const Bytes&) { OnEvents(on); });
+              [this](GameServer& on, std::int32_t, const Bytes&) { OnEvents(on); });
     server.On(ProtocolIn::CMD_OPERATING_GET_AWARD,
-              [this](GameServer& on, const Bytes& payload) { OnTake(on, payload); });
-    server.On(ProtocolIn::CMD_OPERATING_CHOU_INFO, [this](GameServer& on, const Bytes&) { OnDraw(on); });
+              [this](GameServer& on, std::int32_t, const Bytes& payload) { OnTake(on, payload); });
+    server.On(ProtocolIn::CMD_OPERATING_CHOU_INFO,
+              [this](GameServer& on, std::int32_t, const Bytes&) { OnDraw(on); });
     server.On(ProtocolIn::CMD_SEVEN_RANK_INFO,
-              [this](GameServer& on, const Bytes& payload) { OnRank(on, payload); });
-    server.On(ProtocolIn::CMD_SEVEN_RANK_REWARD, [this](GameServer&, const Bytes& payload) {
+              [this](GameServer& on, std::int32_t, const Bytes& payload) { OnRank(on, payload); });
+    server.On(ProtocolIn::CMD_SEVEN_RANK_REWARD, [this](GameServer&, std::int32_t, const Bytes& payload) {
         if (const auto day = FirstInt32(payload)) {
             std::lock_guard lock(mutex_);
             rewardDays_.push_back(*day);
         }
     });
     server.On(ProtocolIn::CMD_INVESTFUND_BUY,
-              [this](GameServer& on, const Bytes& payload) { OnFund(on, payload); });
+              [this](GameServer& on, std::int32_t, const Bytes& payload) { OnFund(on, payload); });
 }
 
 void NewAreaDesk::AnswerEmptyAt(int request) {

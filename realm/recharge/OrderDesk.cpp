@@ -53,7 +53,7 @@ void OrderDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
     server.On({ProtocolIn::CMD_YSDKORDER_EXT, ProtocolIn::CMD_YSDKORDER_FAIL, ProtocolIn::CMD_YSDKORDER_PAY,
                ProtocolIn::CMD_ORDER_CREATE},
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void OrderDesk::FailNextOrders(int count) {

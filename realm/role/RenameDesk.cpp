@@ -9,7 +9,7 @@ namespace realm {
 
 void RenameDesk::AttachTo(GameServer& server) {
     server.On(ProtocolIn::CMD_ROLE_RENAME,
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void RenameDesk::MarkTaken(const std::string& name) {
@@ -28,7 +28,7 @@ std::vector<RenameDesk::Request> RenameDesk::Requests() const {
 }
 
 std::optional<std::string> RenameDesk::Parse(const Bytes& payload) {
-    if (CommandIdOf(payload) != ProtocolIn::CMD_ROLE_RENAME || payload.size() < 4) return std::nullopt;
+    if (!IsCommand(payload, ProtocolIn::CMD_ROLE_RENAME) || payload.size() < 4) return std::nullopt;
     const std::size_t length =
         static_cast<std::size_t>(payload[2]) | (static_cast<std::size_t>(payload[3]) << 8);
     // A negative int16 count (top bit set) or one longer than the body is cut short.

@@ -68,22 +68,23 @@ bool ScriptedSends::Take(int& i, int argc, char** argv, std::string& error) {
 void ScriptedSends::AttachTo(GameServer& server) {
     if (entries_.empty()) return;
     SendLaterOn(server);
-    server.AddResponder([this](GameServer& on, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        const GameServer::PeerId peer = on.CurrentPeer();
-        std::lock_guard lock(mutex_);
-        if (id == kHudReady && !waiting_.contains(peer)) {
-            const auto now = std::chrono::steady_clock::now();
-            for (const Entry& entry : entries_)
-                dueSends_.push_back({peer, entry.payload,
-                                     now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                               std::chrono::duration<double>(entry.seconds))});
-            waiting_[peer] = entries_.size();
-        } else if (IsHeartbeat(id) && waiting_.contains(peer) && waiting_[peer] == 0 &&
-                   told_.insert(peer).second) {
-            std::cout << "realm: a heartbeat after the sent messages" << std::endl;
-        }
-    });
+    server.On({kHudReady, ProtocolIn::CMD_MAP_HEARTBEAT, ProtocolIn::CMD_MAP_HEARTBEAT_EX},
+              [this](GameServer& on, std::int32_t id, const Bytes&) {
+                  const GameServer::PeerId peer = on.CurrentPeer();
+                  std::lock_guard lock(mutex_);
+                  if (id == kHudReady && !waiting_.contains(peer)) {
+                      const auto now = std::chrono::steady_clock::now();
+                      for (const Entry& entry : entries_)
+                          dueSends_.push_back(
+                              {peer, entry.payload,
+                               now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                         std::chrono::duration<double>(entry.seconds))});
+                      waiting_[peer] = entries_.size();
+                  } else if (IsHeartbeat(id) && waiting_.contains(peer) && waiting_[peer] == 0 &&
+                             told_.insert(peer).second) {
+                      std::cout << "realm: a heartbeat after the sent messages" << std::endl;
+                  }
+              });
 }
 
 void ScriptedSends::Step() {

@@ -10,7 +10,7 @@ namespace realm {
 
 void AssistantDesk::AttachTo(GameServer& server) {
     server.On({kGmForm, kStuckHero, kCompeteSet},
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 std::vector<AssistantDesk::Request> AssistantDesk::Requests() const {
@@ -19,7 +19,7 @@ std::vector<AssistantDesk::Request> AssistantDesk::Requests() const {
 }
 
 std::optional<AssistantDesk::Request> AssistantDesk::Parse(const Bytes& payload) {
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
+    const std::optional<std::int32_t> command = CommandIdAmong(payload, {kStuckHero, kCompeteSet, kGmForm});
     if (!command) return std::nullopt;
     Request request{*command};
     if (*command == kStuckHero) {

@@ -8,7 +8,7 @@ namespace realm {
 
 void NoviceDesk::AttachTo(GameServer& server) {
     server.AddRoleEntry([this](GameServer& on, const Bytes&) { on.Send(Progress(Saved())); });
-    server.On(kSave, [this](GameServer&, const Bytes& payload) { OnPayload(payload); });
+    server.On(kSave, [this](GameServer&, std::int32_t, const Bytes& payload) { OnPayload(payload); });
 }
 
 std::vector<NoviceDesk::Save> NoviceDesk::Saves() const {
@@ -28,7 +28,7 @@ Bytes NoviceDesk::Progress(const std::map<std::int32_t, std::int32_t>& saved) {
 }
 
 std::optional<NoviceDesk::Save> NoviceDesk::Parse(const Bytes& payload) {
-    if (CommandIdOf(payload) != kSave) return std::nullopt;
+    if (!IsCommand(payload, kSave)) return std::nullopt;
     const std::optional<std::int32_t> group = Int32At(payload, 2);
     const std::optional<std::int32_t> step = Int32At(payload, 6);
     const std::optional<std::int32_t> id = Int32At(payload, 10);

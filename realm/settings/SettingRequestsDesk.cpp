@@ -10,7 +10,7 @@ namespace realm {
 
 void SettingRequestsDesk::AttachTo(GameServer& server) {
     server.On({kItemRename, kCoupon},
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnPayload(from, payload); });
 }
 
 void SettingRequestsDesk::SetCouponResult(std::int32_t result) {
@@ -24,9 +24,8 @@ std::vector<SettingRequestsDesk::Request> SettingRequestsDesk::Requests() const 
 }
 
 std::optional<SettingRequestsDesk::Request> SettingRequestsDesk::Parse(const Bytes& payload) {
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
-    if (!command || (*command != kItemRename && *command != kCoupon) || payload.size() < 4)
-        return std::nullopt;
+    const std::optional<std::int32_t> command = CommandIdAmong(payload, {kItemRename, kCoupon});
+    if (!command || payload.size() < 4) return std::nullopt;
     const std::size_t length =
         static_cast<std::size_t>(payload[2]) | (static_cast<std::size_t>(payload[3]) << 8);
     // A negative int16 count (top bit set) or one longer than the body is cut short.

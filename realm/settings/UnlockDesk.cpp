@@ -111,8 +111,9 @@ void UnlockDesk::AttachTo(GameServer& server) {
         to.Send(OpenList(open));
         if (!closed.empty()) to.Send(CloseList(closed));
     });
-    server.On({kOpenRequest, kTakeReward},
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On({kOpenRequest, kTakeReward}, [this](GameServer& from, std::int32_t id, const Bytes& payload) {
+        OnPayload(from, id, payload);
+    });
 }
 
 void UnlockDesk::Step() {
@@ -126,8 +127,7 @@ void UnlockDesk::Step() {
     }
 }
 
-void UnlockDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
+void UnlockDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes& payload) {
     const std::optional<std::int32_t> id = FirstInt32(payload);
     if (!id) return;  // a broken request gets no answer
     bool print = false;
@@ -135,14 +135,14 @@ void UnlockDesk::OnPayload(GameServer& server, const Bytes& payload) {
     {
         std::lock_guard lock(mutex_);
         print = print_;
-        if (*command == kOpenRequest) {
+        if (command == kOpenRequest) {
             openRequests_.push_back(*id);
         } else {
             if (std::find(taken_.begin(), taken_.end(), *id) == taken_.end()) taken_.push_back(*id);
             taken = taken_;
         }
     }
-    if (*command == kOpenRequest) {
+    if (command == kOpenRequest) {
         server.Send(Opened(*id));
         return;
     }

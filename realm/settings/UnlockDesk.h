@@ -51,7 +51,7 @@ private:
         std::int32_t id = 0;
         std::chrono::steady_clock::time_point at;
     };
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t command, const Bytes& payload);
 
     std::vector<std::int32_t> open_;
     std::vector<Later> later_;

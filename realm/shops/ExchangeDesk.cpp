@@ -39,7 +39,7 @@ void ExchangeDesk::AttachTo(GameServer& server) {
         for (const auto& [id, amount] : start) to.Send(RoleAnswers::ResourcePoint(id, amount, amount));
     });
     server.On(ProtocolIn::CMD_ROLE_CURRENCY_TRANSFORM,
-              [this](GameServer& from, const Bytes& payload) { OnExchange(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnExchange(from, payload); });
 }
 
 std::vector<ExchangeDesk::Request> ExchangeDesk::Requests() const {

@@ -206,22 +206,21 @@ void MarketDesk::AttachTo(GameServer& server) {
         sales_.push_back(
             {kRuby, 2, 100004, 5, 880102, "老主顾", now - 2 * 86400, now - 2 * 86400 + kCreditDelay});
     }
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        CommandIds(ProtocolIn::CMD_STALLS_PRE, ProtocolIn::CMD_STALLS_SEARCH2),
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
-void MarketDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
-    if (!command || *command < ProtocolIn::CMD_STALLS_PRE || *command > ProtocolIn::CMD_STALLS_SEARCH2)
-        return;
+void MarketDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes& payload) {
     const auto now = static_cast<std::int32_t>(server.ServerTimeMs() / 1000);
     std::vector<Bytes> answers;
-    std::string line = "market: " + std::to_string(*command);
+    std::string line = "market: " + std::to_string(command);
     Reader in(payload);
     {
         std::lock_guard lock(mutex_);
         using P = ProtocolIn;
         using O = ProtocolOut;
-        switch (*command) {
+        switch (command) {
             case P::CMD_STALL:
                 answers = {OwnAnswer(now), FollowedList(), FollowedAnswer(now)};
                 break;

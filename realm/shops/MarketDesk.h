@@ -93,7 +93,7 @@ public:
     std::vector<std::int64_t> Followed() const;
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t command, const Bytes& payload);
     const Booth* Seller(std::int64_t roleId) const;
     // The booths matching a search, in booth order.
     std::vector<const Booth*> Matching(const std::set<std::int32_t>& items, std::int32_t type,

@@ -164,9 +164,9 @@ void OperateDesk::AttachTo(GameServer& server) {
         to.Send(progress);
     });
     server.On(ProtocolIn::CMD_DYNOPERATING_GET_AWARD,
-              [this](GameServer& from, const Bytes& payload) { OnClaim(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnClaim(from, payload); });
     server.On(ProtocolIn::CMD_DYNOPERATING_QIANGGOUORDUIHUAN,
-              [this](GameServer& from, const Bytes& payload) { OnBuy(from, payload); });
+              [this](GameServer& from, std::int32_t, const Bytes& payload) { OnBuy(from, payload); });
 }
 
 OperateDesk::Event* OperateDesk::FindEvent(std::int32_t id) {

@@ -143,10 +143,13 @@ void ShopDesk::AttachTo(GameServer& server) {
         to.Send(PriceList(rows_));
         OnLogin(to);
     });
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
-    server.On(ProtocolIn::CMD_INTEGRAL_SHOP_OPEN,
-              [this](GameServer& to, const Bytes&) { to.Send(ScoreBoughtList(BoughtOf(Shop::Score))); });
-    server.On(ProtocolIn::CMD_POINT_CUMULATE, [this](GameServer& to, const Bytes& payload) {
+    server.On(
+        {ProtocolIn::CMD_INTEGRAL_SHOP_BUY, ProtocolIn::CMD_COMMERCE_SHOP_TRADE, ProtocolIn::CMD_MALL_TRADE},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
+    server.On(ProtocolIn::CMD_INTEGRAL_SHOP_OPEN, [this](GameServer& to, std::int32_t, const Bytes&) {
+        to.Send(ScoreBoughtList(BoughtOf(Shop::Score)));
+    });
+    server.On(ProtocolIn::CMD_POINT_CUMULATE, [this](GameServer& to, std::int32_t, const Bytes& payload) {
         const std::optional<std::int32_t> currency = Int32At(payload, 2);
         if (!currency) return;
         std::int64_t total = 0;
@@ -159,15 +162,15 @@ void ShopDesk::AttachTo(GameServer& server) {
         if (print) std::cout << "realm: cumulated total of " << *currency << " is " << total << std::endl;
         to.Send(PointTotal(*currency, total));
     });
-    server.On(ProtocolIn::CMD_MALL_PRE, [this](GameServer& to, const Bytes&) {
+    server.On(ProtocolIn::CMD_MALL_PRE, [this](GameServer& to, std::int32_t, const Bytes&) {
         to.Send(MallLists(BoughtOf(Shop::Mall), false, false, DemoMoonRows()));
     });
-    server.On(ProtocolIn::CMD_MALL_SHOP_INFO, [this](GameServer& to, const Bytes&) {
+    server.On(ProtocolIn::CMD_MALL_SHOP_INFO, [this](GameServer& to, std::int32_t, const Bytes&) {
         std::lock_guard lock(mutex_);
         to.Send(GiftOffer(gifts_));
     });
     server.On(ProtocolIn::CMD_MALL_SHOP_BUY,
-              [this](GameServer& to, const Bytes& payload) { OnGiftBuy(to, payload); });
+              [this](GameServer& to, std::int32_t, const Bytes& payload) { OnGiftBuy(to, payload); });
     SendLaterOn(server);
 }
 
@@ -251,16 +254,14 @@ const ShopDesk::Row* ShopDesk::Find(Shop shop, std::int32_t id) const {
     return nullptr;
 }
 
-void ShopDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
-    if (!command) return;
+void ShopDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes& payload) {
     // Where the row and the count sit, and the shop byte of a mall purchase.
     Shop shop = Shop::Score;
     std::optional<std::int32_t> id;
     std::optional<std::int32_t> count;
     std::int32_t mallShop = 0;
     bool sale = false;
-    switch (*command) {
+    switch (command) {
         case ProtocolIn::CMD_INTEGRAL_SHOP_BUY:
             id = Int32At(payload, 2);
             count = Int32At(payload, 6);
@@ -296,7 +297,7 @@ void ShopDesk::OnPayload(GameServer& server, const Bytes& payload) {
     {
         std::lock_guard lock(mutex_);
         print = print_;
-        purchases_.push_back({*command, id.value_or(0), count.value_or(0), sale});
+        purchases_.push_back({command, id.value_or(0), count.value_or(0), sale});
         const Row* row = id ? Find(shop, *id) : nullptr;
         if (shop == Shop::Commerce && commerceFails_) row = nullptr;
         std::optional<Bytes> gained;

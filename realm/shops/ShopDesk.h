@@ -102,7 +102,7 @@ public:
     static Bytes GiftBought(std::int32_t result);
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t command, const Bytes& payload);
     const Row* Find(Shop shop, std::int32_t id) const;
     void OnLogin(GameServer& server);
     void OnGiftBuy(GameServer& server, const Bytes& payload);

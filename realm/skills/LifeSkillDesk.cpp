@@ -1,5 +1,5 @@
-#include "realm/net/RequestLines.h"
 #include "realm/skills/LifeSkillDesk.h"
+#include "realm/net/RequestLines.h"
 
 #include <iostream>
 #include <optional>
@@ -94,20 +94,20 @@ void LifeSkillDesk::AttachTo(GameServer& server) {
         if (points.first >= 0) to.Send(RoleAnswers::ResourcePoint(100006, points.first, points.first));
         if (points.second >= 0) to.Send(RoleAnswers::ResourcePoint(100012, points.second, points.second));
     });
-    server.On({ProtocolIn::CMD_LIFESKILL_EXP, ProtocolIn::CMD_LIFESKILL_NEW, ProtocolIn::CMD_LIFESKILL_USE,
-               ProtocolIn::CMD_LIFESKILL_AWARD},
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {ProtocolIn::CMD_LIFESKILL_EXP, ProtocolIn::CMD_LIFESKILL_NEW, ProtocolIn::CMD_LIFESKILL_USE,
+         ProtocolIn::CMD_LIFESKILL_AWARD},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
-void LifeSkillDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
+void LifeSkillDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
     std::vector<Bytes> answers;
     bool print = false;
     {
         std::lock_guard lock(mutex_);
         print = print_;
         requests_.push_back(payload);
-        switch (*id) {
+        switch (id) {
             case ProtocolIn::CMD_LIFESKILL_EXP: {
                 // int32 kind, byte method (0 study, 1 book), byte times.
                 const std::optional<std::int32_t> type = Int32At(payload, 2);
@@ -157,7 +157,7 @@ void LifeSkillDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 break;
         }
     }
-    if (print && RequestLines::Shown()) std::cout << "realm: life-skill request " << *id << std::endl;
+    if (print && RequestLines::Shown()) std::cout << "realm: life-skill request " << id << std::endl;
     for (const Bytes& answer : answers) server.Send(answer);
 }
 

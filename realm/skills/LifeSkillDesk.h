@@ -57,7 +57,7 @@ public:
     std::vector<Skill> Skills() const;
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
     Skill* Find(std::int32_t type);
 
     std::vector<Skill> skills_;

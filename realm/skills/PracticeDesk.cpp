@@ -1,5 +1,5 @@
-#include "realm/net/RequestLines.h"
 #include "realm/skills/PracticeDesk.h"
+#include "realm/net/RequestLines.h"
 
 #include <iostream>
 #include <optional>
@@ -48,8 +48,9 @@ void PracticeDesk::AttachTo(GameServer& server) {
         std::lock_guard lock(mutex_);
         state_ = Demo();
     });
-    server.On({ProtocolIn::CMD_TRAIN_EXP, ProtocolIn::CMD_TRAIN_POINT, ProtocolIn::CMD_TRAIN_RESET},
-              [this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {ProtocolIn::CMD_TRAIN_EXP, ProtocolIn::CMD_TRAIN_POINT, ProtocolIn::CMD_TRAIN_RESET},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
 std::vector<Bytes> PracticeDesk::Requests() const {
@@ -62,15 +63,14 @@ PracticeDesk::State PracticeDesk::Current() const {
     return state_;
 }
 
-void PracticeDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
+void PracticeDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
     std::vector<Bytes> answers;
     bool print = false;
     {
         std::lock_guard lock(mutex_);
         print = print_;
         requests_.push_back(payload);
-        if (*id == ProtocolIn::CMD_TRAIN_EXP) {
+        if (id == ProtocolIn::CMD_TRAIN_EXP) {
             const std::optional<std::int32_t> item = Int32At(payload, 2);
             const std::optional<std::int16_t> times = Int16At(payload, 6);
             if (item && times && *times > 0) {
@@ -81,7 +81,7 @@ void PracticeDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 state_.exp += kExpPerUse * (*item == 0 ? *times : 1);
                 answers.push_back(Payload(ProtocolOut::CMD_TRAIN_EXP, LevelBody(state_)));
             }
-        } else if (*id == ProtocolIn::CMD_TRAIN_POINT) {
+        } else if (id == ProtocolIn::CMD_TRAIN_POINT) {
             const std::optional<std::int16_t> count = Int16At(payload, 2);
             // Six bytes an entry; a distribution cut short is not taken.
             if (count && *count >= 0 && payload.size() >= 4 + static_cast<std::size_t>(*count) * 6) {
@@ -107,7 +107,7 @@ void PracticeDesk::OnPayload(GameServer& server, const Bytes& payload) {
             answers.push_back(Preview(state_));
         }
     }
-    if (print && RequestLines::Shown()) std::cout << "realm: practice request " << *id << std::endl;
+    if (print && RequestLines::Shown()) std::cout << "realm: practice request " << id << std::endl;
     for (const Bytes& answer : answers) server.Send(answer);
 }
 

@@ -37,7 +37,7 @@ public:
     State Current() const;
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
 
     State state_ = Demo();
     std::vector<Bytes> requests_;

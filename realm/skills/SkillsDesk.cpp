@@ -1,5 +1,5 @@
-#include "realm/net/RequestLines.h"
 #include "realm/skills/SkillsDesk.h"
+#include "realm/net/RequestLines.h"
 
 #include <iostream>
 
@@ -88,7 +88,11 @@ void SkillsDesk::AttachTo(GameServer& server) {
         to.Send(LifeSkills());
         to.Send(Practice());
     });
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {ProtocolIn::CMD_ITEM_USE, ProtocolIn::CMD_SKILL_POSITION_ADD, ProtocolIn::CMD_SKILL_POSITION_UPLV,
+         ProtocolIn::CMD_SKILL_POSITION_ATUOUPLV, ProtocolIn::CMD_SCHOOL_SKILL_UPDATE,
+         ProtocolIn::CMD_SCHOOL_POINT, ProtocolIn::CMD_SCHOOL_SWITCH},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
 std::vector<Bytes> SkillsDesk::Requests() const {
@@ -96,12 +100,10 @@ std::vector<Bytes> SkillsDesk::Requests() const {
     return requests_;
 }
 
-void SkillsDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id) return;
+void SkillsDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
     // 7004: cell, count, then the item id as int64; only the breakthrough item concerns skills.
-    const bool breakItem = *id == ProtocolIn::CMD_ITEM_USE && Int32At(payload, 10) == kBreakItem;
-    if (!breakItem && !IsSkillRequest(*id)) return;
+    const bool breakItem = id == ProtocolIn::CMD_ITEM_USE && Int32At(payload, 10) == kBreakItem;
+    if (!breakItem && !IsSkillRequest(id)) return;
     std::vector<Bytes> answers;
     bool print = false;
     {
@@ -120,7 +122,7 @@ void SkillsDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 if (skill.id == skillId) return &skill;
             return nullptr;
         };
-        switch (*id) {
+        switch (id) {
             case ProtocolIn::CMD_SKILL_POSITION_ADD: {
                 const std::optional<std::int32_t> skill = Int32At(payload, 6);
                 if (!first || !skill || *first < 1 || *first > 6) break;
@@ -185,7 +187,7 @@ void SkillsDesk::OnPayload(GameServer& server, const Bytes& payload) {
         }
         slots_.SetSlots(slots);
     }
-    if (print && RequestLines::Shown()) std::cout << "realm: skill request " << *id << std::endl;
+    if (print && RequestLines::Shown()) std::cout << "realm: skill request " << id << std::endl;
     for (const Bytes& answer : answers) server.Send(answer);
 }
 

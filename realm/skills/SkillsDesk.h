@@ -57,7 +57,7 @@ public:
     static Bytes Practice();
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
 
     SkillDesk& slots_;
     Genre genre_;

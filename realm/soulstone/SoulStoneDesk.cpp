@@ -112,16 +112,14 @@ void SoulStoneDesk::AttachTo(GameServer& server) {
         }
         for (const Bytes& payload : sends) to.Send(payload);
     });
-    server.On({ProtocolIn::CMD_SOULSTONE_GRID_UPLEVEL, ProtocolIn::CMD_SOULSTONE_EQUIP,
-               ProtocolIn::CMD_SOULSTONE_REMOVE, ProtocolIn::CMD_SOULSTONE_HOLE_UNLOCK,
-               ProtocolIn::CMD_SOULSTONE_RECAST, ProtocolIn::CMD_SOULSTONE_BUILD,
-               ProtocolIn::CMD_SOULSTONE_DECOMPOSE, ProtocolIn::CMD_SOULSTONE_ATTR_REMAKE,
-               ProtocolIn::CMD_SOULSTONE_ATTR_SAVE, ProtocolIn::CMD_SOULSTONE_ATTR_MOVE,
-               ProtocolIn::CMD_SOULSTONE_SUIT_UPGRADEE},
-              [this](GameServer& from, const Bytes& payload) {
-                  if (const std::optional<std::int32_t> id = CommandIdOf(payload))
-                      OnRequest(from, *id, payload);
-              });
+    server.On(
+        {ProtocolIn::CMD_SOULSTONE_GRID_UPLEVEL, ProtocolIn::CMD_SOULSTONE_EQUIP,
+         ProtocolIn::CMD_SOULSTONE_REMOVE, ProtocolIn::CMD_SOULSTONE_HOLE_UNLOCK,
+         ProtocolIn::CMD_SOULSTONE_RECAST, ProtocolIn::CMD_SOULSTONE_BUILD,
+         ProtocolIn::CMD_SOULSTONE_DECOMPOSE, ProtocolIn::CMD_SOULSTONE_ATTR_REMAKE,
+         ProtocolIn::CMD_SOULSTONE_ATTR_SAVE, ProtocolIn::CMD_SOULSTONE_ATTR_MOVE,
+         ProtocolIn::CMD_SOULSTONE_SUIT_UPGRADEE},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnRequest(from, id, payload); });
 }
 
 std::vector<SoulStoneDesk::Request> SoulStoneDesk::Requests() const {

@@ -1,5 +1,5 @@
-#include "realm/net/RequestLines.h"
 #include "realm/sworn/MentorDesk.h"
+#include "realm/net/RequestLines.h"
 
 #include <algorithm>
 #include <exception>
@@ -106,28 +106,17 @@ void MentorDesk::AttachTo(GameServer& server) {
         const std::optional<Relation> held = Held();
         if (role && held && (held->teacher == *role || held->student == *role)) on.Send(Ship(held, *role));
     });
-    for (const std::int32_t id :
-         {ProtocolIn::CMD_MENTOR_RECOMMEND, ProtocolIn::CMD_MENTOR_UI, ProtocolIn::CMD_MENTOR_VOTE,
-          ProtocolIn::CMD_MENTOR_STUDY, ProtocolIn::CMD_MENTOR_STUDY_RESPONSE, ProtocolIn::CMD_MENTOR_DISPOSE,
-          ProtocolIn::CMD_MENTOR_FINISH, ProtocolIn::CMD_MENTORSHIP, ProtocolIn::CMD_MENTORCONFIG,
-          ProtocolIn::CMD_MENTOR_TEACH, ProtocolIn::CMD_MENTOR_CREATE, ProtocolIn::CMD_FRIEND_ZONE_QUREY_ONE,
-          ProtocolIn::CMD_LOCATION_SET})
-        server.On(id, [this, id](GameServer& on, const Bytes& payload) { OnRequest(on, id, payload); });
+    server.On({ProtocolIn::CMD_MENTOR_RECOMMEND, ProtocolIn::CMD_MENTOR_UI, ProtocolIn::CMD_MENTOR_VOTE,
+               ProtocolIn::CMD_MENTOR_STUDY, ProtocolIn::CMD_MENTOR_STUDY_RESPONSE,
+               ProtocolIn::CMD_MENTOR_DISPOSE, ProtocolIn::CMD_MENTOR_FINISH, ProtocolIn::CMD_MENTORSHIP,
+               ProtocolIn::CMD_MENTORCONFIG, ProtocolIn::CMD_MENTOR_TEACH, ProtocolIn::CMD_MENTOR_CREATE,
+               ProtocolIn::CMD_FRIEND_ZONE_QUREY_ONE, ProtocolIn::CMD_LOCATION_SET},
+              [this](GameServer& on, std::int32_t id, const Bytes& payload) { OnRequest(on, id, payload); });
 }
 
 std::vector<GameServer::PeerId> MentorDesk::Others(GameServer& server, std::int64_t role,
                                                    bool* partnerIn) const {
-    std::vector<GameServer::PeerId> peers;
-    const std::optional<TeamDesk::Team> team = teams_.TeamOf(role);
-    if (!team) return peers;
-    for (const TeamDesk::Member& member : team->members) {
-        if (partnerIn && member.player.roleId == PartnerPlayer::kRoleId && partner_ && partner_->Attached())
-            *partnerIn = true;
-        if (member.player.roleId == role) continue;
-        for (const GameServer::PeerId peer : server.Peers())
-            if (roles_ && roles_(peer) == member.player.roleId) peers.push_back(peer);
-    }
-    return peers;
+    return MatePeers(server, teams_, roles_, role, partner_, partnerIn);
 }
 
 void MentorDesk::ToOthers(GameServer& server, std::int64_t role, const Bytes& payload,

@@ -1,6 +1,6 @@
-#include "realm/net/RequestLines.h"
 #include "realm/sworn/SwornDesk.h"
 #include "realm/net/NameRule.h"
+#include "realm/net/RequestLines.h"
 
 #include <algorithm>
 #include <exception>
@@ -91,27 +91,19 @@ void SwornDesk::AttachTo(GameServer& server) {
             std::find(group->members.begin(), group->members.end(), *role) != group->members.end())
             on.Send(Ship(group));
     });
-    for (const std::int32_t id :
-         {ProtocolIn::CMD_FRIENDLY_SEARCH, ProtocolIn::CMD_SWORNSHIP, ProtocolIn::CMD_SWORN_CREATE,
-          ProtocolIn::CMD_SWORN_UP, ProtocolIn::CMD_SWORN_RENAME, ProtocolIn::CMD_SWORN_EXIT,
-          ProtocolIn::CMD_SWORN_UI, ProtocolIn::CMD_SWORN_VOTE, ProtocolIn::CMD_SWORN_IMG,
-          ProtocolIn::CMD_SWORN_TITLE_QUALITY, ProtocolIn::CMD_SWORNSHIP_SEARCH})
-        server.On(id, [this, id](GameServer& on, const Bytes& payload) { OnRequest(on, id, payload); });
+    server.On({ProtocolIn::CMD_FRIENDLY_SEARCH, ProtocolIn::CMD_SWORNSHIP, ProtocolIn::CMD_SWORN_CREATE,
+               ProtocolIn::CMD_SWORN_UP, ProtocolIn::CMD_SWORN_RENAME, ProtocolIn::CMD_SWORN_EXIT,
+               ProtocolIn::CMD_SWORN_UI, ProtocolIn::CMD_SWORN_VOTE, ProtocolIn::CMD_SWORN_IMG,
+               ProtocolIn::CMD_SWORN_TITLE_QUALITY, ProtocolIn::CMD_SWORNSHIP_SEARCH},
+              [this](GameServer& on, std::int32_t id, const Bytes& payload) { OnRequest(on, id, payload); });
 }
 
 std::vector<GameServer::PeerId> SwornDesk::TeamPeers(GameServer& server, std::int64_t role,
                                                      bool* partnerIn) const {
-    const GameServer::PeerId sender = server.CurrentPeer();
-    std::vector<GameServer::PeerId> peers{sender};
-    const std::optional<TeamDesk::Team> team = teams_.TeamOf(role);
-    if (!team) return peers;
-    for (const TeamDesk::Member& member : team->members) {
-        if (partnerIn && member.player.roleId == PartnerPlayer::kRoleId && partner_ && partner_->Attached())
-            *partnerIn = true;
-        if (member.player.roleId == role) continue;
-        for (const GameServer::PeerId peer : server.Peers())
-            if (roles_ && roles_(peer) == member.player.roleId) peers.push_back(peer);
-    }
+    std::vector<GameServer::PeerId> peers{server.CurrentPeer()};
+    const std::vector<GameServer::PeerId> mates =
+        MatePeers(server, teams_, roles_, role, partner_, partnerIn);
+    peers.insert(peers.end(), mates.begin(), mates.end());
     return peers;
 }
 

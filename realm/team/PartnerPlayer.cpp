@@ -14,7 +14,8 @@ std::optional<PartnerPlayer::Answers> PartnerPlayer::Parse(const std::string& te
     const std::string prefix = "refuse@";
     if (text.rfind(prefix, 0) != 0) return std::nullopt;
     long long step = 0;
-    if (!Number(text.substr(prefix.size()), 1, std::numeric_limits<std::int32_t>::max(), step)) return std::nullopt;
+    if (!Number(text.substr(prefix.size()), 1, std::numeric_limits<std::int32_t>::max(), step))
+        return std::nullopt;
     return Answers{static_cast<std::int32_t>(step)};
 }
 
@@ -52,7 +53,9 @@ void PartnerPlayer::AttachTo(GameServer& server) {
         std::lock_guard lock(mutex_);
         attached_ = true;
     }
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV,
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
 bool PartnerPlayer::Attached() const {
@@ -70,9 +73,8 @@ std::optional<std::int64_t> PartnerPlayer::Hero() const {
     return hero_;
 }
 
-void PartnerPlayer::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id || *id != ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV || !roles_) return;
+void PartnerPlayer::OnPayload(GameServer& server, std::int32_t id, const Bytes&) {
+    if (id != ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV || !roles_) return;
     const std::optional<std::int64_t> role = roles_(server.CurrentPeer());
     if (!role || *role == kRoleId) return;
     {
@@ -88,6 +90,22 @@ void PartnerPlayer::OnPayload(GameServer& server, const Bytes& payload) {
         return;
     }
     std::cout << "realm: 红袖 joins role " << *role << "'s team" << std::endl;
+}
+
+std::vector<GameServer::PeerId> MatePeers(const GameServer& server, const TeamDesk& teams,
+                                          const RoleOfPeer& roles, std::int64_t role,
+                                          const PartnerPlayer* partner, bool* partnerIn) {
+    std::vector<GameServer::PeerId> peers;
+    const std::optional<TeamDesk::Team> team = teams.TeamOf(role);
+    if (!team) return peers;
+    for (const TeamDesk::Member& member : team->members) {
+        if (partnerIn && member.player.roleId == PartnerPlayer::kRoleId && partner && partner->Attached())
+            *partnerIn = true;
+        if (member.player.roleId == role) continue;
+        for (const GameServer::PeerId peer : PeersOf(server, roles, member.player.roleId))
+            peers.push_back(peer);
+    }
+    return peers;
 }
 
 }  // namespace realm

@@ -50,7 +50,7 @@ public:
     std::optional<std::int64_t> Hero() const;
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
 
     TeamDesk& desk_;
     RoleSource roles_;
@@ -61,5 +61,11 @@ private:
     bool attached_ = false;
     std::optional<std::int64_t> hero_;
 };
+
+// The connections of the role's team-mates, the role's own left out, in the team's order; `partnerIn`,
+// when given, is set once she is played and stands in the team. No team: none.
+std::vector<GameServer::PeerId> MatePeers(const GameServer& server, const TeamDesk& teams,
+                                          const RoleOfPeer& roles, std::int64_t role,
+                                          const PartnerPlayer* partner, bool* partnerIn);
 
 }  // namespace realm

@@ -27,27 +27,29 @@ TeamDesk::Player TeamDemoPlayer::Player() {
 void TeamDemoPlayer::AttachTo(GameServer& server) {
     desk_.AddPlayer(Player());
     teamId_ = desk_.CreateTeam(server, kRoleId, kTarget);
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV, ProtocolIn::CMD_ORGANIZE_ACCEPT,
+         ProtocolIn::CMD_ORGANIZE_FOLLOW, ProtocolIn::CMD_MAP_MOVE_START1},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
-void TeamDemoPlayer::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id || !roles_) return;
+void TeamDemoPlayer::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
+    if (!roles_) return;
     const std::optional<std::int64_t> role = roles_(server.CurrentPeer());
     if (!role || *role == kRoleId) return;
     std::lock_guard lock(mutex_);
-    if (*id == ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV) {
+    if (id == ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV) {
         // The HUD is ready: the hero is in the world and hears the invitation.
         if (!invited_.insert(*role).second) return;
         server.Send(TeamDesk::Candidates(ProtocolOut::CMD_ORGANIZE_APPLY_LIST, 2, teamId_, {Player()}, true));
         std::cout << "realm: 剑客 invites role " << *role << std::endl;
-    } else if (*id == ProtocolIn::CMD_ORGANIZE_ACCEPT && invited_.count(*role)) {
+    } else if (id == ProtocolIn::CMD_ORGANIZE_ACCEPT && invited_.count(*role)) {
         // The desk has taken the hero in; the captain asks it to follow.
         server.Send(Payload(ProtocolOut::CMD_ORGANIZE_FOLLOW, Bytes{1}));
         std::cout << "realm: 剑客 asks role " << *role << " to follow" << std::endl;
-    } else if (*id == ProtocolIn::CMD_ORGANIZE_FOLLOW && payload.size() > 2 && payload[2] == 1) {
+    } else if (id == ProtocolIn::CMD_ORGANIZE_FOLLOW && payload.size() > 2 && payload[2] == 1) {
         following_.insert(*role);
-    } else if (*id == ProtocolIn::CMD_MAP_MOVE_START1 && following_.count(*role) && !handedOver_) {
+    } else if (id == ProtocolIn::CMD_MAP_MOVE_START1 && following_.count(*role) && !handedOver_) {
         handedOver_ = true;
         desk_.TransferLeader(server, teamId_, *role);
         std::cout << "realm: 剑客 hands the lead to role " << *role << std::endl;

@@ -39,7 +39,7 @@ public:
     void AttachTo(GameServer& server);
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
 
     TeamDesk& desk_;
     RoleSource roles_;

@@ -1,5 +1,5 @@
-#include "realm/net/RequestLines.h"
 #include "realm/team/TeamDesk.h"
+#include "realm/net/RequestLines.h"
 
 #include <algorithm>
 #include <iostream>
@@ -14,7 +14,13 @@ namespace {
 using In = ProtocolIn;
 using PO = ProtocolOut;
 
-bool IsTeamRequest(std::int32_t id) { return (id >= 5000 && id <= 5036) || (id >= 5500 && id <= 5528); }
+// The team requests and the group requests, each kept whether answered or not.
+std::vector<std::int32_t> TeamRequests() {
+    std::vector<std::int32_t> ids = CommandIds(5000, 5036);
+    const std::vector<std::int32_t> group = CommandIds(5500, 5528);
+    ids.insert(ids.end(), group.begin(), group.end());
+    return ids;
+}
 
 // The little-endian fields of a request, read in order; a field past the end reads as none.
 class Fields {
@@ -76,9 +82,7 @@ void TeamDesk::SetFaults(bool on) {
 }
 
 void TeamDesk::AttachTo(GameServer& server) {
-    server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id || (*id != In::CMD_LOGIN && *id != In::CMD_CREATE_ROLE)) return;
+    server.AddRoleEntry([this](GameServer& to, const Bytes&) {
         bool faults = false;
         {
             std::lock_guard lock(mutex_);
@@ -87,7 +91,9 @@ void TeamDesk::AttachTo(GameServer& server) {
         if (faults)
             for (const Bytes& fault : FaultMessages()) to.Send(fault);
     });
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(TeamRequests(), [this](GameServer& from, std::int32_t id, const Bytes& payload) {
+        OnPayload(from, id, payload);
+    });
 }
 
 std::vector<Bytes> TeamDesk::Requests() const {
@@ -508,9 +514,7 @@ std::map<std::int64_t, std::pair<GameServer::PeerId, TeamDesk::Player>> TeamDesk
     return online;
 }
 
-void TeamDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id || !IsTeamRequest(*id)) return;
+void TeamDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
     std::optional<Player> sender;
     auto online = Online(server, &sender);
     std::vector<Out> out;
@@ -520,10 +524,10 @@ void TeamDesk::OnPayload(GameServer& server, const Bytes& payload) {
         print = print_;
         requests_.push_back(payload);
         online_ = std::move(online);
-        if (sender) Answer(*id, payload, *sender, out);
+        if (sender) Answer(id, payload, *sender, out);
     }
     if (print && RequestLines::Shown())
-        std::cout << "realm: team request " << *id << " (" << payload.size() - 2 << " bytes)" << std::endl;
+        std::cout << "realm: team request " << id << " (" << payload.size() - 2 << " bytes)" << std::endl;
     Deliver(server, out);
 }
 

@@ -124,7 +124,7 @@ private:
     // Who plays on each connection now; the one whose message this thread answers into sender.
     std::map<std::int64_t, std::pair<GameServer::PeerId, Player>> Online(GameServer& server,
                                                                          std::optional<Player>* sender) const;
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
     // Runs under the lock: the answers to one request, each to a role.
     void Answer(std::int32_t id, const Bytes& payload, const Player& sender, std::vector<Out>& out);
     void Deliver(GameServer& server, const std::vector<Out>& out);

@@ -70,15 +70,16 @@ void TeamPlatformScript::AttachTo(GameServer& server) {
                                                  seed.minLv, seed.maxLv);
         for (std::size_t i = 1; i < seed.players.size(); ++i) desk_.Join(server, id, seed.players[i].roleId);
     }
-    server.AddResponder([this](GameServer& from, const Bytes& payload) { OnPayload(from, payload); });
+    server.On(
+        {ProtocolIn::CMD_ORGANIZE_CREATE, ProtocolIn::CMD_ORGANIZE_ACCEPT, ProtocolIn::CMD_ORGANIZE_INVITE},
+        [this](GameServer& from, std::int32_t id, const Bytes& payload) { OnPayload(from, id, payload); });
 }
 
-void TeamPlatformScript::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id || !roles_) return;
+void TeamPlatformScript::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
+    if (!roles_) return;
     const std::optional<std::int64_t> role = roles_(server.CurrentPeer());
     if (!role) return;
-    if (*id == ProtocolIn::CMD_ORGANIZE_CREATE) {
+    if (id == ProtocolIn::CMD_ORGANIZE_CREATE) {
         const std::optional<TeamDesk::Team> team = desk_.TeamOf(*role);
         if (!team || team->captain != *role) return;
         {
@@ -87,7 +88,7 @@ void TeamPlatformScript::OnPayload(GameServer& server, const Bytes& payload) {
         }
         desk_.Apply(server, team->id, kApplicantId);
         std::cout << "realm: 刀客 applies to team " << team->id << std::endl;
-    } else if ((*id == ProtocolIn::CMD_ORGANIZE_ACCEPT || *id == ProtocolIn::CMD_ORGANIZE_INVITE) &&
+    } else if ((id == ProtocolIn::CMD_ORGANIZE_ACCEPT || id == ProtocolIn::CMD_ORGANIZE_INVITE) &&
                payload.size() >= 14) {
         // The captain takes 刀客 in: from the application list (the desk has added him), or by
         // inviting him from the nearby players, which he accepts at once.
@@ -95,7 +96,7 @@ void TeamPlatformScript::OnPayload(GameServer& server, const Bytes& payload) {
         for (int i = 0; i < 8; ++i) joiner |= static_cast<std::int64_t>(payload[6 + i]) << (8 * i);
         if (joiner != kApplicantId) return;
         const std::optional<TeamDesk::Team> own = desk_.TeamOf(*role);
-        if (*id == ProtocolIn::CMD_ORGANIZE_INVITE) {
+        if (id == ProtocolIn::CMD_ORGANIZE_INVITE) {
             if (!own || own->captain != *role || !desk_.Join(server, own->id, kApplicantId)) return;
         }
         const std::optional<TeamDesk::Team> team = desk_.TeamOf(kApplicantId);

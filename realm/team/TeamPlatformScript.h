@@ -35,7 +35,7 @@ public:
     static TeamDesk::Player Applicant();
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
 
     TeamDesk& desk_;
     RoleSource roles_;

@@ -1,5 +1,5 @@
-#include "realm/net/RequestLines.h"
 #include "realm/temperament/DivinationDesk.h"
+#include "realm/net/RequestLines.h"
 
 #include <iostream>
 
@@ -30,11 +30,13 @@ void DivinationDesk::CloseLater(double seconds) {
 
 void DivinationDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
-    server.On(kReady, [this](GameServer& on, const Bytes&) { OnReady(on); });
+    server.On(kReady, [this](GameServer& on, std::int32_t, const Bytes&) { OnReady(on); });
     for (const std::int32_t id :
          {ProtocolIn::CMD_PRE_DIVINATION, ProtocolIn::CMD_DIVINE, ProtocolIn::CMD_CONFIRM_DIVINATION,
           ProtocolIn::CMD_USE_DIVINATION, ProtocolIn::CMD_OPEN_DIVINATION_BOX})
-        server.On(id, [this](GameServer& on, const Bytes& payload) { OnRequest(on, payload); });
+        server.On(id, [this](GameServer& on, std::int32_t id, const Bytes& payload) {
+            OnRequest(on, id, payload);
+        });
 }
 
 void DivinationDesk::OnReady(GameServer& server) {
@@ -52,17 +54,15 @@ void DivinationDesk::OnReady(GameServer& server) {
     server.Send(offer);
 }
 
-void DivinationDesk::OnRequest(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
-    if (!command) return;
+void DivinationDesk::OnRequest(GameServer& server, std::int32_t command, const Bytes& payload) {
     const Bytes body(payload.begin() + 2, payload.end());
     std::vector<Bytes> answers;
     bool print = false;
     {
         std::lock_guard lock(mutex_);
         print = print_;
-        requests_.push_back({*command, body});
-        switch (*command) {
+        requests_.push_back({command, body});
+        switch (command) {
             case ProtocolIn::CMD_PRE_DIVINATION:
                 answers.push_back(Data(record_));
                 break;
@@ -80,7 +80,8 @@ void DivinationDesk::OnRequest(GameServer& server, const Bytes& payload) {
                 break;
         }
     }
-    if (print && RequestLines::Shown()) std::cout << "realm: divination request " << *command << " [" << Hex(body) << "]" << std::endl;
+    if (print && RequestLines::Shown())
+        std::cout << "realm: divination request " << command << " [" << Hex(body) << "]" << std::endl;
     for (const Bytes& answer : answers) server.Send(answer);
 }
 

@@ -49,7 +49,7 @@ public:
 
 private:
     void OnReady(GameServer& server);
-    void OnRequest(GameServer& server, const Bytes& payload);
+    void OnRequest(GameServer& server, std::int32_t command, const Bytes& payload);
     // Server seconds, as the heartbeat tells the client.
     static std::int32_t Now(const GameServer& server);
 

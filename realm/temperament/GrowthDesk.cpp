@@ -54,8 +54,8 @@ void GrowthDesk::FinishLater(std::int32_t taskId, double seconds) {
 
 void GrowthDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
-    server.On(kReady, [this](GameServer& on, const Bytes&) { OnReady(on); });
-    server.On(kClaim, [this](GameServer& on, const Bytes& payload) { OnClaim(on, payload); });
+    server.On(kReady, [this](GameServer& on, std::int32_t, const Bytes&) { OnReady(on); });
+    server.On(kClaim, [this](GameServer& on, std::int32_t, const Bytes& payload) { OnClaim(on, payload); });
 }
 
 void GrowthDesk::OnReady(GameServer& server) {

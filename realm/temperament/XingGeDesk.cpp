@@ -56,8 +56,8 @@ void XingGeDesk::ChangeLater(const Change& change) {
 void XingGeDesk::AttachTo(GameServer& server) {
     SendLaterOn(server);
     server.AddRoleEntry([this](GameServer& on, const Bytes&) { OnRoleEntry(on); });
-    server.On(kEquip, [this](GameServer& on, const Bytes& payload) { OnEquip(on, payload); });
-    server.On(kReset, [this](GameServer& on, const Bytes& payload) { OnReset(on, payload); });
+    server.On(kEquip, [this](GameServer& on, std::int32_t, const Bytes& payload) { OnEquip(on, payload); });
+    server.On(kReset, [this](GameServer& on, std::int32_t, const Bytes& payload) { OnReset(on, payload); });
 }
 
 void XingGeDesk::OnRoleEntry(GameServer& server) {

@@ -168,7 +168,7 @@ void WelfareDesk::AttachTo(GameServer& server) {
         }
         for (const Bytes& tell : tells) on.Send(tell);
     });
-    server.On(ProtocolIn::CMD_CHECKIN_REWARD, [this](GameServer& on, const Bytes& payload) {
+    server.On(ProtocolIn::CMD_CHECKIN_REWARD, [this](GameServer& on, std::int32_t, const Bytes& payload) {
         const auto kind = Int32At(payload, 2);
         const auto value = Int32At(payload, 6);
         if (!kind || !value) return;
@@ -190,7 +190,7 @@ void WelfareDesk::AttachTo(GameServer& server) {
         }
         on.Send(answer);
     });
-    server.On(ProtocolIn::CMD_LEVELGIFT_REWARD, [this](GameServer& on, const Bytes& payload) {
+    server.On(ProtocolIn::CMD_LEVELGIFT_REWARD, [this](GameServer& on, std::int32_t, const Bytes& payload) {
         const auto id = FirstInt32(payload);
         if (!id) return;
         Bytes answer;
@@ -202,7 +202,7 @@ void WelfareDesk::AttachTo(GameServer& server) {
         }
         on.Send(answer);
     });
-    server.On(ProtocolIn::CMD_CHECKIN_EXTRAMESSAGE, [this](GameServer& on, const Bytes&) {
+    server.On(ProtocolIn::CMD_CHECKIN_EXTRAMESSAGE, [this](GameServer& on, std::int32_t, const Bytes&) {
         Bytes answer;
         {
             std::lock_guard lock(mutex_);
@@ -210,7 +210,7 @@ void WelfareDesk::AttachTo(GameServer& server) {
         }
         on.Send(answer);
     });
-    server.On(ProtocolIn::CMD_DAILY_SOLAR_REWARD, [this](GameServer& on, const Bytes&) {
+    server.On(ProtocolIn::CMD_DAILY_SOLAR_REWARD, [this](GameServer& on, std::int32_t, const Bytes&) {
         {
             std::lock_guard lock(mutex_);
             Print("17208");
@@ -218,7 +218,7 @@ void WelfareDesk::AttachTo(GameServer& server) {
         }
         on.Send(Payload(ProtocolOut::CMD_DAILY_SOLAR_REWARD));
     });
-    server.On(ProtocolIn::CMD_ONLINE_AWARD_INFO, [this](GameServer& on, const Bytes&) {
+    server.On(ProtocolIn::CMD_ONLINE_AWARD_INFO, [this](GameServer& on, std::int32_t, const Bytes&) {
         Bytes answer;
         {
             std::lock_guard lock(mutex_);
@@ -226,7 +226,7 @@ void WelfareDesk::AttachTo(GameServer& server) {
         }
         on.Send(answer);
     });
-    server.On(ProtocolIn::CMD_GET_ONLINE_AWARD, [this](GameServer& on, const Bytes& payload) {
+    server.On(ProtocolIn::CMD_GET_ONLINE_AWARD, [this](GameServer& on, std::int32_t, const Bytes& payload) {
         const auto index = FirstInt32(payload);
         if (!index) return;
         Bytes answer;
@@ -239,7 +239,7 @@ void WelfareDesk::AttachTo(GameServer& server) {
         }
         on.Send(answer);
     });
-    server.On(ProtocolIn::CMD_FOUND_INFO, [this](GameServer& on, const Bytes& payload) {
+    server.On(ProtocolIn::CMD_FOUND_INFO, [this](GameServer& on, std::int32_t, const Bytes& payload) {
         const auto kind = FirstInt32(payload);
         if (!kind || (*kind != 1 && *kind != 2)) return;
         Bytes answer;
@@ -250,7 +250,7 @@ void WelfareDesk::AttachTo(GameServer& server) {
         }
         on.Send(answer);
     });
-    server.On(ProtocolIn::CMD_FOUND_AWARD_GET, [this](GameServer& on, const Bytes& payload) {
+    server.On(ProtocolIn::CMD_FOUND_AWARD_GET, [this](GameServer& on, std::int32_t, const Bytes& payload) {
         const auto id = FirstInt32(payload);
         if (!id) return;
         {
@@ -267,7 +267,7 @@ void WelfareDesk::AttachTo(GameServer& server) {
         }
         on.Send(FoundTake(*id));
     });
-    server.On(ProtocolIn::CMD_AWARDRETRIEVE_GET, [this](GameServer& on, const Bytes& payload) {
+    server.On(ProtocolIn::CMD_AWARDRETRIEVE_GET, [this](GameServer& on, std::int32_t, const Bytes& payload) {
         const auto id = Int32At(payload, 2);
         const auto type = Int32At(payload, 6);
         if (!id || !type) return;
@@ -284,13 +284,14 @@ void WelfareDesk::AttachTo(GameServer& server) {
         }
         on.Send(answer);
     });
-    server.On(ProtocolIn::CMD_QUESTIONNAIRE_COMMIT, [this](GameServer& on, const Bytes& payload) {
-        {
-            std::lock_guard lock(mutex_);
-            Print("26001 " + Hex(payload));
-        }
-        on.Send(QuestionnaireDone());
-    });
+    server.On(ProtocolIn::CMD_QUESTIONNAIRE_COMMIT,
+              [this](GameServer& on, std::int32_t, const Bytes& payload) {
+                  {
+                      std::lock_guard lock(mutex_);
+                      Print("26001 " + Hex(payload));
+                  }
+                  on.Send(QuestionnaireDone());
+              });
 }
 
 }  // namespace realm

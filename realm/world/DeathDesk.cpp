@@ -23,7 +23,7 @@ void DeathDesk::SetScript(std::vector<Death> script) {
 
 void DeathDesk::AttachTo(GameServer& server) {
     server.On(ProtocolIn::CMD_MAP_TELEPORT1,
-              [this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
+              [this](GameServer& to, std::int32_t, const Bytes& payload) { OnPayload(to, payload); });
 }
 
 std::vector<Bytes> DeathDesk::Messages(const Death& death) {

@@ -34,12 +34,12 @@ Bytes GatherDesk::FindTreasure(const Treasure& treasure) {
 Bytes GatherDesk::DigAnswer() { return Payload(ProtocolOut::CMD_DIG_TREASURE, SignedVarint(1)); }
 
 void GatherDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
+    // A gathered object comes back with the answer to the first request after its time.
+    server.OnAny(
+        [this](GameServer& to, std::int32_t id, const Bytes& payload) { OnPayload(to, id, payload); });
 }
 
-void GatherDesk::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id) return;
+void GatherDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) {
     std::vector<SceneHandshake::Spawn> due;
     Script script;
     {
@@ -54,7 +54,7 @@ void GatherDesk::OnPayload(GameServer& server, const Bytes& payload) {
                 ++it;
             }
         }
-        if (*id == ProtocolIn::CMD_GATHER) {
+        if (id == ProtocolIn::CMD_GATHER) {
             const std::optional<std::int32_t> target = FirstInt32(payload);
             const auto found =
                 std::find_if(objects_.begin(), objects_.end(),
@@ -69,9 +69,9 @@ void GatherDesk::OnPayload(GameServer& server, const Bytes& payload) {
         }
     }
     if (!due.empty()) server.Send(SceneHandshake::CreatureMini(due));
-    if (*id == ProtocolIn::CMD_DIG_TREASURE) {
+    if (id == ProtocolIn::CMD_DIG_TREASURE) {
         server.Send(DigAnswer());
-    } else if (*id == ProtocolIn::CMD_MAP_TELEPORT1) {
+    } else if (id == ProtocolIn::CMD_MAP_TELEPORT1) {
         if (script.treasure) server.Send(FindTreasure(*script.treasure));
         if (script.kill) {
             server.Send(SceneMoves::Hp(script.kill->id, 0, script.kill->killer));

@@ -48,7 +48,7 @@ private:
         SceneHandshake::Spawn spawn;
         std::chrono::steady_clock::time_point due;
     };
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload);
 
     std::vector<SceneHandshake::Spawn> objects_;
     Script script_;

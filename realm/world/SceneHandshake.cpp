@@ -164,11 +164,11 @@ Bytes SceneHandshake::CreatureMini(const std::vector<Spawn>& records) {
 void SceneHandshake::AttachTo(GameServer& server) {
     // The scene is ordered before the login is answered, so that the answer finds its scene.
     server.AddRoleEntry([this](GameServer& to, const Bytes& payload) {
-        if (CommandIdOf(payload) == ProtocolIn::CMD_LOGIN) OnPayload(to, payload);
+        if (IsCommand(payload, ProtocolIn::CMD_LOGIN)) OnPayload(to, ProtocolIn::CMD_LOGIN, payload);
     });
-    server.AddResponder([this](GameServer& to, const Bytes& payload) {
-        if (CommandIdOf(payload) != ProtocolIn::CMD_LOGIN) OnPayload(to, payload);
-    });
+    server.On({ProtocolIn::CMD_MAP_TELEPORT, ProtocolIn::CMD_MAP_BACK_SCENE_BORN, ProtocolIn::CMD_MAP_READY,
+               ProtocolIn::CMD_MAP_TELEPORT1},
+              [this](GameServer& to, std::int32_t id, const Bytes& payload) { OnPayload(to, id, payload); });
 }
 
 Bytes SceneHandshake::CreatureRemove(const std::vector<std::int32_t>& ids) {
@@ -215,9 +215,7 @@ std::vector<SceneHandshake::Spawn> SceneHandshake::SpawnList(const Script& scrip
     return all;
 }
 
-void SceneHandshake::OnPayload(GameServer& server, const Bytes& payload) const {
-    const std::optional<std::int32_t> id = CommandIdOf(payload);
-    if (!id) return;
+void SceneHandshake::OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) const {
     Script script;
     HeroSource source;
     Admission admission;
@@ -228,20 +226,20 @@ void SceneHandshake::OnPayload(GameServer& server, const Bytes& payload) const {
         admission = admission_;
     }
     const Spawn me = source ? source(server).value_or(hero) : hero;
-    if (*id == ProtocolIn::CMD_LOGIN) {
+    if (id == ProtocolIn::CMD_LOGIN) {
         // A refused role login stays where it was: a game server orders no scene for it.
         if (admission && !admission(server, payload)) return;
         server.Send(Teleport(kTestScene));
         if (script.spawnBeforeLoad) server.Send(CreatureMini(SpawnList(script, me)));
-    } else if (*id == ProtocolIn::CMD_MAP_TELEPORT) {
+    } else if (id == ProtocolIn::CMD_MAP_TELEPORT) {
         if (refuseTeleport) return;
         if (const std::optional<std::int32_t> scene = FirstInt32(payload)) server.Send(Teleport(*scene));
-    } else if (*id == ProtocolIn::CMD_MAP_BACK_SCENE_BORN) {
+    } else if (id == ProtocolIn::CMD_MAP_BACK_SCENE_BORN) {
         server.Send(BackToPath());
-    } else if (*id == ProtocolIn::CMD_MAP_READY) {
+    } else if (id == ProtocolIn::CMD_MAP_READY) {
         server.Send(MapReady(me.id));
         if (script.levelUpOnReady) server.Send(RoleAnswers::LevelUp(me.id, *script.levelUpOnReady));
-    } else if (*id == ProtocolIn::CMD_MAP_TELEPORT1) {
+    } else if (id == ProtocolIn::CMD_MAP_TELEPORT1) {
         server.Send(MapUid(kMapInstance));
         server.Send(CreatureMini(SpawnList(script, me)));
         if (script.secondHeroAt) {

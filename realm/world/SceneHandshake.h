@@ -123,7 +123,7 @@ public:
     bool refuseTeleport = false;
 
 private:
-    void OnPayload(GameServer& server, const Bytes& payload) const;
+    void OnPayload(GameServer& server, std::int32_t id, const Bytes& payload) const;
     std::vector<Spawn> SpawnList(const Script& script, const Spawn& me) const;
 
     Script script_;

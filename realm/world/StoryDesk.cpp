@@ -47,44 +47,46 @@ Bytes StoryDesk::BossPlot(std::int32_t bossId) {
 }
 
 void StoryDesk::AttachTo(GameServer& server) {
-    server.AddResponder([this](GameServer& to, const Bytes& payload) {
-        const std::optional<std::int32_t> id = CommandIdOf(payload);
-        if (!id) return;
-        switch (*id) {
-            case ProtocolIn::CMD_MAP_MOVE_POS:
-                std::cerr << "realm: the hero stands at (cm)" << Ints(payload) << "\n";
-                break;
-            case ProtocolIn::CMD_LEAVE_RAID:
-                std::cerr << "realm: the cutscene leaves the dungeon\n";
-                break;
-            case ProtocolIn::CMD_RAID_CLIENT:
-                std::cerr << "realm: the cutscene's monster event" << Ints(payload) << "\n";
-                if (!bossDungeon) break;
-                std::cerr << "realm: the event brings boss " << kEventBoss << ", its close-up (20120)\n";
-                to.Send(BossPlot(kEventBoss));
-                break;
-            case ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV:
-                if (!bossDungeon || dungeonNamed_) break;
-                dungeonNamed_ = true;
-                std::cerr << "realm: the hero is in dungeon " << kBossDungeon
-                          << ", whose boss shows (20100)\n";
-                to.Send(DungeonInfo(kBossDungeon, kDungeonMillis, 0));
-                break;
-            case ProtocolIn::CMD_RAID_CALL_PET:
-                std::cerr << "realm: the cutscene calls companion" << Ints(payload) << "\n";
-                break;
-            case ProtocolIn::CMD_RAID_REMOVE_PET:
-                std::cerr << "realm: the cutscene sends the companion away\n";
-                break;
-            case ProtocolIn::CMD_MAP_TELEPORT:
-                if (!refuseTeleport) break;
-                std::cerr << "realm: teleport" << Ints(payload) << " refused: the scene is full\n";
-                to.Send(ErrorCode(kSceneFull));
-                break;
-            default:
-                break;
-        }
-    });
+    server.On({ProtocolIn::CMD_MAP_MOVE_POS, ProtocolIn::CMD_LEAVE_RAID, ProtocolIn::CMD_RAID_CLIENT,
+               ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV, ProtocolIn::CMD_RAID_CALL_PET,
+               ProtocolIn::CMD_RAID_REMOVE_PET, ProtocolIn::CMD_MAP_TELEPORT},
+              [this](GameServer& to, std::int32_t id, const Bytes& payload) { OnPayload(to, id, payload); });
+}
+
+void StoryDesk::OnPayload(GameServer& to, std::int32_t id, const Bytes& payload) {
+    switch (id) {
+        case ProtocolIn::CMD_MAP_MOVE_POS:
+            std::cerr << "realm: the hero stands at (cm)" << Ints(payload) << "\n";
+            break;
+        case ProtocolIn::CMD_LEAVE_RAID:
+            std::cerr << "realm: the cutscene leaves the dungeon\n";
+            break;
+        case ProtocolIn::CMD_RAID_CLIENT:
+            std::cerr << "realm: the cutscene's monster event" << Ints(payload) << "\n";
+            if (!bossDungeon) break;
+            std::cerr << "realm: the event brings boss " << kEventBoss << ", its close-up (20120)\n";
+            to.Send(BossPlot(kEventBoss));
+            break;
+        case ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV:
+            if (!bossDungeon || dungeonNamed_) break;
+            dungeonNamed_ = true;
+            std::cerr << "realm: the hero is in dungeon " << kBossDungeon << ", whose boss shows (20100)\n";
+            to.Send(DungeonInfo(kBossDungeon, kDungeonMillis, 0));
+            break;
+        case ProtocolIn::CMD_RAID_CALL_PET:
+            std::cerr << "realm: the cutscene calls companion" << Ints(payload) << "\n";
+            break;
+        case ProtocolIn::CMD_RAID_REMOVE_PET:
+            std::cerr << "realm: the cutscene sends the companion away\n";
+            break;
+        case ProtocolIn::CMD_MAP_TELEPORT:
+            if (!refuseTeleport) break;
+            std::cerr << "realm: teleport" << Ints(payload) << " refused: the scene is full\n";
+            to.Send(ErrorCode(kSceneFull));
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace realm

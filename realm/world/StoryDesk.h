@@ -37,6 +37,8 @@ public:
     static Bytes BossPlot(std::int32_t bossId);
 
 private:
+    void OnPayload(GameServer& to, std::int32_t id, const Bytes& payload);
+
     bool dungeonNamed_ = false;
 };
 

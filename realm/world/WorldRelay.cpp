@@ -107,12 +107,11 @@ std::optional<std::map<std::int32_t, std::int32_t>> WorldRelay::LoadDressModels(
 }
 
 std::optional<WorldRelay::Move> WorldRelay::ParseMove(const Bytes& payload) {
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
-    if (command != ProtocolIn::CMD_MAP_MOVE_START1 && command != ProtocolIn::CMD_MAP_MOVE_END1 &&
-        command != ProtocolIn::CMD_MAP_MOVE_POS && command != ProtocolIn::CMD_MAP_JUMP &&
-        command != ProtocolIn::CMD_MAP_JUMPDOWN && command != ProtocolIn::CMD_MAP_JUMPPOS &&
-        command != ProtocolIn::CMD_MAP_JUMPEND)
-        return std::nullopt;
+    const std::optional<std::int32_t> command = CommandIdAmong(
+        payload, {ProtocolIn::CMD_MAP_MOVE_START1, ProtocolIn::CMD_MAP_MOVE_END1,
+                  ProtocolIn::CMD_MAP_MOVE_POS, ProtocolIn::CMD_MAP_JUMP, ProtocolIn::CMD_MAP_JUMPDOWN,
+                  ProtocolIn::CMD_MAP_JUMPPOS, ProtocolIn::CMD_MAP_JUMPEND});
+    if (!command) return std::nullopt;
     const std::span<const std::uint8_t> body = std::span(payload).subspan(2);
     Move move;
     move.commandId = *command;
@@ -162,7 +161,12 @@ void WorldRelay::AttachTo(GameServer& server) {
     server_ = &server;
     server.KeepSeveralClients(true);
     handshake_.SetHeroSource([this](const GameServer& on) { return HeroRecord(on.CurrentPeer()); });
-    server.AddResponder([this](GameServer& to, const Bytes& payload) { OnPayload(to, payload); });
+    server.On({ProtocolIn::CMD_LOGIN, ProtocolIn::CMD_CREATE_ROLE, ProtocolIn::CMD_MAP_TELEPORT1,
+               ProtocolIn::CMD_MAP_MOUNT, ProtocolIn::CMD_MAP_QUERY_POS, ProtocolIn::CMD_MAP_SUPPER_TELEPORT,
+               ProtocolIn::CMD_MAP_SUPPER_TELEPORT1, ProtocolIn::CMD_MAP_MOVE_START1,
+               ProtocolIn::CMD_MAP_MOVE_END1, ProtocolIn::CMD_MAP_MOVE_POS, ProtocolIn::CMD_MAP_JUMP,
+               ProtocolIn::CMD_MAP_JUMPDOWN, ProtocolIn::CMD_MAP_JUMPPOS, ProtocolIn::CMD_MAP_JUMPEND},
+              [this](GameServer& to, std::int32_t id, const Bytes& payload) { OnPayload(to, id, payload); });
     server.OnPeerClosed([this](GameServer& to, GameServer::PeerId peer) { OnClosed(to, peer); });
 }
 
@@ -290,10 +294,8 @@ void WorldRelay::OnRoleEntered(GameServer& server) {
     }
 }
 
-void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
-    const std::optional<std::int32_t> command = CommandIdOf(payload);
-    if (!command) return;
-    if (*command == ProtocolIn::CMD_LOGIN || *command == ProtocolIn::CMD_CREATE_ROLE)
+void WorldRelay::OnPayload(GameServer& server, std::int32_t command, const Bytes& payload) {
+    if (command == ProtocolIn::CMD_LOGIN || command == ProtocolIn::CMD_CREATE_ROLE)
         return OnRoleEntered(server);
     const GameServer::PeerId peer = server.CurrentPeer();
     Outbox out;
@@ -303,7 +305,7 @@ void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
         if (found == peers_.end()) return;
         Peer& me = found->second;
         Fields in(payload);
-        if (*command == ProtocolIn::CMD_MAP_TELEPORT1) {
+        if (command == ProtocolIn::CMD_MAP_TELEPORT1) {
             const std::int32_t scene = in.Int32();
             me.scene = in.ok() ? scene : SceneHandshake::kTestScene;
             me.inWorld = true;
@@ -316,7 +318,7 @@ void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
             if (print_)
                 std::cout << "realm: hero " << me.heroId << " (" << RecordOf(me).name << ") is in scene "
                           << me.scene << " with " << others.size() << " other heroes" << std::endl;
-        } else if (*command == ProtocolIn::CMD_MAP_MOUNT) {
+        } else if (command == ProtocolIn::CMD_MAP_MOUNT) {
             const std::int32_t dress = in.Int32();
             if (!in.ok() || !me.inWorld) return;
             std::int32_t model = 0;
@@ -328,7 +330,7 @@ void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
             out.emplace_back(peer, Mount(me.heroId, model));
             for (GameServer::PeerId other : Neighbours(peer))
                 out.emplace_back(other, Mount(me.heroId, model));
-        } else if (*command == ProtocolIn::CMD_MAP_QUERY_POS) {
+        } else if (command == ProtocolIn::CMD_MAP_QUERY_POS) {
             const std::int64_t roleId = in.Int64();
             if (!in.ok()) return;
             Bytes answer = QueryPos(0, 0, 0, 0);
@@ -336,19 +338,19 @@ void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
                 if (other.roleId == roleId && other.inWorld)
                     answer = QueryPos(other.scene, other.x, other.z, SceneHandshake::kMapInstance);
             out.emplace_back(peer, answer);
-        } else if (*command == ProtocolIn::CMD_MAP_SUPPER_TELEPORT ||
-                   *command == ProtocolIn::CMD_MAP_SUPPER_TELEPORT1) {
+        } else if (command == ProtocolIn::CMD_MAP_SUPPER_TELEPORT ||
+                   command == ProtocolIn::CMD_MAP_SUPPER_TELEPORT1) {
             std::vector<std::int32_t> fields{in.Int32()};
-            if (*command == ProtocolIn::CMD_MAP_SUPPER_TELEPORT1)
+            if (command == ProtocolIn::CMD_MAP_SUPPER_TELEPORT1)
                 for (int i = 0; i < 3; ++i) fields.push_back(in.Int32());
             if (!in.ok()) return;
             if (print_) {
                 std::ostringstream line;
-                line << "realm: hero " << me.heroId << " asks " << *command << " for";
+                line << "realm: hero " << me.heroId << " asks " << command << " for";
                 for (std::int32_t field : fields) line << " " << field;
                 std::cout << line.str() << std::endl;
             }
-            sceneRequests_.push_back({me.heroId, *command, std::move(fields)});
+            sceneRequests_.push_back({me.heroId, command, std::move(fields)});
         } else if (const std::optional<Move> move = ParseMove(payload)) {
             if (!me.inWorld) return;
             me.x = move->x;
@@ -356,19 +358,19 @@ void WorldRelay::OnPayload(GameServer& server, const Bytes& payload) {
             me.z = move->z;
             // A facing that is no number keeps the last one.
             if (move->facing && std::isfinite(*move->facing)) me.facing = *move->facing;
-            reports_.push_back({me.heroId, *command, move->x, move->y, move->z});
+            reports_.push_back({me.heroId, command, move->x, move->y, move->z});
             if (print_) PrintMove(me.heroId, *move, me.walking);
-            if (*command == ProtocolIn::CMD_MAP_JUMPPOS) return;
+            if (command == ProtocolIn::CMD_MAP_JUMPPOS) return;
             // The neighbours hear the move in the server's form, under the same command id.
             const Message::Placement placed{me.heroId, {move->x, move->y, move->z}, me.facing};
             Bytes relayed;
-            if (*command == ProtocolIn::CMD_MAP_JUMP) {
-                relayed = wire::Encoded(*command, Message::JumpRecord{move->jump, placed});
+            if (command == ProtocolIn::CMD_MAP_JUMP) {
+                relayed = wire::Encoded(command, Message::JumpRecord{move->jump, placed});
             } else if (move->target) {
                 const auto& [x, y, z] = *move->target;
-                relayed = wire::Encoded(*command, Message::MoveStartRecord{placed, {x, y, z}});
+                relayed = wire::Encoded(command, Message::MoveStartRecord{placed, {x, y, z}});
             } else {
-                relayed = wire::Encoded(*command, placed);
+                relayed = wire::Encoded(command, placed);
             }
             for (GameServer::PeerId other : Neighbours(peer)) out.emplace_back(other, relayed);
         }

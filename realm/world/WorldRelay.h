@@ -109,7 +109,7 @@ private:
     };
     using Outbox = std::vector<std::pair<GameServer::PeerId, Bytes>>;
 
-    void OnPayload(GameServer& server, const Bytes& payload);
+    void OnPayload(GameServer& server, std::int32_t command, const Bytes& payload);
     void OnClosed(GameServer& server, GameServer::PeerId peer);
     void OnRoleEntered(GameServer& server);
     SceneHandshake::Spawn RecordOf(const Peer& peer) const;

@@ -20,9 +20,9 @@ class EchoDesk : public realm::Desk {
 public:
     void AttachTo(realm::GameServer& server, bool sendLater) {
         if (sendLater) SendLaterOn(server);
-        server.On({1006, 1007}, [this](realm::GameServer& from, const Bytes& payload) {
+        server.On({1006, 1007}, [this](realm::GameServer& from, std::int32_t id, const Bytes&) {
             std::lock_guard lock(mutex_);
-            heard.push_back(*realm::CommandIdOf(payload));
+            heard.push_back(id);
             if (heard.back() == 1006)
                 Later(from.CurrentPeer(), realm::Payload(1009, {0x01}), std::chrono::steady_clock::now());
         });
@@ -37,6 +37,26 @@ private:
     std::vector<std::int32_t> heard;
 };
 
+TEST(RealmDesk, ARequestIsOneOfItsCommandsAndABlockHoldsBothEnds) {
+    struct Case {
+        Bytes payload;
+        std::int32_t command;
+        bool is;
+    };
+    for (const Case& c :
+         {Case{realm::Payload(1006, {0x01}), 1006, true}, Case{realm::Payload(1006), 1007, false},
+          Case{Bytes{0xEE}, 238, false}, Case{Bytes{}, 0, false}}) {
+        SCOPED_TRACE(realm::Hex(c.payload));
+        EXPECT_EQ(realm::IsCommand(c.payload, c.command), c.is);
+    }
+    EXPECT_EQ(realm::CommandIdAmong(realm::Payload(1008), {1006, 1008}), 1008);
+    EXPECT_EQ(realm::CommandIdAmong(realm::Payload(1007), {1006, 1008}), std::nullopt);
+    EXPECT_EQ(realm::CommandIdAmong(Bytes{0x07}, {7}), std::nullopt) << "one byte holds no command id";
+    EXPECT_EQ(realm::CommandIds(5500, 5502), (std::vector<std::int32_t>{5500, 5501, 5502}));
+    EXPECT_EQ(realm::CommandIds(7, 7), (std::vector<std::int32_t>{7}));
+    EXPECT_TRUE(realm::CommandIds(8, 7).empty());
+}
+
 TEST(RealmDesk, HandlersHearOnlyTheirCommandIdsInTheOrderOfEveryResponder) {
     realm::GameServer server;
     std::string error;
@@ -48,9 +68,20 @@ TEST(RealmDesk, HandlersHearOnlyTheirCommandIdsInTheOrderOfEveryResponder) {
         const std::optional<std::int32_t> id = realm::CommandIdOf(payload);
         calls.push_back(who + ":" + (id ? std::to_string(*id) : "none"));
     };
+    // A handler is told the id it runs for; it must be the payload's own.
+    const auto told = [&](const std::string& who, std::int32_t id, const Bytes& payload) {
+        note(realm::CommandIdOf(payload) == id ? who : who + "(told " + std::to_string(id) + ")", payload);
+    };
     server.AddResponder([&](realm::GameServer&, const Bytes& payload) { note("all", payload); });
-    server.On(1006, [&](realm::GameServer&, const Bytes& payload) { note("one", payload); });
-    server.On({1007, 1008}, [&](realm::GameServer&, const Bytes& payload) { note("two", payload); });
+    server.On(1006,
+              [&](realm::GameServer&, std::int32_t id, const Bytes& payload) { told("one", id, payload); });
+    server.On({1007, 1008},
+              [&](realm::GameServer&, std::int32_t id, const Bytes& payload) { told("two", id, payload); });
+    const std::vector<std::int32_t> block = realm::CommandIds(4999, 5001);
+    server.On(block,
+              [&](realm::GameServer&, std::int32_t id, const Bytes& payload) { told("block", id, payload); });
+    server.OnAny(
+        [&](realm::GameServer&, std::int32_t id, const Bytes& payload) { told("any", id, payload); });
     server.AddResponder([&](realm::GameServer&, const Bytes& payload) { note("last", payload); });
     test::RawGameClient client(server.Port());
     for (const Bytes& payload :
@@ -58,9 +89,9 @@ TEST(RealmDesk, HandlersHearOnlyTheirCommandIdsInTheOrderOfEveryResponder) {
         client.Send(realm::Frame(payload));
     ASSERT_TRUE(server.WaitForReceived(4, 10s));
     std::lock_guard lock(mutex);
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"all:1006", "one:1006", "last:1006", "all:5000", "last:5000",
-                                        "all:1008", "two:1008", "last:1008", "all:none", "last:none"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"all:1006", "one:1006", "any:1006", "last:1006", "all:5000",
+                                               "block:5000", "any:5000", "last:5000", "all:1008", "two:1008",
+                                               "any:1008", "last:1008", "all:none", "last:none"}));
 }
 
 TEST(RealmDesk, StepSendsWhatIsDueOnceTheDeskIsAttachedAndNothingTwice) {
