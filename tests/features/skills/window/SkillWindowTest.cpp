@@ -46,6 +46,7 @@
 #include "ui/widget/CommonWidget.h"
 #include "util/cd/GameCDMgr.h"
 
+namespace skill_window_test {
 namespace {
 
 using N = NotificationConstant;
@@ -456,3 +457,4 @@ TEST_F(SkillWindowTest, TheTabRedPointsFollowTheModelEachFrame) {
 }
 
 }  // namespace
+}  // namespace skill_window_test
