@@ -397,8 +397,10 @@ void Engine::Teardown(GameObject& object) {
 }
 
 void Engine::Remove(GameObject& object) {
+    // The object dies with the pointer taken from its list, so its parent is read before.
+    GameObject* parent = object.parent_;
     TakeOwned(object.Siblings(), &object);
-    if (object.parent_) object.parent_->NoteStructureChanged();
+    if (parent) parent->NoteStructureChanged();
     NoteHierarchyChanged();
 }
 

@@ -97,9 +97,13 @@ protected:
         std::smatch resources;
         const std::string out = realm->out;
         ASSERT_TRUE(std::regex_search(out, resources, std::regex("resources on 127\\.0\\.0\\.1:([0-9]+)")));
+        std::smatch list;
         ASSERT_TRUE(std::regex_search(
             out, list,
             std::regex("server list on 127\\.0\\.0\\.1:([0-9]+) fallback 127\\.0\\.0\\.1:([0-9]+)")));
+        // The match points into `out`; the ports outlive it.
+        listPort = list[1];
+        fallbackPort = list[2];
         fs::copy(fs::path(CLIENT_BINARY_DIR) / "package", dir / "package", fs::copy_options::recursive);
         // Field 5 of the version file is the resource host.
         const std::string version = ReadFile(dir / "package" / "version.txt");
@@ -119,9 +123,9 @@ protected:
         std::string command = "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + kBin + "client'";
         std::vector<std::string> args{"--package",     (dir / "package").string(),
                                       "--data",        (dir / ("data-" + name)).string(),
-                                      "--setting",     "serverList.ports=" + std::string(list[1]),
+                                      "--setting",     "serverList.ports=" + listPort,
                                       "--setting",     "serverList.fallbackHost=127.0.0.1",
-                                      "--setting",     "serverList.fallbackPort=" + std::string(list[2]),
+                                      "--setting",     "serverList.fallbackPort=" + fallbackPort,
                                       "--setting",     "http.caFile=" + (dir / "ca.pem").string(),
                                       "--sign-in",     signIn.string(),
                                       "--script",      (dir / "enter.script").string(),
@@ -158,7 +162,8 @@ protected:
     }
 
     fs::path dir;
-    std::smatch list;
+    std::string listPort;
+    std::string fallbackPort;
     std::unique_ptr<test::Process> realm;
     std::map<std::string, std::unique_ptr<test::Process>> clients;
 };
