@@ -56,6 +56,9 @@ function(client_tests name)
     target_link_libraries(test_${name} PRIVATE test_process_folder ${ARG_DEPS} GTest::gtest GTest::gmock
         GTest::gtest_main)
     set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    if(CLIENT_UNITY_TESTS)
+        set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
     target_compile_definitions(test_${name} PRIVATE
         CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CLIENT_BINARY_DIR="${CMAKE_BINARY_DIR}")
     # Each test's temporary files go to the suite's own folder (tests/CMakeLists.txt).

@@ -13,6 +13,7 @@
 #include "login/flow/LoginReconnect.h"
 #include "session/reconnect/ClientReconnect.h"
 
+namespace channel_base_test {
 namespace {
 
 TEST(AuthInfoVoTest, TheJsonHasTheThirteenKeysInOrderAsStrings) {
@@ -166,3 +167,4 @@ TEST_F(ChannelBase, TheReconnectReadsTheRoleAndTheLoginToken) {
 }
 
 }  // namespace
+}  // namespace channel_base_test

@@ -12,6 +12,7 @@
 #include "realm/net/GameServer.h"
 #include "world/scene/SceneController.h"
 
+namespace game_server_login_test {
 namespace {
 
 using realm::Bytes;
@@ -204,7 +205,9 @@ TEST_F(GameServerLogin, NoSecretOfTheLoginReachesTheLogOrTheSettingsStore) {
 }
 
 }  // namespace
+}  // namespace game_server_login_test
 
+namespace game_server_login_test {
 namespace {
 
 TEST_F(GameServerLogin, TheLoginCarriesTheStoredGraphicsQuality) {
@@ -222,8 +225,6 @@ TEST_F(GameServerLogin, TheLoginCarriesTheStoredGraphicsQuality) {
     EXPECT_EQ(Proxy<SettingProxy>().settingModel.iQuality, 1) << "the default without a stored value";
 }
 
-}  // namespace
-
 // The 1002 answer comes before the server orders a scene: without a scene record the login says
 // so and puts up the loading screen, which waits for the scene; nothing reads the missing record.
 TEST_F(GameServerLogin, WithoutASceneRecordTheRoleLoginLogsItAndShowsTheLoadingScreen) {
@@ -237,3 +238,6 @@ TEST_F(GameServerLogin, WithoutASceneRecordTheRoleLoginLogsItAndShowsTheLoadingS
     EXPECT_TRUE(Heard(NotificationConstant::SHOW_LOADING_SCENE_VIEW));
     EXPECT_FALSE(SceneController::curScenePo.has_value());
 }
+
+}  // namespace
+}  // namespace game_server_login_test

@@ -41,6 +41,7 @@
 #include "ui/screen/UIRoot.h"
 #include "world/scene/SceneController.h"
 
+namespace loading_screen_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -363,3 +364,4 @@ TEST_F(LoadingScreen, WithoutASceneRecordTheMapLoadLogsItAndTheScreenStays) {
 }
 
 }  // namespace
+}  // namespace loading_screen_test

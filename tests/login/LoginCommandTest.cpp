@@ -22,6 +22,7 @@
 #include "realm/Process.h"
 #include "support/TestFolder.h"
 
+namespace login_command_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -323,7 +324,9 @@ TEST_F(LoginCommand, APlayerWhoTapsTheGroundIsSeenThereByAnother) {
 }
 
 }  // namespace
+}  // namespace login_command_test
 
+namespace login_command_test {
 namespace {
 
 // The role window's script: after entering, it opens the window on its attribute tab, then the
@@ -352,3 +355,4 @@ TEST_F(LoginCommand, TheRoleScriptOpensTheRoleWindowOnTheDemoRole) {
 }
 
 }  // namespace
+}  // namespace login_command_test

@@ -34,8 +34,6 @@ protected:
     }
 };
 
-}  // namespace
-
 // A level-up reaches the store channel and the account's role list through what the login road
 // installs for the role model; without an adapter or an account it reaches nothing and fails not.
 TEST_F(RoleSeamsLogin, ALevelUpReachesTheChannelAndTheAccountsRoleList) {
@@ -62,3 +60,5 @@ TEST_F(RoleSeamsLogin, ALevelUpReachesTheChannelAndTheAccountsRoleList) {
     EXPECT_EQ(held->listRoleBriefVo[0].roleLv, 40);
     EXPECT_EQ(held->listRoleBriefVo[1].roleLv, 12);
 }
+
+}  // namespace

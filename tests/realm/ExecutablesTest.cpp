@@ -12,6 +12,7 @@
 #include "host/net/TcpSocket.h"
 #include "realm/Process.h"
 
+namespace executables_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -179,3 +180,4 @@ TEST(RealmExecutable, KeepsTheResourcePortAndDropsTheGameConnectionsForAWhile) {
 }
 
 }  // namespace
+}  // namespace executables_test

@@ -15,6 +15,7 @@
 #include "realm/Process.h"
 #include "support/TestFolder.h"
 
+namespace realm_login_executable_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -221,3 +222,4 @@ TEST(RealmExecutable, WritesTheBridgeScriptOfTheChannelItIsAskedForAndAcceptsOnl
 }
 
 }  // namespace
+}  // namespace realm_login_executable_test

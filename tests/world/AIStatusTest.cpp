@@ -18,6 +18,7 @@
 #include "world/characters/NPC.h"
 #include "world/scene/SceneObjectFactory.h"
 
+namespace ai_status_test {
 namespace {
 
 using Status = CharacterStatusType;
@@ -239,3 +240,4 @@ TEST_F(AiTest, ARetinueNpcKeepsToItsMasterByDistance) {
 }
 
 }  // namespace
+}  // namespace ai_status_test

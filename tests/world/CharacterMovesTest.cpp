@@ -30,6 +30,7 @@
 #include "world/movement/MovableComp.h"
 #include "world/scene/SceneController.h"
 
+namespace character_moves_test {
 namespace {
 
 constexpr int kHeroId = 7001;
@@ -380,3 +381,4 @@ TEST_F(CharacterMovesTest, SteeringStopsAPathWalkAndKeepsARunningMove) {
 }
 
 }  // namespace
+}  // namespace character_moves_test

@@ -17,6 +17,7 @@
 #include "world/characters/RoleType.h"
 #include "world/scene/SceneController.h"
 
+namespace hero_team_test {
 namespace {
 
 constexpr std::int32_t kCaptainId = 7002;
@@ -263,3 +264,4 @@ TEST_F(HeroTeamTest, BattleFinishAsksTheBattleControllerOnlyInBattle) {
 }
 
 }  // namespace
+}  // namespace hero_team_test

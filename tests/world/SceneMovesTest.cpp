@@ -38,6 +38,7 @@
 #include "world/scene/SceneController.h"
 #include "world/scene/WorldLayers.h"
 
+namespace scene_moves_test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -700,3 +701,4 @@ TEST_F(SceneMovesTest, WithoutASceneNothingHappensAndShortBodiesChangeNothing) {
 }
 
 }  // namespace
+}  // namespace scene_moves_test

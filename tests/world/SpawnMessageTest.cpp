@@ -14,6 +14,7 @@
 #include "world/messages/SceneMessage.h"
 #include "world/messages/SpawnRecord.h"
 
+namespace spawn_message_test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -343,3 +344,4 @@ TEST_F(SpawnMessageTest, WithoutASceneNothingIsRead) {
 }
 
 }  // namespace
+}  // namespace spawn_message_test

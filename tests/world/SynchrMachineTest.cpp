@@ -20,6 +20,7 @@
 #include "world/movement/PlayerSynchrMachine.h"
 #include "world/scene/SceneController.h"
 
+namespace synchr_machine_test {
 namespace {
 
 constexpr int kHeroId = 41;
@@ -232,3 +233,4 @@ TEST_F(WorldTest, AMoveWithoutSpeedOrDistanceArrivesOnTheNextFrame) {
 }
 
 }  // namespace
+}  // namespace synchr_machine_test

@@ -5,25 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "host/scene/GameObject.h"
-
-// The parameters of a character model to build for a screen or the world.
-struct ModelVariable {
-    std::string Source;
-    int ModelAvatar = -1;  // -1: none
-    int WeaponAvatar = -1;
-    int CareerId = -1;
-    int bodyDressId = 0;
-    int faceDressId = 0;
-    std::int64_t id = 0;
-    bool ShowShadows = false;
-    bool ShowMirror = false;
-    // The built model, once the object factory made it.
-    host::Handle<host::GameObject> Model;
-    float rotation = 0;
-    bool setParentRotation = true;
-};
-
 // One stored choice of the automatic skill release: whether automatic battle may cast the skill.
 struct SkillSettingItemVO {
     std::int32_t skillId = 0;

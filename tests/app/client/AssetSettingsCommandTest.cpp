@@ -20,6 +20,7 @@
 #include "realm/Process.h"
 #include "support/TestFolder.h"
 
+namespace asset_settings_command_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -146,3 +147,4 @@ TEST(AssetSettingsTest, TheHostAndSchemeMakeTheBundleAddresses) {
 }
 
 }  // namespace
+}  // namespace asset_settings_command_test

@@ -23,6 +23,7 @@
 #include "realm/RealmAddresses.h"
 #include "support/TestFolder.h"
 
+namespace back_key_command_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -176,3 +177,4 @@ TEST_F(BackKeyCommand, AStoreChannelBuildHandsItToTheChannelsExit) {
 }
 
 }  // namespace
+}  // namespace back_key_command_test

@@ -22,6 +22,7 @@
 #include "realm/RealmAddresses.h"
 #include "support/TestFolder.h"
 
+namespace broken_start_command_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -228,3 +229,4 @@ TEST_F(BrokenStart, EachSaysItsOneLineWithoutTheLogAndEndsAsItShould) {
 }
 
 }  // namespace
+}  // namespace broken_start_command_test

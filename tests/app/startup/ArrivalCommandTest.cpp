@@ -21,6 +21,7 @@
 #include "realm/Process.h"
 #include "support/TestFolder.h"
 
+namespace arrival_command_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -127,3 +128,4 @@ TEST_F(ArrivalCommand, TheArrivingHeroLevelsUpWearsItsTitleAndTheHudListsTheMaps
 }
 
 }  // namespace
+}  // namespace arrival_command_test

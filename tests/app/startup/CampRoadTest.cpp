@@ -18,6 +18,7 @@
 #include "ui/tips/PopTips.h"
 
 namespace world_road {
+namespace camp_road_test {
 namespace {
 
 class CampRoad : public ClientWorldRoad {
@@ -93,4 +94,5 @@ TEST_F(CampRoad, TheRealmsRecordReachesTheWindowAndThePanelAndTheJoinGoesOut) {
 }
 
 }  // namespace
+}  // namespace camp_road_test
 }  // namespace world_road

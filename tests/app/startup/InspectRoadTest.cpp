@@ -21,6 +21,7 @@
 #include "ui/widget/CommonWidgetData.h"
 
 namespace world_road {
+namespace inspect_road_test {
 namespace {
 
 constexpr std::int64_t kOnline = 2000001;   // the role the demo plays
@@ -180,4 +181,5 @@ TEST_F(InspectRoad, SlotsAnswerOnceAfterAResetAndAfterTheScreenIsDestroyedUnclos
 }
 
 }  // namespace
+}  // namespace inspect_road_test
 }  // namespace world_road

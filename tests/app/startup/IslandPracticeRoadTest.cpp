@@ -24,6 +24,7 @@
 #include "realm/items/ItemDesk.h"
 
 namespace world_road {
+namespace island_practice_road_test {
 namespace {
 
 constexpr const char* kScreen = "UIRoot/CanvasLayers/Game/TovanDaoPracticeView/";
@@ -164,4 +165,5 @@ TEST_F(IslandPracticeRoad, TheRealmsWinAfterTheBigRewardIsCelebratedAfterTheTele
 }
 
 }  // namespace
+}  // namespace island_practice_road_test
 }  // namespace world_road

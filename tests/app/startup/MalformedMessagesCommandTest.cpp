@@ -19,6 +19,7 @@
 #include "realm/Process.h"
 #include "support/TestFolder.h"
 
+namespace malformed_messages_command_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -183,3 +184,4 @@ TEST_F(MalformedMessagesCommand, AGoldCopyFloorOfTheLargestIntegerIsRefusedOnce)
 }
 
 }  // namespace
+}  // namespace malformed_messages_command_test

@@ -24,6 +24,7 @@
 
 #include "realm/Process.h"
 
+namespace many_clients_road_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -227,3 +228,4 @@ TEST_F(ManyClientsRoad, AKilledRealmIsToldOnceAndTheRunEndsSayingTheServerWasLos
 }
 
 }  // namespace
+}  // namespace many_clients_road_test

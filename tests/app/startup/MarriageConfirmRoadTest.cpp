@@ -22,6 +22,7 @@
 #include "tests/realm/RawClient.h"
 
 namespace world_road {
+namespace marriage_confirm_road_test {
 namespace {
 
 constexpr std::int64_t kB = 2000001;
@@ -162,4 +163,5 @@ TEST_F(MarriageConfirmRoad, ThePartnerLeavingTheTeamClosesTheScreen) {
 }
 
 }  // namespace
+}  // namespace marriage_confirm_road_test
 }  // namespace world_road

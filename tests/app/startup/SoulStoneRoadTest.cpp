@@ -16,6 +16,7 @@
 #include "realm/soulstone/SoulStoneDesk.h"
 
 namespace world_road {
+namespace soul_stone_road_test {
 namespace {
 
 constexpr std::int32_t kWornCell1 = 4001;
@@ -103,4 +104,5 @@ TEST_F(SoulStoneRoad, TheRealmsStonesFillTheModelAndItsRequestsComeBackAsItemsAn
 }
 
 }  // namespace
+}  // namespace soul_stone_road_test
 }  // namespace world_road

@@ -30,6 +30,7 @@
 #include "ui/widget/CommonWidget.h"
 
 namespace world_road {
+namespace soul_stone_window_road_test {
 namespace {
 
 constexpr std::int32_t kWornCell1 = 4001;
@@ -176,4 +177,5 @@ TEST_F(SoulStoneWindowRoad, TheBagsEquipButtonOnAStoneOpensTheSetUpTab) {
 }
 
 }  // namespace
+}  // namespace soul_stone_window_road_test
 }  // namespace world_road

@@ -27,6 +27,7 @@
 #include "realm/world/WorldRelay.h"
 
 namespace world_road {
+namespace team_plat_road_test {
 namespace {
 
 std::int32_t IdOf(const realm::Bytes& payload) {
@@ -119,4 +120,5 @@ TEST_F(TeamPlatRoad, MyTeamCreatesAndTheApplicantIsTakenIn) {
 }
 
 }  // namespace
+}  // namespace team_plat_road_test
 }  // namespace world_road

@@ -27,6 +27,7 @@
 #include "world/headbar/CharacterInfoBar.h"
 
 namespace world_road {
+namespace team_road_test {
 namespace {
 
 constexpr std::int64_t kB = 2000001;
@@ -226,4 +227,5 @@ TEST_F(TeamRoad, BJoinsAsTeamAndFollowsItsCaptainA) {
 }
 
 }  // namespace
+}  // namespace team_road_test
 }  // namespace world_road

@@ -46,8 +46,6 @@ protected:
     host::Engine engine{clock};
 };
 
-}  // namespace
-
 TEST(TypeNameTest, NamesTheClassWithoutItsScopes) {
     EXPECT_EQ(TypeName<AssetLoader>(), "AssetLoader");
     EXPECT_EQ(TypeName<inner::Nested>(), "Nested");
@@ -134,3 +132,5 @@ TEST_F(ComponentSingletonTest, OneResetForgetsEverySingletonMadeSoFar) {
     EXPECT_EQ(Cache::made, 2);
     (void)cache;
 }
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "tests/combat/action/ActionTestSupport.h"
 #include "tests/host/scene/SceneFixture.h"
 
+namespace act_controller_test {
 namespace {
 
 constexpr std::int32_t kCfg = 9001;
@@ -306,7 +307,9 @@ TEST_F(ActControllerTest, ABuiltInStateCutsIntoABlendUnderWay) {
 }
 
 }  // namespace
+}  // namespace act_controller_test
 
+namespace act_controller_test {
 namespace {
 
 TEST_F(ActControllerTest, AChangeToNoActionLeavesTheOldOneRecordedButStopped) {
@@ -323,3 +326,4 @@ TEST_F(ActControllerTest, AChangeToNoActionLeavesTheOldOneRecordedButStopped) {
 }
 
 }  // namespace
+}  // namespace act_controller_test

@@ -24,6 +24,7 @@
 #include "util/sound/SoundSeams.h"
 #include "util/sound/SoundUtil.h"
 
+namespace act_skill_events_test {
 namespace {
 
 constexpr std::int32_t kCfg = 9101;
@@ -194,7 +195,9 @@ TEST_F(ActSkillEventsTest, ARemoteCharactersPlaySpeedMultipliesItsAnimatorSpeed)
 }
 
 }  // namespace
+}  // namespace act_skill_events_test
 
+namespace act_skill_events_test {
 namespace {
 
 TEST(WarningTextTest, AWarningNamesItsBallisticByWholeDigitsAndOtherwiseTheFirst) {
@@ -209,7 +212,9 @@ TEST(WarningTextTest, AWarningNamesItsBallisticByWholeDigitsAndOtherwiseTheFirst
 }
 
 }  // namespace
+}  // namespace act_skill_events_test
 
+namespace act_skill_events_test {
 namespace {
 
 // A short silent 16-bit mono WAVE file.
@@ -266,3 +271,4 @@ TEST_F(ActSoundTest, OnlyTheLeadersActionSoundsPlayAndOnlyWhileSoundEffectsAreOn
 }
 
 }  // namespace
+}  // namespace act_skill_events_test

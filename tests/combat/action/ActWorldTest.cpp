@@ -17,6 +17,7 @@
 #include "world/characters/Player.h"
 #include "world/characters/RoleType.h"
 
+namespace act_world_test {
 namespace {
 
 constexpr std::int32_t kCfg = 9201;
@@ -90,3 +91,4 @@ TEST_F(ActWorldTest, TheModelsAnimatorGetsTheClipEventReceiver) {
 }
 
 }  // namespace
+}  // namespace act_world_test

@@ -13,6 +13,7 @@
 #include "tests/combat/action/ActionTestSupport.h"
 #include "tests/host/scene/SceneFixture.h"
 
+namespace config_playback_test {
 namespace {
 
 constexpr std::int32_t kCfg = 4242;
@@ -66,3 +67,4 @@ TEST_F(ConfigPlaybackTest, AnIdWithoutAMemberPlaysTheStateNamedByItsDigits) {
 }
 
 }  // namespace
+}  // namespace config_playback_test

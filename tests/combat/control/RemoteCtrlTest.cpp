@@ -22,6 +22,7 @@
 #include "world/characters/CharacterFms.h"
 #include "world/FrameClock.h"
 
+namespace remote_ctrl_test {
 namespace {
 
 constexpr std::int32_t kCfg = 7300;
@@ -468,3 +469,4 @@ TEST_F(RemotePetCastTest, TheCompanionsCastGoesOutAsThePetAttackUnlessItMayNotCa
 }
 
 }  // namespace
+}  // namespace remote_ctrl_test

@@ -12,6 +12,7 @@
 #include "tests/combat/scene/CombatSceneFixture.h"
 #include "world/SceneSeams.h"
 
+namespace act_bat_behavior_test {
 namespace {
 
 constexpr std::int32_t kBoss = 21;
@@ -269,3 +270,4 @@ TEST_F(ActBatBehaviorTest, HousekeepingDropsUnusedLinesAndPreloadsOneEffectEvery
 }
 
 }  // namespace
+}  // namespace act_bat_behavior_test

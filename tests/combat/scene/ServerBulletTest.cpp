@@ -17,6 +17,7 @@
 #include "world/characters/CharacterMgr.h"
 #include "world/messages/SceneMessage.h"
 
+namespace server_bullet_test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -305,3 +306,4 @@ TEST_F(ServerBulletTest, LookAnglesPointTheForwardAxisAlongTheDirection) {
 }
 
 }  // namespace
+}  // namespace server_bullet_test

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+namespace messager_mgr_test {
 namespace {
 
 std::vector<std::string> journal;
@@ -186,3 +187,4 @@ TEST_F(MessagerMgrTest, AHandlerAddedToItsOwnChainDuringTheCallRunsFromTheNextSe
 }
 
 }  // namespace
+}  // namespace messager_mgr_test

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+namespace notifier_test {
 namespace {
 
 enum class StepModify { Apply = 0, Update = 1 };
@@ -224,3 +225,4 @@ TEST_F(NotifierTest, AHandlerMayUnbindNotifiersDuringTheWalk) {
 }
 
 }  // namespace
+}  // namespace notifier_test

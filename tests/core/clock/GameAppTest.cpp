@@ -35,8 +35,6 @@ protected:
 constexpr std::int64_t kSunday = 1704585600000;
 constexpr std::int64_t kMonday = 1704672000000;
 
-}  // namespace
-
 TEST_F(GameAppTest, BeforeTheFirstReplyEverythingReadsFromTheEpoch) {
     EXPECT_EQ(GameApp::getServerTime(), 0);
     EXPECT_EQ(GameApp::getDateTime(), (DateTime{1970, 1, 1, 0, 0, 0, 0}));
@@ -119,3 +117,5 @@ TEST_F(GameAppTest, SetupAppliesTheFrameSettingsAndTheServerLevelIsKept) {
     GameApp::serverLv(85);
     EXPECT_EQ(GameApp::serverLv(), 85);
 }
+
+}  // namespace

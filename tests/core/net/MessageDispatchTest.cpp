@@ -9,6 +9,7 @@
 #include "core/net/ReceiveQueue.h"
 #include "core/wire/ByteArray.h"
 
+namespace message_dispatch_test {
 namespace {
 
 std::vector<std::string> journal;
@@ -107,3 +108,4 @@ TEST_F(MessageDispatchTest, EachDecoderSeesOnlyItsOwnMessage) {
 }
 
 }  // namespace
+}  // namespace message_dispatch_test

@@ -12,6 +12,7 @@
 #include "host/log/UserLines.h"
 #include "host/net/StalledListener.h"
 
+namespace net_mgr_test {
 namespace {
 
 using realm::Bytes;
@@ -264,7 +265,9 @@ TEST_F(NetMgrRoad, NothingHappensWithoutAConnection) {
 }
 
 }  // namespace
+}  // namespace net_mgr_test
 
+namespace net_mgr_test {
 namespace {
 
 TEST_F(NetMgrRoad, ARequestTheServerDoesNotTakeNeverHoldsTheMainThreadAndClosesTheConnection) {
@@ -344,3 +347,4 @@ TEST_F(NetMgrRoad, TheNewerCallbackHearsOnlyOfItsOwnServer) {
 }
 
 }  // namespace
+}  // namespace net_mgr_test

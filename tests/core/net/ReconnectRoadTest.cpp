@@ -6,6 +6,7 @@
 #include "core/wire/ByteArray.h"
 #include "host/net/StalledListener.h"
 
+namespace reconnect_road_test {
 namespace {
 
 using realm::Bytes;
@@ -97,3 +98,4 @@ TEST_F(ReconnectRoad, EachCountedAttemptIsAConnectOfItsOwnWhileTheLastOneStillHa
 }
 
 }  // namespace
+}  // namespace reconnect_road_test

@@ -14,6 +14,7 @@
 #include "realm/chat/ChatDesk.h"
 #include "realm/net/GameServer.h"
 
+namespace chat_desk_test {
 namespace {
 
 using realm::Bytes;
@@ -157,3 +158,4 @@ TEST(ChatDeskReady, TheScriptPlaysOnceAConnectionHoweverOftenTheClientAsksForThe
 }
 
 }  // namespace
+}  // namespace chat_desk_test

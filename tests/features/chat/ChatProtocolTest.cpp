@@ -29,6 +29,7 @@
 #include "realm/chat/ChatDesk.h"
 #include "realm/net/GameServer.h"
 
+namespace chat_protocol_test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -555,3 +556,4 @@ TEST_F(ChatRequestsTest, AnotherPlayersWindowLinkDrawsAsText) {
 }
 
 }  // namespace
+}  // namespace chat_protocol_test

@@ -51,6 +51,7 @@
 #include "ui/screen/UIRoot.h"
 #include "ui/tips/PopTips.h"
 
+namespace scripture_panel_test {
 namespace {
 
 using N = NotificationConstant;
@@ -419,3 +420,4 @@ TEST_F(ScripturePanelTest, TheHudsScriptureEntryCarriesTheTitleAndItsTapOpensThe
 }
 
 }  // namespace
+}  // namespace scripture_panel_test

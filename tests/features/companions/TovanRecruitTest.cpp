@@ -42,6 +42,7 @@
 #include "world/headbar/HeadBarSeams.h"
 #include "world/scene/SceneController.h"
 
+namespace tovan_recruit_test {
 namespace {
 
 using Message::TovanRecruitMessage;
@@ -504,3 +505,4 @@ TEST_F(TovanRecruitTest, TheRequestsTravelAsTheServerReadsThem) {
 }
 
 }  // namespace
+}  // namespace tovan_recruit_test

@@ -37,7 +37,7 @@ inline const std::string kPanelDungeonRows =
 // The dungeon tests' bare facade with the screens, the enter and ready panels' mediators and the
 // dungeon command on its names. The panel controller's part (loading a panel and handing it over)
 // is played by the tests.
-class DungeonPanelsTest : public DungeonsTest {
+class DungeonPanelsFixture : public DungeonsTest {
 protected:
     void SetUp() override {
         DungeonsTest::SetUp();

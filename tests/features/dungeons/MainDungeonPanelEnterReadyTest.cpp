@@ -41,15 +41,15 @@ constexpr std::int64_t kThird = 602;
 constexpr std::int32_t kDungeon = 9001;
 constexpr std::int32_t kDungeonScene = 1002;
 
-class MainDungeonPanelEnterReadyTest : public DungeonPanelsTest {
+class MainDungeonPanelEnterReadyTest : public DungeonPanelsFixture {
 protected:
     void SetUp() override {
-        DungeonPanelsTest::SetUp();
+        DungeonPanelsFixture::SetUp();
         capture->RegisterMediator(std::make_unique<MainDungeonMediator>());
     }
     void TearDown() override {
         if (mate) mate->socket->Shutdown();
-        DungeonPanelsTest::TearDown();
+        DungeonPanelsFixture::TearDown();
     }
 
     MainDungeonPanelEnterReadyView* Panel() { return Ready().GetView(); }

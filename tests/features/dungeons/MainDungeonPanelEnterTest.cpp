@@ -20,7 +20,7 @@
 namespace dungeons_test {
 namespace {
 
-class MainDungeonPanelEnterTest : public DungeonPanelsTest {
+class MainDungeonPanelEnterTest : public DungeonPanelsFixture {
 protected:
     static float ScrollWidth(const MainDungeonPanelEnterView& view) {
         return view.ScrollRoot->GetGameObject().GetComponent<host::RectTransform>()->Size().x;

@@ -19,6 +19,7 @@
 #include "realm/items/ItemDesk.h"
 
 namespace enhance_test {
+namespace gem_desk_test {
 namespace {
 
 using realm::Bytes;
@@ -168,4 +169,5 @@ TEST_F(GemDeskRoad, AQuickComposeUsesBagGemsBuysTheRestAndRaisesTheSocketedGem) 
 }
 
 }  // namespace
+}  // namespace gem_desk_test
 }  // namespace enhance_test

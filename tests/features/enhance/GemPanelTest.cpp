@@ -24,6 +24,7 @@
 #include "role/RoleInfoProxy.h"
 
 namespace enhance_test {
+namespace gem_panel_test {
 namespace {
 
 constexpr std::int32_t kRed1 = 600101;
@@ -313,4 +314,5 @@ TEST_F(GemPanelTest, TheCompanionTabOnlyTipsAndTheOtherButtonsDoTheirOneThing) {
 }
 
 }  // namespace
+}  // namespace gem_panel_test
 }  // namespace enhance_test

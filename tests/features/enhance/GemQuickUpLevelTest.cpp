@@ -26,6 +26,7 @@
 #include "login/RoleTablesFixture.h"
 #include "role/ResourcePointProxy.h"
 
+namespace gem_quick_up_level_test {
 namespace {
 
 using N = NotificationConstant;
@@ -267,3 +268,4 @@ TEST_F(GemQuickUpLevelTest, AHoleWithNothingARecipeRaisesClosesTheWindow) {
 }
 
 }  // namespace
+}  // namespace gem_quick_up_level_test

@@ -30,6 +30,7 @@
 #include "ui/tips/PopTips.h"
 
 namespace workshop_test {
+namespace make_panel_test {
 namespace {
 
 using N = NotificationConstant;
@@ -389,4 +390,5 @@ TEST_F(MakePanelTest, TheRecipeMaterialPreviewAndComparisonCellsAreItemCells) {
 }
 
 }  // namespace
+}  // namespace make_panel_test
 }  // namespace workshop_test

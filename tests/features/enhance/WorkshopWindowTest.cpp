@@ -31,6 +31,7 @@
 #include "ui/widget/CommonWidget.h"
 
 namespace workshop_test {
+namespace workshop_window_test {
 namespace {
 
 using N = NotificationConstant;
@@ -303,4 +304,5 @@ TEST_F(WorkshopWindowTest, TheRefineRedPointFollowsTheWornAndBagItemsWhileTheWin
 }
 
 }  // namespace
+}  // namespace workshop_window_test
 }  // namespace workshop_test

@@ -384,10 +384,6 @@ TEST_F(FriendModelTest, ResetEmptiesTheListsAndKeepsTheRequestFlag) {
     EXPECT_EQ(friends().MaxLatelyCount, 48);
 }
 
-}  // namespace
-
-namespace {
-
 // The lists an online change touches, as the model had them before the change walked its lists:
 // a deep copy that keeps which lists share a record, changed the way a walk and a new
 // arrangement change them.
@@ -444,8 +440,6 @@ std::vector<std::pair<std::int64_t, std::int32_t>> Shown(const FriendList& list)
     for (const FriendRef& f : list) shown.emplace_back(f->id, f->isOnline);
     return shown;
 }
-
-}  // namespace
 
 // Online changes made in place, without walking the lists, leave every list, its order and its
 // records as a walk and a new online-first arrangement after each change leave them: records
@@ -515,3 +509,5 @@ TEST_F(FriendModelTest, OnlineChangesInPlaceLeaveTheListsAsANewArrangementWould)
         }
     }
 }
+
+}  // namespace

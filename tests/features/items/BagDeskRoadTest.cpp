@@ -15,6 +15,7 @@
 #include "realm/items/ItemDesk.h"
 
 namespace items_test {
+namespace bag_desk_road_test {
 namespace {
 
 realm::ItemDesk::Item Record(std::int32_t index, std::int32_t itemId) {
@@ -79,9 +80,11 @@ TEST_F(BagDeskRoadTest, ThePurchaseTheSortAndTakingAllComeBackAsCellsAndRecords)
 }
 
 }  // namespace
+}  // namespace bag_desk_road_test
 }  // namespace items_test
 
 namespace items_test {
+namespace bag_desk_road_test {
 namespace {
 
 realm::ItemDesk::Item Piece(std::int32_t index, std::int32_t itemId, std::int32_t locked = 0) {
@@ -167,4 +170,5 @@ TEST_F(BagActionsDeskTest, AMergeFillsTheNamedStackThenTheOthersByCellAndLeavesT
 }
 
 }  // namespace
+}  // namespace bag_desk_road_test
 }  // namespace items_test

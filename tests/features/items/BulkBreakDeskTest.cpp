@@ -15,6 +15,7 @@
 #include "realm/items/ItemDesk.h"
 
 namespace items_test {
+namespace bulk_break_desk_test {
 namespace {
 
 realm::ItemDesk::Item Piece(std::int32_t index, std::int32_t quality, std::int32_t locked = 0) {
@@ -83,4 +84,5 @@ TEST_F(BulkBreakDeskTest, EachGroupTakesItsUnlockedBagPiecesAndAnUnknownGroupNot
 }
 
 }  // namespace
+}  // namespace bulk_break_desk_test
 }  // namespace items_test

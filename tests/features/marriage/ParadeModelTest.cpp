@@ -19,6 +19,7 @@
 #include "util/cd/GameCDMgr.h"
 #include "util/string/StringUtil.h"
 
+namespace parade_model_test {
 namespace {
 
 using Message::MarryWeddingMessage;
@@ -308,7 +309,9 @@ TEST(ParadeRouteTest, TheRecordedPointsPrintInTheRouteForm) {
 }
 
 }  // namespace
+}  // namespace parade_model_test
 
+namespace parade_model_test {
 namespace {
 
 TEST_F(ParadeModelTest, TheDumpShowsTheWeddingsAndTheParade) {
@@ -330,7 +333,9 @@ TEST_F(ParadeModelTest, TheDumpShowsTheWeddingsAndTheParade) {
 }
 
 }  // namespace
+}  // namespace parade_model_test
 
+namespace parade_model_test {
 namespace {
 
 TEST_F(ParadeModelTest, TheParadeApplicationIsRefusedInOrderAndSentWithEnoughIngots) {
@@ -383,3 +388,4 @@ TEST_F(ParadeModelTest, TheParadeApplicationIsRefusedInOrderAndSentWithEnoughIng
 }
 
 }  // namespace
+}  // namespace parade_model_test

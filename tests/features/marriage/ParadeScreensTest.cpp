@@ -29,6 +29,7 @@
 #include "ui/screen/UIRoot.h"
 #include "util/string/StringUtil.h"
 
+namespace parade_screens_test {
 namespace {
 
 using N = NotificationConstant;
@@ -234,3 +235,4 @@ TEST_F(ParadeScreensTest, AStartTimeOfZeroLeavesTheTimeAsTheViewShowsIt) {
 }
 
 }  // namespace
+}  // namespace parade_screens_test

@@ -22,6 +22,7 @@
 #include "world/SceneSeams.h"
 #include "world/WorldSeams.h"
 
+namespace parade_seams_test {
 namespace {
 
 using Message::MarryWeddingMessage;
@@ -104,3 +105,4 @@ TEST_F(ParadeSeamsTest, ThePositionIsAskedOnlyByTheGroomOrBrideInTheParadeScene)
 }
 
 }  // namespace
+}  // namespace parade_seams_test

@@ -17,6 +17,7 @@
 #include "ui/util/Util_ZADSeams.h"
 
 namespace sworn_screens_test {
+namespace sworn_manage_and_name_panels_test {
 namespace {
 
 SwornProxy& Legacy() { return *SwornProxy::Current(); }
@@ -292,4 +293,5 @@ TEST_F(SwornNamePanelTest, AGrowingGroupKeepsItsNameAndMembersSeeTheCaptainsTypi
 }
 
 }  // namespace
+}  // namespace sworn_manage_and_name_panels_test
 }  // namespace sworn_screens_test

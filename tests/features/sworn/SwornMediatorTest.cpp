@@ -28,6 +28,7 @@
 #include "ui/util/Util_ZADSeams.h"
 
 namespace sworn_screens_test {
+namespace sworn_mediator_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -292,4 +293,5 @@ TEST_F(SwornMediatorTest, WithoutTheOlderScreenEveryHandlerLeavesThingsAlone) {
 }
 
 }  // namespace
+}  // namespace sworn_mediator_test
 }  // namespace sworn_screens_test

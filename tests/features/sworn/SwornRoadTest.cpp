@@ -27,6 +27,7 @@
 #include "ui/tips/PopTips.h"
 
 namespace sworn_screens_test {
+namespace sworn_road_test {
 namespace {
 
 constexpr std::int64_t kMate = 7002;
@@ -261,4 +262,5 @@ TEST_F(SwornRoadTest, SwearingInATeamOfOneTipsThatTwoAreNeeded) {
 }
 
 }  // namespace
+}  // namespace sworn_road_test
 }  // namespace sworn_screens_test

@@ -15,6 +15,7 @@
 #include "host/widgets/RichText.h"
 
 namespace sworn_screens_test {
+namespace sworn_vote_and_order_panels_test {
 namespace {
 
 SwornProxy& Legacy() { return *SwornProxy::Current(); }
@@ -233,4 +234,5 @@ TEST_F(SwornLegacyPanelsTest, ACaptainWithTheLargerIdStaysFirstInEveryPanel) {
 }
 
 }  // namespace
+}  // namespace sworn_vote_and_order_panels_test
 }  // namespace sworn_screens_test

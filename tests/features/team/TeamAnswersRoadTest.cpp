@@ -25,6 +25,7 @@
 #include "realm/team/TeamDesk.h"
 #include "world/scene/SceneController.h"
 
+namespace team_answers_road_test {
 namespace {
 
 using N = NotificationConstant;
@@ -231,3 +232,4 @@ TEST_F(TeamAnswersRoadTest, TheDesksTeamRoadCreatesAndFillsThePlayersTeam) {
 }
 
 }  // namespace
+}  // namespace team_answers_road_test

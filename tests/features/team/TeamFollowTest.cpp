@@ -36,6 +36,7 @@
 #include "ui/tips/PopTips.h"
 #include "world/scene/SceneController.h"
 
+namespace team_follow_test {
 namespace {
 
 using Bytes = realm::Bytes;
@@ -347,7 +348,9 @@ TEST_F(TeamFollowTest, MatchingNeedsATargetAndSendsItsTwoFields) {
 }
 
 }  // namespace
+}  // namespace team_follow_test
 
+namespace team_follow_test {
 namespace {
 
 class TeamHelpTest : public TeamFollowTest {
@@ -422,3 +425,4 @@ TEST(TeamHelpPairs, APairNeedsItsKeyAndANumber) {
 }
 
 }  // namespace
+}  // namespace team_follow_test

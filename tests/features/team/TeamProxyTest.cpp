@@ -256,8 +256,6 @@ TEST_F(TeamProxyTest, TheResetEmptiesEverythingIncludingTheRaidGroupAndKeepsTheM
     EXPECT_TRUE(Heard().empty()) << "the reset raises nothing";
 }
 
-}  // namespace
-
 TEST_F(TeamProxyTest, AFirstTeamRecordBringsItsCaptainAndALaterOneLeavesItToTheLeaderChange) {
     TeamProxy& t = team();
     t.OnResponseCreateTeam(MakeTeam(3, 102, 2, 1));
@@ -270,3 +268,5 @@ TEST_F(TeamProxyTest, AFirstTeamRecordBringsItsCaptainAndALaterOneLeavesItToTheL
     t.OnResponseUpdateTeamSVO(later);
     EXPECT_EQ(t.GetMyTeam()->CaptainID, 30);
 }
+
+}  // namespace

@@ -18,6 +18,7 @@
 #include "role/RoleDecoderFeed.h"
 #include "world/RealmReports.h"
 
+namespace cheng_zhang_model_test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -205,3 +206,4 @@ TEST_F(ChengZhangModelTest, ClaimsGoOutAsThreeInt32s) {
 }
 
 }  // namespace
+}  // namespace cheng_zhang_model_test

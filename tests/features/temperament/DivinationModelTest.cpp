@@ -25,6 +25,7 @@
 #include "role/RoleDecoderFeed.h"
 #include "world/RealmReports.h"
 
+namespace divination_model_test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -159,3 +160,4 @@ TEST_F(DivinationModelTest, TheDeskSendsTheRecordAndTheAnswerTheDecoderReads) {
 }
 
 }  // namespace
+}  // namespace divination_model_test

@@ -11,6 +11,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 
+namespace animator_test {
 namespace {
 
 class Recorder : public host::Component, public host::AnimationEventReceiver {
@@ -121,7 +122,9 @@ TEST_F(AnimatorTest, LodGroupForcesALevel) {
 }
 
 }  // namespace
+}  // namespace animator_test
 
+namespace animator_test {
 namespace {
 
 // Moves the animator to another state on the first event it takes, as a finished action does.
@@ -158,3 +161,4 @@ TEST(AnimatorEventStateTest, AnEventNamesTheStateItCameFromEvenWhenItsReceiverMo
 }
 
 }  // namespace
+}  // namespace animator_test

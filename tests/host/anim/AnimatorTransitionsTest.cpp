@@ -12,6 +12,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 
+namespace animator_transitions_test {
 namespace {
 
 std::shared_ptr<host::AnimatorController> Controller() {
@@ -138,3 +139,4 @@ TEST_F(AnimatorTransitionsTest, TheTraceHearsEveryStateChangeOfEveryAnimator) {
 }
 
 }  // namespace
+}  // namespace animator_transitions_test

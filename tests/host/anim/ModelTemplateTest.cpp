@@ -16,6 +16,7 @@
 #include "host/widgets/Template.h"
 #include "tests/host/scene/SceneFixture.h"
 
+namespace model_template_test {
 namespace {
 
 std::string ReadFixture(const std::string& name) {
@@ -155,7 +156,9 @@ TEST_F(ModelTemplateTest, GlobalShaderKeywordsAndDetailCeiling) {
 }
 
 }  // namespace
+}  // namespace model_template_test
 
+namespace model_template_test {
 namespace {
 
 TEST_F(ModelTemplateTest, CamerasSpringBonesDetailLevelsAndMainTexturesComeFromData) {
@@ -234,7 +237,9 @@ TEST_F(ModelTemplateTest, AssetTemplatesBuildTheSameModelComponents) {
 }
 
 }  // namespace
+}  // namespace model_template_test
 
+namespace model_template_test {
 namespace {
 
 TEST_F(ModelTemplateTest, AStateCarriesItsTagIntoThePlayingStateInfo) {
@@ -253,3 +258,4 @@ TEST_F(ModelTemplateTest, AStateCarriesItsTagIntoThePlayingStateInfo) {
 }
 
 }  // namespace
+}  // namespace model_template_test

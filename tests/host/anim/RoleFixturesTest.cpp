@@ -19,6 +19,7 @@
 #include "host/widgets/Template.h"
 #include "tests/host/scene/SceneFixture.h"
 
+namespace role_fixtures_test {
 namespace {
 
 std::string ReadFixture(const std::string& path) {
@@ -140,3 +141,4 @@ TEST_F(RoleFixturesTest, TheClanOverrideIsAnOverrideControllerOfJsonClips) {
 }
 
 }  // namespace
+}  // namespace role_fixtures_test

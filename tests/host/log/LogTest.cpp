@@ -14,6 +14,7 @@
 #include "host/log/LogRepeats.h"
 #include "support/TestFolder.h"
 
+namespace log_test {
 namespace {
 
 struct Received {
@@ -44,8 +45,6 @@ std::string ReadAll(const std::filesystem::path& path) {
     text << file.rdbuf();
     return text.str();
 }
-
-}  // namespace
 
 TEST_F(LogTest, EverySubscriberGetsMessageStackTraceAndKind) {
     Listen();
@@ -182,3 +181,6 @@ TEST_F(LogTest, RepeatsFromOtherThreadsAreCountedBeforeTheyWait) {
     ASSERT_EQ(received.size(), host::LogRepeats::kDeliveredPerWindow + 1);
     EXPECT_EQ(received.back().message, "协议id：19594 解析异常 (repeated 50 more times)");
 }
+
+}  // namespace
+}  // namespace log_test

@@ -13,6 +13,7 @@
 #include "host/log/UserLines.h"
 #include "support/TestFolder.h"
 
+namespace secret_test {
 namespace {
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -125,3 +126,4 @@ TEST(SecretTest, NoLiveValueReachesTheLogFileOrStandardError) {
 }
 
 }  // namespace
+}  // namespace secret_test

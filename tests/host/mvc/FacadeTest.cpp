@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+namespace facade_test {
 namespace {
 
 std::vector<std::string> journal;
@@ -147,3 +148,4 @@ TEST(Facade, RegisteredFindsTheClassByItsNameInTheCurrentFacadeOnly) {
 }
 
 }  // namespace
+}  // namespace facade_test

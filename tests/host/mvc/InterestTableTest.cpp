@@ -9,6 +9,7 @@
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 
+namespace interest_table_test {
 namespace {
 
 struct Invite {
@@ -117,3 +118,4 @@ TEST_F(InterestTableTest, NamesOutsideTheTableAreNotObserved) {
 }
 
 }  // namespace
+}  // namespace interest_table_test

@@ -9,6 +9,7 @@
 #include "tests/host/nav/TestMapFixture.h"
 #include "tests/host/scene/SceneFixture.h"
 
+namespace nav_mesh_test {
 namespace {
 
 constexpr std::uint32_t kGround = 1u << 8;
@@ -193,3 +194,4 @@ TEST_F(NavMeshTest, APathIsComputableOnlyWhenItReachesTheTarget) {
 }
 
 }  // namespace
+}  // namespace nav_mesh_test

@@ -11,6 +11,7 @@
 #include "tests/host/nav/TestMapFixture.h"
 #include "tests/host/scene/SceneFixture.h"
 
+namespace waypoint_mover_test {
 namespace {
 
 constexpr std::uint32_t kGround = 1u << 8;
@@ -59,8 +60,6 @@ protected:
     host::GameObject* path = nullptr;
 };
 
-}  // namespace
-
 TEST_F(WaypointMoverTest, ALoopGoesRoundTheClosedPathInOrderAndKeepsGoing) {
     host::WaypointMover& mover = MakeWalker({3, 0, 5}, host::WaypointMover::LoopType::Loop, true);
     // 20 m round at 4 m/s: two rounds in 10 s.
@@ -94,3 +93,6 @@ TEST_F(WaypointMoverTest, WithoutPointsOrAgentNothingWalks) {
     EXPECT_FALSE(agentless.IsMoving());
     EXPECT_EQ(lone.GetTransform().Position(), glm::vec3(0, 0, 0));
 }
+
+}  // namespace
+}  // namespace waypoint_mover_test

@@ -13,6 +13,7 @@
 #include "host/prefs/Prefs.h"
 #include "support/TestFolder.h"
 
+namespace credential_store_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -184,7 +185,9 @@ TEST_F(CredentialStoreTest, BeforeOpenTheStoreLivesInMemory) {
 }
 
 }  // namespace
+}  // namespace credential_store_test
 
+namespace credential_store_test {
 namespace {
 
 TEST_F(CredentialStoreTest, AValueThatIsNotUtf8TextIsRefusedAndTheStoreGoesOn) {
@@ -201,3 +204,4 @@ TEST_F(CredentialStoreTest, AValueThatIsNotUtf8TextIsRefusedAndTheStoreGoesOn) {
 }
 
 }  // namespace
+}  // namespace credential_store_test

@@ -12,6 +12,7 @@
 #include "host/log/UserLines.h"
 #include "support/TestFolder.h"
 
+namespace prefs_test {
 namespace {
 
 std::filesystem::path FreshFolder(const std::string& name) {
@@ -134,3 +135,4 @@ TEST(PrefsTest, AnUnreadableFileIsKeptAsFoundBesideAFreshStoreAndTheUserIsTold) 
 }
 
 }  // namespace
+}  // namespace prefs_test

@@ -9,6 +9,7 @@
 #include "host/tween/TweenManager.h"
 #include "host/tween/ValueTween.h"
 
+namespace sequence_loops_test {
 namespace {
 
 struct Target {
@@ -122,3 +123,4 @@ TEST(SequenceLoopsTest, QuinticEasesKeepTheirEndsAndBend) {
 }
 
 }  // namespace
+}  // namespace sequence_loops_test

@@ -13,6 +13,7 @@
 #include "host/tween/TweenManager.h"
 #include "host/tween/ValueTween.h"
 
+namespace tween_test {
 namespace {
 
 struct Target {
@@ -305,3 +306,4 @@ TEST(EaseTest, CurvesStartAtZeroAndEndAtOne) {
 }
 
 }  // namespace
+}  // namespace tween_test

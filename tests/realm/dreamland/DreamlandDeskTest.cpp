@@ -16,6 +16,7 @@
 #include "realm/net/GameServer.h"
 #include "tests/realm/RawClient.h"
 
+namespace dreamland_desk_test {
 namespace {
 
 using realm::Bytes;
@@ -103,3 +104,4 @@ TEST_F(DreamlandDeskTest, TheUntakenBoxesAreTheOnesNobodyPicked) {
 }
 
 }  // namespace
+}  // namespace dreamland_desk_test

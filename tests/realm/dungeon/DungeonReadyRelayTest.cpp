@@ -19,6 +19,7 @@
 #include "realm/world/SceneHandshake.h"
 #include "tests/realm/RawClient.h"
 
+namespace dungeon_ready_relay_test {
 namespace {
 
 using realm::Bytes;
@@ -143,3 +144,4 @@ TEST_F(DungeonReadyRelayTest, ACancelGoesToTheOthersAndEndsTheCheck) {
 }
 
 }  // namespace
+}  // namespace dungeon_ready_relay_test

@@ -9,6 +9,7 @@
 
 #include "realm/Process.h"
 
+namespace settings_executables_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -57,3 +58,4 @@ TEST(SettingsExecutables, TheRealmTakesAWholeGiftCodeResultOnly) {
 }
 
 }  // namespace
+}  // namespace settings_executables_test

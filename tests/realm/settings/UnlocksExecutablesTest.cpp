@@ -9,6 +9,7 @@
 
 #include "realm/Process.h"
 
+namespace unlocks_executables_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -67,3 +68,4 @@ TEST(UnlocksExecutables, DumpUnlocksPrintsTheUnlockState) {
 }
 
 }  // namespace
+}  // namespace unlocks_executables_test

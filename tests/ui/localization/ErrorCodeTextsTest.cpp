@@ -15,6 +15,7 @@
 #include "host/bundle/BundleRegistry.h"
 #include "session/errors/ErrorCode.h"
 
+namespace error_code_texts_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -69,3 +70,4 @@ TEST(ErrorCodeTexts, EveryCodeAPlayerCanMeetHasItsText) {
 }
 
 }  // namespace
+}  // namespace error_code_texts_test

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+namespace localization_keys_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -79,3 +80,4 @@ TEST(LocalizationKeysTest, EveryKeyTheCodeAsksForIsInTheDemosTable) {
 }
 
 }  // namespace
+}  // namespace localization_keys_test

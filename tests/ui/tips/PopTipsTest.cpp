@@ -174,8 +174,6 @@ TEST_F(PopTipsTest, ItemTipsNameTheItemInItsQualityColourAndShowACellBesideOther
     test::RemoveTree(folder);
 }
 
-}  // namespace
-
 // Tips raised below the screen framework (a helper that refuses a negative increase) reach the
 // queue once the screen root is built, and are dropped before it.
 TEST_F(PopTipsTest, TipsRaisedBelowTheScreensQueueOnceTheRootIsBuilt) {
@@ -205,3 +203,5 @@ TEST_F(PopTipsTest, OneResetClearsTheStateOfEveryClassThatFiledIt) {
     PopTips::ShowPopTips("after");  // no cool-down survived to drop it
     EXPECT_EQ(PopTips::waiting().size(), 1u);
 }
+
+}  // namespace

@@ -29,6 +29,7 @@
 #include "ui/util/Util_ZADSeams.h"
 #include "util/cd/GameCDMgr.h"
 
+namespace zad_lookups_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -248,3 +249,4 @@ TEST_F(Util_ZADLookupsTest, AnAvatarTakesTheBriefsBodyWeaponWingsAndMountUncamou
 }
 
 }  // namespace
+}  // namespace zad_lookups_test

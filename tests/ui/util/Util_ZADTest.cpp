@@ -14,6 +14,7 @@
 #include "host/log/Log.h"
 #include "host/mvc/Facade.h"
 
+namespace zad_test {
 namespace {
 
 TEST(Util_ZADText, ColoursNumeralsAndNames) {
@@ -172,3 +173,4 @@ TEST(Util_ZADSpline, ControlPointsAndInterpolation) {
 }
 
 }  // namespace
+}  // namespace zad_test

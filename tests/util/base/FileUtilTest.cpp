@@ -40,8 +40,6 @@ protected:
     const std::string dir = rootPath.string() + "/";
 };
 
-}  // namespace
-
 TEST_F(FileUtilTest, FoldersFilesAndLines) {
     EXPECT_EQ(FileUtil::CreateFolder(dir, "logs"), dir + "logs");
     EXPECT_TRUE(fs::is_directory(root / "logs"));
@@ -147,3 +145,5 @@ TEST_F(FileUtilTest, ALocalBundleMakesAnObjectOfItsMainAssetOnTheNextFrame) {
     host::Log::ResetForTests();
 }
 #endif
+
+}  // namespace

@@ -35,8 +35,6 @@ host::Task TwoFrames(std::vector<std::string>& journal) {
     journal.push_back("frame 2");
 }
 
-}  // namespace
-
 TEST_F(BaseTaskTest, AnImmediateTaskBeginsAtCreationAndEndsAtItsFirstAdvance) {
     auto task = IteratorTaskEx::Create(
         Immediate(journal), IteratorTaskType::AbLoad, [this](IteratorTaskEx&) { journal.push_back("begin"); },
@@ -85,3 +83,5 @@ TEST_F(BaseTaskTest, QueuedWorkRunsOneItemPerFrameInOrder) {
     host::Engine::DestroyImmediate(object);
     EXPECT_EQ(QueueTask::GetInstance(), nullptr);
 }
+
+}  // namespace

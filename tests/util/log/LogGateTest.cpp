@@ -36,8 +36,6 @@ protected:
     std::vector<std::string> logged;
 };
 
-}  // namespace
-
 TEST_F(LogGateTest, ClosedGatesWriteNothing) {
     for (int level : {DebugUtil::ERROR, DebugUtil::WARNING, DebugUtil::INFO}) DebugUtil::log("x", level);
     Debuger::Log("play bgm town");
@@ -118,14 +116,10 @@ TEST(KeyboardManagerTest, KeysRegisterOnceAndNeverFire) {
     EXPECT_EQ(KeyCodeName(KeyCode::X), "X");
 }
 
-namespace {
-
 class KeyPoll : public host::Component {
 public:
     void Update() override { KeyboardManager::update(); }
 };
-
-}  // namespace
 
 // The frame's keyboard step runs a shortcut for its key's press, once, and only in a build with the
 // developer tools while the developer switch is on.
@@ -178,3 +172,5 @@ TEST_F(LogGateTest, RaysAreKeptOnlyWhenTheGateIsOpen) {
     EXPECT_EQ(host::DebugDraw::Rays()[0].direction, glm::vec3(1, 0, 0));
     host::DebugDraw::ResetForTests();
 }
+
+}  // namespace

@@ -50,8 +50,6 @@ protected:
     host::Engine engine{clock};
 };
 
-}  // namespace
-
 TEST_F(LoggerTest, CopiesEveryMessageWithItsStackTraceToTheFileAtTheNextFrame) {
     Logger& logger = MakeLogger();
     EXPECT_EQ(logger.outpath(), folder / "OpenCloseLog.txt");
@@ -140,3 +138,5 @@ TEST_F(LoggerTest, CleanUpDeletesTheFile) {
     host::Log::Info("not heard");
     EXPECT_TRUE(Logger::mWriteTxt().empty());
 }
+
+}  // namespace

@@ -38,8 +38,6 @@ protected:
     host::GameObject* eye = nullptr;
 };
 
-}  // namespace
-
 TEST_F(LookAtTest, TheHeadEasesTowardsTheCameraInTheIkPassOfLayerOne) {
     hero->setLookAtCameraIK(2);
     EXPECT_FALSE(hero->lookAtCameraIK) << "looking away needs a look begun";
@@ -77,3 +75,5 @@ TEST_F(LookAtTest, APointOutOfReachTurnsALookAwayAndStartsNone) {
     EXPECT_EQ(look.lookState, 2);
     EXPECT_LT(glm::length(look.lookPos - Aside()), 1e-4f);
 }
+
+}  // namespace

@@ -206,8 +206,6 @@ TEST_F(CampFightInfoTest, AResultShowsTheKillerOnTheLeft) {
         << "another player's name is escaped";
 }
 
-}  // namespace
-
 TEST_F(CampFightInfoTest, ThePanelsLineNamesTheCountsOnlyOnceTheyAreShown) {
     std::vector<std::string> said;
     host::UserLines::SetSink([&said](const std::string& line) {
@@ -225,3 +223,5 @@ TEST_F(CampFightInfoTest, ThePanelsLineNamesTheCountsOnlyOnceTheyAreShown) {
     EXPECT_EQ(said[0], "camp: fight panel 小有名气一段, bar 100%") << "no blank counts before the table";
     EXPECT_EQ(said[1], "camp: fight panel 小有名气一段, bar 100%, kills 4, deaths 1");
 }
+
+}  // namespace

@@ -31,6 +31,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
 
+namespace red_envelope_list_test {
 namespace {
 
 using N = NotificationConstant;
@@ -240,3 +241,4 @@ TEST_F(RedEnvelopeListTest, TheDetailOfAKeyEnvelopeCaptionsItsWord) {
 }
 
 }  // namespace
+}  // namespace red_envelope_list_test

@@ -34,6 +34,7 @@
 #include "tests/world/RealmReports.h"
 #include "ui/tips/PopTips.h"
 
+namespace red_envelope_test {
 namespace {
 
 using N = NotificationConstant;
@@ -483,3 +484,4 @@ TEST_F(RedEnvelopeTest, TheRealmAnswersAPostingAndAGrab) {
 }
 
 }  // namespace
+}  // namespace red_envelope_test

@@ -8,6 +8,7 @@
 #include "features/items/widgets/SoulstoneTipContentHandler.h"
 #include "role/RoleSeams.h"
 
+namespace equip_and_soul_stone_tip_test {
 namespace {
 
 using item_tips_test::ItemTipsTest;
@@ -269,3 +270,4 @@ TEST_F(SoulStoneTipTest, AnOwnedColourStoneEndsWithItsLineAndAZeroAffixListGives
 }
 
 }  // namespace
+}  // namespace equip_and_soul_stone_tip_test

@@ -8,6 +8,7 @@
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
 
+namespace item_cell_view_test {
 namespace {
 
 using item_tips_test::ItemTipsTest;
@@ -252,3 +253,4 @@ TEST_F(ItemCellViewTest, PressingShrinksTheIconAndReleasingRestoresIt) {
 }
 
 }  // namespace
+}  // namespace item_cell_view_test

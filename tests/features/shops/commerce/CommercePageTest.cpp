@@ -25,6 +25,7 @@
 #include "role/screens/RoleScreensFixture.h"
 #include "ui/screen/UIManager.h"
 
+namespace commerce_page_test {
 namespace {
 
 using N = NotificationConstant;
@@ -244,3 +245,4 @@ TEST_F(CommerceTableOrderTest, TheMenusAndCellsFollowTheTablesOrderNotTheKeys) {
 }
 
 }  // namespace
+}  // namespace commerce_page_test

@@ -24,6 +24,7 @@
 #include "role/screens/RoleScreensFixture.h"
 #include "ui/util/Util_ZAD.h"
 
+namespace commerce_sell_test {
 namespace {
 
 using N = NotificationConstant;
@@ -196,3 +197,4 @@ TEST_F(CommerceSellTest, ClickingACellSelectsItsIndexOnTheBusAndTheGuideFollowsT
 }
 
 }  // namespace
+}  // namespace commerce_sell_test

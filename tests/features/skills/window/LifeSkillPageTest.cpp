@@ -26,6 +26,7 @@
 #include "role/screens/RoleScreensFixture.h"
 #include "ui/tips/PopTips.h"
 
+namespace life_skill_page_test {
 namespace {
 
 using N = NotificationConstant;
@@ -148,3 +149,4 @@ TEST_F(LifeSkillPageTest, ATapOnACellOpensItsKind) {
 }
 
 }  // namespace
+}  // namespace life_skill_page_test

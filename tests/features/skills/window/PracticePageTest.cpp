@@ -53,6 +53,7 @@
 #include "ui/press/UIScale.h"
 #include "ui/tips/PopTips.h"
 
+namespace practice_page_test {
 namespace {
 
 using N = NotificationConstant;
@@ -751,3 +752,4 @@ TEST_F(PracticePageTest, TheLevelUpWindowSpendsUsesWithinWhatIsLeft) {
 }
 
 }  // namespace
+}  // namespace practice_page_test

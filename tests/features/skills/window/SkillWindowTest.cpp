@@ -47,6 +47,7 @@
 #include "ui/widget/CommonWidget.h"
 #include "util/cd/GameCDMgr.h"
 
+namespace skill_window_test {
 namespace {
 
 using N = NotificationConstant;
@@ -458,3 +459,4 @@ TEST_F(SkillWindowTest, TheTabRedPointsFollowTheModelEachFrame) {
 }
 
 }  // namespace
+}  // namespace skill_window_test

@@ -26,6 +26,7 @@
 #include "ui/pointer/PointerClickListener.h"
 
 namespace soulstone_test {
+namespace soul_stone_cells_test {
 namespace {
 
 bool Shown(const host::GameObject* object) { return object && object->ActiveSelf(); }
@@ -317,4 +318,5 @@ TEST_F(SoulStoneCellsTest, HolesShowLockedEmptyOrTheirAffixAndTheSelection) {
 }
 
 }  // namespace
+}  // namespace soul_stone_cells_test
 }  // namespace soulstone_test

@@ -22,6 +22,7 @@
 #include "ui/view/UIViewLoader.h"
 
 namespace soulstone_test {
+namespace soul_stone_decompose_test {
 namespace {
 
 constexpr std::int32_t kColour = 105210;
@@ -355,4 +356,5 @@ TEST_F(SoulStoneDecomposeTest, APlayersTapsReachTheTabsTheRowsAndTheDecomposeBut
 }
 
 }  // namespace
+}  // namespace soul_stone_decompose_test
 }  // namespace soulstone_test

@@ -19,6 +19,7 @@
 #include "ui/pointer/PointerClickListener.h"
 
 namespace soulstone_test {
+namespace soul_stone_transfer_test {
 namespace {
 
 bool Shown(const host::GameObject* object) { return object && object->ActiveSelf(); }
@@ -240,4 +241,5 @@ TEST_F(SoulStoneTransferTest, APlayersTapsReachTheListTheAddPanelAndTheConfirmBu
 }
 
 }  // namespace
+}  // namespace soul_stone_transfer_test
 }  // namespace soulstone_test

@@ -20,6 +20,7 @@
 #include "ui/pointer/PointerClickListener.h"
 
 namespace soulstone_test {
+namespace soul_stone_up_stage_test {
 namespace {
 
 constexpr std::int32_t kSealA = 105301;
@@ -318,4 +319,5 @@ TEST_F(SoulStoneUpStageTest, APlayersTapsReachTheHeadersTheSuitsTheSealsAndTheFe
 }
 
 }  // namespace
+}  // namespace soul_stone_up_stage_test
 }  // namespace soulstone_test

@@ -19,6 +19,7 @@
 #include "ui/pointer/PointerClickListener.h"
 
 namespace soulstone_test {
+namespace suit_display_test {
 namespace {
 
 void Press(host::Button* button) {
@@ -162,4 +163,5 @@ TEST_F(SuitDisplayTest, TheSquareButtonShowsTheSuitAndCallsBack) {
 }
 
 }  // namespace
+}  // namespace suit_display_test
 }  // namespace soulstone_test

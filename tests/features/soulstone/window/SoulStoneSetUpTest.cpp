@@ -19,6 +19,7 @@
 #include "ui/pointer/PointerClickListener.h"
 
 namespace soulstone_window_test {
+namespace soul_stone_set_up_test {
 namespace {
 
 void Press(host::Button* button) {
@@ -192,4 +193,5 @@ TEST_F(SoulStoneSetUpTest, RecommendedSuitsAndTheButtonsToOtherScreens) {
 }
 
 }  // namespace
+}  // namespace soul_stone_set_up_test
 }  // namespace soulstone_window_test

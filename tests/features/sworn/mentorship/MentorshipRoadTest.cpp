@@ -41,6 +41,7 @@
 #include "world/scene/SceneController.h"
 
 namespace mentorship_test {
+namespace mentorship_road_test {
 namespace {
 
 constexpr std::int64_t kMate = 7002;
@@ -235,4 +236,5 @@ TEST_F(MentorshipRoadTest, TheEndOfTheStudentsWalkToTheTeacherAsksHimForALesson)
 }
 
 }  // namespace
+}  // namespace mentorship_road_test
 }  // namespace mentorship_test

@@ -36,6 +36,7 @@
 #include "tests/realm/RawClient.h"
 
 namespace mentorship_test {
+namespace mentorship_screens_road_test {
 namespace {
 
 constexpr std::int64_t kMate = 7002;
@@ -256,4 +257,5 @@ TEST_F(MentorshipScreensRoadTest, FiveCandidatesGiveThreeCellsAndATeachersContac
 }
 
 }  // namespace
+}  // namespace mentorship_screens_road_test
 }  // namespace mentorship_test

@@ -224,8 +224,6 @@ TEST_F(RechargePageTest, AnUpdateBeforeThePageWasOpenedDoesNothing) {
     EXPECT_TRUE(Logged("RECHARGE_OPEN: the body is not the recharge page"));
 }
 
-}  // namespace
-
 // The month and week cards count their days left from the card state, today included; a card
 // not bought and any other product leave the label empty.
 TEST_F(RechargePageTest, TheCardsShowTheirDaysLeftCountingTodayOnlyWhileBought) {
@@ -246,3 +244,5 @@ TEST_F(RechargePageTest, TheCardsShowTheirDaysLeftCountingTodayOnlyWhileBought) 
     Say(N::RECHARGE_UPDATE);
     EXPECT_EQ(Card(0, 1).Text_LeftDay->text, "剩<color=#1f4f84>7</color>天");
 }
+
+}  // namespace
