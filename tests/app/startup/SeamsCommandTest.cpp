@@ -234,6 +234,7 @@ std::map<std::string, std::string> OwnerFolders() {
     return folders;
 }
 
+#if !CLIENT_DEV_TOOLS
 // The owners declared in headers that only a build with the developer tools compiles.
 std::set<std::string> DevToolOwners() {
     namespace fs = std::filesystem;
@@ -250,6 +251,7 @@ std::set<std::string> DevToolOwners() {
     }
     return owners;
 }
+#endif
 
 // Every owner declared under src/ is listed, whether the running client asks it or not: an owner
 // nobody asks shows its entries empty instead of hiding them.
