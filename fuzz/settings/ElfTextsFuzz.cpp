@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text/TextFormat.h"
 #include "fuzz/FreshProcess.h"
 #include "settings/ElfProxy.h"
 #include "settings/elf/ElfAnswerText.h"
@@ -19,7 +20,7 @@ void CheckAnswer(std::string_view text) {
     const std::vector<std::int32_t> ids = ElfAnswerText::SubstitutionIds(text);
     std::vector<std::string> values;
     for (std::size_t i = 0; i < ids.size(); ++i) values.push_back("V");
-    const std::string shown = ElfAnswerText::FormatPositional(text, values);
+    const std::string shown = TextFormat::FormatPositional(text, values);
     // Only filled placeholders change the text, each to one letter.
     if (values.empty() && shown != text) std::abort();
     (void)ElfAnswerText::Build(text, [](std::int32_t id) { return ElfProxy::GetStringByCMDID(id); });
