@@ -85,6 +85,10 @@ void LoadingSceneMediator::OnClose() {
     DebugUtil::log(std::string("响应 关闭加载场景界面 isLoadingSene:") +
                    (loader->isLoadingSene ? "True" : "False"));
     if (loader->isLoadingSene) return;
+    // Until the map is in, the view itself runs the load (the empty scene first, then the map): a
+    // close that comes in between, from a download that ends in the background or a delay of the
+    // scene that was left, would end the load and leave the player on no scene.
+    if (view_ && view_->currentLoadingType == LoadingType::scene && !view_->isLoadFinished) return;
     if (UIManager::GetUI(LoadingSceneView::kAssetName)) {
         UIManager::HideUI(LoadingSceneView::kAssetName, true, false);
     } else if (view_) {

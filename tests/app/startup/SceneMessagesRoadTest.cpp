@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/SceneLoader.h"
 #include "core/facts/SharedFactsSeams.h"
 #include "core/seam/SeamOverride.h"
 #include "host/scene/Engine.h"
@@ -124,6 +125,17 @@ TEST_F(SceneMessagesRoad, AnInPlaceSwitchHidesTheTransmitPointsInACopyAndShowsTh
     ASSERT_TRUE(InScene(1002));
     EXPECT_TRUE(east->ActiveSelf());
     EXPECT_TRUE(west->ActiveSelf());
+}
+
+TEST_F(SceneMessagesRoad, ACloseOfTheLoadingScreenBeforeTheMapLoadsLeavesTheLoadToFinish) {
+    // 1003 lies on another map: the loading screen loads the empty scene first, then the map.
+    ASSERT_TRUE(server.Send(realm::SceneHandshake::Teleport(1003)));
+    ASSERT_TRUE(FramesUntil(
+        [] { return SceneController::curScenePo && SceneController::curScenePo->id == 1003; }));
+    ASSERT_FALSE(SceneLoader::instance().isLoadingSene) << "the map's own load has not begun yet";
+    // Another flow's close in between (a background download that ended, say).
+    Send("CLOSE_LOADING_SCENE_VIEW");
+    EXPECT_TRUE(InScene(1003)) << AllSaid();
 }
 
 TEST_F(SceneMessagesRoad, ATeamCaptainTakesTheTeamIntoTheRaidAndAnyoneElseEntersAlone) {
