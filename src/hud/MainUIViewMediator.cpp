@@ -41,6 +41,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/press/UIHelper.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "util/string/StringUtil.h"
@@ -105,21 +106,17 @@ MainUIView* MainUIViewMediator::View() const { return view.Get(); }
 // Opening
 
 void MainUIViewMediator::showView() {
-    std::weak_ptr<MainUIViewMediator*> weak = self_;
-    UIManager::ShowUIAsync(UIType::PATH_MAIN_UI, CanvasLayerOption::Game, true, true, true,
-                           [weak](BaseUIView& handed) {
-                               const auto self = weak.lock();
-                               if (!self || !*self) return;
-                               MainUIViewMediator& me = **self;
-                               me.view = host::Handle<MainUIView>(dynamic_cast<MainUIView*>(&handed));
-                               me.bindEvent();
-                               me.InitLocalizationText();
-                               if (me.view && me.view->initFinish()) {
-                                   me.setDatas();
-                                   me.setEntryState();
-                                   me.view->setBossInfoBarState(false);
-                               }
-                           });
+    OpenScreenFor<MainUIView>(self_, UIType::PATH_MAIN_UI, {CanvasLayerOption::Game, true, true, true},
+                              [](MainUIViewMediator& me, MainUIView& handed) {
+                                  me.view = host::Handle<MainUIView>(&handed);
+                                  me.bindEvent();
+                                  me.InitLocalizationText();
+                                  if (me.view && me.view->initFinish()) {
+                                      me.setDatas();
+                                      me.setEntryState();
+                                      me.view->setBossInfoBarState(false);
+                                  }
+                              });
 }
 
 void MainUIViewMediator::bindEvent() {

@@ -21,6 +21,7 @@
 #include "hud/activity/PanelSeams.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/timer/EasyTimer.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterFms.h"
@@ -286,35 +287,29 @@ void MainUIViewMediator::InitLocalizationText() {
 void MainUIViewMediator::bindPanelButtons() {
     if (!view) return;
     std::weak_ptr<MainUIViewMediator*> weak = self_;
-    const auto bind = [](host::GameObject* control, std::function<void()> action) {
-        if (control) PointerClickListener::Get(*control).onClick = [action](host::GameObject*) { action(); };
-    };
-    const auto guarded = [weak](void (MainUIViewMediator::*handler)()) {
-        return [weak, handler] {
-            const auto self = weak.lock();
-            if (self && *self) ((**self).*handler)();
-        };
-    };
-    if (view->btn_WitnessABattle)
-        bind(&view->btn_WitnessABattle->GetGameObject(), guarded(&MainUIViewMediator::onWitnessClick));
-    bind(Find(view->battleFieldView.Get(), "btn_list"), guarded(&MainUIViewMediator::onBattleListClick));
+    BindClick(view->btn_WitnessABattle, weak, &MainUIViewMediator::onWitnessClick);
+    BindClick(Find(view->battleFieldView.Get(), "btn_list"), weak, &MainUIViewMediator::onBattleListClick);
     host::GameObject* gangWars = view->gangWarsInfoView.Get();
     // The preliminaries' window belongs to the guild-war feature; the panel only asks for it.
-    bind(Find(gangWars, "btn_onClick"), [] { NotifyFacade(N::GANG_WARS_YUSAI_UI); });
+    BindClick(Find(gangWars, "btn_onClick"), weak,
+              [](MainUIViewMediator&) { NotifyFacade(N::GANG_WARS_YUSAI_UI); });
     const host::Handle<host::GameObject> tips(Find(gangWars, "gb_tips"));
-    bind(Find(gangWars, "btn_js_miJi"), [tips] { SetActive(tips.Get(), true); });
-    bind(Find(gangWars, "btn_js_close"), [tips] { SetActive(tips.Get(), false); });
-    bind(Find(gangWars, "btn_js_info"), [] { PanelSeams::Instance().sendFinalWaitView(); });
+    BindClick(Find(gangWars, "btn_js_miJi"), weak,
+              [tips](MainUIViewMediator&) { SetActive(tips.Get(), true); });
+    BindClick(Find(gangWars, "btn_js_close"), weak,
+              [tips](MainUIViewMediator&) { SetActive(tips.Get(), false); });
+    BindClick(Find(gangWars, "btn_js_info"), weak,
+              [](MainUIViewMediator&) { PanelSeams::Instance().sendFinalWaitView(); });
     host::GameObject* dragon = view->dragonBattleInfoView.Get();
     const host::Handle<host::GameObject> teamInfo(Find(dragon, "gb_team_info"));
     const host::Handle<host::GameObject> down(Find(dragon, "btn_team_down"));
     const host::Handle<host::GameObject> up(Find(dragon, "btn_team_up"));
-    bind(down.Get(), [teamInfo, down, up] {
+    BindClick(down.Get(), weak, [teamInfo, down, up](MainUIViewMediator&) {
         SetActive(teamInfo.Get(), true);
         SetActive(down.Get(), false);
         SetActive(up.Get(), true);
     });
-    bind(up.Get(), [teamInfo, down, up] {
+    BindClick(up.Get(), weak, [teamInfo, down, up](MainUIViewMediator&) {
         SetActive(teamInfo.Get(), false);
         SetActive(up.Get(), false);
         SetActive(down.Get(), true);

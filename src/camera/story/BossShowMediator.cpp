@@ -5,13 +5,16 @@
 #include "camera/story/StoryViewProxy.h"
 #include "core/constants/NotificationConstant.h"
 #include "host/mvc/Facade.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
-BossShowMediator::BossShowMediator() : TableMediator(NAME) {
+BossShowMediator::BossShowMediator() : TableMediator(NAME), self_(std::make_shared<BossShowMediator*>(this)) {
     RegisterStoryScreens();
     if (host::Facade* facade = host::Facade::Current())
         storyViewProxy = facade->RetrieveProxy<StoryViewProxy>();
 }
+
+BossShowMediator::~BossShowMediator() { *self_ = nullptr; }
 
 host::InterestTable<BossShowMediator> BossShowMediator::Interests() {
     return {
@@ -21,12 +24,11 @@ host::InterestTable<BossShowMediator> BossShowMediator::Interests() {
 }
 
 void BossShowMediator::showView() {
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Overlay, false, true, false, [this](BaseUIView& loaded) {
-        auto* view = dynamic_cast<BossShowView*>(&loaded);
-        if (!view) return;
-        if (!view_) view_ = host::Handle<BossShowView>(view);
-        if (view_) view_->DoUIAnimation();
-    });
+    OpenScreenFor<BossShowView>(self_, kPath, {CanvasLayerOption::Overlay, false, true, false},
+                                [](BossShowMediator& me, BossShowView& view) {
+                                    if (!me.view_) me.view_ = host::Handle<BossShowView>(&view);
+                                    if (me.view_) me.view_->DoUIAnimation();
+                                });
 }
 
 void BossShowMediator::hideView() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
@@ -14,6 +16,7 @@ public:
     static constexpr const char* kPath = "UI/Story/BossShowView";
 
     BossShowMediator();
+    ~BossShowMediator() override;
     static host::InterestTable<BossShowMediator> Interests();
 
     void showView();
@@ -23,4 +26,5 @@ public:
 
 private:
     host::Handle<BossShowView> view_;
+    std::shared_ptr<BossShowMediator*> self_;
 };

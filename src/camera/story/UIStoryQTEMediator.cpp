@@ -22,6 +22,7 @@
 #include "host/scene/Task.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/Template.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "util/sceneobject/SceneObjectUtility.h"
 #include "world/scene/SceneObjectFactory.h"
@@ -90,7 +91,12 @@ host::Task FollowClickEffect(const host::Handle<host::GameObject>* newest, std::
 
 }  // namespace
 
-UIStoryQTEMediator::UIStoryQTEMediator() : TableMediator(NAME) { RegisterStoryScreens(); }
+UIStoryQTEMediator::UIStoryQTEMediator()
+    : TableMediator(NAME), self_(std::make_shared<UIStoryQTEMediator*>(this)) {
+    RegisterStoryScreens();
+}
+
+UIStoryQTEMediator::~UIStoryQTEMediator() { *self_ = nullptr; }
 
 host::InterestTable<UIStoryQTEMediator> UIStoryQTEMediator::Interests() {
     return {
@@ -122,14 +128,16 @@ void UIStoryQTEMediator::showView(std::int32_t id) {
     m_isNeedTiming = row->time > 0;
     m_waitTime = m_NeedWaitTime = static_cast<float>(row->time) / 1000.0f;
     const QtePo shown = *row;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Overlay, false, false, false,
-                           [this, shown](BaseUIView& loaded) {
-                               auto* view = dynamic_cast<UIStoryQTEView*>(&loaded);
-                               if (!view) return;
-                               view_ = host::Handle<UIStoryQTEView>(view);
-                               view->m_Update = [this] { Update(); };
-                               Build(*view, shown);
-                           });
+    OpenScreenFor<UIStoryQTEView>(self_, kPath, {CanvasLayerOption::Overlay, false, false, false},
+                                  [shown](UIStoryQTEMediator& me, UIStoryQTEView& view) {
+                                      me.view_ = host::Handle<UIStoryQTEView>(&view);
+                                      const std::weak_ptr<UIStoryQTEMediator*> self = me.self_;
+                                      view.m_Update = [self] {
+                                          if (const auto alive = self.lock(); alive && *alive)
+                                              (*alive)->Update();
+                                      };
+                                      me.Build(view, shown);
+                                  });
 }
 
 void UIStoryQTEMediator::Build(UIStoryQTEView& view, const QtePo& row) {

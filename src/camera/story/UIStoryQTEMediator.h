@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "host/mvc/InterestTable.h"
@@ -22,6 +23,7 @@ public:
     static constexpr const char* kPath = "UI/Story/UIStoryQTEView";
 
     UIStoryQTEMediator();
+    ~UIStoryQTEMediator() override;
     static host::InterestTable<UIStoryQTEMediator> Interests();
 
     void showView(std::int32_t id);
@@ -53,4 +55,5 @@ private:
     host::Handle<UIStoryQTEView> view_;
     std::string buttonEffect_;
     std::string clickEffect_;
+    std::shared_ptr<UIStoryQTEMediator*> self_;
 };

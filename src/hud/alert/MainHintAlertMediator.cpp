@@ -9,12 +9,18 @@
 #include "host/widgets/Graphic.h"
 #include "hud/HudViews.h"
 #include "ui/preview/RenderTextureKit.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 
 using N = NotificationConstant;
 
-MainHintAlertMediator::MainHintAlertMediator() : TableMediator(NAME) { RegisterHudViews(); }
+MainHintAlertMediator::MainHintAlertMediator()
+    : TableMediator(NAME), self_(std::make_shared<MainHintAlertMediator*>(this)) {
+    RegisterHudViews();
+}
+
+MainHintAlertMediator::~MainHintAlertMediator() { *self_ = nullptr; }
 
 host::InterestTable<MainHintAlertMediator> MainHintAlertMediator::Interests() {
     using M = MainHintAlertMediator;
@@ -43,10 +49,10 @@ void MainHintAlertMediator::OnSceneHint(std::int32_t sceneId) {
         UpdateHintAlertMsg(text, seconds);
         return;
     }
-    UIManager::ShowUIAsync(MainHintAlert::kPath, CanvasLayerOption::Game, false, true, false,
-                           [this, text, seconds](BaseUIView& view) {
-                               if (Take(view)) UpdateHintAlertMsg(text, seconds);
-                           });
+    OpenScreenFor<BaseUIView>(self_, MainHintAlert::kPath, {CanvasLayerOption::Game, false, true, false},
+                              [text, seconds](MainHintAlertMediator& me, BaseUIView& view) {
+                                  if (me.Take(view)) me.UpdateHintAlertMsg(text, seconds);
+                              });
 }
 
 void MainHintAlertMediator::OnBattleWarning(const MainHintAlert::BattleWarning& warning) {
@@ -55,10 +61,10 @@ void MainHintAlertMediator::OnBattleWarning(const MainHintAlert::BattleWarning& 
         return;
     }
     if (warning.warningHintsPo.warningType != WarningHintsPo::kBannerType) return;
-    UIManager::ShowUIAsync(MainHintAlert::kPath, CanvasLayerOption::Game, false, true, false,
-                           [this, warning](BaseUIView& view) {
-                               if (Take(view)) UpdateWarningAlertMsg(warning);
-                           });
+    OpenScreenFor<BaseUIView>(self_, MainHintAlert::kPath, {CanvasLayerOption::Game, false, true, false},
+                              [warning](MainHintAlertMediator& me, BaseUIView& view) {
+                                  if (me.Take(view)) me.UpdateWarningAlertMsg(warning);
+                              });
 }
 
 void MainHintAlertMediator::UpdateHintAlertMsg(const std::string& text, double seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "host/mvc/InterestTable.h"
@@ -17,6 +18,7 @@ public:
     static constexpr const char* kWarningCutShort = "战斗警告提示被迫中止";
 
     MainHintAlertMediator();
+    ~MainHintAlertMediator() override;
     static host::InterestTable<MainHintAlertMediator> Interests();
 
     MainHintAlert* Panel() const { return panel.Get(); }
@@ -38,4 +40,5 @@ private:
     host::Handle<MainHintAlert> panel;
     host::Coroutine corHint;
     host::Coroutine corWarning;
+    std::shared_ptr<MainHintAlertMediator*> self_;
 };

@@ -4,6 +4,7 @@
 #include "host/mvc/Facade.h"
 #include "hud/environment/GameEnvironmentProxy.h"
 #include "hud/environment/GameEnvironmentView.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
 GameEnvironmenTimeMediator::GameEnvironmenTimeMediator()
@@ -26,14 +27,10 @@ host::InterestTable<GameEnvironmenTimeMediator> GameEnvironmenTimeMediator::Inte
 GameEnvironmentView* GameEnvironmenTimeMediator::View() const { return gameEnvironmentView.Get(); }
 
 void GameEnvironmenTimeMediator::onOpen() {
-    std::weak_ptr<GameEnvironmenTimeMediator*> weak = self_;
-    UIManager::ShowUIAsync(
-        GameEnvironmentView::PATH, CanvasLayerOption::Game, false, false, false, [weak](BaseUIView& handed) {
-            const auto self = weak.lock();
-            if (!self || !*self) return;
-            GameEnvironmenTimeMediator& me = **self;
-            me.gameEnvironmentView =
-                host::Handle<GameEnvironmentView>(dynamic_cast<GameEnvironmentView*>(&handed));
+    OpenScreenFor<GameEnvironmentView>(
+        self_, GameEnvironmentView::PATH, {CanvasLayerOption::Game, false, false, false},
+        [](GameEnvironmenTimeMediator& me, GameEnvironmentView& handed) {
+            me.gameEnvironmentView = host::Handle<GameEnvironmentView>(&handed);
             me.bindEvent();
             me.refreshView();
         });

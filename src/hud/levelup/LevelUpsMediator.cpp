@@ -14,6 +14,7 @@
 #include "hud/levelup/LevelUpsPanel.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "util/kit/KitLite.h"
 
@@ -46,16 +47,14 @@ int LevelUpsMediator::RoleLevel() const {
 }
 
 void LevelUpsMediator::OnOpen() {
-    UIManager::ShowUIAsync(LevelUpsPanel::PATH, CanvasLayerOption::Game, true, true, false,
-                           [](BaseUIView& shown) {
-                               auto* panel = dynamic_cast<LevelUpsPanel*>(&shown);
-                               LevelUpsMediator* self = Current();
-                               if (!panel || !self) return;
-                               self->panel_ = panel;
-                               self->AddUiEvent();
-                               self->InitDataList();
-                               NetMgr::Instance().SendRequest(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV, {});
-                           });
+    OpenScreenFor<LevelUpsPanel>(&Current, LevelUpsPanel::PATH, {CanvasLayerOption::Game, true, true, false},
+                                 [](LevelUpsMediator& self, LevelUpsPanel& panel) {
+                                     self.panel_ = &panel;
+                                     self.AddUiEvent();
+                                     self.InitDataList();
+                                     NetMgr::Instance().SendRequest(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV,
+                                                                    {});
+                                 });
 }
 
 void LevelUpsMediator::OnServerLevel(const std::map<std::string, std::int32_t>& table) {

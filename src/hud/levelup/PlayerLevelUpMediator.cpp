@@ -8,6 +8,7 @@
 #include "hud/HudViews.h"
 #include "hud/levelup/LevelUpSeams.h"
 #include "hud/levelup/PlayerLevelUpUIView.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "util/sound/SoundUtil.h"
 
@@ -36,19 +37,17 @@ void PlayerLevelUpMediator::showView(int lv) {
         SoundUtil::playUISound(kSound, 1, SoundUtil::AssetType::AudioClip, kSoundFolder);
         LevelUpSeams::Instance().welfareRequest();
     }
-    UIManager::ShowUIAsync(PlayerLevelUpUIView::PATH, CanvasLayerOption::Game, false, true, false,
-                           [lv](BaseUIView& shown) {
-                               auto* view = dynamic_cast<PlayerLevelUpUIView*>(&shown);
-                               PlayerLevelUpMediator* self = Current();
-                               if (!view || !self) return;
-                               self->levelupView_ = view;
-                               self->refreshView(lv);
-                               host::Handle<PlayerLevelUpUIView> owner{view};
-                               view->hideAnim([owner] {
-                                   PlayerLevelUpMediator* mediator = Current();
-                                   if (mediator && owner) mediator->Finish(*owner);
-                               });
-                           });
+    OpenScreenFor<PlayerLevelUpUIView>(&Current, PlayerLevelUpUIView::PATH,
+                                       {CanvasLayerOption::Game, false, true, false},
+                                       [lv](PlayerLevelUpMediator& self, PlayerLevelUpUIView& view) {
+                                           self.levelupView_ = &view;
+                                           self.refreshView(lv);
+                                           host::Handle<PlayerLevelUpUIView> owner{&view};
+                                           view.hideAnim([owner] {
+                                               PlayerLevelUpMediator* mediator = Current();
+                                               if (mediator && owner) mediator->Finish(*owner);
+                                           });
+                                       });
 }
 
 void PlayerLevelUpMediator::refreshView(int lv) {

@@ -9,6 +9,7 @@
 #include "host/widgets/RectTransform.h"
 #include "hud/HudViews.h"
 #include "hud/power/BattlePowerChangeView.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "util/cd/GameCDMgr.h"
 #include "world/scene/SceneController.h"
@@ -70,18 +71,16 @@ void BattlePowerChangeViewMediator::OnStoryEnd() {
 }
 
 void BattlePowerChangeViewMediator::showView(std::int64_t newPower, std::int64_t change) {
-    UIManager::ShowUIAsync(BattlePowerChangeView::PATH, CanvasLayerOption::UIEffect, false, false, false,
-                           [newPower, change](BaseUIView& shown) {
-                               auto* view = dynamic_cast<BattlePowerChangeView*>(&shown);
-                               BattlePowerChangeViewMediator* self = Current();
-                               if (!view || !self) return;
-                               self->view_ = view;
-                               if (SceneController::loadingFinished) view->showPowerChange(newPower, change);
-                               if (self->needShow_)
-                                   self->resetViewPos();
-                               else
-                                   self->moveViewLeft();
-                           });
+    OpenScreenFor<BattlePowerChangeView>(
+        &Current, BattlePowerChangeView::PATH, {CanvasLayerOption::UIEffect, false, false, false},
+        [newPower, change](BattlePowerChangeViewMediator& self, BattlePowerChangeView& view) {
+            self.view_ = &view;
+            if (SceneController::loadingFinished) view.showPowerChange(newPower, change);
+            if (self.needShow_)
+                self.resetViewPos();
+            else
+                self.moveViewLeft();
+        });
 }
 
 void BattlePowerChangeViewMediator::moveViewLeft() {

@@ -5,10 +5,16 @@
 #include "login/LoginUIPaths.h"
 #include "login/LoginViews.h"
 #include "login/flow/MwsdkGameHandler.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
-LoginQueueMediator::LoginQueueMediator() : TableMediator(NAME) { RegisterLoginViews(); }
+LoginQueueMediator::LoginQueueMediator()
+    : TableMediator(NAME), self_(std::make_shared<LoginQueueMediator*>(this)) {
+    RegisterLoginViews();
+}
+
+LoginQueueMediator::~LoginQueueMediator() { *self_ = nullptr; }
 
 host::InterestTable<LoginQueueMediator> LoginQueueMediator::Interests() {
     return {
@@ -27,13 +33,12 @@ void LoginQueueMediator::OnQueue(std::int32_t count) {
 }
 
 void LoginQueueMediator::showView(std::int32_t count) {
-    UIManager::ShowUIAsync(UIType::PATH_LOGIN_QUEUE, CanvasLayerOption::Game, false, false, false,
-                           [this, count](BaseUIView& loaded) {
-                               auto* view = dynamic_cast<LoginQueueView*>(&loaded);
-                               if (!view) return;
-                               view_ = view;
-                               showLoginQueue(count);
-                           });
+    OpenScreenFor<LoginQueueView>(self_, UIType::PATH_LOGIN_QUEUE,
+                                  {CanvasLayerOption::Game, false, false, false},
+                                  [count](LoginQueueMediator& me, LoginQueueView& view) {
+                                      me.view_ = &view;
+                                      me.showLoginQueue(count);
+                                  });
     // A panel already up shows the new count at once; the load above only finds it again.
     showLoginQueue(count);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "host/mvc/InterestTable.h"
@@ -24,6 +25,7 @@ public:
     static constexpr const char* NAME = "LoginQueueMediator";
 
     LoginQueueMediator();
+    ~LoginQueueMediator() override;
     static host::InterestTable<LoginQueueMediator> Interests();
 
     // "前面有 " + count + " 玩家在等待登录，请稍候！"
@@ -38,4 +40,5 @@ private:
     void showLoginQueue(std::int32_t count);
 
     host::Handle<LoginQueueView> view_;
+    std::shared_ptr<LoginQueueMediator*> self_;
 };

@@ -12,6 +12,7 @@
 #include "login/LoginUIPaths.h"
 #include "login/LoginViews.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/sound/SoundUtil.h"
@@ -28,10 +29,12 @@ host::VideoPlayer& OpenMVView::media() {
     return player;
 }
 
-OpenMVMediator::OpenMVMediator() : TableMediator(NAME) {
+OpenMVMediator::OpenMVMediator() : TableMediator(NAME), self_(std::make_shared<OpenMVMediator*>(this)) {
     host::VideoPlayer::RegisterTemplateComponent();
     RegisterLoginViews();
 }
+
+OpenMVMediator::~OpenMVMediator() { *self_ = nullptr; }
 
 host::InterestTable<OpenMVMediator> OpenMVMediator::Interests() {
     return {
@@ -48,16 +51,19 @@ void OpenMVMediator::OnShow(const bool* isLoadingScene) {
     _isLoadingScene = true;
     // The shared effect controller (kept from start-up) runs the delay, so that it outlives every
     // screen and scene.
-    if (!TweenEffectController::Delay([this] { showView(); }, kShowDelay))
+    const std::weak_ptr<OpenMVMediator*> self = self_;
+    if (!TweenEffectController::Delay(
+            [self] {
+                if (const auto alive = self.lock(); alive && *alive) (*alive)->showView();
+            },
+            kShowDelay))
         host::Log::Error("OpenMVMediator: no effect controller to wait on; the video does not open");
 }
 
 void OpenMVMediator::showView() {
     SoundUtil::pauseLoginSound();
-    UIManager::ShowUIAsync(UIType::PATH_OPEN_MV, CanvasLayerOption::Loading, true, true, false,
-                           [this](BaseUIView& loaded) {
-                               if (auto* view = dynamic_cast<OpenMVView*>(&loaded)) OnLoaded(*view);
-                           });
+    OpenScreenFor<OpenMVView>(self_, UIType::PATH_OPEN_MV, {CanvasLayerOption::Loading, true, true, false},
+                              &OpenMVMediator::OnLoaded);
 }
 
 void OpenMVMediator::OnLoaded(OpenMVView& view) {

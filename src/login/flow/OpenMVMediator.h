@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
@@ -36,6 +37,7 @@ public:
     static constexpr float kShowDelay = 1.5f;
 
     OpenMVMediator();
+    ~OpenMVMediator() override;
     static host::InterestTable<OpenMVMediator> Interests();
 
     OpenMVView* View() const { return view_.Get(); }
@@ -53,4 +55,5 @@ private:
     host::Handle<OpenMVView> view_;
     host::Handle<host::VideoPlayer> player_;
     int listener_ = 0;
+    std::shared_ptr<OpenMVMediator*> self_;
 };

@@ -10,6 +10,7 @@
 #include "login/LoginViews.h"
 #include "login/flow/UserProxy.h"
 #include "login/servers/GameServerProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/view/UIViewLoader.h"
@@ -19,7 +20,12 @@ void UserLoginView::UpdateAccountNameAndPassword(const std::string& name, const 
     if (!password.empty() && inputFieldPassword) inputFieldPassword->SetText(password.Reveal());
 }
 
-UserLoginMediator::UserLoginMediator() : TableMediator(NAME) { RegisterLoginViews(); }
+UserLoginMediator::UserLoginMediator()
+    : TableMediator(NAME), self_(std::make_shared<UserLoginMediator*>(this)) {
+    RegisterLoginViews();
+}
+
+UserLoginMediator::~UserLoginMediator() { *self_ = nullptr; }
 
 host::InterestTable<UserLoginMediator> UserLoginMediator::Interests() {
     return {
@@ -30,10 +36,11 @@ host::InterestTable<UserLoginMediator> UserLoginMediator::Interests() {
 }
 
 void UserLoginMediator::showView() {
-    UIManager::ShowUIAsync(
-        UIType::PATH_USER_LOGIN, CanvasLayerOption::Game, false, true, false, [this](BaseUIView& loaded) {
-            auto* view = dynamic_cast<UserLoginView*>(&loaded);
-            if (!view) return;
+    // Called only while this mediator lives, so the body may use it directly.
+    OpenScreenFor<UserLoginView>(
+        self_, UIType::PATH_USER_LOGIN, {CanvasLayerOption::Game, false, true, false},
+        [this](UserLoginMediator&, UserLoginView& loaded) {
+            UserLoginView* view = &loaded;
             view_ = view;
             // A password field shows stars, in the dump too.
             view->inputFieldPassword->contentType = host::InputField::ContentType::Password;
@@ -43,13 +50,9 @@ void UserLoginMediator::showView() {
             view->inputFieldPassword->onEndEdit.RemoveAllListeners();
             view->inputFieldPassword->onEndEdit.AddListener(
                 [this](const std::string& text) { accountVO.password = host::Secret(text); });
-            const auto bind = [](host::Button* button, auto action) {
-                button->onClick.RemoveAllListeners();
-                button->onClick.AddListener(action);
-            };
-            bind(view->btnLogin, [this] { loginOnClick(); });
-            bind(view->btnCancle, [this] { loginCancleOnClick(); });
-            bind(view->btnSuper, [this] { loginSuperOnClick(); });
+            BindButton(view->btnLogin, self_, &UserLoginMediator::loginOnClick);
+            BindButton(view->btnCancle, self_, &UserLoginMediator::loginCancleOnClick);
+            BindButton(view->btnSuper, self_, &UserLoginMediator::loginSuperOnClick);
             accountVO = AccountVO{};
             if (const std::optional<UserPersistentDataVO> record = UserPersistentData::Get()) {
                 accountVO.name = record->strAccountName;

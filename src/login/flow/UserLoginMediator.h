@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
@@ -44,6 +45,7 @@ public:
     bool isSignIn = false;
 
     UserLoginMediator();
+    ~UserLoginMediator() override;
     static host::InterestTable<UserLoginMediator> Interests();
 
     UserLoginView* View() const { return view_.Get(); }
@@ -57,4 +59,5 @@ private:
     void SignInCallback(const host::SignInResult& result);
 
     host::Handle<UserLoginView> view_;
+    std::shared_ptr<UserLoginMediator*> self_;
 };

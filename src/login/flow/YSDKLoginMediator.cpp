@@ -2,14 +2,20 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "host/prefs/Prefs.h"
-#include "login/flow/LoginDelay.h"
 #include "login/LoginUIPaths.h"
 #include "login/LoginViews.h"
+#include "login/flow/LoginDelay.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/view/UIViewLoader.h"
 
-YSDKLoginMediator::YSDKLoginMediator() : TableMediator(NAME) { RegisterLoginViews(); }
+YSDKLoginMediator::YSDKLoginMediator()
+    : TableMediator(NAME), self_(std::make_shared<YSDKLoginMediator*>(this)) {
+    RegisterLoginViews();
+}
+
+YSDKLoginMediator::~YSDKLoginMediator() { *self_ = nullptr; }
 
 host::InterestTable<YSDKLoginMediator> YSDKLoginMediator::Interests() {
     return {
@@ -28,23 +34,20 @@ void YSDKLoginMediator::BusyForAWhile() {
 }
 
 void YSDKLoginMediator::showView(Action wxLogin, Action qqLogin) {
-    UIManager::ShowUIAsync(UIType::PATH_YSDK_LOGIN, CanvasLayerOption::Game, false, false, false,
-                           [this, wxLogin, qqLogin](BaseUIView& loaded) {
-                               auto* view = dynamic_cast<YSDKLoginView*>(&loaded);
-                               if (!view) return;
-                               view_ = view;
-                               autoLogin(wxLogin, qqLogin);
-                               const auto bind = [](host::Button* button, const Action& action) {
-                                   if (!button) return;
-                                   button->onClick.RemoveAllListeners();
-                                   button->onClick.AddListener([action] {
-                                       if (action) action();
-                                       BusyForAWhile();
-                                   });
-                               };
-                               bind(view->btnWxLogin, wxLogin);
-                               bind(view->btnQqLogin, qqLogin);
-                           });
+    OpenScreenFor<YSDKLoginView>(self_, UIType::PATH_YSDK_LOGIN,
+                                 {CanvasLayerOption::Game, false, false, false},
+                                 [wxLogin, qqLogin](YSDKLoginMediator& me, YSDKLoginView& view) {
+                                     me.view_ = &view;
+                                     me.autoLogin(wxLogin, qqLogin);
+                                     const auto signIn = [](const Action& action) {
+                                         return [action](YSDKLoginMediator&) {
+                                             if (action) action();
+                                             BusyForAWhile();
+                                         };
+                                     };
+                                     BindButton(view.btnWxLogin, me.self_, signIn(wxLogin));
+                                     BindButton(view.btnQqLogin, me.self_, signIn(qqLogin));
+                                 });
 }
 
 void YSDKLoginMediator::autoLogin(const Action& wxLogin, const Action& qqLogin) {

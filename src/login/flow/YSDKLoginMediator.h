@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "host/mvc/InterestTable.h"
@@ -36,6 +37,7 @@ public:
     using Actions = std::vector<Action>;
 
     YSDKLoginMediator();
+    ~YSDKLoginMediator() override;
     static host::InterestTable<YSDKLoginMediator> Interests();
 
     YSDKLoginView* View() const { return view_.Get(); }
@@ -48,4 +50,5 @@ private:
     static void BusyForAWhile();
 
     host::Handle<YSDKLoginView> view_;
+    std::shared_ptr<YSDKLoginMediator*> self_;
 };

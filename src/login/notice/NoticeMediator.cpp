@@ -9,6 +9,7 @@
 #include "host/widgets/RectTransform.h"
 #include "login/LoginUIPaths.h"
 #include "login/LoginViews.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"
@@ -48,7 +49,11 @@ std::vector<NoticeItem*> NoticeGameView::Items() const {
     return live;
 }
 
-NoticeMediator::NoticeMediator() : TableMediator(NAME) { RegisterLoginViews(); }
+NoticeMediator::NoticeMediator() : TableMediator(NAME), self_(std::make_shared<NoticeMediator*>(this)) {
+    RegisterLoginViews();
+}
+
+NoticeMediator::~NoticeMediator() { *self_ = nullptr; }
 
 host::InterestTable<NoticeMediator> NoticeMediator::Interests() {
     return {{NotificationConstant::GameNotice_OPEN, &NoticeMediator::OnOpen}};
@@ -106,17 +111,13 @@ void NoticeMediator::httpSuccess(const std::string& data) {
         return;
     }
     std::vector<NoticeVo> list = answer->list;
-    UIManager::ShowUIAsync(UIType::PATH_NOTICE, CanvasLayerOption::Loading, false, true, false,
-                           [this, list](BaseUIView& loaded) {
-                               auto* view = dynamic_cast<NoticeGameView*>(&loaded);
-                               if (!view) return;
-                               view_ = view;
-                               if (view->btn_Ensure) {
-                                   view->btn_Ensure->onClick.RemoveAllListeners();
-                                   view->btn_Ensure->onClick.AddListener([this] { ClosePage(); });
-                               }
-                               view->showNotice(list);
-                           });
+    OpenScreenFor<NoticeGameView>(self_, UIType::PATH_NOTICE,
+                                  {CanvasLayerOption::Loading, false, true, false},
+                                  [list](NoticeMediator& me, NoticeGameView& view) {
+                                      me.view_ = &view;
+                                      BindButton(view.btn_Ensure, me.self_, &NoticeMediator::ClosePage);
+                                      view.showNotice(list);
+                                  });
 }
 
 void NoticeMediator::ClosePage() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,7 @@ public:
     std::int32_t typeview = 0;
 
     NoticeMediator();
+    ~NoticeMediator() override;
     static host::InterestTable<NoticeMediator> Interests();
 
     NoticeGameView* View() const { return view_.Get(); }
@@ -87,4 +89,5 @@ private:
     void ClosePage();
 
     host::Handle<NoticeGameView> view_;
+    std::shared_ptr<NoticeMediator*> self_;
 };

@@ -20,6 +20,7 @@
 #include "login/flow/UserProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -36,7 +37,12 @@ std::string Pick(const std::vector<std::string>& pool) {
 
 }  // namespace
 
-ChangeNameMediator::ChangeNameMediator() : TableMediator(NAME) { RegisterLoginViews(); }
+ChangeNameMediator::ChangeNameMediator()
+    : TableMediator(NAME), self_(std::make_shared<ChangeNameMediator*>(this)) {
+    RegisterLoginViews();
+}
+
+ChangeNameMediator::~ChangeNameMediator() { *self_ = nullptr; }
 
 host::InterestTable<ChangeNameMediator> ChangeNameMediator::Interests() {
     return {
@@ -54,11 +60,9 @@ void ChangeNameMediator::OnHide() {
 }
 
 void ChangeNameMediator::showView(bool isMask) {
-    UIManager::ShowUIAsync(UIType::PATH_CHANGE_NAME, CanvasLayerOption::Game, true, true, false,
-                           [this, isMask](BaseUIView& loaded) {
-                               if (auto* view = dynamic_cast<ChangeNameView*>(&loaded))
-                                   OnViewLoaded(*view, isMask);
-                           });
+    OpenScreenFor<ChangeNameView>(
+        self_, UIType::PATH_CHANGE_NAME, {CanvasLayerOption::Game, true, true, false},
+        [isMask](ChangeNameMediator& me, ChangeNameView& view) { me.OnViewLoaded(view, isMask); });
 }
 
 void ChangeNameMediator::OnViewLoaded(ChangeNameView& view, bool isMask) {

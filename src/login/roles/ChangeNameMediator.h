@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ public:
     static constexpr float kMaskAlpha = 190.0f / 255.0f;
 
     ChangeNameMediator();
+    ~ChangeNameMediator() override;
     static host::InterestTable<ChangeNameMediator> Interests();
 
     ChangeNameView* View() const { return view_.Get(); }
@@ -83,4 +85,5 @@ private:
     std::vector<std::string> _femaleTwoName;
     std::vector<std::string> _maleOneName;
     std::vector<std::string> _femaleOneName;
+    std::shared_ptr<ChangeNameMediator*> self_;
 };

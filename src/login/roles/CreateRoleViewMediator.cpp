@@ -31,6 +31,7 @@
 #include "login/roles/CreateRoleDataVO.h"
 #include "login/roles/Hero_Create.h"
 #include "ui/pointer/ForwardingListeners.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"
@@ -57,7 +58,12 @@ host::Animator* AnimatorOf(host::GameObject& model) {
 
 }  // namespace
 
-CreateRoleViewMediator::CreateRoleViewMediator() : TableMediator(NAME) { RegisterLoginViews(); }
+CreateRoleViewMediator::CreateRoleViewMediator()
+    : TableMediator(NAME), self_(std::make_shared<CreateRoleViewMediator*>(this)) {
+    RegisterLoginViews();
+}
+
+CreateRoleViewMediator::~CreateRoleViewMediator() { *self_ = nullptr; }
 
 host::InterestTable<CreateRoleViewMediator> CreateRoleViewMediator::Interests() {
     return {
@@ -87,10 +93,8 @@ void CreateRoleViewMediator::OnOpen() {
             schools[school.career].push_back(school);
         m_BInit = false;
     }
-    UIManager::ShowUIAsync(kViewPath, CanvasLayerOption::Game, false, false, false,
-                           [this](BaseUIView& loaded) {
-                               if (auto* view = dynamic_cast<CreateRoleView*>(&loaded)) OnViewLoaded(*view);
-                           });
+    OpenScreenFor<CreateRoleView>(self_, kViewPath, {CanvasLayerOption::Game, false, false, false},
+                                  &CreateRoleViewMediator::OnViewLoaded);
 }
 
 void CreateRoleViewMediator::OnViewLoaded(CreateRoleView& view) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ public:
     static constexpr std::array<int, 6> shadowDirectionList{70, 70, 70, 250, 70, 250};
 
     CreateRoleViewMediator();
+    ~CreateRoleViewMediator() override;
     static host::InterestTable<CreateRoleViewMediator> Interests();
 
     CreateRoleView* View() const { return view_.Get(); }
@@ -100,4 +102,5 @@ private:
     bool IsLoadingAModelResouce = false;
     int sceneLoadedCallback = 0;
     host::Handle<CreateRoleView> view_;
+    std::shared_ptr<CreateRoleViewMediator*> self_;
 };

@@ -21,6 +21,7 @@
 #include "login/servers/GameServerProxy.h"
 #include "login/servers/HttpRequestServerListProxy.h"
 #include "ui/dialog/MessageBox.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"
@@ -63,7 +64,12 @@ void EnterGameView::BtnEnterGameOnClick() {
     if (enterGameOnClick) enterGameOnClick();
 }
 
-EnterGameMediator::EnterGameMediator() : TableMediator(NAME) { RegisterLoginViews(); }
+EnterGameMediator::EnterGameMediator()
+    : TableMediator(NAME), self_(std::make_shared<EnterGameMediator*>(this)) {
+    RegisterLoginViews();
+}
+
+EnterGameMediator::~EnterGameMediator() { *self_ = nullptr; }
 
 host::InterestTable<EnterGameMediator> EnterGameMediator::Interests() {
     return {
@@ -109,10 +115,9 @@ void EnterGameMediator::OnChangeServer(const ServerInfoVO& server) {
 }
 
 void EnterGameMediator::showView() {
-    UIManager::ShowUIAsync(UIType::PATH_ENTER_GAME, CanvasLayerOption::Game, false, false, false,
-                           [this](BaseUIView& loaded) {
-                               if (auto* view = dynamic_cast<EnterGameView*>(&loaded)) showViewCall(*view);
-                           });
+    OpenScreenFor<EnterGameView>(self_, UIType::PATH_ENTER_GAME,
+                                 {CanvasLayerOption::Game, false, false, false},
+                                 &EnterGameMediator::showViewCall);
 }
 
 void EnterGameMediator::showViewCall(EnterGameView& view) {

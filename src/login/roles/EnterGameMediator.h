@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -70,6 +71,7 @@ public:
     std::optional<ServerInfoVO> serverinfoVo;
 
     EnterGameMediator();
+    ~EnterGameMediator() override;
     static host::InterestTable<EnterGameMediator> Interests();
 
     EnterGameView* View() const { return view_.Get(); }
@@ -99,4 +101,5 @@ private:
                            std::int32_t channleKey);
 
     host::Handle<EnterGameView> view_;
+    std::shared_ptr<EnterGameMediator*> self_;
 };

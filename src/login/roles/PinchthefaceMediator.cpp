@@ -19,11 +19,12 @@
 #include "host/scene/SceneManager.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/RenderTexture.h"
-#include "login/roles/CreateRoleDataVO.h"
 #include "login/LoginUIPaths.h"
 #include "login/LoginViews.h"
 #include "login/flow/UserProxy.h"
+#include "login/roles/CreateRoleDataVO.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -78,12 +79,15 @@ PinchthefaceMediator::FacePainter& PinchthefaceMediator::Painter() {
     return painter;
 }
 
-PinchthefaceMediator::PinchthefaceMediator() : TableMediator(NAME) {
+PinchthefaceMediator::PinchthefaceMediator()
+    : TableMediator(NAME), self_(std::make_shared<PinchthefaceMediator*>(this)) {
     RegisterLoginViews();
     DataModelManager::RegisterDataModel(this);
     // The account proxy is looked up once the facade stands; the lookup is part of building it.
     if (host::Facade* facade = host::Facade::Current()) facade->RetrieveProxy(UserProxy::NAME);
 }
+
+PinchthefaceMediator::~PinchthefaceMediator() { *self_ = nullptr; }
 
 host::InterestTable<PinchthefaceMediator> PinchthefaceMediator::Interests() {
     return {
@@ -197,10 +201,9 @@ void PinchthefaceMediator::changeRoleAndCameraParam() {
 }
 
 void PinchthefaceMediator::ShowView() {
-    UIManager::ShowUIAsync(UIType::PATH_PINCHTHEFACE, CanvasLayerOption::Game, false, false, false,
-                           [this](BaseUIView& loaded) {
-                               if (auto* view = dynamic_cast<PinchthefaceView*>(&loaded)) OnViewLoaded(*view);
-                           });
+    OpenScreenFor<PinchthefaceView>(self_, UIType::PATH_PINCHTHEFACE,
+                                    {CanvasLayerOption::Game, false, false, false},
+                                    &PinchthefaceMediator::OnViewLoaded);
 }
 
 void PinchthefaceMediator::OnViewLoaded(PinchthefaceView& view) {

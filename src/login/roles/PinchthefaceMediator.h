@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,6 +81,7 @@ public:
     static FacePainter ObjectFactoryPainter();
 
     PinchthefaceMediator();
+    ~PinchthefaceMediator() override;
     static host::InterestTable<PinchthefaceMediator> Interests();
 
     void Reset() override;
@@ -128,4 +130,5 @@ private:
     std::int32_t textureId_ = 1;
     int sceneLoadedSubscription_ = 0;
     host::Handle<PinchthefaceView> view_;
+    std::shared_ptr<PinchthefaceMediator*> self_;
 };

@@ -38,6 +38,7 @@
 #include "ui/dialog/MessageBox.h"
 #include "ui/effects/Slider_Zad.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/util/Util_ZAD.h"
@@ -78,7 +79,8 @@ void SetShown(host::Component* widget, bool shown) {
 
 }  // namespace
 
-SelectRoleViewMediator::SelectRoleViewMediator() : TableMediator(NAME) {
+SelectRoleViewMediator::SelectRoleViewMediator()
+    : TableMediator(NAME), self_(std::make_shared<SelectRoleViewMediator*>(this)) {
     RegisterLoginViews();
     // The template names the delete slider by its own type.
     if (!host::Template::HasComponent("Slider_Zad"))
@@ -88,6 +90,7 @@ SelectRoleViewMediator::SelectRoleViewMediator() : TableMediator(NAME) {
 }
 
 SelectRoleViewMediator::~SelectRoleViewMediator() {
+    *self_ = nullptr;
     if (sceneLoadedId_ != 0)
         if (host::Engine* engine = host::Engine::Current()) engine->Scenes().RemoveCallback(sceneLoadedId_);
     if (enterTimer_) enterTimer_->Cancel();
@@ -158,8 +161,8 @@ void SelectRoleViewMediator::ShowView() {
         scenes.RemoveCallback(sceneLoadedId_);
         sceneLoadedId_ = 0;
         host::Log::Error(std::string("SelectRoleViewMediator: no scene ") + kScene);
-        UIManager::ShowUIAsync(kUIPath, CanvasLayerOption::Game, false, false, false,
-                               [this](BaseUIView& loaded) { OnViewLoaded(loaded); });
+        OpenScreenFor<BaseUIView>(self_, kUIPath, {CanvasLayerOption::Game, false, false, false},
+                                  &SelectRoleViewMediator::OnViewLoaded);
     }
 }
 
@@ -187,8 +190,8 @@ void SelectRoleViewMediator::OnSceneLoaded(host::Scene& scene) {
                 anchor_ = host::Handle<host::GameObject>(child);
                 break;
             }
-    UIManager::ShowUIAsync(kUIPath, CanvasLayerOption::Game, false, false, false,
-                           [this](BaseUIView& loaded) { OnViewLoaded(loaded); });
+    OpenScreenFor<BaseUIView>(self_, kUIPath, {CanvasLayerOption::Game, false, false, false},
+                              &SelectRoleViewMediator::OnViewLoaded);
 }
 
 void SelectRoleViewMediator::OnViewLoaded(BaseUIView& loaded) {
@@ -227,18 +230,15 @@ void SelectRoleViewMediator::AddListeners(SelectRoleView& view) {
         slots[i].toggle->onValueChanged.RemoveAllListeners();
         slots[i].toggle->onValueChanged.AddListener([this, i](bool on) { ValueChangedProfession(on, i); });
     }
-    auto bind = [](host::Button* button, std::function<void()> action) {
-        if (!button) return;
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(action));
-    };
-    bind(view.Button_Back, [this] { OnClickBtnBack(); });
-    bind(view.Button_Delete, [this] { ShowSlider(true, 0); });
-    bind(view.Button_Cancel, [this] { OnClickBtn_Tips_Cancel(); });
-    bind(view.Button_Config, [this] { OnClickBtn_Tips_Config(); });
-    bind(view.Tips_Close, [this] { OnClickBtn_Tips_Cancel(); });
-    bind(view.Slider_Mask, [this] { ShowSlider(false, 0); });
-    bind(view.Button_Search, [] { DebugUtil::log("待开发！！！需要在3D场景中", DebugUtil::INFO); });
+    using M = SelectRoleViewMediator;
+    BindButton(view.Button_Back, self_, &M::OnClickBtnBack);
+    BindButton(view.Button_Delete, self_, [](M& m) { m.ShowSlider(true, 0); });
+    BindButton(view.Button_Cancel, self_, &M::OnClickBtn_Tips_Cancel);
+    BindButton(view.Button_Config, self_, &M::OnClickBtn_Tips_Config);
+    BindButton(view.Tips_Close, self_, &M::OnClickBtn_Tips_Cancel);
+    BindButton(view.Slider_Mask, self_, [](M& m) { m.ShowSlider(false, 0); });
+    BindButton(view.Button_Search, self_,
+               [](M&) { DebugUtil::log("待开发！！！需要在3D场景中", DebugUtil::INFO); });
     if (view.Button_Enter) {
         view.Button_Enter->onClick.RemoveAllListeners();
         PointerClickListener& enter = PointerClickListener::Get(view.Button_Enter->GetGameObject());

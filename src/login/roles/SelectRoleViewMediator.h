@@ -116,4 +116,5 @@ private:
     // Counts the slot choices, so that a template arriving for an earlier one is dropped.
     int choice_ = 0;
     std::shared_ptr<EasyTimer> enterTimer_;
+    std::shared_ptr<SelectRoleViewMediator*> self_;
 };

@@ -11,6 +11,7 @@
 #include "host/scene/GameObject.h"
 #include "login/LoginUIPaths.h"
 #include "login/LoginViews.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -47,7 +48,12 @@ void ServerListView::Bind() {
     });
 }
 
-ServerListMediator::ServerListMediator() : TableMediator(NAME) { RegisterLoginViews(); }
+ServerListMediator::ServerListMediator()
+    : TableMediator(NAME), self_(std::make_shared<ServerListMediator*>(this)) {
+    RegisterLoginViews();
+}
+
+ServerListMediator::~ServerListMediator() { *self_ = nullptr; }
 
 host::InterestTable<ServerListMediator> ServerListMediator::Interests() {
     return {
@@ -75,15 +81,15 @@ const std::vector<ServerInfoVO>* ServerListMediator::GroupOf(std::int32_t groupI
 }
 
 void ServerListMediator::OnSelectNewServer() {
-    UIManager::ShowUIAsync(UIType::PATH_SERVER_LIST, CanvasLayerOption::Game, false, true, true,
-                           [this](BaseUIView& loaded) {
-                               auto* view = dynamic_cast<ServerListView*>(&loaded);
-                               if (!view) return;
-                               view_ = view;
-                               view->closeOnClick = [this] { closeOnClick(); };
-                               view->Bind();
-                               showServerGroupList();
-                           });
+    // Called only while this mediator lives, so the body may use it directly.
+    OpenScreenFor<ServerListView>(self_, UIType::PATH_SERVER_LIST,
+                                  {CanvasLayerOption::Game, false, true, true},
+                                  [this](ServerListMediator&, ServerListView& view) {
+                                      view_ = &view;
+                                      view.closeOnClick = [this] { closeOnClick(); };
+                                      view.Bind();
+                                      showServerGroupList();
+                                  });
 }
 
 void ServerListMediator::showServerGroupList() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -92,6 +93,7 @@ public:
     static constexpr const char* NAME = "ServerListMediator";
 
     ServerListMediator();
+    ~ServerListMediator() override;
     static host::InterestTable<ServerListMediator> Interests();
 
     ServerListView* View() const { return view_.Get(); }
@@ -116,4 +118,5 @@ private:
     std::vector<ServerInfoVO> serverInfoVOs_;
     std::vector<std::pair<std::int32_t, std::vector<ServerInfoVO>>> serverGroups_;
     host::Handle<ServerListView> view_;
+    std::shared_ptr<ServerListMediator*> self_;
 };

@@ -13,6 +13,7 @@
 #include "role/screens/RoleViews.h"
 #include "ui/operation/GeneralOperationBox.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -52,9 +53,12 @@ int TabOf(const std::any& body) {
 
 }  // namespace
 
-RoleTabMediator::RoleTabMediator() : TableMediator(NAME) { RegisterRoleViews(); }
+RoleTabMediator::RoleTabMediator() : TableMediator(NAME), self_(std::make_shared<RoleTabMediator*>(this)) {
+    RegisterRoleViews();
+}
 
 RoleTabMediator::~RoleTabMediator() {
+    *self_ = nullptr;
     // The window may outlive the facade (at shutdown): it must not call back into it.
     if (RoleTabView* view = view_.Get()) view->onDeactivated = {};
 }
@@ -112,10 +116,8 @@ bool RoleTabMediator::TabOpen(int index) {
 }
 
 void RoleTabMediator::showTabView(int i) {
-    UIManager::ShowUIAsync(kUIPath, CanvasLayerOption::Game, true, true, false,
-                           [this, i](BaseUIView& loaded) {
-                               if (auto* view = dynamic_cast<RoleTabView*>(&loaded)) OnViewReady(*view, i);
-                           });
+    OpenScreenFor<RoleTabView>(self_, kUIPath, {CanvasLayerOption::Game, true, true, false},
+                               [i](RoleTabMediator& me, RoleTabView& view) { me.OnViewReady(view, i); });
 }
 
 void RoleTabMediator::OnViewReady(RoleTabView& view, int i) {
@@ -179,9 +181,10 @@ void RoleTabMediator::setSubPanelVisible(int TabIndex, bool Setimmediately) {
                 return;
             }
             const int index = TabIndex;
-            UIManager::ShowUIAsync(
-                tab.panelPath, CanvasLayerOption::Game, false, false, false,
-                [this, index](BaseUIView& loaded) { OnPanelReady(index, loaded.GetGameObject()); });
+            OpenScreenFor<BaseUIView>(self_, tab.panelPath, {CanvasLayerOption::Game, false, false, false},
+                                      [index](RoleTabMediator& me, BaseUIView& loaded) {
+                                          me.OnPanelReady(index, loaded.GetGameObject());
+                                      });
         }
     }
     SendNotification(NC::EQUIPMENT_LIST_CLOSE);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/constants/OpenSystemType.h"
@@ -66,4 +67,5 @@ private:
     static bool TabOpen(int index);
 
     host::Handle<RoleTabView> view_;
+    std::shared_ptr<RoleTabMediator*> self_;
 };

@@ -13,6 +13,7 @@
 #include "settings/novice/NoviceConstants.h"
 #include "settings/window/SettingWindowViews.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/widget/CommonWidget.h"
 
@@ -49,7 +50,11 @@ bool ReadBody(const std::any& body, std::int32_t& tab, std::string& key) {
 
 }  // namespace
 
-ElfMediator::ElfMediator() : TableMediator(NAME) { RegisterSettingWindowViews(); }
+ElfMediator::ElfMediator() : TableMediator(NAME), self_(std::make_shared<ElfMediator*>(this)) {
+    RegisterSettingWindowViews();
+}
+
+ElfMediator::~ElfMediator() { *self_ = nullptr; }
 
 host::InterestTable<ElfMediator> ElfMediator::Interests() {
     return {
@@ -68,10 +73,8 @@ ElfProxy* ElfMediator::MProxy() {
 void ElfMediator::OnOpen(const host::Notification& notification) {
     MProxy();
     const std::any body = notification.Body();
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false,
-                           [this, body](BaseUIView& loaded) {
-                               if (auto* view = dynamic_cast<ElfView*>(&loaded)) OnLoaded(*view, body);
-                           });
+    OpenScreenFor<ElfView>(self_, kPath, {CanvasLayerOption::Game, true, true, false},
+                           [body](ElfMediator& me, ElfView& view) { me.OnLoaded(view, body); });
 }
 
 void ElfMediator::OnLoaded(ElfView& view, const std::any& body) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
     static constexpr const char* kPath = "UI/ElfUI/ElfView";
 
     ElfMediator();
+    ~ElfMediator() override;
     static host::InterestTable<ElfMediator> Interests();
 
     ElfView* View() const { return mView.Get(); }
@@ -50,4 +52,5 @@ private:
     host::Handle<ElfView> mView;
     std::vector<host::Handle<host::GameObject>> List_GO_Keys;
     ElfProxy* mProxy = nullptr;
+    std::shared_ptr<ElfMediator*> self_;
 };

@@ -11,6 +11,7 @@
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "settings/window/SettingWindowViews.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
 namespace {
@@ -19,9 +20,12 @@ using N = NotificationConstant;
 
 }  // namespace
 
-ChallengeFailureViewMediator::ChallengeFailureViewMediator() : TableMediator(NAME) {
+ChallengeFailureViewMediator::ChallengeFailureViewMediator()
+    : TableMediator(NAME), self_(std::make_shared<ChallengeFailureViewMediator*>(this)) {
     RegisterSettingWindowViews();
 }
+
+ChallengeFailureViewMediator::~ChallengeFailureViewMediator() { *self_ = nullptr; }
 
 host::InterestTable<ChallengeFailureViewMediator> ChallengeFailureViewMediator::Interests() {
     return {
@@ -31,9 +35,8 @@ host::InterestTable<ChallengeFailureViewMediator> ChallengeFailureViewMediator::
 }
 
 void ChallengeFailureViewMediator::OnOpen() {
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false, [this](BaseUIView& loaded) {
-        if (auto* view = dynamic_cast<ChallengeFailureView*>(&loaded)) OnLoaded(*view);
-    });
+    OpenScreenFor<ChallengeFailureView>(self_, kPath, {CanvasLayerOption::Game, true, true, false},
+                                        &ChallengeFailureViewMediator::OnLoaded);
 }
 
 void ChallengeFailureViewMediator::OnLoaded(ChallengeFailureView& view) {

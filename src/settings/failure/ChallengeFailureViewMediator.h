@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
@@ -14,6 +16,7 @@ public:
     static constexpr int kRecommendations = 3;
 
     ChallengeFailureViewMediator();
+    ~ChallengeFailureViewMediator() override;
     static host::InterestTable<ChallengeFailureViewMediator> Interests();
 
     ChallengeFailureView* View() const { return mView.Get(); }
@@ -25,4 +28,5 @@ private:
     void Hide();
 
     host::Handle<ChallengeFailureView> mView;
+    std::shared_ptr<ChallengeFailureViewMediator*> self_;
 };

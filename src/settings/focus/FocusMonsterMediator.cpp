@@ -4,9 +4,15 @@
 #include "host/mvc/Facade.h"
 #include "settings/focus/FocusMonsterProxy.h"
 #include "settings/stored/StoredSettingsViews.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
-FocusMonsterMediator::FocusMonsterMediator() : TableMediator(NAME) { RegisterStoredSettingsViews(); }
+FocusMonsterMediator::FocusMonsterMediator()
+    : TableMediator(NAME), self_(std::make_shared<FocusMonsterMediator*>(this)) {
+    RegisterStoredSettingsViews();
+}
+
+FocusMonsterMediator::~FocusMonsterMediator() { *self_ = nullptr; }
 
 host::InterestTable<FocusMonsterMediator> FocusMonsterMediator::Interests() {
     return {
@@ -22,12 +28,10 @@ void FocusMonsterMediator::OnHeard() {
 }
 
 void FocusMonsterMediator::ShowView() {
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::UIEffect, false, false, false,
-                           [this](BaseUIView& loaded) {
-                               auto* screen = dynamic_cast<FocusMonster*>(&loaded);
-                               if (!screen) return;
-                               if (!view_) view_ = screen;
-                               OnHeard();
-                               if (proxy_) view_->CheckMonster(proxy_->FocusList());
-                           });
+    OpenScreenFor<FocusMonster>(self_, kPath, {CanvasLayerOption::UIEffect, false, false, false},
+                                [](FocusMonsterMediator& me, FocusMonster& screen) {
+                                    if (!me.view_) me.view_ = &screen;
+                                    me.OnHeard();
+                                    if (me.proxy_) me.view_->CheckMonster(me.proxy_->FocusList());
+                                });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
@@ -16,6 +18,7 @@ public:
     static constexpr const char* kPath = "UI/NoviceView/MonsterFocus";
 
     FocusMonsterMediator();
+    ~FocusMonsterMediator() override;
     static host::InterestTable<FocusMonsterMediator> Interests();
 
     // Opens the hint's screen on the effect layer; once loaded it checks the model's monsters.
@@ -28,4 +31,5 @@ private:
 
     FocusMonsterProxy* proxy_ = nullptr;
     host::Handle<FocusMonster> view_;
+    std::shared_ptr<FocusMonsterMediator*> self_;
 };

@@ -9,12 +9,16 @@
 #include "settings/stored/SettingProxy.h"
 #include "settings/stored/StoredSettingsViews.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
-ChoosePaintingQualityMediator::ChoosePaintingQualityMediator() : TableMediator(NAME) {
+ChoosePaintingQualityMediator::ChoosePaintingQualityMediator()
+    : TableMediator(NAME), self_(std::make_shared<ChoosePaintingQualityMediator*>(this)) {
     DataModelManager::RegisterDataModel(this);
     RegisterStoredSettingsViews();
 }
+
+ChoosePaintingQualityMediator::~ChoosePaintingQualityMediator() { *self_ = nullptr; }
 
 host::InterestTable<ChoosePaintingQualityMediator> ChoosePaintingQualityMediator::Interests() {
     return {
@@ -46,9 +50,8 @@ std::string ChoosePaintingQualityMediator::InfoText(std::int32_t tier) {
 }
 
 void ChoosePaintingQualityMediator::OnOpen() {
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false, [this](BaseUIView& loaded) {
-        if (auto* dialog = dynamic_cast<ChoosePaintingQualityView*>(&loaded)) OnLoaded(*dialog);
-    });
+    OpenScreenFor<ChoosePaintingQualityView>(self_, kPath, {CanvasLayerOption::Game, true, true, false},
+                                             &ChoosePaintingQualityMediator::OnLoaded);
 }
 
 void ChoosePaintingQualityMediator::OnLoaded(ChoosePaintingQualityView& loaded) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/model/IDataModel.h"
@@ -19,6 +20,7 @@ public:
     static constexpr const char* kPath = "UI/PaintingQualityView/ChoosePaintingQualityView";
 
     ChoosePaintingQualityMediator();
+    ~ChoosePaintingQualityMediator() override;
     static host::InterestTable<ChoosePaintingQualityMediator> Interests();
     // Nothing of the dialog outlasts a login.
     void Reset() override {}
@@ -41,4 +43,5 @@ private:
     void OnClose();
 
     host::Handle<ChoosePaintingQualityView> view;
+    std::shared_ptr<ChoosePaintingQualityMediator*> self_;
 };

@@ -15,6 +15,7 @@
 #include "settings/window/SettingWindowViews.h"
 #include "settings/window/Setting_SystemPanel.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
@@ -46,7 +47,12 @@ Panel* PanelOf(SettingView& window, std::size_t index, const char* path, bool to
 
 }  // namespace
 
-SettingViewMediator::SettingViewMediator() : TableMediator(NAME) { RegisterSettingWindowViews(); }
+SettingViewMediator::SettingViewMediator()
+    : TableMediator(NAME), self_(std::make_shared<SettingViewMediator*>(this)) {
+    RegisterSettingWindowViews();
+}
+
+SettingViewMediator::~SettingViewMediator() { *self_ = nullptr; }
 
 host::InterestTable<SettingViewMediator> SettingViewMediator::Interests() {
     return {
@@ -71,10 +77,9 @@ void SettingViewMediator::OnReflushGmData() {
 }
 
 void SettingViewMediator::OpenOnTab(std::int32_t tab) {
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false,
-                           [this, tab](BaseUIView& loaded) {
-                               if (auto* window = dynamic_cast<SettingView*>(&loaded)) OnLoaded(*window, tab);
-                           });
+    OpenScreenFor<SettingView>(
+        self_, kPath, {CanvasLayerOption::Game, true, true, false},
+        [tab](SettingViewMediator& me, SettingView& window) { me.OnLoaded(window, tab); });
 }
 
 void SettingViewMediator::OnLoaded(SettingView& loaded, std::int32_t tab) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
@@ -23,6 +24,7 @@ public:
     static constexpr std::int32_t kCouponSystem = 5314;
 
     SettingViewMediator();
+    ~SettingViewMediator() override;
     static host::InterestTable<SettingViewMediator> Interests();
 
     SettingView* View() const { return mView.Get(); }
@@ -38,4 +40,5 @@ private:
     void OnTab(std::int32_t tab);
 
     host::Handle<SettingView> mView;
+    std::shared_ptr<SettingViewMediator*> self_;
 };

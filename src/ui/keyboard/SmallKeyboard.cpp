@@ -8,6 +8,7 @@
 #include "host/widgets/RectTransform.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/registration/UiViews.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -82,7 +83,12 @@ void SmallKeyboardView::OnClickKey(SmallKeyValue key) {
 void SmallKeyboardView::OnClickBtnClose() { OnClickKey(SmallKeyValue::Null); }
 
 // The keypad opens with its default keys where the package has no layout for it.
-SmallKeyboardMediator::SmallKeyboardMediator() : TableMediator(NAME) { RegisterUiViews(); }
+SmallKeyboardMediator::SmallKeyboardMediator()
+    : TableMediator(NAME), self_(std::make_shared<SmallKeyboardMediator*>(this)) {
+    RegisterUiViews();
+}
+
+SmallKeyboardMediator::~SmallKeyboardMediator() { *self_ = nullptr; }
 
 host::InterestTable<SmallKeyboardMediator> SmallKeyboardMediator::Interests() {
     return {{NotificationConstant::SMALL_KEYBOARD_VIEW_SHOW, &SmallKeyboardMediator::OnShow}};
@@ -100,18 +106,22 @@ void SmallKeyboardMediator::OnShow(const host::Notification& notification) {
 void SmallKeyboardMediator::ShowKeyboardView(host::GameObject* parent, const std::string& tag) {
     m_body = tag;
     const host::Handle<host::GameObject> target(parent);
-    UIManager::ShowUIAsync(SmallKeyboardView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [this, target](BaseUIView& loaded) {
-                               auto* view = dynamic_cast<SmallKeyboardView*>(&loaded);
-                               if (!view) return;
-                               // A keypad destroyed since (its requester went) is replaced.
-                               if (!view_) view_ = view;
-                               host::GameObject& pad = view_->GetGameObject();
-                               if (host::GameObject* under = target.Get()) pad.SetParent(under, true);
-                               pad.GetTransform().SetLocalPosition({0, 0, 0});
-                               view_->SetShow(true);
-                               view_->m_actClickKey = [this](SmallKeyValue key) { OnClickKey(key); };
-                           });
+    OpenScreenFor<SmallKeyboardView>(self_, SmallKeyboardView::kPath,
+                                     {CanvasLayerOption::Game, false, false, false},
+                                     [target](SmallKeyboardMediator& me, SmallKeyboardView& view) {
+                                         // A keypad destroyed since (its requester went) is replaced.
+                                         if (!me.view_) me.view_ = &view;
+                                         host::GameObject& pad = me.view_->GetGameObject();
+                                         if (host::GameObject* under = target.Get())
+                                             pad.SetParent(under, true);
+                                         pad.GetTransform().SetLocalPosition({0, 0, 0});
+                                         me.view_->SetShow(true);
+                                         const std::weak_ptr<SmallKeyboardMediator*> self = me.self_;
+                                         me.view_->m_actClickKey = [self](SmallKeyValue key) {
+                                             if (const auto alive = self.lock(); alive && *alive)
+                                                 (*alive)->OnClickKey(key);
+                                         };
+                                     });
 }
 
 void SmallKeyboardMediator::OnClickKey(SmallKeyValue key) {

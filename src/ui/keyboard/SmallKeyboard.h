@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "host/mvc/InterestTable.h"
@@ -60,6 +61,7 @@ public:
     static constexpr const char* NAME = "SmallKeyboardMediator";
 
     SmallKeyboardMediator();
+    ~SmallKeyboardMediator() override;
     static host::InterestTable<SmallKeyboardMediator> Interests();
 
     void ShowKeyboardView(host::GameObject* parent, const std::string& tag);
@@ -71,4 +73,5 @@ private:
 
     std::string m_body;
     host::Handle<SmallKeyboardView> view_;
+    std::shared_ptr<SmallKeyboardMediator*> self_;
 };

@@ -9,6 +9,7 @@
 
 #include "host/scene/GameObject.h"
 #include "host/scene/Object.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/widget/CommonWidgetData.h"
 
@@ -57,15 +58,13 @@ public:
         }
         host::Handle<host::GameObject> under(&panel);
         host::Handle<View>* into = &view;
-        UIManager::ShowUIAsync(View::kPath, CanvasLayerOption::Game, false, false, false,
-                               [owner, under, into, loaded](BaseUIView& shown) {
-                                   const auto alive = owner.lock();
-                                   auto* tab = dynamic_cast<View*>(&shown);
-                                   if (!alive || !*alive || !tab || !under) return;
-                                   tab->Prepare();
-                                   *into = tab;
-                                   tab->GetGameObject().SetParent(under.Get(), false);
-                                   loaded(*tab);
-                               });
+        OpenScreenFor<View>(owner, View::kPath, {CanvasLayerOption::Game, false, false, false},
+                            [under, into, loaded](Owner&, View& tab) {
+                                if (!under) return;
+                                tab.Prepare();
+                                *into = &tab;
+                                tab.GetGameObject().SetParent(under.Get(), false);
+                                loaded(tab);
+                            });
     }
 };

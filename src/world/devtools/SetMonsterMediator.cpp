@@ -9,6 +9,7 @@
 #include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "world/WorldViews.h"
@@ -22,7 +23,12 @@ std::string TextOf(const host::InputField* input) { return input ? input->GetTex
 
 }  // namespace
 
-SetMonsterMediator::SetMonsterMediator() : TableMediator(NAME) { RegisterWorldViews(); }
+SetMonsterMediator::SetMonsterMediator()
+    : TableMediator(NAME), self_(std::make_shared<SetMonsterMediator*>(this)) {
+    RegisterWorldViews();
+}
+
+SetMonsterMediator::~SetMonsterMediator() { *self_ = nullptr; }
 
 host::InterestTable<SetMonsterMediator> SetMonsterMediator::Interests() {
     return {{NotificationConstant::UI_SETMONSTERVIEWC_OPEN, &SetMonsterMediator::showView}};
@@ -34,9 +40,8 @@ void SetMonsterMediator::RegisterWith(host::Facade& facade) {
 }
 
 void SetMonsterMediator::showView() {
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::System, false, false, false, [this](BaseUIView& loaded) {
-        if (auto* opened = dynamic_cast<SetMonsterView*>(&loaded)) OnLoaded(*opened);
-    });
+    OpenScreenFor<SetMonsterView>(self_, kPath, {CanvasLayerOption::System, false, false, false},
+                                  &SetMonsterMediator::OnLoaded);
 }
 
 void SetMonsterMediator::OnLoaded(SetMonsterView& loaded) {

@@ -2,6 +2,8 @@
 
 #if CLIENT_DEV_TOOLS
 
+#include <memory>
+
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
@@ -18,6 +20,7 @@ public:
     static constexpr const char* kPath = "UI/SetMonster/SetMonsterView";
 
     SetMonsterMediator();
+    ~SetMonsterMediator() override;
     static host::InterestTable<SetMonsterMediator> Interests();
     // The tool is no row of the game's registration table: developer builds add its proxy and
     // mediator to the facade once it is built.
@@ -33,6 +36,7 @@ private:
     void OnLoaded(SetMonsterView& loaded);
 
     host::Handle<SetMonsterView> view;
+    std::shared_ptr<SetMonsterMediator*> self_;
 };
 
 #endif

@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <string>
 #include <vector>
 
+#include "host/log/UserLines.h"
 #include "host/widgets/RectTransform.h"
 #include "settings/elf/ElfAnswerText.h"
 #include "settings/elf/ElfMediator.h"
 #include "settings/elf/Panel_Answer_EflMediator.h"
 #include "settings/elf/Panel_Question_Elf_Mediator.h"
 #include "tests/settings/window/SettingWindowFixture.h"
+#include "ui/screen/UIManager.h"
 
 namespace {
 
@@ -146,6 +149,21 @@ TEST_F(ElfScreens, TheConversationOutlivesTheWindow) {
     Frames(3);
     ASSERT_TRUE(OpenWith(std::vector<std::any>{std::int32_t{1}, std::string("升级")}));
     EXPECT_EQ(answers->List_Data.size(), 4u);
+}
+
+TEST_F(ElfScreens, AWindowStillLoadingWhenItsMediatorGoesOpensWithoutIt) {
+    std::vector<std::string> said;
+    host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+    struct SinkReset {
+        ~SinkReset() { host::UserLines::ResetForTests(); }
+    } sinkReset;
+    Say(N::ELFVIEW_OPEN);
+    ASSERT_TRUE(UIManager::IsLoadingUI(ElfMediator::kPath));
+    facade.reset();  // the mediators go with their facade while the window loads
+    ASSERT_TRUE(FramesUntil([] { return !UIManager::IsLoadingUI(ElfMediator::kPath); }));
+    EXPECT_NE(UIManager::GetUI("ElfView"), nullptr) << "the window itself still opens";
+    EXPECT_EQ(std::count(said.begin(), said.end(), "assistant: the window opens"), 0)
+        << "the gone mediator is not called";
 }
 
 }  // namespace

@@ -98,16 +98,11 @@ void MarryingMediator::OnStart() {
 
 void MarryingMediator::Bind(MarryingView& view) {
     std::weak_ptr<MarryingMediator*> self = self_;
-    auto bind = [self](host::Button* button, std::function<void(MarryingMediator&)> action) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) action(**m);
-        });
-    };
-    bind(view.m_btn1, [](MarryingMediator& m) { m.OnClickGift(); });
-    bind(view.m_btn2, [](MarryingMediator&) { NotifyFacade(N::PLAY_ANIMATION, kEmote); });
-    bind(view.m_btn3, [](MarryingMediator&) { NotifyFacade(N::OPEN_TAKE_PHOTOPANEL, kPhotoNormal); });
-    bind(view.m_btn4, [](MarryingMediator&) { NotifyFacade(N::BULLET_WORDS_VIEW_SHOW); });
+    BindClick(view.m_btn1, self, [](MarryingMediator& m) { m.OnClickGift(); });
+    BindClick(view.m_btn2, self, [](MarryingMediator&) { NotifyFacade(N::PLAY_ANIMATION, kEmote); });
+    BindClick(view.m_btn3, self,
+              [](MarryingMediator&) { NotifyFacade(N::OPEN_TAKE_PHOTOPANEL, kPhotoNormal); });
+    BindClick(view.m_btn4, self, [](MarryingMediator&) { NotifyFacade(N::BULLET_WORDS_VIEW_SHOW); });
 }
 
 void MarryingMediator::Fill() {

@@ -169,32 +169,26 @@ void MarryMediator::OnLoaded(MarryView& loaded) {
 void MarryMediator::BindTab(MarryView& v) {
     v.DeclareLists();
     const std::weak_ptr<MarryMediator*> self = self_;
-    auto bind = [&self](host::Component* control, auto action) {
-        if (!control) return;
-        PointerClickListener::Bind(host::Handle<host::Component>(control), nullptr, [self, action] {
-            if (const auto alive = self.lock(); alive && *alive) action(**alive);
-        });
-    };
     auto findYueLao = [](MarryMediator& m) {
         if (MarryProxy* marriage = m.Marriage()) marriage->FindNpcYueLao();
     };
-    bind(v.m_btnGoTo, findYueLao);
-    bind(v.m_btnYueLao, findYueLao);
-    bind(v.m_btnHunshu, [](MarryMediator& m) {
+    BindClick(v.m_btnGoTo, self, findYueLao);
+    BindClick(v.m_btnYueLao, self, findYueLao);
+    BindClick(v.m_btnHunshu, self, [](MarryMediator& m) {
         if (MarryView* view = m.M_MarryView(); view && view->m_marryBook)
             m.SendNotification(N::TAKE_UI_SCENE_PHOTO, &view->m_marryBook->GetGameObject());
     });
-    bind(v.m_btnGift, [](MarryMediator& m) { m.ClickGift(); });
-    bind(v.m_buttonStart, [](MarryMediator& m) {
+    BindClick(v.m_btnGift, self, [](MarryMediator& m) { m.ClickGift(); });
+    BindClick(v.m_buttonStart, self, [](MarryMediator& m) {
         if (MarryProxy* marriage = m.Marriage()) marriage->SendToFindHongNiang();
     });
-    bind(v.m_buttonSprite, [](MarryMediator& m) {
+    BindClick(v.m_buttonSprite, self, [](MarryMediator& m) {
         m.SendNotification(N::ELFVIEW_OPEN, std::vector<std::any>{std::int32_t{0}, std::string()});
     });
-    bind(v.m_button1, [](MarryMediator& m) { m.ShowRule(1); });
-    bind(v.m_button2, [](MarryMediator& m) { m.ShowRule(2); });
-    bind(v.m_button3, [](MarryMediator& m) { m.ShowRule(3); });
-    bind(v.m_buttonCloseRule, [](MarryMediator& m) {
+    BindClick(v.m_button1, self, [](MarryMediator& m) { m.ShowRule(1); });
+    BindClick(v.m_button2, self, [](MarryMediator& m) { m.ShowRule(2); });
+    BindClick(v.m_button3, self, [](MarryMediator& m) { m.ShowRule(3); });
+    BindClick(v.m_buttonCloseRule, self, [](MarryMediator& m) {
         if (MarryView* view = m.M_MarryView()) SetActive(view->m_ruleView, false);
     });
 }

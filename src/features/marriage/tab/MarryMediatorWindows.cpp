@@ -361,15 +361,12 @@ void MarryMediator::CloseDesView() {
 void MarryMediator::ShowScore(const host::Notification& n) {
     const std::int32_t* score = std::any_cast<std::int32_t>(&n.Body());
     const std::int32_t value = score ? *score : 0;
-    const std::weak_ptr<MarryMediator*> self = self_;
-    UIManager::ShowUIAsync(MarryScoreView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self, value](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* window = dynamic_cast<MarryScoreView*>(&shown);
-                               if (!alive || !*alive || !window) return;
-                               if (!(*alive)->m_msv) (*alive)->m_msv = host::Handle<MarryScoreView>(window);
-                               (*alive)->m_msv->SetScore(value);
-                           });
+    OpenScreenFor<MarryScoreView>(self_, MarryScoreView::kPath,
+                                  {CanvasLayerOption::Game, false, false, false},
+                                  [value](MarryMediator& me, MarryScoreView& window) {
+                                      if (!me.m_msv) me.m_msv = host::Handle<MarryScoreView>(&window);
+                                      me.m_msv->SetScore(value);
+                                  });
 }
 
 void MarryMediator::CloseScore() {

@@ -16,6 +16,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -100,17 +101,13 @@ void CommerceTotalViewMediator::OnOpen(const host::Notification& notification) {
     if (!PageOpen(curIndex)) return;
     // Cleared before the hub is asked for: a hub already open may answer at once.
     num = -1;
-    std::weak_ptr<CommerceTotalViewMediator*> self = self_;
-    UIManager::ShowUIAsync(CommerceTotalView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               if (alive && *alive) (*alive)->Loaded(shown);
-                           });
+    OpenScreenFor<CommerceTotalView>(self_, CommerceTotalView::kPath,
+                                     {CanvasLayerOption::Game, true, true, false},
+                                     &CommerceTotalViewMediator::Loaded);
 }
 
-void CommerceTotalViewMediator::Loaded(BaseUIView& shown) {
-    auto* hub = dynamic_cast<CommerceTotalView*>(&shown);
-    if (!hub) return;
+void CommerceTotalViewMediator::Loaded(CommerceTotalView& shown) {
+    CommerceTotalView* hub = &shown;
     if (!view_) {
         view_ = hub;
         hub->CreateTabs();
@@ -153,23 +150,20 @@ void CommerceTotalViewMediator::PageChoice(std::int32_t i) {
         if (view->List_Panel[static_cast<std::size_t>(i)]) {
             RaiseOpen(i);
         } else {
-            std::weak_ptr<CommerceTotalViewMediator*> self = self_;
-            UIManager::ShowUIAsync(
-                kPages[i].path, CanvasLayerOption::Game, false, false, false, [self, i](BaseUIView& page) {
-                    const auto alive = self.lock();
-                    if (!alive || !*alive) return;
-                    CommerceTotalViewMediator& me = **alive;
-                    CommerceTotalView* hub = me.view_.Get();
-                    if (!hub) return;
-                    host::Handle<host::GameObject>& slot = hub->List_Panel[static_cast<std::size_t>(i)];
-                    if (slot) return;
-                    host::GameObject& root = page.GetGameObject();
-                    slot = &root;
-                    root.SetParent(&hub->GetGameObject(), false);
-                    if (i == 1) root.GetTransform().SetLocalPosition(glm::vec3(0));
-                    root.SetActive(i == me.curIndex);
-                    me.RaiseOpen(i);
-                });
+            OpenScreenFor<BaseUIView>(self_, kPages[i].path, {CanvasLayerOption::Game, false, false, false},
+                                      [i](CommerceTotalViewMediator& me, BaseUIView& page) {
+                                          CommerceTotalView* hub = me.view_.Get();
+                                          if (!hub) return;
+                                          host::Handle<host::GameObject>& slot =
+                                              hub->List_Panel[static_cast<std::size_t>(i)];
+                                          if (slot) return;
+                                          host::GameObject& root = page.GetGameObject();
+                                          slot = &root;
+                                          root.SetParent(&hub->GetGameObject(), false);
+                                          if (i == 1) root.GetTransform().SetLocalPosition(glm::vec3(0));
+                                          root.SetActive(i == me.curIndex);
+                                          me.RaiseOpen(i);
+                                      });
         }
         view->Text_Title->text = kPages[i].title;
         curIndex = num = i;

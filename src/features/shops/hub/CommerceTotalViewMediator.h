@@ -52,7 +52,7 @@ private:
     void OnOpen(const host::Notification& notification);
     void OnRedPoint(const std::vector<std::any>& body);
     void OnSkipMonthCard();
-    void Loaded(BaseUIView& shown);
+    void Loaded(CommerceTotalView& shown);
     void RaiseOpen(std::int32_t page);
     void Close();
 

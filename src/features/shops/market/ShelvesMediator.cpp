@@ -22,6 +22,7 @@
 #include "host/mvc/Notification.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -51,7 +52,7 @@ std::string StatusWord(std::int32_t status) { return status == 1 ? "open" : "clo
 
 }  // namespace
 
-ShelvesMediator::ShelvesMediator() : TableMediator(NAME) {
+ShelvesMediator::ShelvesMediator() : TableMediator(NAME), self_(std::make_shared<ShelvesMediator*>(this)) {
     DataModelManager::RegisterDataModel(this);
     if (host::Facade* facade = host::Facade::Current()) {
         stallProxy_ = facade->RetrieveProxy<StallProxy>();
@@ -60,7 +61,10 @@ ShelvesMediator::ShelvesMediator() : TableMediator(NAME) {
     UIViewLoader::RegisterView<ShelvesView>(ShelvesView::kAssetName, {ShelvesView::kAssetName});
 }
 
-ShelvesMediator::~ShelvesMediator() { DataModelManager::UnregisterDataModel(this); }
+ShelvesMediator::~ShelvesMediator() {
+    *self_ = nullptr;
+    DataModelManager::UnregisterDataModel(this);
+}
 
 host::InterestTable<ShelvesMediator> ShelvesMediator::Interests() {
     using M = ShelvesMediator;
@@ -123,24 +127,20 @@ void ShelvesMediator::OnShow(const host::Notification& notification) {
 }
 
 void ShelvesMediator::BindControls(ShelvesView& view) {
-    const auto bind = [](host::Button* button, std::function<void()> action) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(action));
-    };
-    bind(view.startStallBtn, [this] {
+    BindButton(view.startStallBtn, self_, [](ShelvesMediator& m) {
         host::UserLines::Say("market: the own booth is asked to open");
-        SendNotification(N::SEND_STALL_STATUS, std::int32_t{1});
+        m.SendNotification(N::SEND_STALL_STATUS, std::int32_t{1});
     });
-    bind(view.endStallBtn, [this] {
+    BindButton(view.endStallBtn, self_, [](ShelvesMediator& m) {
         host::UserLines::Say("market: the own booth is asked to close");
-        SendNotification(N::SEND_STALL_STATUS, std::int32_t{0});
+        m.SendNotification(N::SEND_STALL_STATUS, std::int32_t{0});
     });
-    bind(view.checkProfitBtn, [this] {
+    BindButton(view.checkProfitBtn, self_, [](ShelvesMediator& m) {
         host::UserLines::Say("market: the income panel is asked for the sales");
-        SendNotification(N::STALL_CHECKPROFIT_SHOW2);
-        SendNotification(N::SEND_STALL_INCOME_PRE);
+        m.SendNotification(N::STALL_CHECKPROFIT_SHOW2);
+        m.SendNotification(N::SEND_STALL_INCOME_PRE);
     });
-    bind(view.spriteBtn, [this] { SendNotification(N::ELFVIEW_OPEN); });
+    BindButton(view.spriteBtn, self_, [](ShelvesMediator& m) { m.SendNotification(N::ELFVIEW_OPEN); });
     view.boothName->onEndEdit.RemoveAllListeners();
     view.boothName->onEndEdit.AddListener([this](const std::string& text) { OnRename(text); });
 }

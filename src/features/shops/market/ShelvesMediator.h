@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/model/IDataModel.h"
@@ -70,4 +71,5 @@ private:
 
     host::Handle<ShelvesView> view_;
     StallProxy* stallProxy_ = nullptr;
+    std::shared_ptr<ShelvesMediator*> self_;
 };

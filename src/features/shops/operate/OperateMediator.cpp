@@ -22,6 +22,7 @@
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/list/ListRecord.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
@@ -74,14 +75,8 @@ host::InterestTable<OperateMediator> OperateMediator::Interests() {
 OperateProxy* OperateMediator::Model() const { return OperateProxy::Current(); }
 
 void OperateMediator::OnShow() {
-    std::weak_ptr<OperateMediator*> self = self_;
-    UIManager::ShowUIAsync(OperateView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<OperateView*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               (*alive)->Ready(*view);
-                           });
+    OpenScreenFor<OperateView>(self_, OperateView::kPath, {CanvasLayerOption::Game, true, true, false},
+                               &OperateMediator::Ready);
 }
 
 void OperateMediator::Ready(OperateView& view) {

@@ -7,6 +7,7 @@
 #include "features/skills/window/SkillWindowViews.h"
 #include "host/log/UserLines.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
 using N = NotificationConstant;
@@ -23,18 +24,17 @@ host::InterestTable<LearnJumpflyMediator> LearnJumpflyMediator::Interests() {
 }
 
 void LearnJumpflyMediator::OnOpen() {
-    std::weak_ptr<LearnJumpflyMediator*> self = self_;
-    UIManager::ShowUIAsync(
-        UIType::LearnJumpflyView, CanvasLayerOption::System, true, false, false, [self](BaseUIView& loaded) {
-            const auto alive = self.lock();
-            auto* view = dynamic_cast<LearnJumpflyView*>(&loaded);
-            if (!alive || !*alive || !view) return;
-            (*alive)->panel = view;
-            view->DeclareWidgets();
+    OpenScreenFor<LearnJumpflyView>(
+        self_, UIType::LearnJumpflyView, {CanvasLayerOption::System, true, false, false},
+        [](LearnJumpflyMediator& me, LearnJumpflyView& view) {
+            me.panel = &view;
+            view.DeclareWidgets();
             host::UserLines::Say("skills: the jump-fly lesson opens");
-            PointerClickListener::Bind(host::Handle<host::Button>(view->m_BtnOk), nullptr, [self] {
-                if (const auto live = self.lock(); live && *live) (*live)->OnConfirm();
-            });
+            PointerClickListener::Bind(host::Handle<host::Button>(view.m_BtnOk), nullptr,
+                                       [self = std::weak_ptr(me.self_)] {
+                                           if (const auto live = self.lock(); live && *live)
+                                               (*live)->OnConfirm();
+                                       });
         });
 }
 

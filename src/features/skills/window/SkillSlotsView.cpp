@@ -15,6 +15,7 @@
 #include "role/ResourcePointType.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/UIViewLoader.h"
 
 Multicast<SkillSlotUnitView&> SkillSlotsView::onSkillSlotViewSelected;
@@ -44,15 +45,10 @@ void SkillSlotsView::Build(CombatSkillsView& tab) {
         };
         skillSlotViews[i + 1] = &cell;
     }
-    const auto bind = [self](host::Button* button, void (SkillSlotsView::*handler)()) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, handler] {
-            if (SkillSlotsView* strip = self.Get()) (strip->*handler)();
-        });
-    };
-    bind(btnShowSkillReleaseSettingsView, &SkillSlotsView::BtnShowSkillReleaseSettingsViewOnClick);
-    bind(btnExpIcon, &SkillSlotsView::BtnExpIconOnClick);
-    bind(btnAddExp, &SkillSlotsView::BtnAddExpOnClick);
-    bind(btnExpBg, &SkillSlotsView::BtnExpBgOnClick);
+    BindClick(btnShowSkillReleaseSettingsView, self, &SkillSlotsView::BtnShowSkillReleaseSettingsViewOnClick);
+    BindClick(btnExpIcon, self, &SkillSlotsView::BtnExpIconOnClick);
+    BindClick(btnAddExp, self, &SkillSlotsView::BtnAddExpOnClick);
+    BindClick(btnExpBg, self, &SkillSlotsView::BtnExpBgOnClick);
     UpdateView();
 }
 

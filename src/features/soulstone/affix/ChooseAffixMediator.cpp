@@ -21,6 +21,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
 namespace {
@@ -52,7 +53,8 @@ void Bind(host::Button* button, std::function<void()> action) {
 
 }  // namespace
 
-ChooseAffixMediator::ChooseAffixMediator() : TableMediator(NAME) {
+ChooseAffixMediator::ChooseAffixMediator()
+    : TableMediator(NAME), self_(std::make_shared<ChooseAffixMediator*>(this)) {
     if (host::Facade* facade = host::Facade::Current()) {
         itemProxy = facade->RetrieveProxy<ItemProxy>();
         soulStoneProxy = facade->RetrieveProxy<SoulStoneProxy>();
@@ -61,7 +63,10 @@ ChooseAffixMediator::ChooseAffixMediator() : TableMediator(NAME) {
     RegisterSoulStoneViews();
 }
 
-ChooseAffixMediator::~ChooseAffixMediator() { DataModelManager::UnregisterDataModel(this); }
+ChooseAffixMediator::~ChooseAffixMediator() {
+    *self_ = nullptr;
+    DataModelManager::UnregisterDataModel(this);
+}
 
 host::InterestTable<ChooseAffixMediator> ChooseAffixMediator::Interests() {
     return {{N::OPEN_SOULSTONE_CHOOSEAFFIX, &ChooseAffixMediator::OnOpen}};
@@ -78,8 +83,9 @@ void ChooseAffixMediator::OnOpen() {
         Init();
         return;
     }
-    UIManager::ShowUIAsync(ChooseAffixView::PATH_SOULSTONE_CHOOSEAFFIX_VIEW, CanvasLayerOption::Game, false,
-                           false, false, [this](BaseUIView& loaded) { Arrived(loaded); });
+    // Any view is taken, so that a wrong one is logged.
+    OpenScreenFor<BaseUIView>(self_, ChooseAffixView::PATH_SOULSTONE_CHOOSEAFFIX_VIEW,
+                              {CanvasLayerOption::Game, false, false, false}, &ChooseAffixMediator::Arrived);
 }
 
 void ChooseAffixMediator::Arrived(BaseUIView& loaded) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/model/IDataModel.h"
@@ -57,4 +58,5 @@ private:
     SoulStoneProxy* soulStoneProxy = nullptr;
     ItemProxy* itemProxy = nullptr;
     host::Handle<ChooseAffixView> view_;
+    std::shared_ptr<ChooseAffixMediator*> self_;
 };

@@ -12,6 +12,7 @@
 #include "role/RoleInfoProxy.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 
 namespace {
@@ -32,17 +33,9 @@ void SoulStoneOperationItem::OnBound() {
     itemProxy = ItemProxy::Current();
     soulStoneProxy = SoulStoneProxy::Current();
     host::Handle<SoulStoneOperationItem> self(this);
-    const auto on = [self](void (SoulStoneOperationItem::*action)()) {
-        return [self, action] {
-            if (SoulStoneOperationItem* row = self.Get()) (row->*action)();
-        };
-    };
-    PointerClickListener::Bind(host::Handle<host::Button>(Btn_Equip), nullptr,
-                               on(&SoulStoneOperationItem::OnEquipClick));
-    PointerClickListener::Bind(host::Handle<host::Button>(Btn_UnEquip), nullptr,
-                               on(&SoulStoneOperationItem::OnUnEquipClick));
-    PointerClickListener::Bind(host::Handle<host::Button>(Btn_Select), nullptr,
-                               on(&SoulStoneOperationItem::OnSelectClick));
+    BindClick(Btn_Equip, self, &SoulStoneOperationItem::OnEquipClick);
+    BindClick(Btn_UnEquip, self, &SoulStoneOperationItem::OnUnEquipClick);
+    BindClick(Btn_Select, self, &SoulStoneOperationItem::OnSelectClick);
     SoulStoneBtn->onClickAction = [self](const SoulStoneItem::Shown&) {
         if (SoulStoneOperationItem* row = self.Get()) row->OnIconClick();
     };

@@ -32,6 +32,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleAttributeType.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -147,21 +148,16 @@ void SoulStoneClearMediator::OnOpen(const host::Notification& n) {
 void SoulStoneClearMediator::bindEvent() {
     SoulStoneClearView* tab = view();
     std::weak_ptr<SoulStoneClearMediator*> weak = self_;
-    const auto bind = [weak](host::Button* button, void (*action)(SoulStoneClearMediator&)) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [weak, action] {
-            if (const auto m = weak.lock(); m && *m) action(**m);
-        });
-    };
     using M = SoulStoneClearMediator;
-    bind(tab->AddMaterialBtn, [](M& m) {
+    BindClick(tab->AddMaterialBtn, weak, [](M& m) {
         m.SendNotification(N::SHOW_GET_WAY_VIEW, std::vector<std::int32_t>{kWashMaterial, 1});
     });
-    bind(tab->ClearBtn, [](M& m) { m.OnWash(); });
-    bind(tab->ClearBtn2, [](M& m) { m.OnWash(); });
-    bind(tab->SaveBtn, [](M& m) { m.OnSave(); });
-    bind(tab->InfoBtn, [](M& m) { Show(m.view()->InfoView, true); });
-    bind(tab->CloseInfoBtn, [](M& m) { Show(m.view()->InfoView, false); });
-    bind(tab->Btn_Sprite, [](M& m) { m.SendNotification(N::ELFVIEW_OPEN); });
+    BindClick(tab->ClearBtn, weak, [](M& m) { m.OnWash(); });
+    BindClick(tab->ClearBtn2, weak, [](M& m) { m.OnWash(); });
+    BindClick(tab->SaveBtn, weak, [](M& m) { m.OnSave(); });
+    BindClick(tab->InfoBtn, weak, [](M& m) { Show(m.view()->InfoView, true); });
+    BindClick(tab->CloseInfoBtn, weak, [](M& m) { Show(m.view()->InfoView, false); });
+    BindClick(tab->Btn_Sprite, weak, [](M& m) { m.SendNotification(N::ELFVIEW_OPEN); });
     for (std::size_t i = 0; i < tab->toggleList.size(); ++i) {
         host::Toggle* toggle = tab->toggleList[i];
         toggle->onValueChanged.RemoveAllListeners();

@@ -23,6 +23,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -107,30 +108,21 @@ void SoulStoneDecomposeMediator::OnOpen() {
         Initialise();
         return;
     }
-    std::weak_ptr<SoulStoneDecomposeMediator*> self = self_;
-    UIManager::ShowUIAsync(SoulStoneDecomposeView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               SoulStoneDecomposeMediator* m = alive ? *alive : nullptr;
-                               auto* view = dynamic_cast<SoulStoneDecomposeView*>(&shown);
-                               if (!m || !view) return;
-                               if (!m->View()) m->Take(*view);
-                               if (m->View() != view) return;
-                               SoulStonePopupPlace::Under(*view);
-                               m->Initialise();
-                           });
+    OpenScreenFor<SoulStoneDecomposeView>(self_, SoulStoneDecomposeView::kPath,
+                                          {CanvasLayerOption::Game, false, false, false},
+                                          [](SoulStoneDecomposeMediator& m, SoulStoneDecomposeView& view) {
+                                              if (!m.View()) m.Take(view);
+                                              if (m.View() != &view) return;
+                                              SoulStonePopupPlace::Under(view);
+                                              m.Initialise();
+                                          });
 }
 
 void SoulStoneDecomposeMediator::Take(SoulStoneDecomposeView& view) {
     view_ = &view;
     view.BindParts();
-    const auto bind = [this](host::Button* button, void (SoulStoneDecomposeMediator::*action)()) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this, action] { (this->*action)(); });
-    };
-    view.CloseBtn->onClick.RemoveAllListeners();
-    view.CloseBtn->onClick.AddListener([this] {
-        if (SoulStoneDecomposeView* v = View()) v->GetGameObject().SetActive(false);
+    BindButton(view.CloseBtn, self_, [](SoulStoneDecomposeMediator& m) {
+        if (SoulStoneDecomposeView* v = m.View()) v->GetGameObject().SetActive(false);
     });
     for (std::size_t i = 0; i < view.ToggleList.size(); ++i) {
         view.ToggleList[i]->onValueChanged.RemoveAllListeners();
@@ -145,8 +137,8 @@ void SoulStoneDecomposeMediator::Take(SoulStoneDecomposeView& view) {
             return PropTip::Show(**record, at);
         if (const NewItemPo* row = Row(kMeltingStone)) PropTip::Show(*row, at);
     });
-    bind(view.GetMeltingStoneBtn, &SoulStoneDecomposeMediator::GetMeltingStone);
-    bind(view.DecomposeBtn, &SoulStoneDecomposeMediator::Decompose);
+    BindButton(view.GetMeltingStoneBtn, self_, &SoulStoneDecomposeMediator::GetMeltingStone);
+    BindButton(view.DecomposeBtn, self_, &SoulStoneDecomposeMediator::Decompose);
     view.InfoBtn->onClick.RemoveAllListeners();
     view.InfoBtn->onClick.AddListener([this] { Show(View() ? View()->InfoView : nullptr, true); });
     view.CloseInfoVIew->onClick.RemoveAllListeners();

@@ -115,19 +115,16 @@ void SoulStonePokedexMediator::Present(std::optional<std::int32_t> suit) {
 void SoulStonePokedexMediator::bindEvent() {
     SoulStonePokedexView* popup = view();
     std::weak_ptr<SoulStonePokedexMediator*> weak = self_;
-    const auto bind = [weak](host::Button* button, std::function<void(SoulStonePokedexMediator&)> action) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [weak, action] {
-            if (const auto m = weak.lock(); m && *m) action(**m);
-        });
-    };
     for (host::Button* header : popup->RankBtns) {
         // The rank is the last character of the header's name ("LevelBtn1" to "LevelBtn3").
         const std::string& name = header->GetGameObject().Name();
         const std::int32_t rank = name.empty() ? 0 : name.back() - '0';
-        bind(header, [rank](SoulStonePokedexMediator& m) { m.OpenRank(rank, true); });
+        BindClick(header, weak, [rank](SoulStonePokedexMediator& m) { m.OpenRank(rank, true); });
     }
-    bind(popup->CloseBtn, [](SoulStonePokedexMediator& m) { m.view()->GetGameObject().SetActive(false); });
-    bind(popup->SpriteBtn, [](SoulStonePokedexMediator& m) { m.SendNotification(N::ELFVIEW_OPEN); });
+    BindClick(popup->CloseBtn, weak,
+              [](SoulStonePokedexMediator& m) { m.view()->GetGameObject().SetActive(false); });
+    BindClick(popup->SpriteBtn, weak,
+              [](SoulStonePokedexMediator& m) { m.SendNotification(N::ELFVIEW_OPEN); });
     for (std::size_t k = 0; k < popup->ToggleList.size(); ++k) {
         host::Toggle* toggle = popup->ToggleList[k];
         toggle->onValueChanged.RemoveAllListeners();

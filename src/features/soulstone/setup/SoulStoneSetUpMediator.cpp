@@ -29,6 +29,7 @@
 #include "role/RoleInfoProxy.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/BaseUIView.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -127,21 +128,16 @@ void SoulStoneSetUpMediator::OnRefresh(const host::Notification&) {
 
 void SoulStoneSetUpMediator::BindButtons(SoulStoneSetUpView& view) {
     std::weak_ptr<SoulStoneSetUpMediator*> self = self_;
-    const auto bind = [&self](host::Button* button, std::function<void(SoulStoneSetUpMediator&)> action) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) action(**m);
-        });
-    };
     for (host::Button* cell : view.SoulStoneCellBtnList) {
         const std::string name = cell->GetGameObject().Name();
-        bind(cell, [name](SoulStoneSetUpMediator& m) { m.OnCellClick(name); });
+        BindClick(cell, self, [name](SoulStoneSetUpMediator& m) { m.OnCellClick(name); });
     }
-    bind(view.CloseSoulStoneEquipView, [](SoulStoneSetUpMediator& m) { m.ClosePanel(); });
-    bind(view.Btn_Make, [](SoulStoneSetUpMediator& m) {
+    BindClick(view.CloseSoulStoneEquipView, self, [](SoulStoneSetUpMediator& m) { m.ClosePanel(); });
+    BindClick(view.Btn_Make, self, [](SoulStoneSetUpMediator& m) {
         m.SendNotification(N::OPEN_SOULSTONE_SOMEONE_TAB,
                            std::vector<std::any>{std::int32_t{4}, std::int32_t{m.nowSelectSoulStoneIndex}});
     });
-    bind(view.Btn_Stall, [](SoulStoneSetUpMediator& m) {
+    BindClick(view.Btn_Stall, self, [](SoulStoneSetUpMediator& m) {
         m.SendNotification(N::STALL_OPEN_AND_SEARCH_TYPE,
                            std::vector<std::int32_t>{16, m.nowSelectSoulStoneIndex, 0, 0, 0, -1});
     });
@@ -152,7 +148,8 @@ void SoulStoneSetUpMediator::BindButtons(SoulStoneSetUpView& view) {
     };
     for (const auto& [button, name] : plain) {
         const std::string notification = name;
-        bind(button, [notification](SoulStoneSetUpMediator& m) { m.SendNotification(notification); });
+        BindClick(button, self,
+                  [notification](SoulStoneSetUpMediator& m) { m.SendNotification(notification); });
     }
 }
 

@@ -22,6 +22,7 @@
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -118,29 +119,22 @@ void SoulStoneTransferMediator::OnOpen() {
         Initialise();
         return;
     }
-    std::weak_ptr<SoulStoneTransferMediator*> self = self_;
-    UIManager::ShowUIAsync(SoulStoneTransferView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               SoulStoneTransferMediator* m = alive ? *alive : nullptr;
-                               auto* view = dynamic_cast<SoulStoneTransferView*>(&shown);
-                               if (!m || !view) return;
-                               if (!m->View()) m->Take(*view);
-                               if (m->View() != view) return;
-                               SoulStonePopupPlace::Under(*view);
-                               m->Initialise();
-                           });
+    OpenScreenFor<SoulStoneTransferView>(self_, SoulStoneTransferView::kPath,
+                                         {CanvasLayerOption::Game, false, false, false},
+                                         [](SoulStoneTransferMediator& m, SoulStoneTransferView& view) {
+                                             if (!m.View()) m.Take(view);
+                                             if (m.View() != &view) return;
+                                             SoulStonePopupPlace::Under(view);
+                                             m.Initialise();
+                                         });
 }
 
 void SoulStoneTransferMediator::Take(SoulStoneTransferView& view) {
     view_ = &view;
     view.BindParts();
-    const auto bind = [](host::Button* button, std::function<void()> action) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(action));
-    };
-    bind(view.CloseBtn, [this] { Show(View(), false); });
-    bind(view.Btn_Sprite, [this] { SendNotification(N::ELFVIEW_OPEN); });
+    BindButton(view.CloseBtn, self_, [](SoulStoneTransferMediator& m) { Show(m.View(), false); });
+    BindButton(view.Btn_Sprite, self_,
+               [](SoulStoneTransferMediator& m) { m.SendNotification(N::ELFVIEW_OPEN); });
     for (std::size_t i = 0; i < view.toggleList.size(); ++i) {
         view.toggleList[i]->onValueChanged.RemoveAllListeners();
         view.toggleList[i]->onValueChanged.AddListener([this, i](bool on) {
@@ -153,12 +147,18 @@ void SoulStoneTransferMediator::Take(SoulStoneTransferView& view) {
     view.ItemCellView->SetOnClickAction([this](const ItemCellView::ClickTarget&) {
         if (tempItemVO && View()) PropTip::Show(*tempItemVO, View()->TipsRect2);
     });
-    bind(view.AddSoulStoneBtn1, [this] { OpenAddPanel(); });
-    bind(view.TranserBtn, [this] { Transfer(); });
-    bind(view.InfoBtn, [this] { Show(View() ? View()->InfoView : nullptr, true); });
-    bind(view.CloseInfoBtn, [this] { Show(View() ? View()->InfoView : nullptr, false); });
-    bind(view.CloseSoulStoneAddBtn, [this] { Show(View() ? View()->SoulStoneAddView : nullptr, false); });
-    bind(view.CloseSoulStoneAddBtn2, [this] { Show(View() ? View()->SoulStoneAddView : nullptr, false); });
+    BindButton(view.AddSoulStoneBtn1, self_, &SoulStoneTransferMediator::OpenAddPanel);
+    BindButton(view.TranserBtn, self_, &SoulStoneTransferMediator::Transfer);
+    BindButton(view.InfoBtn, self_,
+               [](SoulStoneTransferMediator& m) { Show(m.View() ? m.View()->InfoView : nullptr, true); });
+    BindButton(view.CloseInfoBtn, self_,
+               [](SoulStoneTransferMediator& m) { Show(m.View() ? m.View()->InfoView : nullptr, false); });
+    BindButton(view.CloseSoulStoneAddBtn, self_, [](SoulStoneTransferMediator& m) {
+        Show(m.View() ? m.View()->SoulStoneAddView : nullptr, false);
+    });
+    BindButton(view.CloseSoulStoneAddBtn2, self_, [](SoulStoneTransferMediator& m) {
+        Show(m.View() ? m.View()->SoulStoneAddView : nullptr, false);
+    });
 }
 
 void SoulStoneTransferMediator::Initialise() {

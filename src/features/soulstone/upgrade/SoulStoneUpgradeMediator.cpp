@@ -25,6 +25,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -106,19 +107,14 @@ void SoulStoneUpgradeMediator::OnOpen(const host::Notification& n) {
 void SoulStoneUpgradeMediator::bindEvent() {
     SoulStoneUpgradeView* tab = view();
     std::weak_ptr<SoulStoneUpgradeMediator*> weak = self_;
-    const auto bind = [weak](host::Button* button, void (*action)(SoulStoneUpgradeMediator&)) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [weak, action] {
-            if (const auto m = weak.lock(); m && *m) action(**m);
-        });
-    };
     using M = SoulStoneUpgradeMediator;
-    bind(tab->Btn_Upgrade, [](M& m) { m.OnUpgrade(); });
-    bind(tab->AddMaterialBtn, [](M& m) {
+    BindClick(tab->Btn_Upgrade, weak, [](M& m) { m.OnUpgrade(); });
+    BindClick(tab->AddMaterialBtn, weak, [](M& m) {
         m.SendNotification(N::SHOW_GET_WAY_VIEW, std::vector<std::int32_t>{m.custMaterail, 1});
     });
-    bind(tab->Btn_Sprite, [](M& m) { m.SendNotification(N::ELFVIEW_OPEN); });
-    bind(tab->InfoBtn, [](M& m) { Show(m.view()->InfoView, true); });
-    bind(tab->CloseInfoBtn, [](M& m) { Show(m.view()->InfoView, false); });
+    BindClick(tab->Btn_Sprite, weak, [](M& m) { m.SendNotification(N::ELFVIEW_OPEN); });
+    BindClick(tab->InfoBtn, weak, [](M& m) { Show(m.view()->InfoView, true); });
+    BindClick(tab->CloseInfoBtn, weak, [](M& m) { Show(m.view()->InfoView, false); });
     tab->itemCell->SetOnClickAction([weak](const ItemCellView::ClickTarget&) {
         const auto m = weak.lock();
         if (!m || !*m || !(*m)->view()) return;

@@ -22,6 +22,7 @@
 #include "host/scene/GameObject.h"
 #include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -88,43 +89,43 @@ void SoulStoneUpStageMediator::OnOpen(const std::int32_t* suit) {
         Init(asked ? &*asked : nullptr);
         return;
     }
-    std::weak_ptr<SoulStoneUpStageMediator*> self = self_;
-    UIManager::ShowUIAsync(SoulStoneUpStageView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self, asked](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               SoulStoneUpStageMediator* m = alive ? *alive : nullptr;
-                               auto* view = dynamic_cast<SoulStoneUpStageView*>(&shown);
-                               if (!m || !view) return;
-                               if (!m->View()) m->Take(*view);
-                               if (m->View() != view) return;
-                               SoulStonePopupPlace::Under(*view);
-                               m->Init(asked ? &*asked : nullptr);
-                           });
+    OpenScreenFor<SoulStoneUpStageView>(self_, SoulStoneUpStageView::kPath,
+                                        {CanvasLayerOption::Game, false, false, false},
+                                        [asked](SoulStoneUpStageMediator& m, SoulStoneUpStageView& view) {
+                                            if (!m.View()) m.Take(view);
+                                            if (m.View() != &view) return;
+                                            SoulStonePopupPlace::Under(view);
+                                            m.Init(asked ? &*asked : nullptr);
+                                        });
 }
 
 void SoulStoneUpStageMediator::Take(SoulStoneUpStageView& view) {
     view_ = &view;
     view.BindParts();
-    const auto bind = [](host::Button* button, std::function<void()> action) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(action));
-    };
-    bind(view.CloseBtn, [this] { Show(View(), false); });
+    BindButton(view.CloseBtn, self_, [](SoulStoneUpStageMediator& m) { Show(m.View(), false); });
     for (std::size_t r = 0; r < SoulStoneUpStageView::kRanks; ++r) {
         // The header's rank is the last character of its object's name.
         const std::string& name = view.RankBtn[r]->GetGameObject().Name();
         const std::int32_t rank = name.empty() ? 0 : name.back() - '0';
-        bind(view.RankBtn[r], [this, rank] { ChooseRank(rank, true); });
+        BindButton(view.RankBtn[r], self_, [rank](SoulStoneUpStageMediator& m) { m.ChooseRank(rank, true); });
     }
-    bind(view.SpriteBtn, [this] { SendNotification(N::ELFVIEW_OPEN); });
-    bind(view.OpenPokedxBtn, [this] { SendNotification(N::OPEN_SOULSTONE_POKEDEX, suitId); });
-    bind(view.AddSoulIndiaBtn, [this] { OpenSealList(); });
-    bind(view.PutInBtn, [this] { PutIn(); });
-    bind(view.AffixBtn, [this] { Feed(); });
-    bind(view.InfoBtn, [this] { Show(View() ? View()->InfoView : nullptr, true); });
-    bind(view.CloseInfoBtn, [this] { Show(View() ? View()->InfoView : nullptr, false); });
-    bind(view.CloseSoulIndiaBtn, [this] { Show(View() ? View()->SoulIndivListView : nullptr, false); });
-    bind(view.CloseSoulIndiaBtn1, [this] { Show(View() ? View()->SoulIndivListView : nullptr, false); });
+    BindButton(view.SpriteBtn, self_,
+               [](SoulStoneUpStageMediator& m) { m.SendNotification(N::ELFVIEW_OPEN); });
+    BindButton(view.OpenPokedxBtn, self_,
+               [](SoulStoneUpStageMediator& m) { m.SendNotification(N::OPEN_SOULSTONE_POKEDEX, m.suitId); });
+    BindButton(view.AddSoulIndiaBtn, self_, &SoulStoneUpStageMediator::OpenSealList);
+    BindButton(view.PutInBtn, self_, &SoulStoneUpStageMediator::PutIn);
+    BindButton(view.AffixBtn, self_, &SoulStoneUpStageMediator::Feed);
+    BindButton(view.InfoBtn, self_,
+               [](SoulStoneUpStageMediator& m) { Show(m.View() ? m.View()->InfoView : nullptr, true); });
+    BindButton(view.CloseInfoBtn, self_,
+               [](SoulStoneUpStageMediator& m) { Show(m.View() ? m.View()->InfoView : nullptr, false); });
+    BindButton(view.CloseSoulIndiaBtn, self_, [](SoulStoneUpStageMediator& m) {
+        Show(m.View() ? m.View()->SoulIndivListView : nullptr, false);
+    });
+    BindButton(view.CloseSoulIndiaBtn1, self_, [](SoulStoneUpStageMediator& m) {
+        Show(m.View() ? m.View()->SoulIndivListView : nullptr, false);
+    });
     view.SoulIndiaBtn->SetOnClickAction([this](const ItemCellView::ClickTarget&) {
         if (tempItemVO && View()) PropTip::Show(*tempItemVO, View()->TipsRect);
     });

@@ -161,12 +161,9 @@ void SoulStoneMediator::OnClickTabToggle(host::GameObject*, int index, bool isSe
         return;
     }
     if (!isSelect) return;
-    std::weak_ptr<SoulStoneMediator*> self = self_;
-    UIManager::ShowUIAsync(
-        kTabs[index].path, CanvasLayerOption::Game, false, false, false, [self, index](BaseUIView& loaded) {
-            const auto alive = self.lock();
-            if (!alive || !*alive) return;
-            SoulStoneMediator& mediator = **alive;
+    OpenScreenFor<BaseUIView>(
+        self_, kTabs[index].path, {CanvasLayerOption::Game, false, false, false},
+        [index](SoulStoneMediator& mediator, BaseUIView& loaded) {
             SoulStoneView* window = mediator.view();
             if (!window) return;
             host::Handle<BaseUIView>& slot = window->tabViews[static_cast<std::size_t>(index)];

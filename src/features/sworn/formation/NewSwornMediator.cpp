@@ -178,50 +178,45 @@ void NewSwornMediator::AddUIEvents(NewSwornView& view) {
             if (const auto alive = weak.lock(); alive && *alive) action(**alive);
         };
     };
-    auto bind = [](host::Button* button, std::function<void()> handler) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(handler));
-    };
-    bind(view.SwornVerify->BtnCancel, on([](NewSwornMediator& m) {
-             if (NewSwornProxy* model = Model()) model->RequestSwornVote(0);
-             m.CloseShared();
-         }));
-    bind(view.SwornVerify->BtnOk, on([](NewSwornMediator& m) {
-             if (NewSwornProxy* model = Model()) model->RequestSwornVote(1);
-             if (NewSwornView* shown = m.view_.Get()) shown->SwornVerify->SetState(2);
-         }));
-    bind(view.BtnClose, on([](NewSwornMediator& m) { m.CloseShared(); }));
+    BindButton(view.SwornVerify->BtnCancel, weak, [](NewSwornMediator& m) {
+        if (NewSwornProxy* model = Model()) model->RequestSwornVote(0);
+        m.CloseShared();
+    });
+    BindButton(view.SwornVerify->BtnOk, weak, [](NewSwornMediator& m) {
+        if (NewSwornProxy* model = Model()) model->RequestSwornVote(1);
+        if (NewSwornView* shown = m.view_.Get()) shown->SwornVerify->SetState(2);
+    });
+    BindButton(view.BtnClose, weak, [](NewSwornMediator& m) { m.CloseShared(); });
     view.SwornSort->OnNextStep = on([](NewSwornMediator& m) {
         m.ShowPanel(Type::Naming);
         if (NewSwornProxy* model = Model())
             model->RequestShowSwornUI(static_cast<std::uint8_t>(Type::Naming));
     });
-    bind(view.SwornName->m_BtnOk, on([](NewSwornMediator& m) {
-             NewSwornView* shown = m.view_.Get();
-             if (!shown) return;
-             if (shown->SwornName->IsNameNull()) {
-                 PopTips::ShowPopTips("请输入完整的名称");
-                 return;
-             }
-             shown->SwornName->RequestCreate(1);
-         }));
-    bind(view.SwornManage->m_BtnExit, on([weak](NewSwornMediator&) {
-             MessageBox::Show(
-                 "", "是否确定割袍断义？",
-                 [weak] {
-                     if (NewSwornProxy* model = Model()) model->RequestSwornExit();
-                     if (const auto alive = weak.lock(); alive && *alive) (*alive)->ClosePanel();
-                 },
-                 MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {}, 0, "确定", "取消",
-                 CanvasLayerOption::Overlay);
-         }));
-    bind(view.SwornManage->m_BtnUpgrade, on([](NewSwornMediator& m) {
-             NewSwornView* shown = m.view_.Get();
-             if (shown && shown->SwornManage->IsLeaderOperate())
-                 if (NewSwornProxy* model = Model()) model->RequestSwornTitleQuality();
-         }));
-    bind(view.BtnChat, on([](NewSwornMediator& m) {
-             const ChatProxy* chat = ChatProxy::Current();
-             m.SendNotification(N::MAIN_UI_CHAT_SHOW, chat ? chat->currentTab : 0);
-         }));
+    BindButton(view.SwornName->m_BtnOk, weak, [](NewSwornMediator& m) {
+        NewSwornView* shown = m.view_.Get();
+        if (!shown) return;
+        if (shown->SwornName->IsNameNull()) {
+            PopTips::ShowPopTips("请输入完整的名称");
+            return;
+        }
+        shown->SwornName->RequestCreate(1);
+    });
+    BindButton(view.SwornManage->m_BtnExit, weak, [weak](NewSwornMediator&) {
+        MessageBox::Show(
+            "", "是否确定割袍断义？",
+            [weak] {
+                if (NewSwornProxy* model = Model()) model->RequestSwornExit();
+                if (const auto alive = weak.lock(); alive && *alive) (*alive)->ClosePanel();
+            },
+            MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {}, 0, "确定", "取消", CanvasLayerOption::Overlay);
+    });
+    BindButton(view.SwornManage->m_BtnUpgrade, weak, [](NewSwornMediator& m) {
+        NewSwornView* shown = m.view_.Get();
+        if (shown && shown->SwornManage->IsLeaderOperate())
+            if (NewSwornProxy* model = Model()) model->RequestSwornTitleQuality();
+    });
+    BindButton(view.BtnChat, weak, [](NewSwornMediator& m) {
+        const ChatProxy* chat = ChatProxy::Current();
+        m.SendNotification(N::MAIN_UI_CHAT_SHOW, chat ? chat->currentTab : 0);
+    });
 }

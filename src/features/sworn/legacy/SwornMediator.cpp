@@ -85,15 +85,11 @@ void SwornMediator::ShowView(std::int32_t index) {
 void SwornMediator::CMD_SWORN_SORTROLECOMPLETE() { Load(&SwornMediator::ShowNameUI); }
 
 void SwornMediator::Load(void (SwornMediator::*then)()) {
-    std::weak_ptr<SwornMediator*> weak = self_;
-    UIManager::ShowUIAsync(SwornView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [weak, then](BaseUIView& shown) {
-                               const auto alive = weak.lock();
-                               auto* view = dynamic_cast<SwornView*>(&shown);
-                               if (!alive || !*alive || !view) return;
-                               (*alive)->Keep(*view);
-                               ((*alive)->*then)();
-                           });
+    OpenScreenFor<SwornView>(self_, SwornView::kPath, {CanvasLayerOption::Game, true, true, false},
+                             [then](SwornMediator& me, SwornView& view) {
+                                 me.Keep(view);
+                                 (me.*then)();
+                             });
 }
 
 void SwornMediator::Keep(SwornView& view) {

@@ -35,6 +35,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/preview/RenderTextureKit.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
@@ -95,14 +96,10 @@ std::string Panel_SwornMediator::ServerId() {
 void Panel_SwornMediator::OnOpen() { ShowView(); }
 
 void Panel_SwornMediator::ShowView() {
-    const std::weak_ptr<Panel_SwornMediator*> self = self_;
     if (mView()) UpdateUI();
-    UIManager::ShowUIAsync(Panel_SwornView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* panel = dynamic_cast<Panel_SwornView*>(&loaded);
-                               if (alive && *alive && panel) (*alive)->OnLoaded(*panel);
-                           });
+    OpenScreenFor<Panel_SwornView>(self_, Panel_SwornView::kPath,
+                                   {CanvasLayerOption::Game, false, false, false},
+                                   &Panel_SwornMediator::OnLoaded);
 }
 
 void Panel_SwornMediator::OnLoaded(Panel_SwornView& loaded) {

@@ -17,6 +17,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "util/kit/KitLiteSeams.h"
 #include "world/scene/SceneController.h"
@@ -72,47 +73,42 @@ void TeamPlatMediator::AddUiEvent() {
         if (const auto m = weak.lock(); m && *m) (*m)->OnSelectTab(tab);
     };
 
-    auto bind = [weak](host::Button* button, std::function<void(TeamPlatMediator&)> action) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [weak, action] {
-            if (const auto m = weak.lock(); m && *m) action(**m);
-        });
-    };
     using M = TeamPlatMediator;
-    bind(view->m_BtnClose, &M::CloseTeamPanel);
-    bind(plat.m_BtnCreate, &M::CreateASelectTeamHandler);
-    bind(plat.m_BtnRefrush, &M::RefreshTeamListByFilterHandler);
-    bind(plat.m_BtnMatch, [](M& m) { m.RoleMatchTeamAuto(true); });
-    bind(plat.m_BtnMatchCancel, [](M& m) { m.RoleMatchTeamAuto(false); });
-    bind(plat.m_BtnSelectTarget, [](M& m) { m.OpenTargetSelect(kFromPlatMain); });
-    bind(plat.m_BtnSetTarget, [](M& m) { m.SetTeamTargetHandler(true); });
-    bind(plat.m_BtnLeave, &M::LeaveTeamHandler);
-    bind(plat.m_BtnCall, &M::CallPlayerHandler);
-    bind(plat.m_BtnApply, &M::OpenApplyListHandler);
-    bind(plat.m_BtnFollow, &M::Follow2LeaderHandler);
-    bind(plat.m_BtnFollowCancel, &M::CancelFollow2LeaderHandler);
-    bind(near.m_BtnCreate, &M::CreateATeamHandler);
-    bind(near.m_BtnRefresh, &M::RefreshNearHandler);
-    bind(near.m_BtnApply1Key, &M::Apply1KeyHandler);
-    bind(near.m_BtnInvite1Key, &M::Invite1KeyHandler);
-    bind(self.m_BtnSelect, [](M& m) { m.OpenTargetSelect(kFromPlatSelf); });
-    bind(self.m_BtnMatch, [](M& m) { m.MyTeamMatch(true); });
-    bind(self.m_BtnMatchCancel, [](M& m) { m.MyTeamMatch(false); });
-    bind(self.m_BtnGo, &M::GoTaskHandler);
-    bind(self.m_BtnCallRobot, &M::CallRobotHandler);
-    bind(self.m_BtnLeave, &M::LeaveTeamHandler);
-    bind(self.m_BtnCall, &M::CallPlayerHandler);
-    bind(self.m_BtnApply, &M::OpenApplyListHandler);
-    bind(self.m_BtnFollow, &M::Follow2LeaderHandler);
-    bind(self.m_BtnFollowCancel, &M::CancelFollow2LeaderHandler);
-    bind(corps.m_BtnCreate, &M::CreateASelectGroupHandler);
-    bind(corps.m_BtnSet, &M::SetGroupTargetHandler);
-    bind(corps.m_BtnLeave, &M::LeaveGroupHandler);
-    bind(corps.m_BtnCall, &M::CallGroupPlayerHandler);
-    bind(corps.m_BtnApply, &M::OpenGroupApplyListHandler);
-    bind(myCorps.m_BtnSelect, [](M& m) { m.OpenTargetSelect(kFromPlatCorps); });
-    bind(myCorps.m_BtnLeave, &M::LeaveGroupHandler);
-    bind(myCorps.m_BtnCall, &M::CallGroupPlayerHandler);
-    bind(myCorps.m_BtnApply, &M::OpenGroupApplyListHandler);
+    BindClick(view->m_BtnClose, weak, &M::CloseTeamPanel);
+    BindClick(plat.m_BtnCreate, weak, &M::CreateASelectTeamHandler);
+    BindClick(plat.m_BtnRefrush, weak, &M::RefreshTeamListByFilterHandler);
+    BindClick(plat.m_BtnMatch, weak, [](M& m) { m.RoleMatchTeamAuto(true); });
+    BindClick(plat.m_BtnMatchCancel, weak, [](M& m) { m.RoleMatchTeamAuto(false); });
+    BindClick(plat.m_BtnSelectTarget, weak, [](M& m) { m.OpenTargetSelect(kFromPlatMain); });
+    BindClick(plat.m_BtnSetTarget, weak, [](M& m) { m.SetTeamTargetHandler(true); });
+    BindClick(plat.m_BtnLeave, weak, &M::LeaveTeamHandler);
+    BindClick(plat.m_BtnCall, weak, &M::CallPlayerHandler);
+    BindClick(plat.m_BtnApply, weak, &M::OpenApplyListHandler);
+    BindClick(plat.m_BtnFollow, weak, &M::Follow2LeaderHandler);
+    BindClick(plat.m_BtnFollowCancel, weak, &M::CancelFollow2LeaderHandler);
+    BindClick(near.m_BtnCreate, weak, &M::CreateATeamHandler);
+    BindClick(near.m_BtnRefresh, weak, &M::RefreshNearHandler);
+    BindClick(near.m_BtnApply1Key, weak, &M::Apply1KeyHandler);
+    BindClick(near.m_BtnInvite1Key, weak, &M::Invite1KeyHandler);
+    BindClick(self.m_BtnSelect, weak, [](M& m) { m.OpenTargetSelect(kFromPlatSelf); });
+    BindClick(self.m_BtnMatch, weak, [](M& m) { m.MyTeamMatch(true); });
+    BindClick(self.m_BtnMatchCancel, weak, [](M& m) { m.MyTeamMatch(false); });
+    BindClick(self.m_BtnGo, weak, &M::GoTaskHandler);
+    BindClick(self.m_BtnCallRobot, weak, &M::CallRobotHandler);
+    BindClick(self.m_BtnLeave, weak, &M::LeaveTeamHandler);
+    BindClick(self.m_BtnCall, weak, &M::CallPlayerHandler);
+    BindClick(self.m_BtnApply, weak, &M::OpenApplyListHandler);
+    BindClick(self.m_BtnFollow, weak, &M::Follow2LeaderHandler);
+    BindClick(self.m_BtnFollowCancel, weak, &M::CancelFollow2LeaderHandler);
+    BindClick(corps.m_BtnCreate, weak, &M::CreateASelectGroupHandler);
+    BindClick(corps.m_BtnSet, weak, &M::SetGroupTargetHandler);
+    BindClick(corps.m_BtnLeave, weak, &M::LeaveGroupHandler);
+    BindClick(corps.m_BtnCall, weak, &M::CallGroupPlayerHandler);
+    BindClick(corps.m_BtnApply, weak, &M::OpenGroupApplyListHandler);
+    BindClick(myCorps.m_BtnSelect, weak, [](M& m) { m.OpenTargetSelect(kFromPlatCorps); });
+    BindClick(myCorps.m_BtnLeave, weak, &M::LeaveGroupHandler);
+    BindClick(myCorps.m_BtnCall, weak, &M::CallGroupPlayerHandler);
+    BindClick(myCorps.m_BtnApply, weak, &M::OpenGroupApplyListHandler);
 
     for (host::Toggle* toggle : {plat.m_ToggDanmu, self.m_ToggDanmu, corps.m_Tog, myCorps.m_Tog}) {
         toggle->SetIsOnWithoutNotify(team->IsDamMuEnable());

@@ -627,17 +627,14 @@ void TeamPlatMediator::UpdateSelfMemberBuffAlert(std::int64_t roleID, int type, 
     if (!buff) throw std::runtime_error("buff " + std::to_string(buffID) + "不存在");
     if (type == 1) {
         if (buff->specialHint == 1) {
-            std::weak_ptr<TeamPlatMediator*> weak = self_;
-            UIManager::ShowUIAsync(TeamBuffAlert::kPath, CanvasLayerOption::Overlay, false, true, false,
-                                   [weak, buffID](BaseUIView& loaded) {
-                                       const auto alive = weak.lock();
-                                       auto* alert = dynamic_cast<TeamBuffAlert*>(&loaded);
-                                       if (!alive || !*alive || !alert) return;
-                                       (*alive)->alert_ = alert;
-                                       alert->SetBuffText(buffID);
-                                       if (alert->m_Txt)
-                                           host::UserLines::Say("team alert: " + alert->m_Txt->text);
-                                   });
+            OpenScreenFor<TeamBuffAlert>(self_, TeamBuffAlert::kPath,
+                                         {CanvasLayerOption::Overlay, false, true, false},
+                                         [buffID](TeamPlatMediator& me, TeamBuffAlert& alert) {
+                                             me.alert_ = &alert;
+                                             alert.SetBuffText(buffID);
+                                             if (alert.m_Txt)
+                                                 host::UserLines::Say("team alert: " + alert.m_Txt->text);
+                                         });
         }
         if (!buff->say.empty())
             if (auto* chat =

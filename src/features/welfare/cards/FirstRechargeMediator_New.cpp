@@ -21,6 +21,7 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "role/modelview/RoleShowModelView.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
@@ -99,11 +100,9 @@ host::InterestTable<FirstRechargeMediator_New> FirstRechargeMediator_New::Intere
 }
 
 void FirstRechargeMediator_New::OnOpen() {
-    std::weak_ptr<FirstRechargeMediator_New*> self = self_;
-    UIManager::ShowUIAsync(FirstRechargeView_New::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& shown) {
-                               if (const auto alive = self.lock(); alive && *alive) (*alive)->Loaded(shown);
-                           });
+    OpenScreenFor<BaseUIView>(self_, FirstRechargeView_New::kPath,
+                              {CanvasLayerOption::Game, true, true, false},
+                              &FirstRechargeMediator_New::Loaded);
 }
 
 void FirstRechargeMediator_New::Loaded(BaseUIView& shown) {
@@ -126,33 +125,23 @@ void FirstRechargeMediator_New::OnUpdate() {
 
 void FirstRechargeMediator_New::Bind(FirstRechargeView_New& view) {
     std::weak_ptr<FirstRechargeMediator_New*> self = self_;
-    auto me = [self](auto action) {
-        return [self, action] {
-            if (const auto alive = self.lock(); alive && *alive) action(**alive);
-        };
-    };
-    auto on = [](host::Button* button, std::function<void()> action) {
-        if (!button) return;
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(action));
-    };
     using M = FirstRechargeMediator_New;
-    on(view.closeBtn, me([](M& m) { m.Close(); }));
-    on(view.crBtn, me([](M& m) {
-           m.clickNext = false;
-           m.ShowCumulativePage();
-       }));
-    on(view.nextDayBtn, me([](M& m) {
-           m.clickNext = true;
-           const FirstRechargeProxy* proxy = FirstRechargeProxy::Current();
-           std::int32_t day = m.type;
-           if (day == 0 && proxy) day = FirstRechargeProxy::Current()->getCanUseType();
-           m.ShowDayPage(day == 0 ? 1 : day);
-       }));
-    on(view.getRewardBtn, me([](M& m) { m.TakeShownDay(); }));
-    auto recharge = me([](M& m) { m.SendNotification(N::COMMERCETOTALVIEW_OPEN, kRechargeTab); });
-    on(view.rechargeBtn, recharge);
-    on(view.rechargeBtn2, recharge);
+    BindButton(view.closeBtn, self, [](M& m) { m.Close(); });
+    BindButton(view.crBtn, self, [](M& m) {
+        m.clickNext = false;
+        m.ShowCumulativePage();
+    });
+    BindButton(view.nextDayBtn, self, [](M& m) {
+        m.clickNext = true;
+        const FirstRechargeProxy* proxy = FirstRechargeProxy::Current();
+        std::int32_t day = m.type;
+        if (day == 0 && proxy) day = FirstRechargeProxy::Current()->getCanUseType();
+        m.ShowDayPage(day == 0 ? 1 : day);
+    });
+    BindButton(view.getRewardBtn, self, [](M& m) { m.TakeShownDay(); });
+    auto recharge = [](M& m) { m.SendNotification(N::COMMERCETOTALVIEW_OPEN, kRechargeTab); };
+    BindButton(view.rechargeBtn, self, recharge);
+    BindButton(view.rechargeBtn2, self, recharge);
     for (std::size_t k = 0; k < view.dayToggles.size(); ++k) {
         host::Toggle* toggle = view.dayToggles[k];
         const auto day = static_cast<std::int32_t>(k + 1);

@@ -12,6 +12,7 @@
 #include "host/widgets/LayoutGroup.h"
 #include "host/widgets/Selectable.h"
 #include "ui/effects/NumberAtlasUtility.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
@@ -94,11 +95,8 @@ void MonthCardBuyMediator::OnOpen() {
     MonthCardProxy* cards = MonthCardProxy::Current();
     if (!cards) return;
     cards->getData();
-    std::weak_ptr<MonthCardBuyMediator*> self = self_;
-    UIManager::ShowUIAsync(MonthCardBuyView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& shown) {
-                               if (const auto alive = self.lock(); alive && *alive) (*alive)->Loaded(shown);
-                           });
+    OpenScreenFor<BaseUIView>(self_, MonthCardBuyView::kPath, {CanvasLayerOption::Game, true, true, false},
+                              &MonthCardBuyMediator::Loaded);
 }
 
 void MonthCardBuyMediator::Loaded(BaseUIView& shown) {
@@ -118,27 +116,21 @@ void MonthCardBuyMediator::OnState() {
 
 void MonthCardBuyMediator::Bind(MonthCardBuyView& view) {
     std::weak_ptr<MonthCardBuyMediator*> self = self_;
-    auto on = [](host::Button* button, std::function<void()> action) {
-        if (!button) return;
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(action));
-    };
-    auto card = [self](auto action) {
-        return [self, action] {
-            const auto alive = self.lock();
-            MonthCardProxy* cards = MonthCardProxy::Current();
-            if (alive && *alive && cards) action(*cards);
+    auto card = [](auto action) {
+        return [action](MonthCardBuyMediator&) {
+            if (MonthCardProxy* cards = MonthCardProxy::Current()) action(*cards);
         };
     };
-    auto close = [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->Close();
-    };
-    on(view.btn_monthcardbuy, card([](MonthCardProxy& c) { c.BuyCard(MonthCardProxy::kMonthCardKey); }));
-    on(view.btn_enjoycardbuy, card([](MonthCardProxy& c) { c.BuyCard(MonthCardProxy::kWeekCardKey); }));
-    on(view.btn_monthCardget, card([](MonthCardProxy& c) { c.GetAward(MonthCardProxy::kMonthAward); }));
-    on(view.btn_zzkget, card([](MonthCardProxy& c) { c.GetAward(MonthCardProxy::kWeekAward); }));
-    on(view.btn_close1, close);
-    on(view.btn_close2, close);
+    BindButton(view.btn_monthcardbuy, self,
+               card([](MonthCardProxy& c) { c.BuyCard(MonthCardProxy::kMonthCardKey); }));
+    BindButton(view.btn_enjoycardbuy, self,
+               card([](MonthCardProxy& c) { c.BuyCard(MonthCardProxy::kWeekCardKey); }));
+    BindButton(view.btn_monthCardget, self,
+               card([](MonthCardProxy& c) { c.GetAward(MonthCardProxy::kMonthAward); }));
+    BindButton(view.btn_zzkget, self,
+               card([](MonthCardProxy& c) { c.GetAward(MonthCardProxy::kWeekAward); }));
+    BindButton(view.btn_close1, self, &MonthCardBuyMediator::Close);
+    BindButton(view.btn_close2, self, &MonthCardBuyMediator::Close);
 }
 
 void MonthCardBuyMediator::FillState() {

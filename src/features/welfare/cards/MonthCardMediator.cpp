@@ -12,6 +12,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/ResourcePointProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/util/Util_ZAD.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -97,33 +98,28 @@ void MonthCardMediator::OnState() {
 
 void MonthCardMediator::Bind(MonthCardView& view) {
     std::weak_ptr<MonthCardMediator*> self = self_;
-    auto on = [](host::Button* button, std::function<void()> action) {
-        if (!button) return;
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(action));
-    };
-    auto card = [self](auto action) {
-        return [self, action] {
-            const auto alive = self.lock();
-            MonthCardProxy* cards = MonthCardProxy::Current();
-            if (alive && *alive && cards) action(*cards);
+    auto card = [](auto action) {
+        return [action](MonthCardMediator&) {
+            if (MonthCardProxy* cards = MonthCardProxy::Current()) action(*cards);
         };
     };
-    auto tips = [self](host::GameObject* MonthCardView::*panel, bool shown) {
-        return [self, panel, shown] {
-            const auto alive = self.lock();
-            if (!alive || !*alive) return;
-            if (MonthCardView* page = (*alive)->view_.Get()) Shown(page->*panel, shown);
+    auto tips = [](host::GameObject* MonthCardView::*panel, bool shown) {
+        return [panel, shown](MonthCardMediator& m) {
+            if (MonthCardView* page = m.view_.Get()) Shown(page->*panel, shown);
         };
     };
-    on(view.btn_mouthcard_buy, card([](MonthCardProxy& c) { c.BuyCard(MonthCardProxy::kMonthCardKey); }));
-    on(view.btn_enjoycard_buy, card([](MonthCardProxy& c) { c.BuyCard(MonthCardProxy::kWeekCardKey); }));
-    on(view.btn_monthcard_get, card([](MonthCardProxy& c) { c.GetAward(MonthCardProxy::kMonthAward); }));
-    on(view.btn_enjoycard_get, card([](MonthCardProxy& c) { c.GetAward(MonthCardProxy::kWeekAward); }));
-    on(view.btn_openLeftTips, tips(&MonthCardView::tipsleft, true));
-    on(view.btn_leftTipsClose, tips(&MonthCardView::tipsleft, false));
-    on(view.btn_openRigthTips, tips(&MonthCardView::tipsRight, true));
-    on(view.btn_RightTipsClose, tips(&MonthCardView::tipsRight, false));
+    BindButton(view.btn_mouthcard_buy, self,
+               card([](MonthCardProxy& c) { c.BuyCard(MonthCardProxy::kMonthCardKey); }));
+    BindButton(view.btn_enjoycard_buy, self,
+               card([](MonthCardProxy& c) { c.BuyCard(MonthCardProxy::kWeekCardKey); }));
+    BindButton(view.btn_monthcard_get, self,
+               card([](MonthCardProxy& c) { c.GetAward(MonthCardProxy::kMonthAward); }));
+    BindButton(view.btn_enjoycard_get, self,
+               card([](MonthCardProxy& c) { c.GetAward(MonthCardProxy::kWeekAward); }));
+    BindButton(view.btn_openLeftTips, self, tips(&MonthCardView::tipsleft, true));
+    BindButton(view.btn_leftTipsClose, self, tips(&MonthCardView::tipsleft, false));
+    BindButton(view.btn_openRigthTips, self, tips(&MonthCardView::tipsRight, true));
+    BindButton(view.btn_RightTipsClose, self, tips(&MonthCardView::tipsRight, false));
 }
 
 void MonthCardMediator::FillState() {

@@ -163,12 +163,10 @@ void NewAreaActivityMediator::OpenPage(const StartSLabelPo& row) {
         PopTips::ShowPopTips("NULL");
         return;
     }
-    const std::weak_ptr<NewAreaActivityMediator*> self = self_;
     const StartSLabelPo* kept = &row;
-    UIManager::ShowUIAsync(path, CanvasLayerOption::Game, false, false, false,
-                           [self, kept](BaseUIView& page) {
-                               if (const auto m = self.lock(); m && *m) (*m)->OnPageLoaded(page, *kept);
-                           });
+    OpenScreenFor<BaseUIView>(
+        self_, path, {CanvasLayerOption::Game, false, false, false},
+        [kept](NewAreaActivityMediator& me, BaseUIView& page) { me.OnPageLoaded(page, *kept); });
 }
 
 void NewAreaActivityMediator::OnPageLoaded(BaseUIView& page, const StartSLabelPo& row) {

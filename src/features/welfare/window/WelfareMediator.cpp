@@ -203,27 +203,24 @@ void WelfareMediator::SelectedPanel(int tab) {
 }
 
 void WelfareMediator::Load(int tab) {
-    const std::weak_ptr<WelfareMediator*> self = self_;
-    UIManager::ShowUIAsync(kTabRows[tab].path, CanvasLayerOption::Game, false, false, false,
-                           [self, tab](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               if (!alive || !*alive) return;
-                               WelfareMediator& mediator = **alive;
-                               WelfareView* window = mediator.view();
-                               // A screen that arrives after the window closed goes nowhere.
-                               if (!window || static_cast<std::size_t>(tab) >= window->panelList.size())
-                                   return;
-                               host::Handle<BaseUIView>& slot = *mediator.Slot(tab);
-                               if (slot) return;
-                               slot = &loaded;
-                               host::GameObject& object = loaded.GetGameObject();
-                               object.SetParent(window->panelList[static_cast<std::size_t>(tab)], false);
-                               auto* placed = object.GetComponent<host::RectTransform>();
-                               if (tab == kLevelFundTab && placed) placed->SetAnchoredPosition({17, -29});
-                               if (tab == kLoginRewardTab && placed) placed->SetAnchoredPosition({-8, -16});
-                               mediator.Raise(tab);
-                               if (tab == 1) object.GetTransform().SetLocalPosition(glm::vec3(0));
-                           });
+    OpenScreenFor<BaseUIView>(self_, kTabRows[tab].path, {CanvasLayerOption::Game, false, false, false},
+                              [tab](WelfareMediator& mediator, BaseUIView& loaded) {
+                                  WelfareView* window = mediator.view();
+                                  // A screen that arrives after the window closed goes nowhere.
+                                  if (!window || static_cast<std::size_t>(tab) >= window->panelList.size())
+                                      return;
+                                  host::Handle<BaseUIView>& slot = *mediator.Slot(tab);
+                                  if (slot) return;
+                                  slot = &loaded;
+                                  host::GameObject& object = loaded.GetGameObject();
+                                  object.SetParent(window->panelList[static_cast<std::size_t>(tab)], false);
+                                  auto* placed = object.GetComponent<host::RectTransform>();
+                                  if (tab == kLevelFundTab && placed) placed->SetAnchoredPosition({17, -29});
+                                  if (tab == kLoginRewardTab && placed)
+                                      placed->SetAnchoredPosition({-8, -16});
+                                  mediator.Raise(tab);
+                                  if (tab == 1) object.GetTransform().SetLocalPosition(glm::vec3(0));
+                              });
 }
 
 void WelfareMediator::Raise(int tab) {

@@ -16,6 +16,7 @@
 #include "role/RoleSeams.h"
 #include "role/screens/RoleViews.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/util/Util_ZAD.h"
 #include "ui/view/UIViewLoader.h"
@@ -43,11 +44,14 @@ std::int32_t Stock() {
 
 }  // namespace
 
-UseDoubleExpMediator::UseDoubleExpMediator() : TableMediator(NAME) {
+UseDoubleExpMediator::UseDoubleExpMediator()
+    : TableMediator(NAME), self_(std::make_shared<UseDoubleExpMediator*>(this)) {
     // The item model is read through the role's neighbours; the handle is what was there.
     if (host::Facade* facade = host::Facade::Current()) m_ItemProxy = facade->RetrieveProxy("ItemProxy");
     RegisterRoleViews();
 }
+
+UseDoubleExpMediator::~UseDoubleExpMediator() { *self_ = nullptr; }
 
 host::InterestTable<UseDoubleExpMediator> UseDoubleExpMediator::Interests() {
     return {
@@ -67,9 +71,8 @@ std::int32_t UseDoubleExpMediator::usable(std::int32_t n) {
 }
 
 void UseDoubleExpMediator::OnOpen() {
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, true, false, [this](BaseUIView& loaded) {
-        if (auto* view = dynamic_cast<UseDoubleExpPanel*>(&loaded)) OnLoaded(*view);
-    });
+    OpenScreenFor<UseDoubleExpPanel>(self_, kPath, {CanvasLayerOption::Game, false, true, false},
+                                     &UseDoubleExpMediator::OnLoaded);
 }
 
 void UseDoubleExpMediator::OnLoaded(UseDoubleExpPanel& loaded) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
@@ -21,6 +22,7 @@ public:
     static constexpr std::int32_t ITEMID = 105148;
 
     UseDoubleExpMediator();
+    ~UseDoubleExpMediator() override;
     static host::InterestTable<UseDoubleExpMediator> Interests();
 
     UseDoubleExpPanel* Panel() const { return panel.Get(); }
@@ -39,4 +41,5 @@ private:
 
     [[maybe_unused]] host::Proxy* m_ItemProxy = nullptr;
     host::Handle<UseDoubleExpPanel> panel;
+    std::shared_ptr<UseDoubleExpMediator*> self_;
 };

@@ -4,6 +4,7 @@
 #include "host/scene/GameObject.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/RoleViews.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -17,7 +18,12 @@ std::vector<BufferVO> WithIcons(const std::vector<BufferVO>* list) {
 
 }  // namespace
 
-BuffListViewMediator::BuffListViewMediator() : TableMediator(NAME) { RegisterRoleViews(); }
+BuffListViewMediator::BuffListViewMediator()
+    : TableMediator(NAME), self_(std::make_shared<BuffListViewMediator*>(this)) {
+    RegisterRoleViews();
+}
+
+BuffListViewMediator::~BuffListViewMediator() { *self_ = nullptr; }
 
 host::InterestTable<BuffListViewMediator> BuffListViewMediator::Interests() {
     return {
@@ -29,9 +35,8 @@ host::InterestTable<BuffListViewMediator> BuffListViewMediator::Interests() {
 
 void BuffListViewMediator::OnOpen(const std::vector<BufferVO>* list) {
     opening_ = WithIcons(list);
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, false, false, [this](BaseUIView& loaded) {
-        if (auto* popup = dynamic_cast<BuffListView*>(&loaded)) OnLoaded(*popup);
-    });
+    OpenScreenFor<BuffListView>(self_, kPath, {CanvasLayerOption::Game, false, false, false},
+                                &BuffListViewMediator::OnLoaded);
 }
 
 void BuffListViewMediator::OnLoaded(BuffListView& loaded) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "host/mvc/InterestTable.h"
@@ -16,6 +17,7 @@ public:
     static constexpr const char* kPath = "UI/Buff/BuffListTemplate";
 
     BuffListViewMediator();
+    ~BuffListViewMediator() override;
     static host::InterestTable<BuffListViewMediator> Interests();
 
     // The popup while it exists; a destroyed one reads as none.
@@ -30,4 +32,5 @@ private:
 
     host::Handle<BuffListView> view;
     std::vector<BufferVO> opening_;
+    std::shared_ptr<BuffListViewMediator*> self_;
 };

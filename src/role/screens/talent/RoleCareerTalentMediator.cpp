@@ -6,10 +6,16 @@
 #include "host/scene/GameObject.h"
 #include "role/screens/RoleViews.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
-RoleCareerTalentMediator::RoleCareerTalentMediator() : TableMediator(NAME) { RegisterRoleViews(); }
+RoleCareerTalentMediator::RoleCareerTalentMediator()
+    : TableMediator(NAME), self_(std::make_shared<RoleCareerTalentMediator*>(this)) {
+    RegisterRoleViews();
+}
+
+RoleCareerTalentMediator::~RoleCareerTalentMediator() { *self_ = nullptr; }
 
 host::InterestTable<RoleCareerTalentMediator> RoleCareerTalentMediator::Interests() {
     return {
@@ -53,9 +59,8 @@ void RoleCareerTalentMediator::OnClan(std::int32_t clan) {
 }
 
 void RoleCareerTalentMediator::OnOpen() {
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false, [this](BaseUIView& loaded) {
-        if (auto* screen = dynamic_cast<RoleCarrerTalentTemplateView*>(&loaded)) OnLoaded(*screen);
-    });
+    OpenScreenFor<RoleCarrerTalentTemplateView>(self_, kPath, {CanvasLayerOption::Game, true, true, false},
+                                                &RoleCareerTalentMediator::OnLoaded);
 }
 
 void RoleCareerTalentMediator::OnLoaded(RoleCarrerTalentTemplateView& screen) {

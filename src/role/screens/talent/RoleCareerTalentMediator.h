@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
@@ -15,6 +16,7 @@ public:
     static constexpr const char* kPath = "UI/RoleCareerTalentTemplate/RoleCareerTalentTemplate";
 
     RoleCareerTalentMediator();
+    ~RoleCareerTalentMediator() override;
     static host::InterestTable<RoleCareerTalentMediator> Interests();
 
     // The career shown on a page of 1 to 4, and the page of a clan; 0 for none.
@@ -37,4 +39,5 @@ private:
     void ShowPage();
 
     host::Handle<RoleCarrerTalentTemplateView> mRoleCarrerTalent;
+    std::shared_ptr<RoleCareerTalentMediator*> self_;
 };

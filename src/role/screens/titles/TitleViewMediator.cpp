@@ -12,6 +12,7 @@
 #include "role/screens/titles/TitleTabRender.h"
 #include "role/screens/titles/TitleView.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -36,12 +37,15 @@ std::shared_ptr<ListRecords> RowRecords(const std::vector<const TitelPo*>& rows)
 
 }  // namespace
 
-TitleViewMediator::TitleViewMediator() : TableMediator(NAME) {
+TitleViewMediator::TitleViewMediator()
+    : TableMediator(NAME), self_(std::make_shared<TitleViewMediator*>(this)) {
     if (host::Facade* facade = host::Facade::Current()) titleProxy_ = facade->RetrieveProxy<TitleViewProxy>();
     RegisterRoleViews();
     RegisterCell<TitleTabRender>();
     RegisterCell<TitleItemRender>();
 }
+
+TitleViewMediator::~TitleViewMediator() { *self_ = nullptr; }
 
 host::InterestTable<TitleViewMediator> TitleViewMediator::Interests() {
     return {
@@ -56,10 +60,8 @@ TitleViewProxy* TitleViewMediator::Titles() const {
 }
 
 void TitleViewMediator::OnOpen() {
-    UIManager::ShowUIAsync(TitleView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [this](BaseUIView& loaded) {
-                               if (auto* view = dynamic_cast<TitleView*>(&loaded)) OnLoaded(*view);
-                           });
+    OpenScreenFor<TitleView>(self_, TitleView::kPath, {CanvasLayerOption::Game, true, true, false},
+                             &TitleViewMediator::OnLoaded);
     // Seen on opening, whether or not the player looks at any tab; the server's answer clears the
     // marks.
     if (TitleViewProxy* titles = Titles()) titles->RequestCheckInTitles();

@@ -19,6 +19,7 @@ public:
     static constexpr const char* NAME = "TitleViewMediator";
 
     TitleViewMediator();
+    ~TitleViewMediator() override;
     static host::InterestTable<TitleViewMediator> Interests();
 
     // The screen while it exists.
@@ -45,4 +46,5 @@ private:
     host::Handle<TitleView> titleView_;
     std::vector<std::shared_ptr<TitleTabVO>> tabs_;
     std::shared_ptr<ListRecords> tabRecords_;
+    std::shared_ptr<TitleViewMediator*> self_;
 };

@@ -7,14 +7,19 @@
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "settings/unlocks/UnlockViews.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/sequence/UISequence.h"
 #include "util/cd/GameCD.h"
 #include "util/cd/GameCDMgr.h"
 
-SystemOpenPopMediator::SystemOpenPopMediator() : TableMediator(NAME) { RegisterUnlockViews(); }
+SystemOpenPopMediator::SystemOpenPopMediator()
+    : TableMediator(NAME), self_(std::make_shared<SystemOpenPopMediator*>(this)) {
+    RegisterUnlockViews();
+}
 
 SystemOpenPopMediator::~SystemOpenPopMediator() {
+    *self_ = nullptr;
     // The cool-downs outlive the mediator in the manager; they must not call back into it.
     if (animCD) animCD->removeListener(this);
     if (auto close = GameCDMgr::getInstance().getGameCD(kCloseKey)) close->removeListener(this);
@@ -45,13 +50,11 @@ void SystemOpenPopMediator::Open() {
     SystemOpenProxy* proxy = SystemOpenProxy::Current();
     if (!proxy || proxy->queWaitToShowSystem().empty()) return;
     // Systems announced together queue one action each; the pop-up already up (or loading) shows
-    // them all, and opening it again would restart the entry on display.
-    if (view || loading_) return;
-    loading_ = true;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Dynamic, false, true, false, [this](BaseUIView& loaded) {
-        loading_ = false;
-        if (auto* pop = dynamic_cast<SystemOpenPopView*>(&loaded)) OnLoaded(*pop);
-    });
+    // them all, and opening it again would restart the entry on display (a load under way is not
+    // asked again).
+    if (view) return;
+    OpenScreenFor<SystemOpenPopView>(self_, kPath, {CanvasLayerOption::Dynamic, false, true, false},
+                                     &SystemOpenPopMediator::OnLoaded);
 }
 
 void SystemOpenPopMediator::ArmClose(std::size_t waiting) {

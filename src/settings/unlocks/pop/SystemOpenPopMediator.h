@@ -43,5 +43,5 @@ private:
 
     host::Handle<SystemOpenPopView> view;
     std::shared_ptr<GameCD> animCD;
-    bool loading_ = false;
+    std::shared_ptr<SystemOpenPopMediator*> self_;
 };

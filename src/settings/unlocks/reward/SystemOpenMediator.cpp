@@ -13,13 +13,17 @@
 #include "settings/unlocks/SystemOpenRecords.h"
 #include "settings/unlocks/UnlockViews.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
-SystemOpenMediator::SystemOpenMediator() : TableMediator(NAME) {
+SystemOpenMediator::SystemOpenMediator()
+    : TableMediator(NAME), self_(std::make_shared<SystemOpenMediator*>(this)) {
     if (host::Facade* facade = host::Facade::Current())
         systemOpenProxy = facade->RetrieveProxy<SystemOpenProxy>();
     RegisterUnlockViews();
 }
+
+SystemOpenMediator::~SystemOpenMediator() { *self_ = nullptr; }
 
 host::InterestTable<SystemOpenMediator> SystemOpenMediator::Interests() {
     return {
@@ -29,9 +33,8 @@ host::InterestTable<SystemOpenMediator> SystemOpenMediator::Interests() {
 }
 
 void SystemOpenMediator::OnOpen() {
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false, [this](BaseUIView& loaded) {
-        if (auto* window = dynamic_cast<SystemOpenView*>(&loaded)) OnLoaded(*window);
-    });
+    OpenScreenFor<SystemOpenView>(self_, kPath, {CanvasLayerOption::Game, true, true, false},
+                                  &SystemOpenMediator::OnLoaded);
 }
 
 void SystemOpenMediator::OnLoaded(SystemOpenView& loaded) {

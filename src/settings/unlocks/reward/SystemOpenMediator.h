@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
@@ -19,6 +20,7 @@ public:
     static constexpr std::int32_t kWindowTrigger = 48;
 
     SystemOpenMediator();
+    ~SystemOpenMediator() override;
     static host::InterestTable<SystemOpenMediator> Interests();
 
     SystemOpenView* View() const { return view.Get(); }
@@ -34,4 +36,5 @@ private:
 
     host::Handle<SystemOpenView> view;
     SystemOpenProxy* systemOpenProxy = nullptr;
+    std::shared_ptr<SystemOpenMediator*> self_;
 };

@@ -14,6 +14,7 @@
 #include "host/scene/GameObject.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "util/string/StringUtil.h"
 
@@ -50,18 +51,12 @@ void RechargeSchoolPointsView::Awake() {
     DeclaredView::Awake();
     DeclareWidgets();
     host::Handle<RechargeSchoolPointsView> self(this);
-    auto bind = [self](host::Component* control, void (RechargeSchoolPointsView::*action)()) {
-        if (!control) return;
-        PointerClickListener::Get(control->GetGameObject()).onClick = [self, action](host::GameObject*) {
-            if (self) (self.Get()->*action)();
-        };
-    };
-    bind(btnClose, &RechargeSchoolPointsView::Hide);
-    bind(btnDecrease, &RechargeSchoolPointsView::BtnDecreaseOnClick);
-    bind(btnIncrease, &RechargeSchoolPointsView::BtnIncreaseOnClick);
-    bind(btnMax, &RechargeSchoolPointsView::BtnMaxOnClick);
-    bind(btnMake, &RechargeSchoolPointsView::BtnMakeOnClick);
-    bind(qualityIcon, &RechargeSchoolPointsView::CostItemOnClick);
+    BindClick(btnClose, self, &RechargeSchoolPointsView::Hide);
+    BindClick(btnDecrease, self, &RechargeSchoolPointsView::BtnDecreaseOnClick);
+    BindClick(btnIncrease, self, &RechargeSchoolPointsView::BtnIncreaseOnClick);
+    BindClick(btnMax, self, &RechargeSchoolPointsView::BtnMaxOnClick);
+    BindClick(btnMake, self, &RechargeSchoolPointsView::BtnMakeOnClick);
+    BindClick(qualityIcon, self, &RechargeSchoolPointsView::CostItemOnClick);
 }
 
 std::int32_t RechargeSchoolPointsView::Exchanged() const {

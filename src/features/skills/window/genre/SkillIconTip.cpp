@@ -28,6 +28,7 @@
 #include "host/widgets/RectTransform.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "util/color/ColorUtil.h"
@@ -100,17 +101,11 @@ void SkillIconTip::Awake() {
     DeclaredView::Awake();
     DeclareWidgets();
     host::Handle<SkillIconTip> self(this);
-    auto bind = [self](host::Component* control, void (SkillIconTip::*action)()) {
-        if (!control) return;
-        PointerClickListener::Get(control->GetGameObject()).onClick = [self, action](host::GameObject*) {
-            if (self) (self.Get()->*action)();
-        };
-    };
-    bind(btnBreachFace, &SkillIconTip::SkillBreach);
-    bind(btnLevel, &SkillIconTip::SkillLevel);
-    bind(btnUpgrade, &SkillIconTip::SkillUpgrade);
-    bind(btnBreach, &SkillIconTip::BtnBreachOnClick);
-    bind(btnAdd, &SkillIconTip::BtnAddOnClick);
+    BindClick(btnBreachFace, self, &SkillIconTip::SkillBreach);
+    BindClick(btnLevel, self, &SkillIconTip::SkillLevel);
+    BindClick(btnUpgrade, self, &SkillIconTip::SkillUpgrade);
+    BindClick(btnBreach, self, &SkillIconTip::BtnBreachOnClick);
+    BindClick(btnAdd, self, &SkillIconTip::BtnAddOnClick);
     GetGameObject().GetOrAddComponent<host::CanvasGroup>();
     SetShown(breachBg, false);
 }

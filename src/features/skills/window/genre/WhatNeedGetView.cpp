@@ -14,6 +14,7 @@
 #include "features/skills/SkillProxy.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
@@ -48,16 +49,10 @@ void WhatNeedGetView::Awake() {
     DeclaredView::Awake();
     DeclareWidgets();
     host::Handle<WhatNeedGetView> self(this);
-    auto bind = [self](host::Component* control, void (WhatNeedGetView::*action)()) {
-        if (!control) return;
-        PointerClickListener::Get(control->GetGameObject()).onClick = [self, action](host::GameObject*) {
-            if (self) (self.Get()->*action)();
-        };
-    };
-    bind(btnOk, &WhatNeedGetView::BtnOkOnClick);
-    bind(btnCancel, &WhatNeedGetView::Hide);
-    bind(btnClose, &WhatNeedGetView::Hide);
-    bind(itemQuality, &WhatNeedGetView::BtnAddResPointOnClick);
+    BindClick(btnOk, self, &WhatNeedGetView::BtnOkOnClick);
+    BindClick(btnCancel, self, &WhatNeedGetView::Hide);
+    BindClick(btnClose, self, &WhatNeedGetView::Hide);
+    BindClick(itemQuality, self, &WhatNeedGetView::BtnAddResPointOnClick);
 }
 
 void WhatNeedGetView::Show(std::int32_t genre) {

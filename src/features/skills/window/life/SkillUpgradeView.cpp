@@ -25,6 +25,7 @@
 #include "host/widgets/RectTransform.h"
 #include "role/ResourcePointType.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "util/kit/KitLite.h"
 
@@ -84,18 +85,13 @@ void SkillUpgradeView::Build() {
     built_ = true;
     DeclareWidgets();
     host::Handle<SkillUpgradeView> self(this);
-    const auto bind = [&self](host::Button* button, void (SkillUpgradeView::*handler)()) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, handler] {
-            if (SkillUpgradeView* panel = self.Get()) (panel->*handler)();
-        });
-    };
-    bind(btnStudyOne, &SkillUpgradeView::BtnStudyOneTime);
-    bind(btnStudyTen, &SkillUpgradeView::BtnStudyTenTimes);
-    bind(btnUse, &SkillUpgradeView::BtnUseOnClick);
-    bind(btnBook, &SkillUpgradeView::SkillBookOnClick);
-    bind(btnBreakItem, &SkillUpgradeView::BtnAddBreakthroughNeedItem);
-    bind(btnBreak, &SkillUpgradeView::BtnBeakout);
-    bind(btnDesc, &SkillUpgradeView::BtnDescOnClick);
+    BindClick(btnStudyOne, self, &SkillUpgradeView::BtnStudyOneTime);
+    BindClick(btnStudyTen, self, &SkillUpgradeView::BtnStudyTenTimes);
+    BindClick(btnUse, self, &SkillUpgradeView::BtnUseOnClick);
+    BindClick(btnBook, self, &SkillUpgradeView::SkillBookOnClick);
+    BindClick(btnBreakItem, self, &SkillUpgradeView::BtnAddBreakthroughNeedItem);
+    BindClick(btnBreak, self, &SkillUpgradeView::BtnBeakout);
+    BindClick(btnDesc, self, &SkillUpgradeView::BtnDescOnClick);
     btnDesc->GetGameObject().GetOrAddComponent<BgDescPointerEventHandler>();
     bgDesc->GetGameObject().SetName("BgDesc");
     bgDesc->GetGameObject().SetActive(false);

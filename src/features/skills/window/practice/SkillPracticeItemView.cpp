@@ -16,6 +16,7 @@
 #include "host/widgets/RectTransform.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/press/UIScale.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 
 using N = NotificationConstant;
@@ -41,14 +42,9 @@ void SkillPracticeItemView::Build(SkillPracticeView& page) {
     m_changeColorSample->GetGameObject().SetActive(false);
     m_iniColor = m_value->color;
     host::Handle<SkillPracticeItemView> self(this);
-    const auto bind = [&self](host::Button* button, void (SkillPracticeItemView::*handler)()) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, handler] {
-            if (SkillPracticeItemView* cell = self.Get()) (cell->*handler)();
-        });
-    };
-    bind(m_increaseBtn, &SkillPracticeItemView::IncreaseBtnOnClick);
-    bind(m_decreaseBtn, &SkillPracticeItemView::DecreaseBtnOnClick);
-    bind(m_inputBtn, &SkillPracticeItemView::InputBtnOnClick);
+    BindClick(m_increaseBtn, self, &SkillPracticeItemView::IncreaseBtnOnClick);
+    BindClick(m_decreaseBtn, self, &SkillPracticeItemView::DecreaseBtnOnClick);
+    BindClick(m_inputBtn, self, &SkillPracticeItemView::InputBtnOnClick);
     // Looked up once: every rebuild and every gating switches them.
     scales_ = {host::Handle<UIScale>(&m_increaseBtn->GetGameObject().GetOrAddComponent<UIScale>()),
                host::Handle<UIScale>(&m_decreaseBtn->GetGameObject().GetOrAddComponent<UIScale>())};

@@ -20,6 +20,7 @@
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/press/UIScale.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 
 using N = NotificationConstant;
@@ -70,16 +71,11 @@ void SkillPracticeLevelUpView::Build() {
         if (i > 0) material.text = &DeclareWidget<host::Text>(at + "/Text");
     }
     host::Handle<SkillPracticeLevelUpView> self(this);
-    const auto bind = [&self](host::Button* button, void (SkillPracticeLevelUpView::*handler)()) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, handler] {
-            if (SkillPracticeLevelUpView* window = self.Get()) (window->*handler)();
-        });
-    };
-    bind(m_close, &SkillPracticeLevelUpView::CloseOnClick);
-    bind(m_levelTip, &SkillPracticeLevelUpView::ShowLevelTipOnClick);
-    bind(m_useExpFruitBtn, &SkillPracticeLevelUpView::AddTrainExpUseFruitOnClick);
-    bind(m_useResourceOneBtn, &SkillPracticeLevelUpView::AddTrainExpUseResourceOneOnClick);
-    bind(m_useResourceTenBtn, &SkillPracticeLevelUpView::AddTrainExpUseResourceTenOnClick);
+    BindClick(m_close, self, &SkillPracticeLevelUpView::CloseOnClick);
+    BindClick(m_levelTip, self, &SkillPracticeLevelUpView::ShowLevelTipOnClick);
+    BindClick(m_useExpFruitBtn, self, &SkillPracticeLevelUpView::AddTrainExpUseFruitOnClick);
+    BindClick(m_useResourceOneBtn, self, &SkillPracticeLevelUpView::AddTrainExpUseResourceOneOnClick);
+    BindClick(m_useResourceTenBtn, self, &SkillPracticeLevelUpView::AddTrainExpUseResourceTenOnClick);
     for (host::Button* button : {m_useResourceOneBtn, m_useResourceTenBtn})
         button->GetGameObject().GetOrAddComponent<UIScale>();
     // One mode and one fruit at a time; the window opens on the fruits and the small fruit.

@@ -30,6 +30,7 @@
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/press/UIScale.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 
 using N = NotificationConstant;
@@ -89,17 +90,12 @@ void SkillPracticeView::Build() {
     role_ = RoleInfoProxy::Current();
     skills_ = SkillProxy::Current();
     host::Handle<SkillPracticeView> self(this);
-    const auto bind = [&self](host::Button* button, void (SkillPracticeView::*handler)()) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, handler] {
-            if (SkillPracticeView* page = self.Get()) (page->*handler)();
-        });
-    };
-    bind(m_okBtn, &SkillPracticeView::TrainSkillOKOnClick);
-    bind(m_cancelBtn, &SkillPracticeView::TrainSkillCancelOnClick);
-    bind(m_resetBtn, &SkillPracticeView::ResetPointOnClick);
-    bind(m_upLevelBtn, &SkillPracticeView::UpLevelOnClick);
-    bind(m_helpBtn, &SkillPracticeView::ShowDescTip);
-    bind(m_descTip, &SkillPracticeView::CloseDescTip);
+    BindClick(m_okBtn, self, &SkillPracticeView::TrainSkillOKOnClick);
+    BindClick(m_cancelBtn, self, &SkillPracticeView::TrainSkillCancelOnClick);
+    BindClick(m_resetBtn, self, &SkillPracticeView::ResetPointOnClick);
+    BindClick(m_upLevelBtn, self, &SkillPracticeView::UpLevelOnClick);
+    BindClick(m_helpBtn, self, &SkillPracticeView::ShowDescTip);
+    BindClick(m_descTip, self, &SkillPracticeView::CloseDescTip);
     m_descTip->GetGameObject().SetActive(false);
     m_levelUpRoot->GetGameObject().SetActive(false);
     notifier_ = std::make_unique<Notify::Notifier>();

@@ -78,30 +78,24 @@ void TeacherStudentSettingMediator::OnLoaded(TeacherStudentSettingView& loaded) 
 void TeacherStudentSettingMediator::BindButtons(TeacherStudentSettingView& screen) {
     TeacherStudentProxy* model = teacherStudentProxy;
     if (!model) return;
-    const auto on = [](host::Button* button, std::function<void()> action) {
-        button->onClick.AddListener(std::move(action));
-    };
-    on(screen.btnTSGenderMale, [model] { model->setMyTSGender(TSChooseGender::Male); });
-    on(screen.btnTSGenderFemale, [model] { model->setMyTSGender(TSChooseGender::Female); });
-    on(screen.btnTSMale, [model] { model->setWishTSGender(TSChooseGender::Male); });
-    on(screen.btnTSFemale, [model] { model->setWishTSGender(TSChooseGender::Female); });
-    on(screen.btnTSType1, [model] { model->setWishTSType(TSWishTSType::Type1); });
-    on(screen.btnTSType2, [model] { model->setWishTSType(TSWishTSType::Type2); });
-    on(screen.btnTSType3, [model] { model->setWishTSType(TSWishTSType::Type3); });
-    on(screen.btnTSType4, [model] { model->setWishTSType(TSWishTSType::Type4); });
-    on(screen.btnTSAge1, [model] { model->setWishTSAge(TSWishTSAge::Type1); });
-    on(screen.btnTSAge2, [model] { model->setWishTSAge(TSWishTSAge::Type2); });
-    on(screen.btnTSAge3, [model] { model->setWishTSAge(TSWishTSAge::Type3); });
-    on(screen.btnTSGPS1, [model] { model->setWishGPS(TSWishGPS::GPS); });
-    on(screen.btnTSGPS2, [model] { model->setWishGPS(TSWishGPS::None_GPS); });
-    on(screen.btnGPSConfirm, [model] { model->setConfirmGPS(); });
-    const std::weak_ptr<TeacherStudentSettingMediator*> self = self_;
-    on(screen.btnInputConfirm, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->OnAnnouncementConfirm();
-    });
-    on(screen.btnClose, [self] {
-        if (const auto alive = self.lock(); alive && *alive) (*alive)->OnClose();
-    });
+    using M = TeacherStudentSettingMediator;
+    BindButton(screen.btnTSGenderMale, self_, [model](M&) { model->setMyTSGender(TSChooseGender::Male); });
+    BindButton(screen.btnTSGenderFemale, self_,
+               [model](M&) { model->setMyTSGender(TSChooseGender::Female); });
+    BindButton(screen.btnTSMale, self_, [model](M&) { model->setWishTSGender(TSChooseGender::Male); });
+    BindButton(screen.btnTSFemale, self_, [model](M&) { model->setWishTSGender(TSChooseGender::Female); });
+    BindButton(screen.btnTSType1, self_, [model](M&) { model->setWishTSType(TSWishTSType::Type1); });
+    BindButton(screen.btnTSType2, self_, [model](M&) { model->setWishTSType(TSWishTSType::Type2); });
+    BindButton(screen.btnTSType3, self_, [model](M&) { model->setWishTSType(TSWishTSType::Type3); });
+    BindButton(screen.btnTSType4, self_, [model](M&) { model->setWishTSType(TSWishTSType::Type4); });
+    BindButton(screen.btnTSAge1, self_, [model](M&) { model->setWishTSAge(TSWishTSAge::Type1); });
+    BindButton(screen.btnTSAge2, self_, [model](M&) { model->setWishTSAge(TSWishTSAge::Type2); });
+    BindButton(screen.btnTSAge3, self_, [model](M&) { model->setWishTSAge(TSWishTSAge::Type3); });
+    BindButton(screen.btnTSGPS1, self_, [model](M&) { model->setWishGPS(TSWishGPS::GPS); });
+    BindButton(screen.btnTSGPS2, self_, [model](M&) { model->setWishGPS(TSWishGPS::None_GPS); });
+    BindButton(screen.btnGPSConfirm, self_, [model](M&) { model->setConfirmGPS(); });
+    BindButton(screen.btnInputConfirm, self_, &M::OnAnnouncementConfirm);
+    BindButton(screen.btnClose, self_, &M::OnClose);
 }
 
 void TeacherStudentSettingMediator::OnAddress(const std::string& city) {

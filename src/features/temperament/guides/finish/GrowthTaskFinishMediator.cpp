@@ -19,6 +19,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -59,14 +60,10 @@ host::InterestTable<GrowthTaskFinishMediator> GrowthTaskFinishMediator::Interest
 const char* GrowthTaskFinishMediator::assetPath() { return UIType::PATH_GROWTH_TASK_FINISH; }
 
 void GrowthTaskFinishMediator::OnFinish(std::int32_t taskId) {
-    std::weak_ptr<GrowthTaskFinishMediator*> self = self_;
     // A second finish while the popup still loads is dropped by the screen manager.
-    UIManager::ShowUIAsync(assetPath(), CanvasLayerOption::Game, false, false, false,
-                           [self, taskId](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GrowthTaskFinishView*>(&loaded);
-                               if (alive && *alive && view) (*alive)->OnLoaded(*view, taskId);
-                           });
+    OpenScreenFor<GrowthTaskFinishView>(
+        self_, assetPath(), {CanvasLayerOption::Game, false, false, false},
+        [taskId](GrowthTaskFinishMediator& me, GrowthTaskFinishView& view) { me.OnLoaded(view, taskId); });
 }
 
 void GrowthTaskFinishMediator::OnLoaded(GrowthTaskFinishView& view, std::int32_t taskId) {

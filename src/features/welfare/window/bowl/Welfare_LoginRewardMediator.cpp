@@ -9,6 +9,7 @@
 #include "features/welfare/window/bowl/Welfare_LoginRewardView.h"
 #include "host/mvc/Facade.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/UIViewLoader.h"
 
 namespace {
@@ -77,20 +78,14 @@ void Welfare_LoginRewardMediator::showView() {
 
 void Welfare_LoginRewardMediator::Bind(Welfare_LoginRewardView& view) {
     std::weak_ptr<Welfare_LoginRewardMediator*> self = self_;
-    auto on = [](host::Button* button, std::function<void()> action) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(action));
-    };
-    on(view.btnBuy, [self] {
-        if (const auto alive = self.lock(); alive && *alive && (*alive)->proxy_)
-            (*alive)->proxy_->requestBuyLoginReward();
+    BindButton(view.btnBuy, self, [](Welfare_LoginRewardMediator& m) {
+        if (m.proxy_) m.proxy_->requestBuyLoginReward();
     });
     for (const auto& [day, box] : view.dicItemView) {
         host::Handle<Welfare_LoginRewardItemView> cell(box);
-        on(box->btnTake, [self, cell] {
-            const auto alive = self.lock();
-            if (!alive || !*alive || !(*alive)->proxy_ || !cell || !cell->data) return;
-            (*alive)->proxy_->requestTakeLoginReward(cell->data->id);
+        BindButton(box->btnTake, self, [cell](Welfare_LoginRewardMediator& m) {
+            if (!m.proxy_ || !cell || !cell->data) return;
+            m.proxy_->requestTakeLoginReward(cell->data->id);
         });
     }
 }

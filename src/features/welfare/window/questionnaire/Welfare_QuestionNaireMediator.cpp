@@ -21,6 +21,7 @@
 #include "role/RoleSeams.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/BaseUIView.h"
@@ -141,12 +142,8 @@ void Welfare_QuestionNaireMediator::InitData() {
 }
 
 void Welfare_QuestionNaireMediator::OnAnswerOpen() {
-    std::weak_ptr<Welfare_QuestionNaireMediator*> self = self_;
-    UIManager::ShowUIAsync(Welfare_AnswerView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& shown) {
-                               if (const auto alive = self.lock(); alive && *alive)
-                                   (*alive)->AnswerLoaded(shown);
-                           });
+    OpenScreenFor<BaseUIView>(self_, Welfare_AnswerView::kPath, {CanvasLayerOption::Game, true, true, false},
+                              &Welfare_QuestionNaireMediator::AnswerLoaded);
 }
 
 void Welfare_QuestionNaireMediator::AnswerLoaded(BaseUIView& shown) {

@@ -103,17 +103,9 @@ void GrowStrongerMediator::OnLoaded(GrowStrongerView& view, std::int32_t tab) {
     if (mView.Get() != &view) {
         mView = host::Handle<GrowStrongerView>(&view);
         std::weak_ptr<GrowStrongerMediator*> weak = self_;
-        const auto on = [weak](void (GrowStrongerMediator::*action)()) {
-            return [weak, action] {
-                if (const auto m = weak.lock(); m && *m) ((*m)->*action)();
-            };
-        };
-        PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Tips), nullptr,
-                                   on(&GrowStrongerMediator::ShowTips));
-        PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Mask_Tips), nullptr,
-                                   on(&GrowStrongerMediator::HideTips));
-        PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Close), nullptr,
-                                   on(&GrowStrongerMediator::Close));
+        BindClick(view.Btn_Tips, weak, &GrowStrongerMediator::ShowTips);
+        BindClick(view.Btn_Mask_Tips, weak, &GrowStrongerMediator::HideTips);
+        BindClick(view.Btn_Close, weak, &GrowStrongerMediator::Close);
     }
     NotifyFacade(N::OPEN_NAVIGATION, std::string(GrowStrongerView::kAssetName));
     BuildLeft(view);
