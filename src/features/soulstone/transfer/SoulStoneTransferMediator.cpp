@@ -24,6 +24,7 @@
 #include "host/scene/GameObject.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 
 using N = NotificationConstant;
@@ -49,15 +50,6 @@ bool IsSoulStone(const ItemVO& item) {
 std::int32_t CellOf(const ItemVO& item) {
     const NewItemPo* row = Row(item.itemId);
     return row ? row->subType : item.subType;
-}
-
-void Show(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class W>
-void Show(W* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
 }
 
 template <class Cell>
@@ -139,7 +131,7 @@ void SoulStoneTransferMediator::Take(SoulStoneTransferView& view) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener(std::move(action));
     };
-    bind(view.CloseBtn, [this] { Show(View(), false); });
+    bind(view.CloseBtn, [this] { SetShown(View(), false); });
     bind(view.Btn_Sprite, [this] { SendNotification(N::ELFVIEW_OPEN); });
     for (std::size_t i = 0; i < view.toggleList.size(); ++i) {
         view.toggleList[i]->onValueChanged.RemoveAllListeners();
@@ -155,16 +147,16 @@ void SoulStoneTransferMediator::Take(SoulStoneTransferView& view) {
     });
     bind(view.AddSoulStoneBtn1, [this] { OpenAddPanel(); });
     bind(view.TranserBtn, [this] { Transfer(); });
-    bind(view.InfoBtn, [this] { Show(View() ? View()->InfoView : nullptr, true); });
-    bind(view.CloseInfoBtn, [this] { Show(View() ? View()->InfoView : nullptr, false); });
-    bind(view.CloseSoulStoneAddBtn, [this] { Show(View() ? View()->SoulStoneAddView : nullptr, false); });
-    bind(view.CloseSoulStoneAddBtn2, [this] { Show(View() ? View()->SoulStoneAddView : nullptr, false); });
+    bind(view.InfoBtn, [this] { SetShown(View() ? View()->InfoView : nullptr, true); });
+    bind(view.CloseInfoBtn, [this] { SetShown(View() ? View()->InfoView : nullptr, false); });
+    bind(view.CloseSoulStoneAddBtn, [this] { SetShown(View() ? View()->SoulStoneAddView : nullptr, false); });
+    bind(view.CloseSoulStoneAddBtn2, [this] { SetShown(View() ? View()->SoulStoneAddView : nullptr, false); });
 }
 
 void SoulStoneTransferMediator::Initialise() {
     SoulStoneTransferView* view = View();
     if (!view) return;
-    Show(view->ResultBtn, false);
+    SetShown(view->ResultBtn, false);
     // Every opening starts on the worn stones with the first chosen and none added.
     view->toggleGroup->SetAllTogglesOff();
     for (host::Toggle* toggle : view->toggleList) toggle->SetIsOnWithoutNotify(false);
@@ -211,21 +203,21 @@ void SoulStoneTransferMediator::DrawList() {
     if (SoulStoneVoList.empty()) {
         chooseItemVO = nullptr;
         tempItemVO = nullptr;
-        Show(view->LeftTip, true);
-        Show(view->ResultBtn, false);
-        Show(view->TranserBtn, false);
-        Show(view->info6, false);
-        Show(view->ItemCellView, false);
-        Show(view->AddSoulStoneBtn1, false);
+        SetShown(view->LeftTip, true);
+        SetShown(view->ResultBtn, false);
+        SetShown(view->TranserBtn, false);
+        SetShown(view->info6, false);
+        SetShown(view->ItemCellView, false);
+        SetShown(view->AddSoulStoneBtn1, false);
         for (const SoulStoneTransferView::Slot& slot : view->CommponentList)
             for (std::size_t c = 0; c < slot.root->ChildCount(); ++c) slot.root->GetChild(c).SetActive(false);
         return;
     }
-    Show(view->LeftTip, false);
-    Show(view->ResultBtn, true);
-    Show(view->TranserBtn, true);
-    Show(view->AddSoulStoneBtn1, true);
-    Show(view->ItemCellView, false);
+    SetShown(view->LeftTip, false);
+    SetShown(view->ResultBtn, true);
+    SetShown(view->TranserBtn, true);
+    SetShown(view->AddSoulStoneBtn1, true);
+    SetShown(view->ItemCellView, false);
     ItemVOPtr chosen;
     if (isChooseFirst) {
         isChooseFirst = false;
@@ -261,9 +253,9 @@ void SoulStoneTransferMediator::DrawChosen() {
     SoulStoneTransferView* view = View();
     if (!view || !chooseItemVO) return;
     view->ResultBtn->UpdateSoulStoneVO(chooseItemVO, Row(chooseItemVO->itemId));
-    Show(view->info6, !SoulStoneProxy::HaveSuitAffix(*chooseItemVO));
-    Show(view->ItemCellView, false);
-    Show(view->AddSoulStoneBtn1, true);
+    SetShown(view->info6, !SoulStoneProxy::HaveSuitAffix(*chooseItemVO));
+    SetShown(view->ItemCellView, false);
+    SetShown(view->AddSoulStoneBtn1, true);
     tempItemVO = nullptr;
     DrawSlots(chooseItemVO, 0);
     for (std::size_t s = 3; s < SoulStoneTransferView::kSlots; ++s) {
@@ -296,7 +288,7 @@ void SoulStoneTransferMediator::DrawSlots(const ItemVOPtr& stone, std::size_t fi
 void SoulStoneTransferMediator::OpenAddPanel() {
     SoulStoneTransferView* view = View();
     if (!view || !chooseItemVO) return;
-    Show(view->SoulStoneAddView, true);
+    SetShown(view->SoulStoneAddView, true);
     candidates.clear();
     const std::int32_t cell = CellOf(*chooseItemVO);
     const std::int32_t quality = QualityOf(*chooseItemVO);
@@ -333,12 +325,12 @@ void SoulStoneTransferMediator::OpenAddPanel() {
 void SoulStoneTransferMediator::AddStone(const ItemVOPtr& stone) {
     SoulStoneTransferView* view = View();
     if (!view || !stone) return;
-    Show(view->SoulStoneAddView, false);
+    SetShown(view->SoulStoneAddView, false);
     tempItemVO = stone;
     MarkCandidates();
-    Show(view->ItemCellView, true);
+    SetShown(view->ItemCellView, true);
     view->ItemCellView->UpdateItemCellView(*stone);
-    Show(view->AddSoulStoneBtn1, false);
+    SetShown(view->AddSoulStoneBtn1, false);
     DrawSlots(stone, 3);
     host::UserLines::Say("soulstone: the transfer adds " + std::to_string(stone->index));
 }

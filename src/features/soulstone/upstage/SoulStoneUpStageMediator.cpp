@@ -24,6 +24,7 @@
 #include "host/tween/TweenManager.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 
 using N = NotificationConstant;
@@ -32,15 +33,6 @@ namespace {
 
 // The look of the stage advance: stars lit up to the stage, no lock, count or recommendation.
 constexpr int kStageLook = 2;
-
-void Show(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class W>
-void Show(W* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
 
 void Tip(const char* text) { PopTips::ShowPopTips(LocalizationText::GetText(text)); }
 
@@ -109,7 +101,7 @@ void SoulStoneUpStageMediator::Take(SoulStoneUpStageView& view) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener(std::move(action));
     };
-    bind(view.CloseBtn, [this] { Show(View(), false); });
+    bind(view.CloseBtn, [this] { SetShown(View(), false); });
     for (std::size_t r = 0; r < SoulStoneUpStageView::kRanks; ++r) {
         // The header's rank is the last character of its object's name.
         const std::string& name = view.RankBtn[r]->GetGameObject().Name();
@@ -121,10 +113,10 @@ void SoulStoneUpStageMediator::Take(SoulStoneUpStageView& view) {
     bind(view.AddSoulIndiaBtn, [this] { OpenSealList(); });
     bind(view.PutInBtn, [this] { PutIn(); });
     bind(view.AffixBtn, [this] { Feed(); });
-    bind(view.InfoBtn, [this] { Show(View() ? View()->InfoView : nullptr, true); });
-    bind(view.CloseInfoBtn, [this] { Show(View() ? View()->InfoView : nullptr, false); });
-    bind(view.CloseSoulIndiaBtn, [this] { Show(View() ? View()->SoulIndivListView : nullptr, false); });
-    bind(view.CloseSoulIndiaBtn1, [this] { Show(View() ? View()->SoulIndivListView : nullptr, false); });
+    bind(view.InfoBtn, [this] { SetShown(View() ? View()->InfoView : nullptr, true); });
+    bind(view.CloseInfoBtn, [this] { SetShown(View() ? View()->InfoView : nullptr, false); });
+    bind(view.CloseSoulIndiaBtn, [this] { SetShown(View() ? View()->SoulIndivListView : nullptr, false); });
+    bind(view.CloseSoulIndiaBtn1, [this] { SetShown(View() ? View()->SoulIndivListView : nullptr, false); });
     view.SoulIndiaBtn->SetOnClickAction([this](const ItemCellView::ClickTarget&) {
         if (tempItemVO && View()) PropTip::Show(*tempItemVO, View()->TipsRect);
     });
@@ -238,8 +230,8 @@ void SoulStoneUpStageMediator::ChooseSuit(std::int32_t id) {
 void SoulStoneUpStageMediator::ForgetSeal() {
     tempItemVO = nullptr;
     if (SoulStoneUpStageView* view = View()) {
-        Show(view->SoulIndiaBtn, false);
-        Show(view->AddSoulIndiaBtn, true);
+        SetShown(view->SoulIndiaBtn, false);
+        SetShown(view->AddSoulIndiaBtn, true);
     }
 }
 
@@ -255,13 +247,13 @@ void SoulStoneUpStageMediator::DrawRight(std::int32_t id) {
     Stage = soulStoneProxy->getSoulStoneSuitStageLvBySuitID(id);
     const bool complete = record.UnLockSuit;
     for (std::size_t i = 0; i < view->StarList.size(); ++i)
-        Show(view->StarList[i], complete && static_cast<std::int32_t>(i) < Stage);
-    for (const SoulStoneUpStageView::Part& part : view->CommponentList) Show(part.root, false);
+        SetShown(view->StarList[i], complete && static_cast<std::int32_t>(i) < Stage);
+    for (const SoulStoneUpStageView::Part& part : view->CommponentList) SetShown(part.root, false);
     std::string shown;
     for (std::size_t i = 0; i < record.SuitAffixList.size() && i < view->CommponentList.size(); ++i) {
         const SuitParts& affix = record.SuitAffixList[i];
         const SoulStoneUpStageView::Part& part = view->CommponentList[i];
-        Show(part.root, true);
+        SetShown(part.root, true);
         part.name->text = PartName(affix.SuitPartsName);
         part.points->text = Stage > 2 ? std::string()
                                       : std::to_string(soulStoneProxy->getAffixPointById(affix.Id)) + "/" +
@@ -278,34 +270,34 @@ void SoulStoneUpStageMediator::ClearRight() {
     SoulStoneUpStageView* view = View();
     if (!view) return;
     rightCleared_ = true;
-    Show(view->LeftTip, true);
-    Show(view->SuitIcon, false);
-    Show(view->OpenPokedxBtn, false);
-    Show(view->SoulIndiaBtn, true);
+    SetShown(view->LeftTip, true);
+    SetShown(view->SuitIcon, false);
+    SetShown(view->OpenPokedxBtn, false);
+    SetShown(view->SoulIndiaBtn, true);
     view->SoulIndiaBtn->EmptyItemCell();
-    Show(view->AddSoulIndiaBtn, false);
+    SetShown(view->AddSoulIndiaBtn, false);
     for (std::size_t i = 0; i < view->StarList.size(); ++i) {
-        Show(view->StarList[i], false);
-        Show(view->StarList2[i], false);
+        SetShown(view->StarList[i], false);
+        SetShown(view->StarList2[i], false);
     }
-    for (const SoulStoneUpStageView::Part& part : view->CommponentList) Show(part.root, false);
+    for (const SoulStoneUpStageView::Part& part : view->CommponentList) SetShown(part.root, false);
 }
 
 void SoulStoneUpStageMediator::ShowRight() {
     SoulStoneUpStageView* view = View();
     if (!view) return;
-    for (host::GameObject* background : view->StarList2) Show(background, true);
-    Show(view->AddSoulIndiaBtn, true);
-    Show(view->SoulIndiaBtn, false);
-    Show(view->LeftTip, false);
-    Show(view->SuitIcon, true);
-    Show(view->OpenPokedxBtn, true);
+    for (host::GameObject* background : view->StarList2) SetShown(background, true);
+    SetShown(view->AddSoulIndiaBtn, true);
+    SetShown(view->SoulIndiaBtn, false);
+    SetShown(view->LeftTip, false);
+    SetShown(view->SuitIcon, true);
+    SetShown(view->OpenPokedxBtn, true);
 }
 
 void SoulStoneUpStageMediator::OpenSealList() {
     SoulStoneUpStageView* view = View();
     if (!view) return;
-    Show(view->SoulIndivListView, true);
+    SetShown(view->SoulIndivListView, true);
     SoulIndivVoList.clear();
     if (itemProxy)
         for (const ItemVOPtr& item : itemProxy->GetParcelItemList())
@@ -344,9 +336,9 @@ void SoulStoneUpStageMediator::ChooseSeal(const ItemVOPtr& item) {
     SoulStoneUpStageView* view = View();
     if (!view || !item) return;
     tempItemVO = item;
-    Show(view->SoulIndiaBtn, true);
+    SetShown(view->SoulIndiaBtn, true);
     view->SoulIndiaBtn->UpdateItemCellView(item->itemId);
-    Show(view->AddSoulIndiaBtn, false);
+    SetShown(view->AddSoulIndiaBtn, false);
     host::UserLines::Say("soulstone: seal " + std::to_string(item->itemId) + " at bag " +
                          std::to_string(item->index) + " chosen for suit " + std::to_string(suitId));
 }
