@@ -33,6 +33,7 @@
 #include "hud/entries/MainUIRightTopEntrysView.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/string/StringUtil.h"
@@ -51,10 +52,6 @@ T* ComponentAt(const host::GameObject* root, const std::string& path) {
     if (!root) return nullptr;
     host::GameObject* object = root->FindChild(path);
     return object ? object->GetComponent<T>() : nullptr;
-}
-
-void SetActive(host::GameObject* object, bool value) {
-    if (object) object->SetActive(value);
 }
 
 template <class T>
@@ -120,7 +117,7 @@ void MainUIView::DeclareWidgets() {
     txtExp = ComponentAt<host::Text>(root, "Exp/TxtExp");
     btnToggleSkillArea = ComponentAt<host::Button>(root, "BtnExpand");
     ExpandRed = Child("BtnExpand/RedPoint");
-    SetActive(ExpandRed.Get(), false);
+    SetShown(ExpandRed.Get(), false);
     btnHorse = ComponentAt<host::Button>(root, "BtnHorse");
     btnBagpack = ComponentAt<host::Button>(root, "BtnBagpack");
     btnAdjustView = ComponentAt<host::Button>(root, "BtnAdjustView");
@@ -164,7 +161,7 @@ void MainUIView::DeclareWidgets() {
     for (host::GameObject* panel :
          {defendFBNewView.Get(), gangWarsInfoView.Get(), DefendFBView.Get(), gangSevenDaysBattleInfo.Get(),
           gangWarsFinalBattleInfo.Get(), dragonBattleInfoView.Get()}) {
-        SetActive(panel, false);
+        SetShown(panel, false);
     }
     if (auto* background = ComponentAt<host::RectTransform>(root, "Exp/Background")) {
         const host::Canvas* canvas = UIManager::rootCanvas();
@@ -350,7 +347,7 @@ bool MainUIView::showSkillArea() {
     host::GameObject* redPoint = toggle ? toggle->FindChild("2/RedPoint") : nullptr;
     toggleTurn_.Kill();
     if (skillShown) {
-        SetActive(redPoint, false);
+        SetShown(redPoint, false);
         if (background) {
             background->GetTransform().SetLocalEulerAngles({0, 0, 0});
             toggleTurn_ = host::TweenManager::Instance().Start(
@@ -366,7 +363,7 @@ bool MainUIView::showSkillArea() {
         });
         toggleTurn_ = host::TweenManager::Instance().Start(std::move(turn));
     } else {
-        SetActive(redPoint, true);
+        SetShown(redPoint, true);
     }
     return true;
 }
@@ -376,14 +373,14 @@ void MainUIView::showGrowthArea() {
     if (skillArea && skillArea->ActiveInHierarchy()) showSkillArea();
 }
 
-void MainUIView::showToggleSkillAreaBtn(bool value) { SetActive(ObjectOf(btnToggleSkillArea), value); }
+void MainUIView::showToggleSkillAreaBtn(bool value) { SetShown(ObjectOf(btnToggleSkillArea), value); }
 
 void MainUIView::showEntry(bool value) {
-    SetActive(ObjectOf(btnBagpack), value);
-    SetActive(ObjectOf(btnToggleSkillArea), value);
+    SetShown(ObjectOf(btnBagpack), value);
+    SetShown(ObjectOf(btnToggleSkillArea), value);
 }
 
-void MainUIView::showFriend(bool value) { SetActive(ObjectOf(btnFriend), value); }
+void MainUIView::showFriend(bool value) { SetShown(ObjectOf(btnFriend), value); }
 
 void MainUIView::showTempBag(bool value, const glm::vec2& pos) {
     host::GameObject* button = ObjectOf(btnTempBag);
@@ -414,7 +411,7 @@ void MainUIView::ShowParkourItem(bool value, const std::string& name, int time) 
         parkourStep_ = {};
     }
     host::GameObject* item = ObjectOf(btnParkour);
-    SetActive(item, value);
+    SetShown(item, value);
     const GameSystemPo* row = StaticDataManager::Instance().GetStaticData<GameSystemPo>(kParkourActivity);
     if (!row) return;
     if (txtParkourName) txtParkourName->text = row->name;
@@ -489,11 +486,11 @@ void MainUIView::toggleGenreState() {
 }
 
 void MainUIView::showGenreBtn(bool value) {
-    SetActive(ObjectOf(btnGenre1), value);
-    SetActive(ObjectOf(btnGenre2), value);
+    SetShown(ObjectOf(btnGenre1), value);
+    SetShown(ObjectOf(btnGenre2), value);
 }
 
-void MainUIView::showOpenGenreBtn(bool value) { SetActive(ObjectOf(btnOpenGenre), value); }
+void MainUIView::showOpenGenreBtn(bool value) { SetShown(ObjectOf(btnOpenGenre), value); }
 
 void MainUIView::PointerPressedOverPropTip(const glm::vec2& screenPoint) {
     host::GameObject* openText =
@@ -524,14 +521,14 @@ void MainUIView::setChatBGHeightDelay() {
         static_cast<float>(kChatBGDelay)));
 }
 
-void MainUIView::showRedPoint(const std::string& path, bool value) { SetActive(Child(path), value); }
+void MainUIView::showRedPoint(const std::string& path, bool value) { SetShown(Child(path), value); }
 
 void MainUIView::showBackpackRedPoint(bool value) {
-    if (host::GameObject* bag = ObjectOf(btnBagpack)) SetActive(bag->FindChild("RedPoint"), value);
+    if (host::GameObject* bag = ObjectOf(btnBagpack)) SetShown(bag->FindChild("RedPoint"), value);
 }
 
 void MainUIView::showFriendRedPoint(bool value) {
-    if (host::GameObject* friends = ObjectOf(btnFriend)) SetActive(friends->FindChild("RedPoint"), value);
+    if (host::GameObject* friends = ObjectOf(btnFriend)) SetShown(friends->FindChild("RedPoint"), value);
 }
 
 bool MainUIView::isAddtionActive(const std::string& addtion) const {
@@ -539,9 +536,9 @@ bool MainUIView::isAddtionActive(const std::string& addtion) const {
     return child && child->ActiveInHierarchy();
 }
 
-void MainUIView::showMask(bool value) { SetActive(uiMask.Get(), value); }
+void MainUIView::showMask(bool value) { SetShown(uiMask.Get(), value); }
 
-void MainUIView::setBossInfoBarState(bool value) { SetActive(bossInfoBar.Get(), value); }
+void MainUIView::setBossInfoBarState(bool value) { SetShown(bossInfoBar.Get(), value); }
 
 void MainUIView::resetRightTopEntryView() {
     host::GameObject* entries = Child("OtherEntrysPrefab");

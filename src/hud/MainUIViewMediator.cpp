@@ -60,18 +60,6 @@ constexpr const char* kStallSound = "ui_baitan";
 constexpr int kPlayAnimation = 6;
 constexpr int kIdle = 0;
 
-std::vector<std::string_view> SplitBars(std::string_view text) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t bar = text.find('|', start);
-        parts.push_back(
-            text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
-        if (bar == std::string_view::npos) return parts;
-        start = bar + 1;
-    }
-}
-
 // The view component of a hand-over: the named class on the child, or an empty handle.
 template <class View>
 host::Handle<View> ViewOn(host::GameObject* child) {
@@ -195,7 +183,7 @@ bool MainUIViewMediator::isInActivity(std::int32_t id) {
     if (!row || row->param.empty()) return false;
     const std::int32_t sceneId = SceneController::curScenePo ? SceneController::curScenePo->id : 0;
     if (id == 205) {
-        const std::vector<std::string_view> parts = SplitBars(row->param);
+        const std::vector<std::string_view> parts = StringUtil::SplitViews(row->param, '|');
         return parts.size() >= 8 && StringUtil::TryParseInt(parts[7]) == sceneId;
     }
     return StringUtil::TryParseInt(row->param) == sceneId;

@@ -32,6 +32,7 @@
 #include "hud/activity/QOVActivityPanelBattleFieldView.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/list/ListRecord.h"
+#include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
 #include "util/timer/TimerController.h"
@@ -61,10 +62,6 @@ void SetBarWidth(const host::Handle<host::Image>& image, float barWidth, float b
 void ShowFlags(const std::vector<host::Handle<host::Image>>& flags, std::int32_t captured) {
     for (std::size_t i = 0; i < flags.size(); ++i)
         if (flags[i]) flags[i]->GetGameObject().SetActive(static_cast<std::int64_t>(i) < captured);
-}
-
-void ShowImage(const host::Handle<host::Image>& image, bool shown) {
-    if (image) image->GetGameObject().SetActive(shown);
 }
 
 }  // namespace
@@ -356,9 +353,9 @@ void MainUIViewMediator::RefreshMGZDMiniMapData() {
             marker.GetTransform().SetLocalScale({1, 1, 1});
             const bool self = point->isSelf >= 1;
             const bool team = !self && point->isTeam >= 1;
-            ShowImage(marker.img_self, self);
-            ShowImage(marker.img_team, team);
-            ShowImage(marker.img_camp, !self && !team);
+            SetShown(marker.img_self, self);
+            SetShown(marker.img_team, team);
+            SetShown(marker.img_camp, !self && !team);
             const float wx = static_cast<float>(point->x / 100);
             const float wz = static_cast<float>(point->z / 100);
             glm::vec3 local{0, 0, 0};

@@ -22,6 +22,7 @@
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
+#include "ui/view/RowWidget.h"
 #include "util/timer/EasyTimer.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterFms.h"
@@ -53,10 +54,6 @@ host::GameObject* Find(host::GameObject* root, std::string_view name) {
 void SetText(host::GameObject* panel, std::string_view name, const std::string& text) {
     host::GameObject* field = Find(panel, name);
     if (host::Text* label = field ? field->GetComponent<host::Text>() : nullptr) label->text = text;
-}
-
-void SetActive(host::GameObject* object, bool value) {
-    if (object) object->SetActive(value);
 }
 
 std::string Text(const char* key) { return LocalizationText::GetText(key); }
@@ -150,8 +147,8 @@ void MainUIViewMediator::onDungeonInScene() {
     const std::int32_t dungeonId = dungeons ? dungeons->GetDungeonID() : 0;
     const DungeonPo* dungeon = StaticDataManager::Instance().GetStaticData<DungeonPo>(dungeonId);
     if (dungeon && dungeon->type == kGuardDungeon && view->defendFBNewView) {
-        SetActive(view->DefendFBView.Get(), true);
-        SetActive(findTran("OtherEntrysPrefab"), false);
+        SetShown(view->DefendFBView.Get(), true);
+        SetShown(findTran("OtherEntrysPrefab"), false);
     }
 }
 
@@ -159,8 +156,8 @@ void MainUIViewMediator::onDungeonOutScene() {
     setEntryState();
     if (!view) return;
     if (view->defendFBNewView && view->DefendFBView && view->DefendFBView->ActiveSelf()) {
-        SetActive(view->DefendFBView.Get(), false);
-        SetActive(findTran("OtherEntrysPrefab"), true);
+        SetShown(view->DefendFBView.Get(), false);
+        SetShown(findTran("OtherEntrysPrefab"), true);
     }
     view->setBossInfoBarState(false);
 }
@@ -191,7 +188,7 @@ void MainUIViewMediator::onWitnessClick() {
 void MainUIViewMediator::StartPlayTeXiao() {
     host::GameObject* panel = view ? view->battleFieldView.Get() : nullptr;
     if (!panel) return;
-    SetActive(Find(panel, "gb_time"), true);
+    SetShown(Find(panel, "gb_time"), true);
     battleReadyIndex = 3;
     PlayTeXiao(3);
 }
@@ -213,7 +210,7 @@ void MainUIViewMediator::PlayTeXiao(int index) {
         host::GameObject* battle = me.view ? me.view->battleFieldView.Get() : nullptr;
         if (!battle) return;
         // The effect holder shows; the effect "CJ_gu" itself has no player by name here.
-        SetActive(Find(battle, "gb_texiao"), true);
+        SetShown(Find(battle, "gb_texiao"), true);
         if (host::GameObject* background = Find(battle, "img_bg")) {
             auto pulse = std::make_shared<host::Sequence>();
             pulse->Append(host::Tweens::Scale(background->GetTransform(), glm::vec3(1.2f), 0.1f));
@@ -225,13 +222,13 @@ void MainUIViewMediator::PlayTeXiao(int index) {
             if (!owner || !*owner) return;
             MainUIViewMediator& mediator = **owner;
             host::GameObject* field = mediator.view ? mediator.view->battleFieldView.Get() : nullptr;
-            SetActive(shown.Get(), false);
-            SetActive(Find(field, "gb_texiao"), false);
+            SetShown(shown.Get(), false);
+            SetShown(Find(field, "gb_texiao"), false);
             --mediator.battleReadyIndex;
             if (mediator.battleReadyIndex >= 0) {
                 mediator.PlayTeXiao(mediator.battleReadyIndex);
             } else {
-                SetActive(Find(field, "gb_time"), false);
+                SetShown(Find(field, "gb_time"), false);
             }
         });
     });
@@ -295,9 +292,9 @@ void MainUIViewMediator::bindPanelButtons() {
               [](MainUIViewMediator&) { NotifyFacade(N::GANG_WARS_YUSAI_UI); });
     const host::Handle<host::GameObject> tips(Find(gangWars, "gb_tips"));
     BindClick(Find(gangWars, "btn_js_miJi"), weak,
-              [tips](MainUIViewMediator&) { SetActive(tips.Get(), true); });
+              [tips](MainUIViewMediator&) { SetShown(tips.Get(), true); });
     BindClick(Find(gangWars, "btn_js_close"), weak,
-              [tips](MainUIViewMediator&) { SetActive(tips.Get(), false); });
+              [tips](MainUIViewMediator&) { SetShown(tips.Get(), false); });
     BindClick(Find(gangWars, "btn_js_info"), weak,
               [](MainUIViewMediator&) { PanelSeams::Instance().sendFinalWaitView(); });
     host::GameObject* dragon = view->dragonBattleInfoView.Get();
@@ -305,14 +302,14 @@ void MainUIViewMediator::bindPanelButtons() {
     const host::Handle<host::GameObject> down(Find(dragon, "btn_team_down"));
     const host::Handle<host::GameObject> up(Find(dragon, "btn_team_up"));
     BindClick(down.Get(), weak, [teamInfo, down, up](MainUIViewMediator&) {
-        SetActive(teamInfo.Get(), true);
-        SetActive(down.Get(), false);
-        SetActive(up.Get(), true);
+        SetShown(teamInfo.Get(), true);
+        SetShown(down.Get(), false);
+        SetShown(up.Get(), true);
     });
     BindClick(up.Get(), weak, [teamInfo, down, up](MainUIViewMediator&) {
-        SetActive(teamInfo.Get(), false);
-        SetActive(up.Get(), false);
-        SetActive(down.Get(), true);
+        SetShown(teamInfo.Get(), false);
+        SetShown(up.Get(), false);
+        SetShown(down.Get(), true);
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "util/string/StringUtil.h"
+
 bool BundleIndex::Add(AssetBundleInfo info) {
     if (at_.count(info.name)) return false;
     at_.emplace(info.name, list_.size());
@@ -23,20 +25,6 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     return text;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
 }
 
 // Calls `line` for every line up to the first empty one (a line of only a carriage return is
@@ -70,7 +58,7 @@ void Report(const Log& log, const std::string& text) {
 
 std::vector<std::string> SplitVersion(std::string_view text) {
     std::vector<std::string> fields;
-    for (std::string_view part : Split(text, ',')) fields.emplace_back(Trim(part));
+    for (std::string_view part : StringUtil::SplitViews(text, ',')) fields.emplace_back(Trim(part));
     return fields;
 }
 
@@ -81,7 +69,7 @@ bool IsPlainRelativeName(std::string_view name) {
                              c == '_' || c == '.' || c == '-' || c == '/';
         if (!allowed) return false;
     }
-    for (std::string_view segment : Split(name, '/')) {
+    for (std::string_view segment : StringUtil::SplitViews(name, '/')) {
         if (segment.empty() || segment == "." || segment == "..") return false;
     }
     return true;
@@ -109,7 +97,7 @@ std::optional<std::string> VersionFolder(std::string_view version) {
 
 void ReadIndex(std::string_view text, BundleIndex& index, const Log& log) {
     ForEachLine(text, [&](std::string_view line) {
-        const std::vector<std::string_view> fields = Split(line, ';');
+        const std::vector<std::string_view> fields = StringUtil::SplitViews(line, ';');
         if (fields.size() < 2) return;
         if (fields.size() < 5) {
             Report(log, "index line refused, it has " + std::to_string(fields.size()) +
@@ -132,7 +120,7 @@ void ReadIndex(std::string_view text, BundleIndex& index, const Log& log) {
         const std::string_view dependencies = Trim(fields[3]);
         if (!dependencies.empty()) {
             std::vector<std::string> names;
-            for (std::string_view dependency : Split(dependencies, '|')) names.emplace_back(Trim(dependency));
+            for (std::string_view dependency : StringUtil::SplitViews(dependencies, '|')) names.emplace_back(Trim(dependency));
             info.dependencies = std::move(names);
         }
         info.content = std::string(line);

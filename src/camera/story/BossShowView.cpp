@@ -15,14 +15,11 @@
 #include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/RowWidget.h"
 
 namespace {
 
 constexpr const char* kSpriteFolder = "Assets/QOV/Sprite";
-
-void SetShown(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
 
 host::Task CallAfter(host::Handle<BossShowView> view, double seconds, void (BossShowView::*step)()) {
     co_await host::WaitForSeconds{seconds};

@@ -16,6 +16,7 @@
 #include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
 #include "host/tween/ValueTween.h"
+#include "ui/view/RowWidget.h"
 #include "util/string/StringUtil.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Monster.h"
@@ -44,14 +45,6 @@ std::string Pair(const std::string& first, const std::string& second, std::strin
 
 void SetColour(host::Graphic* graphic, const glm::vec3& colour) {
     if (graphic) graphic->color = glm::vec4(colour, graphic->color.a);
-}
-
-void SetActive(host::GameObject* object, bool value) {
-    if (object) object->SetActive(value);
-}
-
-void SetText(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
 }
 
 }  // namespace
@@ -155,8 +148,8 @@ void BossInfoBar::setTxtName(const std::string& name, const std::string& special
     bossName_ = name;
     speciality_ = speciality;
     const Monster* shown = monster.Get();
-    if (shown && shown->characterVo) SetText(txtLv.Get(), "LV." + std::to_string(shown->characterVo->lv));
-    SetText(txtName.Get(), name + " ");
+    if (shown && shown->characterVo) SetTextOf(txtLv.Get(), "LV." + std::to_string(shown->characterVo->lv));
+    SetTextOf(txtName.Get(), name + " ");
     std::string joined;
     if (!speciality.empty()) {
         for (const std::string& part : StringUtil::Split(speciality, '|')) {
@@ -164,7 +157,7 @@ void BossInfoBar::setTxtName(const std::string& name, const std::string& special
             joined += part;
         }
     }
-    SetText(txtDes.Get(), joined);
+    SetTextOf(txtDes.Get(), joined);
 }
 
 void BossInfoBar::setHpValue(std::int32_t /*lastHp*/) {
@@ -197,7 +190,7 @@ void BossInfoBar::setHpValue(std::int32_t /*lastHp*/) {
 }
 
 void BossInfoBar::showCastBar(bool shown) {
-    SetActive(bossCDBar.Get(), shown);
+    SetShown(bossCDBar.Get(), shown);
     if (host::Text* description = txtDes.Get()) description->GetGameObject().SetActive(!shown);
 }
 
@@ -243,7 +236,7 @@ void BossInfoBar::setBossSkillState(const std::string& skillName, std::int32_t s
         case kChant:
         case kChannel:
             skillBarSeconds_ = fillTime;
-            SetText(txtBossCD.Get(), skillName + kInterruptible);
+            SetTextOf(txtBossCD.Get(), skillName + kInterruptible);
             SetColour(txtBossCD.Get(), kCastColour);
             if (skillState == kChant) {
                 follow(0, 1, fillTime, [self, skillName, cdTime, bossUid, srcUid] {
@@ -263,7 +256,7 @@ void BossInfoBar::setBossSkillState(const std::string& skillName, std::int32_t s
         case kInterrupted:
         case kNotInterrupted:
             skillStateText_ = skillState == kInterrupted ? kInterruptedText : kNotInterruptedText;
-            SetText(txtBossCD.Get(), skillStateText_);
+            SetTextOf(txtBossCD.Get(), skillStateText_);
             SetColour(txtBossCD.Get(),
                       skillState == kInterrupted ? kInterruptedColour : kNotInterruptedColour);
             if (fill) fill->fillAmount = 1;

@@ -10,6 +10,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/Template.h"
+#include "util/string/StringUtil.h"
 #include "util/timer/EasyTimer.h"
 
 namespace {
@@ -19,18 +20,6 @@ namespace {
 std::unique_ptr<EndEffectHelper>& Slot() {
     static std::unique_ptr<EndEffectHelper> instance;
     return instance;
-}
-
-// Every part of the text between the separators, empty parts included.
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
 }
 
 std::string WithoutTemplateFolder(std::string text) {
@@ -70,7 +59,7 @@ void EndEffectHelper::playEffect(const std::string& path, const glm::vec3& pos, 
                                  float time, IOwnedEffect* owner, const std::string& mainPath,
                                  const glm::vec3& flyVec) {
     if (path.empty() || mainPath.empty()) return;
-    const std::vector<std::string> parts = Split(path, '|');
+    const std::vector<std::string> parts = StringUtil::Split(path, '|');
     if (parts.size() != 2) return;
     if (WithoutTemplateFolder(mainPath) != parts[0]) return;
     const std::string& name = parts[1];

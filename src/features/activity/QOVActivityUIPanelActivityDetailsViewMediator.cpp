@@ -19,6 +19,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/util/Util_ZADSeams.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
@@ -37,10 +38,6 @@ void KeepY(host::Component* widget, float x) {
     if (!widget) return;
     host::Transform& at = widget->GetGameObject().GetTransform();
     at.SetLocalPosition(glm::vec3(x, at.LocalPosition().y, 0));
-}
-
-void SetActive(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
 }
 
 }  // namespace
@@ -134,7 +131,7 @@ void DetailsMediator::Fill(std::int32_t id) {
         panel->Image_Icon->sprite = *icon;
     panel->Text_Name->text = row->name;
     const bool points = id == kWuZhengQin || id == kDreamland;
-    SetActive(panel->DianshiShuObj, points);
+    SetShown(panel->DianshiShuObj, points);
     if (points) {
         // The points and burning points as the dreamland model last heard them.
         std::pair<std::int32_t, std::int32_t> held{0, 0};
@@ -146,7 +143,7 @@ void DetailsMediator::Fill(std::int32_t id) {
         KeepY(panel->dianshuName, -258.8f);
         KeepY(panel->dianshuText, -128.0f);
         KeepY(panel->dianshuImage, id == kWuZhengQin ? 59.4f : 80.7f);
-        SetActive(panel->btnAddNormalPoint, id == kDreamland);
+        SetShown(panel->btnAddNormalPoint, id == kDreamland);
         panel->bottomPanel->GetGameObject().GetTransform().SetLocalPosition(glm::vec3(60.7f, -42.9f, 0));
         panel->dianshuText->SetMarkup(
             host::Markup::Own("<color=#ABC6CD>" + std::to_string(held.first) + "</color>"));
@@ -184,9 +181,9 @@ void DetailsMediator::Fill(std::int32_t id) {
             showCell(*cell, itemId, 0, true);
         }
     }
-    SetActive(panel->Tog_SetReminder, row->openWarn == 1);
+    SetShown(panel->Tog_SetReminder, row->openWarn == 1);
     const bool go = vo && vo->getActivityState() == ActivityState::RequireLvMeetAndOpen && row->isLead != 0;
-    SetActive(panel->Btn_Goto, go);
+    SetShown(panel->Btn_Goto, go);
     host::UserLines::Say("on screen: activity details of " + row->name + " (" + std::to_string(id) +
                          "): level " + std::to_string(row->openLv) + ", " + panel->Text_Time_Value->text +
                          ", " + std::to_string(rewards.size()) + " rewards" + (go ? ", go" : ""));

@@ -18,16 +18,6 @@ std::optional<T> Whole(std::string_view text) {
     return value;
 }
 
-std::vector<std::string_view> SplitAt(std::string_view text, char mark) {
-    std::vector<std::string_view> parts;
-    for (std::size_t at = 0;;) {
-        const std::size_t next = text.find(mark, at);
-        parts.push_back(text.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at));
-        if (next == std::string_view::npos) return parts;
-        at = next + 1;
-    }
-}
-
 }  // namespace
 
 namespace {
@@ -85,13 +75,13 @@ std::string ChatLineString::Build(const Fields& f) {
 }
 
 std::vector<std::string_view> ChatLineString::Lines(std::string_view commands) {
-    std::vector<std::string_view> parts = SplitAt(commands, '|');
+    std::vector<std::string_view> parts = StringUtil::SplitViews(commands, '|');
     if (parts.size() < 2) return {};
     return {parts.begin() + 2, parts.end()};
 }
 
 std::optional<ChatVO> ChatVO::FromLine(std::string_view line) {
-    const std::vector<std::string_view> f = SplitAt(line, '^');
+    const std::vector<std::string_view> f = StringUtil::SplitViews(line, '^');
     if (f.size() < 13) return std::nullopt;
     const auto channel = Whole<std::int32_t>(f[0]);
     const auto par1 = Whole<std::int32_t>(f[1]);

@@ -14,6 +14,7 @@
 #include "features/chat/ChatProxy.h"
 #include "host/prefs/Prefs.h"
 #include "role/RoleInfoProxy.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -25,16 +26,6 @@ constexpr const char* kAllKey = "Msg_Private_Infor_ALL_Key";
 std::string EscapeField(std::string_view text) { return ChatLineString::PercentEscape(text, "|@"); }
 
 std::string UnescapeField(std::string_view text) { return ChatLineString::PercentUnescape(text, "|@"); }
-
-std::vector<std::string_view> SplitAt(std::string_view text, char mark) {
-    std::vector<std::string_view> parts;
-    for (std::size_t at = 0;;) {
-        const std::size_t next = text.find(mark, at);
-        parts.push_back(text.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at));
-        if (next == std::string_view::npos) return parts;
-        at = next + 1;
-    }
-}
 
 template <class T>
 bool Read(std::string_view text, T& into) {
@@ -65,7 +56,7 @@ std::string ChatProxy::buildPrivateChatInforString(const PrivateChatInfoVo& vo) 
 }
 
 std::optional<PrivateChatInfoVo> ChatProxy::buildPrivateChatInforVo(const std::string& s) {
-    const std::vector<std::string_view> f = SplitAt(s, '|');
+    const std::vector<std::string_view> f = StringUtil::SplitViews(s, '|');
     if (f.size() != 18) return std::nullopt;
     PrivateChatInfoVo vo;
     const bool numbers =
@@ -90,7 +81,7 @@ std::string ChatProxy::buildPrivateChatRoleString(const PrivateChatRoleVo& vo) {
 }
 
 std::optional<PrivateChatRoleVo> ChatProxy::buildPrivateChatRoleVo(const std::string& s) {
-    const std::vector<std::string_view> f = SplitAt(s, '|');
+    const std::vector<std::string_view> f = StringUtil::SplitViews(s, '|');
     if (f.size() < 5) return std::nullopt;
     PrivateChatRoleVo vo;
     if (!Read(f[0], vo.roleId) || !Read(f[2], vo.lv) || !Read(f[3], vo.clan) || !Read(f[4], vo.guildId))
@@ -128,7 +119,7 @@ std::vector<std::optional<PrivateChatRoleVo>> ChatProxy::readAllPrivateChatRole(
     std::vector<std::optional<PrivateChatRoleVo>> roles;
     const std::string list = host::Prefs::GetString(kAllKey + myRoleKey);
     if (list.empty()) return roles;
-    for (const std::string_view id : SplitAt(list, '|')) {
+    for (const std::string_view id : StringUtil::SplitViews(list, '|')) {
         std::int64_t roleId = 0;
         roles.push_back(Read(id, roleId) ? readPrivateChatRole(roleId) : std::nullopt);
     }
@@ -140,7 +131,7 @@ void ChatProxy::deletePrivateChatRole(std::int64_t roleId) {
     const std::string list = host::Prefs::GetString(key);
     if (!list.empty()) {
         std::string kept;
-        for (const std::string_view id : SplitAt(list, '|')) {
+        for (const std::string_view id : StringUtil::SplitViews(list, '|')) {
             std::int64_t value = 0;
             if (!Read(id, value) || value == roleId) continue;
             kept += (kept.empty() ? "" : "|") + std::to_string(value);
@@ -167,7 +158,7 @@ std::optional<std::vector<PrivateChatInfoVo>> ChatProxy::readPrivateChatInforLis
     const std::string history = readPrivateChatInfor(roleID);
     if (history.empty()) return std::nullopt;
     std::vector<PrivateChatInfoVo> list;
-    for (const std::string_view record : SplitAt(history, '@'))
+    for (const std::string_view record : StringUtil::SplitViews(history, '@'))
         if (std::optional<PrivateChatInfoVo> vo = buildPrivateChatInforVo(std::string(record)))
             list.push_back(std::move(*vo));
     return list;
@@ -194,7 +185,7 @@ void ChatProxy::addPrivateChatInfor(std::int64_t roleID, const std::string& s) {
 
 std::string ChatProxy::validateChatHistory(const std::string& s) {
     if (s.empty()) return {};
-    const std::vector<std::string_view> pieces = SplitAt(s, '@');
+    const std::vector<std::string_view> pieces = StringUtil::SplitViews(s, '@');
     if (pieces.size() < kMaxPrivateMessages) return s;
     std::string kept;
     for (std::size_t i = 1; i < pieces.size(); ++i) {

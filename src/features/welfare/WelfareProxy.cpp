@@ -42,18 +42,6 @@ void Send(std::int32_t command, std::int32_t value) {
     NetMgr::Instance().SendRequest(wire::Outgoing(command, Message::WelfareValueRequest{value}));
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        pieces.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return pieces;
-}
-
 const SystemParamPo* Param(std::int32_t id) {
     return StaticDataManager::Instance().GetStaticData<SystemParamPo>(id);
 }
@@ -139,7 +127,7 @@ std::vector<std::int32_t> WelfareProxy::OnlineThresholds() {
     std::vector<std::int32_t> thresholds;
     const SystemParamPo* row = Param(kOnlineThresholdsParam);
     if (!row) return thresholds;
-    for (const std::string& piece : Split(row->param, '|')) {
+    for (const std::string& piece : StringUtil::Split(row->param, '|')) {
         if (const std::optional<std::int32_t> value = StringUtil::TryParseInt(piece)) {
             thresholds.push_back(*value);
         } else {
@@ -157,7 +145,7 @@ std::string WelfareProxy::OnlineRewardAt(std::size_t index) const {
     }
     const SystemParamPo* row = Param(kOnlineRewardsParam);
     if (!row) return {};
-    const std::vector<std::string> rewards = Split(row->param, ',');
+    const std::vector<std::string> rewards = StringUtil::Split(row->param, ',');
     return index < rewards.size() ? rewards[index] : std::string();
 }
 

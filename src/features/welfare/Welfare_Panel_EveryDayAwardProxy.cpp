@@ -26,22 +26,10 @@ struct CheckinRequestRecord {
 #undef CHECKIN_REQUEST_FIELDS
 };
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        parts.push_back(
-            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
-    }
-}
-
 // Whether a comma-separated list of ids names the id; pieces that are no integer name nothing.
 bool Names(std::string_view list, std::int32_t id) {
     if (list.empty()) return false;
-    for (std::string_view piece : Split(list, ',')) {
+    for (std::string_view piece : StringUtil::SplitViews(list, ',')) {
         if (StringUtil::TryParseInt(piece) == id) return true;
     }
     return false;
@@ -65,7 +53,7 @@ void Welfare_Panel_EveryDayAwardProxy::initData() {
     }
     AwardString = row->param;
     EDVOlist.clear();
-    const std::vector<std::string_view> rewards = Split(AwardString, ',');
+    const std::vector<std::string_view> rewards = StringUtil::SplitViews(AwardString, ',');
     if (rewards.size() != 7) {
         host::Log::Info("sign-in: system parameter 141 holds " + std::to_string(rewards.size()) +
                         " day rewards, not 7");

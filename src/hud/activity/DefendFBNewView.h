@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
+#include "hud/activity/PanelWidgets.h"
 
 namespace host {
 class GameObject;
@@ -11,7 +14,7 @@ class Text;
 
 // The new guard dungeon's panel on the HUD: the guarded boss's name, its blood bar and the wave
 // prompt.
-class DefendFBNewView : public host::Component {
+class DefendFBNewView : public panel_widgets::DeclaredPanel<DefendFBNewView> {
 public:
     static constexpr float kBloodWidth = 124;
 
@@ -21,8 +24,12 @@ public:
     host::Handle<host::Text> Text_Prompt;
     host::Handle<host::Image> Image_Hp;
 
-    void Bind();
+    static auto Widgets() {
+        return std::array{
+            Widget<&DefendFBNewView::Text_Boss>("Text_Boss"),
+            Widget<&DefendFBNewView::Text_Prompt>("Text_Prompt"),
+            Widget<&DefendFBNewView::Image_Hp>("Image_Hp"),
+        };
+    }
 
-private:
-    bool bound_ = false;
 };

@@ -38,14 +38,9 @@ MGZDMiniMapView* MGZDMiniMapView::On(host::GameObject* child) {
     return &view;
 }
 
-void MGZDMiniMapView::Bind() {
-    if (bound_) return;
-    bound_ = true;
+void MGZDMiniMapView::OnBound() {
     using namespace panel_widgets;
     host::GameObject& root = GetGameObject();
-    btn_close = WidgetAt<host::Button>(root, "btn_close");
-    img_map_bg = WidgetAt<host::Image>(root, "img_map_bg");
-    gb_point = GroupAt(root, "gb_point");
     host::GameObject& templ = ObjectAt(root, "mapPointInfo");
     auto& point = templ.GetOrAddComponent<MGZDMiniMapPointInfo>();
     point.Bind();

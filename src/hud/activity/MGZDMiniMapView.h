@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
+#include "hud/activity/PanelWidgets.h"
 
 namespace host {
 class Button;
@@ -39,7 +41,7 @@ public:
 
 // The large tactical map of the camp battlefield: its flag slots, the close button, the marker
 // template and the layer the markers sit on.
-class MGZDMiniMapView : public host::Component {
+class MGZDMiniMapView : public panel_widgets::DeclaredPanel<MGZDMiniMapView> {
 public:
     static constexpr const char* kAtlas = "SpriteSheet/MGZD_MiniMap";
     static constexpr int kFlagSlots = 5;
@@ -52,8 +54,14 @@ public:
     host::Handle<host::GameObject> gb_point;
     host::Handle<host::Image> img_map_bg;
 
-    void Bind();
+    static auto Widgets() {
+        return std::array{
+            Widget<&MGZDMiniMapView::btn_close>("btn_close"),
+            Widget<&MGZDMiniMapView::img_map_bg>("img_map_bg"),
+            ObjectAt<&MGZDMiniMapView::gb_point>("gb_point"),
+        };
+    }
 
-private:
-    bool bound_ = false;
+protected:
+    void OnBound() override;
 };

@@ -8,6 +8,7 @@
 #include "host/scene/Object.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
+#include "ui/view/DeclaredCell.h"
 #include "ui/view/ObjectPath.h"
 #include "ui/view/WidgetKind.h"
 
@@ -29,6 +30,15 @@ host::Handle<W> WidgetAt(host::GameObject& root, std::string_view path) {
     if (W* made = object.GetComponent<W>()) return host::Handle<W>(made);
     return host::Handle<W>(&object.AddComponent<W>());
 }
+
+// A panel whose children are declared (DeclaredCell) builds the missing ones as ObjectAt does.
+template <class Self>
+class DeclaredPanel : public DeclaredCell<Self> {
+public:
+    static host::GameObject& PartObject(host::GameObject& root, std::string_view path) {
+        return ObjectAt(root, path);
+    }
+};
 
 inline host::Handle<host::GameObject> GroupAt(host::GameObject& root, std::string_view path) {
     return host::Handle<host::GameObject>(&ObjectAt(root, path));

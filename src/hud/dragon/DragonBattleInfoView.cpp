@@ -22,24 +22,7 @@ DragonBattleInfoView* DragonBattleInfoView::On(host::GameObject* child) {
     return &view;
 }
 
-void DragonBattleInfoView::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    using namespace panel_widgets;
-    host::GameObject& root = GetGameObject();
-    gb_team = GroupAt(root, "gb_team");
-    gb_team_info = GroupAt(root, "gb_team/gb_team_info");
-    gb_boss = GroupAt(root, "gb_boss");
-    btn_team_up = WidgetAt<host::Button>(root, "gb_team/btn_team_up");
-    btn_team_down = WidgetAt<host::Button>(root, "gb_team/btn_team_down");
-    txt_team_title = WidgetAt<host::Text>(root, "gb_team/txt_team_title");
-    txt_boss_title = WidgetAt<host::Text>(root, "gb_boss/txt_boss_title");
-    txt_boss1_name = WidgetAt<host::Text>(root, "gb_boss/txt_boss1_name");
-    txt_boss2_name = WidgetAt<host::Text>(root, "gb_boss/txt_boss2_name");
-    txt_boss1_value = WidgetAt<host::Text>(root, "gb_boss/txt_boss1_value");
-    txt_boss2_value = WidgetAt<host::Text>(root, "gb_boss/txt_boss2_value");
-    img_boss1_exp = WidgetAt<host::Image>(root, "gb_boss/img_boss1_exp");
-    img_boss2_exp = WidgetAt<host::Image>(root, "gb_boss/img_boss2_exp");
+void DragonBattleInfoView::OnBound() {
     teamInfoList.clear();
     EnsureTeamRows(kRows);
 }

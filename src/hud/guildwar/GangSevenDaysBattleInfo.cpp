@@ -9,12 +9,3 @@ GangSevenDaysBattleInfo* GangSevenDaysBattleInfo::On(host::GameObject* child) {
     view.Bind();
     return &view;
 }
-
-void GangSevenDaysBattleInfo::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    using namespace panel_widgets;
-    host::GameObject& root = GetGameObject();
-    txt_num_value = WidgetAt<host::Text>(root, "txt_num_value");
-    txt_time_value = WidgetAt<host::Text>(root, "txt_time_value");
-}

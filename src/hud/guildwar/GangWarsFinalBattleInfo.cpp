@@ -10,16 +10,6 @@ GangWarsFinalBattleInfo* GangWarsFinalBattleInfo::On(host::GameObject* child) {
     return &view;
 }
 
-void GangWarsFinalBattleInfo::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    using namespace panel_widgets;
-    host::GameObject& root = GetGameObject();
-    txt_zhangTime = WidgetAt<host::Text>(root, "txt_zhangTime");
-    txt_huaTime = WidgetAt<host::Text>(root, "txt_huaTime");
-    txt_reviveNum = WidgetAt<host::Text>(root, "txt_reviveNum");
-    gb_revive = GroupAt(root, "gb_revive");
-    txt_reviveTime = WidgetAt<host::Text>(root, "gb_revive/txt_reviveTime");
-    txt_prompt = WidgetAt<host::Text>(root, "gb_revive/txt_prompt");
+void GangWarsFinalBattleInfo::OnBound() {
     if (gb_revive) gb_revive->SetActive(false);
 }

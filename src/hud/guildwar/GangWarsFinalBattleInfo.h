@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
+#include "hud/activity/PanelWidgets.h"
 
 namespace host {
 class GameObject;
@@ -10,7 +13,7 @@ class Text;
 
 // The finals battle view: the times of the staff and curse-flower events, the revives left and
 // the revive countdown after the player was killed.
-class GangWarsFinalBattleInfo : public host::Component {
+class GangWarsFinalBattleInfo : public panel_widgets::DeclaredPanel<GangWarsFinalBattleInfo> {
 public:
     static constexpr const char* kPath = "GangWarsFinalBattleInfo";
 
@@ -23,8 +26,17 @@ public:
     host::Handle<host::Text> txt_prompt;
     host::Handle<host::GameObject> gb_revive;
 
-    void Bind();
+    static auto Widgets() {
+        return std::array{
+            Widget<&GangWarsFinalBattleInfo::txt_zhangTime>("txt_zhangTime"),
+            Widget<&GangWarsFinalBattleInfo::txt_huaTime>("txt_huaTime"),
+            Widget<&GangWarsFinalBattleInfo::txt_reviveNum>("txt_reviveNum"),
+            ObjectAt<&GangWarsFinalBattleInfo::gb_revive>("gb_revive"),
+            Widget<&GangWarsFinalBattleInfo::txt_reviveTime>("gb_revive/txt_reviveTime"),
+            Widget<&GangWarsFinalBattleInfo::txt_prompt>("gb_revive/txt_prompt"),
+        };
+    }
 
-private:
-    bool bound_ = false;
+protected:
+    void OnBound() override;
 };

@@ -13,6 +13,7 @@
 #include "hud/skill/SkillTouchController.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/BaseUIView.h"
+#include "ui/view/RowWidget.h"
 #include "ui/widget/CircleImage.h"
 #include "util/cd/GameCD.h"
 
@@ -26,10 +27,6 @@ template <class T>
 host::Handle<T> At(const host::GameObject& parent, std::string_view path) {
     host::GameObject* child = parent.FindChild(path);
     return host::Handle<T>(child ? child->GetComponent<T>() : nullptr);
-}
-
-void Show(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 template <class T>
@@ -137,8 +134,8 @@ void MainUISkillView::refreshSkillLock(int curLv, const SkillSeatPo* skillSeat, 
     }
     const bool reached = curLv >= skillSeat->needLv;
     if (!systemOpen || !reached || !skillPo) {
-        Show(tranLock.Get(), true);
-        Show(tranLvBG.Get(), systemOpen);
+        SetShown(tranLock.Get(), true);
+        SetShown(tranLvBG.Get(), systemOpen);
         ShowOwner(image, false);
         setButton(false);
         SetTouchEnabled(false);
@@ -149,8 +146,8 @@ void MainUISkillView::refreshSkillLock(int curLv, const SkillSeatPo* skillSeat, 
         }
         return;
     }
-    Show(tranLock.Get(), false);
-    Show(tranLvBG.Get(), false);
+    SetShown(tranLock.Get(), false);
+    SetShown(tranLvBG.Get(), false);
     ShowOwner(image, true);
     setButton(true);
     SetTouchEnabled(true);
@@ -176,7 +173,7 @@ void MainUISkillView::showLockSkill(bool value) {
     uiGray = value;
     if (CircleImage* icon = image.Get()) icon->color = value ? kGrey : kWhite;
     SetTouchEnabled(!value);
-    Show(tranLock.Get(), value);
+    SetShown(tranLock.Get(), value);
 }
 
 void MainUISkillView::PlayCastEffect() {

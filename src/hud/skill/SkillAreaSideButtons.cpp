@@ -28,6 +28,7 @@
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "util/cd/GameCDMgr.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/string/StringUtil.h"
@@ -40,10 +41,6 @@ using N = NotificationConstant;
 namespace {
 
 constexpr std::int32_t kBottleKey = GameCDMgr::HPBottleCD;
-
-void SetActive(host::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 template <class T>
 T* ComponentOf(host::GameObject* object) {
@@ -154,20 +151,20 @@ void SkillAreaSideButtons::showHPBottle(std::int32_t id, std::int32_t num, bool 
     if (!button) return;
     host::Image* mask = ComponentOf<host::Image>(button->FindChild("CD"));
     if (!active || num < 1) {
-        SetActive(button->FindChild("Default"), true);
-        SetActive(button->FindChild("Lock"), true);
-        SetActive(button->FindChild("BG"), false);
-        SetActive(button->FindChild("Image"), false);
-        SetActive(button->FindChild("Text"), false);
+        SetShown(button->FindChild("Default"), true);
+        SetShown(button->FindChild("Lock"), true);
+        SetShown(button->FindChild("BG"), false);
+        SetShown(button->FindChild("Image"), false);
+        SetShown(button->FindChild("Text"), false);
         if (mask) mask->fillAmount = 1;
         GameCDMgr::getInstance().removeCD(kBottleKey, true);
         return;
     }
-    SetActive(button->FindChild("Default"), false);
-    SetActive(button->FindChild("Lock"), false);
-    SetActive(button->FindChild("BG"), true);
-    SetActive(button->FindChild("Image"), true);
-    SetActive(button->FindChild("Text"), true);
+    SetShown(button->FindChild("Default"), false);
+    SetShown(button->FindChild("Lock"), false);
+    SetShown(button->FindChild("BG"), true);
+    SetShown(button->FindChild("Image"), true);
+    SetShown(button->FindChild("Text"), true);
     if (auto* icon = ComponentOf<host::Image>(button->FindChild("Image")))
         if (auto sprite = SpriteLoader::LoadSprite(kAtlasIcon, std::to_string(id))) icon->sprite = *sprite;
     if (BottleCooling())
@@ -333,7 +330,7 @@ void SkillAreaSideButtons::showSystemOpen(const GameSystemVO& vo, bool isTakeRew
         if (auto sprite = SpriteLoader::LoadSprite(kAtlasMainUI, vo.textImage)) image->sprite = *sprite;
     if (auto* image = ComponentOf<host::Image>(icon))
         if (auto sprite = SpriteLoader::LoadSprite(kAtlasMainUI, vo.icon)) image->sprite = *sprite;
-    SetActive(glow, isTakeReward);
+    SetShown(glow, isTakeReward);
     for (const host::TweenHandle* breath : {&systemOpenSeq_, &systemOpenSeq1_}) {
         breath->Restart();
         if (!isTakeReward) breath->Pause();
@@ -366,7 +363,7 @@ void SkillAreaSideButtons::GangWarsPreliminaryOpenOrClose(bool isOpen) {
         showSystemOpen(noNext);
         return;
     }
-    SetActive(button, false);
+    SetShown(button, false);
 }
 
 void SkillAreaSideButtons::GangWarsPreliminaryShowOrHideButton(bool isShow) {

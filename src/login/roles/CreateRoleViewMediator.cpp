@@ -36,6 +36,7 @@
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 #include "world/scene/SceneObjectFactory.h"
@@ -46,10 +47,6 @@ constexpr glm::vec3 kParking{100, 0, 0};
 constexpr glm::vec4 kAmbient{0.64149f, 0.683161f, 0.7720588f, 1};
 constexpr float kShadowHeight = 4;
 constexpr float kShadowFactor = 0.45f;
-
-void SetActive(host::Component* widget, bool active) {
-    if (widget) widget->GetGameObject().SetActive(active);
-}
 
 host::Animator* AnimatorOf(host::GameObject& model) {
     if (auto* animator = model.GetComponent<host::Animator>()) return animator;
@@ -102,11 +99,11 @@ void CreateRoleViewMediator::OnViewLoaded(CreateRoleView& view) {
     CreateRoleView* v = view_.Get();
     v->DeclareWidgets();
     for (host::Toggle* toggle : v->Toggles) v->LeftGrid->Register(*toggle);
-    SetActive(v->RaidaBg, false);
-    SetActive(v->Button_Back, false);
-    SetActive(v->Image_Profession, false);
-    SetActive(v->LeftGrid, false);
-    SetActive(v->Image_Branch, false);
+    SetShown(v->RaidaBg, false);
+    SetShown(v->Button_Back, false);
+    SetShown(v->Image_Profession, false);
+    SetShown(v->LeftGrid, false);
+    SetShown(v->Image_Branch, false);
     RemoveListener();
     AddListener();
     // The group keeps one toggle on; here all go off first, so that turning clan 1 on chooses it.
@@ -114,10 +111,10 @@ void CreateRoleViewMediator::OnViewLoaded(CreateRoleView& view) {
     for (host::Toggle* toggle : v->Toggles) toggle->SetIsOn(false);
     v->LeftGrid->allowSwitchOff = false;
     v->Toggles[0]->SetIsOn(true);
-    SetActive(v->Button_Back, true);
-    SetActive(v->Image_Profession, true);
-    SetActive(v->LeftGrid, true);
-    SetActive(v->Image_Branch, true);
+    SetShown(v->Button_Back, true);
+    SetShown(v->Image_Profession, true);
+    SetShown(v->LeftGrid, true);
+    SetShown(v->Image_Branch, true);
 }
 
 void CreateRoleViewMediator::RemoveListener() {
@@ -148,7 +145,7 @@ void CreateRoleViewMediator::AddListener() {
     v->Button_Branch[2]->onClick.AddListener(
         [] { PopTips::ShowPopTips(LocalizationText::GetText("CREATEROLE_WILLOPEN")); });
     v->Image_Tips->onClick.AddListener([this] {
-        if (CreateRoleView* view = view_.Get()) SetActive(view->Image_Tips, false);
+        if (CreateRoleView* view = view_.Get()) SetShown(view->Image_Tips, false);
     });
     v->InputField_Name->onValueChanged.AddListener([this](const std::string& text) { OnNameChanged(text); });
     v->InputField_Name->onSelect.AddListener([this] { OnNameSelect(); });
@@ -265,7 +262,7 @@ void CreateRoleViewMediator::PlaceShadow() {
 void CreateRoleViewMediator::Redraw() {
     CreateRoleView* v = view_.Get();
     if (!v) return;
-    SetActive(v->Image_Tips, false);
+    SetShown(v->Image_Tips, false);
     const std::size_t index = static_cast<std::size_t>(curCareer - 1);
     if (curCareer >= 1 && index < careerList.size()) {
         v->Text_Profession->text = careerList[index].name;
@@ -285,8 +282,8 @@ void CreateRoleViewMediator::Redraw() {
                 v->BranchIcon[i]->sprite = *sprite;
         }
     }
-    SetActive(v->RaidaBg, true);
-    for (std::size_t i = 0; i < v->ListRadia.size(); ++i) SetActive(v->ListRadia[i], i == index);
+    SetShown(v->RaidaBg, true);
+    for (std::size_t i = 0; i < v->ListRadia.size(); ++i) SetShown(v->ListRadia[i], i == index);
 }
 
 void CreateRoleViewMediator::InstantiateTemplate(const AssetObject& asset) {
@@ -373,7 +370,7 @@ void CreateRoleViewMediator::OnNameChanged(const std::string& text) {
 void CreateRoleViewMediator::OnNameSelect() {
     CreateRoleView* v = view_.Get();
     if (!v) return;
-    SetActive(v->Image_Profession, false);
+    SetShown(v->Image_Profession, false);
     v->Image_Branch->GetTransform().SetLocalPosition(CreateRoleView::ChangePos);
 }
 
@@ -385,7 +382,7 @@ void CreateRoleViewMediator::OnNameDeselect() {
     // Creation may have closed the screen.
     v = view_.Get();
     if (!v) return;
-    SetActive(v->Image_Profession, true);
+    SetShown(v->Image_Profession, true);
     v->Image_Branch->GetTransform().SetLocalPosition(CreateRoleView::InitPos);
 }
 
@@ -420,7 +417,7 @@ void CreateRoleViewMediator::OnClcikBtn_CreateRole() {
 void CreateRoleViewMediator::OnSchool(std::size_t index) {
     CreateRoleView* v = view_.Get();
     if (!v) return;
-    SetActive(v->Image_Tips, true);
+    SetShown(v->Image_Tips, true);
     const auto own = schools.find(curCareer);
     if (own == schools.end() || own->second.empty()) {
         DebugUtil::log("没有这个职业的流派技能");
@@ -482,6 +479,6 @@ void CreateRoleViewMediator::DestroyModel() {
 void CreateRoleViewMediator::SetMask(bool shown) {
     CreateRoleView* v = view_.Get();
     if (!v) return;
-    SetActive(v->Image_Mask, true);
+    SetShown(v->Image_Mask, true);
     v->Image_Mask->color.a = shown ? 1.0f : 0.0f;
 }

@@ -10,6 +10,7 @@
 #include "base/log/DebugUtil.h"
 #include "base/sprite/SpriteLoader.h"
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "camera/ShadowProjector.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -42,6 +43,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/util/Util_ZAD.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
 #include "util/sound/SoundUtil.h"
@@ -56,13 +58,7 @@ constexpr const char* kCameraScenes[] = {"2100", "2101", "2102", "2103", "2105",
 
 // "{0}", "{1}", ... replaced by the arguments, every occurrence.
 std::string FormatText(std::string format, const std::vector<std::string>& args) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
-        for (std::size_t at = format.find(mark); at != std::string::npos;
-             at = format.find(mark, at + args[i].size()))
-            format.replace(at, mark.size(), args[i]);
-    }
-    return format;
+    return TextFormat::FormatPositional(format, args);
 }
 
 void SetSprite(host::Image* image, const std::optional<host::Sprite>& sprite) {
@@ -71,10 +67,6 @@ void SetSprite(host::Image* image, const std::optional<host::Sprite>& sprite) {
 
 void SetAtlasSprite(host::Image* image, const std::string& name) {
     SetSprite(image, SpriteLoader::LoadSprite(SelectRoleView::kAtlas, name));
-}
-
-void SetShown(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
 }
 
 }  // namespace

@@ -6,21 +6,9 @@
 #include <string>
 
 #include "host/log/Log.h"
+#include "util/string/StringUtil.h"
 
 namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        parts.push_back(
-            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    return parts;
-}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -47,8 +35,8 @@ std::optional<T> Number(std::string_view text) {
 std::vector<DescSceneVO> DescSceneVO::Parse(std::string_view str) {
     std::vector<DescSceneVO> areas;
     if (Trim(str).empty()) return areas;
-    for (std::string_view item : Split(str, ',')) {
-        const std::vector<std::string_view> fields = Split(item, '|');
+    for (std::string_view item : StringUtil::SplitViews(str, ',')) {
+        const std::vector<std::string_view> fields = StringUtil::SplitViews(item, '|');
         std::optional<float> px, pz, cr;
         std::optional<std::int32_t> line;
         if (fields.size() == 4) {

@@ -39,6 +39,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/ITriggerTask.h"
 #include "util/string/StringUtil.h"
@@ -76,10 +77,6 @@ std::string PointText(const glm::vec3& p) {
     std::ostringstream out;
     out << "(" << p.x << ", " << p.y << ", " << p.z << ")";
     return out.str();
-}
-
-void SetActive(host::Component* widget, bool active) {
-    if (widget) widget->GetGameObject().SetActive(active);
 }
 
 void AnchorAtOrigin(host::GameObject& object) {
@@ -272,13 +269,13 @@ void MapViewMediator::OnValueChange(bool on) {
 void MapViewMediator::showWorldMap() {
     MapView* view = View();
     if (!view) return;
-    SetActive(view->GO_SecondaryMap, false);
-    SetActive(view->GO_WorldMap, true);
-    SetActive(view->Btn_Search, false);
+    SetShown(view->GO_SecondaryMap, false);
+    SetShown(view->GO_WorldMap, true);
+    SetShown(view->Btn_Search, false);
     if (view->Text_SecondaryMapName)
         if (host::GameObject* parent = view->Text_SecondaryMapName->GetGameObject().Parent())
             parent->SetActive(false);
-    SetActive(view->Panel_NPC_Search_Root, false);
+    SetShown(view->Panel_NPC_Search_Root, false);
     ShapeTabToggle(*view, 140, 237, 180);
     InitWorldMap();
 }
@@ -341,9 +338,9 @@ void MapViewMediator::showSecondaryMap() {
     MapView* view = View();
     if (!view) return;
     ShapeTabToggle(*view, 260, 124, 0);
-    SetActive(view->GO_SecondaryMap, true);
-    SetActive(view->GO_WorldMap, false);
-    SetActive(view->Btn_Search, true);
+    SetShown(view->GO_SecondaryMap, true);
+    SetShown(view->GO_WorldMap, false);
+    SetShown(view->Btn_Search, true);
     if (view->Text_SecondaryMapName)
         if (host::GameObject* parent = view->Text_SecondaryMapName->GetGameObject().Parent())
             parent->SetActive(true);
@@ -383,7 +380,7 @@ void MapViewMediator::InitSecondaryData() {
         curScenePo = SceneController::curScenePo;
     }
     MapView* view = View();
-    if (view && Pos_Target == Pos_Default) SetActive(view->Tran_Target, false);
+    if (view && Pos_Target == Pos_Default) SetShown(view->Tran_Target, false);
     Dic_MonsterID_MonsterPo.clear();
     List_SceneDeployEntityRecordPo.clear();
     if (!curScenePo || curScenePo->isPresetMonster != 1) return;
@@ -410,7 +407,7 @@ std::optional<glm::vec2> MapViewMediator::ImagePos(float x, float z, float heigh
 void MapViewMediator::InitMap() {
     MapView* view = View();
     if (!view || !curScenePo) return;
-    SetActive(view->Panel_NPC_Search_Root, false);
+    SetShown(view->Panel_NPC_Search_Root, false);
     const auto sprite = ResourcesMgr::getInstance().loadSpriteSync(kSpriteFolder, curScenePo->miniMap);
     if (!sprite || !view->Grid_SecondaryMap) return;
     if (curScenePo->miniMapX == 0 || curScenePo->miniMapZ == 0)
@@ -489,7 +486,7 @@ void MapViewMediator::SetTargetPos(glm::vec2 targetPos) {
             view->Tran_Target->GetTransform().SetLocalPosition(glm::vec3(targetPos, 0));
         }
     } else {
-        SetActive(view->Tran_Target, false);
+        SetShown(view->Tran_Target, false);
         ClearList_UsePoint();
     }
 }

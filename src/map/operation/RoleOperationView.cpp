@@ -19,6 +19,7 @@
 #include "map/media/PicturesProcess.h"
 #include "map/media/VoiceProcess.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/view/RowWidget.h"
 #include "ui/widget/CommonWidget.h"
 #include "util/sound/SoundPlayer.h"
 #include "util/string/StringUtil.h"
@@ -182,10 +183,6 @@ std::vector<std::string> Characters(const std::string& text) {
 // Rich text shows other players' words as they typed them, never as markup.
 std::string Escaped(const std::string& text) { return StringUtil::EscapeRichText(text); }
 
-void ShowPart(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
-
 }  // namespace
 
 std::string RoleOperationView::SetShowCount(const std::string& words, std::size_t count) {
@@ -223,36 +220,36 @@ std::string RoleOperationView::GenerateShowTime(std::int64_t seconds, std::int64
 void RoleOperationView::CheckSayAndSignShowType(int showType, const CircleContentVO* ccv,
                                                 const SignInfoVO* siv) {
     Prepare();
-    ShowPart(m_minutesText, false);
+    SetShown(m_minutesText, false);
     m_sizeMessage = kAutographHeight;
-    ShowPart(m_autograph, false);
-    ShowPart(m_shuoshuoNode, false);
+    SetShown(m_autograph, false);
+    SetShown(m_shuoshuoNode, false);
     const auto signatureText = [&](float x) {
         if (m_textAutograph) {
             m_textAutograph->text = Escaped(SetShowCount(siv->words, MAX_AUTO));
             m_textAutograph->GetTransform().SetLocalPosition(glm::vec3(x, 5, 0));
         }
-        ShowPart(m_textAutograph, true);
+        SetShown(m_textAutograph, true);
         if (m_timeAutoAgo) m_timeAutoAgo->text = GenerateShowTime(siv->dateTime);
     };
     const auto signatureVoice = [&] {
         LoadVoice(siv->sighAddr);
         if (m_timeAuto) m_timeAuto->text = std::to_string(siv->time) + "s";
-        ShowPart(m_soundObj, true);
+        SetShown(m_soundObj, true);
     };
     const auto postText = [&](float x) {
         if (m_shuoshuoText) {
             m_shuoshuoText->text = Escaped(SetShowCount(ccv->sayInfoVo.words, MAX_SS));
             m_shuoshuoText->GetTransform().SetLocalPosition(glm::vec3(x, 5, 0));
         }
-        ShowPart(m_shuoshuoText, true);
+        SetShown(m_shuoshuoText, true);
         if (m_timeText) m_timeText->text = GenerateShowTime(ccv->sayInfoVo.time);
     };
     const auto postVoice = [&] {
         LoadVoice(ccv->sayInfoVo.voice);
         if (m_minutesText) m_minutesText->text = std::to_string(ccv->sayInfoVo.voiceSecond) + "s";
-        ShowPart(m_minutesText, true);
-        ShowPart(m_asSS, true);
+        SetShown(m_minutesText, true);
+        SetShown(m_asSS, true);
     };
     const bool signature = showType >= 1 && showType <= 3;
     const bool post = showType >= 4 && showType <= 10;
@@ -263,52 +260,52 @@ void RoleOperationView::CheckSayAndSignShowType(int showType, const CircleConten
     }
     if (signature) {
         if (showType == 2) {
-            ShowPart(m_textAutograph, false);
+            SetShown(m_textAutograph, false);
         } else {
             signatureText(showType == 1 ? 5 : 40);
         }
         if (showType == 1) {
-            ShowPart(m_soundObj, false);
+            SetShown(m_soundObj, false);
         } else {
             signatureVoice();
         }
-        ShowPart(m_autograph, true);
+        SetShown(m_autograph, true);
     } else {
-        ShowPart(m_clickShowFriendsCircle, true);
+        SetShown(m_clickShowFriendsCircle, true);
         switch (showType) {
             case 4:
-                ShowPart(m_clickShowDetail, false);
-                ShowPart(m_asSS, false);
+                SetShown(m_clickShowDetail, false);
+                SetShown(m_asSS, false);
                 postText(5);
                 break;
             case 5:
                 GetShuoshuoSprite(ccv->sayInfoVo.photos);
-                ShowPart(m_asSS, false);
-                ShowPart(m_shuoshuoText, false);
+                SetShown(m_asSS, false);
+                SetShown(m_shuoshuoText, false);
                 break;
             case 6:
                 GetShuoshuoSprite(ccv->sayInfoVo.photos);
-                ShowPart(m_asSS, false);
+                SetShown(m_asSS, false);
                 postText(45);
                 break;
             case 7:
             case 8:
-                ShowPart(m_clickShowDetail, false);
+                SetShown(m_clickShowDetail, false);
                 postVoice();
                 if (showType == 7) {
-                    ShowPart(m_shuoshuoText, false);
+                    SetShown(m_shuoshuoText, false);
                 } else {
                     postText(45);
                 }
                 break;
             default:
                 // Voice and photos together: the text alone.
-                ShowPart(m_clickShowDetail, false);
-                ShowPart(m_asSS, false);
+                SetShown(m_clickShowDetail, false);
+                SetShown(m_asSS, false);
                 postText(5);
                 break;
         }
-        ShowPart(m_shuoshuoNode, true);
+        SetShown(m_shuoshuoNode, true);
     }
     if (m_sizeMessage > 2) CreateItemCell();
 }
@@ -360,7 +357,7 @@ host::Task FetchPhoto(host::Handle<RoleOperationView> view, std::string key) {
 void RoleOperationView::GetShuoshuoSprite(const std::string& photos) {
     guid = PhotoPart(photos, 0);
     const std::string key = PhotoPart(photos, 1);
-    ShowPart(m_clickShowDetail, false);
+    SetShown(m_clickShowDetail, false);
     // Fewer than two entries carry no picture key: the photo stays hidden.
     if (key.empty()) return;
     StartCoroutine(FetchPhoto(host::Handle<RoleOperationView>(this), key));

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/model/DataModelManager.h"
@@ -44,14 +45,7 @@ constexpr std::int32_t kWayClose = 8;
 
 // The key's text with {0} and {1} filled.
 std::string KeyText(const char* key, const std::string& first, const std::string& second = {}) {
-    std::string text = LocalizationText::GetText(key);
-    const std::string values[] = {first, second};
-    for (int i = 0; i < 2; ++i) {
-        const std::string hole = "{" + std::to_string(i) + "}";
-        for (auto at = text.find(hole); at != std::string::npos; at = text.find(hole, at + values[i].size()))
-            text.replace(at, hole.size(), values[i]);
-    }
-    return text;
+    return TextFormat::FormatPositional(LocalizationText::GetText(key), {first, second});
 }
 
 std::int32_t SceneReliveNum() {

@@ -87,17 +87,6 @@ constexpr const char* kIconDoNotNeedAinm[] = {
 };
 // clang-format on
 
-std::vector<std::string_view> SplitOn(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    while (true) {
-        const std::size_t at = text.find(separator);
-        parts.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) break;
-        text.remove_prefix(at + 1);
-    }
-    return parts;
-}
-
 bool Contains(const std::optional<std::vector<std::int32_t>>& list, std::int32_t id) {
     return list && std::find(list->begin(), list->end(), id) != list->end();
 }
@@ -149,7 +138,7 @@ bool SystemOpenProxy::checkAndShowSystemNotOpenTip(std::int32_t systemId) const 
 }
 
 std::string SystemOpenProxy::NotOpenTip(const std::string& name) {
-    const std::vector<std::string_view> parts = SplitOn(name, '-');
+    const std::vector<std::string_view> parts = StringUtil::SplitViews(name, '-');
     return std::string(parts.size() == 2 ? parts[1] : std::string_view(name)) + kNotOpenSuffix;
 }
 
@@ -223,7 +212,7 @@ bool SystemOpenProxy::isIconNeedAnim(const std::string& path) const {
 
 bool SystemOpenProxy::ListHidesRow(const std::string& hiddenButtonList, std::int32_t row) {
     if (hiddenButtonList.empty()) return false;
-    for (const std::string_view item : SplitOn(hiddenButtonList, '|'))
+    for (const std::string_view item : StringUtil::SplitViews(hiddenButtonList, '|'))
         if (StringUtil::TryParseInt(item) == row) return true;
     return false;
 }
@@ -268,8 +257,8 @@ void SystemOpenProxy::addWaitToShowSystem(std::int32_t key, host::GameObject* tr
 std::vector<IdValueVO<std::int32_t, std::int32_t>> SystemOpenProxy::ParseAward(const std::string& award) {
     std::vector<IdValueVO<std::int32_t, std::int32_t>> items;
     if (award.empty()) return items;
-    for (const std::string_view pair : SplitOn(award, ',')) {
-        const std::vector<std::string_view> parts = SplitOn(pair, '|');
+    for (const std::string_view pair : StringUtil::SplitViews(award, ',')) {
+        const std::vector<std::string_view> parts = StringUtil::SplitViews(pair, '|');
         const std::optional<std::int32_t> id = StringUtil::TryParseInt(parts[0]);
         const std::optional<std::int32_t> count = parts.size() > 1 ? StringUtil::TryParseInt(parts[1]) : std::nullopt;
         if (parts.size() != 2 || !id || !count) continue;
@@ -301,7 +290,7 @@ const std::vector<GameSystemVO>& SystemOpenProxy::getListGameSystem() {
 std::deque<GameSystemVO> SystemOpenProxy::buildUnTakenGameSystem(const std::string& s) {
     std::vector<GameSystemVO> copy = getListGameSystem();
     if (!s.empty()) {
-        for (const std::string_view item : SplitOn(s, ',')) {
+        for (const std::string_view item : StringUtil::SplitViews(s, ',')) {
             const std::optional<std::int32_t> id = StringUtil::TryParseInt(item);
             if (!id) continue;
             std::erase_if(copy, [&id](const GameSystemVO& vo) { return isMatch(vo, *id); });

@@ -185,15 +185,22 @@ std::optional<int32_t> StringUtil::TryParseInt(std::string_view text) { return I
 
 std::optional<float> StringUtil::TryParseFloat(std::string_view text) { return ReadNumber<float>(text); }
 
-std::vector<std::string> StringUtil::Split(std::string_view text, char separator) {
-    std::vector<std::string> pieces;
+std::vector<std::string_view> StringUtil::SplitViews(std::string_view text, char separator, SplitEmpty empty) {
+    std::vector<std::string_view> pieces;
+    if (text.empty() && empty != SplitEmpty::Keep) return pieces;
     std::size_t start = 0;
     for (;;) {
         const std::size_t at = text.find(separator, start);
-        pieces.emplace_back(text.substr(start, at - start));
+        const std::string_view piece = text.substr(start, at == std::string_view::npos ? at : at - start);
+        if (!piece.empty() || empty != SplitEmpty::Drop) pieces.push_back(piece);
         if (at == std::string_view::npos) return pieces;
         start = at + 1;
     }
+}
+
+std::vector<std::string> StringUtil::Split(std::string_view text, char separator, SplitEmpty empty) {
+    const std::vector<std::string_view> views = SplitViews(text, separator, empty);
+    return {views.begin(), views.end()};
 }
 
 std::vector<int32_t> StringUtil::SplitInt(std::string_view text, char separator) {

@@ -45,8 +45,16 @@ public:
     static std::optional<int32_t> TryParseInt(std::string_view text);
     static std::optional<float> TryParseFloat(std::string_view text);
 
+    // What a split does with empty pieces: keeps every piece (an empty text is one empty piece),
+    // gives no piece for an empty text but keeps the empty pieces of any other, or drops them all.
+    enum class SplitEmpty { Keep, NoneForEmptyText, Drop };
+
     // Lists of numbers.
-    static std::vector<std::string> Split(std::string_view text, char separator);
+    static std::vector<std::string> Split(std::string_view text, char separator,
+                                          SplitEmpty empty = SplitEmpty::Keep);
+    // The same pieces as views into the text.
+    static std::vector<std::string_view> SplitViews(std::string_view text, char separator,
+                                                    SplitEmpty empty = SplitEmpty::Keep);
     static std::vector<int32_t> SplitInt(std::string_view text, char separator);
     static std::optional<std::vector<int32_t>> createSingleIntArrays(std::string_view text);
     static std::vector<std::vector<int32_t>> createIntArrays(std::string_view text);

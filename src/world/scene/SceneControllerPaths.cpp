@@ -91,15 +91,6 @@ bool FollowsCaptain() {
 
 bool JumpsPaths(std::int32_t taskId) { return Sources().taskFlyWay(taskId) == 1; }
 
-std::vector<std::string> Split(const std::string& text, char by) {
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(text);
-    while (std::getline(in, part, by))
-        if (!part.empty()) parts.push_back(part);
-    return parts;
-}
-
 std::optional<std::int32_t> SystemParamInt(std::int32_t id) {
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(id);
     if (!row) return std::nullopt;
@@ -382,7 +373,7 @@ void SceneController::greetNpc(const AutoFindVo& request) {
             host::Tweens::LookAt(npc->Trans(), glm::vec3(heroAt.x, npcAt.y, heroAt.z), 0.3f));
     npc->playAnimation("Idle2", 0.2f);
     if (!row) return;
-    const std::vector<std::string> voices = Split(row->voice, '|');
+    const std::vector<std::string> voices = StringUtil::Split(row->voice, '|', StringUtil::SplitEmpty::Drop);
     if (voices.empty()) return;
     const std::string& voice = voices[static_cast<std::size_t>(
         RandomUtil::getRandomInt(0, static_cast<std::int32_t>(voices.size()) - 1))];

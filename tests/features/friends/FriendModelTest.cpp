@@ -15,6 +15,7 @@
 
 #include "features/friends/FriendsFixture.h"
 #include "features/friends/FriendsSeams.h"
+#include "features/friends/friend/FriendTexts.h"
 
 namespace {
 
@@ -29,6 +30,12 @@ protected:
                          {.id = 7020, .name = "组", .status = 9}}));
     }
 };
+
+// A friend's name is text someone else chose: a placeholder in it stays as it was typed.
+TEST(FriendTextsTest, AnArgumentIsNotFilledAgain) {
+    EXPECT_EQ(FormatFriendText("{0}送你{1}，{0}", {"{1}", "花"}), "{1}送你花，{1}");
+    EXPECT_EQ(FormatFriendText("{0}{2}", {"甲"}), "甲{2}");
+}
 
 TEST_F(FriendModelTest, FriendlinessTitles) {
     const std::pair<std::int32_t, const char*> cases[] = {

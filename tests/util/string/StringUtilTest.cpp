@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -21,6 +22,44 @@ using Ints = std::vector<int32_t>;
 TEST(StringUtilLists, SplitKeepsEmptyPieces) {
     EXPECT_EQ(StringUtil::Split("a,,b,", ','), (std::vector<std::string>{"a", "", "b", ""}));
     EXPECT_EQ(StringUtil::Split("", ','), (std::vector<std::string>{""}));
+}
+
+TEST(StringUtilLists, SplitFormsTreatEmptyPiecesAsAsked) {
+    using Empty = StringUtil::SplitEmpty;
+    using Pieces = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        Empty empty;
+        Pieces pieces;
+    };
+    const Case cases[] = {
+        {"", Empty::Keep, {""}},
+        {"", Empty::NoneForEmptyText, {}},
+        {"", Empty::Drop, {}},
+        {"|", Empty::Keep, {"", ""}},
+        {"|", Empty::NoneForEmptyText, {"", ""}},
+        {"|", Empty::Drop, {}},
+        {"a||b|", Empty::Keep, {"a", "", "b", ""}},
+        {"a||b|", Empty::NoneForEmptyText, {"a", "", "b", ""}},
+        {"a||b|", Empty::Drop, {"a", "b"}},
+        {"|a", Empty::Drop, {"a"}},
+        {"abc", Empty::Keep, {"abc"}},
+        {"abc", Empty::NoneForEmptyText, {"abc"}},
+        {"abc", Empty::Drop, {"abc"}},
+        {" a | b ", Empty::Keep, {" a ", " b "}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StringUtil::Split(c.text, '|', c.empty), c.pieces) << '"' << c.text << '"';
+        const std::vector<std::string_view> views = StringUtil::SplitViews(c.text, '|', c.empty);
+        EXPECT_EQ(Pieces(views.begin(), views.end()), c.pieces) << '"' << c.text << '"';
+    }
+}
+
+TEST(StringUtilLists, SplitViewsPointIntoTheText) {
+    const std::string text = "ab|cd";
+    const std::vector<std::string_view> views = StringUtil::SplitViews(text, '|');
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(views[1].data(), text.data() + 3);
 }
 
 TEST(StringUtilLists, IntegerListsTellEmptyFromNull) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "features/activity/QOVActivitypanelBossViewProxy.h"
@@ -26,21 +27,10 @@ host::Handle<W> Part(host::GameObject& cell, std::string_view path, const char* 
     return host::Handle<W>(&RowWidget<W>(cell, path, kind));
 }
 
-void Show(const host::Handle<host::Image>& image, bool on) {
-    if (image) image->GetGameObject().SetActive(on);
-}
-
-void Show(const host::Handle<host::Text>& text, bool on) {
-    if (text) text->GetGameObject().SetActive(on);
-}
-
 std::string Fill(std::string format, std::initializer_list<std::int32_t> values) {
-    std::int32_t index = 0;
-    for (const std::int32_t value : values) {
-        const std::string slot = "{" + std::to_string(index++) + "}";
-        format.replace(format.find(slot), slot.size(), std::to_string(value));
-    }
-    return format;
+    std::vector<std::string> texts;
+    for (const std::int32_t value : values) texts.push_back(std::to_string(value));
+    return TextFormat::FormatPositional(format, texts);
 }
 
 }  // namespace
@@ -74,14 +64,14 @@ void QOVActivitypanelBossItem::Build() {
 void QOVActivitypanelBossItem::initState() {
     if (letsGo) letsGo->GetGameObject().SetActive(false);
     for (const auto* image : {&Lock, &goingOn, &redHead, &buleHead, &Progressbar, &ProgressbarBag})
-        Show(*image, false);
-    for (const auto* text : {&name, &level, &postion, &Time}) Show(*text, false);
+        SetShown(*image, false);
+    for (const auto* text : {&name, &level, &postion, &Time}) SetShown(*text, false);
     if (letsGoImage) letsGoImage->SetEnabled(false);
 }
 
 void QOVActivitypanelBossItem::setData(const BossVo& vo, std::int32_t playerLevel) {
     initState();
-    for (const auto* text : {&name, &level, &postion}) Show(*text, true);
+    for (const auto* text : {&name, &level, &postion}) SetShown(*text, true);
     if (letsGo) letsGo->GetGameObject().SetActive(true);
     if (letsGoImage) letsGoImage->SetEnabled(true);
     id = vo.id;
@@ -95,8 +85,8 @@ void QOVActivitypanelBossItem::setData(const BossVo& vo, std::int32_t playerLeve
     locked = !QOVActivitypanelBossViewProxy::CellUnlocked(vo.type, playerLevel, vo.miniLevel, vo.maxLevel);
     if (bg) bg->sprite = host::Sprite{.atlas = kBossAtlas, .name = vo.image};
     if (locked) {
-        Show(Lock, true);
-        Show(bg, true);
+        SetShown(Lock, true);
+        SetShown(bg, true);
         if (bg) KitLite::SetImageGray(*bg, true);
         if (letsGoImage) {
             letsGoImage->sprite = host::Sprite{.atlas = kCommonAtlas, .name = "img_big_btn_1"};
@@ -107,16 +97,16 @@ void QOVActivitypanelBossItem::setData(const BossVo& vo, std::int32_t playerLeve
     }
     if (letsGoImage) letsGoImage->raycastTarget = true;
     if (state == 3) {
-        Show(buleHead, true);
-        Show(bg, true);
-        Show(Time, true);
+        SetShown(buleHead, true);
+        SetShown(bg, true);
+        SetShown(Time, true);
         if (txtGo) txtGo->text = "前往蹲守";
     } else if (state == 2) {
-        Show(bg, true);
-        Show(Time, true);
+        SetShown(bg, true);
+        SetShown(Time, true);
         if (txtGo) txtGo->text = "前往";
     } else if (state == 1) {
-        for (const auto* image : {&redHead, &Progressbar, &ProgressbarBag, &bg, &goingOn}) Show(*image, true);
+        for (const auto* image : {&redHead, &Progressbar, &ProgressbarBag, &bg, &goingOn}) SetShown(*image, true);
         if (Progressbar) Progressbar->fillAmount = vo.HP;
         if (txtGo) txtGo->text = "前往";
     } else {

@@ -13,6 +13,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -22,10 +23,6 @@ using N = NotificationConstant;
 
 constexpr std::int32_t kExperienceKind = 1;
 constexpr std::int32_t kJustKind = 2;
-
-void Show(host::Image* image, bool shown) {
-    if (image) image->GetGameObject().SetActive(shown);
-}
 
 }  // namespace
 
@@ -90,12 +87,12 @@ void AssistRequestViewMediator::Fill(AssistRequestView& view) {
     const std::string asker = StringUtil::EscapeRichText(request.name);
     view.level->text = std::to_string(request.level);
     view.name->text = "玩家" + asker + "需要您的帮助！";
-    Show(view.expImg, false);
-    Show(view.justImg, false);
+    SetShown(view.expImg, false);
+    SetShown(view.justImg, false);
     if (request.po) {
         view.copyContent->text = request.po->description;
-        Show(view.expImg, request.po->type == kExperienceKind);
-        Show(view.justImg, request.po->type == kJustKind);
+        SetShown(view.expImg, request.po->type == kExperienceKind);
+        SetShown(view.justImg, request.po->type == kJustKind);
         view.rewardNum->text = std::to_string(request.po->awardNum);
     } else {
         host::Log::Warning("assist: kind " + std::to_string(request.assistantId) +

@@ -16,6 +16,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -31,11 +32,6 @@ constexpr float kLayout[5][5][2] = {
     {{-50, 80}, {50, 80}, {-50, -20}, {50, -20}},
     {{-50, 82}, {50, 82}, {-100, 15}, {0, 15}, {100, 15}},
 };
-
-template <class W>
-void SetActive(W* widget, bool active) {
-    if (widget) widget->GetGameObject().SetActive(active);
-}
 
 const RandomEvantPo* EventRow(std::int32_t id) {
     return StaticDataManager::Instance().GetStaticData<RandomEvantPo>(id);
@@ -95,8 +91,8 @@ void RondomBoxMediator::OnViewReady(RandomBoxUI& view) {
 }
 
 void RondomBoxMediator::FillQuestion(RandomBoxUI& view) {
-    SetActive(view.gb_reward, false);
-    SetActive(view.gb_panel, true);
+    SetShown(view.gb_reward, false);
+    SetShown(view.gb_panel, true);
     const RandomEvantPo* row = EventRow(eventId_);
     if (!row) return;
     view.txt_panel_prompt->text = row->question;
@@ -130,8 +126,8 @@ void RondomBoxMediator::OnRefreshReward(const std::string& body) {
     const std::string& outcome = first ? row->notify1 : row->notify2;
     shown->txt_reward_prompt->text = outcome;
     shown->txt_notHaveReward_prompt->text = outcome;
-    SetActive(shown->gb_reward, true);
-    SetActive(shown->gb_panel, false);
+    SetShown(shown->gb_reward, true);
+    SetShown(shown->gb_panel, false);
 
     const bool rewarded = !reward.empty();
     std::string line = "random event: " + outcome;
@@ -151,10 +147,10 @@ void RondomBoxMediator::OnRefreshReward(const std::string& body) {
             showCell(cell, itemId, count, true);
             line += " | item " + std::to_string(itemId) + " x" + std::to_string(count);
         }
-        for (std::size_t i = entries.size(); i < cells.size(); ++i) SetActive(cells[i], false);
+        for (std::size_t i = entries.size(); i < cells.size(); ++i) SetShown(cells[i], false);
     }
-    SetActive(shown->gb_have, rewarded);
-    SetActive(shown->gb_noHave, !rewarded);
+    SetShown(shown->gb_have, rewarded);
+    SetShown(shown->gb_noHave, !rewarded);
     if (!rewarded) line += " | no reward";
     host::UserLines::Say(line);
 }

@@ -29,6 +29,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
 #include "util/timer/EasyTimer.h"
@@ -41,15 +42,6 @@ namespace {
 constexpr float kBarWidth = 320;
 constexpr float kBarHeight = 8;
 
-void Show(host::Component* element, bool shown) {
-    if (element) element->GetGameObject().SetActive(shown);
-}
-void Show(host::GameObject* element, bool shown) {
-    if (element) element->SetActive(shown);
-}
-void SetText(host::Text* element, const std::string& text) {
-    if (element) element->text = text;
-}
 void SetSprite(host::Image* image, const KitLite::Sprite& sprite) {
     if (image) image->sprite = sprite.value_or(host::Sprite{});
 }
@@ -141,7 +133,7 @@ void QOVActivityPanelBattleAccountViewMediator::InitView() {
     QOVActivityPanelBattleAccountView* view = viewUI();
     if (!view || !Models()) return;
     view->DeclareWidgets();
-    Show(view->gb_Account, false);
+    SetShown(view->gb_Account, false);
     const bool novice = KitLite::IsSSDExperienceCopy();
     if (curType == 3) {
         ShowGangWarsAccount();
@@ -151,9 +143,9 @@ void QOVActivityPanelBattleAccountViewMediator::InitView() {
         ShowSSDAccount();
         if (novice) SendNotification(N::START_DO_NOVICE, kNoviceGuideStep);
     }
-    if (!novice) Show(view->gb_winOrFail, curType == 1);
-    Show(view->gb_hszd_Account, curType == 2);
-    Show(view->gb_gangWarsFinal, curType == 3);
+    if (!novice) SetShown(view->gb_winOrFail, curType == 1);
+    SetShown(view->gb_hszd_Account, curType == 2);
+    SetShown(view->gb_gangWarsFinal, curType == 3);
     if (curType == 3 || novice) return;
     std::weak_ptr<QOVActivityPanelBattleAccountViewMediator*> weak = self_;
     const std::int32_t type = curType;
@@ -206,9 +198,9 @@ void QOVActivityPanelBattleAccountViewMediator::InitLocalizationText() {
     QOVActivityPanelBattleAccountView* view = viewUI();
     if (!view) return;
     for (const auto* list : {&view->winOrFail_LeftList(), &view->winOrFail_RightList()})
-        for (QOVActivityBattleWinOrFailInfo* row : *list) SetText(row->txt_prompt, Key("Activity_jf"));
-    SetText(view->txt_Account_Title, Key("Activity_grjs"));
-    SetText(view->txt_prompt1, Key("Activity_hdzg"));
+        for (QOVActivityBattleWinOrFailInfo* row : *list) SetTextOf(row->txt_prompt, Key("Activity_jf"));
+    SetTextOf(view->txt_Account_Title, Key("Activity_grjs"));
+    SetTextOf(view->txt_prompt1, Key("Activity_hdzg"));
     static constexpr std::pair<const char*, const char*> kTitles[kRankedWithTitles] = {
         {"Activity_gxzg", "Activity_gxz"},
         {"Activity_qdjd", "Activity_jds"},
@@ -217,12 +209,12 @@ void QOVActivityPanelBattleAccountViewMediator::InitLocalizationText() {
         {"Activity_zyzg", "Activity_zll"}};
     const std::vector<QOVActivityBattleHSZDAccountInfo*>& ranked = view->hszdInfoList();
     for (std::size_t i = 0; i < ranked.size(); ++i) {
-        SetText(ranked[i]->txt_btn_zan, Key("Activity_z"));
+        SetTextOf(ranked[i]->txt_btn_zan, Key("Activity_z"));
         const bool titled = i < static_cast<std::size_t>(kRankedWithTitles);
-        SetText(ranked[i]->txt_title, titled ? Key(kTitles[i].first) : std::string());
-        SetText(ranked[i]->txt_prompt, titled ? Key(kTitles[i].second) : std::string());
+        SetTextOf(ranked[i]->txt_title, titled ? Key(kTitles[i].first) : std::string());
+        SetTextOf(ranked[i]->txt_prompt, titled ? Key(kTitles[i].second) : std::string());
     }
-    SetText(view->txt_gangWarsFinal_title, Key("GuildBattle_jbrspx"));
+    SetTextOf(view->txt_gangWarsFinal_title, Key("GuildBattle_jbrspx"));
 }
 
 void QOVActivityPanelBattleAccountViewMediator::ShowSSDAccount() {
@@ -235,8 +227,8 @@ void QOVActivityPanelBattleAccountViewMediator::ShowSSDAccount() {
     if (!m_proxy->arenaFinishInfo) return;
     const ArenaFinishInfo& info = *m_proxy->arenaFinishInfo;
     // Each side's total is what the other side lost.
-    SetText(view->txt_WinOrFail_LeftNum, std::to_string(info.rightDieNum));
-    SetText(view->txt_WinOrFail_RightNum, std::to_string(info.leftDieNum));
+    SetTextOf(view->txt_WinOrFail_LeftNum, std::to_string(info.rightDieNum));
+    SetTextOf(view->txt_WinOrFail_RightNum, std::to_string(info.leftDieNum));
     const std::int64_t self = roleProxy->roleBaseInfo().roleid;
     std::int32_t myCamp = 0;
     std::size_t left = 0;
@@ -248,20 +240,20 @@ void QOVActivityPanelBattleAccountViewMediator::ShowSSDAccount() {
         if (next >= list.size()) continue;
         QOVActivityBattleWinOrFailInfo& row = *list[next++];
         row.roleId = player.roleId;
-        SetText(row.txt_name, Name(player.name));
-        SetText(row.txt_level, std::to_string(player.lv));
-        SetText(row.txt_jiShaNum, std::to_string(player.kill));
-        SetText(row.txt_siWangNum, std::to_string(player.die));
-        SetText(row.txt_jiFen, std::to_string(player.award));
+        SetTextOf(row.txt_name, Name(player.name));
+        SetTextOf(row.txt_level, std::to_string(player.lv));
+        SetTextOf(row.txt_jiShaNum, std::to_string(player.kill));
+        SetTextOf(row.txt_siWangNum, std::to_string(player.die));
+        SetTextOf(row.txt_jiFen, std::to_string(player.award));
         const bool mine = player.roleId == self;
-        Show(row.img_selected, mine);
+        SetShown(row.img_selected, mine);
         if (mine) myCamp = player.camp;
-        Show(row.img_hun, player.roleId == info.hunId);
-        Show(row.img_shen, player.roleId == info.shenId);
+        SetShown(row.img_hun, player.roleId == info.hunId);
+        SetShown(row.img_shen, player.roleId == info.shenId);
         SetSprite(row.img_head, KitLite::GetHeadImgage(player.clan, player.gender));
     }
-    Show(view->img_win, myCamp == info.winCamp);
-    Show(view->img_fail, myCamp != info.winCamp);
+    SetShown(view->img_win, myCamp == info.winCamp);
+    SetShown(view->img_fail, myCamp != info.winCamp);
     host::UserLines::Say("battle: result camp " + std::to_string(info.winCamp) + " wins " +
                          std::to_string(info.leftDieNum) + ":" + std::to_string(info.rightDieNum));
 }
@@ -269,28 +261,28 @@ void QOVActivityPanelBattleAccountViewMediator::ShowSSDAccount() {
 void QOVActivityPanelBattleAccountViewMediator::ShowHSZDAccount() {
     QOVActivityPanelBattleAccountView* view = viewUI();
     if (!view || !Models()) return;
-    Show(view->img_hszd_win, m_proxy->myHSZDCamp == m_proxy->winHSZDCamp);
-    Show(view->img_hszd_fail, m_proxy->myHSZDCamp != m_proxy->winHSZDCamp);
+    SetShown(view->img_hszd_win, m_proxy->myHSZDCamp == m_proxy->winHSZDCamp);
+    SetShown(view->img_hszd_fail, m_proxy->myHSZDCamp != m_proxy->winHSZDCamp);
     const std::vector<QOVActivityBattleHSZDAccountInfo*>& rows = view->hszdInfoList();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         QOVActivityBattleHSZDAccountInfo& row = *rows[i];
-        SetText(row.txt_zanNum, "0");
+        SetTextOf(row.txt_zanNum, "0");
         if (i >= m_proxy->mingGuangWinList.size()) {
-            SetText(row.txt_name, "");
-            SetText(row.txt_value, "");
-            Show(row.img_head, false);
-            Show(row.img_blue, false);
-            Show(row.img_red, false);
+            SetTextOf(row.txt_name, "");
+            SetTextOf(row.txt_value, "");
+            SetShown(row.img_head, false);
+            SetShown(row.img_blue, false);
+            SetShown(row.img_red, false);
             continue;
         }
         const MingGuangResultInfo& entry = m_proxy->mingGuangWinList[i];
         row.type = entry.type;
-        SetText(row.txt_name, Name(entry.name));
-        SetText(row.txt_value, std::to_string(entry.value));
-        Show(row.img_head, true);
+        SetTextOf(row.txt_name, Name(entry.name));
+        SetTextOf(row.txt_value, std::to_string(entry.value));
+        SetShown(row.img_head, true);
         SetSprite(row.img_head, KitLite::GetHeadImgage(entry.clan, entry.gender));
-        Show(row.img_blue, entry.camp == 1);
-        Show(row.img_red, entry.camp != 1);
+        SetShown(row.img_blue, entry.camp == 1);
+        SetShown(row.img_red, entry.camp != 1);
     }
 }
 
@@ -307,27 +299,27 @@ void QOVActivityPanelBattleAccountViewMediator::ShowGangWarsAccount() {
                                                   "GuildBattle_gxbhslhdbzjj", "GuildBattle_bhsbyrzxczdzjy"};
         if (rank.topRank >= 0 && rank.topRank <= 3) key = kByRank[rank.topRank];
     }
-    SetText(view->txt_gangWarsFinal_prompt, key.empty() ? std::string() : Key(key, {Name(rank.guildName)}));
+    SetTextOf(view->txt_gangWarsFinal_prompt, key.empty() ? std::string() : Key(key, {Name(rank.guildName)}));
     const std::vector<QOVActivityBattleHSZDAccountInfo*>& rows = view->gangWarsFinalInfoList();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         QOVActivityBattleHSZDAccountInfo& row = *rows[i];
-        Show(row.img_blue, false);
-        Show(row.img_red, false);
+        SetShown(row.img_blue, false);
+        SetShown(row.img_red, false);
         if (i >= rank.rankList.size()) {
-            Show(row.img_head, false);
-            SetText(row.txt_name, "");
-            SetText(row.txt_prompt, "");
-            SetText(row.txt_value, "0");
-            SetText(row.txt_zanNum, "0");
+            SetShown(row.img_head, false);
+            SetTextOf(row.txt_name, "");
+            SetTextOf(row.txt_prompt, "");
+            SetTextOf(row.txt_value, "0");
+            SetTextOf(row.txt_zanNum, "0");
             continue;
         }
         const GuildBattleFinalBattleKillerRankInfoVo& entry = rank.rankList[i];
         row.id = entry.roleid;
-        SetText(row.txt_name, Name(Shortened(entry.name, 5, 4)));
-        SetText(row.txt_prompt, Name(Shortened(entry.guildName, 6, 6)));
-        SetText(row.txt_value, std::to_string(entry.killerNum));
-        SetText(row.txt_zanNum, std::to_string(entry.praise));
-        Show(row.img_head, true);
+        SetTextOf(row.txt_name, Name(Shortened(entry.name, 5, 4)));
+        SetTextOf(row.txt_prompt, Name(Shortened(entry.guildName, 6, 6)));
+        SetTextOf(row.txt_value, std::to_string(entry.killerNum));
+        SetTextOf(row.txt_zanNum, std::to_string(entry.praise));
+        SetShown(row.img_head, true);
         SetSprite(row.img_head, KitLite::GetHeadImgage(entry.clan, 1));
     }
 }
@@ -335,31 +327,31 @@ void QOVActivityPanelBattleAccountViewMediator::ShowGangWarsAccount() {
 void QOVActivityPanelBattleAccountViewMediator::ShowMySSDAccount() {
     QOVActivityPanelBattleAccountView* view = viewUI();
     if (!view || !Models()) return;
-    Show(view->gb_Account, true);
-    Show(view->gb_ssd_bg, true);
-    Show(view->img_Account_SSDTitle_Icon, true);
-    Show(view->gb_winOrFail, false);
-    Show(view->gb_gangWarsFinal, false);
-    Show(view->gb_hszd_bg, false);
-    Show(view->img_Account_HSZDTitle_Icon, false);
-    SetText(view->txt_Account_GongXianNum, "");
-    Show(view->img_Account_Win, m_proxy->ssd_winnum > 1);
-    SetText(view->txt_prompt2, Key("Activity_ssjf"));
+    SetShown(view->gb_Account, true);
+    SetShown(view->gb_ssd_bg, true);
+    SetShown(view->img_Account_SSDTitle_Icon, true);
+    SetShown(view->gb_winOrFail, false);
+    SetShown(view->gb_gangWarsFinal, false);
+    SetShown(view->gb_hszd_bg, false);
+    SetShown(view->img_Account_HSZDTitle_Icon, false);
+    SetTextOf(view->txt_Account_GongXianNum, "");
+    SetShown(view->img_Account_Win, m_proxy->ssd_winnum > 1);
+    SetTextOf(view->txt_prompt2, Key("Activity_ssjf"));
     const std::int64_t self = roleProxy->roleBaseInfo().roleid;
     const auto own = std::find_if(m_proxy->arenaFinishList.begin(), m_proxy->arenaFinishList.end(),
                                   [self](const TeamInfo& row) { return row.roleId == self; });
     if (own != m_proxy->arenaFinishList.end()) {
         const bool novice = KitLite::IsSSDExperienceCopy();
-        SetText(view->txt_Account_Name, Name(own->name));
-        SetText(view->txt_Account_RoleLevel, std::to_string(own->lv) + Key("Parcel_Level"));
-        SetText(view->txt_Account_ChangeJiFen, Signed(own->award));
-        SetText(view->txt_Account_JiFen, std::to_string(m_proxy->ssd_show_score));
-        SetText(view->txt_Account_JiBaiNum,
+        SetTextOf(view->txt_Account_Name, Name(own->name));
+        SetTextOf(view->txt_Account_RoleLevel, std::to_string(own->lv) + Key("Parcel_Level"));
+        SetTextOf(view->txt_Account_ChangeJiFen, Signed(own->award));
+        SetTextOf(view->txt_Account_JiFen, std::to_string(m_proxy->ssd_show_score));
+        SetTextOf(view->txt_Account_JiBaiNum,
                 Key("Activity_jb") + " " + std::to_string(novice ? killCount : own->kill));
-        SetText(view->txt_Account_ZhanBaiNum,
+        SetTextOf(view->txt_Account_ZhanBaiNum,
                 Key("Activity_zhanbai") + " " + std::to_string(novice ? beKillCount : own->die));
         SetSprite(view->img_Account_Body, KitLite::GetRoleBodyImage(own->clan, own->gender));
-        if (ResourcePointProxy::Current()) SetText(view->txt_Account_ZhanGong, std::to_string(own->zhangong));
+        if (ResourcePointProxy::Current()) SetTextOf(view->txt_Account_ZhanGong, std::to_string(own->zhangong));
     }
     SetLevelIcon(m_proxy->ssd_score);
     host::UserLines::Say("battle: account " + std::to_string(m_proxy->ssd_score) + " " +
@@ -369,14 +361,14 @@ void QOVActivityPanelBattleAccountViewMediator::ShowMySSDAccount() {
 void QOVActivityPanelBattleAccountViewMediator::ShowMyHSZDAccount() {
     QOVActivityPanelBattleAccountView* view = viewUI();
     if (!view) return;
-    SetText(view->txt_prompt2, Key("Activity_hsjf"));
-    Show(view->gb_Account, true);
-    Show(view->gb_hszd_bg, true);
-    Show(view->img_Account_HSZDTitle_Icon, true);
-    Show(view->gb_hszd_Account, false);
-    Show(view->gb_ssd_bg, false);
-    Show(view->gb_gangWarsFinal, false);
-    Show(view->img_Account_SSDTitle_Icon, false);
+    SetTextOf(view->txt_prompt2, Key("Activity_hsjf"));
+    SetShown(view->gb_Account, true);
+    SetShown(view->gb_hszd_bg, true);
+    SetShown(view->img_Account_HSZDTitle_Icon, true);
+    SetShown(view->gb_hszd_Account, false);
+    SetShown(view->gb_ssd_bg, false);
+    SetShown(view->gb_gangWarsFinal, false);
+    SetShown(view->img_Account_SSDTitle_Icon, false);
 }
 
 void QOVActivityPanelBattleAccountViewMediator::RefreshHSZDInfo() {
@@ -387,18 +379,18 @@ void QOVActivityPanelBattleAccountViewMediator::RefreshHSZDInfo() {
         return;
     }
     const MingGuangEndInfo& end = *m_proxy->mingGuangEndInfo;
-    Show(view->img_Account_Win, m_proxy->hszd_winnum > 1);
-    SetText(view->txt_Account_JiBaiNum, Key("Activity_jb") + " " + std::to_string(end.killnum));
-    SetText(view->txt_Account_ZhanBaiNum, Key("Activity_zhugong") + " " + std::to_string(end.assist));
-    SetText(view->txt_Account_GongXianNum, Key("Activity_gxz") + " " + std::to_string(end.contrib));
-    SetText(view->txt_Account_ZhanGong, std::to_string(end.battleScore));
-    SetText(view->txt_Account_ChangeJiFen, Signed(end.mingguangScore));
-    SetText(view->txt_Account_JiFen, std::to_string(m_proxy->hszd_score));
+    SetShown(view->img_Account_Win, m_proxy->hszd_winnum > 1);
+    SetTextOf(view->txt_Account_JiBaiNum, Key("Activity_jb") + " " + std::to_string(end.killnum));
+    SetTextOf(view->txt_Account_ZhanBaiNum, Key("Activity_zhugong") + " " + std::to_string(end.assist));
+    SetTextOf(view->txt_Account_GongXianNum, Key("Activity_gxz") + " " + std::to_string(end.contrib));
+    SetTextOf(view->txt_Account_ZhanGong, std::to_string(end.battleScore));
+    SetTextOf(view->txt_Account_ChangeJiFen, Signed(end.mingguangScore));
+    SetTextOf(view->txt_Account_JiFen, std::to_string(m_proxy->hszd_score));
     m_proxy->hszd_score = bounded::Add(m_proxy->hszd_score, end.mingguangScore);
     if (roleProxy) {
         const RoleBaseInfoVO& role = roleProxy->roleBaseInfo();
-        SetText(view->txt_Account_Name, Name(role.name()));
-        SetText(view->txt_Account_RoleLevel, KitLite::GetLevelString(role.level, true) + Key("Parcel_Level"));
+        SetTextOf(view->txt_Account_Name, Name(role.name()));
+        SetTextOf(view->txt_Account_RoleLevel, KitLite::GetLevelString(role.level, true) + Key("Parcel_Level"));
         SetSprite(view->img_Account_Body, KitLite::GetRoleBodyImage(role.clan, role.gender));
     }
     SetLevelIcon(m_proxy->hszd_score);
@@ -413,7 +405,7 @@ void QOVActivityPanelBattleAccountViewMediator::SetLevelIcon(std::int32_t score)
         view->img_Account_Exp->GetGameObject().GetOrAddComponent<host::RectTransform>().SetSizeDelta(
             {kBarWidth * tier.BarRate(compared), kBarHeight});
     SetSprite(view->img_Account_LevelIcon, KitLite::GetFightJiFenImgage(tier.groupId));
-    SetText(view->txt_Account_Level, tier.name);
+    SetTextOf(view->txt_Account_Level, tier.name);
 }
 
 void QOVActivityPanelBattleAccountViewMediator::RefreshHSZDEndorseInfo() {
@@ -421,7 +413,7 @@ void QOVActivityPanelBattleAccountViewMediator::RefreshHSZDEndorseInfo() {
     if (!view || !Models()) return;
     for (QOVActivityBattleHSZDAccountInfo* row : view->hszdInfoList()) {
         if (row->type != m_proxy->curEndorseType) continue;
-        SetText(row->txt_zanNum, std::to_string(m_proxy->curEndorseNum));
+        SetTextOf(row->txt_zanNum, std::to_string(m_proxy->curEndorseNum));
         return;
     }
 }
@@ -433,7 +425,7 @@ void QOVActivityPanelBattleAccountViewMediator::RefreshGangWarsFinalDianZanInfo(
     const GuildBattleFinalPraiseVo& praise = *guild->guildBattleFinalPraiseVo;
     for (QOVActivityBattleHSZDAccountInfo* row : view->gangWarsFinalInfoList()) {
         if (row->id != praise.roleid) continue;
-        SetText(row->txt_zanNum, std::to_string(praise.praise));
+        SetTextOf(row->txt_zanNum, std::to_string(praise.praise));
         return;
     }
 }

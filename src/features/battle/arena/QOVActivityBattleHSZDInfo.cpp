@@ -6,6 +6,7 @@
 #include "core/records/BattleActivityRecords.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
 
 namespace {
@@ -14,15 +15,6 @@ template <class W>
 W* Find(host::GameObject& root, std::string_view name) {
     host::GameObject* child = root.FindChild(name);
     return child ? child->GetComponent<W>() : nullptr;
-}
-
-template <class W>
-void Show(W* element, bool shown) {
-    if (element) element->GetGameObject().SetActive(shown);
-}
-
-void Write(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
 }
 
 }  // namespace
@@ -45,11 +37,11 @@ void QOVActivityBattleHSZDInfo::OnRenderer() {
     Bind();
     const auto info = DataIf<MingGuangListInfo>();
     if (!info) return;
-    Write(txt_name, info->name);
-    Show(img_red, info->camp > 1);
-    Show(img_blue, info->camp < 2);
-    Write(txt_job, KitLite::GetCareer(info->clan));
-    Write(txt_jiBaiNum, std::to_string(info->killnum));
-    Write(txt_zhuGongNum, std::to_string(info->assist));
-    Write(txt_gongXianValue, std::to_string(info->contrib));
+    SetTextOf(txt_name, info->name);
+    SetShown(img_red, info->camp > 1);
+    SetShown(img_blue, info->camp < 2);
+    SetTextOf(txt_job, KitLite::GetCareer(info->clan));
+    SetTextOf(txt_jiBaiNum, std::to_string(info->killnum));
+    SetTextOf(txt_zhuGongNum, std::to_string(info->assist));
+    SetTextOf(txt_gongXianValue, std::to_string(info->contrib));
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -29,17 +30,6 @@
 namespace {
 
 using N = NotificationConstant;
-
-// "{0}", "{1}"... replaced by the arguments in turn.
-std::string Fill(std::string text, std::initializer_list<std::string> args) {
-    std::int32_t i = 0;
-    for (const std::string& arg : args) {
-        const std::string mark = "{" + std::to_string(i++) + "}";
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + arg.size()))
-            text.replace(at, mark.size(), arg);
-    }
-    return text;
-}
 
 // Camp 1 in blue, any other in red.
 std::string CampName(std::int32_t camp) {
@@ -344,8 +334,8 @@ std::string QOVActivityBattleProxy::CaptureTip(const BattleQiZhiPo& row, std::in
                                                std::int32_t camp) {
     const std::string flag = flagName ? Green(host::RichText::Escape(*flagName)) : std::string();
     const std::string player = Green(host::RichText::Escape(name));
-    if (textId == 1) return Fill(row.notice1, {CampName(camp), player, flag});
-    return Fill(row.notice2, {flag, CampName(camp)});
+    if (textId == 1) return TextFormat::FormatPositional(row.notice1, {CampName(camp), player, flag});
+    return TextFormat::FormatPositional(row.notice2, {flag, CampName(camp)});
 }
 
 void QOVActivityBattleProxy::MingGuangContinueKillNumbroad(const std::string& name, std::int32_t killnum) {
@@ -354,7 +344,7 @@ void QOVActivityBattleProxy::MingGuangContinueKillNumbroad(const std::string& na
     static constexpr const char* kStreaks[] = {"Activity_yjdpsfl", "Activity_yjsrpzl", "Activity_yjwrndl",
                                                "Activity_yjsbyzl", "Activity_yjcstjl"};
     const char* key = kStreaks[std::min(killnum, 8) - 4];
-    PopTips::ShowPopTips(Fill(LocalizationText::GetText(key), {host::RichText::Escape(name)}));
+    PopTips::ShowPopTips(TextFormat::FormatPositional(LocalizationText::GetText(key), {host::RichText::Escape(name)}));
 }
 
 void QOVActivityBattleProxy::MingGuangDropTask(std::int32_t result, std::int32_t id) {

@@ -6,6 +6,7 @@
 #include "base/random/RandomUtil.h"
 #include "base/singleton/TestReset.h"
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/net/NetMgr.h"
@@ -23,6 +24,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
 #include "util/timer/Timer.h"
@@ -38,18 +40,6 @@ using Self = QOVActivityPanelBattleMatchingMediator;
 
 [[maybe_unused]] const bool kResetFiled = TestReset::File(&Self::ResetForTests);
 
-// The text with each "{i}" replaced by the i-th value.
-std::string Formatted(std::string text, std::initializer_list<std::string> values) {
-    std::size_t i = 0;
-    for (const std::string& value : values) {
-        const std::string place = "{" + std::to_string(i++) + "}";
-        for (std::size_t at = text.find(place); at != std::string::npos;
-             at = text.find(place, at + value.size()))
-            text.replace(at, place.size(), value);
-    }
-    return text;
-}
-
 std::string Text(const char* key) { return LocalizationText::GetText(key); }
 
 void Show(host::GameObject* part, bool shown) {
@@ -62,12 +52,6 @@ void Show(W* widget, bool shown) {
 template <class W>
 void Show(const host::Handle<W>& widget, bool shown) {
     if (widget) widget->GetGameObject().SetActive(shown);
-}
-void SetText(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-void SetText(const host::Handle<host::Text>& text, const std::string& value) {
-    if (text) text->text = value;
 }
 
 void ScaleNow(host::Image* image, const glm::vec3& scale) {
@@ -204,14 +188,14 @@ void Self::InitView() {
         Show(part, false);
     Show(v->btn_ready, false);
     Show(v->btn_cancel, false);
-    SetText(v->txt_hszd_leftNum, "0");
-    SetText(v->txt_hszd_rightNum, "0");
+    SetTextOf(v->txt_hszd_leftNum, "0");
+    SetTextOf(v->txt_hszd_rightNum, "0");
     for (auto* list : {&v->leftList, &v->rightList})
         for (const auto& slot : *list) {
             if (!slot) continue;
             Show(slot->img_ready.Get(), false);
-            SetText(slot->txt_name, "");
-            SetText(slot->txt_job, "");
+            SetTextOf(slot->txt_name, "");
+            SetTextOf(slot->txt_job, "");
             Show(slot->img_head_bg, false);
             Show(slot->img_head, false);
         }
@@ -257,11 +241,11 @@ void Self::InitUIEvent() {
 void Self::InitLocalizationText() {
     QOVActivityBattleMatchingView* v = viewUI.Get();
     if (!v) return;
-    SetText(v->txt_pipei, Text("Activity_ppz"));
-    SetText(v->txt_prompt, Text("Activity_qddqtwjzbwb"));
-    SetText(v->txt_prompt1, Text("Activity_qddqtwjzbwb"));
-    SetText(v->txt_btn_cancel, Formatted(Text("Activity_qx"), {" ", std::to_string(readyTime)}));
-    SetText(v->txt_btn_ready, Formatted(Text("Activity_zb"), {" "}));
+    SetTextOf(v->txt_pipei, Text("Activity_ppz"));
+    SetTextOf(v->txt_prompt, Text("Activity_qddqtwjzbwb"));
+    SetTextOf(v->txt_prompt1, Text("Activity_qddqtwjzbwb"));
+    SetTextOf(v->txt_btn_cancel, TextFormat::FormatPositional(Text("Activity_qx"), {" ", std::to_string(readyTime)}));
+    SetTextOf(v->txt_btn_ready, TextFormat::FormatPositional(Text("Activity_zb"), {" "}));
 }
 
 // Matching.
@@ -275,7 +259,7 @@ void Self::OnMatchingTick() {
         SendEndMatch();
         return;
     }
-    SetText(v->txt_matching_time, KitLite::GetTimeFormatFS(curTime, false));
+    SetTextOf(v->txt_matching_time, KitLite::GetTimeFormatFS(curTime, false));
     if (curTime == 1) host::UserLines::Say("battle: matching " + v->txt_matching_time->text);
 }
 
@@ -346,7 +330,7 @@ void Self::ShowSSDReadyUI() {
     if (!v || !role || !battle || battle->matchingTeamList.empty()) return;
     isShowSSDReadyUI = true;
     ShowReadyUI();
-    SetText(v->txt_title, Text("Activity_sst"));
+    SetTextOf(v->txt_title, Text("Activity_sst"));
     Show(v->gb_sst, true);
     Show(v->gb_hszd, false);
     const RoleBaseInfoVO& me = role->roleBaseInfo();
@@ -360,16 +344,16 @@ void Self::ShowSSDReadyUI() {
         if (!slot) continue;
         slot->roleId = player.roleId;
         if (player.roleId == me.roleid) {
-            SetText(slot->txt_name, me.name());
-            SetText(slot->txt_job, KitLite::GetCareer(me.clan));
+            SetTextOf(slot->txt_name, me.name());
+            SetTextOf(slot->txt_job, KitLite::GetCareer(me.clan));
             Show(slot->img_head_bg, true);
             Show(slot->img_head, true);
             if (slot->img_head)
                 slot->img_head->sprite = KitLite::GetHeadImgage(me.clan, me.gender).value_or(host::Sprite{});
             Show(slot->img_other.Get(), false);
         } else {
-            SetText(slot->txt_name, Text("Activity_wz"));
-            SetText(slot->txt_job, Text("Activity_wz"));
+            SetTextOf(slot->txt_name, Text("Activity_wz"));
+            SetTextOf(slot->txt_job, Text("Activity_wz"));
             Show(slot->img_other.Get(), true);
             Show(slot->img_head_bg, false);
             Show(slot->img_head, false);
@@ -384,12 +368,12 @@ void Self::ShowHSZDReadyUI() {
     if (!v || !role || !Battle()) return;
     ShowReadyUI();
     Show(v->img_hszd_ready, false);
-    SetText(v->txt_title, Text("Activity_hszd"));
+    SetTextOf(v->txt_title, Text("Activity_hszd"));
     Show(v->gb_sst, false);
     Show(v->gb_hszd, true);
     const RoleBaseInfoVO& me = role->roleBaseInfo();
-    SetText(v->txt_hszd_name, me.name());
-    SetText(v->txt_hszd_job, KitLite::GetCareer(me.clan));
+    SetTextOf(v->txt_hszd_name, me.name());
+    SetTextOf(v->txt_hszd_job, KitLite::GetCareer(me.clan));
     if (v->img_hszd_head)
         v->img_hszd_head->sprite = KitLite::GetHeadImgage(me.clan, me.gender).value_or(host::Sprite{});
     StartReadyTime();
@@ -399,7 +383,7 @@ void Self::RefreshCancelText() {
     QOVActivityBattleMatchingView* v = viewUI.Get();
     if (!v) return;
     const char* key = curType == kBattlefield ? "Activity_fq" : curType == kArena ? "Activity_qx" : nullptr;
-    if (key) SetText(v->txt_btn_cancel, Formatted(Text(key), {" ", std::to_string(readyTime)}));
+    if (key) SetTextOf(v->txt_btn_cancel, TextFormat::FormatPositional(Text(key), {" ", std::to_string(readyTime)}));
 }
 
 void Self::StartReadyTime() {
@@ -448,7 +432,7 @@ void Self::CancelOrReady(std::int64_t roleId, bool confirmed) {
     Show(v->gb_ssdWait, true);
     Show(v->gb_hszdWait, false);
     readyTime = kReadySeconds;
-    SetText(v->txt_ssd_ready_time, std::to_string(readyTime));
+    SetTextOf(v->txt_ssd_ready_time, std::to_string(readyTime));
     host::UserLines::Say("battle: confirmed, waiting " + std::to_string(readyTime));
     waitTimer->start(1, 0);
 }
@@ -457,8 +441,8 @@ void Self::RefreshHSZDData(std::int64_t id) {
     QOVActivityBattleMatchingView* v = viewUI.Get();
     QOVActivityBattleProxy* battle = Battle();
     if (!v || !battle || !Role()) return;
-    SetText(v->txt_hszd_leftNum, std::to_string(battle->lanNum));
-    SetText(v->txt_hszd_rightNum, std::to_string(battle->hongNum));
+    SetTextOf(v->txt_hszd_leftNum, std::to_string(battle->lanNum));
+    SetTextOf(v->txt_hszd_rightNum, std::to_string(battle->hongNum));
     if (id != HeroWorldId()) return;
     if (readyTimer) readyTimer->stop();
     Show(v->btn_ready, false);
@@ -469,7 +453,7 @@ void Self::RefreshHSZDData(std::int64_t id) {
     Show(v->img_hszd_ready, true);
     if (isWaitingTime) return;
     isWaitingTime = true;
-    SetText(v->txt_hszd_ready_time, std::to_string(readyTime));
+    SetTextOf(v->txt_hszd_ready_time, std::to_string(readyTime));
     host::UserLines::Say("battle: confirmed, waiting " + std::to_string(readyTime));
     waitTimer->start(1, 0);
 }
@@ -482,7 +466,7 @@ void Self::OnWaitTick() {
     }
     QOVActivityBattleMatchingView* v = viewUI.Get();
     if (!v) return;
-    SetText(curType == kBattlefield ? v->txt_hszd_ready_time : v->txt_ssd_ready_time,
+    SetTextOf(curType == kBattlefield ? v->txt_hszd_ready_time : v->txt_ssd_ready_time,
             std::to_string(readyTime));
 }
 
@@ -523,11 +507,11 @@ host::Task Self::_DelayShowFakePanel(std::weak_ptr<Self*> self) {
     for (std::int32_t i = 1; i <= seconds; ++i) {
         Self* m = mediator();
         if (!m || !m->viewUI) co_return;
-        SetText(m->viewUI->txt_matching_time, KitLite::GetTimeFormatFS(i, false));
+        SetTextOf(m->viewUI->txt_matching_time, KitLite::GetTimeFormatFS(i, false));
         co_await host::WaitForSeconds{1};
     }
     if (Self* m = mediator(); m && m->viewUI) {
-        SetText(m->viewUI->txt_matching_time, "");
+        SetTextOf(m->viewUI->txt_matching_time, "");
         Show(m->viewUI->gb_matching, false);
     }
     co_await host::WaitForSeconds{0.5f};
@@ -548,19 +532,19 @@ void Self::ShowJiaReadUI() {
         if (!slot) continue;
         Show(slot->img_ready.Get(), true);
         if (i == 1) {
-            SetText(slot->txt_name, me.name());
+            SetTextOf(slot->txt_name, me.name());
             Show(slot->img_head_bg, true);
             Show(slot->img_head, true);
             if (slot->img_head)
                 slot->img_head->sprite = KitLite::GetHeadImgage(me.clan, 1).value_or(host::Sprite{});
         } else {
-            SetText(slot->txt_name, Text("Activity_wz"));
+            SetTextOf(slot->txt_name, Text("Activity_wz"));
         }
     }
     for (const auto& slot : v->rightList) {
         if (!slot) continue;
         Show(slot->img_ready.Get(), true);
-        SetText(slot->txt_name, Text("Activity_wz"));
+        SetTextOf(slot->txt_name, Text("Activity_wz"));
     }
     Show(v->gb_ssdWait, true);
     if (waitTimer) return;
@@ -577,5 +561,5 @@ void Self::OnNoviceTick() {
         return;
     }
     if (QOVActivityBattleMatchingView* v = viewUI.Get())
-        SetText(v->txt_ssd_ready_time, std::to_string(readyTime));
+        SetTextOf(v->txt_ssd_ready_time, std::to_string(readyTime));
 }

@@ -20,6 +20,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
 #include "world/characters/CharacterVo.h"
@@ -30,19 +31,6 @@
 namespace {
 
 using N = NotificationConstant;
-
-void SetText(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-void SetActive(host::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class W>
-void SetActive(W* widget, bool active) {
-    if (widget) widget->GetGameObject().SetActive(active);
-}
 
 }  // namespace
 
@@ -92,12 +80,12 @@ void PeachRobberyMediator::showView() {
                                click(&PeachRobberyMediator::onTeamClick));
     PointerClickListener::Bind(host::Handle<host::Button>(view->btnRaiders), nullptr,
                                click(&PeachRobberyMediator::onRaidersClick));
-    SetText(view->txtCDTime, "准备时间");
-    SetText(view->txtActivityName, "武林殇");
-    SetText(view->txtLine, "1线");
-    SetText(view->txtMonsterCount, "0");
-    SetText(view->txtChestCount, "0");
-    SetText(view->txtPlayerCount, "0");
+    SetTextOf(view->txtCDTime, "准备时间");
+    SetTextOf(view->txtActivityName, "武林殇");
+    SetTextOf(view->txtLine, "1线");
+    SetTextOf(view->txtMonsterCount, "0");
+    SetTextOf(view->txtChestCount, "0");
+    SetTextOf(view->txtPlayerCount, "0");
     refCreatureInfo();
     actState = kPeace;
     ++clock_;
@@ -108,9 +96,9 @@ void PeachRobberyMediator::refCreatureInfo() {
     PeachRobberyView* view = view_.Get();
     if (!view || !activityBattleProxy || !activityBattleProxy->peachRobberyCreatureInfo) return;
     const PeachRobberyCreatureInfo& info = *activityBattleProxy->peachRobberyCreatureInfo;
-    SetText(view->txtMonsterCount, std::to_string(info.monsterNum));
-    SetText(view->txtChestCount, std::to_string(info.treasureNum));
-    SetText(view->txtPlayerCount, std::to_string(info.playerNum));
+    SetTextOf(view->txtMonsterCount, std::to_string(info.monsterNum));
+    SetTextOf(view->txtChestCount, std::to_string(info.treasureNum));
+    SetTextOf(view->txtPlayerCount, std::to_string(info.playerNum));
 }
 
 void PeachRobberyMediator::doAction() {
@@ -136,22 +124,22 @@ void PeachRobberyMediator::doAction() {
             std::int64_t remaining = 0;
             const std::optional<std::int32_t> pk = HeroPkMode();
             if (t < peace) {
-                SetText(view->txtCDTime, "和平时间");
+                SetTextOf(view->txtCDTime, "和平时间");
                 actState = kPeace;
                 remaining = peace - t;
                 if (pk == 1) SendPkMode(0);
             } else if (t < prepare) {
-                SetText(view->txtCDTime, "准备时间");
+                SetTextOf(view->txtCDTime, "准备时间");
                 actState = kPrepare;
                 remaining = prepare - t;
                 if (pk == 0) SendPkMode(1);
             } else if (t < end) {
-                SetText(view->txtCDTime, "剩余时间");
+                SetTextOf(view->txtCDTime, "剩余时间");
                 actState = kBattle;
                 startActivity();
                 remaining = end - t;
             }
-            SetText(view->txtCDTimeValue,
+            SetTextOf(view->txtCDTimeValue,
                     KitLite::GetTimeFormatFS(static_cast<std::int32_t>(remaining), false));
         }
     }
@@ -168,10 +156,10 @@ void PeachRobberyMediator::doAction() {
 void PeachRobberyMediator::startActivity() {
     PeachRobberyView* view = view_.Get();
     if (actState == kBattle && view) {
-        SetActive(view->btnTeam, false);
-        SetActive(view->btnRaiders, false);
-        SetActive(view->boxMonster, true);
-        SetActive(view->boxChest, true);
+        SetShown(view->btnTeam, false);
+        SetShown(view->btnRaiders, false);
+        SetShown(view->boxMonster, true);
+        SetShown(view->boxChest, true);
     }
     if (HeroPkMode() == 0) SendPkMode(1);
 }

@@ -31,6 +31,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
 
@@ -38,16 +39,6 @@ using N = NotificationConstant;
 using battle_text::Key;
 
 namespace {
-
-void Show(host::Component* element, bool shown) {
-    if (element) element->GetGameObject().SetActive(shown);
-}
-void Show(host::GameObject* element, bool shown) {
-    if (element) element->SetActive(shown);
-}
-void SetText(host::Text* element, const std::string& text) {
-    if (element) element->text = text;
-}
 
 const GameSystemPo* ActivityRow(std::int32_t param) {
     StaticDataManager& data = StaticDataManager::Instance();
@@ -140,11 +131,11 @@ void QOVActivityPanelBattleViewMediator::InitView() {
     }
     QOVActivityBattleInfo* arena = view->info1();
     QOVActivityBattleInfo* field = view->info2();
-    Show(view->img_hszd_redPoint, false);
+    SetShown(view->img_hszd_redPoint, false);
     for (QOVActivityBattleInfo* card : {arena, field}) {
         if (!card) continue;
-        SetText(card->txt_openTime, Key("Activity_bzkfr"));
-        Show(card->gb_open, true);
+        SetTextOf(card->txt_openTime, Key("Activity_bzkfr"));
+        SetShown(card->gb_open, true);
     }
     SetSeasonInfo();
 
@@ -152,14 +143,14 @@ void QOVActivityPanelBattleViewMediator::InitView() {
     const std::int32_t level = roleInfoProxy ? roleInfoProxy->roleBaseInfo().level : 0;
     const std::optional<std::int32_t> arenaOpenLv = OpenLevel(kArenaOpen);
     if (arenaOpenLv)
-        SetText(view->txt_ssd_notOpen_prompt, Key("Activity_jkq", {std::to_string(*arenaOpenLv)}));
+        SetTextOf(view->txt_ssd_notOpen_prompt, Key("Activity_jkq", {std::to_string(*arenaOpenLv)}));
     const std::int32_t arenaLevel = arenaOpenLv.value_or(0);
-    Show(view->gb_ssd_notOpen, level < arenaLevel);
+    SetShown(view->gb_ssd_notOpen, level < arenaLevel);
     const std::optional<std::int32_t> fieldOpenLv = OpenLevel(kBattlefieldOpen);
     if (fieldOpenLv)
-        SetText(view->txt_hszd_notOpen_prompt, Key("Activity_jkq", {std::to_string(*fieldOpenLv)}));
+        SetTextOf(view->txt_hszd_notOpen_prompt, Key("Activity_jkq", {std::to_string(*fieldOpenLv)}));
     const std::int32_t fieldLevel = fieldOpenLv.value_or(0);
-    Show(view->gb_hszd_notOpen, level < fieldLevel);
+    SetShown(view->gb_hszd_notOpen, level < fieldLevel);
 
     bool arenaDay = false;
     const GameSystemPo* arenaRow = ActivityRow(kArenaSystemParam);
@@ -181,17 +172,17 @@ void QOVActivityPanelBattleViewMediator::InitView() {
     const auto state = [&spans](QOVActivityBattleInfo& card, bool matching) {
         switch (spans.state) {
             case BattleDaySpans::State::Over:
-                SetText(card.txt_time, Key("Activity_hdyjs"));
+                SetTextOf(card.txt_time, Key("Activity_hdyjs"));
                 break;
             case BattleDaySpans::State::Inside:
-                Show(card.txt_time, false);
-                Show(card.gb_open, false);
-                Show(card.btn_cancel, matching);
-                Show(card.btn_start, !matching);
+                SetShown(card.txt_time, false);
+                SetShown(card.gb_open, false);
+                SetShown(card.btn_cancel, matching);
+                SetShown(card.btn_start, !matching);
                 break;
             case BattleDaySpans::State::Before: {
                 const std::int32_t hours = spans.nextHour - GameApp::getHour();
-                SetText(card.txt_time,
+                SetTextOf(card.txt_time,
                         hours > 1 ? Key("Activity_xshkq", {std::to_string(hours)})
                                   : Key("Activity_fzhkq", {std::to_string(60 - GameApp::getMinute())}));
                 break;
@@ -200,24 +191,24 @@ void QOVActivityPanelBattleViewMediator::InitView() {
     };
     if (arena) {
         const bool open = arenaDay && level >= arenaLevel;
-        Show(arena->img_opening, open);
-        SetText(arena->txt_jifen, Key("Activity_ssjf") + "   0");
-        SetText(arena->txt_level, "");
-        Show(arena->txt_time, open);
-        Show(arena->img_notOpen, !open);
+        SetShown(arena->img_opening, open);
+        SetTextOf(arena->txt_jifen, Key("Activity_ssjf") + "   0");
+        SetTextOf(arena->txt_level, "");
+        SetShown(arena->txt_time, open);
+        SetShown(arena->img_notOpen, !open);
         if (open) state(*arena, MatchingShown(QOVActivityBattleProxy::kArena));
     }
     if (field) {
         const bool open = isGMZDDay;
-        Show(field->img_opening, open && spans.state != BattleDaySpans::State::Over);
-        SetText(field->txt_jifen, Key("Activity_hsjf") + "   0");
-        SetText(field->txt_level, "");
-        Show(field->txt_time, open);
-        Show(field->img_notOpen, level < fieldLevel);
+        SetShown(field->img_opening, open && spans.state != BattleDaySpans::State::Over);
+        SetTextOf(field->txt_jifen, Key("Activity_hsjf") + "   0");
+        SetTextOf(field->txt_level, "");
+        SetShown(field->txt_time, open);
+        SetShown(field->img_notOpen, level < fieldLevel);
         if (open)
             state(*field, MatchingShown(QOVActivityBattleProxy::kBattlefield));
         else
-            Show(field->img_notOpen, true);
+            SetShown(field->img_notOpen, true);
     }
     RefreshInfo(1);
     RefreshInfo(2);
@@ -295,21 +286,21 @@ void QOVActivityPanelBattleViewMediator::InitUIEvent() {
 void QOVActivityPanelBattleViewMediator::InitLocalizationText() {
     QOVActivityBattleView* view = myPanel();
     if (!view) return;
-    if (QOVActivityBattleInfo* arena = view->info1()) SetText(arena->txt_title, Key("Activity_3v3"));
-    if (QOVActivityBattleInfo* field = view->info2()) SetText(field->txt_title, Key("Activity_15v15"));
+    if (QOVActivityBattleInfo* arena = view->info1()) SetTextOf(arena->txt_title, Key("Activity_3v3"));
+    if (QOVActivityBattleInfo* field = view->info2()) SetTextOf(field->txt_title, Key("Activity_15v15"));
     for (QOVActivityBattleInfo* card : {view->info1(), view->info2()}) {
         if (!card) continue;
-        SetText(card->txt_btn_start, Key("Activity_kspp"));
-        SetText(card->txt_btn_cancel, Key("Activity_qxpp"));
+        SetTextOf(card->txt_btn_start, Key("Activity_kspp"));
+        SetTextOf(card->txt_btn_cancel, Key("Activity_qxpp"));
     }
     const std::vector<QOVActivityBattleBoxInfo*>& boxes = view->boxList();
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        SetText(boxes[i]->txt_prompt, Key("Activity_hsc", {std::to_string(2 * i + 1)}));
-    SetText(view->txt_zg, Key("Activity_zg"));
-    SetText(view->txt_btn_shop, Key("Activity_sd"));
-    SetText(view->txt_prompt1, Key("Activity_hsjl"));
-    SetText(view->txt_prompt2, Key("Activity_rcrw"));
-    SetText(view->txt_prompt3, Key("Activity_djckrwxq"));
+        SetTextOf(boxes[i]->txt_prompt, Key("Activity_hsc", {std::to_string(2 * i + 1)}));
+    SetTextOf(view->txt_zg, Key("Activity_zg"));
+    SetTextOf(view->txt_btn_shop, Key("Activity_sd"));
+    SetTextOf(view->txt_prompt1, Key("Activity_hsjl"));
+    SetTextOf(view->txt_prompt2, Key("Activity_rcrw"));
+    SetTextOf(view->txt_prompt3, Key("Activity_djckrwxq"));
 }
 
 bool QOVActivityPanelBattleViewMediator::SetOpenTime(host::Text* text, const std::string& weekDay) {
@@ -327,7 +318,7 @@ bool QOVActivityPanelBattleViewMediator::SetOpenTime(host::Text* text, const std
         if (bar == std::string_view::npos) break;
         rest.remove_prefix(bar + 1);
     }
-    SetText(text, Key("Activity_kqsj") + names);
+    SetTextOf(text, Key("Activity_kqsj") + names);
     return isToday;
 }
 
@@ -371,9 +362,9 @@ void QOVActivityPanelBattleViewMediator::RefreshInfo(std::int32_t type) {
         return;
     }
     if (!card) return;
-    SetText(card->txt_jifen, Key(label) + "   " + std::to_string(score));
+    SetTextOf(card->txt_jifen, Key(label) + "   " + std::to_string(score));
     const BattleScoreTier tier = BattleScoreTier::Of(score);
-    SetText(card->txt_level, tier.name);
+    SetTextOf(card->txt_level, tier.name);
     if (card->img_level)
         card->img_level->sprite = KitLite::GetFightJiFenImgage(tier.groupId).value_or(host::Sprite{});
     if (card->img_exp)
@@ -388,9 +379,9 @@ void QOVActivityPanelBattleViewMediator::RefreshBoxInfo() {
     const std::vector<QOVActivityBattleBoxInfo*>& boxes = view->boxList();
     for (std::size_t i = 0; i < boxes.size() && i < mProxy->boxInfoList.size(); ++i) {
         const std::int32_t state = mProxy->boxInfoList[i];
-        Show(boxes[i]->img_not, state == -1);
-        Show(boxes[i]->img_open, state == 0);
-        Show(boxes[i]->btn_have, state == 1);
+        SetShown(boxes[i]->img_not, state == -1);
+        SetShown(boxes[i]->img_open, state == 0);
+        SetShown(boxes[i]->btn_have, state == 1);
     }
 }
 
@@ -400,7 +391,7 @@ void QOVActivityPanelBattleViewMediator::RefreshRedPoint() {
     bool due = mProxy->taskTimes == 0;
     for (const MingGuangTaskInfo& task : mProxy->mingGuangTaskList) due = due || task.state == 1;
     const QOVActivityProxy* activity = QOVActivityProxy::Current();
-    Show(view->img_hszd_redPoint, due && activity && activity->activityInWeekDay(kTaskActivity));
+    SetShown(view->img_hszd_redPoint, due && activity && activity->activityInWeekDay(kTaskActivity));
 }
 
 void QOVActivityPanelBattleViewMediator::RefreshMoney() {
@@ -425,8 +416,8 @@ void QOVActivityPanelBattleViewMediator::OnCancelMatching(const std::int32_t* ty
     if (!view || !type) return;
     QOVActivityBattleInfo* card = *type == 1 ? view->info1() : view->info2();
     if (!card) return;
-    Show(card->btn_cancel, false);
-    Show(card->btn_start, true);
+    SetShown(card->btn_cancel, false);
+    SetShown(card->btn_start, true);
 }
 
 bool QOVActivityPanelBattleViewMediator::MatchingShown(std::int32_t type) {

@@ -18,6 +18,7 @@
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -49,12 +50,6 @@ void Show(const host::Handle<W>& part, bool shown) {
         part->SetActive(shown);
     else
         part->GetGameObject().SetActive(shown);
-}
-void SetText(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-void SetText(const host::Handle<host::Text>& text, const std::string& value) {
-    if (text) text->text = value;
 }
 
 const BattleTaskPo* TaskRow(std::int32_t taskId) {
@@ -204,17 +199,17 @@ void Self::InitUIEvent() {
 void Self::InitLocalizationText() {
     QOVActivityBattleTaskView* v = viewUI.Get();
     if (!v) return;
-    SetText(v->txt_AlreadyGetTask_Title, Text("Activity_hszd"));
-    SetText(v->txt_GetTask_Title, Text("Activity_mrrw"));
-    SetText(v->txt_GetTask_Prompt, Text("Activity_rwmtdhsxznlqygo"));
+    SetTextOf(v->txt_AlreadyGetTask_Title, Text("Activity_hszd"));
+    SetTextOf(v->txt_GetTask_Title, Text("Activity_mrrw"));
+    SetTextOf(v->txt_GetTask_Prompt, Text("Activity_rwmtdhsxznlqygo"));
     for (const auto& slot : v->alreadyGetTaskList) {
         if (!slot) continue;
-        SetText(slot->txt_rewardTitle, Text("Activity_jl"));
-        SetText(slot->txt_taskingPrompt, Text("Activity_jd"));
-        SetText(slot->txt_btn_reward, Text("Activity_lqjd"));
+        SetTextOf(slot->txt_rewardTitle, Text("Activity_jl"));
+        SetTextOf(slot->txt_taskingPrompt, Text("Activity_jd"));
+        SetTextOf(slot->txt_btn_reward, Text("Activity_lqjd"));
     }
     for (const auto& slot : v->getTaskList)
-        if (slot) SetText(slot->txt_taskingPrompt, Text("Activity_jd"));
+        if (slot) SetTextOf(slot->txt_taskingPrompt, Text("Activity_jd"));
 }
 
 void Self::Close() {
@@ -231,7 +226,7 @@ void Self::RefreshTaskList() {
     if (!v || !battle) return;
     Show(v->gb_AlreadyGetTask, true);
     Show(v->gb_GetTask, false);
-    SetText(v->txt_AlreadyGetTask_Prompt,
+    SetTextOf(v->txt_AlreadyGetTask_Prompt,
             Formatted(Text("Activity_mtklqygrw"), std::to_string(battle->taskTimes)));
     const std::size_t slots = v->alreadyGetTaskList.size();
     for (const MingGuangTaskInfo& task : battle->mingGuangTaskList) {
@@ -304,19 +299,19 @@ void Self::EmptySlot(std::int32_t id) {
 void Self::SetTaskInfo(std::int32_t taskId, Slot& slot, std::int32_t progress) {
     const BattleTaskPo* row = TaskRow(taskId);
     if (!row) return;
-    SetText(slot.txt_des, row->desc);
+    SetTextOf(slot.txt_des, row->desc);
     if (!row->award.empty()) {
         std::int32_t merit = 0;
         for (const std::string& piece : StringUtil::Split(row->award, '|'))
             if (!piece.empty()) merit = StringUtil::TryParseInt(piece).value_or(0);
-        SetText(slot.txt_zhanGong, std::to_string(merit));
+        SetTextOf(slot.txt_zhanGong, std::to_string(merit));
     }
     RoleInfoProxy* role = Role();
     const bool items = role && !BandAward(*row, role->roleBaseInfo().level).empty();
     Show(slot.btn_item, items);
     for (std::size_t i = 0; i < slot.pinZhiList.size(); ++i)
         Show(slot.pinZhiList[i], row->quality == static_cast<std::int32_t>(i) + 1);
-    SetText(slot.txt_taskingValue, row->showProcess == 1
+    SetTextOf(slot.txt_taskingValue, row->showProcess == 1
                                        ? std::to_string(progress) + "/" + std::to_string(row->num)
                                        : std::string());
 }
@@ -342,7 +337,7 @@ void Self::ShowTip(const Slot& slot) {
     if (n == 2) at = {140, y, 0};
     if (n == 3) at = {340, y, 0};
     if (v->gb_tip) v->gb_tip->GetTransform().SetLocalPosition(at);
-    SetText(v->txt_tip, desc);
+    SetTextOf(v->txt_tip, desc);
     if (!v->img_tip_bg) return;
     if (auto* rect = v->img_tip_bg->GetGameObject().GetComponent<host::RectTransform>())
         rect->SetSizeDelta({kTipWidth, (v->txt_tip ? v->txt_tip->PreferredHeight() : 0) + kTipPadding});

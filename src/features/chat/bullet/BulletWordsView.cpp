@@ -2,14 +2,7 @@
 
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
-
-namespace {
-
-void SetShown(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
-
-}  // namespace
+#include "ui/view/RowWidget.h"
 
 void BulletWordsView::showVoiceMode() {
     DeclareWidgets();

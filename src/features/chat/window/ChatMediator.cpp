@@ -33,6 +33,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
@@ -72,10 +73,6 @@ std::vector<std::int32_t> ChannelsOf(std::int32_t tab) {
 constexpr std::int32_t kToggleTabs[7] = {
     ChatType::CHAT_TAB_WORLD, ChatType::CHAT_TAB_TEAM,    ChatType::CHAT_TAB_RAID,  ChatType::CHAT_TAB_GUILD,
     ChatType::CHAT_TAB_CAMP,  ChatType::CHAT_TAB_CURRENT, ChatType::CHAT_TAB_SYSTEM};
-
-void Show(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -246,7 +243,7 @@ void ChatMediator::selectTab(std::int32_t tab) {
     }
     refreshAutoPlay();
     layoutBottomRow(tab);
-    Show(view->btnAutoPlayAudio, tab != ChatType::CHAT_TAB_SYSTEM);
+    SetShown(view->btnAutoPlayAudio, tab != ChatType::CHAT_TAB_SYSTEM);
     if (tab == ChatType::CHAT_TAB_GUILD) {
         ChatWindowSeams::Instance().requestGuildAnswerInfo();
     } else {
@@ -416,15 +413,15 @@ void ChatMediator::layoutBottomRow(std::int32_t tab) {
         showTips = true;
     }
     view->txtTips->text = tips;
-    Show(view->txtTips, showTips);
-    Show(view->btnJoinGuild, joinGuild);
+    SetShown(view->txtTips, showTips);
+    SetShown(view->btnJoinGuild, joinGuild);
     const bool keyboard = view->isInKeyBoard;
-    Show(view->inputField, row && keyboard);
-    Show(view->btnEmotion, row && keyboard);
-    Show(view->btnSend, row && keyboard);
-    Show(view->btnSpeaker, row && keyboard);
-    Show(view->btnPress, row && !keyboard);
-    Show(view->btnKeyboard, row && !keyboard);
+    SetShown(view->inputField, row && keyboard);
+    SetShown(view->btnEmotion, row && keyboard);
+    SetShown(view->btnSend, row && keyboard);
+    SetShown(view->btnSpeaker, row && keyboard);
+    SetShown(view->btnPress, row && !keyboard);
+    SetShown(view->btnKeyboard, row && !keyboard);
 }
 
 void ChatMediator::refreshGuildAnswer() {

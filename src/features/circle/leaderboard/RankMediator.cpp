@@ -37,6 +37,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/CellWidget.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
@@ -87,10 +88,6 @@ std::string HelpText(const std::string& entry) {
         }
     }
     return text;
-}
-
-void SetActive(const host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
 }
 
 host::Toggle& MakeToggle(const host::Toggle& original, host::GameObject& parent, host::ToggleGroup& group) {
@@ -203,14 +200,14 @@ void RankMediator::Bind(RankView& view) {
     PointerClickListener::Bind(host::Handle<host::Button>(view.Info), nullptr,
                                on([](RankMediator& m) { m.ShowHelp(); }));
     PointerClickListener::Bind(host::Handle<host::Button>(view.RankInfoBtn), nullptr, on([](RankMediator& m) {
-                                   if (RankView* v = m.View()) SetActive(v->RankInfoBtn, false);
+                                   if (RankView* v = m.View()) SetShown(v->RankInfoBtn, false);
                                }));
     for (std::size_t k = 0; k < view.podium.size(); ++k)
         PointerClickListener::Bind(host::Handle<host::Button>(view.podium[k].HeadBg), nullptr,
                                    on([k](RankMediator& m) { m.OnHeadClicked(k); }));
     if (!mapsBuilt_) BuildMaps();
     view.Titlename->SetMarkup(host::Markup::Own(LocalizationText::GetText("排行榜")));
-    SetActive(view.RankInfoBtn, false);
+    SetShown(view.RankInfoBtn, false);
     if (view.TabLevelParent->ChildCount() == 0) BuildTabList(view);
 
     view.TabLevel1Group->SetAllTogglesOff();
@@ -318,10 +315,10 @@ void RankMediator::OnBoardSelected(const RankPo& row) {
     const std::vector<std::string> titles = StringUtil::Split(row.description, '|');
     for (std::size_t n = 0; n < view->RankListTitle.size(); ++n)
         view->RankListTitle[n]->text = Entry(titles, n);
-    SetActive(view->AdditionalIcon1, !row.myRankDescription.empty());
-    SetActive(view->AdditionalInfo1, !row.myRankDescription.empty());
-    SetActive(view->AdditionalIcon2, !row.myScoreDescription.empty());
-    SetActive(view->AdditionalInfo2, !row.myScoreDescription.empty());
+    SetShown(view->AdditionalIcon1, !row.myRankDescription.empty());
+    SetShown(view->AdditionalInfo1, !row.myRankDescription.empty());
+    SetShown(view->AdditionalIcon2, !row.myScoreDescription.empty());
+    SetShown(view->AdditionalInfo2, !row.myScoreDescription.empty());
     const std::size_t n = filters.size();
     const float width = n <= 4 ? 120.0f : (n <= 6 ? 100.0f : 70.0f);
     view->RankFilterParent->GetOrAddComponent<host::GridLayoutGroup>().SetCellSize(
@@ -413,7 +410,7 @@ void RankMediator::OnFilterChosen(std::int32_t position, std::int32_t rankId) {
     if (RankView* view = View(); view && row) {
         const std::vector<std::string> help = StringUtil::Split(row->helpDescription, '|');
         const std::string entry = Entry(help, static_cast<std::size_t>(position));
-        SetActive(view->Info, !Trimmed(row->helpDescription).empty() && !entry.empty() && entry != "0");
+        SetShown(view->Info, !Trimmed(row->helpDescription).empty() && !entry.empty() && entry != "0");
     }
     host::UserLines::Say("ranks: board " + std::to_string(rankId) + " filter " + std::to_string(position));
     NotifyFacade(N::FILTER_RANK, request);
@@ -424,7 +421,7 @@ void RankMediator::ShowHelp() {
     if (!view || !rankPo) return;
     const std::vector<std::string> help = StringUtil::Split(rankPo->helpDescription, '|');
     view->RankInfoText->text = HelpText(Entry(help, static_cast<std::size_t>(std::max(NowRankFilterID, 0))));
-    SetActive(view->RankInfoBtn, true);
+    SetShown(view->RankInfoBtn, true);
 }
 
 void RankMediator::Close() {
@@ -447,15 +444,15 @@ void RankMediator::DrawAnswer() {
     for (std::size_t k = 0; k < view->podium.size(); ++k) {
         const RankView::Slot& slot = view->podium[k];
         if (k < c) {
-            SetActive(slot.RankBg, true);
-            SetActive(slot.RankIcon, true);
+            SetShown(slot.RankBg, true);
+            SetShown(slot.RankIcon, true);
             DrawSlot(*view, k, answer.rankList[k], answer.rankId);
             continue;
         }
         const host::Component* parts[] = {slot.RankBg,   slot.RankIcon,    slot.HeadBg,
                                           slot.HeadIcon, slot.RoleLevelBg, slot.RoleLevelText,
                                           slot.Camp,     slot.RoleName,    slot.RoleSore};
-        for (const host::Component* part : parts) SetActive(part, false);
+        for (const host::Component* part : parts) SetShown(part, false);
     }
     DrawRows(*view, answer);
     DrawOwnLines(*view, answer);
@@ -465,7 +462,7 @@ void RankMediator::DrawAnswer() {
 
 void RankMediator::DrawSlot(RankView& view, std::size_t k, const RankItemVO& row, std::int32_t rankId) {
     const RankView::Slot& slot = view.podium[k];
-    SetActive(slot.HeadBg, NowRankID != kCompanionBoard);
+    SetShown(slot.HeadBg, NowRankID != kCompanionBoard);
     if (rankId == 16 || rankId == 17 || rankId == 18) {
         rank_sprites::Set(*slot.HeadIcon, rank_sprites::kRankAtlas, kSlots[k].guildSprite);
     } else if (rankId == kCompanionBoard) {
@@ -477,12 +474,12 @@ void RankMediator::DrawSlot(RankView& view, std::size_t k, const RankItemVO& row
         slot.HeadIcon->sprite =
             ChatLineBuilder::getLittleHeadIcon(RankColumns::Number(row.iconId).value_or(0), 0);
     }
-    SetActive(slot.HeadIcon, true);
+    SetShown(slot.HeadIcon, true);
 
     const std::optional<std::int32_t> level = RankColumns::Number(row.level);
     const bool levelShown = !level || *level != 0;
-    SetActive(slot.RoleLevelBg, levelShown);
-    SetActive(slot.RoleLevelText, levelShown);
+    SetShown(slot.RoleLevelBg, levelShown);
+    SetShown(slot.RoleLevelText, levelShown);
     if (levelShown) {
         const char* badge = level && KitLite::IsLevelOver(*level) ? "levelcbg" : "PetLvAndHealthPointBG";
         slot.RoleLevelBg->sprite =
@@ -491,18 +488,18 @@ void RankMediator::DrawSlot(RankView& view, std::size_t k, const RankItemVO& row
     }
 
     const std::int32_t camp = RankColumns::Number(row.camp).value_or(0);
-    SetActive(slot.Camp, camp != 0 && rankId != kCompanionBoard);
+    SetShown(slot.Camp, camp != 0 && rankId != kCompanionBoard);
     if (camp != 0) rank_sprites::Set(*slot.Camp, rank_sprites::kRankAtlas, "camp_" + std::to_string(camp));
 
     host::Transform& name = slot.RoleName->GetGameObject().GetTransform();
     const glm::vec3 was = name.LocalPosition();
     name.SetLocalPosition(glm::vec3(camp != 0 ? kSlots[k].withCamp : kSlots[k].withoutCamp, was.y, was.z));
-    SetActive(slot.RoleName, true);
+    SetShown(slot.RoleName, true);
     slot.RoleName->SetMarkup(host::Markup::Own(
         rankId == kCompanionBoard ? RankColumns::HeroName(row.rankInfo3) : host::RichText::Escape(row.name)));
     rank_sprites::PlaceLeftOf(*slot.Camp, *slot.RoleName);
 
-    SetActive(slot.RoleSore, true);
+    SetShown(slot.RoleSore, true);
     slot.RoleSore->text =
         RankColumns::PodiumScore(row, rankId, view.RankListTitle[3]->text, view.RankListTitle[4]->text);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -149,13 +150,7 @@ void TovanProxy::CheckGrowth() {
 }
 
 std::string TovanProxy::Substitute(std::string format, const std::vector<std::string>& args) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
-        for (std::size_t at = format.find(mark); at != std::string::npos;
-             at = format.find(mark, at + args[i].size()))
-            format.replace(at, mark.size(), args[i]);
-    }
-    return format;
+    return TextFormat::FormatPositional(format, args);
 }
 
 void TovanProxy::Reset() {

@@ -21,6 +21,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 
 namespace {
@@ -28,10 +29,6 @@ namespace {
 using N = NotificationConstant;
 constexpr std::int32_t kAskPriority = 2;
 
-template <class W>
-void Show(W* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 template <class W>
 bool Shown(const W* widget) {
     return widget && widget->GetGameObject().ActiveSelf();
@@ -79,7 +76,7 @@ void TovanEmbattleMediator::OnShow() {
                     if (const auto mm = self.lock(); mm && *mm) (*mm)->OnListTap(cell);
                 },
                 nullptr);
-            for (TovanEmbattleHeadInfo* head : popup.infoList) Show(head, false);
+            for (TovanEmbattleHeadInfo* head : popup.infoList) SetShown(head, false);
             m.Redraw();
             if (m.proxy) m.proxy->RequestHeroSetPriority(kAskPriority);
             if (!bound) {
@@ -106,7 +103,7 @@ void TovanEmbattleMediator::OnLineUp() {
 }
 
 void TovanEmbattleMediator::OnPriority(const std::int32_t& check) {
-    if (TovanEmbattleUI* popup = viewUI()) Show(popup->img_selected, check > 0);
+    if (TovanEmbattleUI* popup = viewUI()) SetShown(popup->img_selected, check > 0);
 }
 
 void TovanEmbattleMediator::OnClosePop() {
@@ -140,20 +137,20 @@ void TovanEmbattleMediator::Redraw() {
     for (std::size_t i = 0; i < popup->infoList.size(); ++i) {
         TovanEmbattleHeadInfo& head = *popup->infoList[i];
         if (i >= lineUp.size()) {
-            Show(&head, false);
+            SetShown(&head, false);
             continue;
         }
         const TovanVO& vo = *lineUp[i];
         head.id = vo.id;
-        Show(head.img_selected, false);
+        SetShown(head.img_selected, false);
         head.txt_pingFen->text = "战力:" + std::to_string(vo.power);
-        Show(head.btn_icon, false);
+        SetShown(head.btn_icon, false);
         if (const HeroPo* po = StaticDataManager::Instance().GetStaticData<HeroPo>(vo.templateId)) {
             head.img_di->sprite =
                 screen_parts::Sprite("common_ui", "quality_icon_" + std::to_string(po->quality));
             head.img_head->sprite = screen_parts::Sprite("icon", po->icon);
         }
-        Show(&head, true);
+        SetShown(&head, true);
     }
     std::string line = "companions: the line-up";
     for (const TovanProxy::Tovan& vo : lineUp) line += " " + std::to_string(vo->order) + ":" + vo->name;
@@ -171,9 +168,9 @@ void TovanEmbattleMediator::OnHeadTap(std::size_t index) {
     }
     isChangePos = !isChangePos;
     changePos = isChangePos ? head.id : -1;
-    Show(head.btn_icon, isChangePos);
+    SetShown(head.btn_icon, isChangePos);
     for (TovanEmbattleHeadInfo* other : popup->infoList)
-        if (other != &head) Show(other->img_selected, isChangePos);
+        if (other != &head) SetShown(other->img_selected, isChangePos);
     if (proxy)
         for (const TovanProxy::Tovan& vo : proxy->tovanVOList)
             if (vo->order == -1) vo->isSelected = isChangePos;

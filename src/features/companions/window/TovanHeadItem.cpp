@@ -8,17 +8,10 @@
 #include "host/scene/GameObject.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/view/RowWidget.h"
 #include "util/string/StringUtil.h"
 
 namespace {
-
-void Show(host::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-template <class W>
-void Show(W* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 const HeroPo* Row(const TovanVO& vo) {
     return StaticDataManager::Instance().GetStaticData<HeroPo>(vo.templateId);
@@ -57,28 +50,28 @@ void TovanHeadItem::UpdateHeadUI() {
     const HeroPo* po = Row(*vo);
     if (po) {
         Quality->sprite = screen_parts::Sprite("icon", "quality_icon_" + std::to_string(po->quality));
-        Show(Head, true);
+        SetShown(Head, true);
         Head->sprite = screen_parts::Sprite("icon", po->icon);
     }
     const TovanProxy* model = TovanProxy::Current();
-    Show(Lock, vo->isLock > 0);
-    Show(FightState, vo->isFight > 0);
-    Show(LineUp, vo->isFight < 1 && model && model->getTovanLineUp(vo->id));
+    SetShown(Lock, vo->isLock > 0);
+    SetShown(FightState, vo->isFight > 0);
+    SetShown(LineUp, vo->isFight < 1 && model && model->getTovanLineUp(vo->id));
     const bool reborn = vo->rebirthCount > 0;
-    Show(BirthBg, reborn);
+    SetShown(BirthBg, reborn);
     if (reborn && po)
         BirthBg->sprite = screen_parts::Sprite("tovanSystem_ui", "corner_" + std::to_string(po->quality));
     BrithText->text = StringUtil::NumberToChinese(std::to_string(vo->rebirthCount)) + "转";
-    Show(BrithText, reborn);
+    SetShown(BrithText, reborn);
     const bool dead = vo->GetDeadTime() > 0;
-    Show(Mask, dead);
-    Show(Defeat, dead);
+    SetShown(Mask, dead);
+    SetShown(Defeat, dead);
     const bool awakened = vo->devourLv > 0;
-    Show(Awaken, awakened);
-    Show(AwakenText, awakened);
+    SetShown(Awaken, awakened);
+    SetShown(AwakenText, awakened);
     AwakenText->text = std::to_string(vo->devourLv);
-    Show(Select, vo->isSelected);
-    Show(RedPoint, model && model->getHeroHaveRedPoint(vo->id));
+    SetShown(Select, vo->isSelected);
+    SetShown(RedPoint, model && model->getHeroHaveRedPoint(vo->id));
 }
 
 void TovanHeadItem::UpdateHeadUI2() {
@@ -86,25 +79,25 @@ void TovanHeadItem::UpdateHeadUI2() {
     if (!vo) return;
     if (const HeroPo* po = Row(*vo)) {
         Quality->sprite = screen_parts::Sprite("icon", "quality_icon_" + std::to_string(po->quality));
-        Show(Head, true);
+        SetShown(Head, true);
         Head->sprite = screen_parts::Sprite("icon", po->icon);
         BirthBg->sprite = screen_parts::Sprite("tovanSystem_ui", "corner_" + std::to_string(po->quality));
     }
     BrithText->text = StringUtil::NumberToChinese(std::to_string(vo->rebirthCount)) + "转";
     for (host::GameObject* mark : {Lock, FightState, LineUp, Mask, Defeat, Awaken, Select, RedPoint})
-        Show(mark, false);
-    Show(BirthBg, false);
-    Show(BrithText, false);
-    Show(AwakenText, false);
+        SetShown(mark, false);
+    SetShown(BirthBg, false);
+    SetShown(BrithText, false);
+    SetShown(AwakenText, false);
 }
 
 void TovanHeadItem::EnmpHead() {
     Bind();
     Quality->sprite = screen_parts::Sprite("icon", "quality_icon_0");
-    Show(Head, false);
+    SetShown(Head, false);
     for (host::GameObject* mark : {Lock, FightState, LineUp, Mask, Defeat, Awaken, Select, RedPoint})
-        Show(mark, false);
-    Show(BirthBg, false);
-    Show(BrithText, false);
-    Show(AwakenText, false);
+        SetShown(mark, false);
+    SetShown(BirthBg, false);
+    SetShown(BrithText, false);
+    SetShown(AwakenText, false);
 }

@@ -34,6 +34,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -44,14 +45,6 @@ constexpr std::int32_t kOneKeyGuide = 406;
 constexpr std::int32_t kPotentialTab = 3;
 
 StaticDataManager& Tables() { return StaticDataManager::Instance(); }
-
-template <class W>
-void Show(W* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
-void Show(host::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
 
 }  // namespace
 
@@ -135,7 +128,7 @@ void TovanShowViewMediator::OnOpen(const host::Notification& n) {
         view.OnEnableCallBack = [self] {
             if (const auto m = self.lock(); m && *m) (*m)->RedrawHeads();
         };
-        Show(view.ChangeNameBtn, true);
+        SetShown(view.ChangeNameBtn, true);
         if (auto* rect = view.img_exp->GetGameObject().GetComponent<host::RectTransform>())
             expWidth = rect->SizeDelta().x;
         view.curTovanModelView->InitPanel();
@@ -231,14 +224,14 @@ void TovanShowViewMediator::HeadListRule() {
     if (!view || !proxy) return;
     if (proxy->type == 0 && proxy->curTovanVO) proxy->RequestHeroGetAttribute(proxy->curTovanVO->id);
     const bool potential = proxy->type == kPotentialTab;
-    Show(view->Content, !potential);
-    Show(view->EmbattleBtn, !potential);
-    Show(view->NotTovan, false);
-    Show(view->HeadContent, true);
+    SetShown(view->Content, !potential);
+    SetShown(view->EmbattleBtn, !potential);
+    SetShown(view->NotTovan, false);
+    SetShown(view->HeadContent, true);
     if (proxy->IsTovanListEmpty()) {
-        Show(view->Content, false);
-        Show(view->HeadContent, false);
-        Show(view->NotTovan, true);
+        SetShown(view->Content, false);
+        SetShown(view->HeadContent, false);
+        SetShown(view->NotTovan, true);
     }
     RedrawHeads();
 }
@@ -254,9 +247,9 @@ void TovanShowViewMediator::FullRefresh() {
     TovanShowView* view = panel();
     if (!view || !proxy) return;
     if (proxy->IsTovanListEmpty()) {
-        Show(view->Content, false);
-        Show(view->HeadContent, false);
-        Show(view->NotTovan, true);
+        SetShown(view->Content, false);
+        SetShown(view->HeadContent, false);
+        SetShown(view->NotTovan, true);
         return;
     }
     HeadListRule();
@@ -310,22 +303,22 @@ void TovanShowViewMediator::Select(const std::shared_ptr<TovanVO>& vo, bool asTa
 
     view->txt_name->text = vo->name;
     host::Image* qualities[] = {view->img_puTong, view->img_zhenGui, view->img_xiYou, view->img_jueShi};
-    for (int i = 0; i < 4; ++i) Show(qualities[i], po->quality == i + 2);
+    for (int i = 0; i < 4; ++i) SetShown(qualities[i], po->quality == i + 2);
     host::Image* roles[] = {view->img_wai, view->img_nei, view->img_fang, view->img_yi, view->img_fu};
-    for (int i = 0; i < 5; ++i) Show(roles[i], po->type == i + 1);
+    for (int i = 0; i < 5; ++i) SetShown(roles[i], po->type == i + 1);
 
     canReBirth = RebirthTest(*vo);
     if (canReBirth) {
         for (ItemCellView* cell : view->itemCells)
             if (cell) cell->GetGameObject().SetActive(false);
-        for (host::Button* more : {view->AddItem1, view->AddItem2, view->AddItem3}) Show(more, false);
-        Show(view->OneKeyFeedBtn, false);
+        for (host::Button* more : {view->AddItem1, view->AddItem2, view->AddItem3}) SetShown(more, false);
+        SetShown(view->OneKeyFeedBtn, false);
     } else {
         FeedRowRule();
         FillItemCells();
     }
-    Show(view->FeedBtn, !canReBirth);
-    Show(view->ReBirthBtn, canReBirth);
+    SetShown(view->FeedBtn, !canReBirth);
+    SetShown(view->ReBirthBtn, canReBirth);
     DrawPower(vo->power);
     view->txt_level->SetMarkup(host::Markup::Own(std::to_string(TovanProxy::getTovanLevel(vo.get())) +
                                                  LocalizationText::GetText("Grade")));
@@ -355,10 +348,10 @@ void TovanShowViewMediator::FeedRowRule() {
     for (std::int32_t i = 0; i < kExpItemCount; ++i) {
         if (ItemCellView* cell = view->itemCells[static_cast<std::size_t>(i)])
             cell->GetGameObject().SetActive(showFeed);
-        Show(more[i], showFeed && (!items || items->GetParcelItemNumByID(kFirstExpItem + i) < 1));
+        SetShown(more[i], showFeed && (!items || items->GetParcelItemNumByID(kFirstExpItem + i) < 1));
     }
-    Show(view->OneKeyFeedBtn, true);
-    if (!showFeed) Show(view->FeedBtn, true);
+    SetShown(view->OneKeyFeedBtn, true);
+    if (!showFeed) SetShown(view->FeedBtn, true);
 }
 
 void TovanShowViewMediator::FillItemCells() {
@@ -383,8 +376,8 @@ void TovanShowViewMediator::FeedRedPoints() {
     TovanShowView* view = panel();
     if (!view || !proxy) return;
     const bool red = proxy->GetTovanRedPoint();
-    Show(view->FeedRed, red);
-    Show(view->OneKeyFeedRed, red);
+    SetShown(view->FeedRed, red);
+    SetShown(view->OneKeyFeedRed, red);
 }
 
 void TovanShowViewMediator::DrawPower(std::int64_t power) {

@@ -9,16 +9,9 @@
 #include "host/scene/GameObject.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/view/RowWidget.h"
 
 namespace {
-
-void Show(host::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-template <class W>
-void Show(W* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 bool SkillCanUse(std::int32_t id) {
     const TovanProxy* model = TovanProxy::Current();
@@ -39,51 +32,51 @@ void TovanSkillItem::UpdateSkill(std::int32_t id, int type) {
     Bind();
     isLock = false;
     if (id != 0) skillPo = StaticDataManager::Instance().GetStaticData<HeroSkillPo>(id);
-    for (host::GameObject* mark : {zhuIcon, xueIcon, Selected, Lock, Mask}) Show(mark, false);
-    Show(LvText, false);
+    for (host::GameObject* mark : {zhuIcon, xueIcon, Selected, Lock, Mask}) SetShown(mark, false);
+    SetShown(LvText, false);
     if (skillPo) {
         skillId = skillPo->id;
-        Show(SkillIcon, true);
+        SetShown(SkillIcon, true);
         SkillIcon->sprite = screen_parts::Sprite("icon", skillPo->icon);
         LvText->SetMarkup(
             host::Markup::Own("<color=#ffffff>LV" + std::to_string(skillPo->skillLv) + "</color>"));
     }
     switch (type) {
         case 1:
-            Show(zhuIcon, skillPo && skillPo->type == 2);
+            SetShown(zhuIcon, skillPo && skillPo->type == 2);
             break;
         case 2:
-            Show(LvText, true);
+            SetShown(LvText, true);
             break;
         case 3:
-            Show(Mask, !SkillCanUse(skillId));
-            Show(Lock, isLock);
+            SetShown(Mask, !SkillCanUse(skillId));
+            SetShown(Lock, isLock);
             break;
         case 4:
             if (skillPo) {
                 const ItemProxy* items = ItemProxy::Current();
-                Show(Mask, !items || items->GetParcelItemNumByID(skillPo->itemId) < 1);
+                SetShown(Mask, !items || items->GetParcelItemNumByID(skillPo->itemId) < 1);
                 const TovanProxy* model = TovanProxy::Current();
-                Show(xueIcon, model && model->getSkillisHave(skillPo->id));
+                SetShown(xueIcon, model && model->getSkillisHave(skillPo->id));
             }
             break;
         case 5:
-            Show(Mask, true);
+            SetShown(Mask, true);
             break;
         case 6:
             if (skillPo)
                 LvText->SetMarkup(
                     host::Markup::Own("<color=#00FF24FF>LV" + std::to_string(skillPo->skillLv) + "</color>"));
-            Show(LvText, true);
+            SetShown(LvText, true);
             break;
         case 7:
-            Show(SkillIcon, false);
-            Show(Lock, true);
+            SetShown(SkillIcon, false);
+            SetShown(Lock, true);
             break;
         case 8:
             skillId = 0;
-            Show(Selected, false);
-            Show(SkillIcon, false);
+            SetShown(Selected, false);
+            SetShown(SkillIcon, false);
             break;
         default:
             break;
@@ -99,21 +92,21 @@ void TovanSkillItem::UpdateSkill(std::int32_t index, const HeroSkillPo& spo) {
 
 void TovanSkillItem::UpdateSelect(std::int32_t id) {
     Bind();
-    Show(Selected, id == skillId);
+    SetShown(Selected, id == skillId);
 }
 
 void TovanSkillItem::UpdateCantUse() {
     Bind();
     isLock = !isLock;
-    Show(Mask, isLock);
-    Show(Lock, isLock);
-    if (!SkillCanUse(skillId)) Show(Mask, true);
+    SetShown(Mask, isLock);
+    SetShown(Lock, isLock);
+    if (!SkillCanUse(skillId)) SetShown(Mask, true);
 }
 
 void TovanSkillItem::Empty() {
     Bind();
     skillPo = nullptr;
     SkillIcon->sprite = screen_parts::Sprite("icon", "quality_icon_0");
-    for (host::GameObject* mark : {xueIcon, zhuIcon, Selected, Mask, Lock}) Show(mark, false);
-    Show(LvText, false);
+    for (host::GameObject* mark : {xueIcon, zhuIcon, Selected, Mask, Lock}) SetShown(mark, false);
+    SetShown(LvText, false);
 }

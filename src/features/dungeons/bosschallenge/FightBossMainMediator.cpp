@@ -21,6 +21,7 @@
 #include "ui/preview/CameraSettingParams.h"
 #include "ui/previewbuilders/PreviewBuilders.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
@@ -31,10 +32,6 @@ using N = NotificationConstant;
 
 constexpr std::int32_t kAllParts = 1 | 2 | 4 | 8;
 constexpr float kPreviewSize = 1024;
-
-void Show(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
 
 // The model of the entry's monster in the preview, placed as its row says.
 void Preview(FightBossMainPanel& view, const FightBossNameItemData& entry) {
@@ -142,7 +139,7 @@ void FightBossMainMediator::SetDetails(const Entry& itemData) {
     for (std::size_t i = 0; i < view->rewardCells.size(); ++i) {
         host::Image* cell = view->rewardCells[i];
         const bool shown = i < rewards.size();
-        Show(cell, shown);
+        SetShown(cell, shown);
         if (!shown) continue;
         const std::vector<std::string> parts = StringUtil::Split(rewards[i], '|');
         const std::int32_t itemId = parts.empty() ? 0 : StringUtil::ParseInt(parts[0]);
@@ -186,18 +183,18 @@ void FightBossMainMediator::UpdateDetails(FightBossMainPanel& view, const FightB
 void FightBossMainMediator::Fill(FightBossMainPanel& view, const FightBossNameItemData& entry,
                                  std::int64_t maxHp) {
     const std::int32_t left = entry.GetCurrentInTimeSpanDelay();
-    Show(view.img_killed, false);
-    Show(view.gb_content, false);
+    SetShown(view.img_killed, false);
+    SetShown(view.gb_content, false);
     view.SetRate(1);
-    Show(view.img_notRefreshed, left < 1);
+    SetShown(view.img_notRefreshed, left < 1);
     if (left < 1) return;
     view.txt_timeLeft->SetMarkup(
         host::Markup::Own(FightBossText::Format("sysj", {KitLite::GetTimeFormatDHMS(left, kAllParts)})));
     const FightBossProxy* proxy = FightBossProxy::Current();
     const FightBossDungeonSvo* record = proxy ? proxy->GetFightBossByDungeonId(entry.Po->dungeonId) : nullptr;
-    if (!record) return Show(view.gb_content, true);
-    Show(view.img_killed, record->BossHp < 1);
-    Show(view.gb_content, record->BossHp > 0);
+    if (!record) return SetShown(view.gb_content, true);
+    SetShown(view.img_killed, record->BossHp < 1);
+    SetShown(view.gb_content, record->BossHp > 0);
     const bool whole = record->BossHp == FightBossDungeonSvo::kNoFigures || record->TotalDamage < 1;
     view.SetRate(
         whole ? 1.0f : static_cast<float>(static_cast<double>(record->BossHp) / static_cast<double>(maxHp)));

@@ -20,6 +20,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -44,10 +45,6 @@ constexpr FixedReward kFixedRewards[] = {
     {100019, &EndlessCorridorWinView::m_jiFenText, &EndlessCorridorWinView::m_jiFenImg, "EndlessCorridor",
      "iconLang"},
 };
-
-void SetActive(host::Component* widget, bool active) {
-    if (widget) widget->GetGameObject().SetActive(active);
-}
 
 EndlessCorridorProxy* Corridor() { return EndlessCorridorProxy::Current(); }
 
@@ -152,12 +149,12 @@ void EndlessCorridorWinMediator::Bind(EndlessCorridorWinView& view) {
 
 void EndlessCorridorWinMediator::FillStageWin(EndlessCorridorWinView& view,
                                               const DungeonAccountData& record) {
-    SetActive(view.m_jingSuMiddle, false);
-    SetActive(view.m_chuangGuanMiddle, true);
-    SetActive(view.m_failView, false);
-    SetActive(view.m_winObj, true);
-    SetActive(view.m_failObj, false);
-    SetActive(view.m_closeBtn1, false);
+    SetShown(view.m_jingSuMiddle, false);
+    SetShown(view.m_chuangGuanMiddle, true);
+    SetShown(view.m_failView, false);
+    SetShown(view.m_winObj, true);
+    SetShown(view.m_failObj, false);
+    SetShown(view.m_closeBtn1, false);
     view.m_timeText->color = view.m_blue->color;
     view.m_timeText->text = TimeText(record.time);
 
@@ -199,12 +196,12 @@ void EndlessCorridorWinMediator::FillStageWin(EndlessCorridorWinView& view,
 
 void EndlessCorridorWinMediator::FillSpeedWin(EndlessCorridorWinView& view, const JingSuWinData& record) {
     if (record.best >= 1) view.m_level = record.best;
-    SetActive(view.m_jingSuMiddle, true);
-    SetActive(view.m_chuangGuanMiddle, false);
-    SetActive(view.m_failView, false);
-    SetActive(view.m_winObj, true);
-    SetActive(view.m_failObj, false);
-    SetActive(view.m_closeBtn1, false);
+    SetShown(view.m_jingSuMiddle, true);
+    SetShown(view.m_chuangGuanMiddle, false);
+    SetShown(view.m_failView, false);
+    SetShown(view.m_winObj, true);
+    SetShown(view.m_failObj, false);
+    SetShown(view.m_closeBtn1, false);
     view.m_timeText->color = view.m_blue->color;
     view.m_timeText->text = TimeText(record.time);
     view.m_bestScoreText->text = std::to_string(record.best);
@@ -217,17 +214,17 @@ void EndlessCorridorWinMediator::FillSpeedWin(EndlessCorridorWinView& view, cons
 
 void EndlessCorridorWinMediator::FillFailure(EndlessCorridorWinView& view, Kind kind,
                                              const JingSuWinData& record) {
-    SetActive(view.m_jingSuMiddle, false);
-    SetActive(view.m_chuangGuanMiddle, false);
-    SetActive(view.m_failView, true);
-    SetActive(view.m_winObj, false);
-    SetActive(view.m_failObj, true);
+    SetShown(view.m_jingSuMiddle, false);
+    SetShown(view.m_chuangGuanMiddle, false);
+    SetShown(view.m_failView, true);
+    SetShown(view.m_winObj, false);
+    SetShown(view.m_failObj, true);
     const bool retry = kind == Kind::StageTimeout;
-    SetActive(view.m_failText, retry);
-    SetActive(view.m_goBtn, retry);
-    SetActive(view.m_buffBtn, retry);
-    SetActive(view.m_closeBtn, retry);
-    SetActive(view.m_closeBtn1, !retry);
+    SetShown(view.m_failText, retry);
+    SetShown(view.m_goBtn, retry);
+    SetShown(view.m_buffBtn, retry);
+    SetShown(view.m_closeBtn, retry);
+    SetShown(view.m_closeBtn1, !retry);
     view.m_timeText->color = view.m_red->color;
     view.m_timeText->text = TimeText(record.time);
     view.m_bestScoreText->text = std::to_string(record.best);

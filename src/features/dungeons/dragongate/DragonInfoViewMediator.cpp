@@ -27,6 +27,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
@@ -60,10 +61,7 @@ void SetText(const host::Handle<W>& text, const std::string& value) {
     if (text) text->text = value;
 }
 
-void SetShown(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
+// The shared SetShown takes widgets by handle; these groups are objects.
 void SetShown(const host::Handle<host::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }

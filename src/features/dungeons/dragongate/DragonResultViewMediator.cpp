@@ -24,6 +24,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
@@ -32,19 +33,16 @@
 
 namespace {
 
+// The shared SetShown takes widgets by handle; these groups are objects.
+void SetShown(const host::Handle<host::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
 using N = NotificationConstant;
 
 // A resource item (copper, ingots, experience) shows no count in its cell; its name line leads
 // with the count.
 constexpr std::int32_t kResourceItem = 3;
-
-void SetShown(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void SetShown(const host::Handle<host::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 std::string ItemName(std::int32_t itemId) {
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);

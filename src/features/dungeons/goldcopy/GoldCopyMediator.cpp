@@ -21,6 +21,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/timer/EasyTimer.h"
 
@@ -39,16 +40,8 @@ std::string FloorText(std::int32_t floor) {
     return challenge_text::Fill("GoldCopy_dc", std::to_string(floor));
 }
 
-void SetText(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-
 void Place(host::Text* text, float x, float y) {
     if (text) text->GetTransform().SetLocalPosition(glm::vec3(x, y, 0));
-}
-
-void SetGroupShown(host::CanvasGroup* group, bool shown) {
-    if (group) group->GetGameObject().SetActive(shown);
 }
 
 }  // namespace
@@ -94,25 +87,25 @@ void GoldCopyMediator::OnViewReady(GoldCopyUI& view, std::optional<std::int32_t>
         host::UserLines::Say("gold copy: the player leaves");
         if (GoldCopyProxy* proxy = GoldCopyProxy::Current()) proxy->RequestDungeontExit();
     });
-    SetText(view.txt_prompt, LocalizationText::GetText("GoldCopy_tzjs"));
-    SetText(view.txt_prompt1, LocalizationText::GetText("GoldCopy_jjqw"));
-    SetText(view.txt_animation2, LocalizationText::GetText("Activity_tzjs"));
+    SetTextOf(view.txt_prompt, LocalizationText::GetText("GoldCopy_tzjs"));
+    SetTextOf(view.txt_prompt1, LocalizationText::GetText("GoldCopy_jjqw"));
+    SetTextOf(view.txt_animation2, LocalizationText::GetText("Activity_tzjs"));
     if (floor) ShowFloor(view, *floor);
 }
 
 void GoldCopyMediator::Prepare(GoldCopyUI& view) {
     s_IsGoldCopyScene = true;
-    SetGroupShown(view.gb_result, false);
-    SetGroupShown(view.gb_animation, false);
+    SetShown(view.gb_result, false);
+    SetShown(view.gb_animation, false);
     if (view.cg_curFloor) view.cg_curFloor->alpha = 0;
     if (view.cg_curAnimation) view.cg_curAnimation->alpha = 0;
-    SetText(view.txt_floorNextNum, std::string());
+    SetTextOf(view.txt_floorNextNum, std::string());
 }
 
 void GoldCopyMediator::ShowFloor(GoldCopyUI& view, std::int32_t floor) {
     curFloor = floor + 1;
-    SetGroupShown(view.gb_animation, false);
-    SetText(view.txt_floorNum, challenge_text::Fill("GoldCopy_jybtc", std::to_string(curFloor)));
+    SetShown(view.gb_animation, false);
+    SetTextOf(view.txt_floorNum, challenge_text::Fill("GoldCopy_jybtc", std::to_string(curFloor)));
     host::UserLines::Say("on screen: gold copy " +
                          (view.txt_floorNum ? view.txt_floorNum->text : std::string()));
     if (!view.cg_curFloor) return;
@@ -149,12 +142,12 @@ void GoldCopyMediator::StartAnimation(std::int32_t floor) {
     if (!view) return;
     nextFloor = floor + 1;
     if (view->cg_curAnimation) view->cg_curAnimation->alpha = 1;
-    SetGroupShown(view->gb_animation, true);
-    SetText(view->txt_animation3, FloorText(nextFloor));
-    SetText(view->txt_animation1, FloorText(nextFloor - 1));
+    SetShown(view->gb_animation, true);
+    SetTextOf(view->txt_animation3, FloorText(nextFloor));
+    SetTextOf(view->txt_animation1, FloorText(nextFloor - 1));
     for (host::Text* text : {view->txt_animation1, view->txt_animation2, view->txt_animation3})
         Place(text, kRollX, kRollY);
-    SetText(view->txt_animation4, FloorText(nextFloor - 2));
+    SetTextOf(view->txt_animation4, FloorText(nextFloor - 2));
     firstCopy_ = nullptr;
     if (view->txt_animation4) {
         host::Text& copy = host::CopyText(*view->txt_animation4);

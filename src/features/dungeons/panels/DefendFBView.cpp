@@ -8,32 +8,13 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
-#include "role/screens/ScreenParts.h"
+#include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
-
-namespace {
-
-void Write(const host::Handle<host::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-}  // namespace
 
 DefendFBView& DefendFBView::On(host::GameObject& box) {
     DefendFBView& view = box.GetOrAddComponent<DefendFBView>();
     view.Bind();
     return view;
-}
-
-void DefendFBView::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    Text_Boss = host::Handle<host::Text>(&screen_parts::Part<host::Text>(root, "Text_Boss"));
-    Text_Wave = host::Handle<host::Text>(&screen_parts::Part<host::Text>(root, "Text_Wave"));
-    Text_Num = host::Handle<host::Text>(&screen_parts::Part<host::Text>(root, "Text_Num"));
-    Text_Time = host::Handle<host::Text>(&screen_parts::Part<host::Text>(root, "Time/Text_Time"));
-    Text_Finish = host::Handle<host::Text>(&screen_parts::Part<host::Text>(root, "Text_Finish"));
 }
 
 double DefendFBView::Now() {
@@ -50,10 +31,10 @@ void DefendFBView::UpdateUI(const DungeonGuardData& data) {
     const std::string boss = std::to_string(data.NpcBlood) + "%";
     const std::string wave = std::to_string(data.wave) + "/" + std::to_string(data.groups);
     const std::string next = KitLite::GetTimeFormatFS(data.nextTime, false);
-    Write(Text_Boss, boss);
-    Write(Text_Wave, wave);
-    Write(Text_Num, std::to_string(data.monsterCount));
-    Write(Text_Time, next);
+    SetTextOf(Text_Boss, boss);
+    SetTextOf(Text_Wave, wave);
+    SetTextOf(Text_Num, std::to_string(data.monsterCount));
+    SetTextOf(Text_Time, next);
     host::UserLines::Say("guard: wave " + wave + ", " + std::to_string(data.monsterCount) +
                          " monsters, boss " + boss + ", next wave in " + next);
 }
@@ -65,7 +46,7 @@ void DefendFBView::Update() {
     host::GameObject* line = Text_Time ? Text_Time->GetGameObject().Parent() : nullptr;
     if (mData->wave == mData->groups && left < 1) {
         if (line) line->SetActive(false);
-        Write(Text_Finish, kFinishText);
+        SetTextOf(Text_Finish, kFinishText);
         if (!finished_) host::UserLines::Say(std::string("guard: ") + kFinishText);
         finished_ = true;
         return;
@@ -73,8 +54,8 @@ void DefendFBView::Update() {
     if (line) line->SetActive(true);
     const int seconds = std::max(left, 0);
     const std::string next = KitLite::GetTimeFormatFS(seconds, false);
-    Write(Text_Time, next);
-    Write(Text_Finish, "");
+    SetTextOf(Text_Time, next);
+    SetTextOf(Text_Finish, "");
     if (shown_ != seconds) host::UserLines::Say("guard: next wave in " + next);
     shown_ = seconds;
 }

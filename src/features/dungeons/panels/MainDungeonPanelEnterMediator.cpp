@@ -25,6 +25,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/cd/GameCDMgr.h"
 #include "world/scene/SceneController.h"
@@ -42,10 +43,6 @@ constexpr float kEntranceSeconds = 0.3F;
 const DungeonPo* CurrentRow() {
     const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
     return dungeons ? MainDungeonProxy::GetDungeonPoByID(dungeons->GetDungeonID()) : nullptr;
-}
-
-void Show(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
 }
 
 void StartTween(std::shared_ptr<host::Tween> tween) {
@@ -89,7 +86,7 @@ void MainDungeonPanelEnterMediator::Init(MainDungeonPanelEnterView& view) {
         const DungeonPo* row = CurrentRow();
         const std::int32_t power = row ? row->recommendFightValue : 0;
         view.Text_Fight->text = row ? std::to_string(power) : std::string();
-        Show(view.FightInfo, power > 0);
+        SetShown(view.FightInfo, power > 0);
     }
     NotifyFacade(N::CLOSE_TAKE_PHTOTPANEL);
     host::UserLines::Say("dungeons: the enter panel of dungeon " + std::to_string(id) + " opens");
@@ -105,13 +102,13 @@ void MainDungeonPanelEnterMediator::SetUIType(DungeonEnterUIType type) {
     MainDungeonPanelEnterView* view = GetView();
     if (!view) return;
     curEnterType = type;
-    Show(view->UI_Style_1, type == DungeonEnterUIType::Main);
-    Show(view->UI_Style_2, type == DungeonEnterUIType::TianGangDiSha);
+    SetShown(view->UI_Style_1, type == DungeonEnterUIType::Main);
+    SetShown(view->UI_Style_2, type == DungeonEnterUIType::TianGangDiSha);
     const DungeonPo* row = CurrentRow();
     // Without a row the dungeon is taken as one for a party: nothing is hidden.
     if (row && ((row->maxPlayer == 1 && type == DungeonEnterUIType::Main) || row->type == kAlwaysSoloType)) {
         isNeedTeam = false;
-        Show(view->Button_Team, false);
+        SetShown(view->Button_Team, false);
         host::Transform& challenge = view->Button_Challenge->GetGameObject().GetTransform();
         glm::vec3 at = challenge.LocalPosition();
         at.x = 0;
@@ -126,9 +123,9 @@ void MainDungeonPanelEnterMediator::SetTianGangDiShaUIType(TianGanDiShaType type
     if (!view) return;
     if (type != TianGanDiShaType::StartChallenge && type != TianGanDiShaType::LookBattle) return;
     const bool start = type == TianGanDiShaType::StartChallenge;
-    Show(view->Button_Challenge, start);
-    Show(view->Button_Team, start);
-    Show(view->Button_LookBattle, !start);
+    SetShown(view->Button_Challenge, start);
+    SetShown(view->Button_Team, start);
+    SetShown(view->Button_LookBattle, !start);
 }
 
 void MainDungeonPanelEnterMediator::closeView() {

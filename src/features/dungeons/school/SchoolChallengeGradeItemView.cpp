@@ -37,28 +37,7 @@ GradeLook LookOf(std::int32_t grade) {
 
 }  // namespace
 
-void SchoolChallengeGradeItemView::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    img_grade = &screen_parts::Part<host::Image>(root, "Left");
-    img_medal = &screen_parts::Part<host::Image>(root, "Left/Image");
-    txt_grade = &screen_parts::Part<host::Text>(root, "Left/Text");
-    locked = &screen_parts::Object(root, "Right/Locked");
-    unlock = &screen_parts::Object(root, "Right/Unlock");
-    pass = &screen_parts::Object(*unlock, "Pass");
-    unPass = &screen_parts::Object(*unlock, "UnPass");
-    txt_passNum = &screen_parts::Part<host::Text>(*pass, "Num");
-    txt_unPassNum = &screen_parts::Part<host::Text>(*unPass, "Num");
-    tog_change = &screen_parts::Part<host::Toggle>(root, "ChangeTipBtn");
-    img_toggleBg = &screen_parts::Part<host::Image>(root, "ChangeTipBtn");
-    btn_describe = &screen_parts::Part<host::Button>(root, "DescribeBtn");
-    helpTip = &screen_parts::Object(root, "HelpTip");
-    btn_helpClose = &screen_parts::Part<host::Button>(*helpTip, "Image");
-    txt_tipTitle = &screen_parts::Part<host::Text>(*helpTip, "Content/Title");
-    txt_tipGold = &screen_parts::Part<host::Text>(*helpTip, "Content/GoldenMedal");
-    txt_tipSilver = &screen_parts::Part<host::Text>(*helpTip, "Content/SilverMedal");
-    txt_tipCopper = &screen_parts::Part<host::Text>(*helpTip, "Content/CopperMedal");
+void SchoolChallengeGradeItemView::OnBound() {
     helpTip->SetActive(false);
     PointerClickListener::Bind(host::Handle<host::Button>(btn_describe), nullptr, [this] { OpenHelpTip(); });
     PointerClickListener::Bind(host::Handle<host::Button>(btn_helpClose), nullptr, [this] { CloseHelpTip(); });

@@ -18,6 +18,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 
 namespace {
@@ -42,10 +43,6 @@ host::GameObject& MakeRow(const std::string& templateName, host::GameObject& par
     row->SetName(name);
     row->GetTransform().SetLocalScale(glm::vec3(1));
     return *row;
-}
-
-void Show(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
 }
 
 // Chiefs of these schools cannot be challenged.
@@ -154,7 +151,7 @@ void SchoolChallengeMediator::SelectGrade(std::int32_t grade, bool on) {
     SchoolChallengeView* view = View();
     if (!view) return;
     host::Image* lists[] = {view->Profession, view->Teacher, view->First};
-    for (std::int32_t g = 1; g <= 3; ++g) Show(lists[g - 1], g == grade ? on : !on);
+    for (std::int32_t g = 1; g <= 3; ++g) SetShown(lists[g - 1], g == grade ? on : !on);
     if (SchoolChallengeProxy* school = School())
         school->m_currentIndex = grade == 3   ? SchoolChallengeProxy::kChiefRank
                                  : grade == 2 ? SchoolChallengeProxy::kTeacherRank

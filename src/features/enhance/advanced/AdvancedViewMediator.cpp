@@ -27,6 +27,7 @@
 #include "role/VipProxy.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
@@ -40,14 +41,6 @@ constexpr const char* kShort = "ca0f31";
 constexpr const char* kLevelColour = "0b49a4";
 
 std::string Text(const char* key) { return LocalizationText::GetText(key); }
-
-void SetText(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-void Show(host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 std::int32_t Held(std::int32_t itemId) {
     const ItemProxy* items = ItemProxy::Current();
@@ -166,7 +159,7 @@ void AdvancedViewMediator::Bind(AdvancedView& view) {
     view.Btn_Confirm->onClick.AddListener([this] { OnConfirmSave(); });
     for (host::Button* button : {view.Btn_Cancel, view.Btn_Close, view.Btn_Mask})
         button->onClick.AddListener([this] { HideConfig(); });
-    Show(view.Panel_Config, false);
+    SetShown(view.Panel_Config, false);
 }
 
 void AdvancedViewMediator::OnOpen(const host::Notification& notification) {
@@ -193,7 +186,7 @@ void AdvancedViewMediator::Open(int index) {
     updatingToggles_ = false;
     SelectStage(index + 1);
     DrawStageList();
-    for (host::Image* effect : view->List_Effect_GO) Show(effect, false);
+    for (host::Image* effect : view->List_Effect_GO) SetShown(effect, false);
     SendNotification(N::START_DO_NOVICE, kNoviceGroup);
 }
 
@@ -204,7 +197,7 @@ void AdvancedViewMediator::OnStageInfo() {
     SendNotification(N::ADVANCEDREDPOINT, ShowRedPoint());
     for (host::Image* effect : view->List_Effect_GO) {
         if (!effect) continue;
-        Show(effect, true);
+        SetShown(effect, true);
         if (EffectController* effects = EffectController::instance())
             effects->playEffect(EffectController::EffectPathFolderOther, "JS_jinjie",
                                 &effect->GetGameObject(), glm::vec3(0), false, 1);
@@ -226,26 +219,26 @@ void AdvancedViewMediator::DrawStageList() {
     for (std::size_t i = 0; i < view->List_Toggle.size(); ++i) {
         const std::int32_t stage = static_cast<std::int32_t>(i) + 1;
         const bool locked = stage > activated;
-        Show(view->List_Toggle[i].lock, locked);
-        Show(view->List_Toggle[i].redPoint, locked && CheckAction(stage));
+        SetShown(view->List_Toggle[i].lock, locked);
+        SetShown(view->List_Toggle[i].redPoint, locked && CheckAction(stage));
     }
 }
 
 void AdvancedViewMediator::SelectStage(std::int32_t stage) {
     AdvancedView* view = View();
     if (!view) return;
-    SetText(view->Text_Step01, Util_ZAD::NumToChinese(stage) + Text("ADVANCED_STEP"));
-    SetText(view->Text_Step02, Util_ZAD::NumToRome(stage));
+    SetTextOf(view->Text_Step01, Util_ZAD::NumToChinese(stage) + Text("ADVANCED_STEP"));
+    SetTextOf(view->Text_Step02, Util_ZAD::NumToRome(stage));
     mRoleStepPo = StaticDataManager::Instance().GetStaticData<RoleStepPo>(stage);
     mStep = stage;
     const std::int32_t activated = Activated();
     mAdvanvedData =
         stage <= activated ? &mAdvancedViewProxy->List_Data[static_cast<std::size_t>(stage - 1)] : nullptr;
     const bool locked = mAdvanvedData == nullptr;
-    Show(view->Text_Step02, !locked);
-    Show(view->Image_Lock, locked);
-    Show(view->Panel_Activation, locked);
-    Show(view->Panel_Attr, !locked);
+    SetShown(view->Text_Step02, !locked);
+    SetShown(view->Image_Lock, locked);
+    SetShown(view->Panel_Activation, locked);
+    SetShown(view->Panel_Attr, !locked);
     if (locked)
         DrawActivationPanel();
     else
@@ -264,19 +257,19 @@ void AdvancedViewMediator::DrawActivationPanel() {
         const ItemVOPtr& item = List_ItemVO_Panel_Activation[i];
         ItemCellView& itemCell = EnhanceItemCell::On(cell.cell->GetGameObject());
         if (item) {
-            Show(cell.cell, true);
+            SetShown(cell.cell, true);
             EnhanceItemCell::Draw(itemCell, item);
             const std::int32_t level = LevelOf(item);
             const bool met = level >= need;
-            SetText(cell.level, Util_ZAD::SetStringColor(LevelText(met ? level : need), met ? kMet : kShort));
-            Show(cell.tick, met);
+            SetTextOf(cell.level, Util_ZAD::SetStringColor(LevelText(met ? level : need), met ? kMet : kShort));
+            SetShown(cell.tick, met);
         } else {
             itemCell.EmptyItemCell();
-            Show(cell.cell, false);
+            SetShown(cell.cell, false);
             cell.background->sprite.atlas = "SpriteSheet/common_ui";
             cell.background->sprite.name = "RoleEquipIcon" + std::to_string(i + 1);
             cell.background->SetNativeSize();
-            SetText(cell.level, Util_ZAD::SetStringColor(LevelText(need), kShort));
+            SetTextOf(cell.level, Util_ZAD::SetStringColor(LevelText(need), kShort));
         }
     }
     std::string des = Text("ADVANCED_DES01");
@@ -285,7 +278,7 @@ void AdvancedViewMediator::DrawActivationPanel() {
         des.replace(at, 3, level);
     else
         des += level;
-    SetText(view->Text_Des, des);
+    SetTextOf(view->Text_Des, des);
 }
 
 void AdvancedViewMediator::DrawAttrPanel() {
@@ -293,15 +286,15 @@ void AdvancedViewMediator::DrawAttrPanel() {
     if (!view || !mAdvanvedData) return;
     mData_Panel_Attr = mAdvanvedData;
     const bool rolled = !mAdvanvedData->mTempAttr.empty();
-    Show(view->Text_New_Des, rolled);
-    Show(view->GO_New, rolled);
-    Show(view->GO_NoNew, !rolled);
+    SetShown(view->Text_New_Des, rolled);
+    SetShown(view->GO_New, rolled);
+    SetShown(view->GO_NoNew, !rolled);
     const auto fill = [](std::array<AdvancedAttrRow, AdvancedView::kAttrRows>& rows,
                          const std::vector<RoleStepAtbPo>& list) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (i >= list.size()) {
-                SetText(rows[i].name, "");
-                SetText(rows[i].num, "");
+                SetTextOf(rows[i].name, "");
+                SetTextOf(rows[i].num, "");
                 continue;
             }
             const RoleStepAtbPo& attr = list[i];
@@ -310,14 +303,14 @@ void AdvancedViewMediator::DrawAttrPanel() {
             const AttributePo* po = StaticDataManager::Instance().GetStaticData<AttributePo>(id);
             const std::string num =
                 po && po->isPercent == 1 ? Shortest(value / 100.0) + "%" : std::to_string(value);
-            SetText(rows[i].name, ColorUtil::GetColorStringByQuality(
+            SetTextOf(rows[i].name, ColorUtil::GetColorStringByQuality(
                                       RoleAttributeType::GetRoleAttributeNameByTypeId(id), attr.quality));
-            SetText(rows[i].num, ColorUtil::GetColorStringByQuality(num, attr.quality));
+            SetTextOf(rows[i].num, ColorUtil::GetColorStringByQuality(num, attr.quality));
         }
     };
     fill(view->List_Old_GO, mAdvanvedData->mOldAttr);
     if (rolled) fill(view->List_New_GO, mAdvanvedData->mTempAttr);
-    SetText(view->Text_Count, Text("ADVANCED_LEFTTIME") + std::to_string(RemainingWashes()));
+    SetTextOf(view->Text_Count, Text("ADVANCED_LEFTTIME") + std::to_string(RemainingWashes()));
 }
 
 void AdvancedViewMediator::DrawBottom() {
@@ -327,16 +320,16 @@ void AdvancedViewMediator::DrawBottom() {
     if (!mAdvanvedData) {
         view->Btn_main->interactable = CheckAction(mStep) && mStep == Activated() + 1;
         if (mRoleStepPo) material = MaterialOf(mRoleStepPo->activeCost);
-        Show(view->Btn_Save, false);
-        SetText(view->Text_Btn_Main, Text("ADVANCED_ACTIVE"));
+        SetShown(view->Btn_Save, false);
+        SetTextOf(view->Text_Btn_Main, Text("ADVANCED_ACTIVE"));
     } else {
         view->Btn_main->interactable = true;
         const bool rolled = !mAdvanvedData->mTempAttr.empty();
-        SetText(view->Text_Btn_Main, Text(rolled ? "ADVANCED_CONTINUEREMAKE" : "ADVANCED_REMAKE"));
-        Show(view->Btn_Save, rolled);
+        SetTextOf(view->Text_Btn_Main, Text(rolled ? "ADVANCED_CONTINUEREMAKE" : "ADVANCED_REMAKE"));
+        SetShown(view->Btn_Save, rolled);
         if (mRoleStepPo) material = MaterialOf(mRoleStepPo->washCost);
     }
-    Show(view->mItem, material.has_value());
+    SetShown(view->mItem, material.has_value());
     if (!material) return;
     const auto [itemId, need] = *material;
     const NewItemPo* po = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
@@ -344,14 +337,14 @@ void AdvancedViewMediator::DrawBottom() {
     const bool shortOf = held < need;
     EnhanceItemCell::On(view->mItem->GetGameObject()).UpdateItemCellView(itemId);
     if (po) {
-        SetText(view->Text_Item_Name,
+        SetTextOf(view->Text_Item_Name,
                 ColorUtil::GetColorStringByQuality(KitLite::GetItemName(po, nullptr), po->quality));
     }
     Util_ZAD::SetItemCellViewOnClick(view->mItem->GetGameObject(), itemId, need);
     const std::string heldText =
         shortOf ? Util_ZAD::SetStringColor(std::to_string(held), kShort) : std::to_string(held);
-    SetText(view->Text_Item_Num, heldText + "/" + std::to_string(need));
-    Show(view->Image_Add, shortOf);
+    SetTextOf(view->Text_Item_Num, heldText + "/" + std::to_string(need));
+    SetShown(view->Image_Add, shortOf);
 }
 
 void AdvancedViewMediator::SayStage() const {
@@ -400,7 +393,7 @@ void AdvancedViewMediator::OnMainButton() {
 }
 
 void AdvancedViewMediator::OnSaveButton() {
-    if (AdvancedView* view = View()) Show(view->Panel_Config, true);
+    if (AdvancedView* view = View()) SetShown(view->Panel_Config, true);
 }
 
 void AdvancedViewMediator::OnConfirmSave() {
@@ -409,5 +402,5 @@ void AdvancedViewMediator::OnConfirmSave() {
 }
 
 void AdvancedViewMediator::HideConfig() {
-    if (AdvancedView* view = View()) Show(view->Panel_Config, false);
+    if (AdvancedView* view = View()) SetShown(view->Panel_Config, false);
 }

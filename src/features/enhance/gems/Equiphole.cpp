@@ -8,15 +8,12 @@
 #include "core/records/ItemVO.h"
 #include "core/records/NewItemPo.h"
 #include "host/scene/GameObject.h"
+#include "ui/view/RowWidget.h"
 
 namespace {
 
 constexpr const char* kSlotKeys[] = {"SLOT_WEAPON", "SLOT_CHEST", "SLOT_LEG",      "SLOT_CAP",
                                      "SLOT_GLOVES", "SLOT_RING",  "SLOT_EARRINGS", "SLOT_NECKLACE"};
-
-void Show(host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 }  // namespace
 
@@ -39,7 +36,7 @@ void Equiphole::update(const GemVO& gem, int at) {
     int socketed = 0;
     for (const std::int32_t hole : {gem.Gem1Id, gem.Gem2Id, gem.Gem3Id}) socketed += hole > GemVO::kEmpty;
     for (int h = 0; h < static_cast<int>(GemIcons.size()); ++h)
-        Show(GemIcons[static_cast<std::size_t>(h)], h < socketed);
+        SetShown(GemIcons[static_cast<std::size_t>(h)], h < socketed);
 }
 
 void Equiphole::UpdateEquip(const ItemVO* item) {
@@ -49,8 +46,8 @@ void Equiphole::UpdateEquip(const ItemVO* item) {
     if (row) {
         QualityBg->sprite = row->GetQualityIconSprite().value_or(host::Sprite{});
         Icon->sprite = SpriteLoader::LoadSprite("SpriteSheet/icon", row->icon).value_or(host::Sprite{});
-        Show(Icon, true);
-        Show(Icon2, false);
+        SetShown(Icon, true);
+        SetShown(Icon2, false);
         return;
     }
     QualityBg->sprite =
@@ -58,11 +55,11 @@ void Equiphole::UpdateEquip(const ItemVO* item) {
     Icon2->sprite =
         SpriteLoader::LoadSprite("SpriteSheet/common_ui", "RoleEquipIcon" + std::to_string(entry.EquipType))
             .value_or(host::Sprite{});
-    Show(Icon2, true);
-    Show(Icon, false);
+    SetShown(Icon2, true);
+    SetShown(Icon, false);
 }
 
 void Equiphole::SetRedPoint(bool on) {
     Bind();
-    Show(RedPoint, on);
+    SetShown(RedPoint, on);
 }

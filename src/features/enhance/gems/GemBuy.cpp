@@ -7,14 +7,11 @@
 #include "features/enhance/gems/GemCellLook.h"
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
+#include "ui/view/RowWidget.h"
 
 namespace {
 
 constexpr std::int32_t kCopper = 100002;
-
-void Show(host::Button* button, bool shown) {
-    if (button) button->GetGameObject().SetActive(shown);
-}
 
 }  // namespace
 
@@ -41,7 +38,7 @@ void GemBuy::UpdateGem(const CommerceShopPo& row, std::int32_t preBuy, std::int3
     canBuyCount = canBuy;
     gemCount = preBuy;
     DrawCount();
-    Show(CantUse, preBuy != 0);
+    SetShown(CantUse, preBuy != 0);
     if (const NewItemPo* coin = data.GetStaticData<NewItemPo>(kCopper)) {
         if (auto sprite = coin->GetItemIcon())
             PriceIcon->sprite = *sprite;
@@ -56,11 +53,11 @@ void GemBuy::DrawCount() { num->text = std::to_string(gemCount) + "/" + std::to_
 void GemBuy::updateAddGem() {
     ++gemCount;
     DrawCount();
-    Show(CantUse, true);
+    SetShown(CantUse, true);
 }
 
 void GemBuy::updateReduceGem() {
     --gemCount;
     DrawCount();
-    if (gemCount <= 0) Show(CantUse, false);
+    if (gemCount <= 0) SetShown(CantUse, false);
 }

@@ -2,20 +2,9 @@
 
 #include <charconv>
 
-namespace {
+#include "util/string/StringUtil.h"
 
-std::vector<std::string> SplitBar(const std::string& text) {
-    std::vector<std::string> parts;
-    if (text.empty()) return parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t bar = text.find('|', start);
-        parts.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
-    return parts;
-}
+namespace {
 
 // A whole decimal number, or 0: the table's texts come from outside.
 std::int32_t Number(const std::vector<std::string>& parts, std::size_t at) {
@@ -29,8 +18,8 @@ std::int32_t Number(const std::vector<std::string>& parts, std::size_t at) {
 }  // namespace
 
 void GemComposePo::Load() {
-    gemItemArr = SplitBar(gemItem);
-    costItemArr = SplitBar(costItem);
+    gemItemArr = StringUtil::Split(gemItem, '|', StringUtil::SplitEmpty::NoneForEmptyText);
+    costItemArr = StringUtil::Split(costItem, '|', StringUtil::SplitEmpty::NoneForEmptyText);
 }
 
 bool GemComposePo::HasCostItem() const { return !costItem.empty() && costItem != "null"; }

@@ -29,6 +29,7 @@
 #include "role/RoleAttributeType.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/sceneobject/SceneObjectUtility.h"
 #include "util/sound/SoundUtil.h"
@@ -41,10 +42,6 @@ namespace {
 constexpr std::int32_t kCopper = 100002;
 
 std::string Text(const char* key) { return LocalizationText::GetText(key); }
-
-void Show(host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 const NewItemPo* ItemRow(std::int32_t itemId) {
     return StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
@@ -139,8 +136,8 @@ void GemMediator::Bind(GemView& view) {
     view.TabEquip->onValueChanged.AddListener([this](bool) { nowPage = 0; });
     view.Synthesis->onClick.AddListener([this] { SendNotification(N::GEMORDINARYSYNTHESIS_OPEN); });
     view.Buy->onClick.AddListener([this] { OpenCommerce(); });
-    view.InfoButton->onClick.AddListener([this] { Show(View() ? View()->GemTips : nullptr, true); });
-    view.GemTips->onClick.AddListener([this] { Show(View() ? View()->GemTips : nullptr, false); });
+    view.InfoButton->onClick.AddListener([this] { SetShown(View() ? View()->GemTips : nullptr, true); });
+    view.GemTips->onClick.AddListener([this] { SetShown(View() ? View()->GemTips : nullptr, false); });
     for (GemSet* cell : cells_)
         if (cell) cell->onClick = [this](std::int32_t itemId) { InsertGem(itemId); };
 }
@@ -164,7 +161,7 @@ void GemMediator::OnShow(const host::Notification& notification) {
     view->RightTitle->SetMarkup(host::Markup::Own(Text("PleaseChooseGem")));
     view->SynthesisText->SetMarkup(host::Markup::Own(Text("GoSynthesis")));
     view->BuyText->SetMarkup(host::Markup::Own(Text("GoBuy")));
-    Show(view->GemTips, false);
+    SetShown(view->GemTips, false);
     updatingToggles_ = true;
     view->SlotContent->SetAllTogglesOff();
     updatingToggles_ = false;
@@ -210,7 +207,7 @@ void GemMediator::RefreshSlots() {
             view->slots[static_cast<std::size_t>(sub - 1)]->UpdateEquip(item.get());
     }
     SendNotification(N::GEM_SHOWREDPOINT, _showRedPoint);
-    Show(view->Red, _showRedPoint);
+    SetShown(view->Red, _showRedPoint);
     if (GrowUpProxy* growth = GrowUpProxy::Current()) growth->CheckNumPoint();
 }
 
@@ -243,12 +240,12 @@ void GemMediator::RedrawSelected(const GemVO& entry, int index) {
         const NewItemPo* gem = value > GemVO::kEmpty ? ItemRow(value) : nullptr;
         bool& flag = GemPart[static_cast<std::size_t>(h - 1)];
         if (level >= unlock && value != GemVO::kClosed) {
-            Show(hole.lock, false);
+            SetShown(hole.lock, false);
             flag = value > GemVO::kEmpty;
-            Show(hole.add, !flag);
-            Show(hole.quality, flag);
-            Show(hole.icon, flag);
-            Show(hole.level, flag);
+            SetShown(hole.add, !flag);
+            SetShown(hole.quality, flag);
+            SetShown(hole.icon, flag);
+            SetShown(hole.level, flag);
             if (flag && gem) {
                 hole.quality->sprite = gem->GetCircularQualityIconSprite().value_or(host::Sprite{});
                 hole.icon->sprite =
@@ -260,18 +257,18 @@ void GemMediator::RedrawSelected(const GemVO& entry, int index) {
                                    " holds item " + std::to_string(value) + ", which the item table lacks");
             }
             const std::int32_t holeLevel = gem ? gem->gemLv : 0;
-            Show(hole.upLevel, flag && gem && gem->gemLv < kQuickUpButtonBelow);
-            Show(hole.red, bestBagLevel > holeLevel);
+            SetShown(hole.upLevel, flag && gem && gem->gemLv < kQuickUpButtonBelow);
+            SetShown(hole.red, bestBagLevel > holeLevel);
         } else {
             flag = true;
-            Show(hole.lock, true);
+            SetShown(hole.lock, true);
             hole.lockText->SetMarkup(host::Markup::Own(Formatted(Text("Gem_Level"), unlock)));
             for (host::Component* part :
                  {static_cast<host::Component*>(hole.add), static_cast<host::Component*>(hole.quality),
                   static_cast<host::Component*>(hole.icon), static_cast<host::Component*>(hole.level),
                   static_cast<host::Component*>(hole.upLevel)})
-                Show(part, false);
-            Show(hole.red, level >= unlock && value == GemVO::kClosed);
+                SetShown(part, false);
+            SetShown(hole.red, level >= unlock && value == GemVO::kClosed);
         }
         if (gem)
             if (const auto attribute = GemAttributeInSlot(*gem, slot))
@@ -280,9 +277,9 @@ void GemMediator::RedrawSelected(const GemVO& entry, int index) {
     if (summed && summed->value != 0) {
         view->Attr->text =
             RoleAttributeType::GetRoleAttributeNameByTypeId(summed->id) + "+" + std::to_string(summed->value);
-        Show(view->Attr, true);
+        SetShown(view->Attr, true);
     } else {
-        Show(view->Attr, false);
+        SetShown(view->Attr, false);
     }
     RefreshGemList();
 }

@@ -31,6 +31,7 @@
 #include "role/RoleAttributeType.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/color/ColorUtil.h"
 
@@ -45,10 +46,6 @@ constexpr const char* kDark = "<color=#1c2832>";
 constexpr const char* kEnd = "</color>";
 
 std::string Text(const char* key) { return LocalizationText::GetText(key); }
-
-void Show(host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 bool Shown(const host::Component* widget) { return widget && widget->GetGameObject().ActiveSelf(); }
 
@@ -164,8 +161,8 @@ void GemQuickUpLevelMediator::OnViewReady(GemQuickUpLevelView& view) {
         // The cells of each list stand one below the other.
         for (host::Image* list : {view.LeftContent, view.RightContent})
             list->GetGameObject().GetOrAddComponent<host::VerticalLayoutGroup>();
-        Show(view.GemBuyTemplate, false);
-        Show(view.UseGemPartsTemplate, false);
+        SetShown(view.GemBuyTemplate, false);
+        SetShown(view.UseGemPartsTemplate, false);
     }
     GemQuickUpLevelView& shown = *View();
     for (host::Button* button : {shown.Close, shown.GemBtn, shown.UpLevelBtn})
@@ -288,7 +285,7 @@ void GemQuickUpLevelMediator::RedrawAll() {
 void GemQuickUpLevelMediator::RedrawLeft() {
     GemQuickUpLevelView* view = View();
     if (!view) return;
-    for (UseGemParts* cell : useCells_) Show(cell, false);
+    for (UseGemParts* cell : useCells_) SetShown(cell, false);
     std::stable_sort(CanUseGem.begin(), CanUseGem.end(), [](const GemSysnthesis& a, const GemSysnthesis& b) {
         return Level(a.itemPO) > Level(b.itemPO);
     });
@@ -305,7 +302,7 @@ void GemQuickUpLevelMediator::RedrawLeft() {
     for (std::size_t n = 0; n < CanUseGem.size(); ++n) {
         UseGemParts& cell = *useCells_[n];
         const GemSysnthesis& candidate = CanUseGem[n];
-        Show(&cell, true);
+        SetShown(&cell, true);
         const std::int64_t worth = std::max<std::int64_t>(1, Worth(Level(candidate.itemPO)));
         const std::int64_t held = candidate.itemVO ? candidate.itemVO->num : 0;
         const std::int64_t fits = std::max<std::int64_t>(0, rest) / worth;
@@ -327,7 +324,7 @@ void GemQuickUpLevelMediator::RedrawLeft() {
 void GemQuickUpLevelMediator::RedrawRight() {
     GemQuickUpLevelView* view = View();
     if (!view) return;
-    for (GemBuy* cell : buyCells_) Show(cell, false);
+    for (GemBuy* cell : buyCells_) SetShown(cell, false);
     while (buyCells_.size() < static_cast<std::size_t>(kBuyLevels)) {
         host::GameObject& made = host::GameObject::Instantiate(view->GemBuyTemplate->GetGameObject(),
                                                                &view->RightContent->GetGameObject());
@@ -394,7 +391,7 @@ void GemQuickUpLevelMediator::RedrawRight() {
         cell.PerBuyGemOnClick = [this](GemBuy& c) { BuyOneMore(c); };
         cell.CancleBuyGemOnClick = [this](GemBuy& c) { BuyOneFewer(c); };
         PreBuyPrice += static_cast<std::int64_t>(choice.price) * choice.preBuyCount;
-        Show(&cell, shown);
+        SetShown(&cell, shown);
     }
     PreBuyGemCount = one.preBuyCount + 3 * two.preBuyCount + 9 * three.preBuyCount;
     view->PriceText1->SetMarkup(host::Markup::Own(Coloured(Copper() < PreBuyPrice, PreBuyPrice)));

@@ -5,6 +5,7 @@
 #include "base/text/LocalizationText.h"
 #include "features/enhance/gems/GemCellLook.h"
 #include "host/scene/GameObject.h"
+#include "ui/view/RowWidget.h"
 
 namespace {
 
@@ -12,10 +13,6 @@ const char* SlotKey(std::int32_t slot) {
     static constexpr const char* kKeys[] = {"arms",  "clothes", "Leggings", "Helmet",
                                             "glove", "Ring",    "Earrings", "Necklace"};
     return slot >= 1 && slot <= 8 ? kKeys[slot - 1] : nullptr;
-}
-
-void Show(host::Button* button, bool shown) {
-    if (button) button->GetGameObject().SetActive(shown);
 }
 
 }  // namespace
@@ -39,18 +36,18 @@ void UseGemParts::UpdateGem(const GemSysnthesis& candidate, std::int32_t useCoun
     Gem = candidate;
     GemCellLook::Gem(candidate.itemPO, quality, icon, Name);
     if (IsSocketed()) {
-        Show(CantUse, false);
-        Show(Unload, true);
+        SetShown(CantUse, false);
+        SetShown(Unload, true);
         if (const char* key = SlotKey(candidate.Position))
             Where->SetMarkup(host::Markup::Own(LocalizationText::GetText(key)));
     } else {
         Where->SetMarkup(host::Markup::Own(LocalizationText::GetText("Gem_Parcel")));
         gemCount = useCount;
         DrawCount();
-        Show(CantUse, useCount > 0);
-        Show(Unload, false);
+        SetShown(CantUse, useCount > 0);
+        SetShown(Unload, false);
     }
-    if (!haveUpload) Show(CantUse, false);
+    if (!haveUpload) SetShown(CantUse, false);
 }
 
 void UseGemParts::DrawCount() { num->text = std::to_string(gemCount) + "/" + std::to_string(BagCount()); }
@@ -58,11 +55,11 @@ void UseGemParts::DrawCount() { num->text = std::to_string(gemCount) + "/" + std
 void UseGemParts::updateAddGem() {
     ++gemCount;
     DrawCount();
-    Show(CantUse, true);
+    SetShown(CantUse, true);
 }
 
 void UseGemParts::updateReduceGem() {
     --gemCount;
     DrawCount();
-    if (gemCount <= 0) Show(CantUse, false);
+    if (gemCount <= 0) SetShown(CantUse, false);
 }

@@ -39,6 +39,7 @@
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
 #include "ui/view/CellWidget.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 
 using N = NotificationConstant;
@@ -72,14 +73,6 @@ std::string Formatted(const char* key, std::int32_t value) {
 std::string LevelText(std::int32_t level) {
     return std::to_string(StrengthenViewProxy::Stage(level)) + Text("STRENGTHEN_LV") +
            std::to_string(StrengthenViewProxy::Step(level)) + Text("ADVANCED_LEVEL");
-}
-
-void SetText(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-void Show(host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
 }
 
 bool Shown(const host::Component* widget) { return widget && widget->GetGameObject().ActiveSelf(); }
@@ -146,14 +139,14 @@ void StrengthenViewMediator::Bind(StrengthenView& view) {
         });
     view.Btn_Main->onClick.AddListener([this] { OnMainButton(); });
     view.btn_Upgrade1key->onClick.AddListener([this] { OnOneKeyButton(); });
-    view.Btn_Tips->onClick.AddListener([this] { Show(View() ? View()->GO_Tips : nullptr, true); });
-    view.Btn_Tips_Close->onClick.AddListener([this] { Show(View() ? View()->GO_Tips : nullptr, false); });
+    view.Btn_Tips->onClick.AddListener([this] { SetShown(View() ? View()->GO_Tips : nullptr, true); });
+    view.Btn_Tips_Close->onClick.AddListener([this] { SetShown(View() ? View()->GO_Tips : nullptr, false); });
     view.Btn_Awake->onClick.AddListener([this] { ShowAwakePanel(); });
     view.Awake_Btn_Close->onClick.AddListener(
-        [this] { Show(View() ? View()->Panel_Awake : nullptr, false); });
-    view.Awake_Btn_Mask->onClick.AddListener([this] { Show(View() ? View()->Panel_Awake : nullptr, false); });
+        [this] { SetShown(View() ? View()->Panel_Awake : nullptr, false); });
+    view.Awake_Btn_Mask->onClick.AddListener([this] { SetShown(View() ? View()->Panel_Awake : nullptr, false); });
     view.Detail_Btn_Mask->onClick.AddListener(
-        [this] { Show(View() ? View()->Panel_Detail : nullptr, false); });
+        [this] { SetShown(View() ? View()->Panel_Detail : nullptr, false); });
     view.Btn_Detail->onClick.AddListener([this] {
         if (!mItemVO) {
             PopTips::ShowPopTips(Text("STRENGTHEN_DES04"));
@@ -189,7 +182,7 @@ void StrengthenViewMediator::OnOpen(const host::Notification& notification) {
         view->tabGroup->SetAllTogglesOff();
         updatingToggles_ = false;
         view->tabs[static_cast<std::size_t>(Int_Toggle_1)]->SetIsOn(true);
-        Show(view->effectHolder, false);
+        SetShown(view->effectHolder, false);
     }
     SendNotification(N::START_DO_NOVICE, kNoviceGroup);
 }
@@ -201,7 +194,7 @@ void StrengthenViewMediator::OnSlotLevels() {
     mItemVO = List_Item_Equip[static_cast<std::size_t>(Int_Toggle_2)];
     if (mStrengthenViewProxy) Dic_Slot_Enhance = &mStrengthenViewProxy->Dic_Slot_LV;
     SelectTab(Int_Toggle_1);
-    Show(view->effectHolder, true);
+    SetShown(view->effectHolder, true);
     if (EffectController* effects = EffectController::instance())
         effects->playEffect(EffectController::EffectPathFolderOther, "JS_qianghua",
                             &view->effectHolder->GetGameObject(), glm::vec3(0), false, 1);
@@ -269,10 +262,10 @@ void StrengthenViewMediator::RefreshSlotList() {
                 }
                 shown = true;
             }
-            Show(parts.redPoint, shown);
+            SetShown(parts.redPoint, shown);
         }
         any = any || Shown(parts.redPoint);
-        Show(view->tabRedPoint, any);
+        SetShown(view->tabRedPoint, any);
     }
 }
 
@@ -298,10 +291,10 @@ void StrengthenViewMediator::FillSlots() {
         parts.background->sprite.atlas = "SpriteSheet/common_ui";
         parts.background->sprite.name = "RoleEquipIcon" + std::to_string(slot);
         const ItemVOPtr& item = List_Item_Equip[static_cast<std::size_t>(slot - 1)];
-        Show(parts.cell, item != nullptr);
+        SetShown(parts.cell, item != nullptr);
         if (item) EnhanceItemCell::Draw(EnhanceItemCell::On(parts.cell->GetGameObject()), item);
-        SetText(parts.name, Util_ZAD::GetNameBySlot(slot) + "." + Text("STRENGTHEN_SLOT"));
-        SetText(parts.level, LevelText(mStrengthenViewProxy->LevelOf(slot)));
+        SetTextOf(parts.name, Util_ZAD::GetNameBySlot(slot) + "." + Text("STRENGTHEN_SLOT"));
+        SetTextOf(parts.level, LevelText(mStrengthenViewProxy->LevelOf(slot)));
     }
     updatingToggles_ = true;
     view->slotGroup->SetAllTogglesOff();
@@ -326,66 +319,66 @@ void StrengthenViewMediator::SelectSlot(int index) {
 void StrengthenViewMediator::DrawRightPanel() {
     StrengthenView* view = View();
     if (!view || !mStrengthenViewProxy) return;
-    Show(view->GO_Tips, false);
-    Show(view->Panel_Awake, false);
-    Show(view->Panel_Detail, false);
+    SetShown(view->GO_Tips, false);
+    SetShown(view->Panel_Awake, false);
+    SetShown(view->Panel_Detail, false);
     const std::int32_t level = mKPLevel;
     const std::int32_t stage = StrengthenViewProxy::Stage(level);
     const std::int32_t step = StrengthenViewProxy::Step(level);
-    SetText(view->Text_Step, std::to_string(stage) + Text("STRENGTHEN_LV"));
-    SetText(view->Text_Lv, std::to_string(step) + Text("ADVANCED_LEVEL"));
+    SetTextOf(view->Text_Step, std::to_string(stage) + Text("STRENGTHEN_LV"));
+    SetTextOf(view->Text_Lv, std::to_string(step) + Text("ADVANCED_LEVEL"));
     view->Slider_Lv->SetValue(static_cast<float>(step) * 0.25f);
     const auto* awake = StrengthenViewProxy::GetAwakeAttr(mKPSlot);
     if (!awake) return;
     const PowerProxy* power = host::Registered<PowerProxy>();
     const std::int32_t percent = mEquipPowerPo ? mEquipPowerPo->percentAtb : 0;
     if (static_cast<std::int32_t>(awake->size()) < stage + 1) {
-        Show(view->Grid_Max, true);
-        Show(view->Grid_NoMax, false);
-        SetText(view->Text_Attr01_Max, Formatted("STRENGTHEN_DES02", percent));
-        SetText(view->Text_Attr02_Max,
+        SetShown(view->Grid_Max, true);
+        SetShown(view->Grid_NoMax, false);
+        SetTextOf(view->Text_Attr01_Max, Formatted("STRENGTHEN_DES02", percent));
+        SetTextOf(view->Text_Attr02_Max,
                 mItemVO && power
                     ? Text("STRENGTHEN_FIGHT") + std::to_string(power->getEquipmentPower(*mItemVO))
                     : std::string());
-        SetText(view->Text_Step01_Max, LevelText(level));
+        SetTextOf(view->Text_Step01_Max, LevelText(level));
         return;
     }
-    Show(view->Grid_NoMax, true);
-    Show(view->Grid_Max, false);
-    SetText(view->Text_CurAttr01, Formatted("STRENGTHEN_DES02", percent));
+    SetShown(view->Grid_NoMax, true);
+    SetShown(view->Grid_Max, false);
+    SetTextOf(view->Text_CurAttr01, Formatted("STRENGTHEN_DES02", percent));
     if (mItemVO && power) {
-        SetText(view->Text_CurAttr02,
+        SetTextOf(view->Text_CurAttr02,
                 Text("STRENGTHEN_FIGHT") + std::to_string(power->getEquipmentPower(*mItemVO)));
-        SetText(view->Text_NextAttr02, std::to_string(power->getPlayerPower(*mItemVO)));
+        SetTextOf(view->Text_NextAttr02, std::to_string(power->getPlayerPower(*mItemVO)));
     } else {
-        SetText(view->Text_CurAttr02, "");
-        SetText(view->Text_NextAttr02, "");
+        SetTextOf(view->Text_CurAttr02, "");
+        SetTextOf(view->Text_NextAttr02, "");
     }
-    SetText(view->Text_NextAttr01,
+    SetTextOf(view->Text_NextAttr01,
             "+" + std::to_string(mNextEquipPowerPo ? mNextEquipPowerPo->percentAtb : 0) + "%");
-    SetText(view->Text_CurLv, LevelText(level));
-    SetText(view->Text_NextLv, LevelText(level + 1));
-    SetText(view->Text_Slider_Step, std::to_string(stage + 1) + Text("STRENGTHEN_LV"));
+    SetTextOf(view->Text_CurLv, LevelText(level));
+    SetTextOf(view->Text_NextLv, LevelText(level + 1));
+    SetTextOf(view->Text_Slider_Step, std::to_string(stage + 1) + Text("STRENGTHEN_LV"));
     const auto& [attrId, value] = (*awake)[static_cast<std::size_t>(stage)];
-    SetText(view->Text_AwakeDes, std::to_string(stage + 1) + Text("STRENGTHEN_DES03") +
+    SetTextOf(view->Text_AwakeDes, std::to_string(stage + 1) + Text("STRENGTHEN_DES03") +
                                      RoleAttributeType::GetRoleAttributeNameByTypeId(attrId) + "+" +
                                      std::to_string(value));
     const std::vector<StrengthenViewProxy::AttrPair> costs = Costs(mEquipPowerPo);
     for (std::size_t i = 0; i < view->costs.size(); ++i) {
         StrengthenCostCell& cell = view->costs[i];
         if (i >= costs.size()) {
-            Show(cell.root, false);
+            SetShown(cell.root, false);
             continue;
         }
-        Show(cell.root, true);
+        SetShown(cell.root, true);
         const auto [itemId, count] = costs[i];
         EnhanceItemCell::On(cell.root->GetGameObject()).UpdateItemCellView(itemId);
         const std::int32_t held = Held(itemId);
         const bool shortOf = held < count;
-        SetText(cell.cost,
+        SetTextOf(cell.cost,
                 (shortOf ? "<color=#ca0f31>" + std::to_string(held) + "</color>" : std::to_string(held)) +
                     "/" + std::to_string(count));
-        Show(cell.add, shortOf);
+        SetShown(cell.add, shortOf);
         Util_ZAD::SetItemCellViewOnClick(cell.root->GetGameObject(), itemId, count);
     }
 }
@@ -542,7 +535,7 @@ std::string DetailValue(std::int32_t value, std::int32_t percent, bool isPercent
 void StrengthenViewMediator::ShowAwakePanel() {
     StrengthenView* view = View();
     if (!view) return;
-    Show(view->Panel_Awake, true);
+    SetShown(view->Panel_Awake, true);
     const auto* awake = StrengthenViewProxy::GetAwakeAttr(mKPSlot);
     if (!awake) return;
     if (!awake->empty()) DestroyRows(List_GO);
@@ -573,7 +566,7 @@ void StrengthenViewMediator::ShowAwakePanel() {
 void StrengthenViewMediator::ShowDetailPanel() {
     StrengthenView* view = View();
     if (!view || !mItemVO || !mStrengthenViewProxy) return;
-    Show(view->Panel_Detail, true);
+    SetShown(view->Panel_Detail, true);
     mEnhance_Panel_Detail = mKPLevel;
     const EquipPowerPo* current = mStrengthenViewProxy->RowOf(mKPLevel);
     const EquipPowerPo* next =

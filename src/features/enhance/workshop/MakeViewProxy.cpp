@@ -11,23 +11,6 @@
 #include "host/mvc/FacadeLookup.h"
 #include "util/string/StringUtil.h"
 
-namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char by) {
-    std::vector<std::string_view> parts;
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        const std::size_t at = text.find(by, from);
-        const std::size_t end = at == std::string_view::npos ? text.size() : at;
-        parts.push_back(text.substr(from, end - from));
-        if (at == std::string_view::npos) break;
-        from = at + 1;
-    }
-    return parts;
-}
-
-}  // namespace
-
 MakeViewProxy::MakeViewProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
 
 MakeViewProxy* MakeViewProxy::Current() { return host::Registered<MakeViewProxy>(); }
@@ -53,9 +36,9 @@ void MakeViewProxy::SendMake(std::int32_t recipeId, std::int32_t advanced) {
 
 std::vector<MakeViewProxy::ItemPair> MakeViewProxy::Pairs(const std::string& text) {
     std::vector<ItemPair> pairs;
-    for (std::string_view entry : Split(text, ',')) {
+    for (std::string_view entry : StringUtil::SplitViews(text, ',')) {
         if (entry.empty()) continue;
-        const std::vector<std::string_view> parts = Split(entry, '|');
+        const std::vector<std::string_view> parts = StringUtil::SplitViews(entry, '|');
         if (parts.size() != 2) continue;
         const auto id = StringUtil::TryParseInt(parts[0]);
         const auto count = StringUtil::TryParseInt(parts[1]);
@@ -66,7 +49,7 @@ std::vector<MakeViewProxy::ItemPair> MakeViewProxy::Pairs(const std::string& tex
 
 std::vector<std::int32_t> MakeViewProxy::AwardIds(const std::string& text) {
     std::vector<std::int32_t> ids;
-    for (std::string_view entry : Split(text, ',')) {
+    for (std::string_view entry : StringUtil::SplitViews(text, ',')) {
         if (entry.empty()) continue;
         if (const auto id = StringUtil::TryParseInt(entry.substr(0, entry.find('|')))) ids.push_back(*id);
     }

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "camera/EffectController.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -47,14 +48,7 @@ std::string Text(const char* key) { return LocalizationText::GetText(key); }
 
 // The key's text with {0}, {1}, ... replaced by the values in order.
 std::string Format(const char* key, const std::vector<std::string>& values) {
-    std::string text = Text(key);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
-        for (std::size_t at = text.find(mark); at != std::string::npos;
-             at = text.find(mark, at + values[i].size()))
-            text.replace(at, mark.size(), values[i]);
-    }
-    return text;
+    return TextFormat::FormatPositional(Text(key), values);
 }
 
 bool Shown(const host::Component* widget) { return widget && widget->GetGameObject().ActiveSelf(); }

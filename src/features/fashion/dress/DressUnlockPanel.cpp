@@ -24,6 +24,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/CellWidget.h"
+#include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
 #include "util/sceneobject/SceneObjectUtility.h"
 #include "util/string/StringUtil.h"
@@ -45,14 +46,6 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 std::int32_t Field(const std::vector<std::string>& fields, std::size_t index) {
     if (index >= fields.size()) return 0;
     return StringUtil::TryParseInt(fields[index]).value_or(0);
-}
-
-void Show(host::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-template <class W>
-void Show(W* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
 }
 
 double RealTime() {
@@ -188,17 +181,17 @@ void DressUnlockPanel::clickTimeBtn(host::Button* button) {
 void DressUnlockPanel::Clear() {
     Bind();
     resetTimelimit();
-    for (host::Button* period : {weekBtn, monthBtn, foreverBtn}) Show(period, false);
-    Show(conditionBtn, false);
-    Show(condition_2_parent, false);
+    for (host::Button* period : {weekBtn, monthBtn, foreverBtn}) SetShown(period, false);
+    SetShown(conditionBtn, false);
+    SetShown(condition_2_parent, false);
     DestroyRows();
 }
 
 void DressUnlockPanel::setLimitInfo(const DressVOPtr& vo, bool en) {
     Bind();
     chooseVO = vo;
-    Show(conditionBtn, false);
-    Show(condition_2_parent, false);
+    SetShown(conditionBtn, false);
+    SetShown(condition_2_parent, false);
     const DressPo* row = vo && vo->po ? &*vo->po : nullptr;
     if (dressName) dressName->text = row ? row->name : std::string();
     if (dressContent) dressContent->text = row ? row->description : std::string();
@@ -206,13 +199,13 @@ void DressUnlockPanel::setLimitInfo(const DressVOPtr& vo, bool en) {
         dressAdds->text =
             row && row->treasurePoint >= 1 ? "珍宝点+" + std::to_string(row->treasurePoint) : std::string();
     if (vo && vo->dressLockState == static_cast<std::int32_t>(DressUnLockState::FOREVER)) {
-        Show(timeLimitRoot, false);
+        SetShown(timeLimitRoot, false);
     } else if (timeLimitRoot) {
-        Show(timeLimitRoot, true);
+        SetShown(timeLimitRoot, true);
         timeLimitRoot->GetTransform().SetLocalPosition({0, en ? -160.0f : -114.0f, 0});
         const bool periods = vo && (!ConditionOf(*vo, 1).empty() || !ConditionOf(*vo, 2).empty());
-        for (host::Button* button : {weekBtn, monthBtn, foreverBtn}) Show(button, periods);
-        Show(foreverText, !periods);
+        for (host::Button* button : {weekBtn, monthBtn, foreverBtn}) SetShown(button, periods);
+        SetShown(foreverText, !periods);
         if (periods) {
             SetPeriodMark(weekBtn, false);
             SetPeriodMark(monthBtn, false);
@@ -227,12 +220,12 @@ void DressUnlockPanel::showToggleRightDownInfo(std::int32_t state, bool isClick)
     if (!isClick) {
         for (host::Button* button : {weekBtn, monthBtn, foreverBtn}) {
             if (button) button->interactable = true;
-            Show(button, false);
+            SetShown(button, false);
             SetPeriodGray(button, false);
         }
-        Show(foreverText, false);
+        SetShown(foreverText, false);
     }
-    Show(dressLimitRoot, true);
+    SetShown(dressLimitRoot, true);
     DestroyRows();
     if (!chooseVO) return;
     const DressVO& vo = *chooseVO;
@@ -247,13 +240,13 @@ void DressUnlockPanel::showToggleRightDownInfo(std::int32_t state, bool isClick)
     };
     if (u1.empty() && u2.empty()) {
         // Offered only for ever.
-        if (L != 3) Show(foreverText, true);
+        if (L != 3) SetShown(foreverText, true);
         p = 3;
     } else if (isClick) {
         p = state;
     } else {
-        for (host::Button* button : {weekBtn, monthBtn, foreverBtn}) Show(button, true);
-        Show(foreverText, false);
+        for (host::Button* button : {weekBtn, monthBtn, foreverBtn}) SetShown(button, true);
+        SetShown(foreverText, false);
         resetTimelimit();
         if (u1.empty()) {
             if (L == 2) {
@@ -289,15 +282,15 @@ void DressUnlockPanel::showToggleRightDownInfo(std::int32_t state, bool isClick)
             }
         }
         if (L == 3) {
-            for (host::Button* button : {weekBtn, monthBtn, foreverBtn}) Show(button, false);
-            Show(foreverText, false);
+            for (host::Button* button : {weekBtn, monthBtn, foreverBtn}) SetShown(button, false);
+            SetShown(foreverText, false);
             p = 3;
         }
     }
     chooseType = p;
     JudgeCondition(chooseVO, p);
     if (L == 3) return;
-    Show(dressLimitItem, true);
+    SetShown(dressLimitItem, true);
     if (u3.empty() && p == 3 && L <= 2)
         AddRow("限时外观", false, std::string());
     else
@@ -305,10 +298,10 @@ void DressUnlockPanel::showToggleRightDownInfo(std::int32_t state, bool isClick)
     // The limited-time row shows neither a count nor a tick.
     if (u3.empty() && p == 3 && L <= 2 && dressLimitGrid && dressLimitGrid->ChildCount() > 0) {
         host::GameObject& row = dressLimitGrid->GetChild(dressLimitGrid->ChildCount() - 1);
-        Show(row.FindChild("num"), false);
-        Show(row.FindChild("check"), false);
+        SetShown(row.FindChild("num"), false);
+        SetShown(row.FindChild("check"), false);
     }
-    Show(dressLimitItem, false);
+    SetShown(dressLimitItem, false);
 }
 
 void DressUnlockPanel::AddConditionRows(const std::string& condition) {
@@ -396,37 +389,37 @@ void DressUnlockPanel::ShowAction(ActionButton& action, const std::string& label
     if (!styled) return;
     // A take-off stays plain; the other actions are drawn as offers.
     if (label != kTakeOff && action.yellow) {
-        Show(action.yellow, true);
+        SetShown(action.yellow, true);
         if (action.button) action.button->targetGraphic = action.yellow;
     }
 }
 
 void DressUnlockPanel::JudgeCondition(const DressVOPtr& vo, std::int32_t period) {
     Bind();
-    Show(conditionBtn, false);
+    SetShown(conditionBtn, false);
     for (ActionButton* action : {&single_, &wear_}) {
         if (action->button && action->blue) action->button->targetGraphic = action->blue;
-        Show(action->yellow, false);
-        Show(action->gray, false);
+        SetShown(action->yellow, false);
+        SetShown(action->gray, false);
     }
-    Show(condition_2_parent, false);
+    SetShown(condition_2_parent, false);
     if (!vo) return;
     DressViewProxy* model = Model();
     const std::string w = getcontionStrByType(*vo);
     const std::int32_t L = vo->dressLockState;
     if (L >= period) {
         if (IsBasic(vo->dressId)) {
-            Show(conditionBtn, true);
+            SetShown(conditionBtn, true);
             if (single_.Text) single_.Text->text = w;
             const bool off = w == kTakeOff;
-            Show(single_.yellow, !off);
-            Show(single_.gray, off);
+            SetShown(single_.yellow, !off);
+            SetShown(single_.gray, off);
             if (single_.button) single_.button->targetGraphic = off ? single_.gray : single_.yellow;
         } else if (L == 3) {
-            Show(conditionBtn, true);
+            SetShown(conditionBtn, true);
             ShowAction(single_, w, true);
         } else {
-            Show(condition_2_parent, true);
+            SetShown(condition_2_parent, true);
             ShowAction(wear_, w, true);
             ShowAction(other_, kRenew, false);
         }
@@ -435,11 +428,11 @@ void DressUnlockPanel::JudgeCondition(const DressVOPtr& vo, std::int32_t period)
     const bool findOnly = model && model->checkOnlyItemEnough(ConditionOf(*vo, period));
     const std::string f = findOnly ? kFind : kUnlock;
     if (L > 0) {
-        Show(condition_2_parent, true);
+        SetShown(condition_2_parent, true);
         ShowAction(wear_, w, true);
         ShowAction(other_, f, false);
     } else {
-        Show(conditionBtn, true);
+        SetShown(conditionBtn, true);
         ShowAction(single_, f, false);
     }
 }

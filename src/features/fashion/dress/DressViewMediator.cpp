@@ -31,6 +31,7 @@
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/CharacterMgr.h"
@@ -74,14 +75,6 @@ void ShowOthersLayer(bool shown) {
 void ShowOrbitOthersLayer(bool shown) {
     const RotateCamera* orbit = Orbit();
     ShowOthersLayerOn(orbit ? orbit->getInstance() : nullptr, shown);
-}
-
-void SetText(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-void Show(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
 }
 
 void ShowChild(host::GameObject& parent, const char* name, bool shown) {
@@ -256,7 +249,7 @@ void DressViewMediator::Loaded(DressView& shown, DressType type) {
                 list->second.front()->dressId == openDressID)
                 onClickItem(*cell.Get(), list->second, type, list->second.front());
         }
-    if (shown.m_redPoint) Show(shown.m_redPoint, model && model->CheckDressIfCanLevelUp());
+    if (shown.m_redPoint) SetShown(shown.m_redPoint, model && model->CheckDressIfCanLevelUp());
 }
 
 void DressViewMediator::bindView(DressType type) {
@@ -267,13 +260,13 @@ void DressViewMediator::bindView(DressType type) {
             if (vo->Worn() && vo->po) selectGroupID[vo->po->type] = vo;
     if (DressView* shown = view()) {
         BindButtons(*shown);
-        SetText(shown->dressName, "");
-        SetText(shown->dressContent, "");
-        SetText(shown->dressAdds, "");
+        SetTextOf(shown->dressName, "");
+        SetTextOf(shown->dressContent, "");
+        SetTextOf(shown->dressAdds, "");
     }
     generateItemByType(type);
     setPoint();
-    if (DressView* shown = view()) SetText(shown->m_title, Title(type));
+    if (DressView* shown = view()) SetTextOf(shown->m_title, Title(type));
     SayTitle(type);
 }
 
@@ -356,7 +349,7 @@ void DressViewMediator::setCameInfo(DressType type) {
 }
 
 void DressViewMediator::OnTabChoose(DressType type) {
-    if (DressView* shown = view()) SetText(shown->m_title, Title(type));
+    if (DressView* shown = view()) SetTextOf(shown->m_title, Title(type));
     SayTitle(type);
     generateItemByType(type);
     if (DressViewProxy* model = Model()) model->m_dressType = type;
@@ -383,10 +376,10 @@ void DressViewMediator::generateItemByType(DressType type) {
     for (host::Component* part : std::initializer_list<host::Component*>{
              shown->groupDressRoot, shown->timeLimitRoot, shown->dressLimitRoot, shown->conditionBtn,
              shown->condition_2_parent})
-        Show(part, false);
-    SetText(shown->dressName, "");
-    SetText(shown->dressContent, "");
-    SetText(shown->dressAdds, "");
+        SetShown(part, false);
+    SetTextOf(shown->dressName, "");
+    SetTextOf(shown->dressContent, "");
+    SetTextOf(shown->dressAdds, "");
     const Weak self = self_;
     shown->pageEvent = [self](std::int32_t page) {
         if (const auto alive = self.lock(); alive && *alive && (**alive).view())
@@ -478,9 +471,9 @@ void DressViewMediator::setChooseOne(host::GameObject& obj, const std::vector<Dr
     clickList = list;
     clicktype = type;
     if (shown->groupDressGrid) DressView::DestroyChildren(shown->groupDressGrid->GetGameObject());
-    Show(shown->timeLimitRoot, false);
-    Show(shown->conditionBtn, false);
-    Show(shown->condition_2_parent, false);
+    SetShown(shown->timeLimitRoot, false);
+    SetShown(shown->conditionBtn, false);
+    SetShown(shown->condition_2_parent, false);
     if (shown->dressLimitGrid) DressView::DestroyChildren(shown->dressLimitGrid->GetGameObject());
     Panel(*shown).Clear();
     if (lastObj) ShowChild(*lastObj.Get(), "select", false);
@@ -488,7 +481,7 @@ void DressViewMediator::setChooseOne(host::GameObject& obj, const std::vector<Dr
     lastObj = &obj;
     if (static_cast<std::int32_t>(list.size()) > LIMIT_COUNT && shown->groupDressRoot &&
         shown->groupDressItem && shown->groupDressGrid) {
-        Show(shown->groupDressRoot, true);
+        SetShown(shown->groupDressRoot, true);
         host::GameObject& variantTemplate = shown->groupDressItem->GetGameObject();
         variantTemplate.SetActive(true);
         if (auto* rect = shown->groupDressGrid->GetGameObject().GetComponent<host::RectTransform>())
@@ -603,9 +596,9 @@ void DressViewMediator::roleDressSelectDress(const DressVOPtr& vo, DressType typ
     host::UserLines::Say("fashion: preview " + vo->po->name);
     if (DressView* shown = view()) {
         shown->chooseVo = vo;
-        SetText(shown->dressName, vo->po->name);
-        SetText(shown->dressContent, vo->po->description);
-        SetText(shown->dressAdds,
+        SetTextOf(shown->dressName, vo->po->name);
+        SetTextOf(shown->dressContent, vo->po->description);
+        SetTextOf(shown->dressAdds,
                 vo->po->treasurePoint > 0 ? "珍宝点+" + std::to_string(vo->po->treasurePoint) : "");
     }
 }
@@ -636,17 +629,17 @@ void DressViewMediator::setPoint() {
     const TreasurePointVO& points = model->treasurePoint;
     StaticDataManager& tables = StaticDataManager::Instance();
     const TreasurePointPo* row = tables.GetStaticData<TreasurePointPo>(points.level);
-    SetText(shown->level, std::to_string(points.level));
-    SetText(shown->treasureNum,
+    SetTextOf(shown->level, std::to_string(points.level));
+    SetTextOf(shown->treasureNum,
             std::to_string(points.pointNum) + "/" + std::to_string(row ? row->nextLevelNeed : 0));
     if (tables.GetStaticData<TreasurePointPo>(points.level + 1))
-        Show(shown->m_redPoint, model->CheckDressIfCanLevelUp());
+        SetShown(shown->m_redPoint, model->CheckDressIfCanLevelUp());
 }
 
 void DressViewMediator::OnLevelUpRedPoint() {
     DressView* shown = view();
     const DressViewProxy* model = Model();
-    if (shown && model) Show(shown->m_redPoint, model->CheckDressIfCanLevelUp());
+    if (shown && model) SetShown(shown->m_redPoint, model->CheckDressIfCanLevelUp());
 }
 
 void DressViewMediator::OnDressOn() {
@@ -673,9 +666,9 @@ void DressViewMediator::OnDressOff() {
 void DressViewMediator::OnViewUpdate() {
     DressView* shown = view();
     if (!shown) return;
-    SetText(shown->dressName, "");
-    SetText(shown->dressContent, "");
-    SetText(shown->dressAdds, "");
+    SetTextOf(shown->dressName, "");
+    SetTextOf(shown->dressContent, "");
+    SetTextOf(shown->dressAdds, "");
     generateItemByType(DressType::CLOTH);
     setPoint();
 }

@@ -4,14 +4,9 @@
 #include "core/records/NewItemPo.h"
 #include "host/log/Log.h"
 #include "host/scene/GameObject.h"
+#include "ui/view/RowWidget.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
-
-namespace {
-void Shown(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
-}  // namespace
 
 void GiftCellView::ResetValue(const NewItemPo& row, std::int32_t bagCount) {
     Bind();
@@ -26,23 +21,23 @@ void GiftCellView::ResetValue(const NewItemPo& row, std::int32_t bagCount) {
     } else if (row.subType == 34) {
         m_add->text = "人气+" + std::to_string(row.useValue);
     } else {
-        Shown(m_addFriendly, false);
-        Shown(m_add, false);
-        Shown(m_cost, false);
+        SetShown(m_addFriendly, false);
+        SetShown(m_add, false);
+        SetShown(m_cost, false);
         host::Log::Error("a gift of sub type " + std::to_string(row.subType) + ": " + row.name);
     }
 }
 
 void GiftCellView::setCount(std::int32_t count) {
     Bind();
-    Shown(m_num, false);
+    SetShown(m_num, false);
     host::Image* digits[] = {m_count1, m_count2, m_count3};
-    for (host::Image* digit : digits) Shown(digit, false);
-    Shown(m_mask, true);
+    for (host::Image* digit : digits) SetShown(digit, false);
+    SetShown(m_mask, true);
     if (count <= 0) return;
-    Shown(m_mask, false);
+    SetShown(m_mask, false);
     if (count >= 1000) {
-        Shown(m_num, true);
+        SetShown(m_num, true);
         m_num->text = std::to_string(count);
         return;
     }
@@ -53,7 +48,7 @@ void GiftCellView::setCount(std::int32_t count) {
             digit->sprite = *sprite;
         else
             digit->sprite = host::Sprite{"SpriteSheet/icon", std::to_string(rest % 10)};
-        Shown(digit, true);
+        SetShown(digit, true);
         rest /= 10;
     }
 }

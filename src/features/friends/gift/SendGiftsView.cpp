@@ -18,15 +18,12 @@
 #include "host/widgets/Template.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/widget/CommonWidget.h"
 #include "ui/widget/TabWindow.h"
 #include "util/string/StringUtil.h"
 
 namespace {
-
-void Shown(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
 
 host::GameObject& MakeCell(const char* path, host::GameObject& parent, const char* name) {
     if (const std::shared_ptr<const host::Template> made = ResourcesMgr::Load(path)) {
@@ -157,7 +154,7 @@ void SendGiftsView::SelectTab(std::int32_t index) {
     Init();
     m_tabIndex = index == 0 ? 0 : 1;
     if (m_tabIndex == 0) {
-        Shown(m_friendView, false);
+        SetShown(m_friendView, false);
         if (built_[0])
             for (const auto& cell : gifts_[0])
                 if (cell && cell->M_ItemPo())
@@ -165,9 +162,9 @@ void SendGiftsView::SelectTab(std::int32_t index) {
         if (!built_[0]) CreateItemCell(0);
         Place(m_operaNum, 95, -248);
         Place(m_keyBoardNode, 100, -80);
-        Shown(m_renqiView, true);
+        SetShown(m_renqiView, true);
     } else {
-        Shown(m_renqiView, false);
+        SetShown(m_renqiView, false);
         m_countText->text = std::to_string(m_itemCount);
         if (built_[1])
             for (const auto& cell : gifts_[1])
@@ -176,7 +173,7 @@ void SendGiftsView::SelectTab(std::int32_t index) {
         if (!built_[1]) CreateItemCell(1);
         Place(m_operaNum, 295, -125);
         Place(m_keyBoardNode, 280, 55);
-        Shown(m_friendView, true);
+        SetShown(m_friendView, true);
     }
 }
 

@@ -13,14 +13,11 @@
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
 namespace {
-
-void Shown(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
 
 // The row template of the built-in resources, or a bare row whose widgets the cell builds; both
 // name the cell's component, known before either is read.
@@ -42,10 +39,10 @@ void MailFunctionView::Init() {
     if (initialised_) return;
     initialised_ = true;
     DeclareWidgets();
-    Shown(m_getCan, false);
-    Shown(m_getNo, true);
-    Shown(m_getAllCan, false);
-    Shown(m_getAllNo, true);
+    SetShown(m_getCan, false);
+    SetShown(m_getNo, true);
+    SetShown(m_getAllCan, false);
+    SetShown(m_getAllNo, true);
     host::Handle<MailFunctionView> self(this);
     PointerClickListener::Bind(host::Handle<host::Button>(m_getCan), nullptr, [self] {
         if (self && self->m_actGet) self->m_actGet();
@@ -60,8 +57,8 @@ void MailFunctionView::Init() {
 
 void MailFunctionView::ChoosePane(const std::vector<MailRef>& box) {
     Init();
-    Shown(m_content, false);
-    Shown(m_nullMail, box.empty());
+    SetShown(m_content, false);
+    SetShown(m_nullMail, box.empty());
 }
 
 // Made the first time the list is drawn: the content hangs from the top-left corner of the
@@ -150,7 +147,7 @@ void MailFunctionView::ToggleOnValueChanged(MailToggleView& row) {
     toggled_ = mail.get();
     for (MailToggleView* other : Rows())
         if (other != &row) other->m_toggle->SetIsOnWithoutNotify(false);
-    Shown(m_content, true);
+    SetShown(m_content, true);
     m_contentTitle->SetMarkup(host::Markup::Escape(mail->title));
     m_contentText->SetMarkup(host::Markup::Escape(mail->content));
     selected_ = mail;
@@ -163,10 +160,10 @@ void MailFunctionView::ToggleOnValueChanged(MailToggleView& row) {
     box.SetSizeDelta({box.SizeDelta().x, m_contentText->PreferredHeight() + 10});
     host::UserLines::Say("mail: reading " + mail->title);
     if (selected_ && !selected_->itemList.empty()) {
-        Shown(m_getCan, true);
-        Shown(m_getNo, false);
-        Shown(m_getAllCan, true);
-        Shown(m_getAllNo, false);
+        SetShown(m_getCan, true);
+        SetShown(m_getNo, false);
+        SetShown(m_getAllCan, true);
+        SetShown(m_getAllNo, false);
     }
 }
 

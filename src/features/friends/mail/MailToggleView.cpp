@@ -2,14 +2,11 @@
 
 #include "base/time/DateTime.h"
 #include "host/scene/GameObject.h"
+#include "ui/view/RowWidget.h"
 #include "util/string/StringUtil.h"
 #include "util/time/ShowTimeUtil.h"
 
 namespace {
-
-void Shown(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
 
 std::string Two(std::int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
@@ -53,12 +50,12 @@ void MailToggleView::ShowAllMail(const MailRef& mail) {
     GetGameObject().SetName("Mail" + std::to_string(mail->id));
     m_title->SetMarkup(host::Markup::Escape(SetShowCount(mail->title, Max_Title)));
     m_time->text = TimeText(mail->createTime);
-    Shown(m_red, mail->IsRed());
-    Shown(m_read, mail->IsRead());
-    Shown(m_unread, !mail->IsRead());
+    SetShown(m_red, mail->IsRed());
+    SetShown(m_read, mail->IsRead());
+    SetShown(m_unread, !mail->IsRead());
     const bool giftWaits = !mail->IsFetch() && !mail->itemList.empty();
-    Shown(m_giftHigh, giftWaits);
-    Shown(m_giftDark, !giftWaits);
+    SetShown(m_giftHigh, giftWaits);
+    SetShown(m_giftDark, !giftWaits);
 }
 
 void MailToggleView::OnRenderer() {
@@ -68,7 +65,7 @@ void MailToggleView::OnRenderer() {
 
 void MailToggleView::SetReaded() {
     Bind();
-    Shown(m_read, true);
-    Shown(m_unread, false);
+    SetShown(m_read, true);
+    SetShown(m_unread, false);
     if (mail_) mail_->isRead = 1;
 }

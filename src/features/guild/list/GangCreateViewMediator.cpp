@@ -30,6 +30,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -49,14 +50,6 @@ std::string WithArgument(std::string_view key, const std::string& argument) {
          at = text.find("{0}", at + argument.size()))
         text.replace(at, 3, argument);
     return text;
-}
-
-void Show(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
-
-void SetText(host::Text* label, const std::string& text) {
-    if (label) label->text = text;
 }
 
 void SetSprite(host::Image* image, const char* name) {
@@ -201,14 +194,14 @@ void GangCreateViewMediator::InitView(bool createMode) {
         curOneKeyJoinTime = 0;
         DrawOneKeyButton();
     }
-    Show(view->btn_page3, createMode);
+    SetShown(view->btn_page3, createMode);
     HideSortArrows();
     RefreshDetails();
     ReadFoundingParams();
     std::string cost = std::to_string(createNeedGold);
     if (resProxy && resProxy->getPoint(kGoldIngots) < createNeedGold)
         cost = "<color=#FF0000>" + cost + "</color>";
-    SetText(view->txt_create_money, cost);
+    SetTextOf(view->txt_create_money, cost);
     DrawOneKeyButton();
     SelectPage(Join);
     if (mProxy) mProxy->QueryGuildList();
@@ -243,33 +236,33 @@ void GangCreateViewMediator::SetLabels() {
     GangCreateView* view = viewUI();
     if (!view) return;
     const std::string level = std::to_string(createNeedLevel);
-    SetText(view->txt_btn_join, Text("Gang_sqjr"));
-    SetText(view->txt_btn_oneKeyJoin, Text("Gang_yjjr"));
+    SetTextOf(view->txt_btn_join, Text("Gang_sqjr"));
+    SetTextOf(view->txt_btn_oneKeyJoin, Text("Gang_yjjr"));
     for (host::Text* label :
          {view->txt_join_gangNameDes, view->txt_response_gangNameDes, view->txt_create_gangName})
-        SetText(label, Text("Gang_bhmc"));
-    SetText(view->txt_join_gangLevel, Text("Gang_bhdj"));
-    SetText(view->txt_join_gangNum, Text("Activity_rs"));
-    SetText(view->txt_response_gangNum, Text("Activity_rs"));
-    SetText(view->txt_join_gangFanRong, Text("Gang_frd"));
-    SetText(view->txt_response_gangTime, Text("Gang_sysj"));
-    SetText(view->txt_response_prompt,
+        SetTextOf(label, Text("Gang_bhmc"));
+    SetTextOf(view->txt_join_gangLevel, Text("Gang_bhdj"));
+    SetTextOf(view->txt_join_gangNum, Text("Activity_rs"));
+    SetTextOf(view->txt_response_gangNum, Text("Activity_rs"));
+    SetTextOf(view->txt_join_gangFanRong, Text("Gang_frd"));
+    SetTextOf(view->txt_response_gangTime, Text("Gang_sysj"));
+    SetTextOf(view->txt_response_prompt,
             WithArgument("Gang_xyrsm20rckcgcjbh", std::to_string(createNeedPlayerNum)));
-    SetText(view->txt_btn_reponse, Text("Gang_wyxy"));
-    SetText(view->txt_btn_cancelResponse, Text("Gang_qxxy"));
-    SetText(view->txt_create_requireTitle, Text("Gang_chyq"));
-    SetText(view->txt_create_require1, WithArgument("Gang_bhcjzjsdjdydy16j", level));
-    SetText(view->txt_create_require2, WithArgument("Gang_cjbhsxxh300yb", std::to_string(createNeedGold)));
-    SetText(view->txt_create_shuoMingTitle, Text("Gang_chsm"));
-    SetText(view->txt_create_shuoMing1, Text("Gang_bhcjhjjrxyzt"));
-    SetText(view->txt_create_shuoMing2, Text("Gang_r24xsnmyzgdrsxy"));
-    SetText(view->txt_create_xuanYan, Text("Gang_zrxy"));
-    SetText(view->txt_info_title, Text("Gang_zrxy"));
+    SetTextOf(view->txt_btn_reponse, Text("Gang_wyxy"));
+    SetTextOf(view->txt_btn_cancelResponse, Text("Gang_qxxy"));
+    SetTextOf(view->txt_create_requireTitle, Text("Gang_chyq"));
+    SetTextOf(view->txt_create_require1, WithArgument("Gang_bhcjzjsdjdydy16j", level));
+    SetTextOf(view->txt_create_require2, WithArgument("Gang_cjbhsxxh300yb", std::to_string(createNeedGold)));
+    SetTextOf(view->txt_create_shuoMingTitle, Text("Gang_chsm"));
+    SetTextOf(view->txt_create_shuoMing1, Text("Gang_bhcjhjjrxyzt"));
+    SetTextOf(view->txt_create_shuoMing2, Text("Gang_r24xsnmyzgdrsxy"));
+    SetTextOf(view->txt_create_xuanYan, Text("Gang_zrxy"));
+    SetTextOf(view->txt_info_title, Text("Gang_zrxy"));
     view->nameHint = Text("Gang_qsrbpmz");
     view->declarationHint = Text("Gang_xxzrxygkzdztdhdhb");
     view->findHint = Text("Gang_srbhmchbh");
-    SetText(view->txt_btn_create, Text("Gang_cjbh"));
-    SetText(view->txt_info_bangZhu, WithArgument("Gang_bz", "") + "：");
+    SetTextOf(view->txt_btn_create, Text("Gang_cjbh"));
+    SetTextOf(view->txt_info_bangZhu, WithArgument("Gang_bz", "") + "：");
 }
 
 Entry& GangCreateViewMediator::CurrentEntry() {
@@ -286,7 +279,7 @@ void GangCreateViewMediator::HideSortArrows() {
           view->img_response_sort_name_up, view->img_response_sort_name_down, view->img_response_sort_num_up,
           view->img_response_sort_num_down, view->img_response_sort_time_up,
           view->img_response_sort_time_down})
-        Show(arrow, false);
+        SetShown(arrow, false);
 }
 
 void GangCreateViewMediator::ClearSortState() {
@@ -308,20 +301,20 @@ void GangCreateViewMediator::SelectPage(std::int32_t index) {
         }
     if (index == Join) {
         if (first) SelectIn(view->join_scroll, first);
-        SetText(view->txt_title, Text("Gang_sqjr"));
+        SetTextOf(view->txt_title, Text("Gang_sqjr"));
     } else if (index == Founding) {
         if (first) SelectIn(view->response_scroll, first);
-        SetText(view->txt_title, Text("Gang_xybh"));
+        SetTextOf(view->txt_title, Text("Gang_xybh"));
     } else {
-        SetText(view->txt_title, Text("Gang_cjbh"));
+        SetTextOf(view->txt_title, Text("Gang_cjbh"));
     }
-    Show(view->gb_joinGang, index == Join);
-    Show(view->gb_responseGang, index == Founding);
-    Show(view->gb_createGang, index == Create);
-    Show(view->gb_gangInfo, index != Create);
-    Show(view->img_pageSelected1, index == Join);
-    Show(view->img_pageSelected2, index == Founding);
-    Show(view->img_pageSelected3, index == Create);
+    SetShown(view->gb_joinGang, index == Join);
+    SetShown(view->gb_responseGang, index == Founding);
+    SetShown(view->gb_createGang, index == Create);
+    SetShown(view->gb_gangInfo, index != Create);
+    SetShown(view->img_pageSelected1, index == Join);
+    SetShown(view->img_pageSelected2, index == Founding);
+    SetShown(view->img_pageSelected3, index == Create);
     RefreshDetails();
     if (isFind) {
         ClearSortState();
@@ -409,57 +402,57 @@ void GangCreateViewMediator::RefreshDetails() {
     if (!view || !roleProxy) return;
     const Entry& entry = CurrentEntry();
     if (!entry) {
-        Show(view->btn_join, true);
-        Show(view->btn_oneKeyJoin, true);
+        SetShown(view->btn_join, true);
+        SetShown(view->btn_oneKeyJoin, true);
         SetSprite(view->img_btn_join, "img_small_btn1");
         SetSprite(view->img_btn_oneKeyJoin, "img_small_btn1");
-        Show(view->btn_response, false);
-        Show(view->btn_cancelResponse, false);
-        SetText(view->txt_info_name, "");
-        SetText(view->txt_info_xuanYan, "");
-        SetText(view->txt_bangZhuName, "");
-        Show(view->img_info_redCamp, false);
-        Show(view->img_info_blueCamp, false);
+        SetShown(view->btn_response, false);
+        SetShown(view->btn_cancelResponse, false);
+        SetTextOf(view->txt_info_name, "");
+        SetTextOf(view->txt_info_xuanYan, "");
+        SetTextOf(view->txt_bangZhuName, "");
+        SetShown(view->img_info_redCamp, false);
+        SetShown(view->img_info_blueCamp, false);
         return;
     }
-    Show(view->gb_gangInfoRight_bg, true);
-    Show(view->txt_response_prompt, true);
+    SetShown(view->gb_gangInfoRight_bg, true);
+    SetShown(view->txt_response_prompt, true);
     if (const auto found = otherGangVODic.find(entry->id); found != otherGangVODic.end()) {
         const GangVO& record = *found->second;
         // Other players wrote these: they must not carry markup into the panel.
-        SetText(view->txt_info_name, host::RichText::Escape(record.name));
-        SetText(view->txt_info_xuanYan, host::RichText::Escape(record.declaration));
-        SetText(view->txt_bangZhuName, host::RichText::Escape(record.leaderName));
-        Show(view->btn_info_chat, record.leaderRoleId != roleProxy->roleBaseInfo().roleid);
+        SetTextOf(view->txt_info_name, host::RichText::Escape(record.name));
+        SetTextOf(view->txt_info_xuanYan, host::RichText::Escape(record.declaration));
+        SetTextOf(view->txt_bangZhuName, host::RichText::Escape(record.leaderName));
+        SetShown(view->btn_info_chat, record.leaderRoleId != roleProxy->roleBaseInfo().roleid);
     }
-    Show(view->img_info_redCamp, entry->camp == 2);
-    Show(view->img_info_blueCamp, entry->camp != 2);
+    SetShown(view->img_info_redCamp, entry->camp == 2);
+    SetShown(view->img_info_blueCamp, entry->camp != 2);
     if (OwnGuild()) {
         for (host::Button* button :
              {view->btn_join, view->btn_oneKeyJoin, view->btn_response, view->btn_cancelResponse})
-            Show(button, false);
+            SetShown(button, false);
         return;
     }
     const bool canApply = entry->inApply < 1;
-    Show(view->btn_join, true);
+    SetShown(view->btn_join, true);
     SetLook(view->btn_join, view->txt_btn_join, canApply);
-    SetText(view->txt_btn_join, Text(canApply ? "Gang_sqjr" : "Gang_ysq"));
+    SetTextOf(view->txt_btn_join, Text(canApply ? "Gang_sqjr" : "Gang_ysq"));
     SetSprite(view->img_btn_join, canApply ? "img_small_btn_0" : "img_small_btn1");
-    Show(view->btn_oneKeyJoin, true);
+    SetShown(view->btn_oneKeyJoin, true);
     DrawOneKeyButton();
     const bool responded = std::find(gangAlreadyResponseList.begin(), gangAlreadyResponseList.end(),
                                      entry->id) != gangAlreadyResponseList.end();
     if (responded) {
-        Show(view->btn_response, false);
-        Show(view->btn_cancelResponse, true);
+        SetShown(view->btn_response, false);
+        SetShown(view->btn_cancelResponse, true);
     } else if (gangAlreadyResponseList.empty()) {
         isResponseState = true;
-        Show(view->btn_response, entry->inResponse < 1);
-        Show(view->btn_cancelResponse, entry->inResponse > 0);
+        SetShown(view->btn_response, entry->inResponse < 1);
+        SetShown(view->btn_cancelResponse, entry->inResponse > 0);
     } else {
         isResponseState = false;
-        Show(view->btn_response, true);
-        Show(view->btn_cancelResponse, false);
+        SetShown(view->btn_response, true);
+        SetShown(view->btn_cancelResponse, false);
     }
     SetLook(view->btn_response, view->txt_btn_reponse, isResponseState);
     if (view->img_btn_response) view->img_btn_response->raycastTarget = isResponseState;
@@ -611,14 +604,14 @@ void GangCreateViewMediator::OnSort(Sort sort) {
              {view->img_join_sort_name_up, view->img_join_sort_name_down, view->img_join_sort_level_up,
               view->img_join_sort_level_down, view->img_join_sort_num_up, view->img_join_sort_num_down,
               view->img_join_sort_fanRongDu_up, view->img_join_sort_fanRongDu_down})
-            Show(arrow, false);
+            SetShown(arrow, false);
     else
         for (host::Image* arrow : {view->img_response_sort_name_up, view->img_response_sort_name_down,
                                    view->img_response_sort_num_up, view->img_response_sort_num_down,
                                    view->img_response_sort_time_up, view->img_response_sort_time_down})
-            Show(arrow, false);
-    Show(column.up, !desc);
-    Show(column.down, desc);
+            SetShown(arrow, false);
+    SetShown(column.up, !desc);
+    SetShown(column.down, desc);
     if (curPageIndex == column.page) ShowList(column.page, copy);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "features/guild/model/GangProxy.h"
@@ -21,14 +22,7 @@ std::string Green(const std::string& text) {
 }
 
 std::string Fill(std::string pattern, const std::string& first, const std::string& second) {
-    const std::string values[] = {first, second};
-    for (int i = 0; i < 2; ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
-        for (std::size_t at = pattern.find(mark); at != std::string::npos;
-             at = pattern.find(mark, at + values[i].size()))
-            pattern.replace(at, mark.size(), values[i]);
-    }
-    return pattern;
+    return TextFormat::FormatPositional(pattern, {first, second});
 }
 
 }  // namespace

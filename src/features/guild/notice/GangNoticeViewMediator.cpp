@@ -11,16 +11,13 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 
 namespace {
 using N = NotificationConstant;
 
 std::string Text(std::string_view key) { return LocalizationText::GetText(key); }
-
-void SetText(host::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
 
 // Length in 16-bit units: a character beyond the basic plane takes two.
 std::int32_t Utf16Length(std::string_view text) {
@@ -76,7 +73,7 @@ void GangNoticeViewMediator::OnOpen(std::int32_t type) {
 }
 
 void GangNoticeViewMediator::DrawCounter(const std::string& text) {
-    if (GangNoticeView* view = viewUI()) SetText(view->txt_wordsNum, WithCount(text));
+    if (GangNoticeView* view = viewUI()) SetTextOf(view->txt_wordsNum, WithCount(text));
 }
 
 void GangNoticeViewMediator::Fill() {
@@ -112,11 +109,11 @@ void GangNoticeViewMediator::SetLabels() {
     const char* hint = curType == kDeclaration ? "Gang_xxzrxygkzdztdhdhb"
                        : curType == kNotice    ? "Gang_qsrggnr"
                                                : nullptr;
-    SetText(view->txt_title, title ? Text(title) : std::string());
-    SetText(view->txt_prompt, asked ? Text(asked) : std::string());
+    SetTextOf(view->txt_title, title ? Text(title) : std::string());
+    SetTextOf(view->txt_prompt, asked ? Text(asked) : std::string());
     view->prompt = hint ? Text(hint) : std::string();
-    SetText(view->txt_inputPrompt, view->prompt);
-    SetText(view->txt_btn_ok, Text("Tovan_qd"));
+    SetTextOf(view->txt_inputPrompt, view->prompt);
+    SetTextOf(view->txt_btn_ok, Text("Tovan_qd"));
 }
 
 void GangNoticeViewMediator::OnConfirm() {

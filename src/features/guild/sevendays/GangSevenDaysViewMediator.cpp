@@ -14,15 +14,13 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
 
 namespace {
 using N = NotificationConstant;
 
-void SetText(host::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
 }  // namespace
 
 GangSevenDaysViewMediator::GangSevenDaysViewMediator()
@@ -100,20 +98,20 @@ void GangSevenDaysViewMediator::BindControls() {
 void GangSevenDaysViewMediator::SetLabels() {
     GangSevenDaysView* view = viewUI();
     if (!view) return;
-    SetText(view->txt_title, LocalizationText::GetText("GangSevenDays_qct"));
-    SetText(view->txt_prompt, LocalizationText::GetText("GangSevenDays_mr24djs"));
-    SetText(view->txt_wdpm, LocalizationText::GetText("GangSevenDays_mdpm"));
-    SetText(view->txt_tgsj, LocalizationText::GetText("GangSevenDays_tgsj"));
-    SetText(view->txt_today, LocalizationText::GetText("GangSevenDays_jt"));
-    SetText(view->txt_yesterday, LocalizationText::GetText("GangSevenDays_zt"));
+    SetTextOf(view->txt_title, LocalizationText::GetText("GangSevenDays_qct"));
+    SetTextOf(view->txt_prompt, LocalizationText::GetText("GangSevenDays_mr24djs"));
+    SetTextOf(view->txt_wdpm, LocalizationText::GetText("GangSevenDays_mdpm"));
+    SetTextOf(view->txt_tgsj, LocalizationText::GetText("GangSevenDays_tgsj"));
+    SetTextOf(view->txt_today, LocalizationText::GetText("GangSevenDays_jt"));
+    SetTextOf(view->txt_yesterday, LocalizationText::GetText("GangSevenDays_zt"));
 }
 
 void GangSevenDaysViewMediator::OnUpdateData() {
     GangSevenDaysView* view = viewUI();
     GangProxy* gang = Gang();
     if (!view || !gang) return;
-    SetText(view->txt_wdpm_value, std::to_string(gang->gangSevenDaysRank));
-    SetText(view->txt_tgsj_value, KitLite::GetTimeFormatFS(gang->gangSevenDaysTime, true));
+    SetTextOf(view->txt_wdpm_value, std::to_string(gang->gangSevenDaysRank));
+    SetTextOf(view->txt_tgsj_value, KitLite::GetTimeFormatFS(gang->gangSevenDaysTime, true));
     if (!gang->gangSevenDaysList) return;
     const std::vector<GangSevenDaysVO>& rows = *gang->gangSevenDaysList;
     std::string seen = "guild: seven-days ranking " +

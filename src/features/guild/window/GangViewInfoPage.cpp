@@ -31,6 +31,7 @@
 #include "ui/dialog/MessageBox.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
 #include "util/timer/Timer.h"
 #include "util/timer/TimerController.h"
@@ -45,12 +46,6 @@ constexpr float kBarBase = -103;
 constexpr float kIconOffset = -315;
 constexpr float kCampBadgeGap = 50;
 
-void Show(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
-void SetText(host::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
 // Another player's text, shown as typed rather than read as markup.
 std::string Typed(const std::string& text) { return host::RichText::Escape(text); }
 
@@ -93,10 +88,10 @@ void GangViewMediator::RefreshGangInfo() {
     if (!view || !gang || !gang->gangVO || !role) return;
     const GangVO& vo = *gang->gangVO;
     const RoleBaseInfoVO& self = role->roleBaseInfo();
-    SetText(view->txt_gangName, Typed(vo.name));
+    SetTextOf(view->txt_gangName, Typed(vo.name));
     const float nameWidth = view->txt_gangName ? view->txt_gangName->PreferredWidth() : 0;
-    Show(view->img_gangCamp_red, self.camp == 2);
-    Show(view->img_gangCamp_blue, self.camp != 2);
+    SetShown(view->img_gangCamp_red, self.camp == 2);
+    SetShown(view->img_gangCamp_blue, self.camp != 2);
     for (host::Image* badge : {view->img_gangCamp_red, view->img_gangCamp_blue})
         if (badge) {
             host::Transform& at = badge->GetTransform();
@@ -106,21 +101,21 @@ void GangViewMediator::RefreshGangInfo() {
     const std::size_t members = gang->gangMemberList.size();
     const bool founding = vo.valid == 0 && members > 0;
     if (founding) {
-        Show(view->btn_response_chat, false);
-        Show(view->btn_response_list, true);
-        SetText(view->txt_response_gang_id, Key("Gang_bhbh") + kColon + std::to_string(vo.id));
-        SetText(view->txt_response_gangName, "");
-        SetText(view->txt_response_bangZhuName, Typed(vo.leaderName));
-        Show(view->img_response_gangCamp_red, self.camp == 2);
-        Show(view->img_response_gangCamp_blue, self.camp != 2);
+        SetShown(view->btn_response_chat, false);
+        SetShown(view->btn_response_list, true);
+        SetTextOf(view->txt_response_gang_id, Key("Gang_bhbh") + kColon + std::to_string(vo.id));
+        SetTextOf(view->txt_response_gangName, "");
+        SetTextOf(view->txt_response_bangZhuName, Typed(vo.leaderName));
+        SetShown(view->img_response_gangCamp_red, self.camp == 2);
+        SetShown(view->img_response_gangCamp_blue, self.camp != 2);
         if (const std::optional<std::string> row = GangParams::Row(GangParams::kFounding)) {
             if (const std::optional<std::int32_t> period = GangParams::ResponsePeriod(*row)) {
                 const std::int64_t now = GameApp::getServerTime() / 1000;
                 curCreateTime =
                     static_cast<std::int32_t>(std::max<std::int64_t>(0, vo.createSec + *period - now));
             }
-            SetText(view->txt_response_num, std::to_string(members) + "/" + std::to_string(createMaxNum));
-            SetText(view->txt_response_time, KitLite::GetTimeFormatHF(curCreateTime, true));
+            SetTextOf(view->txt_response_num, std::to_string(members) + "/" + std::to_string(createMaxNum));
+            SetTextOf(view->txt_response_time, KitLite::GetTimeFormatHF(curCreateTime, true));
             if (view->txt_response_time) {
                 ClearTimer();
                 createTimer_ = TimerController::Instance().createTimer(kResponseTick, 0);
@@ -131,7 +126,7 @@ void GangViewMediator::RefreshGangInfo() {
                 createTimer_->start();
             }
         }
-        SetText(view->txt_response_des, Typed(vo.declaration));
+        SetTextOf(view->txt_response_des, Typed(vo.declaration));
         if (view->response_scroll)
             view->response_scroll->SetDataProvider(MakeListRecords(gang->gangMemberList));
         std::string names;
@@ -142,31 +137,31 @@ void GangViewMediator::RefreshGangInfo() {
                              std::to_string(createMaxNum) + ", " +
                              KitLite::GetTimeFormatHF(curCreateTime, true) + " left; responders " + names);
     }
-    Show(view->btn_response_chat, founding && curGuildId >= 0);
-    Show(view->btn_response_cancelXiangYing, founding && curGuildId >= 0);
+    SetShown(view->btn_response_chat, founding && curGuildId >= 0);
+    SetShown(view->btn_response_cancelXiangYing, founding && curGuildId >= 0);
 
     const std::int64_t memberCap = BuildingEffect(kMemberCapBuilding, vo.building2Lv);
     const std::int64_t fundsCap = BuildingEffect(kFundsCapBuilding, vo.building3Lv);
-    SetText(view->txt_main_gangDes, Typed(vo.notice));
-    SetText(view->txt_main_gangBoss, Typed(vo.leaderName));
-    SetText(view->txt_main_gangLv, std::to_string(vo.building1Lv));
-    SetText(view->txt_main_gangID, std::to_string(vo.id));
-    SetText(view->txt_main_memberNum, std::to_string(members) + "/" + std::to_string(memberCap));
-    SetText(view->txt_main_fanRongDu, std::to_string(vo.prosperity));
-    SetText(view->txt_main_popularity, std::to_string(vo.popularity));
+    SetTextOf(view->txt_main_gangDes, Typed(vo.notice));
+    SetTextOf(view->txt_main_gangBoss, Typed(vo.leaderName));
+    SetTextOf(view->txt_main_gangLv, std::to_string(vo.building1Lv));
+    SetTextOf(view->txt_main_gangID, std::to_string(vo.id));
+    SetTextOf(view->txt_main_memberNum, std::to_string(members) + "/" + std::to_string(memberCap));
+    SetTextOf(view->txt_main_fanRongDu, std::to_string(vo.prosperity));
+    SetTextOf(view->txt_main_popularity, std::to_string(vo.popularity));
     RefreshGangMoney();
     std::int32_t cost = 0;
     if (const std::optional<std::string> row = GangParams::Row(GangParams::kMaintenance))
         cost = GangParams::Maintenance(*row, vo.building1Lv).value_or(0);
-    SetText(view->txt_main_cost, Grouped(cost));
-    SetText(view->txt_main_welfare, Grouped(vo.silver));
+    SetTextOf(view->txt_main_cost, Grouped(cost));
+    SetTextOf(view->txt_main_welfare, Grouped(vo.silver));
     const GangProxy::Member own = gang->GetGangMemberVO(self.roleid);
     if (own) {
         ResourcePointProxy* points = resourceProxy ? resourceProxy : ResourcePointProxy::Current();
-        SetText(view->txt_main_gangMoneyNum, Grouped(points ? points->getPoint(kContribution) : 0));
+        SetTextOf(view->txt_main_gangMoneyNum, Grouped(points ? points->getPoint(kContribution) : 0));
         if (own->position > 0)
             if (const auto title = StaticDataManager::Instance().GetStaticData<GuildPowerPo>(own->position))
-                SetText(view->txt_main_zhiWei, title->name);
+                SetTextOf(view->txt_main_zhiWei, title->name);
     }
     PlaceIcon(view->img_main_gangCapitalIcon, view->txt_main_gangCapital);
     PlaceIcon(view->img_main_woodIcon, view->txt_main_wood);
@@ -177,8 +172,8 @@ void GangViewMediator::RefreshGangInfo() {
     const std::vector<std::int32_t>* rights = own ? vo.RightsOf(own->position) : nullptr;
     const bool mayEdit =
         rights && std::find(rights->begin(), rights->end(), GangProxy::kRightEditTexts) != rights->end();
-    Show(view->btn_main_editNotice, mayEdit);
-    Show(view->btn_response_notice, mayEdit);
+    SetShown(view->btn_main_editNotice, mayEdit);
+    SetShown(view->btn_response_notice, mayEdit);
     if (!founding)
         host::UserLines::Say("guild: " + vo.name + " established, level " + std::to_string(vo.building1Lv) +
                              ", members " + std::to_string(members) + "/" + std::to_string(memberCap) +
@@ -197,17 +192,17 @@ void GangViewMediator::RefreshGangMoney() {
     GangProxy* gang = Gang();
     if (!view || !gang || !gang->gangVO) return;
     const GangVO& vo = *gang->gangVO;
-    SetText(view->txt_main_gangCapital,
+    SetTextOf(view->txt_main_gangCapital,
             Grouped(vo.gold) + "/" + Grouped(BuildingEffect(kFundsCapBuilding, vo.building3Lv)));
-    SetText(view->txt_main_wood, Grouped(vo.wood));
+    SetTextOf(view->txt_main_wood, Grouped(vo.wood));
 }
 
 void GangViewMediator::RefreshDeclaration() {
     GangView* view = viewUI();
     GangProxy* gang = Gang();
     if (!view || !gang || !gang->gangVO) return;
-    SetText(view->txt_response_des, Typed(gang->gangVO->declaration));
-    SetText(view->txt_main_gangDes, Typed(gang->gangVO->notice));
+    SetTextOf(view->txt_response_des, Typed(gang->gangVO->declaration));
+    SetTextOf(view->txt_main_gangDes, Typed(gang->gangVO->notice));
     host::UserLines::Say("guild: the notice reads " + gang->gangVO->notice + ", the declaration " +
                          gang->gangVO->declaration);
 }
@@ -246,21 +241,21 @@ void GangViewMediator::onCreateTimer() {
         return;
     }
     if (GangView* view = viewUI())
-        SetText(view->txt_response_time, KitLite::GetTimeFormatHF(curCreateTime, true));
+        SetTextOf(view->txt_response_time, KitLite::GetTimeFormatHF(curCreateTime, true));
 }
 
 void GangViewMediator::OnShoutChanged(const std::string& text) {
     GangView* view = viewUI();
     if (!view) return;
     const auto left = kShoutLength - static_cast<std::int32_t>(host::CodePoints::Count(text));
-    SetText(view->txt_response_hanHua, Formatted("Team_syzs", std::to_string(left)));
+    SetTextOf(view->txt_response_hanHua, Formatted("Team_syzs", std::to_string(left)));
 }
 
 void GangViewMediator::OnSelectHanHuaHandler(const std::string& line) {
     GangView* view = viewUI();
     if (!view) return;
     if (view->input_response_hanHua) view->input_response_hanHua->SetText(line);
-    Show(view->gb_hanHuaList, false);
+    SetShown(view->gb_hanHuaList, false);
 }
 
 void GangViewMediator::SendChat(std::int32_t type) {
@@ -282,7 +277,7 @@ void GangViewMediator::SendChat(std::int32_t type) {
         host::UserLines::Say("guild: shout on the " +
                              std::string(type == kChannelWorld ? "world" : "current") + " channel: " + text);
     }
-    Show(view->gb_hanHua, false);
+    SetShown(view->gb_hanHua, false);
 }
 
 void GangViewMediator::GangQuit() {
@@ -314,21 +309,21 @@ void GangViewMediator::GangQuit() {
 void GangViewMediator::InitLocalizationText() {
     GangView* view = viewUI();
     if (!view) return;
-    const auto label = [](host::Text* text, const char* key) { SetText(text, Key(key)); };
-    const auto colon = [](host::Text* text, const char* key) { SetText(text, Key(key) + kColon); };
+    const auto label = [](host::Text* text, const char* key) { SetTextOf(text, Key(key)); };
+    const auto colon = [](host::Text* text, const char* key) { SetTextOf(text, Key(key) + kColon); };
     label(view->txt_btn_page1, "Gang_zy");
     label(view->txt_btn_page2, "Gang_cy");
     label(view->txt_btn_page3, "Gang_jz");
     label(view->txt_btn_page4, "Gang_fl");
     label(view->txt_response_Title, "Gang_zrxy");
-    SetText(view->txt_response_gangBossDes, Formatted("Gang_bz", "") + kColon);
+    SetTextOf(view->txt_response_gangBossDes, Formatted("Gang_bz", "") + kColon);
     label(view->txt_response_list_name, "Gang_xyry");
     label(view->txt_response_list_level, "Gang_level");
     label(view->txt_response_list_job, "Activity_zy");
     label(view->txt_response_xyrs, "Gang_xyrs");
     label(view->txt_response_xysj, "Gang_xysj");
-    SetText(view->txt_main_day, "/" + Key("N_Day"));
-    SetText(view->txt_main_gangBoss_prompt, Formatted("Gang_bz", "") + kColon);
+    SetTextOf(view->txt_main_day, "/" + Key("N_Day"));
+    SetTextOf(view->txt_main_gangBoss_prompt, Formatted("Gang_bz", "") + kColon);
     colon(view->txt_main_gangLv_prompt, "Gang_bhdj");
     colon(view->txt_main_gangID_prompt, "Gang_bhbh");
     colon(view->txt_main_memberNum_prompt, "Activity_rs");
@@ -352,13 +347,13 @@ void GangViewMediator::InitLocalizationText() {
                                                "NUMTOCN_6",
                                                "Friend_PersonalInfo_Day"};
     for (std::size_t i = 0; i < view->txt_populartityList.size(); ++i)
-        SetText(view->txt_populartityList[i].Get(),
+        SetTextOf(view->txt_populartityList[i].Get(),
                 i < std::size(kDayKeys) ? Key(kDayKeys[i]) : std::string());
     label(view->txt_hanHua_inputField, "Gang_input");
     label(view->txt_hanHua_liShi, "Gang_hhls");
     label(view->txt_hanHua_dangQian, "Gang_dqpdfb");
     label(view->txt_hanHua_shiJie, "Gang_sjjpdfb");
-    Show(view->img_fuli_redPoint, false);
-    Show(view->img_fuli_reward_redPoint, false);
+    SetShown(view->img_fuli_redPoint, false);
+    SetShown(view->img_fuli_reward_redPoint, false);
     InitPagesLocalizationText();
 }

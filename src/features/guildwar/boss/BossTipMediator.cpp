@@ -19,14 +19,11 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 
 namespace {
 using N = NotificationConstant;
-
-void SetShown(host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 const RoleBaseInfoVO* Role() {
     RoleInfoProxy* role = RoleInfoProxy::Current();

@@ -9,14 +9,12 @@
 #include "features/guildwar/boss/GangLingZhuTime.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
 
 namespace {
 constexpr const char* kAtlas = "SpriteSheet/GangSuzerain";
 
-void SetShown(host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 void Frame(host::Image* border, const char* name) {
     if (border) border->sprite = host::Sprite{.atlas = kAtlas, .name = name};
 }

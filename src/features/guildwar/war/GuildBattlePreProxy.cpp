@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -27,22 +28,11 @@ using N = NotificationConstant;
 
 constexpr std::int32_t kFinalsParam = 209;
 
-// "{0}", "{1}"... replaced by the arguments in turn.
-std::string Fill(std::string text, std::initializer_list<std::string> args) {
-    std::int32_t i = 0;
-    for (const std::string& arg : args) {
-        const std::string mark = "{" + std::to_string(i++) + "}";
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + arg.size()))
-            text.replace(at, mark.size(), arg);
-    }
-    return text;
-}
-
 void Tip(std::string_view key) { PopTips::ShowPopTips(LocalizationText::GetText(key)); }
 
 // Player and guild names come from other players: escaped, none closes a colour tag of the tip.
 void TipWith(std::string_view key, std::initializer_list<std::string> args) {
-    PopTips::ShowPopTips(Fill(LocalizationText::GetText(key), args));
+    PopTips::ShowPopTips(TextFormat::FormatPositional(LocalizationText::GetText(key), args));
 }
 
 void Send(std::int32_t command) {

@@ -10,6 +10,7 @@
 
 #include "base/sprite/SpriteLoader.h"
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/clock/GameApp.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/BackAtbPo.h"
@@ -27,6 +28,7 @@
 #include "role/RoleAttributeType.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/view/RowWidget.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
 
@@ -40,20 +42,6 @@ std::string General(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
     return text;
-}
-
-std::string Fill(std::string format, const std::vector<std::string>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
-        for (std::size_t at = format.find(mark); at != std::string::npos;
-             at = format.find(mark, at + values[i].size()))
-            format.replace(at, mark.size(), values[i]);
-    }
-    return format;
-}
-
-void Show(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -106,13 +94,13 @@ void ParcelMediator::updatePopInfo() {
         view->name->text = std::to_string(itemVo->itemId);
         view->level->text.clear();
         view->type->text.clear();
-        Show(view->career, false);
+        SetShown(view->career, false);
         host::GameObject& content = view->content->GetGameObject();
         for (std::size_t i = 0; i < content.ChildCount(); ++i) content.GetChild(i).SetActive(false);
-        Show(view->btnUser, false);
-        Show(view->userText, false);
-        Show(view->btnEquip, false);
-        Show(view->equipText, false);
+        SetShown(view->btnUser, false);
+        SetShown(view->userText, false);
+        SetShown(view->btnEquip, false);
+        SetShown(view->equipText, false);
         clearPropBtns();
         return;
     }
@@ -130,14 +118,14 @@ void ParcelMediator::updatePopInfo() {
     const std::string levelText = isCJB ? std::to_string(std::min(level, kHeirloomLevelCap)) +
                                               LocalizationText::GetText("Parcel_Level") + "(1-60级)"
                                         : po->GetLegendLevel() + LocalizationText::GetText("Parcel_Level");
-    view->level->text = Fill(levelFormat, {levelText});
+    view->level->text = TextFormat::FormatPositional(levelFormat, {levelText});
     view->type->text = po->GetItemSubTypeInfo();
-    Show(view->career, false);
-    Show(view->stallInfo, false);
+    SetShown(view->career, false);
+    SetShown(view->stallInfo, false);
     host::GameObject& content = view->content->GetGameObject();
     for (std::size_t i = 0; i < content.ChildCount(); ++i) content.GetChild(i).SetActive(false);
     if (itemVo->sellDttm != 0 && itemVo->sellDttm >= GameApp::serverSecond.load()) {
-        Show(view->stallInfo, true);
+        SetShown(view->stallInfo, true);
         view->stallInfo->SetMarkup(
             host::Markup::Own(LocalizationText::GetText("StallSellLimit") +
                               std::to_string(FreezeDays(itemVo->sellDttm, GameApp::serverSecond.load())) +
@@ -149,20 +137,20 @@ void ParcelMediator::updatePopInfo() {
     } else if (po->type == NewItemPo::kEquipmentType) {
         EquipProperties(*po);
     } else {
-        Show(view->popInfoBase, true);
+        SetShown(view->popInfoBase, true);
         view->popInfoBase->text = ReplacedLineBreaks(po->descrip);
-        Show(view->btnEquip, false);
-        Show(view->equipText, false);
-        Show(view->btnUser, true);
-        Show(view->userText, true);
+        SetShown(view->btnEquip, false);
+        SetShown(view->equipText, false);
+        SetShown(view->btnUser, true);
+        SetShown(view->userText, true);
         PointerClickListener::Bind(host::Handle<host::Button>(view->btnUser), nullptr, [self] {
             if (const auto alive = self.lock(); alive && *alive) (*alive)->BtnUserOnClick();
         });
     }
     createPropBtns(*po);
     if (po->subType == kOtherSubType) {
-        Show(view->btnUser, false);
-        Show(view->userText, false);
+        SetShown(view->btnUser, false);
+        SetShown(view->userText, false);
     }
     view->popInfoView->SetVerticalNormalizedPosition(1);
 }
@@ -171,14 +159,14 @@ void ParcelMediator::EquipProperties(const NewItemPo& po) {
     ParcelView* view = View();
     const std::int32_t clan = roleInfoProxy ? roleInfoProxy->roleBaseInfo().clan : 0;
     if (po.career != clan) {
-        Show(view->career, true);
+        SetShown(view->career, true);
         view->career->text = NewClanType::GetClanName(po.career).value_or("");
     }
     std::vector<std::string> base;
     for (const EquipmentAttributeVO& entry : itemVo->equipmentAttrList)
         base.push_back(RoleAttributeType::GetRoleAttributeNameByTypeId(entry.attrKey) + "：" +
                        FormatAttribute(entry.attrKey, entry.attrValue));
-    Show(view->popInfoBase, true);
+    SetShown(view->popInfoBase, true);
     view->popInfoBase->SetMarkup(host::Markup::Own(ColorUtil::GetColorStringByQualityBlack(Joined(base), 1)));
     if (isCJB || !itemVo->equipmentRecastAttrList.empty()) {
         std::vector<std::string> recast;
@@ -192,8 +180,8 @@ void ParcelMediator::EquipProperties(const NewItemPo& po) {
                              RoleAttributeType::GetRoleAttributeNameByTypeId(attr) + "：" +
                              FormatAttribute(attr, entry.attrValue));
         }
-        Show(view->recastImg, true);
-        Show(view->popInfoRecast, true);
+        SetShown(view->recastImg, true);
+        SetShown(view->popInfoRecast, true);
         view->popInfoRecast->SetMarkup(
             host::Markup::Own(ColorUtil::GetColorStringByQualityBlack(Joined(recast), 3)));
     }
@@ -207,25 +195,25 @@ void ParcelMediator::EquipProperties(const NewItemPo& po) {
             lines.push_back(inscriptionName + ":" +
                             RoleAttributeType::GetRoleAttributeNameByTypeId(entry.attrKey) + "：" +
                             FormatAttribute(entry.attrKey, entry.attrValue));
-        Show(view->inscriptionImg, true);
-        Show(view->popInfoInscription, true);
+        SetShown(view->inscriptionImg, true);
+        SetShown(view->popInfoInscription, true);
         view->popInfoInscription->SetMarkup(
             host::Markup::Own(ColorUtil::GetColorStringByQualityBlack(Joined(lines), 3)));
     }
     if (itemVo->speId != 0) {
         if (const auto* special =
                 StaticDataManager::Instance().GetStaticData<EquipSpecialAtbPo>(itemVo->speId)) {
-            Show(view->inscriptionImg, true);
-            Show(view->effectInscription, true);
+            SetShown(view->inscriptionImg, true);
+            SetShown(view->effectInscription, true);
             view->effectInscription->SetMarkup(host::Markup::Own(ColorUtil::GetColorStringByQualityBlack(
                 LocalizationText::GetText("N_Effect") + "：【" + special->name + "】", 2)));
         }
     }
     SuitProperties(po.id);
     if (po.quality == 1) {
-        Show(view->priceImg, true);
-        Show(view->priceCaption, true);
-        Show(view->priceValue, true);
+        SetShown(view->priceImg, true);
+        SetShown(view->priceCaption, true);
+        SetShown(view->priceValue, true);
         view->priceValue->text = std::to_string(po.recoverPrice);
         if (const NewItemPo* copper = StaticDataManager::Instance().GetStaticData<NewItemPo>(kCopper)) {
             host::GameObject* icon = view->priceCaption->GetGameObject().FindChild("Image");
@@ -236,10 +224,10 @@ void ParcelMediator::EquipProperties(const NewItemPo& po) {
             }
         }
     }
-    Show(view->btnUser, false);
-    Show(view->userText, false);
-    Show(view->btnEquip, true);
-    Show(view->equipText, true);
+    SetShown(view->btnUser, false);
+    SetShown(view->userText, false);
+    SetShown(view->btnEquip, true);
+    SetShown(view->equipText, true);
     std::weak_ptr<ParcelMediator*> self = self_;
     PointerClickListener::Bind(host::Handle<host::Button>(view->btnEquip), nullptr, [self] {
         if (const auto alive = self.lock(); alive && *alive) (*alive)->BtnEquipOnClick();
@@ -271,7 +259,7 @@ void ParcelMediator::SuitProperties(std::int32_t itemId) {
     const std::string suitKey = LocalizationText::GetText("N_Suit");
     std::string text =
         suit->name + "：" +
-        Fill("{0}" + levelKey + "{1}" + suitKey + "（{2}/{3}）",
+        TextFormat::FormatPositional("{0}" + levelKey + "{1}" + suitKey + "（{2}/{3}）",
              {std::to_string(po ? po->lv : 0), NewClanType::GetClanName(po ? po->career : 0).value_or(""),
               std::to_string(owned), std::to_string(pieces.size())}) +
         "\n";
@@ -282,7 +270,7 @@ void ParcelMediator::SuitProperties(std::int32_t itemId) {
     }
     std::string tiers;
     const auto tier = [&](std::int32_t count, const std::string& entries) {
-        tiers += Fill("{0}" + suitKey + "：", {std::to_string(count)});
+        tiers += TextFormat::FormatPositional("{0}" + suitKey + "：", {std::to_string(count)});
         std::size_t start = 0;
         bool first = true;
         std::vector<std::string> parts;
@@ -312,15 +300,15 @@ void ParcelMediator::SuitProperties(std::int32_t itemId) {
         tiers += "\n";
         tier(suit->suitNum2, suit->suitAtb2);
     }
-    Show(view->suitImg, true);
-    Show(view->popInfoSuit, true);
+    SetShown(view->suitImg, true);
+    SetShown(view->popInfoSuit, true);
     view->popInfoSuit->SetMarkup(
-        host::Markup::Own(Fill("<color=#8b98a1>{0}</color>", {text + "\n" + tiers})));
+        host::Markup::Own(TextFormat::FormatPositional("<color=#8b98a1>{0}</color>", {text + "\n" + tiers})));
 }
 
 void ParcelMediator::SoulStoneProperties(const NewItemPo& po) {
     ParcelView* view = View();
-    Show(view->popInfoBase, true);
+    SetShown(view->popInfoBase, true);
     view->popInfoBase->text = po.descrip;
     // The worn soul-stone cell of the stone's position raises what the stone reads.
     const float factor = ItemTipSeams::SoulStoneIncrease(*itemVo);
@@ -331,13 +319,13 @@ void ParcelMediator::SoulStoneProperties(const NewItemPo& po) {
                             ScaledAttribute(entry.attrKey, entry.attrValue, factor));
         return Joined(lines);
     };
-    Show(view->recastImg, true);
-    Show(view->popInfoRecast, true);
+    SetShown(view->recastImg, true);
+    SetShown(view->popInfoRecast, true);
     view->popInfoRecast->SetMarkup(
         host::Markup::Own(ColorUtil::GetColorStringByQualityBlack(scaled(itemVo->soulStoneAttrList), 1)));
     if (!itemVo->soulStoneHAttrList.empty()) {
-        Show(view->inscriptionImg, true);
-        Show(view->popInfoInscription, true);
+        SetShown(view->inscriptionImg, true);
+        SetShown(view->popInfoInscription, true);
         view->popInfoInscription->SetMarkup(host::Markup::Own(
             ColorUtil::GetColorStringByQualityBlack(scaled(itemVo->soulStoneHAttrList), 2)));
     }
@@ -349,18 +337,18 @@ void ParcelMediator::SoulStoneProperties(const NewItemPo& po) {
             if (const std::optional<std::string> name = ItemTipSeams::SoulStoneSuitName(affix))
                 suits += *name + "\n";
         }
-        Show(view->suitImg, true);
-        Show(view->popInfoSuit, true);
+        SetShown(view->suitImg, true);
+        SetShown(view->popInfoSuit, true);
         view->popInfoSuit->SetMarkup(host::Markup::Own(ColorUtil::GetColorStringByQualityBlack(suits, 4)));
     }
     if (itemVo->IsColorStone > 0) {
-        Show(view->stallInfo, true);
+        SetShown(view->stallInfo, true);
         view->stallInfo->SetMarkup(host::Markup::Own(ColorUtil::GetColorStringByQualityBlack("强化打造", 5)));
     }
-    Show(view->btnUser, false);
-    Show(view->userText, false);
-    Show(view->btnEquip, true);
-    Show(view->equipText, true);
+    SetShown(view->btnUser, false);
+    SetShown(view->userText, false);
+    SetShown(view->btnEquip, true);
+    SetShown(view->equipText, true);
     std::weak_ptr<ParcelMediator*> self = self_;
     PointerClickListener::Bind(host::Handle<host::Button>(view->btnEquip), nullptr, [self] {
         if (const auto alive = self.lock(); alive && *alive) (*alive)->BtnEquipOnClick();

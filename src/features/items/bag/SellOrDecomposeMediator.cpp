@@ -20,6 +20,7 @@
 #include "settings/novice/NoviceProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/toggle/SlideSwitch.h"
+#include "ui/view/RowWidget.h"
 
 using N = NotificationConstant;
 
@@ -42,10 +43,6 @@ constexpr ColumnTexts kTexts[] = {
 };
 constexpr const char* kSwitchNames[] = {"automatic white sale", "automatic green decomposition",
                                         "automatic blue decomposition"};
-
-void SetText(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
 
 }  // namespace
 
@@ -120,15 +117,15 @@ void SellOrDecomposeMediator::OnOpen(const host::Notification& n) {
     PointerClickListener::Bind(host::Handle<host::Button>(view.CloseBtn), nullptr,
                                with(&SellOrDecomposeMediator::Close));
 
-    SetText(view.Info, LocalizationText::GetText("DecomposeInfo"));
+    SetTextOf(view.Info, LocalizationText::GetText("DecomposeInfo"));
     for (std::size_t i = 0; i < SellOrDecomposeView::kColumns; ++i) {
         SellOrDecomposeView::ColumnParts& parts = view.Of(static_cast<SellOrDecomposeView::Column>(i));
-        SetText(parts.title, LocalizationText::GetText(kTexts[i].title));
-        SetText(parts.autoCaption, LocalizationText::GetText(kTexts[i].autoCaption));
-        SetText(parts.autoInfo, LocalizationText::GetText(kTexts[i].autoInfo));
-        SetText(parts.actionLabel, LocalizationText::GetText(kTexts[i].action));
+        SetTextOf(parts.title, LocalizationText::GetText(kTexts[i].title));
+        SetTextOf(parts.autoCaption, LocalizationText::GetText(kTexts[i].autoCaption));
+        SetTextOf(parts.autoInfo, LocalizationText::GetText(kTexts[i].autoInfo));
+        SetTextOf(parts.actionLabel, LocalizationText::GetText(kTexts[i].action));
     }
-    SetText(view.Of(SellOrDecomposeView::White).priceCaption, LocalizationText::GetText("price"));
+    SetTextOf(view.Of(SellOrDecomposeView::White).priceCaption, LocalizationText::GetText("price"));
     showMarks();
     makeSwitches();
 }
@@ -138,7 +135,7 @@ void SellOrDecomposeMediator::showMarks() {
     if (!view) return;
     const std::int32_t price = SalePrice();
     const bool marks[] = {price != 0, HasQuality(kGreen), HasQuality(kBlue)};
-    SetText(view->SellPrice, std::to_string(price));
+    SetTextOf(view->SellPrice, std::to_string(price));
     for (std::size_t i = 0; i < SellOrDecomposeView::kColumns; ++i) {
         if (host::GameObject* mark = view->Of(static_cast<SellOrDecomposeView::Column>(i)).actionMark)
             mark->SetActive(marks[i]);

@@ -32,6 +32,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
@@ -83,10 +84,6 @@ std::optional<host::Sprite> CurrencyIcon(std::int32_t resourceType) {
 
 void SetIcon(host::Image* image, std::int32_t resourceType) {
     if (image) image->sprite = CurrencyIcon(resourceType).value_or(host::Sprite{});
-}
-
-void SetActive(host::Component* widget, bool active) {
-    if (widget) widget->GetGameObject().SetActive(active);
 }
 
 std::string LimitText(std::int32_t limitType, std::int32_t quota) {
@@ -201,8 +198,8 @@ void QuickBuyViewMediator::Ready(QuickBuyView& view) {
     view.DeclareWidgets();
     curPageIndex = 0;
     Bind(view);
-    SetActive(view.btnLeft, false);
-    SetActive(view.btnRight, getWays.size() > 1);
+    SetShown(view.btnLeft, false);
+    SetShown(view.btnRight, getWays.size() > 1);
     UpdateView(getWays[0]);
     NotifyFacade(N::START_DO_NOVICE, kNoviceFirstPage);
 }
@@ -342,11 +339,11 @@ void QuickBuyViewMediator::UpdateView(std::int32_t way) {
     QuickBuyView* view = View();
     if (!view) return;
     isNotEnoughHistory = false;
-    SetActive(view->transNotEnoughTip, false);
-    SetActive(view->txtLimtBuyCount, false);
+    SetShown(view->transNotEnoughTip, false);
+    SetShown(view->txtLimtBuyCount, false);
     const bool onePage = getWays.size() <= 1;
-    SetActive(view->btnLeft, !onePage && curPageIndex > 0);
-    SetActive(view->btnRight, !onePage && curPageIndex + 1 < static_cast<std::int32_t>(getWays.size()));
+    SetShown(view->btnLeft, !onePage && curPageIndex > 0);
+    SetShown(view->btnRight, !onePage && curPageIndex + 1 < static_cast<std::int32_t>(getWays.size()));
     view->btnBuy->interactable = false;
     TakeRow(way);
 
@@ -377,43 +374,43 @@ void QuickBuyViewMediator::UpdateView(std::int32_t way) {
 
     const bool limited = source->limitType == 1 || source->limitType == 2;
     if (scoreShopPo) {
-        SetActive(view->txtLimtBuyCount, true);
+        SetShown(view->txtLimtBuyCount, true);
         const std::int32_t needTotal = scoreShopPo->needTotalValue;
         ResourcePointProxy* points = Points();
         const std::int64_t history =
             points ? points->gethistoricalResourcePoint(scoreShopPo->resourceType) : 0;
         if (limited) {
             if (needTotal == 0 || history >= needTotal) {
-                SetActive(view->transNotEnoughTip, false);
+                SetShown(view->transNotEnoughTip, false);
                 view->txtLimtBuyCount->text = LimitText(source->limitType, source->quota);
             } else {
                 isNotEnoughHistory = true;
-                SetActive(view->transNotEnoughTip, true);
-                SetActive(view->txtLimtBuyCount, false);
+                SetShown(view->transNotEnoughTip, true);
+                SetShown(view->txtLimtBuyCount, false);
                 SetIcon(view->imgNotEnoughTipIcon, scoreShopPo->resourceType);
                 view->txtNotEnoughTipText->text = std::to_string(needTotal) + "可购";
             }
         } else {
             // A row without a daily or weekly limit has no line to show.
-            SetActive(view->txtLimtBuyCount, false);
+            SetShown(view->txtLimtBuyCount, false);
         }
     } else {
-        SetActive(view->txtLimtBuyCount, limited);
+        SetShown(view->txtLimtBuyCount, limited);
         if (limited) view->txtLimtBuyCount->text = LimitText(source->limitType, source->quota);
     }
 
-    SetActive(view->info, false);
-    SetActive(view->splitLine, true);
+    SetShown(view->info, false);
+    SetShown(view->splitLine, true);
     if (way == 8) {
-        SetActive(view->info, true);
+        SetShown(view->info, true);
         view->info->text = "拥有元宝数量：" + std::to_string(Owned(kGoldIngot));
         SetIcon(view->currency, source->resourceType);
-        SetActive(view->splitLine, false);
+        SetShown(view->splitLine, false);
     } else if (way == 48) {
-        SetActive(view->info, true);
+        SetShown(view->info, true);
         view->info->text = "拥有银两数量：" + std::to_string(Owned(kJade) + Owned(kSilverIngot));
         SetIcon(view->currency, kSilverIngot);
-        SetActive(view->splitLine, false);
+        SetShown(view->splitLine, false);
     }
     SetMoneyValue(source->owned, needed);
     SetIcon(view->ownCurrencyIcon, source->resourceType);

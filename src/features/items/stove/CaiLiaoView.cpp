@@ -6,17 +6,10 @@
 #include "core/records/NewItemPo.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
-
-namespace {
-
-void Show(host::Image* image, bool shown) {
-    if (image) image->GetGameObject().SetActive(shown);
-}
-
-}  // namespace
+#include "ui/view/RowWidget.h"
 
 void CaiLiaoView::SetData(const NewItemPo& po, std::int32_t curNum, std::int32_t ItemNeedCount) {
-    Show(Icon, false);
+    SetShown(Icon, false);
     if (Quality)
         Quality->sprite = ResourcesMgr::getInstance().LoadSprite("Sprites/" + po.GetQualityBgImgName());
     const bool lacking = curNum < ItemNeedCount;
@@ -25,6 +18,6 @@ void CaiLiaoView::SetData(const NewItemPo& po, std::int32_t curNum, std::int32_t
             lacking
                 ? "<color=#ca0f31ff>" + std::to_string(curNum) + " </color>/" + std::to_string(ItemNeedCount)
                 : std::to_string(curNum) + "/" + std::to_string(ItemNeedCount)));
-    Show(AddPic, lacking);
-    Show(GrayPic, lacking);
+    SetShown(AddPic, lacking);
+    SetShown(GrayPic, lacking);
 }

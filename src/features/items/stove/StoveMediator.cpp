@@ -4,6 +4,7 @@
 #include <any>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -29,6 +30,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/BaseUIView.h"
+#include "ui/view/RowWidget.h"
 
 using N = NotificationConstant;
 
@@ -38,17 +40,6 @@ constexpr float kFlySeconds = 0.3f;
 constexpr glm::vec3 kRewardStart{200, -180, 0};
 constexpr float kPulseScale = 0.95f;
 constexpr float kPulseSeconds = 1;
-
-// The text with {0}, {1}, ... replaced by the values in turn.
-std::string Filled(std::string format, const std::vector<std::string>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
-        for (std::size_t at = format.find(mark); at != std::string::npos;
-             at = format.find(mark, at + values[i].size()))
-            format.replace(at, mark.size(), values[i]);
-    }
-    return format;
-}
 
 std::string Text(std::string_view key) { return LocalizationText::GetText(key); }
 
@@ -69,10 +60,6 @@ const NewItemPo* ItemRow(std::int32_t itemId) {
 std::string ItemName(std::int32_t itemId) {
     const NewItemPo* row = ItemRow(itemId);
     return row ? row->name : std::to_string(itemId);
-}
-
-void Show(host::Component* part, bool shown) {
-    if (part) part->GetGameObject().SetActive(shown);
 }
 
 void SetSprite(host::Image* image, const std::optional<host::Sprite>& sprite) {
@@ -179,8 +166,8 @@ void StoveMediator::OnStoveOpen(const host::Notification& n) {
     BindControls();
     updateText();
     ContrlStove();
-    Show(shown.RedPoint, StoveProxy::showRedPoint);
-    Show(shown.CultureStoveRedPoint, StoveProxy::CultureStoveRedPoint);
+    SetShown(shown.RedPoint, StoveProxy::showRedPoint);
+    SetShown(shown.CultureStoveRedPoint, StoveProxy::CultureStoveRedPoint);
     shown.AutoAddToggle->SetIsOnWithoutNotify(autoAdd);
 }
 
@@ -210,7 +197,7 @@ void StoveMediator::BindControls() {
         if (!alive || !*alive) return;
         StoveMediator& mediator = **alive;
         mediator.SendBuyMaterial();
-        if (StoveView* shown = mediator.View()) Show(shown->OneKeyAddTip, false);
+        if (StoveView* shown = mediator.View()) SetShown(shown->OneKeyAddTip, false);
     });
     view->AutoAddToggle->onValueChanged.RemoveAllListeners();
     view->AutoAddToggle->onValueChanged.AddListener([self](bool on) {
@@ -248,11 +235,11 @@ void StoveMediator::OnStoveUpdate() {
 }
 
 void StoveMediator::OnRedPoint() {
-    if (StoveView* view = View()) Show(view->RedPoint, StoveProxy::showRedPoint);
+    if (StoveView* view = View()) SetShown(view->RedPoint, StoveProxy::showRedPoint);
 }
 
 void StoveMediator::OnCultureRedPoint() {
-    if (StoveView* view = View()) Show(view->CultureStoveRedPoint, StoveProxy::CultureStoveRedPoint);
+    if (StoveView* view = View()) SetShown(view->CultureStoveRedPoint, StoveProxy::CultureStoveRedPoint);
 }
 
 void StoveMediator::OnOneKeyAddResponse() {
@@ -264,7 +251,7 @@ void StoveMediator::updateText() {
     StoveProxy* stove = Stove();
     if (!view || !stove) return;
     const StoveVO& vo = stove->StoveBaseInfo;
-    Show(view->OneKeyAddMask, false);
+    SetShown(view->OneKeyAddMask, false);
     const std::int32_t level = vo.StoveLevel == 0 ? 1 : vo.StoveLevel;
     const StoveLvPo* lv = StaticDataManager::Instance().GetStaticData<StoveLvPo>(level);
     stoveSystemPo = StaticDataManager::Instance().GetStaticData<GameSystemPo>(StoveProxy::kStoveActivity);
@@ -279,11 +266,11 @@ void StoveMediator::updateText() {
     view->CultureText->SetMarkup(host::Markup::Own(Text("Culture")));
 
     if (level >= StoveProxy::kMaxLevel) {
-        Show(view->Experiecce, false);
+        SetShown(view->Experiecce, false);
         view->ExperiecceSlider->SetValue(1);
     } else {
         const std::int32_t fill = lv ? lv->stoveExp : 0;
-        Show(view->Experiecce, true);
+        SetShown(view->Experiecce, true);
         view->Experiecce->text = std::to_string(vo.StoveEXP) + "/" + std::to_string(fill);
         view->ExperiecceSlider->SetValue(fill > 0 ? static_cast<float>(vo.StoveEXP) / static_cast<float>(fill)
                                                   : 0);
@@ -291,9 +278,9 @@ void StoveMediator::updateText() {
 
     const std::int32_t per = vo.stepPerCount;
     const auto [round, progress] = RoundOf(vo.StoveCount, per);
-    if (per <= 0 || progress < per) Show(view->StoveSuc, false);
+    if (per <= 0 || progress < per) SetShown(view->StoveSuc, false);
     view->LocalizationTaskLoopCount->SetMarkup(host::Markup::Own(
-        Filled(Text("StoveTask"), {std::to_string(round), std::to_string(progress), std::to_string(per)})));
+        TextFormat::FormatPositional(Text("StoveTask"), {std::to_string(round), std::to_string(progress), std::to_string(per)})));
     view->LocalizationTaskinfo->SetMarkup(host::Markup::Own(Text("TaskInfo")));
 
     view->Stoveinfo1->SetMarkup(host::Markup::Own(Text("StoveInfo1")));
@@ -303,7 +290,7 @@ void StoveMediator::updateText() {
 
     if (const StovePo* po = getStovePo(RoleLevel())) {
         const std::int32_t count = po->roundAwardList.value;
-        Show(view->PropNum, count > 1);
+        SetShown(view->PropNum, count > 1);
         if (count > 1) view->PropNum->text = std::to_string(count);
         rewaredPo = ItemRow(po->roundAwardList.id);
         if (rewaredPo) {
@@ -326,7 +313,7 @@ void StoveMediator::ContrlStove() {
     StoveView* view = View();
     StoveProxy* stove = Stove();
     if (!view || !stove) return;
-    Show(view->Effect, false);
+    SetShown(view->Effect, false);
     const StoveVO& vo = stove->StoveBaseInfo;
     if (vo.StoveCount >= RecommendTimes() || vo.isOpen != 1) {
         ShowIdle();
@@ -353,8 +340,8 @@ void StoveMediator::ShowPhase(Phase phase) {
     const std::size_t own = phase == Phase::Idle ? 0 : phase == Phase::Material ? 1 : 2;
     for (std::size_t g = 0; g < 3; ++g)
         if (g != own)
-            for (host::Component* part : *groups[g]) Show(part, false);
-    for (host::Component* part : *groups[own]) Show(part, true);
+            for (host::Component* part : *groups[g]) SetShown(part, false);
+    for (host::Component* part : *groups[own]) SetShown(part, true);
     if (phase_ != phase) {
         phase_ = phase;
         host::UserLines::Say(std::string("stove: the ") + PhaseName(phase) + " phase is shown");
@@ -440,12 +427,12 @@ void StoveMediator::updateOpenStoveNeedMaterail() {
         }
     }
 
-    Show(view->Effect, false);
+    SetShown(view->Effect, false);
     if (!view->CanOpen) {
         view->stovePulse.Rewind();
         return;
     }
-    Show(view->Effect, true);
+    SetShown(view->Effect, true);
     view->stovePulse.Stop();
     if (stove->StoveBaseInfo.StoveCount < RecommendTimes()) StartPulse();
     if (autoAdd && !oneKeyAdd && BagHasFreeCell()) {
@@ -470,7 +457,7 @@ void StoveMediator::showStoveReaward() {
     if (!view || !stove) return;
     ShowRewardPhase();
     const StoveVO& vo = stove->StoveBaseInfo;
-    if (vo.stepPerCount > 0 && vo.StoveCount % vo.stepPerCount == 0) Show(view->StoveSuc, true);
+    if (vo.stepPerCount > 0 && vo.StoveCount % vo.stepPerCount == 0) SetShown(view->StoveSuc, true);
     const std::vector<ItemCellView*> cells = view->RewardCells();
     if (tagertPositionList.empty())
         for (ItemCellView* cell : cells)

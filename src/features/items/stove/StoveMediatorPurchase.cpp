@@ -26,6 +26,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/VipProxy.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 
 using N = NotificationConstant;
 
@@ -92,10 +93,6 @@ std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-void Show(host::Component* part, bool shown) {
-    if (part) part->GetGameObject().SetActive(shown);
 }
 
 void AppendName(std::string& names, std::int32_t itemId) {
@@ -189,7 +186,7 @@ void StoveMediator::OneKeyAddBtnOnClick() {
         return;
     }
     stove->SendOneKeyAddInquiry(stove->StallBuyMateralList);
-    Show(view->OneKeyAddMask, true);
+    SetShown(view->OneKeyAddMask, true);
 }
 
 void StoveMediator::AutoFill() {
@@ -200,7 +197,7 @@ void StoveMediator::AutoFill() {
     queryBuyMaterial();
     host::UserLines::Say("stove: the automatic fill asks the market");
     stove->SendOneKeyAddInquiry(stove->StallBuyMateralList);
-    Show(view->OneKeyAddMask, true);
+    SetShown(view->OneKeyAddMask, true);
 }
 
 void StoveMediator::UpdateOneKey() {
@@ -211,7 +208,7 @@ void StoveMediator::UpdateOneKey() {
     const std::size_t planned = stove->CommerceBuyMateralList.size() + stove->MallBuyMateralList.size() +
                                 stove->StallBuyMateralList.size();
     if (!items || !items->canPutinBackpack(static_cast<std::int32_t>(planned))) {
-        Show(view->OneKeyAddMask, false);
+        SetShown(view->OneKeyAddMask, false);
         return;
     }
     ClearSums();
@@ -256,15 +253,15 @@ void StoveMediator::UpdateOneKey() {
     view->SpendMsg->text = spend;
     const bool anySum =
         needCurrency10002 != 0 || needCurrency10003 != 0 || needCurrency10004 != 0 || needCurrency10005 != 0;
-    Show(view->SpendMsg, anySum);
+    SetShown(view->SpendMsg, anySum);
     view->LackMsg->SetMarkup(
         host::Markup::Own("<color=#ca0f31>其中" + lackMaterial + "市面上已售罄！</color>"));
-    Show(view->LackMsg, !Trimmed(lackMaterial).empty());
+    SetShown(view->LackMsg, !Trimmed(lackMaterial).empty());
     if (autoAdd && !oneKeyAdd) {
         SendBuyMaterial();
         return;
     }
-    Show(view->OneKeyAddTip, true);
+    SetShown(view->OneKeyAddTip, true);
     host::UserLines::Say("stove: one-key fill dialog: " + (anySum ? spend : std::string("nothing to pay")) +
                          (Trimmed(lackMaterial).empty() ? "" : "; sold out: " + lackMaterial));
 }
@@ -292,7 +289,7 @@ void StoveMediator::SendBuyMaterial() {
     StoveView* view = View();
     StoveProxy* stove = Stove();
     if (!view || !stove) return;
-    Show(view->OneKeyAddMask, false);
+    SetShown(view->OneKeyAddMask, false);
     if (!QueryCurrency()) return;
     for (const StoveIDandCount& entry : stove->CommerceBuyMateralList) {
         const CommerceShopPo* row = CommerceRow(entry.itemId);
@@ -349,6 +346,6 @@ void StoveMediator::SendBuyMaterial() {
 void StoveMediator::HideOneKeyTip() {
     StoveView* view = View();
     if (!view) return;
-    Show(view->OneKeyAddTip, false);
-    Show(view->OneKeyAddMask, false);
+    SetShown(view->OneKeyAddTip, false);
+    SetShown(view->OneKeyAddMask, false);
 }

@@ -21,18 +21,12 @@
 #include "role/RoleSeams.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/press/UIScale.h"
+#include "ui/view/RowWidget.h"
 
 namespace {
 
 constexpr const char* kIconAtlas = "SpriteSheet/icon";
 constexpr std::int32_t kEquipment = 2;
-
-void Show(host::Component* part, bool on) {
-    if (part) part->GetGameObject().SetActive(on);
-}
-void Show(host::GameObject* part, bool on) {
-    if (part) part->SetActive(on);
-}
 
 template <class W>
 W* ChildWidget(host::GameObject& root, const char* name) {
@@ -103,7 +97,7 @@ void ItemCellView::Awake() {
     BindParts(true);
     if (!GetGameObject().GetComponent<PropTipPointerEventHandler>())
         GetGameObject().AddComponent<PropTipPointerEventHandler>();
-    Show(Piece.Get(), false);
+    SetShown(Piece.Get(), false);
 }
 
 void ItemCellView::UpdateObjRef() {
@@ -155,7 +149,7 @@ const NewItemPo* ItemCellView::DrawItem(std::int32_t itemId) {
 }
 
 void ItemCellView::ShowPiece(const NewItemPo* row) {
-    Show(Piece.Get(), row && row->subType == kPieceSubType);
+    SetShown(Piece.Get(), row && row->subType == kPieceSubType);
 }
 
 void ItemCellView::ShowCount(bool shown, std::int32_t count) {
@@ -185,22 +179,22 @@ void ItemCellView::UpdateItemCellView(const ItemVOPtr& handle) {
     DrawItem(record.itemId);
     itemVo = handle;
     ShowCount(record.num > 1 && row->type != kEquipment, record.num);
-    Show(imgItemLock.Get(), record.locked == 1);
-    Show(imgCellLock.Get(), false);
-    Show(imgSelect.Get(), record.select);
-    Show(imgBind.Get(), record.bind != 1);
-    Show(imgMask.Get(), false);
-    Show(Up.Get(), ItemTipModel::PowerUp(record));
+    SetShown(imgItemLock.Get(), record.locked == 1);
+    SetShown(imgCellLock.Get(), false);
+    SetShown(imgSelect.Get(), record.select);
+    SetShown(imgBind.Get(), record.bind != 1);
+    SetShown(imgMask.Get(), false);
+    SetShown(Up.Get(), ItemTipModel::PowerUp(record));
     ShowPiece(row);
 }
 
 void ItemCellView::UpdateItemCellView(std::int32_t itemId) {
     const NewItemPo* row = DrawItem(itemId);
     ShowCount(false, 0);
-    Show(imgItemLock.Get(), false);
-    Show(imgCellLock.Get(), false);
-    Show(imgSelect.Get(), false);
-    Show(imgBind.Get(), false);
+    SetShown(imgItemLock.Get(), false);
+    SetShown(imgCellLock.Get(), false);
+    SetShown(imgSelect.Get(), false);
+    SetShown(imgBind.Get(), false);
     ShowPiece(row);
 }
 
@@ -218,28 +212,28 @@ void ItemCellView::UpdateItemCellView2(std::int32_t itemId, std::int32_t itemCou
     icon->sprite = row ? row->GetItemIcon().value_or(host::Sprite{}) : host::Sprite{};
     icon->GetGameObject().SetActive(true);
     ShowCount(itemCount > 1 && !(row && row->type == kEquipment), itemCount);
-    Show(imgItemLock.Get(), false);
-    Show(imgCellLock.Get(), cellLock);
-    Show(imgSelect.Get(), false);
-    Show(imgBind.Get(), false);
+    SetShown(imgItemLock.Get(), false);
+    SetShown(imgCellLock.Get(), cellLock);
+    SetShown(imgSelect.Get(), false);
+    SetShown(imgBind.Get(), false);
     ShowPiece(row);
 }
 
 void ItemCellView::UpdateItemCellView3(std::int32_t itemId, std::int32_t itemCount) {
     const NewItemPo* row = DrawItem(itemId);
     ShowCount(itemCount > 1, itemCount);
-    Show(imgItemLock.Get(), false);
-    Show(imgCellLock.Get(), false);
-    Show(imgSelect.Get(), false);
-    Show(imgBind.Get(), false);
+    SetShown(imgItemLock.Get(), false);
+    SetShown(imgCellLock.Get(), false);
+    SetShown(imgSelect.Get(), false);
+    SetShown(imgBind.Get(), false);
     ShowPiece(row);
 }
 
 void ItemCellView::hiddenCount() {
-    Show(txtItemCount.Get(), false);
-    Show(Count1.Get(), false);
-    Show(Count2.Get(), false);
-    Show(Count3.Get(), false);
+    SetShown(txtItemCount.Get(), false);
+    SetShown(Count1.Get(), false);
+    SetShown(Count2.Get(), false);
+    SetShown(Count3.Get(), false);
 }
 
 void ItemCellView::setCount(std::int32_t count) {
@@ -266,26 +260,26 @@ void ItemCellView::UpdateClan(const ItemVO& itemvo) {
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemvo.itemId);
     if (!row || row->type != kEquipment) return;
     if (row->career == 0 || row->career == PlayerClan()) return;
-    Show(imgMask.Get(), true);
-    Show(imgCellLock.Get(), true);
+    SetShown(imgMask.Get(), true);
+    SetShown(imgCellLock.Get(), true);
 }
 
-void ItemCellView::UpdateSelect(bool select) { Show(imgSelect.Get(), select); }
+void ItemCellView::UpdateSelect(bool select) { SetShown(imgSelect.Get(), select); }
 
 void ItemCellView::EmptyItemCell() {
     itemCellState = EMPTY_ITEM_CELL;
-    Show(imgItemIcon.Get(), false);
-    Show(imgCellLock.Get(), false);
-    Show(imgItemLock.Get(), false);
-    Show(txtItemCount.Get(), false);
-    Show(imgMask.Get(), false);
-    Show(Up.Get(), false);
-    Show(Count1.Get(), false);
-    Show(Count2.Get(), false);
-    Show(Count3.Get(), false);
-    Show(imgSelect.Get(), false);
-    Show(imgBind.Get(), false);
-    Show(Piece.Get(), false);
+    SetShown(imgItemIcon.Get(), false);
+    SetShown(imgCellLock.Get(), false);
+    SetShown(imgItemLock.Get(), false);
+    SetShown(txtItemCount.Get(), false);
+    SetShown(imgMask.Get(), false);
+    SetShown(Up.Get(), false);
+    SetShown(Count1.Get(), false);
+    SetShown(Count2.Get(), false);
+    SetShown(Count3.Get(), false);
+    SetShown(imgSelect.Get(), false);
+    SetShown(imgBind.Get(), false);
+    SetShown(Piece.Get(), false);
     SetQualityFrame(0);
     itemVo.reset();
     cellLocked_ = false;
@@ -294,18 +288,18 @@ void ItemCellView::EmptyItemCell() {
 
 void ItemCellView::LockedCell() {
     itemCellState = LOCKED_ITEM_CELL;
-    Show(imgItemIcon.Get(), false);
-    Show(imgItemLock.Get(), false);
-    Show(txtItemCount.Get(), false);
-    Show(Up.Get(), false);
-    Show(Count1.Get(), false);
-    Show(Count2.Get(), false);
-    Show(Count3.Get(), false);
-    Show(imgSelect.Get(), false);
-    Show(imgBind.Get(), false);
-    Show(imgMask.Get(), false);
-    Show(Piece.Get(), false);
-    Show(imgCellLock.Get(), true);
+    SetShown(imgItemIcon.Get(), false);
+    SetShown(imgItemLock.Get(), false);
+    SetShown(txtItemCount.Get(), false);
+    SetShown(Up.Get(), false);
+    SetShown(Count1.Get(), false);
+    SetShown(Count2.Get(), false);
+    SetShown(Count3.Get(), false);
+    SetShown(imgSelect.Get(), false);
+    SetShown(imgBind.Get(), false);
+    SetShown(imgMask.Get(), false);
+    SetShown(Piece.Get(), false);
+    SetShown(imgCellLock.Get(), true);
     itemVo.reset();
     SetQualityFrame(0);
 }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/text/TextFormat.h"
+
 namespace TipText {
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
@@ -14,10 +16,7 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 }
 
 std::string Fill(std::string_view format, const std::vector<std::string>& values) {
-    std::string text(format);
-    for (std::size_t i = 0; i < values.size(); ++i)
-        text = ReplaceAll(std::move(text), "{" + std::to_string(i) + "}", values[i]);
-    return text;
+    return TextFormat::FormatPositional(format, values);
 }
 
 std::string General(double value) {

@@ -15,6 +15,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -26,10 +27,6 @@ host::Sprite ClanSprite(std::int32_t clan) {
     const std::string name = "marry_clan_" + std::to_string(clan);
     if (auto sprite = SpriteLoader::LoadSprite(MarryInvitationMediator::kClanAtlas, name)) return *sprite;
     return host::Sprite{MarryInvitationMediator::kClanAtlas, name};
-}
-
-void SetActive(host::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 }  // namespace
@@ -92,8 +89,8 @@ void MarryInvitationMediator::Fill() {
         content += "结为夫妻，婚礼即将举行，快去见证他们的幸福吧！";
         view->m_content->SetMarkup(host::Markup::Own(content));
     }
-    SetActive(view->m_viewFirst, true);
-    SetActive(view->m_viewSecond, false);
+    SetShown(view->m_viewFirst, true);
+    SetShown(view->m_viewSecond, false);
 }
 
 void MarryInvitationMediator::SetPhotos() {
@@ -125,7 +122,7 @@ bool MarryInvitationMediator::HasGift() const {
 
 void MarryInvitationMediator::RefreshItemCell() {
     MarryInvitationView* view = M_MarryInvitationView();
-    if (view) SetActive(view->m_itemMask, !HasGift());
+    if (view) SetShown(view->m_itemMask, !HasGift());
 }
 
 void MarryInvitationMediator::OnParcelChanged() {
@@ -148,15 +145,15 @@ void MarryInvitationMediator::Con() {
     SetItem();
     MarryInvitationView* view = M_MarryInvitationView();
     if (!view) return;
-    SetActive(view->m_viewFirst, false);
-    SetActive(view->m_viewSecond, true);
+    SetShown(view->m_viewFirst, false);
+    SetShown(view->m_viewSecond, true);
 }
 
 void MarryInvitationMediator::Cancel() {
     MarryInvitationView* view = M_MarryInvitationView();
     if (!view) return;
-    SetActive(view->m_viewFirst, true);
-    SetActive(view->m_viewSecond, false);
+    SetShown(view->m_viewFirst, true);
+    SetShown(view->m_viewSecond, false);
 }
 
 void MarryInvitationMediator::Sure() {

@@ -21,6 +21,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -58,10 +59,6 @@ void SetSprite(host::Image* image, const char* atlas, const std::string& name) {
         named.name = name;
         image->sprite = named;
     }
-}
-
-void SetActive(host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
 }
 
 void SetWidth(host::Image* bar, float width) {
@@ -189,7 +186,7 @@ void MarryMediator::BindTab(MarryView& v) {
     BindClick(v.m_button2, self, [](MarryMediator& m) { m.ShowRule(2); });
     BindClick(v.m_button3, self, [](MarryMediator& m) { m.ShowRule(3); });
     BindClick(v.m_buttonCloseRule, self, [](MarryMediator& m) {
-        if (MarryView* view = m.M_MarryView()) SetActive(view->m_ruleView, false);
+        if (MarryView* view = m.M_MarryView()) SetShown(view->m_ruleView, false);
     });
 }
 
@@ -211,8 +208,8 @@ void MarryMediator::DrawPage() {
     if (!v) return;
     const PersonalMarryVO* record = marriage ? marriage->m_pmv.get() : nullptr;
     const bool married = record && record->IsMarried && record->Step > 5;
-    SetActive(v->m_viewNone, !married);
-    SetActive(v->m_viewHas, married);
+    SetShown(v->m_viewNone, !married);
+    SetShown(v->m_viewHas, married);
     if (!married) {
         host::UserLines::Say("marriage: the tab shows the way to the matchmaker");
         return;
@@ -221,8 +218,8 @@ void MarryMediator::DrawPage() {
         if (host::Facade* facade = host::Facade::Current())
             m_ap = facade->RetrieveProxy<QOVActivityProxy>(QOVActivityProxy::NAME);
     const bool taskOpen = m_ap && m_ap->isActivityOpenFromServer(kCoupleTaskActivity);
-    SetActive(v->m_taskView, taskOpen);
-    SetActive(v->m_unTaskView, !taskOpen);
+    SetShown(v->m_taskView, taskOpen);
+    SetShown(v->m_unTaskView, !taskOpen);
     if (taskOpen) DrawTask(*v, marriage->m_taskStep);
     FillBook(*v);
     host::UserLines::Say(
@@ -328,11 +325,11 @@ void MarryMediator::DrawTask(MarryView& v, std::int32_t step) {
         default:
             break;
     }
-    SetActive(v.m_iconJindu, bar.marker);
+    SetShown(v.m_iconJindu, bar.marker);
     if (bar.marker || step == 3) SetLocal(v.m_iconJindu, bar.markerX, kMarkerHeight);
     SetWidth(v.m_jinduPre, bar.filled);
     SetWidth(v.m_jinduBg, kBarWidth - bar.filled);
-    SetActive(v.m_buttonStart, bar.start);
+    SetShown(v.m_buttonStart, bar.start);
 
     struct Lights {
         bool b1, b2, b3;
@@ -351,11 +348,11 @@ void MarryMediator::DrawTask(MarryView& v, std::int32_t step) {
                   i < lights.points ? "JinDuPointHigh" : "JinDuPointDark");
 
     if (!bar.heart) {
-        SetActive(v.m_heartView, false);
+        SetShown(v.m_heartView, false);
         return;
     }
     PlaceClanPictures(v.m_husband, v.m_wife);
-    SetActive(v.m_heartView, true);
+    SetShown(v.m_heartView, true);
 }
 
 void MarryMediator::ShowRule(std::int32_t stage) {
@@ -364,5 +361,5 @@ void MarryMediator::ShowRule(std::int32_t stage) {
     const Stage& s = kStages[stage - 1];
     if (v->m_ruleTitle) v->m_ruleTitle->text = s.title;
     if (v->m_ruleDes) v->m_ruleDes->text = s.description;
-    SetActive(v->m_ruleView, true);
+    SetShown(v->m_ruleView, true);
 }

@@ -21,6 +21,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
 #include "util/string/StringUtil.h"
@@ -30,10 +31,6 @@
 namespace {
 
 using N = NotificationConstant;
-
-void SetActive(host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 // The side's old head replaced by a new one at the head node, as its first child.
 void BuildHead(host::Handle<host::GameObject>& head, host::Image* node, host::Text* name, std::int32_t clan,
@@ -69,8 +66,8 @@ bool MarkSide(MarryTwoSidedView* window, MarryListVO& couple, std::int64_t roleI
         host::Log::Error("wrong type of roleId !!!!");
         return false;
     }
-    SetActive(mark, true);
-    SetActive(waiting, false);
+    SetShown(mark, true);
+    SetShown(waiting, false);
     return true;
 }
 
@@ -229,8 +226,8 @@ void MarryMediator::BuildHeads(MarryTwoSidedView& window, const MarryListVO* cou
 
 void MarryMediator::DivorceAgreed() {
     if (MarryDivorceView* window = divorceView()) {
-        SetActive(window->m_btnAgree, false);
-        SetActive(window->m_btnUnAgree, false);
+        SetShown(window->m_btnAgree, false);
+        SetShown(window->m_btnUnAgree, false);
     }
     if (MarryProxy* marriage = Marriage()) marriage->SendDivorceAgree(2);
 }

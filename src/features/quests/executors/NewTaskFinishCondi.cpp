@@ -13,6 +13,7 @@
 #include "base/singleton/TestReset.h"
 #include "base/text/FloatingTip.h"
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -84,18 +85,6 @@ const std::map<std::int32_t, std::function<Executor(std::int32_t)>>& Factory() {
     return factory;
 }
 
-std::string Fill(std::string format, const std::vector<std::string>& args) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string place = "{" + std::to_string(i) + "}";
-        std::size_t at = format.find(place);
-        while (at != std::string::npos) {
-            format.replace(at, place.size(), args[i]);
-            at = format.find(place, at + args[i].size());
-        }
-    }
-    return format;
-}
-
 // The wait before a walk. The walk belongs to the run that asked for it: when another task was run
 // meanwhile (its executor dropped this one), walking now would replace that task's walk.
 host::Task DelayedFindRoad(std::weak_ptr<NewTaskFinishCondi> owner, int findType, std::int32_t sceneId,
@@ -124,7 +113,7 @@ const NewMonsterPo* MonsterOrThrow(const NewTaskPo& task, std::int32_t id, const
     const NewMonsterPo* row = NewTaskProxy::GetNpcDataByNpcID(id);
     if (!row)
         throw std::runtime_error(
-            Fill(std::string("任务ID：{0} 的") + what + "： {1} 配置的npc 在monster表里不存在！",
+            TextFormat::FormatPositional(std::string("任务ID：{0} 的") + what + "： {1} 配置的npc 在monster表里不存在！",
                  {std::to_string(task.id), std::to_string(id)}));
     return row;
 }
@@ -317,7 +306,7 @@ void NewTaskFinishCondi::Run2NpcAction() {
 void NewTaskFinishCondi::Run2PointAction() {
     StopAutoFight();
     if (m_Task.para1 == 0)
-        throw std::runtime_error(Fill("请策划检查 任务ID:{0} 参数1", {std::to_string(GetTaskID())}));
+        throw std::runtime_error(TextFormat::FormatPositional("请策划检查 任务ID:{0} 参数1", {std::to_string(GetTaskID())}));
     const float x = TaskRowTexts::Float(GetTaskID(), "para2", m_Task.para2);
     const float z = TaskRowTexts::Float(GetTaskID(), "para3", m_Task.para3);
     SceneController::autoFindRoad(4, m_Task.para1, 0, glm::vec3(x, 0.0f, z), 0, GetTaskID(), std::any(),
@@ -332,7 +321,7 @@ void NewTaskFinishCondi::EndRun2PointAction() {
 void NewTaskFinishCondi::Run2CampActivityPointAction() {
     StopAutoFight();
     if (m_Task.para1 == 0)
-        throw std::runtime_error(Fill("请策划检查 任务ID:{0} 参数1", {std::to_string(GetTaskID())}));
+        throw std::runtime_error(TextFormat::FormatPositional("请策划检查 任务ID:{0} 参数1", {std::to_string(GetTaskID())}));
     const std::string head = TaskRowTexts::PartAt(GetTaskID(), "para3", m_Task.para3, ',', 0);
     const float x = TaskRowTexts::FloatAt(GetTaskID(), "para3", head, '|', 0);
     const float z = TaskRowTexts::FloatAt(GetTaskID(), "para3", head, '|', 1);
@@ -353,7 +342,7 @@ void NewTaskFinishCondi::ShowDialogsByNpcAction() {
 void NewTaskFinishCondi::Run2MonsterAction() {
     StopAutoFight();
     if (m_Task.para1 == 0)
-        throw std::runtime_error(Fill("请策划检查 任务ID:{0} 参数1", {std::to_string(GetTaskID())}));
+        throw std::runtime_error(TextFormat::FormatPositional("请策划检查 任务ID:{0} 参数1", {std::to_string(GetTaskID())}));
     const NewMonsterPo* monster = MonsterOrThrow(m_Task, m_Task.para1, "参数1");
     StartQuestRoutine(
         DelayedFindRoad(Weak(), 2, monster->sceneId, monster->id, 0, GetTaskID(), std::string(), true, 0));
@@ -362,7 +351,7 @@ void NewTaskFinishCondi::Run2MonsterAction() {
 void NewTaskFinishCondi::Run2CollectAction() {
     StopAutoFight();
     if (m_Task.para1 == 0)
-        throw std::runtime_error(Fill("请策划检查 任务ID:{0} 参数1", {std::to_string(GetTaskID())}));
+        throw std::runtime_error(TextFormat::FormatPositional("请策划检查 任务ID:{0} 参数1", {std::to_string(GetTaskID())}));
     const NewMonsterPo* monster = MonsterOrThrow(m_Task, m_Task.para1, "参数1");
     StartQuestRoutine(DelayedFindRoad(Weak(), 3, monster->sceneId, monster->id, 10000, GetTaskID(),
                                       m_Task.showtext, false, m_Task.workAnimationId));

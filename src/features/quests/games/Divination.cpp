@@ -15,6 +15,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/view/RowWidget.h"
 #include "world/scene/SceneObjectFactory.h"
 
 using small_game::SetActive;
@@ -25,10 +26,6 @@ constexpr const char* kRoot = "Bg/rollSign";
 constexpr float kSlideFromY = -22.3f;
 constexpr float kSlideToX = 113.7f;
 constexpr int kCountdown = 5;
-
-void Show(const host::Handle<host::Button>& button, bool active) {
-    if (button) button->GetGameObject().SetActive(active);
-}
 
 bool Shown(const host::Handle<host::Button>& button) {
     return button && button->GetGameObject().ActiveSelf();
@@ -92,7 +89,7 @@ bool Divination::init() {
     SetActive(handle, true);
     small_game::PlayEffect(small_game::kEffectsUi, "ui_huadong03", handle.Get(), glm::vec3(0, 0, 0), false);
     SetActive(TitleInfoText, true);
-    Show(rollBarrellBtn, true);
+    SetShown(rollBarrellBtn, true);
     for (std::size_t i = 0; i + 1 < rollTransList.size(); ++i) SetActive(rollTransList[i], true);
     SetActive(rollTransList.back(), false);
     SetActive(signInfo, false);
@@ -113,7 +110,7 @@ void Divination::Update() {
 }
 
 void Divination::rollBarrellBtnOnClick() {
-    Show(rollBarrellBtn, false);
+    SetShown(rollBarrellBtn, false);
     for (std::size_t i = 0; i + 1 < rollTransList.size(); ++i) SetActive(rollTransList[i], false);
     SetActive(signCanister, true);
     SetActive(handle, false);

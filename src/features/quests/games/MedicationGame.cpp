@@ -23,9 +23,15 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/WidgetTweens.h"
+#include "ui/view/RowWidget.h"
 #include "util/cd/GameCDMgr.h"
 
 namespace {
+
+// The shared SetShown takes widgets by handle; these groups are objects.
+void SetShown(const host::Handle<host::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
 
 constexpr std::array<std::string_view, 5> kItemPaths = {"Start/Item1", "Start/Item2", "Start/Item3",
                                                         "Start/Item4", "Start/Item5"};
@@ -44,10 +50,6 @@ std::string Seconds(double seconds) {
     char text[32];
     auto [end, ec] = std::to_chars(text, text + sizeof text, seconds, std::chars_format::fixed, 1);
     return ec == std::errc() ? std::string(text, end) : std::string("?");
-}
-
-void SetActive(const host::Handle<host::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 host::RectTransform* RectOf(const host::Handle<host::GameObject>& object) {
@@ -73,7 +75,7 @@ void MedicationGame::Start() {
             if (self) self->onItemAnimFinish();
         };
         item->onPointerDown = [self] {
-            if (self) SetActive(self->effectFinger, false);
+            if (self) SetShown(self->effectFinger, false);
         };
     }
     PlayEffect(kFingerEffect, effectFinger.Get());
@@ -81,7 +83,7 @@ void MedicationGame::Start() {
     // shared with other features, so the listener checks that the hint is still there.
     std::shared_ptr<GameCD> cd = GameCDMgr::getInstance().startCDTimer(GameCDMgr::delayCD, kFingerSeconds, 1);
     host::Handle<host::GameObject> finger = effectFinger;
-    cd->addTimeEndListener(this, [finger](GameCD&) { SetActive(finger, false); });
+    cd->addTimeEndListener(this, [finger](GameCD&) { SetShown(finger, false); });
     started_ = true;
     Say("drag the five ingredients into the pot");
 }
@@ -156,15 +158,15 @@ void MedicationGame::onItemAnimFinish() {
     Say("ingredient " + std::to_string(n + 1) + " is in the pot");
     switch (n) {
         case 1:
-            SetActive(poolMedicationHalf, true);
+            SetShown(poolMedicationHalf, true);
             break;
         case 2:
-            SetActive(poolMedicationHalf, false);
-            SetActive(poolMedicationFull, true);
+            SetShown(poolMedicationHalf, false);
+            SetShown(poolMedicationFull, true);
             break;
         case 4:
-            SetActive(fingerTip, false);
-            SetActive(poolHandle, true);
+            SetShown(fingerTip, false);
+            SetShown(poolHandle, true);
             PlayEffect(kGreenEffect, effectGreenParent.Get());
             StartPounding();
             break;

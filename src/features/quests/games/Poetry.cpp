@@ -18,22 +18,11 @@
 #include "host/widgets/GraphicTweens.h"
 #include "host/widgets/RectTransform.h"
 #include "util/kit/KitLite.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
 constexpr float kDropEffectSeconds = 3;
-
-std::vector<std::string> Pieces(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        const std::size_t at = text.find('|', from);
-        parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) break;
-        from = at + 1;
-    }
-    return parts;
-}
 
 const PoetryBlankPo* RowOf(const std::string& piece) {
     const std::optional<std::int32_t> id = ParseGameType(piece);
@@ -100,9 +89,9 @@ host::Task Poetry::Opening(host::Handle<Poetry> unit) {
 }
 
 std::vector<Poetry::PoetryData> Poetry::CreatePoetryDatas(const std::string& str, const std::string& choice) {
-    const std::vector<std::string> blanks = Pieces(choice);
+    const std::vector<std::string> blanks = StringUtil::Split(choice, '|');
     std::vector<PoetryData> lines;
-    for (const std::string& piece : Pieces(str)) {
+    for (const std::string& piece : StringUtil::Split(str, '|')) {
         PoetryData line;
         line.kPo = RowOf(piece);
         line.visible = std::find(blanks.begin(), blanks.end(), piece) == blanks.end();
@@ -139,7 +128,7 @@ bool Poetry::SetPanelInfo() {
             text->GetComponent<host::Text>()->text = lines[i].kPo ? lines[i].kPo->poetry : std::string();
         if (face) face->SetActive(lines[i].visible);
     }
-    const std::vector<std::string> candidates = Pieces(verse->blankVerse);
+    const std::vector<std::string> candidates = StringUtil::Split(verse->blankVerse, '|');
     for (std::size_t j = 0; j < PeoListItems.size(); ++j) {
         PoetryItem& item = *PeoListItems[j];
         const PoetryBlankPo* row = j < candidates.size() ? RowOf(candidates[j]) : nullptr;

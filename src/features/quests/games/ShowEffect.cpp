@@ -7,24 +7,10 @@
 #include "features/quests/executors/QuestRoutines.h"
 #include "features/quests/games/SmallGameParts.h"
 #include "host/log/Log.h"
-
-namespace {
-
-std::vector<std::string> Split(const std::string& text, char by) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t at = text.find(by, from);
-        parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) return parts;
-        from = at + 1;
-    }
-}
-
-}  // namespace
+#include "util/string/StringUtil.h"
 
 std::optional<std::pair<std::string, std::int32_t>> ShowEffect::ParseConfig(const std::string& para3) {
-    const std::vector<std::string> parts = Split(para3, '|');
+    const std::vector<std::string> parts = StringUtil::Split(para3, '|');
     if (parts.size() != 2) return std::nullopt;
     const std::string& delay = parts[1];
     std::int32_t millis = 0;

@@ -1,5 +1,6 @@
 #include "features/quests/npc/NpcMenuText.h"
 
+#include "base/text/TextFormat.h"
 #include "util/string/StringUtil.h"
 
 namespace NpcMenuText {
@@ -23,10 +24,7 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 }
 
 std::string Format(std::string format, std::initializer_list<std::string> args) {
-    std::size_t index = 0;
-    for (const std::string& arg : args)
-        format = ReplaceAll(std::move(format), "{" + std::to_string(index++) + "}", arg);
-    return format;
+    return TextFormat::FormatPositional(format, args);
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -11,17 +11,6 @@
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char by) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (std::size_t at = text.find(by); at != std::string_view::npos; at = text.find(by, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 void ComplainOnce(std::int32_t entry, const std::string& param) {
     static std::set<std::pair<std::int32_t, std::string>> told;
     if (!told.insert({entry, param}).second) return;
@@ -33,12 +22,12 @@ void ComplainOnce(std::int32_t entry, const std::string& param) {
 
 std::optional<RumorPrice> RumorPrice::Entry(std::int32_t entry) {
     const std::string param = TaskParams::Text(kParam);
-    const std::vector<std::string_view> entries = Split(param, ',');
+    const std::vector<std::string_view> entries = StringUtil::SplitViews(param, ',');
     if (entry < 1 || static_cast<std::size_t>(entry) > entries.size()) {
         ComplainOnce(entry, param);
         return std::nullopt;
     }
-    const std::vector<std::string_view> parts = Split(entries[static_cast<std::size_t>(entry - 1)], '|');
+    const std::vector<std::string_view> parts = StringUtil::SplitViews(entries[static_cast<std::size_t>(entry - 1)], '|');
     const std::optional<std::int32_t> point = parts.size() == 2 ? StringUtil::TryParseInt(parts[0]) : std::nullopt;
     const std::optional<std::int32_t> amount = parts.size() == 2 ? StringUtil::TryParseInt(parts[1]) : std::nullopt;
     if (!point || !amount) {

@@ -4,6 +4,7 @@
 
 #include "base/random/RandomUtil.h"
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewMonsterPo.h"
 #include "core/records/ScenePo.h"
@@ -11,15 +12,7 @@
 namespace RumorTexts {
 
 std::string Format(std::string_view key, std::initializer_list<std::string> values) {
-    std::string text = LocalizationText::GetText(key);
-    std::size_t index = 0;
-    for (const std::string& value : values) {
-        const std::string hole = "{" + std::to_string(index++) + "}";
-        for (std::size_t at = text.find(hole); at != std::string::npos;
-             at = text.find(hole, at + value.size()))
-            text.replace(at, hole.size(), value);
-    }
-    return text;
+    return TextFormat::FormatPositional(LocalizationText::GetText(key), values);
 }
 
 std::string SceneName(const NewMonsterPo* monster) {

@@ -16,12 +16,9 @@
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/view/BaseUIView.h"
+#include "ui/view/RowWidget.h"
 
 namespace {
-
-void SetActive(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
 
 std::shared_ptr<RumorV2Svo> SlotOf(std::int32_t index) {
     RumorProxy* rumors = RumorProxy::Current();
@@ -44,10 +41,10 @@ void RumorWItem::Bind(BaseUIView& view, const std::string& path, std::int32_t in
 void RumorWItem::Update() {
     if (!m_Btn) return;
     const std::shared_ptr<RumorV2Svo> slot = SlotOf(Index);
-    SetActive(m_GoContent, slot && slot->State == RumorV2Svo::kUnasked);
-    SetActive(m_GoFinish, !slot);
-    SetActive(m_Btn, slot != nullptr);
-    SetActive(m_GoPrice, slot != nullptr);
+    SetShown(m_GoContent, slot && slot->State == RumorV2Svo::kUnasked);
+    SetShown(m_GoFinish, !slot);
+    SetShown(m_Btn, slot != nullptr);
+    SetShown(m_GoPrice, slot != nullptr);
     if (!slot) return;
     const std::optional<RumorPrice> price = RumorPrice::Entry(Index);
     m_Txt->text = price ? price->Shown() : std::string();

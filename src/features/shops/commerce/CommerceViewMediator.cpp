@@ -32,6 +32,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
@@ -48,10 +49,6 @@ constexpr const char* kCellPrefix = "物品：";
 std::int64_t Balance(std::int32_t currency) {
     const ResourcePointProxy* points = ResourcePointProxy::Current();
     return points ? points->getPoint(currency) : 0;
-}
-
-void Shown(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 host::Text* ChildText(host::GameObject& object, const char* name) {
@@ -192,8 +189,8 @@ void CommerceViewMediator::OnOpen(const std::vector<std::any>& body) {
                     (*alive)->TabSwitch(static_cast<std::int32_t>(i), on);
             });
         }
-        Shown(&page->Panel_Left_Buy->GetGameObject(), false);
-        Shown(&page->Panel_Left_Sell->GetGameObject(), false);
+        SetShown(&page->Panel_Left_Buy->GetGameObject(), false);
+        SetShown(&page->Panel_Left_Sell->GetGameObject(), false);
         if (auto* at = page->Panel_Left_Buy->Template_Toggle_01->GetComponent<host::RectTransform>())
             Layout_Height = at->AnchoredPosition().y;
         Panel_Right_CommerceView& right = *page->Panel_Right;
@@ -232,7 +229,7 @@ void CommerceViewMediator::OnOpen(const std::vector<std::any>& body) {
 void CommerceViewMediator::TabSwitch(std::int32_t index, bool on) {
     CommerceView* view = view_.Get();
     if (!view) return;
-    Shown(index == 0 ? &view->Panel_Left_Buy->GetGameObject() : &view->Panel_Left_Sell->GetGameObject(), on);
+    SetShown(index == 0 ? &view->Panel_Left_Buy->GetGameObject() : &view->Panel_Left_Sell->GetGameObject(), on);
     if (!on) return;
     curIndex = index;
     if (index == 0) {
@@ -257,8 +254,8 @@ void CommerceViewMediator::BuildBuyMenu() {
     Dic_Type_Tab_Toggle.clear();
     auto* typeAt = left.Template_Toggle_01->GetComponent<host::RectTransform>();
     Layout_Height = typeAt ? typeAt->AnchoredPosition().y : 0;
-    Shown(left.Template_Toggle_01, true);
-    Shown(left.Template_Toggle_02, true);
+    SetShown(left.Template_Toggle_01, true);
+    SetShown(left.Template_Toggle_02, true);
     std::weak_ptr<CommerceViewMediator*> self = self_;
     for (const auto& [type, tabs] : mCommerceViewProxy->Dic_Type_Tab_ID_PO) {
         host::GameObject& button = host::GameObject::Instantiate(*left.Template_Toggle_01, left.Grid_01);
@@ -299,14 +296,14 @@ void CommerceViewMediator::BuildBuyMenu() {
         if (host::Text* label = FirstText(button); label && !tabs.empty() && !tabs.begin()->second.empty())
             label->text = tabs.begin()->second.begin()->second.typeName;
     }
-    Shown(left.Template_Toggle_01, false);
-    Shown(left.Template_Toggle_02, false);
+    SetShown(left.Template_Toggle_01, false);
+    SetShown(left.Template_Toggle_02, false);
     for (const auto& [t, tabs] : Dic_Type_Tab_Toggle)
         for (const auto& [b, toggle] : tabs)
             if (toggle) toggle->SetIsOnWithoutNotify(false);
     for (host::Toggle* toggle : left.List_Toggle_01) toggle->SetIsOnWithoutNotify(false);
     for (std::size_t k = 0; k < left.List_Type_List_GO.size(); ++k)
-        for (host::GameObject* tabButton : left.List_Type_List_GO[k]) Shown(tabButton, false);
+        for (host::GameObject* tabButton : left.List_Type_List_GO[k]) SetShown(tabButton, false);
     if (!curCommerceShopPo) {
         if (const CommerceShopPo* first = StaticDataManager::Instance().GetStaticData<CommerceShopPo>(1)) {
             curCommerceShopPo = std::make_shared<const CommerceShopPo>(*first);
@@ -338,7 +335,7 @@ void CommerceViewMediator::TypeToggle(std::int32_t type, bool on) {
     Panel_Left_Buy_CommerceView& left = *view->Panel_Left_Buy;
     const std::size_t k = static_cast<std::size_t>(type - 1);
     if (k < left.List_Type_List_GO.size())
-        for (host::GameObject* tabButton : left.List_Type_List_GO[k]) Shown(tabButton, on);
+        for (host::GameObject* tabButton : left.List_Type_List_GO[k]) SetShown(tabButton, on);
     if (k < left.List_Toggle_01.size())
         if (host::GameObject* arrow =
                 left.List_Toggle_01[k]->GetGameObject().FindChild("Background/Checkmark"))
@@ -371,7 +368,7 @@ void CommerceViewMediator::RebuildItems() {
     const std::int32_t type =
         curIndex_Tab_Type != 0 ? curIndex_Tab_Type : (curCommerceShopPo ? curCommerceShopPo->type : 0);
     const auto byType = mCommerceViewProxy->Dic_Type_Tab_ID_PO.find(type);
-    Shown(left.Template_Toggle_Item, true);
+    SetShown(left.Template_Toggle_Item, true);
     std::weak_ptr<CommerceViewMediator*> self = self_;
     if (byType != mCommerceViewProxy->Dic_Type_Tab_ID_PO.end()) {
         const auto byTab = byType->second.find(curIndex_Tab);
@@ -409,7 +406,7 @@ void CommerceViewMediator::RebuildItems() {
     }
     if (auto* content = left.Grid_03->GetComponent<host::RectTransform>())
         content->SetAnchoredPosition({0, 0});
-    Shown(left.Template_Toggle_Item, false);
+    SetShown(left.Template_Toggle_Item, false);
     if (Dic_ID_Toggle.empty()) return;
     if (!Dic_ID_Toggle.count(curIndex_ID)) curIndex_ID = Dic_ID_Toggle.begin()->first;
     for (host::Toggle* toggle : left.List_Toggle_Item) toggle->SetIsOnWithoutNotify(false);
@@ -445,8 +442,8 @@ void CommerceViewMediator::ShowBuyRow() {
     if (!view || !row || !mCommerceViewProxy) return;
     Panel_Right_CommerceView& right = *view->Panel_Right;
     isBuy = true;
-    Shown(right.Panel_Null, false);
-    Shown(right.Panel_NotNull, true);
+    SetShown(right.Panel_Null, false);
+    SetShown(right.Panel_NotNull, true);
     curCommerceShopPo = std::make_shared<const CommerceShopPo>(*row);
     curCommerceData = mCommerceViewProxy->GetDataByID(row->id);
     mBuyNum = LeftToBuy() > 0 ? 1 : 0;
@@ -472,13 +469,13 @@ void CommerceViewMediator::ShowSellItem(const ItemVOPtr& item) {
     Panel_Right_CommerceView& right = *view->Panel_Right;
     const CommerceShopPo* row = item ? CommerceViewProxy::GetPOByItemID(item->itemId) : nullptr;
     if (!item || !row) {
-        Shown(right.Panel_Null, true);
-        Shown(right.Panel_NotNull, false);
+        SetShown(right.Panel_Null, true);
+        SetShown(right.Panel_NotNull, false);
         return;
     }
     curItemVO = item;
-    Shown(right.Panel_Null, false);
-    Shown(right.Panel_NotNull, true);
+    SetShown(right.Panel_Null, false);
+    SetShown(right.Panel_NotNull, true);
     isBuy = false;
     curCommerceShopPo_Sell = std::make_shared<const CommerceShopPo>(*row);
     curCommerceData = mCommerceViewProxy->GetDataByID(row->id);

@@ -25,6 +25,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 
 using N = NotificationConstant;
@@ -34,15 +35,7 @@ namespace {
 // The trade hub's recharge page, where the player gets gold ingots.
 constexpr std::int32_t kRechargePage = 4;
 
-void SetActive(host::Component* widget, bool active) {
-    if (widget) widget->GetGameObject().SetActive(active);
-}
-
-void SetText(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-void SetKey(host::Text* text, const char* key) { SetText(text, LocalizationText::GetText(key)); }
+void SetKey(host::Text* text, const char* key) { SetTextOf(text, LocalizationText::GetText(key)); }
 
 void SetIcon(host::Image* image, std::int32_t currency) {
     if (!image) return;
@@ -215,10 +208,10 @@ void CurrencyExchangeMediator::Ready(CurrencyExchangeView& view) {
     if (!view_) view_ = &view;
     CurrencyExchangeView& shown = *view_;
     shown.DeclareWidgets();
-    SetActive(shown.ActiveExchangeSilver, false);
-    SetActive(shown.ActiveExchangeGold, false);
-    SetActive(shown.PassiveExchangeSilver, false);
-    SetActive(shown.PassiveExchangeGold, false);
+    SetShown(shown.ActiveExchangeSilver, false);
+    SetShown(shown.ActiveExchangeGold, false);
+    SetShown(shown.PassiveExchangeSilver, false);
+    SetShown(shown.PassiveExchangeGold, false);
     using M = CurrencyExchangeMediator;
     const auto call = [this](void (M::*action)()) { return Call(action); };
     PointerClickListener::Bind(host::Handle<host::Button>(shown.CloseBtn), nullptr, call(&M::OnClose));
@@ -243,12 +236,12 @@ void CurrencyExchangeMediator::Ready(CurrencyExchangeView& view) {
 void CurrencyExchangeMediator::FillActiveSilver(CurrencyExchangeView& view) {
     using M = CurrencyExchangeMediator;
     const auto call = [this](void (M::*action)()) { return Call(action); };
-    SetActive(view.ActiveExchangeSilver, true);
+    SetShown(view.ActiveExchangeSilver, true);
     SetKey(view.ExchangeSilverInfo, "Currency_ExchangeSilver");
-    SetActive(view.ExchangeBtn, true);
+    SetShown(view.ExchangeBtn, true);
     SetKey(view.ExchangeBtnText, "Currency_Exchange");
-    SetActive(view.UseGoldBtn, false);
-    SetActive(view.UseGoldIngotBtn, false);
+    SetShown(view.UseGoldBtn, false);
+    SetShown(view.UseGoldIngotBtn, false);
     PointerClickListener::Bind(host::Handle<host::Button>(view.ExchangeBtn), nullptr, call(&M::OnExchange));
     PointerClickListener::Bind(host::Handle<host::Button>(view.InputBtn_AS), nullptr, call(&M::OnInput));
     view.ReduceBtn_AS->GetGameObject().GetOrAddComponent<RepeatPressEventTrigger>().m_OnLongpress =
@@ -289,13 +282,13 @@ void CurrencyExchangeMediator::SelectType(std::int32_t type) {
     for (host::Component* widget : std::initializer_list<host::Component*>{
              view->SurplusBindGoldIngot, view->SurplusBindGoldIngotCount, view->SurplusGoldIngot,
              view->SurplusGoldIngotCount, view->BindGoldIngotInfo})
-        SetActive(widget, silver);
+        SetShown(widget, silver);
     if (silver) {
-        SetText(view->SurplusBindGoldIngot, "剩余" + ItemName(kJade));
-        SetText(view->SurplusBindGoldIngotCount, std::to_string(Point(kJade)));
+        SetTextOf(view->SurplusBindGoldIngot, "剩余" + ItemName(kJade));
+        SetTextOf(view->SurplusBindGoldIngotCount, std::to_string(Point(kJade)));
         SetIcon(view->SurplusBindGoldIngotIcon, kJade);
-        SetText(view->SurplusGoldIngot, "剩余" + ItemName(kSilverIngot));
-        SetText(view->SurplusGoldIngotCount, std::to_string(Point(kSilverIngot)));
+        SetTextOf(view->SurplusGoldIngot, "剩余" + ItemName(kSilverIngot));
+        SetTextOf(view->SurplusGoldIngotCount, std::to_string(Point(kSilverIngot)));
         SetIcon(view->SurplusGoldIngotIcon, kSilverIngot);
         SetKey(view->BindGoldIngotInfo, "Currency_UseFirst");
     }
@@ -308,12 +301,12 @@ void CurrencyExchangeMediator::FillActiveGold(CurrencyExchangeView& view) {
     CurrencyExchangeType = 3;
     CurrencyExchangeCount = 1;
     haveCurrency = Point(kGoldIngot);
-    SetActive(view.ActiveExchangeGold, true);
+    SetShown(view.ActiveExchangeGold, true);
     SetKey(view.ExchangeGoldInfo, "Currency_ExchangeGoldIngot");
-    SetActive(view.ExchangeBtn, true);
+    SetShown(view.ExchangeBtn, true);
     SetKey(view.ExchangeBtnText, "Currency_Exchange");
-    SetActive(view.UseGoldBtn, false);
-    SetActive(view.UseGoldIngotBtn, false);
+    SetShown(view.UseGoldBtn, false);
+    SetShown(view.UseGoldIngotBtn, false);
     SetIcon(view.HaveCurrencyIcon_AG, kGoldIngot);
     SetIcon(view.ExchangeCurrencyIcon_AG, kSilverIngot);
     PointerClickListener::Bind(host::Handle<host::Button>(view.ExchangeBtn), nullptr, call(&M::OnExchange));
@@ -328,7 +321,7 @@ void CurrencyExchangeMediator::FillActiveGold(CurrencyExchangeView& view) {
 void CurrencyExchangeMediator::FillPassiveSilver(CurrencyExchangeView& view) {
     using M = CurrencyExchangeMediator;
     const auto call = [this](void (M::*action)()) { return Call(action); };
-    SetActive(view.PassiveExchangeSilver, true);
+    SetShown(view.PassiveExchangeSilver, true);
     const CurrencyExchangeProxy* model = Model();
     std::weak_ptr<CurrencyExchangeMediator*> self = self_;
     view.ExchangeAutoToggle_PS->onValueChanged.RemoveAllListeners();
@@ -338,10 +331,10 @@ void CurrencyExchangeMediator::FillPassiveSilver(CurrencyExchangeView& view) {
             if (CurrencyExchangeProxy* proxy = (*m)->Model()) proxy->AutoExchangeSilver = on;
     });
     SetKey(view.ExchangeAutoText_PS, "Currency_ExchangeTipSilver");
-    SetActive(view.ExchangeBtn, false);
-    SetActive(view.UseGoldIngotBtn, true);
+    SetShown(view.ExchangeBtn, false);
+    SetShown(view.UseGoldIngotBtn, true);
     SetKey(view.UseGoldIngotText, "useGoldIngot");
-    SetActive(view.UseGoldBtn, true);
+    SetShown(view.UseGoldBtn, true);
     SetKey(view.UseGoldBtnText, "useGoldCoin");
     PointerClickListener::Bind(host::Handle<host::Button>(view.UseGoldBtn), nullptr, call(&M::OnUseGold));
     PointerClickListener::Bind(host::Handle<host::Button>(view.UseGoldIngotBtn), nullptr,
@@ -351,28 +344,28 @@ void CurrencyExchangeMediator::FillPassiveSilver(CurrencyExchangeView& view) {
     SetKey(view.Title_PS, "Currency_ExchangeTitle");
     SetKey(view.TitleInfo_PS, "Currency_ExchangeInfo");
     const std::int64_t silver = static_cast<std::int64_t>(haveSilverCount) + haveBindSilverCount;
-    SetText(view.LackSilverCount_PS, std::to_string(LackCurrency));
+    SetTextOf(view.LackSilverCount_PS, std::to_string(LackCurrency));
     SetIcon(view.LackSilverIcon_PS, kCopper);
-    SetText(view.SurplusGoldIngotCount_PS, std::to_string(haveGoldIngotCount));
+    SetTextOf(view.SurplusGoldIngotCount_PS, std::to_string(haveGoldIngotCount));
     SetIcon(view.SurplusGoldIngotIcon_PS, kGoldIngot);
-    SetText(view.SurplusBindGoldIngotCount_PS, std::to_string(silver));
+    SetTextOf(view.SurplusBindGoldIngotCount_PS, std::to_string(silver));
     SetIcon(view.SurplusBindGoldIngotIcon_PS, kSilverIngot);
-    SetText(view.NeedGoldCount, Coloured(needGoldCount, silver));
+    SetTextOf(view.NeedGoldCount, Coloured(needGoldCount, silver));
     SetIcon(view.NeedGoldIcon, kSilverIngot);
-    SetText(view.NeedGoldIngotCount_PS, Coloured(needGoldIngotCount, haveGoldIngotCount));
+    SetTextOf(view.NeedGoldIngotCount_PS, Coloured(needGoldIngotCount, haveGoldIngotCount));
     SetIcon(view.NeedGoldIngotIcon_PS, kGoldIngot);
 }
 
 void CurrencyExchangeMediator::FillPassiveGold(CurrencyExchangeView& view) {
     std::weak_ptr<CurrencyExchangeMediator*> self = self_;
     CurrencyExchangeType = 3;
-    SetActive(view.PassiveExchangeGold, true);
+    SetShown(view.PassiveExchangeGold, true);
     SetKey(view.ExchangeAutoText_PG, "Currency_ExchangeTipGoldCoin");
     SetKey(view.Title_PG, "Currency_ExchangeTitle");
     SetKey(view.TitleInfo_PG, "Currency_ExchangeInfo");
     SetKey(view.LackText_PG, "Currency_Lack");
     SetKey(view.SurplusText_PG, "Currency_Surplus");
-    SetActive(view.ExchangeBtn, true);
+    SetShown(view.ExchangeBtn, true);
     SetKey(view.ExchangeBtnText, "useGoldIngot");
     PointerClickListener::Bind(host::Handle<host::Button>(view.ExchangeBtn), nullptr,
                                Call(&CurrencyExchangeMediator::OnExchange));
@@ -383,13 +376,13 @@ void CurrencyExchangeMediator::FillPassiveGold(CurrencyExchangeView& view) {
         if (const auto m = self.lock(); m && *m)
             if (CurrencyExchangeProxy* proxy = (*m)->Model()) proxy->AutoExchangeGold = on;
     });
-    SetActive(view.UseGoldBtn, false);
-    SetActive(view.UseGoldIngotBtn, false);
-    SetText(view.LackSilverCount_PG, std::to_string(LackCurrency));
+    SetShown(view.UseGoldBtn, false);
+    SetShown(view.UseGoldIngotBtn, false);
+    SetTextOf(view.LackSilverCount_PG, std::to_string(LackCurrency));
     SetIcon(view.LackSilverIcon_PG, kSilverIngot);
-    SetText(view.SurplusGoldIngotCount_PG, std::to_string(haveCurrency));
+    SetTextOf(view.SurplusGoldIngotCount_PG, std::to_string(haveCurrency));
     SetIcon(view.SurplusGoldIngotIcon_PG, kGoldIngot);
-    SetText(view.NeedGoldIngotIconCount_PG, Coloured(CurrencyExchangeCount, haveCurrency));
+    SetTextOf(view.NeedGoldIngotIconCount_PG, Coloured(CurrencyExchangeCount, haveCurrency));
     SetIcon(view.NeedGoldIngotIcon_PG, kGoldIngot);
 }
 
@@ -398,14 +391,14 @@ void CurrencyExchangeMediator::Redraw() {
     if (!view) return;
     const std::int64_t count = CurrencyExchangeCount;
     if (CurrencyExchangeWindowType == 1) {
-        SetText(view->HaveCurrencyCount, Coloured(count, haveCurrency));
-        SetText(view->ExchangeCurrencyCount_AS,
+        SetTextOf(view->HaveCurrencyCount, Coloured(count, haveCurrency));
+        SetTextOf(view->ExchangeCurrencyCount_AS,
                 std::to_string(count * (CurrencyExchangeType == 1 ? 100 : 10000)));
-        SetText(view->InputValue_AS, std::to_string(count));
+        SetTextOf(view->InputValue_AS, std::to_string(count));
     } else if (CurrencyExchangeWindowType == 2) {
-        SetText(view->HaveCurrencyCount_AG, Coloured(count, haveCurrency));
-        SetText(view->ExchangeCurrencyCount_AG, std::to_string(count * 100));
-        SetText(view->InputValue_AG, std::to_string(count));
+        SetTextOf(view->HaveCurrencyCount_AG, Coloured(count, haveCurrency));
+        SetTextOf(view->ExchangeCurrencyCount_AG, std::to_string(count * 100));
+        SetTextOf(view->InputValue_AG, std::to_string(count));
     }
 }
 

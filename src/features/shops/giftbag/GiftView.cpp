@@ -11,6 +11,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/ResourcePointProxy.h"
 #include "role/screens/ScreenParts.h"
+#include "ui/view/RowWidget.h"
 #include "util/string/StringUtil.h"
 #include "util/timer/Timer.h"
 #include "util/timer/TimerController.h"
@@ -26,13 +27,6 @@ constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
 std::int64_t Balance(std::int32_t currency) {
     const ResourcePointProxy* points = ResourcePointProxy::Current();
     return points ? points->getPoint(currency) : 0;
-}
-
-void Shown(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void Shown(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
 }
 
 std::string Coloured(const std::string& number, bool shortOf) {
@@ -88,7 +82,7 @@ void GiftView::Fill(const LimitShopPo& row, const std::vector<std::string>& entr
     Bind();
     const DateTime now = Now();
     CurBuy = Field(entry, 1);
-    Shown(Text_ysq, false);
+    SetShown(Text_ysq, false);
     id = row.id;
     LimitNum = row.limitNum;
     Text_name->text = row.name;
@@ -111,21 +105,21 @@ void GiftView::Fill(const LimitShopPo& row, const std::vector<std::string>& entr
 }
 
 void GiftView::Ordinary(const LimitShopPo& row, const DateTime& now) {
-    Shown(Obj_jindu2, false);
+    SetShown(Obj_jindu2, false);
     Text_purchase->text = std::to_string(row.discount) + "折";
     const auto start = ParseDateTime(row.startTime);
     const auto end = ParseDateTime(row.endTime);
     const std::int64_t at = now.MillisecondsSince1970();
     if (row.limitTimeType == 0 && start && end && start->MillisecondsSince1970() < at &&
         at < end->MillisecondsSince1970()) {
-        Shown(Text_discount, false);
-        Shown(Obj_jjs, true);
+        SetShown(Text_discount, false);
+        SetShown(Obj_jjs, true);
         Countdown(row, now);
         Buttons(row, true, 0);
         return;
     }
-    Shown(Obj_jjs, false);
-    Shown(Text_discount, true);
+    SetShown(Obj_jjs, false);
+    SetShown(Text_discount, true);
     const std::string kind = row.limitTimeType == 1   ? "每日限购"
                              : row.limitTimeType != 0 ? "每周限购"
                                                       : "限时抢购";
@@ -135,17 +129,17 @@ void GiftView::Ordinary(const LimitShopPo& row, const DateTime& now) {
 
 void GiftView::Rush(const LimitShopPo& row, const DateTime& now, std::int32_t left) {
     Text_purchase->text = "抢购";
-    Shown(Obj_jjs, false);
-    Shown(Text_discount, true);
+    SetShown(Obj_jjs, false);
+    SetShown(Text_discount, true);
     Text_discount->text = "服务器限购" + std::to_string(row.serverLimitNum) + "次";
     const auto start = ParseDateTime(row.startTime);
     const auto end = ParseDateTime(row.endTime);
     if (row.limitTimeType == 0 && start && end) {
         const std::int64_t at = now.MillisecondsSince1970();
         if (at <= start->MillisecondsSince1970() || at >= end->MillisecondsSince1970()) return;
-        Shown(Obj_jindu2, true);
-        Shown(Text_discount, false);
-        Shown(Obj_jjs, true);
+        SetShown(Obj_jindu2, true);
+        SetShown(Text_discount, false);
+        SetShown(Obj_jjs, true);
         Countdown(row, now);
         Buttons(row, true, left);
         Text_JinDu->text = std::to_string(left) + "/" + std::to_string(row.serverLimitNum);
@@ -163,15 +157,15 @@ void GiftView::Countdown(const LimitShopPo& row, const DateTime& now) {
     const std::int64_t leftMs = end->MillisecondsSince1970() - now.MillisecondsSince1970();
     const double days = static_cast<double>(leftMs) / static_cast<double>(kDayMs);
     if (days > 1) {
-        Shown(Obj_jjs, false);
-        Shown(Text_discount, true);
+        SetShown(Obj_jjs, false);
+        SetShown(Text_discount, true);
         Text_discount->text = "距结束:" + std::to_string(static_cast<std::int64_t>(days) + 1) + "天";
         return;
     }
     CurTime = static_cast<std::int32_t>(leftMs / 1000);
     if (CurTime == 0) return;
-    Shown(Obj_jjs, true);
-    Shown(Text_discount, false);
+    SetShown(Obj_jjs, true);
+    SetShown(Text_discount, false);
     StopTimer();
     timer = TimerController::getInstance().createTimer(1, 0);
     const host::Handle<GiftView> self(this);
@@ -197,18 +191,18 @@ void GiftView::Buttons(const LimitShopPo& row, bool single, std::int32_t left) {
     Text_ysq->text = "已售罄";
     const bool rush = row.serverLimitNum != 0;
     if ((CurBuy == row.limitNum && !rush) || (left == 0 && rush)) {
-        Shown(price1, false);
-        Shown(price2, false);
-        Shown(Btn_buy, false);
-        Shown(Btn_unBuy, false);
-        Shown(Text_ysq, true);
+        SetShown(price1, false);
+        SetShown(price2, false);
+        SetShown(Btn_buy, false);
+        SetShown(Btn_unBuy, false);
+        SetShown(Text_ysq, true);
         return;
     }
     if (CurBuy != row.limitNum || !rush) {
-        Shown(single ? price2 : price1, true);
-        Shown(single ? price1 : price2, false);
-        Shown(Btn_unBuy, false);
-        Shown(Btn_buy, true);
+        SetShown(single ? price2 : price1, true);
+        SetShown(single ? price1 : price2, false);
+        SetShown(Btn_unBuy, false);
+        SetShown(Btn_buy, true);
         const host::Sprite icon = screen_parts::Sprite("icon", std::to_string(row.resourceType));
         if (single) {
             Text_peice2->SetMarkup(host::Markup::Own(
@@ -230,12 +224,12 @@ void GiftView::Buttons(const LimitShopPo& row, bool single, std::int32_t left) {
         }
         return;
     }
-    Shown(price1, false);
-    Shown(price2, false);
-    Shown(Btn_buy, false);
-    Shown(Btn_unBuy, false);
+    SetShown(price1, false);
+    SetShown(price2, false);
+    SetShown(Btn_buy, false);
+    SetShown(Btn_unBuy, false);
     Text_ysq->text = "已抢购";
-    Shown(Text_ysq, true);
+    SetShown(Text_ysq, true);
 }
 
 void GiftView::Buy(const LimitShopPo& row) {

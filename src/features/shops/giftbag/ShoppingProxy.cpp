@@ -25,17 +25,6 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const auto at = text.find(separator, start);
-        parts.push_back(
-            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
-    }
-}
-
 }  // namespace
 
 ShoppingProxy::ShoppingProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
@@ -47,8 +36,8 @@ void ShoppingProxy::AddShowGiftBag() {
     buyData.clear();
     if (!GiftBagStr || Trim(*GiftBagStr).empty()) return;
     std::vector<std::int32_t> ids;
-    for (const std::string_view entry : Split(*GiftBagStr, ',')) {
-        const std::vector<std::string_view> fields = Split(entry, '|');
+    for (const std::string_view entry : StringUtil::SplitViews(*GiftBagStr, ',')) {
+        const std::vector<std::string_view> fields = StringUtil::SplitViews(entry, '|');
         const std::optional<std::int32_t> id = StringUtil::TryParseInt(fields[0]);
         const std::optional<std::int32_t> bought = fields.size() > 1 ? StringUtil::TryParseInt(fields[1]) : std::nullopt;
         if (!id || !bought) {

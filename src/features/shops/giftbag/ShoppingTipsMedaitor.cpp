@@ -25,16 +25,13 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
 using N = NotificationConstant;
 
 namespace {
-
-void SetActive(host::Component* widget, bool active) {
-    if (widget) widget->GetGameObject().SetActive(active);
-}
 
 std::int32_t Balance(std::int32_t currency) {
     const ResourcePointProxy* points = ResourcePointProxy::Current();
@@ -119,10 +116,10 @@ void ShoppingTipsMedaitor::Draw(std::int32_t bag) {
                                                       : "每周抢购";
         view->Text_discount->text = period + std::to_string(bought) + "/" + std::to_string(row.limitNum);
         const bool soldOut = bought == row.limitNum;
-        SetActive(view->Text_price, !soldOut);
-        SetActive(view->Imang_Gold, !soldOut);
-        SetActive(view->btn_buy, !soldOut);
-        SetActive(view->text_ysq, soldOut);
+        SetShown(view->Text_price, !soldOut);
+        SetShown(view->Imang_Gold, !soldOut);
+        SetShown(view->btn_buy, !soldOut);
+        SetShown(view->text_ysq, soldOut);
         if (!soldOut) {
             const char* colour =
                 Balance(row.resourceType) < row.price ? "<color=#c41435>" : "<color=#2f7305>";

@@ -8,14 +8,11 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
+#include "ui/view/RowWidget.h"
 
 namespace {
 
 screen_parts::ListShape Shape() { return {{300, 110}, {0, 4}, 1, "", StoreItem::kType}; }
-
-void SetShown(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
 
 }  // namespace
 

@@ -34,6 +34,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
@@ -61,13 +62,6 @@ std::int32_t VipExtra(std::int32_t itemId) {
     if (VipProxy* vip = host::Registered<VipProxy>())
         if (vip->VipDetect(StoreProxy::kVipMallBuyMaxCount, itemId, add, false)) return add;
     return 0;
-}
-
-void Shown(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
-void Shown(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 void Tip(const char* key) { PopTips::ShowPopTips(LocalizationText::GetText(key)); }
@@ -175,9 +169,9 @@ void StoreViewMediator::OnStoreOpen(const std::vector<std::any>& body) {
     BuildMoonList();
     BuildList(kBoundSilver);
     StoreProxy* store = StoreProxy::Current();
-    Shown(view->Img_redPoint, store && store->isReflush == 1);
+    SetShown(view->Img_redPoint, store && store->isReflush == 1);
     if (store) store->isFirstOPen = true;
-    Shown(view->img_Lock, ShopsSeams::Instance().isBuyMonthCard() != 1);
+    SetShown(view->img_Lock, ShopsSeams::Instance().isBuyMonthCard() != 1);
     StoreProxy::SendResoureType(kGoldIngot);
 
     BindClick(view->btn_Reduce, self, &StoreViewMediator::OnMinus);
@@ -187,14 +181,14 @@ void StoreViewMediator::OnStoreOpen(const std::vector<std::any>& body) {
     const host::Handle<StoreView> page(view);
     PointerClickListener::Bind(host::Handle<host::Button>(view->tishi), nullptr, [page] {
         if (StoreView* v = page.Get()) {
-            Shown(v->gam[4], true);
-            Shown(v->panel_Btn, true);
+            SetShown(v->gam[4], true);
+            SetShown(v->panel_Btn, true);
         }
     });
     PointerClickListener::Bind(host::Handle<host::Button>(view->panel_Btn), nullptr, [page] {
         if (StoreView* v = page.Get()) {
-            Shown(v->gam[4], false);
-            Shown(v->panel_Btn, false);
+            SetShown(v->gam[4], false);
+            SetShown(v->panel_Btn, false);
         }
     });
     PointerClickListener::Bind(host::Handle<host::Button>(view->btn_MoonBuy), nullptr,
@@ -297,21 +291,21 @@ void StoreViewMediator::InitCommodity(StoreSubPage page) {
         if (StoreProxy* store = StoreProxy::Current()) {
             if (store->isReflush == 1) {
                 NotifyFacade(N::COMMERCETOTALVIEW_RED_POINT, std::vector<std::any>{std::int32_t{2}, false});
-                Shown(view->Img_redPoint, false);
+                SetShown(view->Img_redPoint, false);
             }
             store->isReflush = 0;
         }
     }
     const bool holder = havaMouthCard == 1;
-    Shown(view->objRect, gold);
-    Shown(&screen_parts::Object(root, "commodityList_Moon"), moon);
-    Shown(view->moon_Text, moon);
-    Shown(&screen_parts::Object(root, "commodityList_Silver"), silver);
-    Shown(view->gam[0], moon);
-    Shown(view->gam[1], moon && holder);
-    Shown(view->gam[2], !moon || holder);
-    Shown(view->gam[3], moon && !holder);
-    Shown(view->inputButton, !moon || holder);
+    SetShown(view->objRect, gold);
+    SetShown(&screen_parts::Object(root, "commodityList_Moon"), moon);
+    SetShown(view->moon_Text, moon);
+    SetShown(&screen_parts::Object(root, "commodityList_Silver"), silver);
+    SetShown(view->gam[0], moon);
+    SetShown(view->gam[1], moon && holder);
+    SetShown(view->gam[2], !moon || holder);
+    SetShown(view->gam[3], moon && !holder);
+    SetShown(view->inputButton, !moon || holder);
 }
 
 void StoreViewMediator::FillCurrencyBar(StoreSubPage page) {
@@ -442,12 +436,12 @@ void StoreViewMediator::ShowSoldOut(bool soldOut, bool moon) {
     view->img_Buy->sprite = screen_parts::Sprite("common_ui", soldOut ? "img_mid_btn_1" : "img_mid_btn_0");
     if (soldOut) {
         view->img_SellEmpty->sprite = screen_parts::Sprite("common_ui", "Time_limit_disabled");
-        Shown(view->img_SellEmpty, true);
+        SetShown(view->img_SellEmpty, true);
     } else if (moon) {
         view->img_SellEmpty->sprite = screen_parts::Sprite("common_ui", "corner_gold");
-        Shown(view->img_SellEmpty, true);
+        SetShown(view->img_SellEmpty, true);
     } else {
-        Shown(view->img_SellEmpty, false);
+        SetShown(view->img_SellEmpty, false);
     }
     view->btn_Buy->interactable = !soldOut;
     curNum = soldOut ? 0 : 1;
@@ -480,12 +474,12 @@ void StoreViewMediator::SelectChage(const RmbShopPo* po, StoreSubPage page) {
     curId = row.id;
     poLimitType = row.limitType;
     curOneTimeMaxNum = row.oneTimeMaxNum;
-    Shown(view->img_SellEmpty, true);
-    Shown(view->purchase, row.limitType == 1 || row.limitType == 2);
+    SetShown(view->img_SellEmpty, true);
+    SetShown(view->purchase, row.limitType == 1 || row.limitType == 2);
     if (row.limitType == 1) view->purchase->text = "每日限购:";
     if (row.limitType == 2) view->purchase->text = "每周限购:";
     StoreDeal(row.id);
-    Shown(view->grade, row.limitType == 1 || row.limitType == 2);
+    SetShown(view->grade, row.limitType == 1 || row.limitType == 2);
     ShowSoldOut(SoldOut(), false);
     tempNum = 0;
     view->inputField->SetText(std::to_string(curNum));
@@ -516,9 +510,9 @@ void StoreViewMediator::MoonSelectChange(const MoonShopPo* po) {
     curOneTimeMaxNum = row.oneTimeMaxNum;
     view->ditance->text = std::to_string(10 - row.Discount);
     view->purchase->text = "限时购买";
-    Shown(view->purchase, true);
+    SetShown(view->purchase, true);
     StoreDeal(row.id);
-    Shown(view->grade, true);
+    SetShown(view->grade, true);
     ShowSoldOut(curBuyNum == curLimitNum, true);
     view->inputField->SetText(std::to_string(curNum));
     DrawItem(row.itemId, StoreSubPage::MONTHCARD);

@@ -9,6 +9,7 @@
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/view/RowWidget.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
 
@@ -22,17 +23,10 @@ void SetSprite(host::Image* image, const std::optional<host::Sprite>& sprite) {
     if (image && sprite) image->sprite = *sprite;
 }
 
-void Show(host::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-void Show(host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
-
 void Digit(host::Image* image, std::int32_t digit) {
     if (!image) return;
     SetSprite(image, SpriteLoader::LoadSprite(kDigits, std::to_string(digit)));
-    Show(image, true);
+    SetShown(image, true);
 }
 
 std::string TwoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
@@ -60,9 +54,9 @@ std::string BoothPropParts::NoticeText(std::int64_t seconds) {
 
 void BoothPropParts::SetCountDigits(std::int32_t count, host::Image* ones, host::Image* tens,
                                     host::Image* hundreds) {
-    Show(ones, false);
-    Show(tens, false);
-    Show(hundreds, false);
+    SetShown(ones, false);
+    SetShown(tens, false);
+    SetShown(hundreds, false);
     if (count <= 1 || count >= 1000) return;
     Digit(ones, count % 10);
     if (count >= 10) Digit(tens, count / 10 % 10);
@@ -106,15 +100,15 @@ void BoothPropParts::SetBoothPropData(std::int64_t owner, const StallPropVO& goo
 
     RoleInfoProxy* role = RoleInfoProxy::Current();
     const std::int32_t career = role ? role->roleBaseInfo().clan : 0;
-    Show(UnEquip, row && row->type == kEquipment && row->career != career);
+    SetShown(UnEquip, row && row->type == kEquipment && row->career != career);
     if (row) {
         SetSprite(QualityImage, row->GetQualityIconSprite());
         SetSprite(Icon, row->GetItemIcon());
     }
     SetCountDigits(goods.quantity, Count1, Count2, Count3);
     const bool notice = UnderNotice();
-    Show(PublicityIcon, notice);
-    Show(TimeText, notice);
+    SetShown(PublicityIcon, notice);
+    SetShown(TimeText, notice);
     if (notice && TimeText)
         TimeText->text = NoticeText(static_cast<std::int64_t>(tradeSec - GameApp::serverSecond.load()));
     if (PropName)
@@ -122,7 +116,7 @@ void BoothPropParts::SetBoothPropData(std::int64_t owner, const StallPropVO& goo
             host::Markup::Own(row ? ColorUtil::GetColorStringByQuality(
                                         KitLite::GetItemName(row, goods.itemVo.get()), row->quality)
                                   : std::string()));
-    Show(Select, marked);
+    SetShown(Select, marked);
     if (PriceIcon) {
         if (const NewItemPo* currency =
                 StaticDataManager::Instance().GetStaticData<NewItemPo>(goods.priceItemId)) {

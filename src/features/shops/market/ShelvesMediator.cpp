@@ -24,6 +24,7 @@
 #include "host/scene/GameObject.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -35,11 +36,6 @@ namespace {
 constexpr std::int32_t kBaseCells = 8;
 // The tuning parameter of the cell purchase: item paid|count paid|cells that can be added.
 constexpr std::int32_t kCellParam = 36;
-
-template <class W>
-void Show(W* part, bool on) {
-    if (part) part->GetGameObject().SetActive(on);
-}
 
 std::int32_t AddableCells() {
     const SystemParamPo* row = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kCellParam);
@@ -121,7 +117,7 @@ void ShelvesMediator::OnShow(const host::Notification& notification) {
     view->sellText->SetMarkup(host::Markup::Own(LocalizationText::GetText("Stall_ChooseSellProp")));
     view->localizationBoohtName->SetMarkup(host::Markup::Own(LocalizationText::GetText("Stall_BoothName")));
     const StallProxy* model = Model();
-    Show(view->redPoint, model && model->showRedPoint);
+    SetShown(view->redPoint, model && model->showRedPoint);
     DrawBagList();
     DrawBooth();
 }
@@ -164,7 +160,7 @@ void ShelvesMediator::OnRedPoint(const host::Notification& notification) {
     ShelvesView* view = view_.Get();
     if (!view) return;
     const bool* on = notification.BodyAs<bool>();
-    Show(view->redPoint, on && *on);
+    SetShown(view->redPoint, on && *on);
     host::UserLines::Say(std::string("market: the income red point ") + (on && *on ? "shows" : "hides"));
 }
 
@@ -204,7 +200,7 @@ void ShelvesMediator::DrawBooth() {
     ShelvesView* view = view_.Get();
     const StallVO* booth = OwnBooth();
     if (!view || !booth) return;
-    Show(view->ShelvesPropParts, false);
+    SetShown(view->ShelvesPropParts, false);
     const std::int32_t cells = CellCount(*booth);
     if (booth->capacity > cells)
         host::Log::Error("market: the own booth claims " + std::to_string(booth->capacity) + " cells; " +
@@ -225,8 +221,8 @@ void ShelvesMediator::DrawBooth() {
                  : type == ShelvesPropParts::kEmpty ? "empty "
                                                     : "buy-a-cell ";
     }
-    Show(view->startStallBtn, booth->status == 0);
-    Show(view->endStallBtn, booth->status == 1);
+    SetShown(view->startStallBtn, booth->status == 0);
+    SetShown(view->endStallBtn, booth->status == 1);
     view->boothName->SetText(booth->name);
     view->shelvesText->SetMarkup(host::Markup::Own(LocalizationText::GetText("ShelvesCount") + ":" +
                                                    std::to_string(booth->size) + "/" +

@@ -10,21 +10,13 @@
 #include "features/shops/ShopsSeams.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/view/RowWidget.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
 
 namespace {
 
 constexpr const char* kDigitAtlas = "SpriteSheet/icon";
-
-template <class W>
-void Show(W* part, bool on) {
-    if (part) part->GetGameObject().SetActive(on);
-}
-
-void Show(host::GameObject* part, bool on) {
-    if (part) part->SetActive(on);
-}
 
 void SetDigit(host::Image* image, std::int32_t digit) {
     if (!image) return;
@@ -74,7 +66,7 @@ void ShelvesPropParts::DrawTime() {
 
 void ShelvesPropParts::setCount(std::int32_t count) {
     Bind();
-    for (host::Image* digit : {Count1, Count2, Count3}) Show(digit, false);
+    for (host::Image* digit : {Count1, Count2, Count3}) SetShown(digit, false);
     if (count < 1 || count >= 1000) return;
     SetDigit(Count1, count % 10);
     if (count >= 10) SetDigit(Count2, count / 10 % 10);
@@ -91,7 +83,7 @@ void ShelvesPropParts::setShelvesProp(std::int32_t cellType, std::int32_t positi
         stallPropVo = {};
         itemVo = nullptr;
         tradeSec = 0;
-        Show(Text, true);
+        SetShown(Text, true);
         if (Text)
             Text->SetMarkup(host::Markup::Own(
                 LocalizationText::GetText(type == kAddCell ? "Stall_CellAdd" : "Stall_EnptyCell")));
@@ -99,18 +91,18 @@ void ShelvesPropParts::setShelvesProp(std::int32_t cellType, std::int32_t positi
              {static_cast<host::Component*>(PropName), static_cast<host::Component*>(Quality),
               static_cast<host::Component*>(Price), static_cast<host::Component*>(Time)})
             if (part) part->GetGameObject().SetActive(false);
-        Show(ShelvesOff, false);
+        SetShown(ShelvesOff, false);
         return;
     }
     stallPropVo = *goods;
     index = goods->idx;
     itemVo = goods->itemVo;
     tradeSec = goods->tradeSec;
-    Show(Text, false);
-    Show(Quality, true);
-    Show(Price, true);
-    Show(Time, true);
-    Show(PropName, true);
+    SetShown(Text, false);
+    SetShown(Quality, true);
+    SetShown(Price, true);
+    SetShown(Time, true);
+    SetShown(PropName, true);
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(goods->itemId);
     if (Quality)
         Quality->sprite = row ? row->GetQualityIconSprite().value_or(host::Sprite{}) : host::Sprite{};
@@ -124,8 +116,8 @@ void ShelvesPropParts::setShelvesProp(std::int32_t cellType, std::int32_t positi
         PriceIcon->SetNativeSize();
     }
     const bool publicity = InPublicity();
-    Show(PublicityIcon, publicity);
-    Show(Time, publicity);
+    SetShown(PublicityIcon, publicity);
+    SetShown(Time, publicity);
     if (publicity)
         DrawTime();
     else if (Time)
@@ -134,7 +126,7 @@ void ShelvesPropParts::setShelvesProp(std::int32_t cellType, std::int32_t positi
         PropName->SetMarkup(host::Markup::Own(
             row ? ColorUtil::GetColorStringByQuality(KitLite::GetItemName(row, itemVo.get()), row->quality)
                 : std::string()));
-    Show(ShelvesOff, status == 0);
+    SetShown(ShelvesOff, status == 0);
 }
 
 void ShelvesPropParts::Update() {

@@ -21,6 +21,7 @@
 #include "ui/pointer/PressTriggers.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
+#include "ui/view/RowWidget.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
 
@@ -29,10 +30,6 @@ namespace {
 using N = NotificationConstant;
 
 void Tip(const char* key) { PopTips::ShowPopTips(LocalizationText::GetText(key)); }
-
-void SetText(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
 
 std::string Priced(std::int64_t value, bool short_) {
     return std::string(short_ ? "<color=#ca0f31>" : "<color=#1c2832>") + std::to_string(value) + "</color>";
@@ -103,10 +100,10 @@ std::int64_t StallBuyMediator::Cost() const {
 void StallBuyMediator::localizationView() {
     StallBuyView* v = view();
     if (!v) return;
-    SetText(v->localizationPrice, LocalizationText::GetText("Stall_Price"));
-    SetText(v->localizationCount, LocalizationText::GetText("Stall_Count"));
-    SetText(v->localizationTotalPrice, LocalizationText::GetText("Stall_TotalPrice"));
-    SetText(v->localizationBuyBtn, LocalizationText::GetText("COMMERCE_DES01"));
+    SetTextOf(v->localizationPrice, LocalizationText::GetText("Stall_Price"));
+    SetTextOf(v->localizationCount, LocalizationText::GetText("Stall_Count"));
+    SetTextOf(v->localizationTotalPrice, LocalizationText::GetText("Stall_TotalPrice"));
+    SetTextOf(v->localizationBuyBtn, LocalizationText::GetText("COMMERCE_DES01"));
     StaticDataManager& tables = StaticDataManager::Instance();
     pricePo = tables.GetStaticData<NewItemPo>(sendBuyPropVo.priceItem);
     SetIcon(v->priceIcon, pricePo);
@@ -119,12 +116,12 @@ void StallBuyMediator::localizationView() {
             if (auto icon = itemPo->GetItemIcon()) v->iconImg->sprite = *icon;
     }
     BoothPropParts::SetCountDigits(sendBuyPropVo.StockCount, v->Count1, v->Count2, v->Count3);
-    SetText(v->propName, itemPo ? ColorUtil::GetColorStringByQuality(KitLite::GetItemName(itemPo, nullptr),
+    SetTextOf(v->propName, itemPo ? ColorUtil::GetColorStringByQuality(KitLite::GetItemName(itemPo, nullptr),
                                                                      itemPo->quality)
                                 : std::string());
     sendBuyPropVo.quantity = 1;
     const std::int32_t balance = Balance();
-    SetText(v->price, Priced(sendBuyPropVo.price, balance < sendBuyPropVo.price));
+    SetTextOf(v->price, Priced(sendBuyPropVo.price, balance < sendBuyPropVo.price));
     updateUI();
     host::UserLines::Say("market: buy window for " + (itemPo ? KitLite::GetItemName(itemPo, nullptr) : "?") +
                          " at " + std::to_string(sendBuyPropVo.price) + ", " +
@@ -135,8 +132,8 @@ void StallBuyMediator::updateUI() {
     StallBuyView* v = view();
     if (!v) return;
     totalPrice = Cost();
-    SetText(v->Inputcount, std::to_string(sendBuyPropVo.quantity));
-    SetText(v->totalPrice, Priced(totalPrice, Balance() < totalPrice));
+    SetTextOf(v->Inputcount, std::to_string(sendBuyPropVo.quantity));
+    SetTextOf(v->totalPrice, Priced(totalPrice, Balance() < totalPrice));
 }
 
 void StallBuyMediator::Reduce() {

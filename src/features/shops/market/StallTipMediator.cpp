@@ -21,6 +21,7 @@
 #include "role/ResourcePointProxy.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZADSeams.h"
+#include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
 
@@ -28,16 +29,6 @@ namespace {
 
 using N = NotificationConstant;
 
-template <class W>
-void Show(W* part, bool on) {
-    if (part) part->GetGameObject().SetActive(on);
-}
-void Show(host::GameObject* part, bool on) {
-    if (part) part->SetActive(on);
-}
-void SetText(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
 void SetIcon(host::Image* image, std::int32_t itemId, bool nativeSize) {
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
     if (!image || !row) return;
@@ -80,9 +71,9 @@ StallTipView* StallTipMediator::Take(host::GameObject* child, Question question)
     v.DeclareWidgets();
     view_ = &v;
     type = question;
-    Show(v.UnlockShelves, question == kAddCell);
-    Show(v.BuyTip, question == kBuy);
-    Show(v.ShelvesTip, question == kShelves);
+    SetShown(v.UnlockShelves, question == kAddCell);
+    SetShown(v.BuyTip, question == kBuy);
+    SetShown(v.ShelvesTip, question == kShelves);
     Bind(v.CloseBtn, [this] { Hide(); });
     return &v;
 }
@@ -119,17 +110,17 @@ void StallTipMediator::OnShelvesTip(const std::vector<std::any>& body) {
 }
 
 void StallTipMediator::FillAddCell(StallTipView& v) {
-    SetText(v.UnlockInfo, LocalizationText::GetText("Stall_UnLockPrice"));
+    SetTextOf(v.UnlockInfo, LocalizationText::GetText("Stall_UnLockPrice"));
     const SystemParamPo* param = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kCellParam);
     const CellPrice cell = ParseCellParam(param ? std::string_view(param->param) : std::string_view());
     const std::int32_t itemId = cell.itemId;
     addCellItemId_ = itemId;
     AddCellItem = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
     UnlockPrice = cell.price;
-    SetText(v.UnlockPrice, cell.priceText);
+    SetTextOf(v.UnlockPrice, cell.priceText);
     SetIcon(v.PriceIcon, kCopper, false);
-    SetText(v.UnlockConfirmText, LocalizationText::GetText("confirm"));
-    SetText(v.UnlockCancelText, LocalizationText::GetText("cancel"));
+    SetTextOf(v.UnlockConfirmText, LocalizationText::GetText("confirm"));
+    SetTextOf(v.UnlockCancelText, LocalizationText::GetText("cancel"));
     if (AddCellItem) {
         if (v.Quality)
             if (auto frame = AddCellItem->GetQualityIconSprite()) v.Quality->sprite = *frame;
@@ -137,7 +128,7 @@ void StallTipMediator::FillAddCell(StallTipView& v) {
             if (auto icon = AddCellItem->GetItemIcon()) v.Icon->sprite = *icon;
     }
     const std::int32_t held = BagCount(itemId);
-    Show(v.Add, held == 0);
+    SetShown(v.Add, held == 0);
     BoothPropParts::SetCountDigits(held, v.Count1, v.Count2, v.Count3);
     host::UserLines::Say("market: one more cell costs " + std::to_string(UnlockPrice) + " copper");
     Bind(v.UnlockCancel, [this] { Hide(); });
@@ -161,14 +152,14 @@ void StallTipMediator::FillAddCell(StallTipView& v) {
 
 void StallTipMediator::FillBuy(StallTipView& v) {
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(sendBuyPropVo.itemId);
-    SetText(v.BuyInfo, LocalizationText::GetText("Stall_BuyTip"));
-    SetText(v.BuyName, LocalizationText::GetText("COMMERCE_DES01") + std::to_string(sendBuyPropVo.quantity) +
+    SetTextOf(v.BuyInfo, LocalizationText::GetText("Stall_BuyTip"));
+    SetTextOf(v.BuyName, LocalizationText::GetText("COMMERCE_DES01") + std::to_string(sendBuyPropVo.quantity) +
                            LocalizationText::GetText("Stall_Unit") + KitLite::GetItemName(row, nullptr));
     const std::int64_t total = std::int64_t{sendBuyPropVo.price} * sendBuyPropVo.quantity;
-    SetText(v.BuyPrice, std::to_string(total));
+    SetTextOf(v.BuyPrice, std::to_string(total));
     SetIcon(v.BuyIcon, sendBuyPropVo.priceItem, true);
-    SetText(v.ConfirmBuyText, LocalizationText::GetText("confirm"));
-    SetText(v.CancelBuyText, LocalizationText::GetText("cancel"));
+    SetTextOf(v.ConfirmBuyText, LocalizationText::GetText("confirm"));
+    SetTextOf(v.CancelBuyText, LocalizationText::GetText("cancel"));
     host::UserLines::Say("market: confirm buying " + v.BuyName->text + " for " + v.BuyPrice->text);
     Bind(v.CancelBuy, [this] { Hide(); });
     Bind(v.ConfirmBuy, [this] {
@@ -178,9 +169,9 @@ void StallTipMediator::FillBuy(StallTipView& v) {
 }
 
 void StallTipMediator::FillShelves(StallTipView& v) {
-    SetText(v.ShelvesInfo, LocalizationText::GetText("Stall_ShelvesTip"));
-    SetText(v.ShelvesConfirmText, LocalizationText::GetText("Shelves"));
-    SetText(v.ShelvesCancelText, LocalizationText::GetText("Stall_Cancel"));
+    SetTextOf(v.ShelvesInfo, LocalizationText::GetText("Stall_ShelvesTip"));
+    SetTextOf(v.ShelvesConfirmText, LocalizationText::GetText("Shelves"));
+    SetTextOf(v.ShelvesCancelText, LocalizationText::GetText("Stall_Cancel"));
     host::UserLines::Say("market: confirm the put-on at " + std::to_string(sendShelvesVo.price));
     Bind(v.ShelvesCancel, [this] { Hide(); });
     Bind(v.ShelvesConfirm, [this] {

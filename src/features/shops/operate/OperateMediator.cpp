@@ -26,6 +26,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -42,17 +43,6 @@ bool IsRecharge(std::int32_t id) {
            id == OperateProxy::DYNOPERATING_ACTIVITY_RECHARGE_PER ||
            id == OperateProxy::DYNOPERATING_ACTIVITY_RECHARGE_CUMULATE_DAY ||
            id == OperateProxy::DYNOPERATING_ACTIVITY_RECHARGE_DAY;
-}
-
-std::vector<std::string> SplitBars(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = text.find('|', from);
-        parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) return parts;
-        from = at + 1;
-    }
 }
 
 }  // namespace
@@ -151,7 +141,7 @@ void OperateMediator::setData(const std::shared_ptr<OperateListData>& event) {
     if (!event || event->activityId <= 0 || !view) return;
     curData_ = event;
     view->btnCharge->GetGameObject().SetActive(IsRecharge(event->activityId));
-    const std::vector<std::string> parts = SplitBars(event->name);
+    const std::vector<std::string> parts = StringUtil::Split(event->name, '|');
     if (parts.size() != 3) {
         view->m_DesText->text.clear();
         view->m_DesText1->text.clear();

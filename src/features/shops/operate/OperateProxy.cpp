@@ -16,16 +16,6 @@
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (;;) {
-        const std::size_t at = text.find(separator);
-        parts.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) return parts;
-        text.remove_prefix(at + 1);
-    }
-}
-
 // Fills the map from "key|value,key|value"; a key without a value gets 0. Entries absent from the
 // text stay: only an empty text clears the map.
 void FillPairs(OperateProxy::GearMap& map, std::string_view text) {
@@ -33,8 +23,8 @@ void FillPairs(OperateProxy::GearMap& map, std::string_view text) {
         map.clear();
         return;
     }
-    for (std::string_view entry : Split(text, ',')) {
-        const std::vector<std::string_view> parts = Split(entry, '|');
+    for (std::string_view entry : StringUtil::SplitViews(text, ',')) {
+        const std::vector<std::string_view> parts = StringUtil::SplitViews(entry, '|');
         map[OperateProxy::ToInt(parts[0])] = parts.size() > 1 ? OperateProxy::ToInt(parts[1]) : 0;
     }
 }
@@ -55,8 +45,8 @@ std::int32_t OperateProxy::ToInt(std::string_view text) { return StringUtil::Try
 std::vector<ItemIdAndCount> OperateProxy::SplitPairs(std::string_view text) {
     std::vector<ItemIdAndCount> pairs;
     if (text.empty()) return pairs;
-    for (std::string_view entry : Split(text, ',')) {
-        const std::vector<std::string_view> parts = Split(entry, '|');
+    for (std::string_view entry : StringUtil::SplitViews(text, ',')) {
+        const std::vector<std::string_view> parts = StringUtil::SplitViews(entry, '|');
         pairs.push_back({ToInt(parts[0]), parts.size() > 1 ? ToInt(parts[1]) : 0});
     }
     return pairs;
@@ -133,7 +123,7 @@ void OperateProxy::setOperateInfoState(const std::vector<Message::OperateInfoRec
             if (info.Params.empty()) {
                 taken.clear();
             } else {
-                for (std::string_view key : Split(info.Params, ',')) taken[ToInt(key)] = 1;
+                for (std::string_view key : StringUtil::SplitViews(info.Params, ',')) taken[ToInt(key)] = 1;
             }
         } else {
             FillPairs(taken, info.Param3);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -28,6 +29,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/color/ColorUtil.h"
 #include "util/sound/SoundUtil.h"
@@ -35,10 +37,6 @@
 using N = NotificationConstant;
 
 namespace {
-
-void SetActive(host::Component* widget, bool active) {
-    if (widget) widget->GetGameObject().SetActive(active);
-}
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -50,9 +48,7 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 std::string LineBreaks(const std::string& text) { return ReplaceAll(text, "\\n", "\n"); }
 
 std::string Format(std::string text, const std::vector<std::string>& arguments) {
-    for (std::size_t i = 0; i < arguments.size(); ++i)
-        text = ReplaceAll(std::move(text), "{" + std::to_string(i) + "}", arguments[i]);
-    return text;
+    return TextFormat::FormatPositional(text, arguments);
 }
 
 std::int32_t Clamp32(std::int64_t value) {
@@ -365,12 +361,12 @@ void ShopViewMediator::SelectRow(std::int32_t id) {
     const host::Sprite sprite = CurrencyIcon(icon == Dic_NewItemPo.end() ? nullptr : &icon->second);
     if (row.resourceType == kClanContribution) {
         view->Text_Title->SetMarkup(host::Markup::Own(LocalizationText::GetText("SHOPVIEW_DES02")));
-        SetActive(view->Image_CostType01, false);
+        SetShown(view->Image_CostType01, false);
     } else {
         view->Text_Title->SetMarkup(
             host::Markup::Own(Format(LocalizationText::GetText("SHOPVIEW_DES03"),
                                      {"<color=#009a10>" + CurrencyName(row.resourceType) + "</color>"})));
-        SetActive(view->Image_CostType01, true);
+        SetShown(view->Image_CostType01, true);
     }
     view->Image_CostType02->sprite = sprite;
     view->Image_CostType03->sprite = sprite;
@@ -394,16 +390,16 @@ void ShopViewMediator::RefreshBuyState() {
         Dic_CurrencyTotalValue.emplace(row.resourceType, 0);
         const std::int32_t total = Total(row.resourceType);
         if (total < row.needTotalValue) {
-            SetActive(view->Btn_Buy, false);
+            SetShown(view->Btn_Buy, false);
             const std::string name = CurrencyName(row.resourceType);
             view->Text_BuyCondition->SetMarkup(host::Markup::Own(
                 Format(LineBreaks(LocalizationText::GetText("SHOPVIEW_DES01")),
                        {name, std::to_string(row.needTotalValue), name, std::to_string(total)})));
-            SetActive(view->Text_BuyCondition, true);
+            SetShown(view->Text_BuyCondition, true);
             isBuy = false;
         } else {
-            SetActive(view->Btn_Buy, true);
-            SetActive(view->Text_BuyCondition, false);
+            SetShown(view->Btn_Buy, true);
+            SetShown(view->Text_BuyCondition, false);
         }
         view->Btn_Buy_Image->sprite =
             screen_parts::Sprite("common_ui", total < row.price ? "img_big_btn_1" : "img_big_btn_0");
@@ -421,8 +417,8 @@ void ShopViewMediator::RefreshCondition() {
     ShopView* view = View();
     if (!view || !isBuy) return;
     if (curLimitNum != 0) {
-        SetActive(view->Text_BuyCondition, false);
-        SetActive(view->Btn_Buy, true);
+        SetShown(view->Text_BuyCondition, false);
+        SetShown(view->Btn_Buy, true);
     } else {
         view->Btn_Buy_Image->sprite = screen_parts::Sprite("common_ui", "img_big_btn_1");
     }

@@ -22,6 +22,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 
 namespace {
@@ -37,10 +38,6 @@ host::Text* RowText(host::GameObject& row, std::size_t child) {
     while (row.ChildCount() <= child)
         host::GameObject::Create("Text" + std::to_string(row.ChildCount()), &row);
     return &WidgetOn<host::Text>(row.GetChild(child));
-}
-
-void Show(host::Text* text, bool shown) {
-    if (text) text->GetGameObject().SetActive(shown);
 }
 
 }  // namespace
@@ -151,8 +148,8 @@ void SoulStoneAttributeMediator::BuildRows() {
             host::Text* rightName = RowText(row, 1);
             host::Text* rightValue = RowText(row, 3);
             const bool lastOfOdd = i + 1 == rows && count % 2 == 1;
-            Show(rightName, !lastOfOdd);
-            Show(rightValue, !lastOfOdd);
+            SetShown(rightName, !lastOfOdd);
+            SetShown(rightValue, !lastOfOdd);
             if (!lastOfOdd) {
                 attrNameList.push_back(rightName);
                 attrValueList.push_back(rightValue);

@@ -10,13 +10,9 @@
 #include "host/scene/GameObject.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/ScreenParts.h"
+#include "ui/view/RowWidget.h"
 
 namespace {
-
-template <class W>
-void Show(W* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 const char* QualityFrame(std::int32_t quality) {
     switch (quality) {
@@ -42,9 +38,9 @@ void SoulStoneCell::UpdateCell(const ItemVOPtr& vo, std::int32_t SoulStoneIndex,
     Bind();
     SoulStoneProxy* model = SoulStoneProxy::Current();
     ItemProxy* items = ItemProxy::Current();
-    Show(Quality, vo != nullptr);
-    Show(Icon, vo != nullptr);
-    Show(Num, vo != nullptr);
+    SetShown(Quality, vo != nullptr);
+    SetShown(Icon, vo != nullptr);
+    SetShown(Num, vo != nullptr);
     RefreshBgFrame(model, SoulStoneIndex, listCount);
 
     bool better = false;
@@ -79,7 +75,7 @@ void SoulStoneCell::RefreshBgFrame(SoulStoneProxy* soulStoneProxy, std::int32_t 
             level = cell->SoulStoneCellLevel;
         most = listCount > 0 ? soulStoneProxy->MaxLeveUp() / listCount : 0;
     }
-    Show(frame, level > 0);
+    SetShown(frame, level > 0);
     if (level > 0)
         frame->sprite =
             screen_parts::Sprite("soulStone", level < most ? "SoulStone_Fream_Bg1" : "SoulStone_Fream_Bg2");

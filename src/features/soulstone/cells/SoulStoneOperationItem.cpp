@@ -14,13 +14,9 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 
 namespace {
-
-template <class W>
-void Show(W* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 const NewItemPo* RowOf(const ItemVOPtr& item) {
     return item ? StaticDataManager::Instance().GetStaticData<NewItemPo>(item->itemId) : nullptr;
@@ -56,9 +52,9 @@ void SoulStoneOperationItem::UpdateSoulStoneOperationItem(const ItemVOPtr& itemV
     SoulStoneBtn->UpdateSoulStoneVO(itemVO, row);
     SoulStoneName->text = row ? row->GetQualityHexColorName("") : std::string();
 
-    Show(Btn_Equip, type == Wear);
-    Show(Btn_UnEquip, type == TakeOff);
-    Show(Btn_Select, type == Pick);
+    SetShown(Btn_Equip, type == Wear);
+    SetShown(Btn_UnEquip, type == TakeOff);
+    SetShown(Btn_Select, type == Pick);
     Hook->SetActive(type == Picked);
 
     std::int32_t power = 0;
@@ -70,12 +66,12 @@ void SoulStoneOperationItem::UpdateSoulStoneOperationItem(const ItemVOPtr& itemV
     }
     SoulStonePower->text = std::to_string(power);
     PowerUpOrDownIcon->sprite = screen_parts::Sprite("soulStone", worn < power ? "up" : "down");
-    Show(PowerUpOrDownIcon, power != worn);
+    SetShown(PowerUpOrDownIcon, power != worn);
 }
 
 void SoulStoneOperationItem::UpdateSelect(int rowType) {
     Bind();
-    Show(Btn_Select, rowType == Pick);
+    SetShown(Btn_Select, rowType == Pick);
     Hook->SetActive(rowType == Picked);
 }
 
@@ -109,7 +105,7 @@ void SoulStoneOperationItem::OnUnEquipClick() {
 }
 
 void SoulStoneOperationItem::OnSelectClick() {
-    Show(Btn_Select, false);
+    SetShown(Btn_Select, false);
     Hook->SetActive(true);
     if (_OperationCallBack) _OperationCallBack(*this);
 }

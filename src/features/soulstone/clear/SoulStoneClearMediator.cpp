@@ -34,6 +34,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -41,17 +42,6 @@ namespace {
 
 using N = NotificationConstant;
 using V = SoulStoneClearView;
-
-template <class W>
-void Show(W* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
-void Show(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void Write(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
 
 StaticDataManager& Tables() { return StaticDataManager::Instance(); }
 
@@ -140,7 +130,7 @@ void SoulStoneClearMediator::OnOpen(const host::Notification& n) {
     SoulStoneClearView* tab = view();
     tab->BindParts();
     bindEvent();
-    Show(tab->ResultBtn, false);
+    SetShown(tab->ResultBtn, false);
     for (host::Toggle* toggle : tab->toggleList) toggle->SetIsOnWithoutNotify(false);
     tab->toggleList[0]->SetIsOn(true);
 }
@@ -155,8 +145,8 @@ void SoulStoneClearMediator::bindEvent() {
     BindClick(tab->ClearBtn, weak, [](M& m) { m.OnWash(); });
     BindClick(tab->ClearBtn2, weak, [](M& m) { m.OnWash(); });
     BindClick(tab->SaveBtn, weak, [](M& m) { m.OnSave(); });
-    BindClick(tab->InfoBtn, weak, [](M& m) { Show(m.view()->InfoView, true); });
-    BindClick(tab->CloseInfoBtn, weak, [](M& m) { Show(m.view()->InfoView, false); });
+    BindClick(tab->InfoBtn, weak, [](M& m) { SetShown(m.view()->InfoView, true); });
+    BindClick(tab->CloseInfoBtn, weak, [](M& m) { SetShown(m.view()->InfoView, false); });
     BindClick(tab->Btn_Sprite, weak, [](M& m) { m.SendNotification(N::ELFVIEW_OPEN); });
     for (std::size_t i = 0; i < tab->toggleList.size(); ++i) {
         host::Toggle* toggle = tab->toggleList[i];
@@ -251,18 +241,18 @@ void SoulStoneClearMediator::UpdateUI() {
             if (stone->index == held) chooseItemVO = stone;
     }
     ReadCost();
-    Show(tab->LeftTip, false);
-    Show(tab->ResultBtn, true);
-    Show(tab->ItemCellObject, true);
+    SetShown(tab->LeftTip, false);
+    SetShown(tab->ResultBtn, true);
+    SetShown(tab->ItemCellObject, true);
     if (Tables().GetStaticData<NewItemPo>(costItem)) tab->ItemCellView->UpdateItemCellView(costItem);
     const std::int32_t held = itemProxy ? itemProxy->GetParcelItemNumByID(costItem) : 0;
-    Show(tab->AddMaterialBtn, held < 1);
-    Show(tab->Num, true);
-    Write(tab->Num, soulstone_text::Counted(held, costItemNum, std::to_string(held)) + "/" +
+    SetShown(tab->AddMaterialBtn, held < 1);
+    SetShown(tab->Num, true);
+    SetTextOf(tab->Num, soulstone_text::Counted(held, costItemNum, std::to_string(held)) + "/" +
                         std::to_string(costItemNum));
     const std::int32_t balance = resourceProxy ? resourceProxy->getPoint(costPriceType) : 0;
-    Show(tab->Price, true);
-    Write(tab->Price, soulstone_text::Counted(balance, costPriceNum, std::to_string(costPriceNum)));
+    SetShown(tab->Price, true);
+    SetTextOf(tab->Price, soulstone_text::Counted(balance, costPriceNum, std::to_string(costPriceNum)));
     for (std::size_t i = 0; i < SoulStoneVoList.size(); ++i)
         rows[i]->UpdateSelect(SoulStoneVoList[i]->index == chooseItemVO->index);
     ChooseSoulStone();
@@ -271,22 +261,22 @@ void SoulStoneClearMediator::UpdateUI() {
 void SoulStoneClearMediator::ShowEmpty() {
     SoulStoneClearView* tab = view();
     chooseItemVO = nullptr;
-    Show(tab->ResultBtn, false);
-    Show(tab->ItemCellObject, true);
+    SetShown(tab->ResultBtn, false);
+    SetShown(tab->ItemCellObject, true);
     tab->ItemCellView->EmptyItemCell();
-    Show(tab->AddMaterialBtn, false);
-    Write(tab->Price, "0");
-    Write(tab->Num, "0/0");
-    Show(tab->AttrRightTip, true);
-    Show(tab->AttrRightObj, false);
-    Show(tab->ClearBtn2, false);
-    Show(tab->SaveBtn, false);
-    Show(tab->info2, false);
-    Show(tab->LeftTip, true);
+    SetShown(tab->AddMaterialBtn, false);
+    SetTextOf(tab->Price, "0");
+    SetTextOf(tab->Num, "0/0");
+    SetShown(tab->AttrRightTip, true);
+    SetShown(tab->AttrRightObj, false);
+    SetShown(tab->ClearBtn2, false);
+    SetShown(tab->SaveBtn, false);
+    SetShown(tab->info2, false);
+    SetShown(tab->LeftTip, true);
     for (host::Slider* bar : tab->AttrLeft) {
         bar->SetValue(0);
-        Write(BarText(*bar, V::kBarName), "");
-        Write(BarText(*bar, V::kBarValue), "");
+        SetTextOf(BarText(*bar, V::kBarName), "");
+        SetTextOf(BarText(*bar, V::kBarValue), "");
     }
 }
 
@@ -307,12 +297,12 @@ void SoulStoneClearMediator::ChooseSoulStone() {
     SoulStoneClearView* tab = view();
     const ItemVO& stone = *chooseItemVO;
     const bool pending = !stone.soulStoneClearAttrList.empty();
-    Show(tab->ClearBtn, !pending);
-    Show(tab->ClearBtn2, pending);
-    Show(tab->SaveBtn, pending);
-    Show(tab->AttrRightTip, !pending);
-    Show(tab->info2, !pending);
-    Show(tab->AttrRightObj, pending);
+    SetShown(tab->ClearBtn, !pending);
+    SetShown(tab->ClearBtn2, pending);
+    SetShown(tab->SaveBtn, pending);
+    SetShown(tab->AttrRightTip, !pending);
+    SetShown(tab->info2, !pending);
+    SetShown(tab->AttrRightObj, pending);
     tab->ResultBtn->UpdateSoulStoneVO(chooseItemVO, Tables().GetStaticData<NewItemPo>(stone.itemId));
     if (pending)
         updateAttr(tab->AttrRight, stone.soulStoneClearAttrList, stone.soulStoneClearHAttrList, true, true);
@@ -359,8 +349,8 @@ void SoulStoneClearMediator::updateAttr(const std::array<host::Slider*, V::kBars
             bar.SetValue(0);
             const std::int32_t power =
                 soulStoneProxy ? soulStoneProxy->GetSoulStonePower(&stone, isClear) : 0;
-            Write(name, LocalizationText::GetText("战斗力"));
-            Write(value, std::to_string(power));
+            SetTextOf(name, LocalizationText::GetText("战斗力"));
+            SetTextOf(value, std::to_string(power));
             if (isRight) {
                 const std::int32_t current =
                     soulStoneProxy ? soulStoneProxy->GetSoulStonePower(&stone, false) : 0;
@@ -370,8 +360,8 @@ void SoulStoneClearMediator::updateAttr(const std::array<host::Slider*, V::kBars
             const EquipmentAttributeVO& e = main[r - 1];
             const std::int32_t v = static_cast<std::int32_t>((f + c) * static_cast<float>(e.attrValue));
             bar.SetValue(Share(static_cast<float>(v), top(property(r - 1))));
-            Write(name, RoleAttributeType::GetRoleAttributeNameByTypeId(e.attrKey));
-            Write(value, IsPercent(e.attrKey) ? std::to_string(v / 100) + "%" : std::to_string(v));
+            SetTextOf(name, RoleAttributeType::GetRoleAttributeNameByTypeId(e.attrKey));
+            SetTextOf(value, IsPercent(e.attrKey) ? std::to_string(v / 100) + "%" : std::to_string(v));
             if (isRight) CompareMarks(bar, stone.soulStoneClearAttrList, stone.soulStoneAttrList, r - 1);
         } else {
             const std::size_t k = m + h - r;
@@ -380,8 +370,8 @@ void SoulStoneClearMediator::updateAttr(const std::array<host::Slider*, V::kBars
                                                ? property(0)
                                                : property(stone.soulStoneAttrIdList.size() - 1);
             bar.SetValue(Share(static_cast<float>(e.attrValue), top(p)));
-            Write(name, RoleAttributeType::GetRoleAttributeNameByTypeId(e.attrKey));
-            Write(value, IsPercent(e.attrKey)
+            SetTextOf(name, RoleAttributeType::GetRoleAttributeNameByTypeId(e.attrKey));
+            SetTextOf(value, IsPercent(e.attrKey)
                              ? soulstone_text::Decimal(f * static_cast<float>(e.attrValue) / 100) + "%"
                              : std::to_string(e.attrValue));
             if (isRight) CompareMarks(bar, stone.soulStoneClearHAttrList, stone.soulStoneHAttrList, k);
@@ -436,5 +426,5 @@ void SoulStoneClearMediator::OnBag() {
     if (!tab || !chooseItemVO) return;
     if (Tables().GetStaticData<NewItemPo>(kWashMaterial))
         tab->ItemCellView->UpdateItemCellView(kWashMaterial);
-    Show(tab->AddMaterialBtn, (itemProxy ? itemProxy->GetParcelItemNumByID(kWashMaterial) : 0) < 1);
+    SetShown(tab->AddMaterialBtn, (itemProxy ? itemProxy->GetParcelItemNumByID(kWashMaterial) : 0) < 1);
 }

@@ -26,6 +26,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -47,10 +48,6 @@ std::int32_t QualityOf(const ItemVO& item) {
 bool IsSoulStone(const ItemVO& item) {
     const NewItemPo* row = Row(item.itemId);
     return row ? row->type == kSoulStoneType : item.type == kSoulStoneType;
-}
-
-void Show(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 template <class Cell>
@@ -140,9 +137,9 @@ void SoulStoneDecomposeMediator::Take(SoulStoneDecomposeView& view) {
     BindButton(view.GetMeltingStoneBtn, self_, &SoulStoneDecomposeMediator::GetMeltingStone);
     BindButton(view.DecomposeBtn, self_, &SoulStoneDecomposeMediator::Decompose);
     view.InfoBtn->onClick.RemoveAllListeners();
-    view.InfoBtn->onClick.AddListener([this] { Show(View() ? View()->InfoView : nullptr, true); });
+    view.InfoBtn->onClick.AddListener([this] { SetShown(View() ? View()->InfoView : nullptr, true); });
     view.CloseInfoVIew->onClick.RemoveAllListeners();
-    view.CloseInfoVIew->onClick.AddListener([this] { Show(View() ? View()->InfoView : nullptr, false); });
+    view.CloseInfoVIew->onClick.AddListener([this] { SetShown(View() ? View()->InfoView : nullptr, false); });
     view.UseMeltingStoneToggle->onValueChanged.RemoveAllListeners();
     view.UseMeltingStoneToggle->onValueChanged.AddListener([this](bool on) { UseMeltingStone(on); });
     view.ChooseSuitSoulStoneToggle->onValueChanged.RemoveAllListeners();
@@ -160,7 +157,7 @@ void SoulStoneDecomposeMediator::Initialise() {
     view->MeltingStoneBtn->UpdateItemCellView(kMeltingStone);
     costMelitingStone = 0;
     SettleSwitch(true);
-    Show(view->NonChoose, true);
+    SetShown(view->NonChoose, true);
     if (!showNoSuitSoulStone) {
         showNoSuitSoulStone = true;
         view->ChooseSuitSoulStoneToggle->SetIsOnWithoutNotify(true);
@@ -182,7 +179,7 @@ void SoulStoneDecomposeMediator::ShowMeltingStone() {
         view->MeltingStoneBtn->UpdateItemCellView(itemVo);
     else
         view->MeltingStoneBtn->UpdateItemCellView(kMeltingStone);
-    Show(&view->GetMeltingStoneBtn->GetGameObject(), !itemVo);
+    SetShown(&view->GetMeltingStoneBtn->GetGameObject(), !itemVo);
 }
 
 std::int32_t SoulStoneDecomposeMediator::ColourStoneId() const {
@@ -195,7 +192,7 @@ void SoulStoneDecomposeMediator::ChooseType(std::int32_t t) {
     SoulStoneDecomposeView* view = View();
     if (view) {
         view->ChooseNum->SetMarkup(host::Markup::Own(LocalizationText::GetText("已选择") + ":0/1"));
-        Show(view->NonChoose, true);
+        SetShown(view->NonChoose, true);
     }
     tempList.clear();
     if (itemProxy)
@@ -214,7 +211,7 @@ void SoulStoneDecomposeMediator::ChooseType(std::int32_t t) {
 void SoulStoneDecomposeMediator::UpdateUI() {
     SoulStoneDecomposeView* view = View();
     if (view) {
-        Show(view->NoneProp, SoulStoneList.empty());
+        SetShown(view->NoneProp, SoulStoneList.empty());
         std::vector<DecomposeSoulStoneCell*> rows = StoneRows();
         for (DecomposeSoulStoneCell* row : rows) row->GetGameObject().SetActive(false);
         while (rows.size() < SoulStoneList.size()) {
@@ -257,7 +254,7 @@ void SoulStoneDecomposeMediator::cellCallBack(bool add, const ItemVOPtr& record)
     if (SoulStoneDecomposeView* view = View()) {
         view->ChooseNum->SetMarkup(host::Markup::Own(LocalizationText::GetText("已选择") + ":" +
                                                      std::to_string(TempDecomposeList.size())));
-        Show(view->NonChoose, TempDecomposeList.empty());
+        SetShown(view->NonChoose, TempDecomposeList.empty());
     }
     UpdateRight(true);
 }
@@ -315,7 +312,7 @@ void SoulStoneDecomposeMediator::SettleSwitch(bool isUpdateMeltingNum) {
     view->CostMeltingStoneNum->SetMarkup(
         host::Markup::Own(std::string(have < total ? "<color=#ca0f31>" : "<color=#17334b>") +
                           std::to_string(have) + "</color>/" + std::to_string(total)));
-    Show(&view->GetMeltingStoneBtn->GetGameObject(), have == 0 || have < total);
+    SetShown(&view->GetMeltingStoneBtn->GetGameObject(), have == 0 || have < total);
     host::Toggle& spend = *view->UseMeltingStoneToggle;
     if (spend.IsOn() && (have == 0 || total == 0 || have < total)) {
         spend.SetIsOnWithoutNotify(false);

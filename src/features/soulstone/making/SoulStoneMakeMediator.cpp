@@ -31,6 +31,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/ResourcePointProxy.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -51,14 +52,6 @@ const NewItemPo* ItemRow(std::int32_t id) {
 
 host::RectTransform* Anchor(host::GameObject* object) {
     return object ? &object->GetOrAddComponent<host::RectTransform>() : nullptr;
-}
-
-void SetActive(host::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-template <class W>
-void SetActive(W* widget, bool active) {
-    if (widget) widget->GetGameObject().SetActive(active);
 }
 
 // The rows made so far under a list parent that carry the cell, in child order.
@@ -178,8 +171,8 @@ void SoulStoneMakeMediator::BuildRecipeList() {
     soulStonePoList.clear();
     for (const SoulStonePo& po : StaticDataManager::Instance().GetStaticData<SoulStonePo>())
         soulStonePoList.push_back(&po);
-    SetActive(view->SoulStoneItemCell, false);
-    SetActive(view->SoulStoneOperationItem, false);
+    SetShown(view->SoulStoneItemCell, false);
+    SetShown(view->SoulStoneOperationItem, false);
     std::size_t position = 0;
     const auto group = [&](std::int32_t rank, host::Button* header, host::Text* caption,
                            std::vector<SoulStoneItemCell*>& rows) {
@@ -237,12 +230,12 @@ void SoulStoneMakeMediator::BindHandlers() {
     Bind(view->PutInBtn, [this] { PutInBtnOnClick(); });
     Bind(view->MakeBtn, [this] { MakeBtnOnClick(); });
     Bind(view->PreviewBtn, [this] { PreviewBtnOnClick(); });
-    Bind(view->ClosePreviewBtn, [this] { SetActive(View() ? View()->Preview : nullptr, false); });
-    Bind(view->ClosePreviewBtn2, [this] { SetActive(View() ? View()->Preview : nullptr, false); });
+    Bind(view->ClosePreviewBtn, [this] { SetShown(View() ? View()->Preview : nullptr, false); });
+    Bind(view->ClosePreviewBtn2, [this] { SetShown(View() ? View()->Preview : nullptr, false); });
     Bind(view->CloseSoulStoneAddBtn,
-         [this] { SetActive(View() ? View()->SoulStoneAddView : nullptr, false); });
+         [this] { SetShown(View() ? View()->SoulStoneAddView : nullptr, false); });
     Bind(view->CloseSoulStoneAddBtn2,
-         [this] { SetActive(View() ? View()->SoulStoneAddView : nullptr, false); });
+         [this] { SetShown(View() ? View()->SoulStoneAddView : nullptr, false); });
     Bind(view->StallBtn, [this] { StallBtnOnClick(); });
     Bind(view->AddColorStoneBtn, [this] {
         SendNotification(N::SHOW_GET_WAY_VIEW, std::vector<std::int32_t>{colorStoneId, 1});
@@ -264,10 +257,10 @@ void SoulStoneMakeMediator::OpenTab(std::optional<std::int32_t> cell) {
     SoulStoneMakeView* view = View();
     if (!view) return;
     TempSelectItemDic.clear();
-    SetActive(view->Preview, false);
-    SetActive(view->SoulStoneAddView, false);
-    SetActive(view->ResultBtn, false);
-    for (std::int32_t slot = 1; slot <= kSlots; ++slot) SetActive(AddButton(slot), true);
+    SetShown(view->Preview, false);
+    SetShown(view->SoulStoneAddView, false);
+    SetShown(view->ResultBtn, false);
+    for (std::int32_t slot = 1; slot <= kSlots; ++slot) SetShown(AddButton(slot), true);
     // The colour-stone choice of the recipe shown before, until a recipe is chosen again.
     const std::int32_t held = itemProxy ? itemProxy->GetParcelItemNumByID(colorStoneId) : 0;
     IsUseColorStone = held >= needItemCount ? 1 : 0;
@@ -318,13 +311,13 @@ void SoulStoneMakeMediator::ChooseGroup(std::int32_t rank, bool defaultChoice) {
 
 void SoulStoneMakeMediator::RankBtnOnClick(std::int32_t rank) {
     EmptySelection();
-    SetActive(View() ? View()->ResultBtn : nullptr, false);
+    SetShown(View() ? View()->ResultBtn : nullptr, false);
     ChooseGroup(rank, true);
 }
 
 void SoulStoneMakeMediator::RecipeRowOnClick(const NewItemPo& item) {
     EmptySelection();
-    SetActive(View() ? View()->ResultBtn : nullptr, false);
+    SetShown(View() ? View()->ResultBtn : nullptr, false);
     ChooseRecipe(item);
 }
 
@@ -347,7 +340,7 @@ void SoulStoneMakeMediator::ChooseRecipe(const NewItemPo& item) {
 
 void SoulStoneMakeMediator::ResetSlots() {
     for (std::int32_t slot = 1; slot <= kSlots; ++slot) {
-        SetActive(AddButton(slot), true);
+        SetShown(AddButton(slot), true);
         if (SoulStoneItem* item = SlotItem(slot); item) item->UpdateSoulStonePO(costItem);
         if (host::Text* name = SlotName(slot)) name->text = costItem ? costItem->name : "";
     }
@@ -371,7 +364,7 @@ void SoulStoneMakeMediator::RefreshColorStoneAndPrice() {
     const std::int32_t held = itemProxy ? itemProxy->GetParcelItemNumByID(colorStoneId) : 0;
     if (view->ColorStoneBtn)
         view->ColorStoneBtn->GetOrAddComponent<ItemCellView>().UpdateItemCellView2(colorStoneId, held, false);
-    SetActive(view->AddColorStoneBtn, !(itemProxy && itemProxy->GetItemById(colorStoneId)));
+    SetShown(view->AddColorStoneBtn, !(itemProxy && itemProxy->GetItemById(colorStoneId)));
     curItemCount = held;
     if (view->ColorStoneNum)
         view->ColorStoneNum->SetMarkup(host::Markup::Own(
@@ -427,7 +420,7 @@ void SoulStoneMakeMediator::OpenPickList(std::int32_t slot) {
         SendNotification(N::SHOW_GET_WAY_VIEW, std::vector<std::int32_t>{costItemId, 1});
         return;
     }
-    SetActive(view->SoulStoneAddView, true);
+    SetShown(view->SoulStoneAddView, true);
     std::vector<SoulStoneOperationItem*> rows = PickRows();
     for (SoulStoneOperationItem* row : rows) row->GetGameObject().SetActive(false);
     while (rows.size() < SoulStoneVoList.size()) {
@@ -453,7 +446,7 @@ void SoulStoneMakeMediator::PutIntoSlot(std::int32_t slot, const ItemVOPtr& ston
             replaced = true;
         }
     if (!replaced) TempSelectItemDic.emplace_back(slot, stone);
-    SetActive(AddButton(slot), false);
+    SetShown(AddButton(slot), false);
     if (SoulStoneItem* item = SlotItem(slot)) {
         item->UpdateSoulStoneVO(stone, ItemRow(stone->itemId));
     }
@@ -540,7 +533,7 @@ void SoulStoneMakeMediator::ShowResult(std::int32_t bagIndex) {
         // The item message that brings the stone may come later; the result shows nothing then.
         host::Log::Warning("soulstone: the made stone at bag index " + std::to_string(bagIndex) +
                            " is not in the bag yet");
-        SetActive(view->ResultBtn, false);
+        SetShown(view->ResultBtn, false);
         return;
     }
     if (view->ResultBtn) {
@@ -554,7 +547,7 @@ void SoulStoneMakeMediator::ShowResult(std::int32_t bagIndex) {
 void SoulStoneMakeMediator::PreviewBtnOnClick() {
     SoulStoneMakeView* view = View();
     if (!view || !chooseItem) return;
-    SetActive(view->Preview, true);
+    SetShown(view->Preview, true);
     PropTip::Show(*chooseItem, Anchor(view->TipPosPreset));
     std::vector<SoulStoneItemCell*> rows = RowsUnder<SoulStoneItemCell>(view->PreViewListParent);
     SoulStoneItemCell* row =

@@ -28,6 +28,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/ResourcePointProxy.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -41,16 +42,6 @@ const NewItemPo* ItemRow(std::int32_t id) {
 
 host::RectTransform* Anchor(host::GameObject* object) {
     return object ? &object->GetOrAddComponent<host::RectTransform>() : nullptr;
-}
-void SetActive(host::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-template <class W>
-void SetActive(W* widget, bool active) {
-    if (widget) widget->GetGameObject().SetActive(active);
-}
-void Write(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
 }
 std::string Coloured(bool met, std::int32_t value) {
     return std::string(met ? "<color=#17334b>" : "<color=#ca0f31>") + std::to_string(value) + "</color>";
@@ -132,7 +123,7 @@ void SoulStoneMeltingMediator::OnOpen(const host::Notification& n) {
         }
         soulStoneMeltingView = view;
         view->DeclareWidgets();
-        SetActive(view->SoulStoneItemCell, false);
+        SetShown(view->SoulStoneItemCell, false);
     }
     OpenTab();
 }
@@ -158,8 +149,8 @@ void SoulStoneMeltingMediator::BindHandlers() {
         SendNotification(N::SHOW_GET_WAY_VIEW, std::vector<std::int32_t>{costItem, 1});
     });
     Bind(view->Btn_Sprite, [this] { SendNotification(N::ELFVIEW_OPEN); });
-    Bind(view->InfoBtn, [this] { SetActive(View() ? View()->InfoView : nullptr, true); });
-    Bind(view->CloseInfoBtn, [this] { SetActive(View() ? View()->InfoView : nullptr, false); });
+    Bind(view->InfoBtn, [this] { SetShown(View() ? View()->InfoView : nullptr, true); });
+    Bind(view->CloseInfoBtn, [this] { SetShown(View() ? View()->InfoView : nullptr, false); });
     for (std::size_t p = 0; p < SoulStoneMeltingView::kHoles; ++p)
         if (SoulStoneHole* hole = Hole(p))
             hole->_onCallBack = [this](std::int32_t number, std::int32_t value) {
@@ -201,7 +192,7 @@ void SoulStoneMeltingMediator::OpenTab() {
     SoulStoneMeltingView* view = View();
     if (!view) return;
     BindHandlers();
-    SetActive(view->ResultBtn, false);
+    SetShown(view->ResultBtn, false);
     if (view->toggleGroup) view->toggleGroup->SetAllTogglesOff();
     for (host::Toggle* toggle : view->toggleList())
         if (toggle && toggle->IsOn()) toggle->SetIsOn(false);
@@ -249,33 +240,33 @@ void SoulStoneMeltingMediator::ShowList(std::int32_t listType) {
     const std::string luck = std::to_string(soulStoneProxy ? soulStoneProxy->luckPoint : 0) + "/100";
     if (SoulStoneVoList.empty()) {
         chooseItemVO = nullptr;
-        SetActive(view->ResultBtn, false);
+        SetShown(view->ResultBtn, false);
         if (ItemCellView* cell = Cell()) {
             cell->GetGameObject().SetActive(true);
             cell->EmptyItemCell();
         }
         for (host::Button* button :
              {view->AddMaterialBtn, view->AddSoulIndiaBtn, view->MeltingBtn, view->UnLockBtn})
-            SetActive(button, false);
-        SetActive(view->SlideValue, false);
-        for (host::Text* text : {view->info2, view->info4, view->Num2, view->Price}) SetActive(text, false);
-        SetActive(view->LeftTip, true);
+            SetShown(button, false);
+        SetShown(view->SlideValue, false);
+        for (host::Text* text : {view->info2, view->info4, view->Num2, view->Price}) SetShown(text, false);
+        SetShown(view->LeftTip, true);
         for (std::size_t p = 0; p < SoulStoneMeltingView::kHoles; ++p)
             if (SoulStoneHole* hole = Hole(p)) {
                 hole->GetGameObject().SetActive(true);
                 hole->UpdateHole(-1, 0);
                 hole->SelectHole(-1);
             }
-        Write(view->Num, luck);
+        SetTextOf(view->Num, luck);
         return;
     }
-    SetActive(view->LeftTip, false);
-    SetActive(view->ResultBtn, true);
-    SetActive(view->SlideValue, true);
-    SetActive(view->info2, true);
-    SetActive(view->info4, true);
+    SetShown(view->LeftTip, false);
+    SetShown(view->ResultBtn, true);
+    SetShown(view->SlideValue, true);
+    SetShown(view->info2, true);
+    SetShown(view->info4, true);
     ShowLuck();
-    SetActive(view->Num, true);
+    SetShown(view->Num, true);
     ItemVOPtr chosen;
     if (isChooseFirst) {
         chosen = SoulStoneVoList.front();
@@ -320,9 +311,9 @@ void SoulStoneMeltingMediator::ShowStone() {
         host::Log::Warning("soulstone: stone " + std::to_string(chooseItemVO->index) + " has no affix holes");
         for (host::Button* button :
              {view->MeltingBtn, view->UnLockBtn, view->AddSoulIndiaBtn, view->AddMaterialBtn})
-            SetActive(button, false);
-        SetActive(view->Num2, false);
-        SetActive(view->Price, false);
+            SetShown(button, false);
+        SetShown(view->Num2, false);
+        SetShown(view->Price, false);
         return;
     }
     const auto at = static_cast<std::size_t>(index - 1);
@@ -358,14 +349,14 @@ void SoulStoneMeltingMediator::SelectHole(std::int32_t hole, std::int32_t value)
     if (value >= 0) {
         ForgetSeal();
         if (cell) cell->GetGameObject().SetActive(false);
-        SetActive(view->AddSoulIndiaBtn, true);
-        SetActive(view->AddMaterialBtn, false);
-        SetActive(view->Num2, false);
-        SetActive(view->UnLockBtn, false);
-        SetActive(view->Price, false);
-        SetActive(view->MeltingBtn, true);
-        Write(view->info2, LocalizationText::GetText("请选择想要熔炼的绝学套装词缀"));
-        Write(view->info4, LocalizationText::GetText("熔炼套装属性，绝学将不可交易"));
+        SetShown(view->AddSoulIndiaBtn, true);
+        SetShown(view->AddMaterialBtn, false);
+        SetShown(view->Num2, false);
+        SetShown(view->UnLockBtn, false);
+        SetShown(view->Price, false);
+        SetShown(view->MeltingBtn, true);
+        SetTextOf(view->info2, LocalizationText::GetText("请选择想要熔炼的绝学套装词缀"));
+        SetTextOf(view->info4, LocalizationText::GetText("熔炼套装属性，绝学将不可交易"));
         return;
     }
     if (cell) {
@@ -373,19 +364,19 @@ void SoulStoneMeltingMediator::SelectHole(std::int32_t hole, std::int32_t value)
         cell->EmptyItemCell();
         cell->UpdateItemCellView(costItem);
     }
-    SetActive(view->AddSoulIndiaBtn, false);
+    SetShown(view->AddSoulIndiaBtn, false);
     const std::int32_t held = itemProxy ? itemProxy->GetParcelItemNumByID(costItem) : 0;
-    SetActive(view->AddMaterialBtn, held < costItemNum);
-    SetActive(view->Num2, true);
-    Write(view->Num2, Coloured(held >= costItemNum, held) + "/" + std::to_string(costItemNum));
-    SetActive(view->UnLockBtn, true);
-    SetActive(view->MeltingBtn, false);
-    SetActive(view->Price, true);
+    SetShown(view->AddMaterialBtn, held < costItemNum);
+    SetShown(view->Num2, true);
+    SetTextOf(view->Num2, Coloured(held >= costItemNum, held) + "/" + std::to_string(costItemNum));
+    SetShown(view->UnLockBtn, true);
+    SetShown(view->MeltingBtn, false);
+    SetShown(view->Price, true);
     const std::int32_t balance = resourcePointProxy ? resourcePointProxy->getPoint(costPriceType) : 0;
     // An equal balance shows red.
-    Write(view->Price, Coloured(balance > costPriceNum, costPriceNum));
-    Write(view->info2, LocalizationText::GetText("解锁套装孔后可以熔炼强力套装属性"));
-    Write(view->info4, LocalizationText::GetText("解锁绝学孔，绝学将不可交易"));
+    SetTextOf(view->Price, Coloured(balance > costPriceNum, costPriceNum));
+    SetTextOf(view->info2, LocalizationText::GetText("解锁套装孔后可以熔炼强力套装属性"));
+    SetTextOf(view->info4, LocalizationText::GetText("解锁绝学孔，绝学将不可交易"));
 }
 
 void SoulStoneMeltingMediator::UnLockBtnOnClick() {
@@ -413,7 +404,7 @@ void SoulStoneMeltingMediator::OnChosen(const host::Notification& n) {
     }
     MeltingAffixId = *affix;
     soulIndiaVO = *seal;
-    SetActive(view->AddSoulIndiaBtn, false);
+    SetShown(view->AddSoulIndiaBtn, false);
     if (ItemCellView* cell = Cell()) {
         cell->GetGameObject().SetActive(true);
         cell->EmptyItemCell();
@@ -441,7 +432,7 @@ void SoulStoneMeltingMediator::OnSuccess(std::int32_t stoneIndex) {
 void SoulStoneMeltingMediator::ShowLuck() {
     SoulStoneMeltingView* view = View();
     const std::int32_t luck = soulStoneProxy ? soulStoneProxy->luckPoint : 0;
-    Write(view->Num, std::to_string(luck) + "/100");
+    SetTextOf(view->Num, std::to_string(luck) + "/100");
     if (view->SlideValue) view->SlideValue->fillAmount = static_cast<float>(luck) / kLuckScale;
 }
 
@@ -462,7 +453,7 @@ void SoulStoneMeltingMediator::OnBag() {
     if (!view || affixid >= 0) return;
     if (ItemCellView* cell = Cell()) cell->UpdateItemCellView(kUnlockMaterial);
     const std::int32_t held = itemProxy ? itemProxy->GetParcelItemNumByID(kUnlockMaterial) : 0;
-    SetActive(view->AddMaterialBtn, held <= 0);
-    SetActive(view->Num2, true);
-    Write(view->Num2, Coloured(held > 0, held) + "/1");
+    SetShown(view->AddMaterialBtn, held <= 0);
+    SetShown(view->Num2, true);
+    SetTextOf(view->Num2, Coloured(held > 0, held) + "/1");
 }

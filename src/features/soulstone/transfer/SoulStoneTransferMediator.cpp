@@ -25,6 +25,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 
 using N = NotificationConstant;
@@ -50,15 +51,6 @@ bool IsSoulStone(const ItemVO& item) {
 std::int32_t CellOf(const ItemVO& item) {
     const NewItemPo* row = Row(item.itemId);
     return row ? row->subType : item.subType;
-}
-
-void Show(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class W>
-void Show(W* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
 }
 
 template <class Cell>
@@ -132,7 +124,7 @@ void SoulStoneTransferMediator::OnOpen() {
 void SoulStoneTransferMediator::Take(SoulStoneTransferView& view) {
     view_ = &view;
     view.BindParts();
-    BindButton(view.CloseBtn, self_, [](SoulStoneTransferMediator& m) { Show(m.View(), false); });
+    BindButton(view.CloseBtn, self_, [](SoulStoneTransferMediator& m) { SetShown(m.View(), false); });
     BindButton(view.Btn_Sprite, self_,
                [](SoulStoneTransferMediator& m) { m.SendNotification(N::ELFVIEW_OPEN); });
     for (std::size_t i = 0; i < view.toggleList.size(); ++i) {
@@ -150,21 +142,21 @@ void SoulStoneTransferMediator::Take(SoulStoneTransferView& view) {
     BindButton(view.AddSoulStoneBtn1, self_, &SoulStoneTransferMediator::OpenAddPanel);
     BindButton(view.TranserBtn, self_, &SoulStoneTransferMediator::Transfer);
     BindButton(view.InfoBtn, self_,
-               [](SoulStoneTransferMediator& m) { Show(m.View() ? m.View()->InfoView : nullptr, true); });
+               [](SoulStoneTransferMediator& m) { SetShown(m.View() ? m.View()->InfoView : nullptr, true); });
     BindButton(view.CloseInfoBtn, self_,
-               [](SoulStoneTransferMediator& m) { Show(m.View() ? m.View()->InfoView : nullptr, false); });
+               [](SoulStoneTransferMediator& m) { SetShown(m.View() ? m.View()->InfoView : nullptr, false); });
     BindButton(view.CloseSoulStoneAddBtn, self_, [](SoulStoneTransferMediator& m) {
-        Show(m.View() ? m.View()->SoulStoneAddView : nullptr, false);
+        SetShown(m.View() ? m.View()->SoulStoneAddView : nullptr, false);
     });
     BindButton(view.CloseSoulStoneAddBtn2, self_, [](SoulStoneTransferMediator& m) {
-        Show(m.View() ? m.View()->SoulStoneAddView : nullptr, false);
+        SetShown(m.View() ? m.View()->SoulStoneAddView : nullptr, false);
     });
 }
 
 void SoulStoneTransferMediator::Initialise() {
     SoulStoneTransferView* view = View();
     if (!view) return;
-    Show(view->ResultBtn, false);
+    SetShown(view->ResultBtn, false);
     // Every opening starts on the worn stones with the first chosen and none added.
     view->toggleGroup->SetAllTogglesOff();
     for (host::Toggle* toggle : view->toggleList) toggle->SetIsOnWithoutNotify(false);
@@ -211,21 +203,21 @@ void SoulStoneTransferMediator::DrawList() {
     if (SoulStoneVoList.empty()) {
         chooseItemVO = nullptr;
         tempItemVO = nullptr;
-        Show(view->LeftTip, true);
-        Show(view->ResultBtn, false);
-        Show(view->TranserBtn, false);
-        Show(view->info6, false);
-        Show(view->ItemCellView, false);
-        Show(view->AddSoulStoneBtn1, false);
+        SetShown(view->LeftTip, true);
+        SetShown(view->ResultBtn, false);
+        SetShown(view->TranserBtn, false);
+        SetShown(view->info6, false);
+        SetShown(view->ItemCellView, false);
+        SetShown(view->AddSoulStoneBtn1, false);
         for (const SoulStoneTransferView::Slot& slot : view->CommponentList)
             for (std::size_t c = 0; c < slot.root->ChildCount(); ++c) slot.root->GetChild(c).SetActive(false);
         return;
     }
-    Show(view->LeftTip, false);
-    Show(view->ResultBtn, true);
-    Show(view->TranserBtn, true);
-    Show(view->AddSoulStoneBtn1, true);
-    Show(view->ItemCellView, false);
+    SetShown(view->LeftTip, false);
+    SetShown(view->ResultBtn, true);
+    SetShown(view->TranserBtn, true);
+    SetShown(view->AddSoulStoneBtn1, true);
+    SetShown(view->ItemCellView, false);
     ItemVOPtr chosen;
     if (isChooseFirst) {
         isChooseFirst = false;
@@ -261,9 +253,9 @@ void SoulStoneTransferMediator::DrawChosen() {
     SoulStoneTransferView* view = View();
     if (!view || !chooseItemVO) return;
     view->ResultBtn->UpdateSoulStoneVO(chooseItemVO, Row(chooseItemVO->itemId));
-    Show(view->info6, !SoulStoneProxy::HaveSuitAffix(*chooseItemVO));
-    Show(view->ItemCellView, false);
-    Show(view->AddSoulStoneBtn1, true);
+    SetShown(view->info6, !SoulStoneProxy::HaveSuitAffix(*chooseItemVO));
+    SetShown(view->ItemCellView, false);
+    SetShown(view->AddSoulStoneBtn1, true);
     tempItemVO = nullptr;
     DrawSlots(chooseItemVO, 0);
     for (std::size_t s = 3; s < SoulStoneTransferView::kSlots; ++s) {
@@ -296,7 +288,7 @@ void SoulStoneTransferMediator::DrawSlots(const ItemVOPtr& stone, std::size_t fi
 void SoulStoneTransferMediator::OpenAddPanel() {
     SoulStoneTransferView* view = View();
     if (!view || !chooseItemVO) return;
-    Show(view->SoulStoneAddView, true);
+    SetShown(view->SoulStoneAddView, true);
     candidates.clear();
     const std::int32_t cell = CellOf(*chooseItemVO);
     const std::int32_t quality = QualityOf(*chooseItemVO);
@@ -333,12 +325,12 @@ void SoulStoneTransferMediator::OpenAddPanel() {
 void SoulStoneTransferMediator::AddStone(const ItemVOPtr& stone) {
     SoulStoneTransferView* view = View();
     if (!view || !stone) return;
-    Show(view->SoulStoneAddView, false);
+    SetShown(view->SoulStoneAddView, false);
     tempItemVO = stone;
     MarkCandidates();
-    Show(view->ItemCellView, true);
+    SetShown(view->ItemCellView, true);
     view->ItemCellView->UpdateItemCellView(*stone);
-    Show(view->AddSoulStoneBtn1, false);
+    SetShown(view->AddSoulStoneBtn1, false);
     DrawSlots(stone, 3);
     host::UserLines::Say("soulstone: the transfer adds " + std::to_string(stone->index));
 }

@@ -27,6 +27,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -35,17 +36,6 @@ namespace {
 using N = NotificationConstant;
 constexpr const char* kHelpKey = "每升一级可使随机绝学格的属性提高";
 constexpr const char* kHelpRate = "30%";
-
-template <class W>
-void Show(W* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
-void Show(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void Write(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
 
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t");
@@ -113,8 +103,8 @@ void SoulStoneUpgradeMediator::bindEvent() {
         m.SendNotification(N::SHOW_GET_WAY_VIEW, std::vector<std::int32_t>{m.custMaterail, 1});
     });
     BindClick(tab->Btn_Sprite, weak, [](M& m) { m.SendNotification(N::ELFVIEW_OPEN); });
-    BindClick(tab->InfoBtn, weak, [](M& m) { Show(m.view()->InfoView, true); });
-    BindClick(tab->CloseInfoBtn, weak, [](M& m) { Show(m.view()->InfoView, false); });
+    BindClick(tab->InfoBtn, weak, [](M& m) { SetShown(m.view()->InfoView, true); });
+    BindClick(tab->CloseInfoBtn, weak, [](M& m) { SetShown(m.view()->InfoView, false); });
     tab->itemCell->SetOnClickAction([weak](const ItemCellView::ClickTarget&) {
         const auto m = weak.lock();
         if (!m || !*m || !(*m)->view()) return;
@@ -160,19 +150,19 @@ void SoulStoneUpgradeMediator::ReadCost() {
 void SoulStoneUpgradeMediator::DrawMaterial() {
     SoulStoneUpgradeView* tab = view();
     const std::int32_t held = itemProxy ? itemProxy->GetParcelItemNumByID(custMaterail) : 0;
-    Show(tab->AddMaterialBtn, held < custCount);
-    Write(tab->Num, "<color=#17334b>" + std::to_string(held) + "</color>/" + std::to_string(custCount));
+    SetShown(tab->AddMaterialBtn, held < custCount);
+    SetTextOf(tab->Num, "<color=#17334b>" + std::to_string(held) + "</color>/" + std::to_string(custCount));
 }
 
 void SoulStoneUpgradeMediator::DrawRight() {
     SoulStoneUpgradeView* tab = view();
-    Write(tab->InfoText2, LocalizationText::GetText(kHelpKey) + "<color=#017c15>" + kHelpRate + "</color>");
+    SetTextOf(tab->InfoText2, LocalizationText::GetText(kHelpKey) + "<color=#017c15>" + kHelpRate + "</color>");
     ReadCost();
     if (tab->itemCell && StaticDataManager::Instance().GetStaticData<NewItemPo>(custMaterail))
         tab->itemCell->UpdateItemCellView(custMaterail);
     DrawMaterial();
-    Write(tab->Num2, std::to_string(soulStoneProxy ? soulStoneProxy->SoulStoneCellUpgradeCount() : 0));
-    Write(tab->Price, custPriceText);
+    SetTextOf(tab->Num2, std::to_string(soulStoneProxy ? soulStoneProxy->SoulStoneCellUpgradeCount() : 0));
+    SetTextOf(tab->Price, custPriceText);
     DrawDigits();
 }
 
@@ -185,10 +175,10 @@ void SoulStoneUpgradeMediator::DrawDigits() {
         if (image) image->sprite = screen_parts::Sprite(kDigitAtlas, kDigitPrefix + std::to_string(value));
     };
     digit(tab->Level2, total % 10);
-    Show(tab->Level1, total >= 10);
+    SetShown(tab->Level1, total >= 10);
     if (total >= 10) digit(tab->Level1, total / 10);
     digit(tab->Level4, next % 10);
-    Show(tab->Level3, total >= 9);
+    SetShown(tab->Level3, total >= 9);
     if (total >= 9) digit(tab->Level3, next / 10);
 }
 

@@ -25,6 +25,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 
 using N = NotificationConstant;
@@ -33,15 +34,6 @@ namespace {
 
 // The look of the stage advance: stars lit up to the stage, no lock, count or recommendation.
 constexpr int kStageLook = 2;
-
-void Show(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class W>
-void Show(W* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
 
 void Tip(const char* text) { PopTips::ShowPopTips(LocalizationText::GetText(text)); }
 
@@ -102,7 +94,7 @@ void SoulStoneUpStageMediator::OnOpen(const std::int32_t* suit) {
 void SoulStoneUpStageMediator::Take(SoulStoneUpStageView& view) {
     view_ = &view;
     view.BindParts();
-    BindButton(view.CloseBtn, self_, [](SoulStoneUpStageMediator& m) { Show(m.View(), false); });
+    BindButton(view.CloseBtn, self_, [](SoulStoneUpStageMediator& m) { SetShown(m.View(), false); });
     for (std::size_t r = 0; r < SoulStoneUpStageView::kRanks; ++r) {
         // The header's rank is the last character of its object's name.
         const std::string& name = view.RankBtn[r]->GetGameObject().Name();
@@ -117,14 +109,14 @@ void SoulStoneUpStageMediator::Take(SoulStoneUpStageView& view) {
     BindButton(view.PutInBtn, self_, &SoulStoneUpStageMediator::PutIn);
     BindButton(view.AffixBtn, self_, &SoulStoneUpStageMediator::Feed);
     BindButton(view.InfoBtn, self_,
-               [](SoulStoneUpStageMediator& m) { Show(m.View() ? m.View()->InfoView : nullptr, true); });
+               [](SoulStoneUpStageMediator& m) { SetShown(m.View() ? m.View()->InfoView : nullptr, true); });
     BindButton(view.CloseInfoBtn, self_,
-               [](SoulStoneUpStageMediator& m) { Show(m.View() ? m.View()->InfoView : nullptr, false); });
+               [](SoulStoneUpStageMediator& m) { SetShown(m.View() ? m.View()->InfoView : nullptr, false); });
     BindButton(view.CloseSoulIndiaBtn, self_, [](SoulStoneUpStageMediator& m) {
-        Show(m.View() ? m.View()->SoulIndivListView : nullptr, false);
+        SetShown(m.View() ? m.View()->SoulIndivListView : nullptr, false);
     });
     BindButton(view.CloseSoulIndiaBtn1, self_, [](SoulStoneUpStageMediator& m) {
-        Show(m.View() ? m.View()->SoulIndivListView : nullptr, false);
+        SetShown(m.View() ? m.View()->SoulIndivListView : nullptr, false);
     });
     view.SoulIndiaBtn->SetOnClickAction([this](const ItemCellView::ClickTarget&) {
         if (tempItemVO && View()) PropTip::Show(*tempItemVO, View()->TipsRect);
@@ -239,8 +231,8 @@ void SoulStoneUpStageMediator::ChooseSuit(std::int32_t id) {
 void SoulStoneUpStageMediator::ForgetSeal() {
     tempItemVO = nullptr;
     if (SoulStoneUpStageView* view = View()) {
-        Show(view->SoulIndiaBtn, false);
-        Show(view->AddSoulIndiaBtn, true);
+        SetShown(view->SoulIndiaBtn, false);
+        SetShown(view->AddSoulIndiaBtn, true);
     }
 }
 
@@ -256,13 +248,13 @@ void SoulStoneUpStageMediator::DrawRight(std::int32_t id) {
     Stage = soulStoneProxy->getSoulStoneSuitStageLvBySuitID(id);
     const bool complete = record.UnLockSuit;
     for (std::size_t i = 0; i < view->StarList.size(); ++i)
-        Show(view->StarList[i], complete && static_cast<std::int32_t>(i) < Stage);
-    for (const SoulStoneUpStageView::Part& part : view->CommponentList) Show(part.root, false);
+        SetShown(view->StarList[i], complete && static_cast<std::int32_t>(i) < Stage);
+    for (const SoulStoneUpStageView::Part& part : view->CommponentList) SetShown(part.root, false);
     std::string shown;
     for (std::size_t i = 0; i < record.SuitAffixList.size() && i < view->CommponentList.size(); ++i) {
         const SuitParts& affix = record.SuitAffixList[i];
         const SoulStoneUpStageView::Part& part = view->CommponentList[i];
-        Show(part.root, true);
+        SetShown(part.root, true);
         part.name->text = PartName(affix.SuitPartsName);
         part.points->text = Stage > 2 ? std::string()
                                       : std::to_string(soulStoneProxy->getAffixPointById(affix.Id)) + "/" +
@@ -279,34 +271,34 @@ void SoulStoneUpStageMediator::ClearRight() {
     SoulStoneUpStageView* view = View();
     if (!view) return;
     rightCleared_ = true;
-    Show(view->LeftTip, true);
-    Show(view->SuitIcon, false);
-    Show(view->OpenPokedxBtn, false);
-    Show(view->SoulIndiaBtn, true);
+    SetShown(view->LeftTip, true);
+    SetShown(view->SuitIcon, false);
+    SetShown(view->OpenPokedxBtn, false);
+    SetShown(view->SoulIndiaBtn, true);
     view->SoulIndiaBtn->EmptyItemCell();
-    Show(view->AddSoulIndiaBtn, false);
+    SetShown(view->AddSoulIndiaBtn, false);
     for (std::size_t i = 0; i < view->StarList.size(); ++i) {
-        Show(view->StarList[i], false);
-        Show(view->StarList2[i], false);
+        SetShown(view->StarList[i], false);
+        SetShown(view->StarList2[i], false);
     }
-    for (const SoulStoneUpStageView::Part& part : view->CommponentList) Show(part.root, false);
+    for (const SoulStoneUpStageView::Part& part : view->CommponentList) SetShown(part.root, false);
 }
 
 void SoulStoneUpStageMediator::ShowRight() {
     SoulStoneUpStageView* view = View();
     if (!view) return;
-    for (host::GameObject* background : view->StarList2) Show(background, true);
-    Show(view->AddSoulIndiaBtn, true);
-    Show(view->SoulIndiaBtn, false);
-    Show(view->LeftTip, false);
-    Show(view->SuitIcon, true);
-    Show(view->OpenPokedxBtn, true);
+    for (host::GameObject* background : view->StarList2) SetShown(background, true);
+    SetShown(view->AddSoulIndiaBtn, true);
+    SetShown(view->SoulIndiaBtn, false);
+    SetShown(view->LeftTip, false);
+    SetShown(view->SuitIcon, true);
+    SetShown(view->OpenPokedxBtn, true);
 }
 
 void SoulStoneUpStageMediator::OpenSealList() {
     SoulStoneUpStageView* view = View();
     if (!view) return;
-    Show(view->SoulIndivListView, true);
+    SetShown(view->SoulIndivListView, true);
     SoulIndivVoList.clear();
     if (itemProxy)
         for (const ItemVOPtr& item : itemProxy->GetParcelItemList())
@@ -345,9 +337,9 @@ void SoulStoneUpStageMediator::ChooseSeal(const ItemVOPtr& item) {
     SoulStoneUpStageView* view = View();
     if (!view || !item) return;
     tempItemVO = item;
-    Show(view->SoulIndiaBtn, true);
+    SetShown(view->SoulIndiaBtn, true);
     view->SoulIndiaBtn->UpdateItemCellView(item->itemId);
-    Show(view->AddSoulIndiaBtn, false);
+    SetShown(view->AddSoulIndiaBtn, false);
     host::UserLines::Say("soulstone: seal " + std::to_string(item->itemId) + " at bag " +
                          std::to_string(item->index) + " chosen for suit " + std::to_string(suitId));
 }

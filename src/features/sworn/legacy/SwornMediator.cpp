@@ -21,6 +21,7 @@
 #include "host/widgets/Selectable.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/RowWidget.h"
 
 using N = NotificationConstant;
 
@@ -29,10 +30,6 @@ namespace {
 constexpr const char* kAtlas = "SpriteSheet/SwornUI";
 
 bool Active(const host::Component* panel) { return panel && panel->GetGameObject().ActiveSelf(); }
-
-void SetActive(host::Component* panel, bool active) {
-    if (panel) panel->GetGameObject().SetActive(active);
-}
 
 void Title(SwornView& view, const char* name) {
     view.Image_Title->sprite = SpriteLoader::LoadSprite(kAtlas, name).value_or(host::Sprite{kAtlas, name});
@@ -112,10 +109,10 @@ void SwornMediator::ShowUI() {
 void SwornMediator::ShowRuleUI() {
     SwornView* view = view_.Get();
     if (!view) return;
-    SetActive(view->Panel_Rule, true);
-    SetActive(view->Panel_Sort, false);
-    SetActive(view->Bottom_Manage, false);
-    SetActive(view->Bottom_Name, false);
+    SetShown(view->Panel_Rule, true);
+    SetShown(view->Panel_Sort, false);
+    SetShown(view->Bottom_Manage, false);
+    SetShown(view->Bottom_Name, false);
     Title(*view, "Confirm_Sworn");
     if (SwornProxy* model = Proxy()) model->InitDic_RoleID_VOTE();
     view->Panel_Rule->ShowUI();
@@ -124,10 +121,10 @@ void SwornMediator::ShowRuleUI() {
 void SwornMediator::ShowManageUI() {
     SwornView* view = view_.Get();
     if (!view) return;
-    SetActive(view->Bottom_Manage, true);
-    SetActive(view->Panel_Rule, false);
-    SetActive(view->Panel_Sort, false);
-    SetActive(view->Bottom_Name, false);
+    SetShown(view->Bottom_Manage, true);
+    SetShown(view->Panel_Rule, false);
+    SetShown(view->Panel_Sort, false);
+    SetShown(view->Bottom_Name, false);
     Title(*view, "Manage_Sworn");
     // Without a chosen group the panel shows, unfilled.
     if (const SwornProxy* model = Proxy(); model && model->MData())
@@ -137,8 +134,8 @@ void SwornMediator::ShowManageUI() {
 void SwornMediator::ShowSortUI() {
     SwornView* view = view_.Get();
     if (!view) return;
-    SetActive(view->Panel_Sort, true);
-    SetActive(view->Panel_Rule, false);
+    SetShown(view->Panel_Sort, true);
+    SetShown(view->Panel_Rule, false);
     Title(*view, "Sort_Sworn");
     view->Panel_Sort->ShowUI(IsCaptain());
 }
@@ -146,8 +143,8 @@ void SwornMediator::ShowSortUI() {
 void SwornMediator::ShowNameUI() {
     SwornView* view = view_.Get();
     if (!view) return;
-    SetActive(view->Bottom_Name, true);
-    SetActive(view->Panel_Sort, false);
+    SetShown(view->Bottom_Name, true);
+    SetShown(view->Panel_Sort, false);
     Title(*view, "Name_Sworn");
     view->Bottom_Name->ShowUI(IsCaptain());
 }

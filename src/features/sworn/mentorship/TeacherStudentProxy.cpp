@@ -44,17 +44,6 @@ constexpr std::int32_t kRewards = 201;
 constexpr std::int32_t kStudentRewards = 200;
 constexpr std::int32_t kPreviewMount = 322;
 
-std::vector<std::string> Split(const std::string& text, char mark) {
-    std::vector<std::string> parts;
-    std::size_t at = 0;
-    while (true) {
-        const std::size_t next = text.find(mark, at);
-        parts.push_back(text.substr(at, next - at));
-        if (next == std::string::npos) return parts;
-        at = next + 1;
-    }
-}
-
 // A tuning value the table must hold; a text that is none is a data error.
 std::int32_t Number(const std::string& text, std::int32_t row) {
     if (const std::optional<std::int32_t> value = StringUtil::TryParseInt(text)) return *value;
@@ -71,8 +60,8 @@ std::vector<std::int32_t> RewardItems(std::int32_t row, std::size_t field) {
         host::Log::Warning("mentorship: no system parameter " + std::to_string(row) + " for the rewards");
         return items;
     }
-    for (const std::string& entry : Split(found->param, ',')) {
-        const std::vector<std::string> parts = Split(entry, '|');
+    for (const std::string& entry : StringUtil::Split(found->param, ',')) {
+        const std::vector<std::string> parts = StringUtil::Split(entry, '|');
         if (parts.size() <= field) continue;
         const std::optional<std::int32_t> id = StringUtil::TryParseInt(parts[field]);
         if (!id) {
@@ -158,7 +147,7 @@ TeacherStudentProxy* TeacherStudentProxy::Current() { return host::Registered<Te
 
 std::vector<std::int32_t> TeacherStudentProxy::Param192() const {
     std::vector<std::int32_t> values;
-    for (const std::string& part : Split(Param(kLevels), '|')) values.push_back(Number(part, kLevels));
+    for (const std::string& part : StringUtil::Split(Param(kLevels), '|')) values.push_back(Number(part, kLevels));
     if (values.size() < 9)
         throw std::runtime_error("mentorship: system parameter 192 holds fewer than nine values");
     return values;
@@ -239,10 +228,10 @@ std::int32_t TeacherStudentProxy::calGraduateCondition(TSGraduateType grade) {
 std::int32_t TeacherStudentProxy::getTeacherRewardNum(TSTeacherRewardType type) const {
     const auto index = static_cast<std::int32_t>(type);
     if (index < 1 || index > 4) return 0;
-    const std::vector<std::string> groups = Split(Param(kRewards), ',');
+    const std::vector<std::string> groups = StringUtil::Split(Param(kRewards), ',');
     if (groups.size() < 4)
         throw std::runtime_error("mentorship: system parameter 201 holds fewer than four groups");
-    const std::vector<std::string> group = Split(groups[static_cast<std::size_t>(index - 1)], '|');
+    const std::vector<std::string> group = StringUtil::Split(groups[static_cast<std::size_t>(index - 1)], '|');
     if (group.size() < 2)
         throw std::runtime_error("mentorship: a group of system parameter 201 lacks its count");
     return Number(group[1], kRewards);
@@ -261,7 +250,7 @@ std::optional<std::int32_t> TeacherStudentProxy::getPreviewMountId() {
 
 std::optional<std::int32_t> TeacherStudentProxy::getAgeByBirth(const std::string& birth,
                                                                const DateTime& now) {
-    const std::vector<std::string> parts = Split(birth, '-');
+    const std::vector<std::string> parts = StringUtil::Split(birth, '-');
     if (parts.size() != 3) return std::nullopt;
     const std::optional<std::int32_t> year = StringUtil::TryParseInt(parts[0]), month = StringUtil::TryParseInt(parts[1]), day = StringUtil::TryParseInt(parts[2]);
     if (!year || !month || !day) return std::nullopt;

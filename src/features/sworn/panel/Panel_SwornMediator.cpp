@@ -40,14 +40,11 @@
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
 #include "ui/view/CellWidget.h"
+#include "ui/view/RowWidget.h"
 #include "world/scene/SceneController.h"
 
 namespace {
 using N = NotificationConstant;
-
-void SetActive(host::Component* widget, bool active) {
-    if (widget) widget->GetGameObject().SetActive(active);
-}
 
 void ShowPhoto(host::RawImage* area, const PhotoTexture& picture) {
     if (area && picture)
@@ -176,9 +173,9 @@ void Panel_SwornMediator::ApplyLeaderRule() {
     const NewSwornSVO* record = Confirmed();
     if (!view || !record) return;
     const bool shown = IsLeader() && record->CanImg == 1;
-    SetActive(view->Btn_Picture, shown);
-    SetActive(view->Btn_Modify, shown);
-    SetActive(view->Btn_Save, shown);
+    SetShown(view->Btn_Picture, shown);
+    SetShown(view->Btn_Modify, shown);
+    SetShown(view->Btn_Save, shown);
 }
 
 void Panel_SwornMediator::SetRole(host::GameObject& cell, std::int64_t roleId, std::int32_t idx) {
@@ -225,12 +222,12 @@ void Panel_SwornMediator::UpdatePanel_NoSworn() {
     if (friends == 0) {
         list.SetActive(false);
         view->GO_NOFriend->SetActive(true);
-        SetActive(view->Text_Title, false);
+        SetShown(view->Text_Title, false);
         host::UserLines::Say("sworn: the sworn tab shows no friend");
         return;
     }
     list.SetActive(true);
-    SetActive(view->Text_Title, true);
+    SetShown(view->Text_Title, true);
     view->GO_NOFriend->SetActive(false);
     view->LoopScrollRect->totalCount = static_cast<std::int32_t>(friends);
     view->LoopScrollRect->RefillCells();
@@ -301,9 +298,9 @@ void Panel_SwornMediator::OnClickBtn_Share() {
 void Panel_SwornMediator::OnTakePhoto(const PhotoTexture& picture) {
     Panel_SwornView* view = mView();
     if (!view || !picture) return;
-    SetActive(view->Btn_Modify, true);
-    SetActive(view->Btn_Save, true);
-    SetActive(view->Btn_Picture, true);
+    SetShown(view->Btn_Modify, true);
+    SetShown(view->Btn_Save, true);
+    SetShown(view->Btn_Picture, true);
     ShowPhoto(view->RawImage_Main, picture);
     mTexture = picture;
     host::UserLines::Say("sworn: the group photo is taken");
@@ -355,18 +352,18 @@ void Panel_SwornMediator::GetPhoto(std::int32_t groupId) {
 void Panel_SwornMediator::ShowBtn_Picture(bool onlyPicture) {
     Panel_SwornView* view = mView();
     if (!view || !IsLeader()) return;
-    SetActive(view->Btn_Picture, true);
-    SetActive(view->Btn_Modify, !onlyPicture);
-    SetActive(view->Btn_Save, !onlyPicture);
+    SetShown(view->Btn_Picture, true);
+    SetShown(view->Btn_Modify, !onlyPicture);
+    SetShown(view->Btn_Save, !onlyPicture);
 }
 
 void Panel_SwornMediator::GetPhotoSuc(const std::string& photoAddr) {
     const NewSwornSVO* record = proxy ? proxy->GetDataBaseSworn().get() : nullptr;
     if (!record) return;
     if (Panel_SwornView* view = mView()) {
-        SetActive(view->Btn_Picture, false);
-        SetActive(view->Btn_Modify, false);
-        SetActive(view->Btn_Save, false);
+        SetShown(view->Btn_Picture, false);
+        SetShown(view->Btn_Modify, false);
+        SetShown(view->Btn_Save, false);
     }
     if (photoAddr.empty()) {
         ShowBtn_Picture(true);

@@ -14,6 +14,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -28,17 +29,6 @@ std::string ParamText(std::int32_t id) {
     return row ? row->param : std::string();
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 std::string Progress(const std::string& done, const std::string& limit) { return done + "/" + limit; }
 
 // One reward line: the help count times the amount per help, against the line's limit. A line whose
@@ -50,9 +40,6 @@ std::string RewardLine(std::int32_t count, std::size_t pair) {
     return Progress(std::to_string(static_cast<std::int64_t>(count) * *per), std::to_string(*limit));
 }
 
-void Show(host::Button* button, bool shown) {
-    if (button) button->GetGameObject().SetActive(shown);
-}
 }  // namespace
 
 TeamHelpMediator::TeamHelpMediator() : TableMediator(NAME), self_(std::make_shared<TeamHelpMediator*>(this)) {
@@ -81,9 +68,9 @@ TeamProxy* TeamHelpMediator::Team() {
 }
 
 std::optional<std::int32_t> TeamHelpMediator::PairValue(const std::string& text, std::size_t pair) {
-    const std::vector<std::string> pairs = Split(text, ',');
+    const std::vector<std::string> pairs = StringUtil::Split(text, ',');
     if (pair < 1 || pair > pairs.size()) return std::nullopt;
-    const std::vector<std::string> parts = Split(pairs[pair - 1], '|');
+    const std::vector<std::string> parts = StringUtil::Split(pairs[pair - 1], '|');
     if (parts.size() < 2) return std::nullopt;
     return StringUtil::TryParseInt(parts[1]);
 }
@@ -112,8 +99,8 @@ void TeamHelpMediator::Draw() {
     if (!view || !team) return;
     const TeamSupportSVO& support = team->GetTeamSupportSVO();
     const bool helping = support.IsAuto == 1;
-    Show(view->m_BtnStart, support.IsAuto == 0);
-    Show(view->m_BtnStop, helping);
+    SetShown(view->m_BtnStart, support.IsAuto == 0);
+    SetShown(view->m_BtnStop, helping);
     if (view->m_GoTxtAni) view->m_GoTxtAni->GetGameObject().SetActive(helping);
     view->m_ToggleSet0->SetIsOnWithoutNotify(support.Param0 == 1);
     view->m_ToggleSet1->SetIsOnWithoutNotify(support.Param1 == 1);

@@ -16,6 +16,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -28,13 +29,6 @@ constexpr std::int32_t kPlatCorps = 4;
 constexpr std::int32_t kPlatMyCorps = 5;
 constexpr std::int32_t kTargetFromSelf = 1;
 constexpr float kTargetDelay = 0.5f;
-
-void Show(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void Show(host::Button* button, bool shown) {
-    if (button) button->GetGameObject().SetActive(shown);
-}
 
 void OpenPlat(host::Button* button, std::int32_t tab) {
     PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr,
@@ -95,7 +89,7 @@ void TeamContentMiniPanel::Bind() {
     m_BtnFollowing = &screen_parts::Part<host::Button>(*m_TeamOperItem, "m_BtnFollowing").GetGameObject();
     m_GoIsMatching = &screen_parts::Object(root, "m_GoIsMatching");
     m_GoChangeingTarget = &screen_parts::Object(root, "m_GoChangeingTarget");
-    Show(m_BtnCorps, false);
+    SetShown(m_BtnCorps, false);
 
     OpenPlat(m_BtnGoTeam, kPlatMain);
     OpenPlat(m_BtnCreate, kPlatSelf);
@@ -111,28 +105,28 @@ void TeamContentMiniPanel::Bind() {
 
 void TeamContentMiniPanel::UpdateSystemOpen() {
     Bind();
-    Show(m_BtnCorps, SystemOpenProxy::GetSystemOpenState(kGroupFeature));
+    SetShown(m_BtnCorps, SystemOpenProxy::GetSystemOpenState(kGroupFeature));
 }
 
 void TeamContentMiniPanel::SetHasTeamState() {
     Bind();
     const TeamProxy* team = TeamProxy::Current();
     const bool none = !team || !team->HasMyTeam();
-    Show(m_BtnGoTeam, none);
-    Show(m_BtnCreate, none);
-    Show(m_BtnNear, none);
+    SetShown(m_BtnGoTeam, none);
+    SetShown(m_BtnCreate, none);
+    SetShown(m_BtnNear, none);
 }
 
 void TeamContentMiniPanel::SetMembers(const std::shared_ptr<TeamSVO>& team) {
     Bind();
     if (!team) {
-        Show(m_GoIsMatching, false);
-        Show(m_GoChangeingTarget, false);
-        Show(m_BtnCallFollow, false);
-        Show(m_BtnFollowing, false);
-        Show(m_TeamOperItem, false);
+        SetShown(m_GoIsMatching, false);
+        SetShown(m_GoChangeingTarget, false);
+        SetShown(m_BtnCallFollow, false);
+        SetShown(m_BtnFollowing, false);
+        SetShown(m_TeamOperItem, false);
         for (TeamMiniItem* row : m_TeamMiniItems) row->Clear();
-        Show(m_MyGridGroupCtrl, false);
+        SetShown(m_MyGridGroupCtrl, false);
         return;
     }
     const TeamProxy::Member self = [&]() -> TeamProxy::Member {
@@ -140,15 +134,15 @@ void TeamContentMiniPanel::SetMembers(const std::shared_ptr<TeamSVO>& team) {
             if (member->IsSelf) return member;
         return nullptr;
     }();
-    Show(m_GoChangeingTarget, false);
+    SetShown(m_GoChangeingTarget, false);
     if (team->IsCaptainOfTeam()) {
-        Show(m_GoIsMatching, team->IsAuto >= 1 && team->Members.size() < 5);
-        Show(m_BtnCallFollow, true);
-        Show(m_BtnFollowing, false);
+        SetShown(m_GoIsMatching, team->IsAuto >= 1 && team->Members.size() < 5);
+        SetShown(m_BtnCallFollow, true);
+        SetShown(m_BtnFollowing, false);
     } else {
-        Show(m_GoIsMatching, false);
-        Show(m_BtnCallFollow, false);
-        Show(m_BtnFollowing, true);
+        SetShown(m_GoIsMatching, false);
+        SetShown(m_BtnCallFollow, false);
+        SetShown(m_BtnFollowing, true);
         // The following button's picture tells whether the player follows his captain.
         auto& picture = screen_parts::Part<host::Image>(*m_BtnFollowing, "Image");
         picture.sprite = screen_parts::Sprite("team_ui", self && self->IsFollow ? "fallow2" : "follow1");
@@ -163,7 +157,7 @@ void TeamContentMiniPanel::SetMembers(const std::shared_ptr<TeamSVO>& team) {
         else
             m_TeamMiniItems[i]->Clear();
     }
-    Show(m_TeamOperItem, !others.empty());
+    SetShown(m_TeamOperItem, !others.empty());
 }
 
 void TeamContentMiniPanel::SetGroupSVO(const std::shared_ptr<TeamSVO>& group) {

@@ -10,6 +10,7 @@
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
 
 using N = NotificationConstant;
@@ -18,10 +19,6 @@ namespace {
 
 // TeamInviteMemberPanel::Plat Group.
 constexpr std::int32_t kInviteGroup = 1;
-
-void Show(host::Component* part, bool shown) {
-    if (part) part->GetGameObject().SetActive(shown);
-}
 
 }  // namespace
 
@@ -37,8 +34,8 @@ void TeamCorpsMemberItem::OnBound() {
 void TeamCorpsMemberItem::SetData(const std::shared_ptr<TeamMemberSVO>& svo) {
     Bind();
     m_MemberVO = svo;
-    Show(m_GoOpen, svo != nullptr);
-    Show(m_GoNull, svo == nullptr);
+    SetShown(m_GoOpen, svo != nullptr);
+    SetShown(m_GoNull, svo == nullptr);
     if (!svo) return;
     m_TxtName->SetMarkup(host::Markup::Escape(svo->Name));
     m_TxtLV->text = KitLite::GetLevelString(svo->Lv, false);
@@ -50,8 +47,8 @@ void TeamCorpsMemberItem::SetData(const std::shared_ptr<TeamMemberSVO>& svo) {
     KitLite::SetCampIcon(*m_ImgCamp, svo->Camp);
     if (auto* head = m_ImgHead->GetGameObject().GetComponent<host::Image>())
         head->sprite = KitLite::GetHeadImgage(svo->Clan, svo->Gender).value_or(host::Sprite{});
-    Show(m_GoImgLeader, svo->IsCaptain);
-    Show(m_GoImgLineOff, !svo->IsOnLine);
+    SetShown(m_GoImgLeader, svo->IsCaptain);
+    SetShown(m_GoImgLineOff, !svo->IsOnLine);
 }
 
 void TeamCorpsMemberItem::OnMemberClick() {

@@ -15,6 +15,7 @@
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/previewbuilders/PreviewBuilders.h"
+#include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
 
 using N = NotificationConstant;
@@ -23,10 +24,6 @@ namespace {
 
 // TeamInviteMemberPanel::Plat Team.
 constexpr std::int32_t kInviteTeam = 0;
-
-void Show(host::Component* part, bool shown) {
-    if (part) part->GetGameObject().SetActive(shown);
-}
 
 }  // namespace
 
@@ -45,8 +42,8 @@ void TeamMemberItem::OnBound() {
 void TeamMemberItem::SetMode(Mode mode) {
     Bind();
     m_CurrentMode = mode;
-    Show(m_GoOpen, mode == Full);
-    Show(m_GoNull, mode == Empty);
+    SetShown(m_GoOpen, mode == Full);
+    SetShown(m_GoNull, mode == Empty);
 }
 
 std::optional<std::int32_t> TeamMemberItem::ModelOf(const TeamMemberSVO& vo) {
@@ -66,8 +63,8 @@ void TeamMemberItem::SetData(const std::shared_ptr<TeamMemberSVO>& vo) {
     KitLite::SetCampIcon(*m_ImgCamp, vo->Camp);
     m_TeamProxy = TeamProxy::Current();
     if (m_TeamProxy && m_TeamProxy->IsShowModelEnable) {
-        Show(m_ImgHead, false);
-        Show(m_RawImgHead, true);
+        SetShown(m_ImgHead, false);
+        SetShown(m_RawImgHead, true);
         // Until the looks arrive the place keeps what it showed; the preview kit keeps the model
         // until the platform closes.
         if (const std::optional<std::int32_t> model = ModelOf(*vo)) {
@@ -77,14 +74,14 @@ void TeamMemberItem::SetData(const std::shared_ptr<TeamMemberSVO>& vo) {
             m_RawImgHead->GetTransform().SetLocalScale({0.9F, 0.9F, 1});
         }
     } else {
-        Show(m_ImgHead, true);
+        SetShown(m_ImgHead, true);
         m_ImgHead->sprite = KitLite::GetRoleBodyImage(vo->Clan, vo->Gender).value_or(host::Sprite{});
         m_ImgHead->SetNativeSize();
-        Show(m_RawImgHead, false);
+        SetShown(m_RawImgHead, false);
     }
-    Show(m_GoImgLeader, vo->IsCaptain);
-    Show(m_GoImgLineOff, !vo->IsOnLine);
-    Show(m_GoBusy, vo->IsLeave && vo->IsCaptain);
+    SetShown(m_GoImgLeader, vo->IsCaptain);
+    SetShown(m_GoImgLineOff, !vo->IsOnLine);
+    SetShown(m_GoBusy, vo->IsLeave && vo->IsCaptain);
 }
 
 void TeamMemberItem::OnMemberClick() {

@@ -11,15 +11,12 @@
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
 
 using N = NotificationConstant;
 
 namespace {
-
-void Show(host::Component* part, bool shown) {
-    if (part) part->GetGameObject().SetActive(shown);
-}
 
 TeamProxy* Team() { return TeamProxy::Current(); }
 
@@ -84,13 +81,13 @@ void TeamPlatRowCell::BindRow() {
 void TeamPlatRowCell::DrawRow(const TeamSVO& team, float nameWidth, bool applied, const TeamSVO* mine) {
     m_TxtTeamTargetName->text = team.GetTargetName(true);
     DrawCaptain(team, *m_TxtName, *m_TxtLevel, *m_ImgCamp, nameWidth);
-    Show(m_BtnApply, !applied);
-    Show(m_GoApplied, applied);
-    Show(m_GoMySelf, false);
+    SetShown(m_BtnApply, !applied);
+    SetShown(m_GoApplied, applied);
+    SetShown(m_GoMySelf, false);
     if (mine) {
-        Show(m_BtnApply, false);
-        Show(m_GoApplied, false);
-        Show(m_GoMySelf, mine->ID == team.ID);
+        SetShown(m_BtnApply, false);
+        SetShown(m_GoApplied, false);
+        SetShown(m_GoMySelf, mine->ID == team.ID);
     }
 }
 
@@ -167,9 +164,9 @@ void TeamNearItemRenderer::OnRenderer() {
     }
     m_OccLevel5->SetDatas(OccLevelsOf(team->Members));
     const bool applied = proxy->HasAppliedTeam(team->ID);
-    Show(m_BtnApply, !applied);
-    Show(m_GoApplied, applied);
-    Show(m_StateContainer, !proxy->HasMyTeam());
+    SetShown(m_BtnApply, !applied);
+    SetShown(m_GoApplied, applied);
+    SetShown(m_StateContainer, !proxy->HasMyTeam());
 }
 
 void TeamNearPlayerRenderer::OnBound() {
@@ -195,5 +192,5 @@ void TeamNearPlayerRenderer::OnRenderer() {
     if (auto* head = m_ImgHead->GetGameObject().GetComponent<host::Image>())
         head->sprite = KitLite::GetHeadImgage(player->Clan, player->Gender).value_or(host::Sprite{});
     m_TxtMapName->text = player->GetSceneName();
-    Show(m_BtnInvite, proxy->HasMyTeam());
+    SetShown(m_BtnInvite, proxy->HasMyTeam());
 }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/TeamPo.h"
 #include "util/kit/KitLite.h"
@@ -30,12 +31,5 @@ std::string TeamTargetSelectVO::GetLevelString() const {
 }
 
 std::string FillTeamText(std::string format, std::initializer_list<std::string> values) {
-    std::size_t index = 0;
-    for (const std::string& value : values) {
-        const std::string mark = "{" + std::to_string(index++) + "}";
-        for (std::size_t at = format.find(mark); at != std::string::npos;
-             at = format.find(mark, at + value.size()))
-            format.replace(at, mark.size(), value);
-    }
-    return format;
+    return TextFormat::FormatPositional(format, values);
 }

@@ -20,16 +20,13 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
 
 namespace {
 
 using N = NotificationConstant;
-
-void SetActive(host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 std::string Fraction(std::int32_t x, std::int32_t y) { return std::to_string(x) + "/" + std::to_string(y); }
 
@@ -104,9 +101,9 @@ void PersonLuckMediator::UpdatePersonLuckInfo() {
             panel->m_TxtPickCount->text =
                 "本周可领：" + Fraction(vo.Status == 2 ? kWeeklyLimit : vo.FinishNum, kWeeklyLimit);
     }
-    SetActive(panel->m_BtnRefresh, vo.Status == 0);
-    SetActive(panel->m_TxtNum, vo.Status == 0);
-    SetActive(panel->m_BtnPick, vo.Status != 2);
+    SetShown(panel->m_BtnRefresh, vo.Status == 0);
+    SetShown(panel->m_TxtNum, vo.Status == 0);
+    SetShown(panel->m_BtnPick, vo.Status != 2);
     panel->SetButtonText(vo.Status == 0 ? "领取任务" : "前 往");
 }
 

@@ -14,21 +14,12 @@
 #include "role/ResourcePointProxy.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/util/Util_ZAD.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 
 namespace {
 
 using N = NotificationConstant;
-
-void Shown(host::Button* button, bool shown) {
-    if (button) button->GetGameObject().SetActive(shown);
-}
-void Shown(host::Text* text, bool shown) {
-    if (text) text->GetGameObject().SetActive(shown);
-}
-void Shown(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 struct CardWidgets {
     host::Button* buy;
@@ -39,16 +30,16 @@ struct CardWidgets {
 };
 
 void FillCard(const CardWidgets& card, bool onSale, std::int32_t remainingDays, std::int32_t canTakeTime) {
-    Shown(card.buy, onSale);
-    Shown(card.get, !onSale);
-    Shown(card.canTake, !onSale);
-    Shown(card.remaining, !onSale);
+    SetShown(card.buy, onSale);
+    SetShown(card.get, !onSale);
+    SetShown(card.canTake, !onSale);
+    SetShown(card.remaining, !onSale);
     if (!onSale) {
         // The server counts the day being run as gone; the player counts it still.
         if (card.remaining) card.remaining->text = "剩余天数" + std::to_string(remainingDays + 1) + "天";
         if (card.canTake) card.canTake->text = "当前可领取" + std::to_string(canTakeTime) + "次";
     }
-    Shown(card.redPoint, canTakeTime > 0);
+    SetShown(card.redPoint, canTakeTime > 0);
 }
 
 }  // namespace
@@ -105,7 +96,7 @@ void MonthCardMediator::Bind(MonthCardView& view) {
     };
     auto tips = [](host::GameObject* MonthCardView::*panel, bool shown) {
         return [panel, shown](MonthCardMediator& m) {
-            if (MonthCardView* page = m.view_.Get()) Shown(page->*panel, shown);
+            if (MonthCardView* page = m.view_.Get()) SetShown(page->*panel, shown);
         };
     };
     BindButton(view.btn_mouthcard_buy, self,

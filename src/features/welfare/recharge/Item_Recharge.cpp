@@ -12,6 +12,7 @@
 #include "host/mvc/FacadeLookup.h"
 #include "host/widgets/RectTransform.h"
 #include "role/VipProxy.h"
+#include "ui/view/RowWidget.h"
 #include "util/string/StringUtil.h"
 
 namespace {
@@ -20,10 +21,6 @@ constexpr float kLowIconY = 5;
 constexpr float kHighIconY = 25;
 constexpr std::int32_t kBonusOnlyType = 2;
 constexpr std::int32_t kCardType = 1;
-
-void Show(host::Graphic* graphic, bool shown) {
-    if (graphic) graphic->GetGameObject().SetActive(shown);
-}
 
 }  // namespace
 
@@ -64,14 +61,14 @@ void Item_Recharge::UpdateUI(const RechargePo& po, std::optional<std::int32_t> d
     mPo = po;
     Text_TitleName->text = po.titleName;
     Text_Des->text = po.des;
-    Show(Text_Des, po.type != kBonusOnlyType);
+    SetShown(Text_Des, po.type != kBonusOnlyType);
 
     if (!po.getMoneyNum.empty()) {
         Text_GetNum->text = FirstAmount(po.getMoneyNum);
-        Show(Image_GetMoneyType, true);
+        SetShown(Image_GetMoneyType, true);
     } else {
         Text_GetNum->text.clear();
-        Show(Image_GetMoneyType, false);
+        SetShown(Image_GetMoneyType, false);
     }
 
     if (auto* rect = Image_Icon->GetGameObject().GetComponent<host::RectTransform>()) {
@@ -85,28 +82,28 @@ void Item_Recharge::UpdateUI(const RechargePo& po, std::optional<std::int32_t> d
     if (po.type == kCardType && daysLeft) {
         Text_LeftDay->SetMarkup(host::Markup::Own("剩<color=#" + std::string(kDaysColour) + ">" +
                                                   std::to_string(*daysLeft) + "</color>天"));
-        Show(Image_Buy, true);
+        SetShown(Image_Buy, true);
     } else {
         Text_LeftDay->text.clear();
-        Show(Image_Buy, false);
+        SetShown(Image_Buy, false);
     }
 
     const std::int32_t recommond = StringUtil::TryParseInt(po.recommond).value_or(0);
-    Show(Image_Recommond, recommond == 1);
-    Show(ImageFreePlay, recommond == 2);
+    SetShown(Image_Recommond, recommond == 1);
+    SetShown(ImageFreePlay, recommond == 2);
 
     const RechargeProxy* recharge = RechargeProxy::Current();
     if (po.bFirstCharge && !po.firstReward.empty()) {
         const bool bought = recharge && recharge->IsBought(po.KeyID);
-        Show(firstRecharge, !bought);
+        SetShown(firstRecharge, !bought);
         Text_Reward->text = bought ? FirstAmount(po.reward) : FirstAmount(po.firstReward);
-        Show(Image_RewardBG, true);
+        SetShown(Image_RewardBG, true);
     } else if (!po.bFirstCharge && !po.reward.empty()) {
         Text_Reward->text = FirstAmount(po.reward);
-        Show(Image_RewardBG, true);
+        SetShown(Image_RewardBG, true);
     } else {
         Text_Reward->text.clear();
-        Show(Image_RewardBG, false);
+        SetShown(Image_RewardBG, false);
     }
 }
 

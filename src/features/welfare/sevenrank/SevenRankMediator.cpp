@@ -33,6 +33,7 @@
 #include "ui/previewbuilders/PreviewBuilders.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
 
@@ -48,10 +49,6 @@ template <class Cell>
 void RegisterCell() {
     host::Template::RegisterComponent(
         Cell::kType, [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<Cell>(); });
-}
-
-void Show(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
 }
 
 std::int32_t ServerDays() { return Message::ExpAddMessage::ServerDays; }
@@ -180,31 +177,31 @@ void SevenRankMediator::ShowDay(std::int32_t day) {
         if (const auto m = self.lock(); m && *m) (*m)->Countdown();
     };
 
-    Show(panel->m_RawBody, false);
+    SetShown(panel->m_RawBody, false);
     if (const Rank7SVO* first = proxy->GetRank1ByDay(day)) {
         panel->m_TxtPlayer1Name->SetMarkup(host::Markup::Escape(first->Name));
-        Show(panel->m_TxtPlayer1Name, true);
+        SetShown(panel->m_TxtPlayer1Name, true);
         if (proxy->Rank1ModelId != kNoModel) {
-            Show(panel->m_RawBody, true);
+            SetShown(panel->m_RawBody, true);
             PreviewBuilders::SetRoleRTWithDressAndWeapon(
                 proxy->Rank1ModelId, proxy->Rank1DressId, proxy->Rank1WeaponId, proxy->Rank1WingId,
                 first->Clan, 1, {400, 400}, nullptr, nullptr, *panel->m_RawBody);
         }
     } else {
-        Show(panel->m_TxtPlayer1Name, false);
+        SetShown(panel->m_TxtPlayer1Name, false);
     }
 
-    Show(panel->m_TxtMineFightValue, false);
-    Show(panel->m_TxtMineRank, false);
+    SetShown(panel->m_TxtMineFightValue, false);
+    SetShown(panel->m_TxtMineRank, false);
     const auto mine = std::find_if(rows_.begin(), rows_.end(), [](const auto& row) { return row->IsSelf; });
     if (mine != rows_.end()) {
         panel->m_TxtMineFightValue->text = SevenDayTopRows::ValueText((*mine)->Day, (*mine)->Value);
-        Show(panel->m_TxtMineFightValue, true);
+        SetShown(panel->m_TxtMineFightValue, true);
         panel->m_TxtMineRank->text = seven_rank_text::Mine(&(*mine)->Rank);
     } else {
         panel->m_TxtMineRank->text = seven_rank_text::Mine(nullptr);
     }
-    Show(panel->m_TxtMineRank, true);
+    SetShown(panel->m_TxtMineRank, true);
     host::UserLines::Say("seven-day ranking: day " + std::to_string(day) + " shows " +
                          std::to_string(rows_.size()) + " players");
 }
@@ -221,9 +218,9 @@ void SevenRankMediator::Countdown() {
         const float remain = std::max(0.0f, m_Record->GetRemainSec());
         panel->m_TxtTime->text =
             KitLite::GetTimeFormatDHMS(static_cast<std::int32_t>(remain), kDaysHoursMinutes);
-        Show(panel->m_BtnReward, false);
+        SetShown(panel->m_BtnReward, false);
         panel->m_TxtRewareState->text = "等待结算";
-        Show(panel->m_TxtRewareState, true);
+        SetShown(panel->m_TxtRewareState, true);
         return;
     }
     ShowRewardState();
@@ -235,13 +232,13 @@ void SevenRankMediator::ShowRewardState() {
     if (!panel || !proxy) return;
     const std::int32_t state = proxy->GetSelfRankRewardState(CurrentDay);
     if (state == 0) {
-        Show(panel->m_TxtRewareState, false);
-        Show(panel->m_BtnReward, true);
+        SetShown(panel->m_TxtRewareState, false);
+        SetShown(panel->m_BtnReward, true);
     } else if (state == 1 || state == 2) {
-        Show(panel->m_BtnReward, false);
+        SetShown(panel->m_BtnReward, false);
         panel->m_TxtRewareState->SetMarkup(
             host::Markup::Own(LocalizationText::GetText("sevenrankstate" + std::to_string(state))));
-        Show(panel->m_TxtRewareState, true);
+        SetShown(panel->m_TxtRewareState, true);
     }
 }
 

@@ -10,22 +10,7 @@
 #include "role/RoleSeams.h"
 #include "role/screens/ScreenParts.h"
 #include "util/kit/KitLite.h"
-
-namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char by) {
-    std::vector<std::string_view> parts;
-    if (text.empty()) return parts;
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t at = text.find(by, from);
-        parts.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-        if (at == std::string_view::npos) return parts;
-        from = at + 1;
-    }
-}
-
-}  // namespace
+#include "util/string/StringUtil.h"
 
 const std::string& SrRSubItem::RewardOf(const SevenDayTopPo& row, std::int32_t clan) {
     switch (clan) {
@@ -53,14 +38,14 @@ void SrRSubItem::OnRenderer() {
     m_TxtRank->SetMarkup(host::Markup::Own(KitLite::ParseColorString(row->fontPattern)));
     RoleInfoProxy* role = RoleInfoProxy::Current();
     const std::int32_t clan = role ? role->roleBaseInfo().clan : 0;
-    const std::vector<std::string_view> entries = Split(RewardOf(*row, clan), ',');
+    const std::vector<std::string_view> entries = StringUtil::SplitViews(RewardOf(*row, clan), ',', StringUtil::SplitEmpty::NoneForEmptyText);
     for (std::size_t i = 0; i < kCells; ++i) {
         host::GameObject& cell = *m_ItemCells[i];
         if (i >= entries.size()) {
             cell.SetActive(false);
             continue;
         }
-        const std::vector<std::string_view> parts = Split(entries[i], '|');
+        const std::vector<std::string_view> parts = StringUtil::SplitViews(entries[i], '|', StringUtil::SplitEmpty::NoneForEmptyText);
         const auto id = parts.size() == 2 ? screen_parts::Integer(parts[0]) : std::nullopt;
         const auto count = parts.size() == 2 ? screen_parts::Integer(parts[1]) : std::nullopt;
         if (!id || !count) {

@@ -37,6 +37,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
@@ -102,10 +103,6 @@ void Click(host::Button* button, std::function<void()> action) {
     if (!button) return;
     PointerClickListener::Get(button->GetGameObject()).onClick =
         [action = std::move(action)](host::GameObject*) { action(); };
-}
-
-void SetActive(host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
 }
 
 }  // namespace
@@ -196,7 +193,7 @@ void RoleAttributeMediator::OnServerLevel(const ExpValueTable& table) {
     ExpSysInfoView::SetDatasOn(view->m_ExpSys->GetGameObject(), table);
     const auto rate = table.find("addRate");
     const std::int32_t addRate = rate == table.end() ? 0 : rate->second;
-    SetActive(view->buff1Btn, addRate > 0);
+    SetShown(view->buff1Btn, addRate > 0);
     view->m_TxtBuff1TextTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("GRSX_FQ_TITLE")));
     const std::string argument = "<color='#66ff66'>" + std::to_string(addRate) + "% </color>";
     view->m_TxtBuff1Text->SetMarkup(
@@ -245,15 +242,15 @@ void RoleAttributeMediator::WireButtons(RoleAttributeView& view) {
               SendNotification(NC::ROLE_ATTRIBUTE_TAB_HIDE);
           }));
     Click(view.buff1Btn, closing([this] {
-              if (RoleAttributeView* live = view_.Get()) SetActive(live->m_Buff1Content, true);
+              if (RoleAttributeView* live = view_.Get()) SetShown(live->m_Buff1Content, true);
           }));
     Click(view.m_Buff1Image, [this] {
-        if (RoleAttributeView* live = view_.Get()) SetActive(live->m_Buff1Content, false);
+        if (RoleAttributeView* live = view_.Get()) SetShown(live->m_Buff1Content, false);
     });
     Click(view.buff2Btn, closing([this] { SendNotification(NC::USE_DOUBLE_EXPITEM); }));
     Click(view.expTipsBtn, closing([this] {
               SendNotification(NC::EQUIPMENT_LIST_CLOSE);
-              if (RoleAttributeView* live = view_.Get()) SetActive(live->m_ExpSys, true);
+              if (RoleAttributeView* live = view_.Get()) SetShown(live->m_ExpSys, true);
           }));
     Click(view.joinCampBtn, [this] {
         if (!roleProxy || roleProxy->roleBaseInfo().level < kCampLevel) {
@@ -438,7 +435,7 @@ void RoleAttributeMediator::checkTitleChecked() {
     if (titles)
         fresh = std::any_of(titles->titles.begin(), titles->titles.end(),
                             [](const TitleVo& title) { return title.checkNew > 0; });
-    SetActive(view->appellationRedPoint, fresh);
+    SetShown(view->appellationRedPoint, fresh);
 }
 
 void RoleAttributeMediator::setExp() {
@@ -460,14 +457,14 @@ void RoleAttributeMediator::setCamp() {
     if (!view || !roleProxy) return;
     const RoleBaseInfoVO& base = roleProxy->roleBaseInfo();
     if (base.camp < 1) {
-        SetActive(view->joinCampTipsTxt, true);
-        SetActive(view->campNameTxt, false);
-        SetActive(view->campStepLvTxt, false);
+        SetShown(view->joinCampTipsTxt, true);
+        SetShown(view->campNameTxt, false);
+        SetShown(view->campStepLvTxt, false);
         return;
     }
-    SetActive(view->joinCampTipsTxt, false);
-    SetActive(view->campNameTxt, true);
-    SetActive(view->campStepLvTxt, true);
+    SetShown(view->joinCampTipsTxt, false);
+    SetShown(view->campNameTxt, true);
+    SetShown(view->campStepLvTxt, true);
     view->campNameTxt->text = base.camp == 1 ? "仗剑" : "隐刃";
     // A grade without a row shows no grade name.
     const PvpGradePo* grade = StaticDataManager::Instance().GetStaticData<PvpGradePo>(base.grade);
@@ -479,7 +476,7 @@ void RoleAttributeMediator::setGuild() {
     RoleAttributeView* view = view_.Get();
     if (!view || !roleProxy) return;
     const std::string& guild = roleProxy->roleBaseInfo().guild;
-    SetActive(view->addGuildBtn, guild.empty());
-    SetActive(view->guildNameTxt, !guild.empty());
+    SetShown(view->addGuildBtn, guild.empty());
+    SetShown(view->guildNameTxt, !guild.empty());
     if (!guild.empty()) view->guildNameTxt->text = guild;
 }

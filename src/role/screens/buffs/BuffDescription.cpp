@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "base/text/TextFormat.h"
 #include "role/BufferVO.h"
 #include "util/string/StringUtil.h"
 
@@ -31,13 +32,7 @@ std::string BuffDescription::General(float value) {
 }
 
 std::string BuffDescription::Fill(std::string format, const std::vector<std::string>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string key = "{" + std::to_string(i) + "}";
-        for (std::size_t at = format.find(key); at != std::string::npos;
-             at = format.find(key, at + values[i].size()))
-            format.replace(at, key.size(), values[i]);
-    }
-    return format;
+    return TextFormat::FormatPositional(format, values);
 }
 
 std::string BuffDescription::Text(const std::string& description, const std::string& descriptionParam,

@@ -17,6 +17,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 
 namespace {
@@ -59,10 +60,6 @@ void FadeIn(host::CanvasGroup* group, float seconds, float delay) {
 
 void Place(host::GameObject* part, glm::vec3 at) {
     if (part) part->GetTransform().SetLocalPosition(at);
-}
-
-void Show(host::GameObject* part, bool shown) {
-    if (part) part->SetActive(shown);
 }
 
 // A choose button that the closed camp turns off, or turns on again.
@@ -154,9 +151,9 @@ void ChangeCampMediator::Select(std::int32_t camp) {
     ScaleTo(view->m_zhangJianFlagTran, {1.2f, 1.2f, 1}, time);
     ScaleTo(view->m_yinRenFlagTran, {1.2f, 1.2f, 1}, time);
     view->StartCoroutine(FaceSwitch(time, true));
-    Show(view->m_bloodTran, false);
-    Show(view->m_recommendTran, false);
-    Show(view->m_limitTran, false);
+    SetShown(view->m_bloodTran, false);
+    SetShown(view->m_recommendTran, false);
+    SetShown(view->m_limitTran, false);
     isShowTip = true;
 }
 
@@ -178,20 +175,20 @@ host::Task ChangeCampMediator::FaceSwitch(float time, bool selected) {
     ChangeCampView* view = m_view.Get();
     if (!view) co_return;
     if (selected) {
-        Show(view->m_zhangJianNormalTran, false);
-        Show(view->m_yinRenNormalTran, false);
+        SetShown(view->m_zhangJianNormalTran, false);
+        SetShown(view->m_yinRenNormalTran, false);
     } else {
-        Show(view->m_zhangJianClickJoinTran, false);
-        Show(view->m_yinRenClickJoinTran, false);
+        SetShown(view->m_zhangJianClickJoinTran, false);
+        SetShown(view->m_yinRenClickJoinTran, false);
     }
     std::weak_ptr<ChangeCampMediator*> self = self_;
     co_await host::WaitForSeconds{time};
     const auto alive = self.lock();
     if (!alive || !*alive || !m_view) co_return;
     view = m_view.Get();
-    Show(selected ? view->m_zhangJianClickJoinTran : view->m_zhangJianNormalTran, true);
-    Show(selected ? view->m_yinRenClickJoinTran : view->m_yinRenNormalTran, true);
-    Show(view->m_bloodTran, !selected);
+    SetShown(selected ? view->m_zhangJianClickJoinTran : view->m_zhangJianNormalTran, true);
+    SetShown(selected ? view->m_yinRenClickJoinTran : view->m_yinRenNormalTran, true);
+    SetShown(view->m_bloodTran, !selected);
     UpdateView();
 }
 
@@ -222,8 +219,8 @@ void ChangeCampMediator::SureJoin(std::int32_t camp) {
         }
         CampProxy::RequestChangeInfo();
         if (ChangeCampView* view = m_view.Get()) {
-            Show(&view->m_freeDesc->GetGameObject(), false);
-            Show(&view->m_changeDesc->GetGameObject(), true);
+            SetShown(&view->m_freeDesc->GetGameObject(), false);
+            SetShown(&view->m_changeDesc->GetGameObject(), true);
             view->m_cancelBtnText->text = "我再想想";
             view->m_okBtnText->text = "确认转换";
         }
@@ -253,13 +250,13 @@ void ChangeCampMediator::EnsureOnClick() {
 void ChangeCampMediator::ShowChangePrice(std::int32_t needGold) {
     ChangeCampView* view = m_view.Get();
     if (!view) return;
-    Show(view->m_ensureFrame, true);
+    SetShown(view->m_ensureFrame, true);
     view->m_changeDesc->text = "确定花" + std::to_string(needGold) +
                                (tempCamp == 1 ? "元宝，转换到仗剑阵营吗？" : "元宝，转换到隐刃阵营吗？");
 }
 
 void ChangeCampMediator::CloseEnsureOnClick() {
-    if (ChangeCampView* view = m_view.Get()) Show(view->m_ensureFrame, false);
+    if (ChangeCampView* view = m_view.Get()) SetShown(view->m_ensureFrame, false);
 }
 
 void ChangeCampMediator::CloseOnClick() {
@@ -295,13 +292,13 @@ void ChangeCampMediator::UpdateView() {
 
     switch (record.m_limitCamp) {
         case 0:
-            Show(view->m_limitTran, false);
+            SetShown(view->m_limitTran, false);
             Usable(left, *view->m_joinZhangJianBtnImage, true);
             Usable(right, *view->m_joinYinRenBtnImage, true);
             break;
         case 1:
         case 2:
-            Show(view->m_limitTran, true);
+            SetShown(view->m_limitTran, true);
             Place(view->m_limitTran, record.m_limitCamp == 1 ? kLeftMark : kRightMark);
             Usable(left, *view->m_joinZhangJianBtnImage, record.m_limitCamp != 1);
             Usable(right, *view->m_joinYinRenBtnImage, record.m_limitCamp != 2);
@@ -313,15 +310,15 @@ void ChangeCampMediator::UpdateView() {
     }
 
     const std::int32_t recommend = record.m_recommendCamp;
-    Show(view->m_recommendTran, recommend == 1 || recommend == 2);
+    SetShown(view->m_recommendTran, recommend == 1 || recommend == 2);
     if (recommend == 1 || recommend == 2)
         Place(view->m_recommendTran, recommend == 1 ? kLeftMark : kRightMark);
     ChangeCampView::Mark(left, "Recommend").SetActive(recommend == 1);
     ChangeCampView::Mark(right, "Recommend").SetActive(recommend == 2);
 
     if (isShowTip) {
-        Show(view->m_recommendTran, false);
-        Show(view->m_limitTran, false);
+        SetShown(view->m_recommendTran, false);
+        SetShown(view->m_limitTran, false);
     }
-    if (record.m_camp != 0) Show(view->m_recommendTran, false);
+    if (record.m_camp != 0) SetShown(view->m_recommendTran, false);
 }

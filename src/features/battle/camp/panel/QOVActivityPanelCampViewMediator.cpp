@@ -24,6 +24,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 
@@ -31,15 +32,6 @@ using N = NotificationConstant;
 
 namespace {
 
-void Show(host::Component* element, bool shown) {
-    if (element) element->GetGameObject().SetActive(shown);
-}
-void Show(host::GameObject* element, bool shown) {
-    if (element) element->SetActive(shown);
-}
-void SetText(host::Text* element, const std::string& text) {
-    if (element) element->text = text;
-}
 void Send(std::int32_t command) { NetMgr::Instance().SendRequest(ByteArray::Create(command)); }
 void Gray(host::Image* image, bool gray) {
     if (!image) return;
@@ -124,8 +116,8 @@ void QOVActivityPanelCampViewMediator::Bind(QOVActivityUIPanelCampView& view) {
         tip.replace(tip.find("{0}"), 3, std::to_string(row ? row->openLv : 0));
         PopTips::ShowPopTips(tip);
     });
-    on(view.m_powerBtn, [](M& m) { Show(m.myPanel() ? m.myPanel()->m_mapTran : nullptr, true); });
-    on(view.m_closeMapBtn, [](M& m) { Show(m.myPanel() ? m.myPanel()->m_mapTran : nullptr, false); });
+    on(view.m_powerBtn, [](M& m) { SetShown(m.myPanel() ? m.myPanel()->m_mapTran : nullptr, true); });
+    on(view.m_closeMapBtn, [](M& m) { SetShown(m.myPanel() ? m.myPanel()->m_mapTran : nullptr, false); });
     on(view.m_enterBtn, [](M&) { Send(ProtocolIn::CMD_CAMP_GET_MAPID); });
     on(view.m_gangGongShopBtn, [](M& m) { m.SendNotification(N::SHOPVIEW_OPEN, std::int32_t{1}); });
     const auto tipAt = [](M& m, glm::vec3 at) {
@@ -136,13 +128,13 @@ void QOVActivityPanelCampViewMediator::Bind(QOVActivityUIPanelCampView& view) {
     };
     on(view.m_zhangJianDescBtn, [tipAt](M& m) { tipAt(m, {98, 177, 0}); });
     on(view.m_yinRenDescBtn, [tipAt](M& m) { tipAt(m, {260, 177, 0}); });
-    on(view.m_closeWeakTipBtn, [](M& m) { Show(m.myPanel() ? m.myPanel()->m_weakTip : nullptr, false); });
+    on(view.m_closeWeakTipBtn, [](M& m) { SetShown(m.myPanel() ? m.myPanel()->m_weakTip : nullptr, false); });
     on(view.m_campFlagBtn, [](M& m) { m.SendNotification(N::UI_SHOW_GRADE_OPEN); });
     on(view.m_breakThroughBtn, [](M&) { Send(ProtocolIn::CMD_CAMP_UPJUNJIE); });
     on(view.m_treasureBoxBtn, [](M&) { Send(ProtocolIn::CMD_CAMP_REWARD_KILLNUMWEEKLY); });
     on(view.m_ensureOKBtn, [](M&) {});
     for (host::Button* close : {view.m_ensureTipCancelBtn, view.m_ensureTipCloseBtn})
-        on(close, [](M& m) { Show(m.myPanel() ? m.myPanel()->m_ensureTipTran : nullptr, false); });
+        on(close, [](M& m) { SetShown(m.myPanel() ? m.myPanel()->m_ensureTipTran : nullptr, false); });
 }
 
 void QOVActivityPanelCampViewMediator::changeFaction() {
@@ -159,28 +151,28 @@ void QOVActivityPanelCampViewMediator::InitInfo(bool isFinish) {
     if (!grade) return;
     view->DeclareWidgets();
 
-    SetText(view->m_zhangJianPercentText, std::to_string(vo.m_zhangJianNum) + "%");
-    SetText(view->m_yinRenPercentText, std::to_string(vo.m_yinRenNum) + "%");
+    SetTextOf(view->m_zhangJianPercentText, std::to_string(vo.m_zhangJianNum) + "%");
+    SetTextOf(view->m_yinRenPercentText, std::to_string(vo.m_yinRenNum) + "%");
 
-    SetText(view->m_gradeExpText, std::to_string(vo.m_exp) + "/" + std::to_string(grade->needGradePoint));
+    SetTextOf(view->m_gradeExpText, std::to_string(vo.m_exp) + "/" + std::to_string(grade->needGradePoint));
     // A row without the experience it needs leaves the bar empty rather than divide by zero.
     SetFill(view->m_gradeExpImg, grade->needGradePoint > 0 ? static_cast<float>(vo.m_exp) /
                                                                  static_cast<float>(grade->needGradePoint)
                                                            : 0.0f);
     const std::size_t bar = grade->name.find('|');
-    SetText(view->m_gradeTitleText,
+    SetTextOf(view->m_gradeTitleText,
             PvpGradePo::GetQualityColorName(grade->quality, grade->name.substr(0, bar), false));
-    SetText(view->m_gradeLevelText, bar == std::string::npos ? std::string() : grade->name.substr(bar + 1));
+    SetTextOf(view->m_gradeLevelText, bar == std::string::npos ? std::string() : grade->name.substr(bar + 1));
 
     const ResourcePointProxy* points = ResourcePointProxy::Current();
     const std::string contribution = std::to_string(points ? points->getPoint(kGuildContribution) : 0);
-    SetText(view->m_bangGongNumText, contribution);
+    SetTextOf(view->m_bangGongNumText, contribution);
     if (view->m_bangGongIcon)
         view->m_bangGongIcon->GetGameObject().GetTransform().SetLocalPosition(
             {12.0f * static_cast<float>(contribution.size()) - 32.0f, 0, 0});
 
-    Show(view->m_zhangJianDescBtn, vo.m_zhangJianNum < 50);
-    Show(view->m_yinRenDescBtn, vo.m_yinRenNum < 50);
+    SetShown(view->m_zhangJianDescBtn, vo.m_zhangJianNum < 50);
+    SetShown(view->m_yinRenDescBtn, vo.m_yinRenNum < 50);
 
     if (host::Image* flag = view->m_campFlagImg) {
         if (vo.m_camp == 1 || vo.m_camp == 2) {
@@ -193,7 +185,7 @@ void QOVActivityPanelCampViewMediator::InitInfo(bool isFinish) {
         }
     }
 
-    SetText(view->m_defectExpText, vo.m_maxKillNum != 0
+    SetTextOf(view->m_defectExpText, vo.m_maxKillNum != 0
                                        ? std::to_string(vo.m_killNum) + "/" + std::to_string(vo.m_maxKillNum)
                                        : std::string());
 
@@ -203,19 +195,19 @@ void QOVActivityPanelCampViewMediator::InitInfo(bool isFinish) {
     const bool taken = due && (isFinish || vo.m_maxKillNum == 0);
     if (view->m_treasureBoxBtn) view->m_treasureBoxBtn->interactable = due;
     Gray(view->m_treasureBoxImg, !due || taken);
-    Show(view->m_treasureBoxRedPoint, due && !taken);
-    Show(view->m_defectFinishTxt, taken);
-    Show(view->m_defectExpText, !taken);
-    Show(barParent, !taken);
+    SetShown(view->m_treasureBoxRedPoint, due && !taken);
+    SetShown(view->m_defectFinishTxt, taken);
+    SetShown(view->m_defectExpText, !taken);
+    SetShown(barParent, !taken);
 
-    Show(view->m_breakThroughBtn, vo.m_exp == grade->needGradePoint && vo.m_grade != kTopGrade);
+    SetShown(view->m_breakThroughBtn, vo.m_exp == grade->needGradePoint && vo.m_grade != kTopGrade);
 
     if (vo.m_maxKillNum != 0) {
         SetFill(view->m_defectExpImg, static_cast<float>(vo.m_killNum) / static_cast<float>(vo.m_maxKillNum));
     } else {
         SetFill(view->m_defectExpImg, 0);
-        Show(barParent, false);
-        Show(view->m_defectFinishTxt, true);
-        Show(view->m_defectExpText, false);
+        SetShown(barParent, false);
+        SetShown(view->m_defectFinishTxt, true);
+        SetShown(view->m_defectExpText, false);
     }
 }

@@ -16,6 +16,7 @@
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicHorizontalListRenderer.h"
 #include "ui/view/CellWidget.h"
+#include "ui/view/RowWidget.h"
 
 namespace {
 
@@ -29,13 +30,6 @@ constexpr const char* kPlainItem = R"({"name": "TpItem", "rect": {"size": [110, 
 // The list holder's place and size for every kind but the templates.
 constexpr glm::vec2 kListAt{-43.0f, -22.2f};
 constexpr glm::vec2 kListSize{1027.0f, 122.0f};
-
-void SetShown(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void SetShown(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
 
 }  // namespace
 

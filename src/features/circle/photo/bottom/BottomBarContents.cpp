@@ -1,4 +1,5 @@
 #include "features/circle/photo/bottom/BottomBarContents.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -11,15 +12,6 @@ const T* At(const std::vector<std::any>& body, std::size_t index) {
 }
 
 }  // namespace
-
-std::vector<std::string> SplitBar(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find('|', from)) != std::string::npos; from = at + 1)
-        parts.push_back(text.substr(from, at - from));
-    parts.push_back(text.substr(from));
-    return parts;
-}
 
 std::optional<BottomBarContents> BottomBarContents::From(const std::vector<std::any>& body,
                                                          std::string& error) {
@@ -49,7 +41,7 @@ std::optional<BottomBarContents> BottomBarContents::From(const std::vector<std::
             return std::nullopt;
         }
         Tab tab;
-        const Strings parts = SplitBar((*tabs)[t]);
+        const Strings parts = StringUtil::Split((*tabs)[t], '|');
         tab.name = parts[0];
         if (parts.size() > 1) tab.bgSprite = parts[1];
         if (parts.size() > 2) tab.fgSprite = parts[2];

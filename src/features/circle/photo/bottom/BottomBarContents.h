@@ -34,6 +34,3 @@ struct BottomBarContents {
     // The list form, as an opener sends it.
     std::vector<std::any> ToBody() const;
 };
-
-// "a|b|c" cut at every "|".
-std::vector<std::string> SplitBar(const std::string& text);

@@ -17,6 +17,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void BottomBarMediator::Build(BottomBarView& view, const BottomBarContents& cont
         strip.GetGameObject().SetActive(false);
         strip.SetContentWidth(static_cast<float>(tab.cells.size()));
         for (std::size_t c = 0; c < tab.cells.size(); ++c) {
-            const std::vector<std::string> parts = SplitBar(tab.cells[c]);
+            const std::vector<std::string> parts = StringUtil::Split(tab.cells[c], '|');
             auto& cell = MakePart<BottomItemView>("LittleInterfaceItem", *strip.m_contentTran);
             cell.m_bgImg->sprite = SpriteOf(contents.cellAtlas, parts[0]);
             cell.m_nameText->text = parts.size() > 1 ? parts[1] : std::string();
@@ -133,7 +134,7 @@ void BottomBarMediator::PickItem(std::int32_t kind, const std::string& templateP
                        : kind == BottomBarContents::kSticker ? N::BOTTOM_TIEZHI_INIT
                                                              : nullptr;
     if (!name) return;
-    const std::vector<std::string> parts = SplitBar(picture);
+    const std::vector<std::string> parts = StringUtil::Split(picture, '|');
     if (parts.size() < 2) {
         host::Log::Error("bottom bar picture \"" + picture + "\" names no atlas and sprite");
         return;

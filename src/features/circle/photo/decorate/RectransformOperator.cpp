@@ -24,7 +24,9 @@
 #include "ui/effects/DragEvents.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -42,25 +44,8 @@ std::string KindName(std::int32_t type) {
     return "decoration";
 }
 
-void SetShown(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-template <class W>
-void SetShown(W* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
-
 host::RectTransform& RectOf(host::GameObject& object) {
     return object.GetOrAddComponent<host::RectTransform>();
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find(separator, from)) != std::string::npos; from = at + 1)
-        parts.push_back(text.substr(from, at - from));
-    parts.push_back(text.substr(from));
-    return parts;
 }
 
 // A stored template may hold anything: a value that is no number keeps what the decoration had,
@@ -121,7 +106,7 @@ bool RectransformOperator::SetPicture(const std::string& picName) {
             host::Log::Error("photo frame picture \"" + picName + "\" has no \":\"");
             return false;
         }
-        const std::string sprite = Split(picName, ':')[1];
+        const std::string sprite = StringUtil::Split(picName, ':')[1];
         m_TargetImage->sprite =
             ResourcesMgr::getInstance().loadSpriteSync(kFrameSpriteFolder, sprite).value_or(host::Sprite{});
         m_TargetImage->raycastTarget = false;
@@ -418,7 +403,7 @@ std::vector<RectransformOperator*> RectransformOperator::CreateNew(std::int32_t 
         host::Log::Error("DecoratePo null " + std::to_string(id));
         return {};
     }
-    const std::vector<std::string> parts = Split(row->trueP, '|');
+    const std::vector<std::string> parts = StringUtil::Split(row->trueP, '|');
     std::vector<RectransformOperator*> made;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const float x = parts.size() == 1 ? 0.0f : (i == 0 ? -50.0f : 50.0f);

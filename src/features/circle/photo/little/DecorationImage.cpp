@@ -13,18 +13,12 @@
 #include "ui/effects/DragEvents.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/RowWidget.h"
 
 namespace {
 
 host::RectTransform& RectOf(host::GameObject& object) {
     return object.GetOrAddComponent<host::RectTransform>();
-}
-
-void SetShown(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void SetShown(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
 }
 
 glm::vec2 FingerOnScreen(glm::vec2 canvasPoint) { return host::EventSystem::CanvasToScreen(canvasPoint); }

@@ -18,6 +18,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/CellWidget.h"
+#include "ui/view/RowWidget.h"
 
 namespace {
 
@@ -27,10 +28,6 @@ constexpr const char* kItemAtlas = "SpriteSheet/item_icon";
 host::Sprite SpriteOf(const std::string& atlas, const std::string& name) {
     if (auto sprite = SpriteLoader::LoadSprite(atlas, name)) return *sprite;
     return host::Sprite{atlas, name};
-}
-
-void SetShown(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
 }
 
 // A picked picture: atlas, sprite and the template of the object that shows it.

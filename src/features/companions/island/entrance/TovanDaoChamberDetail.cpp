@@ -14,17 +14,10 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
+#include "ui/view/RowWidget.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
-
-namespace {
-
-void SetText(host::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
-
-}  // namespace
 
 std::optional<std::string> TovanDaoChamberDetail::ClanEntry(const KnightIslandPo& row,
                                                             const std::string& column, const char* columnName,
@@ -76,7 +69,7 @@ std::int32_t TovanDaoChamberDetail::GenreSkillLevel(std::int32_t schoolSkillId) 
 }
 
 void TovanDaoChamberDetail::Fill(const KnightIslandPo& row, std::int32_t clan) const {
-    SetText(titleName, row.name);
+    SetTextOf(titleName, row.name);
 
     if (showImage) {
         host::GameObject& picture = showImage->GetGameObject();
@@ -96,17 +89,17 @@ void TovanDaoChamberDetail::Fill(const KnightIslandPo& row, std::int32_t clan) c
     const NewItemPo* item =
         itemId ? StaticDataManager::Instance().GetStaticData<NewItemPo>(*itemId) : nullptr;
     if (item) {
-        SetText(itemName,
+        SetTextOf(itemName,
                 ColorUtil::GetColorStringByQuality(KitLite::GetItemName(item, nullptr), item->quality));
         if (itemCell) itemCell->UpdateItemCellView2(item->id, 0, false);
     } else {
         host::Log::Error("KnightIsland " + std::to_string(row.id) + " names no item in rareReward \"" +
                          row.rareReward + "\"");
-        SetText(itemName, "");
+        SetTextOf(itemName, "");
         if (itemCell) itemCell->EmptyItemCell();
     }
 
-    SetText(itemDes, ClanEntry(row, row.text, "text", clan).value_or(""));
+    SetTextOf(itemDes, ClanEntry(row, row.text, "text", clan).value_or(""));
 
     const std::optional<std::string> skillEntry = ClanEntry(row, row.schoolSkillId, "schoolSkillId", clan);
     const std::optional<std::int32_t> skillId =
@@ -114,12 +107,12 @@ void TovanDaoChamberDetail::Fill(const KnightIslandPo& row, std::int32_t clan) c
     const SchoolSkillPo* skill =
         skillId ? StaticDataManager::Instance().GetStaticData<SchoolSkillPo>(*skillId) : nullptr;
     if (!skill) {
-        SetText(skillName, "");
-        SetText(skillDes, "");
+        SetTextOf(skillName, "");
+        SetTextOf(skillDes, "");
         if (skillIcon) skillIcon->sprite = {};
         return;
     }
-    SetText(skillName, skill->name);
+    SetTextOf(skillName, skill->name);
     if (skillIcon) skillIcon->sprite = skill->GetSkillIcon().value_or(host::Sprite{});
-    SetText(skillDes, SkillDescription(*skill, GenreSkillLevel(skill->id)));
+    SetTextOf(skillDes, SkillDescription(*skill, GenreSkillLevel(skill->id)));
 }

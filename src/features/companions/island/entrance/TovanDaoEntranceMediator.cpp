@@ -26,6 +26,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
 #include "util/sound/SoundUtil.h"
@@ -34,11 +35,6 @@
 namespace {
 
 using N = NotificationConstant;
-
-template <class W>
-void Show(W* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 }  // namespace
 
@@ -147,19 +143,19 @@ void TovanDaoEntranceMediator::UpdateDetail(const std::shared_ptr<TovanDaoEnterD
     std::string action;
     if (row.id <= unlocked) {
         action = go ? "前往修炼" : "选择石室";
-        Show(panel->m_BtnGo, true);
+        SetShown(panel->m_BtnGo, true);
         panel->m_BtnGoText->text = action;
-        Show(panel->m_LockMsg, false);
+        SetShown(panel->m_LockMsg, false);
         panel->bl_ShowRedState = go;
     } else {
-        Show(panel->m_BtnGo, false);
-        Show(panel->m_LockMsg, true);
+        SetShown(panel->m_BtnGo, false);
+        SetShown(panel->m_LockMsg, true);
         panel->m_LockMsg->text = LockMessage(row, clan);
         if (chambers && row.id == chambers->GetCanLuckID()) {
             action = "挑战石室弟子";
-            Show(panel->m_BtnGo, true);
+            SetShown(panel->m_BtnGo, true);
             panel->m_BtnGoText->text = action;
-            Show(panel->m_LockMsg, false);
+            SetShown(panel->m_LockMsg, false);
         }
         panel->bl_ShowRedState = false;
     }

@@ -25,6 +25,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
@@ -35,10 +36,6 @@ using N = NotificationConstant;
 constexpr const char* kPictureFolder = "Assets/QOV/Sprite";
 constexpr const char* kTitleAtlas = "ZJT_ui";
 constexpr const char* kPanelAtlas = "ZJ_ui";
-
-void SetActive(host::Component* widget, bool active) {
-    if (widget) widget->GetGameObject().SetActive(active);
-}
 
 // A sprite the atlas lacks leaves the image blank.
 void SetSprite(host::Image* image, const std::optional<host::Sprite>& sprite) {
@@ -123,13 +120,13 @@ void TovanZJMediator::ShowPanelInfo(const TaixuanjingPo& level) {
     if (!panel || !model) return;
     currentID = level.id;
     // The picture of the level's island chamber.
-    SetActive(panel->m_RawImg, false);
+    SetShown(panel->m_RawImg, false);
     const std::int32_t island = IntOf(level.knightId);
     if (StaticDataManager::Instance().GetStaticData<KnightIslandPo>(island)) {
         if (std::optional<host::Sprite> picture = ResourcesMgr::getInstance().loadSpriteSync(
                 kPictureFolder, "tovan" + std::to_string(island))) {
             SetSprite(panel->m_RawImg, picture);
-            SetActive(panel->m_RawImg, true);
+            SetShown(panel->m_RawImg, true);
         }
     } else {
         host::Log::Error("Taixuanjing " + std::to_string(level.id) + ": no KnightIsland row " +
@@ -169,8 +166,8 @@ void TovanZJMediator::ShowPanelInfo(const TaixuanjingPo& level) {
     fitCondi = fit1 && fit2 && fit3;
 
     ListIterator<TaixuanjingPo>& levels = model->GetTaiXuanIt();
-    SetActive(panel->m_BtnLeft, levels.HasPrev());
-    SetActive(panel->m_BtnRight, levels.HasNext());
+    SetShown(panel->m_BtnLeft, levels.HasPrev());
+    SetShown(panel->m_BtnRight, levels.HasNext());
     const std::int32_t p = levels.GetCurrentIndex();
     const std::int32_t openedIndex = model->GetTaiXuanIndexById(model->GetCurrentOpenedTxjID());
     const bool notOpened = openedIndex < p;
@@ -181,8 +178,8 @@ void TovanZJMediator::ShowPanelInfo(const TaixuanjingPo& level) {
         dot->sprite = KitLite::GetPicByAtlas(kPanelAtlas, k < model->GetCurrentOpenedTxjID() ? "b0" : "b1")
                           .value_or(host::Sprite{});
     }
-    SetActive(panel->m_BtnConfirm, notOpened && p == openedIndex + 1);
-    SetActive(panel->m_GoOpened, !notOpened);
+    SetShown(panel->m_BtnConfirm, notOpened && p == openedIndex + 1);
+    SetShown(panel->m_GoOpened, !notOpened);
     matCondi = true;
     const std::vector<std::string> materials = StringUtil::Split(level.Material, ',');
     for (int k = 0; k < TovanZJPanel::kMaterials; ++k) {
@@ -191,7 +188,7 @@ void TovanZJMediator::ShowPanelInfo(const TaixuanjingPo& level) {
             static_cast<std::size_t>(k) < materials.size()
                 ? StringUtil::Split(materials[static_cast<std::size_t>(k)], '|')
                 : std::vector<std::string>{};
-        SetActive(cell, parts.size() >= 2);
+        SetShown(cell, parts.size() >= 2);
         if (parts.size() < 2) continue;
         if (!cell->Fill(IntOf(parts[0]), IntOf(parts[1]), !notOpened)) matCondi = false;
     }

@@ -30,6 +30,7 @@
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/view/BaseUIView.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -38,17 +39,6 @@ namespace {
 using N = NotificationConstant;
 constexpr float kTipOffsetX = -360;
 constexpr float kTipOffsetY = -177;
-
-void Write(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-void Show(host::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-template <class W>
-void Show(W* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 StaticDataManager& Tables() { return StaticDataManager::Instance(); }
 
@@ -138,7 +128,7 @@ void TovanAlbumViewMediator::Opening() {
         {tab->tujian_txt_blzz_bg, "Tovan_blzz"}, {tab->tujian_txt_sjzz_bg, "Tovan_sjzz"},
         {tab->tujian_txt_jzzz_bg, "Tovan_jzzz"}, {tab->tujian_txt_jrzz_bg, "Tovan_jrzz"},
     };
-    for (const auto& [text, key] : labels) Write(text, LocalizationText::GetText(key));
+    for (const auto& [text, key] : labels) SetTextOf(text, LocalizationText::GetText(key));
     // The list is wired once; its handler finds the mediator alive or does nothing.
     tab->tujian_headList->InitRendererList(
         [self](DynamicInfinityItem* cell) {
@@ -184,14 +174,14 @@ void TovanAlbumViewMediator::ShowCompanion(const HeroPo& row) {
             eye->GetGameObject().GetTransform().SetLocalPosition(camera);
         viewer->showTovanModal(row.model, 0, false, false);
     }
-    Write(tab->tujian_txt_need, LocalizationText::GetText("Tovan_kxddj") + std::to_string(row.needLv) +
+    SetTextOf(tab->tujian_txt_need, LocalizationText::GetText("Tovan_kxddj") + std::to_string(row.needLv) +
                                     LocalizationText::GetText("Grade"));
-    Write(tab->txt_name, row.name);
+    SetTextOf(tab->txt_name, row.name);
     host::Image* qualities[] = {tab->img_puTong, tab->img_zhenGui, tab->img_xiYou, tab->img_jueShi};
-    for (int i = 0; i < 4; ++i) Show(qualities[i], row.quality == i + 2);
+    for (int i = 0; i < 4; ++i) SetShown(qualities[i], row.quality == i + 2);
     host::Image* types[] = {tab->img_wai, tab->img_nei, tab->img_fang, tab->img_yi, tab->img_fu};
-    for (int i = 0; i < 5; ++i) Show(types[i], row.type == i + 1);
-    Write(tab->tujian_txt_des, row.descripe);
+    for (int i = 0; i < 5; ++i) SetShown(types[i], row.type == i + 1);
+    SetTextOf(tab->tujian_txt_des, row.descripe);
     Skills(SkillTextOf(row));
     Ranges(row);
     host::UserLines::Say("companions: the album shows " + row.name + ", attack " +
@@ -213,13 +203,13 @@ void TovanAlbumViewMediator::Skills(const std::string& text) {
         cell.id = row.id;
         cell.GetGameObject().SetActive(true);
         if (cell.image) cell.image->sprite = screen_parts::Sprite("icon", row.icon);
-        Show(cell.zhu, row.type == 2);
-        Show(cell.shou, row.type == 3);
+        SetShown(cell.zhu, row.type == 2);
+        SetShown(cell.shou, row.type == 3);
         const bool advance =
             row.quality == 3 && std::any_of(all.begin(), all.end(), [&row](const HeroSkillPo* o) {
                 return o->quality == 4 && o->tag == row.tag;
             });
-        Show(cell.gb_jin, advance);
+        SetShown(cell.gb_jin, advance);
     }
 }
 
@@ -227,7 +217,7 @@ void TovanAlbumViewMediator::Ranges(const HeroPo& row) {
     TovanAlbumView* tab = view();
     const SystemParamPo* param = Tables().GetStaticData<SystemParamPo>(kAptitudeScale);
     const std::int32_t scale = param ? StringUtil::TryParseInt(param->param).value_or(0) : 0;
-    Write(tab->tujian_txt_czl_value, std::to_string(row.growRateMin) + "-" + std::to_string(row.growRateMax));
+    SetTextOf(tab->tujian_txt_czl_value, std::to_string(row.growRateMin) + "-" + std::to_string(row.growRateMax));
     const std::pair<host::Text*, std::int32_t> ranges[] = {
         {tab->tujian_txt_gjzz_value, row.attackAptitudeMin},
         {tab->tujian_txt_fyzz_value, row.defendAptitudeMin},
@@ -236,7 +226,7 @@ void TovanAlbumViewMediator::Ranges(const HeroPo& row) {
         {tab->tujian_txt_jzzz_value, row.preciseAptitudeMin},
         {tab->tujian_txt_jrzz_value, row.tenacityAptitudeMin},
     };
-    for (const auto& [text, minimum] : ranges) Write(text, RangeOf(minimum, scale));
+    for (const auto& [text, minimum] : ranges) SetTextOf(text, RangeOf(minimum, scale));
 }
 
 void TovanAlbumViewMediator::OnSkillTap(TovanSkillInfo& cell) {

@@ -30,6 +30,7 @@
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -68,19 +69,6 @@ std::pair<std::int32_t, std::int32_t> IdAndAmount(const std::string& text) {
         return i < parts.size() ? StringUtil::TryParseInt(parts[i]).value_or(0) : 0;
     };
     return {at(0), at(1)};
-}
-
-void Write(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-void Show(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class W>
-void Show(W* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
 }
 
 // A label as the player reads it, for standard error: its colours are for the screen.
@@ -161,16 +149,16 @@ void TovanCultureViewMediator::SetAptitude(host::Text* text, host::Image* bar, h
         case AptitudeMode::BeforeFoster:
             sprite(background, "prograssBg");
             sprite(bar, cur == max ? "expBar_zi" : "expBar_h");
-            Write(text, c + "/" + m);
+            SetTextOf(text, c + "/" + m);
             break;
         case AptitudeMode::AfterFoster:
             sprite(background, "prograssBg");
             if (cur == max) {
-                Write(text, c + "/" + c);
+                SetTextOf(text, c + "/" + c);
                 sprite(bar, "expBar_zi");
             } else {
                 const bool fell = cur < last;
-                Write(text, std::string("<color=") + (fell ? kShort : kEnough) + ">" + c +
+                SetTextOf(text, std::string("<color=") + (fell ? kShort : kEnough) + ">" + c +
                                 (fell ? "(" : "(+") + std::to_string(cur - last) + ")</color>/" + m);
                 sprite(bar, "expBar_h");
             }
@@ -178,7 +166,7 @@ void TovanCultureViewMediator::SetAptitude(host::Text* text, host::Image* bar, h
         case AptitudeMode::BreakPreview:
             sprite(background, "expBar_lv");
             sprite(bar, "expBar_zi");
-            Write(text, c + "/<color=#15b22b>" + m + "(+" + std::to_string(max - cur) + ")</color>");
+            SetTextOf(text, c + "/<color=#15b22b>" + m + "(+" + std::to_string(max - cur) + ")</color>");
             break;
     }
 }
@@ -214,7 +202,7 @@ void TovanCultureViewMediator::OnBag() {
 
 void TovanCultureViewMediator::OnPower() {
     if (view() && tovanProxy && tovanProxy->curTovanVO)
-        Write(view()->txt_zl_value, std::to_string(tovanProxy->curTovanVO->power));
+        SetTextOf(view()->txt_zl_value, std::to_string(tovanProxy->curTovanVO->power));
 }
 
 void TovanCultureViewMediator::bindEvent() {
@@ -267,7 +255,7 @@ void TovanCultureViewMediator::GetWay(std::int32_t itemId) {
 void TovanCultureViewMediator::Redraw() {
     TovanCultureView* tab = view();
     if (!tab || !tovanProxy) return;
-    Show(tab->Content, !tovanProxy->tovanVOList.empty());
+    SetShown(tab->Content, !tovanProxy->tovanVOList.empty());
     if (!tovanProxy->curTovanVO) return;
     if (TovanProxy::canBreach(*tovanProxy->curTovanVO))
         BreachPanel();
@@ -277,10 +265,10 @@ void TovanCultureViewMediator::Redraw() {
 
 void TovanCultureViewMediator::ShowPanel(const char* title, bool culture, bool saved) {
     TovanCultureView* tab = view();
-    Write(tab->Title, LocalizationText::GetText(title));
-    Show(tab->CultureInfo, culture);
-    Show(tab->BreachInfo, !culture);
-    Show(tab->SaveIcon, saved);
+    SetTextOf(tab->Title, LocalizationText::GetText(title));
+    SetShown(tab->CultureInfo, culture);
+    SetShown(tab->BreachInfo, !culture);
+    SetShown(tab->SaveIcon, saved);
 }
 
 void TovanCultureViewMediator::RefreshCost() {
@@ -300,16 +288,16 @@ void TovanCultureViewMediator::RefreshCost() {
     const ResourcePointProxy* points = ResourcePointProxy::Current();
     const std::int32_t gold = points ? points->getPoint(currency) : 0;
     const std::int32_t times = TimesAffordable(owned, a, gold, b);
-    Write(tab->MaterialCount,
+    SetTextOf(tab->MaterialCount,
           Colored(owned < a ? kShort : kEnough, std::to_string(owned)) + "/" + std::to_string(a));
-    Write(tab->CultureCount,
+    SetTextOf(tab->CultureCount,
           LocalizationText::GetText("可培养：" +
                                     Colored(times < 1 ? kPlain : kEnough, std::to_string(times)) + "次"));
-    Write(tab->CultureOnePrice, PriceText(gold, b));
-    Write(tab->OneKeyCulturePrice, PriceText(gold, static_cast<std::int64_t>(b) * times));
+    SetTextOf(tab->CultureOnePrice, PriceText(gold, b));
+    SetTextOf(tab->OneKeyCulturePrice, PriceText(gold, static_cast<std::int64_t>(b) * times));
     if (tab->materialCell) tab->materialCell->UpdateItemCellView(costItemId);
-    Show(tab->AddBtn, owned < a);
-    Write(tab->txt_zl_value, std::to_string(vo.power));
+    SetShown(tab->AddBtn, owned < a);
+    SetTextOf(tab->txt_zl_value, std::to_string(vo.power));
 }
 
 void TovanCultureViewMediator::BeforeFoster() {
@@ -347,23 +335,23 @@ void TovanCultureViewMediator::BreachPanel() {
     // Without the rows the panel has nothing it could show.
     if (!po || !heroTrainPo) return;
     const std::int32_t allowed = vo.rebirthCount + heroTrainPo->Break;
-    Write(tab->BreachCount,
+    SetTextOf(tab->BreachCount,
           "当前突破次数：" + std::to_string(vo.breaktrough) + "/" + std::to_string(allowed));
     const std::int32_t next = allowed >= vo.breaktrough + 1 ? vo.breaktrough + 1 : vo.breaktrough;
     const HeroBreakPo* step = BreakRow(next);
     const std::int32_t own = BagCount(po->Piece);
     const std::int32_t common = BagCount(heroTrainPo->Common);
     if (tab->normalCell) tab->normalCell->UpdateItemCellView(po->Piece);
-    Write(tab->count1, std::to_string(own));
-    Show(tab->count1, own > 0);
-    Show(tab->AddNormalFragmetn, own < 1);
+    SetTextOf(tab->count1, std::to_string(own));
+    SetShown(tab->count1, own > 0);
+    SetShown(tab->AddNormalFragmetn, own < 1);
     if (tab->universalCell) tab->universalCell->UpdateItemCellView(heroTrainPo->Common);
-    Write(tab->count2, std::to_string(common));
-    Show(tab->count2, common > 0);
-    Show(tab->AddUniversalFragment, common < 1);
-    Write(tab->txt_zl_value, std::to_string(vo.power));
+    SetTextOf(tab->count2, std::to_string(common));
+    SetShown(tab->count2, common > 0);
+    SetShown(tab->AddUniversalFragment, common < 1);
+    SetTextOf(tab->txt_zl_value, std::to_string(vo.power));
     const std::int32_t needed = step ? step->Cost1 : 0;
-    Write(tab->BreachsMaterialCount,
+    SetTextOf(tab->BreachsMaterialCount,
           Colored(own + common < needed ? kShort : kEnough, std::to_string(own + common)) + "/" +
               std::to_string(needed));
     const float f = static_cast<float>(step ? step->Up : 0) / 10000.0f;

@@ -32,6 +32,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -53,14 +54,6 @@ std::int32_t BaseCapOf(const HeroPo* po) {
 }
 
 std::string Number(std::int32_t value) { return std::to_string(value); }
-
-template <class W>
-void Show(W* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
-void Show(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 bool Picked(const std::vector<TovanProxy::Tovan>& picks, std::int64_t id) {
     return std::any_of(picks.begin(), picks.end(),
@@ -187,7 +180,7 @@ void TovanDevourViewMediator::Redraw() {
     TovanDevourView* tab = view();
     if (!tab || !tovanProxy) return;
     tovanProxy->TempDevourList.clear();
-    Show(tab->Content, !tovanProxy->tovanVOList.empty());
+    SetShown(tab->Content, !tovanProxy->tovanVOList.empty());
     const TovanProxy::Tovan vo = tovanProxy->curTovanVO;
     if (!vo) return;
     tab->tovanHeadItem->vo = vo;
@@ -211,8 +204,8 @@ void TovanDevourViewMediator::SkillCells() {
         TovanSkillItem* cell = tab->skillCells[i];
         host::Text* text = i < tab->skillTexts.size() ? tab->skillTexts[i] : nullptr;
         if (i >= client.size()) {
-            Show(cell, false);
-            Show(text, false);
+            SetShown(cell, false);
+            SetShown(text, false);
             continue;
         }
         const std::optional<std::int32_t> id = StringUtil::TryParseInt(client[i].skillId);
@@ -227,15 +220,15 @@ void TovanDevourViewMediator::SkillCells() {
         if (text)
             text->SetMarkup(host::Markup::Own(
                 LocalizationText::GetText(TovanProxy::Substitute("觉醒{0}级激活", {Number(level)}))));
-        Show(cell, true);
-        Show(text, true);
+        SetShown(cell, true);
+        SetShown(text, true);
     }
     if (!tovanProxy->curTovanVO) return;
     const std::vector<std::int32_t>& owned = tovanProxy->curTovanVO->skillListZ;
     for (std::size_t j = 0; j < owned.size() && j < tab->skillCells.size(); ++j) {
         tab->skillCells[j]->UpdateSkill(owned[j], 2);
-        Show(tab->skillCells[j], true);
-        if (j < tab->skillTexts.size()) Show(tab->skillTexts[j], false);
+        SetShown(tab->skillCells[j], true);
+        if (j < tab->skillTexts.size()) SetShown(tab->skillTexts[j], false);
     }
 }
 
@@ -281,7 +274,7 @@ void TovanDevourViewMediator::BarsAndTexts() {
         tab->GrowthRate->text = plainGrowth;
         tab->Level->SetMarkup(host::Markup::Own("<color=#17334b>" + Number(vo.devourLv) + "</color>"));
     }
-    Show(tab->Exp, tempLv <= vo.devourLv);
+    SetShown(tab->Exp, tempLv <= vo.devourLv);
     const auto s = static_cast<std::size_t>(std::max(0, tab->GrowthRate->GetGameObject().GetSiblingIndex()));
     const bool currentOver = tempProgress > static_cast<float>(vo.devourExp) && tempLv == vo.devourLv;
     // The current bar is drawn over a longer preview bar of the same level.
@@ -289,7 +282,7 @@ void TovanDevourViewMediator::BarsAndTexts() {
     tab->ExpTemp->GetGameObject().SetSiblingIndex(s + (currentOver ? 2 : 3));
     tab->Exp->fillAmount = AwakeningPreview::Fill(static_cast<float>(vo.devourExp), nowTrain);
     tab->ExpTemp->fillAmount = AwakeningPreview::Fill(tempProgress, tempTrain);
-    Show(tab->ExpTemp, !tovanProxy->TempDevourList.empty());
+    SetShown(tab->ExpTemp, !tovanProxy->TempDevourList.empty());
     SkillCells();
     const std::vector<ClientEntry> client = ClientEntries(po ? po->ActiveSkillClient : std::string());
     if (client.empty()) return;
@@ -303,17 +296,17 @@ void TovanDevourViewMediator::BarsAndTexts() {
         const std::optional<std::int32_t> id = StringUtil::TryParseInt(idText);
         if (!id) continue;
         tab->skillCells[static_cast<std::size_t>(at)]->UpdateSkill(*id, 6);
-        Show(tab->skillCells[static_cast<std::size_t>(at)], true);
+        SetShown(tab->skillCells[static_cast<std::size_t>(at)], true);
         if (static_cast<std::size_t>(at) < tab->skillTexts.size())
-            Show(tab->skillTexts[static_cast<std::size_t>(at)], false);
+            SetShown(tab->skillTexts[static_cast<std::size_t>(at)], false);
     }
 }
 
 void TovanDevourViewMediator::CandidateList() {
     TovanDevourView* tab = view();
     const std::vector<TovanProxy::Tovan> candidates = tovanProxy->getCanDevourTovan(*tovanProxy->curTovanVO);
-    Show(tab->candidateScrollList, !candidates.empty());
-    Show(tab->NoDevour, candidates.empty());
+    SetShown(tab->candidateScrollList, !candidates.empty());
+    SetShown(tab->NoDevour, candidates.empty());
     tab->candidateScrollList->SetDataProvider(MakeListRecords(candidates));
     tab->candidateScrollList->RefreshDataProvider();
 }

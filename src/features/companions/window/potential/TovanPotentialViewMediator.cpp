@@ -26,23 +26,13 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/BaseUIView.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
 namespace {
 
 using N = NotificationConstant;
-
-void Write(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-void Show(host::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-template <class W>
-void Show(W* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 std::int32_t Owned(std::int32_t itemId) {
     const ItemProxy* items = ItemProxy::Current();
@@ -181,10 +171,10 @@ void TovanPotentialViewMediator::BindControls() {
     if (tab->costItem) tab->costItem->SetOnClickAction(with(lockWays));
     host::Handle<TovanPotentialView> held(tab);
     bind(tab->btn_help, [held](M&) {
-        if (TovanPotentialView* v = held.Get()) Show(v->gb_helpTip, true);
+        if (TovanPotentialView* v = held.Get()) SetShown(v->gb_helpTip, true);
     });
     bind(tab->btn_helpClose, [held](M&) {
-        if (TovanPotentialView* v = held.Get()) Show(v->gb_helpTip, false);
+        if (TovanPotentialView* v = held.Get()) SetShown(v->gb_helpTip, false);
     });
 }
 
@@ -198,29 +188,29 @@ void TovanPotentialViewMediator::SetLabels() {
         {tab->txt_btn_alreadyLearn, "Tovan_yxx"}, {tab->txt_lock_prompt, "Tovan_sdxh"},
         {tab->txt_btn_lock, "Tovan_sd"},          {tab->txt_btn_learn, "Tovan_learning"},
     };
-    for (const auto& [text, key] : labels) Write(text, LocalizationText::GetText(key));
+    for (const auto& [text, key] : labels) SetTextOf(text, LocalizationText::GetText(key));
 }
 
 void TovanPotentialViewMediator::Initialise() {
     TovanPotentialView* tab = view();
     if (!tab || !tovanProxy) return;
-    Show(tab->Content, !tovanProxy->tovanVOList.empty());
+    SetShown(tab->Content, !tovanProxy->tovanVOList.empty());
     if (!tovanProxy->curTovanVO) return;
-    Show(tab->gb_have, true);
-    Show(tab->gb_noHave, false);
-    Show(tab->gb_helpTip, false);
+    SetShown(tab->gb_have, true);
+    SetShown(tab->gb_noHave, false);
+    SetShown(tab->gb_helpTip, false);
     for (host::Text* text :
          {tab->txt_study_skillName, tab->txt_study_skillState, tab->txt_study_skillExplain})
-        Write(text, "");
-    Show(tab->gb_alreadyLearn, false);
-    Show(tab->btn_tuJing, false);
-    Write(tab->txt_tovan_name, "");
-    Write(tab->txt_tovan_pingFen, "0");
-    Write(tab->txt_tovan_lockCount, "0/0");
-    Write(tab->txt_tovan_skillName, "");
-    Write(tab->txt_tovan_skillExplain, "");
+        SetTextOf(text, "");
+    SetShown(tab->gb_alreadyLearn, false);
+    SetShown(tab->btn_tuJing, false);
+    SetTextOf(tab->txt_tovan_name, "");
+    SetTextOf(tab->txt_tovan_pingFen, "0");
+    SetTextOf(tab->txt_tovan_lockCount, "0/0");
+    SetTextOf(tab->txt_tovan_skillName, "");
+    SetTextOf(tab->txt_tovan_skillExplain, "");
     for (TovanSkillItem* slot : tab->skillInfoList) slot->GetGameObject().SetActive(false);
-    Write(tab->txt_itemCount, "0");
+    SetTextOf(tab->txt_itemCount, "0");
     if (tab->tog_lower) tab->tog_lower->SetIsOnWithoutNotify(true);
     if (tab->tog_high) tab->tog_high->SetIsOnWithoutNotify(false);
     tovanProxy->LockIdList.clear();
@@ -244,8 +234,8 @@ bool TovanPotentialViewMediator::CompanionInfo() {
     po = vo ? Tables().GetStaticData<HeroPo>(vo->templateId) : nullptr;
     if (!po) return false;
     tab->tovanHeadItem->UpdateTovanVo(vo, 1);
-    Write(tab->txt_tovan_name, vo->name);
-    Write(tab->txt_tovan_pingFen, "战力：" + std::to_string(vo->power));
+    SetTextOf(tab->txt_tovan_name, vo->name);
+    SetTextOf(tab->txt_tovan_pingFen, "战力：" + std::to_string(vo->power));
     return true;
 }
 
@@ -289,9 +279,9 @@ void TovanPotentialViewMediator::SelectSlot(TovanSkillItem& slot) {
     for (TovanSkillItem* other : tab->skillInfoList) other->UpdateSelect(curTovanSkillId);
     const HeroSkillPo* row = Tables().GetStaticData<HeroSkillPo>(curTovanSkillId);
     if (!row || !tovanProxy->curTovanVO) return;
-    Write(tab->txt_tovan_skillName, row->name);
+    SetTextOf(tab->txt_tovan_skillName, row->name);
     if (const std::optional<std::string> text = ExpandedDescription(*row, *tovanProxy->curTovanVO))
-        Write(tab->txt_tovan_skillExplain, *text);
+        SetTextOf(tab->txt_tovan_skillExplain, *text);
 }
 
 void TovanPotentialViewMediator::ReadLockCosts() {
@@ -313,15 +303,15 @@ void TovanPotentialViewMediator::LockInfoRefresh() {
     }
     const std::string need = std::to_string(NeedCostItem);
     if (owned == 0 || owned < NeedCostItem) {
-        Show(tab->addBtn, true);
+        SetShown(tab->addBtn, true);
         isItemCountEnough = false;
-        Write(tab->txt_itemCount, "<color=#ff0000>" + std::to_string(owned) + "</color>/" + need);
+        SetTextOf(tab->txt_itemCount, "<color=#ff0000>" + std::to_string(owned) + "</color>/" + need);
     } else {
-        Show(tab->addBtn, false);
+        SetShown(tab->addBtn, false);
         isItemCountEnough = true;
-        Write(tab->txt_itemCount, std::to_string(owned) + "/" + need);
+        SetTextOf(tab->txt_itemCount, std::to_string(owned) + "/" + need);
     }
-    Write(tab->txt_tovan_lockCount, std::to_string(locks) + "/3");
+    SetTextOf(tab->txt_tovan_lockCount, std::to_string(locks) + "/3");
 }
 
 void TovanPotentialViewMediator::SetGrade(std::int32_t grade) {
@@ -366,13 +356,13 @@ void TovanPotentialViewMediator::Grid() {
         }
     }
     if (skillList.empty()) {
-        Show(tab->gb_have, false);
-        Show(tab->gb_noHave, true);
+        SetShown(tab->gb_have, false);
+        SetShown(tab->gb_noHave, true);
         return;
     }
     if (auto* first = parent.GetChild(0).GetComponent<TovanSkillItem>()) SelectGridCell(*first);
-    Show(tab->gb_have, true);
-    Show(tab->gb_noHave, false);
+    SetShown(tab->gb_have, true);
+    SetShown(tab->gb_noHave, false);
 }
 
 void TovanPotentialViewMediator::OnGridTap(TovanSkillItem& cell) {
@@ -390,20 +380,20 @@ void TovanPotentialViewMediator::SelectGridCell(TovanSkillItem& cell) {
         if (auto* other = parent.GetChild(i).GetComponent<TovanSkillItem>())
             other->UpdateSelect(curLearnSkillId);
     if (tab->study_skillItem) tab->study_skillItem->UpdateSkill(row->id, 0);
-    Write(tab->txt_study_skillName, row->name);
-    Write(tab->txt_study_skillExplain, row->descrip);
+    SetTextOf(tab->txt_study_skillName, row->name);
+    SetTextOf(tab->txt_study_skillExplain, row->descrip);
     const bool learned = tovanProxy && tovanProxy->getSkillisHave(row->id);
-    Show(tab->gb_alreadyLearn, learned);
+    SetShown(tab->gb_alreadyLearn, learned);
     if (learned) {
-        Write(tab->txt_study_skillState, LocalizationText::GetText("Tovan_yxx"));
-        Show(tab->btn_tuJing, false);
-        Show(tab->btn_learn, false);
+        SetTextOf(tab->txt_study_skillState, LocalizationText::GetText("Tovan_yxx"));
+        SetShown(tab->btn_tuJing, false);
+        SetShown(tab->btn_learn, false);
         return;
     }
-    Write(tab->txt_study_skillState, LocalizationText::GetText("Tovan_wxx"));
+    SetTextOf(tab->txt_study_skillState, LocalizationText::GetText("Tovan_wxx"));
     const std::int32_t books = Owned(curItemId);
-    Show(tab->btn_tuJing, books < 1);
-    Show(tab->btn_learn, books > 0);
+    SetShown(tab->btn_tuJing, books < 1);
+    SetShown(tab->btn_learn, books > 0);
 }
 
 void TovanPotentialViewMediator::LockToggle() {

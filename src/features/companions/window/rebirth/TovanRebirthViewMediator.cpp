@@ -30,16 +30,12 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 
 namespace {
 
 using N = NotificationConstant;
-
-template <class W>
-void Show(W* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 // The last training row that passes the test.
 template <class Test>
@@ -193,7 +189,7 @@ void TovanRebirthViewMediator::NameAndType(const HeroPo& po) {
     TovanRebirthView* popup = view();
     if (popup->RoleName) popup->RoleName->text = po.name;
     host::Image* marks[] = {popup->img_wai, popup->img_nei, popup->img_fang, popup->img_yi, popup->img_fu};
-    for (int i = 0; i < 5; ++i) Show(marks[i], po.type == i + 1);
+    for (int i = 0; i < 5; ++i) SetShown(marks[i], po.type == i + 1);
 }
 
 void TovanRebirthViewMediator::Model(const HeroPo& po) {
@@ -246,7 +242,7 @@ void TovanRebirthViewMediator::StagePanel(const HeroPo& po) {
         if (head) head->UpdateTovanVo(vo, 1);
     const std::int32_t owned = Owned(kRebirthPill);
     if (popup->itemCell) popup->itemCell->UpdateItemCellView(kRebirthPill);
-    Show(popup->AddItem, owned < needCount);
+    SetShown(popup->AddItem, owned < needCount);
     if (popup->Count)
         popup->Count->SetMarkup(host::Markup::Own("<color=#108128>" + std::to_string(owned) +
                                                   "</color><color=#3a4a59>/" + std::to_string(needCount) +

@@ -25,23 +25,13 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/timer/EasyTimer.h"
 
 namespace {
 
 using N = NotificationConstant;
-
-void Write(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-void Show(host::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-template <class W>
-void Show(W* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 host::Task AtEndOfFrame(std::weak_ptr<TovanShareMediator*> self, void (TovanShareMediator::*step)()) {
     co_await host::WaitForEndOfFrame{};
@@ -81,7 +71,7 @@ void TovanShareMediator::SetAptitude(host::Text* text, host::Image* bar, std::in
                 cap > 0 ? static_cast<float>(current) / static_cast<float>(cap) * kBarWidth : 0.0f;
             rect->SetSizeDelta({width, kBarHeight});
         }
-    Write(text, std::to_string(current) + "/" + std::to_string(cap));
+    SetTextOf(text, std::to_string(current) + "/" + std::to_string(cap));
 }
 
 void TovanShareMediator::OnShow(const host::Notification& n) {
@@ -108,19 +98,19 @@ void TovanShareMediator::InitView() {
     if (!po) return;
     if (roleInfoProxy) {
         const RoleBaseInfoVO& role = roleInfoProxy->roleBaseInfo();
-        Write(card->txt_playerName, role.name());
-        Write(card->txt_fightValue,
+        SetTextOf(card->txt_playerName, role.name());
+        SetTextOf(card->txt_fightValue,
               LocalizationText::GetText("TovanShare_zhsl") + std::to_string(role.totalPower));
         if (const auto login = UserPersistentData::Get())
-            Write(card->txt_serverName,
+            SetTextOf(card->txt_serverName,
                   LocalizationText::GetText("TovanShare_server") + login->strServerName);
     }
-    Show(card->gb_button, false);
+    SetShown(card->gb_button, false);
     const TovanVO& vo = *tovanVO;
-    Write(card->txt_heroName, vo.name);
-    Write(card->txt_heroPFValue, std::to_string(vo.real_pingfen));
-    Write(card->txt_heroCZLValue, std::to_string(vo.growth));
-    Write(card->txt_heroLevel, std::to_string(vo.lv) + "\n" + LocalizationText::GetText("Grade"));
+    SetTextOf(card->txt_heroName, vo.name);
+    SetTextOf(card->txt_heroPFValue, std::to_string(vo.real_pingfen));
+    SetTextOf(card->txt_heroCZLValue, std::to_string(vo.growth));
+    SetTextOf(card->txt_heroLevel, std::to_string(vo.lv) + "\n" + LocalizationText::GetText("Grade"));
     SetAptitude(card->txt_gjzz_value, card->img_gjzz_exp, vo.attackApCur, vo.attackApMax);
     SetAptitude(card->txt_fyzz_value, card->img_fyzz_exp, vo.defenceApCur, vo.defenceApMax);
     SetAptitude(card->txt_blzz_value, card->img_blzz_exp, vo.fireApCur, vo.fireApMax);
@@ -136,7 +126,7 @@ void TovanShareMediator::InitView() {
         card->img_name->SetNativeSize();
     }
     host::Image* badges[] = {card->img_puTong, card->img_zhenGui, card->img_xiYou, card->img_jueShi};
-    for (int i = 0; i < 4; ++i) Show(badges[i], po->quality == i + 2);
+    for (int i = 0; i < 4; ++i) SetShown(badges[i], po->quality == i + 2);
     playEndCount = 0;
     isCanClose = false;
     std::weak_ptr<TovanShareMediator*> self = self_;
@@ -172,7 +162,7 @@ void TovanShareMediator::ScreenShot() {
 void TovanShareMediator::PlayEnd() {
     ++playEndCount;
     if (playEndCount != 2) return;
-    if (TovanShareUI* card = view()) Show(card->gb_button, true);
+    if (TovanShareUI* card = view()) SetShown(card->gb_button, true);
     isCanClose = true;
     host::UserLines::Say("companions: the share card offers save, friend circle and close");
 }
@@ -204,7 +194,7 @@ void TovanShareMediator::SetLabels() {
         {card->txt_btn_save, LocalizationText::GetText("TovanShare_bcxc")},
         {card->txt_btn_friend, LocalizationText::GetText("TovanShare_pyq")},
     };
-    for (const auto& [text, value] : labels) Write(text, value);
+    for (const auto& [text, value] : labels) SetTextOf(text, value);
 }
 
 void TovanShareMediator::SaveScreenShot() {

@@ -2,21 +2,14 @@
 
 #include "features/enhance/gems/GemComposePo.h"
 #include "host/scene/GameObject.h"
-
-namespace {
-
-void Show(host::Image* image, bool shown) {
-    if (image) image->GetGameObject().SetActive(shown);
-}
-
-}  // namespace
+#include "ui/view/RowWidget.h"
 
 std::int32_t ChooseGemType::Kind() const { return gemComposepo ? gemComposepo->type : 0; }
 
 void ChooseGemType::SetSelected(bool selected) {
     Bind();
-    Show(Checkmark, selected);
-    Show(UnCheckmark, !selected);
+    SetShown(Checkmark, selected);
+    SetShown(UnCheckmark, !selected);
 }
 
 void ChooseGemType::OnBound() {
@@ -27,7 +20,7 @@ void ChooseGemType::OnBound() {
 
 void ChooseGemLevel::SetSelected(bool selected) {
     Bind();
-    Show(Checkmark, selected);
+    SetShown(Checkmark, selected);
 }
 
 void ChooseGemLevel::OnBound() {

@@ -30,6 +30,7 @@
 #include "ui/pointer/PressTriggers.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
+#include "ui/view/RowWidget.h"
 #include "util/color/ColorUtil.h"
 #include "util/kit/KitLite.h"
 
@@ -63,14 +64,6 @@ std::int32_t Saturate(std::int64_t value) {
 std::string Text(const char* key) { return LocalizationText::GetText(key); }
 
 void TipMax() { PopTips::ShowPopTips(Text("inputMax")); }
-
-template <class W>
-void Show(W* part, bool on) {
-    if (part) part->GetGameObject().SetActive(on);
-}
-void Show(host::GameObject* part, bool on) {
-    if (part) part->SetActive(on);
-}
 
 void ShowIcon(host::Image* image, const NewItemPo* row) {
     if (!image || !row) return;
@@ -228,8 +221,8 @@ void StallShelvesMediator::BindControls(StallShelvesView& view) {
     Rebind(view.shelvesBtn, [this] { shelvesBtnOnClick(); });
     // The VIP lowers no rate here; its button only stands on the layout.
     Rebind(view.vipInfoBtn, [] {});
-    Rebind(view.feeInfo, [this] { Show(View() ? View()->FeeBtn : nullptr, true); });
-    Rebind(view.FeeBtn, [this] { Show(View() ? View()->FeeBtn : nullptr, false); });
+    Rebind(view.feeInfo, [this] { SetShown(View() ? View()->FeeBtn : nullptr, true); });
+    Rebind(view.FeeBtn, [this] { SetShown(View() ? View()->FeeBtn : nullptr, false); });
     Rebind(view.shelvesOffBtn, [this] {
         // The bag shows its own tip when it is full.
         if (!Util_ZAD::canPutinBackpack()) return;
@@ -259,8 +252,8 @@ void StallShelvesMediator::FillLeft(StallShelvesView& view) {
     }
     BoothPropParts::SetCountDigits(nowShelvesVo.num, view.Count1, view.Count2, view.Count3);
     const bool putOn = nowShelvesVo.shelvesType == 0;
-    Show(view.shelves, putOn);
-    Show(view.shelvesOff, !putOn);
+    SetShown(view.shelves, putOn);
+    SetShown(view.shelvesOff, !putOn);
     sendShelvesVo.quantity = nowShelvesVo.num >= kMaxQuantity ? kMaxQuantity : nowShelvesVo.num;
     view.count->text = std::to_string(sendShelvesVo.quantity);
 
@@ -275,13 +268,13 @@ void StallShelvesMediator::FillLeft(StallShelvesView& view) {
                              std::to_string(nowShelvesVo.num) + " of " + std::to_string(nowShelvesVo.itemId) +
                              " at " + std::to_string(nowShelvesVo.price));
     } else {
-        Show(view.monetaryunitToggleGroup, !isRecommendPrice);
+        SetShown(view.monetaryunitToggleGroup, !isRecommendPrice);
         if (isRecommendPrice) {
-            Show(view.recommendPrice, true);
+            SetShown(view.recommendPrice, true);
             view.recommendPrice->SetMarkup(host::Markup::Own(Text("RecommendPrice") + "+0%"));
         } else {
             view.price->SetMarkup(host::Markup::Own(Text("InputPrice")));
-            Show(view.recommendPrice, false);
+            SetShown(view.recommendPrice, false);
             sendShelvesVo.price = 100;
         }
         host::UserLines::Say("market: put-on window for " + std::to_string(nowShelvesVo.num) + " of " +
@@ -351,8 +344,8 @@ void StallShelvesMediator::ShowTax() {
     const std::int32_t tax = getTax(stallProxy ? stallProxy->totalIncome : 0);
     view->nowTaxrate->text = std::to_string(StallTaxTable::kBaseTax) + "%";
     const bool raised = tax != StallTaxTable::kBaseTax;
-    Show(view->vipTaxrate, raised);
-    Show(view->vipDiscountline, raised);
+    SetShown(view->vipTaxrate, raised);
+    SetShown(view->vipDiscountline, raised);
     if (raised) view->vipTaxrate->text = std::to_string(tax) + "%";
 }
 
@@ -361,7 +354,7 @@ void StallShelvesMediator::DrawOtherProps() {
     if (!view || !stallProxy) return;
     host::GameObject& parent = *view->otherPropParent;
     for (std::size_t i = parent.ChildCount(); i-- > 0;) host::Engine::DestroyImmediate(parent.GetChild(i));
-    Show(view->OtherProp, false);
+    SetShown(view->OtherProp, false);
     if (!itemPo) return;
     for (const ShelvesPrePropVO& listing : stallProxy->shelvesPreVO) {
         host::GameObject& row = host::GameObject::Instantiate(*view->OtherProp, &parent);
@@ -376,11 +369,11 @@ void StallShelvesMediator::changeShelvesUI() {
     view->count->text = std::to_string(sendShelvesVo.quantity);
     view->price->text = std::to_string(sendShelvesVo.price);
     if (isRecommendPrice) {
-        Show(view->recommendPrice, true);
+        SetShown(view->recommendPrice, true);
         view->recommendPrice->SetMarkup(host::Markup::Own(
             Text("RecommendPrice") + DeviationText(sendShelvesVo.price, Recommended().value_or(0))));
     } else {
-        Show(view->recommendPrice, false);
+        SetShown(view->recommendPrice, false);
     }
     pricePo = Row(sendShelvesVo.priceItemId);
     view->totalPrice->text = std::to_string(std::int64_t{sendShelvesVo.price} * sendShelvesVo.quantity);

@@ -17,12 +17,9 @@
 #include "host/tween/TweenManager.h"
 #include "host/widgets/GraphicTweens.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/view/RowWidget.h"
 
 namespace {
-
-void SetShown(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
 
 void Run(const std::shared_ptr<host::Tween>& tween) { host::TweenManager::Instance().Start(tween); }
 

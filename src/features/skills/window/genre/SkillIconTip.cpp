@@ -31,6 +31,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "util/color/ColorUtil.h"
 #include "util/string/StringUtil.h"
 
@@ -62,10 +63,6 @@ const BreakCostPo* CostRowAt(const std::vector<std::string>& goods, std::int32_t
     if (made < 0 || made >= static_cast<std::int32_t>(goods.size())) return nullptr;
     const std::optional<std::int32_t> id = StringUtil::TryParseInt(goods[static_cast<std::size_t>(made)]);
     return id ? StaticDataManager::Instance().GetStaticData<BreakCostPo>(*id) : nullptr;
-}
-
-void SetShown(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
 }
 
 void Novice(std::int32_t trigger) { NotifyFacade(N::START_DO_NOVICE, trigger); }

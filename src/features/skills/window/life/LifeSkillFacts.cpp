@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "base/text/TextFormat.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewLvConfigPo.h"
 #include "core/records/SystemParamPo.h"
@@ -94,13 +95,7 @@ std::optional<ItemCost> ParseItemCost(const std::string& text) {
 }
 
 std::string Format(std::string pattern, const std::vector<std::string>& args) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
-        for (std::size_t at = pattern.find(mark); at != std::string::npos;
-             at = pattern.find(mark, at + args[i].size()))
-            pattern.replace(at, mark.size(), args[i]);
-    }
-    return pattern;
+    return TextFormat::FormatPositional(pattern, args);
 }
 
 }  // namespace LifeSkillFacts

@@ -15,16 +15,13 @@
 #include "features/skills/window/life/StrengthenBodyView.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
+#include "ui/view/RowWidget.h"
 
 namespace {
 
 [[maybe_unused]] const bool kResetFiled = TestReset::File(&LifeSkillsView::ResetForTests);
 
 constexpr std::int32_t kMedicineKind = 5;
-
-void SetShown(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
 
 }  // namespace
 

@@ -27,6 +27,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
 
 namespace {
@@ -72,10 +73,6 @@ void ShowItem(host::Image& frame, host::Image& icon, std::int32_t itemId) {
     const NewItemPo* item = ItemRow(itemId);
     frame.sprite = item ? item->GetQualityIconSprite().value_or(host::Sprite{}) : host::Sprite{};
     icon.sprite = item ? item->GetItemIcon().value_or(host::Sprite{}) : host::Sprite{};
-}
-
-void SetShown(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
 }
 
 }  // namespace

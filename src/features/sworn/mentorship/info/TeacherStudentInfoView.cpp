@@ -15,12 +15,9 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "ui/view/CellWidget.h"
+#include "ui/view/RowWidget.h"
 
 namespace {
-
-void Show(host::Component* widget, bool active) {
-    if (widget) widget->GetGameObject().SetActive(active);
-}
 
 host::Text& TextAt(host::GameObject& root, std::string_view path) {
     return CellWidget<host::Text>(root, path);
@@ -44,11 +41,11 @@ void TeacherStudentInfoView::OnBound() {
     // The rules text opens and closes with its own button; nothing else reads it.
     btnTips->onClick.AddListener([this] {
         tips->SetActive(true);
-        Show(btnCloseTips, true);
+        SetShown(btnCloseTips, true);
     });
     btnCloseTips->onClick.AddListener([this] {
         tips->SetActive(false);
-        Show(btnCloseTips, false);
+        SetShown(btnCloseTips, false);
     });
 }
 
@@ -58,10 +55,10 @@ void TeacherStudentInfoView::setBtnByRelation(TSRelation relation) {
     for (host::Button* teacherSide :
          {btnStudent1, btnStudent2, btnQualification, btnTeacherQuit, btnInviteStudentGraduate,
           btnInviteGivePower, btnCheckRecommend1, btnCheckRecommend2})
-        Show(teacherSide, !student);
+        SetShown(teacherSide, !student);
     for (host::Button* studentSide :
          {btnTeacher, btnStudentQuit, btnRequestTeacherGraduate, btnRequestGivePower})
-        Show(studentSide, student);
+        SetShown(studentSide, student);
 }
 
 void TeacherStudentInfoView::showStudentInfo(const TeacherStudentInfoVO& teacher, const History* history) {
@@ -78,9 +75,9 @@ void TeacherStudentInfoView::showTeacherInfo(const TeacherStudentInfoVO& student
     Bind();
     for (host::Button* shown :
          {btnQualification, btnTeacherQuit, btnInviteStudentGraduate, btnInviteGivePower})
-        Show(shown, true);
+        SetShown(shown, true);
     for (host::Button* hidden : {btnTeacher, btnStudentQuit, btnRequestTeacherGraduate, btnRequestGivePower})
-        Show(hidden, false);
+        SetShown(hidden, false);
     showAvatar(student);
     showHistory(history);
     showProgressState(history);
@@ -107,10 +104,10 @@ void TeacherStudentInfoView::highlightOutLine(std::int32_t index) {
 void TeacherStudentInfoView::setStudentBtns(const std::vector<TeacherStudentInfoRef>* students) {
     Bind();
     const std::size_t count = students ? students->size() : 0;
-    Show(btnStudent1, count >= 1);
-    Show(btnStudent2, count >= 2);
-    Show(btnCheckRecommend1, count == 0);
-    Show(btnCheckRecommend2, count < 2);
+    SetShown(btnStudent1, count >= 1);
+    SetShown(btnStudent2, count >= 2);
+    SetShown(btnCheckRecommend1, count == 0);
+    SetShown(btnCheckRecommend2, count < 2);
     if (count >= 1 && (*students)[0]) showMiniAvatar(*btnStudent1, *(*students)[0]);
     if (count >= 2 && (*students)[1]) showMiniAvatar(*btnStudent2, *(*students)[1]);
 }

@@ -40,6 +40,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "world/scene/SceneObjectFactory.h"
 
@@ -53,14 +54,6 @@ constexpr const char* kMallAtlas = "SpriteSheet/MallAssets";
 constexpr std::int32_t kCopper = 100002;
 constexpr std::int32_t kGold = 100003;
 constexpr std::int32_t kRecharge = 100004;
-
-void SetActive(host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
-
-void SetText(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
 
 // Without the atlas's art the image still names the sprite it shows.
 void SetSprite(host::Image* image, const char* atlas, const std::string& name) {
@@ -209,39 +202,39 @@ void DivinationMediator::Redraw() {
     if (!view || !proxy) return;
     const DivinationVO vo = proxy->divinationVo();
     const bool shaking = vo.SignType == 1;
-    SetActive(view->rollSign, shaking);
-    SetActive(view->rollGroup, shaking);
-    SetActive(view->rollBarrellBtn, shaking);
+    SetShown(view->rollSign, shaking);
+    SetShown(view->rollGroup, shaking);
+    SetShown(view->rollBarrellBtn, shaking);
     for (std::size_t i = 0; i < view->rollTransList.size(); ++i)
         view->rollTransList[i]->SetActive(i < DivinationView::kSticks ? shaking : !shaking);
-    SetActive(view->signCanister, false);
-    SetActive(view->signInfo, vo.SignType > 1);
+    SetShown(view->signCanister, false);
+    SetShown(view->signInfo, vo.SignType > 1);
     if (vo.SignType < 2) return;
     for (host::Image* panel : {view->signAnswer1, view->signAnswer2, view->signAnswer3, view->signAnswer4})
-        SetActive(panel, false);
-    SetActive(view->signAnswerBtn, signType == 2);
-    SetActive(view->signRiddleBtn, signType != 2);
-    SetActive(view->redPoint, vo.SignType == 2 && signType == 2);
-    SetActive(view->signRiddleInfo, signType == 2);
+        SetShown(panel, false);
+    SetShown(view->signAnswerBtn, signType == 2);
+    SetShown(view->signRiddleBtn, signType != 2);
+    SetShown(view->redPoint, vo.SignType == 2 && signType == 2);
+    SetShown(view->signRiddleInfo, signType == 2);
     if (!divinationPo) {
         for (host::Text* text :
              {view->signLevel, view->signName, view->signPrescription, view->signRiddleInfo})
-            SetText(text, "");
+            SetTextOf(text, "");
         return;
     }
     const DivinationPo& row = *divinationPo;
-    SetText(view->signLevel, row.divination);
-    SetText(view->signName, row.name);
-    SetText(view->titleText, LocalizationText::GetText(signType == 2 ? "签文" : "解签"));
+    SetTextOf(view->signLevel, row.divination);
+    SetTextOf(view->signName, row.name);
+    SetTextOf(view->titleText, LocalizationText::GetText(signType == 2 ? "签文" : "解签"));
     StartValidityRefresh();
     WriteValidity();
-    SetText(view->signRiddleInfo, Verse(row.signthepaper));
+    SetTextOf(view->signRiddleInfo, Verse(row.signthepaper));
     if (signType == 2)
         host::UserLines::Say("divination: sign " + row.divination + " " + row.name + ": " + row.signthepaper);
     if (signType == 3) ShowPanel(row.uitype);
     const OpenSystemPo* share = StaticDataManager::Instance().GetStaticData<OpenSystemPo>(kShareSystem);
     RoleInfoProxy* role = roleInfoProxy ? roleInfoProxy : RoleInfoProxy::Current();
-    SetActive(view->shareBtn, share && role && role->roleBaseInfo().level >= share->openLv);
+    SetShown(view->shareBtn, share && role && role->roleBaseInfo().level >= share->openLv);
 }
 
 void DivinationMediator::ShowPanel(std::int32_t uitype) {
@@ -250,21 +243,21 @@ void DivinationMediator::ShowPanel(std::int32_t uitype) {
     const DivinationPo& row = *divinationPo;
     switch (uitype) {
         case 1:
-            SetActive(view->signAnswer3, true);
-            SetText(view->signAnswerInfo3Text, row.description);
+            SetShown(view->signAnswer3, true);
+            SetTextOf(view->signAnswerInfo3Text, row.description);
             if (view->itemCellView)
                 DivinationSeams::Instance().showItemCell(view->itemCellView->GetGameObject(), row.param1,
                                                          row.param2);
-            SetText(view->price, std::to_string(row.param4));
+            SetTextOf(view->price, std::to_string(row.param4));
             SetSprite(view->icon, kIconAtlas, std::to_string(row.param3));
             signVo.ItemId = row.param1;
             signVo.Price = row.param4;
             signVo.PriceUnit = row.param3;
             break;
         case 2: {
-            SetActive(view->signAnswer4, true);
-            SetText(view->signAnswerInfo4Text, row.description);
-            SetText(view->signAnswerInfo4Text2, std::to_string(row.param2));
+            SetShown(view->signAnswer4, true);
+            SetTextOf(view->signAnswerInfo4Text, row.description);
+            SetTextOf(view->signAnswerInfo4Text2, std::to_string(row.param2));
             const RechargePo* recharge = StaticDataManager::Instance().GetStaticData<RechargePo>(row.param1);
             SetSprite(view->rechargeIcon, kMallAtlas, recharge ? recharge->icon : std::string());
             if (view->rechargeIcon) view->rechargeIcon->SetNativeSize();
@@ -272,15 +265,15 @@ void DivinationMediator::ShowPanel(std::int32_t uitype) {
             break;
         }
         case 3:
-            SetActive(view->signAnswer1, true);
-            SetText(view->signAnswerInfo1Text, row.description);
+            SetShown(view->signAnswer1, true);
+            SetTextOf(view->signAnswerInfo1Text, row.description);
             break;
         case 4: {
-            SetActive(view->signAnswer2, true);
-            SetText(view->signAnswerInfo2Text, row.description);
+            SetShown(view->signAnswer2, true);
+            SetTextOf(view->signAnswerInfo2Text, row.description);
             DivinationProxy* proxy = Proxy();
             const std::int32_t left = proxy ? proxy->divinationVo().SignSurplusCount : 0;
-            SetText(view->surplusCount, LocalizationText::GetText("剩余次数") + std::to_string(left));
+            SetTextOf(view->surplusCount, LocalizationText::GetText("剩余次数") + std::to_string(left));
             signVo.Type = row.leadParam;
             break;
         }
@@ -300,7 +293,7 @@ void DivinationMediator::WriteValidity() {
     DivinationView* view = View();
     DivinationProxy* proxy = Proxy();
     if (!view || !proxy) return;
-    SetText(view->signPrescription, LocalizationText::GetText("时效") + " ：" +
+    SetTextOf(view->signPrescription, LocalizationText::GetText("时效") + " ：" +
                                         RemainingTimeText(proxy->divinationVo().SignPrescription));
 }
 
@@ -344,10 +337,10 @@ void DivinationMediator::RollBarrellOnClick() {
     canShowSign = false;
     host::UserLines::Say("divination: the canister is shaken");
     proxy->SendRollBarrell();
-    SetActive(view->rollBarrellBtn, false);
+    SetShown(view->rollBarrellBtn, false);
     for (std::size_t i = 0; i < DivinationView::kSticks && i < view->rollTransList.size(); ++i)
         view->rollTransList[i]->SetActive(false);
-    SetActive(view->signCanister, true);
+    SetShown(view->signCanister, true);
     if (view->signCanister) {
         host::Handle<host::GameObject> holder(&view->signCanister->GetGameObject());
         SceneObjectFactory::createEffect(kEffectFolder, holder->Name(), [holder](host::GameObject& made) {
@@ -394,7 +387,7 @@ host::Task DivinationMediator::RollWait(std::weak_ptr<DivinationMediator*> self)
 void DivinationMediator::MoveStick() {
     DivinationView* view = View();
     if (!view || view->rollTransList.empty()) return;
-    SetActive(view->signCanister, false);
+    SetShown(view->signCanister, false);
     host::GameObject& stick = *view->rollTransList.back();
     stick.SetActive(true);
     host::Transform& at = stick.GetTransform();
@@ -413,7 +406,7 @@ void DivinationMediator::MoveEnd() {
     canShowSign = true;
     DivinationView* view = View();
     if (!view) return;
-    SetActive(view->rollGroup, false);
+    SetShown(view->rollGroup, false);
     if (!view->rollTransList.empty()) view->rollTransList.back()->SetActive(false);
     LoadSign();
     Redraw();

@@ -26,6 +26,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -36,10 +37,6 @@ namespace {
 constexpr float kBarTime = 0.3f;
 constexpr const char* kShort = "ca0f31";
 constexpr const char* kWhite = "ffffff";
-
-void SetActive(host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 template <class Handler>
 void OnClick(host::Button* button, Handler handler) {
@@ -150,7 +147,7 @@ void XingGeChangeMediator::Refresh() {
     if (!view || !model) return;
     view->ToggleG->SetAllTogglesOff();
     for (int trait = 1; trait <= XingGeChangeView::kToggles; ++trait)
-        SetActive(view->ToggleOf(trait), model->GetXingGeValue(trait) != 0);
+        SetShown(view->ToggleOf(trait), model->GetXingGeValue(trait) != 0);
     const std::size_t traits = model->XingGeData().size();
     host::GameObject& parent = *view->ItemParent;
     while (parent.ChildCount() < traits) {
@@ -170,8 +167,8 @@ void XingGeChangeMediator::Refresh() {
         return;
     }
     const std::int32_t have = XingGeSeams::Instance().bagItemNum(needItem);
-    SetActive(view->AddItemBtn, have < 1);
-    SetActive(view->Count, have > 0);
+    SetShown(view->AddItemBtn, have < 1);
+    SetShown(view->Count, have > 0);
     if (have > 0)
         view->Count->SetMarkup(host::Markup::Own(XingGeItem::Coloured(kWhite, std::to_string(have))));
 }
@@ -185,12 +182,12 @@ void XingGeChangeMediator::DrawCost() {
     XingGeChangeView* view = View();
     XingGeProxy* model = XingGeProxy::Current();
     if (!view || !model) return;
-    SetActive(view->Count, true);
+    SetShown(view->Count, true);
     const double points = std::abs(static_cast<double>(model->GetXingGeValue(type)));
     needItemCount = static_cast<std::int32_t>(std::ceil(points / static_cast<double>(changeOneCount)));
     haveItemCount = XingGeSeams::Instance().bagItemNum(needItem);
     const bool shortOf = haveItemCount < needItemCount;
-    SetActive(view->AddItemBtn, shortOf);
+    SetShown(view->AddItemBtn, shortOf);
     view->Count->SetMarkup(
         host::Markup::Own(XingGeItem::Coloured(shortOf ? kShort : kWhite, std::to_string(haveItemCount)) +
                           "/" + XingGeItem::Coloured(kWhite, std::to_string(needItemCount))));

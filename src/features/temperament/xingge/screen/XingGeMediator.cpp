@@ -24,16 +24,13 @@
 #include "host/widgets/Selectable.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
 using N = NotificationConstant;
 
 namespace {
-
-void SetActive(host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 void Place(host::GameObject* object, float x, float y) {
     if (object) object->GetTransform().SetLocalPosition(glm::vec3(x, y, 0));
@@ -131,13 +128,13 @@ void XingGeMediator::Bind(XingGeView& view) {
         XingGeMediator* m = mine();
         if (!m || !m->View()) return;
         m->View()->ShowEffects(false);
-        SetActive(m->View()->CloseInfoBtn, true);
+        SetShown(m->View()->CloseInfoBtn, true);
     });
     OnClick(view.CloseInfoBtn, [mine] {
         XingGeMediator* m = mine();
         if (!m || !m->View()) return;
         m->View()->ShowEffects(true);
-        SetActive(m->View()->CloseInfoBtn, false);
+        SetShown(m->View()->CloseInfoBtn, false);
     });
     for (host::Button* slot : view.BuffBtnList) {
         host::Handle<host::Button> at(slot);
@@ -181,12 +178,12 @@ void XingGeMediator::UpdateXingGeInfo() {
     XingGeView* view = View();
     XingGeProxy* model = XingGeProxy::Current();
     if (!view || !model) return;
-    SetActive(view->CloseInfoBtn, false);
+    SetShown(view->CloseInfoBtn, false);
     const bool good = model->GetShan_E();
-    SetActive(view->ShanIcon_Light, good);
-    SetActive(view->EIcon_Dark, good);
-    SetActive(view->ShanIcon_Dark, !good);
-    SetActive(view->EIcon_Light, !good);
+    SetShown(view->ShanIcon_Light, good);
+    SetShown(view->EIcon_Dark, good);
+    SetShown(view->ShanIcon_Dark, !good);
+    SetShown(view->EIcon_Light, !good);
     FillRows(view->aniTime2Play);
 }
 
@@ -204,7 +201,7 @@ void XingGeMediator::UpdateXingGeBuff() {
     for (std::size_t i = 0; i < view->BuffBtnList.size(); ++i) {
         host::Button* slot = view->BuffBtnList[i];
         const bool shown = i < equipped.size();
-        SetActive(slot, shown);
+        SetShown(slot, shown);
         if (!shown) continue;
         slot->GetGameObject().SetName(std::to_string(equipped[i].id));
         if (auto* image = slot->GetGameObject().GetComponent<host::Image>())

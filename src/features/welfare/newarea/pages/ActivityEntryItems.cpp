@@ -16,15 +16,12 @@
 #include "role/RoleSeams.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/view/RowWidget.h"
 
 namespace {
 
 void Size(host::GameObject& object, glm::vec2 size) {
     object.GetOrAddComponent<host::RectTransform>().SetSizeDelta(size);
-}
-
-void Show(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
 }
 
 }  // namespace
@@ -92,18 +89,18 @@ void ActivityEntryItem::OnRenderer() {
     txtDes->text = fixed ? fixed->getSubDes() : std::string();
     switch (State(*proxy, static_cast<std::size_t>(entry->index))) {
         case 2:
-            Show(txtProgress, false);
+            SetShown(txtProgress, false);
             weiDaDao->text = "已领取";
-            Show(weiDaDao, true);
-            Show(lingQuBtn, false);
+            SetShown(weiDaDao, true);
+            SetShown(lingQuBtn, false);
             break;
         case 1:
-            Show(txtProgress, false);
-            Show(weiDaDao, false);
-            Show(lingQuBtn, true);
+            SetShown(txtProgress, false);
+            SetShown(weiDaDao, false);
+            SetShown(lingQuBtn, true);
             break;
         default:
-            Show(lingQuBtn, false);
+            SetShown(lingQuBtn, false);
             DrawNotReached(*proxy, *entry);
     }
 }
@@ -119,14 +116,14 @@ void ActivityFundItem::DrawNotReached(const NewAreaProxy& proxy, const ItemDataP
     const std::int32_t days = proxy.getTotalActiveFundLoginInDays();
     if (days < 1) {
         weiDaDao->text = "未激活";
-        Show(weiDaDao, true);
-        Show(txtProgress, false);
+        SetShown(weiDaDao, true);
+        SetShown(txtProgress, false);
         return;
     }
     txtProgress->text =
         event_page_text::Progress(std::to_string(days), Threshold(static_cast<std::size_t>(entry.index)));
-    Show(txtProgress, true);
-    Show(weiDaDao, false);
+    SetShown(txtProgress, true);
+    SetShown(weiDaDao, false);
 }
 
 std::int32_t ActivityConsumeItem::State(const NewAreaProxy& proxy, std::size_t index) const {
@@ -139,8 +136,8 @@ const std::string& ActivityConsumeItem::Key(const ItemDataPo& entry) const { ret
 void ActivityConsumeItem::DrawNotReached(const NewAreaProxy& proxy, const ItemDataPo& entry) {
     txtProgress->text = event_page_text::Progress(std::to_string(proxy.getTotalConsume()),
                                                   Threshold(static_cast<std::size_t>(entry.index)));
-    Show(txtProgress, true);
-    Show(weiDaDao, false);
+    SetShown(txtProgress, true);
+    SetShown(weiDaDao, false);
 }
 
 std::int32_t ActivityFunctionalItem::State(const NewAreaProxy& proxy, std::size_t index) const {
@@ -152,5 +149,5 @@ const NewAreaActivitySVO* ActivityFunctionalItem::Record(const NewAreaProxy& pro
 const std::string& ActivityFunctionalItem::Key(const ItemDataPo& entry) const { return entry.par2; }
 void ActivityFunctionalItem::DrawNotReached(const NewAreaProxy&, const ItemDataPo&) {
     weiDaDao->text = "未达成";
-    Show(weiDaDao, true);
+    SetShown(weiDaDao, true);
 }

@@ -15,24 +15,13 @@
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/view/UIViewLoader.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
 using N = NotificationConstant;
 
 constexpr std::int32_t kRechargeTab = 4;
-
-std::vector<std::string> SplitBars(const std::string& text) {
-    std::vector<std::string> parts;
-    if (text.empty()) return parts;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = text.find('|', from);
-        parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) return parts;
-        from = at + 1;
-    }
-}
 
 }  // namespace
 
@@ -77,7 +66,7 @@ void TotalRechargeGoldMediator::setData() {
 
 void TotalRechargeGoldMediator::TakeReward(std::size_t index) {
     if (!StartLPo) return;
-    const std::vector<std::string> thresholds = SplitBars(StartLPo->par1);
+    const std::vector<std::string> thresholds = StringUtil::Split(StartLPo->par1, '|', StringUtil::SplitEmpty::NoneForEmptyText);
     if (index >= thresholds.size()) return;
     const GetRewardRequestVo request{StartLPo->activityId, StartLPo->id,
                                      event_page_text::Number(thresholds[index], "tier"), 1};

@@ -9,19 +9,9 @@
 #include "host/widgets/Selectable.h"
 #include "role/RoleSeams.h"
 #include "role/screens/ScreenParts.h"
+#include "ui/view/RowWidget.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/string/StringUtil.h"
-
-namespace {
-
-void Shown(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
-void Shown(host::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 void Welfare_LoginRewardItemView::showView(const LoginRewardVO* day) {
     if (!day) return;
@@ -47,9 +37,9 @@ void Welfare_LoginRewardItemView::showView(const LoginRewardVO* day) {
     }
     txtState->text = day->des;
     const int state = day->getState();
-    Shown(txtState, state != 1);
-    Shown(btnTake, state == 1);
-    Shown(taked, state == 3);
+    SetShown(txtState, state != 1);
+    SetShown(btnTake, state == 1);
+    SetShown(taked, state == 3);
     if (state == 3) {
         const host::Material* gray = SceneObjectUtil::getUIGray();
         const host::Material grey = gray ? *gray : host::Material{};

@@ -15,16 +15,9 @@
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/util/Util_ZADSeams.h"
+#include "ui/view/RowWidget.h"
 
 namespace {
-
-void Show(host::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-template <class W>
-void Show(W* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
-}
 
 const GameSystemPo* LastSystemRow(std::int32_t id) {
     const GameSystemPo* found = nullptr;
@@ -74,12 +67,12 @@ void Welfare_AwardFindItem::OnRenderer() {
     text_Time->text = GetTime(time);
     if (time >= 1 && GetGameObject().ActiveInHierarchy()) countdown_ = StartCoroutine(Countdown());
 
-    Show(btn_FreeFind, data.freeState == 0);
-    Show(text_ymfzh, data.freeState == 1);
-    Show(btn_TokenFind, data.itemState == 0);
-    Show(get, data.itemState == 0);
-    Show(btn_GetWay, data.itemState == 0);
-    Show(text_ylpzh, data.itemState == 1);
+    SetShown(btn_FreeFind, data.freeState == 0);
+    SetShown(text_ymfzh, data.freeState == 1);
+    SetShown(btn_TokenFind, data.itemState == 0);
+    SetShown(get, data.itemState == 0);
+    SetShown(btn_GetWay, data.itemState == 0);
+    SetShown(text_ylpzh, data.itemState == 1);
     const std::int32_t token = po ? po->retrieveItem : 0;
     if (data.itemState == 0) {
         const NewItemPo* item = StaticDataManager::Instance().GetStaticData<NewItemPo>(token);

@@ -26,6 +26,7 @@
 #include "ui/tips/PopTips.h"
 #include "ui/view/BaseUIView.h"
 #include "ui/view/CellWidget.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 
@@ -44,14 +45,6 @@ SurveyQuestionnaireView* ScreenOf(const std::any& body) {
     if (const auto* object = std::any_cast<host::GameObject*>(&body))
         return *object ? (*object)->GetComponent<SurveyQuestionnaireView>() : nullptr;
     return nullptr;
-}
-
-void Show(host::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-template <class W>
-void Show(W* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
 }
 
 std::vector<std::string> Options(const std::string& answer) {
@@ -184,9 +177,9 @@ void Welfare_QuestionNaireMediator::CreateTopic() {
     const QuestionNairePo& question = curGroupPo[static_cast<std::size_t>(curAnswerNum)];
     view->Text_Subject->text = question.content;
     const bool freeText = question.type == kFreeText;
-    Show(view->ToggleParent, !freeText);
-    Show(view->lines, !freeText);
-    Show(view->inputField, freeText);
+    SetShown(view->ToggleParent, !freeText);
+    SetShown(view->lines, !freeText);
+    SetShown(view->inputField, freeText);
     if (freeText) {
         view->inputField->characterLimit = kFreeTextLimit;
         view->inputField->SetText("");

@@ -35,18 +35,6 @@ constexpr const char* kWeekdays[] = {"一", "二", "三", "四", "五", "六", "
 constexpr const char* kMonths[] = {"一", "二", "三", "四", "五",   "六",
                                    "七", "八", "九", "十", "十一", "十二"};
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        parts.push_back(
-            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
-    }
-}
-
 std::string WithoutYi(std::string text) {
     const std::string yi = "宜";
     for (std::size_t at = text.find(yi); at != std::string::npos; at = text.find(yi, at))
@@ -188,7 +176,7 @@ void Welfare_Panel_EveryDayAwarMediator::refreshTime() {
     if (!proxy_->stringList.empty()) {
         notes_->clear();
         std::int32_t id = 0;
-        for (std::string_view entry : Split(proxy_->stringList, '|')) {
+        for (std::string_view entry : StringUtil::SplitViews(proxy_->stringList, '|')) {
             const std::size_t hash = entry.find('#');
             auto note = std::make_shared<EveryDayContentVo>();
             note->id = id++;

@@ -40,6 +40,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/CellWidget.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
 
@@ -62,10 +63,6 @@ std::string FloatText(float value) {
 void SetSprite(host::Image* image, const char* atlas, const std::string& name) {
     if (!image) return;
     image->sprite = SpriteLoader::LoadSprite(atlas, name).value_or(host::Sprite{atlas, name});
-}
-
-void SetActive(host::Component* widget, bool on) {
-    if (widget) widget->GetGameObject().SetActive(on);
 }
 
 int Compare(std::int32_t x, std::int32_t y) { return x < y ? -1 : (x > y ? 1 : 0); }
@@ -338,14 +335,14 @@ void StrongMediator::showChengZhangRenwuUI(std::int32_t ZhangJieID) {
         if (po->taskConditionNum > 1)
             row.Text_des->text +=
                 "(" + std::to_string(task.finishNum) + "/" + std::to_string(po->taskConditionNum) + ")";
-        SetActive(row.Text_leval, false);
-        SetActive(row.Text_leval1, false);
+        SetShown(row.Text_leval, false);
+        SetShown(row.Text_leval1, false);
         SetSprite(row.icon, kIconAtlas, po->icon);
         row.id = StringUtil::TryParseInt(po->strongerId).value_or(0);
         row.TaskID = task.taskId;
-        SetActive(row.Button_GO, task.finishState == 0);
+        SetShown(row.Button_GO, task.finishState == 0);
         if (row.gou) row.gou->SetActive(task.finishState == 1 && task.rewardStat == 1);
-        SetActive(row.Button_LingQu, task.finishState == 1 && task.rewardStat == 0);
+        SetShown(row.Button_LingQu, task.finishState == 1 && task.rewardStat == 0);
         AddRewards(row, po->taskAward);
         row.goOnClick = [](std::int32_t id) {
             if (const GrowStrongerProxy* guide = GrowStrongerProxy::Current()) guide->growStrongGoTo(id);
@@ -392,7 +389,7 @@ void StrongMediator::setLingqu(std::int32_t taskid) {
             StrongItem* row = content.GetChild(i).GetComponent<StrongItem>();
             if (!row || row->TaskID != taskid) continue;
             if (row->gou) row->gou->SetActive(true);
-            SetActive(row->Button_LingQu, false);
+            SetShown(row->Button_LingQu, false);
         }
     }
     ChengZhangProxy* proxy = Proxy();
@@ -425,7 +422,7 @@ void StrongMediator::updateGrowTask() {
         const bool claimed =
             claimedList && std::find(claimedList->begin(), claimedList->end(), row.id) != claimedList->end();
         if (box.yilingqu) box.yilingqu->SetActive(claimed);
-        SetActive(box.stageBtn, !claimed);
+        SetShown(box.stageBtn, !claimed);
         SetSprite(box.icon, kIconAtlas, row.icon);
         if (box.icon) box.icon->SetNativeSize();
         const std::optional<std::int32_t> item = FirstAwardItem(row.taskAward);
