@@ -4,6 +4,7 @@
 #include "features/activity/ActivityNotifyMessageView.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "host/log/UserLines.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -29,13 +30,10 @@ host::InterestTable<Self> ActivityNotifyMessageMediator::Interests() {
 }
 
 void ActivityNotifyMessageMediator::OnOpen() {
-    std::weak_ptr<Self*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false, [self](BaseUIView& loaded) {
-        const auto alive = self.lock();
-        auto* view = dynamic_cast<ActivityNotifyMessageView*>(&loaded);
-        if (!alive || !*alive || !view) return;
-        view->DeclareWidgets();
-        (*alive)->view_ = view;
-        host::UserLines::Say("activity: the reminders' list opens");
-    });
+    OpenScreenFor<ActivityNotifyMessageView>(self_, kPath, {CanvasLayerOption::Game, true, true, false},
+                                             [](Self& m, ActivityNotifyMessageView& view) {
+                                                 view.DeclareWidgets();
+                                                 m.view_ = &view;
+                                                 host::UserLines::Say("activity: the reminders' list opens");
+                                             });
 }

@@ -10,6 +10,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 #include "util/string/StringUtil.h"
 
@@ -89,13 +90,13 @@ void NewActivityItemView::BuildRewards() {
 
 void NewActivityItemView::Bind() {
     host::Handle<NewActivityItemView> self(this);
-    const auto on = [self](Action NewActivityItemView::*action) {
-        return [self, action] {
-            if (!self || !self->vo || !((*self).*action)) return;
-            ((*self).*action)(self->vo->id);
+    // Each button hands the row's id to the action the list set, when it set one.
+    const auto tell = [](Action NewActivityItemView::*action) {
+        return [action](NewActivityItemView& item) {
+            if (item.vo && item.*action) (item.*action)(item.vo->id);
         };
     };
-    PointerClickListener::Bind(BtnGoTo, nullptr, on(&NewActivityItemView::actionGoTo));
-    PointerClickListener::Bind(BtnTakeReward, nullptr, on(&NewActivityItemView::actionTakeReward));
-    PointerClickListener::Bind(BtnSelf, nullptr, on(&NewActivityItemView::actionOpenDetail));
+    BindClick(BtnGoTo, self, tell(&NewActivityItemView::actionGoTo));
+    BindClick(BtnTakeReward, self, tell(&NewActivityItemView::actionTakeReward));
+    BindClick(BtnSelf, self, tell(&NewActivityItemView::actionOpenDetail));
 }

@@ -15,6 +15,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Template.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -42,13 +43,9 @@ host::InterestTable<WeekMediator> WeekMediator::Interests() {
 }
 
 void WeekMediator::ShowView() {
-    const auto self = Weak();
-    UIManager::ShowUIAsync(QOVActivityUIPanelActivityWeekView::kPath, CanvasLayerOption::Game, true, true,
-                           false, [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* week = dynamic_cast<QOVActivityUIPanelActivityWeekView*>(&loaded);
-                               if (alive && *alive && week) (*alive)->OnLoaded(*week);
-                           });
+    OpenScreenFor<QOVActivityUIPanelActivityWeekView>(Weak(), QOVActivityUIPanelActivityWeekView::kPath,
+                                                      {CanvasLayerOption::Game, true, true, false},
+                                                      &WeekMediator::OnLoaded);
 }
 
 void WeekMediator::OnLoaded(QOVActivityUIPanelActivityWeekView& loaded) {

@@ -16,6 +16,7 @@
 #include "host/scene/GameObject.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
@@ -83,13 +84,9 @@ void QOVActivityUIMediator::OnOpen(const host::Notification& n) {
     std::int32_t detailId = 0;
     if (n.Type() && !n.Type()->empty()) detailId = StringUtil::TryParseInt(*n.Type()).value_or(0);
     AskCampCount();
-    const auto self = Weak();
-    UIManager::ShowUIAsync(QOVActivityUIView::kPath, CanvasLayerOption::Game, true, false, false,
-                           [self, detailId](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* hall = dynamic_cast<QOVActivityUIView*>(&loaded);
-                               if (alive && *alive && hall) (*alive)->OnLoaded(*hall, detailId);
-                           });
+    OpenScreenFor<QOVActivityUIView>(
+        Weak(), QOVActivityUIView::kPath, {CanvasLayerOption::Game, true, false, false},
+        [detailId](QOVActivityUIMediator& m, QOVActivityUIView& hall) { m.OnLoaded(hall, detailId); });
 }
 
 void QOVActivityUIMediator::OnLoaded(QOVActivityUIView& loaded, std::int32_t detailId) {

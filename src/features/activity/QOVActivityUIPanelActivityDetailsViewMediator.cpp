@@ -17,6 +17,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/util/Util_ZADSeams.h"
 #include "ui/view/RowWidget.h"
@@ -82,15 +83,12 @@ void DetailsMediator::CreatItemDetailsPanel(std::int32_t id) {
         host::UserLines::Say("activity: no details for activity " + std::to_string(id));
         return;
     }
-    const auto self = Weak();
-    UIManager::ShowUIAsync(QOVActivityUIPanelActivityDetailsView::kPath, CanvasLayerOption::Game, false, true,
-                           false, [self, id](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* panel = dynamic_cast<QOVActivityUIPanelActivityDetailsView*>(&loaded);
-                               if (!alive || !*alive || !panel) return;
-                               if (!(*alive)->myPanel) (*alive)->myPanel = panel;
-                               (*alive)->Fill(id);
-                           });
+    OpenScreenFor<QOVActivityUIPanelActivityDetailsView>(
+        Weak(), QOVActivityUIPanelActivityDetailsView::kPath, {CanvasLayerOption::Game, false, true, false},
+        [id](DetailsMediator& m, QOVActivityUIPanelActivityDetailsView& panel) {
+            if (!m.myPanel) m.myPanel = &panel;
+            m.Fill(id);
+        });
 }
 
 void DetailsMediator::Fill(std::int32_t id) {

@@ -19,7 +19,9 @@
 #include "features/dungeons/panels/MainDungeonPanelEnterView.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/mvc/Notification.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "world/scene/SceneController.h"
@@ -41,28 +43,24 @@ bool InCorridor() {
 // The enter panel in its pass-layer form, for the model's dungeon, filled from its row and the
 // experience the server offers.
 void OpenPassLayerEnterPanel(std::int32_t exp) {
-    UIManager::ShowUIAsync(
-        MainDungeonPanelEnterView::kPath, CanvasLayerOption::Game, true, false, false,
-        [exp](BaseUIView& loaded) {
-            auto* view = dynamic_cast<MainDungeonPanelEnterView*>(&loaded);
-            host::Facade* facade = host::Facade::Current();
-            auto* enter = facade ? dynamic_cast<MainDungeonPanelEnterMediator*>(
-                                       facade->RetrieveMediator(MainDungeonPanelEnterMediator::NAME))
-                                 : nullptr;
+    OpenScreenFor<MainDungeonPanelEnterView>(
+        &host::Registered<MainDungeonPanelEnterMediator>, MainDungeonPanelEnterView::kPath,
+        {CanvasLayerOption::Game, true, false, false},
+        [exp](MainDungeonPanelEnterMediator& enter, MainDungeonPanelEnterView& view) {
             const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
-            if (!view || !enter || !dungeons) return;
-            enter->Init(*view);
-            enter->SetTianGangDiShaUIType(TianGanDiShaType::StartChallenge);
-            enter->SetUIType(DungeonEnterUIType::TianGangDiSha);
+            if (!dungeons) return;
+            enter.Init(view);
+            enter.SetTianGangDiShaUIType(TianGanDiShaType::StartChallenge);
+            enter.SetUIType(DungeonEnterUIType::TianGangDiSha);
             const DungeonPo* row = MainDungeonProxy::GetDungeonPoByID(dungeons->GetDungeonID());
             if (!row) return;
-            view->Text_Name->text = row->name;
-            view->s2_Text_Desc->text = MainDungeonUtil::WithLineBreaks(row->desciption);
-            view->s2_Text_Level_Value->text = std::to_string(row->needLv);
-            view->s2_Text_Exp_Value->text = std::to_string(exp);
+            view.Text_Name->text = row->name;
+            view.s2_Text_Desc->text = MainDungeonUtil::WithLineBreaks(row->desciption);
+            view.s2_Text_Level_Value->text = std::to_string(row->needLv);
+            view.s2_Text_Exp_Value->text = std::to_string(exp);
             host::UserLines::Say("dungeons: the pass-layer enter panel shows " + row->name + ", level " +
-                                 view->s2_Text_Level_Value->text + ", experience " +
-                                 view->s2_Text_Exp_Value->text);
+                                 view.s2_Text_Level_Value->text + ", experience " +
+                                 view.s2_Text_Exp_Value->text);
         });
 }
 

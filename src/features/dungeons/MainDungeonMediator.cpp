@@ -39,6 +39,7 @@
 #include "features/team/model/TeamMemberSVO.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
+#include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
@@ -46,6 +47,7 @@
 #include "role/RoleInfoProxy.h"
 #include "role/RoleSeams.h"
 #include "settings/unlocks/SystemOpenProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "util/cd/GameCDMgr.h"
 #include "util/kit/KitLite.h"
@@ -90,15 +92,11 @@ std::string NameOf(std::int32_t itemId) {
     return row && !row->name.empty() ? row->name : std::to_string(itemId);
 }
 
+// The panel's mediator is found again once the panel has loaded.
 template <class M, class V>
-void Show(const char* path, bool addToHistory, std::function<void(M&, V&)> loaded, const char* mediator,
-          bool playAni = true) {
-    UIManager::ShowUIAsync(path, CanvasLayerOption::Game, addToHistory, playAni, false,
-                           [loaded = std::move(loaded), mediator](BaseUIView& view) {
-                               M* panel = Panel<M>(mediator);
-                               auto* typed = dynamic_cast<V*>(&view);
-                               if (panel && typed) loaded(*panel, *typed);
-                           });
+void Show(const char* path, bool addToHistory, std::function<void(M&, V&)> loaded, bool playAni = true) {
+    OpenScreenFor<V>(&host::Registered<M>, path, {CanvasLayerOption::Game, addToHistory, playAni, false},
+                     std::move(loaded));
 }
 
 }  // namespace
@@ -153,7 +151,7 @@ void MainDungeonMediator::OnEnterCreate(const DungeonInfoVO* info) {
             panel.SetUIType(DungeonEnterUIType::Main);
             FillEnterPanel(view, id);
         },
-        MainDungeonPanelEnterMediator::NAME, false);
+        false);
 }
 
 void MainDungeonMediator::FillEnterPanel(MainDungeonPanelEnterView& view, std::int32_t dungeonId) {
@@ -176,12 +174,12 @@ void MainDungeonMediator::FillEnterPanel(MainDungeonPanelEnterView& view, std::i
 
 void MainDungeonMediator::OnInfoCreate(const DungeonInfoData& info) {
     if (!SystemOpenProxy::isFunctionGroupNeedShow(kInfoFunctionGroup)) return;
-    UIManager::ShowUIAsync(MainDungeonPanelInfoView::kPath, CanvasLayerOption::Game, false, true, false,
-                           [info](BaseUIView& loaded) {
-                               auto* view = dynamic_cast<MainDungeonPanelInfoView*>(&loaded);
-                               MainDungeonPanelInfoMediator* panel = MainDungeonPanelInfoMediator::Current();
-                               if (view && panel) panel->OnPanelLoaded(*view, info);
-                           });
+    OpenScreenFor<MainDungeonPanelInfoView>(
+        &MainDungeonPanelInfoMediator::Current, MainDungeonPanelInfoView::kPath,
+        {CanvasLayerOption::Game, false, true, false},
+        [info](MainDungeonPanelInfoMediator& panel, MainDungeonPanelInfoView& view) {
+            panel.OnPanelLoaded(view, info);
+        });
 }
 
 void MainDungeonMediator::OnInfoDestroy() {
@@ -207,21 +205,20 @@ void MainDungeonMediator::OnBattleInfoDestroy() {
 void MainDungeonMediator::OnReadyCreate(const DungeonEnterReadyCaptainData& ask) {
     if (MainDungeonPanelEnterReadyMediator* ready = MainDungeonPanelEnterReadyMediator::Current())
         ready->ForgetEarlyReadies();
-    UIManager::ShowUIAsync(
-        MainDungeonPanelEnterReadyView::kPath, CanvasLayerOption::Game, true, true, false,
-        [ask](BaseUIView& loaded) {
-            auto* view = dynamic_cast<MainDungeonPanelEnterReadyView*>(&loaded);
-            MainDungeonPanelEnterReadyMediator* ready = MainDungeonPanelEnterReadyMediator::Current();
+    OpenScreenFor<MainDungeonPanelEnterReadyView>(
+        &MainDungeonPanelEnterReadyMediator::Current, MainDungeonPanelEnterReadyView::kPath,
+        {CanvasLayerOption::Game, true, true, false},
+        [ask](MainDungeonPanelEnterReadyMediator& ready, MainDungeonPanelEnterReadyView& view) {
             const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
-            if (!view || !ready || !dungeons) return;
+            if (!dungeons) return;
             using State = MainDungeonPanelEnterReadyView::State;
-            ready->Init(*view, dungeons->IsTeamCaptain() ? State::Captain : State::MemberNoReady);
-            if (view->Text_Title) view->Text_Title->text = MainDungeonProxy::GetDungeonName(ask.id);
+            ready.Init(view, dungeons->IsTeamCaptain() ? State::Captain : State::MemberNoReady);
+            if (view.Text_Title) view.Text_Title->text = MainDungeonProxy::GetDungeonName(ask.id);
             const MainDungeonProxy::Member self = dungeons->GetTeamMemberInfoSelf();
-            if (view->Text_Self && self) view->Text_Self->text = std::to_string(self->RoleID);
+            if (view.Text_Self && self) view.Text_Self->text = std::to_string(self->RoleID);
             const std::vector<TeamMemberInfo> members = dungeons->GetTeamMemberInfo();
             if (members.empty()) return Debuger::LogError("组队成员信息为:NULL");
-            AddReadyRows(*ready, members, dungeons->GetCaptainRoleID());
+            AddReadyRows(ready, members, dungeons->GetCaptainRoleID());
         });
 }
 
@@ -261,8 +258,7 @@ void MainDungeonMediator::OnReadyDestroy() {
 
 void MainDungeonMediator::OnLoseCreate() {
     Show<MainDungeonPanelLoseAccountMediator, MainDungeonPanelLoseAccountView>(
-        kLosePanel, true, [](auto& panel, auto& view) { panel.Init(view); },
-        MainDungeonPanelLoseAccountMediator::NAME);
+        kLosePanel, true, [](auto& panel, auto& view) { panel.Init(view); });
 }
 
 void MainDungeonMediator::OnLoseDestroy() {
@@ -332,12 +328,10 @@ void MainDungeonMediator::SevenDaysSummary(const DungeonAccountData& record) {
 void MainDungeonMediator::OpenWinPanel(const DungeonAccountData& record) {
     const std::string award = record.award;
     Show<MainDungeonPanelWinAccountMediator, MainDungeonPanelWinAccountView>(
-        kWinPanel, true,
-        [this, award](auto& panel, auto& view) {
+        kWinPanel, true, [this, award](auto& panel, auto& view) {
             panel.Init(view);
             FillAwards(view, award);
-        },
-        MainDungeonPanelWinAccountMediator::NAME);
+        });
 }
 
 void MainDungeonMediator::FillAwards(MainDungeonPanelWinAccountView& view, const std::string& award) {
@@ -373,13 +367,11 @@ void MainDungeonMediator::OnWinDestroy() {
 }
 
 void MainDungeonMediator::OnExitCreate() {
-    Show<MainDungeonPanelExitMediator, MainDungeonPanelExitView>(
-        kExitPanel, false,
-        [](auto& panel, auto& view) {
-            panel.Init(view);
-            panel.DownCountTime();
-        },
-        MainDungeonPanelExitMediator::NAME);
+    Show<MainDungeonPanelExitMediator, MainDungeonPanelExitView>(kExitPanel, false,
+                                                                 [](auto& panel, auto& view) {
+                                                                     panel.Init(view);
+                                                                     panel.DownCountTime();
+                                                                 });
 }
 
 void MainDungeonMediator::OnExitDestroy() {
@@ -391,19 +383,16 @@ void MainDungeonMediator::OnExitDestroy() {
 }
 
 void MainDungeonMediator::OnWipeOutCreate() {
-    Show<MainDungeonPanelWipeOutTimeMediator, MainDungeonPanelWipeOutTimeView>(
-        kWipeOutPanel, false,
-        [](auto& panel, auto& view) {
-            panel.Init(view);
-            panel.DownCountTime();
-        },
-        MainDungeonPanelWipeOutTimeMediator::NAME);
+    Show<MainDungeonPanelWipeOutTimeMediator, MainDungeonPanelWipeOutTimeView>(kWipeOutPanel, false,
+                                                                               [](auto& panel, auto& view) {
+                                                                                   panel.Init(view);
+                                                                                   panel.DownCountTime();
+                                                                               });
 }
 
 void MainDungeonMediator::OnTimeEndCreate() {
     Show<MainDungeonPanelTimeEndAccountMediator, MainDungeonPanelTimeEndAccountView>(
-        kTimeEndPanel, true, [](auto& panel, auto& view) { panel.Init(view); },
-        MainDungeonPanelTimeEndAccountMediator::NAME);
+        kTimeEndPanel, true, [](auto& panel, auto& view) { panel.Init(view); });
 }
 
 void MainDungeonMediator::OnTimeEndDestroy() {
@@ -456,19 +445,17 @@ std::vector<TeamMemberInfo> MainDungeonMediator::FakeReadyMembers() {
 
 void MainDungeonMediator::OnFakeReady() {
     if (!RoleInfoProxy::Current() || Param(kFakeReadyParam).empty()) return;
-    UIManager::ShowUIAsync(MainDungeonPanelEnterReadyView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [](BaseUIView& loaded) {
-                               auto* view = dynamic_cast<MainDungeonPanelEnterReadyView*>(&loaded);
-                               MainDungeonPanelEnterReadyMediator* ready =
-                                   MainDungeonPanelEnterReadyMediator::Current();
-                               if (!view || !ready) return;
-                               ready->Init(*view, MainDungeonPanelEnterReadyView::State::Captain);
-                               if (view->Text_Title)
-                                   view->Text_Title->SetMarkup(
-                                       host::Markup::Own(LocalizationText::GetText("Activity_mzbk") + "-" +
-                                                         LocalizationText::GetText("Activity_jiandan")));
-                               AddReadyRows(*ready, FakeReadyMembers(), std::nullopt);
-                           });
+    OpenScreenFor<MainDungeonPanelEnterReadyView>(
+        &MainDungeonPanelEnterReadyMediator::Current, MainDungeonPanelEnterReadyView::kPath,
+        {CanvasLayerOption::Game, true, true, false},
+        [](MainDungeonPanelEnterReadyMediator& ready, MainDungeonPanelEnterReadyView& view) {
+            ready.Init(view, MainDungeonPanelEnterReadyView::State::Captain);
+            if (view.Text_Title)
+                view.Text_Title->SetMarkup(host::Markup::Own(LocalizationText::GetText("Activity_mzbk") +
+                                                             "-" +
+                                                             LocalizationText::GetText("Activity_jiandan")));
+            AddReadyRows(ready, FakeReadyMembers(), std::nullopt);
+        });
     EasyTimer::Cancel(fakeReady_);
     fakeReady_ = EasyTimer::Start(kFakeReadySeconds, [] { Message::DungeonMessage::SendFakeReadyDone(); });
 }

@@ -71,18 +71,12 @@ void QOVActivitypanelBossViewMediator::OnCreate(const host::Notification& n) {
         if (container) view()->GetGameObject().SetParent(container.Get(), false);
         return;
     }
-    if (loading_) return;
-    loading_ = true;
-    std::weak_ptr<QOVActivitypanelBossViewMediator*> self = self_;
-    UIManager::ShowUIAsync(QOVActivityPanelBossView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self, container](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* panel = dynamic_cast<QOVActivityPanelBossView*>(&loaded);
-                               if (!alive || !*alive || !panel) return;
-                               (*alive)->loading_ = false;
-                               if (!(*alive)->view()) (*alive)->OnViewReady(*panel);
-                               if (container) panel->GetGameObject().SetParent(container.Get(), false);
-                           });
+    OpenScreenFor<QOVActivityPanelBossView>(
+        self_, QOVActivityPanelBossView::kPath, {},
+        [container](QOVActivitypanelBossViewMediator& m, QOVActivityPanelBossView& panel) {
+            if (!m.view()) m.OnViewReady(panel);
+            if (container) panel.GetGameObject().SetParent(container.Get(), false);
+        });
 }
 
 void QOVActivitypanelBossViewMediator::OnViewReady(QOVActivityPanelBossView& panel) {

@@ -59,7 +59,6 @@ private:
     QOVActivitypanelBossViewProxy* proxy_ = nullptr;
     host::Handle<QOVActivityPanelBossView> view_;
     host::Handle<QOVActivitypanelBossPop> pop_;
-    bool loading_ = false;
     std::vector<const BossVo*> page_;
     std::vector<QOVActivitypanelBossItem*> cells_;
     std::string lastLine_;

@@ -5,6 +5,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "features/activity/boxes/TwoLevalBoxView.h"
 #include "host/log/UserLines.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -27,16 +28,13 @@ host::InterestTable<Self> BoxPointTwoViewMediator::Interests() {
 }
 
 void BoxPointTwoViewMediator::ShowView() {
-    const auto self = Weak();
-    UIManager::ShowUIAsync(TwoLevalBoxView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<TwoLevalBoxView*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               view->DeclareWidgets();
-                               (*alive)->myPanel = view;
-                               host::UserLines::Say("activity: the second-level box view opens");
-                           });
+    OpenScreenFor<TwoLevalBoxView>(Weak(), TwoLevalBoxView::kPath,
+                                   {CanvasLayerOption::Game, true, true, false},
+                                   [](BoxPointTwoViewMediator& m, TwoLevalBoxView& view) {
+                                       view.DeclareWidgets();
+                                       m.myPanel = &view;
+                                       host::UserLines::Say("activity: the second-level box view opens");
+                                   });
 }
 
 void BoxPointTwoViewMediator::HideView() {

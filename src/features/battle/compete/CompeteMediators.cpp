@@ -95,19 +95,14 @@ host::InterestTable<CompeteStartMediator> CompeteStartMediator::Interests() {
 }
 
 void CompeteStartMediator::Open(std::int32_t seconds) {
-    std::weak_ptr<CompeteStartMediator*> self = self_;
-    UIManager::ShowUIAsync(CompeteStartView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self, seconds](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<CompeteStartView*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               (*alive)->view_ = view;
-                               view->BindParts();
-                               PointerClickListener::Bind(host::Handle<host::Button>(view->btnGiveUp),
-                                                          nullptr,
-                                                          [] { CompeteProxy::requestCompeteGiveUp(); });
-                               view->setData(seconds);
-                           });
+    OpenScreenFor<CompeteStartView>(
+        self_, CompeteStartView::kPath, {}, [seconds](CompeteStartMediator& m, CompeteStartView& view) {
+            m.view_ = &view;
+            view.BindParts();
+            PointerClickListener::Bind(host::Handle<host::Button>(view.btnGiveUp), nullptr,
+                                       [] { CompeteProxy::requestCompeteGiveUp(); });
+            view.setData(seconds);
+        });
 }
 
 void CompeteStartMediator::playBtnAnim(bool show) {
@@ -146,15 +141,12 @@ host::InterestTable<CompeteResultMediator> CompeteResultMediator::Interests() {
 }
 
 void CompeteResultMediator::Open(CompeteResultState result) {
-    std::weak_ptr<CompeteResultMediator*> self = self_;
-    UIManager::ShowUIAsync(CompeteResultView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self, result](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<CompeteResultView*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               (*alive)->view_ = view;
-                               view->setData(result);
-                           });
+    OpenScreenFor<CompeteResultView>(self_, CompeteResultView::kPath,
+                                     {CanvasLayerOption::Game, true, true, false},
+                                     [result](CompeteResultMediator& m, CompeteResultView& view) {
+                                         m.view_ = &view;
+                                         view.setData(result);
+                                     });
 }
 
 void CompeteResultMediator::Close() {

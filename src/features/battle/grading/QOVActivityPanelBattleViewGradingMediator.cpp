@@ -17,6 +17,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -38,20 +39,16 @@ QOVActivityPanelBattleViewGradingMediator::Interests() {
 }
 
 void QOVActivityPanelBattleViewGradingMediator::OnShow(const std::int32_t* type) {
-    std::weak_ptr<QOVActivityPanelBattleViewGradingMediator*> weak = self_;
     const std::optional<std::int32_t> body = type ? std::optional<std::int32_t>(*type) : std::nullopt;
-    UIManager::ShowUIAsync(QOVActivityBattleGradingView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [weak, body](BaseUIView& shown) {
-                               const auto alive = weak.lock();
-                               auto* view = dynamic_cast<QOVActivityBattleGradingView*>(&shown);
-                               if (!alive || !*alive || !view) return;
-                               QOVActivityPanelBattleViewGradingMediator& m = **alive;
-                               m.viewUI_ = view;
-                               if (body) m.curType = *body;
-                               m.InitView();
-                               m.InitUIEvent();
-                               m.InitLocalizationText();
-                           });
+    OpenScreenFor<QOVActivityBattleGradingView>(
+        self_, QOVActivityBattleGradingView::kPath, {},
+        [body](QOVActivityPanelBattleViewGradingMediator& m, QOVActivityBattleGradingView& view) {
+            m.viewUI_ = &view;
+            if (body) m.curType = *body;
+            m.InitView();
+            m.InitUIEvent();
+            m.InitLocalizationText();
+        });
 }
 
 void QOVActivityPanelBattleViewGradingMediator::InitView() {

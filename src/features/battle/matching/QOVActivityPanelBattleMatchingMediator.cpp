@@ -22,6 +22,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/RowWidget.h"
@@ -143,17 +144,9 @@ void Self::OnJiaReadyUI() {
 void Self::OnRestartMatch() { SendNotification(N::UI_QOVACTIVITY_PANEL_BATTLE_MATCHING_UI, kBattlefield); }
 
 void Self::ShowUI() {
-    if (viewUI || loading_) return;
-    loading_ = true;
-    std::weak_ptr<Self*> self = self_;
-    UIManager::ShowUIAsync(QOVActivityBattleMatchingView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               if (!alive || !*alive) return;
-                               (*alive)->loading_ = false;
-                               if (auto* view = dynamic_cast<QOVActivityBattleMatchingView*>(&loaded))
-                                   (*alive)->Loaded(*view);
-                           });
+    if (viewUI) return;
+    OpenScreenFor<QOVActivityBattleMatchingView>(self_, QOVActivityBattleMatchingView::kPath, {},
+                                                 &Self::Loaded);
 }
 
 void Self::Loaded(QOVActivityBattleMatchingView& loaded) {

@@ -95,6 +95,5 @@ private:
     QOVActivityBattleProxy* battleProxy_ = nullptr;
     RoleInfoProxy* roleProxy_ = nullptr;
     host::Handle<QOVActivityBattleMatchingView> viewUI;
-    bool loading_ = false;
     std::shared_ptr<QOVActivityPanelBattleMatchingMediator*> self_;
 };

@@ -29,6 +29,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/RowWidget.h"
@@ -101,17 +102,14 @@ host::InterestTable<QOVActivityPanelBattleViewMediator> QOVActivityPanelBattleVi
 void QOVActivityPanelBattleViewMediator::ShowView(const host::Notification& n) {
     host::GameObject* const* body = std::any_cast<host::GameObject*>(&n.Body());
     host::Handle<host::GameObject> under(body ? *body : nullptr);
-    std::weak_ptr<QOVActivityPanelBattleViewMediator*> weak = self_;
-    UIManager::ShowUIAsync(QOVActivityBattleView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [weak, under](BaseUIView& shown) {
-                               const auto alive = weak.lock();
-                               auto* view = dynamic_cast<QOVActivityBattleView*>(&shown);
-                               if (!alive || !*alive || !view) return;
-                               (*alive)->view_ = view;
-                               view->GetGameObject().SetParent(under.Get(), false);
-                               view->GetGameObject().GetTransform().SetLocalPosition({0, 0, 0});
-                               (*alive)->SendNotification(N::UI_QOVACTIVITY_PANEL_BATTLE_INIT);
-                           });
+    OpenScreenFor<QOVActivityBattleView>(
+        self_, QOVActivityBattleView::kPath, {},
+        [under](QOVActivityPanelBattleViewMediator& m, QOVActivityBattleView& view) {
+            m.view_ = &view;
+            view.GetGameObject().SetParent(under.Get(), false);
+            view.GetGameObject().GetTransform().SetLocalPosition({0, 0, 0});
+            m.SendNotification(N::UI_QOVACTIVITY_PANEL_BATTLE_INIT);
+        });
 }
 
 void QOVActivityPanelBattleViewMediator::OnInit() {

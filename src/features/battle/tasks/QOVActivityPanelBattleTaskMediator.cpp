@@ -17,6 +17,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
@@ -109,17 +110,8 @@ RoleInfoProxy* Self::Role() {
 }
 
 void Self::ShowUI() {
-    if (viewUI || loading_) return;
-    loading_ = true;
-    std::weak_ptr<Self*> self = self_;
-    UIManager::ShowUIAsync(QOVActivityBattleTaskView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               if (!alive || !*alive) return;
-                               (*alive)->loading_ = false;
-                               if (auto* view = dynamic_cast<QOVActivityBattleTaskView*>(&loaded))
-                                   (*alive)->Loaded(*view);
-                           });
+    if (viewUI) return;
+    OpenScreenFor<QOVActivityBattleTaskView>(self_, QOVActivityBattleTaskView::kPath, {}, &Self::Loaded);
 }
 
 void Self::Loaded(QOVActivityBattleTaskView& loaded) {

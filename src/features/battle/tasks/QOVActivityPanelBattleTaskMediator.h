@@ -45,6 +45,5 @@ private:
     QOVActivityBattleProxy* battleProxy_ = nullptr;
     RoleInfoProxy* roleProxy_ = nullptr;
     host::Handle<QOVActivityBattleTaskView> viewUI;
-    bool loading_ = false;
     std::shared_ptr<QOVActivityPanelBattleTaskMediator*> self_;
 };

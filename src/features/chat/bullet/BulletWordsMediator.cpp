@@ -9,6 +9,7 @@
 #include "host/system/Gb2312.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -39,18 +40,14 @@ bool BulletWordsMediator::Acceptable(const std::string& text) {
 }
 
 void BulletWordsMediator::OnShow() {
-    std::weak_ptr<BulletWordsMediator*> self = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, false, false, [self](BaseUIView& loaded) {
-        const auto alive = self.lock();
-        auto* view = dynamic_cast<BulletWordsView*>(&loaded);
-        if (!alive || !*alive || !view) return;
-        view->DeclareWidgets();
-        (*alive)->view_ = view;
-        if (!view->bound) {
-            view->bound = true;
-            (*alive)->Bind(*view);
+    OpenScreenFor<BulletWordsView>(self_, kPath, {}, [](BulletWordsMediator& m, BulletWordsView& view) {
+        view.DeclareWidgets();
+        m.view_ = &view;
+        if (!view.bound) {
+            view.bound = true;
+            m.Bind(view);
         }
-        view->showVoiceMode();
+        view.showVoiceMode();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "util/sound/SoundUtil.h"
@@ -51,13 +52,9 @@ void ChatVoiceMediator::onPressRecord(const ChatRecordVo& order) {
         if (order.isStop) pendingRelease_ = order;
         return;
     }
-    std::weak_ptr<ChatVoiceMediator*> weak = self_;
-    UIManager::ShowUIAsync(ChatVoiceView::PATH, CanvasLayerOption::Game, false, false, false,
-                           [weak, order](BaseUIView& handed) {
-                               const auto self = weak.lock();
-                               auto* view = dynamic_cast<ChatVoiceView*>(&handed);
-                               if (self && *self && view) (**self).Loaded(*view, order);
-                           });
+    OpenScreenFor<ChatVoiceView>(
+        self_, ChatVoiceView::PATH, {},
+        [order](ChatVoiceMediator& m, ChatVoiceView& view) { m.Loaded(view, order); });
 }
 
 void ChatVoiceMediator::Loaded(ChatVoiceView& view, const ChatRecordVo& order) {

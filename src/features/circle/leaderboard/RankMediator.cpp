@@ -190,21 +190,13 @@ void RankMediator::OnDelivered(RankView& view) {
 void RankMediator::Bind(RankView& view) {
     view.BindParts();
     std::weak_ptr<RankMediator*> weak = self_;
-    const auto on = [weak](auto action) {
-        return [weak, action] {
-            if (const auto m = weak.lock(); m && *m) action(**m);
-        };
-    };
-    PointerClickListener::Bind(host::Handle<host::Button>(view.CloseBtn), nullptr,
-                               on([](RankMediator& m) { m.Close(); }));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Info), nullptr,
-                               on([](RankMediator& m) { m.ShowHelp(); }));
-    PointerClickListener::Bind(host::Handle<host::Button>(view.RankInfoBtn), nullptr, on([](RankMediator& m) {
-                                   if (RankView* v = m.View()) SetShown(v->RankInfoBtn, false);
-                               }));
+    BindClick(view.CloseBtn, weak, &RankMediator::Close);
+    BindClick(view.Info, weak, &RankMediator::ShowHelp);
+    BindClick(view.RankInfoBtn, weak, [](RankMediator& m) {
+        if (RankView* v = m.View()) SetShown(v->RankInfoBtn, false);
+    });
     for (std::size_t k = 0; k < view.podium.size(); ++k)
-        PointerClickListener::Bind(host::Handle<host::Button>(view.podium[k].HeadBg), nullptr,
-                                   on([k](RankMediator& m) { m.OnHeadClicked(k); }));
+        BindClick(view.podium[k].HeadBg, weak, [k](RankMediator& m) { m.OnHeadClicked(k); });
     if (!mapsBuilt_) BuildMaps();
     view.Titlename->SetMarkup(host::Markup::Own(LocalizationText::GetText("排行榜")));
     SetShown(view.RankInfoBtn, false);

@@ -15,6 +15,7 @@
 #include "host/widgets/Dropdown.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -55,14 +56,9 @@ void FPersonInfoView::BindOnce() {
     if (host::Text* typed = m_msg->textComponent.Get()) typed->richText = false;
     m_startVec = m_btnAddTips->GetGameObject().GetTransform().LocalPosition();
     host::Handle<FPersonInfoView> self(this);
-    const auto on = [self](host::Button* button, void (FPersonInfoView::*act)()) {
-        button->onClick.AddListener([self, act] {
-            if (FPersonInfoView* view = self.Get()) (view->*act)();
-        });
-    };
-    on(m_btnClose, &FPersonInfoView::Close);
-    on(m_btnSave, &FPersonInfoView::Save);
-    on(m_getLocalPos, &FPersonInfoView::LocateMe);
+    BindButton(m_btnClose, self, &FPersonInfoView::Close);
+    BindButton(m_btnSave, self, &FPersonInfoView::Save);
+    BindButton(m_getLocalPos, self, &FPersonInfoView::LocateMe);
     m_btnAddTips->onClick.AddListener([self] {
         if (FPersonInfoView* view = self.Get(); view && view->m_actShowTipView)
             view->m_actShowTipView(view->m_perInfo);

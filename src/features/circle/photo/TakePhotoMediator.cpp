@@ -168,35 +168,31 @@ void TakePhotoMediator::RequestData() {
 
 void TakePhotoMediator::AddMainEvents(TakePhotoPanel& screen) {
     const std::weak_ptr<TakePhotoMediator*> self = self_;
-    const auto on = [self](host::Button* button, std::function<void(TakePhotoMediator&)> action) {
-        button->onClick.AddListener([self, action] {
-            if (const auto alive = self.lock(); alive && *alive) action(**alive);
-        });
-    };
-    on(screen.m_BtnCloseMain, [](TakePhotoMediator& m) { m.ClosePanel(true); });
-    on(screen.m_BtnSetting,
-       [](TakePhotoMediator& m) { m.SendNotification(N::OPEN_TAKE_PHOTOSETTING_PANEL); });
-    on(screen.m_BtnOpenWeather, [](TakePhotoMediator&) { PopTips::ShowPopTips("暂未开启"); });
-    on(screen.m_BtnOpenAction, [](TakePhotoMediator& m) {
+    BindButton(screen.m_BtnCloseMain, self, [](TakePhotoMediator& m) { m.ClosePanel(true); });
+    BindButton(screen.m_BtnSetting, self,
+               [](TakePhotoMediator& m) { m.SendNotification(N::OPEN_TAKE_PHOTOSETTING_PANEL); });
+    BindButton(screen.m_BtnOpenWeather, self, [](TakePhotoMediator&) { PopTips::ShowPopTips("暂未开启"); });
+    BindButton(screen.m_BtnOpenAction, self, [](TakePhotoMediator& m) {
         if (Disguised())
             PopTips::ShowPopTips(kDisguised);
         else
             m.OpenBar(TakePhotoMenu::Action);
     });
-    on(screen.m_BtnOpenDecorate, [](TakePhotoMediator& m) { m.OpenBar(TakePhotoMenu::Decorate); });
-    on(screen.m_BtnPicNow, [](TakePhotoMediator& m) {
+    BindButton(screen.m_BtnOpenDecorate, self,
+               [](TakePhotoMediator& m) { m.OpenBar(TakePhotoMenu::Decorate); });
+    BindButton(screen.m_BtnPicNow, self, [](TakePhotoMediator& m) {
         if (TakePhotoPanel* shown = m.panel_.Get()) shown->StartCoroutine(TakePic(m.self_, m.panel_));
     });
 
     TakePhotoPreEnter& pre = screen.PreEnter();
-    on(pre.m_BtnClose, [](TakePhotoMediator& m) { m.ClosePanel(true); });
-    on(pre.m_BtnPhoto, [](TakePhotoMediator& m) {
+    BindButton(pre.m_BtnClose, self, [](TakePhotoMediator& m) { m.ClosePanel(true); });
+    BindButton(pre.m_BtnPhoto, self, [](TakePhotoMediator& m) {
         if (TakePhotoPanel* shown = m.panel_.Get()) {
             shown->m_GoPreEnter->SetActive(false);
             shown->m_GoPhotoRoot->SetActive(true);
         }
     });
-    on(pre.m_BtnWg, [](TakePhotoMediator& m) {
+    BindButton(pre.m_BtnWg, self, [](TakePhotoMediator& m) {
         if (Disguised()) {
             PopTips::ShowPopTips(kDisguised);
             return;

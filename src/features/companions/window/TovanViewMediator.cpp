@@ -209,12 +209,8 @@ void TovanViewMediator::OnClickTabToggle(host::GameObject*, int index, bool isSe
         if (isSelect) Fill(index);
         return;
     }
-    std::weak_ptr<TovanViewMediator*> self = self_;
-    UIManager::ShowUIAsync(
-        kTabs[index].path, CanvasLayerOption::Game, false, false, false, [self, index](BaseUIView& loaded) {
-            const auto alive = self.lock();
-            if (!alive || !*alive) return;
-            TovanViewMediator& mediator = **alive;
+    OpenScreenFor<BaseUIView>(
+        self_, kTabs[index].path, {}, [index](TovanViewMediator& mediator, BaseUIView& loaded) {
             TovanView* window = mediator.view();
             host::Handle<BaseUIView>& slot = mediator.slots_[static_cast<std::size_t>(index)];
             if (!window || slot) return;

@@ -20,6 +20,7 @@
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/CameraSettingParams.h"
 #include "ui/previewbuilders/PreviewBuilders.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
@@ -72,14 +73,9 @@ host::InterestTable<FightBossMainMediator> FightBossMainMediator::Interests() {
 }
 
 void FightBossMainMediator::OnOpen() {
-    std::weak_ptr<FightBossMainMediator*> self = self_;
-    UIManager::ShowUIAsync(FightBossMainPanel::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<FightBossMainPanel*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               (*alive)->Init(*view);
-                           });
+    OpenScreenFor<FightBossMainPanel>(self_, FightBossMainPanel::kPath,
+                                      {CanvasLayerOption::Game, true, true, false},
+                                      &FightBossMainMediator::Init);
 }
 
 void FightBossMainMediator::Init(FightBossMainPanel& view) {

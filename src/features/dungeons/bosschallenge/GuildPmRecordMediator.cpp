@@ -14,6 +14,7 @@
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -41,14 +42,9 @@ host::InterestTable<GuildPmRecordMediator> GuildPmRecordMediator::Interests() {
 }
 
 void GuildPmRecordMediator::OnOpen(std::int32_t mode) {
-    std::weak_ptr<GuildPmRecordMediator*> self = self_;
-    UIManager::ShowUIAsync(GuildPMRecordPanel::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self, mode](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GuildPMRecordPanel*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               (*alive)->Init(*view, mode);
-                           });
+    OpenScreenFor<GuildPMRecordPanel>(
+        self_, GuildPMRecordPanel::kPath, {CanvasLayerOption::Game, true, true, false},
+        [mode](GuildPmRecordMediator& m, GuildPMRecordPanel& view) { m.Init(view, mode); });
 }
 
 void GuildPmRecordMediator::Init(GuildPMRecordPanel& view, std::int32_t mode) {

@@ -124,23 +124,21 @@ void EndlessCorridorMeditor::OnViewReady(EndlessCorridorView& view) {
 
 void EndlessCorridorMeditor::Bind(EndlessCorridorView& view) {
     std::weak_ptr<EndlessCorridorMeditor*> weak = self_;
-    const auto on = [weak](void (EndlessCorridorMeditor::*action)()) {
-        return [weak, action] {
-            if (const auto self = weak.lock(); self && *self) ((*self)->*action)();
-        };
-    };
-    OnTap(host::Handle<host::Button>(view.m_closeBtn), on(&EndlessCorridorMeditor::OnClose));
-    OnTap(host::Handle<host::Button>(view.m_chuangGuanGo), on(&EndlessCorridorMeditor::StageGo));
-    OnTap(host::Handle<host::Button>(view.m_chuangGuanBox), on(&EndlessCorridorMeditor::StageBox));
-    OnTap(host::Handle<host::Button>(view.m_jingSuGo), on(&EndlessCorridorMeditor::SpeedGo));
-    OnTap(host::Handle<host::Button>(view.m_jingSuBox), on(&EndlessCorridorMeditor::ShowArrange));
+    BindClick(view.m_closeBtn, weak, &EndlessCorridorMeditor::OnClose);
+    BindClick(view.m_chuangGuanGo, weak, &EndlessCorridorMeditor::StageGo);
+    BindClick(view.m_chuangGuanBox, weak, &EndlessCorridorMeditor::StageBox);
+    BindClick(view.m_jingSuGo, weak, &EndlessCorridorMeditor::SpeedGo);
+    BindClick(view.m_jingSuBox, weak, &EndlessCorridorMeditor::ShowArrange);
     OnTap(host::Handle<host::Button>(view.m_jingSuRange), [] {
         RoleInfoProxy* role = RoleInfoProxy::Current();
         const std::int32_t clan = role ? role->roleBaseInfo().clan : 0;
         NotifyFacade(N::OPEN_RANKBYID_TITLE, std::vector<std::int32_t>{kRankList, clan - 1});
     });
     view.m_chuangGuanDesc->GetGameObject().GetOrAddComponent<UnderLineText>().CreateLink(
-        on(&EndlessCorridorMeditor::ShowPreview), kLinkHeight);
+        [weak] {
+            if (const auto self = weak.lock(); self && *self) (*self)->ShowPreview();
+        },
+        kLinkHeight);
     host::Handle<EndlessCorridorView> held(&view);
     view.m_chuangGuanToggle->onValueChanged.AddListener([held](bool on) {
         if (EndlessCorridorView* shown = held.Get()) {

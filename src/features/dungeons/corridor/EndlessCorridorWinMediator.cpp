@@ -130,18 +130,13 @@ void EndlessCorridorWinMediator::OnViewReady(EndlessCorridorWinView& view, Kind 
 
 void EndlessCorridorWinMediator::Bind(EndlessCorridorWinView& view) {
     std::weak_ptr<EndlessCorridorWinMediator*> weak = self_;
-    const auto on = [weak](void (EndlessCorridorWinMediator::*action)()) {
-        return [weak, action] {
-            if (const auto self = weak.lock(); self && *self) ((*self)->*action)();
-        };
-    };
+    BindClick(view.m_closeBtn, weak, &EndlessCorridorWinMediator::Leave);
+    BindClick(view.m_closeBtn1, weak, &EndlessCorridorWinMediator::Leave);
+    BindClick(view.m_goBtn, weak, &EndlessCorridorWinMediator::Go);
+    BindClick(view.m_buffBtn, weak, &EndlessCorridorWinMediator::Bless);
     const auto bind = [](host::Button* button, std::function<void()> action) {
         PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, std::move(action));
     };
-    bind(view.m_closeBtn, on(&EndlessCorridorWinMediator::Leave));
-    bind(view.m_closeBtn1, on(&EndlessCorridorWinMediator::Leave));
-    bind(view.m_goBtn, on(&EndlessCorridorWinMediator::Go));
-    bind(view.m_buffBtn, on(&EndlessCorridorWinMediator::Bless));
     bind(view.m_improveEquipment, [] { NotifyFacade(N::EQUIPMAKEVIEW_OPEN, std::int32_t{0}); });
     bind(view.m_improveLingShou, [] { NotifyFacade(N::GROWSTRONGER_OPEN, std::int32_t{0}); });
     bind(view.m_improveSkill, [] { NotifyFacade(N::SHOW_SKILLS_UI); });

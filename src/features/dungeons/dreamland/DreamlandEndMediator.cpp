@@ -17,6 +17,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleSeams.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -72,7 +73,10 @@ DreamlandEndMediator::DreamlandEndMediator() : TableMediator(NAME) {
     UIViewLoader::RegisterView<DreamlandEnd>(DreamlandEnd::kAssetName, {DreamlandEnd::kAssetName});
 }
 
-DreamlandEndMediator::~DreamlandEndMediator() { StopCountDown(); }
+DreamlandEndMediator::~DreamlandEndMediator() {
+    *self_ = nullptr;
+    StopCountDown();
+}
 
 host::InterestTable<Self> DreamlandEndMediator::Interests() {
     return {
@@ -83,9 +87,8 @@ host::InterestTable<Self> DreamlandEndMediator::Interests() {
 }
 
 void DreamlandEndMediator::Open() {
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, false, false, [this](BaseUIView& loaded) {
-        if (auto* view = dynamic_cast<DreamlandEnd*>(&loaded)) OnLoaded(*view);
-    });
+    OpenScreenFor<DreamlandEnd>(self_, kPath, {CanvasLayerOption::Game, true, false, false},
+                                &DreamlandEndMediator::OnLoaded);
 }
 
 void DreamlandEndMediator::OnLoaded(DreamlandEnd& view) {

@@ -48,4 +48,6 @@ private:
     void PlaceItem(std::int32_t card, const std::string& drop);
 
     host::Handle<DreamlandEnd> m_view;
+    // The mediator while it lives: what a loading screen calls back on.
+    std::shared_ptr<DreamlandEndMediator*> self_ = std::make_shared<DreamlandEndMediator*>(this);
 };

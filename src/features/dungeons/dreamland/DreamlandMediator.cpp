@@ -20,6 +20,7 @@
 #include "role/RoleInfoProxy.h"
 #include "role/RoleSeams.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
@@ -58,12 +59,9 @@ host::InterestTable<Self> DreamlandMediator::Interests() {
 }
 
 void DreamlandMediator::Open() {
-    if (view || loading) return;
-    loading = true;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false, [this](BaseUIView& loaded) {
-        loading = false;
-        if (auto* menu = dynamic_cast<DreamlandOfHeavenlyHostView*>(&loaded)) OnLoaded(*menu);
-    });
+    if (view) return;
+    OpenScreenFor<DreamlandOfHeavenlyHostView>(self_, kPath, {CanvasLayerOption::Game, true, true, false},
+                                               &DreamlandMediator::OnLoaded);
 }
 
 void DreamlandMediator::OnLoaded(DreamlandOfHeavenlyHostView& loaded) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "features/dungeons/dreamland/DreamlandOfHeavenlyHostView.h"
 #include "host/mvc/InterestTable.h"
@@ -21,6 +22,7 @@ public:
     static constexpr std::int32_t kPointItem = 104079;
 
     DreamlandMediator();
+    ~DreamlandMediator() override { *self_ = nullptr; }
     static host::InterestTable<DreamlandMediator> Interests();
 
     DreamlandOfHeavenlyHostView* View() const { return view.Get(); }
@@ -36,7 +38,8 @@ private:
     void Refresh();
 
     host::Handle<DreamlandOfHeavenlyHostView> view;
-    bool loading = false;
     DreamlandProxy* dreamlandProxy = nullptr;
     RoleInfoProxy* roleInfoProxy = nullptr;
+    // The mediator while it lives: what a loading screen calls back on.
+    std::shared_ptr<DreamlandMediator*> self_ = std::make_shared<DreamlandMediator*>(this);
 };

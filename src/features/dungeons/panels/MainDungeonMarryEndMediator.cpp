@@ -12,6 +12,7 @@
 #include "features/dungeons/panels/DungeonPanelKit.h"
 #include "host/log/UserLines.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -36,20 +37,16 @@ host::InterestTable<Self> MainDungeonMarryEndMediator::Interests() {
 }
 
 void MainDungeonMarryEndMediator::OnOpen(const MarryEndVO& record) {
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, true, true, false,
-                           [this, record](BaseUIView& loaded) {
-                               auto* view = dynamic_cast<MainDungeonMarryEndView*>(&loaded);
-                               if (!view) return;
-                               myPanel = view;
-                               view->DeclareWidgets();
-                               PointerClickListener::Bind(host::Handle<host::Button>(view->Button_Mask),
-                                                          nullptr, [this] { Close(); });
-                               PointerClickListener::Bind(host::Handle<host::Button>(view->Button_Close),
-                                                          nullptr, [this] { Close(); });
-                               PointerClickListener::Bind(host::Handle<host::Button>(view->Button_Quit),
-                                                          nullptr, [this] { OnQuitClick(); });
-                               Fill(*view, record);
-                           });
+    using M = MainDungeonMarryEndMediator;
+    OpenScreenFor<MainDungeonMarryEndView>(self_, kPath, {CanvasLayerOption::Game, true, true, false},
+                                           [record](M& m, MainDungeonMarryEndView& view) {
+                                               m.myPanel = &view;
+                                               view.DeclareWidgets();
+                                               BindClick(view.Button_Mask, m.self_, &M::Close);
+                                               BindClick(view.Button_Close, m.self_, &M::Close);
+                                               BindClick(view.Button_Quit, m.self_, &M::OnQuitClick);
+                                               m.Fill(view, record);
+                                           });
 }
 
 void MainDungeonMarryEndMediator::Fill(MainDungeonMarryEndView& view, const MarryEndVO& record) {

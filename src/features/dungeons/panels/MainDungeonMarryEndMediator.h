@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "features/dungeons/panels/MainDungeonMarryEndView.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
@@ -15,6 +17,7 @@ public:
     static constexpr const char* kPath = "UI/MainDungeonUI/MainDungeonPanelMarryEndPrefab";
 
     MainDungeonMarryEndMediator();
+    ~MainDungeonMarryEndMediator() override { *self_ = nullptr; }
     static host::InterestTable<MainDungeonMarryEndMediator> Interests();
 
     MainDungeonMarryEndView* View() const { return myPanel.Get(); }
@@ -27,4 +30,7 @@ private:
     void Fill(MainDungeonMarryEndView& view, const MarryEndVO& record);
 
     host::Handle<MainDungeonMarryEndView> myPanel;
+    // The mediator while it lives: what a loading screen calls back on.
+    std::shared_ptr<MainDungeonMarryEndMediator*> self_ =
+        std::make_shared<MainDungeonMarryEndMediator*>(this);
 };

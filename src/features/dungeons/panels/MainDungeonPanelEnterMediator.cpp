@@ -22,6 +22,7 @@
 #include "ui/dialog/MessageBox.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/RenderTextureKit.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/ActivityIndicator.h"
 #include "ui/tips/PopTips.h"
@@ -68,16 +69,12 @@ void MainDungeonPanelEnterMediator::Init(MainDungeonPanelEnterView& view) {
     view.DeclareWidgets();
     myPanel = &view;
     std::weak_ptr<MainDungeonPanelEnterMediator*> self = self_;
-    auto bind = [self](host::Button* button, void (MainDungeonPanelEnterMediator::*action)()) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m && action) ((*m)->*action)();
-        });
-    };
-    bind(view.Button_Mask, nullptr);
-    bind(view.Button_Close, &MainDungeonPanelEnterMediator::closeView);
-    bind(view.Button_Challenge, &MainDungeonPanelEnterMediator::ButtonChallengeOnClick);
-    bind(view.Button_Team, &MainDungeonPanelEnterMediator::ButtonTeamOnClick);
-    bind(view.Button_LookBattle, &MainDungeonPanelEnterMediator::ButtonLookBattleOnClick);
+    // The mask only takes the click, so that nothing under it answers.
+    BindClick(view.Button_Mask, self, [](MainDungeonPanelEnterMediator&) {});
+    BindClick(view.Button_Close, self, &MainDungeonPanelEnterMediator::closeView);
+    BindClick(view.Button_Challenge, self, &MainDungeonPanelEnterMediator::ButtonChallengeOnClick);
+    BindClick(view.Button_Team, self, &MainDungeonPanelEnterMediator::ButtonTeamOnClick);
+    BindClick(view.Button_LookBattle, self, &MainDungeonPanelEnterMediator::ButtonLookBattleOnClick);
 
     const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
     const std::int32_t id = dungeons ? dungeons->GetDungeonID() : 0;

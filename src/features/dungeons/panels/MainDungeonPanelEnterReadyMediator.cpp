@@ -10,6 +10,7 @@
 #include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
 #include "world/scene/SceneController.h"
@@ -53,15 +54,11 @@ void MainDungeonPanelEnterReadyMediator::Init(MainDungeonPanelEnterReadyView& vi
     view.DeclareWidgets();
     myPanel = &view;
     std::weak_ptr<MainDungeonPanelEnterReadyMediator*> self = self_;
-    auto bind = [self](host::Button* button, void (MainDungeonPanelEnterReadyMediator::*action)()) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m && action) ((*m)->*action)();
-        });
-    };
-    bind(view.Button_Mask, nullptr);
-    bind(view.Button_Close, &MainDungeonPanelEnterReadyMediator::ButtonCloseOnClick);
-    bind(view.Button_Ready, &MainDungeonPanelEnterReadyMediator::ButtonReadyOnClick);
-    bind(view.Button_CloseReady, &MainDungeonPanelEnterReadyMediator::ButtonCloseReadyOnClick);
+    // The mask only takes the click, so that nothing under it answers.
+    BindClick(view.Button_Mask, self, [](MainDungeonPanelEnterReadyMediator&) {});
+    BindClick(view.Button_Close, self, &MainDungeonPanelEnterReadyMediator::ButtonCloseOnClick);
+    BindClick(view.Button_Ready, self, &MainDungeonPanelEnterReadyMediator::ButtonReadyOnClick);
+    BindClick(view.Button_CloseReady, self, &MainDungeonPanelEnterReadyMediator::ButtonCloseReadyOnClick);
     view.SetState(state);
     DownCountTime(kReadySeconds);
     NotifyFacade(N::CLOSE_NPCDIALOGPANEL_DELETECONDI);

@@ -8,6 +8,7 @@
 #include "features/dungeons/panels/DungeonResultViews.h"
 #include "host/log/UserLines.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "world/scene/SceneController.h"
 
@@ -32,12 +33,9 @@ host::InterestTable<Self> MainDungeonTianGangDiShaExitButtonMediator::Interests(
 }
 
 void MainDungeonTianGangDiShaExitButtonMediator::showView() {
-    UIManager::ShowUIAsync(
-        UIPath_MainDungeon_TianGangDiSha_Exit_Button, CanvasLayerOption::Game, false, false, false,
-        [this](BaseUIView& loaded) {
-            if (auto* button = dynamic_cast<MainDungeonTianGangDiShaExitButtonView*>(&loaded))
-                OnLoaded(*button);
-        });
+    OpenScreenFor<MainDungeonTianGangDiShaExitButtonView>(
+        self_, UIPath_MainDungeon_TianGangDiSha_Exit_Button, {},
+        &MainDungeonTianGangDiShaExitButtonMediator::OnLoaded);
 }
 
 void MainDungeonTianGangDiShaExitButtonMediator::OnLoaded(MainDungeonTianGangDiShaExitButtonView& loaded) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "features/dungeons/panels/MainDungeonTianGangDiShaExitButtonView.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
@@ -18,6 +20,7 @@ public:
         "UI/MainDungeonUI/MainDungeon_TianGangDiSha_Exit_Button";
 
     MainDungeonTianGangDiShaExitButtonMediator();
+    ~MainDungeonTianGangDiShaExitButtonMediator() override { *self_ = nullptr; }
     static host::InterestTable<MainDungeonTianGangDiShaExitButtonMediator> Interests();
 
     MainDungeonTianGangDiShaExitButtonView* View() const { return myPanel.Get(); }
@@ -34,4 +37,7 @@ private:
     MainDungeonProxy* dungeonProxy = nullptr;
     host::Handle<MainDungeonTianGangDiShaExitButtonView> view;
     host::Handle<MainDungeonTianGangDiShaExitButtonView> myPanel;
+    // The mediator while it lives: what a loading screen calls back on.
+    std::shared_ptr<MainDungeonTianGangDiShaExitButtonMediator*> self_ =
+        std::make_shared<MainDungeonTianGangDiShaExitButtonMediator*>(this);
 };

@@ -18,6 +18,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "role/RoleSeams.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -77,22 +78,21 @@ void MainDungeonWuZhengQinAccountMediator::OnShow(const host::Notification& noti
     const DungeonAccountData record = *body;
     const std::int32_t form = StringUtil::TryParseInt(notification.Type().value_or("")).value_or(0);
     NotifyFacade(N::CHANGE_NEWTASKPANEL_SHOW_HIDE, false);
-    UIManager::ShowUIAsync(
-        kPath, CanvasLayerOption::Game, false, false, false, [this, record, form](BaseUIView& loaded) {
-            auto* panel = dynamic_cast<MainDungeonWuZhengQinAccountView*>(&loaded);
-            if (!panel) return;
-            const bool fresh = panel != myPanel.Get();
-            view = panel;
-            myPanel = panel;
-            panel->DeclareWidgets();
+    OpenScreenFor<MainDungeonWuZhengQinAccountView>(
+        self_, kPath, {},
+        [record, form](MainDungeonWuZhengQinAccountMediator& m, MainDungeonWuZhengQinAccountView& panel) {
+            const bool fresh = &panel != m.myPanel.Get();
+            m.view = &panel;
+            m.myPanel = &panel;
+            panel.DeclareWidgets();
             if (fresh) {
                 // As the screen's asset has them: the icons and the item line hidden.
                 for (host::Image* icon :
-                     {panel->Image_AwardIcon_1, panel->Image_AwardIcon_2, panel->Image_AwardIcon_3})
+                     {panel.Image_AwardIcon_1, panel.Image_AwardIcon_2, panel.Image_AwardIcon_3})
                     icon->GetGameObject().SetActive(false);
-                panel->Text_TianGangDiSha->GetGameObject().SetActive(false);
+                panel.Text_TianGangDiSha->GetGameObject().SetActive(false);
             }
-            Fill(*panel, record, form);
+            m.Fill(panel, record, form);
         });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "features/dungeons/panels/MainDungeonWuZhengQinAccountView.h"
@@ -23,6 +24,7 @@ public:
     static constexpr std::int32_t kMaxCells = 5;
 
     MainDungeonWuZhengQinAccountMediator();
+    ~MainDungeonWuZhengQinAccountMediator() override { *self_ = nullptr; }
     static host::InterestTable<MainDungeonWuZhengQinAccountMediator> Interests();
 
     MainDungeonWuZhengQinAccountView* View() const { return myPanel.Get(); }
@@ -40,4 +42,7 @@ private:
     MainDungeonProxy* dungeonProxy = nullptr;
     host::Handle<MainDungeonWuZhengQinAccountView> view;
     host::Handle<MainDungeonWuZhengQinAccountView> myPanel;
+    // The mediator while it lives: what a loading screen calls back on.
+    std::shared_ptr<MainDungeonWuZhengQinAccountMediator*> self_ =
+        std::make_shared<MainDungeonWuZhengQinAccountMediator*>(this);
 };

@@ -11,6 +11,7 @@
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -46,16 +47,13 @@ void TimeCounterMediator::OnOpen() {
             if (const std::optional<float> total = StringUtil::TryParseFloat(parts[2]))
                 totalProgress = *total;
     }
-    std::weak_ptr<TimeCounterMediator*> weak = self_;
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, true, false, [weak](BaseUIView& loaded) {
-        const auto self = weak.lock();
-        auto* view = dynamic_cast<TimeCounterView*>(&loaded);
-        if (!self || !*self || !view) return;
-        view->DeclareWidgets();
-        (*self)->m_view = view;
-        view->m_timeText->text = "00:00";
-        (*self)->OnUpdate();
-    });
+    OpenScreenFor<TimeCounterView>(self_, kPath, {CanvasLayerOption::Game, false, true, false},
+                                   [](TimeCounterMediator& m, TimeCounterView& view) {
+                                       view.DeclareWidgets();
+                                       m.m_view = &view;
+                                       view.m_timeText->text = "00:00";
+                                       m.OnUpdate();
+                                   });
 }
 
 // A goal of 0 or less is never reached: the bar stays empty.

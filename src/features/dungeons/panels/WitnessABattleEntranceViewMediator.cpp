@@ -4,6 +4,7 @@
 #include "features/dungeons/panels/WitnessABattleEntranceView.h"
 #include "features/team/model/TeamProxy.h"
 #include "host/log/UserLines.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -29,14 +30,11 @@ host::InterestTable<Self> WitnessABattleEntranceViewMediator::Interests() {
 }
 
 void WitnessABattleEntranceViewMediator::OnOpen() {
-    std::weak_ptr<Self*> self = self_;
-    UIManager::ShowUIAsync(WitnessABattleEntranceView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<WitnessABattleEntranceView*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               view->DeclareWidgets();
-                               (*alive)->myPanel = view;
-                               host::UserLines::Say("on screen: the spectator's entrance");
-                           });
+    OpenScreenFor<WitnessABattleEntranceView>(self_, WitnessABattleEntranceView::kPath,
+                                              {CanvasLayerOption::Game, true, true, false},
+                                              [](Self& m, WitnessABattleEntranceView& view) {
+                                                  view.DeclareWidgets();
+                                                  m.myPanel = &view;
+                                                  host::UserLines::Say("on screen: the spectator's entrance");
+                                              });
 }

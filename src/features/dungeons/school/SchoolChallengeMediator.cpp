@@ -16,6 +16,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/RowWidget.h"
@@ -76,14 +77,9 @@ SchoolChallengeGradeItemView* SchoolChallengeMediator::GradeRow(std::int32_t gra
 }
 
 void SchoolChallengeMediator::OnOpen() {
-    std::weak_ptr<SchoolChallengeMediator*> self = self_;
-    UIManager::ShowUIAsync(SchoolChallengeView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<SchoolChallengeView*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               (*alive)->Init(*view);
-                           });
+    OpenScreenFor<SchoolChallengeView>(self_, SchoolChallengeView::kPath,
+                                       {CanvasLayerOption::Game, true, true, false},
+                                       &SchoolChallengeMediator::Init);
 }
 
 void SchoolChallengeMediator::Init(SchoolChallengeView& view) {

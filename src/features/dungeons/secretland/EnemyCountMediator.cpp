@@ -6,6 +6,7 @@
 #include "features/dungeons/secretland/ShenYinMiJingProxy.h"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -30,13 +31,11 @@ host::InterestTable<Self> EnemyCountMediator::Interests() {
 }
 
 void EnemyCountMediator::Open() {
-    UIManager::ShowUIAsync(kPath, CanvasLayerOption::Game, false, false, false, [this](BaseUIView& loaded) {
-        auto* shown = dynamic_cast<EnemyCountView*>(&loaded);
-        if (!shown) return;
-        view = shown;
-        shown->DeclareWidgets();
-        shown->m_positionTran->GetGameObject().GetTransform().SetLocalPosition(kPanelPlace);
-        WriteCount();
+    OpenScreenFor<EnemyCountView>(self_, kPath, {}, [](EnemyCountMediator& m, EnemyCountView& shown) {
+        m.view = &shown;
+        shown.DeclareWidgets();
+        shown.m_positionTran->GetGameObject().GetTransform().SetLocalPosition(kPanelPlace);
+        m.WriteCount();
     });
     WriteCount();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "features/dungeons/secretland/EnemyCountView.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
@@ -13,6 +15,7 @@ public:
     static constexpr const char* kPath = "UI/QOVActivity/GodHideLand/EnemyCount";
 
     EnemyCountMediator();
+    ~EnemyCountMediator() override { *self_ = nullptr; }
     static host::InterestTable<EnemyCountMediator> Interests();
 
     EnemyCountView* View() const { return view.Get(); }
@@ -23,4 +26,6 @@ private:
     void WriteCount();
 
     host::Handle<EnemyCountView> view;
+    // The mediator while it lives: what a loading screen calls back on.
+    std::shared_ptr<EnemyCountMediator*> self_ = std::make_shared<EnemyCountMediator*>(this);
 };

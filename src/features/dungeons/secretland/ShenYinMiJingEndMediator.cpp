@@ -12,6 +12,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -60,26 +61,23 @@ host::InterestTable<Self> ShenYinMiJingEndMediator::Interests() {
 }
 
 void ShenYinMiJingEndMediator::Open(std::function<void(GodHideLandEndView&)> then) {
-    UIManager::ShowUIAsync(
-        kPath, CanvasLayerOption::Game, false, false, false,
-        [this, then = std::move(then)](BaseUIView& loaded) {
-            auto* view = dynamic_cast<GodHideLandEndView*>(&loaded);
-            if (!view) return;
-            const bool fresh = !m_view || m_view.Get() != view;
-            m_view = view;
+    using M = ShenYinMiJingEndMediator;
+    OpenScreenFor<GodHideLandEndView>(
+        self_, kPath, {}, [then = std::move(then)](M& m, GodHideLandEndView& view) {
+            const bool fresh = !m.m_view || m.m_view.Get() != &view;
+            m.m_view = &view;
             if (fresh) {
-                view->SetUpBoxes([](std::int32_t box) {
+                view.SetUpBoxes([](std::int32_t box) {
                     if (const ShenYinMiJingProxy* proxy = ShenYinMiJingProxy::Current())
                         proxy->RequestPickBox(box);
                 });
                 for (std::int32_t n = 0; n < GodHideLandEndView::kBoxes; ++n) {
-                    host::GameObject& frame = view->Box(n)->rewardFrame->GetGameObject();
-                    PointerClickListener::Bind(host::Handle<host::Button>(frame.GetComponent<host::Button>()),
-                                               nullptr, [this, n] { OnBoxTip(n); });
+                    host::GameObject& frame = view.Box(n)->rewardFrame->GetGameObject();
+                    BindClick(frame.GetComponent<host::Button>(), m.self_, [n](M& end) { end.OnBoxTip(n); });
                 }
                 host::UserLines::Say("on screen: the secret land's five boxes lie face down");
             }
-            if (then) then(*view);
+            if (then) then(view);
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "features/dungeons/secretland/GodHideLandEndView.h"
 #include "host/mvc/InterestTable.h"
@@ -19,6 +20,7 @@ public:
     static constexpr float kFlipTime = 0.2f;
 
     ShenYinMiJingEndMediator();
+    ~ShenYinMiJingEndMediator() override { *self_ = nullptr; }
     static host::InterestTable<ShenYinMiJingEndMediator> Interests();
 
     GodHideLandEndView* View() const { return m_view.Get(); }
@@ -37,4 +39,6 @@ private:
     static void DrawContent(DreamlandEndReward& box, const ShenYinMiJingVo& vo);
 
     host::Handle<GodHideLandEndView> m_view;
+    // The mediator while it lives: what a loading screen calls back on.
+    std::shared_ptr<ShenYinMiJingEndMediator*> self_ = std::make_shared<ShenYinMiJingEndMediator*>(this);
 };

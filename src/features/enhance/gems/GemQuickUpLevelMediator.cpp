@@ -29,6 +29,7 @@
 #include "host/widgets/LayoutGroup.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleAttributeType.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/RowWidget.h"
@@ -95,6 +96,7 @@ GemQuickUpLevelMediator::GemQuickUpLevelMediator() : TableMediator(NAME) {
 }
 
 GemQuickUpLevelMediator::~GemQuickUpLevelMediator() {
+    *self_ = nullptr;
     // A view left behind must not call into a mediator that is gone.
     for (UseGemParts* cell : useCells_)
         if (cell) cell->UseGemOnClick = cell->CantUseOnClick = nullptr;
@@ -145,11 +147,9 @@ std::int32_t GemQuickUpLevelMediator::HoleValue() const {
 
 void GemQuickUpLevelMediator::OnOpen(const GemQuickUpLevelVO& vo) {
     gemQuickUpLevelVo = vo;
-    UIManager::ShowUIAsync(GemQuickUpLevelView::kUIPath, CanvasLayerOption::Game, true, true, false,
-                           [this](BaseUIView& loaded) {
-                               if (auto* view = dynamic_cast<GemQuickUpLevelView*>(&loaded))
-                                   OnViewReady(*view);
-                           });
+    OpenScreenFor<GemQuickUpLevelView>(self_, GemQuickUpLevelView::kUIPath,
+                                       {CanvasLayerOption::Game, true, true, false},
+                                       &GemQuickUpLevelMediator::OnViewReady);
 }
 
 void GemQuickUpLevelMediator::OnViewReady(GemQuickUpLevelView& view) {

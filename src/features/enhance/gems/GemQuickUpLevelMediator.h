@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/model/IDataModel.h"
@@ -97,4 +98,6 @@ private:
     host::Handle<GemQuickUpLevelView> view_;
     std::vector<UseGemParts*> useCells_;
     std::vector<GemBuy*> buyCells_;
+    // The mediator while it lives: what a loading screen calls back on.
+    std::shared_ptr<GemQuickUpLevelMediator*> self_ = std::make_shared<GemQuickUpLevelMediator*>(this);
 };

@@ -19,6 +19,7 @@
 #include "host/scene/Transform.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
@@ -66,6 +67,7 @@ EquipMakeViewMediator::EquipMakeViewMediator() : TableMediator(NAME) {
 }
 
 EquipMakeViewMediator::~EquipMakeViewMediator() {
+    *self_ = nullptr;
     // The window may outlive the facade (at shutdown): it must not call back into it.
     if (EquipMakeView* view = view_.Get()) {
         view->Action_Int = {};
@@ -96,11 +98,9 @@ void EquipMakeViewMediator::ShowView(int tab) {
         PopTips::ShowPopTips(LocalizationText::GetText("EQUIPMAKE_DES01"));
         return;
     }
-    UIManager::ShowUIAsync(kUIPath, CanvasLayerOption::Game, true, true, false,
-                           [this, tab](BaseUIView& loaded) {
-                               if (auto* view = dynamic_cast<EquipMakeView*>(&loaded))
-                                   OnViewReady(*view, tab);
-                           });
+    OpenScreenFor<EquipMakeView>(
+        self_, kUIPath, {CanvasLayerOption::Game, true, true, false},
+        [tab](EquipMakeViewMediator& m, EquipMakeView& view) { m.OnViewReady(view, tab); });
 }
 
 void EquipMakeViewMediator::OnViewReady(EquipMakeView& view, int tab) {
@@ -163,9 +163,16 @@ void EquipMakeViewMediator::OnChangeValue(int tab) {
     } else {
         view->LoadFlag(tab) = true;
         host::Handle<EquipMakeView> window(view);
-        UIManager::ShowUIAsync(
-            row.panelPath, CanvasLayerOption::Game, false, false, false,
-            [this, window, tab](BaseUIView& loaded) { OnPanelReady(window, tab, loaded.GetGameObject()); });
+        // By hand, not OpenScreenFor: a panel that arrives after the mediator is gone still has to go.
+        const std::weak_ptr<EquipMakeViewMediator*> self = self_;
+        UIManager::ShowUIAsync(row.panelPath, CanvasLayerOption::Game, false, false, false,
+                               [self, window, tab](BaseUIView& loaded) {
+                                   const auto alive = self.lock();
+                                   if (alive && *alive)
+                                       (*alive)->OnPanelReady(window, tab, loaded.GetGameObject());
+                                   else
+                                       host::Engine::Destroy(loaded.GetGameObject());
+                               });
     }
     SendNotification(N::START_DO_NOVICE, std::int32_t{203});
     SendNotification(N::START_DO_NOVICE, std::int32_t{213});

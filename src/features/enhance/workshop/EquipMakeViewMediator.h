@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "features/enhance/workshop/EquipMakeView.h"
 #include "host/mvc/InterestTable.h"
@@ -58,4 +59,6 @@ private:
 
     ItemProxy* itemProxy_ = nullptr;
     host::Handle<EquipMakeView> view_;
+    // The mediator while it lives: what a loading screen calls back on.
+    std::shared_ptr<EquipMakeViewMediator*> self_ = std::make_shared<EquipMakeViewMediator*>(this);
 };

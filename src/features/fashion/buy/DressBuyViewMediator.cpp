@@ -110,19 +110,12 @@ void DressBuyViewMediator::OnOpen(const host::Notification& n) {
             m.camefrom = origin;
             m.chooseType = chosen;
             if (!bound) {
-                auto bind = [self](auto* control, void (DressBuyViewMediator::*action)()) {
-                    if (!control) return;
-                    using Control = std::remove_pointer_t<decltype(control)>;
-                    PointerClickListener::Bind(host::Handle<Control>(control), nullptr, [self, action] {
-                        if (const auto mm = self.lock(); mm && *mm) ((**mm).*action)();
-                    });
-                };
-                bind(popup.closeBtn, &DressBuyViewMediator::Close);
-                bind(popup.maskBtn, &DressBuyViewMediator::Close);
-                bind(popup.cancelBtn, &DressBuyViewMediator::Close);
-                bind(popup.addItemBtn, &DressBuyViewMediator::OnAddItem);
-                bind(popup.icon, &DressBuyViewMediator::OnIcon);
-                bind(popup.sureBtn, &DressBuyViewMediator::OnSure);
+                BindClick(popup.closeBtn, self, &DressBuyViewMediator::Close);
+                BindClick(popup.maskBtn, self, &DressBuyViewMediator::Close);
+                BindClick(popup.cancelBtn, self, &DressBuyViewMediator::Close);
+                BindClick(popup.addItemBtn, self, &DressBuyViewMediator::OnAddItem);
+                BindClick(popup.icon, self, &DressBuyViewMediator::OnIcon);
+                BindClick(popup.sureBtn, self, &DressBuyViewMediator::OnSure);
             }
             m.FillView();
             host::UserLines::Say(

@@ -29,6 +29,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/RenderTextureKit.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/RowWidget.h"
@@ -188,12 +189,8 @@ host::Task OpenRoutine(Weak self, DressType type) {
     }
     if (status != CharacterStatusType::IDLE && hero->fms)
         hero->fms->changeStatus(CharacterStatusType::IDLE, true);
-    UIManager::ShowUIAsync(DressView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self, type](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<DressView*>(&shown);
-                               if (alive && *alive && view) (**alive).Loaded(*view, type);
-                           });
+    OpenScreenFor<DressView>(self, DressView::kPath, {CanvasLayerOption::Game, true, true, false},
+                             [type](DressViewMediator& m, DressView& view) { m.Loaded(view, type); });
 }
 
 }  // namespace
@@ -272,19 +269,13 @@ void DressViewMediator::bindView(DressType type) {
 
 void DressViewMediator::BindButtons(DressView& shown) {
     const Weak self = self_;
-    const auto bind = [self](host::Button* button, std::function<void(DressViewMediator&)> action) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto alive = self.lock(); alive && *alive) action(**alive);
-        });
-    };
-    bind(shown.closeBtn, [](DressViewMediator& m) { m.Close(); });
-    bind(shown.levelUpBtn, [](DressViewMediator&) { NotifyFacade(N::TREASURE_POINT_VIEW_OPEN); });
-    bind(shown.clothBtn, [](DressViewMediator& m) {
+    BindClick(shown.closeBtn, self, [](DressViewMediator& m) { m.Close(); });
+    BindClick(shown.levelUpBtn, self, [](DressViewMediator&) { NotifyFacade(N::TREASURE_POINT_VIEW_OPEN); });
+    BindClick(shown.clothBtn, self, [](DressViewMediator& m) {
         m.OnTabChoose(DressType::CLOTH);
         Novice(414);
     });
-    bind(shown.rideBtn, [](DressViewMediator& m) {
+    BindClick(shown.rideBtn, self, [](DressViewMediator& m) {
         if (BattleProxy::inBattle) {
             PopTips::ShowPopTips("战斗中无法执行此操作");
             return;
@@ -295,9 +286,9 @@ void DressViewMediator::BindButtons(DressView& shown) {
         }
         m.OnTabChoose(DressType::RIDE);
     });
-    bind(shown.directionBtn, [](DressViewMediator& m) { m.SlideRightPanel(); });
-    bind(shown.wingBtn, [](DressViewMediator& m) { m.OnTabChoose(DressType::WING); });
-    bind(shown.weaponBtn, [](DressViewMediator& m) { m.OnTabChoose(DressType::WEAPON); });
+    BindClick(shown.directionBtn, self, [](DressViewMediator& m) { m.SlideRightPanel(); });
+    BindClick(shown.wingBtn, self, [](DressViewMediator& m) { m.OnTabChoose(DressType::WING); });
+    BindClick(shown.weaponBtn, self, [](DressViewMediator& m) { m.OnTabChoose(DressType::WEAPON); });
 }
 
 void DressViewMediator::SlideRightPanel() {

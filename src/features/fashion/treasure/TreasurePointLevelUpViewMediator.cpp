@@ -143,17 +143,11 @@ void TreasurePointLevelUpViewMediator::bindView() {
     TreasurePointLevelUpView* screen = view();
     if (!screen) return;
     std::weak_ptr<TreasurePointLevelUpViewMediator*> self = self_;
-    auto bind = [self](auto* control, void (TreasurePointLevelUpViewMediator::*action)()) {
-        if (!control) return;
-        PointerClickListener::Bind(host::Handle<std::remove_pointer_t<decltype(control)>>(control), nullptr,
-                                   [self, action] {
-                                       if (const auto m = self.lock(); m && *m) ((**m).*action)();
-                                   });
-    };
-    for (host::Button* close : screen->closeBtns) bind(close, &TreasurePointLevelUpViewMediator::Close);
-    bind(screen->levelUp, &TreasurePointLevelUpViewMediator::OnLevelUp);
-    bind(screen->ItemIcon, &TreasurePointLevelUpViewMediator::OnItemIcon);
-    bind(screen->lackObj, &TreasurePointLevelUpViewMediator::OnLack);
+    for (host::Button* close : screen->closeBtns)
+        BindClick(close, self, &TreasurePointLevelUpViewMediator::Close);
+    BindClick(screen->levelUp, self, &TreasurePointLevelUpViewMediator::OnLevelUp);
+    BindClick(screen->ItemIcon, self, &TreasurePointLevelUpViewMediator::OnItemIcon);
+    BindClick(screen->lackObj, self, &TreasurePointLevelUpViewMediator::OnLack);
     FillView();
 }
 

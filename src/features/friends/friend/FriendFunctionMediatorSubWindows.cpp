@@ -19,6 +19,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "ui/dialog/MessageBox.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -32,17 +33,6 @@ FriendRef RecordIn(const std::any& body) {
     if (const auto* fv = std::any_cast<FriendRef>(&body)) return *fv;
     if (const auto* fv = std::any_cast<FriendVO>(&body)) return std::make_shared<FriendVO>(*fv);
     return nullptr;
-}
-
-template <class View, class Mediator, class Then>
-void Load(const char* path, const std::shared_ptr<Mediator*>& self, Then then) {
-    const std::weak_ptr<Mediator*> weak = self;
-    UIManager::ShowUIAsync(path, CanvasLayerOption::Game, false, false, false,
-                           [weak, then](BaseUIView& loaded) {
-                               const auto alive = weak.lock();
-                               auto* view = dynamic_cast<View*>(&loaded);
-                               if (alive && *alive && view) then(**alive, *view);
-                           });
 }
 
 }  // namespace
@@ -166,8 +156,8 @@ void FriendFunctionMediator::ShowChangeGroup(const std::any& body) {
         return;
     }
     if (!self_) self_ = std::make_shared<FriendFunctionMediator*>(this);
-    Load<ChangeGroupView>(
-        UIType::ChangeGroupView, self_,
+    OpenScreenFor<ChangeGroupView>(
+        self_, UIType::ChangeGroupView, {},
         [body](FriendFunctionMediator& m, ChangeGroupView& loaded) { m.OnChangeGroupLoaded(loaded, body); });
 }
 
@@ -215,9 +205,9 @@ void FriendFunctionMediator::ClickOnAddFrid() {
         return;
     }
     if (!self_) self_ = std::make_shared<FriendFunctionMediator*>(this);
-    Load<FAddFriendView>(UIType::AddFriendView, self_, [](FriendFunctionMediator& m, FAddFriendView& loaded) {
-        m.OnAddFriendLoaded(loaded);
-    });
+    OpenScreenFor<FAddFriendView>(
+        self_, UIType::AddFriendView, {},
+        [](FriendFunctionMediator& m, FAddFriendView& loaded) { m.OnAddFriendLoaded(loaded); });
 }
 
 void FriendFunctionMediator::OnAddFriendLoaded(FAddFriendView& loaded) {
@@ -247,8 +237,9 @@ void FriendFunctionMediator::OnAddFriendLoaded(FAddFriendView& loaded) {
 
 void FriendFunctionMediator::OnClickBtnApp() {
     if (!self_) self_ = std::make_shared<FriendFunctionMediator*>(this);
-    Load<AppListView>(UIType::AppListView, self_,
-                      [](FriendFunctionMediator& m, AppListView& loaded) { m.OnAppListLoaded(loaded); });
+    OpenScreenFor<AppListView>(
+        self_, UIType::AppListView, {},
+        [](FriendFunctionMediator& m, AppListView& loaded) { m.OnAppListLoaded(loaded); });
 }
 
 void FriendFunctionMediator::OnAppListLoaded(AppListView& loaded) {

@@ -17,6 +17,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/RowWidget.h"
 #include "ui/widget/CommonWidget.h"
@@ -70,16 +71,11 @@ void SendGiftsView::Init() {
     cwd->m_imageSize = {110, 44};
     m_cwd = cwd;
     TabWindow::PlaceBar(cwd, &m_tabParent->GetGameObject());
-    auto bind = [self](host::Button* button, void (SendGiftsView::*action)()) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (self) ((*self).*action)();
-        });
-    };
-    bind(m_add, &SendGiftsView::OnClickAdd);
-    bind(m_min, &SendGiftsView::OnClickMin);
-    bind(m_countButton, &SendGiftsView::OnClickCount);
-    bind(m_send, &SendGiftsView::OnClickBtnSend);
-    bind(m_close, &SendGiftsView::Close);
+    BindClick(m_add, self, &SendGiftsView::OnClickAdd);
+    BindClick(m_min, self, &SendGiftsView::OnClickMin);
+    BindClick(m_countButton, self, &SendGiftsView::OnClickCount);
+    BindClick(m_send, self, &SendGiftsView::OnClickBtnSend);
+    BindClick(m_close, self, &SendGiftsView::Close);
     PointerClickListener::Bind(host::Handle<host::Button>(m_face), nullptr, [self] {
         if (self && self->m_actFace) self->m_actFace();
     });

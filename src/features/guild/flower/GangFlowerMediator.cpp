@@ -14,6 +14,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/ResourcePointProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -51,16 +52,13 @@ GangProxy* GangFlowerMediator::proxy() {
 
 void GangFlowerMediator::OnOpen() {
     if (panel()) return;
-    std::weak_ptr<GangFlowerMediator*> self = self_;
-    UIManager::ShowUIAsync(GangFlowerView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangFlowerView*>(&loaded);
-                               if (!alive || !*alive || !view || (*alive)->panel()) return;
-                               (*alive)->panel_ = host::Handle<GangFlowerView>(view);
-                               (*alive)->AddUiEvent(*view);
-                               (*alive)->SetDatas();
-                           });
+    OpenScreenFor<GangFlowerView>(self_, GangFlowerView::kPath, {CanvasLayerOption::Game, true, true, false},
+                                  [](GangFlowerMediator& m, GangFlowerView& view) {
+                                      if (m.panel()) return;
+                                      m.panel_ = host::Handle<GangFlowerView>(&view);
+                                      m.AddUiEvent(view);
+                                      m.SetDatas();
+                                  });
 }
 
 void GangFlowerMediator::AddUiEvent(GangFlowerView& view) {
@@ -69,16 +67,10 @@ void GangFlowerMediator::AddUiEvent(GangFlowerView& view) {
     view.m_IsRunning = false;
     view.SetState(0);
     std::weak_ptr<GangFlowerMediator*> weak = self_;
-    const auto bind = [weak](host::Button* button, void (GangFlowerMediator::*action)()) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [weak, action] {
-            const auto m = weak.lock();
-            if (m && *m) ((*m)->*action)();
-        });
-    };
-    bind(view.m_BtnClose, &GangFlowerMediator::CloseView);
-    bind(view.m_BtnStart, &GangFlowerMediator::OnStart);
-    bind(view.m_BtnRestart, &GangFlowerMediator::OnRestart);
-    bind(view.m_BtnPick, &GangFlowerMediator::OnPick);
+    BindClick(view.m_BtnClose, weak, &GangFlowerMediator::CloseView);
+    BindClick(view.m_BtnStart, weak, &GangFlowerMediator::OnStart);
+    BindClick(view.m_BtnRestart, weak, &GangFlowerMediator::OnRestart);
+    BindClick(view.m_BtnPick, weak, &GangFlowerMediator::OnPick);
     if (GangProxy* gang = proxy()) gang->RequestSeedRandomInfo();
 }
 

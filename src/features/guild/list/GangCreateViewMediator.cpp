@@ -149,25 +149,20 @@ void GangCreateViewMediator::OnOpenList(const bool* goTo) {
 }
 
 void GangCreateViewMediator::Open(bool createMode, bool playAni, std::optional<bool> goTo) {
-    std::weak_ptr<GangCreateViewMediator*> self = self_;
-    UIManager::ShowUIAsync(GangCreateView::kPath, CanvasLayerOption::Game, true, playAni, false,
-                           [self, createMode, goTo](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangCreateView*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               GangCreateViewMediator& mediator = **alive;
-                               mediator.view_ = view;
-                               view->BindParts();
-                               if (!createMode && goTo) mediator.isGoTo = *goTo;
-                               mediator.InitView(createMode);
-                               if (!mediator.viewUI()) return;
-                               mediator.BindButtons();
-                               mediator.SetLabels();
-                               if (!createMode) return;
-                               mediator.SendNotification(N::START_DO_NOVICE, kNoviceTrigger);
-                               mediator.SendNotification(N::OPEN_NAVIGATION,
-                                                         std::string(GangCreateView::kAssetName));
-                           });
+    OpenScreenFor<GangCreateView>(
+        self_, GangCreateView::kPath, {CanvasLayerOption::Game, true, playAni, false},
+        [createMode, goTo](GangCreateViewMediator& mediator, GangCreateView& view) {
+            mediator.view_ = &view;
+            view.BindParts();
+            if (!createMode && goTo) mediator.isGoTo = *goTo;
+            mediator.InitView(createMode);
+            if (!mediator.viewUI()) return;
+            mediator.BindButtons();
+            mediator.SetLabels();
+            if (!createMode) return;
+            mediator.SendNotification(N::START_DO_NOVICE, kNoviceTrigger);
+            mediator.SendNotification(N::OPEN_NAVIGATION, std::string(GangCreateView::kAssetName));
+        });
 }
 
 void GangCreateViewMediator::ReadFoundingParams() {

@@ -9,17 +9,17 @@
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "features/chat/ChatProxy.h"
+#include "features/dungeons/bosschallenge/GuildPMPanel.h"
 #include "features/friends/FocusParameter.h"
 #include "features/guild/list/GangApplicationInfo.h"
 #include "features/guild/model/GangParams.h"
 #include "features/guild/model/GangProxy.h"
 #include "features/guild/window/GangFuLiInfo.h"
+#include "features/guild/window/GangHanHuaInfo.h"
+#include "features/guild/window/GangMainResponseInfo.h"
 #include "features/guild/window/GangMemberInfo.h"
 #include "features/guild/window/GangMemberXiangXiInfo.h"
 #include "features/guild/window/GangQingJiaInfo.h"
-#include "features/dungeons/bosschallenge/GuildPMPanel.h"
-#include "features/guild/window/GangHanHuaInfo.h"
-#include "features/guild/window/GangMainResponseInfo.h"
 #include "features/guild/window/GangView.h"
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
@@ -33,6 +33,7 @@
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
@@ -139,15 +140,10 @@ RoleInfoProxy* GangViewMediator::Role() {
 }
 
 void GangViewMediator::ShowUI(const std::int32_t* guildId) {
-    std::weak_ptr<GangViewMediator*> self = self_;
     const std::optional<std::int32_t> id = guildId ? std::optional(*guildId) : std::nullopt;
-    UIManager::ShowUIAsync(GangView::kPath, CanvasLayerOption::Game, true, false, false,
-                           [self, id](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GangView*>(&loaded);
-                               if (alive && *alive && view)
-                                   (*alive)->OnViewLoaded(*view, id ? &*id : nullptr);
-                           });
+    OpenScreenFor<GangView>(
+        self_, GangView::kPath, {CanvasLayerOption::Game, true, false, false},
+        [id](GangViewMediator& m, GangView& view) { m.OnViewLoaded(view, id ? &*id : nullptr); });
 }
 
 void GangViewMediator::OnViewLoaded(GangView& view, const std::int32_t* guildId) {
@@ -213,22 +209,17 @@ void GangViewMediator::InitUIEvent() {
     GangView* view = viewUI();
     if (!view) return;
     std::weak_ptr<GangViewMediator*> self = self_;
-    const auto bind = [self](host::Button* button, std::function<void(GangViewMediator&)> action) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) action(**m);
-        });
-    };
-    bind(view->btn_response_dangQian, [](GangViewMediator& m) { m.SendChat(kChannelCurrent); });
-    bind(view->btn_response_shiJie, [](GangViewMediator& m) { m.SendChat(kChannelWorld); });
-    bind(view->btn_response_hanHua, [](GangViewMediator& m) {
+    BindClick(view->btn_response_dangQian, self, [](GangViewMediator& m) { m.SendChat(kChannelCurrent); });
+    BindClick(view->btn_response_shiJie, self, [](GangViewMediator& m) { m.SendChat(kChannelWorld); });
+    BindClick(view->btn_response_hanHua, self, [](GangViewMediator& m) {
         GangView* v = m.viewUI();
         SetShown(v->gb_hanHuaList, false);
         if (v->input_response_hanHua) v->input_response_hanHua->SetText("");
         SetShown(v->gb_hanHua, true);
     });
-    bind(view->btn_response_hanHua_close, [](GangViewMediator& m) { SetShown(m.viewUI()->gb_hanHua, false); });
-    bind(view->btn_response_liShi, [](GangViewMediator& m) {
+    BindClick(view->btn_response_hanHua_close, self,
+              [](GangViewMediator& m) { SetShown(m.viewUI()->gb_hanHua, false); });
+    BindClick(view->btn_response_liShi, self, [](GangViewMediator& m) {
         GangView* v = m.viewUI();
         if (!v->gb_hanHuaList) return;
         const bool shown = !v->gb_hanHuaList->GetGameObject().ActiveSelf();
@@ -250,9 +241,10 @@ void GangViewMediator::InitUIEvent() {
             if (const auto m = self.lock(); m && *m) (*m)->OnShoutChanged(text);
         });
     }
-    bind(view->btn_main_tips, [](GangViewMediator& m) { SetShown(m.viewUI()->gb_populartity, true); });
-    bind(view->btn_populartity_close, [](GangViewMediator& m) { SetShown(m.viewUI()->gb_populartity, false); });
-    bind(view->btn_response_chat, [](GangViewMediator& m) {
+    BindClick(view->btn_main_tips, self, [](GangViewMediator& m) { SetShown(m.viewUI()->gb_populartity, true); });
+    BindClick(view->btn_populartity_close, self,
+              [](GangViewMediator& m) { SetShown(m.viewUI()->gb_populartity, false); });
+    BindClick(view->btn_response_chat, self, [](GangViewMediator& m) {
         GangProxy* gang = m.Gang();
         if (!gang || !gang->gangVO) return;
         FocusParameter focus;
@@ -261,25 +253,27 @@ void GangViewMediator::InitUIEvent() {
         focus.m_view = SocialConnectionType::Friend;
         m.CloseThen([focus] { NotifyFacade(N::SOCIAL_CONNECTIONS_OPEN, focus); });
     });
-    bind(view->btn_response_cancelXiangYing, [](GangViewMediator& m) {
+    BindClick(view->btn_response_cancelXiangYing, self, [](GangViewMediator& m) {
         if (m.curGuildId >= 0 && m.Gang()) m.Gang()->GuildGiveUpApplication(m.curGuildId, 0);
     });
-    bind(view->btn_main_backGang,
-         [](GangViewMediator& m) { m.CloseThen([] { NotifyFacade(N::FACTION_BONFIRE_START); }); });
-    bind(view->btn_close, [](GangViewMediator& m) { m.HideUI(true); });
+    BindClick(view->btn_main_backGang, self,
+              [](GangViewMediator& m) { m.CloseThen([] { NotifyFacade(N::FACTION_BONFIRE_START); }); });
+    BindClick(view->btn_close, self, [](GangViewMediator& m) { m.HideUI(true); });
     const std::array<host::Button*, GangView::kPages> pages = view->PageButtons();
     for (std::size_t i = 0; i < pages.size(); ++i)
-        bind(pages[i], [i](GangViewMediator& m) { m.SelectPage(static_cast<std::int32_t>(i)); });
-    bind(view->btn_main_gangList, [](GangViewMediator& m) {
+        BindClick(pages[i], self, [i](GangViewMediator& m) { m.SelectPage(static_cast<std::int32_t>(i)); });
+    BindClick(view->btn_main_gangList, self, [](GangViewMediator& m) {
         m.HideUI(false);
         NotifyFacade(N::GANG_VIEW_OPEN_GANG_LIST_UI);
     });
-    bind(view->btn_response_list, [](GangViewMediator& m) {
+    BindClick(view->btn_response_list, self, [](GangViewMediator& m) {
         m.HideUI(false);
         NotifyFacade(N::GANG_VIEW_OPEN_GANG_LIST_UI, true);
     });
-    bind(view->btn_response_notice, [](GangViewMediator&) { NotifyFacade(N::GANG_VIEW_OPEN_NOTICE_UI, 0); });
-    bind(view->btn_main_editNotice, [](GangViewMediator&) { NotifyFacade(N::GANG_VIEW_OPEN_NOTICE_UI, 1); });
+    BindClick(view->btn_response_notice, self,
+              [](GangViewMediator&) { NotifyFacade(N::GANG_VIEW_OPEN_NOTICE_UI, 0); });
+    BindClick(view->btn_main_editNotice, self,
+              [](GangViewMediator&) { NotifyFacade(N::GANG_VIEW_OPEN_NOTICE_UI, 1); });
     InitPagesUIEvent();
 }
 

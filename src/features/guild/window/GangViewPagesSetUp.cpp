@@ -18,6 +18,7 @@
 #include "host/widgets/Selectable.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 namespace {
 using N = NotificationConstant;
@@ -148,19 +149,13 @@ void GangViewMediator::InitPagesUIEvent() {
     GangView* view = viewUI();
     if (!view) return;
     std::weak_ptr<GangViewMediator*> self = self_;
-    const auto bind = [self](host::Button* button, std::function<void(GangViewMediator&)> action) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self, action] {
-            if (const auto m = self.lock(); m && *m) action(**m);
-        });
-    };
     for (const host::Handle<GangZhiWeiInfo>& cell : view->zhiWeiList)
         if (cell)
-            bind(cell->btn_onClick, [cell](GangViewMediator& m) {
+            BindClick(cell->btn_onClick, self, [cell](GangViewMediator& m) {
                 if (cell) m.SelectZhiWei(cell->id);
             });
-    bind(view->btn_zhiWei_close, [](GangViewMediator& m) { m.HideZhiWeiUI(); });
-    bind(view->btn_zhiWei_ok, [](GangViewMediator& m) { m.ConfirmZhiWei(); });
+    BindClick(view->btn_zhiWei_close, self, [](GangViewMediator& m) { m.HideZhiWeiUI(); });
+    BindClick(view->btn_zhiWei_ok, self, [](GangViewMediator& m) { m.ConfirmZhiWei(); });
     const auto toggle = [self](host::Toggle* tog, std::int32_t page) {
         if (!tog) return;
         tog->onValueChanged.RemoveAllListeners();
@@ -170,45 +165,53 @@ void GangViewMediator::InitPagesUIEvent() {
     };
     toggle(view->tog_member_base, kMemberBase);
     toggle(view->tog_member_detailed, kMemberDetailed);
-    bind(view->btn_member_xuanYan, [](GangViewMediator&) { NotifyFacade(N::GANG_VIEW_OPEN_NOTICE_UI, 0); });
-    bind(view->btn_member_shenQing, [](GangViewMediator& m) { m.OpenApplications(); });
-    bind(view->btn_shenQing_close, [](GangViewMediator& m) { Show(m.viewUI()->gb_shenQing, false); });
-    bind(view->btn_shenQing_allSelected, [](GangViewMediator& m) { m.SelectAllApplications(); });
-    bind(view->btn_shenQing_refuse, [](GangViewMediator& m) { m.SendGuildDealwithApplication(false); });
-    bind(view->btn_shenQing_pass, [](GangViewMediator& m) { m.SendGuildDealwithApplication(true); });
-    bind(view->btn_member_quanXian, [](GangViewMediator& m) { m.OpenPowerSetting(); });
-    bind(view->btn_power_close, [](GangViewMediator& m) { m.ClosePowerSetting(); });
+    BindClick(view->btn_member_xuanYan, self,
+              [](GangViewMediator&) { NotifyFacade(N::GANG_VIEW_OPEN_NOTICE_UI, 0); });
+    BindClick(view->btn_member_shenQing, self, [](GangViewMediator& m) { m.OpenApplications(); });
+    BindClick(view->btn_shenQing_close, self,
+              [](GangViewMediator& m) { Show(m.viewUI()->gb_shenQing, false); });
+    BindClick(view->btn_shenQing_allSelected, self, [](GangViewMediator& m) { m.SelectAllApplications(); });
+    BindClick(view->btn_shenQing_refuse, self,
+              [](GangViewMediator& m) { m.SendGuildDealwithApplication(false); });
+    BindClick(view->btn_shenQing_pass, self,
+              [](GangViewMediator& m) { m.SendGuildDealwithApplication(true); });
+    BindClick(view->btn_member_quanXian, self, [](GangViewMediator& m) { m.OpenPowerSetting(); });
+    BindClick(view->btn_power_close, self, [](GangViewMediator& m) { m.ClosePowerSetting(); });
     for (std::size_t i = 0; i < GangView::kPowerPages; ++i)
-        bind(view->powerPageBtnList[i], [position = kPowerTabPositions[i]](GangViewMediator& m) {
+        BindClick(view->powerPageBtnList[i], self, [position = kPowerTabPositions[i]](GangViewMediator& m) {
             m.SelectPowerPage(position);
             m.SayPowers();
         });
     for (std::size_t i = 0; i < GangView::kRights; ++i) {
         const host::Handle<host::Button> check(view->powerCheckBtns[i]);
-        bind(view->powerCheckBtns[i], [check, right = static_cast<std::int32_t>(i + 1)](GangViewMediator& m) {
-            if (check && check->interactable) m.SelectPowerButton(right);
-        });
+        BindClick(view->powerCheckBtns[i], self,
+                  [check, right = static_cast<std::int32_t>(i + 1)](GangViewMediator& m) {
+                      if (check && check->interactable) m.SelectPowerButton(right);
+                  });
     }
-    bind(view->btn_member_quit, [](GangViewMediator& m) {
+    BindClick(view->btn_member_quit, self, [](GangViewMediator& m) {
         NotifyFacade(N::START_RUN2NPC_AND_DOING_ACITVITY, OpenNpcDialogVO(kQuitNpc, 0));
         m.HideUI(true);
     });
-    bind(view->btn_member_cancelQingJia, [](GangViewMediator& m) { m.CancelLeave(); });
-    bind(view->btn_member_qingJia, [](GangViewMediator& m) { m.AskForLeave(); });
-    bind(view->btn_member_changeQingJia, [](GangViewMediator& m) { m.OpenQingJia(); });
-    bind(view->btn_qingJia_close, [](GangViewMediator& m) { Show(m.viewUI()->gb_qingJia, false); });
+    BindClick(view->btn_member_cancelQingJia, self, [](GangViewMediator& m) { m.CancelLeave(); });
+    BindClick(view->btn_member_qingJia, self, [](GangViewMediator& m) { m.AskForLeave(); });
+    BindClick(view->btn_member_changeQingJia, self, [](GangViewMediator& m) { m.OpenQingJia(); });
+    BindClick(view->btn_qingJia_close, self,
+              [](GangViewMediator& m) { Show(m.viewUI()->gb_qingJia, false); });
     for (const host::Handle<GangBuildingInfo>& cell : view->buildingPageList)
         if (cell)
-            bind(cell->btn_click, [cell](GangViewMediator& m) {
+            BindClick(cell->btn_click, self, [cell](GangViewMediator& m) {
                 if (cell) m.SelectedBuildingPage(*cell.Get());
             });
     const host::Handle<host::Button> levelUp(view->btn_building_levelUp);
-    bind(view->btn_building_levelUp, [levelUp](GangViewMediator& m) {
+    BindClick(view->btn_building_levelUp, self, [levelUp](GangViewMediator& m) {
         if (levelUp && levelUp->interactable) m.UpgradeBuilding();
     });
     for (std::size_t i = 0; i < GangView::kSortColumns; ++i) {
-        bind(view->baseSortHeaders[i].button, [i](GangViewMediator& m) { m.SortMembers(true, i); });
-        bind(view->detailedSortHeaders[i].button, [i](GangViewMediator& m) { m.SortMembers(false, i); });
+        BindClick(view->baseSortHeaders[i].button, self,
+                  [i](GangViewMediator& m) { m.SortMembers(true, i); });
+        BindClick(view->detailedSortHeaders[i].button, self,
+                  [i](GangViewMediator& m) { m.SortMembers(false, i); });
     }
 }
 

@@ -220,21 +220,15 @@ void BagPackMediator::BagPackTabOnClick(std::int32_t index) {
         ShowPage(index, *root);
         return;
     }
-    std::weak_ptr<BagPackMediator*> self = self_;
-    UIManager::ShowUIAsync(tab.page, CanvasLayerOption::Game, false, false, false,
-                           [self, index](BaseUIView& page) {
-                               const auto alive = self.lock();
-                               if (!alive || !*alive) return;
-                               BagPackMediator& mediator = **alive;
-                               BagPackView* frame = mediator.View();
-                               if (!frame) return;
-                               host::GameObject& root = page.GetGameObject();
-                               frame->pages[static_cast<std::size_t>(index)] = &root;
-                               root.SetParent(&frame->bg->GetGameObject(), false);
-                               if (auto* rect = root.GetComponent<host::RectTransform>())
-                                   rect->SetAnchoredPosition({0, 0});
-                               mediator.ShowPage(index, root);
-                           });
+    OpenScreenFor<BaseUIView>(self_, tab.page, {}, [index](BagPackMediator& mediator, BaseUIView& page) {
+        BagPackView* frame = mediator.View();
+        if (!frame) return;
+        host::GameObject& root = page.GetGameObject();
+        frame->pages[static_cast<std::size_t>(index)] = &root;
+        root.SetParent(&frame->bg->GetGameObject(), false);
+        if (auto* rect = root.GetComponent<host::RectTransform>()) rect->SetAnchoredPosition({0, 0});
+        mediator.ShowPage(index, root);
+    });
 }
 
 void BagPackMediator::ShowPage(std::int32_t index, host::GameObject& root) {

@@ -33,6 +33,7 @@
 #include "host/widgets/Graphic.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "world/scene/SceneController.h"
 
@@ -116,18 +117,13 @@ void ParcelMediator::createPropBtns(const NewItemPo& po) {
         {"BtnUnLock", equipment && po.canLock == 1 && itemVo->locked == 1, &ParcelMediator::BtnUnLock},
     };
     std::weak_ptr<ParcelMediator*> self = self_;
-    const auto bind = [self](host::GameObject& button, Action action) {
-        PointerClickListener::Get(button).onClick = [self, action](host::GameObject*) {
-            if (const auto alive = self.lock(); alive && *alive) ((*alive)->*action)();
-        };
-    };
     std::vector<host::GameObject*> made;
     for (const Row& row : rows) {
         if (!row.shown) continue;
         host::GameObject& button = ParcelView::MakePropButton();
         button.SetName(row.caption);
         button.FindChild("Text")->GetComponent<host::Text>()->text = LocalizationText::GetText(row.caption);
-        bind(button, row.action);
+        BindClick(&button, self, row.action);
         made.push_back(&button);
         ++PropBtnCount;
     }
@@ -136,7 +132,7 @@ void ParcelMediator::createPropBtns(const NewItemPo& po) {
     more.SetName("BtnMore");
     more.FindChild("Text")->GetComponent<host::Text>()->text = LocalizationText::GetText("BtnMore");
     more.FindChild("Image")->SetActive(true);
-    bind(more, &ParcelMediator::BtnMore);
+    BindClick(&more, self, &ParcelMediator::BtnMore);
     more.SetParent(&parent, false);
     for (host::GameObject* button : made) {
         button->SetParent(&parent, false);

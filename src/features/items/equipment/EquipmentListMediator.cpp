@@ -23,6 +23,7 @@
 #include "role/RoleInfoProxy.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
 using N = NotificationConstant;
@@ -149,12 +150,10 @@ void EquipmentListMediator::ShowUI(std::int32_t type) {
         return;
     }
     m_ShowEquipType = type;
-    UIManager::ShowUIAsync(EquipmentListView::kPath, CanvasLayerOption::Game, false, true, false,
-                           [rows](BaseUIView& loaded) {
-                               auto* view = dynamic_cast<EquipmentListView*>(&loaded);
-                               EquipmentListMediator* self = Current();
-                               if (view && self) self->OnViewLoaded(*view, rows);
-                           });
+    OpenScreenFor<EquipmentListView>(
+        &EquipmentListMediator::Current, EquipmentListView::kPath,
+        {CanvasLayerOption::Game, false, true, false},
+        [rows](EquipmentListMediator& m, EquipmentListView& view) { m.OnViewLoaded(view, rows); });
 }
 
 void EquipmentListMediator::OnViewLoaded(EquipmentListView& view,

@@ -16,6 +16,7 @@
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 
@@ -74,12 +75,9 @@ void SeeEquipmentMediator::OnShow(const host::Notification& n) {
         return;
     }
     const std::int64_t id = *roleId;
-    UIManager::ShowUIAsync(SeeEquipmentView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [id](BaseUIView& loaded) {
-                               auto* view = dynamic_cast<SeeEquipmentView*>(&loaded);
-                               SeeEquipmentMediator* self = Current();
-                               if (view && self) self->OnViewLoaded(*view, id);
-                           });
+    OpenScreenFor<SeeEquipmentView>(
+        &Current, SeeEquipmentView::kPath, {},
+        [id](SeeEquipmentMediator& m, SeeEquipmentView& view) { m.OnViewLoaded(view, id); });
 }
 
 void SeeEquipmentMediator::OnViewLoaded(SeeEquipmentView& view, std::int64_t roleId) {

@@ -28,6 +28,7 @@
 #include "host/widgets/RectTransform.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/BaseUIView.h"
 #include "ui/view/RowWidget.h"
@@ -175,27 +176,16 @@ void StoveMediator::BindControls() {
     StoveView* view = View();
     if (!view) return;
     std::weak_ptr<StoveMediator*> self = self_;
-    const auto with = [self](void (StoveMediator::*action)()) {
-        return [self, action] {
-            if (const auto alive = self.lock(); alive && *alive) ((**alive).*action)();
-        };
-    };
-    const auto bind = [](host::Button* button, std::function<void()> handler) {
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, std::move(handler));
-    };
-    bind(view->BtnCulture, with(&StoveMediator::BtnCultureOnClick));
-    bind(view->BtnAddmaterial, with(&StoveMediator::BtnAddmaterialOnClick));
-    bind(view->BtnOPenStove, with(&StoveMediator::BtnOPenStoveOnClick));
-    bind(view->BtnReset, with(&StoveMediator::BtnResetOnClick));
-    bind(view->BtnBack, with(&StoveMediator::BtnBackOnClick));
-    bind(view->PropBtn, with(&StoveMediator::PropBtnOnClick));
-    bind(view->OneKeyAddBtn, with(&StoveMediator::OneKeyAddBtnOnClick));
-    bind(view->OneKeyAddCancel, with(&StoveMediator::HideOneKeyTip));
-    bind(view->CloseBtn, with(&StoveMediator::HideOneKeyTip));
-    bind(view->OneKeyAddConfirm, [self] {
-        const auto alive = self.lock();
-        if (!alive || !*alive) return;
-        StoveMediator& mediator = **alive;
+    BindClick(view->BtnCulture, self, &StoveMediator::BtnCultureOnClick);
+    BindClick(view->BtnAddmaterial, self, &StoveMediator::BtnAddmaterialOnClick);
+    BindClick(view->BtnOPenStove, self, &StoveMediator::BtnOPenStoveOnClick);
+    BindClick(view->BtnReset, self, &StoveMediator::BtnResetOnClick);
+    BindClick(view->BtnBack, self, &StoveMediator::BtnBackOnClick);
+    BindClick(view->PropBtn, self, &StoveMediator::PropBtnOnClick);
+    BindClick(view->OneKeyAddBtn, self, &StoveMediator::OneKeyAddBtnOnClick);
+    BindClick(view->OneKeyAddCancel, self, &StoveMediator::HideOneKeyTip);
+    BindClick(view->CloseBtn, self, &StoveMediator::HideOneKeyTip);
+    BindClick(view->OneKeyAddConfirm, self, [](StoveMediator& mediator) {
         mediator.SendBuyMaterial();
         if (StoveView* shown = mediator.View()) SetShown(shown->OneKeyAddTip, false);
     });

@@ -10,6 +10,7 @@
 #include "features/items/widgets/PropTip.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
 namespace {
@@ -33,14 +34,12 @@ host::InterestTable<PropTipCenterMediator> PropTipCenterMediator::Interests() {
 void PropTipCenterMediator::OnCompare(const ItemVO& record) {
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(record.itemId);
     const std::optional<ItemVO> worn = row ? ItemTipModel::WornBySlot(row->subType) : std::nullopt;
-    UIManager::ShowUIAsync(PropTipCenterView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [this, record, worn](BaseUIView& loaded) {
-                               auto* center = dynamic_cast<PropTipCenterView*>(&loaded);
-                               if (!center) return;
-                               view = center;
-                               if (worn)
-                                   center->showCompareTips(record, *worn);
-                               else
-                                   center->showTips(record);
-                           });
+    OpenScreenFor<PropTipCenterView>(self_, PropTipCenterView::kPath, {},
+                                     [record, worn](PropTipCenterMediator& m, PropTipCenterView& center) {
+                                         m.view = &center;
+                                         if (worn)
+                                             center.showCompareTips(record, *worn);
+                                         else
+                                             center.showTips(record);
+                                     });
 }

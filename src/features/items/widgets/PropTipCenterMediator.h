@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/records/ItemVO.h"
 #include "host/mvc/InterestTable.h"
 #include "host/scene/Object.h"
@@ -21,10 +23,13 @@ class PropTipCenterMediator : public host::TableMediator<PropTipCenterMediator> 
 public:
     static constexpr const char* NAME = "PropTipCenterMediator";
     PropTipCenterMediator();
+    ~PropTipCenterMediator() override { *self_ = nullptr; }
     static host::InterestTable<PropTipCenterMediator> Interests();
 
     host::Handle<PropTipCenterView> view;
 
 private:
     void OnCompare(const ItemVO& record);
+    // The mediator while it lives: what a loading screen calls back on.
+    std::shared_ptr<PropTipCenterMediator*> self_ = std::make_shared<PropTipCenterMediator*>(this);
 };

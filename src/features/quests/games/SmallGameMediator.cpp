@@ -24,6 +24,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Resources.h"
 #include "role/screens/RoleScreenSeams.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -53,19 +54,16 @@ void SmallGameMediator::ShowUIAsynic(const NewTaskPo* body) {
         return;
     }
     NewTaskPo row = *body;
-    UIManager::ShowUIAsync(SmallGameView::kUIPath, CanvasLayerOption::Game, true, false, false,
-                           [row](BaseUIView& loaded) {
-                               auto* screen = dynamic_cast<SmallGameView*>(&loaded);
-                               SmallGameMediator* self = Host();
-                               if (!screen || !self) return;
-                               self->m_View = screen;
-                               self->SendNotification(N::HIDEN_NAVIGATION, screen->uiAssetName());
-                               StartQuestRoutine(loadUnitAsyn(screen, row));
-                               self->SendNotification(N::EQUIPMENT_LIST_CLOSE);
-                               self->SendNotification(N::CLOSE_BAGPOPUP);
-                               self->SendNotification(N::CLOSE_EXCHANGECURRENCY);
-                               RoleScreenSeams::HidePropTip();
-                           });
+    OpenScreenFor<SmallGameView>(&Host, SmallGameView::kUIPath, {CanvasLayerOption::Game, true, false, false},
+                                 [row](SmallGameMediator& self, SmallGameView& screen) {
+                                     self.m_View = &screen;
+                                     self.SendNotification(N::HIDEN_NAVIGATION, screen.uiAssetName());
+                                     StartQuestRoutine(loadUnitAsyn(&screen, row));
+                                     self.SendNotification(N::EQUIPMENT_LIST_CLOSE);
+                                     self.SendNotification(N::CLOSE_BAGPOPUP);
+                                     self.SendNotification(N::CLOSE_EXCHANGECURRENCY);
+                                     RoleScreenSeams::HidePropTip();
+                                 });
 }
 
 host::Task SmallGameMediator::loadUnitAsyn(host::Handle<SmallGameView> screen, NewTaskPo body) {

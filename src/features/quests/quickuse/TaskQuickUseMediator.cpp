@@ -15,6 +15,7 @@
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
@@ -34,8 +35,10 @@ host::InterestTable<TaskQuickUseMediator> TaskQuickUseMediator::Interests() {
 }
 
 void TaskQuickUseMediator::OnOpen(const NewTaskPo& task) {
-    UIManager::ShowUIAsync(TaskQuickUse::kUIPath, CanvasLayerOption::Game, false, true, false,
-                           [this, task](BaseUIView& loaded) { OnLoaded(loaded, task); });
+    // Any view is taken: a template of the wrong kind is logged there.
+    OpenScreenFor<BaseUIView>(
+        self_, TaskQuickUse::kUIPath, {CanvasLayerOption::Game, false, true, false},
+        [task](TaskQuickUseMediator& m, BaseUIView& loaded) { m.OnLoaded(loaded, task); });
 }
 
 void TaskQuickUseMediator::OnLoaded(BaseUIView& loaded, const NewTaskPo& task) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/records/NewTaskPo.h"
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
@@ -21,6 +23,7 @@ public:
     static constexpr const char* NAME = "TaskQuickUseMediator";
 
     TaskQuickUseMediator();
+    ~TaskQuickUseMediator() override { *self_ = nullptr; }
     static host::InterestTable<TaskQuickUseMediator> Interests();
 
     TaskQuickUse* Panel() const { return panel.Get(); }
@@ -41,4 +44,6 @@ private:
     NewTaskProxy* m_NewTaskProxy = nullptr;
     host::Handle<TaskQuickUse> panel;
     NewTaskPo m_Task;
+    // The mediator while it lives: what a loading screen calls back on.
+    std::shared_ptr<TaskQuickUseMediator*> self_ = std::make_shared<TaskQuickUseMediator*>(this);
 };

@@ -11,6 +11,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -70,8 +71,10 @@ host::InterestTable<AnswerQuestionMediator> AnswerQuestionMediator::Interests() 
 }
 
 void AnswerQuestionMediator::OnOpen(const std::vector<std::any>& question) {
-    UIManager::ShowUIAsync(AnswerQuestionView::kUIPath, CanvasLayerOption::Game, true, true, false,
-                           [this, question](BaseUIView& loaded) { OnLoaded(loaded, question); });
+    // Any view is taken: a template of the wrong kind is logged there.
+    OpenScreenFor<BaseUIView>(
+        self_, AnswerQuestionView::kUIPath, {CanvasLayerOption::Game, true, true, false},
+        [question](AnswerQuestionMediator& m, BaseUIView& loaded) { m.OnLoaded(loaded, question); });
 }
 
 void AnswerQuestionMediator::OnLoaded(BaseUIView& loaded, const std::vector<std::any>& record) {

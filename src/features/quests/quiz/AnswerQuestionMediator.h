@@ -3,6 +3,7 @@
 #include <any>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "host/mvc/InterestTable.h"
@@ -22,6 +23,7 @@ public:
     static constexpr const char* kOverTip = "答题已结束，少侠，下次再来碰碰运气吧!";
 
     AnswerQuestionMediator();
+    ~AnswerQuestionMediator() override { *self_ = nullptr; }
     static host::InterestTable<AnswerQuestionMediator> Interests();
 
     // A quiz notice record: the question, the right answer, three wrong ones and the game time
@@ -38,4 +40,6 @@ private:
     void CloseView();
 
     host::Handle<AnswerQuestionView> view_;
+    // The mediator while it lives: what a loading screen calls back on.
+    std::shared_ptr<AnswerQuestionMediator*> self_ = std::make_shared<AnswerQuestionMediator*>(this);
 };

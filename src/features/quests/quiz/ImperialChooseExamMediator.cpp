@@ -12,6 +12,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -31,8 +32,10 @@ host::InterestTable<ImperialChooseExamMediator> ImperialChooseExamMediator::Inte
 }
 
 void ImperialChooseExamMediator::OnOpen() {
-    UIManager::ShowUIAsync(ImerialExamRetrialView::kUIPath, CanvasLayerOption::Game, true, true, false,
-                           [this](BaseUIView& loaded) { OnLoaded(loaded); });
+    // Any view is taken: a template of the wrong kind is logged there.
+    OpenScreenFor<BaseUIView>(self_, ImerialExamRetrialView::kUIPath,
+                              {CanvasLayerOption::Game, true, true, false},
+                              &ImperialChooseExamMediator::OnLoaded);
 }
 
 void ImperialChooseExamMediator::OnLoaded(BaseUIView& loaded) {

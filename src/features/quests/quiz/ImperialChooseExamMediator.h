@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
@@ -17,6 +19,7 @@ public:
     static constexpr const char* NAME = "ImperialChooseExamMediator";
 
     ImperialChooseExamMediator();
+    ~ImperialChooseExamMediator() override { *self_ = nullptr; }
     static host::InterestTable<ImperialChooseExamMediator> Interests();
 
     void OnOpen();
@@ -31,4 +34,6 @@ private:
     void Close();
 
     host::Handle<ImerialExamRetrialView> view_;
+    // The mediator while it lives: what a loading screen calls back on.
+    std::shared_ptr<ImperialChooseExamMediator*> self_ = std::make_shared<ImperialChooseExamMediator*>(this);
 };

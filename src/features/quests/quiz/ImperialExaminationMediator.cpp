@@ -14,6 +14,7 @@
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/cd/GameCDMgr.h"
@@ -49,8 +50,10 @@ host::InterestTable<ImperialExaminationMediator> ImperialExaminationMediator::In
 }
 
 void ImperialExaminationMediator::OnStart() {
-    UIManager::ShowUIAsync(ImperialExaminationView::kUIPath, CanvasLayerOption::Game, true, true, true,
-                           [this](BaseUIView& loaded) { OnLoaded(loaded); });
+    // Any view is taken: a template of the wrong kind is logged there.
+    OpenScreenFor<BaseUIView>(self_, ImperialExaminationView::kUIPath,
+                              {CanvasLayerOption::Game, true, true, true},
+                              &ImperialExaminationMediator::OnLoaded);
 }
 
 void ImperialExaminationMediator::OnLoaded(BaseUIView& loaded) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "features/quests/quiz/ExaminationVo.h"
@@ -24,6 +25,7 @@ public:
     static constexpr std::int32_t kExamWalk = -2;
 
     ImperialExaminationMediator();
+    ~ImperialExaminationMediator() override { *self_ = nullptr; }
     static host::InterestTable<ImperialExaminationMediator> Interests();
 
     void OnStart();
@@ -47,4 +49,7 @@ private:
     const ExaminationVo* StageData();
 
     host::Handle<ImperialExaminationView> view_;
+    // The mediator while it lives: what a loading screen calls back on.
+    std::shared_ptr<ImperialExaminationMediator*> self_ =
+        std::make_shared<ImperialExaminationMediator*>(this);
 };

@@ -13,6 +13,7 @@
 #include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -43,10 +44,8 @@ host::InterestTable<RumorMediator> RumorMediator::Interests() {
 }
 
 void RumorMediator::OnOpen() {
-    UIManager::ShowUIAsync(RumorPanel::kUIPath, CanvasLayerOption::Game, true, true, false,
-                           [](BaseUIView& loaded) {
-                               if (RumorMediator* self = Live()) self->OnLoaded(loaded);
-                           });
+    OpenScreenFor<BaseUIView>(&Live, RumorPanel::kUIPath, {CanvasLayerOption::Game, true, true, false},
+                              &RumorMediator::OnLoaded);
 }
 
 void RumorMediator::OnLoaded(BaseUIView& loaded) {
@@ -84,12 +83,10 @@ void RumorMediator::ClosePanel() {
 }
 
 void RumorMediator::OnOpenNew() {
-    UIManager::ShowUIAsync(RumorNew::kUIPath, CanvasLayerOption::System, false, true, false,
-                           [](BaseUIView& loaded) {
-                               RumorMediator* self = Live();
-                               if (!self) return;
-                               auto* view = dynamic_cast<RumorNew*>(&loaded);
-                               self->rumNew = view;
-                               if (view) view->ShowEffect();
-                           });
+    OpenScreenFor<BaseUIView>(&Live, RumorNew::kUIPath, {CanvasLayerOption::System, false, true, false},
+                              [](RumorMediator& self, BaseUIView& loaded) {
+                                  auto* view = dynamic_cast<RumorNew*>(&loaded);
+                                  self.rumNew = view;
+                                  if (view) view->ShowEffect();
+                              });
 }

@@ -23,6 +23,7 @@
 #include "ui/preview/CameraSettingParams.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/previewbuilders/PreviewBuilders.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -61,10 +62,8 @@ host::InterestTable<RumorTalkMediator> RumorTalkMediator::Interests() {
 }
 
 void RumorTalkMediator::OnOpen() {
-    UIManager::ShowUIAsync(RumorTalkPanel::kUIPath, CanvasLayerOption::Game, true, true, false,
-                           [](BaseUIView& loaded) {
-                               if (RumorTalkMediator* self = Live()) self->OnLoaded(loaded);
-                           });
+    OpenScreenFor<BaseUIView>(&Live, RumorTalkPanel::kUIPath, {CanvasLayerOption::Game, true, true, false},
+                              &RumorTalkMediator::OnLoaded);
 }
 
 void RumorTalkMediator::OnLoaded(BaseUIView& loaded) {

@@ -12,6 +12,7 @@
 #include "host/mvc/FacadeLookup.h"
 #include "host/scene/GameObject.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -37,10 +38,8 @@ host::InterestTable<RumorV2Mediator> RumorV2Mediator::Interests() {
 }
 
 void RumorV2Mediator::OnOpen() {
-    UIManager::ShowUIAsync(RumorV2Panel::kUIPath, CanvasLayerOption::Game, true, true, false,
-                           [](BaseUIView& loaded) {
-                               if (RumorV2Mediator* self = Live()) self->OnLoaded(loaded);
-                           });
+    OpenScreenFor<BaseUIView>(&Live, RumorV2Panel::kUIPath, {CanvasLayerOption::Game, true, true, false},
+                              &RumorV2Mediator::OnLoaded);
 }
 
 void RumorV2Mediator::OnLoaded(BaseUIView& loaded) {

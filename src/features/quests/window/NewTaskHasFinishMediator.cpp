@@ -10,6 +10,7 @@
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/mvc/FacadeLookup.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/sound/SoundUtil.h"
@@ -51,30 +52,25 @@ host::Task NewTaskHasFinishMediator::ShowTaskFinishLater() {
         host::UserLines::Say("banner: a task finished under the level-up popup; no banner");
         co_return;
     }
-    UIManager::ShowUIAsync(
-        NewTaskHasFinishPanel::kUIPath, CanvasLayerOption::Dynamic, false, true, false,
-        [](BaseUIView& loaded) {
-            auto* view = dynamic_cast<NewTaskHasFinishPanel*>(&loaded);
-            NewTaskHasFinishMediator* self = Live();
-            if (!view || !self) return;
-            self->panel = view;
+    OpenScreenFor<NewTaskHasFinishPanel>(
+        &Live, NewTaskHasFinishPanel::kUIPath, {CanvasLayerOption::Dynamic, false, true, false},
+        [](NewTaskHasFinishMediator& self, NewTaskHasFinishPanel& view) {
+            self.panel = &view;
             host::UserLines::Say(std::string("banner: ") + NewTaskHasFinishPanel::kUIPath + " shows");
-            self->ShowImageEffect();
+            self.ShowImageEffect();
             SoundUtil::playUISound(kSound, 1);
         });
 }
 
 void NewTaskHasFinishMediator::OnBossComing() {
-    UIManager::ShowUIAsync(BossComing::kUIPath, CanvasLayerOption::Overlay, false, true, false,
-                           [](BaseUIView& loaded) {
-                               auto* view = dynamic_cast<BossComing*>(&loaded);
-                               NewTaskHasFinishMediator* self = Live();
-                               if (!view || !self) return;
-                               self->bossComingPanel = view;
-                               host::UserLines::Say(std::string("banner: ") + BossComing::kUIPath + " shows");
-                               self->ShowBossComing();
-                               SoundUtil::playUISound(kSound, 1);
-                           });
+    OpenScreenFor<BossComing>(
+        &Live, BossComing::kUIPath, {CanvasLayerOption::Overlay, false, true, false},
+        [](NewTaskHasFinishMediator& self, BossComing& view) {
+            self.bossComingPanel = &view;
+            host::UserLines::Say(std::string("banner: ") + BossComing::kUIPath + " shows");
+            self.ShowBossComing();
+            SoundUtil::playUISound(kSound, 1);
+        });
 }
 
 void NewTaskHasFinishMediator::OnCloseTaskFinish() {

@@ -24,6 +24,7 @@
 #include "role/screens/ScreenParts.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
@@ -69,12 +70,8 @@ host::InterestTable<NewTaskMediator> NewTaskMediator::Interests() {
 }
 
 void NewTaskMediator::OnOpen() {
-    UIManager::ShowUIAsync(NewTaskPanel::kUIPath, CanvasLayerOption::Game, true, true, false,
-                           [](BaseUIView& loaded) {
-                               auto* view = dynamic_cast<NewTaskPanel*>(&loaded);
-                               NewTaskMediator* self = Live();
-                               if (view && self) self->OnViewLoaded(*view);
-                           });
+    OpenScreenFor<NewTaskPanel>(&Live, NewTaskPanel::kUIPath, {CanvasLayerOption::Game, true, true, false},
+                                &NewTaskMediator::OnViewLoaded);
 }
 
 void NewTaskMediator::OnViewLoaded(NewTaskPanel& view) {

@@ -20,6 +20,7 @@
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
@@ -61,16 +62,14 @@ host::InterestTable<LevelRushMediator> LevelRushMediator::Interests() {
 }
 
 void LevelRushMediator::OnOpen(const NewTaskPo& task) {
-    UIManager::ShowUIAsync(LevelRushPanel::kUIPath, CanvasLayerOption::Game, true, true, false,
-                           [task](BaseUIView& loaded) {
-                               auto* view = dynamic_cast<LevelRushPanel*>(&loaded);
-                               LevelRushMediator* self = Live();
-                               if (!view || !self) return;
-                               self->panel = view;
-                               view->BindParts();
-                               self->AddEvent();
-                               self->SetInfo(task);
-                           });
+    OpenScreenFor<LevelRushPanel>(&Live, LevelRushPanel::kUIPath,
+                                  {CanvasLayerOption::Game, true, true, false},
+                                  [task](LevelRushMediator& self, LevelRushPanel& view) {
+                                      self.panel = &view;
+                                      view.BindParts();
+                                      self.AddEvent();
+                                      self.SetInfo(task);
+                                  });
 }
 
 void LevelRushMediator::AddEvent() {
@@ -119,14 +118,12 @@ void LevelRushMediator::GoDungeon(const NewTaskPo& po) {
 }
 
 void LevelRushMediator::OnOpenFinish() {
-    UIManager::ShowUIAsync(
-        RushFinishPanel::kUIPath, CanvasLayerOption::Game, true, true, false, [](BaseUIView& loaded) {
-            auto* view = dynamic_cast<RushFinishPanel*>(&loaded);
-            LevelRushMediator* self = Live();
-            if (!view || !self) return;
-            self->finishPanel = view;
+    OpenScreenFor<RushFinishPanel>(
+        &Live, RushFinishPanel::kUIPath, {CanvasLayerOption::Game, true, true, false},
+        [](LevelRushMediator& self, RushFinishPanel& view) {
+            self.finishPanel = &view;
             host::UserLines::Say(std::string("level rush: ") + RushFinishPanel::kUIPath + " shows");
-            view->PlayEffect();
+            view.PlayEffect();
         });
 }
 

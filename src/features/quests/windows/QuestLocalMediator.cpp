@@ -20,6 +20,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -49,27 +50,22 @@ host::InterestTable<QuestLocalMediator> QuestLocalMediator::Interests() {
 }
 
 void QuestLocalMediator::OnOpen(const NewTaskPo& task) {
-    if (Panel() || opening_) return;
-    opening_ = true;
-    UIManager::ShowUIAsync(QuestLocalPanel::kUIPath, CanvasLayerOption::Game, true, true, false,
-                           [task](BaseUIView& loaded) {
-                               QuestLocalMediator* self = Live();
-                               if (!self) return;
-                               self->opening_ = false;
-                               auto* view = dynamic_cast<QuestLocalPanel*>(&loaded);
-                               if (!view) return;
-                               self->panel = view;
-                               view->BindParts();
-                               host::UserLines::Say(std::string("quiz: ") + QuestLocalPanel::kUIPath +
-                                                    " opens for task " + std::to_string(task.id));
-                               self->AddUiEvent();
-                               try {
-                                   self->SetDataInfo(task);
-                               } catch (const std::exception& error) {
-                                   // The quiz cannot go on; the close button still works.
-                                   host::Log::Error(std::string("QuestLocalMediator: ") + error.what());
-                               }
-                           });
+    if (Panel()) return;
+    OpenScreenFor<QuestLocalPanel>(
+        &Live, QuestLocalPanel::kUIPath, {CanvasLayerOption::Game, true, true, false},
+        [task](QuestLocalMediator& self, QuestLocalPanel& view) {
+            self.panel = &view;
+            view.BindParts();
+            host::UserLines::Say(std::string("quiz: ") + QuestLocalPanel::kUIPath + " opens for task " +
+                                 std::to_string(task.id));
+            self.AddUiEvent();
+            try {
+                self.SetDataInfo(task);
+            } catch (const std::exception& error) {
+                // The quiz cannot go on; the close button still works.
+                host::Log::Error(std::string("QuestLocalMediator: ") + error.what());
+            }
+        });
 }
 
 void QuestLocalMediator::AddUiEvent() {

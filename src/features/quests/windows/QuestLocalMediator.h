@@ -56,5 +56,4 @@ private:
     ListIterator<std::string> questIt;
     bool turingNext = false;
     // An opening asked for and not yet loaded counts as open.
-    bool opening_ = false;
 };

@@ -23,6 +23,7 @@
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/color/ColorUtil.h"
@@ -72,19 +73,17 @@ std::string SubmitItemMediator::CountdownLine(int seconds) {
 }
 
 void SubmitItemMediator::OnOpen(const NewTaskPo& task) {
-    UIManager::ShowUIAsync(SubmitItemPanel::kUIPath, CanvasLayerOption::Game, true, true, false,
-                           [task](BaseUIView& loaded) {
-                               auto* view = dynamic_cast<SubmitItemPanel*>(&loaded);
-                               SubmitItemMediator* self = Live();
-                               if (!view || !self) return;
-                               self->panel = view;
-                               view->BindParts();
-                               host::UserLines::Say(std::string("submit: ") + SubmitItemPanel::kUIPath +
-                                                    " opens for task " + std::to_string(task.id));
-                               // The toggle's handler must be bound before SetInfo sets the toggle.
-                               self->AddEvent();
-                               self->SetInfo(task);
-                           });
+    OpenScreenFor<SubmitItemPanel>(
+        &Live, SubmitItemPanel::kUIPath, {CanvasLayerOption::Game, true, true, false},
+        [task](SubmitItemMediator& self, SubmitItemPanel& view) {
+            self.panel = &view;
+            view.BindParts();
+            host::UserLines::Say(std::string("submit: ") + SubmitItemPanel::kUIPath + " opens for task " +
+                                 std::to_string(task.id));
+            // The toggle's handler must be bound before SetInfo sets the toggle.
+            self.AddEvent();
+            self.SetInfo(task);
+        });
 }
 
 void SubmitItemMediator::AddEvent() {

@@ -317,5 +317,17 @@ TEST_F(DreamlandTest, ThePointsButtonOpensTheBagOrTheWaysToGetTheItem) {
     EXPECT_EQ(*record, owned);
 }
 
+// The menu's screen still arrives after the mediators are gone (the facade torn down while it
+// loads): nobody is called back, so no points are asked for and nothing touches the dead menu.
+TEST_F(DreamlandTest, AMenuWhoseMediatorIsGoneBeforeItLoadsCallsNobody) {
+    NotifyFacade(N::UI_DREAMLAND_OPEN);
+    ASSERT_TRUE(UIManager::IsLoadingUI(DreamlandMediator::kPath));
+    capture.reset();
+    Run(0.5);
+    EXPECT_NE(UIManager::GetUI(DreamlandOfHeavenlyHostView::kAssetName), nullptr)
+        << "the screen itself opens";
+    EXPECT_TRUE(loopback.server.ReceivedWithId(20111).empty());
+}
+
 }  // namespace
 }  // namespace dungeons_test

@@ -19,6 +19,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/string/StringUtil.h"
@@ -48,16 +49,12 @@ host::InterestTable<GradeShowMediator> GradeShowMediator::Interests() {
 }
 
 void GradeShowMediator::Open() {
-    std::weak_ptr<GradeShowMediator*> self = self_;
-    UIManager::ShowUIAsync(GradeShowView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<GradeShowView*>(&loaded);
-                               if (!alive || !*alive || !view) return;
-                               (*alive)->m_view = view;
-                               view->DeclareWidgets();
-                               (*alive)->Build(*view);
-                           });
+    OpenScreenFor<GradeShowView>(self_, GradeShowView::kPath, {CanvasLayerOption::Game, true, true, false},
+                                 [](GradeShowMediator& m, GradeShowView& view) {
+                                     m.m_view = &view;
+                                     view.DeclareWidgets();
+                                     m.Build(view);
+                                 });
 }
 
 void GradeShowMediator::Build(GradeShowView& view) {
@@ -136,17 +133,11 @@ void FirstPvpMediator::Open() {
     if (host::Prefs::GetInt(key) == 1) return;
     host::Prefs::SetInt(key, 1);
     host::UserLines::Say("camp: first-PvP guide");
-    std::weak_ptr<FirstPvpMediator*> self = self_;
-    UIManager::ShowUIAsync(
-        FirstPvpBarPanel::kPath, CanvasLayerOption::Game, true, true, false, [self](BaseUIView& loaded) {
-            const auto alive = self.lock();
-            auto* view = dynamic_cast<FirstPvpBarPanel*>(&loaded);
-            if (!alive || !*alive || !view) return;
-            (*alive)->panel = view;
-            view->DeclareWidgets();
-            host::Handle<FirstPvpBarPanel> bar{view};
-            PointerClickListener::Bind(host::Handle<host::Button>(view->m_BtnClose), nullptr, [bar] {
-                if (FirstPvpBarPanel* open = bar.Get()) open->DestoryUI();
-            });
+    OpenScreenFor<FirstPvpBarPanel>(
+        self_, FirstPvpBarPanel::kPath, {CanvasLayerOption::Game, true, true, false},
+        [](FirstPvpMediator& m, FirstPvpBarPanel& view) {
+            m.panel = &view;
+            view.DeclareWidgets();
+            BindClick(view.m_BtnClose, host::Handle<FirstPvpBarPanel>(&view), &FirstPvpBarPanel::DestoryUI);
         });
 }

@@ -22,6 +22,7 @@
 #include "role/ResourcePointProxy.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/RowWidget.h"
@@ -69,20 +70,16 @@ void QOVActivityPanelCampViewMediator::CampOnClick(const host::Notification& n) 
     }
     host::GameObject* const* body = std::any_cast<host::GameObject*>(&n.Body());
     host::Handle<host::GameObject> under(body ? *body : nullptr);
-    std::weak_ptr<QOVActivityPanelCampViewMediator*> weak = Weak();
-    UIManager::ShowUIAsync(QOVActivityUIPanelCampView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [weak, under](BaseUIView& shown) {
-                               const auto alive = weak.lock();
-                               auto* view = dynamic_cast<QOVActivityUIPanelCampView*>(&shown);
-                               if (!alive || !*alive || !view) return;
-                               QOVActivityPanelCampViewMediator& m = **alive;
-                               if (!m.myPanel()) {
-                                   m.view_ = view;
-                                   view->GetGameObject().SetParent(under.Get(), false);
-                               }
-                               view->GetGameObject().GetTransform().SetLocalPosition({0, 0, 0});
-                               m.Init();
-                           });
+    OpenScreenFor<QOVActivityUIPanelCampView>(
+        Weak(), QOVActivityUIPanelCampView::kPath, {},
+        [under](QOVActivityPanelCampViewMediator& m, QOVActivityUIPanelCampView& view) {
+            if (!m.myPanel()) {
+                m.view_ = &view;
+                view.GetGameObject().SetParent(under.Get(), false);
+            }
+            view.GetGameObject().GetTransform().SetLocalPosition({0, 0, 0});
+            m.Init();
+        });
 }
 
 void QOVActivityPanelCampViewMediator::Init() {
@@ -93,19 +90,14 @@ void QOVActivityPanelCampViewMediator::Init() {
 void QOVActivityPanelCampViewMediator::Bind(QOVActivityUIPanelCampView& view) {
     view.DeclareWidgets();
     std::weak_ptr<QOVActivityPanelCampViewMediator*> weak = Weak();
-    const auto on = [weak](host::Button* button, std::function<void(QOVActivityPanelCampViewMediator&)> act) {
-        if (!button) return;
-        PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [weak, act] {
-            if (const auto alive = weak.lock(); alive && *alive) act(**alive);
-        });
-    };
     using M = QOVActivityPanelCampViewMediator;
-    on(view.m_spriteBtn, [](M& m) {
+    BindClick(view.m_spriteBtn, weak, [](M& m) {
         m.SendNotification(N::ELFVIEW_OPEN, std::vector<std::any>{std::int32_t{1}, std::string("阵营")});
     });
-    on(view.m_arrangementBtn, [](M& m) { m.SendNotification(N::OPEN_RANK); });
-    on(view.m_activityBtn, [](M& m) { m.SendNotification(N::UI_ACTIVITYHALLVIEW_OPEN, std::int32_t{1}); });
-    on(view.m_changeCamp, [](M& m) {
+    BindClick(view.m_arrangementBtn, weak, [](M& m) { m.SendNotification(N::OPEN_RANK); });
+    BindClick(view.m_activityBtn, weak,
+              [](M& m) { m.SendNotification(N::UI_ACTIVITYHALLVIEW_OPEN, std::int32_t{1}); });
+    BindClick(view.m_changeCamp, weak, [](M& m) {
         const SystemOpenProxy* open = SystemOpenProxy::Current();
         if (open && open->isSystemOpen(kChangeCampOpen)) {
             m.changeFaction();
@@ -116,25 +108,30 @@ void QOVActivityPanelCampViewMediator::Bind(QOVActivityUIPanelCampView& view) {
         tip.replace(tip.find("{0}"), 3, std::to_string(row ? row->openLv : 0));
         PopTips::ShowPopTips(tip);
     });
-    on(view.m_powerBtn, [](M& m) { SetShown(m.myPanel() ? m.myPanel()->m_mapTran : nullptr, true); });
-    on(view.m_closeMapBtn, [](M& m) { SetShown(m.myPanel() ? m.myPanel()->m_mapTran : nullptr, false); });
-    on(view.m_enterBtn, [](M&) { Send(ProtocolIn::CMD_CAMP_GET_MAPID); });
-    on(view.m_gangGongShopBtn, [](M& m) { m.SendNotification(N::SHOPVIEW_OPEN, std::int32_t{1}); });
+    BindClick(view.m_powerBtn, weak,
+              [](M& m) { SetShown(m.myPanel() ? m.myPanel()->m_mapTran : nullptr, true); });
+    BindClick(view.m_closeMapBtn, weak,
+              [](M& m) { SetShown(m.myPanel() ? m.myPanel()->m_mapTran : nullptr, false); });
+    BindClick(view.m_enterBtn, weak, [](M&) { Send(ProtocolIn::CMD_CAMP_GET_MAPID); });
+    BindClick(view.m_gangGongShopBtn, weak,
+              [](M& m) { m.SendNotification(N::SHOPVIEW_OPEN, std::int32_t{1}); });
     const auto tipAt = [](M& m, glm::vec3 at) {
         QOVActivityUIPanelCampView* v = m.myPanel();
         if (!v || !v->m_weakTip) return;
         v->m_weakTip->SetActive(true);
         v->m_weakTip->GetTransform().SetLocalPosition(at);
     };
-    on(view.m_zhangJianDescBtn, [tipAt](M& m) { tipAt(m, {98, 177, 0}); });
-    on(view.m_yinRenDescBtn, [tipAt](M& m) { tipAt(m, {260, 177, 0}); });
-    on(view.m_closeWeakTipBtn, [](M& m) { SetShown(m.myPanel() ? m.myPanel()->m_weakTip : nullptr, false); });
-    on(view.m_campFlagBtn, [](M& m) { m.SendNotification(N::UI_SHOW_GRADE_OPEN); });
-    on(view.m_breakThroughBtn, [](M&) { Send(ProtocolIn::CMD_CAMP_UPJUNJIE); });
-    on(view.m_treasureBoxBtn, [](M&) { Send(ProtocolIn::CMD_CAMP_REWARD_KILLNUMWEEKLY); });
-    on(view.m_ensureOKBtn, [](M&) {});
+    BindClick(view.m_zhangJianDescBtn, weak, [tipAt](M& m) { tipAt(m, {98, 177, 0}); });
+    BindClick(view.m_yinRenDescBtn, weak, [tipAt](M& m) { tipAt(m, {260, 177, 0}); });
+    BindClick(view.m_closeWeakTipBtn, weak,
+              [](M& m) { SetShown(m.myPanel() ? m.myPanel()->m_weakTip : nullptr, false); });
+    BindClick(view.m_campFlagBtn, weak, [](M& m) { m.SendNotification(N::UI_SHOW_GRADE_OPEN); });
+    BindClick(view.m_breakThroughBtn, weak, [](M&) { Send(ProtocolIn::CMD_CAMP_UPJUNJIE); });
+    BindClick(view.m_treasureBoxBtn, weak, [](M&) { Send(ProtocolIn::CMD_CAMP_REWARD_KILLNUMWEEKLY); });
+    BindClick(view.m_ensureOKBtn, weak, [](M&) {});
     for (host::Button* close : {view.m_ensureTipCancelBtn, view.m_ensureTipCloseBtn})
-        on(close, [](M& m) { SetShown(m.myPanel() ? m.myPanel()->m_ensureTipTran : nullptr, false); });
+        BindClick(close, weak,
+                  [](M& m) { SetShown(m.myPanel() ? m.myPanel()->m_ensureTipTran : nullptr, false); });
 }
 
 void QOVActivityPanelCampViewMediator::changeFaction() {

@@ -8,6 +8,7 @@
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -41,17 +42,12 @@ protected:
 
     // Opens (or finds open) the screen and runs fill on it once it has loaded.
     void OpenWith(std::function<void(Self&, View&)> fill) {
-        std::weak_ptr<Self*> self = Live();
-        UIManager::ShowUIAsync(View::kPath, layer_, false, false, false,
-                               [self, fill = std::move(fill)](BaseUIView& loaded) {
-                                   const auto alive = self.lock();
-                                   auto* shown = dynamic_cast<View*>(&loaded);
-                                   if (!alive || !*alive || !shown) return;
-                                   Self& mediator = **alive;
-                                   mediator.view_ = shown;
-                                   shown->DeclareWidgets();
-                                   fill(mediator, *shown);
-                               });
+        OpenScreenFor<View>(Live(), View::kPath, {layer_, false, false, false},
+                            [fill = std::move(fill)](Self& mediator, View& shown) {
+                                mediator.view_ = &shown;
+                                shown.DeclareWidgets();
+                                fill(mediator, shown);
+                            });
     }
 
 private:

@@ -31,6 +31,7 @@
 #include "ui/list/DynamicHorizontalListRenderer.h"
 #include "ui/list/ListRecord.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/Hero.h"
@@ -85,16 +86,11 @@ void TakePhotoMediator::DeclareSubscriptions(Notify::Subscriptions<TakePhotoMedi
 void TakePhotoMediator::AddBarEvents(TakePhotoPanel& screen) {
     screen.InitBar();
     const std::weak_ptr<TakePhotoMediator*> self = self_;
-    const auto on = [self](host::Button* button, void (TakePhotoMediator::*action)()) {
-        button->onClick.AddListener([self, action] {
-            if (const auto alive = self.lock(); alive && *alive) ((**alive).*action)();
-        });
-    };
-    on(screen.m_BtnBack, &TakePhotoMediator::OnBack);
-    on(screen.m_BtnForward, &TakePhotoMediator::OnForward);
-    on(screen.m_BtnApply, &TakePhotoMediator::OnApply);
-    on(screen.m_BtnCloseBar, &TakePhotoMediator::OnCloseBar);
-    on(screen.m_BtnSaveTemplate, &TakePhotoMediator::OnSaveTemplate);
+    BindButton(screen.m_BtnBack, self, &TakePhotoMediator::OnBack);
+    BindButton(screen.m_BtnForward, self, &TakePhotoMediator::OnForward);
+    BindButton(screen.m_BtnApply, self, &TakePhotoMediator::OnApply);
+    BindButton(screen.m_BtnCloseBar, self, &TakePhotoMediator::OnCloseBar);
+    BindButton(screen.m_BtnSaveTemplate, self, &TakePhotoMediator::OnSaveTemplate);
     const std::array<TakePhotoType, 10> kinds = {TakePhotoType::Weather,     TakePhotoType::SingleAction,
                                                  TakePhotoType::MultiAction, TakePhotoType::Fanli,
                                                  TakePhotoType::Filter,      TakePhotoType::Effect,

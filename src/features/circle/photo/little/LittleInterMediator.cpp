@@ -15,6 +15,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/CellWidget.h"
@@ -104,39 +105,31 @@ std::vector<std::any> LittleInterMediator::BottomBarBody() {
 }
 
 void LittleInterMediator::ShowView() {
-    std::weak_ptr<LittleInterMediator*> self = self_;
-    UIManager::ShowUIAsync(LitterInterfaceView::kPath, CanvasLayerOption::Game, false, false, false,
-                           [self](BaseUIView& shown) {
-                               const auto alive = self.lock();
-                               auto* view = dynamic_cast<LitterInterfaceView*>(&shown);
-                               if (!alive || !*alive || !view || (**alive).m_view) return;
-                               (**alive).m_view = view;
-                               view->StoreLayout();
-                               (**alive).Bind(*view);
-                           });
+    OpenScreenFor<LitterInterfaceView>(self_, LitterInterfaceView::kPath, {},
+                                       [](LittleInterMediator& m, LitterInterfaceView& view) {
+                                           if (m.m_view) return;
+                                           m.m_view = &view;
+                                           view.StoreLayout();
+                                           m.Bind(view);
+                                       });
 }
 
 void LittleInterMediator::Bind(LitterInterfaceView& view) {
     std::weak_ptr<LittleInterMediator*> self = self_;
-    auto on = [self](host::Button* button, void (LittleInterMediator::*action)()) {
-        PointerClickListener::Get(button->GetGameObject()).onClick = [self, action](host::GameObject*) {
-            if (const auto m = self.lock(); m && *m) ((**m).*action)();
-        };
-    };
     auto tip = [](host::Button* button, const char* text) {
         PointerClickListener::Get(button->GetGameObject()).onClick = [text](host::GameObject*) {
             PopTips::ShowPopTips(text);
         };
     };
-    on(view.m_closeBtn, &LittleInterMediator::CloseOnClick);
+    BindClick(view.m_closeBtn, self, &LittleInterMediator::CloseOnClick);
     tip(view.m_ARBtn, "点击了AR");
     tip(view.m_appearanceBtn, "点击了外观");
-    on(view.m_cameraBtn, &LittleInterMediator::OnCamera);
-    on(view.m_eyeBtn, &LittleInterMediator::OnEye);
+    BindClick(view.m_cameraBtn, self, &LittleInterMediator::OnCamera);
+    BindClick(view.m_eyeBtn, self, &LittleInterMediator::OnEye);
     tip(view.m_photoBtn, "点击了拍照");
     tip(view.m_weatherBtn, "点击了天气");
     tip(view.m_poseBtn, "点击了Pose");
-    on(view.m_picBtn, &LittleInterMediator::OnPicture);
+    BindClick(view.m_picBtn, self, &LittleInterMediator::OnPicture);
 }
 
 void LittleInterMediator::CloseOnClick() {

@@ -10,6 +10,7 @@
 #include "host/log/UserLines.h"
 #include "host/mvc/Facade.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -36,17 +37,14 @@ void TakePhotoSettingMediator::OnOpen() {
         ClosePanel();
         return;
     }
-    const std::weak_ptr<TakePhotoSettingMediator*> self = self_;
-    UIManager::ShowUIAsync(TakePhotoSettingPanel::kPath, CanvasLayerOption::Game, false, true, false,
-                           [self](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* screen = dynamic_cast<TakePhotoSettingPanel*>(&loaded);
-                               if (!alive || !*alive || !screen) return;
-                               (*alive)->panel_ = host::Handle<TakePhotoSettingPanel>(screen);
-                               screen->DeclareWidgets();
-                               (*alive)->AddUiEvent();
-                               host::UserLines::Say("photo: settings open");
-                           });
+    OpenScreenFor<TakePhotoSettingPanel>(self_, TakePhotoSettingPanel::kPath,
+                                         {CanvasLayerOption::Game, false, true, false},
+                                         [](TakePhotoSettingMediator& m, TakePhotoSettingPanel& screen) {
+                                             m.panel_ = host::Handle<TakePhotoSettingPanel>(&screen);
+                                             screen.DeclareWidgets();
+                                             m.AddUiEvent();
+                                             host::UserLines::Say("photo: settings open");
+                                         });
 }
 
 void TakePhotoSettingMediator::AddUiEvent() {

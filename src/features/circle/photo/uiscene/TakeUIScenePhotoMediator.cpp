@@ -10,6 +10,7 @@
 #include "host/mvc/Notification.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 
@@ -40,14 +41,10 @@ void TakeUIScenePhotoMediator::ShowUIView(host::GameObject* object) {
     if (!m_tuispp)
         if (host::Facade* facade = host::Facade::Current())
             m_tuispp = facade->RetrieveProxy<TakeUIScenePhotoProxy>();
-    const std::weak_ptr<TakeUIScenePhotoMediator*> self = self_;
     const host::Handle<host::GameObject> target(object);
-    UIManager::ShowUIAsync(TakeUIScenePhotoView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self, target](BaseUIView& loaded) {
-                               const auto alive = self.lock();
-                               auto* screen = dynamic_cast<TakeUIScenePhotoView*>(&loaded);
-                               if (alive && *alive && screen) (*alive)->OnLoaded(*screen, target);
-                           });
+    OpenScreenFor<TakeUIScenePhotoView>(
+        self_, TakeUIScenePhotoView::kPath, {CanvasLayerOption::Game, true, true, false},
+        [target](TakeUIScenePhotoMediator& m, TakeUIScenePhotoView& screen) { m.OnLoaded(screen, target); });
 }
 
 void TakeUIScenePhotoMediator::OnLoaded(TakeUIScenePhotoView& loaded,
@@ -70,14 +67,9 @@ void TakeUIScenePhotoMediator::Bind() {
     TakeUIScenePhotoView* screen = view_.Get();
     if (!screen) return;
     const std::weak_ptr<TakeUIScenePhotoMediator*> self = self_;
-    const auto on = [self](host::Button* button, void (TakeUIScenePhotoMediator::*action)()) {
-        button->onClick.AddListener([self, action] {
-            if (const auto alive = self.lock(); alive && *alive) ((*alive)->*action)();
-        });
-    };
-    on(screen->m_btnShareToCircle, &TakeUIScenePhotoMediator::SharedToCircle);
-    on(screen->m_btnSaveToAlbum, &TakeUIScenePhotoMediator::SaveToAlbum);
-    on(screen->m_btnMask, &TakeUIScenePhotoMediator::Close);
+    BindButton(screen->m_btnShareToCircle, self, &TakeUIScenePhotoMediator::SharedToCircle);
+    BindButton(screen->m_btnSaveToAlbum, self, &TakeUIScenePhotoMediator::SaveToAlbum);
+    BindButton(screen->m_btnMask, self, &TakeUIScenePhotoMediator::Close);
 }
 
 void TakeUIScenePhotoMediator::SaveToAlbum() {

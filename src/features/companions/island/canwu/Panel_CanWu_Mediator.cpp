@@ -29,6 +29,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
@@ -104,18 +105,15 @@ KnightIslandProxy* Panel_CanWu_Mediator::Model() {
 }
 
 void Panel_CanWu_Mediator::ShowView() {
-    Self self = self_;
-    UIManager::ShowUIAsync(Panel_CanWu_KnightIsland::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               auto* shown = dynamic_cast<Panel_CanWu_KnightIsland*>(&loaded);
-                               if (Panel_CanWu_Mediator* m = Live(self); m && shown) m->Delivered(*shown);
-                           });
+    OpenScreenFor<Panel_CanWu_KnightIsland>(self_, Panel_CanWu_KnightIsland::kPath,
+                                            {CanvasLayerOption::Game, true, true, false},
+                                            &Panel_CanWu_Mediator::Delivered);
     // One load of the scene at a time: a second opening while it loads fills the panel once.
     if (waitingForScene_ || mAsync) return;
     host::Engine* engine = host::Engine::Current();
     if (!engine) return;
     waitingForScene_ = true;
-    engine->StartCoroutine(AfterTheWorldLoad([self] {
+    engine->StartCoroutine(AfterTheWorldLoad([self = Self(self_)] {
                                if (Panel_CanWu_Mediator* m = Live(self)) m->StartSceneLoad();
                            }),
                            host::Handle<host::Object>(&SceneLoader::instance()));

@@ -38,6 +38,7 @@
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/ForwardingListeners.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -149,12 +150,9 @@ void TovanDaoPracticeMediator::OnOpen() {
         PopTips::ShowPopTips("修炼石室未开启！");
         return;
     }
-    Self self = self_;
-    UIManager::ShowUIAsync(TovanDaoPracticeView::kPath, CanvasLayerOption::Game, true, true, false,
-                           [self](BaseUIView& loaded) {
-                               auto* screen = dynamic_cast<TovanDaoPracticeView*>(&loaded);
-                               if (TovanDaoPracticeMediator* m = Live(self); m && screen) m->Shown(*screen);
-                           });
+    OpenScreenFor<TovanDaoPracticeView>(self_, TovanDaoPracticeView::kPath,
+                                        {CanvasLayerOption::Game, true, true, false},
+                                        &TovanDaoPracticeMediator::Shown);
     SendNotification(N::CLOSE_TOVANDAOENTRANCE_PANEL);
 }
 
@@ -185,19 +183,13 @@ void TovanDaoPracticeMediator::Shown(TovanDaoPracticeView& shown) {
 
 void TovanDaoPracticeMediator::BindControls(TovanDaoPracticeView& shown) {
     Self self = self_;
-    auto bind = [self](auto* control, void (*action)(TovanDaoPracticeMediator&)) {
-        PointerClickListener::Bind(host::Handle<std::remove_pointer_t<decltype(control)>>(control), nullptr,
-                                   [self, action] {
-                                       if (TovanDaoPracticeMediator* m = Live(self)) action(*m);
-                                   });
-    };
-    bind(shown.closeBtn, [](TovanDaoPracticeMediator& m) { m.Close(); });
-    bind(shown.goldBtn, [](TovanDaoPracticeMediator& m) { m.Practise(m.goldPaiId); });
-    bind(shown.silverBtn, [](TovanDaoPracticeMediator& m) { m.Practise(m.silverPaiId); });
-    bind(shown.btnInfo, [](TovanDaoPracticeMediator& m) {
+    BindClick(shown.closeBtn, self, [](TovanDaoPracticeMediator& m) { m.Close(); });
+    BindClick(shown.goldBtn, self, [](TovanDaoPracticeMediator& m) { m.Practise(m.goldPaiId); });
+    BindClick(shown.silverBtn, self, [](TovanDaoPracticeMediator& m) { m.Practise(m.silverPaiId); });
+    BindClick(shown.btnInfo, self, [](TovanDaoPracticeMediator& m) {
         if (TovanDaoPracticeView* v = m.view()) v->tipInfo->SetActive(true);
     });
-    bind(shown.tipMaskBtn, [](TovanDaoPracticeMediator& m) {
+    BindClick(shown.tipMaskBtn, self, [](TovanDaoPracticeMediator& m) {
         if (TovanDaoPracticeView* v = m.view()) v->tipInfo->SetActive(false);
     });
 }

@@ -81,20 +81,10 @@ void TovanZJMediator::Shown(TovanZJPanel& panel) {
     view_ = &panel;
     panel.BindParts();
     if (fresh) {
-        std::weak_ptr<TovanZJMediator*> self = self_;
-        const auto on = [self](void (TovanZJMediator::*action)()) {
-            return [self, action] {
-                if (const auto alive = self.lock(); alive && *alive) ((*alive)->*action)();
-            };
-        };
-        PointerClickListener::Bind(host::Handle<host::Button>(panel.m_BtnLeft), nullptr,
-                                   on(&TovanZJMediator::OnClickLeft));
-        PointerClickListener::Bind(host::Handle<host::Button>(panel.m_BtnRight), nullptr,
-                                   on(&TovanZJMediator::OnClickRight));
-        PointerClickListener::Bind(host::Handle<host::Button>(panel.m_BtnClose), nullptr,
-                                   on(&TovanZJMediator::Close));
-        PointerClickListener::Bind(host::Handle<host::Button>(panel.m_BtnConfirm), nullptr,
-                                   on(&TovanZJMediator::OnClickConfirm));
+        BindClick(panel.m_BtnLeft, self_, &TovanZJMediator::OnClickLeft);
+        BindClick(panel.m_BtnRight, self_, &TovanZJMediator::OnClickRight);
+        BindClick(panel.m_BtnClose, self_, &TovanZJMediator::Close);
+        BindClick(panel.m_BtnConfirm, self_, &TovanZJMediator::OnClickConfirm);
         panel.redPoint = [] { return TovanRecruitProxy::ZjRedPoint(); };
     }
     ListIterator<TaixuanjingPo>& levels = model->GetTaiXuanIt();

@@ -24,6 +24,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/BaseUIView.h"
 #include "ui/view/RowWidget.h"
@@ -156,24 +157,21 @@ void TovanPotentialViewMediator::BindControls() {
         slot->OnClickAction = [self](TovanSkillItem& tapped) {
             if (const auto m = self.lock(); m && *m) (*m)->OnSlotTap(tapped);
         };
-    auto bind = [&with](host::Button* button, auto action) {
-        if (button) PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, with(action));
-    };
-    bind(tab->btn_lock, [](M& m) { m.LockToggle(); });
-    bind(tab->btn_learn, [](M& m) { m.Study(); });
-    bind(tab->btn_tuJing, [](M& m) {
+    BindClick(tab->btn_lock, self, [](M& m) { m.LockToggle(); });
+    BindClick(tab->btn_learn, self, [](M& m) { m.Study(); });
+    BindClick(tab->btn_tuJing, self, [](M& m) {
         m.SendNotification(N::SHOW_GET_WAY_VIEW, std::vector<std::int32_t>{m.curItemId, 1});
     });
     auto lockWays = [](M& m) {
         m.SendNotification(N::SHOW_GET_WAY_VIEW, std::vector<std::int32_t>{m.curLockItemId, 1});
     };
-    bind(tab->addBtn, lockWays);
+    BindClick(tab->addBtn, self, lockWays);
     if (tab->costItem) tab->costItem->SetOnClickAction(with(lockWays));
     host::Handle<TovanPotentialView> held(tab);
-    bind(tab->btn_help, [held](M&) {
+    BindClick(tab->btn_help, self, [held](M&) {
         if (TovanPotentialView* v = held.Get()) SetShown(v->gb_helpTip, true);
     });
-    bind(tab->btn_helpClose, [held](M&) {
+    BindClick(tab->btn_helpClose, self, [held](M&) {
         if (TovanPotentialView* v = held.Get()) SetShown(v->gb_helpTip, false);
     });
 }

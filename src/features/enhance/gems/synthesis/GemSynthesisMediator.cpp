@@ -13,6 +13,7 @@
 #include "host/scene/Transform.h"
 #include "role/VipProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
@@ -53,6 +54,7 @@ GemSynthesisMediator::GemSynthesisMediator() : TableMediator(NAME) {
 }
 
 GemSynthesisMediator::~GemSynthesisMediator() {
+    *self_ = nullptr;
     // The cached window may outlive the facade: its tab bar must not call back into this one.
     if (cwd) cwd->m_actClickBtn = {};
     DataModelManager::UnregisterDataModel(this);
@@ -70,11 +72,9 @@ void GemSynthesisMediator::OnOrdinaryOpen() { showView(N::GEMORDINARYSYNTHESIS_O
 void GemSynthesisMediator::OnQuickOpen() { showView(N::GEMQUICKSYNTHESIS_OPEN); }
 
 void GemSynthesisMediator::showView(const std::string& name) {
-    UIManager::ShowUIAsync(kUIPath, CanvasLayerOption::Game, true, true, false,
-                           [this, name](BaseUIView& loaded) {
-                               if (auto* view = dynamic_cast<GemSynthesisView*>(&loaded))
-                                   OnLoaded(*view, name);
-                           });
+    OpenScreenFor<GemSynthesisView>(
+        self_, kUIPath, {CanvasLayerOption::Game, true, true, false},
+        [name](GemSynthesisMediator& m, GemSynthesisView& view) { m.OnLoaded(view, name); });
 }
 
 void GemSynthesisMediator::OnLoaded(GemSynthesisView& loaded, const std::string& name) {
@@ -131,10 +131,11 @@ void GemSynthesisMediator::ShowTab(bool quick) {
     Hide(view->QuickSynthesis);
     gemSynthesisType = quick ? Type::QucikView : Type::OrdinaryView;
     host::Handle<GemSynthesisView> window(view);
-    UIManager::ShowUIAsync(kTabs[quick ? 1 : 0].path, CanvasLayerOption::Game, false, false, false,
-                           [this, window, quick](BaseUIView& screen) {
-                               if (window.Get() && window.Get() == view_.Get()) OnTabLoaded(quick, screen);
-                           });
+    OpenScreenFor<BaseUIView>(self_, kTabs[quick ? 1 : 0].path, {},
+                              [window, quick](GemSynthesisMediator& m, BaseUIView& screen) {
+                                  if (window.Get() && window.Get() == m.view_.Get())
+                                      m.OnTabLoaded(quick, screen);
+                              });
 }
 
 void GemSynthesisMediator::OnTabLoaded(bool quick, BaseUIView& screen) {

@@ -50,4 +50,6 @@ private:
     void OnTabLoaded(bool quick, BaseUIView& screen);
 
     host::Handle<GemSynthesisView> view_;
+    // The mediator while it lives: what a loading screen calls back on.
+    std::shared_ptr<GemSynthesisMediator*> self_ = std::make_shared<GemSynthesisMediator*>(this);
 };
