@@ -40,6 +40,7 @@
 #include "hud/skill/MainUISkillAreaViewMediator.h"
 #include "map/area/MapViewMediator.h"
 #include "ui/screen/UIManager.h"
+#include "ui/tips/ActivityIndicator.h"
 #include "ui/view/BaseUIView.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
@@ -256,6 +257,36 @@ bool HeroStep(ScriptStep::Kind kind) {
     }
 }
 
+// The steps that press the screen. The busy indicator's mask takes every press while it is shown.
+bool PressesTheScreen(ScriptStep::Kind kind) {
+    switch (kind) {
+        case ScriptStep::Kind::Click:
+        case ScriptStep::Kind::Pick:
+        case ScriptStep::Kind::Type:
+        case ScriptStep::Kind::Drag:
+        case ScriptStep::Kind::Press:
+        case ScriptStep::Kind::Hold:
+        case ScriptStep::Kind::Swipe:
+        case ScriptStep::Kind::Rub:
+        case ScriptStep::Kind::Stroke:
+        case ScriptStep::Kind::Wheel:
+        case ScriptStep::Kind::Tap:
+        case ScriptStep::Kind::TapGround:
+        case ScriptStep::Kind::MapTap:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Waits until the busy indicator is gone, or for the script's default wait.
+std::function<bool()> IndicatorGoneOrTimeUp() {
+    host::Engine& engine = host::Engine::Require();
+    const double until = engine.RealtimeSinceStartup() + ClientScript::kDefaultWait;
+    return
+        [until, &engine] { return !ActivityIndicator::IsShown() || engine.RealtimeSinceStartup() >= until; };
+}
+
 MainUISkillAreaViewMediator* SkillArea(host::Facade& facade) {
     return dynamic_cast<MainUISkillAreaViewMediator*>(
         facade.RetrieveMediator(MainUISkillAreaViewMediator::NAME));
@@ -368,6 +399,13 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
             host::UserLines::Say(Where(step) + "done");
             co_await host::NextFrame{};
             continue;
+        }
+        // A press while the client waits for the server lands on the indicator's mask: the script
+        // waits it out as a player does. One still shown then fails the press as covered.
+        if (PressesTheScreen(step.kind) && ActivityIndicator::IsShown()) {
+            co_await host::WaitUntil(IndicatorGoneOrTimeUp());
+            // A hidden indicator leaves the screen at the end of its frame.
+            co_await host::NextFrame{};
         }
         switch (step.kind) {
             case ScriptStep::Kind::Sleep:

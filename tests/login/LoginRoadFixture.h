@@ -19,6 +19,7 @@
 #include "realm/login/LoginDesk.h"
 #include "realm/net/TlsServer.h"
 #include "registry/RegisterAllClasses.h"
+#include "tests/realm/KeptDesks.h"
 #include "ui/tips/ActivityIndicator.h"
 
 namespace login_test {
@@ -105,6 +106,7 @@ protected:
         return names;
     }
 
+    test::KeptDesks desks;
     realm::GameServer server;
     realm::LoginDesk desk;
     std::shared_ptr<const realm::TlsIdentity> identity;

@@ -11,6 +11,7 @@
 #include "realm/net/GameServer.h"
 #include "realm/login/RoleAnswers.h"
 #include "realm/world/SceneHandshake.h"
+#include "tests/realm/KeptDesks.h"
 #include "tests/realm/RawClient.h"
 
 namespace {
@@ -51,11 +52,12 @@ protected:
     }
     void TearDown() override { server.Stop(); }
 
+    test::KeptDesks desks;
     realm::GameServer server;
 };
 
 TEST_F(Arrival, TheFirstServerLevelRequestBringsTheLevelUpAndTheWornTitleOnce) {
-    realm::RoleAnswers answers(DemoState(true));
+    realm::RoleAnswers& answers = desks.Make<realm::RoleAnswers>(DemoState(true));
     answers.SetHeroSource([](realm::GameServer::PeerId) { return std::optional<std::int32_t>(7002); });
     answers.AttachTo(server);
     test::RawGameClient client(server.Port());
@@ -79,7 +81,7 @@ TEST_F(Arrival, TheFirstServerLevelRequestBringsTheLevelUpAndTheWornTitleOnce) {
 // The level-up raises the level of the role the connection plays (a role created at level 1
 // reaches 2), not the fixture's, and the title it wears is that role's.
 TEST_F(Arrival, TheLevelUpRaisesTheLevelOfTheRoleTheConnectionPlays) {
-    realm::RoleAnswers answers(DemoState(true));
+    realm::RoleAnswers& answers = desks.Make<realm::RoleAnswers>(DemoState(true));
     answers.SetHeroSource([](realm::GameServer::PeerId) { return std::optional<std::int32_t>(7002); });
     answers.SetRoleSource([](realm::GameServer::PeerId) {
         return std::optional(realm::RoleAnswers::Playing{3000001, 1});
@@ -97,7 +99,7 @@ TEST_F(Arrival, TheLevelUpRaisesTheLevelOfTheRoleTheConnectionPlays) {
 }
 
 TEST_F(Arrival, WithoutArrivalTheServerLevelIsOnlyAnswered) {
-    realm::RoleAnswers answers(DemoState(false));
+    realm::RoleAnswers& answers = desks.Make<realm::RoleAnswers>(DemoState(false));
     answers.AttachTo(server);
     test::RawGameClient client(server.Port());
     client.Send(kServerLevelRequest);
@@ -107,7 +109,7 @@ TEST_F(Arrival, WithoutArrivalTheServerLevelIsOnlyAnswered) {
 }
 
 TEST_F(Arrival, TheMapsNoticesFollowTheSpawn) {
-    realm::SceneHandshake handshake;
+    realm::SceneHandshake& handshake = desks.Make<realm::SceneHandshake>();
     realm::SceneHandshake::Script script;
     script.mapNotices = {{1, 3}, {2, 300}};
     handshake.SetScript(script);
@@ -124,7 +126,7 @@ TEST_F(Arrival, TheMapsNoticesFollowTheSpawn) {
 }
 
 TEST_F(Arrival, AScriptedLevelUpFollowsTheFinishedLoadsAnswerBeforeAnySpawn) {
-    realm::SceneHandshake handshake;
+    realm::SceneHandshake& handshake = desks.Make<realm::SceneHandshake>();
     realm::SceneHandshake::Script script;
     script.levelUpOnReady = 40;
     handshake.SetScript(script);
@@ -135,9 +137,6 @@ TEST_F(Arrival, AScriptedLevelUpFollowsTheFinishedLoadsAnswerBeforeAnySpawn) {
     EXPECT_EQ(client.ReadFrame(), Hex("00 00 00 05  3A 4A  D9 36  28"));  // 19002, hero 7001 to 40
     client.Send(Hex("00 00 00 02  EA 47"));                               // 18410, spawn me
     EXPECT_EQ(client.ReadFrame(), Hex("00 00 00 03  D4 49  37")) << "no second level-up";
-    // The spawn's answer goes on after its first frame, on the server's thread and through the
-    // handshake: the server stops before the handshake goes.
-    server.Stop();
 }
 
 }  // namespace

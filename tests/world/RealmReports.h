@@ -15,6 +15,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "realm/net/GameServer.h"
+#include "tests/realm/KeptDesks.h"
 
 // The client's network layer connected to a loopback realm, and what the realm heard of the
 // hero's movement and scene requests: a marker request goes out behind them, and once it arrives
@@ -87,6 +88,8 @@ public:
         return ids;
     }
 
+    // The desks a test makes for the server: they outlast its stop.
+    test::KeptDesks desks;
     realm::GameServer server;
 
 private:

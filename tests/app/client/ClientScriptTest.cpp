@@ -22,6 +22,10 @@
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/Resources.h"
+#include "ui/screen/UIManager.h"
+#include "ui/screen/UIRoot.h"
+#include "ui/tips/ActivityIndicator.h"
 
 namespace {
 
@@ -585,6 +589,53 @@ TEST(ClientScriptTest, AClickOnAPathOfTwoLiveObjectsSaysWhichWasFound) {
                                            std::to_string(buttons[1]->GetInstanceID()) + ")"});
     }
     host::UserLines::ResetForTests();
+    TestReset::All();
+}
+
+// A click while the client waits for the server would land on the busy indicator's mask: the
+// script waits for the indicator to go, as a player waits out the spinner, and clicks then.
+TEST(ClientScriptTest, AClickWaitsForTheBusyIndicatorToGo) {
+    TestReset::All();
+    std::vector<std::string> said;
+    host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+    {
+        host::ManualClock clock;
+        host::Engine engine(clock);
+        host::Screen::ResetForTests();
+        host::EventSystem::ForgetPresses();
+        ActivityIndicator::ResetForTests();
+        UIManager::ResetForTests();
+        host::Resources::ResetForTests();
+        UIRoot::Build();
+        clock.Advance(1.0 / 30);
+        engine.Step();
+        host::GameObject* game = host::GameObject::Find("UIRoot/CanvasLayers/Game");
+        ASSERT_NE(game, nullptr);
+        host::GameObject& button = host::GameObject::Create("BtnEnter", game);
+        button.AddComponent<host::RectTransform>().SetSizeDelta({100, 40});
+        button.AddComponent<host::Image>();
+        ClickLog& log = button.AddComponent<ClickLog>();
+        ActivityIndicator::ShowNetWaitingForASecond();
+        ASSERT_TRUE(ActivityIndicator::IsShown());
+        std::string error;
+        auto script = ClientScript::Parse("click UIRoot/CanvasLayers/Game/BtnEnter\n", error);
+        ASSERT_TRUE(script) << error;
+        ScriptRunner runner(std::move(*script));
+        runner.Start();
+        bool clickedUnderTheIndicator = false;
+        for (int i = 0; i < 90 && !runner.Failed() && !runner.Finished(); ++i) {
+            clock.Advance(1.0 / 30);
+            engine.Step();
+            clickedUnderTheIndicator =
+                clickedUnderTheIndicator || (log.clicks > 0 && ActivityIndicator::IsShown());
+        }
+        EXPECT_TRUE(runner.Finished()) << (said.empty() ? std::string() : said.back());
+        EXPECT_EQ(log.clicks, 1);
+        EXPECT_FALSE(clickedUnderTheIndicator);
+        EXPECT_FALSE(ActivityIndicator::IsShown());
+    }
+    host::UserLines::ResetForTests();
+    ActivityIndicator::ResetForTests();
     TestReset::All();
 }
 

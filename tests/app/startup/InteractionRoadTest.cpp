@@ -100,7 +100,7 @@ protected:
 };
 
 TEST_F(InteractionRoad, TheRingsDuellistsChallengeIsAcceptedAndTheDuelRunsToItsResult) {
-    realm::CompeteDuellist duellist(duels);
+    realm::CompeteDuellist& duellist = desks.Make<realm::CompeteDuellist>(duels);
     duellist.AttachTo(server);
     EnterTheWorld();
     ASSERT_TRUE(FramesUntil([&] { return Said("hud: the main HUD is ready"); })) << AllSaid();
@@ -125,9 +125,10 @@ TEST_F(InteractionRoad, TheRingsDuellistsChallengeIsAcceptedAndTheDuelRunsToItsR
 }
 
 TEST_F(InteractionRoad, TheHeroChallengesTheRingsDuellistFromTheMenuAndHeAgrees) {
-    realm::PlayerQueryDesk players({realm::CompeteDuellist::QueryRecord()});
+    realm::PlayerQueryDesk& players = desks.Make<realm::PlayerQueryDesk>(
+        std::vector<realm::PlayerQueryDesk::Player>{realm::CompeteDuellist::QueryRecord()});
     players.AttachTo(server);
-    realm::CompeteDuellist duellist(duels);
+    realm::CompeteDuellist& duellist = desks.Make<realm::CompeteDuellist>(duels);
     duellist.SetChallenges(false);
     duellist.AttachTo(server);
     EnterTheWorld();

@@ -74,7 +74,9 @@ protected:
 TEST_F(IslandRoad, TheModelsFollowTheRealmsUnlockStatePracticesAndJackpot) {
     ASSERT_TRUE(FramesUntil([] { return Chambers().GetUnLockID() == 3 && Chambers().GetCanLuckID() == 4; }))
         << AllSaid();
-    // Asked once by the game-ready step and once by the HUD task panel as it binds.
+    // Asked once by the game-ready step and once by the HUD task panel as it binds: the first
+    // answer may come before the second request reaches the desk.
+    EXPECT_TRUE(FramesUntil([&] { return Asked(ProtocolIn::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO) >= 2; }));
     EXPECT_EQ(Asked(ProtocolIn::CMD_KNIGHT_ISLAND_SEND_UNLOCKINFO), 2u);
     EXPECT_EQ(Chambers().m_NeedOpenResultPanelID, 0);
     for (std::int32_t chamber : {1, 2, 3}) EXPECT_TRUE(Practice().getOpenRoomByIndex(chamber)) << chamber;

@@ -15,6 +15,7 @@
 #include "realm/combat/CombatDesk.h"
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
+#include "tests/realm/KeptDesks.h"
 #include "tests/realm/RawClient.h"
 
 namespace {
@@ -41,6 +42,7 @@ protected:
     void TearDown() override { server.Stop(); }
 
     // Peer 1 plays hero 7001, peer 2 hero 7002.
+    test::KeptDesks desks;
     CombatDesk desk{[](realm::GameServer::PeerId peer) -> std::optional<std::int32_t> {
         return static_cast<std::int32_t>(7000 + peer);
     }};
@@ -97,11 +99,14 @@ TEST_F(CombatDeskTest, AHerosCastGoesToEveryClientWithTheHurtOfItsTarget) {
 // The fight on the realm's clock: it waits for a client's HUD (19525), then its lead, then goes
 // step by step, each aimed at where the hero then stands, once and to that client alone.
 TEST_F(CombatDeskTest, TheFightGoesStepByStepToTheFirstClientWhoseHudIsReady) {
-    std::atomic<long long> ms{0};
-    const auto epoch = std::chrono::steady_clock::time_point{};
-    desk.SetClock([&] { return epoch + std::chrono::milliseconds(ms.load()); });
-    std::atomic<std::int32_t> heroX{100};
-    desk.SetHeroPlace([&](realm::GameServer::PeerId) { return std::pair{heroX.load(), std::int32_t{250}}; });
+    // Kept with the fixture: the desk reads them on the server's thread until the server stops.
+    std::atomic<long long>& ms = desks.Make<std::atomic<long long>>(0);
+    desk.SetClock(
+        [&ms] { return std::chrono::steady_clock::time_point{} + std::chrono::milliseconds(ms.load()); });
+    std::atomic<std::int32_t>& heroX = desks.Make<std::atomic<std::int32_t>>(100);
+    desk.SetHeroPlace([&heroX](realm::GameServer::PeerId) {
+        return std::pair{heroX.load(), std::int32_t{250}};
+    });
     desk.FightWhenReady(true);
     test::RawGameClient client(server.Port());
     ASSERT_TRUE(server.WaitForConnections(1, kPatience));
@@ -166,9 +171,9 @@ TEST_F(CombatDeskTest, TheFightGoesStepByStepToTheFirstClientWhoseHudIsReady) {
 // its death for everybody and the battle flag off for the hero fought, and the steps still to come
 // are dropped; a hit on the dead boss hurts nothing.
 TEST_F(CombatDeskTest, TheBossFallsToTheHerosHitsAndItsDeathEndsTheFight) {
-    std::atomic<long long> ms{0};
-    const auto epoch = std::chrono::steady_clock::time_point{};
-    desk.SetClock([&] { return epoch + std::chrono::milliseconds(ms.load()); });
+    std::atomic<long long>& ms = desks.Make<std::atomic<long long>>(0);
+    desk.SetClock(
+        [&ms] { return std::chrono::steady_clock::time_point{} + std::chrono::milliseconds(ms.load()); });
     desk.FightWhenReady(true);
     test::RawGameClient client(server.Port());
     ASSERT_TRUE(server.WaitForConnections(1, kPatience));

@@ -27,6 +27,7 @@
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 #include "tests/features/activity/ActivityFixture.h"
+#include "tests/realm/KeptDesks.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/tips/PopTips.h"
 
@@ -113,6 +114,7 @@ protected:
         return false;
     }
 
+    test::KeptDesks desks;
     realm::GameServer server;
     QOVActivitypanelBossViewMediator* mediator = nullptr;
     host::GameObject* container = nullptr;
@@ -259,7 +261,8 @@ TEST_F(Lords, WalkingToALordWithoutARowTellsTheFailure) {
 }
 
 TEST_F(Lords, TheRealmsLordsArriveByTypeWithTheirHealth) {
-    realm::LordDesk desk({{2, 2, 1, 0, 2500}, {3, 2, 2, 300, 10000}, {1, 1, 3, 60, 10000}});
+    realm::LordDesk& desk = desks.Make<realm::LordDesk>(
+        std::vector<realm::LordDesk::Lord>{{2, 2, 1, 0, 2500}, {3, 2, 2, 300, 10000}, {1, 1, 3, 60, 10000}});
     desk.AttachTo(server);
     Connect();
     Message::QOVActivityMessage::RegisterDecoders(CommandManager::Instance());
@@ -276,7 +279,8 @@ TEST_F(Lords, TheRealmsLordsArriveByTypeWithTheirHealth) {
 }
 
 TEST_F(Lords, APopUpFromTheRealmsLordShowsItsDetailsRewardsAndWalksThere) {
-    realm::LordDesk desk({{2, 2, 1, 0, 5000}});
+    realm::LordDesk& desk =
+        desks.Make<realm::LordDesk>(std::vector<realm::LordDesk::Lord>{{2, 2, 1, 0, 5000}});
     desk.AttachTo(server);
     Connect();
     Message::QOVActivityMessage::RegisterDecoders(CommandManager::Instance());

@@ -26,6 +26,7 @@
 #include "host/scene/GameObject.h"
 #include "realm/net/GameServer.h"
 #include "role/RoleTestSupport.h"
+#include "tests/realm/KeptDesks.h"
 #include "ui/tips/PopTips.h"
 
 namespace enhance_test {
@@ -212,6 +213,7 @@ protected:
     StrengthenViewProxy* strengthen = nullptr;
     GemProxy* gems = nullptr;
     AdvancedViewProxy* advanced = nullptr;
+    test::KeptDesks desks;
     realm::GameServer server;
     std::int32_t bagCell_ = 0;
     std::int32_t wornCell_ = 0;

@@ -187,9 +187,10 @@ TEST_F(StrengthenWindowTest, TheOneKeyButtonWaitsThreeSecondsBetweenRequests) {
 TEST_F(StrengthenWindowTest, TheAutoBuyAsksOnceThenBuysTheShortMaterialsInCostOrder) {
     ASSERT_TRUE(mediator->autoMakeToggle) << "the VIP level grants the auto-buy";
     // The realm's bag and mall: a purchase puts the pieces in the bag (7000) and answers 8051.
-    realm::ItemDesk bag{{}};
-    realm::ShopDesk mall{
-        bag, {{realm::ShopDesk::Shop::Mall, 5, kStone, 0}, {realm::ShopDesk::Shop::Mall, 6, kCrystal, 0}}};
+    realm::ItemDesk& bag = desks.Make<realm::ItemDesk>(std::vector<realm::ItemDesk::Item>{});
+    realm::ShopDesk& mall = desks.Make<realm::ShopDesk>(
+        bag, std::vector<realm::ShopDesk::Row>{{realm::ShopDesk::Shop::Mall, 5, kStone, 0},
+                                               {realm::ShopDesk::Shop::Mall, 6, kCrystal, 0}});
     bag.AttachTo(server);
     mall.AttachTo(server);
     const CommandManager::Registration decoders[] = {&Message::ItemMessage::RegisterDecoders,

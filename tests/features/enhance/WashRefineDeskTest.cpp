@@ -135,9 +135,11 @@ TEST_F(WashRefineDeskRoad, TheRefinesPlayTheScriptedRiseSameFallAndFailure) {
     };
     for (const Step& step : {Step{5, 2}, Step{6, 2}, Step{7, 1}}) {
         capture->SendNotification(N::CMD_ITEM_REFINE_IN, std::vector<std::int32_t>{3001, step.sacrifice, 0});
-        ASSERT_TRUE(FramesUntil([&] { return items->GetItemByIndex(step.sacrifice) == nullptr; }))
-            << step.sacrifice;
-        EXPECT_EQ(Sword()->refineLv, step.level) << step.sacrifice;
+        // The sacrifice's removal and the refined sword come as two messages, the removal first.
+        ASSERT_TRUE(FramesUntil([&] {
+            return items->GetItemByIndex(step.sacrifice) == nullptr && Sword()->refineLv == step.level;
+        })) << step.sacrifice
+            << ": level " << Sword()->refineLv;
     }
     PopTips::ResetForTests();
     capture->SendNotification(N::CMD_ITEM_REFINE_IN, std::vector<std::int32_t>{3001, 8, 3});

@@ -64,7 +64,8 @@ TEST_F(ExchangeWireTest, TheConfirmationIsReadWithWhateverBytesFollowIt) {
 }
 
 TEST_F(ExchangeWireTest, AnExchangeIsSentAsItsBytesAndTheDeskPaysItThenConfirms) {
-    realm::ExchangeDesk desk({{{100002, 500}, {100003, 2}, {100005, 2}, {100004, 1}}, true, {}});
+    realm::ExchangeDesk& desk = desks.Make<realm::ExchangeDesk>(
+        realm::ExchangeDesk::Config{{{100002, 500}, {100003, 2}, {100005, 2}, {100004, 1}}, true, {}});
     Attach(desk);
     ResourcePointProxy::Current()->SetNumById(100002, 500, 0);
     capture->SendNotification(N::SEND_EXCHANGE, SendExchangeVO{1, 3});
@@ -99,22 +100,24 @@ TEST_F(ExchangeWireTest, AnExchangeIsSentAsItsBytesAndTheDeskPaysItThenConfirms)
 }
 
 TEST_F(ExchangeWireTest, AnUnconfirmedExchangeChangesTheBalancesButNeverConfirms) {
-    realm::ExchangeDesk desk({{{100003, 5}}, false, {}});
+    realm::ExchangeDesk& desk =
+        desks.Make<realm::ExchangeDesk>(realm::ExchangeDesk::Config{{{100003, 5}}, false, {}});
     Attach(desk);
     capture->SendNotification(N::SEND_EXCHANGE, SendExchangeVO{1, 2});
-    ASSERT_TRUE(FramesUntil([&] { return Held(100002) == 200; }));
-    EXPECT_EQ(Held(100003), 3);
+    // The two balances come as two messages, copper first.
+    ASSERT_TRUE(FramesUntil([&] { return Held(100002) == 200 && Held(100003) == 3; }))
+        << Held(100002) << " " << Held(100003);
     EXPECT_EQ(Confirmations(), 0);
 }
 
 TEST_F(ExchangeWireTest, TheExchangeAndTheGemRequestsShareOneWalletOfCopper) {
-    realm::ItemDesk bag{{}};
+    realm::ItemDesk& bag = desks.Make<realm::ItemDesk>(std::vector<realm::ItemDesk::Item>{});
     realm::EnhanceDesk::Config gemConfig;
     gemConfig.copper = 25000;
-    realm::EnhanceDesk gems(bag, gemConfig);
+    realm::EnhanceDesk& gems = desks.Make<realm::EnhanceDesk>(bag, gemConfig);
     realm::ExchangeDesk::Config config{{{100002, 25000}, {100003, 400}}, true, {}};
     config.copperWallet = [&gems](std::int32_t copper) { return gems.CreditCopper(copper); };
-    realm::ExchangeDesk desk(std::move(config));
+    realm::ExchangeDesk& desk = desks.Make<realm::ExchangeDesk>(std::move(config));
     gems.AttachTo(server);
     Attach(desk);
     const auto openHole = [](std::int32_t slot, std::int32_t hole) {

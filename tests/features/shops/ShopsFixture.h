@@ -22,6 +22,7 @@
 #include "host/scene/GameObject.h"
 #include "realm/net/GameServer.h"
 #include "role/RoleTestSupport.h"
+#include "tests/realm/KeptDesks.h"
 #include "ui/tips/PopTips.h"
 
 namespace shops_test {
@@ -144,6 +145,7 @@ protected:
     ShopViewProxy* shop = nullptr;
     CommerceViewProxy* commerce = nullptr;
     StoreProxy* store = nullptr;
+    test::KeptDesks desks;
     realm::GameServer server;
 };
 

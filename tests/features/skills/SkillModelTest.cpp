@@ -37,6 +37,7 @@
 #include "role/RoleDecoderFeed.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleTestSupport.h"
+#include "tests/realm/KeptDesks.h"
 #include "util/cd/GameCDMgr.h"
 #include "world/scene/SceneController.h"
 
@@ -148,6 +149,7 @@ protected:
     std::unique_ptr<NotificationCapture> capture;
     SkillProxy* skills = nullptr;
     RoleInfoProxy* role = nullptr;
+    test::KeptDesks desks;
     realm::GameServer server;
 };
 
@@ -448,8 +450,8 @@ TEST_F(SkillModelTest, TheRequestsAsTheRealmReceivesThem) {
 // The realm's skill desk answers each request with the messages that redraw the model, and keeps
 // the requests in order.
 TEST_F(SkillModelTest, TheRealmAnswersEachSkillRequest) {
-    realm::SkillDesk slots;
-    realm::SkillsDesk desk(slots);
+    realm::SkillDesk& slots = desks.Make<realm::SkillDesk>();
+    realm::SkillsDesk& desk = desks.Make<realm::SkillsDesk>(slots);
     slots.AttachTo(server);
     desk.AttachTo(server);
     Connect();

@@ -100,13 +100,17 @@ TEST(WelfareOptionsTest, EachOptionTakesItsValueOrSaysWhatIsWrong) {
 }
 
 TEST_F(WelfareModelTest, TheDeskAnswersTakesAndKeepsWhatWasTaken) {
-    WelfareDesk desk({4, "1", 0, 1900, false});
+    WelfareDesk& desk = desks.Make<WelfareDesk>(WelfareDesk::Script{4, "1", 0, 1900, false});
     desk.AttachTo(server);
-    std::mutex lock;
-    std::vector<Bytes> frames;
-    server.SetSendTap([&](const Bytes& bytes) {
-        std::lock_guard guard(lock);
-        frames.push_back(bytes);
+    // What the server sends, kept with the desks: the tap runs on the server's threads until it stops.
+    struct Sent {
+        std::mutex lock;
+        std::vector<Bytes> frames;
+    };
+    Sent& sent = desks.Make<Sent>();
+    server.SetSendTap([&sent](const Bytes& bytes) {
+        std::lock_guard guard(sent.lock);
+        sent.frames.push_back(bytes);
     });
     Connect();
     // Sign Thursday, take seven-day day 2, gift 20, online reward 0, a fund box unbought.
@@ -122,8 +126,8 @@ TEST_F(WelfareModelTest, TheDeskAnswersTakesAndKeepsWhatWasTaken) {
     ASSERT_EQ(Requests({ProtocolIn::CMD_FOUND_AWARD_GET}, 1).size(), 1u);
     std::vector<Bytes> answers;
     ASSERT_TRUE(FramesUntil([&] {
-        std::lock_guard guard(lock);
-        answers = frames;
+        std::lock_guard guard(sent.lock);
+        answers = sent.frames;
         return answers.size() >= 4;
     }));
     // The fund was not bought on the desk's side: its take is not answered.

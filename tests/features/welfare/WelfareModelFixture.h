@@ -29,6 +29,7 @@
 #include "role/RoleDecoderFeed.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleTestSupport.h"
+#include "tests/realm/KeptDesks.h"
 #include "ui/tips/PopTips.h"
 
 namespace welfare_test {
@@ -155,6 +156,7 @@ protected:
     std::unique_ptr<NotificationCapture> capture;
     WelfareProxy* welfare = nullptr;
     CommandManager table;
+    test::KeptDesks desks;
     realm::GameServer server;
 };
 

@@ -136,8 +136,8 @@ protected:
         return frame.size() < 4 ? Bytes{} : Bytes(frame.begin() + 4, frame.end());
     }
 
-    realm::GameServer server;
     CircleDesk desk{[](realm::GameServer::PeerId) -> std::optional<std::int64_t> { return 7001; }};
+    realm::GameServer server;  // stops first: its answers use the desks
     std::unique_ptr<test::RawGameClient> client;
 };
 

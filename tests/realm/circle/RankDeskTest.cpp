@@ -89,10 +89,10 @@ TEST(RankDeskTest, TheRolesOfTheRowsAreKnownToThePlayerQueries) {
     EXPECT_EQ(players[1].clan, 2);
     EXPECT_EQ(players[1].level, 58);
 
-    realm::GameServer server;
+    realm::PlayerQueryDesk queries;
+    realm::GameServer server;  // stops first: its answers use the desk
     std::string error;
     ASSERT_TRUE(server.Start(error)) << error;
-    realm::PlayerQueryDesk queries;
     realm::RankOptions off;
     off.Introduce(desk, queries);
     realm::RankOptions on;

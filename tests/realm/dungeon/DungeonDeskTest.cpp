@@ -17,6 +17,7 @@
 #include "realm/dungeon/DungeonOptions.h"
 #include "realm/dungeon/DungeonScenes.h"
 #include "realm/net/GameServer.h"
+#include "tests/realm/KeptDesks.h"
 #include "tests/realm/RawClient.h"
 
 namespace {
@@ -92,6 +93,7 @@ protected:
         return frame;
     }
 
+    test::KeptDesks desks;
     realm::GameServer server;
     DungeonDesk desk;
     std::atomic<bool> stop = false;
@@ -254,8 +256,9 @@ TEST_F(DungeonDeskFlow, ACaptainsTeamEntryTakesTheTeamsOtherMembersAlong) {
     std::optional<realm::DungeonScenes> scenes = realm::DungeonScenes::Parse(kDungeonRows, kSceneRows, error);
     ASSERT_TRUE(scenes) << error;
     desk.SetScenes(std::move(*scenes));
-    std::vector<realm::GameServer::PeerId> team;
-    std::mutex teamMutex;
+    // Kept with the fixture: the desk asks on the server's thread until the server stops.
+    std::vector<realm::GameServer::PeerId>& team = desks.Make<std::vector<realm::GameServer::PeerId>>();
+    std::mutex& teamMutex = desks.Make<std::mutex>();
     desk.SetPartyOf([&](realm::GameServer::PeerId peer) {
         std::lock_guard lock(teamMutex);
         std::vector<realm::GameServer::PeerId> others;

@@ -18,15 +18,15 @@ using realm::Bytes;
 using realm::EnhanceDesk;
 
 TEST(EnhanceEntry, ARoleMadeHereStartsWithItsSlotsAtLevelZero) {
-    realm::GameServer server;
-    std::string error;
-    ASSERT_TRUE(server.Start(error, "127.0.0.1", 0)) << error;
     realm::ItemDesk bag{std::vector<realm::ItemDesk::Item>{}};
     EnhanceDesk::Config config;
     config.slots[0] = {4, {1, 0, 0}};
     config.slots[7].level = 99;
     config.stages.push_back({0, "1,2", ""});
     EnhanceDesk desk(bag, config);
+    realm::GameServer server;  // stops first: its answers use the desks
+    std::string error;
+    ASSERT_TRUE(server.Start(error, "127.0.0.1", 0)) << error;
     // The role creation (1007) names a role made here; the demo role's login (1002) does not.
     desk.SetMadeHere([](const realm::GameServer&, const Bytes& request) {
         return request.size() >= 2 && request[0] == 0xEF && request[1] == 0x03;

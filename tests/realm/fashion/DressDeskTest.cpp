@@ -77,10 +77,10 @@ protected:
         client.Send(realm::Frame(payload));
     }
 
-    realm::GameServer server;
     DressDesk desk{[](realm::GameServer::PeerId peer) -> std::optional<std::int64_t> { return 7000 + peer; },
                    [](realm::GameServer::PeerId) -> std::optional<std::int32_t> { return 5; },
                    [] { return kNow; }};
+    realm::GameServer server;  // stops first: its answers use the desks
     std::unique_ptr<test::RawGameClient> a, b;
 };
 

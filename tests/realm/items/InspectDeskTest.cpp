@@ -56,11 +56,11 @@ TEST(InspectDesk, WritesThePieceOrItsIndexZero) {
 // Over a socket: a known role's summary, its piece while online and index 0 once offline, and
 // no answer for a role the desk does not know.
 TEST(InspectDesk, AnswersItsRolesAndThePiecesOfOnlineOnes) {
-    realm::GameServer server;
-    std::string error;
-    ASSERT_TRUE(server.Start(error, "127.0.0.1", 0)) << error;
     InspectDesk desk;
     std::atomic<bool> online{true};
+    realm::GameServer server;  // stops first: its answers use the desk
+    std::string error;
+    ASSERT_TRUE(server.Start(error, "127.0.0.1", 0)) << error;
     desk.SetOnline([&online](std::int64_t id) { return id == 2000001 && online.load(); });
     desk.AttachTo(server);
     test::RawGameClient client(server.Port());

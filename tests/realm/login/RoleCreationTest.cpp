@@ -10,6 +10,7 @@
 #include "realm/net/GameServer.h"
 #include "support/TestFolder.h"
 
+namespace role_creation_test {
 namespace {
 
 using realm::Bytes;
@@ -171,3 +172,4 @@ TEST(RealmRoleCreation, TheFreshAccountHasItsOwnCredentialAndNoRoles) {
 }
 
 }  // namespace
+}  // namespace role_creation_test

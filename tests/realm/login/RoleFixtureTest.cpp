@@ -107,8 +107,8 @@ TEST(RealmRoleFixture, TheRecordTellsTheRoleThatEntersAsTheDeskKnowsIt) {
     std::string error;
     const std::optional<realm::RoleFixture> fixture = realm::RoleFixture::Parse(kSmall, error);
     ASSERT_TRUE(fixture) << error;
-    realm::GameServer server;
     realm::LoginDesk desk;
+    realm::GameServer server;  // stops first: its answers use the desk
     desk.AddAccount(realm::LoginDesk::FreshAccount());
     desk.IssueToken("demo", "tok");
     desk.IssueToken("fresh", "tik");

@@ -15,6 +15,7 @@
 #include "realm/net/GameServer.h"
 #include "realm/team/PartnerPlayer.h"
 #include "realm/team/TeamDesk.h"
+#include "tests/realm/KeptDesks.h"
 #include "tests/realm/RawClient.h"
 
 namespace {
@@ -123,11 +124,12 @@ protected:
             realm::Concat({realm::Int32LE(step), realm::Int32LE(isAgree), realm::Text(param)}));
     }
 
-    realm::GameServer server;
+    test::KeptDesks desks;
     TeamDesk teams;
     realm::PartnerPlayer partner{teams, &RoleOf};
     MarriageDesk desk{teams, partner, &RoleOf,
                       [](realm::GameServer::PeerId) { return std::optional<std::string>(); }};
+    realm::GameServer server;  // stops first: its answers use the desks
     std::unique_ptr<test::RawGameClient> a, b;
 };
 
@@ -184,8 +186,9 @@ TEST_F(MarriageDeskRoad, RosesShortAnswerTheApplicationAndAHeroAloneHearsNothing
 }
 
 TEST_F(MarriageDeskRoad, BothStartsStartTheWeddingWithTheCaptainAsHusbandAndTheStep5Guests) {
-    std::mutex mutex;
-    std::optional<MarriageDesk::Couple> started;
+    // Kept with the fixture: the desk calls the hook on the server's thread until the server stops.
+    std::mutex& mutex = desks.Make<std::mutex>();
+    std::optional<MarriageDesk::Couple>& started = desks.Make<std::optional<MarriageDesk::Couple>>();
     desk.OnWeddingStart([&](realm::GameServer&, const MarriageDesk::Couple& couple) {
         std::lock_guard lock(mutex);
         started = couple;

@@ -83,11 +83,11 @@ protected:
         return {};
     }
 
-    realm::GameServer server;
     TeamDesk teams;
     realm::PartnerPlayer partner{teams, RoleOf};
     realm::ParadeScript script{teams, partner, RoleOf,
                                [](realm::GameServer::PeerId) { return std::optional<std::int32_t>(201003); }};
+    realm::GameServer server;  // stops first: its answers use the desks
     std::unique_ptr<test::RawGameClient> a, b;
 };
 

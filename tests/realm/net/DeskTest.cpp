@@ -58,9 +58,6 @@ TEST(RealmDesk, ARequestIsOneOfItsCommandsAndABlockHoldsBothEnds) {
 }
 
 TEST(RealmDesk, HandlersHearOnlyTheirCommandIdsInTheOrderOfEveryResponder) {
-    realm::GameServer server;
-    std::string error;
-    ASSERT_TRUE(server.Start(error)) << error;
     std::mutex mutex;
     std::vector<std::string> calls;
     const auto note = [&](const std::string& who, const Bytes& payload) {
@@ -72,6 +69,9 @@ TEST(RealmDesk, HandlersHearOnlyTheirCommandIdsInTheOrderOfEveryResponder) {
     const auto told = [&](const std::string& who, std::int32_t id, const Bytes& payload) {
         note(realm::CommandIdOf(payload) == id ? who : who + "(told " + std::to_string(id) + ")", payload);
     };
+    realm::GameServer server;  // stops first: its handlers use the above
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
     server.AddResponder([&](realm::GameServer&, const Bytes& payload) { note("all", payload); });
     server.On(1006,
               [&](realm::GameServer&, std::int32_t id, const Bytes& payload) { told("one", id, payload); });
@@ -97,10 +97,10 @@ TEST(RealmDesk, HandlersHearOnlyTheirCommandIdsInTheOrderOfEveryResponder) {
 TEST(RealmDesk, StepSendsWhatIsDueOnceTheDeskIsAttachedAndNothingTwice) {
     for (const bool attached : {false, true}) {
         SCOPED_TRACE(attached ? "attached" : "never attached for later sends");
-        realm::GameServer server;
+        EchoDesk desk;
+        realm::GameServer server;  // stops first: its answers use the desk
         std::string error;
         ASSERT_TRUE(server.Start(error)) << error;
-        EchoDesk desk;
         desk.AttachTo(server, attached);
         EXPECT_FALSE(desk.printing());
         desk.SetPrintRequests(true);

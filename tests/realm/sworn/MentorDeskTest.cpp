@@ -120,10 +120,10 @@ protected:
         };
     }
 
-    realm::GameServer server;
     realm::TeamDesk teams;
     realm::PartnerPlayer partner{teams, Roles()};
     MentorDesk mentor{teams, Roles(), &partner};
+    realm::GameServer server;  // stops first: its answers use the desks
     std::unique_ptr<test::RawGameClient> a, b;
 };
 
@@ -170,12 +170,12 @@ TEST_F(MentorDeskRoad, OneRoleHearsItsRelationConfigurationCandidatesAndAnswers)
 
 TEST_F(MentorDeskRoad, ARoleLoginHearsItsRelationOnAConnectionThatHasNoRoleYet) {
     // Roles by connection know nobody: only the login request names the role.
-    realm::GameServer fresh;
-    std::string error;
-    ASSERT_TRUE(fresh.Start(error, "127.0.0.1", 0)) << error;
     MentorDesk desk{teams,
                     [](realm::GameServer::PeerId) -> std::optional<std::int64_t> { return std::nullopt; },
                     nullptr};
+    realm::GameServer fresh;  // stops first: its answers use the desk
+    std::string error;
+    ASSERT_TRUE(fresh.Start(error, "127.0.0.1", 0)) << error;
     desk.SetRelation(MentorDesk::Relation{7001, 7002, 1000});
     desk.AttachTo(fresh);
     test::RawGameClient client(fresh.Port());

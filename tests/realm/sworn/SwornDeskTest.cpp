@@ -94,10 +94,10 @@ protected:
         };
     }
 
-    realm::GameServer server;
     realm::TeamDesk teams;
     realm::PartnerPlayer partner{teams, Roles()};
     SwornDesk sworn{teams, Roles(), &partner};
+    realm::GameServer server;  // stops first: its answers use the desks
     std::unique_ptr<test::RawGameClient> a, b;
 };
 

@@ -8,6 +8,7 @@
 #include "realm/net/GameServer.h"
 #include "realm/team/PartnerPlayer.h"
 #include "realm/team/TeamDesk.h"
+#include "tests/realm/KeptDesks.h"
 #include "tests/realm/RawClient.h"
 
 namespace {
@@ -97,8 +98,9 @@ protected:
         return payload.size() < 2 ? -1 : payload[0] | (payload[1] << 8);
     }
 
-    realm::GameServer server;
     TeamDesk desk;
+    test::KeptDesks desks;
+    realm::GameServer server;  // stops first: its answers use the desks
     std::unique_ptr<test::RawGameClient> a, b;
 };
 
@@ -215,10 +217,11 @@ TEST_F(TeamDeskRoad, AScriptedPlayerCreatesInvitesAndHandsTheLeadOver) {
 }
 
 TEST_F(TeamDeskRoad, ThePartnerJoinsTheFirstReadyHerosTeamWithTheHeroItsCaptain) {
-    realm::PartnerPlayer partner(desk, [](realm::GameServer::PeerId peer) -> std::optional<std::int64_t> {
-        return peer == 1 ? std::optional<std::int64_t>(2) : (peer == 2 ? std::optional<std::int64_t>(3)
-                                                                        : std::nullopt);
-    });
+    realm::PartnerPlayer& partner = desks.Make<realm::PartnerPlayer>(
+        desk, [](realm::GameServer::PeerId peer) -> std::optional<std::int64_t> {
+            return peer == 1 ? std::optional<std::int64_t>(2)
+                             : (peer == 2 ? std::optional<std::int64_t>(3) : std::nullopt);
+        });
     partner.SetAnswers(*realm::PartnerPlayer::Parse("refuse@3"));
     partner.AttachTo(server);
     Send(*a, realm::Payload(ProtocolIn::CMD_EXP_ADDREDUCE_SERVERLV));

@@ -97,7 +97,8 @@ TEST_F(RaceRealmTest, TheRequestsAsTheRealmReceivesThem) {
 }
 
 TEST_F(RaceRealmTest, TheRealmRunsTheRaceFromCheckpointToCheckpointToItsReward) {
-    realm::RaceDesk desk({30101, 0, {9001, 9002}, "100014|150,200011|3"});
+    realm::RaceDesk& desk = loopback.desks.Make<realm::RaceDesk>(
+        realm::RaceDesk::Course{30101, 0, {9001, 9002}, "100014|150,200011|3"});
     desk.AttachTo(loopback.server);
     Connect();
     race->RequestParkourStart(2);
@@ -128,7 +129,7 @@ TEST_F(RaceRealmTest, TheRealmRunsTheRaceFromCheckpointToCheckpointToItsReward) 
 }
 
 TEST_F(RaceRealmTest, TheRealmEchoesTheRandomEventsAnswerAndRecordsAnAcceptance) {
-    realm::RaceDesk desk(realm::RaceDesk::Demo());
+    realm::RaceDesk& desk = loopback.desks.Make<realm::RaceDesk>(realm::RaceDesk::Demo());
     desk.AttachTo(loopback.server);
     Connect();
     NetMgr::Instance().SendRequest(18206, {std::int32_t{1}, std::int32_t{2}});

@@ -448,7 +448,7 @@ TEST_F(RedEnvelopeTest, TheRequestsAsTheRealmReceivesThem) {
 
 // The realm's desk answers a posting and a grab over the socket; the client's model follows.
 TEST_F(RedEnvelopeTest, TheRealmAnswersAPostingAndAGrab) {
-    realm::EnvelopeDesk desk;
+    realm::EnvelopeDesk& desk = loopback.desks.Make<realm::EnvelopeDesk>();
     desk.SetWho([](realm::GameServer::PeerId) { return realm::EnvelopeDesk::Who{2, "侠客"}; });
     desk.AttachTo(loopback.server);
     Connect();

@@ -23,6 +23,7 @@
 #include "realm/net/Frames.h"
 #include "realm/net/GameServer.h"
 #include "realm/quests/ExamDesk.h"
+#include "tests/realm/KeptDesks.h"
 #include "ui/screen/UIManager.h"
 
 namespace quiz_test {
@@ -92,6 +93,7 @@ protected:
     }
     static ImperialExaminationView* ExamView() { return Window().View(); }
 
+    test::KeptDesks desks;
     realm::GameServer server;
 };
 
@@ -239,7 +241,7 @@ TEST_F(ImperialExaminationWindowTest, TheRetrialIsAnsweredOnlyAtItsExaminerAfter
 // question, each answer comes back judged, and the last one ends the stage with its experience.
 TEST_F(ImperialExaminationWindowTest, ThePreliminaryRunsToItsEndAgainstTheRealm) {
     Connect();
-    realm::ExamDesk desk;
+    realm::ExamDesk& desk = desks.Make<realm::ExamDesk>();
     desk.AttachTo(server);
     CommandManager::ResetForTests();
     const CommandManager::Registration decoders[] = {&AnswerQuestMessage::RegisterDecoders};

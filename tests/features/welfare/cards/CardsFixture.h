@@ -24,6 +24,7 @@
 #include "role/RoleDecoderFeed.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleTestSupport.h"
+#include "tests/realm/KeptDesks.h"
 #include "ui/tips/PopTips.h"
 
 namespace cards_test {
@@ -146,6 +147,7 @@ protected:
     MonthCardProxy* cards = nullptr;
     FirstRechargeProxy* first = nullptr;
     CommandManager table;
+    test::KeptDesks desks;
     realm::GameServer server;
 };
 

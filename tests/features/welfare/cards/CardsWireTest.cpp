@@ -55,7 +55,7 @@ TEST(CardDeskTest, ADeliveryStartsTheCardAndEarnsTheFirstRewards) {
 }
 
 TEST_F(CardsTest, TheDeskAnswersTakesAndTheStateOverTheLoopback) {
-    CardDesk desk;
+    CardDesk& desk = desks.Make<CardDesk>();
     desk.AttachTo(server);
     desk.Deliver(1001, 6);
     Connect();
@@ -80,8 +80,8 @@ TEST_F(CardsTest, TheDeskAnswersTakesAndTheStateOverTheLoopback) {
 namespace {
 
 TEST_F(CardsTest, AnOrderDeliveredTellsTheCardDesksStateAndLeavesItChanged) {
-    CardDesk desk;
-    realm::OrderDesk orders;
+    CardDesk& desk = desks.Make<CardDesk>();
+    realm::OrderDesk& orders = desks.Make<realm::OrderDesk>();
     desk.AttachTo(server);
     orders.AttachTo(server);
     orders.DeliverTo(desk);
