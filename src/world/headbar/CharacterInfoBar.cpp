@@ -394,9 +394,29 @@ bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& 
     // The world box and the frustum test come out as the last time while nothing they read
     // changed.
     if (sighted_ && *sighted_ == now) return seen_;
-    seen_ = WorldCameraSeams::Instance().IsVisible(collider.GetBounds(), camera);
+    seen_ = WorldCameraSeams::Instance().IsVisible(carriedBounds(collider), camera);
     sighted_ = now;
     return seen_;
+}
+
+host::Bounds CharacterInfoBar::carriedBounds(const host::Collider& collider) {
+    const host::Transform& at = collider.GetTransform();
+    if (at.Parent()) {
+        carried_.collider = nullptr;
+        return collider.GetBounds();
+    }
+    // Every collider's world box is its shape turned and scaled by the transform, then moved to
+    // where the transform stands: with the turn, the scale and the shape the same, only the move
+    // differs.
+    const glm::vec3& position = at.LocalPosition();
+    if (carried_.collider != &collider || carried_.at != &at || carried_.shape != collider.ShapeStamp() ||
+        carried_.rotation != at.LocalRotation() || carried_.scale != at.LocalScale()) {
+        const host::Bounds box = collider.GetBounds();
+        carried_ = Carried{&collider,         &at, collider.ShapeStamp(), at.LocalRotation(), at.LocalScale(),
+                           box.center - position, box.size};
+        return box;
+    }
+    return host::Bounds{carried_.center + position, carried_.size};
 }
 
 void CharacterInfoBar::updatePos(const glm::vec3& pos) { GetTransform().SetPosition(pos); }

@@ -287,6 +287,40 @@ TEST_F(CharacterInfoBarFrameTest, AWalkingCrowdsBarsAreMovedNotLaidOutAndEachKee
     for (CharacterInfoBar* bar : bars) ExpectRowsLaidOut(*bar);
 }
 
+// The frustum test carries the collider's box along with a character that only stepped; a turn, a
+// new scale or a step must each still be seen. The collider's shape lies 25 m ahead of the
+// character: off the top of the screen as it stands, in view once turned towards the wide side of
+// the screen, scaled down, or stepped towards the middle.
+TEST_F(CharacterInfoBarFrameTest, TheFrustumTestFollowsACharactersStepsTurnsAndScale) {
+    Character& npc = Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
+    npc.collider->center = glm::vec3(0, 0, 25);
+    Settled(npc);
+    host::Transform& body = npc.Trans();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        bool shown;
+    } steps[] = {
+        {"standing", [] {}, false},
+        {"turned towards the wide side", [&] { body.SetEulerAngles(glm::vec3(0, 90, 0)); }, true},
+        {"stepped while turned", [&] { body.SetPosition(glm::vec3(2, 0, 1)); }, true},
+        {"turned back", [&] { body.SetEulerAngles(glm::vec3(0, 0, 0)); }, false},
+        {"scaled down", [&] { body.SetLocalScale(glm::vec3(0.5f)); }, true},
+        {"scaled back", [&] { body.SetLocalScale(glm::vec3(1)); }, false},
+        {"stepped towards the middle", [&] { body.SetPosition(glm::vec3(2, 0, -14)); }, true},
+        {"a step further", [&] { body.SetPosition(glm::vec3(2, 0, -15)); }, true},
+        {"stepped back", [&] { body.SetPosition(glm::vec3(2, 0, 1)); }, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        Frames(1);
+        EXPECT_EQ(npc.characterInfoBar->ActiveSelf(), step.shown);
+        EXPECT_EQ(npc.characterInfoBar->ActiveSelf(),
+                  host::Camera::main()->IsVisible(npc.collider->GetBounds()));
+    }
+}
+
 TEST_F(CharacterInfoBarFrameTest, ANewNameTitleOrHpShowsInTheNextFrameOfABarThatStoodStill) {
     Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
     Character& wolf = Make(RoleType::MONSTER, {2, 0, 1}, 21, "Wolf");
