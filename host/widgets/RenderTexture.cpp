@@ -156,6 +156,6 @@ glm::mat4 Camera::ProjectionMatrix() const {
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
 }
 
-bool Camera::IsVisible(const Bounds& bounds) const { return BoxInFrustum(CurrentView().worldToClip, bounds); }
+bool Camera::IsVisible(const Bounds& bounds) const { return FrustumPlanes(CurrentView().worldToClip).MaySee(bounds); }
 
 }  // namespace host

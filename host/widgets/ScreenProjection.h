@@ -32,32 +32,39 @@ inline glm::vec3 ScreenPointOf(const glm::mat4& worldToCamera, float tanHalfHeig
     return {(x + 1) / 2 * width, (y + 1) / 2 * height, local.z};
 }
 
-// Whether any part of a world box may be seen through a world-to-clip matrix: the sums of
-// Camera::IsVisible.
-inline bool BoxInFrustum(const glm::mat4& worldToClip, const Bounds& bounds) {
-    // The six planes from the rows of the combined matrix (row 3 plus or minus rows 0 to 2); the
-    // box is out when even its corner furthest along a plane's normal lies behind that plane.
-    const glm::mat4& m = worldToClip;
-    const glm::vec3 center = bounds.center;
-    const glm::vec3 extents = glm::abs(bounds.Extents());
-    for (int plane = 0; plane < 6; ++plane) {
-        const int row = plane / 2;
-        const float sign = plane % 2 == 0 ? 1.0f : -1.0f;
-        glm::vec4 p;
-        for (int column = 0; column < 4; ++column) p[column] = m[column][3] + sign * m[column][row];
-        const glm::vec3 normal(p.x, p.y, p.z);
-        const float reach = glm::dot(extents, glm::abs(normal));
-        if (glm::dot(normal, center) + p.w + reach < 0) return false;
+// The six planes of the view frustum from the rows of a world-to-clip matrix (row 3 plus or minus
+// rows 0 to 2), each a normal and an offset.
+struct FrustumPlanes {
+    glm::vec4 planes[6];
+
+    explicit FrustumPlanes(const glm::mat4& m) {
+        for (int plane = 0; plane < 6; ++plane) {
+            const int row = plane / 2;
+            const float sign = plane % 2 == 0 ? 1.0f : -1.0f;
+            for (int column = 0; column < 4; ++column)
+                planes[plane][column] = m[column][3] + sign * m[column][row];
+        }
     }
-    return true;
-}
+    // Whether any part of a world box may be seen: the box is out when even its corner furthest
+    // along a plane's normal lies behind that plane. The sums of Camera::IsVisible.
+    bool MaySee(const Bounds& bounds) const {
+        const glm::vec3 center = bounds.center;
+        const glm::vec3 extents = glm::abs(bounds.Extents());
+        for (const glm::vec4& p : planes) {
+            const glm::vec3 normal(p.x, p.y, p.z);
+            const float reach = glm::dot(extents, glm::abs(normal));
+            if (glm::dot(normal, center) + p.w + reach < 0) return false;
+        }
+        return true;
+    }
+};
 
 // A camera's view taken once, for a caller that projects or tests many points and boxes under one
 // view (a crowd's head bars): each answer is the camera's own, without the camera checking its
 // view again for every one. It holds while the camera's ViewStamp stays what it was taken at.
 struct ScreenProjection {
     glm::mat4 worldToCamera{1};
-    glm::mat4 worldToClip{1};
+    FrustumPlanes frustum{glm::mat4(1)};
     float tanHalfHeight = 0;
     float orthographicSize = 0;
     bool orthographic = false;
@@ -67,7 +74,7 @@ struct ScreenProjection {
     static ScreenProjection Of(const Camera& camera) {
         ScreenProjection taken;
         taken.worldToCamera = camera.WorldToCameraMatrix();
-        taken.worldToClip = camera.ProjectionMatrix() * taken.worldToCamera;
+        taken.frustum = FrustumPlanes(camera.ProjectionMatrix() * taken.worldToCamera);
         taken.tanHalfHeight = std::tan(glm::radians(camera.fieldOfView) / 2);
         taken.orthographicSize = camera.orthographicSize;
         taken.orthographic = camera.orthographic;
@@ -79,7 +86,7 @@ struct ScreenProjection {
         return ScreenPointOf(worldToCamera, tanHalfHeight, orthographic, orthographicSize, width, height,
                              world);
     }
-    bool Sees(const Bounds& bounds) const { return BoxInFrustum(worldToClip, bounds); }
+    bool Sees(const Bounds& bounds) const { return frustum.MaySee(bounds); }
 };
 
 }  // namespace host
