@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "bench/FrameSummaryReporter.h"
+#include "core/data/StaticDataManager.h"
+#include "core/records/NewMonsterPo.h"
 #include "host/physics/Colliders.h"
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -41,7 +43,10 @@ namespace {
 constexpr double kFrame = 1.0 / 30;
 
 // Builds the camera, the overlay and the head-bar layer of a world scene, steps its first frame.
+// The monster table is there, without rows, as in a game: with no table at all, every NPC's bar
+// would log the missing table each tenth frame (its quest mark looks the NPC's row up).
 SceneController& BuildScene(host::ManualClock& clock, host::Engine& engine) {
+    StaticDataManager::Instance().UseRowsForTests<NewMonsterPo>({});
     host::Resources::Instance().SetRoot(std::string(CLIENT_FIXTURE_DIR) + "/ui");
     UIRoot::Build();
     CharacterInfoLayer::Register();
@@ -99,6 +104,7 @@ void BM_WorldFrame(benchmark::State& state) {
     state.counters["characters"] = count;
     host::Resources::ResetForTests();
     SceneController::ResetForTests();
+    StaticDataManager::ResetForTests();
 }
 BENCHMARK(BM_WorldFrame)->Arg(50)->Arg(120)->Arg(300)->Unit(benchmark::kMicrosecond);
 
@@ -130,6 +136,7 @@ void BM_WorldFrameInView(benchmark::State& state) {
     state.counters["bars_in_view"] = seen;
     host::Resources::ResetForTests();
     SceneController::ResetForTests();
+    StaticDataManager::ResetForTests();
 }
 BENCHMARK(BM_WorldFrameInView)->ArgName("bars_shown")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
@@ -143,6 +150,7 @@ void BM_WorldFrameInViewWithoutBars(benchmark::State& state) {
     state.counters["characters"] = kCrowd;
     host::Resources::ResetForTests();
     SceneController::ResetForTests();
+    StaticDataManager::ResetForTests();
 }
 BENCHMARK(BM_WorldFrameInViewWithoutBars)->Unit(benchmark::kMicrosecond);
 
@@ -191,6 +199,7 @@ void BM_WorldFrameWalking(benchmark::State& state) {
     state.counters["characters"] = kCrowd;
     host::Resources::ResetForTests();
     SceneController::ResetForTests();
+    StaticDataManager::ResetForTests();
 }
 BENCHMARK(BM_WorldFrameWalking)->ArgName("bars")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Screen.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/ScreenProjection.h"
 
 namespace host {
 
@@ -108,21 +109,8 @@ const Camera::View& Camera::CurrentView() const {
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     const View& view = CurrentView();
-    const glm::vec3 local = glm::vec3(view.worldToCamera * glm::vec4(world, 1));
-    const float width = static_cast<float>(Screen::width());
-    const float height = static_cast<float>(Screen::height());
-    const float aspect = height > 0 ? width / height : 1;
-    float x = 0;
-    float y = 0;
-    if (orthographic) {
-        x = local.x / (orthographicSize * aspect);
-        y = local.y / orthographicSize;
-    } else {
-        const float halfHeight = view.tanHalfHeight * local.z;
-        x = halfHeight != 0 ? local.x / (halfHeight * aspect) : 0;
-        y = halfHeight != 0 ? local.y / halfHeight : 0;
-    }
-    return {(x + 1) / 2 * width, (y + 1) / 2 * height, local.z};
+    return ScreenPointOf(view.worldToCamera, view.tanHalfHeight, orthographic, orthographicSize, Screen::width(),
+                         Screen::height(), world);
 }
 
 namespace {
@@ -168,22 +156,6 @@ glm::mat4 Camera::ProjectionMatrix() const {
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
 }
 
-bool Camera::IsVisible(const Bounds& bounds) const {
-    // The six planes from the rows of the combined matrix (row 3 plus or minus rows 0 to 2); the
-    // box is out when even its corner furthest along a plane's normal lies behind that plane.
-    const glm::mat4& m = CurrentView().worldToClip;
-    const glm::vec3 center = bounds.center;
-    const glm::vec3 extents = glm::abs(bounds.Extents());
-    for (int plane = 0; plane < 6; ++plane) {
-        const int row = plane / 2;
-        const float sign = plane % 2 == 0 ? 1.0f : -1.0f;
-        glm::vec4 p;
-        for (int column = 0; column < 4; ++column) p[column] = m[column][3] + sign * m[column][row];
-        const glm::vec3 normal(p.x, p.y, p.z);
-        const float reach = glm::dot(extents, glm::abs(normal));
-        if (glm::dot(normal, center) + p.w + reach < 0) return false;
-    }
-    return true;
-}
+bool Camera::IsVisible(const Bounds& bounds) const { return FrustumPlanes(CurrentView().worldToClip).MaySee(bounds); }
 
 }  // namespace host

@@ -23,6 +23,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/RichText.h"
+#include "host/widgets/ScreenProjection.h"
 #include "role/TitelPo.h"
 #include "role/TitleViewProxy.h"
 #include "role/TitleVo.h"
@@ -110,6 +111,13 @@ class OverlayPoint {
 public:
     // False when there is no overlay camera.
     bool Map(const glm::vec3& screen, glm::vec3& point) {
+        if (!Prepare()) return false;
+        point = Mapped(screen);
+        return true;
+    }
+    // Takes the overlay camera's state again when it changed; false when there is no overlay
+    // camera. Mapped then maps under that state.
+    bool Prepare() {
         if (!camera_) {
             if (host::GameObject* object = host::GameObject::Find("UI Camera"))
                 camera_ = object->GetComponent<host::Camera>();
@@ -125,11 +133,14 @@ public:
             near_ != camera->nearClipPlane || fieldOfView_ != camera->fieldOfView) {
             Note(*camera, stamp, width, height);
         }
-        const float x = width > 0 ? screen.x / static_cast<float>(width) * 2 - 1 : 0;
-        const float y = height > 0 ? screen.y / static_cast<float>(height) * 2 - 1 : 0;
-        point = at_ + x * right_ + y * up_ + ahead_;
-        point.z = 0;
         return true;
+    }
+    glm::vec3 Mapped(const glm::vec3& screen) const {
+        const float x = width_ > 0 ? screen.x / static_cast<float>(width_) * 2 - 1 : 0;
+        const float y = height_ > 0 ? screen.y / static_cast<float>(height_) * 2 - 1 : 0;
+        glm::vec3 point = at_ + x * right_ + y * up_ + ahead_;
+        point.z = 0;
+        return point;
     }
 
 private:
@@ -180,6 +191,60 @@ OverlayPoint& Overlay() {
     static OverlayPoint overlay;
     return overlay;
 }
+
+// What every bar's frame reads of the world camera, the screen, the overlay camera and the bars'
+// parent, taken by the first bar that follows its character in a frame: a thousand bars then look
+// up the camera, check its view and the overlay's and work out the parent's matrix once a frame,
+// not each. What changes later in the same frame reaches the bars in the next.
+struct FrameView {
+    const host::Engine* engine = nullptr;
+    long long frame = -1;
+    // Empty when there is no world camera, and then taken again at every bar.
+    host::Handle<host::Camera> camera;
+    long long cameraId = 0;
+    std::uint64_t view = 0;
+    host::ScreenProjection projection;
+    // The frustum test is the camera's own, not the camera controller's.
+    bool ownTest = true;
+    bool overlay = false;
+    // The parent the matrix was made for, by its own change stamp (a parent made at a freed one's
+    // address draws a new one).
+    const host::Transform* parent = nullptr;
+    std::uint64_t parentStamp = 0;
+    glm::mat4 toParent{1};
+};
+
+FrameView& ThisFrame() {
+    static FrameView taken;
+    const host::Engine* engine = host::Engine::Current();
+    const long long frame = engine ? engine->Time().frameCount : -1;
+    if (engine && taken.engine == engine && taken.frame == frame && taken.camera) return taken;
+    taken.engine = engine;
+    taken.frame = frame;
+    const WorldCameraSeams& cameras = WorldCameraSeams::Instance();
+    host::Camera* camera = cameras.CurCamera();
+    taken.camera = camera;
+    if (camera) {
+        taken.cameraId = camera->GetInstanceID();
+        taken.view = camera->ViewStamp();
+        taken.projection = host::ScreenProjection::Of(*camera);
+        taken.ownTest = !cameras.isVisible.Filled();
+    }
+    taken.overlay = Overlay().Prepare();
+    taken.parent = nullptr;
+    return taken;
+}
+
+// The frame's view while a bar's frame work runs (update), none otherwise: a bar placed from
+// elsewhere reads everything as it is then.
+FrameView* following = nullptr;
+
+struct Following {
+    explicit Following(FrameView& frame) { following = &frame; }
+    ~Following() { following = nullptr; }
+    Following(const Following&) = delete;
+    Following& operator=(const Following&) = delete;
+};
 
 bool FromPlayer(int type) {
     return type == RoleType::PLAYER || type == RoleType::ROBOT || type == RoleType::MIRROR;
@@ -339,6 +404,12 @@ void CharacterInfoBar::updateBarPos() {
 
 void CharacterInfoBar::placeAt(const host::Camera& camera, const glm::vec3& at, const glm::vec3& screen,
                                const AnchorInputs& inputs) {
+    if (const FrameView* frame = following; frame && frame->camera.Get() == &camera) {
+        moveTo(frame->overlay ? Overlay().Mapped(screen) : SceneObjectUtil::worldToUI(at));
+        placed_ = Placement{frame->cameraId,           frame->projection.width,        frame->projection.height,
+                            glm::vec2(screen.x, screen.y), GetTransform().LocalPosition(), inputs};
+        return;
+    }
     glm::vec3 point;
     moveTo(Overlay().Map(screen, point) ? point : SceneObjectUtil::worldToUI(at));
     placed_ = Placement{camera.GetInstanceID(),        host::Screen::width(),          host::Screen::height(),
@@ -353,6 +424,15 @@ void CharacterInfoBar::moveTo(const glm::vec3& pos) {
         return;
     }
     // The same matrix SetPosition would make: the bar lands where SetPosition puts it.
+    if (FrameView* frame = following) {
+        if (frame->parent != parent || frame->parentStamp != parent->ChangeStamp()) {
+            frame->parent = parent;
+            frame->parentStamp = parent->ChangeStamp();
+            frame->toParent = parent->WorldToLocalMatrix();
+        }
+        self.SetLocalPosition(glm::vec3(frame->toParent * glm::vec4(pos, 1)));
+        return;
+    }
     const std::uint64_t stamp = parent->WorldChangeStamp();
     if (toParentOf_ != parent || toParentStamp_ != stamp) {
         toParent_ = parent->WorldToLocalMatrix();
@@ -364,8 +444,10 @@ void CharacterInfoBar::moveTo(const glm::vec3& pos) {
 
 void CharacterInfoBar::followCharacter(const host::Camera* camera, std::uint64_t view) {
     if (!character) return;
-    if (!camera || !placed_ || placed_->camera != camera->GetInstanceID() ||
-        placed_->screenWidth != host::Screen::width() || placed_->screenHeight != host::Screen::height() ||
+    const FrameView* frame = following && following->camera.Get() == camera ? following : nullptr;
+    if (!camera || !placed_ || placed_->camera != (frame ? frame->cameraId : camera->GetInstanceID()) ||
+        placed_->screenWidth != (frame ? frame->projection.width : host::Screen::width()) ||
+        placed_->screenHeight != (frame ? frame->projection.height : host::Screen::height()) ||
         placed_->local != GetTransform().LocalPosition()) {
         updateBarPos();
         return;
@@ -376,7 +458,7 @@ void CharacterInfoBar::followCharacter(const host::Camera* camera, std::uint64_t
     if (inputs == placed_->projected) return;
     placed_->projected = inputs;
     const glm::vec3 at = anchor();
-    const glm::vec3 screen = camera->WorldToScreenPoint(at);
+    const glm::vec3 screen = frame ? frame->projection.ToScreen(at) : camera->WorldToScreenPoint(at);
     // Measured from where the bar was placed, not from the last frame: a slow drift still moves
     // the bar once it adds up to a pixel.
     if (std::abs(screen.x - placed_->screen.x) >= 1 || std::abs(screen.y - placed_->screen.y) >= 1)
@@ -390,13 +472,36 @@ bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& 
     const std::uint64_t atStamp = placed_ && placed_->projected.body == &at && placed_->projected.view == view
                                       ? placed_->projected.bodyStamp
                                       : at.WorldChangeStamp();
-    const Sighting now{&collider, &at, atStamp, collider.ShapeStamp(), camera.GetInstanceID(), view};
+    const FrameView* frame = following && following->camera.Get() == &camera ? following : nullptr;
+    const Sighting now{&collider, &at, atStamp, collider.ShapeStamp(), frame ? frame->cameraId : camera.GetInstanceID(),
+                       view};
     // The world box and the frustum test come out as the last time while nothing they read
     // changed.
     if (sighted_ && *sighted_ == now) return seen_;
-    seen_ = WorldCameraSeams::Instance().IsVisible(collider.GetBounds(), camera);
+    seen_ = frame && frame->ownTest ? frame->projection.Sees(carriedBounds(collider))
+                                    : WorldCameraSeams::Instance().IsVisible(carriedBounds(collider), camera);
     sighted_ = now;
     return seen_;
+}
+
+host::Bounds CharacterInfoBar::carriedBounds(const host::Collider& collider) {
+    const host::Transform& at = collider.GetTransform();
+    if (at.Parent()) {
+        carried_.collider = nullptr;
+        return collider.GetBounds();
+    }
+    // Every collider's world box is its shape turned and scaled by the transform, then moved to
+    // where the transform stands: with the turn, the scale and the shape the same, only the move
+    // differs.
+    const glm::vec3& position = at.LocalPosition();
+    if (carried_.collider != &collider || carried_.at != &at || carried_.shape != collider.ShapeStamp() ||
+        carried_.rotation != at.LocalRotation() || carried_.scale != at.LocalScale()) {
+        const host::Bounds box = collider.GetBounds();
+        carried_ = Carried{&collider,         &at, collider.ShapeStamp(), at.LocalRotation(), at.LocalScale(),
+                           box.center - position, box.size};
+        return box;
+    }
+    return host::Bounds{carried_.center + position, carried_.size};
 }
 
 void CharacterInfoBar::updatePos(const glm::vec3& pos) { GetTransform().SetPosition(pos); }
@@ -412,9 +517,11 @@ void CharacterInfoBar::update() {
     bind();
     UpdateVLayoutState();
     if (character) {
-        const host::Camera* camera = WorldCameraSeams::Instance().CurCamera();
+        FrameView& frame = ThisFrame();
+        const Following scope(frame);
+        const host::Camera* camera = frame.camera.Get();
         // One view for both questions: placing the bar moves nothing the camera hangs on.
-        const std::uint64_t view = camera ? camera->ViewStamp() : 0;
+        const std::uint64_t view = camera ? frame.view : 0;
         if (character->isHero()) {
             const int status = character->fms ? character->fms->currentStatus() : -1;
             if (status == CharacterStatusType::IDLE || status == CharacterStatusType::Battle)

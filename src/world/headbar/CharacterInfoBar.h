@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "host/scene/Bounds.h"
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
 #include "world/headbar/HeadBarRows.h"
@@ -180,6 +182,21 @@ private:
         bool operator==(const Sighting&) const = default;
     };
 
+    // The collider's world box less where its root transform stands, kept while the box can only
+    // have moved with that transform: the collider sits on a root transform whose rotation and
+    // scale and the collider's shape are as then. A walking crowd then works no box out again.
+    struct Carried {
+        const host::Collider* collider = nullptr;
+        const host::Transform* at = nullptr;
+        std::uint64_t shape = 0;
+        glm::quat rotation{1, 0, 0, 0};
+        glm::vec3 scale{1, 1, 1};
+        glm::vec3 center{0, 0, 0};
+        glm::vec3 size{0, 0, 0};
+    };
+    // The collider's world box, carried along with its transform when only the position changed.
+    host::Bounds carriedBounds(const host::Collider& collider);
+
     bool bound_ = false;
     float titleWait_ = 1;
     // False once the hp bar was seen with no drain running, until the hp bar says one started: a
@@ -188,6 +205,7 @@ private:
     HeadBarRows rows_;
     std::optional<Placement> placed_;
     std::optional<Sighting> sighted_;
+    Carried carried_;
     bool seen_ = false;
     // The parent moveTo's matrix was made for, with its world stamp then.
     const host::Transform* toParentOf_ = nullptr;

@@ -17,6 +17,7 @@
 #include "host/widgets/LayoutGroup.h"
 #include "host/widgets/RectTransform.h"
 #include "tests/world/headbar/HeadBarFixture.h"
+#include "util/sceneobject/WorldCameraSeams.h"
 #include "world/headbar/HeadBarDump.h"
 
 namespace {
@@ -285,6 +286,72 @@ TEST_F(CharacterInfoBarFrameTest, AWalkingCrowdsBarsAreMovedNotLaidOutAndEachKee
     EXPECT_EQ(bars[0]->GetTransform().LayoutStamp(), stamps[0]);
     EXPECT_EQ(bars[2]->GetTransform().LayoutStamp(), stamps[2]);
     for (CharacterInfoBar* bar : bars) ExpectRowsLaidOut(*bar);
+}
+
+// The frustum test carries the collider's box along with a character that only stepped; a turn, a
+// new scale or a step must each still be seen. The collider's shape lies 25 m ahead of the
+// character: off the top of the screen as it stands, in view once turned towards the wide side of
+// the screen, scaled down, or stepped towards the middle.
+TEST_F(CharacterInfoBarFrameTest, TheFrustumTestFollowsACharactersStepsTurnsAndScale) {
+    Character& npc = Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
+    npc.collider->center = glm::vec3(0, 0, 25);
+    Settled(npc);
+    host::Transform& body = npc.Trans();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        bool shown;
+    } steps[] = {
+        {"standing", [] {}, false},
+        {"turned towards the wide side", [&] { body.SetEulerAngles(glm::vec3(0, 90, 0)); }, true},
+        {"stepped while turned", [&] { body.SetPosition(glm::vec3(2, 0, 1)); }, true},
+        {"turned back", [&] { body.SetEulerAngles(glm::vec3(0, 0, 0)); }, false},
+        {"scaled down", [&] { body.SetLocalScale(glm::vec3(0.5f)); }, true},
+        {"scaled back", [&] { body.SetLocalScale(glm::vec3(1)); }, false},
+        {"stepped towards the middle", [&] { body.SetPosition(glm::vec3(2, 0, -14)); }, true},
+        {"a step further", [&] { body.SetPosition(glm::vec3(2, 0, -15)); }, true},
+        {"stepped back", [&] { body.SetPosition(glm::vec3(2, 0, 1)); }, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        Frames(1);
+        EXPECT_EQ(npc.characterInfoBar->ActiveSelf(), step.shown);
+        EXPECT_EQ(npc.characterInfoBar->ActiveSelf(),
+                  host::Camera::main()->IsVisible(npc.collider->GetBounds()));
+    }
+}
+
+// The bars take the world camera and its frustum test once a frame; when the camera controller
+// offers them (its seams are filled), they are its camera and its test, as at every bar before.
+TEST_F(CharacterInfoBarFrameTest, TheCameraControllersCameraAndFrustumTestDecideTheBarsWhenItOffersThem) {
+    Character& npc = Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
+    CharacterInfoBar& bar = Settled(npc);
+    ASSERT_TRUE(npc.characterInfoBar->ActiveSelf());
+
+    host::GameObject& orbit = host::GameObject::Create("Orbit Camera");
+    host::Camera& offered = orbit.AddComponent<host::Camera>();
+    orbit.GetTransform().SetPosition(glm::vec3(6, 24, -3));
+    orbit.GetTransform().SetEulerAngles(glm::vec3(90, 0, 0));
+    seams.Set(WorldCameraSeams::Instance().getCurCamera, [&offered]() -> host::Camera* { return &offered; });
+    Frames(1);
+    const glm::vec3 expected = offered.WorldToScreenPoint(npc.Trans().Position() + bar.offset);
+    EXPECT_NEAR(BarPixel(bar).x, expected.x, 1.0f);
+    EXPECT_NEAR(BarPixel(bar).y, expected.y, 1.0f);
+    ExpectPlacedNow(npc, bar);
+
+    // Its frustum test hides a bar whose character stands in the view of the camera.
+    int asked = 0;
+    seams.Set(WorldCameraSeams::Instance().isVisible,
+              [&asked](const host::Bounds&, const host::Camera& camera) {
+                  ++asked;
+                  EXPECT_EQ(camera.GetGameObject().Name(), "Orbit Camera");
+                  return false;
+              });
+    npc.Trans().SetPosition(glm::vec3(1, 0, 2));
+    Frames(1);
+    EXPECT_GT(asked, 0);
+    EXPECT_FALSE(npc.characterInfoBar->ActiveSelf());
 }
 
 TEST_F(CharacterInfoBarFrameTest, ANewNameTitleOrHpShowsInTheNextFrameOfABarThatStoodStill) {

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cmath>
+
+#include <glm/glm.hpp>
+
+#include "host/scene/Bounds.h"
+#include "host/scene/Screen.h"
+#include "host/widgets/RenderTexture.h"
+
+namespace host {
+
+// A world point on the screen, from a camera's world-to-camera matrix, its projection settings and
+// the screen's size: the sums of Camera::WorldToScreenPoint.
+inline glm::vec3 ScreenPointOf(const glm::mat4& worldToCamera, float tanHalfHeight, bool orthographic,
+                               float orthographicSize, int screenWidth, int screenHeight,
+                               const glm::vec3& world) {
+    const glm::vec3 local = glm::vec3(worldToCamera * glm::vec4(world, 1));
+    const float width = static_cast<float>(screenWidth);
+    const float height = static_cast<float>(screenHeight);
+    const float aspect = height > 0 ? width / height : 1;
+    float x = 0;
+    float y = 0;
+    if (orthographic) {
+        x = local.x / (orthographicSize * aspect);
+        y = local.y / orthographicSize;
+    } else {
+        const float halfHeight = tanHalfHeight * local.z;
+        x = halfHeight != 0 ? local.x / (halfHeight * aspect) : 0;
+        y = halfHeight != 0 ? local.y / halfHeight : 0;
+    }
+    return {(x + 1) / 2 * width, (y + 1) / 2 * height, local.z};
+}
+
+// The six planes of the view frustum from the rows of a world-to-clip matrix (row 3 plus or minus
+// rows 0 to 2), each a normal and an offset.
+struct FrustumPlanes {
+    glm::vec4 planes[6];
+
+    explicit FrustumPlanes(const glm::mat4& m) {
+        for (int plane = 0; plane < 6; ++plane) {
+            const int row = plane / 2;
+            const float sign = plane % 2 == 0 ? 1.0f : -1.0f;
+            for (int column = 0; column < 4; ++column)
+                planes[plane][column] = m[column][3] + sign * m[column][row];
+        }
+    }
+    // Whether any part of a world box may be seen: the box is out when even its corner furthest
+    // along a plane's normal lies behind that plane. The sums of Camera::IsVisible.
+    bool MaySee(const Bounds& bounds) const {
+        const glm::vec3 center = bounds.center;
+        const glm::vec3 extents = glm::abs(bounds.Extents());
+        for (const glm::vec4& p : planes) {
+            const glm::vec3 normal(p.x, p.y, p.z);
+            const float reach = glm::dot(extents, glm::abs(normal));
+            if (glm::dot(normal, center) + p.w + reach < 0) return false;
+        }
+        return true;
+    }
+};
+
+// A camera's view taken once, for a caller that projects or tests many points and boxes under one
+// view (a crowd's head bars): each answer is the camera's own, without the camera checking its
+// view again for every one. It holds while the camera's ViewStamp stays what it was taken at.
+struct ScreenProjection {
+    glm::mat4 worldToCamera{1};
+    FrustumPlanes frustum{glm::mat4(1)};
+    float tanHalfHeight = 0;
+    float orthographicSize = 0;
+    bool orthographic = false;
+    int width = 0;
+    int height = 0;
+
+    static ScreenProjection Of(const Camera& camera) {
+        ScreenProjection taken;
+        taken.worldToCamera = camera.WorldToCameraMatrix();
+        taken.frustum = FrustumPlanes(camera.ProjectionMatrix() * taken.worldToCamera);
+        taken.tanHalfHeight = std::tan(glm::radians(camera.fieldOfView) / 2);
+        taken.orthographicSize = camera.orthographicSize;
+        taken.orthographic = camera.orthographic;
+        taken.width = Screen::width();
+        taken.height = Screen::height();
+        return taken;
+    }
+    glm::vec3 ToScreen(const glm::vec3& world) const {
+        return ScreenPointOf(worldToCamera, tanHalfHeight, orthographic, orthographicSize, width, height,
+                             world);
+    }
+    bool Sees(const Bounds& bounds) const { return frustum.MaySee(bounds); }
+};
+
+}  // namespace host
