@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "features/friends/friend/FriendGroupVO.h"
 #include "features/friends/friend/FriendVO.h"
 #include "features/friends/group/StrangerRows.h"
 #include "host/scene/Object.h"
-#include "glm/vec2.hpp"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/view/DeclaredCell.h"
