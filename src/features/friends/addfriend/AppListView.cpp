@@ -85,9 +85,12 @@ DynamicInfinityListRenderer& AppListView::AppRows() {
     list.RenderTemplate = AppCellTemplate();
     list.InitRendererList(nullptr, nullptr);
     host::Handle<AppListView> self(this);
+    std::size_t made = 0;
     for (DynamicInfinityItem* item : list.Items()) {
         auto* row = dynamic_cast<AppFriendCellView*>(item);
         if (!row) continue;
+        // Named as the rows were, in the order they first show the applications.
+        row->GetGameObject().SetName("AppFriendCell" + std::to_string(made++));
         row->Bind();
         row->GetTransform().SetLocalScale(glm::vec3(1));
         row->isChosen = [self](const FriendVO& fv) { return self && self->m_selected.get() == &fv; };

@@ -172,6 +172,7 @@ DynamicInfinityListRenderer& SendGiftsView::RecipientList() {
     for (DynamicInfinityItem* item : list.Items()) {
         auto* cell = dynamic_cast<GiftRecipientCellView*>(item);
         if (!cell) continue;
+        cell->GetGameObject().SetName("GiftRecipientTemplate");
         cell->Bind();
         cell->GetTransform().SetLocalScale(glm::vec3(1));
         cell->isChosen = [self](const FriendVO& fv) { return self && self->m_selectFv.get() == &fv; };

@@ -111,9 +111,12 @@ DynamicInfinityListRenderer& EditGroupView::FriendRows() {
     list.RenderTemplate = FriendCellTemplate();
     list.InitRendererList(nullptr, nullptr);
     host::Handle<EditGroupView> self(this);
+    std::size_t made = 0;
     for (DynamicInfinityItem* item : list.Items()) {
         auto* row = dynamic_cast<EditFriendCellView*>(item);
         if (!row) continue;
+        // Named as the rows were, in the order they first show the friends.
+        row->GetGameObject().SetName("EditFriendCell" + std::to_string(made++));
         row->Bind();
         row->GetTransform().SetLocalScale(glm::vec3(1));
         row->m_actAdd = [self](bool isOn) {
