@@ -12,6 +12,8 @@
 #include "features/friends/addfriend/FAddFriendView.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
 
 namespace {
 
@@ -68,6 +70,46 @@ TEST_F(FriendApplicationsTest, OneApplicationAnsweredAtATime) {
     Frames();
     EXPECT_EQ(apps(), nullptr);
     EXPECT_TRUE(SentFrames().empty());
+}
+
+// The applications are a recycling list: its cells show whoever is in view, the chosen application
+// stays chosen through scrolling away and back, and a row far down answers its own applicant.
+TEST_F(FriendApplicationsTest, TheChoiceAndTheAnswersFollowTheApplicationsNotTheCells) {
+    OpenWith({Friend(7002)});
+    for (std::int64_t id = 7100; id < 7140; ++id) Apply(id, "客" + std::to_string(id));
+    ClickAddFriend();
+    ASSERT_NE(apps(), nullptr);
+    auto* list = apps()->m_itemParentNode->GetGameObject().GetComponent<DynamicInfinityListRenderer>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_LT(list->Items().size(), 40u);
+    ASSERT_GE(apps()->Rows().size(), 2u);
+    apps()->Rows()[1]->M_Toggle()->SetIsOn(true);
+    ASSERT_NE(apps()->Selected(), nullptr);
+    EXPECT_EQ(apps()->Selected()->id, 7101);
+    auto* content = list->GetGameObject().GetComponent<host::RectTransform>();
+    content->SetAnchoredPosition({0, 30 * list->GetBlockSizeY()});
+    Frames();
+    const std::vector<AppFriendCellView*> far = apps()->Rows();
+    ASSERT_FALSE(far.empty());
+    for (AppFriendCellView* row : far) {
+        EXPECT_NE(row->m_fv->id, 7101);
+        EXPECT_FALSE(row->M_Toggle()->IsOn()) << row->m_fv->id;
+    }
+    const std::int64_t answered = far.back()->m_fv->id;
+    EXPECT_GT(answered, 7120);
+    far.back()->m_btnAddFri->onClick.Invoke();
+    Frames();
+    EXPECT_EQ(SentFrames(), std::vector<Bytes>{Add(answered)});
+    EXPECT_EQ(friends().M_FriRequestList().size(), 39u);
+    content->SetAnchoredPosition({0, 0});
+    Frames();
+    int on = 0;
+    for (AppFriendCellView* row : apps()->Rows()) {
+        EXPECT_EQ(row->M_Toggle()->IsOn(), row->m_fv->id == 7101) << row->m_fv->id;
+        on += row->M_Toggle()->IsOn() ? 1 : 0;
+    }
+    EXPECT_EQ(on, 1);
+    EXPECT_EQ(apps()->Selected()->id, 7101);
 }
 
 TEST_F(FriendApplicationsTest, AcceptAllAsksForEveryApplicantInOrderAndCloses) {
@@ -158,19 +200,21 @@ TEST_F(FriendApplicationsTest, TheApplicationRowsAreReusedAndTrimmed) {
     for (std::int64_t id = 1; id <= 5; ++id) five.push_back(Friend(id));
     list.ResetView(five);
     ASSERT_EQ(list.Rows().size(), 5u);
-    const AppFriendCellView* firstRow = list.Rows()[0].Get();
+    const AppFriendCellView* firstRow = list.Rows()[0];
+    const std::size_t cells = list.m_itemParentNode->GetGameObject().ChildCount();
     list.ResetView({five[3], five[4]});
     Frames(1);
     ASSERT_EQ(list.Rows().size(), 2u);
-    EXPECT_EQ(list.Rows()[0].Get(), firstRow);
+    EXPECT_EQ(list.Rows()[0], firstRow);
     EXPECT_EQ(list.Rows()[0]->m_fv->id, 4);
-    EXPECT_EQ(list.m_itemParentNode->GetGameObject().ChildCount(), 2u);
-    // The toggles are one exclusive group; the row switched on last is the one noted.
+    // The list's cells are kept, not made or destroyed: only two show an application.
+    EXPECT_EQ(list.m_itemParentNode->GetGameObject().ChildCount(), cells);
+    // The toggles are exclusive; the application switched on last is the one noted.
     list.Rows()[1]->M_Toggle()->SetIsOn(true);
-    EXPECT_EQ(list.Selected(), list.Rows()[1].Get());
+    EXPECT_EQ(list.Selected(), list.Rows()[1]->m_fv);
     list.Rows()[0]->M_Toggle()->SetIsOn(true);
     EXPECT_FALSE(list.Rows()[1]->M_Toggle()->IsOn());
-    EXPECT_EQ(list.Selected(), list.Rows()[0].Get());
+    EXPECT_EQ(list.Selected(), list.Rows()[0]->m_fv);
 }
 
 TEST_F(FriendApplicationsTest, TagBubblesFromTheCircleAreReusedByApplicationRowsAndMadeAnewByAddRows) {

@@ -16,7 +16,9 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "ui/dialog/MessageBox.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "host/widgets/RectTransform.h"
 
 namespace {
 
@@ -73,6 +75,52 @@ TEST_F(FriendGroupEditingTest, ANewGroupCarriesItsNameAndTheTickedFriendsLastTic
     friends().LoadAllGroupData({Group(20, "同门", {5, 7})});
     Frames(1);
     EXPECT_TRUE(Said("friends: group 同门 made"));
+}
+
+// The editor's friends are a recycling list: its cells show whoever is in view, and a tick stays
+// with its friend, not with the cell that showed him, through scrolling away and back; the ticked
+// friends are what the new group carries.
+TEST_F(FriendGroupEditingTest, ATickStaysWithItsFriendWhileTheCellsShowOthers) {
+    FriendList many;
+    for (std::int64_t id = 7001; id <= 7040; ++id) many.push_back(Friend(id));
+    OpenWith(many);
+    ClickNewGroup();
+    auto* list = editor().m_friendsParentNode->GetGameObject().GetComponent<DynamicInfinityListRenderer>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_LT(list->Items().size(), 40u);
+    ASSERT_FALSE(editor().Rows().empty());
+    EXPECT_EQ(editor().Rows().front()->M_Fv()->id, 7001);
+    Tick({7002});
+    EXPECT_EQ(editor().m_textCount->text, "已添加好友：1");
+    auto* content = list->GetGameObject().GetComponent<host::RectTransform>();
+    content->SetAnchoredPosition({0, 30 * list->GetBlockSizeY()});
+    Frames(1);
+    std::vector<std::int64_t> far;
+    for (EditFriendCellView* row : editor().Rows()) {
+        far.push_back(row->M_Fv()->id);
+        EXPECT_FALSE(row->M_IsOn()) << row->M_Fv()->id;
+        EXPECT_FALSE(row->m_check->GetGameObject().ActiveSelf()) << row->M_Fv()->id;
+    }
+    ASSERT_FALSE(far.empty());
+    EXPECT_EQ(std::count(far.begin(), far.end(), 7002), 0);
+    Tick({far.back()});
+    content->SetAnchoredPosition({0, 0});
+    Frames(1);
+    int shownOn = 0;
+    for (EditFriendCellView* row : editor().Rows()) {
+        const bool ticked = row->M_Fv()->id == 7002;
+        EXPECT_EQ(row->M_IsOn(), ticked) << row->M_Fv()->id;
+        EXPECT_EQ(row->m_check->GetGameObject().ActiveSelf(), ticked) << row->M_Fv()->id;
+        shownOn += ticked ? 1 : 0;
+    }
+    EXPECT_EQ(shownOn, 1);
+    EXPECT_EQ(editor().m_textCount->text, "已添加好友：2");
+    Confirm("同门");
+    const std::vector<Bytes> sent = SentFrames();
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string ids = std::to_string(far.back()) + ",7002";
+    const std::string payload(sent[0].begin(), sent[0].end());
+    EXPECT_NE(payload.find(ids), std::string::npos) << ids;
 }
 
 TEST_F(FriendGroupEditingTest, TheEditorsChecksAndRefusals) {

@@ -1,6 +1,6 @@
 // The friend list's own container against a plain vector of the same records: every operation the
-// model and the screens use, at lengths across several rings, leaves the same records in the same
-// order, and a record's key goes with it.
+// model and the screens use, at lengths across several blocks of slots and with slots left empty
+// by the moves into the gap, leaves the same records in the same order.
 
 #include <gtest/gtest.h>
 
@@ -33,14 +33,9 @@ std::vector<std::int64_t> Ids(const std::vector<FriendRef>& list) {
     return ids;
 }
 
-// Every place's key is its record's id, as each operation below sets it.
-void ExpectKeysFollowRecords(const FriendList& list) {
-    for (std::size_t at = 0; at < list.size(); ++at) ASSERT_EQ(list.KeyAt(at), list[at]->id) << at;
-}
-
 TEST(FriendRecordListTest, EveryOperationLeavesTheOrderAPlainVectorWould) {
     for (const std::size_t start : {std::size_t{0}, std::size_t{5}, std::size_t{31}, std::size_t{32},
-                                    std::size_t{33}, std::size_t{64}, std::size_t{200}}) {
+                                    std::size_t{33}, std::size_t{64}, std::size_t{65}, std::size_t{129}, std::size_t{200}}) {
         SCOPED_TRACE(start);
         std::mt19937 random(static_cast<std::uint32_t>(start) + 11);
         FriendList list;
@@ -49,19 +44,19 @@ TEST(FriendRecordListTest, EveryOperationLeavesTheOrderAPlainVectorWould) {
         for (std::size_t i = 0; i < start; ++i) {
             plain.push_back(Record(next++));
             list.push_back(plain.back());
-            list.KeyAt(list.size() - 1) = plain.back()->id;
         }
+        // Where the list's gap is, as a place between the records of the plain vector.
+        std::size_t border = 0;
         for (int step = 0; step < 600; ++step) {
             SCOPED_TRACE(step);
             const std::size_t size = plain.size();
             const auto anywhere = [&](std::size_t bound) {
                 return bound == 0 ? 0 : static_cast<std::size_t>(random() % bound);
             };
-            switch (random() % 8) {
+            switch (random() % 11) {
             case 0: {
                 plain.push_back(Record(next++));
                 list.push_back(plain.back());
-                list.KeyAt(list.size() - 1) = plain.back()->id;
                 break;
             }
             case 1: {
@@ -69,11 +64,9 @@ TEST(FriendRecordListTest, EveryOperationLeavesTheOrderAPlainVectorWould) {
                 plain.insert(plain.begin() + static_cast<std::ptrdiff_t>(at), Record(next++));
                 const auto made = list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), plain[at]);
                 ASSERT_EQ(made - list.begin(), static_cast<std::ptrdiff_t>(at));
-                list.KeyAt(at) = plain[at]->id;
                 break;
             }
-            case 2:
-            case 3: {
+            case 2: {
                 if (size == 0) break;
                 const std::size_t from = anywhere(size);
                 const std::size_t to = anywhere(size);
@@ -108,6 +101,38 @@ TEST(FriendRecordListTest, EveryOperationLeavesTheOrderAPlainVectorWould) {
                            list.begin() + static_cast<std::ptrdiff_t>(last));
                 break;
             }
+            case 3:
+                border = anywhere(size + 1);
+                list.OpenGap(border, anywhere(size + 3));
+                break;
+            case 8:
+            case 9: {
+                if (size == 0) break;
+                const std::size_t from = anywhere(size);
+                const bool front = random() % 2 == 0;
+                const std::size_t room = list.Room();
+                const std::size_t slot = list.IntoGap(list.SlotOf(from), front);
+                if (room == 0) {
+                    ASSERT_EQ(slot, FriendList::npos);
+                    break;
+                }
+                ASSERT_EQ(list.Room(), room - 1);
+                const FriendRef moving = plain[from];
+                plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(from));
+                if (from < border) --border;
+                plain.insert(plain.begin() + static_cast<std::ptrdiff_t>(border), moving);
+                if (front) ++border;
+                ASSERT_EQ(list.InSlot(slot), moving);
+                break;
+            }
+            case 10: {
+                if (size == 0) break;
+                const std::size_t at = anywhere(size);
+                list.EraseSlot(list.SlotOf(at));
+                plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(at));
+                if (at < border) --border;
+                break;
+            }
             default: {
                 const std::int64_t cut = static_cast<std::int64_t>(random() % 13);
                 const auto drop = [cut](const FriendRef& f) { return f->id % 13 == cut; };
@@ -118,7 +143,7 @@ TEST(FriendRecordListTest, EveryOperationLeavesTheOrderAPlainVectorWould) {
             }
             ASSERT_EQ(list.size(), plain.size());
             ASSERT_EQ(Ids(list), Ids(plain));
-            ExpectKeysFollowRecords(list);
+            for (std::size_t at = 0; at < plain.size(); ++at) ASSERT_EQ(list.InSlot(list.SlotOf(at)), plain[at]);
         }
     }
 }
@@ -131,6 +156,13 @@ TEST(FriendRecordListTest, TheStandardAlgorithmsAndCopiesSeeOneOrder) {
         list.push_back(plain.back());
     }
     const auto online = [](const FriendRef& f) { return f->M_IsOnLine(); };
+    FriendList partitioned = list;
+    partitioned.EraseSlot(partitioned.SlotOf(7));
+    std::vector<FriendRef> plainPartitioned = plain;
+    plainPartitioned.erase(plainPartitioned.begin() + 7);
+    std::stable_partition(plainPartitioned.begin(), plainPartitioned.end(), online);
+    partitioned.StablePartition(online);
+    EXPECT_EQ(Ids(partitioned), Ids(plainPartitioned));
     std::stable_partition(plain.begin(), plain.end(), online);
     std::stable_partition(list.begin(), list.end(), online);
     EXPECT_EQ(Ids(list), Ids(plain));
@@ -166,11 +198,23 @@ TEST(FriendRecordListTest, TheVersionMovesWithEveryChangeOfOrderOrLengthOnly) {
     const FriendList other = list;
     EXPECT_NE(other.Version(), list.Version());
     std::uint64_t seen = list.Version();
-    list.KeyAt(3) = 99;
     list[3]->name = "改名";
+    list[4] = Record(4);
     EXPECT_EQ(list.Version(), seen);
     list.Move(65, 2);
     EXPECT_NE(list.Version(), seen);
+    seen = list.Version();
+    list.OpenGap(10, 5);
+    EXPECT_NE(list.Version(), seen);
+    seen = list.Version();
+    list.IntoGap(list.SlotOf(40), true);
+    EXPECT_NE(list.Version(), seen);
+    seen = list.Version();
+    list.EraseSlot(list.SlotOf(0));
+    EXPECT_NE(list.Version(), seen);
+    seen = list.Version();
+    (void)list[30];
+    EXPECT_EQ(list.Version(), seen);
     seen = list.Version();
     list.push_back(Record(71));
     EXPECT_NE(list.Version(), seen);

@@ -19,7 +19,9 @@
 #include "features/friends/gift/SendGiftsMediator.h"
 #include "features/friends/gift/SendGiftsView.h"
 #include "host/scene/GameObject.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/Resources.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/screen/UIRoot.h"
 
 namespace {
@@ -91,6 +93,46 @@ TEST_F(GiftWindowTest, TheTargetComesFirstAndSelected) {
     Open();
     ASSERT_EQ(view.RecipientCells().size(), 1u);
     EXPECT_TRUE(view.RecipientCells()[0]->m_toggle->IsOn());
+}
+
+// The recipients are a recycling list: its cells show whoever is in view, and the chosen friend
+// stays chosen, not the cell that showed him, through scrolling away and back.
+TEST_F(GiftWindowTest, TheChosenFriendStaysChosenWhileTheCellsShowOthers) {
+    std::vector<Friend> many;
+    for (std::int64_t id = 7001; id <= 7040; ++id) many.push_back({.id = id, .name = "友" + std::to_string(id)});
+    Feed(FriendInfo(many));
+    Open();
+    SendGiftsView& view = *mediator().view();
+    auto* list = view.m_friendList->GetGameObject().GetComponent<DynamicInfinityListRenderer>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_LT(list->Items().size(), 40u);
+    ASSERT_GE(view.RecipientCells().size(), 2u);
+    EXPECT_TRUE(view.RecipientCells()[0]->m_toggle->IsOn());
+    view.RecipientCells()[1]->m_toggle->SetIsOn(true);
+    const std::int64_t chosen = view.RecipientCells()[1]->M_FV()->id;
+    ASSERT_EQ(view.m_selectFv->id, chosen);
+    EXPECT_FALSE(view.RecipientCells()[0]->m_toggle->IsOn());
+    auto* content = list->GetGameObject().GetComponent<host::RectTransform>();
+    content->SetAnchoredPosition({0, 30 * list->GetBlockSizeY()});
+    Frames();
+    ASSERT_FALSE(view.RecipientCells().empty());
+    for (GiftRecipientCellView* cell : view.RecipientCells()) {
+        EXPECT_NE(cell->M_FV()->id, chosen);
+        EXPECT_FALSE(cell->m_toggle->IsOn()) << cell->M_FV()->id;
+    }
+    EXPECT_EQ(view.m_selectFv->id, chosen);
+    content->SetAnchoredPosition({0, 0});
+    Frames();
+    int on = 0;
+    for (GiftRecipientCellView* cell : view.RecipientCells()) {
+        EXPECT_EQ(cell->m_toggle->IsOn(), cell->M_FV()->id == chosen) << cell->M_FV()->id;
+        on += cell->m_toggle->IsOn() ? 1 : 0;
+    }
+    EXPECT_EQ(on, 1);
+    // Tapped again, the chosen friend stays chosen.
+    view.RecipientCells()[1]->m_toggle->SetIsOn(false);
+    EXPECT_TRUE(view.RecipientCells()[1]->m_toggle->IsOn());
+    EXPECT_EQ(view.m_selectFv->id, chosen);
 }
 
 TEST_F(GiftWindowTest, KeypadAndButtonsKeepTheCountWithinTheBag) {

@@ -14,8 +14,6 @@ void AppFriendCellView::OnBound() {
 
 void AppFriendCellView::ResetValue(const FriendRef& fv) {
     Bind();
-    // Behind its siblings: rows refilled in order end in list order.
-    GetGameObject().SetAsLastSibling();
     m_fv = fv;
     if (fv) StrangerRowFill::Fill(*this, *fv, true);
 }
@@ -24,4 +22,11 @@ void AppFriendCellView::Answer(std::int32_t answer) {
     // A copy: the answer refills the rows, this one included.
     const FriendRef fv = m_fv;
     if (m_actRes && fv) m_actRes(answer, fv);
+}
+
+void AppFriendCellView::OnRenderer() {
+    const FriendRef fv = DataIf<FriendVO>();
+    if (!fv) return;
+    ResetValue(fv);
+    m_toggle->SetIsOnWithoutNotify(isChosen && isChosen(*fv));
 }

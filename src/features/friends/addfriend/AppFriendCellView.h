@@ -10,16 +10,19 @@
 #include "host/scene/Object.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "ui/list/DynamicInfinityItem.h"
 #include "ui/view/DeclaredCell.h"
 
 namespace host {
 class GameObject;
 }
 
-// One application of the application window: the applicant, accept (1) and ignore (0).
-class AppFriendCellView : public DeclaredCell<AppFriendCellView> {
+// One application of the application window: the applicant, accept (1) and ignore (0). A cell of
+// the window's recycling list: it shows the application bound to it, on when it is the one chosen.
+class AppFriendCellView : public DeclaredCell<AppFriendCellView, DynamicInfinityItem> {
 public:
     static constexpr const char* kTemplate = "UI/SocialConnections/FriendFunction/AppFriendCell";
+    static constexpr const char* kType = "AppFriendCellView";
 
     host::Toggle* m_toggle = nullptr;
     host::Image* m_tipsParentNode = nullptr;
@@ -59,9 +62,12 @@ public:
 
     host::Toggle* M_Toggle() { return Bind(), m_toggle; }
     void ResetValue(const FriendRef& fv);
+    // Whether an application is the one chosen: the choice is the window's, not the cell's.
+    std::function<bool(const FriendVO&)> isChosen;
 
 protected:
     void OnBound() override;
+    void OnRenderer() override;
 
 private:
     void Answer(std::int32_t answer);

@@ -1,5 +1,7 @@
 #include "features/friends/addfriend/AppListView.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "base/text/LocalizationText.h"
@@ -9,6 +11,9 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Template.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/screen/UIManager.h"
 
 void AppListView::Wire() {
@@ -29,46 +34,105 @@ void AppListView::Wire() {
     });
 }
 
+namespace {
+
+std::shared_ptr<const host::Template> AppCellTemplate() {
+    host::Template::RegisterComponent(AppFriendCellView::kType, [](host::GameObject& object, const nlohmann::json&) {
+        object.AddComponent<AppFriendCellView>();
+    });
+    const glm::vec2 size = AppListView::kCellSize;
+    return host::Template::Parse(
+        R"({"name": "AppFriendCell", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 0], "size": [)" +
+        std::to_string(size.x) + ", " + std::to_string(size.y) + R"(]}, "components": [{"type": ")" +
+        AppFriendCellView::kType + R"("}]})");
+}
+
+}  // namespace
+
+// Made the first time the window fills: the content hangs from the top-left corner of the
+// viewport, which shows the rows; the pool holds the cells of the rows in view and one more.
+DynamicInfinityListRenderer& AppListView::AppRows() {
+    if (list_) return *list_;
+    host::GameObject& content = m_itemParentNode->GetGameObject();
+    auto& rect = content.GetOrAddComponent<host::RectTransform>();
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({0, 1});
+    rect.SetPivot({0, 1});
+    rect.SetSizeDelta({kCellSize.x + kCellSpacing.x, 0});
+    rect.SetAnchoredPosition({0, 0});
+    host::GameObject* viewportObject = content.Parent();
+    host::RectTransform* viewport =
+        viewportObject ? viewportObject->GetComponent<host::RectTransform>() : nullptr;
+    // A screen whose layout leaves the viewport no room for a row (the stand-in widgets) shows
+    // a few rows.
+    if (viewportObject && (!viewport || viewport->Size().y < kCellSize.y)) {
+        viewport = &viewportObject->GetOrAddComponent<host::RectTransform>();
+        viewport->SetAnchorMin({0, 1});
+        viewport->SetAnchorMax({0, 1});
+        viewport->SetPivot({0, 1});
+        viewport->SetSizeDelta(glm::vec2(1, kRowsInView) * (kCellSize + kCellSpacing));
+        viewport->SetAnchoredPosition({0, 0});
+    }
+    if (host::GameObject* area = viewportObject ? viewportObject->Parent() : nullptr)
+        if (auto* scroll = area->GetComponent<host::ScrollRect>()) {
+            scroll->content = &rect;
+            scroll->viewport = viewport;
+            scroll->horizontal = false;
+        }
+    auto& list = content.GetOrAddComponent<DynamicInfinityListRenderer>();
+    list.CellSize = kCellSize;
+    list.SpacingSize = kCellSpacing;
+    list.RenderTemplate = AppCellTemplate();
+    list.InitRendererList(nullptr, nullptr);
+    host::Handle<AppListView> self(this);
+    std::size_t made = 0;
+    for (DynamicInfinityItem* item : list.Items()) {
+        auto* row = dynamic_cast<AppFriendCellView*>(item);
+        if (!row) continue;
+        // Named as the rows were, in the order they first show the applications.
+        row->GetGameObject().SetName("AppFriendCell" + std::to_string(made++));
+        row->Bind();
+        row->GetTransform().SetLocalScale(glm::vec3(1));
+        row->isChosen = [self](const FriendVO& fv) { return self && self->m_selected.get() == &fv; };
+        host::Handle<AppFriendCellView> shown(row);
+        row->M_Toggle()->onValueChanged.AddListener([self, shown](bool isOn) {
+            if (self && shown) self->ToggleOnValueChanged(*shown, isOn);
+        });
+        row->m_actRes = [self](std::int32_t answer, const FriendRef& fv) {
+            if (self) self->OnClickGetRes(answer, fv);
+        };
+    }
+    list_ = &list;
+    return list;
+}
+
+std::vector<AppFriendCellView*> AppListView::Rows() const {
+    std::vector<AppFriendCellView*> rows;
+    if (!list_) return rows;
+    for (DynamicInfinityItem* item : list_->Items()) {
+        auto* row = dynamic_cast<AppFriendCellView*>(item);
+        if (row && row->DRect() && row->GetGameObject().ActiveSelf() && row->m_fv) rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end(), [](const AppFriendCellView* a, const AppFriendCellView* b) {
+        return a->DRect()->Index < b->DRect()->Index;
+    });
+    return rows;
+}
+
 void AppListView::ResetView(const FriendList& fvList) {
     Wire();
     GetGameObject().SetAsLastSibling();
     m_fvList = fvList;
-    if (!fvList.empty()) {
-        m_hasApp->GetGameObject().SetActive(true);
-        std::erase_if(m_fcv, [](const host::Handle<AppFriendCellView>& row) { return !row; });
-        host::ToggleGroup& group = *m_itemParentNode;
-        host::Handle<AppListView> self(this);
-        const std::size_t n = fvList.size();
-        for (std::size_t i = 0; i < n && i < m_fcv.size(); ++i) m_fcv[i]->ResetValue(fvList[i]);
-        for (std::size_t i = m_fcv.size(); i < n; ++i) {
-            host::GameObject& object = StrangerRows::MakeRow(
-                AppFriendCellView::kTemplate, group.GetGameObject(), "AppFriendCell" + std::to_string(i));
-            AppFriendCellView& row = object.GetOrAddComponent<AppFriendCellView>();
-            host::Toggle& toggle = *row.M_Toggle();
-            toggle.SetIsOnWithoutNotify(false);
-            toggle.group = host::Handle<host::ToggleGroup>(&group);
-            group.Register(toggle);
-            host::Handle<AppFriendCellView> rowHandle(&row);
-            toggle.onValueChanged.AddListener([self, rowHandle](bool isOn) {
-                if (self && rowHandle) self->ToggleOnValueChanged(*rowHandle, isOn);
-            });
-            object.GetTransform().SetLocalScale(glm::vec3(1));
-            row.ResetValue(fvList[i]);
-            row.m_actRes = [self](std::int32_t answer, const FriendRef& fv) {
-                if (self) self->OnClickGetRes(answer, fv);
-            };
-            StrangerRows::Stack(object, i);
-            m_fcv.emplace_back(&row);
-        }
-        while (m_fcv.size() > n) {
-            host::Handle<AppFriendCellView> surplus = m_fcv.back();
-            m_fcv.pop_back();
-            group.Unregister(*surplus->M_Toggle());
-            host::Engine::Destroy(surplus->GetGameObject());
-        }
-    } else {
-        m_hasApp->GetGameObject().SetActive(false);
-    }
+    if (m_selected && std::find(m_fvList.begin(), m_fvList.end(), m_selected) == m_fvList.end()) m_selected = nullptr;
+    m_hasApp->GetGameObject().SetActive(!fvList.empty());
+    DynamicInfinityListRenderer& rows = AppRows();
+    const host::Handle<AppListView> self(this);
+    rows.SetDataSource(static_cast<std::int32_t>(m_fvList.size()), [self](std::int32_t index) -> ListRecord {
+        if (!self || index < 0 || static_cast<std::size_t>(index) >= self->m_fvList.size()) return nullptr;
+        return self->m_fvList[static_cast<std::size_t>(index)];
+    });
+    // Drawn now, not at the next frame: the window shows the applications as it fills.
+    rows.UpdateRender();
     m_text->SetMarkup(host::Markup::Own(
         FormatFriendText(LocalizationText::GetText("Friend_Apply_Count"), {std::to_string(fvList.size())})));
     if (!GetGameObject().ActiveSelf()) GetGameObject().SetActive(true);
@@ -85,7 +149,11 @@ void AppListView::OnClickAll(std::int32_t answer) {
 }
 
 void AppListView::ToggleOnValueChanged(AppFriendCellView& row, bool isOn) {
-    if (isOn) m_selectedFcv = host::Handle<AppFriendCellView>(&row);
+    if (!isOn || !row.m_fv) return;
+    m_selected = row.m_fv;
+    // As in a toggle group, one application is on: the others in view go off.
+    for (AppFriendCellView* other : Rows())
+        if (other != &row) other->M_Toggle()->SetIsOnWithoutNotify(false);
 }
 
 void AppListView::Close() { UIManager::HideUI(uiAssetName(), true, false); }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "features/friends/friend/FriendVO.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Graphic.h"
@@ -12,9 +14,11 @@
 #include "ui/view/DeclaredView.h"
 
 class AppFriendCellView;
+class DynamicInfinityListRenderer;
 
 // The application window: the players who asked to become friends, each with accept and ignore,
-// and the buttons that answer them all. It shows the friend model's own application list.
+// and the buttons that answer them all. It shows the friend model's own application list, as a
+// recycling list bound by count: the cells of the rows in view, and the choice kept in the window.
 class AppListView : public DeclaredView<AppListView> {
 public:
     static constexpr const char* kAssetName = "AppListView";
@@ -51,13 +55,19 @@ public:
     void OnClickAll(std::int32_t answer);
     void ToggleOnValueChanged(AppFriendCellView& row, bool isOn);
     void Close();
-    const std::vector<host::Handle<AppFriendCellView>>& Rows() const { return m_fcv; }
-    AppFriendCellView* Selected() const { return m_selectedFcv.Get(); }
+    // The cells showing an application, in the order of the applications they show.
+    std::vector<AppFriendCellView*> Rows() const;
+    // The application chosen last; none before a choice or once it is no longer listed.
+    const FriendRef& Selected() const { return m_selected; }
+    static constexpr glm::vec2 kCellSize{360, 100};
+    static constexpr glm::vec2 kCellSpacing{0, 10};
+    static constexpr int kRowsInView = 5;
 
 private:
     void Wire();
+    DynamicInfinityListRenderer& AppRows();
 
     bool wired_ = false;
-    std::vector<host::Handle<AppFriendCellView>> m_fcv;
-    host::Handle<AppFriendCellView> m_selectedFcv;
+    host::Handle<DynamicInfinityListRenderer> list_;
+    FriendRef m_selected;
 };

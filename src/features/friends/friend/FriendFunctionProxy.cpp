@@ -45,7 +45,7 @@ void RemoveId(std::vector<std::int64_t>& ids, std::int64_t id) { std::erase(ids,
 
 // Online records first; each half keeps its order.
 void OnlineFirst(FriendList& list) {
-    std::stable_partition(list.begin(), list.end(), [](const FriendRef& f) { return f && f->M_IsOnLine(); });
+    list.StablePartition([](const FriendRef& f) { return f && f->M_IsOnLine(); });
 }
 
 // The follow record the circle expects for a target role.
@@ -383,6 +383,10 @@ bool Arranged(std::uint32_t list) { return list == 0 || list == 1 || list == 4 |
 
 bool Online(const FriendRef& f) { return f && f->M_IsOnLine(); }
 
+// Empty slots an arranged list keeps beyond its length for the online changes to come, and the
+// online list may gather before it is laid out again.
+constexpr std::size_t kSpare = 16;
+
 }  // namespace
 
 std::vector<FriendList*> FriendFunctionProxy::OnlineLists() {
@@ -406,28 +410,56 @@ void FriendFunctionProxy::IndexOnline() {
         FriendList* list = lists[number];
         if (!list) return;
         Shape shape{list, 0, list->size()};
-        const bool arranged = Arranged(number);
-        if (arranged) {
+        std::size_t room = 0;
+        if (Arranged(number)) {
             shape.border = static_cast<std::size_t>(std::partition_point(list->begin(), list->end(), Online) -
                                                     list->begin());
-            shape.nextOnline = static_cast<std::int64_t>(list->size());
-            for (std::uint32_t at = 0; at < list->size(); ++at) list->KeyAt(at) = at;
+            room = list->size() + kSpare;
+            list->OpenGap(shape.border, room);
         }
         shape.version = list->Version();
         shapes_.push_back(shape);
         if (number == kOnlineList) continue;
-        for (std::uint32_t at = 0; at < list->size(); ++at) {
-            const FriendRef& f = (*list)[at];
+        for (std::size_t at = 0; at < list->size(); ++at) {
+            const std::size_t slot = room == 0 ? list->SlotOf(at) : at < shape.border ? at : at + room;
+            const FriendRef& f = list->InSlot(slot);
             if (!f) continue;
             std::vector<Listing>& listed = listedAt_[f->id];
             if (!listed.empty() && listed.back().list == number) {
                 twice_[f->id] = true;
                 continue;
             }
-            listed.push_back(Listing{number, at, at, f.get()});
+            const std::size_t mirror = number == 0 && at < shape.border ? m_onLineFriend.SlotOf(at) : FriendList::npos;
+            listed.push_back(Listing{number, slot, mirror, f.get()});
         }
     }
     indexed_ = true;
+}
+
+void FriendFunctionProxy::Relay(std::uint32_t number) {
+    Shape& shape = shapes_[number];
+    FriendList& list = *shape.list;
+    const bool online = number == kOnlineList;
+    std::size_t room = 0;
+    if (online) {
+        list.Compact();
+    } else {
+        room = list.size() + kSpare;
+        list.OpenGap(shape.border, room);
+    }
+    shape.version = list.Version();
+    const std::uint32_t owner = online ? 0 : number;
+    for (std::size_t at = 0; at < list.size(); ++at) {
+        const std::size_t slot = online ? at : at < shape.border ? at : at + room;
+        const FriendRef& f = list.InSlot(slot);
+        if (!f) continue;
+        const auto found = listedAt_.find(f->id);
+        if (found == listedAt_.end()) continue;
+        for (Listing& listing : found->second) {
+            if (listing.list != owner || listing.record != f.get()) continue;
+            (online ? listing.mirror : listing.slot) = slot;
+        }
+    }
 }
 
 bool FriendFunctionProxy::OnlineIndexHolds() {
@@ -451,43 +483,29 @@ bool FriendFunctionProxy::ChangeOnlineInPlace(std::int64_t id, std::int32_t onLi
     if (!OnlineIndexHolds() || twice_.count(id)) return false;
     const auto found = listedAt_.find(id);
     if (found == listedAt_.end()) return true;
-    // Every place is found before any record changes: a record shared by two lists would
-    // otherwise read as changed in the second.
+    // Every record is checked before any changes: a record shared by two lists would otherwise
+    // read as changed in the second.
     struct Move {
         Listing* listing;
-        std::size_t at;
         bool wasOnline;
     };
     std::vector<Move> moves;
     moves.reserve(found->second.size());
     for (Listing& listing : found->second) {
-        const Shape& shape = shapes_[listing.list];
-        const FriendList& list = *shape.list;
-        std::size_t at = listing.at;
-        if (Arranged(listing.list)) {
-            // Each half keeps its keys rising through the moves, and no key is in both halves.
-            auto search = [&list, key = listing.key](std::size_t low, std::size_t high) {
-                const std::size_t end = high;
-                while (low < high) {
-                    const std::size_t middle = low + (high - low) / 2;
-                    if (list.KeyAt(middle) < key)
-                        low = middle + 1;
-                    else
-                        high = middle;
-                }
-                return low < end && list.KeyAt(low) == key ? low : list.size();
-            };
-            at = search(0, shape.border);
-            if (at == list.size()) at = search(shape.border, list.size());
-        }
-        if (at >= list.size() || list[at].get() != listing.record || list[at]->id != id) return false;
-        const bool wasOnline = Online(list[at]);
-        if (Arranged(listing.list) && wasOnline != (at < shape.border)) return false;
-        moves.push_back(Move{&listing, at, wasOnline});
+        const FriendList& list = *shapes_[listing.list].list;
+        if (!list.Live(listing.slot)) return false;
+        const FriendRef& f = list.InSlot(listing.slot);
+        if (f.get() != listing.record || f->id != id) return false;
+        const bool wasOnline = Online(f);
+        if (Arranged(listing.list) && wasOnline != (listing.slot < list.GapBegin())) return false;
+        if (listing.list == 0 && wasOnline &&
+            (!m_onLineFriend.Live(listing.mirror) || m_onLineFriend.InSlot(listing.mirror).get() != listing.record))
+            return false;
+        moves.push_back(Move{&listing, wasOnline});
     }
     const bool online = onLineState == 1;
     for (const Move& move : moves) {
-        last = (*shapes_[move.listing->list].list)[move.at];
+        last = shapes_[move.listing->list].list->InSlot(move.listing->slot);
         last->isOnline = onLineState;
     }
     for (const Move& move : moves) {
@@ -495,20 +513,22 @@ bool FriendFunctionProxy::ChangeOnlineInPlace(std::int64_t id, std::int32_t onLi
         if (!Arranged(number) || move.wasOnline == online) continue;
         Shape& shape = shapes_[number];
         FriendList& list = *shape.list;
-        const std::size_t to = online ? shape.border : shape.border - 1;
-        list.Move(move.at, to);
-        move.listing->key = online ? shape.nextOnline++ : shape.nextOffline--;
-        list.KeyAt(to) = move.listing->key;
+        if (list.Room() == 0) Relay(number);
+        Listing& listing = *move.listing;
+        listing.slot = list.IntoGap(listing.slot, online);
         shape.border = online ? shape.border + 1 : shape.border - 1;
         shape.version = list.Version();
         if (number != 0) continue;
         // The online list is the online head of the friends list.
         if (online) {
-            m_onLineFriend.push_back(list[to]);
+            m_onLineFriend.push_back(list.InSlot(listing.slot));
+            listing.mirror = m_onLineFriend.LastSlot();
         } else {
-            m_onLineFriend.erase(m_onLineFriend.begin() + static_cast<std::ptrdiff_t>(move.at));
+            m_onLineFriend.EraseSlot(listing.mirror);
+            listing.mirror = FriendList::npos;
         }
         shapes_[kOnlineList].version = m_onLineFriend.Version();
+        if (m_onLineFriend.Empty() > m_onLineFriend.size() + kSpare) Relay(kOnlineList);
         shapes_[kOnlineList].size = m_onLineFriend.size();
     }
     return true;

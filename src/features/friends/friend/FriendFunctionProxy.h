@@ -107,37 +107,38 @@ public:
 
 private:
     // An online change made in the arranged lists without walking them: the friend found by id,
-    // and in each list that orders online first the record moved between its place and the
-    // border of the online ones, which is where a new online-first arrangement would put it.
-    // False (and nothing changed) when the lists are not as the last arrangement left them.
+    // and in each list that orders online first the record taken from its slot into the gap the
+    // list keeps at the border of the online ones, which is where a new online-first arrangement
+    // would put it. False (and nothing changed) when the lists are not as the last arrangement
+    // left them.
     bool ChangeOnlineInPlace(std::int64_t id, std::int32_t onLineState, FriendRef& last);
     // The lists an online change visits, in its order; the arranged ones are told apart.
     std::vector<FriendList*> OnlineLists();
-    // Notes where every id is listed, right after an arrangement.
+    // Notes where every id is listed, right after an arrangement, and opens each arranged list's
+    // gap at its border.
     void IndexOnline();
     bool OnlineIndexHolds();
+    // The arranged list `number` laid out again with a new gap at its border (its own gap full),
+    // or the online list laid out without empty slots, and the slots of their records noted anew.
+    void Relay(std::uint32_t number);
 
     struct Shape {
         FriendList* list = nullptr;
         std::uint64_t version = 0;
         std::size_t size = 0;
-        // In a list that orders online first: where the online ones end, and the next keys for a
-        // record joining the online ones at their end and the offline ones at their start. Each
-        // half keeps its keys rising, so a record's place is found by a binary search.
+        // In a list that orders online first: how many are online.
         std::size_t border = 0;
-        std::int64_t nextOnline = 0;
-        std::int64_t nextOffline = -1;
     };
     // The lists as the index found them: trusted while each keeps its version, which only the
     // online changes' own moves keep; any other change of a list, by this model or by a view,
     // shows as another version and the next change walks the lists.
     std::vector<Shape> shapes_;
-    // The numbers (in OnlineLists) of the lists that hold an id; in a list that orders online
-    // first, the record's key there, in another its place.
+    // The numbers (in OnlineLists) of the lists that hold an id and the slot of its record there;
+    // in the friends list also its slot in the online list (npos when offline).
     struct Listing {
         std::uint32_t list = 0;
-        std::uint32_t at = 0;
-        std::int64_t key = 0;
+        std::size_t slot = 0;
+        std::size_t mirror = FriendList::npos;
         // The record listed there: a list's records keep their identity through the moves, so a
         // record is told by address, not by reading every record's id.
         const FriendVO* record = nullptr;

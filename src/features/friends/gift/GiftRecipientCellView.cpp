@@ -27,3 +27,10 @@ void GiftRecipientCellView::ResetValue(const FriendRef& fv) {
         head_ = {};
     }
 }
+
+void GiftRecipientCellView::OnRenderer() {
+    const FriendRef fv = DataIf<FriendVO>();
+    if (!fv) return;
+    ResetValue(fv);
+    m_toggle->SetIsOnWithoutNotify(isChosen && isChosen(*fv));
+}

@@ -16,6 +16,7 @@
 #include "host/scene/Transform.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
@@ -110,40 +111,105 @@ void SendGiftsView::ResetValue(const FriendList& list, const FriendRef& target) 
     CommonWidget::SetSelectedByIndex(m_cwd.get(), 1, true);
 }
 
-void SendGiftsView::CreateFriendsCell() {
-    std::erase_if(recipients_, [](const host::Handle<GiftRecipientCellView>& c) { return !c; });
-    const std::size_t n = m_fvList.size();
-    for (std::size_t i = 0; i < n && i < recipients_.size(); ++i) {
-        recipients_[i]->m_toggle->SetIsOnWithoutNotify(false);
-        recipients_[i]->ResetValue(m_fvList[i]);
+namespace {
+
+std::shared_ptr<const host::Template> RecipientTemplate() {
+    host::Template::RegisterComponent(GiftRecipientCellView::kType, [](host::GameObject& object, const nlohmann::json&) {
+        object.AddComponent<GiftRecipientCellView>();
+    });
+    const glm::vec2 size = SendGiftsView::kRecipientCell;
+    return host::Template::Parse(
+        R"({"name": "GiftRecipientTemplate", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 0], "size": [)" +
+        std::to_string(size.x) + ", " + std::to_string(size.y) + R"(]}, "components": [{"type": ")" +
+        GiftRecipientCellView::kType + R"("}]})");
+}
+
+}  // namespace
+
+// Made the first time the recipients are shown: the content hangs from the top-left corner of the
+// viewport, which shows the rows; the pool holds the cells of the rows in view and one more.
+DynamicInfinityListRenderer& SendGiftsView::RecipientList() {
+    if (recipients_) return *recipients_;
+    host::GameObject& content = m_friendList->GetGameObject();
+    auto& rect = content.GetOrAddComponent<host::RectTransform>();
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({0, 1});
+    rect.SetPivot({0, 1});
+    rect.SetSizeDelta({kRecipientCell.x + kRecipientSpacing.x, 0});
+    rect.SetAnchoredPosition({0, 0});
+    host::GameObject* viewportObject = content.Parent();
+    host::RectTransform* viewport =
+        viewportObject ? viewportObject->GetComponent<host::RectTransform>() : nullptr;
+    // A screen whose layout leaves the viewport no room for a row (the stand-in widgets) shows
+    // a few rows.
+    if (viewportObject && (!viewport || viewport->Size().y < kRecipientCell.y)) {
+        viewport = &viewportObject->GetOrAddComponent<host::RectTransform>();
+        viewport->SetAnchorMin({0, 1});
+        viewport->SetAnchorMax({0, 1});
+        viewport->SetPivot({0, 1});
+        viewport->SetSizeDelta(glm::vec2(1, kRecipientsInView) * (kRecipientCell + kRecipientSpacing));
+        viewport->SetAnchoredPosition({0, 0});
     }
+    if (host::GameObject* area = viewportObject ? viewportObject->Parent() : nullptr)
+        if (auto* scroll = area->GetComponent<host::ScrollRect>()) {
+            scroll->content = &rect;
+            scroll->viewport = viewport;
+            scroll->horizontal = false;
+        }
+    auto& list = content.GetOrAddComponent<DynamicInfinityListRenderer>();
+    list.CellSize = kRecipientCell;
+    list.SpacingSize = kRecipientSpacing;
+    list.RenderTemplate = RecipientTemplate();
+    list.InitRendererList(nullptr, nullptr);
     host::Handle<SendGiftsView> self(this);
-    for (std::size_t i = recipients_.size(); i < n; ++i) {
-        host::GameObject& object = MakeCell(GiftRecipientCellView::kTemplate, m_friendList->GetGameObject(),
-                                            "GiftRecipientTemplate");
-        GiftRecipientCellView& cell = object.GetOrAddComponent<GiftRecipientCellView>();
-        cell.ResetValue(m_fvList[i]);
-        cell.m_toggle->SetIsOnWithoutNotify(false);
-        cell.m_toggle->group = host::Handle<host::ToggleGroup>(m_friendList);
-        m_friendList->Register(*cell.m_toggle);
-        host::Handle<GiftRecipientCellView> handle(&cell);
-        cell.m_toggle->onValueChanged.AddListener([self, handle](bool on) {
-            if (on && self && handle) self->OnFriendSelected(*handle);
+    for (DynamicInfinityItem* item : list.Items()) {
+        auto* cell = dynamic_cast<GiftRecipientCellView*>(item);
+        if (!cell) continue;
+        cell->GetGameObject().SetName("GiftRecipientTemplate");
+        cell->Bind();
+        cell->GetTransform().SetLocalScale(glm::vec3(1));
+        cell->isChosen = [self](const FriendVO& fv) { return self && self->m_selectFv.get() == &fv; };
+        host::Handle<GiftRecipientCellView> shown(cell);
+        cell->m_toggle->onValueChanged.AddListener([self, shown](bool on) {
+            if (!self || !shown || !shown->M_FV()) return;
+            // As in a toggle group, the chosen friend stays on when tapped again.
+            if (!on) {
+                if (self->m_selectFv == shown->M_FV()) shown->m_toggle->SetIsOnWithoutNotify(true);
+                return;
+            }
+            for (GiftRecipientCellView* other : self->RecipientCells())
+                if (other != shown.Get()) other->m_toggle->SetIsOnWithoutNotify(false);
+            self->OnFriendSelected(shown->M_FV());
         });
-        object.GetTransform().SetLocalScale(glm::vec3(1));
-        recipients_.push_back(handle);
     }
-    while (recipients_.size() > n) {
-        host::Handle<GiftRecipientCellView> surplus = recipients_.back();
-        recipients_.pop_back();
-        surplus->m_toggle->SetIsOnWithoutNotify(false);
-        m_friendList->Unregister(*surplus->m_toggle);
-        host::Engine::Destroy(surplus->GetGameObject());
+    recipients_ = &list;
+    return list;
+}
+
+std::vector<GiftRecipientCellView*> SendGiftsView::RecipientCells() const {
+    std::vector<GiftRecipientCellView*> cells;
+    if (!recipients_) return cells;
+    for (DynamicInfinityItem* item : recipients_->Items()) {
+        auto* cell = dynamic_cast<GiftRecipientCellView*>(item);
+        if (cell && cell->DRect() && cell->GetGameObject().ActiveSelf() && cell->M_FV()) cells.push_back(cell);
     }
-    for (std::size_t i = 0; i < recipients_.size(); ++i)
-        recipients_[i]->GetGameObject().GetTransform().SetLocalPosition(
-            {0, -100.0f * static_cast<float>(i), 0});
-    if (!recipients_.empty()) recipients_.front()->m_toggle->SetIsOn(true);
+    std::sort(cells.begin(), cells.end(), [](const GiftRecipientCellView* a, const GiftRecipientCellView* b) {
+        return a->DRect()->Index < b->DRect()->Index;
+    });
+    return cells;
+}
+
+void SendGiftsView::CreateFriendsCell() {
+    DynamicInfinityListRenderer& rows = RecipientList();
+    const host::Handle<SendGiftsView> self(this);
+    rows.SetDataSource(static_cast<std::int32_t>(m_fvList.size()), [self](std::int32_t index) -> ListRecord {
+        if (!self || index < 0 || static_cast<std::size_t>(index) >= self->m_fvList.size()) return nullptr;
+        return self->m_fvList[static_cast<std::size_t>(index)];
+    });
+    // The first friend is the one chosen, as the window opens.
+    if (!m_fvList.empty()) OnFriendSelected(m_fvList.front());
+    // Drawn now, not at the next frame: the window shows its friends as it opens.
+    rows.UpdateRender();
 }
 
 void SendGiftsView::SelectTab(std::int32_t index) {
@@ -216,8 +282,8 @@ void SendGiftsView::OnGiftSelected(GiftCellView& cell) {
     if (m_selectFv && m_tabIndex == 1) CheckAddFriendly();
 }
 
-void SendGiftsView::OnFriendSelected(GiftRecipientCellView& cell) {
-    m_selectFv = cell.M_FV();
+void SendGiftsView::OnFriendSelected(const FriendRef& fv) {
+    m_selectFv = fv;
     SetCount(0);
     if (SelectionCheck() && m_tabIndex == 1) CheckAddFriendly();
 }
@@ -337,7 +403,6 @@ void SendGiftsView::OnClickBtnSend() {
 void SendGiftsView::Close() {
     for (host::ToggleGroup* list : {m_friendList, m_renqiList, m_friendGiftList})
         for (host::Toggle* toggle : list->Toggles()) toggle->SetIsOnWithoutNotify(false);
-    for (const auto& cell : recipients_)
-        if (cell) cell->m_toggle->SetIsOnWithoutNotify(false);
+    for (GiftRecipientCellView* cell : RecipientCells()) cell->m_toggle->SetIsOnWithoutNotify(false);
     if (m_actClose) m_actClose();
 }

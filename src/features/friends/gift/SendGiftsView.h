@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "features/friends/friend/FriendVO.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Graphic.h"
@@ -15,10 +17,13 @@
 
 struct NewItemPo;
 class GiftCellView;
+class DynamicInfinityListRenderer;
 class GiftRecipientCellView;
 
 // The gift window: the online friends on the left, the popularity gifts (tab 0) or the friend
 // gifts with the friendliness preview and a message (tab 1), the count controls and the send button.
+// The online friends are a recycling list bound by count: the cells of the rows in view, whatever
+// the number of friends, and the choice kept in the window.
 class SendGiftsView : public DeclaredView<SendGiftsView> {
 public:
     static constexpr const char* kAssetName = "SendGiftsView";
@@ -91,7 +96,11 @@ public:
     void ResetValue(const FriendList& list, const FriendRef& target);
     void SelectTab(std::int32_t index);
     void RefreshTab();
-    const std::vector<host::Handle<GiftRecipientCellView>>& RecipientCells() const { return recipients_; }
+    // The cells showing a friend, in the order of the friends they show.
+    std::vector<GiftRecipientCellView*> RecipientCells() const;
+    static constexpr glm::vec2 kRecipientCell{300, 90};
+    static constexpr glm::vec2 kRecipientSpacing{0, 10};
+    static constexpr int kRecipientsInView = 5;
     const std::vector<host::Handle<GiftCellView>>& GiftCells(std::int32_t tab) const {
         return gifts_[tab ? 1 : 0];
     }
@@ -116,10 +125,11 @@ private:
     void CreateFriendsCell();
     void CreateItemCell(std::int32_t tab);
     void OnGiftSelected(GiftCellView& cell);
-    void OnFriendSelected(GiftRecipientCellView& cell);
+    void OnFriendSelected(const FriendRef& fv);
+    DynamicInfinityListRenderer& RecipientList();
 
     bool initialised_ = false;
     bool built_[2] = {false, false};
-    std::vector<host::Handle<GiftRecipientCellView>> recipients_;
+    host::Handle<DynamicInfinityListRenderer> recipients_;
     std::vector<host::Handle<GiftCellView>> gifts_[2];
 };

@@ -26,9 +26,24 @@ void EditFriendCellView::ResetValue(const FriendRef& fv) {
     FriendHearts::Show(m_imageList, fv->friendly);
 }
 
+void EditFriendCellView::OnRenderer() {
+    Bind();
+    m_choice = DataIf<EditFriendChoice>();
+    if (!m_choice) return;
+    ResetValue(m_choice->fv);
+    m_check->GetGameObject().SetActive(m_choice->isOn);
+}
+
+void EditFriendCellView::M_IsOn(bool isOn) {
+    Bind();
+    if (!m_choice) return;
+    m_choice->isOn = isOn;
+    m_check->GetGameObject().SetActive(isOn);
+}
+
 void EditFriendCellView::OnClickAddToGroup() {
     Bind();
-    m_isOn = !m_isOn;
-    m_check->GetGameObject().SetActive(m_isOn);
-    if (m_actAdd) m_actAdd(m_isOn);
+    if (!m_choice) return;
+    M_IsOn(!m_choice->isOn);
+    if (m_actAdd) m_actAdd(m_choice->isOn);
 }

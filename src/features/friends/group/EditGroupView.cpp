@@ -1,6 +1,8 @@
 #include "features/friends/group/EditGroupView.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "base/text/LocalizationText.h"
 #include "features/chat/MaskWord.h"
@@ -10,6 +12,9 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Template.h"
+#include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/tips/PopTips.h"
 
 void EditGroupView::OnBound() {
@@ -42,23 +47,97 @@ void EditGroupView::ResetValue(std::int32_t type, const FriendList& fvList, cons
     }
     m_count = 0;
     ShowCount();
-    for (const auto& row : m_efcvList)
-        if (row) host::Engine::Destroy(row->GetGameObject());
-    m_efcvList.clear();
+    m_choices.clear();
+    m_choices.reserve(m_fvList.size());
+    for (const FriendRef& fv : m_fvList) m_choices.push_back(std::make_shared<EditFriendChoice>(EditFriendChoice{fv, false}));
+    DynamicInfinityListRenderer& rows = FriendRows();
+    const host::Handle<EditGroupView> self(this);
+    rows.SetDataSource(static_cast<std::int32_t>(m_choices.size()), [self](std::int32_t index) -> ListRecord {
+        if (!self || index < 0 || static_cast<std::size_t>(index) >= self->m_choices.size()) return nullptr;
+        return self->m_choices[static_cast<std::size_t>(index)];
+    });
+    // Drawn now, not at the next frame: the editor shows its friends as it opens.
+    rows.UpdateRender();
+}
+
+namespace {
+
+std::shared_ptr<const host::Template> FriendCellTemplate() {
+    host::Template::RegisterComponent(EditFriendCellView::kType, [](host::GameObject& object, const nlohmann::json&) {
+        object.AddComponent<EditFriendCellView>();
+    });
+    const glm::vec2 size = EditGroupView::kCellSize;
+    return host::Template::Parse(
+        R"({"name": "EditFriendCell", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 0], "size": [)" +
+        std::to_string(size.x) + ", " + std::to_string(size.y) + R"(]}, "components": [{"type": ")" +
+        EditFriendCellView::kType + R"("}]})");
+}
+
+}  // namespace
+
+// Made the first time the editor fills: the content hangs from the top-left corner of the
+// viewport, which shows the rows; the pool holds the cells of the rows in view and one more.
+DynamicInfinityListRenderer& EditGroupView::FriendRows() {
+    if (list_) return *list_;
+    host::GameObject& content = m_friendsParentNode->GetGameObject();
+    auto& rect = content.GetOrAddComponent<host::RectTransform>();
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({0, 1});
+    rect.SetPivot({0, 1});
+    rect.SetSizeDelta({kCellSize.x + kCellSpacing.x, 0});
+    rect.SetAnchoredPosition({0, 0});
+    host::GameObject* viewportObject = content.Parent();
+    host::RectTransform* viewport =
+        viewportObject ? viewportObject->GetComponent<host::RectTransform>() : nullptr;
+    // A screen whose layout leaves the viewport no room for a row (the stand-in widgets) shows
+    // a few rows.
+    if (viewportObject && (!viewport || viewport->Size().y < kCellSize.y)) {
+        viewport = &viewportObject->GetOrAddComponent<host::RectTransform>();
+        viewport->SetAnchorMin({0, 1});
+        viewport->SetAnchorMax({0, 1});
+        viewport->SetPivot({0, 1});
+        viewport->SetSizeDelta(glm::vec2(1, kRowsInView) * (kCellSize + kCellSpacing));
+        viewport->SetAnchoredPosition({0, 0});
+    }
+    if (host::GameObject* area = viewportObject ? viewportObject->Parent() : nullptr)
+        if (auto* scroll = area->GetComponent<host::ScrollRect>()) {
+            scroll->content = &rect;
+            scroll->viewport = viewport;
+            scroll->horizontal = false;
+        }
+    auto& list = content.GetOrAddComponent<DynamicInfinityListRenderer>();
+    list.CellSize = kCellSize;
+    list.SpacingSize = kCellSpacing;
+    list.RenderTemplate = FriendCellTemplate();
+    list.InitRendererList(nullptr, nullptr);
     host::Handle<EditGroupView> self(this);
-    for (const FriendRef& fv : m_fvList) {
-        host::GameObject& object =
-            StrangerRows::MakeRow(EditFriendCellView::kTemplate, m_friendsParentNode->GetGameObject(),
-                                  "EditFriendCell" + std::to_string(m_efcvList.size()));
-        EditFriendCellView& row = object.GetOrAddComponent<EditFriendCellView>();
-        row.ResetValue(fv);
-        object.GetTransform().SetLocalScale(glm::vec3(1));
-        row.m_actAdd = [self](bool isOn) {
+    std::size_t made = 0;
+    for (DynamicInfinityItem* item : list.Items()) {
+        auto* row = dynamic_cast<EditFriendCellView*>(item);
+        if (!row) continue;
+        // Named as the rows were, in the order they first show the friends.
+        row->GetGameObject().SetName("EditFriendCell" + std::to_string(made++));
+        row->Bind();
+        row->GetTransform().SetLocalScale(glm::vec3(1));
+        row->m_actAdd = [self](bool isOn) {
             if (self) self->OnClickAddToGroup(isOn);
         };
-        StrangerRows::Stack(object, m_efcvList.size());
-        m_efcvList.emplace_back(&row);
     }
+    list_ = &list;
+    return list;
+}
+
+std::vector<EditFriendCellView*> EditGroupView::Rows() const {
+    std::vector<EditFriendCellView*> rows;
+    if (!list_) return rows;
+    for (DynamicInfinityItem* item : list_->Items()) {
+        auto* row = dynamic_cast<EditFriendCellView*>(item);
+        if (row && row->DRect() && row->GetGameObject().ActiveSelf() && row->M_Fv()) rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end(), [](const EditFriendCellView* a, const EditFriendCellView* b) {
+        return a->DRect()->Index < b->DRect()->Index;
+    });
+    return rows;
 }
 
 void EditGroupView::ShowCount() {
@@ -86,12 +165,13 @@ void EditGroupView::OnClickBtnSure() {
     // name until the server's group list answers, also when the window refuses the name.
     const FriendGroupRef record =
         m_fgv ? std::make_shared<FriendGroupVO>(*m_fgv) : std::make_shared<FriendGroupVO>();
-    for (const auto& row : m_efcvList) {
-        if (!row || !row->M_IsOn() || !row->M_Fv()) continue;
-        record->frindsId.insert(record->frindsId.begin(), row->M_Fv()->id);
-        record->friendVO.insert(record->friendVO.begin(), row->M_Fv());
-        row->M_IsOn(false);
+    for (const auto& choice : m_choices) {
+        if (!choice->isOn || !choice->fv) continue;
+        record->frindsId.insert(record->frindsId.begin(), choice->fv->id);
+        record->friendVO.insert(record->friendVO.begin(), choice->fv);
+        choice->isOn = false;
     }
+    for (EditFriendCellView* row : Rows()) row->M_IsOn(false);
     if (m_actEditInfo) m_actEditInfo(m_type, record, name);
     record->frindsId.clear();
     record->friendVO.clear();

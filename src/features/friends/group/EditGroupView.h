@@ -3,8 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "features/friends/friend/FriendGroupVO.h"
 #include "features/friends/friend/FriendVO.h"
@@ -14,10 +17,14 @@
 #include "host/widgets/Selectable.h"
 #include "ui/view/DeclaredCell.h"
 
+class DynamicInfinityListRenderer;
 class EditFriendCellView;
+struct EditFriendChoice;
 
 // The friend window's group editor: a name and the friends to tick, for a new group (type 1) or
 // an existing one (type 2). It checks the name it was given and hands the group to the window.
+// The friends are a recycling list bound by count: the cells of the rows in view, whatever the
+// number of friends, and the ticks kept in the choices.
 class EditGroupView : public DeclaredCell<EditGroupView> {
 public:
     static constexpr std::int32_t kNew = 1;
@@ -59,13 +66,20 @@ public:
     void OnClickBtnSure();
     void OnClickAddToGroup(bool isOn);
     void Close();
-    const std::vector<host::Handle<EditFriendCellView>>& Rows() const { return m_efcvList; }
+    // The cells showing a friend, in the order of the friends they show.
+    std::vector<EditFriendCellView*> Rows() const;
+    const std::vector<std::shared_ptr<EditFriendChoice>>& Choices() const { return m_choices; }
+    static constexpr glm::vec2 kCellSize{360, 100};
+    static constexpr glm::vec2 kCellSpacing{0, 10};
+    static constexpr int kRowsInView = 5;
 
 protected:
     void OnBound() override;
 
 private:
     void ShowCount();
+    DynamicInfinityListRenderer& FriendRows();
 
-    std::vector<host::Handle<EditFriendCellView>> m_efcvList;
+    std::vector<std::shared_ptr<EditFriendChoice>> m_choices;
+    host::Handle<DynamicInfinityListRenderer> list_;
 };
