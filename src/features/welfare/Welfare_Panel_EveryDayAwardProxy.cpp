@@ -26,7 +26,7 @@ struct CheckinRequestRecord {
 #undef CHECKIN_REQUEST_FIELDS
 };
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
+std::vector<std::string_view> SplitViews(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
     while (true) {
@@ -41,7 +41,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 // Whether a comma-separated list of ids names the id; pieces that are no integer name nothing.
 bool Names(std::string_view list, std::int32_t id) {
     if (list.empty()) return false;
-    for (std::string_view piece : Split(list, ',')) {
+    for (std::string_view piece : SplitViews(list, ',')) {
         if (StringUtil::TryParseInt(piece) == id) return true;
     }
     return false;
@@ -65,7 +65,7 @@ void Welfare_Panel_EveryDayAwardProxy::initData() {
     }
     AwardString = row->param;
     EDVOlist.clear();
-    const std::vector<std::string_view> rewards = Split(AwardString, ',');
+    const std::vector<std::string_view> rewards = SplitViews(AwardString, ',');
     if (rewards.size() != 7) {
         host::Log::Info("sign-in: system parameter 141 holds " + std::to_string(rewards.size()) +
                         " day rewards, not 7");

@@ -15,9 +15,10 @@ using N = NotificationConstant;
 
 namespace {
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File([] { PlayerLevelUpUIView::S_ISACTIVE = false; });
+[[maybe_unused]] const bool kPlayerLevelUpMediatorResetFiled =
+    TestReset::File([] { PlayerLevelUpUIView::S_ISACTIVE = false; });
 
-PlayerLevelUpMediator* Current() { return host::Registered<PlayerLevelUpMediator>(); }
+PlayerLevelUpMediator* CurrentPlayerLevelUp() { return host::Registered<PlayerLevelUpMediator>(); }
 
 }  // namespace
 
@@ -39,13 +40,13 @@ void PlayerLevelUpMediator::showView(int lv) {
     UIManager::ShowUIAsync(PlayerLevelUpUIView::PATH, CanvasLayerOption::Game, false, true, false,
                            [lv](BaseUIView& shown) {
                                auto* view = dynamic_cast<PlayerLevelUpUIView*>(&shown);
-                               PlayerLevelUpMediator* self = Current();
+                               PlayerLevelUpMediator* self = CurrentPlayerLevelUp();
                                if (!view || !self) return;
                                self->levelupView_ = view;
                                self->refreshView(lv);
                                host::Handle<PlayerLevelUpUIView> owner{view};
                                view->hideAnim([owner] {
-                                   PlayerLevelUpMediator* mediator = Current();
+                                   PlayerLevelUpMediator* mediator = CurrentPlayerLevelUp();
                                    if (mediator && owner) mediator->Finish(*owner);
                                });
                            });

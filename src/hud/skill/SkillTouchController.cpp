@@ -21,7 +21,7 @@ host::Handle<T> ComponentAt(const host::GameObject* object) {
     return host::Handle<T>(object ? object->GetComponent<T>() : nullptr);
 }
 
-void SetActive(host::GameObject* object, bool active) {
+void SetTouchActive(host::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
@@ -91,8 +91,8 @@ void SkillTouchController::OnPointerDown(host::PointerEventData& data) {
     const glm::vec2 anchor = touch ? ScreenPosition(*touch) : glm::vec2(0, 0);
     initialAnchor = {anchor.x, anchor.y, 0};
     ShowParts(true);
-    SetActive(touchActive.Get(), true);
-    SetActive(touchCancel.Get(), false);
+    SetTouchActive(touchActive.Get(), true);
+    SetTouchActive(touchCancel.Get(), false);
     FadeRing();
     if (!HeroJumps()) {
         onMoveStart.Invoke();
@@ -105,7 +105,7 @@ void SkillTouchController::OnDrag(host::PointerEventData& data) {
     const host::RectTransform* zone = cancel.Get();
     isCancel = zone && glm::distance(data.position, ScreenPosition(*zone)) <= kCancelRadius;
     PlaceThumb(data.position);
-    SetActive(touchCancel.Get(), isCancel);
+    SetTouchActive(touchCancel.Get(), isCancel);
     if (host::RectTransform* ring = touch.Get()) ring->GetGameObject().SetActive(!isCancel);
     glm::vec2 aim{0, 0};
     if (const host::RectTransform* knob = thumb.Get()) aim = glm::vec2(knob->GetTransform().LocalPosition());
@@ -134,8 +134,8 @@ void SkillTouchController::OnPointerUp(host::PointerEventData&) {
     if (host::RectTransform* knob = thumb.Get()) knob->GetTransform().SetLocalPosition({0, 0, 0});
     if (!OtherTouchActive()) onMoveEnd.Invoke(isCancel);
     ShowParts(false);
-    SetActive(touchActive.Get(), false);
-    SetActive(touchCancel.Get(), false);
+    SetTouchActive(touchActive.Get(), false);
+    SetTouchActive(touchCancel.Get(), false);
     FadeRing();
     ClearTapToWalk();
     isCancel = false;
@@ -151,8 +151,8 @@ void SkillTouchController::resetController() {
     onMoveEnd.Invoke(true);
     ClearTapToWalk();
     ShowParts(false);
-    SetActive(touchActive.Get(), false);
-    SetActive(touchCancel.Get(), false);
+    SetTouchActive(touchActive.Get(), false);
+    SetTouchActive(touchCancel.Get(), false);
     FadeRing();
     isCancel = false;
     EndTip();

@@ -20,8 +20,8 @@ namespace {
 
 using N = NotificationConstant;
 
-constexpr std::int32_t kExperienceKind = 1;
-constexpr std::int32_t kJustKind = 2;
+constexpr std::int32_t kRequestExperienceKind = 1;
+constexpr std::int32_t kRequestJustKind = 2;
 
 void Show(host::Image* image, bool shown) {
     if (image) image->GetGameObject().SetActive(shown);
@@ -94,8 +94,8 @@ void AssistRequestViewMediator::Fill(AssistRequestView& view) {
     Show(view.justImg, false);
     if (request.po) {
         view.copyContent->text = request.po->description;
-        Show(view.expImg, request.po->type == kExperienceKind);
-        Show(view.justImg, request.po->type == kJustKind);
+        Show(view.expImg, request.po->type == kRequestExperienceKind);
+        Show(view.justImg, request.po->type == kRequestJustKind);
         view.rewardNum->text = std::to_string(request.po->awardNum);
     } else {
         host::Log::Warning("assist: kind " + std::to_string(request.assistantId) +

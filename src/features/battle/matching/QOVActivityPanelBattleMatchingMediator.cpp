@@ -36,7 +36,8 @@ namespace {
 using N = NotificationConstant;
 using Self = QOVActivityPanelBattleMatchingMediator;
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&Self::ResetForTests);
+[[maybe_unused]] const bool kQOVActivityPanelBattleMatchingMediatorResetFiled =
+    TestReset::File(&Self::ResetForTests);
 
 // The text with each "{i}" replaced by the i-th value.
 std::string Formatted(std::string text, std::initializer_list<std::string> values) {

@@ -31,7 +31,7 @@ namespace {
 
 using N = NotificationConstant;
 
-void SetText(host::Text* text, const std::string& value) {
+void SetPeachText(host::Text* text, const std::string& value) {
     if (text) text->text = value;
 }
 
@@ -92,12 +92,12 @@ void PeachRobberyMediator::showView() {
                                click(&PeachRobberyMediator::onTeamClick));
     PointerClickListener::Bind(host::Handle<host::Button>(view->btnRaiders), nullptr,
                                click(&PeachRobberyMediator::onRaidersClick));
-    SetText(view->txtCDTime, "准备时间");
-    SetText(view->txtActivityName, "武林殇");
-    SetText(view->txtLine, "1线");
-    SetText(view->txtMonsterCount, "0");
-    SetText(view->txtChestCount, "0");
-    SetText(view->txtPlayerCount, "0");
+    SetPeachText(view->txtCDTime, "准备时间");
+    SetPeachText(view->txtActivityName, "武林殇");
+    SetPeachText(view->txtLine, "1线");
+    SetPeachText(view->txtMonsterCount, "0");
+    SetPeachText(view->txtChestCount, "0");
+    SetPeachText(view->txtPlayerCount, "0");
     refCreatureInfo();
     actState = kPeace;
     ++clock_;
@@ -108,9 +108,9 @@ void PeachRobberyMediator::refCreatureInfo() {
     PeachRobberyView* view = view_.Get();
     if (!view || !activityBattleProxy || !activityBattleProxy->peachRobberyCreatureInfo) return;
     const PeachRobberyCreatureInfo& info = *activityBattleProxy->peachRobberyCreatureInfo;
-    SetText(view->txtMonsterCount, std::to_string(info.monsterNum));
-    SetText(view->txtChestCount, std::to_string(info.treasureNum));
-    SetText(view->txtPlayerCount, std::to_string(info.playerNum));
+    SetPeachText(view->txtMonsterCount, std::to_string(info.monsterNum));
+    SetPeachText(view->txtChestCount, std::to_string(info.treasureNum));
+    SetPeachText(view->txtPlayerCount, std::to_string(info.playerNum));
 }
 
 void PeachRobberyMediator::doAction() {
@@ -136,23 +136,23 @@ void PeachRobberyMediator::doAction() {
             std::int64_t remaining = 0;
             const std::optional<std::int32_t> pk = HeroPkMode();
             if (t < peace) {
-                SetText(view->txtCDTime, "和平时间");
+                SetPeachText(view->txtCDTime, "和平时间");
                 actState = kPeace;
                 remaining = peace - t;
                 if (pk == 1) SendPkMode(0);
             } else if (t < prepare) {
-                SetText(view->txtCDTime, "准备时间");
+                SetPeachText(view->txtCDTime, "准备时间");
                 actState = kPrepare;
                 remaining = prepare - t;
                 if (pk == 0) SendPkMode(1);
             } else if (t < end) {
-                SetText(view->txtCDTime, "剩余时间");
+                SetPeachText(view->txtCDTime, "剩余时间");
                 actState = kBattle;
                 startActivity();
                 remaining = end - t;
             }
-            SetText(view->txtCDTimeValue,
-                    KitLite::GetTimeFormatFS(static_cast<std::int32_t>(remaining), false));
+            SetPeachText(view->txtCDTimeValue,
+                         KitLite::GetTimeFormatFS(static_cast<std::int32_t>(remaining), false));
         }
     }
     std::weak_ptr<PeachRobberyMediator*> self = self_;

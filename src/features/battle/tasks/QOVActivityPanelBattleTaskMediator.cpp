@@ -39,21 +39,21 @@ std::string Formatted(std::string text, const std::string& first) {
     return text;
 }
 
-void Show(host::GameObject* part, bool shown) {
+void ShowTaskPart(host::GameObject* part, bool shown) {
     if (part) part->SetActive(shown);
 }
 template <class W>
-void Show(const host::Handle<W>& part, bool shown) {
+void ShowTaskPart(const host::Handle<W>& part, bool shown) {
     if (!part) return;
     if constexpr (std::is_same_v<W, host::GameObject>)
         part->SetActive(shown);
     else
         part->GetGameObject().SetActive(shown);
 }
-void SetText(host::Text* text, const std::string& value) {
+void SetTaskText(host::Text* text, const std::string& value) {
     if (text) text->text = value;
 }
-void SetText(const host::Handle<host::Text>& text, const std::string& value) {
+void SetTaskText(const host::Handle<host::Text>& text, const std::string& value) {
     if (text) text->text = value;
 }
 
@@ -76,10 +76,10 @@ const std::string& BandAwardDesc(const BattleTaskPo& row, std::int32_t level) {
 
 // The slot's task look (progress, quality and reward shown) or its empty look.
 void TaskLook(Slot& slot, bool task) {
-    Show(slot.gb_notTask, !task);
-    Show(slot.gb_tasking, task);
-    Show(slot.gb_pinZhi, task);
-    Show(slot.gb_reward, task);
+    ShowTaskPart(slot.gb_notTask, !task);
+    ShowTaskPart(slot.gb_tasking, task);
+    ShowTaskPart(slot.gb_pinZhi, task);
+    ShowTaskPart(slot.gb_reward, task);
 }
 
 }  // namespace
@@ -149,8 +149,8 @@ void Self::InitUIEvent() {
         QOVActivityBattleTaskView* shown = m ? m->viewUI.Get() : nullptr;
         if (!shown) return;
         if (shown->gb_AlreadyGetTask && !shown->gb_AlreadyGetTask->ActiveSelf()) {
-            Show(shown->gb_AlreadyGetTask, true);
-            Show(shown->gb_GetTask, false);
+            ShowTaskPart(shown->gb_AlreadyGetTask, true);
+            ShowTaskPart(shown->gb_GetTask, false);
             return;
         }
         m->Close();
@@ -159,7 +159,7 @@ void Self::InitUIEvent() {
         Self* m = mediator();
         QOVActivityBattleTaskView* shown = m ? m->viewUI.Get() : nullptr;
         if (!shown) return;
-        Show(shown->gb_tip, false);
+        ShowTaskPart(shown->gb_tip, false);
         if (shown->btn_hideTip) shown->btn_hideTip->GetGameObject().SetActive(false);
     });
     for (const auto& held : v->alreadyGetTaskList) {
@@ -204,17 +204,17 @@ void Self::InitUIEvent() {
 void Self::InitLocalizationText() {
     QOVActivityBattleTaskView* v = viewUI.Get();
     if (!v) return;
-    SetText(v->txt_AlreadyGetTask_Title, Text("Activity_hszd"));
-    SetText(v->txt_GetTask_Title, Text("Activity_mrrw"));
-    SetText(v->txt_GetTask_Prompt, Text("Activity_rwmtdhsxznlqygo"));
+    SetTaskText(v->txt_AlreadyGetTask_Title, Text("Activity_hszd"));
+    SetTaskText(v->txt_GetTask_Title, Text("Activity_mrrw"));
+    SetTaskText(v->txt_GetTask_Prompt, Text("Activity_rwmtdhsxznlqygo"));
     for (const auto& slot : v->alreadyGetTaskList) {
         if (!slot) continue;
-        SetText(slot->txt_rewardTitle, Text("Activity_jl"));
-        SetText(slot->txt_taskingPrompt, Text("Activity_jd"));
-        SetText(slot->txt_btn_reward, Text("Activity_lqjd"));
+        SetTaskText(slot->txt_rewardTitle, Text("Activity_jl"));
+        SetTaskText(slot->txt_taskingPrompt, Text("Activity_jd"));
+        SetTaskText(slot->txt_btn_reward, Text("Activity_lqjd"));
     }
     for (const auto& slot : v->getTaskList)
-        if (slot) SetText(slot->txt_taskingPrompt, Text("Activity_jd"));
+        if (slot) SetTaskText(slot->txt_taskingPrompt, Text("Activity_jd"));
 }
 
 void Self::Close() {
@@ -229,10 +229,10 @@ void Self::RefreshTaskList() {
     QOVActivityBattleTaskView* v = viewUI.Get();
     QOVActivityBattleProxy* battle = Battle();
     if (!v || !battle) return;
-    Show(v->gb_AlreadyGetTask, true);
-    Show(v->gb_GetTask, false);
-    SetText(v->txt_AlreadyGetTask_Prompt,
-            Formatted(Text("Activity_mtklqygrw"), std::to_string(battle->taskTimes)));
+    ShowTaskPart(v->gb_AlreadyGetTask, true);
+    ShowTaskPart(v->gb_GetTask, false);
+    SetTaskText(v->txt_AlreadyGetTask_Prompt,
+                Formatted(Text("Activity_mtklqygrw"), std::to_string(battle->taskTimes)));
     const std::size_t slots = v->alreadyGetTaskList.size();
     for (const MingGuangTaskInfo& task : battle->mingGuangTaskList) {
         if (task.index < 1 || static_cast<std::size_t>(task.index) > slots) continue;
@@ -243,10 +243,10 @@ void Self::RefreshTaskList() {
         slot->taskId = task.taskid;
         TaskLook(*slot, true);
         const bool done = task.state != 0;
-        Show(slot->btn_getReward, done);
-        Show(slot->gb_complate, done);
-        Show(slot->btn_close, !done);
-        Show(slot->gb_executing, !done);
+        ShowTaskPart(slot->btn_getReward, done);
+        ShowTaskPart(slot->gb_complate, done);
+        ShowTaskPart(slot->btn_close, !done);
+        ShowTaskPart(slot->gb_executing, !done);
         SetTaskInfo(task.taskid, *slot, task.progress);
     }
     RefreshCanAcceptState();
@@ -259,8 +259,8 @@ void Self::RefreshCanAcceptState() {
     bool first = true;
     for (const auto& slot : v->alreadyGetTaskList) {
         if (!slot || slot->id != 0) continue;
-        Show(slot->btn_accept, first);
-        Show(slot->img_notAccept, !first);
+        ShowTaskPart(slot->btn_accept, first);
+        ShowTaskPart(slot->img_notAccept, !first);
         first = false;
     }
 }
@@ -269,8 +269,8 @@ void Self::RefreshAcceptTaskList() {
     QOVActivityBattleTaskView* v = viewUI.Get();
     QOVActivityBattleProxy* battle = Battle();
     if (!v || !battle) return;
-    Show(v->gb_AlreadyGetTask, false);
-    Show(v->gb_GetTask, true);
+    ShowTaskPart(v->gb_AlreadyGetTask, false);
+    ShowTaskPart(v->gb_GetTask, true);
     if (!battle->acceptList) return;
     const std::vector<std::int32_t>& ids = *battle->acceptList;
     for (std::size_t i = 0; i < ids.size() && i < v->getTaskList.size(); ++i) {
@@ -304,27 +304,27 @@ void Self::EmptySlot(std::int32_t id) {
 void Self::SetTaskInfo(std::int32_t taskId, Slot& slot, std::int32_t progress) {
     const BattleTaskPo* row = TaskRow(taskId);
     if (!row) return;
-    SetText(slot.txt_des, row->desc);
+    SetTaskText(slot.txt_des, row->desc);
     if (!row->award.empty()) {
         std::int32_t merit = 0;
         for (const std::string& piece : StringUtil::Split(row->award, '|'))
             if (!piece.empty()) merit = StringUtil::TryParseInt(piece).value_or(0);
-        SetText(slot.txt_zhanGong, std::to_string(merit));
+        SetTaskText(slot.txt_zhanGong, std::to_string(merit));
     }
     RoleInfoProxy* role = Role();
     const bool items = role && !BandAward(*row, role->roleBaseInfo().level).empty();
-    Show(slot.btn_item, items);
+    ShowTaskPart(slot.btn_item, items);
     for (std::size_t i = 0; i < slot.pinZhiList.size(); ++i)
-        Show(slot.pinZhiList[i], row->quality == static_cast<std::int32_t>(i) + 1);
-    SetText(slot.txt_taskingValue, row->showProcess == 1
-                                       ? std::to_string(progress) + "/" + std::to_string(row->num)
-                                       : std::string());
+        ShowTaskPart(slot.pinZhiList[i], row->quality == static_cast<std::int32_t>(i) + 1);
+    SetTaskText(slot.txt_taskingValue, row->showProcess == 1
+                                           ? std::to_string(progress) + "/" + std::to_string(row->num)
+                                           : std::string());
 }
 
 void Self::ShowTip(const Slot& slot) {
     QOVActivityBattleTaskView* v = viewUI.Get();
     if (!v) return;
-    Show(v->gb_tip, true);
+    ShowTaskPart(v->gb_tip, true);
     if (v->btn_hideTip) v->btn_hideTip->GetGameObject().SetActive(true);
     const BattleTaskPo* row = TaskRow(slot.taskId);
     RoleInfoProxy* role = Role();
@@ -342,7 +342,7 @@ void Self::ShowTip(const Slot& slot) {
     if (n == 2) at = {140, y, 0};
     if (n == 3) at = {340, y, 0};
     if (v->gb_tip) v->gb_tip->GetTransform().SetLocalPosition(at);
-    SetText(v->txt_tip, desc);
+    SetTaskText(v->txt_tip, desc);
     if (!v->img_tip_bg) return;
     if (auto* rect = v->img_tip_bg->GetGameObject().GetComponent<host::RectTransform>())
         rect->SetSizeDelta({kTipWidth, (v->txt_tip ? v->txt_tip->PreferredHeight() : 0) + kTipPadding});

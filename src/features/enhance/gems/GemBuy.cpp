@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::int32_t kCopper = 100002;
 
-void Show(host::Button* button, bool shown) {
+void ShowBuyButton(host::Button* button, bool shown) {
     if (button) button->GetGameObject().SetActive(shown);
 }
 
@@ -41,7 +41,7 @@ void GemBuy::UpdateGem(const CommerceShopPo& row, std::int32_t preBuy, std::int3
     canBuyCount = canBuy;
     gemCount = preBuy;
     DrawCount();
-    Show(CantUse, preBuy != 0);
+    ShowBuyButton(CantUse, preBuy != 0);
     if (const NewItemPo* coin = data.GetStaticData<NewItemPo>(kCopper)) {
         if (auto sprite = coin->GetItemIcon())
             PriceIcon->sprite = *sprite;
@@ -56,11 +56,11 @@ void GemBuy::DrawCount() { num->text = std::to_string(gemCount) + "/" + std::to_
 void GemBuy::updateAddGem() {
     ++gemCount;
     DrawCount();
-    Show(CantUse, true);
+    ShowBuyButton(CantUse, true);
 }
 
 void GemBuy::updateReduceGem() {
     --gemCount;
     DrawCount();
-    if (gemCount <= 0) Show(CantUse, false);
+    if (gemCount <= 0) ShowBuyButton(CantUse, false);
 }

@@ -17,6 +17,7 @@
 #include "features/guild/model/GangProxy.h"
 #include "features/guild/window/GangView.h"
 #include "features/guild/window/GangViewMediator.h"
+#include "features/guild/window/GangViewText.h"
 #include "glm/vec3.hpp"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"
@@ -45,12 +46,9 @@ constexpr float kBarBase = -103;
 constexpr float kIconOffset = -315;
 constexpr float kCampBadgeGap = 50;
 
-void Show(host::Component* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
-void SetText(host::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
+using gang_text::SetText;
+using gang_text::Show;
+
 // Another player's text, shown as typed rather than read as markup.
 std::string Typed(const std::string& text) { return host::RichText::Escape(text); }
 

@@ -49,10 +49,10 @@ constexpr PageRow kPages[GangView::kPages] = {
     {"Gang_fl", "welfare"},     {"Gang_pm", "auction records"},
 };
 
-void Show(host::Component* widget, bool shown) {
+void ShowGangPart(host::Component* widget, bool shown) {
     if (widget) widget->GetGameObject().SetActive(shown);
 }
-void SetText(host::Text* label, const std::string& text) {
+void SetGangText(host::Text* label, const std::string& text) {
     if (label) label->text = text;
 }
 // The welfare entries a player sees, each with its button's caption when it has one.
@@ -183,11 +183,11 @@ void GangViewMediator::InitView() {
     for (host::Text* label : {view->txt_response_gang_id, view->txt_response_num, view->txt_response_time,
                               view->txt_response_gangName, view->txt_response_des,
                               view->txt_response_bangZhuName, view->txt_gangName})
-        SetText(label, "");
+        SetGangText(label, "");
     for (host::Component* hidden : std::initializer_list<host::Component*>{
              view->btn_response_xiangYing, view->btn_response_cancelXiangYing, view->btn_response_list,
              view->img_gangCamp_blue, view->img_gangCamp_red, view->img_Pm_redPoint})
-        Show(hidden, false);
+        ShowGangPart(hidden, false);
     if (view->response_scroll) view->response_scroll->InitRendererList(nullptr, nullptr);
     if (view->response_hanHua_scroll) {
         std::weak_ptr<GangViewMediator*> self = self_;
@@ -228,16 +228,16 @@ void GangViewMediator::InitUIEvent() {
     bind(view->btn_response_shiJie, [](GangViewMediator& m) { m.SendChat(kChannelWorld); });
     bind(view->btn_response_hanHua, [](GangViewMediator& m) {
         GangView* v = m.viewUI();
-        Show(v->gb_hanHuaList, false);
+        ShowGangPart(v->gb_hanHuaList, false);
         if (v->input_response_hanHua) v->input_response_hanHua->SetText("");
-        Show(v->gb_hanHua, true);
+        ShowGangPart(v->gb_hanHua, true);
     });
-    bind(view->btn_response_hanHua_close, [](GangViewMediator& m) { Show(m.viewUI()->gb_hanHua, false); });
+    bind(view->btn_response_hanHua_close, [](GangViewMediator& m) { ShowGangPart(m.viewUI()->gb_hanHua, false); });
     bind(view->btn_response_liShi, [](GangViewMediator& m) {
         GangView* v = m.viewUI();
         if (!v->gb_hanHuaList) return;
         const bool shown = !v->gb_hanHuaList->GetGameObject().ActiveSelf();
-        Show(v->gb_hanHuaList, shown);
+        ShowGangPart(v->gb_hanHuaList, shown);
         if (shown && !m.hanHuaList.empty()) {
             std::vector<std::shared_ptr<std::string>> history;
             for (const std::string& line : m.hanHuaList)
@@ -255,8 +255,8 @@ void GangViewMediator::InitUIEvent() {
             if (const auto m = self.lock(); m && *m) (*m)->OnShoutChanged(text);
         });
     }
-    bind(view->btn_main_tips, [](GangViewMediator& m) { Show(m.viewUI()->gb_populartity, true); });
-    bind(view->btn_populartity_close, [](GangViewMediator& m) { Show(m.viewUI()->gb_populartity, false); });
+    bind(view->btn_main_tips, [](GangViewMediator& m) { ShowGangPart(m.viewUI()->gb_populartity, true); });
+    bind(view->btn_populartity_close, [](GangViewMediator& m) { ShowGangPart(m.viewUI()->gb_populartity, false); });
     bind(view->btn_response_chat, [](GangViewMediator& m) {
         GangProxy* gang = m.Gang();
         if (!gang || !gang->gangVO) return;
@@ -303,17 +303,17 @@ void GangViewMediator::SelectPage(std::int32_t index) {
         if (gang && gang->gangVO) gang->GuildApplyList(gang->gangVO->id);
         InitMemberData();
     }
-    SetText(view->txt_title, LocalizationText::GetText(kPages[index].titleKey));
+    SetGangText(view->txt_title, LocalizationText::GetText(kPages[index].titleKey));
     for (std::size_t i = 0; i < view->pageSelectedList.size(); ++i)
         if (host::GameObject* mark = view->pageSelectedList[i].Get())
             mark->SetActive(static_cast<std::int32_t>(i) == index);
-    Show(view->gb_info, index == kPageInfo);
-    Show(view->gb_main, index == kPageInfo && !response);
-    Show(view->gb_response, response);
-    Show(view->gb_member, index == kPageMember);
-    Show(view->gb_building, index == kPageBuilding);
-    Show(view->gb_fuli, index == kPageFuLi);
-    Show(view->gb_pm, index == 4);
+    ShowGangPart(view->gb_info, index == kPageInfo);
+    ShowGangPart(view->gb_main, index == kPageInfo && !response);
+    ShowGangPart(view->gb_response, response);
+    ShowGangPart(view->gb_member, index == kPageMember);
+    ShowGangPart(view->gb_building, index == kPageBuilding);
+    ShowGangPart(view->gb_fuli, index == kPageFuLi);
+    ShowGangPart(view->gb_pm, index == 4);
     std::string seen = std::string("guild: page ") + kPages[index].name;
     if (index == kPageInfo) seen += response ? ", the response panel" : ", the main panel";
     if (index == kPageFuLi) seen += ", entries " + ShownFuLi(*view);
@@ -337,8 +337,8 @@ bool GangViewMediator::IsFounding() const {
 void GangViewMediator::ShowTabs(bool founding) {
     GangView* view = viewUI();
     if (!view) return;
-    for (host::Button* tab : {view->btn_page2, view->btn_page3, view->btn_page4}) Show(tab, !founding);
-    Show(view->btn_page5, !founding && SystemOpenProxy::GetSystemOpenState(kAuctionSystem));
+    for (host::Button* tab : {view->btn_page2, view->btn_page3, view->btn_page4}) ShowGangPart(tab, !founding);
+    ShowGangPart(view->btn_page5, !founding && SystemOpenProxy::GetSystemOpenState(kAuctionSystem));
 }
 
 void GangViewMediator::OnRefreshInfo(const bool* own) {
@@ -370,8 +370,8 @@ void GangViewMediator::RefreshRedPoint() {
     NotifyFacade(N::GANG_VIEW_REFRESH_RED_POINT_DATA);
     const GangProxy::Member self = gang->GetGangMemberVO(role->roleBaseInfo().roleid);
     if (!self) return;
-    Show(view->img_fuli_redPoint, self->getReward < 1);
-    Show(view->img_fuli_reward_redPoint, self->getReward < 1);
+    ShowGangPart(view->img_fuli_redPoint, self->getReward < 1);
+    ShowGangPart(view->img_fuli_reward_redPoint, self->getReward < 1);
     const std::vector<std::int32_t>* rights = gang->gangVO ? gang->gangVO->RightsOf(self->position) : nullptr;
     if (!rights) return;
     const auto holds = [rights](std::int32_t right) {
@@ -380,11 +380,11 @@ void GangViewMediator::RefreshRedPoint() {
     bool leaveMark = false;
     if (holds(GangProxy::kRightLeave)) {
         for (const GangProxy::Member& member : gang->gangMemberList) leaveMark |= member->off == 1;
-        Show(view->img_member_qingJia_redPoint, leaveMark);
+        ShowGangPart(view->img_member_qingJia_redPoint, leaveMark);
     }
     const bool applications = holds(GangProxy::kRightApplications) && !gang->gangApplyMemberList.empty();
-    if (holds(GangProxy::kRightApplications)) Show(view->img_member_shenqing_redPoint, applications);
-    Show(view->img_member_redPoint, leaveMark || applications);
+    if (holds(GangProxy::kRightApplications)) ShowGangPart(view->img_member_shenqing_redPoint, applications);
+    ShowGangPart(view->img_member_redPoint, leaveMark || applications);
 }
 
 void GangViewMediator::ClearTimer() {

@@ -42,7 +42,7 @@ std::string General(double value) {
     return text;
 }
 
-std::string Fill(std::string format, const std::vector<std::string>& values) {
+std::string FillAll(std::string format, const std::vector<std::string>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::string mark = "{" + std::to_string(i) + "}";
         for (std::size_t at = format.find(mark); at != std::string::npos;
@@ -130,7 +130,7 @@ void ParcelMediator::updatePopInfo() {
     const std::string levelText = isCJB ? std::to_string(std::min(level, kHeirloomLevelCap)) +
                                               LocalizationText::GetText("Parcel_Level") + "(1-60级)"
                                         : po->GetLegendLevel() + LocalizationText::GetText("Parcel_Level");
-    view->level->text = Fill(levelFormat, {levelText});
+    view->level->text = FillAll(levelFormat, {levelText});
     view->type->text = po->GetItemSubTypeInfo();
     Show(view->career, false);
     Show(view->stallInfo, false);
@@ -271,9 +271,9 @@ void ParcelMediator::SuitProperties(std::int32_t itemId) {
     const std::string suitKey = LocalizationText::GetText("N_Suit");
     std::string text =
         suit->name + "：" +
-        Fill("{0}" + levelKey + "{1}" + suitKey + "（{2}/{3}）",
-             {std::to_string(po ? po->lv : 0), NewClanType::GetClanName(po ? po->career : 0).value_or(""),
-              std::to_string(owned), std::to_string(pieces.size())}) +
+        FillAll("{0}" + levelKey + "{1}" + suitKey + "（{2}/{3}）",
+                {std::to_string(po ? po->lv : 0), NewClanType::GetClanName(po ? po->career : 0).value_or(""),
+                 std::to_string(owned), std::to_string(pieces.size())}) +
         "\n";
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const NewItemPo* piece = StaticDataManager::Instance().GetStaticData<NewItemPo>(pieces[i]);
@@ -282,7 +282,7 @@ void ParcelMediator::SuitProperties(std::int32_t itemId) {
     }
     std::string tiers;
     const auto tier = [&](std::int32_t count, const std::string& entries) {
-        tiers += Fill("{0}" + suitKey + "：", {std::to_string(count)});
+        tiers += FillAll("{0}" + suitKey + "：", {std::to_string(count)});
         std::size_t start = 0;
         bool first = true;
         std::vector<std::string> parts;
@@ -315,7 +315,7 @@ void ParcelMediator::SuitProperties(std::int32_t itemId) {
     Show(view->suitImg, true);
     Show(view->popInfoSuit, true);
     view->popInfoSuit->SetMarkup(
-        host::Markup::Own(Fill("<color=#8b98a1>{0}</color>", {text + "\n" + tiers})));
+        host::Markup::Own(FillAll("<color=#8b98a1>{0}</color>", {text + "\n" + tiers})));
 }
 
 void ParcelMediator::SoulStoneProperties(const NewItemPo& po) {

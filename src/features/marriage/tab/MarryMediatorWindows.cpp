@@ -31,7 +31,7 @@ namespace {
 
 using N = NotificationConstant;
 
-void SetActive(host::Component* widget, bool on) {
+void SetWindowActive(host::Component* widget, bool on) {
     if (widget) widget->GetGameObject().SetActive(on);
 }
 
@@ -69,8 +69,8 @@ bool MarkSide(MarryTwoSidedView* window, MarryListVO& couple, std::int64_t roleI
         host::Log::Error("wrong type of roleId !!!!");
         return false;
     }
-    SetActive(mark, true);
-    SetActive(waiting, false);
+    SetWindowActive(mark, true);
+    SetWindowActive(waiting, false);
     return true;
 }
 
@@ -229,8 +229,8 @@ void MarryMediator::BuildHeads(MarryTwoSidedView& window, const MarryListVO* cou
 
 void MarryMediator::DivorceAgreed() {
     if (MarryDivorceView* window = divorceView()) {
-        SetActive(window->m_btnAgree, false);
-        SetActive(window->m_btnUnAgree, false);
+        SetWindowActive(window->m_btnAgree, false);
+        SetWindowActive(window->m_btnUnAgree, false);
     }
     if (MarryProxy* marriage = Marriage()) marriage->SendDivorceAgree(2);
 }

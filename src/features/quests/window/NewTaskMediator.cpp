@@ -34,12 +34,12 @@ using N = NotificationConstant;
 
 namespace {
 
-NewTaskMediator* Live() { return host::Registered<NewTaskMediator>(); }
+NewTaskMediator* LiveTask() { return host::Registered<NewTaskMediator>(); }
 
 void BindTap(host::Button* button, void (NewTaskMediator::*handler)()) {
     if (!button) return;
     PointerClickListener::Get(button->GetGameObject()).onClick = [handler](host::GameObject*) {
-        if (NewTaskMediator* self = Live()) (self->*handler)();
+        if (NewTaskMediator* self = LiveTask()) (self->*handler)();
     };
 }
 
@@ -72,7 +72,7 @@ void NewTaskMediator::OnOpen() {
     UIManager::ShowUIAsync(NewTaskPanel::kUIPath, CanvasLayerOption::Game, true, true, false,
                            [](BaseUIView& loaded) {
                                auto* view = dynamic_cast<NewTaskPanel*>(&loaded);
-                               NewTaskMediator* self = Live();
+                               NewTaskMediator* self = LiveTask();
                                if (view && self) self->OnViewLoaded(*view);
                            });
 }
@@ -92,7 +92,7 @@ void NewTaskMediator::AddUiEvent() {
     if (!view) return;
     view->m_DynList->InitRendererList(
         [](DynamicInfinityItem* item) {
-            if (NewTaskMediator* self = Live()) self->OnItemSelect(item);
+            if (NewTaskMediator* self = LiveTask()) self->OnItemSelect(item);
         },
         nullptr);
     BindTap(view->m_BtnClose, &NewTaskMediator::ClosePanel);

@@ -37,10 +37,10 @@ using N = NotificationConstant;
 std::string Text(std::string_view key) { return LocalizationText::GetText(key); }
 void Tip(std::string_view key) { PopTips::ShowPopTips(Text(key)); }
 
-void Show(host::GameObject* object, bool on) {
+void ShowFilterPart(host::GameObject* object, bool on) {
     if (object) object->SetActive(on);
 }
-void Show(host::Component* widget, bool on) {
+void ShowFilterPart(host::Component* widget, bool on) {
     if (widget) widget->GetGameObject().SetActive(on);
 }
 void Caption(host::Text* text, std::string_view key) {
@@ -114,14 +114,16 @@ void FilterMediator::SetUpPage() {
     OnClick(v->PublicityFilterBtn, [this] {
         FilterView* at = view_.Get();
         if (!at) return;
-        Show(at->PriceSortChooseBox, false);
-        Show(at->PublicityChooseBox, !(at->PublicityChooseBox && at->PublicityChooseBox->ActiveSelf()));
+        ShowFilterPart(at->PriceSortChooseBox, false);
+        ShowFilterPart(at->PublicityChooseBox,
+                       !(at->PublicityChooseBox && at->PublicityChooseBox->ActiveSelf()));
     });
     OnClick(v->PriceSortBtn, [this] {
         FilterView* at = view_.Get();
         if (!at) return;
-        Show(at->PriceSortChooseBox, !(at->PriceSortChooseBox && at->PriceSortChooseBox->ActiveSelf()));
-        Show(at->PublicityChooseBox, false);
+        ShowFilterPart(at->PriceSortChooseBox,
+                       !(at->PriceSortChooseBox && at->PriceSortChooseBox->ActiveSelf()));
+        ShowFilterPart(at->PublicityChooseBox, false);
     });
     OnClick(v->PublicityAll, [this] { ChooseNotice(-1); });
     OnClick(v->Publicity, [this] { ChooseNotice(0); });
@@ -150,21 +152,21 @@ void FilterMediator::LayOutModeBar() {
     if (!v) return;
     const bool one = nowDataType == StallDataType::SearchOne;
     if (nowDataType == StallDataType::None) {
-        Show(v->TypeFilterBox, false);
-        Show(v->LevelFilterBox, false);
+        ShowFilterPart(v->TypeFilterBox, false);
+        ShowFilterPart(v->LevelFilterBox, false);
     }
     if (one) {
-        Show(v->TypeFilterBox, false);
-        Show(v->LevelFilterBox, false);
+        ShowFilterPart(v->TypeFilterBox, false);
+        ShowFilterPart(v->LevelFilterBox, false);
     }
-    Show(v->SearchBtn, !one);
+    ShowFilterPart(v->SearchBtn, !one);
     if (!one) {
-        Show(v->PriceSortBtn, false);
-        Show(v->SearchBoxBtn, false);
-        Show(v->PublicityFilterBtn, false);
+        ShowFilterPart(v->PriceSortBtn, false);
+        ShowFilterPart(v->SearchBoxBtn, false);
+        ShowFilterPart(v->PublicityFilterBtn, false);
     }
-    Show(v->PublicityChooseBox, false);
-    Show(v->PriceSortChooseBox, false);
+    ShowFilterPart(v->PublicityChooseBox, false);
+    ShowFilterPart(v->PriceSortChooseBox, false);
     pageCount = 1;
     priceSort = 0;
     publicityState = -1;
@@ -185,14 +187,14 @@ void FilterMediator::ConditionSummary() {
     if (c.condition2 != 0) kinds.push_back(c.condition2Name);
     if (c.condition3 != 0) kinds.push_back(c.condition3Name);
     const bool typeSet = c.condition1 != 0 || c.condition3 != 0;
-    Show(v->TypeFilterBox, typeSet);
+    ShowFilterPart(v->TypeFilterBox, typeSet);
     if (typeSet && v->TypeFilterText) v->TypeFilterText->text = join(kinds);
     std::vector<std::string> levels;
     if (c.condition4 != 0) levels.push_back(c.condition4Name);
     if (c.condition5 != 0) levels.push_back(c.condition5Name);
     if (c.condition6 != -1) levels.push_back(c.condition6Name);
     const bool levelSet = c.condition4 != 0 || c.condition5 != 0 || c.condition6 != -1;
-    Show(v->LevelFilterBox, levelSet);
+    ShowFilterPart(v->LevelFilterBox, levelSet);
     if (levelSet && v->LevelFilterText) v->LevelFilterText->text = join(levels);
     publicityState = c.condition6;
 }
@@ -204,13 +206,13 @@ void FilterMediator::SearchTitle(std::int32_t item) {
     publicityState = -1;
     FilterView* v = view_.Get();
     if (!v) return;
-    Show(v->SearchBoxBtn, true);
+    ShowFilterPart(v->SearchBoxBtn, true);
     if (v->SearchBoxText)
         v->SearchBoxText->text =
             KitLite::GetItemName(StaticDataManager::Instance().GetStaticData<NewItemPo>(item), nullptr);
-    Show(v->PublicityFilterBtn, true);
+    ShowFilterPart(v->PublicityFilterBtn, true);
     Caption(v->PublicityFilterText, "Filter_AllProp");
-    Show(v->PriceSortBtn, true);
+    ShowFilterPart(v->PriceSortBtn, true);
 }
 
 void FilterMediator::Search(std::int32_t notice, std::int32_t sort, std::int32_t page) {
@@ -283,14 +285,14 @@ void FilterMediator::DrawBooths() {
     if (!v || !stallList_) return;
     std::vector<StallVO>& list = *stallList_;
     const bool nothing = list.empty() || (list.size() == 1 && list.front().stallPropList.empty());
-    Show(v->BoothName, !nothing);
-    Show(v->PrivatechatBtn, !nothing);
-    Show(v->ConcernsBtn, !nothing);
-    Show(v->CancelConcernsBtn, !nothing);
-    Show(v->Divider, !nothing);
-    Show(v->NoneProp, nothing);
+    ShowFilterPart(v->BoothName, !nothing);
+    ShowFilterPart(v->PrivatechatBtn, !nothing);
+    ShowFilterPart(v->ConcernsBtn, !nothing);
+    ShowFilterPart(v->CancelConcernsBtn, !nothing);
+    ShowFilterPart(v->Divider, !nothing);
+    ShowFilterPart(v->NoneProp, nothing);
     if (nothing)
-        for (BoothPropParts* cell : goodsCells_) Show(cell, false);
+        for (BoothPropParts* cell : goodsCells_) ShowFilterPart(cell, false);
     if (boothCells_.empty() && v->BoothPartsTemplate && v->BoothContent) {
         v->BoothPartsTemplate->SetActive(false);
         for (std::size_t i = 0; i < kBoothCells; ++i) {
@@ -304,7 +306,7 @@ void FilterMediator::DrawBooths() {
             boothCells_.push_back(&cell);
         }
     }
-    for (BoothParts* cell : boothCells_) Show(cell, false);
+    for (BoothParts* cell : boothCells_) ShowFilterPart(cell, false);
     list.erase(std::remove_if(list.begin(), list.end(),
                               [](const StallVO& booth) { return booth.stallPropList.empty(); }),
                list.end());
@@ -321,7 +323,7 @@ void FilterMediator::DrawBooths() {
         cell->BoothPartsOnClick = [this](std::int64_t owner, std::int32_t index) {
             SelectBooth(owner, index);
         };
-        Show(cell, true);
+        ShowFilterPart(cell, true);
     }
     const auto shown = static_cast<std::int32_t>(std::min(list.size(), boothCells_.size()));
     if (nowSelectIndex >= shown) {
@@ -342,8 +344,8 @@ void FilterMediator::SelectBooth(std::int64_t owner, std::int32_t index) {
     FilterView* v = view_.Get();
     if (!v || !stallProxy_) return;
     const bool concerned = stallProxy_->concernMap.count(owner) > 0;
-    Show(v->ConcernsBtn, !concerned);
-    Show(v->CancelConcernsBtn, concerned);
+    ShowFilterPart(v->ConcernsBtn, !concerned);
+    ShowFilterPart(v->CancelConcernsBtn, concerned);
 }
 
 void FilterMediator::DrawGoods() {
@@ -353,10 +355,10 @@ void FilterMediator::DrawGoods() {
     const auto found = map.find(roleId);
     if (found == map.end()) return;
     const StallVO& booth = found->second;
-    Show(v->Divider, !booth.stallPropList.empty());
-    Show(v->NoneProp, booth.stallPropList.empty());
+    ShowFilterPart(v->Divider, !booth.stallPropList.empty());
+    ShowFilterPart(v->NoneProp, booth.stallPropList.empty());
     if (v->BoothName) v->BoothName->SetMarkup(host::Markup::Escape(booth.name));
-    for (BoothPropParts* cell : goodsCells_) Show(cell, false);
+    for (BoothPropParts* cell : goodsCells_) ShowFilterPart(cell, false);
     if (goodsCells_.empty() && v->BoothPropPartsTemplate && v->PropContent) {
         v->BoothPropPartsTemplate->SetActive(false);
         for (std::size_t i = 0; i < kGoodsCells; ++i) {
@@ -382,7 +384,7 @@ void FilterMediator::DrawGoods() {
         cell->SetBoothPropData(booth.roleId, goods[k], marked == k);
         cell->BoothPropPartsOnClick = [this](const SendBuyStallPropVO& buy) { Buy(buy); };
         cell->PropSearchTipOnClick = [this](const StallPropVO& tipped) { ShowGoodsTip(tipped); };
-        Show(cell, true);
+        ShowFilterPart(cell, true);
     }
 }
 
@@ -426,7 +428,7 @@ void FilterMediator::PreviousPage() {
 void FilterMediator::ChooseNotice(std::int32_t state) {
     FilterView* v = view_.Get();
     if (v) {
-        Show(v->PublicityChooseBox, false);
+        ShowFilterPart(v->PublicityChooseBox, false);
         Caption(v->PublicityFilterText, state == -1  ? "Filter_AllProp"
                                         : state == 0 ? "Filter_Publcity_Now"
                                                      : "Filter_Publcity_Over");
@@ -436,7 +438,7 @@ void FilterMediator::ChooseNotice(std::int32_t state) {
 }
 
 void FilterMediator::ChooseSort(std::int32_t sort) {
-    if (FilterView* v = view_.Get()) Show(v->PriceSortChooseBox, false);
+    if (FilterView* v = view_.Get()) ShowFilterPart(v->PriceSortChooseBox, false);
     priceSort = sort;
     Search(publicityState, priceSort, pageCount);
 }

@@ -42,10 +42,10 @@ using N = NotificationConstant;
 using V = SoulStoneClearView;
 
 template <class W>
-void Show(W* widget, bool shown) {
+void ShowClearPart(W* widget, bool shown) {
     if (widget) widget->GetGameObject().SetActive(shown);
 }
-void Show(host::GameObject* object, bool shown) {
+void ShowClearPart(host::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 void Write(host::Text* text, const std::string& value) {
@@ -139,7 +139,7 @@ void SoulStoneClearMediator::OnOpen(const host::Notification& n) {
     SoulStoneClearView* tab = view();
     tab->BindParts();
     bindEvent();
-    Show(tab->ResultBtn, false);
+    ShowClearPart(tab->ResultBtn, false);
     for (host::Toggle* toggle : tab->toggleList) toggle->SetIsOnWithoutNotify(false);
     tab->toggleList[0]->SetIsOn(true);
 }
@@ -159,8 +159,8 @@ void SoulStoneClearMediator::bindEvent() {
     bind(tab->ClearBtn, [](M& m) { m.OnWash(); });
     bind(tab->ClearBtn2, [](M& m) { m.OnWash(); });
     bind(tab->SaveBtn, [](M& m) { m.OnSave(); });
-    bind(tab->InfoBtn, [](M& m) { Show(m.view()->InfoView, true); });
-    bind(tab->CloseInfoBtn, [](M& m) { Show(m.view()->InfoView, false); });
+    bind(tab->InfoBtn, [](M& m) { ShowClearPart(m.view()->InfoView, true); });
+    bind(tab->CloseInfoBtn, [](M& m) { ShowClearPart(m.view()->InfoView, false); });
     bind(tab->Btn_Sprite, [](M& m) { m.SendNotification(N::ELFVIEW_OPEN); });
     for (std::size_t i = 0; i < tab->toggleList.size(); ++i) {
         host::Toggle* toggle = tab->toggleList[i];
@@ -255,17 +255,17 @@ void SoulStoneClearMediator::UpdateUI() {
             if (stone->index == held) chooseItemVO = stone;
     }
     ReadCost();
-    Show(tab->LeftTip, false);
-    Show(tab->ResultBtn, true);
-    Show(tab->ItemCellObject, true);
+    ShowClearPart(tab->LeftTip, false);
+    ShowClearPart(tab->ResultBtn, true);
+    ShowClearPart(tab->ItemCellObject, true);
     if (Tables().GetStaticData<NewItemPo>(costItem)) tab->ItemCellView->UpdateItemCellView(costItem);
     const std::int32_t held = itemProxy ? itemProxy->GetParcelItemNumByID(costItem) : 0;
-    Show(tab->AddMaterialBtn, held < 1);
-    Show(tab->Num, true);
+    ShowClearPart(tab->AddMaterialBtn, held < 1);
+    ShowClearPart(tab->Num, true);
     Write(tab->Num, soulstone_text::Counted(held, costItemNum, std::to_string(held)) + "/" +
                         std::to_string(costItemNum));
     const std::int32_t balance = resourceProxy ? resourceProxy->getPoint(costPriceType) : 0;
-    Show(tab->Price, true);
+    ShowClearPart(tab->Price, true);
     Write(tab->Price, soulstone_text::Counted(balance, costPriceNum, std::to_string(costPriceNum)));
     for (std::size_t i = 0; i < SoulStoneVoList.size(); ++i)
         rows[i]->UpdateSelect(SoulStoneVoList[i]->index == chooseItemVO->index);
@@ -275,18 +275,18 @@ void SoulStoneClearMediator::UpdateUI() {
 void SoulStoneClearMediator::ShowEmpty() {
     SoulStoneClearView* tab = view();
     chooseItemVO = nullptr;
-    Show(tab->ResultBtn, false);
-    Show(tab->ItemCellObject, true);
+    ShowClearPart(tab->ResultBtn, false);
+    ShowClearPart(tab->ItemCellObject, true);
     tab->ItemCellView->EmptyItemCell();
-    Show(tab->AddMaterialBtn, false);
+    ShowClearPart(tab->AddMaterialBtn, false);
     Write(tab->Price, "0");
     Write(tab->Num, "0/0");
-    Show(tab->AttrRightTip, true);
-    Show(tab->AttrRightObj, false);
-    Show(tab->ClearBtn2, false);
-    Show(tab->SaveBtn, false);
-    Show(tab->info2, false);
-    Show(tab->LeftTip, true);
+    ShowClearPart(tab->AttrRightTip, true);
+    ShowClearPart(tab->AttrRightObj, false);
+    ShowClearPart(tab->ClearBtn2, false);
+    ShowClearPart(tab->SaveBtn, false);
+    ShowClearPart(tab->info2, false);
+    ShowClearPart(tab->LeftTip, true);
     for (host::Slider* bar : tab->AttrLeft) {
         bar->SetValue(0);
         Write(BarText(*bar, V::kBarName), "");
@@ -311,12 +311,12 @@ void SoulStoneClearMediator::ChooseSoulStone() {
     SoulStoneClearView* tab = view();
     const ItemVO& stone = *chooseItemVO;
     const bool pending = !stone.soulStoneClearAttrList.empty();
-    Show(tab->ClearBtn, !pending);
-    Show(tab->ClearBtn2, pending);
-    Show(tab->SaveBtn, pending);
-    Show(tab->AttrRightTip, !pending);
-    Show(tab->info2, !pending);
-    Show(tab->AttrRightObj, pending);
+    ShowClearPart(tab->ClearBtn, !pending);
+    ShowClearPart(tab->ClearBtn2, pending);
+    ShowClearPart(tab->SaveBtn, pending);
+    ShowClearPart(tab->AttrRightTip, !pending);
+    ShowClearPart(tab->info2, !pending);
+    ShowClearPart(tab->AttrRightObj, pending);
     tab->ResultBtn->UpdateSoulStoneVO(chooseItemVO, Tables().GetStaticData<NewItemPo>(stone.itemId));
     if (pending)
         updateAttr(tab->AttrRight, stone.soulStoneClearAttrList, stone.soulStoneClearHAttrList, true, true);
@@ -440,5 +440,5 @@ void SoulStoneClearMediator::OnBag() {
     if (!tab || !chooseItemVO) return;
     if (Tables().GetStaticData<NewItemPo>(kWashMaterial))
         tab->ItemCellView->UpdateItemCellView(kWashMaterial);
-    Show(tab->AddMaterialBtn, (itemProxy ? itemProxy->GetParcelItemNumByID(kWashMaterial) : 0) < 1);
+    ShowClearPart(tab->AddMaterialBtn, (itemProxy ? itemProxy->GetParcelItemNumByID(kWashMaterial) : 0) < 1);
 }

@@ -35,18 +35,18 @@ namespace {
 using N = NotificationConstant;
 constexpr float kLuckScale = 100;
 
-const NewItemPo* ItemRow(std::int32_t id) {
+const NewItemPo* MeltingItemRow(std::int32_t id) {
     return StaticDataManager::Instance().GetStaticData<NewItemPo>(id);
 }
 
-host::RectTransform* Anchor(host::GameObject* object) {
+host::RectTransform* MeltingAnchor(host::GameObject* object) {
     return object ? &object->GetOrAddComponent<host::RectTransform>() : nullptr;
 }
-void SetActive(host::GameObject* object, bool active) {
+void SetMeltingActive(host::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 template <class W>
-void SetActive(W* widget, bool active) {
+void SetMeltingActive(W* widget, bool active) {
     if (widget) widget->GetGameObject().SetActive(active);
 }
 void Write(host::Text* text, const std::string& value) {
@@ -56,7 +56,7 @@ std::string Coloured(bool met, std::int32_t value) {
     return std::string(met ? "<color=#17334b>" : "<color=#ca0f31>") + std::to_string(value) + "</color>";
 }
 
-void Bind(host::Button* button, std::function<void()> action) {
+void BindMelting(host::Button* button, std::function<void()> action) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener(std::move(action));
@@ -64,7 +64,7 @@ void Bind(host::Button* button, std::function<void()> action) {
 
 bool Eligible(const ItemVOPtr& item, bool bagOnly) {
     if (!item) return false;
-    const NewItemPo* row = ItemRow(item->itemId);
+    const NewItemPo* row = MeltingItemRow(item->itemId);
     if (!row) return false;
     if (bagOnly && row->type != 4) return false;
     return row->quality > SoulStoneMeltingMediator::kMinQuality;
@@ -132,7 +132,7 @@ void SoulStoneMeltingMediator::OnOpen(const host::Notification& n) {
         }
         soulStoneMeltingView = view;
         view->DeclareWidgets();
-        SetActive(view->SoulStoneItemCell, false);
+        SetMeltingActive(view->SoulStoneItemCell, false);
     }
     OpenTab();
 }
@@ -151,15 +151,15 @@ SoulStoneHole* SoulStoneMeltingMediator::Hole(std::size_t position) const {
 
 void SoulStoneMeltingMediator::BindHandlers() {
     SoulStoneMeltingView* view = View();
-    Bind(view->UnLockBtn, [this] { UnLockBtnOnClick(); });
-    Bind(view->MeltingBtn, [this] { MeltingBtnOnClick(); });
-    Bind(view->AddSoulIndiaBtn, [this] { AddSoulIndiaBtnOnClick(); });
-    Bind(view->AddMaterialBtn, [this] {
+    BindMelting(view->UnLockBtn, [this] { UnLockBtnOnClick(); });
+    BindMelting(view->MeltingBtn, [this] { MeltingBtnOnClick(); });
+    BindMelting(view->AddSoulIndiaBtn, [this] { AddSoulIndiaBtnOnClick(); });
+    BindMelting(view->AddMaterialBtn, [this] {
         SendNotification(N::SHOW_GET_WAY_VIEW, std::vector<std::int32_t>{costItem, 1});
     });
-    Bind(view->Btn_Sprite, [this] { SendNotification(N::ELFVIEW_OPEN); });
-    Bind(view->InfoBtn, [this] { SetActive(View() ? View()->InfoView : nullptr, true); });
-    Bind(view->CloseInfoBtn, [this] { SetActive(View() ? View()->InfoView : nullptr, false); });
+    BindMelting(view->Btn_Sprite, [this] { SendNotification(N::ELFVIEW_OPEN); });
+    BindMelting(view->InfoBtn, [this] { SetMeltingActive(View() ? View()->InfoView : nullptr, true); });
+    BindMelting(view->CloseInfoBtn, [this] { SetMeltingActive(View() ? View()->InfoView : nullptr, false); });
     for (std::size_t p = 0; p < SoulStoneMeltingView::kHoles; ++p)
         if (SoulStoneHole* hole = Hole(p))
             hole->_onCallBack = [this](std::int32_t number, std::int32_t value) {
@@ -168,16 +168,16 @@ void SoulStoneMeltingMediator::BindHandlers() {
     if (view->ResultBtn)
         view->ResultBtn->GetOrAddComponent<SoulStoneItem>().onClickAction =
             [this](const SoulStoneItem::Shown&) {
-                if (chooseItemVO && View()) PropTip::Show(*chooseItemVO, Anchor(View()->TipsRect));
+                if (chooseItemVO && View()) PropTip::Show(*chooseItemVO, MeltingAnchor(View()->TipsRect));
             };
     if (ItemCellView* cell = Cell())
         cell->SetOnClickAction([this](const ItemCellView::ClickTarget& target) {
             const NewItemPo* row = nullptr;
             if (const auto* vo = std::get_if<ItemVOPtr>(&target); vo && *vo)
-                row = ItemRow((*vo)->itemId);
+                row = MeltingItemRow((*vo)->itemId);
             else if (const auto* po = std::get_if<const NewItemPo*>(&target))
                 row = *po;
-            if (row && View()) PropTip::Show(*row, Anchor(View()->TipsRect2));
+            if (row && View()) PropTip::Show(*row, MeltingAnchor(View()->TipsRect2));
         });
     const auto toggles = view->toggleList();
     for (std::size_t i = 0; i < toggles.size(); ++i) {
@@ -201,7 +201,7 @@ void SoulStoneMeltingMediator::OpenTab() {
     SoulStoneMeltingView* view = View();
     if (!view) return;
     BindHandlers();
-    SetActive(view->ResultBtn, false);
+    SetMeltingActive(view->ResultBtn, false);
     if (view->toggleGroup) view->toggleGroup->SetAllTogglesOff();
     for (host::Toggle* toggle : view->toggleList())
         if (toggle && toggle->IsOn()) toggle->SetIsOn(false);
@@ -249,17 +249,18 @@ void SoulStoneMeltingMediator::ShowList(std::int32_t listType) {
     const std::string luck = std::to_string(soulStoneProxy ? soulStoneProxy->luckPoint : 0) + "/100";
     if (SoulStoneVoList.empty()) {
         chooseItemVO = nullptr;
-        SetActive(view->ResultBtn, false);
+        SetMeltingActive(view->ResultBtn, false);
         if (ItemCellView* cell = Cell()) {
             cell->GetGameObject().SetActive(true);
             cell->EmptyItemCell();
         }
         for (host::Button* button :
              {view->AddMaterialBtn, view->AddSoulIndiaBtn, view->MeltingBtn, view->UnLockBtn})
-            SetActive(button, false);
-        SetActive(view->SlideValue, false);
-        for (host::Text* text : {view->info2, view->info4, view->Num2, view->Price}) SetActive(text, false);
-        SetActive(view->LeftTip, true);
+            SetMeltingActive(button, false);
+        SetMeltingActive(view->SlideValue, false);
+        for (host::Text* text : {view->info2, view->info4, view->Num2, view->Price})
+            SetMeltingActive(text, false);
+        SetMeltingActive(view->LeftTip, true);
         for (std::size_t p = 0; p < SoulStoneMeltingView::kHoles; ++p)
             if (SoulStoneHole* hole = Hole(p)) {
                 hole->GetGameObject().SetActive(true);
@@ -269,13 +270,13 @@ void SoulStoneMeltingMediator::ShowList(std::int32_t listType) {
         Write(view->Num, luck);
         return;
     }
-    SetActive(view->LeftTip, false);
-    SetActive(view->ResultBtn, true);
-    SetActive(view->SlideValue, true);
-    SetActive(view->info2, true);
-    SetActive(view->info4, true);
+    SetMeltingActive(view->LeftTip, false);
+    SetMeltingActive(view->ResultBtn, true);
+    SetMeltingActive(view->SlideValue, true);
+    SetMeltingActive(view->info2, true);
+    SetMeltingActive(view->info4, true);
     ShowLuck();
-    SetActive(view->Num, true);
+    SetMeltingActive(view->Num, true);
     ItemVOPtr chosen;
     if (isChooseFirst) {
         chosen = SoulStoneVoList.front();
@@ -305,8 +306,8 @@ void SoulStoneMeltingMediator::ShowStone() {
     SoulStoneMeltingView* view = View();
     if (!view || !chooseItemVO) return;
     if (view->ResultBtn)
-        view->ResultBtn->GetOrAddComponent<SoulStoneItem>().UpdateSoulStoneVO(chooseItemVO,
-                                                                              ItemRow(chooseItemVO->itemId));
+        view->ResultBtn->GetOrAddComponent<SoulStoneItem>().UpdateSoulStoneVO(
+            chooseItemVO, MeltingItemRow(chooseItemVO->itemId));
     const std::vector<std::int32_t>& holes = chooseItemVO->soulStoneSuitAffixList;
     for (std::size_t p = 0; p < SoulStoneMeltingView::kHoles; ++p) {
         SoulStoneHole* hole = Hole(p);
@@ -320,9 +321,9 @@ void SoulStoneMeltingMediator::ShowStone() {
         host::Log::Warning("soulstone: stone " + std::to_string(chooseItemVO->index) + " has no affix holes");
         for (host::Button* button :
              {view->MeltingBtn, view->UnLockBtn, view->AddSoulIndiaBtn, view->AddMaterialBtn})
-            SetActive(button, false);
-        SetActive(view->Num2, false);
-        SetActive(view->Price, false);
+            SetMeltingActive(button, false);
+        SetMeltingActive(view->Num2, false);
+        SetMeltingActive(view->Price, false);
         return;
     }
     const auto at = static_cast<std::size_t>(index - 1);
@@ -358,12 +359,12 @@ void SoulStoneMeltingMediator::SelectHole(std::int32_t hole, std::int32_t value)
     if (value >= 0) {
         ForgetSeal();
         if (cell) cell->GetGameObject().SetActive(false);
-        SetActive(view->AddSoulIndiaBtn, true);
-        SetActive(view->AddMaterialBtn, false);
-        SetActive(view->Num2, false);
-        SetActive(view->UnLockBtn, false);
-        SetActive(view->Price, false);
-        SetActive(view->MeltingBtn, true);
+        SetMeltingActive(view->AddSoulIndiaBtn, true);
+        SetMeltingActive(view->AddMaterialBtn, false);
+        SetMeltingActive(view->Num2, false);
+        SetMeltingActive(view->UnLockBtn, false);
+        SetMeltingActive(view->Price, false);
+        SetMeltingActive(view->MeltingBtn, true);
         Write(view->info2, LocalizationText::GetText("请选择想要熔炼的绝学套装词缀"));
         Write(view->info4, LocalizationText::GetText("熔炼套装属性，绝学将不可交易"));
         return;
@@ -373,14 +374,14 @@ void SoulStoneMeltingMediator::SelectHole(std::int32_t hole, std::int32_t value)
         cell->EmptyItemCell();
         cell->UpdateItemCellView(costItem);
     }
-    SetActive(view->AddSoulIndiaBtn, false);
+    SetMeltingActive(view->AddSoulIndiaBtn, false);
     const std::int32_t held = itemProxy ? itemProxy->GetParcelItemNumByID(costItem) : 0;
-    SetActive(view->AddMaterialBtn, held < costItemNum);
-    SetActive(view->Num2, true);
+    SetMeltingActive(view->AddMaterialBtn, held < costItemNum);
+    SetMeltingActive(view->Num2, true);
     Write(view->Num2, Coloured(held >= costItemNum, held) + "/" + std::to_string(costItemNum));
-    SetActive(view->UnLockBtn, true);
-    SetActive(view->MeltingBtn, false);
-    SetActive(view->Price, true);
+    SetMeltingActive(view->UnLockBtn, true);
+    SetMeltingActive(view->MeltingBtn, false);
+    SetMeltingActive(view->Price, true);
     const std::int32_t balance = resourcePointProxy ? resourcePointProxy->getPoint(costPriceType) : 0;
     // An equal balance shows red.
     Write(view->Price, Coloured(balance > costPriceNum, costPriceNum));
@@ -413,7 +414,7 @@ void SoulStoneMeltingMediator::OnChosen(const host::Notification& n) {
     }
     MeltingAffixId = *affix;
     soulIndiaVO = *seal;
-    SetActive(view->AddSoulIndiaBtn, false);
+    SetMeltingActive(view->AddSoulIndiaBtn, false);
     if (ItemCellView* cell = Cell()) {
         cell->GetGameObject().SetActive(true);
         cell->EmptyItemCell();
@@ -462,7 +463,7 @@ void SoulStoneMeltingMediator::OnBag() {
     if (!view || affixid >= 0) return;
     if (ItemCellView* cell = Cell()) cell->UpdateItemCellView(kUnlockMaterial);
     const std::int32_t held = itemProxy ? itemProxy->GetParcelItemNumByID(kUnlockMaterial) : 0;
-    SetActive(view->AddMaterialBtn, held <= 0);
-    SetActive(view->Num2, true);
+    SetMeltingActive(view->AddMaterialBtn, held <= 0);
+    SetMeltingActive(view->Num2, true);
     Write(view->Num2, Coloured(held > 0, held) + "/1");
 }

@@ -36,10 +36,10 @@ constexpr const char* kHelpKey = "每升一级可使随机绝学格的属性提�
 constexpr const char* kHelpRate = "30%";
 
 template <class W>
-void Show(W* widget, bool shown) {
+void ShowUpgradePart(W* widget, bool shown) {
     if (widget) widget->GetGameObject().SetActive(shown);
 }
-void Show(host::GameObject* object, bool shown) {
+void ShowUpgradePart(host::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 void Write(host::Text* text, const std::string& value) {
@@ -117,8 +117,8 @@ void SoulStoneUpgradeMediator::bindEvent() {
         m.SendNotification(N::SHOW_GET_WAY_VIEW, std::vector<std::int32_t>{m.custMaterail, 1});
     });
     bind(tab->Btn_Sprite, [](M& m) { m.SendNotification(N::ELFVIEW_OPEN); });
-    bind(tab->InfoBtn, [](M& m) { Show(m.view()->InfoView, true); });
-    bind(tab->CloseInfoBtn, [](M& m) { Show(m.view()->InfoView, false); });
+    bind(tab->InfoBtn, [](M& m) { ShowUpgradePart(m.view()->InfoView, true); });
+    bind(tab->CloseInfoBtn, [](M& m) { ShowUpgradePart(m.view()->InfoView, false); });
     tab->itemCell->SetOnClickAction([weak](const ItemCellView::ClickTarget&) {
         const auto m = weak.lock();
         if (!m || !*m || !(*m)->view()) return;
@@ -164,7 +164,7 @@ void SoulStoneUpgradeMediator::ReadCost() {
 void SoulStoneUpgradeMediator::DrawMaterial() {
     SoulStoneUpgradeView* tab = view();
     const std::int32_t held = itemProxy ? itemProxy->GetParcelItemNumByID(custMaterail) : 0;
-    Show(tab->AddMaterialBtn, held < custCount);
+    ShowUpgradePart(tab->AddMaterialBtn, held < custCount);
     Write(tab->Num, "<color=#17334b>" + std::to_string(held) + "</color>/" + std::to_string(custCount));
 }
 
@@ -189,10 +189,10 @@ void SoulStoneUpgradeMediator::DrawDigits() {
         if (image) image->sprite = screen_parts::Sprite(kDigitAtlas, kDigitPrefix + std::to_string(value));
     };
     digit(tab->Level2, total % 10);
-    Show(tab->Level1, total >= 10);
+    ShowUpgradePart(tab->Level1, total >= 10);
     if (total >= 10) digit(tab->Level1, total / 10);
     digit(tab->Level4, next % 10);
-    Show(tab->Level3, total >= 9);
+    ShowUpgradePart(tab->Level3, total >= 9);
     if (total >= 9) digit(tab->Level3, next / 10);
 }
 

@@ -24,7 +24,7 @@ namespace {
 // TeamInviteMemberPanel::Plat Team.
 constexpr std::int32_t kInviteTeam = 0;
 
-void Show(host::Component* part, bool shown) {
+void ShowMemberPart(host::Component* part, bool shown) {
     if (part) part->GetGameObject().SetActive(shown);
 }
 
@@ -45,8 +45,8 @@ void TeamMemberItem::OnBound() {
 void TeamMemberItem::SetMode(Mode mode) {
     Bind();
     m_CurrentMode = mode;
-    Show(m_GoOpen, mode == Full);
-    Show(m_GoNull, mode == Empty);
+    ShowMemberPart(m_GoOpen, mode == Full);
+    ShowMemberPart(m_GoNull, mode == Empty);
 }
 
 std::optional<std::int32_t> TeamMemberItem::ModelOf(const TeamMemberSVO& vo) {
@@ -66,8 +66,8 @@ void TeamMemberItem::SetData(const std::shared_ptr<TeamMemberSVO>& vo) {
     KitLite::SetCampIcon(*m_ImgCamp, vo->Camp);
     m_TeamProxy = TeamProxy::Current();
     if (m_TeamProxy && m_TeamProxy->IsShowModelEnable) {
-        Show(m_ImgHead, false);
-        Show(m_RawImgHead, true);
+        ShowMemberPart(m_ImgHead, false);
+        ShowMemberPart(m_RawImgHead, true);
         // Until the looks arrive the place keeps what it showed; the preview kit keeps the model
         // until the platform closes.
         if (const std::optional<std::int32_t> model = ModelOf(*vo)) {
@@ -77,14 +77,14 @@ void TeamMemberItem::SetData(const std::shared_ptr<TeamMemberSVO>& vo) {
             m_RawImgHead->GetTransform().SetLocalScale({0.9F, 0.9F, 1});
         }
     } else {
-        Show(m_ImgHead, true);
+        ShowMemberPart(m_ImgHead, true);
         m_ImgHead->sprite = KitLite::GetRoleBodyImage(vo->Clan, vo->Gender).value_or(host::Sprite{});
         m_ImgHead->SetNativeSize();
-        Show(m_RawImgHead, false);
+        ShowMemberPart(m_RawImgHead, false);
     }
-    Show(m_GoImgLeader, vo->IsCaptain);
-    Show(m_GoImgLineOff, !vo->IsOnLine);
-    Show(m_GoBusy, vo->IsLeave && vo->IsCaptain);
+    ShowMemberPart(m_GoImgLeader, vo->IsCaptain);
+    ShowMemberPart(m_GoImgLineOff, !vo->IsOnLine);
+    ShowMemberPart(m_GoBusy, vo->IsLeave && vo->IsCaptain);
 }
 
 void TeamMemberItem::OnMemberClick() {

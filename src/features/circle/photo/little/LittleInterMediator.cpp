@@ -29,7 +29,7 @@ host::Sprite SpriteOf(const std::string& atlas, const std::string& name) {
     return host::Sprite{atlas, name};
 }
 
-void SetShown(host::Component* widget, bool shown) {
+void SetLittleShown(host::Component* widget, bool shown) {
     if (widget) widget->GetGameObject().SetActive(shown);
 }
 
@@ -179,16 +179,16 @@ void LittleInterMediator::OnHideButtons() {
     LitterInterfaceView* view = View();
     if (!view) return;
     view->m_chooseTran->SetActive(false);
-    SetShown(view->m_photoBtn, false);
-    SetShown(view->m_closeBtn, false);
+    SetLittleShown(view->m_photoBtn, false);
+    SetLittleShown(view->m_closeBtn, false);
 }
 
 void LittleInterMediator::OnShowButtons() {
     LitterInterfaceView* view = View();
     if (!view) return;
     view->m_chooseTran->SetActive(true);
-    SetShown(view->m_photoBtn, true);
-    SetShown(view->m_closeBtn, true);
+    SetLittleShown(view->m_photoBtn, true);
+    SetLittleShown(view->m_closeBtn, true);
     m_eyeShow = true;
 }
 

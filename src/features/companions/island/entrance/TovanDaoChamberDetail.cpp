@@ -20,7 +20,7 @@
 
 namespace {
 
-void SetText(host::Text* label, const std::string& text) {
+void SetChamberText(host::Text* label, const std::string& text) {
     if (label) label->text = text;
 }
 
@@ -76,7 +76,7 @@ std::int32_t TovanDaoChamberDetail::GenreSkillLevel(std::int32_t schoolSkillId) 
 }
 
 void TovanDaoChamberDetail::Fill(const KnightIslandPo& row, std::int32_t clan) const {
-    SetText(titleName, row.name);
+    SetChamberText(titleName, row.name);
 
     if (showImage) {
         host::GameObject& picture = showImage->GetGameObject();
@@ -96,17 +96,17 @@ void TovanDaoChamberDetail::Fill(const KnightIslandPo& row, std::int32_t clan) c
     const NewItemPo* item =
         itemId ? StaticDataManager::Instance().GetStaticData<NewItemPo>(*itemId) : nullptr;
     if (item) {
-        SetText(itemName,
-                ColorUtil::GetColorStringByQuality(KitLite::GetItemName(item, nullptr), item->quality));
+        SetChamberText(
+            itemName, ColorUtil::GetColorStringByQuality(KitLite::GetItemName(item, nullptr), item->quality));
         if (itemCell) itemCell->UpdateItemCellView2(item->id, 0, false);
     } else {
         host::Log::Error("KnightIsland " + std::to_string(row.id) + " names no item in rareReward \"" +
                          row.rareReward + "\"");
-        SetText(itemName, "");
+        SetChamberText(itemName, "");
         if (itemCell) itemCell->EmptyItemCell();
     }
 
-    SetText(itemDes, ClanEntry(row, row.text, "text", clan).value_or(""));
+    SetChamberText(itemDes, ClanEntry(row, row.text, "text", clan).value_or(""));
 
     const std::optional<std::string> skillEntry = ClanEntry(row, row.schoolSkillId, "schoolSkillId", clan);
     const std::optional<std::int32_t> skillId =
@@ -114,12 +114,12 @@ void TovanDaoChamberDetail::Fill(const KnightIslandPo& row, std::int32_t clan) c
     const SchoolSkillPo* skill =
         skillId ? StaticDataManager::Instance().GetStaticData<SchoolSkillPo>(*skillId) : nullptr;
     if (!skill) {
-        SetText(skillName, "");
-        SetText(skillDes, "");
+        SetChamberText(skillName, "");
+        SetChamberText(skillDes, "");
         if (skillIcon) skillIcon->sprite = {};
         return;
     }
-    SetText(skillName, skill->name);
+    SetChamberText(skillName, skill->name);
     if (skillIcon) skillIcon->sprite = skill->GetSkillIcon().value_or(host::Sprite{});
-    SetText(skillDes, SkillDescription(*skill, GenreSkillLevel(skill->id)));
+    SetChamberText(skillDes, SkillDescription(*skill, GenreSkillLevel(skill->id)));
 }

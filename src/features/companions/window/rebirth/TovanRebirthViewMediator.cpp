@@ -37,7 +37,7 @@ namespace {
 using N = NotificationConstant;
 
 template <class W>
-void Show(W* widget, bool on) {
+void ShowRebirthPart(W* widget, bool on) {
     if (widget) widget->GetGameObject().SetActive(on);
 }
 
@@ -50,7 +50,7 @@ const HeroTrainPo* LastRow(Test test) {
     return nullptr;
 }
 
-std::int32_t Owned(std::int32_t itemId) {
+std::int32_t OwnedForRebirth(std::int32_t itemId) {
     const ItemProxy* items = ItemProxy::Current();
     return items ? items->GetParcelItemNumByID(itemId) : 0;
 }
@@ -193,7 +193,7 @@ void TovanRebirthViewMediator::NameAndType(const HeroPo& po) {
     TovanRebirthView* popup = view();
     if (popup->RoleName) popup->RoleName->text = po.name;
     host::Image* marks[] = {popup->img_wai, popup->img_nei, popup->img_fang, popup->img_yi, popup->img_fu};
-    for (int i = 0; i < 5; ++i) Show(marks[i], po.type == i + 1);
+    for (int i = 0; i < 5; ++i) ShowRebirthPart(marks[i], po.type == i + 1);
 }
 
 void TovanRebirthViewMediator::Model(const HeroPo& po) {
@@ -244,9 +244,9 @@ void TovanRebirthViewMediator::StagePanel(const HeroPo& po) {
             TovanProxy::Substitute("当前转生需要人物等级{0}级", {std::to_string(needLevel)});
     for (TovanHeadItem* head : {popup->NowheadItem, popup->NextheadItem})
         if (head) head->UpdateTovanVo(vo, 1);
-    const std::int32_t owned = Owned(kRebirthPill);
+    const std::int32_t owned = OwnedForRebirth(kRebirthPill);
     if (popup->itemCell) popup->itemCell->UpdateItemCellView(kRebirthPill);
-    Show(popup->AddItem, owned < needCount);
+    ShowRebirthPart(popup->AddItem, owned < needCount);
     if (popup->Count)
         popup->Count->SetMarkup(host::Markup::Own("<color=#108128>" + std::to_string(owned) +
                                                   "</color><color=#3a4a59>/" + std::to_string(needCount) +
@@ -266,7 +266,7 @@ void TovanRebirthViewMediator::Rebirth() {
         PopTips::ShowPopTips("人物等级不足！");
         return;
     }
-    if (Owned(kRebirthPill) < needCount) {
+    if (OwnedForRebirth(kRebirthPill) < needCount) {
         PopTips::ShowPopTips("转生丹数量不足！");
         return;
     }

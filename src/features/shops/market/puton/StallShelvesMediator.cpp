@@ -65,14 +65,14 @@ std::string Text(const char* key) { return LocalizationText::GetText(key); }
 void TipMax() { PopTips::ShowPopTips(Text("inputMax")); }
 
 template <class W>
-void Show(W* part, bool on) {
+void ShowShelfPart(W* part, bool on) {
     if (part) part->GetGameObject().SetActive(on);
 }
-void Show(host::GameObject* part, bool on) {
+void ShowShelfPart(host::GameObject* part, bool on) {
     if (part) part->SetActive(on);
 }
 
-void ShowIcon(host::Image* image, const NewItemPo* row) {
+void ShowShelfIcon(host::Image* image, const NewItemPo* row) {
     if (!image || !row) return;
     if (auto icon = row->GetItemIcon()) {
         image->sprite = *icon;
@@ -85,7 +85,7 @@ std::optional<NewItemPo> Row(std::int32_t id) {
     return std::nullopt;
 }
 
-void Rebind(host::Button* button, std::function<void()> action) {
+void RebindShelf(host::Button* button, std::function<void()> action) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener(std::move(action));
@@ -208,7 +208,7 @@ void StallShelvesMediator::OnShow(const host::Notification& notification) {
 }
 
 void StallShelvesMediator::BindControls(StallShelvesView& view) {
-    Rebind(view.closeBtn, [this] { Hide(); });
+    RebindShelf(view.closeBtn, [this] { Hide(); });
     view.monetaryunitToggleGroup->Register(*view.goldToggle);
     view.monetaryunitToggleGroup->Register(*view.goldIngotToggle);
     view.goldToggle->onValueChanged.RemoveAllListeners();
@@ -223,21 +223,21 @@ void StallShelvesMediator::BindControls(StallShelvesView& view) {
     Repeat(view.countAddBtn, [this] { CountUp(); });
     Repeat(view.priceReduceBtn, [this] { PriceDown(); });
     Repeat(view.priceAddBtn, [this] { PriceUp(); });
-    Rebind(view.countInputBtn, [this] { OpenKeyboard(0); });
-    Rebind(view.priceInputBtn, [this] { OpenKeyboard(1); });
-    Rebind(view.shelvesBtn, [this] { shelvesBtnOnClick(); });
+    RebindShelf(view.countInputBtn, [this] { OpenKeyboard(0); });
+    RebindShelf(view.priceInputBtn, [this] { OpenKeyboard(1); });
+    RebindShelf(view.shelvesBtn, [this] { shelvesBtnOnClick(); });
     // The VIP lowers no rate here; its button only stands on the layout.
-    Rebind(view.vipInfoBtn, [] {});
-    Rebind(view.feeInfo, [this] { Show(View() ? View()->FeeBtn : nullptr, true); });
-    Rebind(view.FeeBtn, [this] { Show(View() ? View()->FeeBtn : nullptr, false); });
-    Rebind(view.shelvesOffBtn, [this] {
+    RebindShelf(view.vipInfoBtn, [] {});
+    RebindShelf(view.feeInfo, [this] { ShowShelfPart(View() ? View()->FeeBtn : nullptr, true); });
+    RebindShelf(view.FeeBtn, [this] { ShowShelfPart(View() ? View()->FeeBtn : nullptr, false); });
+    RebindShelf(view.shelvesOffBtn, [this] {
         // The bag shows its own tip when it is full.
         if (!Util_ZAD::canPutinBackpack()) return;
         host::UserLines::Say("market: goods of cell " + std::to_string(nowShelvesVo.idex) + " taken off");
         SendNotification(N::SEND_STALL_SHELVES_OFF, nowShelvesVo.idex);
         Hide();
     });
-    Rebind(view.propBtn, [this] {
+    RebindShelf(view.propBtn, [this] {
         if (nowShelvesVo.itemVo) ShopsSeams::Instance().showItemRecordTip(nowShelvesVo.itemVo);
     });
 }
@@ -253,35 +253,35 @@ void StallShelvesMediator::FillLeft(StallShelvesView& view) {
     isRecommendPrice = itemPo && itemPo->isFreePrice == 0;
     if (itemPo) {
         if (auto frame = itemPo->GetQualityIconSprite()) view.quality->sprite = *frame;
-        ShowIcon(view.icon, &*itemPo);
+        ShowShelfIcon(view.icon, &*itemPo);
         view.propName->SetMarkup(host::Markup::Own(ColorUtil::GetColorStringByQuality(
             KitLite::GetItemName(&*itemPo, nowShelvesVo.itemVo.get()), itemPo->quality)));
     }
     BoothPropParts::SetCountDigits(nowShelvesVo.num, view.Count1, view.Count2, view.Count3);
     const bool putOn = nowShelvesVo.shelvesType == 0;
-    Show(view.shelves, putOn);
-    Show(view.shelvesOff, !putOn);
+    ShowShelfPart(view.shelves, putOn);
+    ShowShelfPart(view.shelvesOff, !putOn);
     sendShelvesVo.quantity = nowShelvesVo.num >= kMaxQuantity ? kMaxQuantity : nowShelvesVo.num;
     view.count->text = std::to_string(sendShelvesVo.quantity);
 
     if (!putOn) {
         const std::optional<NewItemPo> currency = Row(nowShelvesVo.priceItemId);
         view.offPrice->text = std::to_string(nowShelvesVo.price);
-        ShowIcon(view.offPriceImg, currency ? &*currency : nullptr);
+        ShowShelfIcon(view.offPriceImg, currency ? &*currency : nullptr);
         view.offCount->text = std::to_string(nowShelvesVo.num);
         view.offTotalPrice->text = std::to_string(std::int64_t{nowShelvesVo.num} * nowShelvesVo.price);
-        ShowIcon(view.offTotalPriceImg, currency ? &*currency : nullptr);
+        ShowShelfIcon(view.offTotalPriceImg, currency ? &*currency : nullptr);
         host::UserLines::Say("market: listed goods of cell " + std::to_string(nowShelvesVo.idex) + ": " +
                              std::to_string(nowShelvesVo.num) + " of " + std::to_string(nowShelvesVo.itemId) +
                              " at " + std::to_string(nowShelvesVo.price));
     } else {
-        Show(view.monetaryunitToggleGroup, !isRecommendPrice);
+        ShowShelfPart(view.monetaryunitToggleGroup, !isRecommendPrice);
         if (isRecommendPrice) {
-            Show(view.recommendPrice, true);
+            ShowShelfPart(view.recommendPrice, true);
             view.recommendPrice->SetMarkup(host::Markup::Own(Text("RecommendPrice") + "+0%"));
         } else {
             view.price->SetMarkup(host::Markup::Own(Text("InputPrice")));
-            Show(view.recommendPrice, false);
+            ShowShelfPart(view.recommendPrice, false);
             sendShelvesVo.price = 100;
         }
         host::UserLines::Say("market: put-on window for " + std::to_string(nowShelvesVo.num) + " of " +
@@ -289,7 +289,7 @@ void StallShelvesMediator::FillLeft(StallShelvesView& view) {
                              " price, quantity " + std::to_string(sendShelvesVo.quantity));
     }
     const std::optional<NewItemPo> copper = Row(kCopper);
-    ShowIcon(view.PriceIcon, copper ? &*copper : nullptr);
+    ShowShelfIcon(view.PriceIcon, copper ? &*copper : nullptr);
 }
 
 void StallShelvesMediator::OnCurrency(std::int32_t priceItemId) {
@@ -325,7 +325,7 @@ void StallShelvesMediator::updateRecommendPrice() {
     }
     pricePo = Row(sendShelvesVo.priceItemId);
     view->totalPrice->text = std::to_string(std::int64_t{sendShelvesVo.price} * sendShelvesVo.quantity);
-    ShowIcon(view->priceImg, pricePo ? &*pricePo : nullptr);
+    ShowShelfIcon(view->priceImg, pricePo ? &*pricePo : nullptr);
     ShowFee();
     ShowTax();
     DrawOtherProps();
@@ -351,8 +351,8 @@ void StallShelvesMediator::ShowTax() {
     const std::int32_t tax = getTax(stallProxy ? stallProxy->totalIncome : 0);
     view->nowTaxrate->text = std::to_string(StallTaxTable::kBaseTax) + "%";
     const bool raised = tax != StallTaxTable::kBaseTax;
-    Show(view->vipTaxrate, raised);
-    Show(view->vipDiscountline, raised);
+    ShowShelfPart(view->vipTaxrate, raised);
+    ShowShelfPart(view->vipDiscountline, raised);
     if (raised) view->vipTaxrate->text = std::to_string(tax) + "%";
 }
 
@@ -361,7 +361,7 @@ void StallShelvesMediator::DrawOtherProps() {
     if (!view || !stallProxy) return;
     host::GameObject& parent = *view->otherPropParent;
     for (std::size_t i = parent.ChildCount(); i-- > 0;) host::Engine::DestroyImmediate(parent.GetChild(i));
-    Show(view->OtherProp, false);
+    ShowShelfPart(view->OtherProp, false);
     if (!itemPo) return;
     for (const ShelvesPrePropVO& listing : stallProxy->shelvesPreVO) {
         host::GameObject& row = host::GameObject::Instantiate(*view->OtherProp, &parent);
@@ -376,15 +376,15 @@ void StallShelvesMediator::changeShelvesUI() {
     view->count->text = std::to_string(sendShelvesVo.quantity);
     view->price->text = std::to_string(sendShelvesVo.price);
     if (isRecommendPrice) {
-        Show(view->recommendPrice, true);
+        ShowShelfPart(view->recommendPrice, true);
         view->recommendPrice->SetMarkup(host::Markup::Own(
             Text("RecommendPrice") + DeviationText(sendShelvesVo.price, Recommended().value_or(0))));
     } else {
-        Show(view->recommendPrice, false);
+        ShowShelfPart(view->recommendPrice, false);
     }
     pricePo = Row(sendShelvesVo.priceItemId);
     view->totalPrice->text = std::to_string(std::int64_t{sendShelvesVo.price} * sendShelvesVo.quantity);
-    ShowIcon(view->priceImg, pricePo ? &*pricePo : nullptr);
+    ShowShelfIcon(view->priceImg, pricePo ? &*pricePo : nullptr);
     ShowFee();
 }
 
