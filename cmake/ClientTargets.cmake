@@ -8,6 +8,19 @@ else()
     set(CLIENT_LIBRARY_KIND STATIC)
 endif()
 
+# The client's libraries compile their files in batches (CLIENT_UNITY, CMakeLists.txt). Every
+# library target calls this, the ones that name their sources themselves too. A file that cannot
+# share a batch gets SKIP_UNITY_BUILD_INCLUSION in its folder's CMakeLists.txt, with the reason.
+function(client_unity target)
+    if(CLIENT_UNITY)
+        set_target_properties(${target} PROPERTIES
+            UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CLIENT_UNITY_BATCH})
+        # g++ takes a type of a file's anonymous namespace, used by a class of the same file, for one
+        # a header gives to every includer; in a batch every file is an included one.
+        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
+endfunction()
+
 # One library target per subsystem or host-service folder. The sources are the folder's .cpp files,
 # sub-folders included, so a file added to a folder needs no edit here.
 #
@@ -20,6 +33,7 @@ function(client_library target)
         add_library(${target} ${CLIENT_LIBRARY_KIND} ${sources})
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+        client_unity(${target})
     else()
         add_library(${target} INTERFACE)
         target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})

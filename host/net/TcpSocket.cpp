@@ -17,7 +17,7 @@ namespace host {
 
 namespace {
 
-std::string SystemError(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string SocketError(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 std::string EndPointOf(int fd, bool local) {
     NetAddress address;
@@ -37,7 +37,7 @@ void SetNoDelay(int fd) {
 }  // namespace
 
 TcpSocket::TcpSocket() : wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-    if (wakeFd_ < 0) throw std::runtime_error(SystemError("eventfd"));
+    if (wakeFd_ < 0) throw std::runtime_error(SocketError("eventfd"));
 }
 
 TcpSocket::TcpSocket(AcceptedTag, int connectedFd) : TcpSocket() {
@@ -62,7 +62,7 @@ bool TcpSocket::Wait(short events, int timeoutMs, std::string& error) const {
         const int rc = poll(fds, 2, timeoutMs);
         if (rc < 0 && errno == EINTR) continue;
         if (rc < 0) {
-            error = SystemError("poll");
+            error = SocketError("poll");
             return false;
         }
         if (rc == 0) {
@@ -84,13 +84,13 @@ bool TcpSocket::Connect(const NetAddress& address, std::chrono::milliseconds tim
     }
     const int fd = socket(address.family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP);
     if (fd < 0) {
-        error = SystemError("socket");
+        error = SocketError("socket");
         return false;
     }
     fd_.store(fd);
     if (connect(fd, reinterpret_cast<const sockaddr*>(&address.storage), address.length) != 0) {
         if (errno != EINPROGRESS) {
-            error = SystemError("connect");
+            error = SocketError("connect");
             return false;
         }
         if (!Wait(POLLOUT, static_cast<int>(timeout.count()), error)) {
@@ -134,7 +134,7 @@ std::ptrdiff_t TcpSocket::Receive(std::span<std::uint8_t> into, std::string& err
         }
         if (errno == EINTR) continue;
         if (errno != EAGAIN && errno != EWOULDBLOCK) {
-            error = SystemError("recv");
+            error = SocketError("recv");
             connected_.store(false, std::memory_order_release);
             return -1;
         }
@@ -157,7 +157,7 @@ std::size_t TcpSocket::SendNow(std::span<const std::uint8_t> bytes, std::string&
         }
         if (put < 0 && errno == EINTR) continue;
         if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-        error = put == 0 ? "the socket took no bytes" : SystemError("send");
+        error = put == 0 ? "the socket took no bytes" : SocketError("send");
         connected_.store(false, std::memory_order_release);
         return sent;
     }
@@ -197,7 +197,7 @@ TcpSocket::SendResult TcpSocket::SendAll(std::span<const std::uint8_t> bytes,
         }
         if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
         result.status = SendStatus::Failed;
-        result.error = SystemError("send");
+        result.error = SocketError("send");
         connected_.store(false, std::memory_order_release);
         return result;
     }

@@ -16,7 +16,7 @@ namespace host {
 namespace {
 
 // Never destroyed: a collider of a static engine outlives the statics destroyed before it at exit.
-std::vector<Collider*>& Registry() {
+std::vector<Collider*>& ColliderRegistry() {
     static auto* colliders = new std::vector<Collider*>;
     return *colliders;
 }
@@ -107,13 +107,13 @@ std::uint64_t NextShapeStamp() {
 }  // namespace
 
 Collider::Collider() : serial_(NextSerial()++), shapeStamp_(NextShapeStamp()) {
-    Registry().push_back(this);
+    ColliderRegistry().push_back(this);
     Physics::Refile(*this);
 }
 
 Collider::~Collider() {
     Physics::Unfile(*this);
-    std::erase(Registry(), this);
+    std::erase(ColliderRegistry(), this);
 }
 
 void Collider::ShapeChanged() {
@@ -121,7 +121,7 @@ void Collider::ShapeChanged() {
     Physics::Refile(*this);
 }
 
-const std::vector<Collider*>& Collider::All() { return Registry(); }
+const std::vector<Collider*>& Collider::All() { return ColliderRegistry(); }
 
 Bounds BoxCollider::GetBounds() const {
     const auto corners = BoxCorners(GetTransform(), center.Get(), size.Get());

@@ -100,8 +100,8 @@ std::optional<float> HitBox(const StaticShape& box, const glm::vec3& origin, con
 }
 
 // Möller-Trumbore, both faces.
-std::optional<float> HitTriangle(const StaticShape& triangle, const glm::vec3& origin,
-                                 const glm::vec3& direction) {
+std::optional<float> HitStaticTriangle(const StaticShape& triangle, const glm::vec3& origin,
+                                       const glm::vec3& direction) {
     const glm::vec3 edge1 = triangle.b - triangle.a;
     const glm::vec3 edge2 = triangle.c - triangle.a;
     const glm::vec3 p = glm::cross(direction, edge2);
@@ -302,7 +302,8 @@ void Physics::Gather(const glm::vec3& origin, const glm::vec3& unit, float maxDi
         const Filed& filed = world.filed[entry];
         if (const StaticShape* shape = filed.shape) {
             if ((LayerMask(shape->layer) & layerMask) == 0) continue;
-            const auto t = shape->box ? HitBox(*shape, origin, unit) : HitTriangle(*shape, origin, unit);
+            const auto t =
+                shape->box ? HitBox(*shape, origin, unit) : HitStaticTriangle(*shape, origin, unit);
             if (!t || !(*t <= maxDistance)) continue;
             const glm::vec3 normal =
                 shape->box ? BoxNormal(*shape, origin + unit * *t, unit) : TriangleNormal(*shape, unit);

@@ -13,17 +13,18 @@ namespace {
 
 enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 
-struct Store {
+struct PrefsStore {
     sqlite3* db = nullptr;
-    ~Store() { Close(); }
+    ~PrefsStore() { Close(); }
     void Close() {
         if (db) sqlite3_close(db);
         db = nullptr;
     }
 };
 
-Store& TheStore() {
-    static Store* store = new Store;  // never destroyed: callers may write from their own destructors
+PrefsStore& ThePrefsStore() {
+    static PrefsStore* store =
+        new PrefsStore;  // never destroyed: callers may write from their own destructors
     return *store;
 }
 
@@ -73,7 +74,7 @@ sqlite3* OpenChecked(const std::string& path, std::string& error) {
 }
 
 sqlite3* Db() {
-    Store& store = TheStore();
+    PrefsStore& store = ThePrefsStore();
     if (!store.db) {
         std::string error;
         store.db = OpenChecked(":memory:", error);
@@ -117,7 +118,7 @@ void Write(const std::string& key, int kind, BindValue bind) {
 }  // namespace
 
 bool Prefs::Open(const std::filesystem::path& file, std::string& error) {
-    Store& store = TheStore();
+    PrefsStore& store = ThePrefsStore();
     store.Close();
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
@@ -147,7 +148,7 @@ bool Prefs::Open(const std::filesystem::path& file, std::string& error) {
     return true;
 }
 
-void Prefs::Close() { TheStore().Close(); }
+void Prefs::Close() { ThePrefsStore().Close(); }
 
 bool Prefs::HasKey(const std::string& key) {
     Statement select("SELECT 1 FROM prefs WHERE key = ?1;");
@@ -198,6 +199,6 @@ void Prefs::SetString(const std::string& key, const std::string& value) {
 
 void Prefs::Save() { Exec(Db(), "PRAGMA wal_checkpoint(FULL);"); }
 
-void Prefs::ResetForTests() { TheStore().Close(); }
+void Prefs::ResetForTests() { ThePrefsStore().Close(); }
 
 }  // namespace host

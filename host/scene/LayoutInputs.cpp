@@ -3,11 +3,11 @@
 namespace host {
 
 namespace {
-unsigned long long generation = 1;
+unsigned long long layoutGeneration = 1;
 }  // namespace
 
-unsigned long long LayoutInputGeneration() { return generation; }
+unsigned long long LayoutInputGeneration() { return layoutGeneration; }
 
-void NoteLayoutInputChanged() { ++generation; }
+void NoteLayoutInputChanged() { ++layoutGeneration; }
 
 }  // namespace host

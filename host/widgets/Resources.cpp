@@ -12,15 +12,15 @@
 namespace host {
 
 namespace {
-std::unique_ptr<Resources>& Slot() {
+std::unique_ptr<Resources>& ResourcesSlot() {
     static std::unique_ptr<Resources> instance = std::make_unique<Resources>();
     return instance;
 }
 }  // namespace
 
-Resources& Resources::Instance() { return *Slot(); }
+Resources& Resources::Instance() { return *ResourcesSlot(); }
 
-void Resources::ResetForTests() { Slot() = std::make_unique<Resources>(); }
+void Resources::ResetForTests() { ResourcesSlot() = std::make_unique<Resources>(); }
 
 void Resources::Add(std::string path, std::string text) {
     templates_.erase(path);

@@ -12,15 +12,15 @@ namespace realm {
 
 namespace {
 
-Bytes V(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
+Bytes CampVarint(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
 std::uint8_t B(std::int32_t value) { return static_cast<std::uint8_t>(value); }
 
 }  // namespace
 
 Bytes CampDesk::BasicInfo(const Record& r) {
     return Payload(ProtocolOut::CMD_CAMP_GETCOUNT,
-                   Concat({Bytes{B(r.zhangJianNum), B(r.yinRenNum), B(r.camp)}, V(r.grade), Int32LE(r.exp),
-                           V(r.killNum), V(r.maxKillNum)}));
+                   Concat({Bytes{B(r.zhangJianNum), B(r.yinRenNum), B(r.camp)}, CampVarint(r.grade),
+                           Int32LE(r.exp), CampVarint(r.killNum), CampVarint(r.maxKillNum)}));
 }
 
 Bytes CampDesk::JoinAnswer(std::int32_t command, std::uint8_t result, std::uint8_t camp) {
@@ -28,7 +28,7 @@ Bytes CampDesk::JoinAnswer(std::int32_t command, std::uint8_t result, std::uint8
 }
 
 Bytes CampDesk::JunJieUp(std::uint8_t result, std::int32_t grade, std::int32_t exp) {
-    return Payload(ProtocolOut::CMD_CAMP_UPJUNJIE, Concat({Bytes{result}, V(grade), Int32LE(exp)}));
+    return Payload(ProtocolOut::CMD_CAMP_UPJUNJIE, Concat({Bytes{result}, CampVarint(grade), Int32LE(exp)}));
 }
 
 Bytes CampDesk::Recommend(const Record& r) {
@@ -38,7 +38,7 @@ Bytes CampDesk::Recommend(const Record& r) {
 Bytes CampDesk::KillReward(std::uint8_t result, std::int32_t killNum, std::int32_t maxKillNum) {
     if (result != 1) return Payload(ProtocolOut::CMD_CAMP_REWARD_KILLNUMWEEKLY, Bytes{result});
     return Payload(ProtocolOut::CMD_CAMP_REWARD_KILLNUMWEEKLY,
-                   Concat({Bytes{result}, V(killNum), V(maxKillNum)}));
+                   Concat({Bytes{result}, CampVarint(killNum), CampVarint(maxKillNum)}));
 }
 
 Bytes CampDesk::ChangeInfo(const Record& r) {
@@ -48,12 +48,12 @@ Bytes CampDesk::ChangeInfo(const Record& r) {
 
 Bytes CampDesk::Enter(std::uint8_t result, std::int32_t sceneId) {
     if (result != 1) return Payload(ProtocolOut::CMD_CAMP_GET_MAPID, Bytes{result});
-    return Payload(ProtocolOut::CMD_CAMP_GET_MAPID, Concat({Bytes{result}, V(sceneId)}));
+    return Payload(ProtocolOut::CMD_CAMP_GET_MAPID, Concat({Bytes{result}, CampVarint(sceneId)}));
 }
 
 Bytes CampDesk::PvpScores(const std::vector<std::int32_t>& six) {
     Bytes body;
-    for (std::size_t i = 0; i < 6; ++i) body = Concat({body, V(i < six.size() ? six[i] : 0)});
+    for (std::size_t i = 0; i < 6; ++i) body = Concat({body, CampVarint(i < six.size() ? six[i] : 0)});
     return Payload(ProtocolOut::CMD_CAMP_SCORE, body);
 }
 

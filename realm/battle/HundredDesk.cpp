@@ -12,7 +12,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-Clock::time_point After(double seconds) {
+Clock::time_point HundredAfter(double seconds) {
     return Clock::now() + std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
 }
 
@@ -102,13 +102,13 @@ void HundredDesk::OnEnter(GameServer& server) {
     const GameServer::PeerId peer = server.CurrentPeer();
     std::lock_guard lock(mutex_);
     if (print_) std::cout << "realm: the hundred-weapons raid entered" << std::endl;
-    Later(peer, RaidCamp(kCamp), After(kCampAt));
-    Later(peer, CampInfo(kCamp, kWaitSeconds, 0, 0, 0, kWaves), After(kCampInfoAt));
-    Later(peer, Match({{"逍遥子", 1}, {"剑无名", 2}}, {{"风中客", 3}}, 11, 12), After(kMatchAt));
-    Later(peer, Monsters(60, 1, 1, 3, 10, 5, 10), After(kMonstersAt));
-    Later(peer, WaveInfo(0, 1, 42, 1, -1, kWaves, 120, "105490|2", 1), After(kWaveAt));
-    Later(peer, DemoRanks(1), After(kResultAt));
-    Later(peer, Leave(), After(kLeaveAt));
+    Later(peer, RaidCamp(kCamp), HundredAfter(kCampAt));
+    Later(peer, CampInfo(kCamp, kWaitSeconds, 0, 0, 0, kWaves), HundredAfter(kCampInfoAt));
+    Later(peer, Match({{"逍遥子", 1}, {"剑无名", 2}}, {{"风中客", 3}}, 11, 12), HundredAfter(kMatchAt));
+    Later(peer, Monsters(60, 1, 1, 3, 10, 5, 10), HundredAfter(kMonstersAt));
+    Later(peer, WaveInfo(0, 1, 42, 1, -1, kWaves, 120, "105490|2", 1), HundredAfter(kWaveAt));
+    Later(peer, DemoRanks(1), HundredAfter(kResultAt));
+    Later(peer, Leave(), HundredAfter(kLeaveAt));
 }
 
 void HundredDesk::OnRank(GameServer& server, const Bytes& payload) {

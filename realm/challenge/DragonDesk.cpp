@@ -21,7 +21,7 @@ static_assert(DragonDesk::kSecondHero == ChallengeParty::kMate);
 constexpr std::int32_t kFirstBoss = 30201;
 constexpr std::int32_t kSecondBoss = 30202;
 // The dragon gate NPC's place in the test scene, in centimetres: a few metres left of the hero.
-constexpr std::int32_t kNpcX = -100, kNpcZ = 400;
+constexpr std::int32_t kDragonNpcX = -100, kDragonNpcZ = 400;
 // A won gate's awards.
 constexpr const char* kGateAwards = "100002|500,200011|1";
 
@@ -64,7 +64,7 @@ std::int32_t DragonDesk::leaves() const {
 }
 
 void DragonDesk::PlaceNpc(SceneHandshake& scene) {
-    scene.others.push_back(SceneHandshake::Make(kNpcUid, 2, kNpcX, kNpcZ, kNpc));
+    scene.others.push_back(SceneHandshake::Make(kNpcUid, 2, kDragonNpcX, kDragonNpcZ, kNpc));
 }
 
 void DragonDesk::WinLater(GameServer::PeerId peer, std::int32_t gate) {

@@ -6,10 +6,11 @@ namespace realm {
 
 namespace {
 
-Bytes V(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
+Bytes SchoolVarint(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
 
 Bytes Write(const SchoolDesk::Opponent& o) {
-    return Concat({V(o.raidId), V(o.finishTime), Int64LE(o.roleId), V(o.clan), Text(o.name)});
+    return Concat({SchoolVarint(o.raidId), SchoolVarint(o.finishTime), Int64LE(o.roleId),
+                   SchoolVarint(o.clan), Text(o.name)});
 }
 
 Bytes WriteList(const std::vector<SchoolDesk::Opponent>& list) {

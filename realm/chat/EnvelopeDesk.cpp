@@ -14,9 +14,9 @@ constexpr std::int32_t kTaken = 1;
 constexpr std::int32_t kEmpty = 2;
 
 // Reads the fields of a request body in order; any read past the end leaves it failed.
-class Reader {
+class EnvelopeReader {
 public:
-    explicit Reader(const Bytes& payload) : bytes_(payload), at_(2) {}
+    explicit EnvelopeReader(const Bytes& payload) : bytes_(payload), at_(2) {}
     bool ok() const { return ok_; }
     std::int32_t Int32() {
         std::uint32_t value = 0;
@@ -94,7 +94,7 @@ std::vector<EnvelopeDesk::Envelope> EnvelopeDesk::Envelopes() const {
 
 std::optional<EnvelopeDesk::Posting> EnvelopeDesk::ReadPosting(const Bytes& payload) {
     if (!IsCommand(payload, kAdd)) return std::nullopt;
-    Reader in(payload);
+    EnvelopeReader in(payload);
     Posting posting;
     posting.sendType = in.Int32();
     posting.redType = in.Int32();
@@ -109,7 +109,7 @@ std::optional<EnvelopeDesk::Posting> EnvelopeDesk::ReadPosting(const Bytes& payl
 
 std::optional<EnvelopeDesk::Grab> EnvelopeDesk::ReadGrab(const Bytes& payload) {
     if (!IsCommand(payload, kRob)) return std::nullopt;
-    Reader in(payload);
+    EnvelopeReader in(payload);
     Grab grab;
     grab.id = in.Int32();
     grab.sendType = in.Int32();

@@ -11,7 +11,7 @@ namespace realm {
 
 namespace {
 
-Bytes V(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
+Bytes FieldVarint(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
 
 constexpr std::int64_t kOtherMember = 300002;
 
@@ -79,19 +79,21 @@ std::vector<GuildFieldDesk::Flower> GuildFieldDesk::Flowers() const {
 }
 
 Bytes GuildFieldDesk::SeedInfo(std::int32_t itemId, std::int32_t num, std::int32_t finish) {
-    return Payload(ProtocolOut::CMD_SEED_RANDOM_INFO, Concat({V(itemId), V(num), V(finish)}));
+    return Payload(ProtocolOut::CMD_SEED_RANDOM_INFO,
+                   Concat({FieldVarint(itemId), FieldVarint(num), FieldVarint(finish)}));
 }
 
 Bytes GuildFieldDesk::FlowerInfo(const std::vector<Flower>& flowers) {
     Bytes body = Int16LE(static_cast<std::int16_t>(flowers.size()));
     for (const Flower& f : flowers)
-        body = Concat({body, Int64LE(f.roleId), V(f.index), V(f.seedId), V(f.startDttm), V(f.waterStatus),
-                       Text(f.stealInfo), Text(f.waterInfo)});
+        body = Concat({body, Int64LE(f.roleId), FieldVarint(f.index), FieldVarint(f.seedId),
+                       FieldVarint(f.startDttm), FieldVarint(f.waterStatus), Text(f.stealInfo),
+                       Text(f.waterInfo)});
     return Payload(ProtocolOut::CMD_FLOWER_INFO, body);
 }
 
 Bytes GuildFieldDesk::FlowerRemoved(std::int32_t index) {
-    return Payload(ProtocolOut::CMD_FLOWER_REMOVE, V(index));
+    return Payload(ProtocolOut::CMD_FLOWER_REMOVE, FieldVarint(index));
 }
 
 GuildFieldDesk::Flower* GuildFieldDesk::At(std::int32_t index) {

@@ -14,7 +14,7 @@ namespace realm {
 
 namespace {
 
-Bytes V(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
+Bytes ActivityVarint(std::int32_t value) { return Varint(static_cast<std::uint32_t>(value)); }
 
 std::int32_t IntAt(const Bytes& payload, std::size_t at) {
     if (payload.size() < at + 4) return 0;
@@ -30,7 +30,7 @@ Bytes GuildActivityDesk::BossRecord() {
     // Two all-time kills of boss 1 (the faster one another guild's), one recent one of the guild.
     const auto kill = [](std::int32_t boss, std::int32_t guild, const std::string& name,
                          std::int32_t second) {
-        return Concat({V(boss), V(guild), Text(name), V(second)});
+        return Concat({ActivityVarint(boss), ActivityVarint(guild), Text(name), ActivityVarint(second)});
     };
     return Payload(ProtocolOut::CMD_GUILD_BOSS_TOP,
                    Concat({Int16LE(2), kill(1, kGuild, "天下会", 300), kill(1, 102, "青龙帮", 250),
@@ -38,41 +38,48 @@ Bytes GuildActivityDesk::BossRecord() {
 }
 
 Bytes GuildActivityDesk::BossPreview(std::int32_t target) {
-    return Payload(ProtocolOut::CMD_GUILD_BOSS_PREVIEW,
-                   Concat({Int16LE(1), V(1), V(300), V(1), V(300), Int16LE(2), V(1), V(2), V(target)}));
+    return Payload(
+        ProtocolOut::CMD_GUILD_BOSS_PREVIEW,
+        Concat({Int16LE(1), ActivityVarint(1), ActivityVarint(300), ActivityVarint(1), ActivityVarint(300),
+                Int16LE(2), ActivityVarint(1), ActivityVarint(2), ActivityVarint(target)}));
 }
 
 Bytes GuildActivityDesk::BossRank(std::int32_t progress) {
     return Payload(
         ProtocolOut::CMD_GUILD_BOSS_DUGEON_RANK,
-        Concat({Int16LE(1), V(1), Int64LE(progress * 3), Int64LE(kSelfRole), Int16LE(2), V(1), V(progress),
-                V(kGuild), Text("天下会"), V(2), V(progress / 2), V(102), Text("青龙帮")}));
+        Concat({Int16LE(1), ActivityVarint(1), Int64LE(progress * 3), Int64LE(kSelfRole), Int16LE(2),
+                ActivityVarint(1), ActivityVarint(progress), ActivityVarint(kGuild), Text("天下会"),
+                ActivityVarint(2), ActivityVarint(progress / 2), ActivityVarint(102), Text("青龙帮")}));
 }
 
 Bytes GuildActivityDesk::BossBox(std::int32_t monster, std::int32_t boxes) {
-    return Payload(ProtocolOut::CMD_GUILD_BOSS_CREATURE, Concat({V(monster), V(boxes), V(1)}));
+    return Payload(ProtocolOut::CMD_GUILD_BOSS_CREATURE,
+                   Concat({ActivityVarint(monster), ActivityVarint(boxes), ActivityVarint(1)}));
 }
 
 Bytes GuildActivityDesk::BossResult(bool won, std::int32_t seconds, std::int32_t rank) {
-    return Payload(
-        ProtocolOut::CMD_GUILD_BOSS_DUGEON_RESULT,
-        Concat({Bytes{static_cast<std::uint8_t>(won ? 1 : 0)}, V(seconds), V(0), Int64LE(0), V(rank)}));
+    return Payload(ProtocolOut::CMD_GUILD_BOSS_DUGEON_RESULT,
+                   Concat({Bytes{static_cast<std::uint8_t>(won ? 1 : 0)}, ActivityVarint(seconds),
+                           ActivityVarint(0), Int64LE(0), ActivityVarint(rank)}));
 }
 
 Bytes GuildActivityDesk::Apply(std::int32_t cart, std::int64_t funds) {
-    return Payload(ProtocolOut::CMD_GUILDDART_APPLY_DART, Concat({V(1), V(cart), Int64LE(funds)}));
+    return Payload(ProtocolOut::CMD_GUILDDART_APPLY_DART,
+                   Concat({ActivityVarint(1), ActivityVarint(cart), Int64LE(funds)}));
 }
 
 Bytes GuildActivityDesk::TaskList(const std::map<std::int32_t, std::int32_t>& counts, std::int32_t stage) {
     Bytes body = Int16LE(static_cast<std::int16_t>(counts.size()));
-    for (const auto& [type, count] : counts) body = Concat({body, V(type), V(count)});
-    return Payload(ProtocolOut::CMD_GUILD_TASK_LIST, Concat({body, V(stage)}));
+    for (const auto& [type, count] : counts)
+        body = Concat({body, ActivityVarint(type), ActivityVarint(count)});
+    return Payload(ProtocolOut::CMD_GUILD_TASK_LIST, Concat({body, ActivityVarint(stage)}));
 }
 
 Bytes GuildActivityDesk::MemberTask(std::int32_t task, std::int32_t takenAt, std::int32_t givenUpAt,
                                     std::int32_t completed) {
-    return Payload(ProtocolOut::CMD_GUILD_MEMBER_TASK,
-                   Concat({V(task), Int32LE(takenAt), Int32LE(givenUpAt), V(completed)}));
+    return Payload(
+        ProtocolOut::CMD_GUILD_MEMBER_TASK,
+        Concat({ActivityVarint(task), Int32LE(takenAt), Int32LE(givenUpAt), ActivityVarint(completed)}));
 }
 
 SceneHandshake::Spawn GuildActivityDesk::Cart(std::int32_t cart, std::int32_t x) {
@@ -210,7 +217,8 @@ void GuildActivityDesk::AttachTo(GameServer& server) {
     server.AddRoleEntry([this](GameServer& to, const Bytes&) {
         std::lock_guard lock(mutex_);
         Soon(to.CurrentPeer(),
-             Payload(ProtocolOut::CMD_GUILD_RELATIONS, Concat({Int16LE(1), V(kGuild), V(kLeaderPosition)})),
+             Payload(ProtocolOut::CMD_GUILD_RELATIONS,
+                     Concat({Int16LE(1), ActivityVarint(kGuild), ActivityVarint(kLeaderPosition)})),
              1);
     });
     for (const std::int32_t id : {ProtocolIn::CMD_GUILD_BOSS_TOP,
@@ -270,15 +278,16 @@ void GuildActivityDesk::Start(GameServer::PeerId peer, std::vector<Bytes>& answe
     const bool inEscortMap = at != scenes_.end() && EscortMap(at->second);
     runScene_ = inEscortMap ? at->second : kRunScene;
     runStart_ = std::chrono::steady_clock::now();
-    answers.push_back(
-        Payload(ProtocolOut::CMD_GUILDDART_DART_START, Concat({Int16LE(1), V(0), V(runScene_)})));
-    answers.push_back(Payload(ProtocolOut::CMD_GUILDDART_DART_BROADCAST,
-                              Concat({V(1), Text("天下会"), V(cart_), V(runScene_)})));
+    answers.push_back(Payload(ProtocolOut::CMD_GUILDDART_DART_START,
+                              Concat({Int16LE(1), ActivityVarint(0), ActivityVarint(runScene_)})));
+    answers.push_back(Payload(
+        ProtocolOut::CMD_GUILDDART_DART_BROADCAST,
+        Concat({ActivityVarint(1), Text("天下会"), ActivityVarint(cart_), ActivityVarint(runScene_)})));
     if (inEscortMap) {
         answers.push_back(SceneHandshake::CreatureMini({Cart(cart_, CartX(0))}));
         Soon(peer, SceneHandshake::CreatureRemove({kRunningCartUid}), runSeconds_);
     }
-    Soon(peer, Payload(ProtocolOut::CMD_GUILDDART_DART_SUCCESS, V(1)), runSeconds_);
+    Soon(peer, Payload(ProtocolOut::CMD_GUILDDART_DART_SUCCESS, ActivityVarint(1)), runSeconds_);
     if (print_)
         std::cout << "realm: escort cart " << cart_ << " runs in " << runScene_ << " for " << runSeconds_
                   << " s" << std::endl;
@@ -312,8 +321,8 @@ void GuildActivityDesk::Task(GameServer& server, std::int32_t id, const Bytes& p
             if (curTask_ == 0) return;
             curTask_ = 0;
             ++completed_;
-            answers.push_back(
-                Payload(ProtocolOut::CMD_GUILD_TASK, Concat({V(type), V(++taskCounts_[type])})));
+            answers.push_back(Payload(ProtocolOut::CMD_GUILD_TASK,
+                                      Concat({ActivityVarint(type), ActivityVarint(++taskCounts_[type])})));
             break;
         case ProtocolIn::CMD_GUILD_MEMBER_TASK:
             break;
@@ -340,7 +349,7 @@ void GuildActivityDesk::Fight(GameServer& server, GameServer::PeerId peer, std::
     answers.push_back(SceneHandshake::Teleport(kBossScene));
     Soon(peer, BossBox(1, 0), kPresenceSeconds);
     const double appearance = std::max<double>(kPresenceSeconds + 1, SecondsToAppearance(nowMs));
-    Soon(peer, Payload(ProtocolOut::CMD_GUILD_BOSS_INSPIRE, V(0)), appearance);
+    Soon(peer, Payload(ProtocolOut::CMD_GUILD_BOSS_INSPIRE, ActivityVarint(0)), appearance);
     const std::int32_t finalProgress = fightLost_ ? 5000 : 10000;
     for (int second = 1; second <= kFightSeconds; ++second)
         Soon(peer, BossRank(second * finalProgress / kFightSeconds), appearance + second);
@@ -355,7 +364,7 @@ void GuildActivityDesk::Fight(GameServer& server, GameServer::PeerId peer, std::
     // The kill time is the server second the first wave is told in, so that its waves start whole.
     const auto killed =
         static_cast<std::int32_t>((nowMs + static_cast<std::int64_t>((kill + 0.2) * 1000)) / 1000);
-    Soon(peer, Payload(ProtocolOut::CMD_GUILD_BOSS_KILL_TIME, V(killed)), kill);
+    Soon(peer, Payload(ProtocolOut::CMD_GUILD_BOSS_KILL_TIME, ActivityVarint(killed)), kill);
     Soon(peer, BossResult(true, kFightSeconds, 1), kill + 0.1);
     Soon(peer, BossBox(0, kBoxes), kill + 0.2);
     if (print_)
@@ -396,10 +405,11 @@ void GuildActivityDesk::Answer(GameServer& server, std::int32_t id, const Bytes&
                 break;
             case ProtocolIn::CMD_GUILD_BOSS_SELECT:
                 target_ = IntAt(payload, 2);
-                answers.push_back(Payload(ProtocolOut::CMD_GUILD_BOSS_SELECT, Concat({V(target_), V(0)})));
+                answers.push_back(Payload(ProtocolOut::CMD_GUILD_BOSS_SELECT,
+                                          Concat({ActivityVarint(target_), ActivityVarint(0)})));
                 break;
             case ProtocolIn::CMD_GUILD_BOSS_INSPIRE:
-                answers.push_back(Payload(ProtocolOut::CMD_GUILD_BOSS_INSPIRE, V(++inspires_)));
+                answers.push_back(Payload(ProtocolOut::CMD_GUILD_BOSS_INSPIRE, ActivityVarint(++inspires_)));
                 break;
             case ProtocolIn::CMD_GUILD_BOSS_JOIN_IN:
                 Fight(server, peer, answers);
@@ -412,8 +422,8 @@ void GuildActivityDesk::Answer(GameServer& server, std::int32_t id, const Bytes&
                     ++cart_;
                     funds_ -= kUpgradeCost;
                 }
-                answers.push_back(
-                    Payload(ProtocolOut::CMD_GUILDDART_UPGRADE_DART, Concat({V(cart_), Int64LE(funds_)})));
+                answers.push_back(Payload(ProtocolOut::CMD_GUILDDART_UPGRADE_DART,
+                                          Concat({ActivityVarint(cart_), Int64LE(funds_)})));
                 break;
             case ProtocolIn::CMD_GUILDDART_DART_START:
                 Start(peer, answers);
@@ -422,9 +432,10 @@ void GuildActivityDesk::Answer(GameServer& server, std::int32_t id, const Bytes&
                 // Where the cart is now on its road; at its start before a run and after its end.
                 if (RunningNow()) {
                     const std::int32_t x = CartX(RunSecondsNow());
-                    answers.push_back(Payload(ProtocolOut::CMD_GUILDDART_DART_TRACE,
-                                              Concat({V(kRunningCartUid), Text(std::to_string(x) + ",0," +
-                                                                               std::to_string(kCartZ))})));
+                    answers.push_back(
+                        Payload(ProtocolOut::CMD_GUILDDART_DART_TRACE,
+                                Concat({ActivityVarint(kRunningCartUid),
+                                        Text(std::to_string(x) + ",0," + std::to_string(kCartZ))})));
                     const auto at = scenes_.find(peer);
                     if (at != scenes_.end() && at->second == runScene_)
                         answers.push_back(SceneMoves::MovePos(kRunningCartUid, {x, 0, kCartZ}, 90));
@@ -433,7 +444,7 @@ void GuildActivityDesk::Answer(GameServer& server, std::int32_t id, const Bytes&
             case ProtocolIn::CMD_GUILDDART_DART_CHANGE_NAME:
                 if (FirstInt32(payload) == kRunningCartUid && RunningNow())
                     answers.push_back(Payload(ProtocolOut::CMD_GUILDDART_DART_CHANGE_NAME,
-                                              Concat({V(kRunningCartUid), Text("天下会")})));
+                                              Concat({ActivityVarint(kRunningCartUid), Text("天下会")})));
                 break;
             case ProtocolIn::CMD_GUILD_TASK_LIST:
             case ProtocolIn::CMD_GUILD_ACCEPT_TASK:
@@ -444,7 +455,8 @@ void GuildActivityDesk::Answer(GameServer& server, std::int32_t id, const Bytes&
                 break;
             case ProtocolIn::CMD_GUILD_TASK_DIVIDEND_LIST:
                 answers.push_back(Payload(ProtocolOut::CMD_GUILD_TASK_DIVIDEND_LIST,
-                                          Concat({Int16LE(2), V(5132), V(12), V(5141), V(1)})));
+                                          Concat({Int16LE(2), ActivityVarint(5132), ActivityVarint(12),
+                                                  ActivityVarint(5141), ActivityVarint(1)})));
                 break;
             default:
                 Bonfire(peer, id, payload, answers);

@@ -15,8 +15,8 @@ namespace realm {
 
 namespace {
 
-constexpr std::int32_t kSilverIngot = 100003;
-constexpr std::int32_t kGoldIngot = 100004;
+constexpr std::int32_t kMarketSilverIngot = 100003;
+constexpr std::int32_t kMarketGoldIngot = 100004;
 
 // A little-endian reader of a request's body; every read past the end fails the whole request.
 class Reader {
@@ -84,13 +84,13 @@ std::vector<MarketDesk::Booth> MarketDesk::Demo() {
         // Potions in every booth, cheaper further on; a ruby, a sword and blood pills here and there.
         // One booth sells dear pills in their place, the only ones in the market.
         if (i == 6)
-            booth.goods.push_back({1, kDearPill, 10, kSilverIngot, 250, -600, false, 16, 2});
+            booth.goods.push_back({1, kDearPill, 10, kMarketSilverIngot, 250, -600, false, 16, 2});
         else
             booth.goods.push_back(
-                {1, kPotion, 5 + i, kSilverIngot, 30 - i, i % 3 == 0 ? kNotice : -600, i % 2 == 0, 16, 2});
-        if (i % 2 == 1) booth.goods.push_back({2, kRuby, 1, kGoldIngot, 12 + i, -600, true, 5, 1});
-        if (i % 4 == 2) booth.goods.push_back({3, kSword, 1, kGoldIngot, 1200, kNotice, true, 1, 1});
-        if (i % 3 == 1) booth.goods.push_back({4, kBloodPill, 20, kSilverIngot, 8, -600, false, 16, 2});
+                {1, kPotion, 5 + i, kMarketSilverIngot, 30 - i, i % 3 == 0 ? kNotice : -600, i % 2 == 0, 16, 2});
+        if (i % 2 == 1) booth.goods.push_back({2, kRuby, 1, kMarketGoldIngot, 12 + i, -600, true, 5, 1});
+        if (i % 4 == 2) booth.goods.push_back({3, kSword, 1, kMarketGoldIngot, 1200, kNotice, true, 1, 1});
+        if (i % 3 == 1) booth.goods.push_back({4, kBloodPill, 20, kMarketSilverIngot, 8, -600, false, 16, 2});
         booths.push_back(std::move(booth));
     }
     return booths;
@@ -102,9 +102,9 @@ MarketDesk::Booth MarketDesk::DemoOwn() {
     own.name = "我的小摊";
     own.status = 0;
     own.capacity = 8;
-    own.goods = {{1, kPotion, 10, kSilverIngot, 25, -600, false, 16, 2},
-                 {2, kBloodPill, 5, kSilverIngot, 9, -600, false, 16, 2},
-                 {3, kRuby, 1, kGoldIngot, 15, kNotice, true, 5, 1}};
+    own.goods = {{1, kPotion, 10, kMarketSilverIngot, 25, -600, false, 16, 2},
+                 {2, kBloodPill, 5, kMarketSilverIngot, 9, -600, false, 16, 2},
+                 {3, kRuby, 1, kMarketGoldIngot, 15, kNotice, true, 5, 1}};
     return own;
 }
 
@@ -323,8 +323,8 @@ void MarketDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes
                 const std::int32_t recommended = itemId == kSword ? 0 : 20;
                 line += " price help " + std::to_string(itemId) + " at " + std::to_string(recommended);
                 answers = {Payload(O::CMD_STALL_SHELVES_PRE,
-                                   Concat({Int16LE(n), listings, Int16LE(2), SignedVarint(kSilverIngot),
-                                           SignedVarint(recommended), SignedVarint(kGoldIngot),
+                                   Concat({Int16LE(n), listings, Int16LE(2), SignedVarint(kMarketSilverIngot),
+                                           SignedVarint(recommended), SignedVarint(kMarketGoldIngot),
                                            SignedVarint(recommended / 10)}))};
                 break;
             }

@@ -18,7 +18,7 @@ namespace realm {
 namespace {
 
 // A request's body, read field by field; a body that ends early reads as no request.
-ByteArray BodyOf(const Bytes& payload) {
+ByteArray SwornBodyOf(const Bytes& payload) {
     return ByteArray::Create(
         Bytes(payload.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, payload.size())),
               payload.end()));
@@ -145,7 +145,7 @@ void SwornDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes& payl
     const std::int64_t role = sender.value_or(0);
     const std::optional<Group> held = Formed();
     const std::int32_t groupId = held ? held->id : 0;
-    ByteArray in = BodyOf(payload);
+    ByteArray in = SwornBodyOf(payload);
     try {
         switch (id) {
             case ProtocolIn::CMD_FRIENDLY_SEARCH: {

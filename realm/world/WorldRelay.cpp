@@ -51,7 +51,7 @@ private:
     bool ok_ = true;
 };
 
-std::string At(std::int32_t x, std::int32_t z) {
+std::string RelayAt(std::int32_t x, std::int32_t z) {
     return "(" + std::to_string(x) + ", " + std::to_string(z) + ")";
 }
 
@@ -61,14 +61,14 @@ void PrintMove(std::int32_t hero, const WorldRelay::Move& move, bool& walking) {
     const std::string who = "realm: hero " + std::to_string(hero);
     if (move.commandId == ProtocolIn::CMD_MAP_MOVE_START1 && move.target) {
         if (!walking)
-            std::cout << who << " walks from " << At(move.x, move.z) << " toward "
-                      << At((*move.target)[0], (*move.target)[2]) << std::endl;
+            std::cout << who << " walks from " << RelayAt(move.x, move.z) << " toward "
+                      << RelayAt((*move.target)[0], (*move.target)[2]) << std::endl;
         walking = true;
     } else if (move.commandId == ProtocolIn::CMD_MAP_MOVE_END1) {
-        if (walking) std::cout << who << " stops at " << At(move.x, move.z) << std::endl;
+        if (walking) std::cout << who << " stops at " << RelayAt(move.x, move.z) << std::endl;
         walking = false;
     } else if (move.commandId == ProtocolIn::CMD_MAP_JUMP) {
-        std::cout << who << " jumps (" << int{move.jump} << ") at " << At(move.x, move.z) << std::endl;
+        std::cout << who << " jumps (" << int{move.jump} << ") at " << RelayAt(move.x, move.z) << std::endl;
     }
 }
 

@@ -9,7 +9,8 @@ host::Secret& Token() {
     return token;
 }
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&UserPersistentDataVO::ResetForTests);
+[[maybe_unused]] const bool kUserPersistentDataVOResetFiled =
+    TestReset::File(&UserPersistentDataVO::ResetForTests);
 
 }  // namespace
 

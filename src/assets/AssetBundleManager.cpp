@@ -63,7 +63,8 @@ std::vector<std::string> Watched(const std::string& file) {
     return names;
 }
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&AssetBundleManager::ResetForTests);
+[[maybe_unused]] const bool kAssetBundleManagerResetFiled =
+    TestReset::File(&AssetBundleManager::ResetForTests);
 
 }  // namespace
 

@@ -22,7 +22,7 @@ float Now() {
     return engine ? static_cast<float>(engine->RealtimeSinceStartup()) : 0.0f;
 }
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&AssetLoader::ResetForTests);
+[[maybe_unused]] const bool kAssetLoaderResetFiled = TestReset::File(&AssetLoader::ResetForTests);
 
 AssetLoader* HostOfTasks() {
     AssetLoader* loader = AssetLoader::Existing();

@@ -25,7 +25,7 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, int count) {
 // Sizes above this are taken for damaged headers.
 constexpr std::uint32_t kMaxSide = 1u << 16;
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&NetImage::ResetForTests);
+[[maybe_unused]] const bool kNetImageResetFiled = TestReset::File(&NetImage::ResetForTests);
 
 }  // namespace
 

@@ -31,7 +31,7 @@ constexpr const char* kNames[] = {"None",
                                   "SkillInfoDesItem",
                                   "Ticket"};
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&ObjectPoolCacheable::Reset);
+[[maybe_unused]] const bool kObjectPoolCacheableResetFiled = TestReset::File(&ObjectPoolCacheable::Reset);
 
 }  // namespace
 

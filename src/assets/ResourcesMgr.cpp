@@ -69,7 +69,7 @@ host::Task LoadDressMaterial(std::string path, ResourcesMgr::Renderer renderer,
     if (callback) callback(renderer, material, uid);
 }
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&ResourcesMgr::ResetForTests);
+[[maybe_unused]] const bool kResourcesMgrResetFiled = TestReset::File(&ResourcesMgr::ResetForTests);
 }  // namespace
 
 ResourcesMgr& ResourcesMgr::getInstance() {

@@ -29,7 +29,7 @@ std::string Bare(const std::string& file) {
     return file;
 }
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&SceneLoader::ResetForTests);
+[[maybe_unused]] const bool kSceneLoaderResetFiled = TestReset::File(&SceneLoader::ResetForTests);
 
 }  // namespace
 

@@ -9,7 +9,8 @@
 
 namespace {
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&HudSystemOpenSeams::ResetOpeningForTests);
+[[maybe_unused]] const bool kHudSystemOpenSeamsResetFiled =
+    TestReset::File(&HudSystemOpenSeams::ResetOpeningForTests);
 
 }  // namespace
 

@@ -64,7 +64,7 @@ void SetText(host::GameObject* parent, const std::string& path, const std::strin
 }
 
 // "{0}" in a localised text stands for its first argument.
-std::string FormatFirst(std::string text, const std::string& argument) {
+std::string FormatFirstArgument(std::string text, const std::string& argument) {
     if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, argument);
     return text;
 }
@@ -417,7 +417,7 @@ void MainUIView::ShowParkourItem(bool value, const std::string& name, int time) 
     if (txtParkourName) txtParkourName->text = row->name;
     if (txtParkourDes)
         txtParkourDes->SetMarkup(
-            host::Markup::Own(FormatFirst(LocalizationText::GetText("Parkour_xbd"), name)));
+            host::Markup::Own(FormatFirstArgument(LocalizationText::GetText("Parkour_xbd"), name)));
     if (txtParkourTip) txtParkourTip->SetMarkup(host::Markup::Own(LocalizationText::GetText("Parkour_ys")));
     if (!value) return;
     curParkourTime = time;

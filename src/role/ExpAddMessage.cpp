@@ -15,7 +15,7 @@
 namespace Message {
 
 namespace {
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&ExpAddMessage::ResetForTests);
+[[maybe_unused]] const bool kExpAddMessageResetFiled = TestReset::File(&ExpAddMessage::ResetForTests);
 }  // namespace
 
 void ExpAddMessage::RegisterDecoders(CommandManager& table) {

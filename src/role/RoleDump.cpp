@@ -17,7 +17,7 @@ std::vector<RoleDump::Section>& sections() {
     return list;
 }
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&RoleDump::ResetForTests);
+[[maybe_unused]] const bool kRoleDumpResetFiled = TestReset::File(&RoleDump::ResetForTests);
 
 std::string shown(const std::string& text) { return text.empty() ? "-" : text; }
 

@@ -27,7 +27,7 @@
 
 namespace {
 
-Hero* CurrentHero() {
+Hero* FillsHero() {
     SceneController* controller = SceneController::instance();
     return controller ? controller->hero() : nullptr;
 }
@@ -55,13 +55,13 @@ void FillWorldSeams() {
     };
     // Previews of the role screens stand where the hero stands.
     PreviewSeams::Instance().heroLocalPosition = []() -> std::optional<glm::vec3> {
-        Hero* hero = CurrentHero();
+        Hero* hero = FillsHero();
         if (!hero) return std::nullopt;
         return hero->GetTransform().LocalPosition();
     };
     // The role screens show a copy of the hero as it stands.
     PreviewSeams::Instance().copySelfRole = []() -> host::GameObject* {
-        Hero* hero = CurrentHero();
+        Hero* hero = FillsHero();
         return hero ? &SelfRoleCopy::Make(hero->GetGameObject()) : nullptr;
     };
     // Screens dress the player character of a model in a role's parts.

@@ -24,7 +24,7 @@ namespace {
 // How long a bundle entry stays after its last use before the idle release may close it.
 constexpr float kBundleLifeSeconds = 10;
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&AssetLoader::ResetForTests);
+[[maybe_unused]] const bool kStreamingAssetLoaderResetFiled = TestReset::File(&AssetLoader::ResetForTests);
 
 bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -41,7 +41,7 @@ bool IsWeb(const std::string& address) {
     return StartsWith(address, "http://") || StartsWith(address, "https://");
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
@@ -183,7 +183,7 @@ void AssetLoader::Update() {
     for (auto& [weak, file] : reads) {
         std::shared_ptr<WebRequest> request = weak.lock();
         if (!request) continue;
-        if (std::optional<std::string> bytes = ReadFile(file)) {
+        if (std::optional<std::string> bytes = ReadWholeFile(file)) {
             request->Finish(std::move(*bytes), {});
         } else {
             request->Finish({}, "cannot read " + file.string());
@@ -495,7 +495,7 @@ AssetObject AssetLoader::LoadSimpleAsset(const std::string& url, AssetType type)
     std::optional<std::string> bytes;
     std::string error;
     if (const std::optional<std::filesystem::path> file = FileOf(url)) {
-        bytes = ReadFile(*file);
+        bytes = ReadWholeFile(*file);
         if (!bytes) error = "cannot read " + file->string();
     } else if (IsWeb(url)) {
         // The caller waits here, so the time-out runs on a clock of its own.

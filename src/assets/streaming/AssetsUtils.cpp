@@ -13,9 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&AssetsUtils::ResetForTests);
+[[maybe_unused]] const bool kAssetsUtilsResetFiled = TestReset::File(&AssetsUtils::ResetForTests);
 
-bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+bool NameStartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ std::string AssetsUtils::FormatURL(std::string path) {
     for (char& c : path)
         if (c == '\\') c = '/';
     for (const std::string_view scheme : {"http://", "ftp://", "https://", "file://", "jar:file://"})
-        if (StartsWith(path, scheme)) return path;
+        if (NameStartsWith(path, scheme)) return path;
     return "jar:file://" + path;
 }
 

@@ -124,7 +124,7 @@ void KeyboardManager::unregisterKey(KeyCode key) {
 }
 
 // One reset for tests reaches this class's state too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&KeyboardManager::ResetForTests);
+[[maybe_unused]] const bool kKeyboardManagerResetFiled = TestReset::File(&KeyboardManager::ResetForTests);
 
 void KeyboardManager::ResetForTests() {
     Dict().clear();

@@ -53,7 +53,7 @@ const std::unordered_map<std::string, std::string>& LocalizationText::GetContent
 }
 
 // One reset for tests reaches this class's state too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&LocalizationText::ResetForTests);
+[[maybe_unused]] const bool kLocalizationTextResetFiled = TestReset::File(&LocalizationText::ResetForTests);
 
 void LocalizationText::ResetForTests() {
     _content.clear();

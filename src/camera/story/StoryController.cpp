@@ -62,7 +62,7 @@ host::Task DelayThen(std::function<void()> action, double seconds) {
     if (action) action();
 }
 
-Hero* SceneHero() {
+Hero* StorySceneHero() {
     SceneController* scene = SceneController::instance();
     return scene ? scene->hero() : nullptr;
 }
@@ -135,7 +135,7 @@ void StoryController::Update() {
 bool StoryController::firesHpUnder(const StoryTriggerPo& row) const {
     const Character* character = nullptr;
     if (row.specialId == 0) {
-        character = SceneHero();
+        character = StorySceneHero();
     } else {
         if (SceneController* scene = SceneController::instance())
             character = scene->getCharacter(row.specialId);
@@ -148,7 +148,7 @@ bool StoryController::firesHpUnder(const StoryTriggerPo& row) const {
 }
 
 bool StoryController::firesMovePostion(const StoryTriggerPo& row) const {
-    Hero* hero = SceneHero();
+    Hero* hero = StorySceneHero();
     if (!hero) return false;
     const std::optional<glm::vec3> point = StoryValues::Vector(row.conditions);
     if (!point) return false;
@@ -195,7 +195,7 @@ void StoryController::checkcConditions(std::optional<std::pair<std::int32_t, std
 void StoryController::loadTriggerStoryAction(std::int32_t group, bool showUI) {
     if (host::Camera* camera = host::Camera::main())
         host::TweenManager::Instance().KillTweensOf(&camera->GetTransform());
-    Hero* hero = SceneHero();
+    Hero* hero = StorySceneHero();
     if (hero) {
         if (showUI && storyId != StoryType::kBossStoryId) {
             host::UserLines::Say("cutscene: STORY_PLAY_START");
@@ -305,8 +305,8 @@ void StoryController::endGroup() {
         if (host::Animator* animator = motion->GetComponent<host::Animator>()) animator->Play("defult");
     }
     if (CameraController* camera = CameraController::instance()) camera->stopDepthOfFiled();
-    if (SceneHero() != nullptr) {
-        if (Hero* hero = SceneHero()) hero->setVisibel(true);
+    if (StorySceneHero() != nullptr) {
+        if (Hero* hero = StorySceneHero()) hero->setVisibel(true);
         host::UserLines::Say("cutscene: STORY_PLAY_FINISHED");
         NotifyFacade(N::STORY_PLAY_FINISHED);
         NotifyFacade(N::CLOSE_BOSS_SHOW_VIEW);

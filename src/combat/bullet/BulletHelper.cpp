@@ -9,7 +9,7 @@
 namespace {
 
 // Pooled bullets point into the attack records, which a test's reset frees.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&BulletHelper::ResetForTests);
+[[maybe_unused]] const bool kBulletHelperResetFiled = TestReset::File(&BulletHelper::ResetForTests);
 
 }  // namespace
 

@@ -17,7 +17,7 @@ std::unordered_map<std::int32_t, std::shared_ptr<ActionConfig>>& Cache() {
     return cache;
 }
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&ActionConfig::ResetForTests);
+[[maybe_unused]] const bool kActionConfigResetFiled = TestReset::File(&ActionConfig::ResetForTests);
 
 }  // namespace
 

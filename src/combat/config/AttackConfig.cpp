@@ -20,7 +20,7 @@ State& Shared() {
     return state;
 }
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&AttackConfig::ResetForTests);
+[[maybe_unused]] const bool kAttackConfigResetFiled = TestReset::File(&AttackConfig::ResetForTests);
 
 }  // namespace
 

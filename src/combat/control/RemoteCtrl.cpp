@@ -59,7 +59,7 @@ float DistanceSquared(const glm::vec3& a, const glm::vec3& b) {
 }
 
 // Metres to the wire's whole centimetres, truncated toward zero and held inside int32.
-std::int32_t Centimetres(float metres) {
+std::int32_t RemoteCentimetres(float metres) {
     const double value = std::trunc(static_cast<double>(metres) * 100.0);
     if (!std::isfinite(value)) return 0;
     return static_cast<std::int32_t>(std::clamp(value, -2147483648.0, 2147483647.0));
@@ -541,8 +541,8 @@ bool RemoteCtrl::PetCastSkill(std::int32_t skillId, const std::function<void()>&
         return false;
     }
     const BattleTarget& first = targets.front();
-    Message::BattleMessage::RequestPetAttack(first.id, skillId, Centimetres(first.pos.x),
-                                             Centimetres(first.pos.z), 0, 0);
+    Message::BattleMessage::RequestPetAttack(first.id, skillId, RemoteCentimetres(first.pos.x),
+                                             RemoteCentimetres(first.pos.z), 0, 0);
     if (success) success();
     _entity.Targets()[1].reset();
     return true;

@@ -56,7 +56,7 @@ constexpr float kSteerAhead = 2;
 constexpr float kJumpSteerAhead = 3;
 constexpr float kToggleDelay = 0.5f;
 
-const glm::vec3 kZero{0, 0, 0};
+const glm::vec3 kCommandZero{0, 0, 0};
 
 Hero* SceneHero() {
     SceneController* scene = SceneController::instance();
@@ -212,7 +212,7 @@ void RoleCommand::onMove(float x, float y) {
         const glm::vec3 ground =
             PhysicsUtil::getPointByRayToGround(joystick->moveVec + glm::vec3(0, 2, 0), glm::vec3(0, -1, 0),
                                                static_cast<std::int32_t>(kGroundRayLength), WorldLayers::NAV);
-        if (ground == kZero)
+        if (ground == kCommandZero)
             joystick->moveVec = p + steered->moveDirect * steered->moveSpeed * kFrameStep;
         else
             joystick->moveVec = ground;
@@ -290,13 +290,13 @@ void RoleCommand::changeHorseValidate() {
         const ActState* running = actions ? actions->curAction : nullptr;
         if (running && running->data && running->enable && !running->data->alwaysCanBeInterrupt) return;
     }
-    const glm::vec3 walkOn = hero->isMove ? hero->targetPoint : kZero;
+    const glm::vec3 walkOn = hero->isMove ? hero->targetPoint : kCommandZero;
     if (status != kIdle) hero->fms->changeStatus(kIdle, false);
     if (hero->isRidingHorse) {
         hero->requestDisMountMyHorse();
     } else {
         hero->requestMountMyHorse();
-        if (walkOn != kZero) hero->findRoad(walkOn, 0);
+        if (walkOn != kCommandZero) hero->findRoad(walkOn, 0);
     }
     switchAutoBattle(false, kToggleDelay);
 }

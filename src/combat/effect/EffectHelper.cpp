@@ -22,7 +22,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&EffectHelper::ResetForTests);
+[[maybe_unused]] const bool kEffectHelperResetFiled = TestReset::File(&EffectHelper::ResetForTests);
 
 using EffectTemplates = AssetsManager::CacheManager<AssetObject>;
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&EndEffectHelper::ResetForTests);
+[[maybe_unused]] const bool kEndEffectHelperResetFiled = TestReset::File(&EndEffectHelper::ResetForTests);
 
 std::unique_ptr<EndEffectHelper>& Slot() {
     static std::unique_ptr<EndEffectHelper> instance;
@@ -30,13 +30,15 @@ std::string WithoutTemplateFolder(std::string text) {
     return text;
 }
 
-std::string AssetNameOf(const std::string& path) {
+std::string EndEffectAssetName(const std::string& path) {
     std::size_t at = path.rfind('/');
     if (at == std::string::npos) at = path.rfind('\\');
     return at == std::string::npos ? path : path.substr(at + 1);
 }
 
-bool IsLive(const host::Handle<host::GameObject>& object) { return object && !object->IsDestroyRequested(); }
+bool IsLiveEffect(const host::Handle<host::GameObject>& object) {
+    return object && !object->IsDestroyRequested();
+}
 
 host::GameObject& PoolRoot() {
     if (host::GameObject* found = host::GameObject::Find("EndEffectPool")) return *found;
@@ -65,7 +67,7 @@ void EndEffectHelper::playEffect(const std::string& path, const glm::vec3& pos, 
     const std::string& name = parts[1];
     if (name.empty()) return;
     auto& queue = pool[name];
-    while (!queue.empty() && !IsLive(queue.front()->effect)) queue.pop_front();
+    while (!queue.empty() && !IsLiveEffect(queue.front()->effect)) queue.pop_front();
     if (queue.empty() || queue.front()->effect->ActiveInHierarchy()) {
         addEffect(name);
         return;
@@ -88,7 +90,7 @@ void EndEffectHelper::playEffect(const std::string& path, const glm::vec3& pos, 
         auto live = weak.lock();
         if (!live || !Slot()) return;
         std::erase(Slot()->listMoveEffect, live);
-        if (IsLive(live->effect)) live->effect->SetActive(false);
+        if (IsLiveEffect(live->effect)) live->effect->SetActive(false);
         live->owner = nullptr;
     });
 }
@@ -96,13 +98,13 @@ void EndEffectHelper::playEffect(const std::string& path, const glm::vec3& pos, 
 void EndEffectHelper::addEffect(const std::string& name) {
     if (auto it = pool.find(name); it != pool.end()) {
         const auto& queue = it->second;
-        const bool headFree =
-            !queue.empty() && IsLive(queue.front()->effect) && !queue.front()->effect->ActiveInHierarchy();
+        const bool headFree = !queue.empty() && IsLiveEffect(queue.front()->effect) &&
+                              !queue.front()->effect->ActiveInHierarchy();
         if (headFree || queue.size() > 5) return;
     }
     if (loading_[name] > 0) return;
     ++loading_[name];
-    ResourcesMgr::getInstance().loadEffectAsync("Assets/Kelvast/Effect", AssetNameOf(name),
+    ResourcesMgr::getInstance().loadEffectAsync("Assets/Kelvast/Effect", EndEffectAssetName(name),
                                                 [name](AssetObject loaded) {
                                                     auto& slot = Slot();
                                                     if (!slot) return;
@@ -126,7 +128,7 @@ void EndEffectHelper::addEffect(const std::string& name) {
 void EndEffectHelper::Update(float deltaTime) {
     const auto moving = listMoveEffect;
     for (const auto& entry : moving) {
-        const bool live = IsLive(entry->effect);
+        const bool live = IsLiveEffect(entry->effect);
         if (entry->owner && live && entry->owner->IsFollowPos()) {
             if (host::Transform* transform = entry->owner->Transform()) {
                 entry->effect->GetTransform().SetPosition(transform->Position());

@@ -38,7 +38,7 @@ void DropDestroyed(std::vector<host::Handle<Character>>& list) {
     std::erase_if(list, [](const host::Handle<Character>& character) { return !character; });
 }
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&ActBatSysUtils::Clear);
+[[maybe_unused]] const bool kActBatSysUtilsResetFiled = TestReset::File(&ActBatSysUtils::Clear);
 
 CharacterWrap* WrapOf(Character* character) {
     return character ? dynamic_cast<CharacterWrap*>(character->characterWrap.Get()) : nullptr;

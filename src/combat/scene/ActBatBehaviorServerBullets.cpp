@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr float kOwnerTime = 10;
-constexpr int kPoolCapacity = 3;
+constexpr float kServerBulletOwnerTime = 10;
+constexpr int kServerBulletPoolCapacity = 3;
 // A flight shows for at least this long; the server ends it sooner or later.
 constexpr float kFlightLife = 30;
 constexpr float kCasterTurnTime = 0.1f;
@@ -108,9 +108,9 @@ void ActBatBehavior::CreateServerBullet(const CharacterVo& record, std::int32_t 
     serverBullets.emplace(record.id, std::move(made));
     bullet.data = &attack->ballistic[static_cast<std::size_t>(ballisticIndex)];
 
-    bullet.effect =
-        EffectHelper::GetEffectItem(bullet.data->templateName, this, kOwnerTime, false, kPoolCapacity, false,
-                                    bullet.data->endTemplate, skillId, 0, record.roleId);
+    bullet.effect = EffectHelper::GetEffectItem(bullet.data->templateName, this, kServerBulletOwnerTime,
+                                                false, kServerBulletPoolCapacity, false,
+                                                bullet.data->endTemplate, skillId, 0, record.roleId);
     if (bullet.effect && bullet.effect->go) {
         host::Transform& at = bullet.effect->go->GetTransform();
         at.SetPosition(bullet.curPos);

@@ -60,7 +60,7 @@ void GameApp::setup() {
 }
 
 // One reset for tests reaches this class's state too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&GameApp::ResetForTests);
+[[maybe_unused]] const bool kGameAppResetFiled = TestReset::File(&GameApp::ResetForTests);
 
 void GameApp::ResetForTests() {
     if (host::Engine* engine = host::Engine::Current();

@@ -60,7 +60,7 @@ bool MainLoop::IsRegistered(const LoopTarget& callback) {
 }
 
 // One reset for tests reaches this class's state too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&MainLoop::ResetForTests);
+[[maybe_unused]] const bool kMainLoopResetFiled = TestReset::File(&MainLoop::ResetForTests);
 
 void MainLoop::ResetForTests() {
     State() = LoopState{};

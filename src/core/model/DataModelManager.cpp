@@ -70,7 +70,7 @@ const std::vector<IDataModel*>& DataModelManager::DataModels() { return targets(
 const std::vector<IDataUpdater*>& DataModelManager::DataUpdaters() { return updaters(); }
 
 // One reset for tests reaches this class's state too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&DataModelManager::ResetForTests);
+[[maybe_unused]] const bool kDataModelManagerResetFiled = TestReset::File(&DataModelManager::ResetForTests);
 
 void DataModelManager::ResetForTests() {
     targets().clear();

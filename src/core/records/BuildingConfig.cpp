@@ -143,7 +143,7 @@ std::string BuildingConfig::getIPAndPort() {
 }
 
 // One reset for tests reaches these settings too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&BuildingConfig::ResetForTests);
+[[maybe_unused]] const bool kBuildingConfigResetFiled = TestReset::File(&BuildingConfig::ResetForTests);
 
 void BuildingConfig::ResetForTests() {
     Resolvers().clear();

@@ -35,14 +35,14 @@ bool Read(std::string_view text, T& into) {
 
 std::int32_t GenderOfClan(std::int32_t clan) { return clan == 2 || clan == 5 || clan == 6 ? 2 : 1; }
 
-std::int64_t OwnRoleId() {
+std::int64_t PrivateOwnRoleId() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
     return role ? role->roleBaseInfo().roleid : 0;
 }
 
 }  // namespace
 
-void ChatProxy::init() { myRoleKey = "_" + std::to_string(OwnRoleId()) + "_"; }
+void ChatProxy::init() { myRoleKey = "_" + std::to_string(PrivateOwnRoleId()) + "_"; }
 
 std::string ChatProxy::buildPrivateChatInforString(const PrivateChatInfoVo& vo) {
     const auto n = [](auto value) { return std::to_string(value); };
@@ -93,7 +93,7 @@ std::optional<PrivateChatRoleVo> ChatProxy::buildPrivateChatRoleVo(const std::st
 }
 
 void ChatProxy::updatePrivateRole(const std::optional<PrivateChatRoleVo>& vo) {
-    if (!vo || vo->roleId == OwnRoleId()) return;
+    if (!vo || vo->roleId == PrivateOwnRoleId()) return;
     const std::string text = buildPrivateChatRoleString(*vo);
     if (text.empty()) return;
     host::Prefs::SetString(kRoleKey + myRoleKey + std::to_string(vo->roleId), text);
@@ -165,7 +165,7 @@ std::optional<std::vector<PrivateChatInfoVo>> ChatProxy::readPrivateChatInforLis
 }
 
 void ChatProxy::addPrivateChatInfor(const PrivateChatInfoVo& vo) {
-    const std::int64_t partner = vo.senderRoleId == OwnRoleId() ? vo.receiverRoleId : vo.senderRoleId;
+    const std::int64_t partner = vo.senderRoleId == PrivateOwnRoleId() ? vo.receiverRoleId : vo.senderRoleId;
     addPrivateChatInfor(partner, buildPrivateChatInforString(vo));
     SendNotification(NotificationConstant::ADD_PRIVATE_CHAT_INFOR, vo);
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&StrengthenViewProxy::ResetForTests);
+[[maybe_unused]] const bool kStrengthenViewProxyResetFiled = TestReset::File(&StrengthenViewProxy::ResetForTests);
 
 // "id|value"; none for a text of another shape.
 std::optional<StrengthenViewProxy::AttrPair> AttrOf(const std::string& text) {

@@ -29,7 +29,7 @@ namespace {
 
 GuildPlantScene* current = nullptr;
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&GuildPlantScene::ResetForTests);
+[[maybe_unused]] const bool kGuildPlantSceneResetFiled = TestReset::File(&GuildPlantScene::ResetForTests);
 
 glm::vec2 PointerPosition() {
     if (host::Input::touchCount() > 0) return host::Input::GetTouch(0).position;

@@ -20,7 +20,7 @@ constexpr int kPoolCapacity = 3;
 constexpr float kStretchSpeed = 5;
 constexpr float kDeadBand = 0.2f;
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&MarryLine::ResetForTests);
+[[maybe_unused]] const bool kMarryLineResetFiled = TestReset::File(&MarryLine::ResetForTests);
 
 }  // namespace
 

@@ -17,9 +17,9 @@
 
 namespace {
 
-StaticDataManager& Tables() { return StaticDataManager::Instance(); }
+StaticDataManager& RedTipTables() { return StaticDataManager::Instance(); }
 
-std::int32_t Point(std::int32_t id) {
+std::int32_t RedTipPoint(std::int32_t id) {
     const ResourcePointProxy* points = ResourcePointProxy::Current();
     return points ? points->getPoint(id) : 0;
 }
@@ -34,7 +34,7 @@ void SkillRedTips::CheckSoltUpgradeRedTip(SkillProxy& skills) {
     skills.slotUpgradeRedTipVisible = false;
     RoleInfoProxy* role = RoleInfoProxy::Current();
     const std::int32_t level = role ? role->roleBaseInfo().level : 0;
-    const SystemParamPo* param = Tables().GetStaticData<SystemParamPo>(329);
+    const SystemParamPo* param = RedTipTables().GetStaticData<SystemParamPo>(329);
     if (!param || !skills.listSkills) return;
     const std::vector<std::string> bounds = StringUtil::Split(param->param, '|');
     const auto min = bounds.size() > 0 ? StringUtil::TryParseInt(bounds[0]) : std::nullopt;
@@ -43,10 +43,10 @@ void SkillRedTips::CheckSoltUpgradeRedTip(SkillProxy& skills) {
     if (!min || !max || level < *min || level > *max) return;
     for (const SkillSlotVo& slot : *skills.listSkills) {
         if (slot.lv == 0 || slot.lv >= level) continue;
-        const NewLvConfigPo* row = Tables().GetStaticData<NewLvConfigPo>(slot.lv);
+        const NewLvConfigPo* row = RedTipTables().GetStaticData<NewLvConfigPo>(slot.lv);
         if (!row) continue;
-        if (Point(ResourcePointType::EXPERIENC) >= row->skillUpCostExperience &&
-            Point(ResourcePointType::COPPER) >= row->skillUpCostSilver) {
+        if (RedTipPoint(ResourcePointType::EXPERIENC) >= row->skillUpCostExperience &&
+            RedTipPoint(ResourcePointType::COPPER) >= row->skillUpCostSilver) {
             skills.slotUpgradeRedTipVisible = true;
             break;
         }
@@ -64,10 +64,10 @@ void SkillRedTips::CheckGenreUpgradeRedTip(SkillProxy& skills) {
     const std::int32_t clan = role ? role->roleBaseInfo().clan : 0;
     const GenreSkillsVO& genre = skills.genreSkillsVO;
     const ItemProxy* items = ItemProxy::Current();
-    for (const SchoolPo& school : Tables().GetStaticData<SchoolPo>()) {
+    for (const SchoolPo& school : RedTipTables().GetStaticData<SchoolPo>()) {
         if (school.career != clan || level < school.unlockLv || school.id != genre.curGenreId) continue;
         const std::int32_t remain = genre.RemainPoint(school.id);
-        for (const SchoolSkillPo& row : Tables().GetStaticData<SchoolSkillPo>()) {
+        for (const SchoolSkillPo& row : RedTipTables().GetStaticData<SchoolSkillPo>()) {
             if (row.type != school.id || level < row.needLv) continue;
             const GenreSkillsVO::SkillEntry* entry = genre.GetSchoolSkillDataById(row.id);
             const std::int32_t lv = entry ? entry->value1 : 0;
@@ -76,7 +76,7 @@ void SkillRedTips::CheckGenreUpgradeRedTip(SkillProxy& skills) {
                 std::int64_t spent = 0;
                 if (genre.curGenreSkillList) {
                     for (const GenreSkillsVO::SkillEntry& other : *genre.curGenreSkillList) {
-                        const SchoolSkillPo* o = Tables().GetStaticData<SchoolSkillPo>(other.id);
+                        const SchoolSkillPo* o = RedTipTables().GetStaticData<SchoolSkillPo>(other.id);
                         if (o && o->type == row.type && o->needLv < row.needLv)
                             spent += static_cast<std::int64_t>(other.value1) * o->costSchoolPoint;
                     }
@@ -97,7 +97,8 @@ void SkillRedTips::CheckGenreUpgradeRedTip(SkillProxy& skills) {
             }
             if (made < row.breakLv) {
                 const std::optional<std::int32_t> costId = SkillProxy::BreakCostIdOf(row.id, made);
-                const BreakCostPo* cost = costId ? Tables().GetStaticData<BreakCostPo>(*costId) : nullptr;
+                const BreakCostPo* cost =
+                    costId ? RedTipTables().GetStaticData<BreakCostPo>(*costId) : nullptr;
                 const std::optional<BreakCostPo::Price> price = cost ? cost->CostOf() : std::nullopt;
                 if (price && items && items->GetParcelItemNumByID(price->itemId) >= price->count) {
                     AddOnce(skills.redTipGenreList, school.id);

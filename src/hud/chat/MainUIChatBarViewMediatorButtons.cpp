@@ -49,7 +49,7 @@ const ScenePo* CurrentScene() {
     return SceneController::curScenePo ? &*SceneController::curScenePo : nullptr;
 }
 
-constexpr std::int32_t kAutoAttackSystem = OpenSystemType::OPEN_SYSTEM_AUTO_ATTACK;
+constexpr std::int32_t kButtonsAutoAttackSystem = OpenSystemType::OPEN_SYSTEM_AUTO_ATTACK;
 constexpr std::int32_t kTeamHelpSystem = OpenSystemType::OPEN_SYSTEM_NEW_HELP;
 constexpr std::int32_t kMailSystem = OpenSystemType::OPEN_SYSTEM_FRIEND_MAIL;
 constexpr std::int32_t kStatusIdle = 0;
@@ -90,7 +90,7 @@ void MainUIChatBarViewMediator::setEntryState() {
     if (!scene || !bar) return;
     if (scene->funtionClose & 16) {
         bar->showBtnsInPos(Btn::AutoAttack, false);
-    } else if (ChatBarSeams::SystemOpen(kAutoAttackSystem)) {
+    } else if (ChatBarSeams::SystemOpen(kButtonsAutoAttackSystem)) {
         bar->showBtnsInPos(Btn::AutoAttack, true);
     }
     if (scene->funtionClose & 8) {
@@ -176,7 +176,7 @@ void MainUIChatBarViewMediator::onSystemOpenSetPos(std::int32_t systemId) {
     if (path.starts_with(kBarPrefix)) path.erase(0, kBarPrefix.size());
     if (path.empty() || !bar->GetGameObject().FindChild(path)) return;
     if (systemId == kTeamHelpSystem) bar->showBtnsInPos(Btn::TeamHelp, true);
-    if (systemId == kAutoAttackSystem) bar->showBtnsInPos(Btn::AutoAttack, true);
+    if (systemId == kButtonsAutoAttackSystem) bar->showBtnsInPos(Btn::AutoAttack, true);
     setEntryState();
 }
 

@@ -16,9 +16,10 @@ using N = NotificationConstant;
 
 namespace {
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File([] { PlayerLevelUpUIView::S_ISACTIVE = false; });
+[[maybe_unused]] const bool kPlayerLevelUpMediatorResetFiled =
+    TestReset::File([] { PlayerLevelUpUIView::S_ISACTIVE = false; });
 
-PlayerLevelUpMediator* Current() { return host::Registered<PlayerLevelUpMediator>(); }
+PlayerLevelUpMediator* CurrentPlayerLevelUp() { return host::Registered<PlayerLevelUpMediator>(); }
 
 }  // namespace
 

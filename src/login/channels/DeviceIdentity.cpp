@@ -10,7 +10,7 @@ std::string& PinnedId() {
     return id;
 }
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File([] { PinnedId().clear(); });
+[[maybe_unused]] const bool kDeviceIdentityResetFiled = TestReset::File([] { PinnedId().clear(); });
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace {
 
 using Aggregator = host::ChannelAggregator;
 
-void Title(const std::string& name, const std::string& details) {
+void QuickTitle(const std::string& name, const std::string& details) {
     DebugUtil::log("----------title: " + name + ", message: " + details);
 }
 
@@ -38,43 +38,43 @@ void QuickSDKCallbackHandler::OnDestroy() {
     if (Aggregator::listener() == this) Aggregator::setListener(nullptr);
 }
 
-void QuickSDKCallbackHandler::onInitSuccess() { Title("onInitSuccess", ""); }
+void QuickSDKCallbackHandler::onInitSuccess() { QuickTitle("onInitSuccess", ""); }
 
 void QuickSDKCallbackHandler::onInitFailed(const std::string& error) {
-    Title("onInitFailed", "msg: " + error);
+    QuickTitle("onInitFailed", "msg: " + error);
     if (MwsdkGameHandler::Sdk) MwsdkGameHandler::Sdk->onInitFailed(error);
 }
 
 void QuickSDKCallbackHandler::onLoginSuccess(const Aggregator::User& user) {
-    Title("onLoginSuccess", UserLine(user));
+    QuickTitle("onLoginSuccess", UserLine(user));
     if (MwsdkGameHandler::Sdk) MwsdkGameHandler::Sdk->onTokenVerify(user);
 }
 
 void QuickSDKCallbackHandler::onSwitchAccountSuccess(const Aggregator::User& user) {
-    Title("onSwitchAccountSuccess", UserLine(user));
+    QuickTitle("onSwitchAccountSuccess", UserLine(user));
     if (MwsdkGameHandler::Sdk) MwsdkGameHandler::Sdk->onSwitchAccount(user);
 }
 
 void QuickSDKCallbackHandler::onLoginFailed(const std::string& error) {
-    Title("onLoginFailed", "msg: " + error);
+    QuickTitle("onLoginFailed", "msg: " + error);
 }
 
 void QuickSDKCallbackHandler::onLogoutSuccess() {
-    Title("onLogoutSuccess", "");
+    QuickTitle("onLogoutSuccess", "");
     if (MwsdkGameHandler::Sdk) MwsdkGameHandler::Sdk->onLogout("");
 }
 
 void QuickSDKCallbackHandler::onPaySuccess(const Aggregator::PayResult& result) {
-    Title("onPaySuccess", PayLine(result));
+    QuickTitle("onPaySuccess", PayLine(result));
 }
 void QuickSDKCallbackHandler::onPayCancel(const Aggregator::PayResult& result) {
-    Title("onPayCancel", PayLine(result));
+    QuickTitle("onPayCancel", PayLine(result));
 }
 void QuickSDKCallbackHandler::onPayFailed(const Aggregator::PayResult& result) {
-    Title("onPayFailed", PayLine(result));
+    QuickTitle("onPayFailed", PayLine(result));
 }
 
 void QuickSDKCallbackHandler::onExitSuccess() {
-    Title("onExitSuccess", "");
+    QuickTitle("onExitSuccess", "");
     if (MwsdkGameHandler::Sdk) MwsdkGameHandler::Sdk->onExit("");
 }

@@ -54,4 +54,4 @@ void ULVTempUserSystem::ResetForTests() {
     port = 40000;
 }
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&ULVTempUserSystem::ResetForTests);
+[[maybe_unused]] const bool kULVTempUserSystemResetFiled = TestReset::File(&ULVTempUserSystem::ResetForTests);

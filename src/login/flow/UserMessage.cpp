@@ -88,7 +88,7 @@ bool UserMessage::PushedOut() { return PushedOutFlag(); }
 void UserMessage::ResetForTests() { PushedOutFlag() = false; }
 
 // One reset for tests reaches this class's state too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&UserMessage::ResetForTests);
+[[maybe_unused]] const bool kUserMessageResetFiled = TestReset::File(&UserMessage::ResetForTests);
 
 void UserMessage::RegisterDecoders(CommandManager& table) {
     table.Register(Opcode(ProtocolOut::CMD_CREATE_USER), &UserMessage::CreateAndCheckUserAccount);

@@ -33,7 +33,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&UserProxy::ResetForTests);
+[[maybe_unused]] const bool kUserProxyResetFiled = TestReset::File(&UserProxy::ResetForTests);
 
 void Send(const ByteArray& msg) { NetMgr::Instance().SendRequest(msg); }
 

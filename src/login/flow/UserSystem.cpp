@@ -9,7 +9,7 @@ std::unique_ptr<IUserSystem>& Instance() {
     return instance;
 }
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&UserSystem::ResetForTests);
+[[maybe_unused]] const bool kUserSystemResetFiled = TestReset::File(&UserSystem::ResetForTests);
 
 }  // namespace
 

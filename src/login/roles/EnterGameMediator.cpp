@@ -99,7 +99,7 @@ void EnterGameMediator::ResetForTests() {
     allowHttpAuth = false;
 }
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&EnterGameMediator::ResetForTests);
+[[maybe_unused]] const bool kEnterGameMediatorResetFiled = TestReset::File(&EnterGameMediator::ResetForTests);
 
 void EnterGameMediator::OnShowEnterGame(const host::Notification& notification) {
     if (notification.Body().has_value()) {

@@ -13,7 +13,7 @@
 #include "ui/tips/ActivityIndicator.h"
 
 namespace {
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&GameServerProxy::ResetForTests);
+[[maybe_unused]] const bool kGameServerProxyResetFiled = TestReset::File(&GameServerProxy::ResetForTests);
 }
 
 GameServerProxy::GameServerProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }

@@ -13,7 +13,7 @@ FocusMonster::Spotlight& TheSpotlight() {
     return spotlight;
 }
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&FocusMonster::ResetForTests);
+[[maybe_unused]] const bool kFocusMonsterResetFiled = TestReset::File(&FocusMonster::ResetForTests);
 
 }  // namespace
 

@@ -208,6 +208,6 @@ void MessageBox::OnTimeout() {
 MessageBoxView* MessageBox::messageBoxView() { return S().view.Get(); }
 
 // One reset for tests reaches this class's state too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&MessageBox::ResetForTests);
+[[maybe_unused]] const bool kMessageBoxResetFiled = TestReset::File(&MessageBox::ResetForTests);
 
 void MessageBox::ResetForTests() { S() = State{}; }

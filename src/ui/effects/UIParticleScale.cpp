@@ -21,7 +21,7 @@ bool& Searched() {
 
 }  // namespace
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&UIParticleScale::ResetForTests);
+[[maybe_unused]] const bool kUIParticleScaleResetFiled = TestReset::File(&UIParticleScale::ResetForTests);
 
 void UIParticleScale::ResetForTests() {
     Scaler().Reset();

@@ -98,7 +98,7 @@ std::string ULVLocalization::Get(const std::string& key) {
 }
 
 // One reset for tests reaches this class's state too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&ULVLocalization::ResetForTests);
+[[maybe_unused]] const bool kULVLocalizationResetFiled = TestReset::File(&ULVLocalization::ResetForTests);
 
 void ULVLocalization::ResetForTests() {
     localizationDic.clear();

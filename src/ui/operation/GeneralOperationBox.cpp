@@ -30,7 +30,8 @@ BoxState& State() {
 }  // namespace
 
 // One reset for tests reaches this class's state too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&GeneralOperationBox::ResetForTests);
+[[maybe_unused]] const bool kGeneralOperationBoxResetFiled =
+    TestReset::File(&GeneralOperationBox::ResetForTests);
 
 void GeneralOperationBox::ResetForTests() { State() = BoxState{}; }
 

@@ -31,7 +31,7 @@ bool Inside(const host::GameObject& object, const host::GameObject& root) {
 
 }  // namespace
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&UIHelper::reSet);
+[[maybe_unused]] const bool kUIHelperResetFiled = TestReset::File(&UIHelper::reSet);
 
 void UIHelper::reSet() {
     HelperState& state = State();

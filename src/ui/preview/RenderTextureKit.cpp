@@ -60,7 +60,7 @@ RenderTextureKit::~RenderTextureKit() {
 RenderTextureKit* RenderTextureKit::GetInstance() { return Current().Get(); }
 
 // One reset for tests reaches this class's state too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&RenderTextureKit::ResetForTests);
+[[maybe_unused]] const bool kRenderTextureKitResetFiled = TestReset::File(&RenderTextureKit::ResetForTests);
 
 void RenderTextureKit::ResetForTests() {
     Current().Reset();

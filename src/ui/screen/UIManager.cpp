@@ -166,7 +166,7 @@ void UIManager::CheckUILoadingMaskState(const std::string& uiPath) {
 bool UIManager::IsLoadingMaskUp() { return !s_hashsetUILoadingMask.empty(); }
 
 // One reset for tests reaches this class's state too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&UIManager::ResetForTests);
+[[maybe_unused]] const bool kUIManagerResetFiled = TestReset::File(&UIManager::ResetForTests);
 
 void UIManager::ResetForTests() {
     s_hashsetUILoadingMask.clear();

@@ -79,6 +79,6 @@ bool ActivityIndicator::IsShown() {
 }
 
 // One reset for tests reaches this class's state too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&ActivityIndicator::ResetForTests);
+[[maybe_unused]] const bool kActivityIndicatorResetFiled = TestReset::File(&ActivityIndicator::ResetForTests);
 
 void ActivityIndicator::ResetForTests() { S() = State{}; }

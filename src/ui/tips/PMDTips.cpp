@@ -43,7 +43,7 @@ void PMDTips::ShowPopTips(const std::string& text) {
 PMDTips* PMDTips::PMDTipsScriptInstance() { return Instance().Get(); }
 
 // One reset for tests reaches this class's state too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&PMDTips::ResetForTests);
+[[maybe_unused]] const bool kPMDTipsResetFiled = TestReset::File(&PMDTips::ResetForTests);
 
 void PMDTips::ResetForTests() { Instance().Reset(); }
 

@@ -186,6 +186,6 @@ std::vector<Poptip*> PopTips::live() {
 }
 
 // One reset for tests reaches this class's state too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&PopTips::ResetForTests);
+[[maybe_unused]] const bool kPopTipsResetFiled = TestReset::File(&PopTips::ResetForTests);
 
 void PopTips::ResetForTests() { S() = State{}; }

@@ -17,7 +17,7 @@
 
 namespace {
 
-host::Handle<UIViewLoader>& Current() {
+host::Handle<UIViewLoader>& CurrentLoader() {
     static host::Handle<UIViewLoader> current;
     return current;
 }
@@ -41,10 +41,10 @@ host::Task LoadTask(std::string uiPath, UIViewLoader::Loaded callback, bool togg
 
 UIViewLoader* UIViewLoader::instance() {
     host::MainThread::Require("UIViewLoader");
-    if (Current()) return Current().Get();
+    if (CurrentLoader()) return CurrentLoader().Get();
     host::Engine* engine = host::Engine::Current();
     UIViewLoader* found = engine ? engine->FindObjectOfType<UIViewLoader>() : nullptr;
-    Current() = found;
+    CurrentLoader() = found;
     return found;
 }
 

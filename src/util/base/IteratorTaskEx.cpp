@@ -37,4 +37,4 @@ host::Task IteratorTaskEx::Drive(std::shared_ptr<IteratorTaskEx> self) {
 }
 
 // One reset for tests reaches this class's state too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&IteratorTaskEx::ResetForTests);
+[[maybe_unused]] const bool kIteratorTaskExResetFiled = TestReset::File(&IteratorTaskEx::ResetForTests);

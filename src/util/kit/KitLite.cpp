@@ -439,7 +439,7 @@ host::Picture KitLite::CaptureCamera(const host::Camera& first, const host::Came
 }
 
 // One reset for tests reaches the grey material too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&KitLite::ResetForTests);
+[[maybe_unused]] const bool kKitLiteResetFiled = TestReset::File(&KitLite::ResetForTests);
 
 void KitLite::ResetForTests() { GrayMat().reset(); }
 

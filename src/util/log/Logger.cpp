@@ -27,7 +27,7 @@ std::vector<std::string>& Logger::WaitingTexts() {
 }
 
 // One reset for tests reaches this class's state too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&Logger::ResetForTests);
+[[maybe_unused]] const bool kLoggerResetFiled = TestReset::File(&Logger::ResetForTests);
 
 void Logger::ResetForTests() {
     Lines().clear();

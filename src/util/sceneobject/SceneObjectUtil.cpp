@@ -160,7 +160,7 @@ glm::vec3 SceneObjectUtil::worldToUI(const glm::vec3& pos) {
 }
 
 // One reset for tests reaches the cached camera, point and material too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&SceneObjectUtil::ResetForTests);
+[[maybe_unused]] const bool kSceneObjectUtilResetFiled = TestReset::File(&SceneObjectUtil::ResetForTests);
 
 void SceneObjectUtil::ResetForTests() {
     gUiCamera.Reset();

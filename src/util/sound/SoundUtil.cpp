@@ -133,7 +133,7 @@ void PlayOnce(const std::shared_ptr<host::AudioClip>& clip, const std::string& n
 }  // namespace
 
 // One reset for tests reaches this class's state too.
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&SoundUtil::ResetForTests);
+[[maybe_unused]] const bool kSoundUtilResetFiled = TestReset::File(&SoundUtil::ResetForTests);
 
 void SoundUtil::ResetForTests() { S() = State{}; }
 

@@ -69,7 +69,7 @@ constexpr float kSinkDepth = 2;
 constexpr float kDissolveWait = 1.5f;
 constexpr float kDisposeAfter = 2;
 
-float Now() {
+float LifeNow() {
     const host::Engine* engine = host::Engine::Current();
     return engine ? static_cast<float>(engine->Time().time) : 0.0f;
 }
@@ -178,7 +178,7 @@ void Character::changeHp(int hp, int changeValue, int senderUid, int damageType)
             NotifyFacade(NotificationConstant::ROLE_HP_UPDATE);
             SceneMoveSeams::Instance().updateDangerEffect();
         } else if (changeValue < 0 && byHeroSide) {
-            hurtTime = Now();
+            hurtTime = LifeNow();
             if (!bar->hpBarShown()) {
                 bar->setRobotHpBar();
                 bar->setHpBarIsShow(true);

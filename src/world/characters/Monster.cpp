@@ -35,7 +35,7 @@ namespace {
 constexpr std::int32_t kRevealingMonster = 230000102;
 constexpr std::int32_t kRevealedChest = 230000601;
 constexpr std::int32_t kRevealedStone = 230000010;
-constexpr float kLineSeconds = 3;
+constexpr float kMonsterLineSeconds = 3;
 constexpr const char* kEffectColor = "_EffectColor";
 
 }  // namespace
@@ -131,7 +131,7 @@ void Monster::showChatMsg(int type) {
         const auto pick = RandomUtil::getRandomInt(1, static_cast<std::int32_t>(parts.size()) - 1);
         const std::string line = NpcSeams::Instance().SendStr(parts[static_cast<std::size_t>(pick)]);
         if (line.empty()) return;
-        HeadChat::say(*this, line, kLineSeconds, 0);
+        HeadChat::say(*this, line, kMonsterLineSeconds, 0);
         talkTime = FrameClock::Now();
         return;
     }

@@ -39,7 +39,7 @@ namespace {
 constexpr std::int32_t kChestEffect = 150046;
 // The scripted event objects of one quest chain and the effect the first plays once revealed.
 constexpr std::int32_t kAirWall = 230000702;
-constexpr std::int32_t kRevealedStone = 230000010;
+constexpr std::int32_t kNpcRevealedStone = 230000010;
 constexpr std::int32_t kRevealEffect = 80246;
 constexpr std::int32_t kEventChestA = 230000601;
 constexpr std::int32_t kEventChestB = 230000602;
@@ -233,7 +233,7 @@ void NPC::updateEventObjects(float distance) {
         case kAirWall:
             setVisibel(m_airShow);
             break;
-        case kRevealedStone:
+        case kNpcRevealedStone:
             if (m_show && !m_hasShow) {
                 m_hasShow = true;
                 const SceneSeams& scene = SceneSeams::Instance();

@@ -16,7 +16,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&RobotController::ResetForTests);
+[[maybe_unused]] const bool kRobotControllerResetFiled = TestReset::File(&RobotController::ResetForTests);
 
 constexpr std::int32_t kClientMadeHp = 1000;
 

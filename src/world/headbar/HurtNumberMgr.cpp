@@ -23,7 +23,7 @@ bool FitsThePool(int numeric) {
 
 }  // namespace
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&HurtNumberMgr::ResetForTests);
+[[maybe_unused]] const bool kHurtNumberMgrResetFiled = TestReset::File(&HurtNumberMgr::ResetForTests);
 
 HurtNumberMgr& HurtNumberMgr::getInstance() {
     static HurtNumberMgr instance;

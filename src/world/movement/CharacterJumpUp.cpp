@@ -29,7 +29,7 @@ std::size_t JumpIndex(const Player& player) {
     return static_cast<std::size_t>(std::clamp(player.jumpNum, 1, CharacterJumpUp::kSprintJump) - 1);
 }
 
-glm::vec3 Facing(const Player& player) {
+glm::vec3 JumpUpFacing(const Player& player) {
     const glm::vec3 forward = player.Trans().Forward();
     return {forward.x, 0, forward.z};
 }
@@ -60,7 +60,7 @@ void CharacterJumpUp::enter() {
     _vY = MMOSetting::ROLE_JUMP_ARRAY[index];
     auto* hero = player.isHero() ? dynamic_cast<Hero*>(&player) : nullptr;
     if (player.jumpNum == 1) {
-        player.moveDirect = Facing(player);
+        player.moveDirect = JumpUpFacing(player);
         player.awardPos = player.Trans().Position();
         player.isSprint = false;
         if (hero) hero->showOrHideJumpTrailEffect(true);
@@ -109,7 +109,7 @@ void CharacterJumpUp::step(bool again) {
             }
         }
     } else if (Planar(here, forwardPos) > kGlideArrive && FrameClock::Now() - jumpTime < endTime) {
-        transform.SetPosition(here + Facing(player) * speed * smooth);
+        transform.SetPosition(here + JumpUpFacing(player) * speed * smooth);
     } else {
         player.isPrejudge = false;
         transform.SetPosition(glm::vec3(forwardPos.x, here.y, forwardPos.z));
@@ -136,7 +136,7 @@ bool CharacterJumpUp::rastToGround() {
 
 bool CharacterJumpUp::rastToPrejudge(int count) {
     const float stride = MMOSetting::ROLE_JUMP_SPEED[JumpIndex(*_me)] * 2 * FrameClock::SmoothDelta();
-    const glm::vec3 facing = Facing(*_me);
+    const glm::vec3 facing = JumpUpFacing(*_me);
     forwardPos = _me->Trans().Position();
     for (int i = 0; i < count; ++i) {
         forwardPos += facing * stride;

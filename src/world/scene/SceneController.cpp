@@ -68,7 +68,7 @@ int& SceneHook() {
     return id;
 }
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&SceneController::ResetForTests);
+[[maybe_unused]] const bool kSceneControllerResetFiled = TestReset::File(&SceneController::ResetForTests);
 
 bool Gone(const host::Handle<Character>& character) { return !character || character->hasDestroyed; }
 

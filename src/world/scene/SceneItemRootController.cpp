@@ -3,7 +3,8 @@
 #include "base/singleton/TestReset.h"
 
 namespace {
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&SceneItemRootController::ResetForTests);
+[[maybe_unused]] const bool kSceneItemRootControllerResetFiled =
+    TestReset::File(&SceneItemRootController::ResetForTests);
 }
 
 void SceneItemRootController::Awake() {

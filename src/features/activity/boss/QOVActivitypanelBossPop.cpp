@@ -24,7 +24,7 @@ namespace {
 
 using N = NotificationConstant;
 
-constexpr const char* kCommonAtlas = "SpriteSheet/common_ui";
+constexpr const char* kBossPopAtlas = "SpriteSheet/common_ui";
 // The item kind whose cell shows the item's big icon.
 constexpr std::int32_t kBigIconKind = 3;
 // Walks to a monster of a scene and attacks it on arrival.
@@ -80,7 +80,7 @@ void QOVActivitypanelBossPop::initPopUI(std::int32_t id, std::int32_t playerLeve
     goToBtn->interactable = goEnabled_;
     goToImage->raycastTarget = goEnabled_;
     goToImage->sprite =
-        host::Sprite{.atlas = kCommonAtlas, .name = goEnabled_ ? "img_big_btn_0" : "img_big_btn_1"};
+        host::Sprite{.atlas = kBossPopAtlas, .name = goEnabled_ ? "img_big_btn_0" : "img_big_btn_1"};
     host::UserLines::Say("on screen: lord " + row->name + ": " + peoplenum->text + ", " + openTime->text +
                          ", " + refreshTime->text + ", " + std::to_string(iconList.size()) + " rewards" +
                          (goEnabled_ ? ", go" : ", go locked"));

@@ -27,7 +27,7 @@ using Note = NotificationConstant;
 
 constexpr const char* kTabAtlas = "SpriteSheet/activity";
 // Walks to a monster of a scene and attacks it on arrival.
-constexpr int kFindMonster = 2;
+constexpr int kBossViewFindMonster = 2;
 
 }  // namespace
 
@@ -189,7 +189,7 @@ void QOVActivitypanelBossViewMediator::OnGoToBoss(const host::Notification& n) {
     }
     host::UserLines::Say("activity: walking to the lord " + row->name + " (scene " +
                          std::to_string(row->scene) + ", monster " + std::to_string(row->bossID) + ")");
-    SceneController::autoFindRoad(kFindMonster, row->scene, row->bossID, glm::vec3(0), 0, 0, std::any(), "",
+    SceneController::autoFindRoad(kBossViewFindMonster, row->scene, row->bossID, glm::vec3(0), 0, 0, std::any(), "",
                                   true, 0, 0);
 }
 

@@ -21,8 +21,8 @@ namespace {
 
 using N = NotificationConstant;
 
-constexpr std::int32_t kExperienceKind = 1;
-constexpr std::int32_t kJustKind = 2;
+constexpr std::int32_t kRequestExperienceKind = 1;
+constexpr std::int32_t kRequestJustKind = 2;
 
 }  // namespace
 

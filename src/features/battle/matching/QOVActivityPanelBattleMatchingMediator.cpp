@@ -39,7 +39,8 @@ namespace {
 using N = NotificationConstant;
 using Self = QOVActivityPanelBattleMatchingMediator;
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&Self::ResetForTests);
+[[maybe_unused]] const bool kQOVActivityPanelBattleMatchingMediatorResetFiled =
+    TestReset::File(&Self::ResetForTests);
 
 std::string Text(const char* key) { return LocalizationText::GetText(key); }
 

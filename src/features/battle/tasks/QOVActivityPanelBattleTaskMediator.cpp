@@ -41,11 +41,11 @@ std::string Formatted(std::string text, const std::string& first) {
     return text;
 }
 
-void Show(host::GameObject* part, bool shown) {
+void ShowTaskPart(host::GameObject* part, bool shown) {
     if (part) part->SetActive(shown);
 }
 template <class W>
-void Show(const host::Handle<W>& part, bool shown) {
+void ShowTaskPart(const host::Handle<W>& part, bool shown) {
     if (!part) return;
     if constexpr (std::is_same_v<W, host::GameObject>)
         part->SetActive(shown);
@@ -72,10 +72,10 @@ const std::string& BandAwardDesc(const BattleTaskPo& row, std::int32_t level) {
 
 // The slot's task look (progress, quality and reward shown) or its empty look.
 void TaskLook(Slot& slot, bool task) {
-    Show(slot.gb_notTask, !task);
-    Show(slot.gb_tasking, task);
-    Show(slot.gb_pinZhi, task);
-    Show(slot.gb_reward, task);
+    ShowTaskPart(slot.gb_notTask, !task);
+    ShowTaskPart(slot.gb_tasking, task);
+    ShowTaskPart(slot.gb_pinZhi, task);
+    ShowTaskPart(slot.gb_reward, task);
 }
 
 }  // namespace
@@ -136,8 +136,8 @@ void Self::InitUIEvent() {
         QOVActivityBattleTaskView* shown = m ? m->viewUI.Get() : nullptr;
         if (!shown) return;
         if (shown->gb_AlreadyGetTask && !shown->gb_AlreadyGetTask->ActiveSelf()) {
-            Show(shown->gb_AlreadyGetTask, true);
-            Show(shown->gb_GetTask, false);
+            ShowTaskPart(shown->gb_AlreadyGetTask, true);
+            ShowTaskPart(shown->gb_GetTask, false);
             return;
         }
         m->Close();
@@ -146,7 +146,7 @@ void Self::InitUIEvent() {
         Self* m = mediator();
         QOVActivityBattleTaskView* shown = m ? m->viewUI.Get() : nullptr;
         if (!shown) return;
-        Show(shown->gb_tip, false);
+        ShowTaskPart(shown->gb_tip, false);
         if (shown->btn_hideTip) shown->btn_hideTip->GetGameObject().SetActive(false);
     });
     for (const auto& held : v->alreadyGetTaskList) {
@@ -230,10 +230,10 @@ void Self::RefreshTaskList() {
         slot->taskId = task.taskid;
         TaskLook(*slot, true);
         const bool done = task.state != 0;
-        Show(slot->btn_getReward, done);
-        Show(slot->gb_complate, done);
-        Show(slot->btn_close, !done);
-        Show(slot->gb_executing, !done);
+        ShowTaskPart(slot->btn_getReward, done);
+        ShowTaskPart(slot->gb_complate, done);
+        ShowTaskPart(slot->btn_close, !done);
+        ShowTaskPart(slot->gb_executing, !done);
         SetTaskInfo(task.taskid, *slot, task.progress);
     }
     RefreshCanAcceptState();
@@ -246,8 +246,8 @@ void Self::RefreshCanAcceptState() {
     bool first = true;
     for (const auto& slot : v->alreadyGetTaskList) {
         if (!slot || slot->id != 0) continue;
-        Show(slot->btn_accept, first);
-        Show(slot->img_notAccept, !first);
+        ShowTaskPart(slot->btn_accept, first);
+        ShowTaskPart(slot->img_notAccept, !first);
         first = false;
     }
 }
@@ -256,8 +256,8 @@ void Self::RefreshAcceptTaskList() {
     QOVActivityBattleTaskView* v = viewUI.Get();
     QOVActivityBattleProxy* battle = Battle();
     if (!v || !battle) return;
-    Show(v->gb_AlreadyGetTask, false);
-    Show(v->gb_GetTask, true);
+    ShowTaskPart(v->gb_AlreadyGetTask, false);
+    ShowTaskPart(v->gb_GetTask, true);
     if (!battle->acceptList) return;
     const std::vector<std::int32_t>& ids = *battle->acceptList;
     for (std::size_t i = 0; i < ids.size() && i < v->getTaskList.size(); ++i) {
@@ -300,7 +300,7 @@ void Self::SetTaskInfo(std::int32_t taskId, Slot& slot, std::int32_t progress) {
     }
     RoleInfoProxy* role = Role();
     const bool items = role && !BandAward(*row, role->roleBaseInfo().level).empty();
-    Show(slot.btn_item, items);
+    ShowTaskPart(slot.btn_item, items);
     for (std::size_t i = 0; i < slot.pinZhiList.size(); ++i)
         Show(slot.pinZhiList[i], row->quality == static_cast<std::int32_t>(i) + 1);
     SetTextOf(slot.txt_taskingValue, row->showProcess == 1
@@ -311,7 +311,7 @@ void Self::SetTaskInfo(std::int32_t taskId, Slot& slot, std::int32_t progress) {
 void Self::ShowTip(const Slot& slot) {
     QOVActivityBattleTaskView* v = viewUI.Get();
     if (!v) return;
-    Show(v->gb_tip, true);
+    ShowTaskPart(v->gb_tip, true);
     if (v->btn_hideTip) v->btn_hideTip->GetGameObject().SetActive(true);
     const BattleTaskPo* row = TaskRow(slot.taskId);
     RoleInfoProxy* role = Role();

@@ -30,7 +30,7 @@ std::unique_ptr<VoiceMgr>& Slot() {
     return slot;
 }
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&VoiceMgr::ResetForTests);
+[[maybe_unused]] const bool kVoiceMgrResetFiled = TestReset::File(&VoiceMgr::ResetForTests);
 
 // A kept object with an audio source, from its template when there is one.
 host::Handle<host::GameObject> MakeSource(const char* templatePath, const char* name) {

@@ -8,7 +8,7 @@ namespace CircleRecordJson {
 namespace {
 
 template <class Number>
-Number Decimal(const nlohmann::json& value) {
+Number DecimalNumber(const nlohmann::json& value) {
     const std::string text = CircleJson::TextOf(value);
     Number number = 0;
     const char* end = text.data() + text.size();
@@ -19,9 +19,9 @@ Number Decimal(const nlohmann::json& value) {
 
 }  // namespace
 
-std::int32_t IntOf(const nlohmann::json& value) { return Decimal<std::int32_t>(value); }
+std::int32_t IntOf(const nlohmann::json& value) { return DecimalNumber<std::int32_t>(value); }
 
-std::int64_t LongOf(const nlohmann::json& value) { return Decimal<std::int64_t>(value); }
+std::int64_t LongOf(const nlohmann::json& value) { return DecimalNumber<std::int64_t>(value); }
 
 CircleContentVO Entry(const nlohmann::json& object) {
     CircleContentVO entry;

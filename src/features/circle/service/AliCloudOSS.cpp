@@ -12,7 +12,7 @@
 #include "host/http/HttpClient.h"
 
 namespace {
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&AliCloudOSS::ResetForTests);
+[[maybe_unused]] const bool kAliCloudOSSResetFiled = TestReset::File(&AliCloudOSS::ResetForTests);
 }
 
 void AliCloudOSS::ResetForTests() {

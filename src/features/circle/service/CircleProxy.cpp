@@ -24,7 +24,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&CircleProxy::ResetForTests);
+[[maybe_unused]] const bool kCircleProxyResetFiled = TestReset::File(&CircleProxy::ResetForTests);
 
 // The refresh's per-frame entry: one for the process, so registering it twice changes nothing.
 const MainLoop::LoopTarget& RefreshTarget() {

@@ -26,7 +26,7 @@ namespace {
 constexpr std::int32_t kExpItems = 27;
 constexpr std::int32_t kExpItemLevels = 238;
 
-StaticDataManager& Tables() { return StaticDataManager::Instance(); }
+StaticDataManager& CheckTables() { return StaticDataManager::Instance(); }
 
 std::int32_t BagCount(std::int32_t itemId) {
     const ItemProxy* items = ItemProxy::Current();
@@ -36,7 +36,7 @@ std::int32_t BagCount(std::int32_t itemId) {
 // The "|"-separated numbers of a system parameter; pieces that are no number are left out.
 std::vector<std::int32_t> ParamNumbers(std::int32_t id) {
     std::vector<std::int32_t> numbers;
-    const SystemParamPo* row = Tables().GetStaticData<SystemParamPo>(id);
+    const SystemParamPo* row = CheckTables().GetStaticData<SystemParamPo>(id);
     if (row == nullptr) return numbers;
     for (const std::string& piece : StringUtil::Split(row->param, '|'))
         if (const std::optional<std::int32_t> n = StringUtil::TryParseInt(piece)) numbers.push_back(*n);
@@ -44,13 +44,13 @@ std::vector<std::int32_t> ParamNumbers(std::int32_t id) {
 }
 
 const HeroTrainPo* TrainRowOfQuality(std::int32_t quality) {
-    for (const HeroTrainPo& row : Tables().GetStaticData<HeroTrainPo>())
+    for (const HeroTrainPo& row : CheckTables().GetStaticData<HeroTrainPo>())
         if (row.Quality == quality) return &row;
     return nullptr;
 }
 
 const HeroBreakPo* BreakRow(std::int32_t breaktrough) {
-    for (const HeroBreakPo& row : Tables().GetStaticData<HeroBreakPo>())
+    for (const HeroBreakPo& row : CheckTables().GetStaticData<HeroBreakPo>())
         if (row.Break == breaktrough) return &row;
     return nullptr;
 }
@@ -86,7 +86,7 @@ namespace {
 // Below its rebirth's level cap with an experience item in the bag.
 bool CanTakeExperience(const TovanVO& vo, const std::vector<std::int32_t>& expItems) {
     const HeroTrainPo* train = nullptr;
-    for (const HeroTrainPo& row : Tables().GetStaticData<HeroTrainPo>())
+    for (const HeroTrainPo& row : CheckTables().GetStaticData<HeroTrainPo>())
         if (row.Reincarnation == vo.rebirthCount) {
             train = &row;
             break;
@@ -119,7 +119,7 @@ bool TovanProxy::getFightHeroHaveRedPoint() const {
 
 bool TovanProxy::canBreach(const TovanVO& vo) {
     if (!vo.AptitudesAtCaps()) return false;
-    const HeroPo* hero = Tables().GetStaticData<HeroPo>(vo.templateId);
+    const HeroPo* hero = CheckTables().GetStaticData<HeroPo>(vo.templateId);
     const HeroTrainPo* train = hero ? TrainRowOfQuality(hero->quality) : nullptr;
     if (train == nullptr) return false;
     return vo.rebirthCount + train->Break != vo.breaktrough;
@@ -129,7 +129,7 @@ bool TovanProxy::getFightHeroCanCulture() const {
     const Tovan vo = FirstFighting(tovanVOList);
     if (vo == nullptr) return false;
     if (canBreach(*vo)) {
-        const HeroPo* hero = Tables().GetStaticData<HeroPo>(vo->templateId);
+        const HeroPo* hero = CheckTables().GetStaticData<HeroPo>(vo->templateId);
         const HeroTrainPo* train = hero ? TrainRowOfQuality(hero->quality) : nullptr;
         if (train == nullptr) return false;
         const std::int32_t next =
@@ -164,7 +164,7 @@ std::vector<TovanProxy::Tovan> TovanProxy::getCanDevourTovan(const TovanVO& vo) 
         if (c.get() == &vo) continue;
         if (c->lv != 1 || c->exp != 0 || c->devourLv != 0 || c->devourExp != 0) continue;
         if (c->isLock == 1 || c->isFight == 1 || getTovanLineUp(c->id)) continue;
-        const HeroPo* row = Tables().GetStaticData<HeroPo>(c->templateId);
+        const HeroPo* row = CheckTables().GetStaticData<HeroPo>(c->templateId);
         if (row == nullptr || !NeverFostered(*c, *row)) continue;
         kept.push_back({c, row->quality});
     }

@@ -33,7 +33,7 @@ template <class W>
 bool Shown(const W* widget) {
     return widget && widget->GetGameObject().ActiveSelf();
 }
-void SetText(host::Text* label, const char* key) {
+void SetEmbattleText(host::Text* label, const char* key) {
     if (label) label->SetMarkup(host::Markup::Own(LocalizationText::GetText(key)));
 }
 
@@ -89,10 +89,10 @@ void TovanEmbattleMediator::OnShow() {
                 BindClick(popup.btn_closeBtn, self, [](TovanEmbattleMediator& mm) { mm.Close(); });
                 BindClick(popup.btn_check, self, [](TovanEmbattleMediator& mm) { mm.OnCheckTap(); });
             }
-            SetText(popup.txt_title, "Tovan_bz");
-            SetText(popup.txt_prompt1, "Tovan_cz1");
-            SetText(popup.txt_prompt2, "Tovan_beizhan");
-            SetText(popup.txt_prompt3, "Tovan_yxczdywtovan");
+            SetEmbattleText(popup.txt_title, "Tovan_bz");
+            SetEmbattleText(popup.txt_prompt1, "Tovan_cz1");
+            SetEmbattleText(popup.txt_prompt2, "Tovan_beizhan");
+            SetEmbattleText(popup.txt_prompt3, "Tovan_yxczdywtovan");
         });
 }
 

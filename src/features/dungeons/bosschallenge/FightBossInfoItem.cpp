@@ -9,7 +9,7 @@
 #include "util/string/StringUtil.h"
 
 namespace {
-constexpr const char* kAtlas = "fightbossinfo_ui";
+constexpr const char* kBossItemAtlas = "fightbossinfo_ui";
 }  // namespace
 
 std::string FightBossInfoItem::RateText(float rate) {
@@ -25,5 +25,5 @@ void FightBossInfoItem::UpdateValues(const std::string& name, float rate, bool i
     txt_name->SetMarkup(host::Markup::Escape(name));
     txt_rate->text = RateText(rate);
     img_bar->fillAmount = rate;
-    img_bar->sprite = screen_parts::Sprite(kAtlas, isSelf ? "yellow" : "blue");
+    img_bar->sprite = screen_parts::Sprite(kBossItemAtlas, isSelf ? "yellow" : "blue");
 }

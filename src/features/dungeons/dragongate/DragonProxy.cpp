@@ -33,7 +33,7 @@ void Send(int id, const RequestList& values) {
     if (NetMgr* net = NetMgr::Existing()) net->SendRequest(id, values);
 }
 
-void Tip(const std::string& text) {
+void DragonTip(const std::string& text) {
     if (!text.empty()) PopTips::ShowPopTips(text);
 }
 
@@ -93,7 +93,7 @@ void DragonProxy::ResponseDragonChallenge(std::int32_t sceneId) {
 
 void DragonProxy::ResponseDragonEnterGate(std::int32_t result, std::int32_t raidId) {
     if (result == kEnterRefused)
-        Tip(LocalizationText::GetText("Dragon_hbntzgfb"));
+        DragonTip(LocalizationText::GetText("Dragon_hbntzgfb"));
     else if (result == kEnterWon)
         NotifyFacade(N::DRAGON_OPEN_RESULT_UI);
     else if (result == kEnterReady)
@@ -150,9 +150,9 @@ void DragonProxy::ResponseDragonBossHpInfo(DragonBossHpInfoVO vo) {
 void DragonProxy::ResponseDragonAlert(std::int32_t type, const std::string& tip) {
     constexpr std::int32_t kLevelShort = 6;
     if (type == kLevelShort) {
-        Tip(tip + LocalizationText::GetText("LevelNotEnough"));
+        DragonTip(tip + LocalizationText::GetText("LevelNotEnough"));
     } else if (const char* key = AlertKey(type)) {
-        Tip(LocalizationText::GetText(key));
+        DragonTip(LocalizationText::GetText(key));
     }
 }
 

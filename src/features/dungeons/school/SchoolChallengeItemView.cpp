@@ -25,7 +25,7 @@ struct ClanLook {
 };
 
 // School icon (sheet common_ui) and head (sheet main_ui) of schools 1 to 6.
-ClanLook LookOf(std::int32_t clan) {
+ClanLook ClanLookOf(std::int32_t clan) {
     switch (clan) {
         case 1:
             return {"attrSmallIcon2", "new_head_xueshan"};
@@ -84,7 +84,7 @@ void SchoolChallengeItemView::SetItem(const ChallengeRoleInfo& role) {
     raidId = role.raidId;
     SetTime(role.finishTime);
     txt_challenge->text = role.finishTime != 0 ? "再次挑战" : "挑战";
-    const ClanLook look = LookOf(role.clan);
+    const ClanLook look = ClanLookOf(role.clan);
     img_job->sprite = screen_parts::Sprite("common_ui", look.job);
     img_head->sprite = screen_parts::Sprite("main_ui", look.head);
 }

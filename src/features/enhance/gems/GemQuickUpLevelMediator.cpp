@@ -40,17 +40,17 @@ using N = NotificationConstant;
 
 namespace {
 
-constexpr std::int32_t kCopper = 100002;
+constexpr std::int32_t kQuickUpCopper = 100002;
 constexpr std::int32_t kBoundSilver = 100005;
 constexpr const char* kRed = "<color=#ca0f31>";
 constexpr const char* kDark = "<color=#1c2832>";
 constexpr const char* kEnd = "</color>";
 
-std::string Text(const char* key) { return LocalizationText::GetText(key); }
+std::string QuickUpText(const char* key) { return LocalizationText::GetText(key); }
 
 bool Shown(const host::Component* widget) { return widget && widget->GetGameObject().ActiveSelf(); }
 
-const NewItemPo* ItemRow(std::int32_t itemId) {
+const NewItemPo* QuickUpItemRow(std::int32_t itemId) {
     return StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
 }
 
@@ -126,7 +126,7 @@ const CommerceViewProxy* GemQuickUpLevelMediator::Commerce() const {
 
 std::int64_t GemQuickUpLevelMediator::Copper() const {
     const ResourcePointProxy* points = points_ ? points_ : ResourcePointProxy::Current();
-    return points ? points->getPoint(kCopper) : 0;
+    return points ? points->getPoint(kQuickUpCopper) : 0;
 }
 
 std::int32_t GemQuickUpLevelMediator::HoleValue() const {
@@ -172,14 +172,14 @@ void GemQuickUpLevelMediator::OnViewReady(GemQuickUpLevelView& view) {
         if (nowCustItem) PropTip::Show(*nowCustItem);
     });
     shown.UpLevelBtn->onClick.AddListener([this] { UpLevel(); });
-    shown.TitleText->SetMarkup(host::Markup::Own(Text("快速升级")));
-    shown.LeftTitleText->SetMarkup(host::Markup::Own(Text("UseHaveGem")));
-    shown.RightTitleText->SetMarkup(host::Markup::Own(Text("BuyInShop")));
-    shown.PriceLocalizationText1->SetMarkup(host::Markup::Own(Text("铜钱")));
-    shown.PriceLocalizationText2->SetMarkup(host::Markup::Own(Text("绑定银两")));
-    shown.UpLevelText->SetMarkup(host::Markup::Own(Text("升级")));
-    shown.UpInfoText->SetMarkup(host::Markup::Own(Text("成功率100%,若失败宝石将保留")));
-    if (const NewItemPo* bound = ItemRow(kBoundSilver))
+    shown.TitleText->SetMarkup(host::Markup::Own(QuickUpText("快速升级")));
+    shown.LeftTitleText->SetMarkup(host::Markup::Own(QuickUpText("UseHaveGem")));
+    shown.RightTitleText->SetMarkup(host::Markup::Own(QuickUpText("BuyInShop")));
+    shown.PriceLocalizationText1->SetMarkup(host::Markup::Own(QuickUpText("铜钱")));
+    shown.PriceLocalizationText2->SetMarkup(host::Markup::Own(QuickUpText("绑定银两")));
+    shown.UpLevelText->SetMarkup(host::Markup::Own(QuickUpText("升级")));
+    shown.UpInfoText->SetMarkup(host::Markup::Own(QuickUpText("成功率100%,若失败宝石将保留")));
+    if (const NewItemPo* bound = QuickUpItemRow(kBoundSilver))
         shown.Icon->sprite =
             SpriteLoader::LoadSprite("SpriteSheet/icon", bound->icon).value_or(host::Sprite{});
     if (!LookUp()) {
@@ -222,9 +222,9 @@ void GemQuickUpLevelMediator::CloseWindow() {
 bool GemQuickUpLevelMediator::LookUp() {
     const GemTables& tables = GemTables::Get();
     const std::int32_t gem = HoleValue();
-    nowCustItem = gem > 1 ? ItemRow(gem) : nullptr;
+    nowCustItem = gem > 1 ? QuickUpItemRow(gem) : nullptr;
     nowGemCompose = nowCustItem ? tables.ByMaterial(gem) : nullptr;
-    nowMakeItem = nowGemCompose ? ItemRow(nowGemCompose->makeItem) : nullptr;
+    nowMakeItem = nowGemCompose ? QuickUpItemRow(nowGemCompose->makeItem) : nullptr;
     if (tables.Sound() && nowCustItem && nowGemCompose && nowMakeItem) return true;
     // An empty hole, a top-level gem or tables the plan cannot trust: nothing to raise.
     host::Log::Warning("gems: hole " + std::to_string(gemQuickUpLevelVo.gemIndex) + " of slot " +
@@ -242,10 +242,11 @@ void GemQuickUpLevelMediator::ComputeData() {
     std::int64_t sum = Worth(nowCustItem->gemLv);
     std::vector<ItemVOPtr> bag = items ? items->getParcelCanUseGemstone() : std::vector<ItemVOPtr>{};
     std::stable_sort(bag.begin(), bag.end(), [](const ItemVOPtr& a, const ItemVOPtr& b) {
-        return Level(a ? ItemRow(a->itemId) : nullptr) > Level(b ? ItemRow(b->itemId) : nullptr);
+        return Level(a ? QuickUpItemRow(a->itemId) : nullptr) >
+               Level(b ? QuickUpItemRow(b->itemId) : nullptr);
     });
     for (const ItemVOPtr& stack : bag) {
-        const NewItemPo* row = stack ? ItemRow(stack->itemId) : nullptr;
+        const NewItemPo* row = stack ? QuickUpItemRow(stack->itemId) : nullptr;
         if (!row || row->gemType != nowMakeItem->gemType || row->gemLv >= nowMakeItem->gemLv) continue;
         const std::int64_t worth = Worth(row->gemLv);
         for (std::int32_t n = 0; n < stack->num; ++n) {
@@ -270,7 +271,7 @@ void GemQuickUpLevelMediator::ComputeData() {
     CanBuyGemCount = 0;
     for (const CommerceShopPo& row : tables.Goods(nowMakeItem->gemType)) {
         const std::int32_t bought = commerce ? commerce->GetDataByID(row.id).m_iBuyNum : 0;
-        CanBuyGemCount += Worth(Level(ItemRow(row.itemId))) * (row.limitNum - bought);
+        CanBuyGemCount += Worth(Level(QuickUpItemRow(row.itemId))) * (row.limitNum - bought);
     }
     PreBuyGemCount =
         CanUseGemCount < NeedGemCount ? std::min(NeedGemCount - CanUseGemCount, CanBuyGemCount) : 0;
@@ -344,7 +345,7 @@ void GemQuickUpLevelMediator::RedrawRight() {
     preBuyGem = {};
     const std::int32_t holeLevel = nowCustItem->gemLv;
     for (const CommerceShopPo* row : rows) {
-        const std::int32_t level = Level(ItemRow(row->itemId));
+        const std::int32_t level = Level(QuickUpItemRow(row->itemId));
         const std::int64_t worth = std::max<std::int64_t>(1, Worth(level));
         const std::int64_t allowance =
             row->limitNum - (commerce ? commerce->GetDataByID(row->id).m_iBuyNum : 0);
@@ -402,7 +403,8 @@ void GemQuickUpLevelMediator::RedrawMiddle() {
     if (!view) return;
     if (const char* key = KindKey(nowMakeItem->gemType))
         view->ChooseLevelText->SetMarkup(host::Markup::Own(ColorUtil::GetColorStringByQualityBlack(
-            Text(key) + std::to_string(nowCustItem->gemLv) + Text("Grade"), nowCustItem->quality)));
+            QuickUpText(key) + std::to_string(nowCustItem->gemLv) + QuickUpText("Grade"),
+            nowCustItem->quality)));
     const double need = static_cast<double>(std::max<std::int64_t>(1, NeedGemCount));
     view->Circles->fillAmount = static_cast<float>(static_cast<double>(PreUseGemCount) / need);
     view->Circles2->fillAmount =
@@ -424,7 +426,8 @@ void GemQuickUpLevelMediator::RedrawMiddle() {
         view->PriceText1->SetMarkup(host::Markup::Own(Coloured(false, PreBuyPrice)));
         view->PriceText2->SetMarkup(host::Markup::Own(Coloured(false, 0)));
     }
-    view->NowLevelText->SetMarkup(host::Markup::Own(std::to_string(nowCustItem->gemLv) + Text("Grade")));
+    view->NowLevelText->SetMarkup(
+        host::Markup::Own(std::to_string(nowCustItem->gemLv) + QuickUpText("Grade")));
     view->TargetLevelText->text = std::to_string(nowMakeItem->gemLv);
     const std::int32_t slot = gemQuickUpLevelVo.equipIndex;
     const auto attribute = GemAttributeInSlot(*nowCustItem, slot);
@@ -436,11 +439,11 @@ void GemQuickUpLevelMediator::RedrawMiddle() {
 void GemQuickUpLevelMediator::UseOneMore(UseGemParts& cell) {
     const std::int64_t worth = std::max<std::int64_t>(1, Worth(Level(cell.Gem.itemPO)));
     if (cell.gemCount >= cell.BagCount()) {
-        PopTips::ShowPopTips(Text("NowGemUse"));
+        PopTips::ShowPopTips(QuickUpText("NowGemUse"));
     } else if (PreUseGemCount >= NeedGemCount) {
-        PopTips::ShowPopTips(Text("NowGemEnough"));
+        PopTips::ShowPopTips(QuickUpText("NowGemEnough"));
     } else if ((NeedGemCount - PreUseGemCount) / worth < 1) {
-        PopTips::ShowPopTips(Text("NowGemCantAdd"));
+        PopTips::ShowPopTips(QuickUpText("NowGemCantAdd"));
     } else {
         PreUseGemCount += worth;
         if (PreUseGemCount + PreBuyGemCount > NeedGemCount) PreBuyGemCount = NeedGemCount - PreUseGemCount;
@@ -459,14 +462,14 @@ void GemQuickUpLevelMediator::UseOneFewer(UseGemParts& cell) {
 
 void GemQuickUpLevelMediator::BuyOneMore(GemBuy& cell) {
     if (cell.gemCount >= cell.canBuyCount) {
-        PopTips::ShowPopTips(Text("NowGemUse"));
+        PopTips::ShowPopTips(QuickUpText("NowGemUse"));
         return;
     }
     if (PreUseGemCount + PreBuyGemCount >= NeedGemCount) {
-        PopTips::ShowPopTips(Text("NowGemEnough"));
+        PopTips::ShowPopTips(QuickUpText("NowGemEnough"));
         return;
     }
-    PreBuyGemCount += std::max<std::int64_t>(1, Worth(Level(ItemRow(cell.Gem.itemId))));
+    PreBuyGemCount += std::max<std::int64_t>(1, Worth(Level(QuickUpItemRow(cell.Gem.itemId))));
     cell.updateAddGem();
     PreBuyPrice = 0;
     for (const GemBuy* shown : buyCells_)
@@ -476,7 +479,7 @@ void GemQuickUpLevelMediator::BuyOneMore(GemBuy& cell) {
 
 void GemQuickUpLevelMediator::BuyOneFewer(GemBuy& cell) {
     if (cell.gemCount <= 0) return;
-    PreBuyGemCount -= std::max<std::int64_t>(1, Worth(Level(ItemRow(cell.Gem.itemId))));
+    PreBuyGemCount -= std::max<std::int64_t>(1, Worth(Level(QuickUpItemRow(cell.Gem.itemId))));
     cell.updateReduceGem();
     PreBuyPrice = 0;
     for (const GemBuy* shown : buyCells_)
@@ -487,7 +490,7 @@ void GemQuickUpLevelMediator::BuyOneFewer(GemBuy& cell) {
 void GemQuickUpLevelMediator::UpLevel() {
     if (!View() || !nowMakeItem) return;
     if (PreUseGemCount + PreBuyGemCount < NeedGemCount) {
-        PopTips::ShowPopTips(Text("GemCountNotEnough"));
+        PopTips::ShowPopTips(QuickUpText("GemCountNotEnough"));
         return;
     }
     const std::int64_t copper = Copper();

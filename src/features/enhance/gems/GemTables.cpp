@@ -19,7 +19,7 @@ std::unique_ptr<GemTables>& Built() {
     return tables;
 }
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&GemTables::ResetForTests);
+[[maybe_unused]] const bool kGemTablesResetFiled = TestReset::File(&GemTables::ResetForTests);
 
 // The "|" list of a parameter (empty when the row is missing); `whole` turns false when an entry
 // is no number.

@@ -43,7 +43,7 @@ constexpr double kClickGap = 0.2;
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-std::int32_t Field(const std::vector<std::string>& fields, std::size_t index) {
+std::int32_t UnlockField(const std::vector<std::string>& fields, std::size_t index) {
     if (index >= fields.size()) return 0;
     return StringUtil::TryParseInt(fields[index]).value_or(0);
 }
@@ -73,7 +73,7 @@ std::string QualityName(std::int32_t quality) {
     }
 }
 
-std::int32_t BagCount(std::int32_t item) {
+std::int32_t UnlockBagCount(std::int32_t item) {
     const ItemProxy* items = host::Registered<ItemProxy>();
     return items ? items->GetParcelItemNumByID(item) : 0;
 }
@@ -318,21 +318,21 @@ void DressUnlockPanel::AddConditionRows(const std::string& condition) {
             continue;
         }
         if (kind == "1") {
-            const std::int32_t item = Field(f, 1);
+            const std::int32_t item = UnlockField(f, 1);
             if (item == ResourcePointType::COPPER) continue;
-            const std::int32_t count = Field(f, 2);
-            const std::int32_t have = BagCount(item);
+            const std::int32_t count = UnlockField(f, 2);
+            const std::int32_t have = UnlockBagCount(item);
             const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(item);
             AddRow("消耗" + KitLite::GetItemName(row, nullptr) + std::to_string(count) + "个", have >= count,
                    std::to_string(have) + "/" + std::to_string(count));
         } else if (kind == "2") {
-            const DressPo* other = StaticDataManager::Instance().GetStaticData<DressPo>(Field(f, 1));
-            AddRow("解锁外观:" + (other ? other->name : std::string()), model->checkOpenDress(Field(f, 1)),
-                   "0/1");
+            const DressPo* other = StaticDataManager::Instance().GetStaticData<DressPo>(UnlockField(f, 1));
+            AddRow("解锁外观:" + (other ? other->name : std::string()),
+                   model->checkOpenDress(UnlockField(f, 1)), "0/1");
         } else if (kind == "3") {
             AddRow("结婚后解锁", MarriedForDress(), "0/1");
         } else if (kind == "4" || kind == "5" || kind == "6") {
-            const std::int32_t level = Field(f, 1);
+            const std::int32_t level = UnlockField(f, 1);
             const std::int32_t now = kind == "4"   ? model->getAllEquipLevel()
                                      : kind == "5" ? model->getWeaponLevel()
                                                    : model->getGemAllLevel();
@@ -342,9 +342,9 @@ void DressUnlockPanel::AddConditionRows(const std::string& condition) {
             AddRow(what + std::to_string(level) + "级", now >= level,
                    std::to_string(now) + "/" + std::to_string(level));
         } else if (kind == "7") {
-            const std::int32_t level = Field(f, 1);
-            const std::int32_t quality = Field(f, 2);
-            const std::int32_t count = Field(f, 3);
+            const std::int32_t level = UnlockField(f, 1);
+            const std::int32_t quality = UnlockField(f, 2);
+            const std::int32_t count = UnlockField(f, 3);
             AddRow("穿戴" + std::to_string(count) + "件" + std::to_string(level) + "级" +
                        QualityName(quality) + (quality == 4 ? "" : "装"),
                    model->getConditionWeaponCount(entry) >= count, "0/1");

@@ -42,7 +42,7 @@ void SendId(std::int32_t command, std::int32_t dressId) {
     NetMgr::Instance().SendRequest(wire::Outgoing(command, Message::DressIdRecord{dressId}));
 }
 
-Hero* SceneHero() {
+Hero* DressSceneHero() {
     SceneController* scene = SceneController::instance();
     return scene ? scene->hero() : nullptr;
 }
@@ -196,7 +196,7 @@ void DressViewProxy::ReceiveDressOff(const Message::DressOffRecord& record) {
 }
 
 void DressViewProxy::checkUnlockInfo() {
-    Hero* hero = SceneHero();
+    Hero* hero = DressSceneHero();
     CharacterVo* record = hero ? hero->characterVo.get() : nullptr;
     for (const DressVOPtr& vo : dataList) {
         if (!vo->Worn() || !vo->po) continue;
@@ -242,7 +242,7 @@ void DressViewProxy::ApplyOwnLook(const Message::CurrentDressRecord& record) {
     dressNow.weaponAvatar = record.weaponId;
     isChooseOnHorse = record.dressHorseId > 0;
     FashionSeams::Instance().changeDress(record);
-    Hero* hero = SceneHero();
+    Hero* hero = DressSceneHero();
     if (!hero || !hero->characterVo) return;
     CharacterVo& vo = *hero->characterVo;
     vo.setCurrentDress(record.dressBodyId, record.dressHorseId, record.dressWingId, record.dressWeaponId);
@@ -298,7 +298,7 @@ void DressViewProxy::ReceiveUnlockSuccess(std::int32_t dressId) {
 }
 
 std::int32_t DressViewProxy::getHorse() const {
-    const Hero* hero = SceneHero();
+    const Hero* hero = DressSceneHero();
     return hero && hero->characterVo ? hero->characterVo->horseDressId : 0;
 }
 

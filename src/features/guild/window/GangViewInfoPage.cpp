@@ -17,6 +17,7 @@
 #include "features/guild/model/GangProxy.h"
 #include "features/guild/window/GangView.h"
 #include "features/guild/window/GangViewMediator.h"
+#include "features/guild/window/GangViewText.h"
 #include "glm/vec3.hpp"
 #include "host/log/UserLines.h"
 #include "host/scene/GameObject.h"

@@ -35,10 +35,10 @@ constexpr glm::vec3 kApplicationsBesideDeclaration{-157, -259, 0};
 constexpr glm::vec3 kApplicationsAlone{-32, -259, 0};
 
 // The value a column compares; names compare by the collator, the rest as numbers.
-using Key = std::int64_t (*)(const GangMemberVO&);
+using MemberKey = std::int64_t (*)(const GangMemberVO&);
 struct SortColumn {
     bool GangViewMediator::*desc;
-    Key key;  // nullptr: the name
+    MemberKey key;  // nullptr: the name
 };
 // The state column: online by the member's times alone, the player's own record too.
 std::int64_t OnlineKey(const GangMemberVO& m) { return m.IsOnline() ? 1 : 0; }

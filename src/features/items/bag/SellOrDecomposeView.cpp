@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kColumnPaths[] = {"Bg/Group/WhiteColumn", "Bg/Group/GreenColumn",
                                         "Bg/Group/BlueColumn"};
 
-host::GameObject& Bare(const std::string& name, host::GameObject& parent) {
+host::GameObject& BareChild(const std::string& name, host::GameObject& parent) {
     host::GameObject& object = host::GameObject::Create(name, &parent);
     object.AddComponent<host::RectTransform>();
     return object;
@@ -28,14 +28,14 @@ void BuildColumn(host::GameObject& column, std::size_t position, bool white) {
                                    "AutoText", "AutoInfo"};
     if (white) names.push_back("Price");
     names.push_back("Button");
-    for (const std::string& name : names) Bare(name, column);
+    for (const std::string& name : names) BareChild(name, column);
     column.FindChild("SlideSwitchParent")->GetComponent<host::RectTransform>()->SetAnchoredPosition({0, -40});
     host::GameObject& action = *column.FindChild("Button");
     auto& rect = *action.GetComponent<host::RectTransform>();
     rect.SetAnchoredPosition({0, -100});
     rect.SetSizeDelta({120, 40});
-    Bare("RedPoint", action);
-    Bare("Text", action);
+    BareChild("RedPoint", action);
+    BareChild("Text", action);
 }
 
 // A node the template lacks on the way is made bare.

@@ -36,7 +36,7 @@ constexpr float kLineSpacing = 1.1f;
 constexpr std::int32_t kHeirloomTopLevel = 60;
 constexpr const char* kSuitReached = "<color=#00A199>";
 
-const RoleBaseInfoVO* Role() {
+const RoleBaseInfoVO* TipRole() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
     return role ? &role->roleBaseInfo() : nullptr;
 }
@@ -133,7 +133,7 @@ std::string EquipTipContentHandler::AttributeValue(std::int32_t attributeId, std
 
 void EquipTipContentHandler::Header(const PropTip::Pane& pane, const NewItemPo& row, const ItemVO* record,
                                     bool heirloomForm, bool showPaneFirst) {
-    const RoleBaseInfoVO* role = Role();
+    const RoleBaseInfoVO* role = TipRole();
     SetSprite(pane.qualityBg, row.GetQualityBgSprite(), true);
     SetSprite(pane.qualityIcon, row.GetQualityIconSprite(), true);
     if (showPaneFirst && pane.pane) pane.pane->SetActive(true);

@@ -45,7 +45,8 @@ constexpr std::int32_t kGoldIngot = 100004;
 constexpr std::int32_t kSilverIngot = 100003;
 constexpr std::int32_t kJade = 100005;
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File([] { QuickBuyViewMediator::ResetForTests(); });
+[[maybe_unused]] const bool kQuickBuyViewMediatorResetFiled =
+    TestReset::File([] { QuickBuyViewMediator::ResetForTests(); });
 
 bool ScoreWay(std::int32_t way) { return (way >= 1 && way <= 5) || way == 13; }
 bool CommerceWay(std::int32_t way) { return way == 6 || way == 7; }

@@ -40,12 +40,12 @@ namespace {
 using ItemList = ItemProxy::ItemList;
 using N = NotificationConstant;
 
-const NewItemPo* Row(std::int32_t itemId) {
+const NewItemPo* ItemRowOf(std::int32_t itemId) {
     return StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
 }
 
 // The new record takes the replaced one's position, else it is appended.
-void Place(ItemList& list, const ItemVOPtr& replaced, const ItemVOPtr& item) {
+void PlaceItem(ItemList& list, const ItemVOPtr& replaced, const ItemVOPtr& item) {
     if (replaced) {
         const auto held = std::find(list.begin(), list.end(), replaced);
         if (held != list.end()) {
@@ -96,26 +96,26 @@ void ItemProxy::UpateItem(const ItemList& mitemList) {
         const std::int32_t index = item->index;
         ItemVOPtr& cell = cells_[index];
         const ItemVOPtr replaced = std::exchange(cell, item);
-        Place(m_itemList, replaced, item);
+        PlaceItem(m_itemList, replaced, item);
         if (index <= kBagLast) {
-            Place(parcel_itemList, replaced, item);
+            PlaceItem(parcel_itemList, replaced, item);
             // The record goes into its own tab's list; the replaced record's tab list stays as it
             // is until that cell's delete arrives.
             const auto tab = parcel_itemDic.find(std::to_string(item->packTab));
-            if (tab != parcel_itemDic.end()) Place(tab->second, replaced, item);
+            if (tab != parcel_itemDic.end()) PlaceItem(tab->second, replaced, item);
             Toggle[4] = true;
         } else if (index <= kTempBagLast) {
-            Place(m_itemListTemp, replaced, item);
+            PlaceItem(m_itemListTemp, replaced, item);
             Toggle[0] = true;
         } else if (index <= kWarehouseLast) {
-            Place(warehours_itemList, replaced, item);
+            PlaceItem(warehours_itemList, replaced, item);
             Toggle[1] = true;
         } else if (index <= kWornLast) {
-            Place(role_equipmentList, replaced, item);
+            PlaceItem(role_equipmentList, replaced, item);
             wornSubType = item->subType;
             Toggle[2] = true;
         } else {
-            Place(equip_soulStoneList, replaced, item);
+            PlaceItem(equip_soulStoneList, replaced, item);
             Toggle[3] = true;
         }
     }
@@ -181,7 +181,7 @@ void ItemProxy::GetItem(std::int32_t index, std::int32_t itemCount) {
     }
     const ItemVOPtr r = gained;
     PopTips::ShowItems(r->itemId, itemCount);
-    SendNotification(N::GET_ITEM, Row(r->itemId));
+    SendNotification(N::GET_ITEM, ItemRowOf(r->itemId));
     if (bagNum != 0 && bagNum == static_cast<std::int32_t>(parcel_itemList.size()))
         PopTips::ShowPopTips("背包已经放满，请及时清理");
     if (TweenEffectController* tweens = TweenEffectController::instance()) tweens->addFlyIconList(r->itemId);
@@ -308,7 +308,7 @@ ItemList ItemProxy::GetParcelItemsBySubType(std::int32_t subType) const {
 
 ItemList ItemProxy::getParcelCanUseGemstone() const {
     return Filter(parcel_itemList, [](const ItemVO& item) {
-        const NewItemPo* row = Row(item.itemId);
+        const NewItemPo* row = ItemRowOf(item.itemId);
         return item.subType == static_cast<std::int32_t>(CommonEnum::PropSubType::gemstone) && row &&
                row->gemLv <= 14;
     });
@@ -316,7 +316,7 @@ ItemList ItemProxy::getParcelCanUseGemstone() const {
 
 ItemList ItemProxy::getSoulStonList(std::int32_t Index) const {
     return Filter(parcel_itemList, [Index](const ItemVO& item) {
-        const NewItemPo* row = Row(item.itemId);
+        const NewItemPo* row = ItemRowOf(item.itemId);
         return row && row->type == static_cast<std::int32_t>(CommonEnum::ItemType::SoulStone) &&
                row->subType == Index;
     });
@@ -341,14 +341,14 @@ ItemVOPtr ItemProxy::getEquip_SoulStoneByType(std::int32_t Id) const {
 
 ItemList ItemProxy::GetEquipByLevelAndQuality(std::int32_t level, std::int32_t quality) const {
     return Filter(role_equipmentList, [level, quality](const ItemVO& item) {
-        const NewItemPo* row = Row(item.itemId);
+        const NewItemPo* row = ItemRowOf(item.itemId);
         return row && row->lv >= level && row->quality >= quality;
     });
 }
 
 ItemList ItemProxy::GetUnEquipByLevelAndQuality(std::int32_t level, std::int32_t quality) const {
     return Filter(parcel_itemList, [level, quality](const ItemVO& item) {
-        const NewItemPo* row = Row(item.itemId);
+        const NewItemPo* row = ItemRowOf(item.itemId);
         return row && row->type == NewItemPo::kEquipmentType && row->lv >= level && row->quality >= quality;
     });
 }
@@ -356,7 +356,7 @@ ItemList ItemProxy::GetUnEquipByLevelAndQuality(std::int32_t level, std::int32_t
 ItemList ItemProxy::GetUnEquipByLevelAndQualityAndPosition(std::int32_t level, std::int32_t quality,
                                                            std::int32_t position, std::int32_t) const {
     return Filter(parcel_itemList, [level, quality, position](const ItemVO& item) {
-        const NewItemPo* row = Row(item.itemId);
+        const NewItemPo* row = ItemRowOf(item.itemId);
         return row && row->type == NewItemPo::kEquipmentType && row->lv >= level && row->quality >= quality &&
                row->subType == position && item.locked == 0;
     });
@@ -372,13 +372,13 @@ ItemList ItemProxy::GetCanShelvesPropList() const {
     // The listing time is in whole seconds of the server clock.
     const std::int64_t now = GameApp::getServerTime() / 1000;
     return Filter(parcel_itemList, [now](const ItemVO& item) {
-        const NewItemPo* row = Row(item.itemId);
+        const NewItemPo* row = ItemRowOf(item.itemId);
         return row && row->auctionPrice > 0 && item.bind == 0 && item.locked == 0 && now - item.sellDttm > 0;
     });
 }
 
 bool ItemProxy::CanMerge(std::int32_t itemId) const {
-    const NewItemPo* row = Row(itemId);
+    const NewItemPo* row = ItemRowOf(itemId);
     if (!row) return false;
     std::int32_t stacks = 0;
     for (const ItemVOPtr& item : parcel_itemList)
@@ -423,7 +423,7 @@ bool ItemProxy::IsCanRefine(const ItemVO& vo, std::int32_t copper) const {
             break;
         }
     }
-    const NewItemPo* item = Row(vo.itemId);
+    const NewItemPo* item = ItemRowOf(vo.itemId);
     if (!refine || !item || item->lv < 60 || item->quality < refine->itemQuality || refine->cost > copper)
         return false;
     const ItemList fodder =
@@ -448,7 +448,7 @@ bool ItemProxy::IsCanRefineAtRoleEquip(const ItemVO* itemVO) const {
 }
 
 bool ItemProxy::PowerUp(const ItemVO& itemvo) const {
-    const NewItemPo* row = Row(itemvo.itemId);
+    const NewItemPo* row = ItemRowOf(itemvo.itemId);
     if (!row || row->type != NewItemPo::kEquipmentType) return false;
     RoleInfoProxy* role = RoleInfoProxy::Current();
     if (row->career != 0 && (!role || row->career != role->roleBaseInfo().clan)) return false;
@@ -456,7 +456,7 @@ bool ItemProxy::PowerUp(const ItemVO& itemvo) const {
     if (!power) return false;
     const std::int32_t p = power->getEquipmentPower(itemvo);
     for (const ItemVOPtr& worn : role_equipmentList) {
-        const NewItemPo* wornRow = Row(worn->itemId);
+        const NewItemPo* wornRow = ItemRowOf(worn->itemId);
         if (wornRow && wornRow->subType == row->subType) return power->getEquipmentPower(*worn) < p;
     }
     return true;
@@ -470,7 +470,7 @@ ItemVOPtr ItemProxy::toItemVoByJson(const std::string& jsonStr) const {
     const std::optional<ChatItemVO> record = ChatItemVO::FromJson(jsonStr);
     if (!record) return nullptr;
     // Another player's record of an item this client does not know opens nothing.
-    if (!Row(record->itemId)) {
+    if (!ItemRowOf(record->itemId)) {
         host::Log::Error("chat item record refused: item " + std::to_string(record->itemId) +
                          " is not in the item table");
         return nullptr;

@@ -29,7 +29,7 @@ namespace {
 
 using N = NotificationConstant;
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&StoveProxy::ResetForTests);
+[[maybe_unused]] const bool kStoveProxyResetFiled = TestReset::File(&StoveProxy::ResetForTests);
 
 std::int32_t RoleLevel() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
@@ -65,7 +65,7 @@ bool InCultureBand(std::int32_t level) {
     return *lower <= level && level <= *upper;
 }
 
-std::int32_t BagCount(std::int32_t itemId) {
+std::int32_t StoveBagCount(std::int32_t itemId) {
     const ItemProxy* items = ItemProxy::Current();
     return items ? items->GetParcelItemNumByID(itemId) : 0;
 }
@@ -120,7 +120,7 @@ void StoveProxy::checkRedPoint() {
             if (StoveBaseInfo.needItemList) {
                 showRedPoint = true;
                 for (const StoveIDandCount& need : *StoveBaseInfo.needItemList)
-                    if (BagCount(need.itemId) < need.itemCount) showRedPoint = false;
+                    if (StoveBagCount(need.itemId) < need.itemCount) showRedPoint = false;
             }
         } else {
             const GameSystemPo* row =
@@ -147,7 +147,7 @@ void StoveProxy::checkCultureStoveRedPoint() {
             itemId ? StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId) : nullptr;
         if (row) {
             // Wide: a large stack of a strong item must not wrap into a negative sum.
-            const std::int64_t held = std::int64_t{BagCount(itemId)} * (item ? item->useValue : 0);
+            const std::int64_t held = std::int64_t{StoveBagCount(itemId)} * (item ? item->useValue : 0);
             CultureStoveRedPoint = held + StoveBaseInfo.StoveEXP - row->stoveExp >= 0;
         }
     }

@@ -42,7 +42,7 @@ void ResetTipState() {
     contentHandler.reset();
     extContentAction = nullptr;
 }
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&PropTip::ResetForTests);
+[[maybe_unused]] const bool kPropTipResetFiled = TestReset::File(&PropTip::ResetForTests);
 
 enum class Kind { None, Item, Equipment, SoulStone, Skill, Buff };
 

@@ -49,7 +49,7 @@ std::vector<std::pair<std::int32_t, Executor>>& Registry() {
 }
 
 // Tests and fuzz inputs start without executors, as a new process does.
-[[maybe_unused]] const bool kResetFiled = TestReset::File([] { Registry().clear(); });
+[[maybe_unused]] const bool kNewTaskFinishCondiResetFiled = TestReset::File([] { Registry().clear(); });
 
 auto FindEntry(std::int32_t taskID) {
     auto& registry = Registry();

@@ -35,12 +35,12 @@ using N = NotificationConstant;
 
 namespace {
 
-NewTaskMediator* Live() { return host::Registered<NewTaskMediator>(); }
+NewTaskMediator* LiveTask() { return host::Registered<NewTaskMediator>(); }
 
 void BindTap(host::Button* button, void (NewTaskMediator::*handler)()) {
     if (!button) return;
     PointerClickListener::Get(button->GetGameObject()).onClick = [handler](host::GameObject*) {
-        if (NewTaskMediator* self = Live()) (self->*handler)();
+        if (NewTaskMediator* self = LiveTask()) (self->*handler)();
     };
 }
 
@@ -89,7 +89,7 @@ void NewTaskMediator::AddUiEvent() {
     if (!view) return;
     view->m_DynList->InitRendererList(
         [](DynamicInfinityItem* item) {
-            if (NewTaskMediator* self = Live()) self->OnItemSelect(item);
+            if (NewTaskMediator* self = LiveTask()) self->OnItemSelect(item);
         },
         nullptr);
     BindTap(view->m_BtnClose, &NewTaskMediator::ClosePanel);

@@ -29,7 +29,7 @@ using N = NotificationConstant;
 
 namespace {
 
-QuestLocalMediator* Live() { return host::Registered<QuestLocalMediator>(); }
+QuestLocalMediator* LiveLocal() { return host::Registered<QuestLocalMediator>(); }
 
 void SetSprite(host::Button& button, const char* sprite) {
     if (auto* image = button.GetGameObject().GetComponent<host::Image>())
@@ -72,12 +72,12 @@ void QuestLocalMediator::AddUiEvent() {
     QuestLocalPanel* view = Panel();
     if (!view) return;
     PointerClickListener::Get(view->m_BtnClose->GetGameObject()).onClick = [](host::GameObject*) {
-        if (QuestLocalMediator* self = Live()) self->ClosePanel();
+        if (QuestLocalMediator* self = LiveLocal()) self->ClosePanel();
     };
     for (host::Button* button : view->m_BtnAns) {
         host::Handle<host::Button> handle(button);
         PointerClickListener::Get(button->GetGameObject()).onClick = [handle](host::GameObject*) {
-            QuestLocalMediator* self = Live();
+            QuestLocalMediator* self = LiveLocal();
             if (self && handle) self->OnClickAns(handle.Get());
         };
     }

@@ -44,7 +44,7 @@ constexpr PageRow kPages[CommerceTotalView::kPages] = {
 };
 // clang-format on
 // The features that hide a tab of the strip; the VIP tab is never hidden by them.
-constexpr std::int32_t kTabFeatures[CommerceTotalView::kPages] = {5299, 5234, 5235, 5236, 5237, 0};
+constexpr std::int32_t kMediatorTabFeatures[CommerceTotalView::kPages] = {5299, 5234, 5235, 5236, 5237, 0};
 constexpr std::int32_t kGoldIngot = 100004;
 constexpr std::int32_t kNoviceTrigger = 100;
 
@@ -124,8 +124,8 @@ void CommerceTotalViewMediator::Loaded(CommerceTotalView& shown) {
     SendNotification(N::OPEN_NAVIGATION, std::string(CommerceTotalView::kAssetName));
     const auto& tabs = view.cwd->m_tabObjList;
     for (std::size_t k = 0; k < tabs.size() && k < CommerceTotalView::kPages; ++k)
-        if (host::GameObject* tab = tabs[k].Get(); tab && kTabFeatures[k] > 0)
-            tab->SetActive(SharedFactsSeams::SystemOpen(kTabFeatures[k]));
+        if (host::GameObject* tab = tabs[k].Get(); tab && kMediatorTabFeatures[k] > 0)
+            tab->SetActive(SharedFactsSeams::SystemOpen(kMediatorTabFeatures[k]));
     if (curIndex != 0) {
         if (ValidPage(curIndex)) CommonWidget::SetSelectedByIndex(view.cwd.get(), curIndex, true);
     } else {

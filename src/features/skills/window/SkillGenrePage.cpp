@@ -4,7 +4,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&SkillGenrePage::ResetForTests);
+[[maybe_unused]] const bool kSkillGenrePageResetFiled = TestReset::File(&SkillGenrePage::ResetForTests);
 
 }  // namespace
 

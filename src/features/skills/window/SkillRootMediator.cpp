@@ -39,7 +39,7 @@ using N = NotificationConstant;
 
 namespace {
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&SkillRootMediator::ResetForTests);
+[[maybe_unused]] const bool kSkillRootMediatorResetFiled = TestReset::File(&SkillRootMediator::ResetForTests);
 
 constexpr std::int32_t kOpeningTriggers[] = {86, 63, 223, 243};
 constexpr const char* kPageNames[] = {"combat skills", "genre", "life skills", "practice"};

@@ -30,7 +30,7 @@ constexpr const char* kUpgradeFirst = "JN_caowei01";
 constexpr const char* kUpgrade = "JN_caowei02";
 constexpr const char* kEquip = "JN_zhuangbei";
 
-const RoleBaseInfoVO* Role() {
+const RoleBaseInfoVO* SlotRole() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
     return role ? &role->roleBaseInfo() : nullptr;
 }
@@ -61,7 +61,7 @@ void SkillSlotUnitView::Build(Slot value) {
 
 void SkillSlotUnitView::UpdateView() {
     if (!built_) return;
-    const RoleBaseInfoVO* role = Role();
+    const RoleBaseInfoVO* role = SlotRole();
     const std::int32_t clan = role ? role->clan : 0;
     const std::int32_t level = role ? role->level : 0;
     if (skillSlotVo.skillId != 0) {
@@ -104,7 +104,7 @@ void SkillSlotUnitView::CheckRedTip() {
     const std::vector<std::string> bounds = StringUtil::Split(param->param, '|');
     const auto min = bounds.size() > 0 ? StringUtil::TryParseInt(bounds[0]) : std::nullopt;
     const auto max = bounds.size() > 1 ? StringUtil::TryParseInt(bounds[1]) : std::nullopt;
-    const RoleBaseInfoVO* role = Role();
+    const RoleBaseInfoVO* role = SlotRole();
     const std::int32_t level = role ? role->level : 0;
     // A parameter that is not two levels opens no level range: the mark stays as it is.
     if (!min || !max || level < *min || level > *max || skillSlotVo.lv == 0) return;

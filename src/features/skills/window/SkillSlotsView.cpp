@@ -22,7 +22,7 @@ Multicast<SkillSlotUnitView&> SkillSlotsView::onSkillSlotViewSelected;
 
 namespace {
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&SkillSlotsView::ResetForTests);
+[[maybe_unused]] const bool kSkillSlotsViewResetFiled = TestReset::File(&SkillSlotsView::ResetForTests);
 
 constexpr const char* kCells[] = {"0skillSolt", "1skillSolt", "2skillSolt", "3skillSolt", "4skillSolt"};
 constexpr const char* kExpTip = "玩家通过各类中州历练后，所获得的奖励，主要用以技能升级。";

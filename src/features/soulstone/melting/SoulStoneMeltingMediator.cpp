@@ -36,18 +36,18 @@ namespace {
 using N = NotificationConstant;
 constexpr float kLuckScale = 100;
 
-const NewItemPo* ItemRow(std::int32_t id) {
+const NewItemPo* MeltingItemRow(std::int32_t id) {
     return StaticDataManager::Instance().GetStaticData<NewItemPo>(id);
 }
 
-host::RectTransform* Anchor(host::GameObject* object) {
+host::RectTransform* MeltingAnchor(host::GameObject* object) {
     return object ? &object->GetOrAddComponent<host::RectTransform>() : nullptr;
 }
 std::string Coloured(bool met, std::int32_t value) {
     return std::string(met ? "<color=#17334b>" : "<color=#ca0f31>") + std::to_string(value) + "</color>";
 }
 
-void Bind(host::Button* button, std::function<void()> action) {
+void BindMelting(host::Button* button, std::function<void()> action) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener(std::move(action));
@@ -55,7 +55,7 @@ void Bind(host::Button* button, std::function<void()> action) {
 
 bool Eligible(const ItemVOPtr& item, bool bagOnly) {
     if (!item) return false;
-    const NewItemPo* row = ItemRow(item->itemId);
+    const NewItemPo* row = MeltingItemRow(item->itemId);
     if (!row) return false;
     if (bagOnly && row->type != 4) return false;
     return row->quality > SoulStoneMeltingMediator::kMinQuality;
@@ -142,10 +142,10 @@ SoulStoneHole* SoulStoneMeltingMediator::Hole(std::size_t position) const {
 
 void SoulStoneMeltingMediator::BindHandlers() {
     SoulStoneMeltingView* view = View();
-    Bind(view->UnLockBtn, [this] { UnLockBtnOnClick(); });
-    Bind(view->MeltingBtn, [this] { MeltingBtnOnClick(); });
-    Bind(view->AddSoulIndiaBtn, [this] { AddSoulIndiaBtnOnClick(); });
-    Bind(view->AddMaterialBtn, [this] {
+    BindMelting(view->UnLockBtn, [this] { UnLockBtnOnClick(); });
+    BindMelting(view->MeltingBtn, [this] { MeltingBtnOnClick(); });
+    BindMelting(view->AddSoulIndiaBtn, [this] { AddSoulIndiaBtnOnClick(); });
+    BindMelting(view->AddMaterialBtn, [this] {
         SendNotification(N::SHOW_GET_WAY_VIEW, std::vector<std::int32_t>{costItem, 1});
     });
     Bind(view->Btn_Sprite, [this] { SendNotification(N::ELFVIEW_OPEN); });
@@ -159,16 +159,16 @@ void SoulStoneMeltingMediator::BindHandlers() {
     if (view->ResultBtn)
         view->ResultBtn->GetOrAddComponent<SoulStoneItem>().onClickAction =
             [this](const SoulStoneItem::Shown&) {
-                if (chooseItemVO && View()) PropTip::Show(*chooseItemVO, Anchor(View()->TipsRect));
+                if (chooseItemVO && View()) PropTip::Show(*chooseItemVO, MeltingAnchor(View()->TipsRect));
             };
     if (ItemCellView* cell = Cell())
         cell->SetOnClickAction([this](const ItemCellView::ClickTarget& target) {
             const NewItemPo* row = nullptr;
             if (const auto* vo = std::get_if<ItemVOPtr>(&target); vo && *vo)
-                row = ItemRow((*vo)->itemId);
+                row = MeltingItemRow((*vo)->itemId);
             else if (const auto* po = std::get_if<const NewItemPo*>(&target))
                 row = *po;
-            if (row && View()) PropTip::Show(*row, Anchor(View()->TipsRect2));
+            if (row && View()) PropTip::Show(*row, MeltingAnchor(View()->TipsRect2));
         });
     const auto toggles = view->toggleList();
     for (std::size_t i = 0; i < toggles.size(); ++i) {
@@ -296,8 +296,8 @@ void SoulStoneMeltingMediator::ShowStone() {
     SoulStoneMeltingView* view = View();
     if (!view || !chooseItemVO) return;
     if (view->ResultBtn)
-        view->ResultBtn->GetOrAddComponent<SoulStoneItem>().UpdateSoulStoneVO(chooseItemVO,
-                                                                              ItemRow(chooseItemVO->itemId));
+        view->ResultBtn->GetOrAddComponent<SoulStoneItem>().UpdateSoulStoneVO(
+            chooseItemVO, MeltingItemRow(chooseItemVO->itemId));
     const std::vector<std::int32_t>& holes = chooseItemVO->soulStoneSuitAffixList;
     for (std::size_t p = 0; p < SoulStoneMeltingView::kHoles; ++p) {
         SoulStoneHole* hole = Hole(p);

@@ -5,5 +5,5 @@
 NewSwornOpenVar NewSwornMode::VAR = NewSwornOpenVar::CREATE;
 
 namespace {
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&NewSwornMode::ResetForTests);
+[[maybe_unused]] const bool kNewSwornOpenVarResetFiled = TestReset::File(&NewSwornMode::ResetForTests);
 }

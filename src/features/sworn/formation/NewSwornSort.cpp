@@ -12,13 +12,13 @@
 
 namespace {
 
-const TeamProxy::Team* MyTeam() {
+const TeamProxy::Team* SortTeam() {
     TeamProxy* teams = TeamProxy::Current();
     return teams && teams->HasMyTeam() ? &teams->GetMyTeam() : nullptr;
 }
 
 bool IsCaptain() {
-    const TeamProxy::Team* team = MyTeam();
+    const TeamProxy::Team* team = SortTeam();
     return team && (*team)->IsCaptainOfTeam();
 }
 
@@ -51,7 +51,7 @@ void NewSwornSort::OnBound() {
 bool NewSwornSort::InitTeamMembers() {
     members.clear();
     placings_ = 0;
-    const TeamProxy::Team* team = MyTeam();
+    const TeamProxy::Team* team = SortTeam();
     if (!team) return false;
     const std::int64_t self = NewSwornSVO::SelfId();
     for (const auto& member : (*team)->Members) {

@@ -27,7 +27,7 @@ bool EnoughCopper() {
     return points && points->getPoint(kCopper) >= SwornNpcEntries::kMinCopper;
 }
 
-const TeamProxy::Team* MyTeam() {
+const TeamProxy::Team* NpcEntriesTeam() {
     TeamProxy* teams = TeamProxy::Current();
     return teams && teams->HasMyTeam() ? &teams->GetMyTeam() : nullptr;
 }
@@ -46,7 +46,7 @@ bool SwornNpcEntries::FormSworn() {
     NewSwornProxy* model = NewSwornProxy::Current();
     if (!model) return false;
     if (model->HasDataBaseSworn() && model->GetDataBaseSworn()->IsTrue) return Refuse("你已经有结义圈了");
-    const TeamProxy::Team* team = MyTeam();
+    const TeamProxy::Team* team = NpcEntriesTeam();
     if (!team) return Refuse("先组建一个队伍吧");
     if ((*team)->Members.size() < 2) return Refuse("结义玩家不能少于2个人哦，快去结识患难与共的朋友吧！");
     if (!(*team)->IsCaptainOfTeam()) return Refuse("必须由队长带队，带领新人，两人组队来加入已有的结义");
@@ -62,7 +62,7 @@ bool SwornNpcEntries::AddSwornMember() {
     if (!model) return false;
     const NewSwornRef group = model->GetDataBaseSworn();
     if (!group) return Refuse("你还未拥有一个结义圈");
-    const TeamProxy::Team* team = MyTeam();
+    const TeamProxy::Team* team = NpcEntriesTeam();
     if (!team) return Refuse("先组建一个队伍吧");
     if ((*team)->Members.size() != 2) return Refuse("善结新义必须2个人哦，快去结识患难与共的朋友吧！");
     if (!(*team)->IsCaptainOfTeam()) return Refuse("必须由队长带队，带领新人，两人组队来加入已有的结义");

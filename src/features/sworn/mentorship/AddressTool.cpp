@@ -10,7 +10,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&AddressTool::ResetForTests);
+[[maybe_unused]] const bool kAddressToolResetFiled = TestReset::File(&AddressTool::ResetForTests);
 
 // 127.0.0.0/8 written as an address, "localhost" or "[::1]".
 bool LoopbackHost(const std::string& host) {

@@ -25,7 +25,7 @@ namespace {
 using Values = std::vector<std::any>;
 
 template <class R>
-void Send(std::int32_t id, const R& record) {
+void SendSworn(std::int32_t id, const R& record) {
     NetMgr::Instance().SendWritten(id, wire::Fields(record));
 }
 
@@ -73,7 +73,7 @@ void FriendlySearch() {
             if (std::find(request.roleIds.begin(), request.roleIds.end(), id) == request.roleIds.end())
                 request.roleIds.push_back(id);
     }
-    Send(ProtocolIn::CMD_FRIENDLY_SEARCH, request);
+    SendSworn(ProtocolIn::CMD_FRIENDLY_SEARCH, request);
 }
 
 void Create(const host::Notification& n) {
@@ -83,7 +83,7 @@ void Create(const host::Notification& n) {
     const auto state = v ? Int((*v)[2]) : std::nullopt;
     if (!ids || !name || !state) return Refuse(n.Name());
     if (ids->empty()) return;
-    Send(ProtocolIn::CMD_SWORN_CREATE, Message::SwornCreateRequest{*ids, *name, *state});
+    SendSworn(ProtocolIn::CMD_SWORN_CREATE, Message::SwornCreateRequest{*ids, *name, *state});
 }
 
 void Up(const host::Notification& n) {
@@ -93,7 +93,7 @@ void Up(const host::Notification& n) {
     const auto group = v ? Int((*v)[2]) : std::nullopt;
     if (!ids || !state || !group) return Refuse(n.Name());
     if (ids->empty()) return;
-    Send(ProtocolIn::CMD_SWORN_UP, Message::SwornUpRequest{*group, *ids, *state});
+    SendSworn(ProtocolIn::CMD_SWORN_UP, Message::SwornUpRequest{*group, *ids, *state});
 }
 
 void Rename(const host::Notification& n) {
@@ -102,19 +102,19 @@ void Rename(const host::Notification& n) {
     const auto name = v ? As<std::string>((*v)[1]) : std::nullopt;
     const auto state = v ? Int((*v)[2]) : std::nullopt;
     if (!group || !name || !state) return Refuse(n.Name());
-    Send(ProtocolIn::CMD_SWORN_RENAME, Message::SwornRenameRequest{*group, *name, *state});
+    SendSworn(ProtocolIn::CMD_SWORN_RENAME, Message::SwornRenameRequest{*group, *name, *state});
 }
 
 void Exit(const host::Notification& n) {
     const std::int32_t* group = n.BodyAs<std::int32_t>();
     if (!group) return Refuse(n.Name());
-    Send(ProtocolIn::CMD_SWORN_EXIT, Message::SwornGroupRequest{*group});
+    SendSworn(ProtocolIn::CMD_SWORN_EXIT, Message::SwornGroupRequest{*group});
 }
 
 void Ui(const host::Notification& n) {
     const auto* values = n.BodyAs<std::vector<std::int32_t>>();
     if (!values || values->size() != 2) return Refuse(n.Name());
-    Send(ProtocolIn::CMD_SWORN_UI, Message::SwornUiRequest{(*values)[0], (*values)[1]});
+    SendSworn(ProtocolIn::CMD_SWORN_UI, Message::SwornUiRequest{(*values)[0], (*values)[1]});
 }
 
 void Vote(const host::Notification& n) {
@@ -122,7 +122,7 @@ void Vote(const host::Notification& n) {
     const auto vote = v ? Int((*v)[0]) : std::nullopt;
     const auto group = v ? Int((*v)[1]) : std::nullopt;
     if (!vote || !group) return Refuse(n.Name());
-    Send(ProtocolIn::CMD_SWORN_VOTE, Message::SwornVoteRequest{*vote, *group});
+    SendSworn(ProtocolIn::CMD_SWORN_VOTE, Message::SwornVoteRequest{*vote, *group});
 }
 
 void Img(const host::Notification& n) {
@@ -130,7 +130,7 @@ void Img(const host::Notification& n) {
     const auto group = v ? Int((*v)[0]) : std::nullopt;
     const auto address = v ? TextForm((*v)[1]) : std::nullopt;
     if (!group || !address) return Refuse(n.Name());
-    Send(ProtocolIn::CMD_SWORN_IMG, Message::SwornImgRequest{*group, *address});
+    SendSworn(ProtocolIn::CMD_SWORN_IMG, Message::SwornImgRequest{*group, *address});
 }
 
 const std::map<std::string, std::function<void(const host::Notification&)>, std::less<>>& Branches() {

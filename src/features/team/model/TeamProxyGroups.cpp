@@ -29,15 +29,15 @@ using N = NotificationConstant;
 
 void Send(const ByteArray& message) { NetMgr::Instance().SendRequest(message); }
 ByteArray Request(int id) { return ByteArray(id); }
-RoleInfoProxy* Role() { return host::Registered<RoleInfoProxy>(); }
-std::string Name(const std::string& name) { return host::RichText::Escape(name); }
+RoleInfoProxy* GroupsRole() { return host::Registered<RoleInfoProxy>(); }
+std::string GroupsName(const std::string& name) { return host::RichText::Escape(name); }
 
 }  // namespace
 
 std::vector<TeamProxy::Team> TeamProxy::GetGroupListByTargetFilter() const {
     std::vector<Team> kept;
     if (!m_GroupsList) return kept;
-    RoleInfoProxy* role = Role();
+    RoleInfoProxy* role = GroupsRole();
     const std::int32_t level = role ? role->roleBaseInfo().level : 0;
     const std::int32_t target = m_MyCorpSelectVO->TargetID;
     for (const Team& group : *m_GroupsList)
@@ -110,7 +110,8 @@ void TeamProxy::RequestLeaveGroup(std::int32_t groupID, std::int64_t roleID) {
 
 void TeamProxy::RequestKickLeaveGroup(std::int32_t groupID, std::int64_t roleID) {
     Send(Request(ProtocolIn::CMD_GROUP_LEAVE).WriteInt(groupID).WriteInt(2).WriteLong(roleID));
-    if (const Member member = MyGroupMember(roleID)) PopTips::ShowPopTips("请离队员" + Name(member->Name));
+    if (const Member member = MyGroupMember(roleID))
+        PopTips::ShowPopTips("请离队员" + GroupsName(member->Name));
 }
 
 void TeamProxy::RequestSetGroupTarget(std::int32_t groupID, std::int32_t targetID, std::int32_t minLv,
@@ -217,10 +218,10 @@ void TeamProxy::OnResponseGroupInviteAlert(const std::vector<Member>& mems, std:
     if (mems.empty()) throw std::runtime_error("server error");
     const std::int64_t inviter = mems.front()->RoleID;
     MessageBox::Show(
-        "", Name(mems.front()->Name) + "邀请你加入团队",
+        "", GroupsName(mems.front()->Name) + "邀请你加入团队",
         [this, teamID, inviter] {
             DebugUtil::log("YES");
-            RoleInfoProxy* role = Role();
+            RoleInfoProxy* role = GroupsRole();
             RequestGroupAcceptInvite(teamID, role ? role->roleBaseInfo().roleid : 0, inviter);
         },
         MessageBoxStyleType::OK_CANCLE_SPECIAL_0, {}, {}, 0, "确定", "取消", CanvasLayerOption::System,
@@ -251,7 +252,7 @@ void TeamProxy::OnResponseTransferGroupLeader(std::int64_t targetID) {
 }
 
 void TeamProxy::OnResponseGroupAlertMessage(std::int32_t type, std::int32_t, const std::string& name) {
-    const std::string shown = Name(name);
+    const std::string shown = GroupsName(name);
     switch (type) {
         case 1:
             PopTips::ShowPopTips("创建团队成功");

@@ -29,9 +29,9 @@
 
 namespace {
 using N = NotificationConstant;
-constexpr const char* kFollowCaptain = "FollowCaptain";
+constexpr const char* kLeaderFollowCaptain = "FollowCaptain";
 
-void Send(const ByteArray& message) { NetMgr::Instance().SendRequest(message); }
+void SendLeader(const ByteArray& message) { NetMgr::Instance().SendRequest(message); }
 
 void Tip(const std::string& text) { PopTips::ShowPopTips(text); }
 
@@ -63,7 +63,7 @@ void MarkLeader(std::int32_t uid, bool leader) {
 
 void TeamProxy::RequestTransferTeamLeader(std::int64_t id) {
     if (!OperationGuard()) return;
-    Send(ByteArray(ProtocolIn::CMD_ORGANIZE_TRANSFER_LEADER).WriteLong(id));
+    SendLeader(ByteArray(ProtocolIn::CMD_ORGANIZE_TRANSFER_LEADER).WriteLong(id));
 }
 
 void TeamProxy::OnResponseTransferTeamLeader(std::int64_t targetID) {
@@ -80,7 +80,7 @@ void TeamProxy::OnResponseTransferTeamLeader(std::int64_t targetID) {
         captain = member;
         member->IsFollow = false;
         ShowOnScreen(host::RichText::Escape(member->Name) + "成为了队长");
-        if (member->IsSelf) NotifyFacade(N::SEND_TO_CLOSE_ARTS_DYNAMIC_PROMPT_VIEW, {}, kFollowCaptain);
+        if (member->IsSelf) NotifyFacade(N::SEND_TO_CLOSE_ARTS_DYNAMIC_PROMPT_VIEW, {}, kLeaderFollowCaptain);
     }
     if (captain) others.insert(others.begin(), captain);
     m_MyTeam->Members = std::move(others);
@@ -107,7 +107,7 @@ void TeamProxy::OnResponseChangeLeader(std::int32_t type, std::int32_t uid, std:
 }
 
 void TeamProxy::RequestTeamChangeLeaderApply() {
-    Send(ByteArray(ProtocolIn::CMD_ORGANIZE_CHANGE_LEADER_APPLY));
+    SendLeader(ByteArray(ProtocolIn::CMD_ORGANIZE_CHANGE_LEADER_APPLY));
 }
 
 void TeamProxy::OnResponseTeamChangeLeaderApply(std::int32_t errcode, std::int64_t roleID) {
@@ -153,7 +153,7 @@ void TeamProxy::RequestTeamChangeLeaderCallBack(std::int32_t state, std::int64_t
         Tip("该玩家已离线");
         return;
     }
-    Send(ByteArray(ProtocolIn::CMD_ORGANIZE_CHANGE_LEADER).WriteInt(state));
+    SendLeader(ByteArray(ProtocolIn::CMD_ORGANIZE_CHANGE_LEADER).WriteInt(state));
 }
 
 void TeamProxy::OnResponseTeamChangeLeaderCallBack(std::int32_t rst) {
@@ -166,7 +166,7 @@ void TeamProxy::RequestTeamInviteFollow(std::int32_t teamID) {
         Tip(LocalizationText::GetText("Team_wfgs"));
         return;
     }
-    Send(ByteArray(ProtocolIn::CMD_ORGANIZE_FOLLOW).WriteByte(1).WriteInt(teamID));
+    SendLeader(ByteArray(ProtocolIn::CMD_ORGANIZE_FOLLOW).WriteByte(1).WriteInt(teamID));
 }
 
 void TeamProxy::RequestTeamAcceptFollow(std::uint8_t type, std::int32_t teamID) {
@@ -176,13 +176,13 @@ void TeamProxy::RequestTeamAcceptFollow(std::uint8_t type, std::int32_t teamID) 
         Tip(LocalizationText::GetText("Team_wfgs"));
         return;
     }
-    Send(ByteArray(ProtocolIn::CMD_ORGANIZE_FOLLOW).WriteByte(type).WriteInt(teamID));
+    SendLeader(ByteArray(ProtocolIn::CMD_ORGANIZE_FOLLOW).WriteByte(type).WriteInt(teamID));
     if (type == 1) {
         Tip("正在跟随队长");
-        NotifyFacade(N::SEND_TO_OPEN_ARTS_DYNAMIC_PROMPT_VIEW, {}, kFollowCaptain);
+        NotifyFacade(N::SEND_TO_OPEN_ARTS_DYNAMIC_PROMPT_VIEW, {}, kLeaderFollowCaptain);
     } else {
         Tip("跟随状态已取消");
-        NotifyFacade(N::SEND_TO_CLOSE_ARTS_DYNAMIC_PROMPT_VIEW, {}, kFollowCaptain);
+        NotifyFacade(N::SEND_TO_CLOSE_ARTS_DYNAMIC_PROMPT_VIEW, {}, kLeaderFollowCaptain);
     }
 }
 
@@ -226,14 +226,16 @@ void TeamProxy::ChangTeamTargetAutoStateFromRole(bool isAuto) {
 
 void TeamProxy::RequestRoleAutoMatchTeam(std::int32_t targetID, std::int32_t isAuto) {
     auto send = [=] {
-        Send(ByteArray(ProtocolIn::CMD_ORGANIZE_ROLE_AUTO).WriteInt(targetID).WriteInt(isAuto));
+        SendLeader(ByteArray(ProtocolIn::CMD_ORGANIZE_ROLE_AUTO).WriteInt(targetID).WriteInt(isAuto));
     };
     if (IsBattleMatching()) return ConfirmBattleMatching(send);
     if (OperationGuard()) send();
 }
 
 void TeamProxy::RequestTeamAutoMatchPlayer(std::int32_t teamID, std::int32_t isAuto) {
-    auto send = [=] { Send(ByteArray(ProtocolIn::CMD_ORGANIZE_AUTO).WriteInt(teamID).WriteInt(isAuto)); };
+    auto send = [=] {
+        SendLeader(ByteArray(ProtocolIn::CMD_ORGANIZE_AUTO).WriteInt(teamID).WriteInt(isAuto));
+    };
     if (IsBattleMatching()) return ConfirmBattleMatching(send);
     if (OperationGuard()) send();
 }
@@ -260,5 +262,5 @@ void TeamProxy::RequestCallRobot() {
     }
     m_CallRobotCD = now;
     Tip("匹配人机中");
-    Send(ByteArray(ProtocolIn::CMD_ORGANIZE_ROBOT_ROLE));
+    SendLeader(ByteArray(ProtocolIn::CMD_ORGANIZE_ROBOT_ROLE));
 }

@@ -22,8 +22,8 @@
 namespace {
 using N = NotificationConstant;
 
-void Send(const ByteArray& message) { NetMgr::Instance().SendRequest(message); }
-ByteArray Request(int id) { return ByteArray(id); }
+void SendRequests(const ByteArray& message) { NetMgr::Instance().SendRequest(message); }
+ByteArray RequestOf(int id) { return ByteArray(id); }
 }  // namespace
 
 void TeamProxy::ConfirmBattleMatching(std::function<void()> send) {
@@ -48,26 +48,31 @@ bool TeamProxy::OperationGuard() const {
 
 void TeamProxy::SendBattleCancelMatchingCMD() { TeamSeams::Instance().cancelBattleMatching(); }
 
-void TeamProxy::RequestAllTeamList() { Send(Request(ProtocolIn::CMD_ORGANIZE_LIST).WriteInt(-1)); }
-void TeamProxy::RequestNearbyTeamList() { Send(Request(ProtocolIn::CMD_ORGANIZE_LIST).WriteInt(0)); }
+void TeamProxy::RequestAllTeamList() { SendRequests(RequestOf(ProtocolIn::CMD_ORGANIZE_LIST).WriteInt(-1)); }
+void TeamProxy::RequestNearbyTeamList() {
+    SendRequests(RequestOf(ProtocolIn::CMD_ORGANIZE_LIST).WriteInt(0));
+}
 void TeamProxy::RequestTeamListByTargetID(std::int32_t targetID) {
-    Send(Request(ProtocolIn::CMD_ORGANIZE_LIST).WriteInt(targetID));
+    SendRequests(RequestOf(ProtocolIn::CMD_ORGANIZE_LIST).WriteInt(targetID));
 }
 void TeamProxy::RequestTeamListByTypeID(std::int32_t id, std::int32_t degree, std::int32_t minLv,
                                         std::int32_t maxLv) {
-    Send(
-        Request(ProtocolIn::CMD_ORGANIZE_LIST).WriteInt(id).WriteInt(degree).WriteInt(minLv).WriteInt(maxLv));
+    SendRequests(RequestOf(ProtocolIn::CMD_ORGANIZE_LIST)
+                     .WriteInt(id)
+                     .WriteInt(degree)
+                     .WriteInt(minLv)
+                     .WriteInt(maxLv));
 }
-void TeamProxy::RequestNearbyPlayers() { Send(Request(ProtocolIn::CMD_ORGANIZE_NEARBY_ROLE)); }
+void TeamProxy::RequestNearbyPlayers() { SendRequests(RequestOf(ProtocolIn::CMD_ORGANIZE_NEARBY_ROLE)); }
 
 void TeamProxy::RequestCreateATeam(std::int32_t targetID, std::int32_t minLv, std::int32_t maxLv,
                                    std::int32_t degree) {
     auto send = [=] {
-        Send(Request(ProtocolIn::CMD_ORGANIZE_CREATE)
-                 .WriteInt(targetID)
-                 .WriteInt(minLv)
-                 .WriteInt(maxLv)
-                 .WriteInt(degree));
+        SendRequests(RequestOf(ProtocolIn::CMD_ORGANIZE_CREATE)
+                         .WriteInt(targetID)
+                         .WriteInt(minLv)
+                         .WriteInt(maxLv)
+                         .WriteInt(degree));
     };
     if (IsBattleMatching()) return ConfirmBattleMatching(send);
     if (OperationGuard()) send();
@@ -76,7 +81,7 @@ void TeamProxy::RequestCreateATeam(std::int32_t targetID, std::int32_t minLv, st
 void TeamProxy::RequestApply(std::int32_t teamID, std::int64_t roleID) {
     auto send = [this, teamID, roleID] {
         m_HashSetAppliedTeamID.insert(teamID);
-        Send(Request(ProtocolIn::CMD_ORGANIZE_APPLY).WriteInt(teamID).WriteLong(roleID));
+        SendRequests(RequestOf(ProtocolIn::CMD_ORGANIZE_APPLY).WriteInt(teamID).WriteLong(roleID));
         NotifyFacade(N::UPDATE_APPLIEDTEAM_CHANGE);
     };
     if (IsBattleMatching()) return ConfirmBattleMatching(send);
@@ -84,22 +89,25 @@ void TeamProxy::RequestApply(std::int32_t teamID, std::int64_t roleID) {
 }
 
 void TeamProxy::RequestGetApplyList(std::int32_t teamID) {
-    Send(Request(ProtocolIn::CMD_ORGANIZE_APPLY_LIST).WriteInt(teamID));
+    SendRequests(RequestOf(ProtocolIn::CMD_ORGANIZE_APPLY_LIST).WriteInt(teamID));
 }
 
 void TeamProxy::RequestAcceptApply(std::int32_t teamID, std::int64_t roleID) {
     if (!OperationGuard()) return;
-    Send(
-        Request(ProtocolIn::CMD_ORGANIZE_ACCEPT).WriteInt(teamID).WriteLong(roleID).WriteInt(1).WriteLong(0));
+    SendRequests(RequestOf(ProtocolIn::CMD_ORGANIZE_ACCEPT)
+                     .WriteInt(teamID)
+                     .WriteLong(roleID)
+                     .WriteInt(1)
+                     .WriteLong(0));
 }
 
 void TeamProxy::RequestAcceptInvite(std::int32_t teamID, std::int64_t roleID, std::int64_t inviterID) {
     if (!OperationGuard()) return;
-    Send(Request(ProtocolIn::CMD_ORGANIZE_ACCEPT)
-             .WriteInt(teamID)
-             .WriteLong(roleID)
-             .WriteInt(2)
-             .WriteLong(inviterID));
+    SendRequests(RequestOf(ProtocolIn::CMD_ORGANIZE_ACCEPT)
+                     .WriteInt(teamID)
+                     .WriteLong(roleID)
+                     .WriteInt(2)
+                     .WriteLong(inviterID));
 }
 
 void TeamProxy::RequestInvite(std::int32_t teamID, const TeamMemberSVO& member) {
@@ -125,7 +133,9 @@ void TeamProxy::RequestInvite(std::int32_t teamID, std::int64_t roleID, const st
         PopTips::ShowPopTips("对方已有队伍");
         return;
     }
-    auto send = [=] { Send(Request(ProtocolIn::CMD_ORGANIZE_INVITE).WriteInt(teamID).WriteLong(roleID)); };
+    auto send = [=] {
+        SendRequests(RequestOf(ProtocolIn::CMD_ORGANIZE_INVITE).WriteInt(teamID).WriteLong(roleID));
+    };
     if (IsBattleMatching()) return ConfirmBattleMatching(send);
     if (OperationGuard()) send();
 }
@@ -145,7 +155,7 @@ void TeamProxy::RequestLeaveTeam(std::int32_t teamID, std::int64_t roleID, bool 
 }
 
 void TeamProxy::LeaveStep(std::int32_t teamID, std::int64_t roleID) {
-    Send(Request(ProtocolIn::CMD_ORGANIZE_LEAVE).WriteInt(teamID).WriteInt(1).WriteLong(roleID));
+    SendRequests(RequestOf(ProtocolIn::CMD_ORGANIZE_LEAVE).WriteInt(teamID).WriteInt(1).WriteLong(roleID));
     SceneController* controller = SceneController::instance();
     Hero* hero = controller ? controller->hero() : nullptr;
     if (auto* wrap = hero ? dynamic_cast<CharacterWrap*>(hero->characterWrap.Get()) : nullptr)
@@ -154,7 +164,7 @@ void TeamProxy::LeaveStep(std::int32_t teamID, std::int64_t roleID) {
 
 void TeamProxy::RequestKickLeaveTeam(std::int32_t teamID, std::int64_t roleID) {
     if (!OperationGuard()) return;
-    Send(Request(ProtocolIn::CMD_ORGANIZE_LEAVE).WriteInt(teamID).WriteInt(2).WriteLong(roleID));
+    SendRequests(RequestOf(ProtocolIn::CMD_ORGANIZE_LEAVE).WriteInt(teamID).WriteInt(2).WriteLong(roleID));
     if (const Member member = m_MyTeam ? m_MyTeam->GetMember(roleID) : nullptr)
         PopTips::ShowPopTips("请离队员" + host::RichText::Escape(member->Name));
 }
@@ -162,21 +172,21 @@ void TeamProxy::RequestKickLeaveTeam(std::int32_t teamID, std::int64_t roleID) {
 void TeamProxy::RequestSetTeamTarget(std::int32_t teamID, std::int32_t targetID, std::int32_t minLv,
                                      std::int32_t maxLv, std::int32_t degree) {
     if (!OperationGuard()) return;
-    Send(Request(ProtocolIn::CMD_ORGANIZE_SET)
-             .WriteInt(teamID)
-             .WriteInt(targetID)
-             .WriteInt(minLv)
-             .WriteInt(maxLv)
-             .WriteInt(degree));
+    SendRequests(RequestOf(ProtocolIn::CMD_ORGANIZE_SET)
+                     .WriteInt(teamID)
+                     .WriteInt(targetID)
+                     .WriteInt(minLv)
+                     .WriteInt(maxLv)
+                     .WriteInt(degree));
 }
 
 void TeamProxy::RequestGetRoleListFriendOrGuild(std::int32_t type) {
     if (!OperationGuard()) return;
-    Send(Request(ProtocolIn::CMD_ORGANIZE_GETROLELIST).WriteInt(type));
+    SendRequests(RequestOf(ProtocolIn::CMD_ORGANIZE_GETROLELIST).WriteInt(type));
 }
 
 void TeamProxy::RequestQueryRoleTeamID(std::int64_t targetID) {
-    Send(Request(ProtocolIn::CMD_ORGANIZE_REQUEST_TEAMID).WriteLong(targetID));
+    SendRequests(RequestOf(ProtocolIn::CMD_ORGANIZE_REQUEST_TEAMID).WriteLong(targetID));
 }
 
 void TeamProxy::RequestTeamClearApply(const std::vector<std::int64_t>& ids) {
@@ -184,20 +194,24 @@ void TeamProxy::RequestTeamClearApply(const std::vector<std::int64_t>& ids) {
     // several messages rather than with a wrapped count.
     for (std::size_t start = 0; start < ids.size(); start += kMaxClearIds) {
         const std::size_t count = std::min(kMaxClearIds, ids.size() - start);
-        ByteArray message = Request(ProtocolIn::CMD_ORGANIZE_CLEAR_APPLY);
+        ByteArray message = RequestOf(ProtocolIn::CMD_ORGANIZE_CLEAR_APPLY);
         message.WriteByte(static_cast<std::uint8_t>(count));
         for (std::size_t i = start; i < start + count; ++i) message.WriteLong(ids[i]);
-        Send(message);
+        SendRequests(message);
     }
 }
 
 void TeamProxy::RequestTeamHelpSupport(std::int32_t isHelp, std::int32_t p0, std::int32_t p1,
                                        std::int32_t p2) {
-    Send(Request(ProtocolIn::CMD_ORGANIZE_HELP_AUTO).WriteInt(isHelp).WriteInt(p0).WriteInt(p1).WriteInt(p2));
+    SendRequests(RequestOf(ProtocolIn::CMD_ORGANIZE_HELP_AUTO)
+                     .WriteInt(isHelp)
+                     .WriteInt(p0)
+                     .WriteInt(p1)
+                     .WriteInt(p2));
 }
 
 void TeamProxy::RequestTeamMemberModel(std::int64_t roleID) {
-    Send(Request(ProtocolIn::CMD_ORGANIZE_QUERY_MODEL).WriteLong(roleID));
+    SendRequests(RequestOf(ProtocolIn::CMD_ORGANIZE_QUERY_MODEL).WriteLong(roleID));
 }
 
 void TeamProxy::RequestTeamEnterRaid(std::int32_t id) {
@@ -205,9 +219,9 @@ void TeamProxy::RequestTeamEnterRaid(std::int32_t id) {
         PopTips::ShowPopTips("只有队长才能开启副本");
         return;
     }
-    Send(Request(ProtocolIn::CMD_TEAM_ENTER_RAID).WriteInt(id));
+    SendRequests(RequestOf(ProtocolIn::CMD_TEAM_ENTER_RAID).WriteInt(id));
 }
 
 void TeamProxy::RequestTeamRoleLeaveStateSetting(int state) {
-    Send(Request(ProtocolIn::CMD_ORGANIZE_ROLE_LEAVE).WriteInt(state));
+    SendRequests(RequestOf(ProtocolIn::CMD_ORGANIZE_ROLE_LEAVE).WriteInt(state));
 }

@@ -42,7 +42,7 @@ namespace {
 constexpr std::int32_t kTeamPlatform = 1;
 constexpr std::int32_t kGroupPlatform = 2;
 constexpr std::int32_t kTeamChannel = 1012;
-constexpr std::size_t kFullTeam = 5;
+constexpr std::size_t kPlatFullTeam = 5;
 
 template <class Cell>
 void RegisterCell() {
@@ -455,7 +455,7 @@ void TeamPlatMediator::SetMyTeamInfo() {
     ShowPart(self.m_BtnCallRobot,
              captain && TeamProxy::CanCallRobotTeamTarget(team->GetMyTeam()->TargetID) &&
                  SystemOpenProxy::GetSystemOpenState(OpenSystemType::OPEN_SYSTEM_CALLROBOT) &&
-                 team->GetMyTeam()->Members.size() < kFullTeam);
+                 team->GetMyTeam()->Members.size() < kPlatFullTeam);
     bool follows = false;
     if (has)
         for (const TeamSVO::Member& member : team->GetMyTeam()->Members)

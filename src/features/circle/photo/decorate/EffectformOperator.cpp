@@ -9,7 +9,8 @@
 #include "host/scene/GameObject.h"
 
 namespace {
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&EffectformOperator::ResetForTests);
+[[maybe_unused]] const bool kEffectformOperatorResetFiled =
+    TestReset::File(&EffectformOperator::ResetForTests);
 }  // namespace
 
 EffectformOperator::EffectformOperator() : m_Notify(this) {}

@@ -30,7 +30,8 @@
 
 namespace {
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&RectransformOperator::ResetForTests);
+[[maybe_unused]] const bool kRectransformOperatorResetFiled =
+    TestReset::File(&RectransformOperator::ResetForTests);
 
 constexpr auto kFrame = static_cast<std::int32_t>(TakePhotoType::Frame);
 constexpr auto kTicket = static_cast<std::int32_t>(TakePhotoType::Ticket);

@@ -11,7 +11,8 @@
 TakePhotoFilterType TakePhotoCameraFilterCtrl::s_FilterType = TakePhotoFilterType::None;
 
 namespace {
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&TakePhotoCameraFilterCtrl::ResetForTests);
+[[maybe_unused]] const bool kTakePhotoCameraFilterCtrlResetFiled =
+    TestReset::File(&TakePhotoCameraFilterCtrl::ResetForTests);
 }  // namespace
 
 std::array<TakePhotoCameraFilterCtrl::Group*, 12> TakePhotoCameraFilterCtrl::Groups() {

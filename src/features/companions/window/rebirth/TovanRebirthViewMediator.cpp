@@ -46,7 +46,7 @@ const HeroTrainPo* LastRow(Test test) {
     return nullptr;
 }
 
-std::int32_t Owned(std::int32_t itemId) {
+std::int32_t OwnedForRebirth(std::int32_t itemId) {
     const ItemProxy* items = ItemProxy::Current();
     return items ? items->GetParcelItemNumByID(itemId) : 0;
 }
@@ -240,7 +240,7 @@ void TovanRebirthViewMediator::StagePanel(const HeroPo& po) {
             TovanProxy::Substitute("当前转生需要人物等级{0}级", {std::to_string(needLevel)});
     for (TovanHeadItem* head : {popup->NowheadItem, popup->NextheadItem})
         if (head) head->UpdateTovanVo(vo, 1);
-    const std::int32_t owned = Owned(kRebirthPill);
+    const std::int32_t owned = OwnedForRebirth(kRebirthPill);
     if (popup->itemCell) popup->itemCell->UpdateItemCellView(kRebirthPill);
     SetShown(popup->AddItem, owned < needCount);
     if (popup->Count)
@@ -262,7 +262,7 @@ void TovanRebirthViewMediator::Rebirth() {
         PopTips::ShowPopTips("人物等级不足！");
         return;
     }
-    if (Owned(kRebirthPill) < needCount) {
+    if (OwnedForRebirth(kRebirthPill) < needCount) {
         PopTips::ShowPopTips("转生丹数量不足！");
         return;
     }

@@ -30,9 +30,9 @@ constexpr const char* kCommonAtlas = "SpriteSheet/common_ui";
 
 const NewItemPo* Row(std::int32_t id) { return StaticDataManager::Instance().GetStaticData<NewItemPo>(id); }
 
-void Show(host::Image* image, bool shown) { GemCellLook::Show(image, shown); }
-void Show(host::Text* text, bool shown) { GemCellLook::Show(text, shown); }
-void Show(host::Button* button, bool shown) {
+void ShowSynthesisPart(host::Image* image, bool shown) { GemCellLook::Show(image, shown); }
+void ShowSynthesisPart(host::Text* text, bool shown) { GemCellLook::Show(text, shown); }
+void ShowSynthesisPart(host::Button* button, bool shown) {
     if (button) button->GetGameObject().SetActive(shown);
 }
 
@@ -97,7 +97,7 @@ void OrdinarySynthesisMediator::ShowView(OrdinarySynthesisView* view) {
     view->localizationTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("Gem_NowHaveMaterial")));
     view->localizationTitle2->SetMarkup(host::Markup::Own(LocalizationText::GetText("Gem_CousMaterial")));
     view->SynthesisText->SetMarkup(host::Markup::Own(LocalizationText::GetText("BtnSynthesis")));
-    Show(view->HaveGem, false);
+    ShowSynthesisPart(view->HaveGem, false);
     UpdateHaveGem();
 }
 
@@ -136,18 +136,19 @@ void OrdinarySynthesisMediator::UpdateHaveGem() {
         gemList.push_back(entry);
     }
     haveGem = !gemList.empty();
-    Show(view->GemLevel, haveGem);
-    Show(view->targetGemIcon, haveGem);
-    Show(view->BuyGemIcon, haveGem);
-    for (host::Text* count : {view->hvaeCount, view->hvaeCount1, view->hvaeCount2}) Show(count, haveGem);
-    Show(view->NoGemText, !haveGem);
-    Show(view->BuyGemAdd, !haveGem);
+    ShowSynthesisPart(view->GemLevel, haveGem);
+    ShowSynthesisPart(view->targetGemIcon, haveGem);
+    ShowSynthesisPart(view->BuyGemIcon, haveGem);
+    for (host::Text* count : {view->hvaeCount, view->hvaeCount1, view->hvaeCount2})
+        ShowSynthesisPart(count, haveGem);
+    ShowSynthesisPart(view->NoGemText, !haveGem);
+    ShowSynthesisPart(view->BuyGemAdd, !haveGem);
     view->SynthesisImage->sprite = host::Sprite{kCommonAtlas, haveGem ? "img_big_btn_0" : "img_big_btn_1"};
     if (!haveGem) {
         view->targetGemQuality->sprite = host::Sprite{kCommonAtlas, "quality_icon_1"};
         view->BuyGemQuality->sprite = host::Sprite{kCommonAtlas, "quality_icon_1"};
-        Show(view->BuyGem7, false);
-        Show(view->BuyGem, true);
+        ShowSynthesisPart(view->BuyGem7, false);
+        ShowSynthesisPart(view->BuyGem, true);
         nowGemCompose = nullptr;
         MaterialVO1 = nullptr;
         host::UserLines::Say("gems: the ordinary synthesis has no gem to combine");
@@ -194,22 +195,22 @@ void OrdinarySynthesisMediator::RefreshChooseGem(const ItemVOPtr& entry) {
     needCount1 = nowGemCompose->GemItemCount();
     needBuyCount = std::max(0, needCount1 - entry->num);
     if (!nowGemCompose->HasCostItem()) {
-        Show(view->BuyGem7, false);
-        Show(view->BuyGem, true);
+        ShowSynthesisPart(view->BuyGem7, false);
+        ShowSynthesisPart(view->BuyGem, true);
         Look(cusItemPo, view->BuyGemQuality, view->BuyGemIcon);
-        Show(view->BuyGemAdd, entry->num < needCount1);
+        ShowSynthesisPart(view->BuyGemAdd, entry->num < needCount1);
         view->hvaeCount->text = CountText(entry->num, needCount1);
     } else {
-        Show(view->BuyGem7, true);
-        Show(view->BuyGem, false);
+        ShowSynthesisPart(view->BuyGem7, true);
+        ShowSynthesisPart(view->BuyGem, false);
         Look(cusItemPo, view->BuyGemQuality1, view->BuyGemIcon1);
-        Show(view->BuyGemAdd1, entry->num < needCount1);
+        ShowSynthesisPart(view->BuyGemAdd1, entry->num < needCount1);
         view->hvaeCount1->text = CountText(entry->num, needCount1);
         cusItemPo2 = Row(nowGemCompose->CostItemId());
         MaterialCount2 = itemProxy_ ? itemProxy_->GetParcelItemNumByID(nowGemCompose->CostItemId()) : 0;
         needCount2 = nowGemCompose->CostItemCount();
         Look(cusItemPo2, view->BuyGemQuality2, view->BuyGemIcon2);
-        Show(view->BuyGemAdd2, MaterialCount2 < needCount2);
+        ShowSynthesisPart(view->BuyGemAdd2, MaterialCount2 < needCount2);
         view->hvaeCount2->text = CountText(MaterialCount2, needCount2);
         needBuyCount2 = std::max(0, needCount2 - MaterialCount2);
     }

@@ -16,8 +16,8 @@
 namespace {
 
 using N = NotificationConstant;
-constexpr std::int32_t kNormalCandyShopRow = 50;
-constexpr std::int32_t kAdvancedCandyShopRow = 51;
+constexpr std::int32_t kDemonstrationNormalCandyRow = 50;
+constexpr std::int32_t kDemonstrationAdvancedCandyRow = 51;
 
 void ShowIcon(host::Image* image, const NewItemPo* item) {
     if (!image || !item) return;
@@ -90,8 +90,8 @@ void MarryDemonstrationCandyMediator::Fill(MarryDemonstrationCandyView& v) {
     const NewItemPo* advanced = tables.GetStaticData<NewItemPo>(parade->advancedCandy);
     ShowIcon(v.candy1Icon, normal);
     ShowIcon(v.candy2Icon, advanced);
-    ShowCurrency(v.candy1CostType, kNormalCandyShopRow);
-    ShowCurrency(v.candy2CostType, kAdvancedCandyShopRow);
+    ShowCurrency(v.candy1CostType, kDemonstrationNormalCandyRow);
+    ShowCurrency(v.candy2CostType, kDemonstrationAdvancedCandyRow);
     if (v.txtCandy1 && normal) v.txtCandy1->text = normal->name;
     if (v.txtCandy2 && advanced) v.txtCandy2->text = advanced->name;
     if (v.txtCandy1Cost) v.txtCandy1Cost->text = std::to_string(parade->normalCandyCost);

@@ -29,7 +29,7 @@ void Rebind(host::Button* button, std::function<void()> action) {
     button->onClick.AddListener(std::move(action));
 }
 
-void ShowIcon(host::Image* image, std::int32_t itemId) {
+void ShowProfitIcon(host::Image* image, std::int32_t itemId) {
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
     if (!image || !row) return;
     if (auto icon = row->GetItemIcon()) {
@@ -111,8 +111,8 @@ void StallProfitMediator::updateProfitView() {
     const std::int32_t tax = getTax(stallProxy ? stallProxy->totalIncome : 0);
     view->goldNum->text = AfterTax(goldNum, tax);
     view->goldIngotNum->text = AfterTax(goldIngotNum, tax);
-    ShowIcon(view->PriceIcon1, kSilverIngot);
-    ShowIcon(view->PriceIcon2, kGoldIngot);
+    ShowProfitIcon(view->PriceIcon1, kSilverIngot);
+    ShowProfitIcon(view->PriceIcon2, kGoldIngot);
     host::UserLines::Say("market: income window: " + std::to_string(sales.size()) + " sales, tax " +
                          std::to_string(tax) + "%, " + view->goldNum->text + " silver ingots and " +
                          view->goldIngotNum->text + " gold ingots after tax");

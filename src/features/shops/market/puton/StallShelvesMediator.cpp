@@ -78,7 +78,7 @@ std::optional<NewItemPo> Row(std::int32_t id) {
     return std::nullopt;
 }
 
-void Rebind(host::Button* button, std::function<void()> action) {
+void RebindShelf(host::Button* button, std::function<void()> action) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener(std::move(action));
@@ -201,7 +201,7 @@ void StallShelvesMediator::OnShow(const host::Notification& notification) {
 }
 
 void StallShelvesMediator::BindControls(StallShelvesView& view) {
-    Rebind(view.closeBtn, [this] { Hide(); });
+    RebindShelf(view.closeBtn, [this] { Hide(); });
     view.monetaryunitToggleGroup->Register(*view.goldToggle);
     view.monetaryunitToggleGroup->Register(*view.goldIngotToggle);
     view.goldToggle->onValueChanged.RemoveAllListeners();
@@ -216,9 +216,9 @@ void StallShelvesMediator::BindControls(StallShelvesView& view) {
     Repeat(view.countAddBtn, [this] { CountUp(); });
     Repeat(view.priceReduceBtn, [this] { PriceDown(); });
     Repeat(view.priceAddBtn, [this] { PriceUp(); });
-    Rebind(view.countInputBtn, [this] { OpenKeyboard(0); });
-    Rebind(view.priceInputBtn, [this] { OpenKeyboard(1); });
-    Rebind(view.shelvesBtn, [this] { shelvesBtnOnClick(); });
+    RebindShelf(view.countInputBtn, [this] { OpenKeyboard(0); });
+    RebindShelf(view.priceInputBtn, [this] { OpenKeyboard(1); });
+    RebindShelf(view.shelvesBtn, [this] { shelvesBtnOnClick(); });
     // The VIP lowers no rate here; its button only stands on the layout.
     Rebind(view.vipInfoBtn, [] {});
     Rebind(view.feeInfo, [this] { SetShown(View() ? View()->FeeBtn : nullptr, true); });
@@ -230,7 +230,7 @@ void StallShelvesMediator::BindControls(StallShelvesView& view) {
         SendNotification(N::SEND_STALL_SHELVES_OFF, nowShelvesVo.idex);
         Hide();
     });
-    Rebind(view.propBtn, [this] {
+    RebindShelf(view.propBtn, [this] {
         if (nowShelvesVo.itemVo) ShopsSeams::Instance().showItemRecordTip(nowShelvesVo.itemVo);
     });
 }
@@ -246,7 +246,7 @@ void StallShelvesMediator::FillLeft(StallShelvesView& view) {
     isRecommendPrice = itemPo && itemPo->isFreePrice == 0;
     if (itemPo) {
         if (auto frame = itemPo->GetQualityIconSprite()) view.quality->sprite = *frame;
-        ShowIcon(view.icon, &*itemPo);
+        ShowShelfIcon(view.icon, &*itemPo);
         view.propName->SetMarkup(host::Markup::Own(ColorUtil::GetColorStringByQuality(
             KitLite::GetItemName(&*itemPo, nowShelvesVo.itemVo.get()), itemPo->quality)));
     }
@@ -260,10 +260,10 @@ void StallShelvesMediator::FillLeft(StallShelvesView& view) {
     if (!putOn) {
         const std::optional<NewItemPo> currency = Row(nowShelvesVo.priceItemId);
         view.offPrice->text = std::to_string(nowShelvesVo.price);
-        ShowIcon(view.offPriceImg, currency ? &*currency : nullptr);
+        ShowShelfIcon(view.offPriceImg, currency ? &*currency : nullptr);
         view.offCount->text = std::to_string(nowShelvesVo.num);
         view.offTotalPrice->text = std::to_string(std::int64_t{nowShelvesVo.num} * nowShelvesVo.price);
-        ShowIcon(view.offTotalPriceImg, currency ? &*currency : nullptr);
+        ShowShelfIcon(view.offTotalPriceImg, currency ? &*currency : nullptr);
         host::UserLines::Say("market: listed goods of cell " + std::to_string(nowShelvesVo.idex) + ": " +
                              std::to_string(nowShelvesVo.num) + " of " + std::to_string(nowShelvesVo.itemId) +
                              " at " + std::to_string(nowShelvesVo.price));
@@ -282,7 +282,7 @@ void StallShelvesMediator::FillLeft(StallShelvesView& view) {
                              " price, quantity " + std::to_string(sendShelvesVo.quantity));
     }
     const std::optional<NewItemPo> copper = Row(kCopper);
-    ShowIcon(view.PriceIcon, copper ? &*copper : nullptr);
+    ShowShelfIcon(view.PriceIcon, copper ? &*copper : nullptr);
 }
 
 void StallShelvesMediator::OnCurrency(std::int32_t priceItemId) {
@@ -318,7 +318,7 @@ void StallShelvesMediator::updateRecommendPrice() {
     }
     pricePo = Row(sendShelvesVo.priceItemId);
     view->totalPrice->text = std::to_string(std::int64_t{sendShelvesVo.price} * sendShelvesVo.quantity);
-    ShowIcon(view->priceImg, pricePo ? &*pricePo : nullptr);
+    ShowShelfIcon(view->priceImg, pricePo ? &*pricePo : nullptr);
     ShowFee();
     ShowTax();
     DrawOtherProps();
@@ -377,7 +377,7 @@ void StallShelvesMediator::changeShelvesUI() {
     }
     pricePo = Row(sendShelvesVo.priceItemId);
     view->totalPrice->text = std::to_string(std::int64_t{sendShelvesVo.price} * sendShelvesVo.quantity);
-    ShowIcon(view->priceImg, pricePo ? &*pricePo : nullptr);
+    ShowShelfIcon(view->priceImg, pricePo ? &*pricePo : nullptr);
     ShowFee();
 }
 

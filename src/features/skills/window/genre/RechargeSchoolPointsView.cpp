@@ -28,7 +28,7 @@ std::string ParamText(std::int32_t id) {
     return row ? row->param : std::string();
 }
 
-std::int32_t RoleLevel() {
+std::int32_t RechargeRoleLevel() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
     return role ? role->roleBaseInfo().level : 0;
 }
@@ -83,7 +83,7 @@ void RechargeSchoolPointsView::Show() {
     DeclareWidgets();
     GetGameObject().SetActive(true);
     StaticDataManager& tables = StaticDataManager::Instance();
-    const NewLvConfigPo* level = tables.GetStaticData<NewLvConfigPo>(RoleLevel());
+    const NewLvConfigPo* level = tables.GetStaticData<NewLvConfigPo>(RechargeRoleLevel());
     maxExchangePoint = level ? level->schoolPointExchangeMax : 0;
     willExchangePoint = 1;
     ShowCount();

@@ -49,7 +49,7 @@ std::int32_t RemainOf(std::int32_t genre) {
     return skills ? skills->genreSkillsVO.RemainPoint(genre) : 0;
 }
 
-std::int32_t RoleLevel() {
+std::int32_t TipRoleLevel() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
     return role ? role->roleBaseInfo().level : 0;
 }
@@ -149,8 +149,8 @@ void SkillIconTip::PlayAppear() {
                                    1, 0.4f, host::Handle<host::Object>(&group));
     fade->SetUnscaled(true);
     fade->OnComplete([] {
-        Novice(65);
-        Novice(88);
+        TipNovice(65);
+        TipNovice(88);
     });
     host::TweenManager::Instance().Start(fade);
 }
@@ -262,7 +262,7 @@ void SkillIconTip::SkillBreach() {
     DeclareWidgets();
     SetShown(bg, false);
     SetShown(breachBg, true);
-    Novice(89);
+    TipNovice(89);
 }
 
 void SkillIconTip::SkillLevel() {
@@ -281,8 +281,8 @@ void SkillIconTip::SkillUpgrade() {
     } else if (SkillProxy* skills = SkillProxy::Current()) {
         skills->GenreSkillUpdateOrReset(row.id, 1);
     }
-    Novice(463);
-    Novice(460);
+    TipNovice(463);
+    TipNovice(460);
 }
 
 void SkillIconTip::BtnBreachOnClick() {
@@ -334,7 +334,7 @@ void SkillIconTip::UpdateRedDots() {
             const ItemProxy* items = ItemProxy::Current();
             needBreachItemIndex = items ? items->GetParcelIndexByID(item) : -100;
             const std::int32_t owned = items ? items->GetParcelItemNumByID(item) : 0;
-            SetShown(btnBreachFaceRedTip, RoleLevel() >= row.needLv && owned >= count);
+            SetShown(btnBreachFaceRedTip, TipRoleLevel() >= row.needLv && owned >= count);
             if (!underLimit) SetShown(btnBreachFaceRedTip, false);
         }
     } else {
@@ -342,7 +342,7 @@ void SkillIconTip::UpdateRedDots() {
     }
     const bool belowCap = !entry || entry->value1 < row.maxLv + made;
     SetShown(btnLevelRedTip,
-             belowCap && RemainOf(row.type) >= row.costSchoolPoint && RoleLevel() >= row.needLv);
+             belowCap && RemainOf(row.type) >= row.costSchoolPoint && TipRoleLevel() >= row.needLv);
 }
 
 void SkillIconTip::WatchTouches() {

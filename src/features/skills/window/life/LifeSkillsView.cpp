@@ -19,7 +19,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&LifeSkillsView::ResetForTests);
+[[maybe_unused]] const bool kLifeSkillsViewResetFiled = TestReset::File(&LifeSkillsView::ResetForTests);
 
 constexpr std::int32_t kMedicineKind = 5;
 

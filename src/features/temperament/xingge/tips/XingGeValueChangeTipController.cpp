@@ -18,7 +18,8 @@
 
 namespace {
 
-[[maybe_unused]] const bool kResetFiled = TestReset::File(&XingGeValueChangeTipController::ResetForTests);
+[[maybe_unused]] const bool kXingGeValueChangeTipControllerResetFiled =
+    TestReset::File(&XingGeValueChangeTipController::ResetForTests);
 
 // The pump's identity among the main loop's callbacks.
 const char kPumpMark = 0;

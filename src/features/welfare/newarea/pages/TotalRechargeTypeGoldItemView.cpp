@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::string_view kGreen = "#47F675FF";
+constexpr std::string_view kTypeItemGreen = "#47F675FF";
 constexpr std::string_view kGrey = "#8D99C3FF";
 
 std::vector<std::string> Thresholds(const StartSLabelPo* row) {
@@ -86,11 +86,11 @@ void TotalRechargeTypeGoldItemView::setData(std::size_t index, const NewAreaActi
     if (index < thresholds.size()) {
         const std::string& threshold = thresholds[index];
         txtProgress->SetMarkup(
-            host::Markup::Own(event_page_text::Colored(kGreen, std::to_string(record.Param0)) + "/" +
+            host::Markup::Own(event_page_text::Colored(kTypeItemGreen, std::to_string(record.Param0)) + "/" +
                               event_page_text::Colored(kGrey, threshold)));
         txtAddition->text = record.GetPo()->getSubDes();
-        txtDes->SetMarkup(
-            host::Markup::Own("活动期间，累计充值" + event_page_text::Colored(kGreen, threshold) + "元宝"));
+        txtDes->SetMarkup(host::Markup::Own("活动期间，累计充值" +
+                                            event_page_text::Colored(kTypeItemGreen, threshold) + "元宝"));
     }
     const std::int32_t state = record.getState(index);
     txtState->text = state == 2 ? "已领取" : state == 1 ? "领取奖励" : "未完成";

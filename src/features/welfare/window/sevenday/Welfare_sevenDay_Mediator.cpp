@@ -28,8 +28,8 @@ namespace {
 
 using N = NotificationConstant;
 
-constexpr std::int32_t kMountParam = 305;
-constexpr float kPreviewSize = 400;
+constexpr std::int32_t kSevenDayMountParam = 305;
+constexpr float kSevenDayPreviewSize = 400;
 constexpr std::int32_t kSevenDayKind = 2;
 
 }  // namespace
@@ -118,7 +118,8 @@ void Welfare_sevenDay_Mediator::ShowModel() {
     if (ma) view->m_HeroModel->material = *ma;
     SceneController* scene = SceneController::instance();
     Hero* hero = scene ? scene->hero() : nullptr;
-    const SystemParamPo* mount = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kMountParam);
+    const SystemParamPo* mount =
+        StaticDataManager::Instance().GetStaticData<SystemParamPo>(kSevenDayMountParam);
     if (hero && hero->characterVo && mount) {
         CameraSettingParams camera;
         camera.LocalPosition = {0, 1, 4};
@@ -129,7 +130,7 @@ void Welfare_sevenDay_Mediator::ShowModel() {
         try {
             PreviewBuilders::SetHorseModelTexture(
                 hero->characterVo->modelAvatar, hero->characterVo->bodyDressId, mount->param,
-                {kPreviewSize, kPreviewSize}, &camera, &model, *view->m_HeroModel, 1);
+                {kSevenDayPreviewSize, kSevenDayPreviewSize}, &camera, &model, *view->m_HeroModel, 1);
         } catch (const std::invalid_argument&) {
             host::Log::Error("seven-day login: the mount \"" + mount->param +
                              "\" of parameter 305 is no model id");
