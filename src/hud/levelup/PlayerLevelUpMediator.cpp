@@ -38,14 +38,14 @@ void PlayerLevelUpMediator::showView(int lv) {
         SoundUtil::playUISound(kSound, 1, SoundUtil::AssetType::AudioClip, kSoundFolder);
         LevelUpSeams::Instance().welfareRequest();
     }
-    OpenScreenFor<PlayerLevelUpUIView>(&Current, PlayerLevelUpUIView::PATH,
+    OpenScreenFor<PlayerLevelUpUIView>(&CurrentPlayerLevelUp, PlayerLevelUpUIView::PATH,
                                        {CanvasLayerOption::Game, false, true, false},
                                        [lv](PlayerLevelUpMediator& self, PlayerLevelUpUIView& view) {
                                            self.levelupView_ = &view;
                                            self.refreshView(lv);
                                            host::Handle<PlayerLevelUpUIView> owner{&view};
                                            view.hideAnim([owner] {
-                                               PlayerLevelUpMediator* mediator = Current();
+                                               PlayerLevelUpMediator* mediator = CurrentPlayerLevelUp();
                                                if (mediator && owner) mediator->Finish(*owner);
                                            });
                                        });

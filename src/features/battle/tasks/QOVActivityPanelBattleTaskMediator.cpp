@@ -216,8 +216,8 @@ void Self::RefreshTaskList() {
     QOVActivityBattleTaskView* v = viewUI.Get();
     QOVActivityBattleProxy* battle = Battle();
     if (!v || !battle) return;
-    Show(v->gb_AlreadyGetTask, true);
-    Show(v->gb_GetTask, false);
+    ShowTaskPart(v->gb_AlreadyGetTask, true);
+    ShowTaskPart(v->gb_GetTask, false);
     SetTextOf(v->txt_AlreadyGetTask_Prompt,
             Formatted(Text("Activity_mtklqygrw"), std::to_string(battle->taskTimes)));
     const std::size_t slots = v->alreadyGetTaskList.size();
@@ -302,7 +302,7 @@ void Self::SetTaskInfo(std::int32_t taskId, Slot& slot, std::int32_t progress) {
     const bool items = role && !BandAward(*row, role->roleBaseInfo().level).empty();
     ShowTaskPart(slot.btn_item, items);
     for (std::size_t i = 0; i < slot.pinZhiList.size(); ++i)
-        Show(slot.pinZhiList[i], row->quality == static_cast<std::int32_t>(i) + 1);
+        ShowTaskPart(slot.pinZhiList[i], row->quality == static_cast<std::int32_t>(i) + 1);
     SetTextOf(slot.txt_taskingValue, row->showProcess == 1
                                        ? std::to_string(progress) + "/" + std::to_string(row->num)
                                        : std::string());

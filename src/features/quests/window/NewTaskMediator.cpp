@@ -70,7 +70,7 @@ host::InterestTable<NewTaskMediator> NewTaskMediator::Interests() {
 }
 
 void NewTaskMediator::OnOpen() {
-    OpenScreenFor<NewTaskPanel>(&Live, NewTaskPanel::kUIPath, {CanvasLayerOption::Game, true, true, false},
+    OpenScreenFor<NewTaskPanel>(&LiveTask, NewTaskPanel::kUIPath, {CanvasLayerOption::Game, true, true, false},
                                 &NewTaskMediator::OnViewLoaded);
 }
 

@@ -52,7 +52,7 @@ host::InterestTable<QuestLocalMediator> QuestLocalMediator::Interests() {
 void QuestLocalMediator::OnOpen(const NewTaskPo& task) {
     if (Panel()) return;
     OpenScreenFor<QuestLocalPanel>(
-        &Live, QuestLocalPanel::kUIPath, {CanvasLayerOption::Game, true, true, false},
+        &LiveLocal, QuestLocalPanel::kUIPath, {CanvasLayerOption::Game, true, true, false},
         [task](QuestLocalMediator& self, QuestLocalPanel& view) {
             self.panel = &view;
             view.BindParts();

@@ -169,16 +169,16 @@ void LittleInterMediator::OnHideButtons() {
     LitterInterfaceView* view = View();
     if (!view) return;
     view->m_chooseTran->SetActive(false);
-    SetLittleShown(view->m_photoBtn, false);
-    SetLittleShown(view->m_closeBtn, false);
+    SetShown(view->m_photoBtn, false);
+    SetShown(view->m_closeBtn, false);
 }
 
 void LittleInterMediator::OnShowButtons() {
     LitterInterfaceView* view = View();
     if (!view) return;
     view->m_chooseTran->SetActive(true);
-    SetLittleShown(view->m_photoBtn, true);
-    SetLittleShown(view->m_closeBtn, true);
+    SetShown(view->m_photoBtn, true);
+    SetShown(view->m_closeBtn, true);
     m_eyeShow = true;
 }
 

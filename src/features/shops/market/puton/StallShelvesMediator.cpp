@@ -65,7 +65,7 @@ std::string Text(const char* key) { return LocalizationText::GetText(key); }
 
 void TipMax() { PopTips::ShowPopTips(Text("inputMax")); }
 
-void ShowIcon(host::Image* image, const NewItemPo* row) {
+void ShowShelfIcon(host::Image* image, const NewItemPo* row) {
     if (!image || !row) return;
     if (auto icon = row->GetItemIcon()) {
         image->sprite = *icon;

@@ -65,7 +65,7 @@ const BreakCostPo* CostRowAt(const std::vector<std::string>& goods, std::int32_t
     return id ? StaticDataManager::Instance().GetStaticData<BreakCostPo>(*id) : nullptr;
 }
 
-void Novice(std::int32_t trigger) { NotifyFacade(N::START_DO_NOVICE, trigger); }
+void TipNovice(std::int32_t trigger) { NotifyFacade(N::START_DO_NOVICE, trigger); }
 
 }  // namespace
 
