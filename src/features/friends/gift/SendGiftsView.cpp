@@ -17,6 +17,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
+#include "ui/list/ScrolledRows.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
@@ -114,53 +115,17 @@ void SendGiftsView::ResetValue(const FriendList& list, const FriendRef& target) 
 namespace {
 
 std::shared_ptr<const host::Template> RecipientTemplate() {
-    host::Template::RegisterComponent(GiftRecipientCellView::kType, [](host::GameObject& object, const nlohmann::json&) {
-        object.AddComponent<GiftRecipientCellView>();
-    });
-    const glm::vec2 size = SendGiftsView::kRecipientCell;
-    return host::Template::Parse(
-        R"({"name": "GiftRecipientTemplate", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 0], "size": [)" +
-        std::to_string(size.x) + ", " + std::to_string(size.y) + R"(]}, "components": [{"type": ")" +
-        GiftRecipientCellView::kType + R"("}]})");
+    return BareCellTemplate<GiftRecipientCellView>("GiftRecipientTemplate", SendGiftsView::kRecipientCell);
 }
 
 }  // namespace
 
-// Made the first time the recipients are shown: the content hangs from the top-left corner of the
-// viewport, which shows the rows; the pool holds the cells of the rows in view and one more.
+// Made the first time the recipients are shown.
 DynamicInfinityListRenderer& SendGiftsView::RecipientList() {
     if (recipients_) return *recipients_;
-    host::GameObject& content = m_friendList->GetGameObject();
-    auto& rect = content.GetOrAddComponent<host::RectTransform>();
-    rect.SetAnchorMin({0, 1});
-    rect.SetAnchorMax({0, 1});
-    rect.SetPivot({0, 1});
-    rect.SetSizeDelta({kRecipientCell.x + kRecipientSpacing.x, 0});
-    rect.SetAnchoredPosition({0, 0});
-    host::GameObject* viewportObject = content.Parent();
-    host::RectTransform* viewport =
-        viewportObject ? viewportObject->GetComponent<host::RectTransform>() : nullptr;
-    // A screen whose layout leaves the viewport no room for a row (the stand-in widgets) shows
-    // a few rows.
-    if (viewportObject && (!viewport || viewport->Size().y < kRecipientCell.y)) {
-        viewport = &viewportObject->GetOrAddComponent<host::RectTransform>();
-        viewport->SetAnchorMin({0, 1});
-        viewport->SetAnchorMax({0, 1});
-        viewport->SetPivot({0, 1});
-        viewport->SetSizeDelta(glm::vec2(1, kRecipientsInView) * (kRecipientCell + kRecipientSpacing));
-        viewport->SetAnchoredPosition({0, 0});
-    }
-    if (host::GameObject* area = viewportObject ? viewportObject->Parent() : nullptr)
-        if (auto* scroll = area->GetComponent<host::ScrollRect>()) {
-            scroll->content = &rect;
-            scroll->viewport = viewport;
-            scroll->horizontal = false;
-        }
-    auto& list = content.GetOrAddComponent<DynamicInfinityListRenderer>();
-    list.CellSize = kRecipientCell;
-    list.SpacingSize = kRecipientSpacing;
-    list.RenderTemplate = RecipientTemplate();
-    list.InitRendererList(nullptr, nullptr);
+    auto& list =
+        MakeScrolledRows(m_friendList->GetGameObject(),
+                         {kRecipientCell, kRecipientSpacing, kRecipientsInView}, RecipientTemplate());
     host::Handle<SendGiftsView> self(this);
     for (DynamicInfinityItem* item : list.Items()) {
         auto* cell = dynamic_cast<GiftRecipientCellView*>(item);

@@ -15,6 +15,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
+#include "ui/list/ScrolledRows.h"
 #include "ui/tips/PopTips.h"
 
 void EditGroupView::OnBound() {
@@ -63,53 +64,16 @@ void EditGroupView::ResetValue(std::int32_t type, const FriendList& fvList, cons
 namespace {
 
 std::shared_ptr<const host::Template> FriendCellTemplate() {
-    host::Template::RegisterComponent(EditFriendCellView::kType, [](host::GameObject& object, const nlohmann::json&) {
-        object.AddComponent<EditFriendCellView>();
-    });
-    const glm::vec2 size = EditGroupView::kCellSize;
-    return host::Template::Parse(
-        R"({"name": "EditFriendCell", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 0], "size": [)" +
-        std::to_string(size.x) + ", " + std::to_string(size.y) + R"(]}, "components": [{"type": ")" +
-        EditFriendCellView::kType + R"("}]})");
+    return BareCellTemplate<EditFriendCellView>("EditFriendCell", EditGroupView::kCellSize);
 }
 
 }  // namespace
 
-// Made the first time the editor fills: the content hangs from the top-left corner of the
-// viewport, which shows the rows; the pool holds the cells of the rows in view and one more.
+// Made the first time the editor fills.
 DynamicInfinityListRenderer& EditGroupView::FriendRows() {
     if (list_) return *list_;
-    host::GameObject& content = m_friendsParentNode->GetGameObject();
-    auto& rect = content.GetOrAddComponent<host::RectTransform>();
-    rect.SetAnchorMin({0, 1});
-    rect.SetAnchorMax({0, 1});
-    rect.SetPivot({0, 1});
-    rect.SetSizeDelta({kCellSize.x + kCellSpacing.x, 0});
-    rect.SetAnchoredPosition({0, 0});
-    host::GameObject* viewportObject = content.Parent();
-    host::RectTransform* viewport =
-        viewportObject ? viewportObject->GetComponent<host::RectTransform>() : nullptr;
-    // A screen whose layout leaves the viewport no room for a row (the stand-in widgets) shows
-    // a few rows.
-    if (viewportObject && (!viewport || viewport->Size().y < kCellSize.y)) {
-        viewport = &viewportObject->GetOrAddComponent<host::RectTransform>();
-        viewport->SetAnchorMin({0, 1});
-        viewport->SetAnchorMax({0, 1});
-        viewport->SetPivot({0, 1});
-        viewport->SetSizeDelta(glm::vec2(1, kRowsInView) * (kCellSize + kCellSpacing));
-        viewport->SetAnchoredPosition({0, 0});
-    }
-    if (host::GameObject* area = viewportObject ? viewportObject->Parent() : nullptr)
-        if (auto* scroll = area->GetComponent<host::ScrollRect>()) {
-            scroll->content = &rect;
-            scroll->viewport = viewport;
-            scroll->horizontal = false;
-        }
-    auto& list = content.GetOrAddComponent<DynamicInfinityListRenderer>();
-    list.CellSize = kCellSize;
-    list.SpacingSize = kCellSpacing;
-    list.RenderTemplate = FriendCellTemplate();
-    list.InitRendererList(nullptr, nullptr);
+    auto& list = MakeScrolledRows(m_friendsParentNode->GetGameObject(),
+                                  {kCellSize, kCellSpacing, kRowsInView}, FriendCellTemplate());
     host::Handle<EditGroupView> self(this);
     std::size_t made = 0;
     for (DynamicInfinityItem* item : list.Items()) {

@@ -12,6 +12,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
+#include "ui/list/ScrolledRows.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
@@ -26,11 +27,7 @@ std::shared_ptr<const host::Template> RowTemplate() {
         MailToggleView::kType,
         [](host::GameObject& object, const nlohmann::json&) { object.AddComponent<MailToggleView>(); });
     if (auto found = UIViewLoader::FindTemplate(MailToggleView::kTemplate)) return found;
-    const glm::vec2 size = MailFunctionView::kCellSize;
-    return host::Template::Parse(
-        R"({"name": "MailCellTemplate", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 0], "size": [)" +
-        std::to_string(size.x) + ", " + std::to_string(size.y) + R"(]}, "components": [{"type": ")" +
-        MailToggleView::kType + R"("}]})");
+    return BareCellTemplate("MailCellTemplate", MailToggleView::kType, MailFunctionView::kCellSize);
 }
 
 }  // namespace
@@ -61,42 +58,11 @@ void MailFunctionView::ChoosePane(const std::vector<MailRef>& box) {
     SetShown(m_nullMail, box.empty());
 }
 
-// Made the first time the list is drawn: the content hangs from the top-left corner of the
-// viewport, which shows the rows; the pool holds the cells of the rows in view and one more.
+// Made the first time the list is drawn.
 DynamicInfinityListRenderer& MailFunctionView::MailList() {
     if (list_) return *list_;
-    host::GameObject& content = m_listContent->GetGameObject();
-    auto& rect = content.GetOrAddComponent<host::RectTransform>();
-    rect.SetAnchorMin({0, 1});
-    rect.SetAnchorMax({0, 1});
-    rect.SetPivot({0, 1});
-    rect.SetSizeDelta({kCellSize.x + kCellSpacing.x, 0});
-    rect.SetAnchoredPosition({0, 0});
-    host::GameObject* viewportObject = content.Parent();
-    host::RectTransform* viewport =
-        viewportObject ? viewportObject->GetComponent<host::RectTransform>() : nullptr;
-    // A screen whose layout leaves the viewport no room for a row (the stand-in widgets) shows
-    // a few rows.
-    if (viewportObject && (!viewport || viewport->Size().y < kCellSize.y)) {
-        viewport = &viewportObject->GetOrAddComponent<host::RectTransform>();
-        viewport->SetAnchorMin({0, 1});
-        viewport->SetAnchorMax({0, 1});
-        viewport->SetPivot({0, 1});
-        viewport->SetSizeDelta(glm::vec2(1, kRowsInView) * (kCellSize + kCellSpacing));
-        viewport->SetAnchoredPosition({0, 0});
-    }
-    if (host::GameObject* area = viewportObject ? viewportObject->Parent() : nullptr)
-        if (auto* scroll = area->GetComponent<host::ScrollRect>()) {
-            scroll->content = &rect;
-            scroll->viewport = viewport;
-            scroll->horizontal = false;
-        }
-
-    auto& list = content.GetOrAddComponent<DynamicInfinityListRenderer>();
-    list.CellSize = kCellSize;
-    list.SpacingSize = kCellSpacing;
-    list.RenderTemplate = RowTemplate();
-    list.InitRendererList(nullptr, nullptr);
+    auto& list = MakeScrolledRows(m_listContent->GetGameObject(), {kCellSize, kCellSpacing, kRowsInView},
+                                  RowTemplate());
     // The toggle of a cell goes to whichever mail it shows at the moment.
     host::Handle<MailFunctionView> self(this);
     for (DynamicInfinityItem* item : list.Items()) {
