@@ -13,7 +13,7 @@
 
 namespace {
 
-struct State {
+struct MessageBoxState {
     host::Handle<MessageBoxView> view;
     MessageBox::Action okAction;
     MessageBox::Action cancleAction;
@@ -23,8 +23,8 @@ struct State {
     std::string said;
 };
 
-State& S() {
-    static State state;
+MessageBoxState& Boxes() {
+    static MessageBoxState state;
     return state;
 }
 
@@ -129,7 +129,7 @@ void MessageBox::Show(const std::string& title, const std::string& message, Acti
                       MessageBoxStyleType kind, Action cancleAction, Action timeoutAction,
                       std::int32_t remainTime, const std::string& okTitle, const std::string& cancleTitle,
                       CanvasLayerOption layer, bool hideCloseBtn, bool useHideUI) {
-    State& s = S();
+    MessageBoxState& s = Boxes();
     const MessageBoxView* open = s.view.Get();
     const bool stillOpen = open && !open->IsDestroyRequested() && open->GetGameObject().ActiveInHierarchy();
     // The reconnect check shows its dialog again every second: the user is told when a dialog
@@ -181,7 +181,7 @@ void MessageBox::ShowUpLoading(const std::string& title, const std::string& mess
 }
 
 void MessageBox::Hide() {
-    State& s = S();
+    MessageBoxState& s = Boxes();
     s.okAction = nullptr;
     s.cancleAction = nullptr;
     s.timeoutAction = nullptr;
@@ -189,25 +189,25 @@ void MessageBox::Hide() {
     s.view.Reset();
 }
 
-void MessageBox::OnOk() { CloseThenRun(std::exchange(S().okAction, nullptr)); }
+void MessageBox::OnOk() { CloseThenRun(std::exchange(Boxes().okAction, nullptr)); }
 
-void MessageBox::OnCancle() { CloseThenRun(std::exchange(S().cancleAction, nullptr)); }
+void MessageBox::OnCancle() { CloseThenRun(std::exchange(Boxes().cancleAction, nullptr)); }
 
 void MessageBox::OnClose() {
-    State& s = S();
+    MessageBoxState& s = Boxes();
     Action cancle = s.isOnlyHideUI ? nullptr : std::exchange(s.cancleAction, nullptr);
     CloseThenRun(std::move(cancle));
 }
 
 void MessageBox::OnTimeout() {
-    State& s = S();
+    MessageBoxState& s = Boxes();
     if (!s.timeoutAction) return;
     CloseThenRun(std::exchange(s.timeoutAction, nullptr));
 }
 
-MessageBoxView* MessageBox::messageBoxView() { return S().view.Get(); }
+MessageBoxView* MessageBox::messageBoxView() { return Boxes().view.Get(); }
 
 // One reset for tests reaches this class's state too.
 [[maybe_unused]] const bool kMessageBoxResetFiled = TestReset::File(&MessageBox::ResetForTests);
 
-void MessageBox::ResetForTests() { S() = State{}; }
+void MessageBox::ResetForTests() { Boxes() = MessageBoxState{}; }

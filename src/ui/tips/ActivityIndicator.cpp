@@ -9,12 +9,12 @@
 
 namespace {
 
-struct State {
+struct IndicatorState {
     host::Handle<ActivityIndicatorView> view;
 };
 
-State& S() {
-    static State state;
+IndicatorState& Indicator() {
+    static IndicatorState state;
     return state;
 }
 
@@ -37,7 +37,7 @@ void ActivityIndicatorView::Update() {
 }
 
 void ActivityIndicator::Open(ActivityIndicatorViewType type, const std::optional<std::string>& info) {
-    State& s = S();
+    IndicatorState& s = Indicator();
     if (!s.view) {
         RegisterUiViews();
         BaseUIView* shown = UIManager::ShowUI(ActivityIndicatorView::kAssetName, CanvasLayerOption::Loading,
@@ -55,7 +55,7 @@ void ActivityIndicator::ShowActivityIndicatorView(ActivityIndicatorViewType type
 }
 
 void ActivityIndicator::HideActivityIndicatorView() {
-    State& s = S();
+    IndicatorState& s = Indicator();
     if (s.view) UIManager::HideUI(s.view->uiAssetName(), true, false);
     s.view.Reset();
 }
@@ -71,14 +71,14 @@ void ActivityIndicator::ShowNetWaitingForASecond() {
     }
 }
 
-ActivityIndicatorView* ActivityIndicator::activityIndicatorView() { return S().view.Get(); }
+ActivityIndicatorView* ActivityIndicator::activityIndicatorView() { return Indicator().view.Get(); }
 
 bool ActivityIndicator::IsShown() {
-    ActivityIndicatorView* view = S().view.Get();
+    ActivityIndicatorView* view = Indicator().view.Get();
     return view && view->GetGameObject().ActiveInHierarchy() && !view->GetGameObject().IsDestroyRequested();
 }
 
 // One reset for tests reaches this class's state too.
 [[maybe_unused]] const bool kActivityIndicatorResetFiled = TestReset::File(&ActivityIndicator::ResetForTests);
 
-void ActivityIndicator::ResetForTests() { S() = State{}; }
+void ActivityIndicator::ResetForTests() { Indicator() = IndicatorState{}; }

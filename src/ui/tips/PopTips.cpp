@@ -27,7 +27,7 @@ constexpr double kFadeSeconds = 0.5;
 constexpr glm::vec3 kCellPosition{-220, 0, 0};
 constexpr glm::vec3 kCellScale{0.5f, 0.5f, 1};
 
-struct State {
+struct PopTipsState {
     std::vector<host::Handle<Poptip>> poptipList;
     std::deque<PoptipData> m_popList;
     std::int32_t m_popCD = 0;
@@ -35,8 +35,8 @@ struct State {
     std::shared_ptr<const host::Template> m_template;
 };
 
-State& S() {
-    static State state;
+PopTipsState& TipsShown() {
+    static PopTipsState state;
     return state;
 }
 
@@ -72,14 +72,14 @@ void Poptip::Update() {
 }
 
 void PopTips::ShowPopTips(const std::string& text) {
-    State& s = S();
+    PopTipsState& s = TipsShown();
     if (GameCDMgr::getInstance().getGameCD(kTipCoolDownKey)) return;
     if (s.m_popList.size() >= kMaxWaiting) return;
     s.m_popList.push_back({text, -1, -1});
 }
 
 void PopTips::ShowItems(std::int32_t itemId, std::int32_t amount) {
-    State& s = S();
+    PopTipsState& s = TipsShown();
     if (s.m_popList.size() >= kMaxWaiting) return;
     s.m_popList.push_back({std::string(), itemId, amount});
 }
@@ -93,7 +93,7 @@ std::string PopTips::ItemText(std::int32_t itemId, std::int32_t amount) {
 }
 
 void PopTips::Show(const PoptipData& data) {
-    State& s = S();
+    PopTipsState& s = TipsShown();
     if (!s.m_parent) {
         host::GameObject* system = host::GameObject::Find("System");
         if (!system) return;
@@ -132,7 +132,7 @@ void PopTips::Show(const PoptipData& data) {
 }
 
 void PopTips::update() {
-    State& s = S();
+    PopTipsState& s = TipsShown();
     if (s.m_popCD > 0) {
         --s.m_popCD;
     } else if (!s.m_popList.empty()) {
@@ -177,15 +177,15 @@ void PopTips::update() {
     }
 }
 
-const std::deque<PoptipData>& PopTips::waiting() { return S().m_popList; }
+const std::deque<PoptipData>& PopTips::waiting() { return TipsShown().m_popList; }
 
 std::vector<Poptip*> PopTips::live() {
     std::vector<Poptip*> tips;
-    for (const auto& tip : S().poptipList) tips.push_back(tip.Get());
+    for (const auto& tip : TipsShown().poptipList) tips.push_back(tip.Get());
     return tips;
 }
 
 // One reset for tests reaches this class's state too.
 [[maybe_unused]] const bool kPopTipsResetFiled = TestReset::File(&PopTips::ResetForTests);
 
-void PopTips::ResetForTests() { S() = State{}; }
+void PopTips::ResetForTests() { TipsShown() = PopTipsState{}; }
