@@ -1,5 +1,7 @@
 #include "host/widgets/Template.h"
 
+#include <cstdint>
+#include <limits>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -56,6 +58,17 @@ T Value(const json& node, const char* key, T fallback) {
         return it->is_string() ? it->get<std::string>() : fallback;
     } else if constexpr (std::is_same_v<T, bool>) {
         return it->is_boolean() ? it->get<bool>() : fallback;
+    } else if constexpr (std::is_integral_v<T>) {
+        // A number the field cannot hold (a sorting order of 7e45, a limit of -1e300, not a
+        // number at all) reads as absent: converting it would be undefined.
+        static_assert(sizeof(T) <= sizeof(std::int32_t));
+        if (!it->is_number()) return fallback;
+        const double number = it->is_number_unsigned()  ? static_cast<double>(it->get<std::uint64_t>())
+                              : it->is_number_integer() ? static_cast<double>(it->get<std::int64_t>())
+                                                        : it->get<double>();
+        const bool fits = number >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                          number <= static_cast<double>(std::numeric_limits<T>::max());
+        return fits ? static_cast<T>(number) : fallback;
     } else {
         return it->is_number() ? it->get<T>() : fallback;
     }

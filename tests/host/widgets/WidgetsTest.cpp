@@ -410,4 +410,21 @@ TEST(TemplateTest, RejectsTextThatIsNoTemplate) {
     EXPECT_THROW(host::Template::Parse(deep), host::TemplateError);
 }
 
+TEST_F(WidgetsTest, ATemplatesWholeNumberThatItsFieldCannotHoldReadsAsAbsent) {
+    struct Case {
+        const char* order;
+        int expected;
+    };
+    for (const Case& c : {Case{"7", 7}, Case{"-3", -3}, Case{"7.9", 7}, Case{"2147483647", 2147483647},
+                          Case{"-2147483648", -2147483648}, Case{"2147483648", 0}, Case{"-2147483649", 0},
+                          Case{"7777777777777777777777777777777777777777777773", 0}, Case{"-1e300", 0},
+                          Case{"18446744073709551615", 0}, Case{"\"7\"", 0}}) {
+        const auto made = host::Template::Parse(
+            std::string(R"({"name": "Hidden", "widgets": ["Canvas"], "sortingOrder": )") + c.order + "}");
+        GameObject& object = made->Instantiate(nullptr);
+        EXPECT_EQ(object.GetComponent<host::Canvas>()->sortingOrder, c.expected) << c.order;
+        host::Engine::Destroy(object);
+    }
+}
+
 }  // namespace
