@@ -2,18 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/widgets/LayoutGroup.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
 
 DynamicInfinityListRenderer& MakeScrolledRows(host::GameObject& content, const ScrolledRowsLayout& layout,
-                                              std::shared_ptr<const host::Template> cell) {
+                                              std::shared_ptr<const host::Template> cell,
+                                              DynamicInfinityItem::Handler onUpdate) {
     auto& rect = content.GetOrAddComponent<host::RectTransform>();
     rect.SetAnchorMin({0, 1});
     rect.SetAnchorMax({0, 1});
     rect.SetPivot({0, 1});
     rect.SetSizeDelta({layout.cell.x + layout.spacing.x, 0});
     rect.SetAnchoredPosition({0, 0});
+    if (auto* rows = content.GetComponent<host::LayoutGroup>()) rows->SetEnabled(false);
     host::GameObject* viewportObject = content.Parent();
     host::RectTransform* viewport =
         viewportObject ? viewportObject->GetComponent<host::RectTransform>() : nullptr;
@@ -35,7 +38,7 @@ DynamicInfinityListRenderer& MakeScrolledRows(host::GameObject& content, const S
     list.CellSize = layout.cell;
     list.SpacingSize = layout.spacing;
     list.RenderTemplate = std::move(cell);
-    list.InitRendererList(nullptr, nullptr);
+    list.InitRendererList(nullptr, std::move(onUpdate));
     return list;
 }
 

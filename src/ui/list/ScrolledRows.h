@@ -9,6 +9,7 @@
 
 #include "host/scene/GameObject.h"
 #include "host/widgets/Template.h"
+#include "ui/list/DynamicInfinityItem.h"
 
 class DynamicInfinityListRenderer;
 
@@ -23,9 +24,13 @@ struct ScrolledRowsLayout {
 // Hangs a recycling list from the top-left corner of the viewport that holds `content`, hands
 // the scroll view above it the content and the viewport, and makes the pool of cells from
 // `cell`: the rows in view and one more. A screen whose layout leaves the viewport no room for
-// a row (the stand-in widgets) gets a viewport of `rowsInView` rows. Called once per list.
+// a row (the stand-in widgets) gets a viewport of `rowsInView` rows. A layout group on the
+// content is turned off: the list places its cells. `onUpdate` draws a cell each time it shows
+// another row. Called once per list; what the cell template throws while the pool is made
+// reaches the caller.
 DynamicInfinityListRenderer& MakeScrolledRows(host::GameObject& content, const ScrolledRowsLayout& layout,
-                                              std::shared_ptr<const host::Template> cell);
+                                              std::shared_ptr<const host::Template> cell,
+                                              DynamicInfinityItem::Handler onUpdate = nullptr);
 
 // The template of one cell of `size` carrying the component `type` and nothing else, for a list
 // whose cells build their parts themselves.

@@ -29,6 +29,7 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
+#include "ui/list/ScrolledRows.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/view/UIViewLoader.h"
 #include "ui/widget/CommonWidget.h"
@@ -306,48 +307,22 @@ DynamicInfinityListRenderer* MarryConfirmMediator::GuestList(host::Handle<Dynami
         list = made;
         return made;
     }
-    // The content hangs from the top-left corner of the viewport; the list places its cells.
-    auto& rect = content->GetOrAddComponent<host::RectTransform>();
-    rect.SetAnchorMin({0, 1});
-    rect.SetAnchorMax({0, 1});
-    rect.SetPivot({0, 1});
-    rect.SetSizeDelta({kGuestCell.x + kGuestSpacing.x, 0});
-    rect.SetAnchoredPosition({0, 0});
-    if (auto* layout = content->GetComponent<host::LayoutGroup>()) layout->SetEnabled(false);
-    host::GameObject* viewportObject = content->Parent();
-    host::RectTransform* viewport =
-        viewportObject ? viewportObject->GetComponent<host::RectTransform>() : nullptr;
-    if (viewportObject && (!viewport || viewport->Size().y < kGuestCell.y)) {
-        viewport = &viewportObject->GetOrAddComponent<host::RectTransform>();
-        viewport->SetAnchorMin({0, 1});
-        viewport->SetAnchorMax({0, 1});
-        viewport->SetPivot({0, 1});
-        viewport->SetSizeDelta(glm::vec2(1, kGuestRowsInView) * (kGuestCell + kGuestSpacing));
-        viewport->SetAnchoredPosition({0, 0});
-    }
-    if (host::GameObject* area = viewportObject ? viewportObject->Parent() : nullptr)
-        if (auto* scroll = area->GetComponent<host::ScrollRect>()) {
-            scroll->content = &rect;
-            scroll->viewport = viewport;
-            scroll->horizontal = false;
-        }
-    auto& rows = content->GetOrAddComponent<DynamicInfinityListRenderer>();
-    rows.CellSize = kGuestCell;
-    rows.SpacingSize = kGuestSpacing;
-    rows.RenderTemplate = m_mpcTemplate;
     std::weak_ptr<MarryConfirmMediator*> self = self_;
+    DynamicInfinityListRenderer* made = nullptr;
     try {
-        rows.InitRendererList(nullptr, [self](DynamicInfinityItem* item) {
-            const auto m = self.lock();
-            auto* cell = dynamic_cast<MarryPeopleCellTemplateView*>(item);
-            if (m && *m && cell) (**m).DrawGuest(*cell);
-        });
+        made = &MakeScrolledRows(*content, {kGuestCell, kGuestSpacing, kGuestRowsInView}, m_mpcTemplate,
+                                 [self](DynamicInfinityItem* item) {
+                                     const auto m = self.lock();
+                                     auto* cell = dynamic_cast<MarryPeopleCellTemplateView*>(item);
+                                     if (m && *m && cell) (**m).DrawGuest(*cell);
+                                 });
     } catch (const std::exception& error) {
         DebugUtil::log(std::string("the person template makes no list cell: ") + error.what(),
                        DebugUtil::ERROR);
-        host::Engine::Destroy(rows);
+        if (auto* rows = content->GetComponent<DynamicInfinityListRenderer>()) host::Engine::Destroy(*rows);
         return nullptr;
     }
+    DynamicInfinityListRenderer& rows = *made;
     for (DynamicInfinityItem* item : rows.Items()) {
         auto* cell = dynamic_cast<MarryPeopleCellTemplateView*>(item);
         if (!cell) continue;
