@@ -144,7 +144,7 @@ void ActivityDesk::Serve(GameServer& server) {
     server.Send(Numbers(state_.numbers));
     server.Send(LivePoints(state_.livePoint, state_.livePointToday));
     server.Send(BoxesTaken(state_.taken));
-    for (const Bytes& entry : script_) server.Send(entry);
+    server.Send(script_);
     const auto now = std::chrono::steady_clock::now();
     for (const Later& later : later_)
         dueSends_.push_back({server.CurrentPeer(), later.payload,

@@ -169,7 +169,7 @@ void RaceDesk::Answer(GameServer& server, std::int32_t id, const Bytes& payload)
             if (target && kind) accepted_.push_back({*target, *kind});
         }
     }
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 }  // namespace realm

@@ -113,7 +113,7 @@ void DragonDesk::Answer(GameServer& server, std::int32_t id, const Bytes& payloa
         std::lock_guard lock(mutex_);
         ++leaves_;
     }
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 }  // namespace realm

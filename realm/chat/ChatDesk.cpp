@@ -353,7 +353,7 @@ void ChatDesk::AttachTo(GameServer& server) {
         if (!served_.insert(to.CurrentPeer()).second) return;
         if (!script_.quiz.empty()) to.Send(Quiz(script_.quiz));
         for (const Line& line : script_.lines) to.Send(ChatLine(line));
-        for (const Bytes& extra : script_.extra) to.Send(extra);
+        to.Send(script_.extra);
     });
 }
 

@@ -260,7 +260,7 @@ void EnvelopeDesk::AttachTo(GameServer& server) {
     server.On(kReady, [this](GameServer& to, std::int32_t, const Bytes&) {
         std::lock_guard lock(mutex_);
         if (!served_.insert(to.CurrentPeer()).second) return;
-        for (const Bytes& entry : script_) to.Send(entry);
+        to.Send(script_);
         if (player_ && !playerPosted_) {
             playerPosted_ = true;
             Envelope envelope;

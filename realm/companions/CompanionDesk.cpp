@@ -333,7 +333,7 @@ void CompanionDesk::OnRequest(GameServer& server, std::int32_t command, const By
     }
     if (print && RequestLines::Shown())
         std::cout << "realm: companion request " << command << " for " << id << std::endl;
-    for (const Bytes& reply : replies) server.Send(reply);
+    server.Send(replies);
 }
 
 }  // namespace realm

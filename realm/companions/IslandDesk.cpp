@@ -150,7 +150,7 @@ void IslandDesk::OnRequest(GameServer& server, std::int32_t command, const Bytes
         }
         if (!won.empty()) std::cout << won << std::endl;
     }
-    for (const Bytes& reply : replies) server.Send(reply);
+    server.Send(replies);
 }
 
 }  // namespace realm

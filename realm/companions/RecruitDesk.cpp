@@ -98,7 +98,7 @@ void RecruitDesk::OnEntry(GameServer& server) {
             if (entry->second.level > 0) Later(other, OtherTaiXuanMessage(role, entry->second.level), at);
         }
     }
-    for (const Bytes& payload : now) server.Send(payload);
+    server.Send(now);
 }
 
 void RecruitDesk::OnRecruit(GameServer& server, const Bytes& payload) {
@@ -144,7 +144,7 @@ void RecruitDesk::OnRecruit(GameServer& server, const Bytes& payload) {
     }
     if (print)
         std::cout << "realm: recruit " << type << " x" << count << (paid ? "" : " refused") << std::endl;
-    for (const Bytes& reply : replies) server.Send(reply);
+    server.Send(replies);
 }
 
 void RecruitDesk::OnTxUp(GameServer& server) {

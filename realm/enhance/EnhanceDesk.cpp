@@ -150,7 +150,7 @@ void EnhanceDesk::AttachTo(GameServer& server) {
             for (std::size_t i = 0; i < now_.stages.size(); ++i)
                 stages.emplace_back(static_cast<std::int32_t>(i + 1), now_.stages[i]);
         }
-        for (const Bytes& gained : gains) to.Send(gained);
+        to.Send(gains);
         to.Send(SlotMessage(slots));
         to.Send(StageMessage(stages));
     });
@@ -219,7 +219,7 @@ void EnhanceDesk::OnStrengthen(GameServer& server, const Bytes& payload) {
         }
     }
     Say(line);
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 void EnhanceDesk::OnOneKey(GameServer& server) {
@@ -247,7 +247,7 @@ void EnhanceDesk::OnOneKey(GameServer& server) {
         }
     }
     Say(line);
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 void EnhanceDesk::OnStage(GameServer& server, std::int32_t command, const Bytes& payload) {
@@ -341,7 +341,7 @@ void EnhanceDesk::OnGem(GameServer& server, std::int32_t command, const Bytes& p
         if (!done) answers.clear();
     }
     Say("gems: " + line);
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
     server.Send(GemReply(command, done ? 1 : 0));
 }
 

@@ -75,7 +75,7 @@ void WashRefineDesk::AttachTo(GameServer& server) {
         }
         for (const auto& [itemId, count] : config_.materials)
             if (std::optional<Bytes> gained = items_.Gain(itemId, count)) gains.push_back(std::move(*gained));
-        for (const Bytes& gained : gains) to.Send(gained);
+        to.Send(gains);
     });
     server.On({ProtocolIn::CMD_EQUIP_REMAKE, ProtocolIn::CMD_EQUIP_REMAKE_SAVE, ProtocolIn::CMD_EQUIP_RECAST,
                ProtocolIn::CMD_EQUIP_RECAST_SAVE},
@@ -144,7 +144,7 @@ void WashRefineDesk::OnWash(GameServer& server, std::int32_t commandId, const By
     }
     answers.push_back(items_.Put(*item));
     Say("workshop: " + what + " of cell " + std::to_string(index) + " done");
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
     server.Send(WashReply(ReplyOf(commandId), 1, index));
 }
 
@@ -185,7 +185,7 @@ void WashRefineDesk::OnRefine(GameServer& server, const Bytes& payload) {
     answers.push_back(items_.Put(*item));
     Say("workshop: refine of cell " + std::to_string(index) + " with cell " + std::to_string(sacrifice) +
         ": level " + std::to_string(old) + " to " + std::to_string(item->refineLv));
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
     server.Send(RefineReply(1, item->refineLv));
 }
 

@@ -103,7 +103,7 @@ void WorkshopDesk::OnMake(GameServer& server, const Bytes& payload) {
         answers.push_back(MakeAnswer(made != 0 ? 1 : 0, made));
     }
     Say(line);
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 }  // namespace realm

@@ -127,7 +127,7 @@ void DressDesk::OnRoleEntry(GameServer& server, const Bytes& payload) {
                 sends.push_back(Look(*otherRole, RoleFor(*otherRole).owned));
         }
     }
-    for (const Bytes& payload : sends) server.Send(payload);
+    server.Send(sends);
 }
 
 void DressDesk::OnRequest(GameServer& server, std::int32_t command, const Bytes& payload) {

@@ -392,7 +392,7 @@ void FriendDesk::OnRequest(GameServer& server, const Bytes& payload) {
     } catch (const std::exception&) {
         return;
     }
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 }  // namespace realm

@@ -125,7 +125,7 @@ void MailDesk::OnRequest(GameServer& server, const Bytes& payload) {
         return;
     }
     if (print && RequestLines::Shown()) std::cout << "realm: mail request " << command << std::endl;
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 }  // namespace realm

@@ -248,7 +248,7 @@ void GuildDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& payl
         }
     }
     if (print && RequestLines::Shown()) std::cout << "realm: guild request " << id << std::endl;
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 std::vector<Bytes> GuildDesk::Answer(GameServer& server, std::int32_t id, const Bytes& payload) {

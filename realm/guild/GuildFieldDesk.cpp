@@ -112,7 +112,7 @@ void GuildFieldDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes&
         print = print_ && !answers.empty();
     }
     if (print && RequestLines::Shown()) std::cout << "realm: guild field request " << id << std::endl;
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 // Called with the lock held.

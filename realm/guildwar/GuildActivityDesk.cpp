@@ -463,7 +463,7 @@ void GuildActivityDesk::Answer(GameServer& server, std::int32_t id, const Bytes&
                 break;
         }
     }
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 std::vector<std::int32_t> GuildActivityDesk::Heard() const {

@@ -143,7 +143,7 @@ void GuildWarDesk::OnRequest(GameServer& server, std::int32_t id, const Bytes&) 
                 break;  // recorded only
         }
     }
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 }  // namespace realm

@@ -62,7 +62,7 @@ void ComposeDesk::OnPayload(GameServer& server, const Bytes& payload) {
     answers.push_back(Result(enough));
     if (print)
         std::cout << "realm: compose recipe " << *recipeId << (enough ? " made" : " refused") << std::endl;
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 }  // namespace realm

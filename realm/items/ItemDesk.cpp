@@ -528,7 +528,7 @@ void ItemDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& paylo
                 break;
         }
     }
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 std::optional<Bytes> ItemDesk::Gain(std::int32_t itemId, std::int32_t count) {

@@ -145,7 +145,7 @@ void MedicineDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& p
         return;
     }
     if (print && !line.empty()) std::cout << "realm: " << line << std::endl;
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 }  // namespace realm

@@ -194,6 +194,6 @@ void StoveDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& payl
         }
     }
     if (print) std::cout << "realm: stove " << said << std::endl;
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 }  // namespace realm

@@ -161,12 +161,12 @@ std::vector<Bytes> RoleFixture::EntryMessages() const {
 void RoleFixture::AttachTo(GameServer& server, RoleSource source) const {
     server.SetRoleEntry([fixture = *this, source = std::move(source)](GameServer& to, const Bytes& request) {
         if (!source) {
-            for (const Bytes& message : fixture.EntryMessages()) to.Send(message);
+            to.Send(fixture.EntryMessages());
             return;
         }
         // A role login or creation the desk will refuse tells no role.
         if (const std::optional<LoginDesk::EnteringRole> entering = source(to, request))
-            for (const Bytes& message : fixture.EntryMessages(*entering)) to.Send(message);
+            to.Send(fixture.EntryMessages(*entering));
     });
 }
 

@@ -40,7 +40,7 @@ void TavernDesk::AttachTo(GameServer& server) {
         wine.itemId = kItem;
         wine.num = kItemsGiven;
         wine.max = 99;
-        for (const Bytes& message : items_.Gain(wine)) on.Send(message);
+        on.Send(items_.Gain(wine));
     });
     // Before the item desk's own answer empties a cell, the use is read against the bag.
     server.On(ProtocolIn::CMD_ITEM_USE,

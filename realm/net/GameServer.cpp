@@ -297,25 +297,35 @@ void GameServer::Handle(const Bytes& payload) {
     }
 }
 
-bool GameServer::SendRaw(const Bytes& bytes) {
-    std::shared_ptr<Connection> connection;
-    if (severalClients_ && answering_ && answering_->server == this) {
-        connection = answering_;
-    } else {
-        std::lock_guard lock(mutex_);
-        connection = current_;
-    }
-    return SendOn(connection, bytes);
+std::shared_ptr<GameServer::Connection> GameServer::Answered() const {
+    if (severalClients_ && answering_ && answering_->server == this) return answering_;
+    std::lock_guard lock(mutex_);
+    return current_;
 }
 
-bool GameServer::SendOn(const std::shared_ptr<Connection>& connection, const Bytes& bytes) {
+bool GameServer::SendRaw(const Bytes& bytes) { return SendOn(Answered(), std::span(&bytes, 1)); }
+
+bool GameServer::Send(std::span<const Bytes> payloads) {
+    std::vector<Bytes> frames;
+    frames.reserve(payloads.size());
+    for (const Bytes& payload : payloads) frames.push_back(Frame(payload));
+    return SendOn(Answered(), frames);
+}
+
+bool GameServer::SendOn(const std::shared_ptr<Connection>& connection, std::span<const Bytes> frames) {
     if (!connection || !connection->open) return false;
+    if (frames.empty()) return true;
+    Bytes joined;
+    if (frames.size() > 1)
+        for (const Bytes& frame : frames) joined.insert(joined.end(), frame.begin(), frame.end());
     std::lock_guard sendLock(connection->sendMutex);
     const bool sent =
-        connection->socket->SendAll(bytes, kWriteWait).status == host::TcpSocket::SendStatus::Sent;
+        connection->socket->SendAll(frames.size() > 1 ? joined : frames.front(), kWriteWait).status ==
+        host::TcpSocket::SendStatus::Sent;
     if (sent) {
         std::lock_guard tapLock(tapMutex_);
-        if (sendTap_) sendTap_(bytes);
+        if (sendTap_)
+            for (const Bytes& frame : frames) sendTap_(frame);
     }
     return sent;
 }
@@ -346,7 +356,8 @@ bool GameServer::SendTo(PeerId peer, const Bytes& payload) {
         for (const auto& candidate : connections_)
             if (candidate->id == peer) connection = candidate;
     }
-    return SendOn(connection, Frame(payload));
+    const Bytes frame = Frame(payload);
+    return SendOn(connection, std::span(&frame, 1));
 }
 
 void GameServer::DropPeer(PeerId peer) {

@@ -87,6 +87,9 @@ public:
     // To the connection whose message is being answered on this thread, else the current
     // client; false when there is none or the send failed.
     bool Send(const Bytes& payload) { return SendRaw(Frame(payload)); }
+    // The payloads framed in one write: the answers to one request reach the client's reader
+    // together, so a client acting on the first never looks at its model before the last came.
+    bool Send(std::span<const Bytes> payloads);
     bool SendRaw(const Bytes& bytes);
 
     // Runs with the bytes of every send that went out, frame headers included, over every
@@ -145,7 +148,9 @@ private:
     void AcceptLoop();
     void ReadLoop(std::shared_ptr<Connection> connection);
     void Handle(const Bytes& payload);
-    bool SendOn(const std::shared_ptr<Connection>& connection, const Bytes& bytes);
+    std::shared_ptr<Connection> Answered() const;
+    // The frames in one write; the tap sees each of them.
+    bool SendOn(const std::shared_ptr<Connection>& connection, std::span<const Bytes> frames);
     bool ReadExactly(host::TcpSocket& socket, std::span<std::uint8_t> into);
 
     std::unique_ptr<host::TcpListener> listener_;

@@ -132,7 +132,7 @@ void ExamDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes& 
             }
         }
     }
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 }  // namespace realm

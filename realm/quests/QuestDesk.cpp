@@ -153,7 +153,7 @@ void QuestDesk::AttachTo(GameServer& server) {
         to.Send(TaskList(held));
         // The first fortune quest two of five along, the others untouched; taken this week.
         to.Send(Fortune({10040, 2, 1, 10041, 0, 2, 10042, 0, 3, 1, 1}));
-        for (const Bytes& extra : scripted) to.Send(extra);
+        to.Send(scripted);
     });
     server.On(kKept, [this](GameServer& from, std::int32_t id, const Bytes& payload) {
         OnPayload(from, id, payload);
@@ -242,7 +242,7 @@ void QuestDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes&
     }
     if (print && RequestLines::Shown())
         std::cout << "realm: quest request " << command << " [" << Hex(body) << "]" << std::endl;
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 }  // namespace realm

@@ -156,7 +156,7 @@ void RumorDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes&
         if (print && RequestLines::Shown())
             std::cout << "realm: rumour request " << command << " [" << Hex(body) << "]" << std::endl;
     }
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 }  // namespace realm

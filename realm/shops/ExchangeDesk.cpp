@@ -106,7 +106,7 @@ void ExchangeDesk::OnExchange(GameServer& server, const Bytes& payload) {
         }
     }
     if (print) std::cout << line << std::endl;
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 }  // namespace realm

@@ -426,7 +426,7 @@ void MarketDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes
     }
     if (!in.Ok()) line += " cut short, unanswered";
     if (Printing()) std::cout << line << std::endl;
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 }  // namespace realm

@@ -218,7 +218,7 @@ void ShopDesk::OnGiftBuy(GameServer& server, const Bytes& payload) {
         }
     }
     if (print) std::cout << line << std::endl;
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 void ShopDesk::Step() {
@@ -329,7 +329,7 @@ void ShopDesk::OnPayload(GameServer& server, std::int32_t command, const Bytes& 
         }
     }
     if (print) std::cout << line << std::endl;
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 }  // namespace realm

@@ -158,7 +158,7 @@ void LifeSkillDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& 
         }
     }
     if (print && RequestLines::Shown()) std::cout << "realm: life-skill request " << id << std::endl;
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 }  // namespace realm

@@ -108,7 +108,7 @@ void PracticeDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& p
         }
     }
     if (print && RequestLines::Shown()) std::cout << "realm: practice request " << id << std::endl;
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 }  // namespace realm

@@ -188,7 +188,7 @@ void SkillsDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& pay
         slots_.SetSlots(slots);
     }
     if (print && RequestLines::Shown()) std::cout << "realm: skill request " << id << std::endl;
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 }  // namespace realm

@@ -110,7 +110,7 @@ void SoulStoneDesk::AttachTo(GameServer& server) {
             std::vector<Bytes> gained = items_.Gain(stone);
             if (!gained.empty()) sends.push_back(gained.front());
         }
-        for (const Bytes& payload : sends) to.Send(payload);
+        to.Send(sends);
     });
     server.On(
         {ProtocolIn::CMD_SOULSTONE_GRID_UPLEVEL, ProtocolIn::CMD_SOULSTONE_EQUIP,
@@ -339,7 +339,7 @@ void SoulStoneDesk::OnRequest(GameServer& server, std::int32_t commandId, const 
         default:
             break;
     }
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 }  // namespace realm

@@ -89,7 +89,7 @@ void TeamDesk::AttachTo(GameServer& server) {
             faults = faults_;
         }
         if (faults)
-            for (const Bytes& fault : FaultMessages()) to.Send(fault);
+            to.Send(FaultMessages());
     });
     server.On(TeamRequests(), [this](GameServer& from, std::int32_t id, const Bytes& payload) {
         OnPayload(from, id, payload);

@@ -82,7 +82,7 @@ void DivinationDesk::OnRequest(GameServer& server, std::int32_t command, const B
     }
     if (print && RequestLines::Shown())
         std::cout << "realm: divination request " << command << " [" << Hex(body) << "]" << std::endl;
-    for (const Bytes& answer : answers) server.Send(answer);
+    server.Send(answers);
 }
 
 std::vector<DivinationDesk::Request> DivinationDesk::Requests() const {

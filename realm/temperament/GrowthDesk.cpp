@@ -70,7 +70,7 @@ void GrowthDesk::OnReady(GameServer& server) {
                   now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                             std::chrono::duration<double>(seconds)));
     }
-    for (const Bytes& payload : sends) server.Send(payload);
+    server.Send(sends);
 }
 
 void GrowthDesk::OnClaim(GameServer& server, const Bytes& payload) {

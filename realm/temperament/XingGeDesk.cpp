@@ -76,7 +76,7 @@ void XingGeDesk::OnRoleEntry(GameServer& server) {
             if (change.buff != 0) Later(server.CurrentPeer(), BuffAdded(change.buff), After(change.seconds));
         }
     }
-    for (const Bytes& payload : sends) server.Send(payload);
+    server.Send(sends);
 }
 
 void XingGeDesk::OnEquip(GameServer& server, const Bytes& payload) {

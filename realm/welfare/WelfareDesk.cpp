@@ -166,7 +166,7 @@ void WelfareDesk::AttachTo(GameServer& server) {
                      FindBackList(findBack_),
                      QuestionnaireGroup(kQuestionnaireGroup)};
         }
-        for (const Bytes& tell : tells) on.Send(tell);
+        on.Send(tells);
     });
     server.On(ProtocolIn::CMD_CHECKIN_REWARD, [this](GameServer& on, std::int32_t, const Bytes& payload) {
         const auto kind = Int32At(payload, 2);

@@ -41,7 +41,7 @@ void DeathDesk::OnPayload(GameServer& server, const Bytes&) {
         script = script_;
     }
     for (const Death& death : script)
-        for (const Bytes& message : Messages(death)) server.Send(message);
+        server.Send(Messages(death));
 }
 
 }  // namespace realm

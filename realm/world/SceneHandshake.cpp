@@ -251,7 +251,7 @@ void SceneHandshake::OnPayload(GameServer& server, std::int32_t id, const Bytes&
         if (!script.removeAfterSpawn.empty()) server.Send(CreatureRemove(script.removeAfterSpawn));
         if (script.parade) {
             server.Send(CreatureMini(Parade()));
-            for (const Bytes& move : ParadeMoves()) server.Send(move);
+            server.Send(ParadeMoves());
         }
         if (script.truncatedAfterSpawn) {
             // The second record loses its last three bytes.

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "host/net/NetAddress.h"
@@ -84,6 +85,43 @@ TEST(RealmGameServer, SendsScriptedBytesAndRespondsThroughResponders) {
     EXPECT_EQ(client.Read(2), (Bytes{0x80, 0x00}));
     client.Send(realm::Frame(realm::Payload(1006)));
     EXPECT_EQ(client.Read(7), (Bytes{0x00, 0x00, 0x00, 0x03, 0xEE, 0x03, 0x01}));
+}
+
+// The answers to one request go out in one write, so the client's first read holds all of them:
+// a client that acts on the first message never looks at its model before the last one came.
+TEST(RealmGameServer, SendsTheAnswersOfOneRequestInOneWriteAndTapsEachFrame) {
+    realm::GameServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+    std::mutex tapped;
+    std::vector<Bytes> frames;
+    server.SetSendTap([&](const Bytes& bytes) {
+        std::lock_guard lock(tapped);
+        frames.push_back(bytes);
+    });
+    server.On(1006, [](realm::GameServer& self, std::int32_t, const Bytes&) {
+        const std::vector<Bytes> answers{realm::Payload(1006, {0x01}), realm::Payload(1007, {0x02, 0x03})};
+        EXPECT_TRUE(self.Send(answers));
+    });
+    RawClient client(server.Port());
+    ASSERT_TRUE(server.WaitForConnections(1, 10s));
+    client.Send(realm::Frame(realm::Payload(1006)));
+    Bytes first(64);
+    const auto got = client.socket->Receive(first, error);
+    ASSERT_GT(got, 0) << error;
+    first.resize(static_cast<std::size_t>(got));
+    EXPECT_EQ(first, (Bytes{0x00, 0x00, 0x00, 0x03, 0xEE, 0x03, 0x01, 0x00, 0x00, 0x00, 0x04, 0xEF, 0x03,
+                            0x02, 0x03}));
+    // The tap runs once the write returned, which may be after the client read.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    std::unique_lock lock(tapped);
+    while (frames.size() < 2 && std::chrono::steady_clock::now() < deadline) {
+        lock.unlock();
+        std::this_thread::sleep_for(1ms);
+        lock.lock();
+    }
+    EXPECT_EQ(frames, (std::vector<Bytes>{{0x00, 0x00, 0x00, 0x03, 0xEE, 0x03, 0x01},
+                                          {0x00, 0x00, 0x00, 0x04, 0xEF, 0x03, 0x02, 0x03}}));
 }
 
 TEST(RealmGameServer, DropsAClientThatSendsABrokenLengthAndTakesTheNextOne) {

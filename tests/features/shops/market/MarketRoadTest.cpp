@@ -110,11 +110,12 @@ TEST_F(MarketRoadTest, PagesTheBoothsFollowsOneBuysFromItAndHearsOfTheOwnBoothsS
     EXPECT_EQ(stalls->stallPreMap.at(880003).stallPropList.at(0).quantity, potions.quantity - 2);
     EXPECT_EQ(stalls->stallSearch.boothList[2].stallPropList.at(0).quantity, potions.quantity - 2);
 
-    // Opening the own booth: a buyer takes a potion and the income waits to be collected.
+    // Opening the own booth: a buyer takes a potion and the income waits to be collected. The
+    // notice and the booth with its income come as two messages, so the wait is for both.
     capture->SendNotification(N::SEND_STALL_STATUS, std::int32_t{1});
     ASSERT_TRUE(FramesUntil([&] {
         market.Step();  // the realm's loop
-        return stalls->showRedPoint;
+        return stalls->showRedPoint && stalls->totalIncome != 0;
     }));
     EXPECT_EQ(stalls->myStallVo.status, 1);
     EXPECT_EQ(stalls->totalIncome, 25);
@@ -224,10 +225,10 @@ TEST_F(MarketRoadTest, TheIncomeWindowListsTheRealmsSalesAndCollectsThem) {
     EXPECT_EQ(view.goldNum->text, "22.5");
     EXPECT_EQ(view.goldIngotNum->text, "9");
 
+    // The collection's answer and the booth without income come as two messages.
     view.profitBtn->onClick.Invoke();
-    ASSERT_TRUE(FramesUntil([&] { return !stalls->showRedPoint; }));
     EXPECT_FALSE(child.ActiveSelf());
-    EXPECT_EQ(stalls->totalIncome, 0);
+    ASSERT_TRUE(FramesUntil([&] { return !stalls->showRedPoint && stalls->totalIncome == 0; }));
 }
 
 }  // namespace

@@ -93,8 +93,11 @@ TEST_F(LifeSkillRealmTest, StudiesAndBooksAreSentOnlyWhenAllowed) {
     requests = Requests(2);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1], (Bytes{0x00, 0x00, 0x00, 0x08, 0xBF, 0x0F, 0x04, 0x00, 0x00, 0x00, 0x01, 0x01}));
-    ASSERT_TRUE(FramesUntil([&] { return Skill(4).expItemCount == 2; }));
-    EXPECT_EQ(panel.txtBookCaption->text, "技能书升级\n（次数：2 / 2）");
+    // The count and the skills that redraw the caption come as two messages.
+    const std::string twoOfTwo = "技能书升级\n（次数：2 / 2）";
+    ASSERT_TRUE(FramesUntil([&] {
+        return Skill(4).expItemCount == 2 && panel.txtBookCaption->text == twoOfTwo;
+    })) << panel.txtBookCaption->text;
     // The limit reached, then a full bag for a making: nothing more goes out.
     panel.BtnUseOnClick();
     items->bagNum = static_cast<std::int32_t>(items->parcel_itemList.size());
