@@ -231,7 +231,7 @@ void CorridorDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& p
             }
         }
     }
-    for (const Bytes& answer : answers) server.SendTo(peer, answer);
+    server.SendTo(peer, answers);
 }
 
 void CorridorDesk::Step() {

@@ -142,7 +142,7 @@ void CombatDesk::Step() {
         server = server_;
         to = fight_->peer;
     }
-    for (const Bytes& message : out) server->SendTo(to, message);
+    server->SendTo(to, out);
 }
 
 namespace {
@@ -224,7 +224,7 @@ void CombatDesk::OnPayload(GameServer& server, std::int32_t id, const Bytes& pay
     // Every client sees the cast and its hurt, the caster's own client too.
     for (const Bytes& message : out)
         for (GameServer::PeerId to : server.Peers()) server.SendTo(to, message);
-    for (const Bytes& message : toFighter) server.SendTo(fighter, message);
+    server.SendTo(fighter, toFighter);
 }
 
 std::vector<Bytes> CombatDesk::Fight(std::int32_t hero, std::int32_t heroX, std::int32_t heroZ) {

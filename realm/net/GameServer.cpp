@@ -349,15 +349,19 @@ std::vector<GameServer::PeerId> GameServer::Peers() const {
     return open;
 }
 
-bool GameServer::SendTo(PeerId peer, const Bytes& payload) {
+bool GameServer::SendTo(PeerId peer, const Bytes& payload) { return SendTo(peer, std::span(&payload, 1)); }
+
+bool GameServer::SendTo(PeerId peer, std::span<const Bytes> payloads) {
     std::shared_ptr<Connection> connection;
     {
         std::lock_guard lock(mutex_);
         for (const auto& candidate : connections_)
             if (candidate->id == peer) connection = candidate;
     }
-    const Bytes frame = Frame(payload);
-    return SendOn(connection, std::span(&frame, 1));
+    std::vector<Bytes> frames;
+    frames.reserve(payloads.size());
+    for (const Bytes& payload : payloads) frames.push_back(Frame(payload));
+    return SendOn(connection, frames);
 }
 
 void GameServer::DropPeer(PeerId peer) {

@@ -103,6 +103,8 @@ public:
     // Open connections, oldest first.
     std::vector<PeerId> Peers() const;
     bool SendTo(PeerId peer, const Bytes& payload);
+    // The payloads framed in one write to the connection, as Send does.
+    bool SendTo(PeerId peer, std::span<const Bytes> payloads);
     void DropPeer(PeerId peer);
     void OnPeerClosed(PeerClosed callback);
     bool WaitForPeers(std::size_t count, std::chrono::milliseconds timeout) const;

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <iterator>
 #include <mutex>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace realm {
@@ -29,13 +31,22 @@ std::vector<Due> TakeDue(std::mutex& mutex, std::vector<Due>& due, Server* const
 }
 
 // Sends each payload whose time has come to its connection, for desks whose entries carry a
-// `peer` and a `payload`.
+// `peer` and a `payload`. Entries in a row for one connection go in one write, as the answers to
+// one request do, so that the client reads the last of them with the first.
 template <class Due, class Server>
 void SendDue(std::mutex& mutex, std::vector<Due>& due, Server* const& attached) {
     Server* server = nullptr;
-    const std::vector<Due> now = TakeDue(mutex, due, attached, server);
+    std::vector<Due> now = TakeDue(mutex, due, attached, server);
     if (!server) return;
-    for (const Due& d : now) server->SendTo(d.peer, d.payload);
+    std::vector<decltype(Due::payload)> run;
+    for (std::size_t i = 0; i < now.size();) {
+        run.clear();
+        std::size_t end = i;
+        for (; end < now.size() && now[end].peer == now[i].peer; ++end)
+            run.push_back(std::move(now[end].payload));
+        server->SendTo(now[i].peer, std::span<const decltype(Due::payload)>(run));
+        i = end;
+    }
 }
 
 }  // namespace realm
