@@ -18,8 +18,9 @@
 # `run.sh NAME [ARGS...]` runs one named scenario instead: a single run on the demo account "demo"
 # driven by fixtures/demo/NAME/NAME.script, the realm started with the options listed in
 # fixtures/demo/NAME/realm.options (when there is one) and --print-requests, and the client with those of
-# fixtures/demo/NAME/client.options; ARGS go to the client. A scenario whose folder holds a file
-# "package" naming a store channel's package ("quarnel") starts the client from that package
+# fixtures/demo/NAME/client.options; ARGS go to the client. The run ends 10 s after its script has
+# finished (--after-script), or at its run time if that comes first. A scenario whose folder holds
+# a file "package" naming a store channel's package ("quarnel") starts the client from that package
 # (build/package-quarnel/) instead of the demo's, its Android side the realm's scripted bridge.
 # A scenario whose folder holds a file "dev-tools" needs the developer tools, which only a build
 # configured with them has: it builds and runs build-dev/ instead of build/.
@@ -131,13 +132,13 @@ run_client() {
 }
 if [ -n "$scenario" ]; then
     echo "run: scenario $scenario" >&2
-    run_client demo "$root/fixtures/demo/$scenario/$scenario.script" \
+    run_client demo "$root/fixtures/demo/$scenario/$scenario.script" --after-script 10 \
         ${client_options[@]+"${client_options[@]}"} "$@"
     # A scenario with a second script runs the client again against the same realm, as the
     # default road's second run does.
     if [ -f "$root/fixtures/demo/$scenario/again.script" ]; then
         echo "run: scenario $scenario, second run" >&2
-        run_client demo "$root/fixtures/demo/$scenario/again.script" \
+        run_client demo "$root/fixtures/demo/$scenario/again.script" --after-script 10 \
             ${client_options[@]+"${client_options[@]}"} "$@"
     fi
     exit 0

@@ -47,6 +47,15 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             options.runSeconds = seconds;
+        } else if (arg == "--after-script") {
+            const std::string* v = value("a number of seconds");
+            if (!v) return std::nullopt;
+            double seconds = 0;
+            if (!ParseSeconds(*v, seconds)) {
+                error = "--after-script needs a number of seconds, not " + QuotedValue(*v);
+                return std::nullopt;
+            }
+            options.afterScript = seconds;
         } else if (arg == "--package" || arg == "--data") {
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
@@ -183,6 +192,8 @@ const char* ClientUsage() {
            "  --connect HOST:PORT  connect straight to a game server (skips start-up and login)\n"
            "  --log                open the log gates and write every log line to standard error\n"
            "  --run-seconds S      end the run after S seconds\n"
+           "  --after-script S     end the run S seconds after the script has finished (within\n"
+           "                       --run-seconds); without it the run plays to its time\n"
            "  --dump-ui            print the open screens and their widget trees at the end of the run,\n"
            "                       and the account (user id, each role's id, name, level, clan)\n"
            "                       and the dungeon model (id, state, in-dungeon flag, cool-downs 26, 29)\n"

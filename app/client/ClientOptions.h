@@ -14,6 +14,7 @@ struct ClientOptions {
     std::optional<std::string> connect;  // --connect HOST:PORT (developer option: skips start-up and login)
     bool log = false;                    // --log: opens the log gates, every log line to standard error
     std::optional<double> runSeconds;    // --run-seconds S
+    std::optional<double> afterScript;   // --after-script S
     bool dumpUi = false;                 // --dump-ui: the open screens and their widget trees at the end
     bool dumpItems = false;              // --dump-items: the item model at the end
     bool dumpShops = false;              // --dump-shops: the currency exchange at the end

@@ -199,13 +199,20 @@ int RunPackage(const ClientOptions& options) {
         const UpdateGame* patcher = UpdateGame::Instance();
         return patcher && patcher->stopped;
     };
-    // A failed step ends the run at once; a finished script leaves the run to its time.
+    // A failed step ends the run at once; a finished script leaves the run to its time, or to
+    // the --after-script seconds after it, which let the last answers and timed events arrive.
+    std::optional<double> scriptEndsAt;
+    const auto scriptDone = [&] {
+        if (!script || !options.afterScript || !script->Finished()) return false;
+        if (!scriptEndsAt) scriptEndsAt = clock.Now() + *options.afterScript;
+        return clock.Now() >= *scriptEndsAt;
+    };
     std::optional<MarkupAudit> audit;
     if (options.checkMarkup) audit.emplace(MarkupAudit::RealmForgedTags());
     engine.Run([&] {
         if (audit) audit->Check();
         return !interrupted && !engine.IsQuitting() && (endAt < 0 || clock.Now() < endAt) &&
-               !(script && script->Failed()) && !patchingStopped();
+               !(script && script->Failed()) && !patchingStopped() && !scriptDone();
     });
     if (options.dumpUi) {
         DumpOpenScreens(std::cout);

@@ -221,6 +221,23 @@ TEST_F(LoginCommand, BadSettingsAndScriptsAreUsageErrors) {
     EXPECT_NE(err.find("script line 2: a quote is not closed"), std::string::npos) << err;
 }
 
+// A finished script ends the run its --after-script seconds later, long before a run time beyond
+// the test's patience; a run ended that way is a success.
+TEST_F(LoginCommand, AFinishedScriptEndsTheRunItsAfterScriptSecondsLater) {
+    Script("sleep 1\n");
+    std::string out, err;
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(RunClient({"--script", (dir / "player.script").string(), "--run-seconds", "3600",
+                         "--after-script", "1"},
+                        out, err),
+              0)
+        << out << err;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kPatience);
+    EXPECT_NE(err.find("script line 1: done"), std::string::npos) << err;
+    EXPECT_EQ(RunClient({"--after-script", "soon"}, out, err), 2);
+    EXPECT_NE(err.find("--after-script needs a number of seconds, not 'soon'"), std::string::npos) << err;
+}
+
 TEST_F(LoginCommand, TheSelectionScriptFindsTheFirstRoleInSlotOneAndEnters) {
     // The demo account's first role stands where the second demo run expects the created one.
     std::string script =

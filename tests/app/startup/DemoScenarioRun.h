@@ -147,9 +147,9 @@ protected:
             "--setting", "serverList.fallbackPort=" + std::string(list[2]), "--setting",
             "http.caFile=" + (dir / "ca.pem").string(), "--sign-in", (dir / "sign-in.json").string(),
             "--script", (scenario / (name + ".script")).string(),
-            // The demo runner's length of a run, unless the scenario's
-            // options give their own.
-            "--run-seconds", "30"};
+            // The demo runner's length of a run and its end after the script, unless the
+            // scenario's options give their own.
+            "--run-seconds", "30", "--after-script", "10"};
         for (const std::string& option : OptionsOf(scenario / "client.options")) {
             std::string filled;
             if (!FillAddresses(option, out, filled)) {
