@@ -1,4 +1,3 @@
-#include "support/FileText.h"
 #include "util/log/Logger.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "support/FileText.h"
 #include "support/TestFolder.h"
 
 namespace {
