@@ -19,6 +19,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
+#include "support/FileText.h"
 #include "ui/preview/RenderTextureKit.h"
 #include "ui/previewbuilders/PreviewBuilders.h"
 #include "ui/previewbuilders/PreviewSeams.h"
@@ -26,10 +27,7 @@
 namespace {
 
 std::string ReadSource(const std::string& path) {
-    std::ifstream file(std::string(CLIENT_SOURCE_DIR) + "/" + path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return test::ReadFile(std::string(CLIENT_SOURCE_DIR) + "/" + path);
 }
 
 // The records between the table's root tags.

@@ -31,6 +31,7 @@
 #include "login/roles/CreateRoleDataVO.h"
 #include "login/roles/CreateRoleViewMediator.h"
 #include "login/roles/Hero_Create.h"
+#include "support/FileText.h"
 #include "support/TestFolder.h"
 #include "ui/pointer/ForwardingListeners.h"
 #include "ui/previewbuilders/PreviewSeams.h"
@@ -47,10 +48,7 @@ using nc = NotificationConstant;
 namespace fs = std::filesystem;
 
 std::string ReadFixture(const std::string& table) {
-    std::ifstream file(std::string(CLIENT_SOURCE_DIR) + "/fixtures/config/normal/" + table + ".xml");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return test::ReadFile(std::string(CLIENT_SOURCE_DIR) + "/fixtures/config/normal/" + table + ".xml");
 }
 
 // A creation model: an animator without a controller, a weapon bone, a level-of-detail group.

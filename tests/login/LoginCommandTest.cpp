@@ -20,23 +20,16 @@
 #include <glm/vec3.hpp>
 
 #include "realm/Process.h"
+#include "support/Executables.h"
+#include "support/FileText.h"
 #include "support/TestFolder.h"
+#include "support/TextSearch.h"
 
 namespace login_command_test {
 namespace {
 
 namespace fs = std::filesystem;
 constexpr auto kPatience = std::chrono::seconds(120);
-const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The executable's road: the realm process with the demo resources, a copy of the demo package
 // pointed at it, and the client run from the source folder (where its screen templates lie).
@@ -50,11 +43,12 @@ protected:
         test::RemoveTree(dir);
         fs::create_directories(dir);
         realm = std::make_unique<test::Process>(
-            kBin + "realm", std::vector<std::string>{
-                                "--resources", std::string(CLIENT_BINARY_DIR) + "/resources", "--ca-file",
-                                (dir / "ca.pem").string(), "--sign-in-file", (dir / "sign-in.json").string(),
-                                "--fresh-sign-in-file", (dir / "fresh-sign-in.json").string(),
-                                "--notice-eject", "--notice", "开服=欢迎"});
+            test::kBin + "realm",
+            std::vector<std::string>{"--resources", std::string(CLIENT_BINARY_DIR) + "/resources",
+                                     "--ca-file", (dir / "ca.pem").string(), "--sign-in-file",
+                                     (dir / "sign-in.json").string(), "--fresh-sign-in-file",
+                                     (dir / "fresh-sign-in.json").string(), "--notice-eject", "--notice",
+                                     "开服=欢迎"});
         ASSERT_TRUE(realm->Started());
         std::smatch game;
         ASSERT_TRUE(realm->ReadUntil(
@@ -74,7 +68,7 @@ protected:
         fallbackPort = list[2];
         fs::copy(fs::path(CLIENT_BINARY_DIR) / "package", dir / "package", fs::copy_options::recursive);
         // Field 5 of the version file is the resource host.
-        std::string version = ReadFile(dir / "package" / "version.txt");
+        std::string version = test::ReadFile(dir / "package" / "version.txt");
         std::vector<std::string> fields;
         std::stringstream line(version.substr(0, version.find('\n')));
         for (std::string field; std::getline(line, field, ',');) fields.push_back(field);
@@ -100,7 +94,8 @@ protected:
     // Starts a client with the account of the sign-in file and its own data folder (both in dir).
     std::unique_ptr<test::Process> StartClient(const std::vector<std::string>& extra,
                                                const std::string& signIn, const std::string& data) {
-        std::string command = "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + kBin + "client'";
+        std::string command =
+            "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + test::kBin + "client'";
         std::vector<std::string> args{"--package", (dir / "package").string(),
                                       "--data",    (dir / data).string(),
                                       "--setting", "serverList.ports=" + listPort,
@@ -119,7 +114,7 @@ protected:
 };
 
 TEST_F(LoginCommand, TheDemoPlayerSignsInAndTheDumpShowsTheAccountsTwoRoles) {
-    Script(ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "enter.script"));
+    Script(test::ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "enter.script"));
     std::string out, err;
     const int code =
         RunClient({"--script", (dir / "player.script").string(), "--run-seconds", "25", "--dump-ui", "--log"},
@@ -140,7 +135,7 @@ TEST_F(LoginCommand, TheDemoPlayerSignsInAndTheDumpShowsTheAccountsTwoRoles) {
     EXPECT_NE(err.find("client: login: account 10001 logged in, 2 roles"), std::string::npos) << err;
 
     // The sign-in credential went to the game server, and nowhere it could be read back.
-    const std::string signIn = ReadFile(dir / "sign-in.json");
+    const std::string signIn = test::ReadFile(dir / "sign-in.json");
     std::smatch credential;
     ASSERT_TRUE(std::regex_search(signIn, credential, std::regex("\"credential\"\\s*:\\s*\"([^\"]+)\"")));
     const std::string secret = credential[1];
@@ -149,7 +144,7 @@ TEST_F(LoginCommand, TheDemoPlayerSignsInAndTheDumpShowsTheAccountsTwoRoles) {
     EXPECT_EQ(out.find(secret), std::string::npos);
     for (const auto& entry : fs::recursive_directory_iterator(dir / "data")) {
         if (!entry.is_regular_file()) continue;
-        EXPECT_EQ(ReadFile(entry.path()).find(secret), std::string::npos) << entry.path();
+        EXPECT_EQ(test::ReadFile(entry.path()).find(secret), std::string::npos) << entry.path();
     }
 }
 
@@ -241,7 +236,7 @@ TEST_F(LoginCommand, AFinishedScriptEndsTheRunItsAfterScriptSecondsLater) {
 TEST_F(LoginCommand, TheSelectionScriptFindsTheFirstRoleInSlotOneAndEnters) {
     // The demo account's first role stands where the second demo run expects the created one.
     std::string script =
-        ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "select.script");
+        test::ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "select.script");
     const std::string created = "侠客";
     ASSERT_NE(script.find(created), std::string::npos);
     script.replace(script.find(created), created.size(), "逍遥子");
@@ -281,7 +276,7 @@ TEST_F(LoginCommand, APlayerWhoTapsTheGroundIsSeenThereByAnother) {
             StartClient({"--script", (scripts / "create.script").string(), "--run-seconds", "240"},
                         "fresh-sign-in.json", "data-b");
         ASSERT_TRUE(create->ReadUntil(
-            [](const std::string&, const std::string& err) { return Has(err, "login: role created"); },
+            [](const std::string&, const std::string& err) { return test::Has(err, "login: role created"); },
             kPatience))
             << create->out << create->err;
         create->Signal(SIGTERM);
@@ -297,7 +292,7 @@ TEST_F(LoginCommand, APlayerWhoTapsTheGroundIsSeenThereByAnother) {
     ASSERT_TRUE(b->ReadUntil(entered, kPatience)) << b->out << b->err;
 
     std::string script =
-        ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "select.script");
+        test::ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "select.script");
     const std::string created = "侠客";
     ASSERT_NE(script.find(created), std::string::npos);
     script.replace(script.find(created), created.size(), "逍遥子");
@@ -309,8 +304,8 @@ TEST_F(LoginCommand, APlayerWhoTapsTheGroundIsSeenThereByAnother) {
                     "sign-in.json", "data");
     ASSERT_TRUE(a->Started());
     const std::string tapped = "script line " + std::to_string(tapLine) + ": done";
-    ASSERT_TRUE(
-        a->ReadUntil([&](const std::string&, const std::string& err) { return Has(err, tapped); }, kPatience))
+    ASSERT_TRUE(a->ReadUntil(
+        [&](const std::string&, const std::string& err) { return test::Has(err, tapped); }, kPatience))
         << a->out << a->err;
 
     // Where the tap lands depends on the world camera over the hero; what matters here is that
@@ -350,7 +345,7 @@ namespace {
 // titles screen from the panel's title button; the dump shows the demo role's record (the name and
 // level of the account's first role), attributes and worn title as the realm told them.
 TEST_F(LoginCommand, TheRoleScriptOpensTheRoleWindowOnTheDemoRole) {
-    Script(ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "role" / "role.script"));
+    Script(test::ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "role" / "role.script"));
     std::string out, err;
     const int code = RunClient(
         {"--script", (dir / "player.script").string(), "--run-seconds", "40", "--dump-ui"}, out, err);

@@ -10,20 +10,14 @@
 #include <vector>
 
 #include "realm/Process.h"
+#include "support/Executables.h"
+#include "support/FileText.h"
 #include "support/TestFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 constexpr auto kPatience = std::chrono::seconds(120);
-const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The executables with the "quarnel" build (build/package-quarnel/): the realm writes the bridge
 // script whose login answer carries its proof, the client reads it as the scripted Android side,
@@ -35,7 +29,7 @@ TEST(QuarnelPackageCommand, TheBridgesLoginAuthenticatesAtTheRealmAndListsTheAcc
     test::RemoveTree(dir);
     fs::create_directories(dir);
     const fs::path bridge = dir / "bridge.txt";
-    test::Process realm(kBin + "realm",
+    test::Process realm(test::kBin + "realm",
                         {"--resources", std::string(CLIENT_BINARY_DIR) + "/resources", "--ca-file",
                          (dir / "ca.pem").string(), "--bridge-script", bridge.string()});
     ASSERT_TRUE(realm.Started());
@@ -51,14 +45,14 @@ TEST(QuarnelPackageCommand, TheBridgesLoginAuthenticatesAtTheRealmAndListsTheAcc
     ASSERT_TRUE(std::regex_search(
         realmOut, list,
         std::regex("server list on 127\\.0\\.0\\.1:([0-9]+) fallback 127\\.0\\.0\\.1:([0-9]+)")));
-    const std::string script = ReadFile(bridge);
+    const std::string script = test::ReadFile(bridge);
     std::smatch proof;
     ASSERT_TRUE(std::regex_search(script, proof, std::regex("onLoginSuccess\t1\\|demo\\|([0-9a-f]{32})\\|")))
         << script;
 
     // The build's package, pointed at the realm's resource host (field 5 of the version file).
     fs::copy(fs::path(CLIENT_BINARY_DIR) / "package-quarnel", dir / "package", fs::copy_options::recursive);
-    std::string version = ReadFile(dir / "package" / "version.txt");
+    std::string version = test::ReadFile(dir / "package" / "version.txt");
     std::vector<std::string> fields;
     std::stringstream line(version.substr(0, version.find('\n')));
     for (std::string field; std::getline(line, field, ',');) fields.push_back(field);
@@ -72,7 +66,7 @@ TEST(QuarnelPackageCommand, TheBridgesLoginAuthenticatesAtTheRealmAndListsTheAcc
                                             "sleep 0.5\n"
                                             "click UIRoot/CanvasLayers/Game/EnterGameView/BtnEnterGame\n";
 
-    std::string command = "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + kBin + "client'";
+    std::string command = "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + test::kBin + "client'";
     const std::vector<std::string> args{"--package",     (dir / "package").string(),
                                         "--data",        (dir / "data").string(),
                                         "--setting",     "serverList.ports=" + std::string(list[1]),

@@ -8,6 +8,7 @@
 #include "LoginScreensFixture.h"
 #include "core/data/StaticDataManager.h"
 #include "host/bundle/BundleRegistry.h"
+#include "support/FileText.h"
 #include "tests/core/data/NormalTables.h"
 
 namespace login_test {
@@ -21,10 +22,8 @@ protected:
         host::BundleRegistry::Clear();
     }
     static std::string FixtureTable(const std::string& table) {
-        std::ifstream in(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "config" / "normal" / (table + ".xml"));
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return test::ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "config" / "normal" /
+                              (table + ".xml"));
     }
     // The fixture's tables of these names, with the given texts in place of some.
     void Tables(std::initializer_list<std::string> names,

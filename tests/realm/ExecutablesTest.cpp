@@ -11,16 +11,15 @@
 #include "host/net/TcpListener.h"
 #include "host/net/TcpSocket.h"
 #include "realm/Process.h"
+#include "support/Executables.h"
+#include "support/TextSearch.h"
 
 namespace executables_test {
 namespace {
 
 using namespace std::chrono_literals;
 
-const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
 constexpr auto kPatience = 60s;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(RealmExecutable, RefusesANonNumericOptionAndNamesIt) {
     struct Case {
@@ -41,19 +40,19 @@ TEST(RealmExecutable, RefusesANonNumericOptionAndNamesIt) {
         {{"--resources-port", "4000"}, "realm: --resources-port needs --resources"},
     };
     for (const Case& c : cases) {
-        test::Process realm(kBin + "realm", c.args);
+        test::Process realm(test::kBin + "realm", c.args);
         ASSERT_TRUE(realm.Started());
         EXPECT_EQ(realm.Wait(kPatience), 2) << c.args[0];
-        EXPECT_TRUE(Has(realm.err, c.told)) << realm.err;
+        EXPECT_TRUE(test::Has(realm.err, c.told)) << realm.err;
     }
 }
 
 TEST(RealmExecutable, HelpNamesTheResourcePortAndTheDrop) {
-    test::Process realm(kBin + "realm", {"--help"});
+    test::Process realm(test::kBin + "realm", {"--help"});
     ASSERT_TRUE(realm.Started());
     EXPECT_EQ(realm.Wait(kPatience), 0);
-    EXPECT_TRUE(Has(realm.err, "  --resources-port N ")) << realm.err;
-    EXPECT_TRUE(Has(realm.err, "  --drop-at SECONDS --drop-for SECONDS\n")) << realm.err;
+    EXPECT_TRUE(test::Has(realm.err, "  --resources-port N ")) << realm.err;
+    EXPECT_TRUE(test::Has(realm.err, "  --drop-at SECONDS --drop-for SECONDS\n")) << realm.err;
 }
 
 // A port nobody listens on: bound, then closed.
@@ -77,16 +76,16 @@ TEST(ClientExecutable, ARefusedOrUnresolvableConnectionIsToldAndTheRunFails) {
         {"no-such-host.invalid:4000", "client: cannot resolve no-such-host.invalid: "},
     };
     for (const Case& c : cases) {
-        test::Process client(kBin + "client", {"--connect", c.target, "--run-seconds", "2"});
+        test::Process client(test::kBin + "client", {"--connect", c.target, "--run-seconds", "2"});
         ASSERT_TRUE(client.Started());
         EXPECT_EQ(client.Wait(kPatience), 1) << client.err;
-        EXPECT_TRUE(Has(client.err, c.told)) << client.err;
-        EXPECT_TRUE(Has(client.err, "client: never connected to " + c.target)) << client.err;
+        EXPECT_TRUE(test::Has(client.err, c.told)) << client.err;
+        EXPECT_TRUE(test::Has(client.err, "client: never connected to " + c.target)) << client.err;
     }
 }
 
 TEST(ClientExecutable, AClosedConnectionAndTheDialogShownAreTold) {
-    test::Process realm(kBin + "realm", {});
+    test::Process realm(test::kBin + "realm", {});
     ASSERT_TRUE(realm.Started());
     std::smatch found;
     const std::regex listening("listening on 127\\.0\\.0\\.1:([0-9]+)");
@@ -96,28 +95,30 @@ TEST(ClientExecutable, AClosedConnectionAndTheDialogShownAreTold) {
         << realm.out << realm.err;
     const std::string port = found[1];
 
-    test::Process client(kBin + "client", {"--connect", "127.0.0.1:" + port, "--run-seconds", "8"});
+    test::Process client(test::kBin + "client", {"--connect", "127.0.0.1:" + port, "--run-seconds", "8"});
     ASSERT_TRUE(client.Started());
     ASSERT_TRUE(client.ReadUntil(
-        [](const std::string& out, const std::string&) { return Has(out, "connected to"); }, kPatience))
+        [](const std::string& out, const std::string&) { return test::Has(out, "connected to"); }, kPatience))
         << client.err;
     realm.Signal(SIGTERM);
     EXPECT_EQ(realm.Wait(kPatience), 0);
     ASSERT_TRUE(client.ReadUntil(
-        [](const std::string&, const std::string& err) { return Has(err, "message box: "); }, kPatience))
+        [](const std::string&, const std::string& err) { return test::Has(err, "message box: "); },
+        kPatience))
         << client.err;
     EXPECT_EQ(client.Wait(kPatience), 3) << "the server was lost: " << client.err;
-    EXPECT_TRUE(Has(client.err, "client: connection to 127.0.0.1:" + port + " closed: the server closed it"))
+    EXPECT_TRUE(
+        test::Has(client.err, "client: connection to 127.0.0.1:" + port + " closed: the server closed it"))
         << client.err;
-    EXPECT_TRUE(Has(client.out, "client: connection closed")) << client.out;
-    EXPECT_TRUE(Has(client.err,
-                    "client: the game server was lost: its connection closed and was not back "
-                    "when the run ended\n"))
+    EXPECT_TRUE(test::Has(client.out, "client: connection closed")) << client.out;
+    EXPECT_TRUE(test::Has(client.err,
+                          "client: the game server was lost: its connection closed and was not back "
+                          "when the run ended\n"))
         << client.err;
 }
 
 TEST(ClientExecutable, DumpRolePrintsTheRoleModelAtTheEnd) {
-    test::Process realm(kBin + "realm", {});
+    test::Process realm(test::kBin + "realm", {});
     ASSERT_TRUE(realm.Started());
     std::smatch found;
     const std::regex listening("listening on 127\\.0\\.0\\.1:([0-9]+)");
@@ -125,15 +126,15 @@ TEST(ClientExecutable, DumpRolePrintsTheRoleModelAtTheEnd) {
         [&](const std::string& out, const std::string&) { return std::regex_search(out, found, listening); },
         kPatience))
         << realm.out << realm.err;
-    EXPECT_FALSE(Has(realm.err, "no demo roles")) << realm.err;
+    EXPECT_FALSE(test::Has(realm.err, "no demo roles")) << realm.err;
     // --connect skips the role login, so the model is the empty one of a fresh facade.
-    test::Process client(kBin + "client", {"--connect", "127.0.0.1:" + std::string(found[1]), "--run-seconds",
-                                           "1", "--dump-role"});
+    test::Process client(test::kBin + "client", {"--connect", "127.0.0.1:" + std::string(found[1]),
+                                                 "--run-seconds", "1", "--dump-role"});
     ASSERT_TRUE(client.Started());
     EXPECT_EQ(client.Wait(kPatience), 0) << client.err;
-    EXPECT_TRUE(Has(client.out, "\nrole roleid=0 userId=0 ")) << client.out;
-    EXPECT_TRUE(Has(client.out, "\nattributes none\n")) << client.out;
-    EXPECT_TRUE(Has(client.out, "\nbalance 100002 0 total 0\n")) << client.out;
+    EXPECT_TRUE(test::Has(client.out, "\nrole roleid=0 userId=0 ")) << client.out;
+    EXPECT_TRUE(test::Has(client.out, "\nattributes none\n")) << client.out;
+    EXPECT_TRUE(test::Has(client.out, "\nbalance 100002 0 total 0\n")) << client.out;
     realm.Signal(SIGTERM);
     EXPECT_EQ(realm.Wait(kPatience), 0);
 }
@@ -143,17 +144,19 @@ TEST(ClientExecutable, DumpRolePrintsTheRoleModelAtTheEnd) {
 TEST(RealmExecutable, KeepsTheResourcePortAndDropsTheGameConnectionsForAWhile) {
     const std::uint16_t resourcesPort = ClosedPort();
     ASSERT_NE(resourcesPort, 0);
-    test::Process realm(kBin + "realm", {"--resources", testing::TempDir(), "--resources-port",
-                                         std::to_string(resourcesPort), "--drop-at", "0", "--drop-for", "8"});
+    test::Process realm(test::kBin + "realm",
+                        {"--resources", testing::TempDir(), "--resources-port", std::to_string(resourcesPort),
+                         "--drop-at", "0", "--drop-for", "8"});
     ASSERT_TRUE(realm.Started());
-    ASSERT_TRUE(realm.ReadUntil(
-        [](const std::string& out, const std::string&) { return Has(out, "dropped every game connection"); },
-        kPatience))
+    ASSERT_TRUE(
+        realm.ReadUntil([](const std::string& out,
+                           const std::string&) { return test::Has(out, "dropped every game connection"); },
+                        kPatience))
         << realm.out << realm.err;
-    EXPECT_TRUE(Has(realm.out, "realm: resources on 127.0.0.1:" + std::to_string(resourcesPort) + "\n"))
+    EXPECT_TRUE(test::Has(realm.out, "realm: resources on 127.0.0.1:" + std::to_string(resourcesPort) + "\n"))
         << realm.out;
-    EXPECT_TRUE(
-        Has(realm.out, "realm: the game server drops every connection at 0 s and refuses new ones for 8 s\n"))
+    EXPECT_TRUE(test::Has(
+        realm.out, "realm: the game server drops every connection at 0 s and refuses new ones for 8 s\n"))
         << realm.out;
     std::smatch found;
     const std::string out = realm.out;
@@ -168,10 +171,10 @@ TEST(RealmExecutable, KeepsTheResourcePortAndDropsTheGameConnectionsForAWhile) {
     EXPECT_FALSE(refused.Connect(addresses.front(), 10s, error)) << "the game server is away";
     ASSERT_TRUE(
         realm.ReadUntil([](const std::string& out,
-                           const std::string&) { return Has(out, "accepting game connections again"); },
+                           const std::string&) { return test::Has(out, "accepting game connections again"); },
                         kPatience))
         << realm.out << realm.err;
-    EXPECT_TRUE(Has(realm.out, "realm: accepting game connections again on 127.0.0.1:" + port + "\n"))
+    EXPECT_TRUE(test::Has(realm.out, "realm: accepting game connections again on 127.0.0.1:" + port + "\n"))
         << realm.out;
     host::TcpSocket accepted;
     EXPECT_TRUE(accepted.Connect(addresses.front(), 10s, error)) << error;

@@ -13,17 +13,16 @@
 
 #include "realm/Fetch.h"
 #include "realm/Process.h"
+#include "support/Executables.h"
 #include "support/TestFolder.h"
+#include "support/TextSearch.h"
 
 namespace realm_login_executable_test {
 namespace {
 
 using namespace std::chrono_literals;
 
-const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
 constexpr auto kPatience = 60s;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // A form value, every byte but the unreserved ones percent-encoded.
 std::string FormEncode(const std::string& text) {
@@ -47,7 +46,7 @@ TEST(RealmExecutable, ServesTheListTheNoticesAndHttpsAndWritesTheFilesItIsAskedF
     std::filesystem::create_directories(dir);
     const std::string ca = (dir / "ca.pem").string();
     const std::string signIn = (dir / "sign-in.json").string();
-    test::Process realm(kBin + "realm",
+    test::Process realm(test::kBin + "realm",
                         {"--ca-file", ca, "--sign-in-file", signIn, "--list-fault", "primary:list:fail=1",
                          "--test-account", "alice:pw", "--notice", "开服=欢迎", "--notice-eject"});
     ASSERT_TRUE(realm.Started());
@@ -85,15 +84,17 @@ TEST(RealmExecutable, ServesTheListTheNoticesAndHttpsAndWritesTheFilesItIsAskedF
     ASSERT_EQ(login.status, 200) << login.error;
     EXPECT_EQ(nlohmann::json::parse(login.body).at("result"), "ok");
 
-    ASSERT_TRUE(
-        realm.ReadUntil([&](const std::string&,
-                            const std::string& err) { return Has(err, "POST /GameLogin/login.jsp -> 200"); },
-                        kPatience))
-        << realm.err;
-    EXPECT_TRUE(Has(realm.err, "realm: GET " + query + " -> 500 (server list 127.0.0.1:" + primary + ")"))
+    ASSERT_TRUE(realm.ReadUntil(
+        [&](const std::string&, const std::string& err) {
+            return test::Has(err, "POST /GameLogin/login.jsp -> 200");
+        },
+        kPatience))
         << realm.err;
     EXPECT_TRUE(
-        Has(realm.err, "realm: GET " + query + " -> 200 (server list fallback 127.0.0.1:" + fallback + ")"))
+        test::Has(realm.err, "realm: GET " + query + " -> 500 (server list 127.0.0.1:" + primary + ")"))
+        << realm.err;
+    EXPECT_TRUE(test::Has(
+        realm.err, "realm: GET " + query + " -> 200 (server list fallback 127.0.0.1:" + fallback + ")"))
         << realm.err;
 
     struct stat info {};
@@ -107,8 +108,8 @@ TEST(RealmExecutable, ServesTheListTheNoticesAndHttpsAndWritesTheFilesItIsAskedF
 
     realm.Signal(SIGTERM);
     EXPECT_EQ(realm.Wait(kPatience), 0);
-    EXPECT_FALSE(Has(realm.out + realm.err, credential)) << "the credential is never printed";
-    EXPECT_FALSE(Has(realm.out + realm.err, "password=pw")) << "nor a posted form";
+    EXPECT_FALSE(test::Has(realm.out + realm.err, credential)) << "the credential is never printed";
+    EXPECT_FALSE(test::Has(realm.out + realm.err, "password=pw")) << "nor a posted form";
     test::RemoveTree(dir);
 }
 
@@ -130,10 +131,10 @@ TEST(RealmExecutable, RefusesBadLoginOptionsAndNamesThem) {
         {{"--bridge-channel", "xiaomi"}, "--bridge-channel names no store channel"},
     };
     for (const Case& c : cases) {
-        test::Process realm(kBin + "realm", c.args);
+        test::Process realm(test::kBin + "realm", c.args);
         ASSERT_TRUE(realm.Started());
         EXPECT_EQ(realm.Wait(kPatience), 2) << c.args[0];
-        EXPECT_TRUE(Has(realm.err, "realm: " + c.told)) << realm.err;
+        EXPECT_TRUE(test::Has(realm.err, "realm: " + c.told)) << realm.err;
     }
 }
 
@@ -146,18 +147,18 @@ TEST(RealmExecutable, WritesTheBridgeScriptOfTheChannelItIsAskedForAndAcceptsOnl
     std::filesystem::create_directories(dir);
     const std::string ca = (dir / "ca.pem").string();
     const std::string bridge = (dir / "bridge.txt").string();
-    test::Process realm(kBin + "realm",
+    test::Process realm(test::kBin + "realm",
                         {"--ca-file", ca, "--bridge-script", bridge, "--bridge-channel", "Vivo"});
     ASSERT_TRUE(realm.Started());
     std::smatch auth;
     ASSERT_TRUE(realm.ReadUntil(
-        [&](const std::string& out, const std::string&) { return Has(out, "game server listening"); },
+        [&](const std::string& out, const std::string&) { return test::Has(out, "game server listening"); },
         kPatience))
         << realm.out << realm.err;
     const std::string out = realm.out;
     ASSERT_TRUE(std::regex_search(out, auth,
                                   std::regex("auth on (https://127\\.0\\.0\\.1:[0-9]+/ServerAuth/verify)")));
-    EXPECT_TRUE(Has(out, "realm: bridge script in " + bridge)) << out;
+    EXPECT_TRUE(test::Has(out, "realm: bridge script in " + bridge)) << out;
 
     struct stat info {};
     ASSERT_EQ(stat(bridge.c_str(), &info), 0);
@@ -217,7 +218,7 @@ TEST(RealmExecutable, WritesTheBridgeScriptOfTheChannelItIsAskedForAndAcceptsOnl
     }
     realm.Signal(SIGTERM);
     EXPECT_EQ(realm.Wait(kPatience), 0);
-    EXPECT_FALSE(Has(realm.out + realm.err, proof)) << "the proof is never printed";
+    EXPECT_FALSE(test::Has(realm.out + realm.err, proof)) << "the proof is never printed";
     test::RemoveTree(dir);
 }
 

@@ -13,6 +13,7 @@
 
 #include "realm/Process.h"
 #include "realm/RawClient.h"
+#include "support/Executables.h"
 
 namespace reply_order_executable_test {
 namespace {
@@ -20,7 +21,6 @@ namespace {
 using namespace std::chrono_literals;
 using realm::Bytes;
 
-const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
 constexpr auto kPatience = 60s;
 constexpr std::int32_t kHeartbeat = 18202;
 
@@ -47,7 +47,7 @@ Replies Ask(test::RawGameClient& client, const Bytes& request) {
 }
 
 TEST(RealmExecutable, TheDesksThatAnswerOneRequestReplyInTheOrderTheClientReads) {
-    test::Process realm(kBin + "realm", {});
+    test::Process realm(test::kBin + "realm", {});
     ASSERT_TRUE(realm.Started());
     std::smatch game;
     ASSERT_TRUE(realm.ReadUntil(

@@ -14,6 +14,7 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "realm/world/SceneHandshake.h"
+#include "support/FileText.h"
 #include "tests/world/SceneRoad.h"
 #include "world/NpcSeams.h"
 #include "world/SceneSeams.h"
@@ -26,13 +27,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::string Read(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 class ParadeRoadTest : public SceneRoad {
 protected:
     // The scene rows and the realm's own monster rows (the parade's among them) in the bundle.
@@ -41,8 +35,10 @@ protected:
         host::BundleWriter writer;
         const std::string fixtures = CLIENT_FIXTURE_DIR;
         for (const char* table : {"Scene.xml", "Transmit.xml"})
-            writer.Add(std::string("Config/Normal/") + table, Read(fixtures + "/config/normal/" + table));
-        writer.Add("Config/Normal/NewMonster.xml", Read(fixtures + "/resources/normal/NewMonster.xml"));
+            writer.Add(std::string("Config/Normal/") + table,
+                       test::ReadFile(fixtures + "/config/normal/" + table));
+        writer.Add("Config/Normal/NewMonster.xml",
+                   test::ReadFile(fixtures + "/resources/normal/NewMonster.xml"));
         std::string error;
         ASSERT_TRUE(writer.Write(tables.folder / StaticDataManager::kNormalBundle, error)) << error;
         host::BundleRegistry::Release(StaticDataManager::kNormalBundle, true);

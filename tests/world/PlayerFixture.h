@@ -18,6 +18,7 @@
 #include "host/scene/Renderer.h"
 #include "host/tween/TweenManager.h"
 #include "host/widgets/Template.h"
+#include "support/FileText.h"
 #include "tests/core/net/NotificationCapture.h"
 #include "tests/host/nav/TestMapFixture.h"
 #include "tests/world/RealmReports.h"
@@ -118,10 +119,7 @@ protected:
     }
 
     static std::string FixtureText(const std::string& path) {
-        std::ifstream in(std::string(CLIENT_FIXTURE_DIR) + "/" + path);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return test::ReadFile(std::string(CLIENT_FIXTURE_DIR) + "/" + path);
     }
     static void Cache(int id, std::string text) {
         ResourcesMgr::getInstance().addTemplate(

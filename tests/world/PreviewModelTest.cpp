@@ -12,6 +12,7 @@
 #include "host/anim/LodGroup.h"
 #include "host/anim/SpringBone.h"
 #include "host/scene/Renderer.h"
+#include "support/FileText.h"
 #include "tests/world/PlayerFixture.h"
 #include "ui/previewbuilders/ModelVariable.h"
 #include "world/SceneSeams.h"
@@ -252,10 +253,7 @@ TEST_F(PreviewModelTest, CutsceneActorsAreCharactersAndTheFirstIsTheHerosCopy) {
 namespace {
 
 std::string Source(const std::string& path) {
-    std::ifstream in(std::string(CLIENT_FIXTURE_DIR) + "/" + path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return test::ReadFile(std::string(CLIENT_FIXTURE_DIR) + "/" + path);
 }
 
 // The rows between the root element's tags of a fixture table.

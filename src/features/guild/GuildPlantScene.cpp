@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/singleton/TestReset.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
@@ -151,9 +152,8 @@ void GuildPlantScene::Tap(const GuildPlantObject& point) {
         const double growTime = flower->PO() ? flower->PO()->growTime : 0;
         const double left = static_cast<double>(flower->StartDttm) + growTime - GameApp::serverSecond.load();
         const auto seconds = static_cast<std::int32_t>(std::max(0.0, left));
-        std::string tip = "距离成熟还有{0}";
-        tip.replace(tip.find("{0}"), 3, KitLite::GetTimeFormatDHMS(seconds, 15));
-        PopTips::ShowPopTips(tip);
+        PopTips::ShowPopTips(
+            TextFormat::FormatPositional("距离成熟还有{0}", {KitLite::GetTimeFormatDHMS(seconds, 15)}));
         return;
     }
     if (!flower->HasWaterInfo(self))

@@ -73,8 +73,7 @@ void OpenMVMediator::OnLoaded(OpenMVView& view) {
     transform.SetLocalScale(glm::vec3(1));
     // A view found again in the cache keeps its bindings: each is replaced, never added twice.
     if (view.closeBtn) {
-        view.closeBtn->onClick.RemoveAllListeners();
-        view.closeBtn->onClick.AddListener([this] { closeBtnEvent(); });
+        BindButton(view.closeBtn, self_, &OpenMVMediator::closeBtnEvent);
         // The player can skip only after touching the video.
         view.closeBtn->GetGameObject().SetActive(false);
     }

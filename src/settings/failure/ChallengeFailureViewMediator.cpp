@@ -10,7 +10,6 @@
 #include "settings/ElfProxy.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "settings/window/SettingWindowViews.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
@@ -42,8 +41,8 @@ void ChallengeFailureViewMediator::OnOpen() {
 void ChallengeFailureViewMediator::OnLoaded(ChallengeFailureView& view) {
     mView = &view;
     view.DeclareWidgets();
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Mask), nullptr, [this] { GoBack(); });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Btn_Main), nullptr, [this] { GoBack(); });
+    BindClick(view.Btn_Mask, self_, &ChallengeFailureViewMediator::GoBack);
+    BindClick(view.Btn_Main, self_, &ChallengeFailureViewMediator::GoBack);
     view.recommendOnClick = [](std::int32_t windowId) { ElfProxy::OpenUIByID(windowId); };
     RoleInfoProxy* role = RoleInfoProxy::Current();
     const SystemOpenProxy* unlocks = SystemOpenProxy::Current();

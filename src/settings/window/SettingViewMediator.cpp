@@ -14,7 +14,6 @@
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "settings/window/SettingWindowViews.h"
 #include "settings/window/Setting_SystemPanel.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -86,8 +85,7 @@ void SettingViewMediator::OnLoaded(SettingView& loaded, std::int32_t tab) {
     if (!mView) {
         mView = &loaded;
         loaded.DeclareWidgets();
-        PointerClickListener::Bind(host::Handle<host::Button>(loaded.closeBtn), nullptr,
-                                   [this] { CloseView(); });
+        BindClick(loaded.closeBtn, self_, &SettingViewMediator::CloseView);
         loaded.Action_Int = [this](std::int32_t index) { OnTab(index); };
     }
     SettingView& window = *mView;

@@ -18,6 +18,8 @@
 #include "ClientSettings.h"
 #include "assets/AssetBundleManagerSettings.h"
 #include "realm/Process.h"
+#include "support/Executables.h"
+#include "support/FileText.h"
 #include "support/TestFolder.h"
 
 namespace asset_settings_command_test {
@@ -25,14 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr auto kPatience = std::chrono::seconds(120);
-const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class AssetSettingsCommand : public testing::Test {
 protected:
@@ -44,7 +38,7 @@ protected:
         fs::create_directories(dir);
         // The demo package, its resource host (field 5 of the version file) one nobody answers on.
         fs::copy(fs::path(CLIENT_BINARY_DIR) / "package", dir / "package", fs::copy_options::recursive);
-        const std::string version = ReadFile(dir / "package" / "version.txt");
+        const std::string version = test::ReadFile(dir / "package" / "version.txt");
         std::vector<std::string> fields;
         std::stringstream line(version.substr(0, version.find('\n')));
         for (std::string field; std::getline(line, field, ',');) fields.push_back(field);
@@ -61,7 +55,8 @@ protected:
     // Runs the client to its end, or, given a line, until it says it and then interrupts it; its
     // exit code.
     int Run(const std::vector<std::string>& extra, const std::string& until = {}) {
-        std::string command = "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + kBin + "client'";
+        std::string command =
+            "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + test::kBin + "client'";
         std::vector<std::string> args{
             "--package", (dir / "package").string(), "--data",    (dir / "data").string(),
             "--setting", "serverList.ports=1",       "--setting", "serverList.fallbackHost=127.0.0.1",

@@ -21,29 +21,17 @@
 
 #include "realm/Process.h"
 #include "realm/RealmAddresses.h"
+#include "support/Executables.h"
+#include "support/FileText.h"
 #include "support/TestFolder.h"
+#include "support/TextSearch.h"
 
 namespace back_key_command_test {
 namespace {
 
 namespace fs = std::filesystem;
 constexpr auto kPatience = std::chrono::seconds(120);
-const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
 const std::string kQuestion = "MessageBoxView-OK_CANCLE_SPECIAL_0/BG/";
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-int Occurrences(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++n;
-    return n;
-}
 
 class BackKeyCommand : public testing::Test {
 protected:
@@ -63,7 +51,7 @@ protected:
     // its resource host.
     void StartRealm() {
         realm = std::make_unique<test::Process>(
-            kBin + "realm",
+            test::kBin + "realm",
             std::vector<std::string>{"--resources", std::string(CLIENT_BINARY_DIR) + "/resources"});
         ASSERT_TRUE(realm->Started());
         ASSERT_TRUE(realm->ReadUntil(
@@ -90,7 +78,7 @@ protected:
                                       (dir / "data").string()};
         if (realm) {
             // Field 5 of the version file is the resource host.
-            const std::string version = ReadFile(dir / "package" / "version.txt");
+            const std::string version = test::ReadFile(dir / "package" / "version.txt");
             std::vector<std::string> fields;
             std::stringstream line(version.substr(0, version.find('\n')));
             for (std::string field; std::getline(line, field, ',');) fields.push_back(field);
@@ -109,7 +97,8 @@ protected:
                                      "--setting", "serverList.fallbackPort=1"});
         }
         args.insert(args.end(), {"--script", (dir / "player.script").string(), "--dump-ui"});
-        std::string command = "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + kBin + "client'";
+        std::string command =
+            "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + test::kBin + "client'";
         for (const std::string& arg : args) command += " '" + arg + "'";
         test::Process client("/bin/sh", {"-c", command});
         const std::string done = "script line " + std::to_string(lastLine) + ": done";
@@ -153,12 +142,12 @@ TEST_F(BackKeyCommand, AsksWhetherToQuitOverTheLoadingScreenAndOverTheLoginScree
                              "sleep 0.5\n",
                          9);
     EXPECT_EQ(code, 0) << err;
-    EXPECT_EQ(Occurrences(err, "client: message box: : 是否确认退出游戏？ [确定] [取消]\n"), 2) << err;
+    EXPECT_EQ(test::Occurrences(err, "client: message box: : 是否确认退出游戏？ [确定] [取消]\n"), 2) << err;
     EXPECT_NE(err.find("client: script line 9: done"), std::string::npos) << err;
     EXPECT_EQ(err.find("store channel"), std::string::npos) << err;
     // The cancel closed the first question; the second is open over the enter-game screen, with
     // its count-down off.
-    EXPECT_EQ(Occurrences(out, "MessageBoxView-OK_CANCLE_SPECIAL_0"), 1) << out;
+    EXPECT_EQ(test::Occurrences(out, "MessageBoxView-OK_CANCLE_SPECIAL_0"), 1) << out;
     EXPECT_NE(out.find("EnterGameView"), std::string::npos) << out;
     EXPECT_NE(out.find("Text[\"取消\"]"), std::string::npos) << out;
 }
@@ -171,7 +160,8 @@ TEST_F(BackKeyCommand, AStoreChannelBuildHandsItToTheChannelsExit) {
                          3);
     EXPECT_EQ(code, 0) << err;
     EXPECT_NE(err.find("script line 2: done"), std::string::npos) << err;
-    EXPECT_EQ(Occurrences(err, "client: login: the back key goes to the store channel's exit\n"), 1) << err;
+    EXPECT_EQ(test::Occurrences(err, "client: login: the back key goes to the store channel's exit\n"), 1)
+        << err;
     EXPECT_EQ(err.find("是否确认退出游戏"), std::string::npos) << err;
     EXPECT_EQ(out.find("OK_CANCLE_SPECIAL_0"), std::string::npos) << out;
 }

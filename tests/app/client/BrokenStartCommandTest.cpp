@@ -20,34 +20,18 @@
 
 #include "realm/Process.h"
 #include "realm/RealmAddresses.h"
+#include "support/Executables.h"
+#include "support/FileText.h"
 #include "support/TestFolder.h"
+#include "support/TextSearch.h"
 
 namespace broken_start_command_test {
 namespace {
 
 namespace fs = std::filesystem;
 constexpr auto kPatience = std::chrono::seconds(120);
-const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
 // The patcher's first progress line: the run is under way and its interrupt handler in place.
 const std::string kPatchStarts = "client: 千里之行，始于足下 0%\n";
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-}
-
-int Occurrences(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++n;
-    return n;
-}
 
 // The names in a folder, sorted; none when it is not there.
 std::vector<std::string> Names(const fs::path& folder) {
@@ -67,7 +51,7 @@ protected:
         test::RemoveTree(dir);
         fs::create_directories(dir);
         realm = std::make_unique<test::Process>(
-            kBin + "realm",
+            test::kBin + "realm",
             std::vector<std::string>{"--resources", std::string(CLIENT_BINARY_DIR) + "/resources"});
         ASSERT_TRUE(realm->Started());
         ASSERT_TRUE(realm->ReadUntil(
@@ -92,7 +76,7 @@ protected:
     fs::path Package(const std::string& name, const std::string& host) {
         const fs::path package = dir / name;
         fs::copy(fs::path(CLIENT_BINARY_DIR) / "package", package, fs::copy_options::recursive);
-        const std::string version = ReadFile(package / "version.txt");
+        const std::string version = test::ReadFile(package / "version.txt");
         std::vector<std::string> fields;
         std::stringstream line(version.substr(0, version.find('\n')));
         for (std::string field; std::getline(line, field, ',');) fields.push_back(field);
@@ -101,12 +85,13 @@ protected:
         fields[4] = host;
         std::string joined;
         for (std::size_t i = 0; i < fields.size(); ++i) joined += (i ? "," : "") + fields[i];
-        WriteFile(package / "version.txt", joined + "\n");
+        test::WriteFile(package / "version.txt", joined + "\n");
         return package;
     }
 
     std::unique_ptr<test::Process> StartClient(const fs::path& package, const fs::path& data) {
-        std::string command = "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + kBin + "client'";
+        std::string command =
+            "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + test::kBin + "client'";
         const std::vector<std::string> args{"--package", package.string(),
                                             "--data",    data.string(),
                                             "--setting", "serverList.ports=" + listPort,
@@ -145,9 +130,9 @@ TEST_F(BrokenStart, EachSaysItsOneLineWithoutTheLogAndEndsAsItShould) {
          1, false, true, [](const fs::path& data) { EXPECT_FALSE(fs::exists(data)); }},
         {"a truncated version.txt",
          [&](const fs::path& package, const fs::path&) {
-             const std::string version = ReadFile(package / "version.txt");
-             WriteFile(package / "version.txt",
-                       version.substr(0, version.find(',', version.find(',') + 1) + 3));
+             const std::string version = test::ReadFile(package / "version.txt");
+             test::WriteFile(package / "version.txt",
+                             version.substr(0, version.find(',', version.find(',') + 1) + 3));
              return "client: the package's version.txt is not usable (it has 3 fields of the 8 start-up "
                     "needs): " +
                     (package / "version.txt").string() + "\n";
@@ -155,16 +140,16 @@ TEST_F(BrokenStart, EachSaysItsOneLineWithoutTheLogAndEndsAsItShould) {
          1, false, true, [](const fs::path& data) { EXPECT_FALSE(fs::exists(data)); }},
         {"an empty version.txt",
          [&](const fs::path& package, const fs::path&) {
-             WriteFile(package / "version.txt", "");
+             test::WriteFile(package / "version.txt", "");
              return "client: the package's version.txt is not usable (it is empty): " +
                     (package / "version.txt").string() + "\n";
          },
          1, false, true, [](const fs::path& data) { EXPECT_FALSE(fs::exists(data)); }},
         {"a garbage index line",
          [&](const fs::path& package, const fs::path&) {
-             std::string index = ReadFile(package / "index.txt");
+             std::string index = test::ReadFile(package / "index.txt");
              if (!index.empty() && index.back() != '\n') index += "\n";
-             WriteFile(package / "index.txt", index + "junk;b;1\n");
+             test::WriteFile(package / "index.txt", index + "junk;b;1\n");
              return std::string(
                  "client: patch: the package's index.txt: index line refused, it has 3 fields: junk;b;1\n");
          },
@@ -175,9 +160,9 @@ TEST_F(BrokenStart, EachSaysItsOneLineWithoutTheLogAndEndsAsItShould) {
         {"an unreadable settings store",
          [&](const fs::path&, const fs::path& data) {
              fs::create_directories(data);
-             WriteFile(data / "prefs.sqlite", unreadable);
-             WriteFile(data / "prefs.sqlite-wal", std::string(64, 'w'));
-             WriteFile(data / "prefs.sqlite-shm", std::string(64, 's'));
+             test::WriteFile(data / "prefs.sqlite", unreadable);
+             test::WriteFile(data / "prefs.sqlite-wal", std::string(64, 'w'));
+             test::WriteFile(data / "prefs.sqlite-shm", std::string(64, 's'));
              return "client: the settings store " + (data / "prefs.sqlite").string() +
                     " could not be read; it was kept as " + (data / "prefs.sqlite.unreadable").string() +
                     " and the defaults are used\n";
@@ -188,7 +173,8 @@ TEST_F(BrokenStart, EachSaysItsOneLineWithoutTheLogAndEndsAsItShould) {
              for (const std::string& name : Names(data))
                  if (name.rfind("prefs.sqlite", 0) == 0) stores.push_back(name);
              EXPECT_EQ(stores, (std::vector<std::string>{"prefs.sqlite", "prefs.sqlite.unreadable"}));
-             EXPECT_EQ(ReadFile(data / "prefs.sqlite.unreadable"), unreadable) << "kept as it was found";
+             EXPECT_EQ(test::ReadFile(data / "prefs.sqlite.unreadable"), unreadable)
+                 << "kept as it was found";
          }},
         {"a resource host that does not answer",
          [&](const fs::path& package, const fs::path&) {
@@ -220,7 +206,7 @@ TEST_F(BrokenStart, EachSaysItsOneLineWithoutTheLogAndEndsAsItShould) {
             client->Signal(SIGTERM);
         }
         EXPECT_EQ(client->Wait(kPatience), c.status) << client->err;
-        EXPECT_EQ(Occurrences(client->err, line), 1) << client->err;
+        EXPECT_EQ(test::Occurrences(client->err, line), 1) << client->err;
         if (c.alone) {
             EXPECT_EQ(client->err, line);
         }

@@ -19,23 +19,16 @@
 #include <vector>
 
 #include "realm/Process.h"
+#include "support/Executables.h"
+#include "support/FileText.h"
 #include "support/TestFolder.h"
+#include "support/TextSearch.h"
 
 namespace arrival_command_test {
 namespace {
 
 namespace fs = std::filesystem;
 constexpr auto kPatience = std::chrono::seconds(120);
-const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class ArrivalCommand : public testing::Test {
 protected:
@@ -46,14 +39,16 @@ protected:
         test::RemoveTree(dir);
         fs::create_directories(dir);
         realm = std::make_unique<test::Process>(
-            kBin + "realm", std::vector<std::string>{
-                                "--resources", std::string(CLIENT_BINARY_DIR) + "/resources", "--ca-file",
-                                (dir / "ca.pem").string(), "--sign-in-file", (dir / "sign-in.json").string(),
-                                "--notice-eject", "--notice", "开服=欢迎", "--arrival"});
+            test::kBin + "realm",
+            std::vector<std::string>{"--resources", std::string(CLIENT_BINARY_DIR) + "/resources",
+                                     "--ca-file", (dir / "ca.pem").string(), "--sign-in-file",
+                                     (dir / "sign-in.json").string(), "--notice-eject", "--notice",
+                                     "开服=欢迎", "--arrival"});
         ASSERT_TRUE(realm->Started());
-        ASSERT_TRUE(realm->ReadUntil(
-            [](const std::string& out, const std::string&) { return Has(out, "game server listening"); },
-            kPatience))
+        ASSERT_TRUE(
+            realm->ReadUntil([](const std::string& out,
+                                const std::string&) { return test::Has(out, "game server listening"); },
+                             kPatience))
             << realm->out << realm->err;
         std::smatch resources, list;
         const std::string out = realm->out;
@@ -65,7 +60,7 @@ protected:
         fallbackPort = list[2];
         fs::copy(fs::path(CLIENT_BINARY_DIR) / "package", dir / "package", fs::copy_options::recursive);
         // Field 5 of the version file is the resource host.
-        std::string version = ReadFile(dir / "package" / "version.txt");
+        std::string version = test::ReadFile(dir / "package" / "version.txt");
         std::vector<std::string> fields;
         std::stringstream line(version.substr(0, version.find('\n')));
         for (std::string field; std::getline(line, field, ',');) fields.push_back(field);
@@ -81,7 +76,8 @@ protected:
     }
     // The client from the source folder (where its screen templates lie) on the demo account.
     std::unique_ptr<test::Process> StartClient(const std::vector<std::string>& extra) {
-        std::string command = "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + kBin + "client'";
+        std::string command =
+            "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + test::kBin + "client'";
         std::vector<std::string> args{"--package", (dir / "package").string(),
                                       "--data",    (dir / "data").string(),
                                       "--setting", "serverList.ports=" + listPort,
@@ -102,7 +98,7 @@ protected:
 TEST_F(ArrivalCommand, TheArrivingHeroLevelsUpWearsItsTitleAndTheHudListsTheMapsNotices) {
     // Enters with the role of slot 1 and stays in the world.
     std::ofstream(dir / "enter.script")
-        << ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "enter.script")
+        << test::ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "enter.script")
         << "wait UIRoot/CanvasLayers/Game/SelectRoleView/Button_Enter 60\nsleep 0.5\n"
            "click UIRoot/CanvasLayers/Game/SelectRoleView/Button_Enter\n"
            "wait UIRoot/CanvasLayers/Game/MainUIPrefab/JoyStick 60\n";
@@ -116,7 +112,7 @@ TEST_F(ArrivalCommand, TheArrivingHeroLevelsUpWearsItsTitleAndTheHudListsTheMaps
     ASSERT_TRUE(client->ReadUntil(
         [&](const std::string&, const std::string& err) {
             for (const std::string& line : seen)
-                if (!Has(err, line)) return false;
+                if (!test::Has(err, line)) return false;
             return true;
         },
         kPatience))
@@ -124,7 +120,7 @@ TEST_F(ArrivalCommand, TheArrivingHeroLevelsUpWearsItsTitleAndTheHudListsTheMaps
     client->Signal(SIGTERM);
     ASSERT_EQ(client->Wait(kPatience), 0) << client->err;
     // The role model took the realm's level-up of the role of slot 1 (level 32).
-    EXPECT_TRUE(Has(client->out, " level=33 ")) << client->out;
+    EXPECT_TRUE(test::Has(client->out, " level=33 ")) << client->out;
 }
 
 }  // namespace

@@ -19,25 +19,19 @@
 #include <vector>
 
 #include "realm/Process.h"
+#include "support/Executables.h"
+#include "support/FileText.h"
 #include "support/TestFolder.h"
+#include "support/TextSearch.h"
 
 namespace demo_run {
 
 namespace fs = std::filesystem;
+using test::Has;
+using test::kBin;
+using test::ReadFile;
 inline constexpr auto kPatience = std::chrono::seconds(240);
-inline const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
 inline const fs::path kDemos = fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo";
-
-inline bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-inline std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The options of a scenario's file, as the demo runner reads them: words, "#" starting a comment.
 inline std::vector<std::string> OptionsOf(const fs::path& file) {

@@ -17,7 +17,10 @@
 #include <vector>
 
 #include "realm/Process.h"
+#include "support/Executables.h"
+#include "support/FileText.h"
 #include "support/TestFolder.h"
+#include "support/TextSearch.h"
 
 namespace malformed_messages_command_test {
 namespace {
@@ -27,23 +30,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kPatience = std::chrono::seconds(100);
 // The run's length: the login, the entry and the HUD, the bodies and a few heartbeats after them.
 constexpr int kRunSeconds = 75;
-const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class MalformedMessagesCommand : public testing::Test {
 protected:
@@ -70,11 +56,12 @@ protected:
             realmArgs.push_back("--send");
             realmArgs.push_back(send);
         }
-        realm = std::make_unique<test::Process>(kBin + "realm", realmArgs);
+        realm = std::make_unique<test::Process>(test::kBin + "realm", realmArgs);
         ASSERT_TRUE(realm->Started());
-        ASSERT_TRUE(realm->ReadUntil(
-            [](const std::string& out, const std::string&) { return Has(out, "game server listening"); },
-            kPatience))
+        ASSERT_TRUE(
+            realm->ReadUntil([](const std::string& out,
+                                const std::string&) { return test::Has(out, "game server listening"); },
+                             kPatience))
             << realm->out << realm->err;
         std::smatch resources, list;
         const std::string out = realm->out;
@@ -84,7 +71,7 @@ protected:
             std::regex("server list on 127\\.0\\.0\\.1:([0-9]+) fallback 127\\.0\\.0\\.1:([0-9]+)")));
         fs::copy(fs::path(CLIENT_BINARY_DIR) / "package", dir / "package", fs::copy_options::recursive);
         // Field 5 of the version file is the resource host.
-        std::string version = ReadFile(dir / "package" / "version.txt");
+        std::string version = test::ReadFile(dir / "package" / "version.txt");
         std::vector<std::string> fields;
         std::stringstream line(version.substr(0, version.find('\n')));
         for (std::string field; std::getline(line, field, ',');) fields.push_back(field);
@@ -94,11 +81,12 @@ protected:
         for (std::size_t i = 0; i < fields.size(); ++i) joined += (i ? "," : "") + fields[i];
         std::ofstream(dir / "package" / "version.txt", std::ios::trunc) << joined << "\n";
         std::ofstream(dir / "enter.script")
-            << ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "enter.script")
+            << test::ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures" / "demo" / "login" / "enter.script")
             << "wait UIRoot/CanvasLayers/Game/SelectRoleView/Button_Enter 60\nsleep 0.5\n"
                "click UIRoot/CanvasLayers/Game/SelectRoleView/Button_Enter\n";
         // The client from the source folder, where its screen templates lie.
-        std::string command = "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + kBin + "client'";
+        std::string command =
+            "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + test::kBin + "client'";
         std::vector<std::string> args{"--package",     (dir / "package").string(),
                                       "--data",        (dir / "data").string(),
                                       "--setting",     "serverList.ports=" + std::string(list[1]),
@@ -119,11 +107,11 @@ protected:
     // the run ends at its time, with the exit status of a run that went well.
     void ExpectTheClientCarriesOn(const std::string& seen) {
         ASSERT_TRUE(client->ReadUntil(
-            [&](const std::string&, const std::string& err) { return Has(err, seen); }, kPatience))
+            [&](const std::string&, const std::string& err) { return test::Has(err, seen); }, kPatience))
             << client->err.substr(client->err.size() > 20000 ? client->err.size() - 20000 : 0) << realm->out;
         ASSERT_TRUE(realm->ReadUntil(
             [](const std::string& out, const std::string&) {
-                return Has(out, "realm: a heartbeat after the sent messages");
+                return test::Has(out, "realm: a heartbeat after the sent messages");
             },
             kPatience))
             << realm->out;
@@ -150,14 +138,16 @@ TEST_F(MalformedMessagesCommand, ARoleLevelOfTheLargestIntegerLeavesTheFailureAd
         sends.push_back("20101:8f4700000000@" + std::to_string(second));
     Run(sends, false);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(realm->ReadUntil(
-        [](const std::string& out, const std::string&) { return Count(out, "realm: sent 20101 ") == 6; },
-        kPatience))
+    ASSERT_TRUE(
+        realm->ReadUntil([](const std::string& out,
+                            const std::string&) { return test::Occurrences(out, "realm: sent 20101 ") == 6; },
+                         kPatience))
         << realm->out;
     const Clock::time_point lastLoss = Clock::now();
     const std::string advice = "client: failure: the advice screen recommends ";
     ASSERT_TRUE(client->ReadUntil(
-        [&](const std::string&, const std::string& err) { return Count(err, advice) == 6; }, kPatience))
+        [&](const std::string&, const std::string& err) { return test::Occurrences(err, advice) == 6; },
+        kPatience))
         << client->err;
     EXPECT_LT(Clock::now() - lastLoss, std::chrono::seconds(20));
     ExpectTheClientCarriesOn(advice);
@@ -169,8 +159,8 @@ TEST_F(MalformedMessagesCommand, ATeamBestGateOfTheLargestIntegerIsRefusedOnce) 
     if (HasFatalFailure()) return;
     ExpectTheClientCarriesOn("协议id：19594 解析异常");
     if (HasFatalFailure()) return;
-    EXPECT_EQ(Count(client->err, "协议id：19594 解析异常"), 1u);
-    EXPECT_TRUE(Has(client->err, "a member's best gate of today 2147483647 is outside")) << client->err;
+    EXPECT_EQ(test::Occurrences(client->err, "协议id：19594 解析异常"), 1);
+    EXPECT_TRUE(test::Has(client->err, "a member's best gate of today 2147483647 is outside")) << client->err;
 }
 
 TEST_F(MalformedMessagesCommand, AGoldCopyFloorOfTheLargestIntegerIsRefusedOnce) {
@@ -179,8 +169,8 @@ TEST_F(MalformedMessagesCommand, AGoldCopyFloorOfTheLargestIntegerIsRefusedOnce)
     if (HasFatalFailure()) return;
     ExpectTheClientCarriesOn("协议id：20109 解析异常");
     if (HasFatalFailure()) return;
-    EXPECT_EQ(Count(client->err, "协议id：20109 解析异常"), 1u);
-    EXPECT_TRUE(Has(client->err, "a gold copy floor 2147483647 is outside 0..99999")) << client->err;
+    EXPECT_EQ(test::Occurrences(client->err, "协议id：20109 解析异常"), 1);
+    EXPECT_TRUE(test::Has(client->err, "a gold copy floor 2147483647 is outside 0..99999")) << client->err;
 }
 
 }  // namespace

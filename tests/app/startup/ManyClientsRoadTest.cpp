@@ -23,29 +23,16 @@
 #include <vector>
 
 #include "realm/Process.h"
+#include "support/Executables.h"
+#include "support/FileText.h"
+#include "support/Lines.h"
+#include "support/TextSearch.h"
 
 namespace many_clients_road_test {
 namespace {
 
 namespace fs = std::filesystem;
 constexpr auto kPatience = std::chrono::seconds(240);
-const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 // The script each client follows: the notice closed, the game entered with the role of slot 1,
 // the HUD waited for; the run goes on until it is interrupted.
@@ -88,11 +75,12 @@ protected:
                                       "--notice",
                                       "欢迎=欢迎来到江湖，祝您游戏愉快！"};
         args.insert(args.end(), more.begin(), more.end());
-        realm = std::make_unique<test::Process>(kBin + "realm", args);
+        realm = std::make_unique<test::Process>(test::kBin + "realm", args);
         ASSERT_TRUE(realm->Started());
-        ASSERT_TRUE(realm->ReadUntil(
-            [](const std::string& out, const std::string&) { return Has(out, "game server listening"); },
-            kPatience))
+        ASSERT_TRUE(
+            realm->ReadUntil([](const std::string& out,
+                                const std::string&) { return test::Has(out, "game server listening"); },
+                             kPatience))
             << realm->out << realm->err;
         std::smatch resources;
         const std::string out = realm->out;
@@ -106,7 +94,7 @@ protected:
         fallbackPort = list[2];
         fs::copy(fs::path(CLIENT_BINARY_DIR) / "package", dir / "package", fs::copy_options::recursive);
         // Field 5 of the version file is the resource host.
-        const std::string version = ReadFile(dir / "package" / "version.txt");
+        const std::string version = test::ReadFile(dir / "package" / "version.txt");
         std::vector<std::string> fields;
         std::stringstream line(version.substr(0, version.find('\n')));
         for (std::string field; std::getline(line, field, ',');) fields.push_back(field);
@@ -120,7 +108,8 @@ protected:
     // A client from the package with a data folder of its own, signed in from the file, following
     // the entry script, from the source folder (where the screen templates are).
     void StartClient(const std::string& name, const fs::path& signIn, const std::vector<std::string>& more) {
-        std::string command = "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + kBin + "client'";
+        std::string command =
+            "cd '" + std::string(CLIENT_SOURCE_DIR) + "' && exec '" + test::kBin + "client'";
         std::vector<std::string> args{"--package",     (dir / "package").string(),
                                       "--data",        (dir / ("data-" + name)).string(),
                                       "--setting",     "serverList.ports=" + listPort,
@@ -145,7 +134,7 @@ protected:
             for (auto& [name, client] : clients) {
                 client->ReadUntil(never, std::chrono::seconds(1));
                 // A client whose script failed ends the wait.
-                for (const std::string& line : Lines(client->err))
+                for (const std::string& line : test::Lines(client->err))
                     if (line.rfind("client: script line ", 0) == 0 && !line.ends_with(": done"))
                         return condition();
             }
@@ -170,17 +159,17 @@ protected:
 
 TEST_F(ManyClientsRoad, FourClientsEachEnterAsTheirOwnHeroAndSeeTheOthers) {
     StartRealm({"--players", "4", (dir / "players").string()});
-    ASSERT_TRUE(Has(realm->out, "sign-in credentials of player1 to player4 in")) << realm->out;
+    ASSERT_TRUE(test::Has(realm->out, "sign-in credentials of player1 to player4 in")) << realm->out;
     for (int n = 1; n <= 4; ++n) {
         const std::string name = "player" + std::to_string(n);
         StartClient(name, dir / "players" / (name + ".json"), {"--dump-world"});
     }
     // The fourth hero to arrive finds the other three in the scene; the first three are told of
     // each later one as it arrives.
-    ASSERT_TRUE(ReadAllUntil([&] { return Has(realm->out, "with 3 other heroes"); })) << Errors();
+    ASSERT_TRUE(ReadAllUntil([&] { return test::Has(realm->out, "with 3 other heroes"); })) << Errors();
     ASSERT_TRUE(ReadAllUntil([&] {
         for (const auto& [name, client] : clients)
-            if (!Has(client->err, "hud: the main HUD is ready")) return false;
+            if (!test::Has(client->err, "hud: the main HUD is ready")) return false;
         return true;
     }));
     // The last arrival's spawn reaches the others.
@@ -190,12 +179,12 @@ TEST_F(ManyClientsRoad, FourClientsEachEnterAsTheirOwnHeroAndSeeTheOthers) {
         const int status = client->Wait(kPatience);
         const std::string n = name.substr(6);
         EXPECT_EQ(status, 0) << name << "\n" << client->err;
-        EXPECT_TRUE(Has(client->err, "world: the hero 行者" + n + " enters scene")) << name << "\n"
-                                                                                    << client->err;
-        EXPECT_FALSE(Has(client->err, "DemoHero")) << name;
-        EXPECT_FALSE(Has(client->err, "账号在其他地方登陆")) << name;
+        EXPECT_TRUE(test::Has(client->err, "world: the hero 行者" + n + " enters scene")) << name << "\n"
+                                                                                          << client->err;
+        EXPECT_FALSE(test::Has(client->err, "DemoHero")) << name;
+        EXPECT_FALSE(test::Has(client->err, "账号在其他地方登陆")) << name;
         for (int other = 1; other <= 4; ++other)
-            EXPECT_TRUE(Has(client->out, "name=行者" + std::to_string(other) + " "))
+            EXPECT_TRUE(test::Has(client->out, "name=行者" + std::to_string(other) + " "))
                 << name << " does not see 行者" << other << "\n"
                 << client->out;
     }
@@ -205,23 +194,25 @@ TEST_F(ManyClientsRoad, AKilledRealmIsToldOnceAndTheRunEndsSayingTheServerWasLos
     StartRealm({});
     StartClient("demo", dir / "demo.json", {});
     test::Process& client = *clients["demo"];
-    ASSERT_TRUE(ReadAllUntil([&] { return Has(client.err, "hud: the main HUD is ready"); })) << client.err;
+    ASSERT_TRUE(ReadAllUntil([&] { return test::Has(client.err, "hud: the main HUD is ready"); }))
+        << client.err;
     const std::size_t before = client.err.size();
     realm.reset();  // killed
     // Five attempts on its own, then the dialog that asks; a few more checks after it.
     ASSERT_TRUE(client.ReadUntil(
-        [](const std::string&, const std::string& err) { return Has(err, "点击确定重新连接！"); }, kPatience))
+        [](const std::string&, const std::string& err) { return test::Has(err, "点击确定重新连接！"); },
+        kPatience))
         << client.err;
     client.ReadUntil([](const std::string&, const std::string&) { return false; }, std::chrono::seconds(6));
     client.Signal(SIGINT);
     const int status = client.Wait(kPatience);
     EXPECT_EQ(status, 3) << client.err;
-    const std::vector<std::string> after = Lines(client.err.substr(before));
+    const std::vector<std::string> after = test::Lines(client.err.substr(before));
     std::map<std::string, int> seen;
     for (const std::string& line : after) ++seen[line];
     for (const auto& [line, count] : seen) EXPECT_EQ(count, 1) << "said " << count << " times: " << line;
     EXPECT_EQ(std::count_if(after.begin(), after.end(),
-                            [](const std::string& line) { return Has(line, "点击确定重新连接！"); }),
+                            [](const std::string& line) { return test::Has(line, "点击确定重新连接！"); }),
               1);
     EXPECT_EQ(after.back(),
               "client: the game server was lost: its connection closed and was not back when the run ended");

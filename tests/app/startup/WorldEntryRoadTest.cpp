@@ -23,6 +23,7 @@
 #include "realm/world/SceneHandshake.h"
 #include "role/RoleDump.h"
 #include "role/RoleSeams.h"
+#include "support/TextSearch.h"
 #include "tests/login/LoginRoadFixture.h"
 #include "ui/screen/ScreenDump.h"
 #include "world/WorldDump.h"
@@ -91,9 +92,6 @@ protected:
         write(out);
         return out.str();
     }
-    static bool Has(const std::string& text, const std::string& part) {
-        return text.find(part) != std::string::npos;
-    }
 
     realm::RoleFixture demo;
     std::unique_ptr<realm::RoleAnswers> answers;
@@ -113,20 +111,21 @@ TEST_F(WorldEntryRoad, TheRoleLoginEntersTheTestSceneWithTheHeroTheOthersAndTheR
         << Dump(&DumpOpenScreens);
 
     const std::string world = Dump(&WorldDump::Write);
-    EXPECT_TRUE(Has(world, "scene id=1001 asset=10 mapUid=55 hero=7001 loaded=1 entered=0\n")) << world;
+    EXPECT_TRUE(test::Has(world, "scene id=1001 asset=10 mapUid=55 hero=7001 loaded=1 entered=0\n")) << world;
     // The realm's tables have no row for the hero's model: its load failed, and nothing brings one.
-    EXPECT_TRUE(Has(world, "character 7001 class=Hero kind=3 name=DemoHero ")) << world;
-    EXPECT_TRUE(Has(world, " model=none visible=1 hp=900/1000 effects=none\n")) << world;
+    EXPECT_TRUE(test::Has(world, "character 7001 class=Hero kind=3 name=DemoHero ")) << world;
+    EXPECT_TRUE(test::Has(world, " model=none visible=1 hp=900/1000 effects=none\n")) << world;
     // The others still wait in the spawn queue, which brings one model every fourth frame.
-    EXPECT_TRUE(Has(world, " model=queued ")) << world;
+    EXPECT_TRUE(test::Has(world, " model=queued ")) << world;
     // A monster's record (height 150) is dropped onto the map's ground: the 0.3 m step at (5, 5).
-    EXPECT_TRUE(Has(world, "character 8001 class=Monster kind=1 name=山贼 pos=5.00,0.30,5.00 ")) << world;
+    EXPECT_TRUE(test::Has(world, "character 8001 class=Monster kind=1 name=山贼 pos=5.00,0.30,5.00 "))
+        << world;
     for (int id : {8001, 8002, 8003, 8005, 8006, 8010, 8011, 8012, 8013, 8014})
-        EXPECT_TRUE(Has(world, "character " + std::to_string(id) + " ")) << id << "\n" << world;
+        EXPECT_TRUE(test::Has(world, "character " + std::to_string(id) + " ")) << id << "\n" << world;
     // The spectator and the kinds that make no character.
     for (int id : {8004, 8007, 8008, 8009})
-        EXPECT_FALSE(Has(world, "character " + std::to_string(id) + " ")) << id << "\n" << world;
-    EXPECT_TRUE(Has(world, "counts characters=11 ")) << world;
+        EXPECT_FALSE(test::Has(world, "character " + std::to_string(id) + " ")) << id << "\n" << world;
+    EXPECT_TRUE(test::Has(world, "counts characters=11 ")) << world;
 
     // The map came with its ground and a navigation mesh baked from it.
     const host::NavMesh* mesh = host::NavMesh::Active();
@@ -136,17 +135,17 @@ TEST_F(WorldEntryRoad, TheRoleLoginEntersTheTestSceneWithTheHeroTheOthersAndTheR
     EXPECT_TRUE(host::Physics::Raycast({6, 150, -6}, {0, -1, 0}, 300, 1u << WorldLayers::NAV));
 
     const std::string role = Dump([](std::ostream& out) { RoleDump::Write(out, GameFacade::Instance()); });
-    EXPECT_TRUE(Has(role, "role roleid=" + std::to_string(demo.role.id) + " ")) << role;
-    EXPECT_TRUE(Has(role, " name=" + demo.role.name + " ")) << role;
-    EXPECT_TRUE(Has(role, "\nattributes 64\n")) << role;
+    EXPECT_TRUE(test::Has(role, "role roleid=" + std::to_string(demo.role.id) + " ")) << role;
+    EXPECT_TRUE(test::Has(role, " name=" + demo.role.name + " ")) << role;
+    EXPECT_TRUE(test::Has(role, "\nattributes 64\n")) << role;
     for (const realm::RoleFixture::Balance& balance : demo.balances)
-        EXPECT_TRUE(Has(role, "\nbalance " + std::to_string(balance.id) + " " +
-                                  std::to_string(balance.value) + " total " + std::to_string(balance.total) +
-                                  "\n"))
+        EXPECT_TRUE(test::Has(role, "\nbalance " + std::to_string(balance.id) + " " +
+                                        std::to_string(balance.value) + " total " +
+                                        std::to_string(balance.total) + "\n"))
             << balance.id << "\n"
             << role;
-    EXPECT_TRUE(Has(role, "\ntitles " + std::to_string(demo.titles.size()) + "\n")) << role;
-    EXPECT_TRUE(Has(role, "\nworn title=" + std::to_string(demo.role.title) + "\n")) << role;
+    EXPECT_TRUE(test::Has(role, "\ntitles " + std::to_string(demo.titles.size()) + "\n")) << role;
+    EXPECT_TRUE(test::Has(role, "\nworn title=" + std::to_string(demo.role.title) + "\n")) << role;
 
     // The role model reaches the hero and the characters through start-up's seam.
     EXPECT_EQ(RoleSeams::HeroUid(), std::optional<std::int32_t>(realm::SceneHandshake::kHeroId));
@@ -154,8 +153,8 @@ TEST_F(WorldEntryRoad, TheRoleLoginEntersTheTestSceneWithTheHeroTheOthersAndTheR
     EXPECT_TRUE(RoleSeams::RenameCharacter(10002, "renamed"));
     EXPECT_FALSE(RoleSeams::RenameCharacter(99999, "nobody"));
     const std::string after = Dump(&WorldDump::Write);
-    EXPECT_TRUE(Has(after, " hp=900/1200 effects=none\n")) << after;
-    EXPECT_TRUE(Has(after, "character 8003 class=Player kind=3 name=renamed ")) << after;
+    EXPECT_TRUE(test::Has(after, " hp=900/1200 effects=none\n")) << after;
+    EXPECT_TRUE(test::Has(after, "character 8003 class=Player kind=3 name=renamed ")) << after;
 
     // Until the HUD reports itself complete the loading screen stays up.
     EXPECT_TRUE(Live(std::string(kLoading) + "LoadingSceneView")) << "the loading screen closed";
@@ -174,9 +173,9 @@ TEST_F(WorldEntryRoad, TheTraceFollowsTheHerosChangesAndTheDumpShowsItsAiAndJump
     })) << Dump(&WorldDump::Write);
     Hero& hero = *SceneController::instance()->hero();
     const std::string world = Dump(&WorldDump::Write);
-    EXPECT_TRUE(Has(world, " status=IDLE ai=101 jump=0 model=none ")) << world;
-    EXPECT_TRUE(Has(world, "character 8001 class=Monster kind=1 name=山贼 ")) << world;
-    EXPECT_TRUE(Has(world, " ai=none jump=- ")) << world;
+    EXPECT_TRUE(test::Has(world, " status=IDLE ai=101 jump=0 model=none ")) << world;
+    EXPECT_TRUE(test::Has(world, "character 8001 class=Monster kind=1 name=山贼 ")) << world;
+    EXPECT_TRUE(test::Has(world, " ai=none jump=- ")) << world;
 
     trace.str("");
     hero.changeMoveStatus();

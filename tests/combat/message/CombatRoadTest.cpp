@@ -31,16 +31,13 @@
 #include "host/bundle/BundleRegistry.h"
 #include "host/bundle/BundleWriter.h"
 #include "realm/combat/CombatDesk.h"
+#include "support/FileText.h"
 #include "tests/realm/RawClient.h"
 #include "tests/world/SceneRoad.h"
 #include "world/WorldCombatSeams.h"
 #include "world/characters/CharacterFms.h"
-#include "world/characters/CharacterFms.h"
-#include "world/characters/Hero.h"
 #include "world/characters/Hero.h"
 #include "world/messages/SceneMessage.h"
-#include "world/messages/SceneMessage.h"
-#include "world/scene/SceneController.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -50,13 +47,6 @@ using realm::CombatDesk;
 
 constexpr std::int32_t kHero = realm::SceneHandshake::kHeroId;
 constexpr std::int32_t kWanderer = 8003;
-
-std::string Read(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 CharacterWrap* EntityOf(std::int32_t id) {
     SceneController* scene = SceneController::instance();
@@ -71,8 +61,10 @@ protected:
         host::BundleWriter writer;
         const std::string fixtures = CLIENT_FIXTURE_DIR;
         for (const char* table : {"Scene.xml", "Transmit.xml"})
-            writer.Add(std::string("Config/Normal/") + table, Read(fixtures + "/config/normal/" + table));
-        writer.Add("Config/Normal/NewMonster.xml", Read(fixtures + "/resources/normal/NewMonster.xml"));
+            writer.Add(std::string("Config/Normal/") + table,
+                       test::ReadFile(fixtures + "/config/normal/" + table));
+        writer.Add("Config/Normal/NewMonster.xml",
+                   test::ReadFile(fixtures + "/resources/normal/NewMonster.xml"));
         writer.Add("Config/Normal/Buff.xml",
                    R"(<RECORDS><RECORD id="500103" name="眩晕" effect="5|1"/></RECORDS>)");
         std::string error;

@@ -9,12 +9,9 @@
 
 #include "core/facade/ClassCatalog.h"
 #include "registry/RegisterAllClasses.h"
+#include "support/TextSearch.h"
 
 namespace {
-
-bool Has(const std::vector<std::string>& faults, const std::string& line) {
-    return std::find(faults.begin(), faults.end(), line) != faults.end();
-}
 
 TEST(RegistrationCheckTest, TheClientsCatalogAgreesWithTheTable) {
     ClassCatalog catalog;
@@ -33,23 +30,25 @@ TEST(RegistrationCheckTest, ListsEveryWrongRowAndEveryUnusedClass) {
     catalog.AddCommand("KnigthIslandCommand", [] { return std::make_unique<host::Command>(); });
 
     const std::vector<std::string> faults = CheckRegistrations(catalog);
+    EXPECT_FALSE(test::HasLine(
+        faults, "proxy 1 GrowStrongerProxy GrowStrongerProxy: class not in the catalog as a proxy"));
+    EXPECT_TRUE(test::HasLine(
+        faults, "proxy 2 FriendFunctionProxy FriendFunctionProxy: class not in the catalog as a proxy"));
+    EXPECT_TRUE(test::HasLine(
+        faults, "proxy 118 Proxy CashCarrierProxy: its object registers as \"CashCarrierProxy\""));
+    EXPECT_TRUE(test::HasLine(faults, "proxy class StrayProxy: no row uses it"));
+    EXPECT_TRUE(test::HasLine(
+        faults, "command 1 Role_Control_jump RoleCommand: class not in the catalog as a command"));
     EXPECT_FALSE(
-        Has(faults, "proxy 1 GrowStrongerProxy GrowStrongerProxy: class not in the catalog as a proxy"));
+        test::HasLine(faults,
+                      "command 102 CMD_KNIGHT_ISLAND_SEND_MESSAGE_IN KnigthIslandCommand: class not in the "
+                      "catalog as a command"));
+    EXPECT_FALSE(test::HasLine(
+        faults, "mediator 1 OpenMVMediator OpenMVMediator: class not in the catalog as a mediator"));
     EXPECT_TRUE(
-        Has(faults, "proxy 2 FriendFunctionProxy FriendFunctionProxy: class not in the catalog as a proxy"));
-    EXPECT_TRUE(
-        Has(faults, "proxy 118 Proxy CashCarrierProxy: its object registers as \"CashCarrierProxy\""));
-    EXPECT_TRUE(Has(faults, "proxy class StrayProxy: no row uses it"));
-    EXPECT_TRUE(
-        Has(faults, "command 1 Role_Control_jump RoleCommand: class not in the catalog as a command"));
-    EXPECT_FALSE(Has(faults,
-                     "command 102 CMD_KNIGHT_ISLAND_SEND_MESSAGE_IN KnigthIslandCommand: class not in the "
-                     "catalog as a command"));
-    EXPECT_FALSE(
-        Has(faults, "mediator 1 OpenMVMediator OpenMVMediator: class not in the catalog as a mediator"));
-    EXPECT_TRUE(Has(faults,
-                    "mediator 358 XingGeValueChangeMediator XingGeValueChangeMediator: class not in the "
-                    "catalog as a mediator"));
+        test::HasLine(faults,
+                      "mediator 358 XingGeValueChangeMediator XingGeValueChangeMediator: class not in the "
+                      "catalog as a mediator"));
     // Every row but the four filed ones (and the other rows of their classes), plus the stray class
     // and the wrong name.
     EXPECT_GT(faults.size(), 500u);

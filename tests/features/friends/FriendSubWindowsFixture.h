@@ -21,6 +21,7 @@
 #include "host/log/UserLines.h"
 #include "host/widgets/Resources.h"
 #include "settings/unlocks/SystemOpenProxy.h"
+#include "support/FileText.h"
 #include "tests/world/RealmReports.h"
 #include "ui/screen/UIRoot.h"
 
@@ -52,11 +53,8 @@ protected:
         // The texts the client ships.
         LocalizationText::loadSync = [](const std::string&,
                                         const std::string&) -> std::optional<std::string> {
-            std::ifstream file(std::string(CLIENT_SOURCE_DIR) +
-                               "/fixtures/config/localization/LocalizationText.xml");
-            std::ostringstream text;
-            text << file.rdbuf();
-            return text.str();
+            return test::ReadFile(std::string(CLIENT_SOURCE_DIR) +
+                                  "/fixtures/config/localization/LocalizationText.xml");
         };
         LocalizationText::ResetForTests();
         realm.Connect(engine_);

@@ -24,6 +24,7 @@
 #include "features/guildwar/tasks/GangTaskTemplate.h"
 #include "features/guildwar/tasks/GangTaskView.h"
 #include "host/log/Log.h"
+#include "support/TextSearch.h"
 #include "tests/features/guildwar/GuildActivitiesFixture.h"
 #include "ui/view/CellWidget.h"
 #include "util/cd/GameCDMgr.h"
@@ -44,11 +45,7 @@ public:
         host::Log::Unsubscribe(id_);
         DebugUtil::isDebug = false;
     }
-    bool Has(const std::string& line) const {
-        for (const std::string& logged : lines)
-            if (logged == line) return true;
-        return false;
-    }
+    bool Has(const std::string& line) const { return test::HasLine(lines, line); }
     std::vector<std::string> lines;
 
 private:

@@ -16,6 +16,7 @@
 #include "core/net/ProtocolIn.h"
 #include "realm/quests/MiniGameChain.h"
 #include "realm/quests/QuestDesk.h"
+#include "support/FileText.h"
 
 namespace quests_test {
 namespace {
@@ -24,10 +25,7 @@ using realm::MiniGameChain;
 
 // The realm's own task table, which the patched client reads.
 std::string FixtureNewTaskTable() {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/fixtures/resources/normal/NewTask.xml");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return test::ReadFile(std::string(CLIENT_SOURCE_DIR) + "/fixtures/resources/normal/NewTask.xml");
 }
 
 class MiniGameChainRoadTest : public QuestsTest {

@@ -14,16 +14,14 @@
 #include "core/records/NewTaskPo.h"
 #include "core/records/SceneDeployEntityRecordPo.h"
 #include "realm/quests/QuestDesk.h"
+#include "support/FileText.h"
 
 namespace {
 
 constexpr std::int32_t kDemoScene = 1001;
 
 std::string Fixture(const std::string& path) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/fixtures/" + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return test::ReadFile(std::string(CLIENT_SOURCE_DIR) + "/fixtures/" + path);
 }
 
 template <class T>

@@ -25,6 +25,7 @@
 #include "features/sworn/legacy/SwornView.h"
 #include "features/sworn/panel/Panel_Show_Sworn.h"
 #include "host/widgets/Resources.h"
+#include "support/FileText.h"
 #include "ui/util/Util_ZADSeams.h"
 
 namespace sworn_screens_test {
@@ -34,13 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 
 SwornProxy& Legacy() { return *SwornProxy::Current(); }
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The older screen's layout stands in for the shared asset, which otherwise carries the
 // formation screen.
@@ -55,7 +49,7 @@ protected:
     void UseOlderScreen() {
         host::Resources::Instance().Add(
             SwornView::kPath,
-            ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures/ui/UI/SwornView/OlderSwornView.json"));
+            test::ReadFile(fs::path(CLIENT_SOURCE_DIR) / "fixtures/ui/UI/SwornView/OlderSwornView.json"));
     }
 
     SwornMediator& Controller() {

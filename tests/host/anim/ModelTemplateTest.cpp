@@ -14,16 +14,14 @@
 #include "host/scene/SceneQueries.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Template.h"
+#include "support/FileText.h"
 #include "tests/host/scene/SceneFixture.h"
 
 namespace model_template_test {
 namespace {
 
 std::string ReadFixture(const std::string& name) {
-    std::ifstream file(std::string(CLIENT_FIXTURE_DIR) + "/world/" + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return test::ReadFile(std::string(CLIENT_FIXTURE_DIR) + "/world/" + name);
 }
 
 using ModelTemplateTest = SceneTest;

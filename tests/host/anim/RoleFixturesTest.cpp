@@ -17,16 +17,14 @@
 #include "host/scene/SceneQueries.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
+#include "support/FileText.h"
 #include "tests/host/scene/SceneFixture.h"
 
 namespace role_fixtures_test {
 namespace {
 
 std::string ReadFixture(const std::string& path) {
-    std::ifstream file(std::string(CLIENT_FIXTURE_DIR) + "/" + path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return test::ReadFile(std::string(CLIENT_FIXTURE_DIR) + "/" + path);
 }
 
 class Effects : public host::Component, public host::AnimationEventReceiver {

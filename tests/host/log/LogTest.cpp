@@ -12,6 +12,7 @@
 
 #include "host/log/LogFile.h"
 #include "host/log/LogRepeats.h"
+#include "support/FileText.h"
 #include "support/TestFolder.h"
 
 namespace log_test {
@@ -38,13 +39,6 @@ protected:
 
     std::vector<Received> received;
 };
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 TEST_F(LogTest, EverySubscriberGetsMessageStackTraceAndKind) {
     Listen();
@@ -105,12 +99,12 @@ TEST(LogFileTest, AppendsWithOneByteOrderMarkAndNeverTruncates) {
     const host::LogFile file(folder / "sub" / "OpenCloseLog.txt");
     file.EnsureExists();
     EXPECT_TRUE(std::filesystem::exists(file.Path()));
-    EXPECT_EQ(ReadAll(file.Path()), "");
+    EXPECT_EQ(test::ReadFile(file.Path()), "");
     file.Append({"first", "第二"});
     file.EnsureExists();  // an existing file is left as it is
     const host::LogFile again(file.Path());
     again.Append({"third"});
-    EXPECT_EQ(ReadAll(file.Path()),
+    EXPECT_EQ(test::ReadFile(file.Path()),
               "\xEF\xBB\xBF"
               "first\n第二\nthird\n");
     EXPECT_TRUE(file.Remove());

@@ -11,17 +11,11 @@
 #include "host/log/Log.h"
 #include "host/log/LogFile.h"
 #include "host/log/UserLines.h"
+#include "support/FileText.h"
 #include "support/TestFolder.h"
 
 namespace secret_test {
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 TEST(SecretTest, NeverPrintsItsValueButRevealsItOnRequest) {
     const host::Secret secret("hunter2-token");
@@ -111,7 +105,7 @@ TEST(SecretTest, NoLiveValueReachesTheLogFileOrStandardError) {
     host::Log::Unsubscribe(toConsole);
     host::UserLines::ResetForTests();
     const std::string err = testing::internal::GetCapturedStderr();
-    const std::string logged = ReadAll(file.Path());
+    const std::string logged = test::ReadFile(file.Path());
     host::Log::ResetForTests();
 
     for (const std::string* out : {&err, &logged}) {

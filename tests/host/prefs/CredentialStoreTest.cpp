@@ -11,6 +11,7 @@
 
 #include "host/log/Log.h"
 #include "host/prefs/Prefs.h"
+#include "support/FileText.h"
 #include "support/TestFolder.h"
 
 namespace credential_store_test {
@@ -28,17 +29,6 @@ unsigned Mode(const fs::path& path) {
     struct stat info {};
     EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
     return info.st_mode & 0777;
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 class CredentialStoreTest : public ::testing::Test {
@@ -97,10 +87,10 @@ TEST_F(CredentialStoreTest, TheValuesStayOutOfTheSettingsStore) {
     host::Prefs::Close();
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.path().parent_path().filename() == "private" || !entry.is_regular_file()) continue;
-        EXPECT_EQ(ReadAll(entry.path()).find("only-in-the-credential-store"), std::string::npos)
+        EXPECT_EQ(test::ReadFile(entry.path()).find("only-in-the-credential-store"), std::string::npos)
             << entry.path();
     }
-    EXPECT_NE(ReadAll(folder / "private" / "credentials.json").find("only-in-the-credential-store"),
+    EXPECT_NE(test::ReadFile(folder / "private" / "credentials.json").find("only-in-the-credential-store"),
               std::string::npos)
         << "stored, and documented as not encrypted";
 }
@@ -110,7 +100,7 @@ TEST_F(CredentialStoreTest, AWiderFolderOrFileIsNarrowed) {
     const auto file = folder / "credentials.json";
     fs::create_directories(folder);
     chmod(folder.c_str(), 0755);
-    WriteFile(file, "{\"demo\":\"kept\"}");
+    test::WriteFile(file, "{\"demo\":\"kept\"}");
     chmod(file.c_str(), 0644);
     std::string error;
     ASSERT_TRUE(host::CredentialStore::Open(file, error)) << error;
@@ -131,12 +121,12 @@ TEST_F(CredentialStoreTest, AFileThatIsNoStoreIsSetAsideWithoutLoggingItsText) {
         const auto folder = FreshFolder("aside" + std::to_string(round++));
         const auto file = folder / "credentials.json";
         fs::create_directories(folder);
-        WriteFile(file, text);
+        test::WriteFile(file, text);
         chmod(file.c_str(), 0600);
         std::string error;
         ASSERT_TRUE(host::CredentialStore::Open(file, error)) << error;
         EXPECT_FALSE(host::CredentialStore::Has("demo"));
-        EXPECT_EQ(ReadAll(fs::path(file.string() + ".unreadable")), text) << "nothing is lost";
+        EXPECT_EQ(test::ReadFile(fs::path(file.string() + ".unreadable")), text) << "nothing is lost";
         EXPECT_TRUE(host::CredentialStore::Set("demo", host::Secret("new")));
         EXPECT_EQ(host::CredentialStore::Get("demo")->Reveal(), "new");
         EXPECT_EQ(logged.find("sekrit"), std::string::npos) << logged;
@@ -148,12 +138,12 @@ TEST_F(CredentialStoreTest, ALinkPlantedAtTheFileIsNotFollowed) {
     const auto folder = FreshFolder("link");
     fs::create_directories(folder);
     const auto elsewhere = folder.parent_path() / "credentials_link_target.json";
-    WriteFile(elsewhere, "{}");
+    test::WriteFile(elsewhere, "{}");
     fs::create_symlink(elsewhere, folder / "credentials.json");
     std::string error;
     EXPECT_FALSE(host::CredentialStore::Open(folder / "credentials.json", error));
     EXPECT_FALSE(error.empty());
-    EXPECT_EQ(ReadAll(elsewhere), "{}");
+    EXPECT_EQ(test::ReadFile(elsewhere), "{}");
 }
 
 TEST_F(CredentialStoreTest, AValueThatCannotBeWrittenIsKeptInMemoryAndReported) {

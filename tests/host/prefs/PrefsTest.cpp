@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/log/UserLines.h"
+#include "support/FileText.h"
 #include "support/TestFolder.h"
 
 namespace prefs_test {
@@ -60,11 +61,6 @@ TEST(PrefsTest, AWriteIsOnDiskWhenItReturns) {
     host::Prefs::Close();
 }
 
-std::string Bytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A store of several pages whose pages after the first are overwritten: it opens, but a full
 // read fails.
 void WriteDamagedStore(const std::filesystem::path& file) {
@@ -72,7 +68,7 @@ void WriteDamagedStore(const std::filesystem::path& file) {
     ASSERT_TRUE(host::Prefs::Open(file, error)) << error;
     for (int i = 0; i < 40; ++i) host::Prefs::SetString("key" + std::to_string(i), std::string(500, 'v'));
     host::Prefs::Close();
-    std::string bytes = Bytes(file);
+    std::string bytes = test::ReadFile(file);
     ASSERT_GT(bytes.size(), 3 * 4096u);
     for (std::size_t at = 4096; at < bytes.size(); ++at) bytes[at] = static_cast<char>(at * 7);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
@@ -103,7 +99,7 @@ TEST(PrefsTest, AnUnreadableFileIsKeptAsFoundBesideAFreshStoreAndTheUserIsTold) 
         const auto file = folder / "prefs.sqlite";
         c.lay(file);
         if (testing::Test::HasFatalFailure()) return;
-        const std::string found = Bytes(file);
+        const std::string found = test::ReadFile(file);
         std::vector<std::string> said;
         host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
         std::string error;
@@ -116,7 +112,7 @@ TEST(PrefsTest, AnUnreadableFileIsKeptAsFoundBesideAFreshStoreAndTheUserIsTold) 
         EXPECT_EQ(host::Prefs::GetInt("fresh"), 1);
         host::Prefs::Close();
         host::UserLines::ResetForTests();
-        EXPECT_EQ(Bytes(file.string() + ".unreadable"), found) << "kept as it was found";
+        EXPECT_EQ(test::ReadFile(file.string() + ".unreadable"), found) << "kept as it was found";
         std::vector<std::string> left;
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             left.push_back(entry.path().filename().string());

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "host/log/Log.h"
+#include "support/FileText.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -17,10 +18,6 @@ fs::path FreshFolder(const std::string& name) {
     test::RemoveTree(folder);
     fs::create_directories(folder);
     return folder;
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 class SignInTest : public ::testing::Test {
@@ -73,7 +70,7 @@ TEST_F(SignInTest, TheCredentialTextIsOneObjectWithTwoNonEmptyTexts) {
 
 TEST_F(SignInTest, AMissingOrBadFileFailsTheSignInWithAClearReasonAndNoContents) {
     const auto folder = FreshFolder("bad");
-    WriteFile(folder / "bad.json", R"({"playerId":"demo","credential":"leaky-value")");
+    test::WriteFile(folder / "bad.json", R"({"playerId":"demo","credential":"leaky-value")");
     struct Case {
         fs::path file;
         std::string error;
@@ -115,7 +112,7 @@ TEST_F(SignInTest, AnActivatedFileSignInReportsThePlayerAndTheCredentialAsASecre
     ASSERT_TRUE(host::SignIn::IsActive());
 
     // Read at each sign-in, so the file may appear after the service was installed.
-    WriteFile(file, R"({"playerId":"demo","credential":"realm-issued-7f3a"})");
+    test::WriteFile(file, R"({"playerId":"demo","credential":"realm-issued-7f3a"})");
     host::SignInResult got;
     host::SignIn::Authenticate(false, [&](const host::SignInResult& result) { got = result; });
     EXPECT_TRUE(got.success) << got.error;
@@ -129,7 +126,7 @@ TEST_F(SignInTest, AnActivatedFileSignInReportsThePlayerAndTheCredentialAsASecre
     EXPECT_NE(logged.find("signed in as demo"), std::string::npos) << logged;
     EXPECT_EQ(logged.find("realm-issued"), std::string::npos) << logged;
 
-    WriteFile(file, R"({"playerId":"other","credential":"second"})");
+    test::WriteFile(file, R"({"playerId":"other","credential":"second"})");
     host::SignIn::Authenticate(true, [&](const host::SignInResult& result) { got = result; });
     EXPECT_EQ(got.playerId, "other");
     EXPECT_EQ(service->Credential().Reveal(), "second");

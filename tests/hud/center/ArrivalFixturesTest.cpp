@@ -10,14 +10,12 @@
 #include "core/records/ScenePo.h"
 #include "core/records/SystemParamPo.h"
 #include "core/records/TeamPo.h"
+#include "support/FileText.h"
 
 namespace {
 
 std::string Fixture(const std::string& folder, const std::string& table) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/fixtures/" + folder + "/" + table + ".xml");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return test::ReadFile(std::string(CLIENT_SOURCE_DIR) + "/fixtures/" + folder + "/" + table + ".xml");
 }
 
 template <class T>

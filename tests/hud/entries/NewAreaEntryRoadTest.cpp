@@ -27,6 +27,7 @@
 #include "realm/recharge/NewAreaDesk.h"
 #include "registry/NewAreaEntrySeams.h"
 #include "role/ResourcePointProxy.h"
+#include "support/FileText.h"
 #include "tests/hud/HudRoad.h"
 #include "world/messages/SceneMessage.h"
 
@@ -36,10 +37,7 @@ using N = NotificationConstant;
 using Top = MainUIRightTopEntrysViewMediator;
 
 std::string Fixture(const std::string& path) {
-    std::ifstream file(std::string(CLIENT_SOURCE_DIR) + "/fixtures/" + path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return test::ReadFile(std::string(CLIENT_SOURCE_DIR) + "/fixtures/" + path);
 }
 
 class NewAreaEntryRoadTest : public hud_test::HudRoad {

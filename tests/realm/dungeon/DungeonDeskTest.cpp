@@ -17,6 +17,7 @@
 #include "realm/dungeon/DungeonOptions.h"
 #include "realm/dungeon/DungeonScenes.h"
 #include "realm/net/GameServer.h"
+#include "support/Executables.h"
 #include "tests/realm/KeptDesks.h"
 #include "tests/realm/RawClient.h"
 
@@ -25,8 +26,6 @@ namespace {
 using realm::DungeonDesk;
 using test::Hex;
 using namespace std::chrono_literals;
-
-const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
 
 TEST(DungeonDeskTest, TheServersDungeonMessagesAreTheseBytes) {
     struct Case {
@@ -323,11 +322,11 @@ TEST(DungeonOptionsTest, PlaysAreNamedCuesAtSecondsFromZero) {
 }
 
 TEST(DungeonOptionsTest, TheRealmRefusesABrokenPlayAndListsTheOptions) {
-    test::Process realm(kBin + "realm", {"--dungeon-play", "win@x"});
+    test::Process realm(test::kBin + "realm", {"--dungeon-play", "win@x"});
     ASSERT_TRUE(realm.Started());
     EXPECT_EQ(realm.Wait(60s), 2);
     EXPECT_NE(realm.err.find("realm: --dungeon-play needs WHAT@SECONDS"), std::string::npos) << realm.err;
-    test::Process help(kBin + "realm", {"--help"});
+    test::Process help(test::kBin + "realm", {"--help"});
     ASSERT_TRUE(help.Started());
     EXPECT_EQ(help.Wait(60s), 0);
     for (const char* option :

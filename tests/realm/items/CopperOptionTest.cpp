@@ -5,27 +5,26 @@
 #include <string>
 
 #include "realm/Process.h"
+#include "support/Executables.h"
+#include "support/TextSearch.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
 constexpr auto kPatience = 60s;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(CopperOption, TheRealmRefusesAnAmountThatIsNoneAndNamesTheOption) {
     for (const char* value : {"-1", "x", "", "2147483648", "12abc"}) {
-        test::Process realm(kBin + "realm", {"--copper", value});
+        test::Process realm(test::kBin + "realm", {"--copper", value});
         ASSERT_TRUE(realm.Started());
         EXPECT_EQ(realm.Wait(kPatience), 2) << value;
-        EXPECT_TRUE(Has(realm.err, "realm: --copper needs an amount from 0")) << realm.err;
+        EXPECT_TRUE(test::Has(realm.err, "realm: --copper needs an amount from 0")) << realm.err;
     }
-    test::Process help(kBin + "realm", {"--help"});
+    test::Process help(test::kBin + "realm", {"--help"});
     ASSERT_TRUE(help.Started());
     EXPECT_EQ(help.Wait(kPatience), 0);
-    EXPECT_TRUE(Has(help.err, "  --copper N ")) << help.err;
+    EXPECT_TRUE(test::Has(help.err, "  --copper N ")) << help.err;
 }
 
 }  // namespace

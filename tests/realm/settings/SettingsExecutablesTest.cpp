@@ -8,19 +8,18 @@
 #include <string>
 
 #include "realm/Process.h"
+#include "support/Executables.h"
+#include "support/TextSearch.h"
 
 namespace settings_executables_test {
 namespace {
 
 using namespace std::chrono_literals;
 
-const std::string kBin = std::string(CLIENT_BINARY_DIR) + "/bin/";
 constexpr auto kPatience = 60s;
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 TEST(SettingsExecutables, DumpSettingsPrintsEveryStoredKeyAfterAFirstStart) {
-    test::Process realm(kBin + "realm", {});
+    test::Process realm(test::kBin + "realm", {});
     ASSERT_TRUE(realm.Started());
     std::smatch found;
     const std::regex listening("listening on 127\\.0\\.0\\.1:([0-9]+)");
@@ -29,8 +28,8 @@ TEST(SettingsExecutables, DumpSettingsPrintsEveryStoredKeyAfterAFirstStart) {
         kPatience))
         << realm.out << realm.err;
     // --connect opens no data folder: the store is a fresh one in memory, so a first start's.
-    test::Process client(kBin + "client", {"--connect", "127.0.0.1:" + std::string(found[1]), "--run-seconds",
-                                           "1", "--dump-settings"});
+    test::Process client(test::kBin + "client", {"--connect", "127.0.0.1:" + std::string(found[1]),
+                                                 "--run-seconds", "1", "--dump-settings"});
     ASSERT_TRUE(client.Started());
     EXPECT_EQ(client.Wait(kPatience), 0) << client.err;
     for (const char* line :
@@ -39,22 +38,22 @@ TEST(SettingsExecutables, DumpSettingsPrintsEveryStoredKeyAfterAFirstStart) {
           "setting Setting_iEffectSound 75\n",
           "\nsetting Setting_bPVPMode 0\n", "\nsetting Setting_bSchooleQuick 1\n",
           "\nsetting Setting_AutoPrepare0 absent\n", "\nsetting Setting_AutoPrepare6 absent\n"})
-        EXPECT_TRUE(Has(client.out, line)) << line << "\n" << client.out;
+        EXPECT_TRUE(test::Has(client.out, line)) << line << "\n" << client.out;
     realm.Signal(SIGTERM);
     EXPECT_EQ(realm.Wait(kPatience), 0);
 }
 
 TEST(SettingsExecutables, TheRealmTakesAWholeGiftCodeResultOnly) {
     for (const char* value : {"soon", "", "1.5", "99999999999"}) {
-        test::Process realm(kBin + "realm", {"--coupon-result", value});
+        test::Process realm(test::kBin + "realm", {"--coupon-result", value});
         ASSERT_TRUE(realm.Started());
         EXPECT_EQ(realm.Wait(kPatience), 2) << value;
-        EXPECT_TRUE(Has(realm.err, "realm: --coupon-result needs a whole number")) << realm.err;
+        EXPECT_TRUE(test::Has(realm.err, "realm: --coupon-result needs a whole number")) << realm.err;
     }
-    test::Process help(kBin + "realm", {"--help"});
+    test::Process help(test::kBin + "realm", {"--help"});
     ASSERT_TRUE(help.Started());
     EXPECT_EQ(help.Wait(kPatience), 0);
-    EXPECT_TRUE(Has(help.err, "  --coupon-result N ")) << help.err;
+    EXPECT_TRUE(test::Has(help.err, "  --coupon-result N ")) << help.err;
 }
 
 }  // namespace

@@ -14,18 +14,12 @@
 #include "base/text/LocalizationText.h"
 #include "host/bundle/BundleRegistry.h"
 #include "session/errors/ErrorCode.h"
+#include "support/FileText.h"
 
 namespace error_code_texts_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The codes the realm's desks answer with: the constants named where a desk sends the error
 // message, resolved in the realm's headers and sources.
@@ -34,7 +28,7 @@ std::map<std::string, int> CodesTheRealmSends() {
     std::string all;
     for (const auto& entry : fs::recursive_directory_iterator(realm)) {
         const fs::path ext = entry.path().extension();
-        if (ext == ".cpp" || ext == ".h") all += ReadFile(entry.path());
+        if (ext == ".cpp" || ext == ".h") all += test::ReadFile(entry.path());
     }
     std::set<std::string> names;
     const std::regex sent(R"re((?:CMD_ALERT_MSG,\s*V\(|ErrorCode\()(k\w+)\))re");

@@ -14,17 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "support/FileText.h"
+
 namespace localization_keys_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void AddMatches(const std::string& text, const std::regex& pattern, std::set<std::string>& out) {
     for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
@@ -33,7 +28,7 @@ void AddMatches(const std::string& text, const std::regex& pattern, std::set<std
 
 // The keys one source file asks for.
 std::set<std::string> KeysOf(const fs::path& file) {
-    const std::string text = ReadFile(file);
+    const std::string text = test::ReadFile(file);
     std::set<std::string> keys;
     if (text.find("GetText") == std::string::npos) return keys;
     // A whole literal, not the first part of a key the code builds ("Clan" + id).
@@ -54,7 +49,7 @@ std::set<std::string> KeysOf(const fs::path& file) {
     AddMatches(text, std::regex(R"re(GetText\(\s*(k\w+)\s*\))re"), constants);
     fs::path header = file;
     header.replace_extension(".h");
-    const std::string declared = text + (fs::exists(header) ? ReadFile(header) : std::string());
+    const std::string declared = text + (fs::exists(header) ? test::ReadFile(header) : std::string());
     for (const std::string& constant : constants)
         AddMatches(declared, std::regex("\\b" + constant + R"re(\s*=\s*"([A-Za-z][A-Za-z0-9_]*)")re"), keys);
     return keys;
@@ -63,7 +58,7 @@ std::set<std::string> KeysOf(const fs::path& file) {
 TEST(LocalizationKeysTest, EveryKeyTheCodeAsksForIsInTheDemosTable) {
     const fs::path root(CLIENT_SOURCE_DIR);
     std::set<std::string> table;
-    AddMatches(ReadFile(root / "fixtures" / "config" / "localization" / "LocalizationText.xml"),
+    AddMatches(test::ReadFile(root / "fixtures" / "config" / "localization" / "LocalizationText.xml"),
                std::regex(R"re(<TextKey name="([^"]+)")re"), table);
     ASSERT_GT(table.size(), 100u);
     std::map<std::string, std::string> missing;  // key, the first file asking for it

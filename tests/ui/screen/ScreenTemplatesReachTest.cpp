@@ -17,6 +17,7 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
+#include "support/FileText.h"
 #include "ui/keyboard/SmallKeyboard.h"
 #include "ui/screen/TapReach.h"
 
@@ -26,13 +27,6 @@ namespace fs = std::filesystem;
 
 // The objects a screen opens the numeric keypad under.
 const std::map<std::string, std::string> kKeypadAnchors{{"QuickBuyView", "BG/SmallKeyboardPos"}};
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Every object below the root, inactive ones too.
 void Collect(host::GameObject& object, std::vector<host::GameObject*>& out) {
@@ -56,7 +50,7 @@ TEST_F(ScreenTemplatesReachTest, ATapAtTheCentreOfEveryInteractableWidgetOfEvery
         if (entry.path().extension() != ".json") continue;
         std::shared_ptr<const host::Template> layout;
         try {
-            layout = host::Template::Parse(ReadFile(entry.path()));
+            layout = host::Template::Parse(test::ReadFile(entry.path()));
         } catch (const host::TemplateError&) {
             continue;  // a data file beside the templates (actions, timelines)
         }

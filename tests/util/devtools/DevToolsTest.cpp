@@ -15,6 +15,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Screen.h"
+#include "support/FileText.h"
 #include "support/TestFolder.h"
 #include "util/devtools/AVRecorder.h"
 #include "util/devtools/ConsoleDebuggerDisplay.h"
@@ -29,13 +30,6 @@ namespace fs = std::filesystem;
 using host::Gui;
 using host::GuiControl;
 using host::GuiKind;
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 std::vector<GuiControl> Of(GuiKind kind) {
     std::vector<GuiControl> found;
@@ -98,7 +92,8 @@ TEST_F(DevToolsTest, TheLoggersButtonTogglesTheListAndAnErrorOpensIt) {
     host::Log::Warning("careful");
     Frame();
     EXPECT_FALSE(logger.openLog);
-    EXPECT_NE(ReadAll(logger.outpath()).find("careful"), std::string::npos) << "the warning reaches the file";
+    EXPECT_NE(test::ReadFile(logger.outpath()).find("careful"), std::string::npos)
+        << "the warning reaches the file";
     host::Log::Error("boom");
     Frame();
     EXPECT_TRUE(logger.openLog);

@@ -12,16 +12,10 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "support/FileText.h"
 #include "support/TestFolder.h"
 
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 class LoggerTest : public ::testing::Test {
 protected:
@@ -54,14 +48,14 @@ TEST_F(LoggerTest, CopiesEveryMessageWithItsStackTraceToTheFileAtTheNextFrame) {
     Logger& logger = MakeLogger();
     EXPECT_EQ(logger.outpath(), folder / "OpenCloseLog.txt");
     EXPECT_TRUE(std::filesystem::exists(logger.outpath()));  // made empty at creation
-    EXPECT_EQ(ReadAll(logger.outpath()), "");
+    EXPECT_EQ(test::ReadFile(logger.outpath()), "");
 
     host::Log::Warning("careful");
     host::Log::Write(host::LogType::Exception, "boom", "at Update");
-    EXPECT_EQ(ReadAll(logger.outpath()), "");
+    EXPECT_EQ(test::ReadFile(logger.outpath()), "");
     Frame();  // the first frame also logs the file's path
     const std::string path = logger.outpath().string();
-    EXPECT_EQ(ReadAll(logger.outpath()),
+    EXPECT_EQ(test::ReadFile(logger.outpath()),
               "\xEF\xBB\xBF"
               "careful\n\nboom\nat Update\n" +
                   path + "\n\n");
@@ -69,7 +63,7 @@ TEST_F(LoggerTest, CopiesEveryMessageWithItsStackTraceToTheFileAtTheNextFrame) {
 
     host::Log::Info("第二行");
     Frame();
-    EXPECT_EQ(ReadAll(logger.outpath()),
+    EXPECT_EQ(test::ReadFile(logger.outpath()),
               "\xEF\xBB\xBF"
               "careful\n\nboom\nat Update\n" +
                   path + "\n\n第二行\n\n");
@@ -119,7 +113,7 @@ TEST_F(LoggerTest, AFileThatCannotBeWrittenKeepsTheTextsAndTheFrameGoesOn) {
     std::filesystem::remove(logger.outpath());
     Frame();
     EXPECT_TRUE(Logger::mWriteTxt().empty());
-    EXPECT_NE(ReadAll(logger.outpath()).find("kept\n"), std::string::npos);
+    EXPECT_NE(test::ReadFile(logger.outpath()).find("kept\n"), std::string::npos);
 }
 
 TEST_F(LoggerTest, ADestroyedLoggerStopsListeningAndQuitIsLogged) {

@@ -16,6 +16,7 @@
 #include "host/nav/NavMesh.h"
 #include "host/physics/Physics.h"
 #include "host/scene/Scene.h"
+#include "support/FileText.h"
 #include "tests/assets/BundleWorld.h"
 #include "world/scene/SceneController.h"
 #include "world/scene/SceneMap.h"
@@ -23,12 +24,7 @@
 
 namespace {
 
-std::string TestMapText() {
-    std::ifstream file(std::string(CLIENT_FIXTURE_DIR) + "/world/TestMap.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+std::string TestMapText() { return test::ReadFile(std::string(CLIENT_FIXTURE_DIR) + "/world/TestMap.json"); }
 
 class SceneMapLoad : public BundleWorld {
 protected:

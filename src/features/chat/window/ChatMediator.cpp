@@ -86,12 +86,6 @@ std::string WindowColours(const std::string& text) {
                       "<color=#3D3D3DFF>");
 }
 
-void Tap(host::Button* button, std::function<void()> action) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
-}
-
 }  // namespace
 
 ChatMediator::ChatMediator() : TableMediator(NAME), self_(std::make_shared<ChatMediator*>(this)) {
@@ -171,32 +165,35 @@ void ChatMediator::OnViewReady(ChatView& view, std::int32_t tab) {
 
 void ChatMediator::BindControls(ChatView& view) {
     std::weak_ptr<ChatMediator*> weak = self_;
-    const auto act = [weak](void (ChatMediator::*rule)()) {
-        return [weak, rule] {
-            if (const auto m = weak.lock(); m && *m && (*m)->viewUI()) ((*m)->*rule)();
+    using M = ChatMediator;
+    // The window's own actions run only while it is up.
+    const auto act = [](void (M::*rule)()) {
+        return [rule](M& m) {
+            if (m.viewUI()) (m.*rule)();
         };
     };
-    Tap(view.btnClose, act(&ChatMediator::closeWindow));
-    Tap(view.btnEmotion, [this] { SendNotification(N::CHAT_CHAT_EXTENDED_SHOW, std::int32_t{1}); });
-    Tap(view.btnHorn, act(&ChatMediator::onHornClick));
-    Tap(view.btnSend, [this, act] {
-        act (&ChatMediator::sendInput)();
-        SendNotification(N::CHAT_CHAT_EXTEND_CLOSE);
+    BindButton(view.btnClose, weak, act(&M::closeWindow));
+    BindButton(view.btnEmotion, weak,
+               [](M& m) { m.SendNotification(N::CHAT_CHAT_EXTENDED_SHOW, std::int32_t{1}); });
+    BindButton(view.btnHorn, weak, act(&M::onHornClick));
+    BindButton(view.btnSend, weak, [act](M& m) {
+        act (&M::sendInput)(m);
+        m.SendNotification(N::CHAT_CHAT_EXTEND_CLOSE);
     });
-    Tap(view.btnSetting, [this] { SendNotification(N::CHAT_CHAT_SETTING_SHOW); });
-    Tap(view.btnRedEnvelope, [this] { SendNotification(N::RED_ENVELOPE_UI_OPEN, std::int32_t{0}); });
-    Tap(view.btnAutoPlayAudio, act(&ChatMediator::onAutoPlayClick));
-    Tap(view.btnJoinGuild, act(&ChatMediator::onJoinGuildClick));
-    const auto mode = [weak](bool keyboard) {
-        return [weak, keyboard] {
-            const auto m = weak.lock();
-            if (!m || !*m || !(*m)->viewUI()) return;
-            (*m)->viewUI()->isInKeyBoard = keyboard;
-            (*m)->layoutBottomRow((*m)->chatProxy ? (*m)->chatProxy->currentTab : ChatType::CHAT_TAB_WORLD);
+    BindButton(view.btnSetting, weak, [](M& m) { m.SendNotification(N::CHAT_CHAT_SETTING_SHOW); });
+    BindButton(view.btnRedEnvelope, weak,
+               [](M& m) { m.SendNotification(N::RED_ENVELOPE_UI_OPEN, std::int32_t{0}); });
+    BindButton(view.btnAutoPlayAudio, weak, act(&M::onAutoPlayClick));
+    BindButton(view.btnJoinGuild, weak, act(&M::onJoinGuildClick));
+    const auto mode = [](bool keyboard) {
+        return [keyboard](M& m) {
+            if (!m.viewUI()) return;
+            m.viewUI()->isInKeyBoard = keyboard;
+            m.layoutBottomRow(m.chatProxy ? m.chatProxy->currentTab : ChatType::CHAT_TAB_WORLD);
         };
     };
-    Tap(view.btnKeyboard, mode(true));
-    Tap(view.btnSpeaker, mode(false));
+    BindButton(view.btnKeyboard, weak, mode(true));
+    BindButton(view.btnSpeaker, weak, mode(false));
     if (LongPressEventTrigger* press = view.pressTrigger()) {
         const auto record = [weak](bool stop) {
             return [weak, stop] {
@@ -209,7 +206,9 @@ void ChatMediator::BindControls(ChatView& view) {
         press->onStart.AddListener(record(false));
         press->onLeave.AddListener(record(true));
     }
-    view.inputField->onSelect.AddListener(act(&ChatMediator::onInputSelected));
+    view.inputField->onSelect.AddListener([weak, run = act(&M::onInputSelected)] {
+        if (const auto m = weak.lock(); m && *m) run(**m);
+    });
     for (std::size_t i = 0; i < 7; ++i) {
         const std::int32_t tab = kToggleTabs[i];
         view.toggleList()[i]->onValueChanged.AddListener([weak, tab](bool on) {

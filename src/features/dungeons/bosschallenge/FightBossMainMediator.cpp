@@ -17,7 +17,6 @@
 #include "host/widgets/Template.h"
 #include "role/RoleSeams.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/CameraSettingParams.h"
 #include "ui/previewbuilders/PreviewBuilders.h"
 #include "ui/screen/ScreenFor.h"
@@ -87,8 +86,8 @@ void FightBossMainMediator::Init(FightBossMainPanel& view) {
             if (const auto m = self.lock(); m && *m) (*m)->OnCellSelected(item);
         },
         nullptr);
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btn_close), nullptr, [this] { OnClose(); });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btn_go), nullptr, [this] { GoFight(); });
+    BindClick(view.btn_close, self_, &FightBossMainMediator::OnClose);
+    BindClick(view.btn_go, self_, &FightBossMainMediator::GoFight);
     UpdateDataList();
 }
 

@@ -13,7 +13,6 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Template.h"
 #include "ui/list/DynamicInfinityListRenderer.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -51,7 +50,7 @@ void GuildPmRecordMediator::Init(GuildPMRecordPanel& view, std::int32_t mode) {
     view_ = &view;
     view.BindParts();
     view.record_list->InitRendererList([](DynamicInfinityItem*) {}, nullptr);
-    PointerClickListener::Bind(host::Handle<host::Button>(view.btn_close), nullptr, [this] { OnClose(); });
+    BindClick(view.btn_close, self_, &GuildPmRecordMediator::OnClose);
     if (const FightBossProxy* proxy = FightBossProxy::Current()) proxy->RequestPmInfos();
     EnterMode = mode;
     UpdateDataList();

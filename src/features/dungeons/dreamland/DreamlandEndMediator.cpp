@@ -16,7 +16,6 @@
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleSeams.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -96,11 +95,9 @@ void DreamlandEndMediator::OnLoaded(DreamlandEnd& view) {
     m_view = &view;
     view.SetUpCards();
     // Binding replaces an earlier handler, so each button answers once.
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Button_Close), nullptr, [this] { Close(); });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Button_All), nullptr,
-                               [this] { OnClickAll(); });
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Button_Quit), nullptr,
-                               [this] { OnClickQuit(); });
+    BindClick(view.Button_Close, self_, &DreamlandEndMediator::Close);
+    BindClick(view.Button_All, self_, &DreamlandEndMediator::OnClickAll);
+    BindClick(view.Button_Quit, self_, &DreamlandEndMediator::OnClickQuit);
     view.del_awardBtn = [this](std::int32_t card) { OnPick(card); };
     if (fresh) {
         view.Panel_Desc->GetGameObject().SetActive(true);

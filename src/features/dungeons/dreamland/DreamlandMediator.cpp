@@ -19,7 +19,6 @@
 #include "host/widgets/RectTransform.h"
 #include "role/RoleInfoProxy.h"
 #include "role/RoleSeams.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -69,9 +68,8 @@ void DreamlandMediator::OnLoaded(DreamlandOfHeavenlyHostView& loaded) {
     loaded.DeclareWidgets();
     loaded.DetailView();
     NotifyFacade(N::OPEN_NAVIGATION, loaded.uiAssetName());
-    PointerClickListener::Bind(host::Handle<host::Button>(loaded.Close), nullptr, [this] { Close(); });
-    PointerClickListener::Bind(host::Handle<host::Button>(loaded.AddPoint), nullptr,
-                               [this] { OnAddPoint(); });
+    BindClick(loaded.Close, self_, &DreamlandMediator::Close);
+    BindClick(loaded.AddPoint, self_, &DreamlandMediator::OnAddPoint);
     BuildEntries(loaded);
     Message::DreamlandMessage::SendPointQuery(DreamlandProxy::kDreamlandActivity);
 }

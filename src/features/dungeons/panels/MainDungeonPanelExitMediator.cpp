@@ -5,6 +5,7 @@
 #include "features/dungeons/panels/DungeonCountDown.h"
 #include "host/log/UserLines.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -16,11 +17,11 @@ using N = NotificationConstant;
 void MainDungeonPanelExitMediator::Init(MainDungeonPanelExitView& view) {
     myPanel = &view;
     view.DeclareWidgets();
-    using Button = host::Handle<host::Button>;
-    PointerClickListener::Bind(Button(view.Button_Mask), nullptr, [] {});
-    PointerClickListener::Bind(Button(view.Close), nullptr, [this] { ButtonCloseOnClick(); });
-    PointerClickListener::Bind(Button(view.Button_No), nullptr, [this] { ButtonNoOnClick(); });
-    PointerClickListener::Bind(Button(view.Button_Yes), nullptr, [this] { ButtonYesOnClick(); });
+    using M = MainDungeonPanelExitMediator;
+    PointerClickListener::Bind(host::Handle<host::Button>(view.Button_Mask), nullptr, [] {});
+    BindClick(view.Close, self_, &M::ButtonCloseOnClick);
+    BindClick(view.Button_No, self_, &M::ButtonNoOnClick);
+    BindClick(view.Button_Yes, self_, &M::ButtonYesOnClick);
     host::UserLines::Say("on screen: leave the dungeon? (yes / no)");
 }
 
@@ -28,7 +29,9 @@ void MainDungeonPanelExitMediator::DownCountTime() {
     MainDungeonPanelExitView* view = myPanel.Get();
     if (!view) return;
     // Running out of time answers as the close button does: the player stays.
-    view->del = [this] { ButtonCloseOnClick(); };
+    view->del = [self = std::weak_ptr<MainDungeonPanelExitMediator*>(self_)] {
+        if (const auto alive = self.lock(); alive && *alive) (*alive)->ButtonCloseOnClick();
+    };
     view->StartCoroutine(
         DungeonCountDown(host::Handle<host::Text>(view->Text_time), kSeconds, view->del, std::string()));
 }

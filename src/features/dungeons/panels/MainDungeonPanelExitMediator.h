@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "features/dungeons/panels/MainDungeonPanelExitView.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
@@ -12,6 +14,7 @@ public:
     static constexpr int kSeconds = 15;
 
     MainDungeonPanelExitMediator() : Mediator(NAME) {}
+    ~MainDungeonPanelExitMediator() override { *self_ = nullptr; }
 
     // Takes the loaded view and binds its buttons afresh.
     void Init(MainDungeonPanelExitView& view);
@@ -24,4 +27,7 @@ public:
 
 private:
     host::Handle<MainDungeonPanelExitView> myPanel;
+    // A panel still up after this mediator is gone must not call it back (a tap, the count-down).
+    std::shared_ptr<MainDungeonPanelExitMediator*> self_ =
+        std::make_shared<MainDungeonPanelExitMediator*>(this);
 };

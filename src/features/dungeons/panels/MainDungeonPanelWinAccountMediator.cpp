@@ -5,6 +5,7 @@
 #include "features/dungeons/DungeonMessage.h"
 #include "features/dungeons/panels/DungeonPanelKit.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ void MainDungeonPanelWinAccountMediator::Init(MainDungeonPanelWinAccountView& vi
     view.DeclareWidgets();
     PointerClickListener::Bind(host::Handle<host::Button>(view.Button_Mask), nullptr, [] {});
     PointerClickListener::Bind(host::Handle<host::Button>(view.Button_Close), nullptr, [] {});
-    PointerClickListener::Bind(host::Handle<host::Button>(view.Button_Quit), nullptr,
-                               [this] { OnQuitClick(); });
+    BindClick(view.Button_Quit, self_, &MainDungeonPanelWinAccountMediator::OnQuitClick);
 }
 
 void MainDungeonPanelWinAccountMediator::OnQuitClick() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "features/dungeons/panels/MainDungeonPanelWinAccountView.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
@@ -11,6 +13,7 @@ public:
     static constexpr const char* NAME = "MainDungeonPanelWinAccountMediator";
 
     MainDungeonPanelWinAccountMediator() : Mediator(NAME) {}
+    ~MainDungeonPanelWinAccountMediator() override { *self_ = nullptr; }
 
     // Takes the loaded view and binds its buttons afresh.
     void Init(MainDungeonPanelWinAccountView& view);
@@ -20,4 +23,7 @@ public:
 
 private:
     host::Handle<MainDungeonPanelWinAccountView> myPanel;
+    // A panel still up after this mediator is gone must not call it back on a tap.
+    std::shared_ptr<MainDungeonPanelWinAccountMediator*> self_ =
+        std::make_shared<MainDungeonPanelWinAccountMediator*>(this);
 };

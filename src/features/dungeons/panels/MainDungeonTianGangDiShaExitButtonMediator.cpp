@@ -7,7 +7,6 @@
 #include "features/dungeons/panels/DungeonCountDown.h"
 #include "features/dungeons/panels/DungeonResultViews.h"
 #include "host/log/UserLines.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "world/scene/SceneController.h"
@@ -42,8 +41,7 @@ void MainDungeonTianGangDiShaExitButtonMediator::OnLoaded(MainDungeonTianGangDiS
     view = &loaded;
     myPanel = &loaded;
     loaded.DeclareWidgets();
-    PointerClickListener::Bind(host::Handle<host::Button>(loaded.Button_Exit), nullptr,
-                               [this] { ButtonExitOnClick(); });
+    BindClick(loaded.Button_Exit, self_, &MainDungeonTianGangDiShaExitButtonMediator::ButtonExitOnClick);
     const MainDungeonProxy* dungeons = MainDungeonProxy::Current();
     const DungeonPo* row = dungeons ? MainDungeonProxy::GetDungeonPoByID(dungeons->GetDungeonID()) : nullptr;
     const std::int32_t seconds = row ? row->winClearTime / 1000 : 0;

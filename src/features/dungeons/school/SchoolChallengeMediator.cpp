@@ -15,7 +15,6 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -85,20 +84,19 @@ void SchoolChallengeMediator::OnOpen() {
 void SchoolChallengeMediator::Init(SchoolChallengeView& view) {
     view_ = &view;
     view.DeclareWidgets();
-    using Button = host::Handle<host::Button>;
-    PointerClickListener::Bind(Button(view.CloseBtn), nullptr, [this] { OnClose(); });
-    PointerClickListener::Bind(Button(view.ShopBtn), nullptr,
-                               [this] { SendNotification(N::SHOPVIEW_OPEN, std::int32_t{4}); });
-    PointerClickListener::Bind(Button(view.SpriteBtn), nullptr, [this] {
-        SendNotification(N::ELFVIEW_OPEN, std::vector<std::any>{std::int32_t{1}, std::string("师门挑战")});
+    using M = SchoolChallengeMediator;
+    BindClick(view.CloseBtn, self_, &M::OnClose);
+    BindClick(view.ShopBtn, self_, [](M& m) { m.SendNotification(N::SHOPVIEW_OPEN, std::int32_t{4}); });
+    BindClick(view.SpriteBtn, self_, [](M& m) {
+        m.SendNotification(N::ELFVIEW_OPEN, std::vector<std::any>{std::int32_t{1}, std::string("师门挑战")});
     });
-    PointerClickListener::Bind(Button(view.RankBtn), nullptr, [this] {
-        if (const SchoolChallengeProxy* school = School())
-            SendNotification(N::OPEN_RANKBYRANKID, school->m_currentIndex);
+    BindClick(view.RankBtn, self_, [](M& m) {
+        if (const SchoolChallengeProxy* school = m.School())
+            m.SendNotification(N::OPEN_RANKBYRANKID, school->m_currentIndex);
     });
-    PointerClickListener::Bind(Button(view.TreasureBox2Btn), nullptr, [this] { OnBox(0); });
-    PointerClickListener::Bind(Button(view.TreasureBox4Btn), nullptr, [this] { OnBox(1); });
-    PointerClickListener::Bind(Button(view.TreasureBox6Btn), nullptr, [this] { OnBox(2); });
+    BindClick(view.TreasureBox2Btn, self_, [](M& m) { m.OnBox(0); });
+    BindClick(view.TreasureBox4Btn, self_, [](M& m) { m.OnBox(1); });
+    BindClick(view.TreasureBox6Btn, self_, [](M& m) { m.OnBox(2); });
     BuildRows(view);
     const SchoolChallengeProxy* school = School();
     view.SetRewardButtonStatus(school ? school->m_schoolFirstChallengeVO.m_reward : std::string());

@@ -165,13 +165,12 @@ void GemQuickUpLevelMediator::OnViewReady(GemQuickUpLevelView& view) {
         SetShown(view.UseGemPartsTemplate, false);
     }
     GemQuickUpLevelView& shown = *View();
-    for (host::Button* button : {shown.Close, shown.GemBtn, shown.UpLevelBtn})
-        button->onClick.RemoveAllListeners();
-    shown.Close->onClick.AddListener([this] { CloseWindow(); });
-    shown.GemBtn->onClick.AddListener([this] {
-        if (nowCustItem) PropTip::Show(*nowCustItem);
+    using M = GemQuickUpLevelMediator;
+    BindButton(shown.Close, self_, &M::CloseWindow);
+    BindButton(shown.GemBtn, self_, [](M& m) {
+        if (m.nowCustItem) PropTip::Show(*m.nowCustItem);
     });
-    shown.UpLevelBtn->onClick.AddListener([this] { UpLevel(); });
+    BindButton(shown.UpLevelBtn, self_, &M::UpLevel);
     shown.TitleText->SetMarkup(host::Markup::Own(QuickUpText("快速升级")));
     shown.LeftTitleText->SetMarkup(host::Markup::Own(QuickUpText("UseHaveGem")));
     shown.RightTitleText->SetMarkup(host::Markup::Own(QuickUpText("BuyInShop")));

@@ -18,7 +18,6 @@
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
@@ -108,9 +107,7 @@ void EquipMakeViewMediator::OnViewReady(EquipMakeView& view, int tab) {
         view_ = &view;
         view.DeclareWidgets();
         view.Action_Int = [this](int index) { OnChangeValue(index); };
-        PointerClickListener::Get(view.Btn_Close->GetGameObject()).onClick = [this](host::GameObject*) {
-            OnClickBtn_Close();
-        };
+        BindClick(view.Btn_Close, self_, &EquipMakeViewMediator::OnClickBtn_Close);
         CreateTabBar(view);
     }
     host::UserLines::Say("workshop: the equipment workshop opens on tab " + std::to_string(tab));

@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "base/text/TextFormat.h"
 #include "camera/CameraController.h"
 #include "camera/EffectController.h"
 #include "camera/RotateCamera.h"
@@ -169,9 +170,8 @@ host::Task OpenRoutine(Weak self, DressType type) {
     RoleInfoProxy* role = RoleInfoProxy::Current();
     const std::int32_t level = role ? role->roleBaseInfo().level : 0;
     if (open && level < open->openLv) {
-        std::string tip = "外观功能{0}级开放！";
-        tip.replace(tip.find("{0}"), 3, std::to_string(open->openLv));
-        PopTips::ShowPopTips(tip);
+        PopTips::ShowPopTips(
+            TextFormat::FormatPositional("外观功能{0}级开放！", {std::to_string(open->openLv)}));
         co_return;
     }
     NotifyFacade(N::BAGPACK_CLOSE);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text/FloatingTip.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -259,9 +260,7 @@ void NewTaskMiniMediator::GainOneNewTask(std::int32_t taskID) {
     if (row->taskType == static_cast<std::int32_t>(TaskType::Shi) && !SectTaskMayStart(taskID)) return;
     if (row->taskType == static_cast<std::int32_t>(TaskType::WuZhengRing)) return;
     if (row->taskType == static_cast<std::int32_t>(TaskType::XuanShang)) {
-        std::string tip = "成功领取{0}任务！";
-        tip.replace(tip.find("{0}"), 3, row->name);
-        FloatingTip::Show(tip);
+        FloatingTip::Show(TextFormat::FormatPositional("成功领取{0}任务！", {row->name}));
     }
     StartQuestRoutine(StartTaskLater(taskID));
 }

@@ -11,7 +11,6 @@
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -46,14 +45,12 @@ void ImperialChooseExamMediator::OnLoaded(BaseUIView& loaded) {
         return;
     }
     view_ = view;
-    PointerClickListener::Get(view->close->GetGameObject()).onClick = [this](host::GameObject*) { Close(); };
+    BindClick(view->close, self_, &ImperialChooseExamMediator::Close);
     const auto buttons = view->btns();
     std::string kinds;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         host::GameObject& object = buttons[i]->GetGameObject();
-        PointerClickListener::Get(object).onClick = [this](host::GameObject* clicked) {
-            if (clicked) OnChoose(*clicked);
-        };
+        BindClick(&object, self_, [&object](ImperialChooseExamMediator& m) { m.OnChoose(object); });
         const char* label = ImerialExamRetrialView::KindLabel(i + 1);
         view->DeclareWidget<host::Text>(object.Name() + "/TxtQuest").text = label;
         kinds += (i ? " " : "") + object.Name() + ":" + label;

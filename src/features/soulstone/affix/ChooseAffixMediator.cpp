@@ -45,12 +45,6 @@ Cell* MakeRow(host::GameObject* templ, host::GameObject* parent) {
     return &made.GetOrAddComponent<Cell>();
 }
 
-void Bind(host::Button* button, std::function<void()> action) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(action));
-}
-
 }  // namespace
 
 ChooseAffixMediator::ChooseAffixMediator()
@@ -108,9 +102,9 @@ void ChooseAffixMediator::Arrived(BaseUIView& loaded) {
 
 void ChooseAffixMediator::BindListeners() {
     ChooseAffixView* view = View();
-    Bind(view->CloseBtn, [this] { CloseView(); });
-    Bind(view->GetSoulIndiaBtn, [this] { GetSoulIndiaBtnOnClick(); });
-    Bind(view->ConfirmBtn, [this] { ConfirmBtnOnClick(); });
+    BindButton(view->CloseBtn, self_, &ChooseAffixMediator::CloseView);
+    BindButton(view->GetSoulIndiaBtn, self_, &ChooseAffixMediator::GetSoulIndiaBtnOnClick);
+    BindButton(view->ConfirmBtn, self_, &ChooseAffixMediator::ConfirmBtnOnClick);
     const auto toggles = view->ToggleList();
     for (std::size_t i = 0; i < toggles.size(); ++i) {
         host::Toggle* toggle = toggles[i];

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewItemPo.h"
 #include "features/items/model/ItemProxy.h"
@@ -91,9 +92,8 @@ void SoulStoneOperationItem::OnEquipClick() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
     const std::int32_t level = role ? role->roleBaseInfo().level : 0;
     if (row && level < row->lv) {
-        std::string key = "需要等级{0}级才可使用";
-        key.replace(key.find("{0}"), 3, row->GetLegendLevel());
-        PopTips::ShowPopTips(LocalizationText::GetText(key));
+        PopTips::ShowPopTips(LocalizationText::GetText(
+            TextFormat::FormatPositional("需要等级{0}级才可使用", {row->GetLegendLevel()})));
         return;
     }
     if (SoulStoneProxy* model = SoulStoneProxy::Current()) model->SendEquipSoulStone(Itemvo->index);

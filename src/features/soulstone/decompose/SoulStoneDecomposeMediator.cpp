@@ -136,10 +136,12 @@ void SoulStoneDecomposeMediator::Take(SoulStoneDecomposeView& view) {
     });
     BindButton(view.GetMeltingStoneBtn, self_, &SoulStoneDecomposeMediator::GetMeltingStone);
     BindButton(view.DecomposeBtn, self_, &SoulStoneDecomposeMediator::Decompose);
-    view.InfoBtn->onClick.RemoveAllListeners();
-    view.InfoBtn->onClick.AddListener([this] { SetShown(View() ? View()->InfoView : nullptr, true); });
-    view.CloseInfoVIew->onClick.RemoveAllListeners();
-    view.CloseInfoVIew->onClick.AddListener([this] { SetShown(View() ? View()->InfoView : nullptr, false); });
+    BindButton(view.InfoBtn, self_, [](SoulStoneDecomposeMediator& m) {
+        SetShown(m.View() ? m.View()->InfoView : nullptr, true);
+    });
+    BindButton(view.CloseInfoVIew, self_, [](SoulStoneDecomposeMediator& m) {
+        SetShown(m.View() ? m.View()->InfoView : nullptr, false);
+    });
     view.UseMeltingStoneToggle->onValueChanged.RemoveAllListeners();
     view.UseMeltingStoneToggle->onValueChanged.AddListener([this](bool on) { UseMeltingStone(on); });
     view.ChooseSuitSoulStoneToggle->onValueChanged.RemoveAllListeners();

@@ -42,8 +42,7 @@ void BuffListViewMediator::OnOpen(const std::vector<BufferVO>* list) {
 void BuffListViewMediator::OnLoaded(BuffListView& loaded) {
     view = &loaded;
     loaded.DeclareWidgets();
-    loaded.btnClose->onClick.RemoveAllListeners();
-    loaded.btnClose->onClick.AddListener([this] { Close(); });
+    BindButton(loaded.btnClose, self_, &BuffListViewMediator::Close);
     if (opening_.empty()) {
         Close();
         return;

@@ -72,11 +72,10 @@ void TitleViewMediator::OnLoaded(TitleView& view) {
     view.BindParts();
     view.closeBtn->onClick.RemoveAllListeners();
     view.closeBtn->onClick.AddListener([] { UIManager::HideUI(TitleView::kAssetName, true, true); });
-    view.m_BtnCurrent->onClick.RemoveAllListeners();
-    view.m_BtnCurrent->onClick.AddListener([this] {
-        for (const auto& tab : tabs_) tab->IsSelect = false;
-        RefreshTabs();
-        SetOwenTitles();
+    BindButton(view.m_BtnCurrent, self_, [](TitleViewMediator& m) {
+        for (const auto& tab : m.tabs_) tab->IsSelect = false;
+        m.RefreshTabs();
+        m.SetOwenTitles();
     });
     view.m_DlList->InitRendererList([this](DynamicInfinityItem* cell) { OnSelectTitleItem(cell); }, nullptr);
     view.m_DlTab->InitRendererList([this](DynamicInfinityItem* cell) { OnSelectTabItem(cell); }, nullptr);

@@ -25,14 +25,12 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
+#include "support/FileText.h"
 
 namespace photo_test {
 
 inline std::string Fixture(const std::string& path) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/fixtures/" + path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return test::ReadFile(std::string(CLIENT_SOURCE_DIR) + "/fixtures/" + path);
 }
 
 // A photo canvas on a 1280 x 720 screen (one canvas unit a pixel), with the photo screen's three

@@ -329,5 +329,20 @@ TEST_F(DreamlandTest, AMenuWhoseMediatorIsGoneBeforeItLoadsCallsNobody) {
     EXPECT_TRUE(loopback.server.ReceivedWithId(20111).empty());
 }
 
+// Panels still on screen after their mediators are gone (the facade torn down): their buttons call
+// nobody, so no quit is sent and the menu is not closed by a dead mediator.
+TEST_F(DreamlandTest, TheButtonsOfPanelsWhoseMediatorsAreGoneCallNobody) {
+    DreamlandEnd& end = OpenEnd();
+    DreamlandOfHeavenlyHostView& menu = OpenMenu();
+    capture.reset();
+    Tap(end.Button_Quit);
+    Tap(end.Button_Close);
+    Tap(menu.AddPoint);
+    Tap(menu.Close);
+    Run(0.1);
+    EXPECT_TRUE(loopback.server.ReceivedWithId(20101).empty());
+    EXPECT_NE(UIManager::GetUI(DreamlandOfHeavenlyHostView::kAssetName), nullptr) << "nobody closed it";
+}
+
 }  // namespace
 }  // namespace dungeons_test

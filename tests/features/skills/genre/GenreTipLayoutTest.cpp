@@ -15,16 +15,13 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Template.h"
+#include "support/FileText.h"
 
 namespace {
 
 std::string ReadLayout() {
-    std::ifstream in(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures" / "ui" / "UI" / "SkillUI" / "New" /
-                         "SkillGenrePage.json",
-                     std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return test::ReadFile(std::filesystem::path(CLIENT_SOURCE_DIR) / "fixtures" / "ui" / "UI" / "SkillUI" /
+                          "New" / "SkillGenrePage.json");
 }
 
 TEST(GenreTipLayoutTest, TheTipsButtonsStandWholeOnTheScreenWhereTheTipRests) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/sprite/SpriteLoader.h"
+#include "base/text/TextFormat.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/net/NetMgr.h"
@@ -104,9 +105,8 @@ void QOVActivityPanelCampViewMediator::Bind(QOVActivityUIPanelCampView& view) {
             return;
         }
         const OpenSystemPo* row = StaticDataManager::Instance().GetStaticData<OpenSystemPo>(kChangeCampOpen);
-        std::string tip = "等级需要达到{0}级";
-        tip.replace(tip.find("{0}"), 3, std::to_string(row ? row->openLv : 0));
-        PopTips::ShowPopTips(tip);
+        PopTips::ShowPopTips(
+            TextFormat::FormatPositional("等级需要达到{0}级", {std::to_string(row ? row->openLv : 0)}));
     });
     BindClick(view.m_powerBtn, weak,
               [](M& m) { SetShown(m.myPanel() ? m.myPanel()->m_mapTran : nullptr, true); });

@@ -12,7 +12,6 @@
 #include "host/scene/Engine.h"
 #include "host/scene/Transform.h"
 #include "role/VipProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
@@ -83,9 +82,7 @@ void GemSynthesisMediator::OnLoaded(GemSynthesisView& loaded, const std::string&
     if (!view) return;
     view->DeclareWidgets();
     SendNotification(N::OPEN_NAVIGATION, std::string(view->uiAssetName()));
-    PointerClickListener::Get(view->CloseBtn->GetGameObject()).onClick = [this](host::GameObject*) {
-        CloseView();
-    };
+    BindClick(view->CloseBtn, self_, &GemSynthesisMediator::CloseView);
     BuildTabBar(*view);
     host::UserLines::Say(std::string("gems: the synthesis window opens on the ") +
                          (name == N::GEMQUICKSYNTHESIS_OPEN ? "quick" : "ordinary") + " tab");
