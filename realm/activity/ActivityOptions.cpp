@@ -1,7 +1,12 @@
 #include "realm/activity/ActivityOptions.h"
 
+#include "realm/Realm.h"
+#include "realm/activity/ActivityDesk.h"
+#include "realm/activity/LordDesk.h"
+
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <utility>
@@ -163,6 +168,14 @@ void ActivityOptions::AttachTo(GameServer& server, ActivityDesk& desk) const {
         desk.AddLater(ActivityDesk::Opened(kEvening), seconds);
     }
     desk.AttachTo(server);
+}
+
+bool ActivityOptions::AttachTo(Realm& realm) {
+    ActivityDesk& desk = realm.Make<ActivityDesk>();
+    AttachTo(realm.Server(), desk);
+    realm.Make<LordDesk>().AttachTo(realm.Server());
+    realm.Steps(desk);
+    return true;
 }
 
 }  // namespace realm

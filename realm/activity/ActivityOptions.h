@@ -9,6 +9,8 @@
 
 namespace realm {
 
+class Realm;
+
 // The realm's activity options, read from the command line beside the others; each scripted
 // payload goes to a connection once its HUD is ready, after the day's numbers, in option order:
 //   --activity-open ID[@S]      the activity opens (17200, repeatable), S seconds later when given
@@ -51,6 +53,9 @@ struct ActivityOptions {
     // the realm started.
     static std::int64_t ServerMilliseconds(std::int64_t startWallMs, std::int64_t nowWallMs,
                                            std::int32_t minute);
+    // The day's activities, live points and boxes, the scripted activity messages, and the lords of
+    // each type with their health.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

@@ -1,11 +1,17 @@
 #include "realm/activity/RaceOptions.h"
 
 #include <charconv>
+#include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "realm/Realm.h"
 #include "realm/activity/RaceDesk.h"
+#include "realm/hud/HudOptions.h"
 #include "realm/hud/PanelDesk.h"
 #include "realm/world/SceneHandshake.h"
+#include "realm/world/WorldOptions.h"
 
 namespace realm {
 
@@ -68,6 +74,12 @@ void RaceOptions::AttachTo(GameServer& server, RaceDesk& desk, SceneHandshake& s
         panels.AnswerRace(false);
     }
     desk.AttachTo(server);
+}
+
+bool RaceOptions::AttachTo(Realm& realm) {
+    AttachTo(realm.Server(), realm.Make<RaceDesk>(RaceDesk::Demo()), realm.Of<WorldOptions>().Scene(realm),
+             realm.Of<HudOptions>().Panels(realm));
+    return true;
 }
 
 }  // namespace realm

@@ -9,6 +9,7 @@ namespace realm {
 class GameServer;
 class PanelDesk;
 class RaceDesk;
+class Realm;
 class SceneHandshake;
 
 // The realm's race and activity-event options, read from the command line beside the others:
@@ -44,6 +45,8 @@ struct RaceOptions {
     // The desk with its script on the server, the NPCs in the scene; the panel desk leaves the
     // race records to it.
     void AttachTo(GameServer& server, RaceDesk& desk, SceneHandshake& scene, PanelDesk& panels) const;
+    // The race; its NPCs join the scene before it is handed out.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

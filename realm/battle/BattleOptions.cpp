@@ -1,5 +1,15 @@
 #include "realm/battle/BattleOptions.h"
 
+#include <optional>
+#include <cstdint>
+
+#include "realm/Realm.h"
+#include "realm/battle/CampDesk.h"
+#include "realm/login/LoginDesk.h"
+#include "realm/team/TeamDesk.h"
+#include "realm/team/TeamOptions.h"
+#include "realm/world/WorldOptions.h"
+
 namespace realm {
 
 bool BattleOptions::Take(int& i, int argc, char** argv, std::string& error) {
@@ -40,6 +50,28 @@ void BattleOptions::AttachTo(BattleDesk& desk) const {
     if (script == BattleDesk::Script::None) return;
     desk.SetScript(script, fault);
     desk.SetPrintRequests(true);
+}
+
+bool BattleOptions::AttachTo(Realm& realm) {
+    GameServer& server = realm.Server();
+    CampDesk& camps = realm.Make<CampDesk>();
+    camps.SetPrintRequests(true);
+    camps.AttachTo(server);
+    BattleDesk& battle =
+        realm.Make<BattleDesk>(realm.Logins().Roles(), [&server] { return server.ServerTimeMs() / 1000; });
+    const TeamDesk& teams = realm.Of<TeamOptions>().Teams(realm);
+    battle.SetTeams([&teams](std::int64_t role) -> std::optional<BattleDesk::PeachTeam> {
+        const std::optional<TeamDesk::Team> team = teams.TeamOf(role);
+        if (!team) return std::nullopt;
+        BattleDesk::PeachTeam peach{team->captain, {}};
+        for (const TeamDesk::Member& member : team->members) peach.members.push_back(member.player.roleId);
+        return peach;
+    });
+    battle.SetHeroes(realm.Of<WorldOptions>().HeroOf());
+    AttachTo(battle);
+    battle.AttachTo(server);
+    realm.Steps(battle);
+    return true;
 }
 
 }  // namespace realm

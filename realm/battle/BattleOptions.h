@@ -6,6 +6,8 @@
 
 namespace realm {
 
+class Realm;
+
 // The arena's and the battlefield's scripted match: which battle the battle desk plays through
 // from matching to the result, and the fault it plays instead of a clean ready check.
 struct BattleOptions {
@@ -23,6 +25,9 @@ struct BattleOptions {
     bool Take(int& i, int argc, char** argv, std::string& error);
     bool Check(std::string& error) const;
     void AttachTo(BattleDesk& desk) const;
+    // The camps, and the arena, the battlefield and the peach garden; a peach-garden signup asks the
+    // team desk's team of the role.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

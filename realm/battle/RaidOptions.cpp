@@ -1,5 +1,6 @@
 #include "realm/battle/RaidOptions.h"
 
+#include "realm/Realm.h"
 #include "realm/battle/HundredDesk.h"
 #include "realm/script/OptionText.h"
 #include "realm/world/SceneHandshake.h"
@@ -17,6 +18,13 @@ void RaidOptions::AddTo(SceneHandshake& scene) const {
 void RaidOptions::AttachTo(GameServer& server, HundredDesk& raid) const {
     raid.SetPrintRequests(true);
     raid.AttachTo(server);
+}
+
+bool RaidOptions::AttachTo(Realm& realm) {
+    HundredDesk& raid = realm.Make<HundredDesk>();
+    AttachTo(realm.Server(), raid);
+    realm.Steps(raid);
+    return true;
 }
 
 }  // namespace realm

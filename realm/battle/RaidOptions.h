@@ -7,6 +7,7 @@
 namespace realm {
 
 class HundredDesk;
+class Realm;
 class SceneHandshake;
 
 // The hundred-weapons raid's options: its envoy in the scene. The raid desk answers whatever the
@@ -22,6 +23,8 @@ struct RaidOptions {
     // The envoy standing in the scene, before the scene is handed out.
     void AddTo(SceneHandshake& scene) const;
     void AttachTo(GameServer& server, HundredDesk& raid) const;
+    // The hundred-weapons raid, scripted from its entry.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

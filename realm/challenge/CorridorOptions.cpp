@@ -1,9 +1,12 @@
 #include "realm/challenge/CorridorOptions.h"
 
 #include <optional>
+#include <vector>
 
+#include "realm/Realm.h"
 #include "realm/script/TimedCue.h"
 #include "realm/world/SceneHandshake.h"
+#include "realm/world/WorldOptions.h"
 
 namespace realm {
 
@@ -31,6 +34,13 @@ void CorridorOptions::AttachTo(GameServer& server, CorridorDesk& desk, SceneHand
     desk.AddCues(cues);
     if (corridor) CorridorDesk::PlaceNpc(scene);
     desk.AttachTo(server);
+}
+
+bool CorridorOptions::AttachTo(Realm& realm) {
+    CorridorDesk& desk = realm.Make<CorridorDesk>();
+    AttachTo(realm.Server(), desk, realm.Of<WorldOptions>().Scene(realm));
+    realm.Steps(desk);
+    return true;
 }
 
 }  // namespace realm

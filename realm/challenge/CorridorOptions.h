@@ -7,6 +7,7 @@
 
 namespace realm {
 
+class Realm;
 class SceneHandshake;
 
 // The realm's corridor options, read from the command line beside the others:
@@ -31,6 +32,8 @@ struct CorridorOptions {
     bool Any() const { return corridor || !cues.empty(); }
     // The desk with its cues on the server, the NPC in the scene.
     void AttachTo(GameServer& server, CorridorDesk& desk, SceneHandshake& scene) const;
+    // The endless corridor; its NPC joins the scene before it is handed out.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

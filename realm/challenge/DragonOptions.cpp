@@ -1,11 +1,18 @@
 #include "realm/challenge/DragonOptions.h"
 
+#include <optional>
+#include <cstdint>
+
+#include "realm/Realm.h"
 #include "realm/challenge/ChallengeParty.h"
 #include "realm/challenge/DragonDesk.h"
 #include "realm/challenge/GoldCopyDesk.h"
 #include "realm/dungeon/DungeonDesk.h"
+#include "realm/login/LoginDesk.h"
 #include "realm/script/OptionText.h"
+#include "realm/team/TeamOptions.h"
 #include "realm/world/SceneHandshake.h"
+#include "realm/world/WorldOptions.h"
 
 namespace realm {
 
@@ -45,6 +52,22 @@ void DragonOptions::AttachTo(GameServer& server, DragonDesk& dragon, GoldCopyDes
         party.AddDungeon(kSevenDaysRaid, {DungeonDesk::kDungeonScene, 600000, nullptr});
     }
     if (Any()) party.AttachTo(server);
+}
+
+bool DragonOptions::AttachTo(Realm& realm) {
+    const LoginDesk& logins = realm.Logins();
+    DragonDesk& dragon = realm.Make<DragonDesk>([&logins](GameServer::PeerId peer) -> std::optional<std::int64_t> {
+        const std::optional<LoginDesk::EnteringRole> role = logins.RoleEnteredOn(peer);
+        if (!role) return std::nullopt;
+        return role->role.roleId;
+    });
+    GoldCopyDesk& goldCopy = realm.Make<GoldCopyDesk>();
+    ChallengeParty& party = realm.Make<ChallengeParty>(realm.Of<TeamOptions>().Teams(realm), logins.Roles());
+    AttachTo(realm.Server(), dragon, goldCopy, party, realm.Of<WorldOptions>().Scene(realm));
+    realm.Steps(goldCopy);
+    realm.Steps(dragon);
+    realm.Steps(party);
+    return true;
 }
 
 }  // namespace realm

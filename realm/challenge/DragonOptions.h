@@ -8,6 +8,7 @@ class ChallengeParty;
 class DragonDesk;
 class GameServer;
 class GoldCopyDesk;
+class Realm;
 class SceneHandshake;
 
 // The realm's dragon gate and gold copy options, read from the command line beside the others:
@@ -54,6 +55,8 @@ struct DragonOptions {
     // The desks on the server, their NPCs in the scene and their dungeons in the party.
     void AttachTo(GameServer& server, DragonDesk& dragon, GoldCopyDesk& goldCopy, ChallengeParty& party,
                   SceneHandshake& scene) const;
+    // The dragon gate and the gold copy, their NPCs and the party that enters them.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

@@ -1,13 +1,17 @@
 #include "realm/chat/ChatOptions.h"
 
+#include <iostream>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "realm/Realm.h"
 #include "realm/chat/ChatDesk.h"
 #include "realm/chat/VoiceService.h"
+#include "realm/login/LoginDesk.h"
 #include "realm/login/LoginRealm.h"
 #include "realm/script/OptionText.h"
+#include "realm/world/WorldOptions.h"
 
 namespace realm {
 
@@ -71,6 +75,33 @@ bool ChatOptions::AttachTo(GameServer& server, ChatDesk& chat, const LoginDesk& 
     chat.SetPrintRequests(true);
     if (voiceEcho) chat.SetVoiceEcho(ChatDesk::Speaker{300020, "说书人", 50, 1, 1, 0});
     chat.AttachTo(server);
+    return true;
+}
+
+VoiceService& ChatOptions::Voice(Realm& realm) {
+    if (!voice) voice = &realm.Make<VoiceService>();
+    return *voice;
+}
+
+bool ChatOptions::AttachTo(Realm& realm) {
+    VoiceService& service = Voice(realm);
+    std::string error;
+    if (!Start(service, realm.Login(), error)) {
+        std::cerr << "realm: voice: " << error << "\n";
+        return false;
+    }
+    realm.Tell([&service](std::string&) {
+        std::cout << "realm: voice on " << service.BaseUrl() << std::endl;
+        std::cout << "realm: photo store on " << service.Store().BaseUrl() << std::endl;
+        return true;
+    });
+    realm.AtStop([&service] { service.Stop(); });
+    ChatDesk& chat = realm.Make<ChatDesk>(ChatDesk::Demo());
+    if (!AttachTo(realm.Server(), chat, realm.Logins(), realm.Of<WorldOptions>().SceneOf(), error)) {
+        std::cerr << "realm: " << error << "\n" << realm.usage;
+        realm.exitCode = 2;
+        return false;
+    }
     return true;
 }
 

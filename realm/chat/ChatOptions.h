@@ -10,6 +10,7 @@ namespace realm {
 class ChatDesk;
 class LoginDesk;
 class LoginRealm;
+class Realm;
 class VoiceService;
 
 // The chat's options: the chat script sent once the HUD is ready and the voice service's port,
@@ -54,6 +55,12 @@ struct ChatOptions {
     // when the chat script cannot be read.
     bool AttachTo(GameServer& server, ChatDesk& chat, const LoginDesk& login, SceneOfPeer scenes,
                   std::string& error) const;
+    // Starts the voice service and attaches the chat desk: the quiz and the chat lines once the HUD
+    // is ready, a line a client writes reaching its channel's audience.
+    bool AttachTo(Realm& realm);
+    // The voice service, made on the first ask (the circle's service stands in front of it).
+    VoiceService& Voice(Realm& realm);
+    VoiceService* voice = nullptr;
 };
 
 }  // namespace realm

@@ -1,9 +1,14 @@
 #include "realm/chat/EnvelopeOptions.h"
 
 #include <charconv>
+#include <cstdint>
+#include <optional>
 
 #include "core/net/ProtocolIn.h"
+#include "realm/Realm.h"
+#include "realm/chat/EnvelopeDesk.h"
 #include "realm/login/LoginDesk.h"
+#include "realm/login/LoginRealm.h"
 #include "realm/login/RoleAnswers.h"
 #include "realm/login/RoleFixture.h"
 
@@ -92,6 +97,11 @@ void EnvelopeOptions::AttachTo(GameServer& server, EnvelopeDesk& desk, const Log
 
 void EnvelopeOptions::Apply(RoleFixture& roles) const {
     if (guildId) roles.role.guildId = *guildId;
+}
+
+bool EnvelopeOptions::AttachTo(Realm& realm) {
+    AttachTo(realm.Server(), realm.Make<EnvelopeDesk>(), realm.Logins());
+    return true;
 }
 
 }  // namespace realm

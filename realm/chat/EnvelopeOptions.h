@@ -10,6 +10,7 @@
 namespace realm {
 
 class LoginDesk;
+class Realm;
 class RoleFixture;
 
 // The realm's envelope options, read from the command line beside the others:
@@ -45,6 +46,8 @@ struct EnvelopeOptions {
     void AttachTo(GameServer& server, EnvelopeDesk& desk, const LoginDesk& login) const;
     // The role record of the fixture with the guild.
     void Apply(RoleFixture& roles) const;
+    // Envelopes posted by one connection reach every connection.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

@@ -1,7 +1,14 @@
 #include "realm/circle/CircleDeskOptions.h"
 
+#include <iostream>
+#include <optional>
+#include <utility>
+
+#include "realm/Realm.h"
+#include "realm/login/LoginDesk.h"
 #include "realm/script/OptionText.h"
 #include "realm/sworn/MentorDesk.h"
+#include "realm/sworn/MentorOptions.h"
 
 namespace realm {
 
@@ -34,6 +41,17 @@ bool CircleDeskOptions::AttachTo(GameServer& server, CircleDesk& circle, MentorD
     circle.SetPush(push);
     circle.SetPrintRequests(true);
     circle.AttachTo(server);
+    return true;
+}
+
+bool CircleDeskOptions::AttachTo(Realm& realm) {
+    CircleDesk& desk = realm.Make<CircleDesk>(realm.Logins().Roles());
+    std::string error;
+    if (!AttachTo(realm.Server(), desk, *realm.Of<MentorOptions>().mentorDesk, error)) {
+        std::cerr << "realm: circle desk: " << error << "\n";
+        return false;
+    }
+    realm.Steps(desk);
     return true;
 }
 

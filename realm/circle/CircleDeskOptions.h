@@ -9,6 +9,7 @@ namespace realm {
 
 class GameServer;
 class MentorDesk;
+class Realm;
 
 // The friend circle's game-server options, read from the command line beside the others:
 //   --circle-desk      the circle's desk answers the personal cards (6010), the gift slots (6103)
@@ -31,6 +32,8 @@ struct CircleDeskOptions {
     // The desk on the server, taking the personal cards over from the mentorship's desk; nothing
     // without --circle-desk. False, with the reason, when the fixture cannot be read.
     bool AttachTo(GameServer& server, CircleDesk& desk, MentorDesk& mentor, std::string& error) const;
+    // The friend circle's cards, gift slots and records, taking the cards over from the mentorship.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

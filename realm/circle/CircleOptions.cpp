@@ -1,6 +1,11 @@
 #include "realm/circle/CircleOptions.h"
 
+#include <utility>
+
+#include "realm/Realm.h"
+#include "realm/chat/ChatOptions.h"
 #include "realm/chat/VoiceService.h"
+#include "realm/circle/CircleSocialPaths.h"
 
 namespace realm {
 
@@ -20,6 +25,13 @@ void CircleOptions::AttachTo(CircleService& circle, VoiceService& voice) const {
     circle.SetUnread(unread);
     for (const auto& [path, fault] : faults) circle.AddFault(path, fault);
     circle.JoinTo(voice);
+}
+
+bool CircleOptions::AttachTo(Realm& realm) {
+    CircleService& circle = realm.Make<CircleService>();
+    realm.Make<CircleSocialPaths>().AttachTo(circle);
+    AttachTo(circle, realm.Of<ChatOptions>().Voice(realm));
+    return true;
 }
 
 }  // namespace realm

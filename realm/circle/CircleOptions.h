@@ -8,6 +8,7 @@
 
 namespace realm {
 
+class Realm;
 class VoiceService;
 
 // The friend circle's web service options, read from the command line beside the others. The
@@ -30,6 +31,8 @@ struct CircleOptions {
     bool Take(int& i, int argc, char** argv, std::string& error);
     // Scripts the service and puts it on the voice service's address (before that starts).
     void AttachTo(CircleService& circle, VoiceService& voice) const;
+    // The circle's service in front of the chat area's voice service, which it outlives.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

@@ -6,6 +6,8 @@
 
 namespace realm {
 
+class Realm;
+
 // The leaderboard desk's options.
 struct RankOptions {
     static constexpr const char* kUsage =
@@ -21,6 +23,9 @@ struct RankOptions {
     void AttachTo(GameServer& server, RankDesk& desk) const;
     // The roles of the boards' rows made known to the player queries; nothing without the option.
     void Introduce(const RankDesk& desk, PlayerQueryDesk& players) const;
+    // The leaderboards' boards and the player menu's role queries.
+    bool AttachTo(Realm& realm);
+    RankDesk* desk = nullptr;
 };
 
 }  // namespace realm

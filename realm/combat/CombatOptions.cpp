@@ -1,7 +1,10 @@
 #include "realm/combat/CombatOptions.h"
 
+#include "realm/Realm.h"
 #include "realm/combat/CombatDesk.h"
+#include "realm/combat/SkillDesk.h"
 #include "realm/script/OptionText.h"
+#include "realm/world/WorldOptions.h"
 #include "realm/world/WorldRelay.h"
 
 namespace realm {
@@ -15,6 +18,17 @@ void CombatOptions::AttachTo(GameServer& server, CombatDesk& combat, const World
     combat.SetPrintRequests(true);
     combat.FightWhenReady(fight);
     combat.AttachTo(server);
+}
+
+bool CombatOptions::AttachTo(Realm& realm) {
+    GameServer& server = realm.Server();
+    const WorldOptions& world = realm.Of<WorldOptions>();
+    skills = &realm.Make<SkillDesk>();
+    skills->AttachTo(server);
+    CombatDesk& combat = realm.Make<CombatDesk>(world.HeroOf());
+    AttachTo(server, combat, *world.relay);
+    realm.Steps(combat);
+    return true;
 }
 
 }  // namespace realm

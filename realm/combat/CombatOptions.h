@@ -7,6 +7,8 @@
 namespace realm {
 
 class CombatDesk;
+class Realm;
+class SkillDesk;
 class WorldRelay;
 
 // The fight's option: whether the bandits' chief picks a fight with the first hero that is ready.
@@ -21,6 +23,9 @@ struct CombatOptions {
     bool Take(int& i, int argc, char** argv, std::string& error);
     // The combat desk on the server, the heroes placed where the world relay keeps them.
     void AttachTo(GameServer& server, CombatDesk& combat, const WorldRelay& relay) const;
+    // The skill slots and the fight, on the world relay's heroes.
+    bool AttachTo(Realm& realm);
+    SkillDesk* skills = nullptr;
 };
 
 }  // namespace realm

@@ -1,7 +1,12 @@
 #include "realm/companions/IslandOptions.h"
 
+#include <optional>
+#include <cstdint>
+
+#include "realm/Realm.h"
 #include "realm/companions/IslandDesk.h"
 #include "realm/items/ItemDesk.h"
+#include "realm/items/ItemOptions.h"
 #include "realm/script/OptionText.h"
 
 namespace realm {
@@ -37,6 +42,15 @@ void IslandOptions::AttachTo(GameServer& server, IslandDesk& island, ItemDesk& i
         server.AddRoleEntry([&items, count = tokens](GameServer& to, const Bytes&) {
             if (std::optional<Bytes> gained = items.Gain(kSilverToken, count)) to.Send(*gained);
         });
+}
+
+bool IslandOptions::AttachTo(Realm& realm) {
+    IslandDesk& island = realm.Make<IslandDesk>();
+    island.SetPrintRequests(true);
+    island.AttachTo(realm.Server());
+    AttachTo(realm.Server(), island, realm.Of<ItemOptions>().Items(realm));
+    realm.Steps(island);
+    return true;
 }
 
 }  // namespace realm

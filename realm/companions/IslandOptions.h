@@ -10,6 +10,7 @@ namespace realm {
 
 class IslandDesk;
 class ItemDesk;
+class Realm;
 
 // The island desk's options: the practice tokens the bag gains at login, and the challenge won
 // after the big reward.
@@ -28,6 +29,8 @@ struct IslandOptions {
     // A malformed value leaves `error` set.
     bool Take(int& i, int argc, char** argv, std::string& error);
     void AttachTo(GameServer& server, IslandDesk& island, ItemDesk& items) const;
+    // The companion island: the chambers' unlock state, the practice, the jackpot.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

@@ -7,6 +7,7 @@
 namespace realm {
 
 class ItemDesk;
+class Realm;
 class RecruitDesk;
 
 // The recruit desk's option: the recruit and scripture items the bag gains at login.
@@ -20,6 +21,8 @@ struct RecruitOptions {
     // Takes the option at argv[i]; false when it is not this one.
     bool Take(int& i, int argc, char** argv, std::string& error);
     void AttachTo(GameServer& server, RecruitDesk& recruit, ItemDesk& items) const;
+    // Recruitment and the scripture: the free recruits, the awards, the opened levels.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

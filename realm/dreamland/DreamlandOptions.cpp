@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <optional>
+#include <vector>
 
+#include "realm/Realm.h"
 #include "realm/login/LoginDesk.h"
 #include "realm/script/TimedCue.h"
 
@@ -36,6 +38,13 @@ void DreamlandOptions::AttachTo(GameServer& server, DreamlandDesk& desk, const L
     desk.AddCues(cues);
     desk.SetPrintRequests(true);
     desk.AttachTo(server);
+}
+
+bool DreamlandOptions::AttachTo(Realm& realm) {
+    DreamlandDesk& desk = realm.Make<DreamlandDesk>();
+    AttachTo(realm.Server(), desk, realm.Logins());
+    realm.Steps(desk);
+    return true;
 }
 
 }  // namespace realm

@@ -9,6 +9,7 @@
 namespace realm {
 
 class LoginDesk;
+class Realm;
 
 // The realm's dreamland and secret-land options, read from the command line beside the others:
 //   --dreamland-points N        the dreamland points 20111 answers for 5103 (default 3)
@@ -32,6 +33,8 @@ struct DreamlandOptions {
     bool Take(int& i, int argc, char** argv, std::string& error);
     // The desk with the connections' role names, on the server.
     void AttachTo(GameServer& server, DreamlandDesk& desk, const LoginDesk& login) const;
+    // The dreamland's and the secret land's points, cards and boxes.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

@@ -1,11 +1,19 @@
 #include "realm/dungeon/DungeonOptions.h"
 
+#include <cstdint>
 #include <iostream>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "realm/Realm.h"
+#include "realm/challenge/SchoolDesk.h"
 #include "realm/login/LoginDesk.h"
 #include "realm/script/TimedCue.h"
 #include "realm/team/TeamDesk.h"
+#include "realm/team/TeamOptions.h"
+#include "realm/world/WorldOptions.h"
+#include "realm/world/WorldRelay.h"
 
 namespace realm {
 
@@ -64,6 +72,19 @@ DungeonDesk::PartyOf DungeonOptions::PartyOf(const GameServer& server, const Log
         }
         return others;
     };
+}
+
+bool DungeonOptions::AttachTo(Realm& realm) {
+    GameServer& server = realm.Server();
+    const WorldOptions& world = realm.Of<WorldOptions>();
+    DungeonDesk& desk = realm.Make<DungeonDesk>();
+    AttachTo(server, desk, realm.Logins(), [&world](GameServer::PeerId peer) {
+        return world.relay ? world.relay->HeroRecord(peer) : std::nullopt;
+    });
+    desk.SetPartyOf(PartyOf(server, realm.Logins(), realm.Of<TeamOptions>().Teams(realm)));
+    desk.AddSpawns(SchoolDesk::kSchoolDungeon, {SchoolDesk::OpponentSpawn()});
+    realm.Steps(desk);
+    return true;
 }
 
 }  // namespace realm

@@ -8,6 +8,7 @@
 namespace realm {
 
 class LoginDesk;
+class Realm;
 class TeamDesk;
 
 // The realm's dungeon options, read from the command line beside the others:
@@ -42,6 +43,9 @@ struct DungeonOptions {
     // The other members' connections of a connection's team, as the team desk keeps them.
     static DungeonDesk::PartyOf PartyOf(const GameServer& server, const LoginDesk& login,
                                         const TeamDesk& teams);
+    // The dungeons: entries move the hero into the dungeon scene, where the options' cues play; a
+    // captain's team entry takes the team along; the school dungeon holds the opponent.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

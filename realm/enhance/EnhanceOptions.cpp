@@ -1,6 +1,12 @@
 #include "realm/enhance/EnhanceOptions.h"
 
+#include "realm/Realm.h"
+#include "realm/items/ItemOptions.h"
+#include "realm/login/LoginDesk.h"
+
 #include <charconv>
+#include <cstdint>
+#include <optional>
 
 namespace realm {
 
@@ -48,6 +54,28 @@ bool EnhanceOptions::Take(int& i, int argc, char** argv, std::string& error) {
 
 void EnhanceOptions::Apply(RoleFixture& roles) const {
     if (vipExp) roles.vipExp = *vipExp;
+}
+
+EnhanceDesk& EnhanceOptions::Enhancer(Realm& realm) {
+    if (enhancer) return *enhancer;
+    ItemOptions& itemOptions = realm.Of<ItemOptions>();
+    EnhanceDesk::Config made = config;
+    // The gem requests charge the copper the role is given at login.
+    if (!made.copper) made.copper = itemOptions.copper;
+    enhancer = &realm.Make<EnhanceDesk>(itemOptions.Items(realm), made);
+    return *enhancer;
+}
+
+bool EnhanceOptions::AttachTo(Realm& realm) {
+    EnhanceDesk& desk = Enhancer(realm);
+    desk.SetPrintRequests(true);
+    const LoginDesk& logins = realm.Logins();
+    desk.SetMadeHere([&logins](const GameServer& on, const Bytes& request) {
+        const std::optional<LoginDesk::EnteringRole> role = logins.Entering(on, request);
+        return role && role->created;
+    });
+    desk.AttachTo(realm.Server());
+    return true;
 }
 
 }  // namespace realm

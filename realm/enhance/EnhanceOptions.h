@@ -9,6 +9,8 @@
 
 namespace realm {
 
+class Realm;
+
 // The enhancement desk's options: the one-key strengthening's scripted reply, the scripted faults,
 // the items the role is dressed in and the VIP experience that grants the strengthening's auto-buy.
 struct EnhanceOptions {
@@ -31,6 +33,11 @@ struct EnhanceOptions {
     bool Take(int& i, int argc, char** argv, std::string& error);
     // The demo roles' VIP experience, when one was given.
     void Apply(RoleFixture& roles) const;
+    // The gem and strengthening requests, on the item desk.
+    bool AttachTo(Realm& realm);
+    // The desk, made on the first ask (the shops' exchange pays into its copper).
+    EnhanceDesk& Enhancer(Realm& realm);
+    EnhanceDesk* enhancer = nullptr;
 };
 
 }  // namespace realm

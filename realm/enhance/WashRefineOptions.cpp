@@ -1,5 +1,9 @@
 #include "realm/enhance/WashRefineOptions.h"
 
+#include "realm/Realm.h"
+#include "realm/enhance/WashRefineDesk.h"
+#include "realm/items/ItemOptions.h"
+
 #include <sstream>
 
 namespace realm {
@@ -31,6 +35,13 @@ bool WashRefineOptions::Take(int& i, int argc, char** argv, std::string& error) 
             return true;
         }
     }
+    return true;
+}
+
+bool WashRefineOptions::AttachTo(Realm& realm) {
+    WashRefineDesk& desk = realm.Make<WashRefineDesk>(realm.Of<ItemOptions>().Items(realm), config);
+    desk.SetPrintRequests(true);
+    desk.AttachTo(realm.Server());
     return true;
 }
 

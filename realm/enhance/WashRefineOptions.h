@@ -6,6 +6,8 @@
 
 namespace realm {
 
+class Realm;
+
 // The workshop desk's options: the refine outcomes and the washes' scripted failure.
 struct WashRefineOptions {
     static constexpr const char* kUsage =
@@ -17,6 +19,8 @@ struct WashRefineOptions {
     WashRefineDesk::Config config = WashRefineDesk::Demo();
 
     bool Take(int& i, int argc, char** argv, std::string& error);
+    // Builds, attaches and steps the area's desks on the realm.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

@@ -1,5 +1,8 @@
 #include "realm/enhance/WorkshopOptions.h"
 
+#include "realm/Realm.h"
+#include "realm/items/ItemOptions.h"
+
 namespace realm {
 
 bool WorkshopOptions::Take(int& i, int, char** argv, std::string&) {
@@ -19,6 +22,11 @@ void WorkshopOptions::AttachTo(GameServer& server, ItemDesk& items) {
     desk = std::make_unique<WorkshopDesk>(items, config);
     desk->SetPrintRequests(true);
     desk->AttachTo(server);
+}
+
+bool WorkshopOptions::AttachTo(Realm& realm) {
+    AttachTo(realm.Server(), realm.Of<ItemOptions>().Items(realm));
+    return true;
 }
 
 }  // namespace realm

@@ -7,6 +7,8 @@
 
 namespace realm {
 
+class Realm;
+
 // The workshop desk's options: the materials the bag gains at login, and the scripted failure.
 struct WorkshopOptions {
     static constexpr const char* kUsage =
@@ -21,6 +23,8 @@ struct WorkshopOptions {
     void AttachTo(GameServer& server, ItemDesk& items);
 
     std::unique_ptr<WorkshopDesk> desk;
+    // Builds, attaches and steps the area's desks on the realm.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

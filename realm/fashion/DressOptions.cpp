@@ -1,8 +1,12 @@
 #include "realm/fashion/DressOptions.h"
 
+#include <cstdint>
 #include <limits>
 
+#include "realm/Realm.h"
+#include "realm/login/LoginDesk.h"
 #include "realm/script/OptionText.h"
+#include "realm/world/WorldOptions.h"
 
 namespace realm {
 
@@ -26,6 +30,15 @@ void DressOptions::AttachTo(GameServer& server, DressDesk& dresses) const {
     dresses.SetRefuse(refuse);
     dresses.SetPrintRequests(true);
     dresses.AttachTo(server);
+}
+
+bool DressOptions::AttachTo(Realm& realm) {
+    GameServer& server = realm.Server();
+    DressDesk& desk = realm.Make<DressDesk>(realm.Logins().Roles(), realm.Of<WorldOptions>().SceneOf(), [&server] {
+        return static_cast<std::int32_t>(server.ServerTimeMs() / 1000);
+    });
+    AttachTo(server, desk);
+    return true;
 }
 
 }  // namespace realm

@@ -9,6 +9,7 @@
 namespace realm {
 
 class LoginDesk;
+class Realm;
 
 // The fashion options, read from the command line beside the others.
 struct DressOptions {
@@ -26,6 +27,8 @@ struct DressOptions {
     bool Take(int& i, int argc, char** argv, std::string& error);
     // The desk on the server, with the connections' roles and scenes; nothing without --fashion.
     void AttachTo(GameServer& server, DressDesk& desk) const;
+    // The appearances and looks of the connections' roles; a new look reaches the wearer's scene.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

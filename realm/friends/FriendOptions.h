@@ -7,6 +7,8 @@
 
 namespace realm {
 
+class Realm;
+
 // The realm's friend options, read from the command line beside the others:
 //   --friends   the friend desk and the mailbox
 struct FriendOptions {
@@ -25,6 +27,8 @@ struct FriendOptions {
     bool Take(int& i, int argc, char** argv, std::string& error);
     // Both desks on the server, printing each request; nothing without --friends.
     void AttachTo(GameServer& server, FriendDesk& friends, MailDesk& mail) const;
+    // Friends, their groups, wishes and gifts, and the mailbox.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

@@ -1,7 +1,13 @@
 #include "realm/guild/GuildOptions.h"
 
+#include <optional>
+#include <cstdint>
+
 #include "core/net/ProtocolIn.h"
+#include "realm/Realm.h"
+#include "realm/guild/GuildDesk.h"
 #include "realm/login/LoginDesk.h"
+#include "realm/login/LoginRealm.h"
 #include "realm/login/RoleAnswers.h"
 #include "realm/login/RoleFixture.h"
 
@@ -50,6 +56,13 @@ void GuildOptions::Apply(RoleFixture& roles, GuildDesk& guilds, std::optional<st
     roles.role.guildId = guild->id;
     roles.role.guild = guild->name;
     guilds.SetMemberOf(guild->id, position);
+}
+
+bool GuildOptions::AttachTo(Realm& realm) {
+    guilds = &realm.Make<GuildDesk>();
+    AttachTo(realm.Server(), *guilds, realm.Logins());
+    realm.Steps(*guilds);
+    return true;
 }
 
 }  // namespace realm

@@ -9,6 +9,7 @@
 namespace realm {
 
 class LoginDesk;
+class Realm;
 class RoleFixture;
 
 // The realm's guild options, read from the command line beside the others:
@@ -41,6 +42,9 @@ struct GuildOptions {
     // it in the position given.
     void Apply(RoleFixture& roles, GuildDesk& guilds, std::optional<std::int32_t> memberOf,
                std::int32_t position) const;
+    // The guilds, their records and every guild request.
+    bool AttachTo(Realm& realm);
+    GuildDesk* guilds = nullptr;
 };
 
 }  // namespace realm

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "core/net/ProtocolOut.h"
+#include "realm/Realm.h"
 #include "realm/activity/ActivityDesk.h"
 #include "realm/chat/ChatDesk.h"
 
@@ -171,6 +176,14 @@ bool GuildQuizOptions::Take(int& i, int argc, char** argv, std::string& error) {
     }
     quiz = GuildQuizDesk::Quiz{id, text.substr(colon + 1)};
     quiz->at = at;
+    return true;
+}
+
+bool GuildQuizOptions::AttachTo(Realm& realm) {
+    GuildQuizDesk& desk = realm.Make<GuildQuizDesk>(
+        quiz, awards ? GuildQuizDesk::DemoAwards() : std::vector<GuildQuizDesk::Award>{});
+    desk.AttachTo(realm.Server());
+    realm.Steps([&desk] { desk.Advance(); });
     return true;
 }
 

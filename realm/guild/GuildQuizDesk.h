@@ -13,6 +13,8 @@
 
 namespace realm {
 
+class Realm;
+
 // The realm's guild quiz and the guild activities' extra awards. Once a connection's HUD is ready
 // the quiz starts (24100) and its first question is announced (24102) and asked (24103). The first
 // line the client then writes on the guild channel (20000 on 1019) is its answer: the member's
@@ -95,6 +97,8 @@ struct GuildQuizOptions {
 
     // Takes the option at argv[i] with its value (advancing i); false when it is none of these.
     bool Take(int& i, int argc, char** argv, std::string& error);
+    // The guild quiz and the guild activities' extra awards.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

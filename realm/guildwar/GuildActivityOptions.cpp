@@ -1,5 +1,6 @@
 #include "realm/guildwar/GuildActivityOptions.h"
 
+#include "realm/Realm.h"
 #include "realm/script/OptionText.h"
 
 namespace realm {
@@ -16,6 +17,13 @@ void GuildActivityOptions::AttachTo(GameServer& server, GuildActivityDesk& desk)
     desk.SetPreviewFirst(previewFirst);
     desk.SetFightLost(fightLost);
     desk.AttachTo(server);
+}
+
+bool GuildActivityOptions::AttachTo(Realm& realm) {
+    GuildActivityDesk& desk = realm.Make<GuildActivityDesk>();
+    AttachTo(realm.Server(), desk);
+    realm.Steps(desk);
+    return true;
 }
 
 }  // namespace realm

@@ -6,6 +6,8 @@
 
 namespace realm {
 
+class Realm;
+
 // The realm's guild activities option, read from the command line beside the others:
 //   --guild-activities  the guild lord, the escort cart, guild tasks, dividends and the bonfire of the guild
 //                       the role leads (with --guild --guild-member 101:999)
@@ -33,6 +35,8 @@ struct GuildActivityOptions {
 
     bool Take(int& i, int argc, char** argv, std::string& error);
     void AttachTo(GameServer& server, GuildActivityDesk& desk) const;
+    // The guild lord, the escort cart, guild tasks and dividends.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

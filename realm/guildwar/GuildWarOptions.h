@@ -7,6 +7,7 @@
 namespace realm {
 
 class LoginDesk;
+class Realm;
 
 // The realm's guild-war option, read from the command line beside the others:
 //   --guild-war  the preliminaries and finals of the role's guild (with --guild --guild-member)
@@ -25,6 +26,8 @@ struct GuildWarOptions {
 
     bool Take(int& i, int argc, char** argv, std::string& error);
     void AttachTo(GameServer& server, GuildWarDesk& desk, const LoginDesk& login) const;
+    // Builds, attaches and steps the area's desks on the realm.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

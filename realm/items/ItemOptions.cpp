@@ -1,14 +1,21 @@
 #include "realm/items/ItemOptions.h"
 
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "realm/Realm.h"
 #include "realm/chat/EnvelopeDesk.h"
 #include "realm/companions/CompanionDesk.h"
 #include "realm/friends/FriendDesk.h"
 #include "realm/guild/GuildFieldDesk.h"
+#include "realm/guild/GuildOptions.h"
+#include "realm/items/InspectDesk.h"
 #include "realm/items/MedicineDesk.h"
 #include "realm/items/StoveDesk.h"
+#include "realm/login/LoginDesk.h"
 #include "realm/login/RoleAnswers.h"
 #include "realm/script/OptionText.h"
 #include "realm/shops/MarketDesk.h"
@@ -84,6 +91,29 @@ void ItemOptions::AttachTo(GameServer& server, StoveDesk& stove, MedicineDesk& m
     medicine.SetPrintRequests(true);
     if (gains) medicine.SetGains(MedicineDesk::DemoGains());
     medicine.AttachTo(server);
+}
+
+ItemDesk& ItemOptions::Items(Realm& realm) {
+    if (!items) items = &realm.MakeFrom([this, &realm] { return Items(realm.Of<GuildOptions>().field); });
+    return *items;
+}
+
+bool ItemOptions::AttachTo(Realm& realm) {
+    GameServer& server = realm.Server();
+    ItemDesk& bag = Items(realm);
+    bag.AttachTo(server);
+    // Another player's equipment: a role is online while some connection plays it.
+    InspectDesk& inspect = realm.Make<InspectDesk>();
+    const LoginDesk& logins = realm.Logins();
+    inspect.SetOnline([&server, &logins](std::int64_t roleId) {
+        return !PeersOf(server, logins.Roles(), roleId).empty();
+    });
+    inspect.SetPrintRequests(true);
+    inspect.AttachTo(server);
+    MedicineDesk& medicine = realm.Make<MedicineDesk>(bag);
+    AttachTo(server, realm.Make<StoveDesk>(), medicine);
+    realm.Steps(medicine);
+    return true;
 }
 
 }  // namespace realm

@@ -11,6 +11,7 @@
 namespace realm {
 
 class MedicineDesk;
+class Realm;
 class StoveDesk;
 
 // The demo bag's options: what it holds, the balances the role is told at login and the gains
@@ -58,6 +59,12 @@ struct ItemOptions {
     // The stove's state, the balances the options name (each after the role's own) and the
     // medicine slots with their scripted gains, on the server in that order.
     void AttachTo(GameServer& server, StoveDesk& stove, MedicineDesk& medicine) const;
+    // The items told at every role login, after the role; another player's equipment; the stove,
+    // the balances and the medicine slots.
+    bool AttachTo(Realm& realm);
+    // The item desk, made on the first ask (areas before this one stock it).
+    ItemDesk& Items(Realm& realm);
+    ItemDesk* items = nullptr;
 };
 
 }  // namespace realm

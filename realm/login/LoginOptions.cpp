@@ -1,8 +1,13 @@
 #include "realm/login/LoginOptions.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <iostream>
+#include <optional>
+#include <utility>
 
+#include "realm/Realm.h"
 #include "realm/login/BridgeScript.h"
 #include "realm/login/LoginDesk.h"
 #include "realm/login/LoginRealm.h"
@@ -151,6 +156,39 @@ bool LoginOptions::Announce(LoginRealm& login, std::string& error) const {
         login.desk().AddAccount(std::move(channelAccount));
     }
     std::cout << "realm: bridge script in " << bridgeScript << std::endl;
+    return true;
+}
+
+bool LoginOptions::AttachTo(Realm& shared) {
+    LoginRealm& login = shared.Make<LoginRealm>();
+    LoginRealm::Options options = realm;
+    options.gamePort = shared.Of<ServerOptions>().port;
+    AttachTo(login);
+    std::string error;
+    if (!login.Start(error, options)) {
+        std::cerr << "realm: " << error << "\n";
+        return false;
+    }
+    shared.SetLogin(login);
+    login.cards().SetPrintRequests(true);
+    // The login queue moves once a second.
+    shared.Steps([&login, last = std::chrono::steady_clock::now()]() mutable {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last < std::chrono::seconds(1)) return;
+        last = now;
+        login.desk().StepQueue();
+    });
+    shared.Tell([&login, https = options.listHttps](std::string&) {
+        std::cout << "realm: server list" << (https ? " (https)" : "")
+                  << " on 127.0.0.1:" << login.list().Port(ListService::Side::Primary)
+                  << " fallback 127.0.0.1:" << login.list().Port(ListService::Side::Fallback) << std::endl;
+        std::cout << "realm: auth on " << login.auth().AuthUrl()
+                  << " test accounts on https://127.0.0.1:" << login.auth().Port() << AuthService::kAccountPath
+                  << std::endl;
+        return true;
+    });
+    shared.WhenReady([this, &login](std::string& error) { return Announce(login, error); });
+    shared.AtStop([&login] { login.Stop(); });
     return true;
 }
 

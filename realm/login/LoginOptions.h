@@ -10,6 +10,8 @@
 
 namespace realm {
 
+class Realm;
+
 // The login side's options: the server list and its notices, the auth and test-account services,
 // the files the client's sign-in reads and the account login's queue.
 struct LoginOptions {
@@ -69,6 +71,9 @@ struct LoginOptions {
     // Where the files the options name were written, the bridge script written last; false when
     // it cannot be.
     bool Announce(LoginRealm& login, std::string& error) const;
+    // Starts the login realm and its game server, on the server options' port: the first area,
+    // the one the others attach to.
+    bool AttachTo(Realm& shared);
 };
 
 }  // namespace realm

@@ -1,12 +1,21 @@
 #include "realm/map/MapOptions.h"
 
+#include <optional>
+#include <cstdint>
+
+#include "realm/Realm.h"
 #include "realm/battle/CompeteDesk.h"
 #include "realm/battle/CompeteDuellist.h"
+#include "realm/items/ItemOptions.h"
+#include "realm/login/LoginDesk.h"
+#include "realm/map/GmDesk.h"
 #include "realm/map/PlayerQueryDesk.h"
+#include "realm/map/PlayerQueryOptions.h"
 #include "realm/map/ReviveDesk.h"
 #include "realm/map/TavernDesk.h"
 #include "realm/script/OptionText.h"
 #include "realm/world/SceneHandshake.h"
+#include "realm/world/WorldOptions.h"
 
 namespace realm {
 
@@ -48,6 +57,29 @@ void MapOptions::AttachTo(GameServer& server, ReviveDesk& revive, TavernDesk& ta
     players.AddPlayer(CompeteDuellist::QueryRecord());
     duellist.SetChallenges(duelChallenge);
     duellist.AttachTo(server);
+}
+
+bool MapOptions::AttachTo(Realm& realm) {
+    GameServer& server = realm.Server();
+    const LoginDesk& logins = realm.Logins();
+    ReviveDesk& revive = realm.Make<ReviveDesk>(realm.Of<WorldOptions>().HeroOf());
+    TavernDesk& tavern = realm.Make<TavernDesk>(logins.Roles(), realm.Of<ItemOptions>().Items(realm));
+    CompeteDesk& duels =
+        realm.Make<CompeteDesk>([&logins](GameServer::PeerId peer) -> std::optional<CompeteDesk::Player> {
+            const std::optional<LoginDesk::EnteringRole> entered = logins.RoleEnteredOn(peer);
+            if (!entered) return std::nullopt;
+            return CompeteDesk::Player{entered->role.roleId, entered->role.roleName, entered->role.roleLv,
+                                       entered->role.clan};
+        });
+    CompeteDuellist& duellist = realm.Make<CompeteDuellist>(duels);
+    AttachTo(server, revive, tavern, duels, duellist, *realm.Of<PlayerQueryOptions>().queries);
+    GmDesk& gm = realm.Make<GmDesk>();
+    gm.SetPrintRequests(true);
+    gm.AttachTo(server);
+    realm.Steps(revive);
+    realm.Steps(tavern);
+    realm.Steps(duels);
+    return true;
 }
 
 }  // namespace realm

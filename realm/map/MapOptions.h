@@ -11,6 +11,7 @@ namespace realm {
 class CompeteDesk;
 class CompeteDuellist;
 class PlayerQueryDesk;
+class Realm;
 class ReviveDesk;
 class SceneHandshake;
 class TavernDesk;
@@ -39,6 +40,9 @@ struct MapOptions {
     void AddTo(SceneHandshake& scene) const;
     void AttachTo(GameServer& server, ReviveDesk& revive, TavernDesk& tavern, CompeteDesk& duels,
                   CompeteDuellist& duellist, PlayerQueryDesk& players) const;
+    // The revive, the tavern's drinking (its item given after the bag), the ring duels between the
+    // connected roles, with the ring's own player when asked, and the GM tool's lines.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

@@ -1,7 +1,12 @@
 #include "realm/map/PlayerQueryOptions.h"
 
+#include "realm/Realm.h"
+#include "realm/circle/RankOptions.h"
+#include "realm/team/TeamDemoPlayer.h"
+
 #include <charconv>
 #include <sstream>
+#include <vector>
 
 namespace realm {
 
@@ -45,6 +50,15 @@ void PlayerQueryOptions::AttachTo(GameServer& server, PlayerQueryDesk& desk) con
     for (const auto& player : players) desk.AddPlayer(player);
     desk.SetPrintRequests(true);
     desk.AttachTo(server);
+}
+
+bool PlayerQueryOptions::AttachTo(Realm& realm) {
+    queries = &realm.Make<PlayerQueryDesk>(std::vector<PlayerQueryDesk::Player>{
+        {TeamDemoPlayer::kRoleId, TeamDemoPlayer::kName, 1, 2, 30, "", 1, 0, 0}});
+    RankOptions& ranks = realm.Of<RankOptions>();
+    ranks.Introduce(*ranks.desk, *queries);
+    AttachTo(realm.Server(), *queries);
+    return true;
 }
 
 }  // namespace realm

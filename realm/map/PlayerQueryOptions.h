@@ -7,6 +7,8 @@
 
 namespace realm {
 
+class Realm;
+
 // The players the client may ask about (1102); any other role id is answered as deleted.
 struct PlayerQueryOptions {
     static constexpr const char* kUsage =
@@ -17,6 +19,9 @@ struct PlayerQueryOptions {
 
     bool Take(int& i, int argc, char** argv, std::string& error);
     void AttachTo(GameServer& server, PlayerQueryDesk& desk) const;
+    // The other players the client asks about, the boards' roles among them.
+    bool AttachTo(Realm& realm);
+    PlayerQueryDesk* queries = nullptr;
 };
 
 }  // namespace realm

@@ -1,11 +1,19 @@
 #include "realm/marriage/MarriageOptions.h"
 
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
+#include "realm/Realm.h"
 #include "realm/login/LoginDesk.h"
+#include "realm/marriage/MarriageDesk.h"
+#include "realm/marriage/ParadeScript.h"
+#include "realm/marriage/WeddingCeremony.h"
 #include "realm/script/OptionText.h"
 #include "realm/team/PartnerPlayer.h"
+#include "realm/team/TeamOptions.h"
+#include "realm/world/WorldOptions.h"
 
 namespace realm {
 
@@ -81,6 +89,22 @@ void MarriageOptions::AttachTo(GameServer& server, ParadeScript& script) const {
     script.SetOptions(parade);
     script.SetPrintRequests(true);
     script.AttachTo(server);
+}
+
+bool MarriageOptions::AttachTo(Realm& realm) {
+    GameServer& server = realm.Server();
+    TeamOptions& team = realm.Of<TeamOptions>();
+    LoginDesk& logins = realm.Logins();
+    MarriageDesk& desk = realm.Make<MarriageDesk>(team.Teams(realm), team.Partner(realm), logins.Roles(),
+                                                  [&logins](GameServer::PeerId peer) { return logins.AccountOn(peer); });
+    WeddingCeremony& wedding = realm.Make<WeddingCeremony>(logins.Roles());
+    AttachTo(server, desk, logins, wedding);
+    ParadeScript& parade = realm.Make<ParadeScript>(team.Teams(realm), team.Partner(realm), logins.Roles(),
+                                                    realm.Of<WorldOptions>().SceneOf());
+    AttachTo(server, parade);
+    realm.Steps(parade);
+    realm.Steps(wedding);
+    return true;
 }
 
 }  // namespace realm

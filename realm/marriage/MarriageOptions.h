@@ -11,6 +11,7 @@ namespace realm {
 
 class LoginDesk;
 class PartnerPlayer;
+class Realm;
 
 // The marriage options, read from the command line beside the others. The desk always relays the
 // wedding confirmation between the two heroes of a team of two.
@@ -45,6 +46,9 @@ struct MarriageOptions {
                   WeddingCeremony& wedding) const;
     // The wedding list, the parade, the divorce and the couple task on the server.
     void AttachTo(GameServer& server, ParadeScript& script) const;
+    // The wedding confirmation relayed between the two heroes of a team of two, the wedding that
+    // follows the sixth step, and the wedding list, the parade, the divorce and the couple task.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

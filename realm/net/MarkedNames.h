@@ -4,6 +4,8 @@
 
 namespace realm {
 
+class Realm;
+
 // --marked-names: the names the desks give other players, their guilds and booths carry markup,
 // so that a run shows whether any label renders it instead of showing it as typed.
 struct MarkedNames {
@@ -17,6 +19,8 @@ struct MarkedNames {
     static inline bool on = false;
 
     bool Take(int& i, int argc, char** argv, std::string& error);
+    // Nothing to attach: the desks read the flag.
+    bool AttachTo(Realm&) { return true; }
     // The name with the markup after it, with the option; the name as it is without.
     static std::string Name(std::string name) { return on ? name + kMarkup : name; }
 };

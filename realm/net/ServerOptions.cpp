@@ -1,5 +1,11 @@
 #include "realm/net/ServerOptions.h"
 
+#include <iostream>
+#include <optional>
+
+#include "realm/Realm.h"
+#include "realm/net/RequestLines.h"
+#include "realm/net/ResourceServer.h"
 #include "realm/script/OptionText.h"
 
 namespace realm {
@@ -51,6 +57,23 @@ std::optional<ConnectionDrop> ServerOptions::Drop() const {
     std::optional<ConnectionDrop> drop;
     if (dropAt >= 0) drop.emplace(dropAt, dropFor);
     return drop;
+}
+
+bool ServerOptions::AttachTo(Realm& realm) {
+    RequestLines::Show(printRequests);
+    if (resources.empty()) return true;
+    ResourceServer& host = realm.Make<ResourceServer>(resources);
+    host.SetPrintRequests(true);
+    realm.Tell([this, &host](std::string& error) {
+        if (!host.Start(error, resourcesPort)) {
+            error = "resources: " + error;
+            return false;
+        }
+        std::cout << "realm: resources on " << host.HostPort() << std::endl;
+        return true;
+    });
+    realm.AtStop([&host] { host.Stop(); });
+    return true;
 }
 
 }  // namespace realm

@@ -8,6 +8,8 @@
 
 namespace realm {
 
+class Realm;
+
 // The game server's own options: its port, the heartbeats it answers, the time it goes away and
 // the resource host it may serve beside it.
 struct ServerOptions {
@@ -44,6 +46,9 @@ struct ServerOptions {
     // A port number from 0 to 65535 for the option, else `error` set.
     static bool Port(const std::string& option, const std::string& text, std::uint16_t& into,
                      std::string& error);
+    // The requests printed when asked; the resource host, when asked, started once every area is
+    // attached.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "core/net/ProtocolOut.h"
+#include "realm/Realm.h"
 #include "realm/quests/ExamDesk.h"
 #include "realm/quests/MiniGameChain.h"
 #include "realm/quests/QuestDesk.h"
@@ -92,6 +95,14 @@ void QuestOptions::AttachTo(GameServer& server, QuestDesk& quests, ExamDesk& exa
     exams.AttachTo(server);
     rumors.SetPrintRequests(true);
     rumors.AttachTo(server);
+}
+
+bool QuestOptions::AttachTo(Realm& realm) {
+    QuestDesk& quests = realm.Make<QuestDesk>();
+    ExamDesk& exams = realm.Make<ExamDesk>();
+    RumorDesk& rumors = realm.Make<RumorDesk>();
+    AttachTo(realm.Server(), quests, exams, rumors);
+    return true;
 }
 
 }  // namespace realm

@@ -10,6 +10,7 @@ namespace realm {
 
 class ExamDesk;
 class QuestDesk;
+class Realm;
 class RumorDesk;
 
 // The tasks' options: the fixture tasks the role holds, the task messages scripted after the
@@ -44,6 +45,8 @@ struct QuestOptions {
     bool Take(int& i, int argc, char** argv, std::string& error);
     // The task, examination and hearsay desks, scripted as the options say, on the server.
     void AttachTo(GameServer& server, QuestDesk& quests, ExamDesk& exams, RumorDesk& rumors) const;
+    // The held tasks and the fortune at every role login.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

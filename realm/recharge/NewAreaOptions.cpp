@@ -1,5 +1,10 @@
 #include "realm/recharge/NewAreaOptions.h"
 
+#include <utility>
+#include <cstdint>
+
+#include "realm/Realm.h"
+#include "realm/login/LoginDesk.h"
 #include "realm/net/GameServer.h"
 #include "realm/recharge/NewAreaDesk.h"
 #include "realm/script/OptionText.h"
@@ -36,6 +41,13 @@ void NewAreaOptions::AttachTo(GameServer& server, NewAreaDesk& events, RoleOfPee
     if (holdDay) events.HoldRankDay(*holdDay);
     events.SetPrintRequests(true);
     events.AttachTo(server, std::move(roles));
+}
+
+bool NewAreaOptions::AttachTo(Realm& realm) {
+    NewAreaDesk& events = realm.Make<NewAreaDesk>();
+    AttachTo(realm.Server(), events, realm.Logins().Roles());
+    realm.Steps(events);
+    return true;
 }
 
 }  // namespace realm

@@ -9,6 +9,7 @@
 namespace realm {
 
 class NewAreaDesk;
+class Realm;
 
 // The realm's new-server event options, read from the command line beside the others:
 //   --new-area            the event desk answers 17500 to 17505
@@ -31,6 +32,8 @@ struct NewAreaOptions {
     bool Take(int& i, int argc, char** argv, std::string& error);
     // The desk on the server with the connections' roles; nothing without the options.
     void AttachTo(GameServer& server, NewAreaDesk& events, RoleOfPeer roles) const;
+    // The new-server events.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

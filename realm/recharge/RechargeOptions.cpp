@@ -3,9 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <system_error>
 
+#include "realm/Realm.h"
+#include "realm/login/LoginRealm.h"
 #include "realm/recharge/OrderDesk.h"
 
 namespace realm {
@@ -63,6 +66,17 @@ bool RechargeOptions::AttachTo(OrderDesk& orders, std::string& error) const {
     std::ostringstream text;
     text << in.rdbuf();
     orders.DeliverAfter(*deliverAfter, OrderDesk::ProductsOf(text.str()));
+    return true;
+}
+
+bool RechargeOptions::AttachTo(Realm& realm) {
+    OrderDesk& orders = realm.Login().orders();
+    std::string error;
+    if (!AttachTo(orders, error)) {
+        std::cerr << "realm: " << error << "\n";
+        return false;
+    }
+    realm.Steps(orders);
     return true;
 }
 

@@ -6,6 +6,7 @@
 namespace realm {
 
 class OrderDesk;
+class Realm;
 
 // The realm's recharge options, read from the command line beside the others:
 //   --fail-orders N    the next N order requests are answered "-1"
@@ -26,6 +27,8 @@ struct RechargeOptions {
     // Scripts the order desk; the delivered products come from the fixtures' recharge table.
     // False, with the error, when that table cannot be read.
     bool AttachTo(OrderDesk& orders, std::string& error) const;
+    // Builds, attaches and steps the area's desks on the realm; false when it cannot.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

@@ -1,9 +1,14 @@
 #include "realm/script/ScriptedSends.h"
 
 #include <charconv>
+#include <chrono>
+#include <cstdint>
 #include <iostream>
+#include <optional>
+#include <vector>
 
 #include "core/net/ProtocolIn.h"
+#include "realm/Realm.h"
 #include "realm/script/DueList.h"
 
 namespace realm {
@@ -98,6 +103,12 @@ void ScriptedSends::Step() {
         std::lock_guard lock(mutex_);
         --waiting_[due.peer];
     }
+}
+
+bool ScriptedSends::AttachTo(Realm& realm) {
+    AttachTo(realm.Server());
+    realm.Steps(*this);
+    return true;
 }
 
 }  // namespace realm

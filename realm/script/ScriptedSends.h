@@ -12,6 +12,8 @@
 
 namespace realm {
 
+class Realm;
+
 // Messages given on the command line as they travel, sent as they are, whatever they hold: once a
 // connection's HUD is ready (its request 19525), each goes to it, in option order, S seconds
 // later when given. Each send is told ("realm: sent 20101 (6 bytes)"), and so is the first
@@ -28,6 +30,8 @@ public:
     // malformed value leaves `error` set.
     bool Take(int& i, int argc, char** argv, std::string& error);
     void AttachTo(GameServer& server);
+    // The same on the realm's server, stepped by its loop.
+    bool AttachTo(Realm& realm);
     // Sends what is due; the realm's loop calls it.
     void Step() override;
 

@@ -1,5 +1,8 @@
 #include "realm/script/SendRecorder.h"
 
+#include "realm/Realm.h"
+
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -73,6 +76,12 @@ void SendRecorder::WriteRun() {
     out.write(reinterpret_cast<const char*>(run_.data()), static_cast<std::streamsize>(run_.size()));
     run_.clear();
     inRun_ = 0;
+}
+
+bool SendRecorder::AttachTo(Realm& realm) {
+    AttachTo(realm.Server());
+    realm.AtStop([this] { Finish(); });
+    return true;
 }
 
 }  // namespace realm

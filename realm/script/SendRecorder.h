@@ -10,6 +10,8 @@
 
 namespace realm {
 
+class Realm;
+
 // --record-sends DIR: every message the game server sends but the heartbeat answers is also
 // written into DIR, in the input form of the client's message fuzz target (each message its
 // length in two bytes, little-endian, then the message), a file for each run of kPerFile messages
@@ -25,6 +27,8 @@ public:
     // folder that cannot be made leaves `error` set.
     bool Take(int& i, int argc, char** argv, std::string& error);
     void AttachTo(GameServer& server);
+    // Records on the realm's server, the file finished when the realm stops.
+    bool AttachTo(Realm& realm);
     // Writes the last, shorter run.
     void Finish();
 

@@ -1,13 +1,17 @@
 #include "realm/settings/SettingsOptions.h"
 
+#include <cstdint>
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <vector>
 
+#include "realm/Realm.h"
 #include "realm/script/OptionText.h"
 #include "realm/settings/AssistantDesk.h"
 #include "realm/settings/NoviceDesk.h"
 #include "realm/settings/SettingRequestsDesk.h"
+#include "realm/settings/UnlockDesk.h"
 
 namespace realm {
 
@@ -58,6 +62,16 @@ void SettingsOptions::AttachTo(GameServer& server, SettingRequestsDesk& requests
     unlocks.AttachTo(server);
     novice.SetPrintRequests(true);
     novice.AttachTo(server);
+}
+
+bool SettingsOptions::AttachTo(Realm& realm) {
+    SettingRequestsDesk& requests = realm.Make<SettingRequestsDesk>(couponResult);
+    AssistantDesk& assistant = realm.Make<AssistantDesk>();
+    UnlockDesk& unlocks = realm.MakeFrom([this] { return Unlocks(); });
+    NoviceDesk& novice = realm.Make<NoviceDesk>();
+    AttachTo(realm.Server(), requests, assistant, unlocks, novice);
+    realm.Steps(unlocks);
+    return true;
 }
 
 }  // namespace realm

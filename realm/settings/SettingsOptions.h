@@ -11,6 +11,7 @@ namespace realm {
 
 class AssistantDesk;
 class NoviceDesk;
+class Realm;
 class SettingRequestsDesk;
 
 // The settings' options: the gift codes' answer and the systems the server opens later or closes.
@@ -33,6 +34,8 @@ struct SettingsOptions {
     // request printed.
     void AttachTo(GameServer& server, SettingRequestsDesk& requests, AssistantDesk& assistant,
                   UnlockDesk& unlocks, NoviceDesk& novice) const;
+    // Builds, attaches and steps the area's desks on the realm.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

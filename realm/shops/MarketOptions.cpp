@@ -1,5 +1,7 @@
 #include "realm/shops/MarketOptions.h"
 
+#include "realm/Realm.h"
+
 namespace realm {
 
 bool MarketOptions::Take(int& i, int, char** argv, std::string&) {
@@ -12,6 +14,13 @@ void MarketOptions::AttachTo(GameServer& server, MarketDesk& market) const {
     if (!desk) return;
     market.SetPrintRequests(true);
     market.AttachTo(server);
+}
+
+bool MarketOptions::AttachTo(Realm& realm) {
+    MarketDesk& market = realm.Make<MarketDesk>();
+    AttachTo(realm.Server(), market);
+    realm.Steps(market);
+    return true;
 }
 
 }  // namespace realm

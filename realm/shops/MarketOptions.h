@@ -7,6 +7,7 @@
 namespace realm {
 
 class GameServer;
+class Realm;
 
 // The realm's market option, read from the command line beside the others.
 struct MarketOptions {
@@ -23,6 +24,8 @@ struct MarketOptions {
     bool Take(int& i, int argc, char** argv, std::string& error);
     // The desk on the server, printing each request; nothing without --market.
     void AttachTo(GameServer& server, MarketDesk& market) const;
+    // The player market's booths and the own booth.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

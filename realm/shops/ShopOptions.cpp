@@ -1,8 +1,19 @@
 #include "realm/shops/ShopOptions.h"
 
+#include <cstdint>
+#include <iostream>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "realm/Realm.h"
+#include "realm/chat/EnvelopeOptions.h"
+#include "realm/enhance/EnhanceDesk.h"
+#include "realm/enhance/EnhanceOptions.h"
+#include "realm/items/ItemOptions.h"
 #include "realm/script/OptionText.h"
+#include "realm/shops/OperateDesk.h"
 
 namespace realm {
 
@@ -46,6 +57,42 @@ ExchangeDesk::Config ShopOptions::Config(std::optional<std::int32_t> copper,
          {std::pair{100002, copper}, {100003, silverIngots}, {100004, goldIngots}, {100005, jade}})
         if (amount) config.balances[id] = *amount;
     return config;
+}
+
+bool ShopOptions::AttachTo(Realm& realm) {
+    GameServer& server = realm.Server();
+    ItemOptions& itemOptions = realm.Of<ItemOptions>();
+    std::vector<ShopDesk::Row> rows = ShopDesk::Demo();
+    // The demo's quick buy of 洗髓丹 (105301): the chamber of commerce at 4 silver ingots, the mall.
+    rows.push_back({ShopDesk::Shop::Commerce, 4, 105301, 4});
+    rows.push_back({ShopDesk::Shop::Mall, 4, 105301, 0});
+    // The strengthening's auto-buy of 强化石 (105401) and 玄晶 (105402) from the mall.
+    rows.push_back({ShopDesk::Shop::Mall, 5, 105401, 0});
+    rows.push_back({ShopDesk::Shop::Mall, 6, 105402, 0});
+    // The score shops' copper rows of the shops demo.
+    rows.push_back({ShopDesk::Shop::Score, 12, 105148, 0});
+    rows.push_back({ShopDesk::Shop::Score, 16, 200011, 0});
+    // The gems the gem screens buy from the chamber of commerce.
+    for (const ShopDesk::Row& row : ShopDesk::GemGoods()) rows.push_back(row);
+    ShopDesk& shops = realm.Make<ShopDesk>(itemOptions.Items(realm), rows);
+    Apply(shops);
+    // One wallet of copper: what an exchange pays goes where the gem requests charge it.
+    EnhanceDesk& gems = realm.Of<EnhanceOptions>().Enhancer(realm);
+    ExchangeDesk::Config exchangeConfig = Config(itemOptions.copper, realm.Of<EnvelopeOptions>().ingots);
+    exchangeConfig.copperWallet = [&gems](std::int32_t copper) { return gems.CreditCopper(copper); };
+    ExchangeDesk& exchange = realm.Make<ExchangeDesk>(std::move(exchangeConfig));
+    ApplyCopperGain(shops, [&gems](std::int32_t copper) { return gems.CreditCopper(copper); });
+    shops.SetPrintRequests(true);
+    shops.AttachTo(server);
+    exchange.SetPrintRequests(true);
+    exchange.AttachTo(server);
+    OperateDesk& operate = realm.Make<OperateDesk>(OperateDesk::Demo());
+    operate.SetPrintRequests(true);
+    if (std::string bannerError; !operate.Start(bannerError))
+        std::cerr << "realm: no banner service: " << bannerError << std::endl;
+    operate.AttachTo(server);
+    realm.Steps(shops);
+    return true;
 }
 
 }  // namespace realm

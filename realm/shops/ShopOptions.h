@@ -9,6 +9,8 @@
 
 namespace realm {
 
+class Realm;
+
 // The shops' options: the silver ingots and jade the role holds at every role login, exchanges
 // the server performs but never confirms (the exchange desk also pays from the copper and gold
 // ingots the item and envelope options give), and chamber-of-commerce trades that all fail.
@@ -38,6 +40,9 @@ struct ShopOptions {
         if (copperGain > 0)
             shops.SetCopperGain(copperGain, std::chrono::seconds(copperGainAfter), std::move(wallet));
     }
+    // The shops on the item desk, the exchange paying into the gem requests' copper, and the
+    // operations events at every role login with their banners on a service of their own.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

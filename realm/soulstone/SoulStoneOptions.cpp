@@ -1,6 +1,11 @@
 #include "realm/soulstone/SoulStoneOptions.h"
 
+#include <cstdint>
+
+#include "realm/Realm.h"
+#include "realm/items/ItemOptions.h"
 #include "realm/script/OptionText.h"
+#include "realm/soulstone/SoulStoneDesk.h"
 
 namespace realm {
 
@@ -34,6 +39,14 @@ void SoulStoneOptions::Apply(RoleFixture& roles) const {
         roles.role.level = *roleLevel;
         roles.enteringLevel = *roleLevel;
     }
+}
+
+bool SoulStoneOptions::AttachTo(Realm& realm) {
+    if (!on) return true;
+    SoulStoneDesk& desk = realm.Make<SoulStoneDesk>(realm.Of<ItemOptions>().Items(realm), config);
+    desk.SetPrintRequests(true);
+    desk.AttachTo(realm.Server());
+    return true;
 }
 
 }  // namespace realm

@@ -9,6 +9,8 @@
 
 namespace realm {
 
+class Realm;
+
 // The soul-stone desk's options.
 struct SoulStoneOptions {
     static constexpr const char* kUsage =
@@ -26,6 +28,9 @@ struct SoulStoneOptions {
     bool Take(int& i, int argc, char** argv, std::string& error);
     // The entering roles' level, when one was given.
     void Apply(RoleFixture& roles) const;
+    // The soul stones, when asked: cells, suits and stones at every role login, and every soul-stone
+    // request.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

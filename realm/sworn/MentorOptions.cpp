@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <iostream>
+#include <optional>
 
+#include "realm/Realm.h"
+#include "realm/login/LoginDesk.h"
 #include "realm/login/LoginRealm.h"
 #include "realm/script/OptionText.h"
 #include "realm/sworn/LocationService.h"
 #include "realm/team/PartnerPlayer.h"
+#include "realm/team/TeamOptions.h"
 #include "realm/world/SceneHandshake.h"
 
 namespace realm {
@@ -102,6 +108,23 @@ bool MentorOptions::Start(LocationService& location, const LoginRealm& login, st
     if (!locationKey.empty()) location.SetKey(locationKey);
     location.ScriptFaults(locationFaults);
     return location.Start(error, locationHttp ? nullptr : login.shared_identity(), locationPort);
+}
+
+bool MentorOptions::AttachTo(Realm& realm) {
+    LocationService& location = realm.Make<LocationService>();
+    std::string error;
+    if (!Start(location, realm.Login(), error)) {
+        std::cerr << "realm: location: " << error << "\n";
+        return false;
+    }
+    realm.Tell([&location](std::string&) {
+        std::cout << "realm: location on " << location.BaseUrl() << std::endl;
+        return true;
+    });
+    TeamOptions& team = realm.Of<TeamOptions>();
+    mentorDesk = &realm.Make<MentorDesk>(team.Teams(realm), realm.Logins().Roles(), &team.Partner(realm));
+    AttachTo(realm.Server(), *mentorDesk);
+    return true;
 }
 
 }  // namespace realm

@@ -9,9 +9,10 @@
 namespace realm {
 
 class GameServer;
-class PartnerPlayer;
 class LocationService;
 class LoginRealm;
+class PartnerPlayer;
+class Realm;
 class SceneHandshake;
 
 // The mentorship's options: the desk's relation and binding result, and the IP-location
@@ -62,6 +63,10 @@ struct MentorOptions {
     static std::optional<MentorDesk::Relation> ParseRelation(const std::string& text);
     // The location service on its port; false when it cannot listen.
     bool Start(LocationService& location, const LoginRealm& login, std::string& error) const;
+    // The location service, and master and student between the team's members, the partner
+    // playing the student.
+    bool AttachTo(Realm& realm);
+    MentorDesk* mentorDesk = nullptr;
 };
 
 }  // namespace realm

@@ -1,11 +1,17 @@
 #include "realm/sworn/SwornOptions.h"
 
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <vector>
 
+#include "realm/Realm.h"
+#include "realm/login/LoginDesk.h"
 #include "realm/login/RoleFixture.h"
 #include "realm/net/GameServer.h"
 #include "realm/script/OptionText.h"
 #include "realm/team/TeamDesk.h"
+#include "realm/team/TeamOptions.h"
 #include "realm/world/SceneHandshake.h"
 
 namespace realm {
@@ -72,6 +78,12 @@ void SwornOptions::Apply(RoleFixture& roles, TeamDesk& teams) const {
     if (!held) roles.balances.push_back({kCopper, kCopperHeld, kCopperHeld});
     // Every role is told the fixture's camp; its team mates stand in it too.
     teams.SetCamp(roles.role.camp);
+}
+
+bool SwornOptions::AttachTo(Realm& realm) {
+    TeamOptions& team = realm.Of<TeamOptions>();
+    AttachTo(realm.Server(), realm.Make<SwornDesk>(team.Teams(realm), realm.Logins().Roles(), &team.Partner(realm)));
+    return true;
 }
 
 }  // namespace realm

@@ -9,6 +9,7 @@
 namespace realm {
 
 class GameServer;
+class Realm;
 class RoleFixture;
 class SceneHandshake;
 class TeamDesk;
@@ -50,6 +51,8 @@ struct SwornOptions {
 
     // "ID:NAME:ROLES" as a group; none when malformed.
     static std::optional<SwornDesk::Group> ParseGroup(const std::string& text);
+    // Sworn groups between the team's members, the partner voting as a member.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

@@ -3,12 +3,16 @@
 #include <optional>
 #include <utility>
 
+#include "realm/Realm.h"
 #include "realm/login/LoginDesk.h"
+#include "realm/marriage/MarriageOptions.h"
 #include "realm/script/OptionText.h"
+#include "realm/sworn/MentorOptions.h"
 #include "realm/team/TeamDemoPlayer.h"
 #include "realm/team/TeamDesk.h"
 #include "realm/team/TeamPlatformScript.h"
 #include "realm/world/SceneHandshake.h"
+#include "realm/world/WorldOptions.h"
 
 namespace realm {
 
@@ -61,6 +65,31 @@ void TeamOptions::AttachPlayers(GameServer& server, TeamDemoPlayer& swordsman, T
         partner.SetAnswers(*partnerAnswers);
         partner.AttachTo(server);
     }
+}
+
+TeamDesk& TeamOptions::Teams(Realm& realm) {
+    if (!teamDesk) teamDesk = &realm.Make<TeamDesk>();
+    return *teamDesk;
+}
+
+PartnerPlayer& TeamOptions::Partner(Realm& realm) {
+    if (partner) return *partner;
+    partner = &realm.Make<PartnerPlayer>(Teams(realm), realm.Logins().Roles());
+    // Its look as the marriage, then the mentorship, ask.
+    realm.Of<MarriageOptions>().Prepare(*partner);
+    realm.Of<MentorOptions>().Prepare(*partner);
+    return *partner;
+}
+
+bool TeamOptions::AttachTo(Realm& realm) {
+    GameServer& server = realm.Server();
+    WorldOptions& world = realm.Of<WorldOptions>();
+    TeamDesk& teams = Teams(realm);
+    AttachTo(server, teams, realm.Logins(), world.HeroOf());
+    TeamDemoPlayer& swordsman = realm.Make<TeamDemoPlayer>(teams, realm.Logins().Roles());
+    TeamPlatformScript& platform = realm.Make<TeamPlatformScript>(teams, realm.Logins().Roles());
+    AttachPlayers(server, swordsman, platform, Partner(realm), world.Scene(realm));
+    return true;
 }
 
 }  // namespace realm

@@ -9,6 +9,7 @@
 namespace realm {
 
 class LoginDesk;
+class Realm;
 class TeamDemoPlayer;
 class TeamDesk;
 class TeamPlatformScript;
@@ -50,6 +51,14 @@ struct TeamOptions {
     // The scripted players the options ask for, the swordsman standing in the scene.
     void AttachPlayers(GameServer& server, TeamDemoPlayer& swordsman, TeamPlatformScript& platform,
                        PartnerPlayer& partner, SceneHandshake& scene) const;
+    // Teams between the connected roles, and the scripted players the options ask for.
+    bool AttachTo(Realm& realm);
+    // The team desk and the relation desks' partner, in the first ready hero's team, made on the
+    // first ask.
+    TeamDesk& Teams(Realm& realm);
+    PartnerPlayer& Partner(Realm& realm);
+    TeamDesk* teamDesk = nullptr;
+    PartnerPlayer* partner = nullptr;
 };
 
 }  // namespace realm

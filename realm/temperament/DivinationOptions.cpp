@@ -1,5 +1,9 @@
 #include "realm/temperament/DivinationOptions.h"
 
+#include <optional>
+#include <cstdint>
+
+#include "realm/Realm.h"
 #include "realm/script/OptionText.h"
 
 namespace realm {
@@ -37,6 +41,11 @@ void DivinationOptions::AttachTo(GameServer& server, DivinationDesk& desk) const
     if (closeSeconds) desk.CloseLater(*closeSeconds);
     desk.SetPrintRequests(true);
     desk.AttachTo(server);
+}
+
+bool DivinationOptions::AttachTo(Realm& realm) {
+    AttachTo(realm.Server(), realm.Make<DivinationDesk>());
+    return true;
 }
 
 }  // namespace realm

@@ -8,6 +8,8 @@
 
 namespace realm {
 
+class Realm;
+
 // The divination desk's options.
 struct DivinationOptions {
     static constexpr const char* kUsage =
@@ -28,6 +30,8 @@ struct DivinationOptions {
     bool Take(int& i, int argc, char** argv, std::string& error);
     // The desk as the options script it, on the server; nothing without them.
     void AttachTo(GameServer& server, DivinationDesk& desk) const;
+    // The daily divination once the HUD is ready, its draw, interpretation and scripted close.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

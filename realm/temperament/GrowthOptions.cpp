@@ -1,7 +1,9 @@
 #include "realm/temperament/GrowthOptions.h"
 
 #include <charconv>
+#include <cstdint>
 
+#include "realm/Realm.h"
 #include "realm/script/OptionText.h"
 
 namespace realm {
@@ -36,6 +38,13 @@ void GrowthOptions::AttachTo(GameServer& server, GrowthDesk& desk) const {
     for (const auto& [taskId, seconds] : finishes) desk.FinishLater(taskId, seconds);
     desk.SetPrintRequests(true);
     desk.AttachTo(server);
+}
+
+bool GrowthOptions::AttachTo(Realm& realm) {
+    GrowthDesk& desk = realm.Make<GrowthDesk>();
+    AttachTo(realm.Server(), desk);
+    realm.Steps(desk);
+    return true;
 }
 
 }  // namespace realm

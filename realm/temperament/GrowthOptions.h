@@ -9,6 +9,8 @@
 
 namespace realm {
 
+class Realm;
+
 // The growth-task desk's options.
 struct GrowthOptions {
     static constexpr const char* kUsage =
@@ -26,6 +28,8 @@ struct GrowthOptions {
     bool Take(int& i, int argc, char** argv, std::string& error);
     // The desk with its finishes, on the server; nothing without either option.
     void AttachTo(GameServer& server, GrowthDesk& desk) const;
+    // The growth tasks once the HUD is ready, their scripted finishes and the claims.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

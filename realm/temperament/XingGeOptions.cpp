@@ -1,7 +1,9 @@
 #include "realm/temperament/XingGeOptions.h"
 
+#include <cstdint>
 #include <optional>
 
+#include "realm/Realm.h"
 #include "realm/script/OptionText.h"
 
 namespace realm {
@@ -58,6 +60,13 @@ void XingGeOptions::AttachTo(GameServer& server, XingGeDesk& desk) const {
     for (const XingGeDesk::Change& change : changes) desk.ChangeLater(change);
     desk.SetPrintRequests(true);
     desk.AttachTo(server);
+}
+
+bool XingGeOptions::AttachTo(Realm& realm) {
+    XingGeDesk& desk = realm.Make<XingGeDesk>();
+    AttachTo(realm.Server(), desk);
+    realm.Steps(desk);
+    return true;
 }
 
 }  // namespace realm

@@ -7,6 +7,8 @@
 
 namespace realm {
 
+class Realm;
+
 // The temperament desk's options.
 struct XingGeOptions {
     static constexpr const char* kUsage =
@@ -26,6 +28,8 @@ struct XingGeOptions {
     bool Take(int& i, int argc, char** argv, std::string& error);
     // The desk with its changes, on the server; nothing without either option.
     void AttachTo(GameServer& server, XingGeDesk& desk) const;
+    // The temperament at role entry, its scripted changes, equips and resets.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

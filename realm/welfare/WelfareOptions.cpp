@@ -1,9 +1,13 @@
 #include "realm/welfare/WelfareOptions.h"
 
 #include <charconv>
+#include <cstdint>
 #include <system_error>
 
+#include "realm/Realm.h"
 #include "realm/items/ItemDesk.h"
+#include "realm/items/ItemOptions.h"
+#include "realm/login/LoginRealm.h"
 #include "realm/recharge/OrderDesk.h"
 
 namespace realm {
@@ -82,6 +86,13 @@ void WelfareOptions::AttachTo(GameServer& server, WelfareDesk& welfare, OrderDes
     welfare.SetPrintRequests(Given());
     welfare.AttachTo(server);
     orders.AlsoDeliver([&welfare](std::int32_t key) { return welfare.Delivered(key); });
+}
+
+bool WelfareOptions::AttachTo(Realm& realm) {
+    WelfareDesk& welfare = realm.Make<WelfareDesk>(Script());
+    Stock(realm.Of<ItemOptions>().Items(realm));
+    AttachTo(realm.Server(), welfare, realm.Login().orders());
+    return true;
 }
 
 }  // namespace realm

@@ -10,6 +10,7 @@ namespace realm {
 
 class ItemDesk;
 class OrderDesk;
+class Realm;
 
 // The realm's welfare options, read from the command line beside the others. Any of them makes
 // role entries tell the welfare state and puts two find-back tokens in the bag; the desk answers
@@ -39,6 +40,8 @@ struct WelfareOptions {
     void Stock(ItemDesk& items) const;
     // The desk on the server, its purchases told by the order desk's deliveries.
     void AttachTo(GameServer& server, WelfareDesk& welfare, OrderDesk& orders) const;
+    // Builds, attaches and steps the area's desks on the realm; false when it cannot.
+    bool AttachTo(Realm& realm);
 };
 
 }  // namespace realm

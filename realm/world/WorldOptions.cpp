@@ -1,12 +1,23 @@
 #include "realm/world/WorldOptions.h"
 
 #include <cstdint>
+#include <iostream>
+#include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "realm/Realm.h"
+#include "realm/battle/RaidOptions.h"
+#include "realm/login/LoginDesk.h"
+#include "realm/map/MapOptions.h"
 #include "realm/script/OptionText.h"
+#include "realm/sworn/MentorOptions.h"
+#include "realm/sworn/SwornOptions.h"
+#include "realm/world/GatherDesk.h"
 #include "realm/world/SceneHandshake.h"
 #include "realm/world/StoryDesk.h"
+#include "realm/world/WorldRelay.h"
 
 namespace realm {
 
@@ -56,6 +67,52 @@ void WorldOptions::AttachTo(GameServer& server, StoryDesk& story) const {
     story.refuseTeleport = refuseTeleport;
     story.bossDungeon = bossDungeon;
     story.AttachTo(server);
+}
+
+SceneHandshake& WorldOptions::Scene(Realm& realm) {
+    if (scene) return *scene;
+    scene = &realm.Make<SceneHandshake>();
+    // The fixed NPCs, in the order the spawn list has always had them.
+    AddTo(*scene);
+    realm.Of<MapOptions>().AddTo(*scene);
+    realm.Of<RaidOptions>().AddTo(*scene);
+    realm.Of<SwornOptions>().AddTo(*scene);
+    realm.Of<MentorOptions>().AddTo(*scene);
+    return *scene;
+}
+
+HeroOfPeer WorldOptions::HeroOf() const {
+    return [this](GameServer::PeerId peer) -> std::optional<std::int32_t> {
+        return relay ? relay->HeroOf(peer) : std::nullopt;
+    };
+}
+
+SceneOfPeer WorldOptions::SceneOf() const {
+    return [this](GameServer::PeerId peer) -> std::optional<std::int32_t> {
+        return relay ? relay->SceneOf(peer) : std::nullopt;
+    };
+}
+
+bool WorldOptions::AttachTo(Realm& realm) {
+    GameServer& server = realm.Server();
+    LoginDesk& logins = realm.Logins();
+    SceneHandshake& handshake = Scene(realm);
+    // Only a role login the desk accepts is given its scene.
+    handshake.SetAdmission([&logins](const GameServer& on, const Bytes& request) {
+        return logins.Entering(on, request).has_value();
+    });
+    handshake.AttachTo(server);
+    realm.Make<GatherDesk>(handshake).AttachTo(server);
+    AttachTo(server, realm.Make<StoryDesk>());
+    // Several clients share the world; mounts are answered from the fixture's dress rows.
+    std::string error;
+    std::optional<std::map<std::int32_t, std::int32_t>> dressModels =
+        WorldRelay::LoadDressModels(WorldRelay::FixtureDressPath(), error);
+    if (!dressModels) std::cerr << "realm: no dress rows, mounts go unanswered: " << error << "\n";
+    relay = &realm.Make<WorldRelay>(handshake, logins, dressModels.value_or(std::map<std::int32_t, std::int32_t>{}));
+    relay->AttachTo(server);
+    relay->SetPrintRequests(true);
+    return true;
 }
 
 }  // namespace realm

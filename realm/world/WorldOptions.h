@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "realm/net/Desk.h"
 #include "realm/net/GameServer.h"
 
 namespace realm {
 
+class Realm;
 class SceneHandshake;
 class StoryDesk;
+class WorldRelay;
 
 // The test scene's options: who stands in it beside the hero, what the hero hears on arrival and
 // which teleports and dungeon scenes the story answers.
@@ -45,6 +48,16 @@ struct WorldOptions {
     void AddTo(SceneHandshake& scene) const;
     // The story desk on the server: the teleports it refuses and the boss dungeon it stands for.
     void AttachTo(GameServer& server, StoryDesk& story) const;
+    // The scene handshake (made on the first ask, the areas' fixed NPCs in it), the gathering, the
+    // story and the world relay that keeps the connections' heroes.
+    bool AttachTo(Realm& realm);
+    SceneHandshake& Scene(Realm& realm);
+    // The hero each connection plays and the scene it stands in, once the relay keeps them.
+    HeroOfPeer HeroOf() const;
+    SceneOfPeer SceneOf() const;
+
+    SceneHandshake* scene = nullptr;
+    WorldRelay* relay = nullptr;
 };
 
 }  // namespace realm
