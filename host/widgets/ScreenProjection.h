@@ -36,6 +36,9 @@ inline glm::vec3 ScreenPointOf(const glm::mat4& worldToCamera, float tanHalfHeig
 // rows 0 to 2), each a normal and an offset.
 struct FrustumPlanes {
     glm::vec4 planes[6];
+    // Each plane's normal made positive, taken once with the planes: a test of many boxes would
+    // otherwise take it again for every box.
+    glm::vec3 reaches[6];
 
     explicit FrustumPlanes(const glm::mat4& m) {
         for (int plane = 0; plane < 6; ++plane) {
@@ -43,6 +46,7 @@ struct FrustumPlanes {
             const float sign = plane % 2 == 0 ? 1.0f : -1.0f;
             for (int column = 0; column < 4; ++column)
                 planes[plane][column] = m[column][3] + sign * m[column][row];
+            reaches[plane] = glm::abs(glm::vec3(planes[plane]));
         }
     }
     // Whether any part of a world box may be seen: the box is out when even its corner furthest
@@ -50,9 +54,10 @@ struct FrustumPlanes {
     bool MaySee(const Bounds& bounds) const {
         const glm::vec3 center = bounds.center;
         const glm::vec3 extents = glm::abs(bounds.Extents());
-        for (const glm::vec4& p : planes) {
+        for (int plane = 0; plane < 6; ++plane) {
+            const glm::vec4& p = planes[plane];
             const glm::vec3 normal(p.x, p.y, p.z);
-            const float reach = glm::dot(extents, glm::abs(normal));
+            const float reach = glm::dot(extents, reaches[plane]);
             if (glm::dot(normal, center) + p.w + reach < 0) return false;
         }
         return true;

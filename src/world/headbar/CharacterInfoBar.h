@@ -59,6 +59,8 @@ public:
     host::Handle<host::GameObject> rumorSymbol;
     host::Handle<host::Image> chatMsgBg;
     host::Handle<host::Image> zjIcon;
+    // What the frame reads of a bar from here on lies together, the private part below included:
+    // a crowd's thousand bars are read every frame, each from as few cache lines as can be.
     host::Handle<GradientAssembly> gradientAssembly;
     host::Handle<Character> character;
     float modelHeight = 0;
@@ -112,7 +114,10 @@ public:
     // Binds (or builds) the parts; every operation does it first.
     void bind();
     // The hp bar's trailing fill began to drain: the frame drives it until it is down.
-    void noteDrainStarted() { drainMayRun_ = true; }
+    void noteDrainStarted() {
+        drainMayRun_ = true;
+        drainWaits_ = false;
+    }
 
 protected:
     void Awake() override;
@@ -154,14 +159,17 @@ private:
     // `inputs`.
     void placeAt(const host::Camera& camera, const glm::vec3& at, const glm::vec3& screen,
                  const AnchorInputs& inputs);
+    // Notes where the bar now stands, for that camera (by id) and screen.
+    void notePlaced(long long camera, int width, int height, const glm::vec3& screen, const AnchorInputs& inputs);
     // Sets the bar's world position through its parent's world-to-local matrix, kept while the
     // parent's chain is unchanged (a bar's layer hardly ever moves, its bar every frame).
     void moveTo(const glm::vec3& pos);
 
     // Where the bar was last placed: the camera and screen it was placed for, the anchor's screen
     // point then and the bar's local position that resulted; and what the anchor was last
-    // projected from, since then or since.
+    // projected from, since then or since. Nothing while `known` is false.
     struct Placement {
+        bool known = false;
         long long camera = 0;
         int screenWidth = 0;
         int screenHeight = 0;
@@ -171,15 +179,15 @@ private:
     };
 
     // The last frustum test: the collider and camera it was for, what the collider's world box
-    // came from and the view, and its answer.
+    // came from and the view (its answer is seen_). Nothing while `known` is false.
     struct Sighting {
+        bool known = false;
         const host::Collider* collider = nullptr;
         const host::Transform* at = nullptr;
         std::uint64_t atStamp = 0;
         std::uint64_t shape = 0;
         long long camera = 0;
         std::uint64_t view = 0;
-        bool operator==(const Sighting&) const = default;
     };
 
     // The collider's world box less where its root transform stands, kept while the box can only
@@ -202,16 +210,21 @@ private:
     // False once the hp bar was seen with no drain running, until the hp bar says one started: a
     // crowd whose hp stands still does not look at a thousand hp bars each frame.
     bool drainMayRun_ = true;
-    HeadBarRows rows_;
-    std::optional<Placement> placed_;
-    std::optional<Sighting> sighted_;
-    Carried carried_;
+    // Set when a drain was left waiting under a hidden hp bar, with the bar's layout stamp then:
+    // the hp bar lies in the rows, so showing it again draws a new stamp, and until then the
+    // frame does not look at the hp bar.
+    bool drainWaits_ = false;
+    std::uint64_t drainWaitStamp_ = 0;
     bool seen_ = false;
+    HeadBarRows rows_;
+    // The character the player lookup was made for, and its answer.
+    host::Handle<Character> castOf_;
+    Player* player_ = nullptr;
+    Placement placed_;
+    Sighting sighted_;
+    Carried carried_;
     // The parent moveTo's matrix was made for, with its world stamp then.
     const host::Transform* toParentOf_ = nullptr;
     std::uint64_t toParentStamp_ = 0;
     glm::mat4 toParent_{1};
-    // The character the player lookup was made for, and its answer.
-    host::Handle<Character> castOf_;
-    Player* player_ = nullptr;
 };
