@@ -471,7 +471,10 @@ void CharacterInfoBar::followCharacter(const host::Camera* camera, std::uint64_t
     const host::Transform& body = riding ? rider->horse->Trans() : self->Trans();
     const glm::vec3& lift = riding ? offsetHorse : offset;
     const glm::vec3 liftMore = riding ? horseNameHeight : glm::vec3(0, 0, 0);
-    const std::uint64_t bodyStamp = body.WorldChangeStamp();
+    // A root's world stamp and position are its own: read without walking up (most bodies are
+    // roots).
+    const bool root = body.Parent() == nullptr;
+    const std::uint64_t bodyStamp = root ? body.ChangeStamp() : body.WorldChangeStamp();
     AnchorInputs& last = placed_.projected;
     if (last.body == &body && last.bodyStamp == bodyStamp && last.view == view && last.lift == lift &&
         last.liftMore == liftMore)
@@ -481,7 +484,8 @@ void CharacterInfoBar::followCharacter(const host::Camera* camera, std::uint64_t
     last.lift = lift;
     last.liftMore = liftMore;
     last.view = view;
-    const glm::vec3 at = riding ? body.Position() + lift + liftMore : body.Position() + lift;
+    const glm::vec3 stands = root ? body.LocalPosition() : body.Position();
+    const glm::vec3 at = riding ? stands + lift + liftMore : stands + lift;
     const glm::vec3 screen = frame ? frame->projection.ToScreen(at) : camera->WorldToScreenPoint(at);
     // Measured from where the bar was placed, not from the last frame: a slow drift still moves
     // the bar once it adds up to a pixel.
