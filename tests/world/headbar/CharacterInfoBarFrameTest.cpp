@@ -354,6 +354,46 @@ TEST_F(CharacterInfoBarFrameTest, TheCameraControllersCameraAndFrustumTestDecide
     EXPECT_FALSE(npc.characterInfoBar->ActiveSelf());
 }
 
+// A drain left under a hidden hp bar is not looked at while the bar's layout stamp stands; the hp
+// bar showing again, through the bar or by other code, must still set it going in the next frame,
+// and changes elsewhere in the bar must not.
+TEST_F(CharacterInfoBarFrameTest, AHiddenHpBarsDrainWaitsAndGoesOnWhicheverWayTheHpBarShowsAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(CharacterInfoBar&)> show;
+    };
+    const Case cases[] = {
+        {"through the bar", [](CharacterInfoBar& bar) { bar.setHpBarIsShow(true); }},
+        {"by other code", [](CharacterInfoBar& bar) { bar.gradientAssembly->GetGameObject().SetActive(true); }},
+    };
+    int id = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Character& mate = Make(RoleType::PLAYER, {2, 0, 2}, id++, "Mate");
+        CharacterInfoBar& bar = Settled(mate);
+        bar.setHpBarIsShow(true);
+        bar.setHpValue(50);
+        GradientAssembly& hp = *bar.gradientAssembly;
+        Frames(5);
+        const float before = hp.ChangeColorSlow->fillAmount;
+        ASSERT_LT(before, 1.0f);
+        ASSERT_TRUE(hp.startChange);
+        bar.setHpBarIsShow(false);
+        Frames(3);
+        // The bar changes elsewhere and moves; the hidden drain stays where it was.
+        bar.setCampIcon(1);
+        mate.Trans().SetPosition(glm::vec3(3, 0, 2));
+        Frames(3);
+        EXPECT_FLOAT_EQ(hp.ChangeColorSlow->fillAmount, before);
+        c.show(bar);
+        Frames(1);
+        EXPECT_LT(hp.ChangeColorSlow->fillAmount, before);
+        Frames(30);
+        EXPECT_FLOAT_EQ(hp.ChangeColorSlow->fillAmount, 0.5f);
+        EXPECT_FALSE(hp.startChange);
+    }
+}
+
 TEST_F(CharacterInfoBarFrameTest, ANewNameTitleOrHpShowsInTheNextFrameOfABarThatStoodStill) {
     Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
     Character& wolf = Make(RoleType::MONSTER, {2, 0, 1}, 21, "Wolf");
