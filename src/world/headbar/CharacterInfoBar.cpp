@@ -423,7 +423,10 @@ void CharacterInfoBar::notePlaced(long long camera, int width, int height, const
     placed_.screenHeight = height;
     placed_.screen = glm::vec2(screen.x, screen.y);
     placed_.local = GetTransform().LocalPosition();
-    if (&placed_.projected != &inputs) placed_.projected = inputs;
+    if (&placed_.projected != &inputs) {
+        placed_.projected = inputs;
+        placed_.rootBody = false;
+    }
 }
 
 void CharacterInfoBar::moveTo(const glm::vec3& pos) {
@@ -472,10 +475,13 @@ void CharacterInfoBar::followCharacter(const host::Camera* camera, std::uint64_t
     const glm::vec3& lift = riding ? offsetHorse : offset;
     const glm::vec3 liftMore = riding ? horseNameHeight : glm::vec3(0, 0, 0);
     // A root's world stamp and position are its own: read without walking up (most bodies are
-    // roots).
-    const bool root = body.Parent() == nullptr;
-    const std::uint64_t bodyStamp = root ? body.ChangeStamp() : body.WorldChangeStamp();
+    // roots). One that was a root at the same stamp is a root still, as taking a parent draws a
+    // new stamp: a standing crowd does not look up its parents at all.
     AnchorInputs& last = placed_.projected;
+    bool root = placed_.rootBody && last.body == &body && body.ChangeStamp() == last.bodyStamp;
+    if (!root) root = body.Parent() == nullptr;
+    const std::uint64_t bodyStamp = root ? body.ChangeStamp() : body.WorldChangeStamp();
+    placed_.rootBody = root;
     if (last.body == &body && last.bodyStamp == bodyStamp && last.view == view && last.lift == lift &&
         last.liftMore == liftMore)
         return;
@@ -605,10 +611,22 @@ void CharacterInfoBar::updateNpcTaskSymbol() {
 }
 
 void CharacterInfoBar::UpdateZjInfo() {
-    SetActive(zjIcon, false);
     CharacterVo* vo = record();
+    const bool none = !vo || vo->zjLv <= 0;
+    // Hidden by the last poll, and nothing in the bar changed since (the badge lies in the rows:
+    // showing it draws a new layout stamp): hiding it again would change nothing.
+    if (none && zjHidden_ && zjHidden_ == zjIcon.Get() && zjHiddenStamp_ == GetTransform().LayoutStamp()) return;
+    zjHidden_ = nullptr;
+    SetActive(zjIcon, false);
     const HeadBarSeams& sources = HeadBarSeams::Instance();
-    if (!vo || vo->zjLv <= 0) return;
+    if (none) {
+        host::Image* icon = zjIcon.Get();
+        if (icon && icon->GetTransform().WatchedForPlacement() && icon->GetGameObject().IsChildOf(GetGameObject())) {
+            zjHidden_ = icon;
+            zjHiddenStamp_ = GetTransform().LayoutStamp();
+        }
+        return;
+    }
     const std::optional<std::string> picture = sources.taixuanPic(vo->zjLv);
     if (!picture) return;
     SetActive(zjIcon, Active(txtName));

@@ -72,6 +72,8 @@ private:
     // projected from, since then or since. Nothing while `known` is false.
     struct Placement {
         bool known = false;
+        // The body of `projected` was a root at its stamp.
+        bool rootBody = false;
         long long camera = 0;
         int screenWidth = 0;
         int screenHeight = 0;
@@ -231,6 +233,9 @@ private:
     host::Bounds carriedBounds(const host::Collider& collider);
 
     float titleWait_ = 1;
+    // The badge the last poll of the zj level left hidden, with the bar's layout stamp then.
+    const host::Image* zjHidden_ = nullptr;
+    std::uint64_t zjHiddenStamp_ = 0;
     // The parent moveTo's matrix was made for, with its world stamp then.
     const host::Transform* toParentOf_ = nullptr;
     std::uint64_t toParentStamp_ = 0;

@@ -208,6 +208,30 @@ TEST_F(CharacterInfoBarFrameTest, AChangeOnlyAnAncestorTheViewOrTheColliderSeesS
     EXPECT_FALSE(npc.characterInfoBar->ActiveSelf());
 }
 
+// A standing character that was a root is taken for one still while its own stamp stands; taking a
+// parent, and that parent's moves, must still reach its bar.
+TEST_F(CharacterInfoBarFrameTest, ACharacterThatTakesAParentIsFollowedThroughItsParent) {
+    Character& npc = Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
+    host::GameObject& group = host::GameObject::Create("group");
+    group.GetTransform().SetPosition(glm::vec3(0, 0, 40 * kPixel));
+    CharacterInfoBar& bar = Settled(npc);
+    ExpectPlacedNow(npc, bar);
+    const glm::vec3 placed = bar.GetTransform().Position();
+    // Its local values kept, so that it stands elsewhere in the world.
+    npc.GetGameObject().SetParent(&group, false);
+    Frames(1);
+    EXPECT_NE(bar.GetTransform().Position(), placed);
+    ExpectPlacedNow(npc, bar);
+    group.GetTransform().SetPosition(glm::vec3(0, 0, -40 * kPixel));
+    Frames(1);
+    ExpectPlacedNow(npc, bar);
+    ExpectWithinAPixel(npc, bar);
+    npc.GetGameObject().SetParent(nullptr, false);
+    Frames(1);
+    ExpectPlacedNow(npc, bar);
+    EXPECT_EQ(bar.GetTransform().Position(), placed);
+}
+
 TEST_F(CharacterInfoBarFrameTest, WhatABarShowsChangedThroughItOrBehindItsBackIsLaidOutInTheNextFrame) {
     struct Case {
         const char* name;
@@ -391,6 +415,27 @@ TEST_F(CharacterInfoBarFrameTest, AHiddenHpBarsDrainWaitsAndGoesOnWhicheverWayTh
         Frames(30);
         EXPECT_FLOAT_EQ(hp.ChangeColorSlow->fillAmount, 0.5f);
         EXPECT_FALSE(hp.startChange);
+    }
+}
+
+// The poll of the zj level (each thirtieth frame) leaves a bar alone that it already left with the
+// badge hidden and nothing changed since; a badge that other code shows in between, on a bar and a
+// character that stand still, must still go at the next poll.
+TEST_F(CharacterInfoBarFrameTest, AZjBadgeShownByOtherCodeGoesAtTheNextPollOfABarThatStoodStill) {
+    Character& mate = Make(RoleType::PLAYER, {2, 0, 2}, 70, "Mate");
+    CharacterInfoBar& bar = Settled(mate);
+    host::GameObject& badge = bar.zjIcon->GetGameObject();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Frames(31);
+        EXPECT_FALSE(badge.ActiveSelf());
+        // The next frame is no poll's.
+        if ((host::Engine::Current()->Time().frameCount + 1) % 30 == 0) Frames(1);
+        badge.SetActive(true);
+        Frames(1);
+        EXPECT_TRUE(badge.ActiveSelf()) << "hidden only by the poll";
+        Frames(30);
+        EXPECT_FALSE(badge.ActiveSelf());
     }
 }
 
