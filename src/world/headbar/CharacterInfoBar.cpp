@@ -559,20 +559,22 @@ void CharacterInfoBar::setHorseNameHeight(float height) { horseNameHeight.y = he
 void CharacterInfoBar::update() {
     bind();
     UpdateVLayoutState();
-    if (character) {
+    // Placing the bar destroys nothing: the character found here stays for the frame's work.
+    if (Character* self = character.Get()) {
         FrameView& frame = ThisFrame();
         const Following scope(frame);
         const host::Camera* camera = frame.camera.Get();
         // One view for both questions: placing the bar moves nothing the camera hangs on.
         const std::uint64_t view = camera ? frame.view : 0;
-        if (character->isHero()) {
-            const int status = character->fms ? character->fms->currentStatus() : -1;
+        if (self->isHero()) {
+            const int status = self->fms ? self->fms->currentStatus() : -1;
             if (status == CharacterStatusType::IDLE || status == CharacterStatusType::Battle)
                 followCharacter(camera, view);
         } else {
             followCharacter(camera, view);
-            if (isShowName && character->collider && camera) {
-                const bool shown = seen(*character->collider, *camera, view);
+            const host::Collider* collider = isShowName && camera ? self->collider.Get() : nullptr;
+            if (collider) {
+                const bool shown = seen(*collider, *camera, view);
                 if (GetGameObject().ActiveSelf() != shown) GetGameObject().SetActive(shown);
             }
         }
