@@ -503,9 +503,10 @@ bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& 
     const host::Transform& at = collider.GetTransform();
     // The placement just before took the stamp of the same transform, mostly: the collider sits
     // on the character.
-    const std::uint64_t atStamp = placed_.known && placed_.projected.body == &at && placed_.projected.view == view
-                                      ? placed_.projected.bodyStamp
-                                      : at.WorldChangeStamp();
+    const std::uint64_t atStamp =
+        placed_.known && placed_.projected.body == &at && placed_.projected.view == view
+            ? placed_.projected.bodyStamp
+            : at.WorldChangeStamp();
     const FrameView* frame = following && following->camera.Get() == &camera ? following : nullptr;
     const long long cameraId = frame ? frame->cameraId : camera.GetInstanceID();
     const std::uint64_t shape = collider.ShapeStamp();
@@ -617,13 +618,15 @@ void CharacterInfoBar::UpdateZjInfo() {
     const bool none = !vo || vo->zjLv <= 0;
     // Hidden by the last poll, and nothing in the bar changed since (the badge lies in the rows:
     // showing it draws a new layout stamp): hiding it again would change nothing.
-    if (none && zjHidden_ && zjHidden_ == zjIcon.Get() && zjHiddenStamp_ == GetTransform().LayoutStamp()) return;
+    if (none && zjHidden_ && zjHidden_ == zjIcon.Get() && zjHiddenStamp_ == GetTransform().LayoutStamp())
+        return;
     zjHidden_ = nullptr;
     SetActive(zjIcon, false);
     const HeadBarSeams& sources = HeadBarSeams::Instance();
     if (none) {
         host::Image* icon = zjIcon.Get();
-        if (icon && icon->GetTransform().WatchedForPlacement() && icon->GetGameObject().IsChildOf(GetGameObject())) {
+        if (icon && icon->GetTransform().WatchedForPlacement() &&
+            icon->GetGameObject().IsChildOf(GetGameObject())) {
             zjHidden_ = icon;
             zjHiddenStamp_ = GetTransform().LayoutStamp();
         }

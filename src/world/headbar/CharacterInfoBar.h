@@ -225,7 +225,8 @@ private:
     void placeAt(const host::Camera& camera, const glm::vec3& at, const glm::vec3& screen,
                  const AnchorInputs& inputs);
     // Notes where the bar now stands, for that camera (by id) and screen.
-    void notePlaced(long long camera, int width, int height, const glm::vec3& screen, const AnchorInputs& inputs);
+    void notePlaced(long long camera, int width, int height, const glm::vec3& screen,
+                    const AnchorInputs& inputs);
     // Sets the bar's world position through its parent's world-to-local matrix, kept while the
     // parent's chain is unchanged (a bar's layer hardly ever moves, its bar every frame).
     void moveTo(const glm::vec3& pos);

@@ -388,7 +388,8 @@ TEST_F(CharacterInfoBarFrameTest, AHiddenHpBarsDrainWaitsAndGoesOnWhicheverWayTh
     };
     const Case cases[] = {
         {"through the bar", [](CharacterInfoBar& bar) { bar.setHpBarIsShow(true); }},
-        {"by other code", [](CharacterInfoBar& bar) { bar.gradientAssembly->GetGameObject().SetActive(true); }},
+        {"by other code",
+         [](CharacterInfoBar& bar) { bar.gradientAssembly->GetGameObject().SetActive(true); }},
     };
     int id = 60;
     for (const Case& c : cases) {
