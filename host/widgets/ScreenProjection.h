@@ -43,20 +43,41 @@ struct FrustumPlanes {
             const float sign = plane % 2 == 0 ? 1.0f : -1.0f;
             for (int column = 0; column < 4; ++column)
                 planes[plane][column] = m[column][3] + sign * m[column][row];
+            nx_[plane] = planes[plane].x;
+            ny_[plane] = planes[plane].y;
+            nz_[plane] = planes[plane].z;
+            w_[plane] = planes[plane].w;
+            rx_[plane] = std::abs(planes[plane].x);
+            ry_[plane] = std::abs(planes[plane].y);
+            rz_[plane] = std::abs(planes[plane].z);
         }
     }
     // Whether any part of a world box may be seen: the box is out when even its corner furthest
-    // along a plane's normal lies behind that plane. The sums of Camera::IsVisible.
+    // along a plane's normal lies behind that plane. The sums of Camera::IsVisible, in the same
+    // order, for all six planes side by side: a crowd's boxes are tested with a few vector steps
+    // each rather than a loop that stops at the first plane a box lies behind.
     bool MaySee(const Bounds& bounds) const {
         const glm::vec3 center = bounds.center;
         const glm::vec3 extents = glm::abs(bounds.Extents());
-        for (const glm::vec4& p : planes) {
-            const glm::vec3 normal(p.x, p.y, p.z);
-            const float reach = glm::dot(extents, glm::abs(normal));
-            if (glm::dot(normal, center) + p.w + reach < 0) return false;
+        int behind = 0;
+        for (int plane = 0; plane < kLanes; ++plane) {
+            const float reach = extents.x * rx_[plane] + extents.y * ry_[plane] + extents.z * rz_[plane];
+            const float along = nx_[plane] * center.x + ny_[plane] * center.y + nz_[plane] * center.z;
+            behind |= along + w_[plane] + reach < 0 ? 1 : 0;
         }
-        return true;
+        return behind == 0;
     }
+
+private:
+    // The planes laid out by component, two more that nothing lies behind filling the lanes.
+    static constexpr int kLanes = 8;
+    alignas(16) float nx_[kLanes] = {};
+    alignas(16) float ny_[kLanes] = {};
+    alignas(16) float nz_[kLanes] = {};
+    alignas(16) float w_[kLanes] = {0, 0, 0, 0, 0, 0, 1, 1};
+    alignas(16) float rx_[kLanes] = {};
+    alignas(16) float ry_[kLanes] = {};
+    alignas(16) float rz_[kLanes] = {};
 };
 
 // A camera's view taken once, for a caller that projects or tests many points and boxes under one

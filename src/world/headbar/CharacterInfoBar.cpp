@@ -396,7 +396,7 @@ void CharacterInfoBar::updateBarPos() {
     const host::Camera* camera = WorldCameraSeams::Instance().CurCamera();
     if (!camera) {
         updatePos(SceneObjectUtil::worldToUI(at));
-        placed_.reset();
+        placed_.known = false;
         return;
     }
     placeAt(*camera, at, camera->WorldToScreenPoint(at), anchorInputs(camera->ViewStamp()));
@@ -406,14 +406,27 @@ void CharacterInfoBar::placeAt(const host::Camera& camera, const glm::vec3& at, 
                                const AnchorInputs& inputs) {
     if (const FrameView* frame = following; frame && frame->camera.Get() == &camera) {
         moveTo(frame->overlay ? Overlay().Mapped(screen) : SceneObjectUtil::worldToUI(at));
-        placed_ = Placement{frame->cameraId,           frame->projection.width,        frame->projection.height,
-                            glm::vec2(screen.x, screen.y), GetTransform().LocalPosition(), inputs};
+        notePlaced(frame->cameraId, frame->projection.width, frame->projection.height, screen, inputs);
         return;
     }
     glm::vec3 point;
     moveTo(Overlay().Map(screen, point) ? point : SceneObjectUtil::worldToUI(at));
-    placed_ = Placement{camera.GetInstanceID(),        host::Screen::width(),          host::Screen::height(),
-                        glm::vec2(screen.x, screen.y), GetTransform().LocalPosition(), inputs};
+    notePlaced(camera.GetInstanceID(), host::Screen::width(), host::Screen::height(), screen, inputs);
+}
+
+void CharacterInfoBar::notePlaced(long long camera, int width, int height, const glm::vec3& screen,
+                                  const AnchorInputs& inputs) {
+    // Written in place: a thousand bars placed a frame build no placement to copy.
+    placed_.known = true;
+    placed_.camera = camera;
+    placed_.screenWidth = width;
+    placed_.screenHeight = height;
+    placed_.screen = glm::vec2(screen.x, screen.y);
+    placed_.local = GetTransform().LocalPosition();
+    if (&placed_.projected != &inputs) {
+        placed_.projected = inputs;
+        placed_.rootBody = false;
+    }
 }
 
 void CharacterInfoBar::moveTo(const glm::vec3& pos) {
@@ -443,44 +456,75 @@ void CharacterInfoBar::moveTo(const glm::vec3& pos) {
 }
 
 void CharacterInfoBar::followCharacter(const host::Camera* camera, std::uint64_t view) {
-    if (!character) return;
+    Character* self = character.Get();
+    if (!self) return;
     const FrameView* frame = following && following->camera.Get() == camera ? following : nullptr;
-    if (!camera || !placed_ || placed_->camera != (frame ? frame->cameraId : camera->GetInstanceID()) ||
-        placed_->screenWidth != (frame ? frame->projection.width : host::Screen::width()) ||
-        placed_->screenHeight != (frame ? frame->projection.height : host::Screen::height()) ||
-        placed_->local != GetTransform().LocalPosition()) {
+    if (!camera || !placed_.known || placed_.camera != (frame ? frame->cameraId : camera->GetInstanceID()) ||
+        placed_.screenWidth != (frame ? frame->projection.width : host::Screen::width()) ||
+        placed_.screenHeight != (frame ? frame->projection.height : host::Screen::height()) ||
+        placed_.local != GetTransform().LocalPosition()) {
         updateBarPos();
         return;
     }
     // Projected again only when the character, its offsets or the view changed since the last
-    // projection: a crowd that stands still under a still camera costs a comparison a bar.
-    const AnchorInputs inputs = anchorInputs(view);
-    if (inputs == placed_->projected) return;
-    placed_->projected = inputs;
-    const glm::vec3 at = anchor();
+    // projection: a crowd that stands still under a still camera costs a comparison a bar. The
+    // inputs are compared and taken in place, as anchorInputs and anchor would give them.
+    const Player* rider = player();
+    const bool riding = rider && rider->isRidingHorse && rider->horse;
+    const host::Transform& body = riding ? rider->horse->Trans() : self->Trans();
+    const glm::vec3& lift = riding ? offsetHorse : offset;
+    const glm::vec3 liftMore = riding ? horseNameHeight : glm::vec3(0, 0, 0);
+    // A root's world stamp and position are its own: read without walking up (most bodies are
+    // roots). One that was a root at the same stamp is a root still, as taking a parent draws a
+    // new stamp: a standing crowd does not look up its parents at all.
+    AnchorInputs& last = placed_.projected;
+    bool root = placed_.rootBody && last.body == &body && body.ChangeStamp() == last.bodyStamp;
+    if (!root) root = body.Parent() == nullptr;
+    const std::uint64_t bodyStamp = root ? body.ChangeStamp() : body.WorldChangeStamp();
+    placed_.rootBody = root;
+    if (last.body == &body && last.bodyStamp == bodyStamp && last.view == view && last.lift == lift &&
+        last.liftMore == liftMore)
+        return;
+    last.body = &body;
+    last.bodyStamp = bodyStamp;
+    last.lift = lift;
+    last.liftMore = liftMore;
+    last.view = view;
+    const glm::vec3 stands = root ? body.LocalPosition() : body.Position();
+    const glm::vec3 at = riding ? stands + lift + liftMore : stands + lift;
     const glm::vec3 screen = frame ? frame->projection.ToScreen(at) : camera->WorldToScreenPoint(at);
     // Measured from where the bar was placed, not from the last frame: a slow drift still moves
     // the bar once it adds up to a pixel.
-    if (std::abs(screen.x - placed_->screen.x) >= 1 || std::abs(screen.y - placed_->screen.y) >= 1)
-        placeAt(*camera, at, screen, inputs);
+    if (std::abs(screen.x - placed_.screen.x) >= 1 || std::abs(screen.y - placed_.screen.y) >= 1)
+        placeAt(*camera, at, screen, last);
 }
 
 bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& camera, std::uint64_t view) {
     const host::Transform& at = collider.GetTransform();
     // The placement just before took the stamp of the same transform, mostly: the collider sits
     // on the character.
-    const std::uint64_t atStamp = placed_ && placed_->projected.body == &at && placed_->projected.view == view
-                                      ? placed_->projected.bodyStamp
-                                      : at.WorldChangeStamp();
+    const std::uint64_t atStamp =
+        placed_.known && placed_.projected.body == &at && placed_.projected.view == view
+            ? placed_.projected.bodyStamp
+            : at.WorldChangeStamp();
     const FrameView* frame = following && following->camera.Get() == &camera ? following : nullptr;
-    const Sighting now{&collider, &at, atStamp, collider.ShapeStamp(), frame ? frame->cameraId : camera.GetInstanceID(),
-                       view};
+    const long long cameraId = frame ? frame->cameraId : camera.GetInstanceID();
+    const std::uint64_t shape = collider.ShapeStamp();
     // The world box and the frustum test come out as the last time while nothing they read
     // changed.
-    if (sighted_ && *sighted_ == now) return seen_;
+    Sighting& last = sighted_;
+    if (last.known && last.collider == &collider && last.at == &at && last.atStamp == atStamp &&
+        last.shape == shape && last.camera == cameraId && last.view == view)
+        return seen_;
     seen_ = frame && frame->ownTest ? frame->projection.Sees(carriedBounds(collider))
                                     : WorldCameraSeams::Instance().IsVisible(carriedBounds(collider), camera);
-    sighted_ = now;
+    last.known = true;
+    last.collider = &collider;
+    last.at = &at;
+    last.atStamp = atStamp;
+    last.shape = shape;
+    last.camera = cameraId;
+    last.view = view;
     return seen_;
 }
 
@@ -516,33 +560,41 @@ void CharacterInfoBar::setHorseNameHeight(float height) { horseNameHeight.y = he
 void CharacterInfoBar::update() {
     bind();
     UpdateVLayoutState();
-    if (character) {
+    // Placing the bar destroys nothing: the character found here stays for the frame's work.
+    if (Character* self = character.Get()) {
         FrameView& frame = ThisFrame();
         const Following scope(frame);
         const host::Camera* camera = frame.camera.Get();
         // One view for both questions: placing the bar moves nothing the camera hangs on.
         const std::uint64_t view = camera ? frame.view : 0;
-        if (character->isHero()) {
-            const int status = character->fms ? character->fms->currentStatus() : -1;
+        if (self->isHero()) {
+            const int status = self->fms ? self->fms->currentStatus() : -1;
             if (status == CharacterStatusType::IDLE || status == CharacterStatusType::Battle)
                 followCharacter(camera, view);
         } else {
             followCharacter(camera, view);
-            if (isShowName && character->collider && camera) {
-                const bool shown = seen(*character->collider, *camera, view);
+            const host::Collider* collider = isShowName && camera ? self->collider.Get() : nullptr;
+            if (collider) {
+                const bool shown = seen(*collider, *camera, view);
                 if (GetGameObject().ActiveSelf() != shown) GetGameObject().SetActive(shown);
             }
         }
     }
-    if (drainMayRun_) {
+    if (drainMayRun_ && !(drainWaits_ && drainWaitStamp_ == GetTransform().LayoutStamp())) {
         // A hidden hp bar keeps its drain for when it shows again; one with no drain to run, shown
-        // or hidden, is not looked at again until a drain starts.
+        // or hidden, is not looked at again until a drain starts. A hidden one in the rows is
+        // looked at again once the bar's layout stamp moves, as showing it moves the stamp.
+        drainWaits_ = false;
         GradientAssembly* gradient = gradientAssembly.Get();
         if (!gradient || !gradient->startChange) {
             drainMayRun_ = false;
         } else if (hpBarShown()) {
             gradient->update();
             if (!gradient->startChange) drainMayRun_ = false;
+        } else if (gradient->GetTransform().WatchedForPlacement() &&
+                   gradient->GetGameObject().IsChildOf(GetGameObject())) {
+            drainWaits_ = true;
+            drainWaitStamp_ = GetTransform().LayoutStamp();
         }
     }
     const host::Engine* engine = host::Engine::Current();
@@ -562,10 +614,24 @@ void CharacterInfoBar::updateNpcTaskSymbol() {
 }
 
 void CharacterInfoBar::UpdateZjInfo() {
-    SetActive(zjIcon, false);
     CharacterVo* vo = record();
+    const bool none = !vo || vo->zjLv <= 0;
+    // Hidden by the last poll, and nothing in the bar changed since (the badge lies in the rows:
+    // showing it draws a new layout stamp): hiding it again would change nothing.
+    if (none && zjHidden_ && zjHidden_ == zjIcon.Get() && zjHiddenStamp_ == GetTransform().LayoutStamp())
+        return;
+    zjHidden_ = nullptr;
+    SetActive(zjIcon, false);
     const HeadBarSeams& sources = HeadBarSeams::Instance();
-    if (!vo || vo->zjLv <= 0) return;
+    if (none) {
+        host::Image* icon = zjIcon.Get();
+        if (icon && icon->GetTransform().WatchedForPlacement() &&
+            icon->GetGameObject().IsChildOf(GetGameObject())) {
+            zjHidden_ = icon;
+            zjHiddenStamp_ = GetTransform().LayoutStamp();
+        }
+        return;
+    }
     const std::optional<std::string> picture = sources.taixuanPic(vo->zjLv);
     if (!picture) return;
     SetActive(zjIcon, Active(txtName));

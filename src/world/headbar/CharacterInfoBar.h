@@ -45,6 +45,89 @@ public:
     static constexpr const char* TEMPLATE = "UI/HeadInfoView/CharacterInfoBar";
     static constexpr const char* ATLAS = "SpriteSheet/main_ui";
 
+    // What a bar's frame reads comes first, next to the component's own flags, private part
+    // included: a crowd's thousand bars are read every frame, each from as few cache lines as can
+    // be.
+    host::Handle<Character> character;
+    glm::vec3 offset{0, 0, 0};
+    glm::vec3 offsetHorse{0, 0, 0};
+    glm::vec3 horseNameHeight{0, 0, 0};
+    bool isShowName = true;
+
+private:
+    // What the anchor's screen point is worked out from: the transform it rides on (the
+    // character's, or the horse's) with its change stamp, the offsets added to it and the view.
+    // While all read the same, the point comes out as the last time.
+    struct AnchorInputs {
+        const host::Transform* body = nullptr;
+        std::uint64_t bodyStamp = 0;
+        glm::vec3 lift{0, 0, 0};
+        glm::vec3 liftMore{0, 0, 0};
+        std::uint64_t view = 0;
+        bool operator==(const AnchorInputs&) const = default;
+    };
+
+    // Where the bar was last placed: the camera and screen it was placed for, the anchor's screen
+    // point then and the bar's local position that resulted; and what the anchor was last
+    // projected from, since then or since. Nothing while `known` is false.
+    struct Placement {
+        bool known = false;
+        // The body of `projected` was a root at its stamp.
+        bool rootBody = false;
+        long long camera = 0;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        glm::vec2 screen{0, 0};
+        glm::vec3 local{0, 0, 0};
+        AnchorInputs projected;
+    };
+
+    // The last frustum test: the collider and camera it was for, what the collider's world box
+    // came from and the view (its answer is seen_). Nothing while `known` is false.
+    struct Sighting {
+        bool known = false;
+        const host::Collider* collider = nullptr;
+        const host::Transform* at = nullptr;
+        std::uint64_t atStamp = 0;
+        std::uint64_t shape = 0;
+        long long camera = 0;
+        std::uint64_t view = 0;
+    };
+
+    // The collider's world box less where its root transform stands, kept while the box can only
+    // have moved with that transform: the collider sits on a root transform whose rotation and
+    // scale and the collider's shape are as then. A walking crowd then works no box out again.
+    struct Carried {
+        const host::Collider* collider = nullptr;
+        const host::Transform* at = nullptr;
+        std::uint64_t shape = 0;
+        glm::quat rotation{1, 0, 0, 0};
+        glm::vec3 scale{1, 1, 1};
+        glm::vec3 center{0, 0, 0};
+        glm::vec3 size{0, 0, 0};
+    };
+
+    bool bound_ = false;
+    // False once the hp bar was seen with no drain running, until the hp bar says one started: a
+    // crowd whose hp stands still does not look at a thousand hp bars each frame.
+    bool drainMayRun_ = true;
+    // Set when a drain was left waiting under a hidden hp bar, with the bar's layout stamp then:
+    // the hp bar lies in the rows, so showing it again draws a new stamp, and until then the
+    // frame does not look at the hp bar.
+    bool drainWaits_ = false;
+    bool seen_ = false;
+    std::uint64_t drainWaitStamp_ = 0;
+    // The character the player lookup was made for, and its answer.
+    host::Handle<Character> castOf_;
+    Player* player_ = nullptr;
+    Placement placed_;
+    Sighting sighted_;
+    // Its frame question reads its first fields only.
+    HeadBarRows rows_;
+    // Read by the frame only when the body moved.
+    Carried carried_;
+
+public:
     std::vector<host::Handle<host::GameObject>> Groups;
     host::Handle<host::Text> txtName;
     host::Handle<host::Text> titleName;
@@ -60,13 +143,8 @@ public:
     host::Handle<host::Image> chatMsgBg;
     host::Handle<host::Image> zjIcon;
     host::Handle<GradientAssembly> gradientAssembly;
-    host::Handle<Character> character;
     float modelHeight = 0;
-    glm::vec3 offset{0, 0, 0};
-    glm::vec3 offsetHorse{0, 0, 0};
-    glm::vec3 horseNameHeight{0, 0, 0};
     std::shared_ptr<Timer> timer;
-    bool isShowName = true;
     bool isShowTeamIcon = false;
     bool isShowOther = true;
 
@@ -112,7 +190,10 @@ public:
     // Binds (or builds) the parts; every operation does it first.
     void bind();
     // The hp bar's trailing fill began to drain: the frame drives it until it is down.
-    void noteDrainStarted() { drainMayRun_ = true; }
+    void noteDrainStarted() {
+        drainMayRun_ = true;
+        drainWaits_ = false;
+    }
 
 protected:
     void Awake() override;
@@ -138,80 +219,26 @@ private:
     void playersRelation(CharacterVo& vo);
     void robotsRelation(CharacterVo& vo);
 
-    // What the anchor's screen point is worked out from: the transform it rides on (the
-    // character's, or the horse's) with its change stamp, the offsets added to it and the view.
-    // While all read the same, the point comes out as the last time.
-    struct AnchorInputs {
-        const host::Transform* body = nullptr;
-        std::uint64_t bodyStamp = 0;
-        glm::vec3 lift{0, 0, 0};
-        glm::vec3 liftMore{0, 0, 0};
-        std::uint64_t view = 0;
-        bool operator==(const AnchorInputs&) const = default;
-    };
     AnchorInputs anchorInputs(std::uint64_t view) const;
     // Places the bar over the anchor `at`, which the camera sees at `screen`, worked out from
     // `inputs`.
     void placeAt(const host::Camera& camera, const glm::vec3& at, const glm::vec3& screen,
                  const AnchorInputs& inputs);
+    // Notes where the bar now stands, for that camera (by id) and screen.
+    void notePlaced(long long camera, int width, int height, const glm::vec3& screen,
+                    const AnchorInputs& inputs);
     // Sets the bar's world position through its parent's world-to-local matrix, kept while the
     // parent's chain is unchanged (a bar's layer hardly ever moves, its bar every frame).
     void moveTo(const glm::vec3& pos);
-
-    // Where the bar was last placed: the camera and screen it was placed for, the anchor's screen
-    // point then and the bar's local position that resulted; and what the anchor was last
-    // projected from, since then or since.
-    struct Placement {
-        long long camera = 0;
-        int screenWidth = 0;
-        int screenHeight = 0;
-        glm::vec2 screen{0, 0};
-        glm::vec3 local{0, 0, 0};
-        AnchorInputs projected;
-    };
-
-    // The last frustum test: the collider and camera it was for, what the collider's world box
-    // came from and the view, and its answer.
-    struct Sighting {
-        const host::Collider* collider = nullptr;
-        const host::Transform* at = nullptr;
-        std::uint64_t atStamp = 0;
-        std::uint64_t shape = 0;
-        long long camera = 0;
-        std::uint64_t view = 0;
-        bool operator==(const Sighting&) const = default;
-    };
-
-    // The collider's world box less where its root transform stands, kept while the box can only
-    // have moved with that transform: the collider sits on a root transform whose rotation and
-    // scale and the collider's shape are as then. A walking crowd then works no box out again.
-    struct Carried {
-        const host::Collider* collider = nullptr;
-        const host::Transform* at = nullptr;
-        std::uint64_t shape = 0;
-        glm::quat rotation{1, 0, 0, 0};
-        glm::vec3 scale{1, 1, 1};
-        glm::vec3 center{0, 0, 0};
-        glm::vec3 size{0, 0, 0};
-    };
     // The collider's world box, carried along with its transform when only the position changed.
     host::Bounds carriedBounds(const host::Collider& collider);
 
-    bool bound_ = false;
     float titleWait_ = 1;
-    // False once the hp bar was seen with no drain running, until the hp bar says one started: a
-    // crowd whose hp stands still does not look at a thousand hp bars each frame.
-    bool drainMayRun_ = true;
-    HeadBarRows rows_;
-    std::optional<Placement> placed_;
-    std::optional<Sighting> sighted_;
-    Carried carried_;
-    bool seen_ = false;
+    // The badge the last poll of the zj level left hidden, with the bar's layout stamp then.
+    const host::Image* zjHidden_ = nullptr;
+    std::uint64_t zjHiddenStamp_ = 0;
     // The parent moveTo's matrix was made for, with its world stamp then.
     const host::Transform* toParentOf_ = nullptr;
     std::uint64_t toParentStamp_ = 0;
     glm::mat4 toParent_{1};
-    // The character the player lookup was made for, and its answer.
-    host::Handle<Character> castOf_;
-    Player* player_ = nullptr;
 };

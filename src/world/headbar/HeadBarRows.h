@@ -63,17 +63,18 @@ private:
     bool Unchanged() const;
     void NoteRefreshed();
 
-    std::vector<Row> rows_;
-    host::Handle<host::RectTransform> root_;
-    // The root's transform, read by the frame's first question without a handle's check.
+    // The root's transform, read by the frame's first question without a handle's check; what
+    // that question reads lies together, before what a layout reads.
     const host::Transform* rootTransform_ = nullptr;
-    // What the last layout read and left.
-    std::vector<float> laidOut_;
     // The watched inputs as the last Refresh found them.
-    bool refreshed_ = false;
     std::uint64_t stamp_ = 0;
-    // Whether every row lay under the root then, so that the root's stamp covered them.
-    bool covered_ = false;
     int screenWidth_ = 0;
     int screenHeight_ = 0;
+    bool refreshed_ = false;
+    // Whether every row lay under the root then, so that the root's stamp covered them.
+    bool covered_ = false;
+    std::vector<Row> rows_;
+    host::Handle<host::RectTransform> root_;
+    // What the last layout read and left.
+    std::vector<float> laidOut_;
 };

@@ -461,6 +461,41 @@ std::vector<host::RaycastHit> ScanEveryCollider(const glm::vec3& origin, const g
 
 bool Same(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+// A row of capsules along the ray, made from the far end: the nearest is the one the ray meets
+// first, whatever the order they were made and filed in, and of two standing in one place (the
+// same distance) the one made first.
+TEST_F(ColliderTest, TheNearestOfARowAlongTheRayIsFoundWhicheverWasMadeFirst) {
+    std::vector<host::CapsuleCollider*> row;
+    for (int i = 5; i >= 0; --i) {
+        auto& object = host::GameObject::Create("in the row");
+        object.GetTransform().SetPosition(
+            {0.2f + 0.3f * static_cast<float>(i), 0, 0.5f * static_cast<float>(i)});
+        auto& capsule = object.AddComponent<host::CapsuleCollider>();
+        capsule.center = glm::vec3(0, 1, 0);
+        row.insert(row.begin(), &capsule);
+    }
+    auto& twin = host::GameObject::Create("twin");
+    twin.GetTransform().SetPosition(row[2]->GetTransform().Position());
+    auto& twinCapsule = twin.AddComponent<host::CapsuleCollider>();
+    twinCapsule.center = glm::vec3(0, 1, 0);
+    host::Physics::AddBox({0, -0.5f, 0}, {40, 1, 40}, 0);
+    // Nearest first; the twin, made last, only once the one it stands on is gone.
+    const std::vector<host::Collider*> order = {row[0], row[1], row[2], &twinCapsule, row[3], row[4], row[5]};
+    const glm::vec3 from(0.2f - 0.3f * 12, 1, -6);
+    const glm::vec3 along(0.3f, 0, 0.5f);
+    for (std::size_t gone = 0; gone < order.size(); ++gone) {
+        SCOPED_TRACE(gone);
+        const auto nearest = host::Physics::Raycast(from, along, 50);
+        const auto all = host::Physics::RaycastAll(from, along, 50);
+        ASSERT_TRUE(nearest);
+        ASSERT_FALSE(all.empty());
+        EXPECT_EQ(nearest->component.Get(), order[gone]);
+        EXPECT_EQ(nearest->component.Get(), all.front().component.Get());
+        EXPECT_EQ(nearest->distance, all.front().distance);
+        order[gone]->SetEnabled(false);
+    }
+}
+
 TEST_F(ColliderTest, CastsFindWhatAScanOverEveryColliderFindsInARandomScene) {
     std::mt19937 random(2024);
     const auto uniform = [&random](float from, float to) {
@@ -559,6 +594,7 @@ TEST_F(ColliderTest, CastsFindWhatAScanOverEveryColliderFindsInARandomScene) {
             ASSERT_EQ(nearest.has_value(), !want.empty());
             if (nearest) {
                 EXPECT_EQ(nearest->component.Get(), want.front().component.Get());
+                EXPECT_EQ(std::memcmp(&nearest->distance, &want.front().distance, sizeof(float)), 0);
             }
             ++compared;
             hit += want.empty() ? 0 : 1;

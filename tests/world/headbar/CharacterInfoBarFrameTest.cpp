@@ -208,6 +208,30 @@ TEST_F(CharacterInfoBarFrameTest, AChangeOnlyAnAncestorTheViewOrTheColliderSeesS
     EXPECT_FALSE(npc.characterInfoBar->ActiveSelf());
 }
 
+// A standing character that was a root is taken for one still while its own stamp stands; taking a
+// parent, and that parent's moves, must still reach its bar.
+TEST_F(CharacterInfoBarFrameTest, ACharacterThatTakesAParentIsFollowedThroughItsParent) {
+    Character& npc = Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
+    host::GameObject& group = host::GameObject::Create("group");
+    group.GetTransform().SetPosition(glm::vec3(0, 0, 40 * kPixel));
+    CharacterInfoBar& bar = Settled(npc);
+    ExpectPlacedNow(npc, bar);
+    const glm::vec3 placed = bar.GetTransform().Position();
+    // Its local values kept, so that it stands elsewhere in the world.
+    npc.GetGameObject().SetParent(&group, false);
+    Frames(1);
+    EXPECT_NE(bar.GetTransform().Position(), placed);
+    ExpectPlacedNow(npc, bar);
+    group.GetTransform().SetPosition(glm::vec3(0, 0, -40 * kPixel));
+    Frames(1);
+    ExpectPlacedNow(npc, bar);
+    ExpectWithinAPixel(npc, bar);
+    npc.GetGameObject().SetParent(nullptr, false);
+    Frames(1);
+    ExpectPlacedNow(npc, bar);
+    EXPECT_EQ(bar.GetTransform().Position(), placed);
+}
+
 TEST_F(CharacterInfoBarFrameTest, WhatABarShowsChangedThroughItOrBehindItsBackIsLaidOutInTheNextFrame) {
     struct Case {
         const char* name;
@@ -352,6 +376,68 @@ TEST_F(CharacterInfoBarFrameTest, TheCameraControllersCameraAndFrustumTestDecide
     Frames(1);
     EXPECT_GT(asked, 0);
     EXPECT_FALSE(npc.characterInfoBar->ActiveSelf());
+}
+
+// A drain left under a hidden hp bar is not looked at while the bar's layout stamp stands; the hp
+// bar showing again, through the bar or by other code, must still set it going in the next frame,
+// and changes elsewhere in the bar must not.
+TEST_F(CharacterInfoBarFrameTest, AHiddenHpBarsDrainWaitsAndGoesOnWhicheverWayTheHpBarShowsAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(CharacterInfoBar&)> show;
+    };
+    const Case cases[] = {
+        {"through the bar", [](CharacterInfoBar& bar) { bar.setHpBarIsShow(true); }},
+        {"by other code",
+         [](CharacterInfoBar& bar) { bar.gradientAssembly->GetGameObject().SetActive(true); }},
+    };
+    int id = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Character& mate = Make(RoleType::PLAYER, {2, 0, 2}, id++, "Mate");
+        CharacterInfoBar& bar = Settled(mate);
+        bar.setHpBarIsShow(true);
+        bar.setHpValue(50);
+        GradientAssembly& hp = *bar.gradientAssembly;
+        Frames(5);
+        const float before = hp.ChangeColorSlow->fillAmount;
+        ASSERT_LT(before, 1.0f);
+        ASSERT_TRUE(hp.startChange);
+        bar.setHpBarIsShow(false);
+        Frames(3);
+        // The bar changes elsewhere and moves; the hidden drain stays where it was.
+        bar.setCampIcon(1);
+        mate.Trans().SetPosition(glm::vec3(3, 0, 2));
+        Frames(3);
+        EXPECT_FLOAT_EQ(hp.ChangeColorSlow->fillAmount, before);
+        c.show(bar);
+        Frames(1);
+        EXPECT_LT(hp.ChangeColorSlow->fillAmount, before);
+        Frames(30);
+        EXPECT_FLOAT_EQ(hp.ChangeColorSlow->fillAmount, 0.5f);
+        EXPECT_FALSE(hp.startChange);
+    }
+}
+
+// The poll of the zj level (each thirtieth frame) leaves a bar alone that it already left with the
+// badge hidden and nothing changed since; a badge that other code shows in between, on a bar and a
+// character that stand still, must still go at the next poll.
+TEST_F(CharacterInfoBarFrameTest, AZjBadgeShownByOtherCodeGoesAtTheNextPollOfABarThatStoodStill) {
+    Character& mate = Make(RoleType::PLAYER, {2, 0, 2}, 70, "Mate");
+    CharacterInfoBar& bar = Settled(mate);
+    host::GameObject& badge = bar.zjIcon->GetGameObject();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Frames(31);
+        EXPECT_FALSE(badge.ActiveSelf());
+        // The next frame is no poll's.
+        if ((host::Engine::Current()->Time().frameCount + 1) % 30 == 0) Frames(1);
+        badge.SetActive(true);
+        Frames(1);
+        EXPECT_TRUE(badge.ActiveSelf()) << "hidden only by the poll";
+        Frames(30);
+        EXPECT_FALSE(badge.ActiveSelf());
+    }
 }
 
 TEST_F(CharacterInfoBarFrameTest, ANewNameTitleOrHpShowsInTheNextFrameOfABarThatStoodStill) {
