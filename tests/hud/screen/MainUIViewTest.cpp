@@ -218,11 +218,15 @@ TEST_F(MainUIViewTest, HideAndShowSlideTheGroupsOutAndBackAtTheirTimes) {
               glm::vec2(202, -270));
 }
 
-// After the HUD slides out and back, a finger reaches the friend button on the 1280 x 720 screen.
+// After the HUD slides out and back, a finger reaches the friend button on the 1280 x 720 screen,
+// beside the companion's skill button when it shows.
 TEST_F(MainUIViewTest, TheFriendButtonIsBackOnTheScreenAfterTheHudSlidesOutAndIn) {
     host::Screen::ResetForTests();
     host::EventSystem::ForgetPresses();
     MainUIView& view = Ready();
+    host::GameObject* pet = ChildOf(view, "RightBottom/Root/Skill/SkillPet");
+    ASSERT_NE(pet, nullptr);
+    pet->SetActive(true);
     view.PlayUIHideAni();
     Frames(20);
     view.PlayUIShowAni();
