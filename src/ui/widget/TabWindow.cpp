@@ -5,8 +5,6 @@
 #include <glm/vec3.hpp>
 
 #include "host/scene/Transform.h"
-#include "host/widgets/RectTransform.h"
-#include "ui/view/OnScreen.h"
 #include "ui/widget/CommonWidget.h"
 
 std::shared_ptr<CommonWidgetData> TabWindow::PictureTabs(std::string atlas, std::vector<std::string> pictures,
@@ -37,9 +35,5 @@ host::GameObject& TabWindow::PlaceBar(const std::shared_ptr<CommonWidgetData>& d
     if (parent) bar.SetParent(parent, false);
     bar.GetTransform().SetLocalPosition(glm::vec3(0));
     bar.GetTransform().SetLocalScale(glm::vec3(1));
-    // A column hung from a node near the screen's edge runs past it (its top stands a fixed
-    // distance above the node): the tabs move as little as it takes to lie on the screen.
-    host::GameObject* tabs = data->m_isSlider ? &bar : bar.FindChild(CommonWidget::ParentNodeName);
-    if (auto* rect = tabs ? tabs->GetComponent<host::RectTransform>() : nullptr) KeepOnScreen(*rect);
     return bar;
 }

@@ -11,11 +11,8 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
-#include "host/scene/Screen.h"
-#include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/LayoutGroup.h"
-#include "host/widgets/RectTransform.h"
 #include "host/widgets/Resources.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/widget/CommonWidget.h"
@@ -72,28 +69,6 @@ TEST_F(TabWindowTest, PictureTabsFromRowsStandUnderTheNodeAndReportTaps) {
     CommonWidget::SetSelectedByIndex(data.get(), 0, false);
     Tap(*data->m_tabObjList[2]);
     EXPECT_EQ(taps, (std::vector<std::tuple<std::int32_t, bool>>{{0, false}, {2, true}}));
-}
-
-// A column hung from a node near the top of the 1280 x 720 screen would start above its top edge:
-// it moves down until the whole column lies on the screen, and the bar keeps its place.
-TEST_F(TabWindowTest, AColumnUnderANodeNearTheTopEdgeLiesOnTheScreen) {
-    host::Screen::ResetForTests();
-    GameObject& canvas = GameObject::Create("Canvas");
-    canvas.AddComponent<host::RectTransform>();
-    canvas.AddComponent<host::Canvas>();
-    GameObject& node = GameObject::Create("TabNode", &canvas);
-    node.AddComponent<host::RectTransform>().SetAnchoredPosition({-500, 320});
-    auto data = TabWindow::PictureTabs("SpriteSheet/bag", kRows, &Row::normal, &Row::selected, Record());
-    GameObject& bar = TabWindow::PlaceBar(data, &node);
-    EXPECT_EQ(bar.GetTransform().LocalPosition(), glm::vec3(0));
-    const host::Rect screen = canvas.GetComponent<host::RectTransform>()->WorldRect();
-    ASSERT_EQ(screen.size, glm::vec2(1280, 720));
-    const host::Rect column = bar.FindChild("TabParentNode")->GetComponent<host::RectTransform>()->WorldRect();
-    EXPECT_GT(column.size.y, 0);
-    EXPECT_LE(column.max().y, screen.max().y);
-    EXPECT_GE(column.min.y, screen.min.y);
-    EXPECT_EQ(column.center().x, -500) << "only as far as it takes";
-    EXPECT_EQ(column.max().y, screen.max().y);
 }
 
 // Captioned tabs stand in one row without a background; a bar placed without a node stays where
