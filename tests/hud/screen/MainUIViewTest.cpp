@@ -219,7 +219,7 @@ TEST_F(MainUIViewTest, HideAndShowSlideTheGroupsOutAndBackAtTheirTimes) {
 }
 
 // After the HUD slides out and back, a finger reaches the friend button on the 1280 x 720 screen,
-// beside the companion's skill button when it shows.
+// and the chat bar's expand button, beside the companion's skill button when it shows.
 TEST_F(MainUIViewTest, TheFriendButtonIsBackOnTheScreenAfterTheHudSlidesOutAndIn) {
     host::Screen::ResetForTests();
     host::EventSystem::ForgetPresses();
@@ -231,11 +231,16 @@ TEST_F(MainUIViewTest, TheFriendButtonIsBackOnTheScreenAfterTheHudSlidesOutAndIn
     Frames(20);
     view.PlayUIShowAni();
     Frames(20);
-    host::SetRefuseOffScreenPresses(true);
-    const host::UiDriver::Outcome press = host::UiDriver::Click(view.btnFriend->GetGameObject());
-    host::SetRefuseOffScreenPresses(false);
-    EXPECT_FALSE(press.offScreen) << "at " << press.point.x << ", " << press.point.y;
-    EXPECT_TRUE(press.reached) << "covered by " << press.hitPath;
+    for (const char* path : {"CenterBottom/BtnFriend", "CenterBottom/BtnExpand"}) {
+        SCOPED_TRACE(path);
+        host::GameObject* button = ChildOf(view, path);
+        ASSERT_NE(button, nullptr);
+        host::SetRefuseOffScreenPresses(true);
+        const host::UiDriver::Outcome press = host::UiDriver::Click(*button);
+        host::SetRefuseOffScreenPresses(false);
+        EXPECT_FALSE(press.offScreen) << "at " << press.point.x << ", " << press.point.y;
+        EXPECT_TRUE(press.reached) << "covered by " << press.hitPath;
+    }
 }
 
 TEST_F(MainUIViewTest, AShowDuringAHideCancelsNothingAndEndsHalfASecondAfterItStarted) {
