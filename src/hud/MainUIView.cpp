@@ -254,6 +254,12 @@ void MainUIView::InitStep() {
     if (host::GameObject* centerBottom = Child("CenterBottom")) {
         if (btnFriend) btnFriend->GetGameObject().SetParent(centerBottom, true);
         if (btnOpenGenre) btnOpenGenre->GetGameObject().SetParent(centerBottom, true);
+        // A group carried under the chat bar slides back to where it now stands in the bar, not
+        // to its old place taken as a place in the bar (the friend button would come back below
+        // the screen's bottom edge).
+        for (const auto& anim : groupAnims)
+            if (anim && anim->GetGameObject().Parent() == centerBottom)
+                anim->startPos = anim->GetTransform().LocalPosition();
     }
 }
 
@@ -315,8 +321,15 @@ void MainUIView::resetView() {
         MainUIAddtionType::isShow = true;
         MainUIAddtionType::mainUIState = MainUIState::IN_SCREEN;
         if (!self || !self->btnFriend) return;
-        if (auto* rect = self->btnFriend->GetGameObject().GetComponent<host::RectTransform>())
-            rect->SetAnchoredPosition(kFriendShownAt);
+        // The shown place is measured from the screen's centre, as in a bar that spans the
+        // screen; this bar is a strip along the bottom, so the place is taken in the HUD's frame
+        // (as an anchored position in the strip it lay below the screen's bottom edge).
+        const auto* hud = self->GetGameObject().GetComponent<host::RectTransform>();
+        if (!hud) return;
+        host::Transform& button = self->btnFriend->GetTransform();
+        const glm::vec3 at =
+            self->GetTransform().TransformPoint(glm::vec3(hud->LocalRect().center() + kFriendShownAt, 0));
+        button.SetPosition({at.x, at.y, button.Position().z});
     });
     if (actionMainUIAnim) actionMainUIAnim(true);
 }

@@ -152,6 +152,11 @@ host::GameObject& BaseUIView::DeclareObject(std::string_view path) {
             rect.SetAnchorMin({0.5f, 1});
             rect.SetAnchorMax({0.5f, 1});
             rect.SetAnchoredPosition({0, -40 - 60 * static_cast<float>(defaultWidgets_++)});
+            // Where it stands, anchored at the screen's centre as a template's part is unless it
+            // says otherwise: a screen's code that places one measures from the centre (from the
+            // top it would put a place meant for the middle above the screen's top edge).
+            rect.SetAnchorMin({0.5f, 0.5f});
+            rect.SetAnchorMax({0.5f, 0.5f});
             return;
         }
         // One made below another object would lie at that object's centre, where the next one

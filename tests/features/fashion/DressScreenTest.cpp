@@ -29,10 +29,14 @@
 #include "host/mvc/Mediator.h"
 #include "host/scene/GameObject.h"
 #include "host/tween/TweenManager.h"
+#include "host/scene/Screen.h"
 #include "host/widgets/Canvas.h"
+#include "host/widgets/EventSystem.h"
+#include "host/widgets/OffScreenPresses.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/Resources.h"
+#include "host/widgets/UiDriver.h"
 #include "realm/net/GameServer.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/screen/UIManager.h"
@@ -335,6 +339,27 @@ TEST_F(DressScreenTest, TheRemainingTimeReadsDaysAndHoursOrHoursAndMinutes) {
                                                           {0, ""},
                                                           {-5, ""}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(DressView::LeftTimeText(seconds), text) << seconds;
+}
+
+// The tab bar lies along the top of the 1280 x 720 screen, clear of the list below it: a finger
+// reaches every tab.
+TEST_F(DressScreenTest, EveryTabStandsOnTheScreenUncovered) {
+    host::Screen::ResetForTests();
+    host::EventSystem::ForgetPresses();
+    List();
+    Open();
+    Frames(15);  // the opening's slide
+    ASSERT_NE(View(), nullptr);
+    host::SetRefuseOffScreenPresses(true);
+    for (host::Button* tab : {View()->clothBtn, View()->rideBtn, View()->wingBtn, View()->weaponBtn}) {
+        ASSERT_NE(tab, nullptr);
+        SCOPED_TRACE(tab->GetGameObject().Name());
+        const host::UiDriver::Outcome press = host::UiDriver::Click(tab->GetGameObject());
+        EXPECT_FALSE(press.offScreen) << "at " << press.point.x << ", " << press.point.y;
+        EXPECT_TRUE(press.reached) << "covered by " << press.hitPath;
+    }
+    EXPECT_EQ(dress().m_dressType, DressType::WEAPON);
+    host::SetRefuseOffScreenPresses(false);
 }
 
 TEST_F(DressScreenTest, TheMountTabRefusesZoomAndClosingGivesTheRealLookBack) {

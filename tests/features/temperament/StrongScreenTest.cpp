@@ -21,10 +21,14 @@
 #include "features/temperament/guides/tasks/screen/StrongView.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Screen.h"
+#include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/OffScreenPresses.h"
 #include "host/widgets/PointerEvents.h"
 #include "host/widgets/Resources.h"
 #include "host/widgets/Selectable.h"
+#include "host/widgets/UiDriver.h"
 #include "realm/net/Frames.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/RoleScreensFixture.h"
@@ -251,6 +255,26 @@ TEST_F(StrongScreenTest, AClaimGoesOutAndItsAnswerTicksTheRowAndClearsTheRedPoin
     Model().SetLingQuData(48230, 1, 7);
     EXPECT_EQ(Model().AllData.at(48230).ChengZhangVoList[1].rewardStat, 1);
     loopback.Disconnect();
+}
+
+// The rows start at the list's top edge, inside the 1280 x 720 screen: a finger reaches the first
+// row's claim and the second row's way to go.
+TEST_F(StrongScreenTest, TheFirstRowsButtonsStandOnTheScreenUncovered) {
+    host::Screen::ResetForTests();
+    host::EventSystem::ForgetPresses();
+    Chapter(48230, {{7, 0, 0, 1}, {8, 1, 0, 1}});
+    ASSERT_TRUE(Open());
+    Frames(20);  // the opening's slide
+    ASSERT_EQ(Rows().size(), 2u);
+    for (host::Component* button : {static_cast<host::Component*>(Rows()[0]->Button_LingQu),
+                                    static_cast<host::Component*>(Rows()[1]->Button_GO)}) {
+        SCOPED_TRACE(button->GetGameObject().Path());
+        host::SetRefuseOffScreenPresses(true);
+        const host::UiDriver::Outcome press = host::UiDriver::Click(button->GetGameObject());
+        host::SetRefuseOffScreenPresses(false);
+        EXPECT_FALSE(press.offScreen) << "at " << press.point.x << ", " << press.point.y;
+        EXPECT_TRUE(press.reached) << "covered by " << press.hitPath;
+    }
 }
 
 TEST_F(StrongScreenTest, BoxesShowTheirStageAndAReachedOneClaimsWithChapterZeroAndTypeMinusOne) {

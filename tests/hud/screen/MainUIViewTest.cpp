@@ -7,9 +7,13 @@
 #include "core/clock/GameApp.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/quests/quiz/ImperialExaminationProxy.h"
+#include "host/scene/Screen.h"
+#include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/LayoutGroup.h"
+#include "host/widgets/OffScreenPresses.h"
 #include "host/widgets/Selectable.h"
+#include "host/widgets/UiDriver.h"
 #include "hud/chat/MainUIChatBarView.h"
 #include "hud/screen/HudScreenFixture.h"
 
@@ -205,12 +209,38 @@ TEST_F(MainUIViewTest, HideAndShowSlideTheGroupsOutAndBackAtTheirTimes) {
     ASSERT_EQ(AniOvers(), (std::vector<bool>{false, true}));
     EXPECT_EQ(facade.Of("MAINUI_ANI_OVER")[1]->state, MainUIState::MOVING_IN) << "the notice comes first";
     for (std::size_t i = 0; i < starts.size(); ++i) {
-        if (std::string(MainUIView::kSlideGroups[i].path) == "BtnFriend") continue;  // placed below
         const glm::vec3 now = view.groupAnims[i]->GetTransform().LocalPosition();
         EXPECT_NEAR(glm::distance(now, starts[i]), 0, 1e-3) << MainUIView::kSlideGroups[i].path;
     }
-    EXPECT_EQ(view.btnFriend->GetGameObject().GetComponent<host::RectTransform>()->AnchoredPosition(),
+    // Carried under the chat bar, the friend button is back at its template's place: 842, 90 from
+    // the screen's bottom left.
+    EXPECT_EQ(view.btnFriend->GetGameObject().GetComponent<host::RectTransform>()->WorldRect().center(),
               glm::vec2(202, -270));
+}
+
+// After the HUD slides out and back, a finger reaches the friend button on the 1280 x 720 screen,
+// and the chat bar's expand button, beside the companion's skill button when it shows.
+TEST_F(MainUIViewTest, TheFriendButtonIsBackOnTheScreenAfterTheHudSlidesOutAndIn) {
+    host::Screen::ResetForTests();
+    host::EventSystem::ForgetPresses();
+    MainUIView& view = Ready();
+    host::GameObject* pet = ChildOf(view, "RightBottom/Root/Skill/SkillPet");
+    ASSERT_NE(pet, nullptr);
+    pet->SetActive(true);
+    view.PlayUIHideAni();
+    Frames(20);
+    view.PlayUIShowAni();
+    Frames(20);
+    for (const char* path : {"CenterBottom/BtnFriend", "CenterBottom/BtnExpand"}) {
+        SCOPED_TRACE(path);
+        host::GameObject* button = ChildOf(view, path);
+        ASSERT_NE(button, nullptr);
+        host::SetRefuseOffScreenPresses(true);
+        const host::UiDriver::Outcome press = host::UiDriver::Click(*button);
+        host::SetRefuseOffScreenPresses(false);
+        EXPECT_FALSE(press.offScreen) << "at " << press.point.x << ", " << press.point.y;
+        EXPECT_TRUE(press.reached) << "covered by " << press.hitPath;
+    }
 }
 
 TEST_F(MainUIViewTest, AShowDuringAHideCancelsNothingAndEndsHalfASecondAfterItStarted) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "host/scene/Screen.h"
+#include "host/widgets/EventSystem.h"
+#include "host/widgets/OffScreenPresses.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/Selectable.h"
+#include "host/widgets/UiDriver.h"
 #include "ui/screen/UiFixture.h"
 
 namespace {
@@ -129,6 +134,30 @@ TEST_F(BaseUIViewTest, DeclaredWidgetsComeFromTheTemplateWhenItHasThem) {
     host::Text& title = view.DeclareWidget<host::Text>("Top/Title");
     EXPECT_EQ(title.GetGameObject().Path(), "UIRoot/CanvasLayers/Game/PanelA/Top/Title");
     EXPECT_EQ(&view.DeclareWidget<host::Text>("Top/Title"), &title) << "declared once, found after";
+}
+
+// The panel is 400 x 300 at the middle of the 1280 x 720 screen.
+TEST_F(BaseUIViewTest, ADefaultWidgetThatItsScreenPlacesMeasuresFromTheScreensCentre) {
+    host::Screen::ResetForTests();
+    host::EventSystem::ForgetPresses();
+    PanelView& view = View();
+    const host::Rect panel = view.GetGameObject().GetComponent<host::RectTransform>()->WorldRect();
+    host::Button& first = view.DeclareWidget<host::Button>("AnswerA");
+    host::Button& second = view.DeclareWidget<host::Button>("AnswerB");
+    const auto centreOf = [](host::Button& button) {
+        return button.GetGameObject().GetComponent<host::RectTransform>()->WorldRect().center();
+    };
+    // Unplaced, they stand one below the other from the top edge.
+    EXPECT_EQ(centreOf(first), glm::vec2(panel.center().x, panel.max().y - 40));
+    EXPECT_EQ(centreOf(second), glm::vec2(panel.center().x, panel.max().y - 100));
+    // Placed 260 above the middle: on the screen, where from the top edge it would lie above it.
+    second.GetGameObject().GetComponent<host::RectTransform>()->SetAnchoredPosition({0, 260});
+    EXPECT_EQ(centreOf(second), panel.center() + glm::vec2(0, 260));
+    host::SetRefuseOffScreenPresses(true);
+    const host::UiDriver::Outcome press = host::UiDriver::Click(second.GetGameObject());
+    host::SetRefuseOffScreenPresses(false);
+    EXPECT_FALSE(press.offScreen) << "at " << press.point.x << ", " << press.point.y;
+    EXPECT_TRUE(press.reached) << "covered by " << press.hitPath;
 }
 
 TEST_F(BaseUIViewTest, SetParentKeepsTheWorldPlaceThenZeroesTheLocalPlacement) {
