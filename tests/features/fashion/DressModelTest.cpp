@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -232,15 +233,17 @@ TEST_F(DressModelTest, TheTreasureLevelRisesOnlyWithThePointsTheItemsAndTheCoppe
         std::int32_t level, points, essences, copper;
         bool can;
     };
+    constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
     const Case cases[] = {
-        {1, 120, 2, 500, false},   // two of three items
-        {1, 120, 3, 400, false},   // 400 of 500 copper
-        {1, 120, 3, 500, true},    //
-        {1, 99, 3, 500, false},    // points short of 100
-        {2, 200, 0, 800, true},    // copper only
-        {2, 200, 0, 799, false},   //
-        {3, 999, 9, 9999, false},  // the top level
-        {0, 999, 9, 9999, false},  // a level without a row
+        {1, 120, 2, 500, false},        // two of three items
+        {1, 120, 3, 400, false},        // 400 of 500 copper
+        {1, 120, 3, 500, true},         //
+        {1, 99, 3, 500, false},         // points short of 100
+        {2, 200, 0, 800, true},         // copper only
+        {2, 200, 0, 799, false},        //
+        {3, 999, 9, 9999, false},       // the top level
+        {0, 999, 9, 9999, false},       // a level without a row
+        {kLargest, 9, 9, 9999, false},  // a server's level past any row
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " points " << c.points << " items "

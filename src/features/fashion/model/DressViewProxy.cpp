@@ -1,6 +1,7 @@
 #include "features/fashion/model/DressViewProxy.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/math/BoundedInt.h"
 #include "combat/entity/CharacterWrap.h"
@@ -104,7 +105,7 @@ DressViewProxy* DressViewProxy::Current() { return host::Registered<DressViewPro
 
 void DressViewProxy::LevelUpTreasurePoint() {
     NetMgr::Instance().SendRequest(ByteArray(ProtocolIn::CMD_DRESS_TREASURE_POINT_LEVEL_UP));
-    if (!StaticDataManager::Instance().GetStaticData<TreasurePointPo>(treasurePoint.level + 1)) return;
+    if (!HasNextTreasureLevel()) return;
     ++treasurePoint.level;
     NotifyFacade(N::TREASURE_POINT_LEVEL_UP);
 }
@@ -314,9 +315,15 @@ const DressPo* DressViewProxy::getDressPoByResourceId(std::int32_t resId) const 
     return nullptr;
 }
 
+bool DressViewProxy::HasNextTreasureLevel() const {
+    // The level is the server's: at the largest number there is no next one to look up.
+    return treasurePoint.level < std::numeric_limits<std::int32_t>::max() &&
+           StaticDataManager::Instance().GetStaticData<TreasurePointPo>(treasurePoint.level + 1) != nullptr;
+}
+
 bool DressViewProxy::CheckDressIfCanLevelUp() const {
     StaticDataManager& tables = StaticDataManager::Instance();
-    if (!tables.GetStaticData<TreasurePointPo>(treasurePoint.level + 1)) return false;
+    if (!HasNextTreasureLevel()) return false;
     const TreasurePointPo* row = tables.GetStaticData<TreasurePointPo>(treasurePoint.level);
     if (!row || treasurePoint.pointNum < row->nextLevelNeed) return false;
     const std::vector<DressCondition::Entry> cost = DressCondition::Entries(row->cost);

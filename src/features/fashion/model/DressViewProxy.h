@@ -67,6 +67,8 @@ public:
     DressVOPtr getDressByID(std::int32_t id) const;
     const DressPo* getDressPoByResourceId(std::int32_t resId) const;
     bool CheckDressIfCanLevelUp() const;
+    // A row of the next treasure level exists (none past the largest level a server can send).
+    bool HasNextTreasureLevel() const;
     bool CheckIfCanChangeZoom() const;
 
     // What the fashion screens ask.
