@@ -38,24 +38,15 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.connect = *v;
         } else if (arg == "--log") {
             options.log = true;
-        } else if (arg == "--run-seconds") {
+        } else if (arg == "--run-seconds" || arg == "--after-script") {
             const std::string* v = value("a number of seconds");
             if (!v) return std::nullopt;
             double seconds = 0;
             if (!ParseSeconds(*v, seconds)) {
-                error = "--run-seconds needs a number of seconds, not " + QuotedValue(*v);
+                error = arg + " needs a number of seconds, not " + QuotedValue(*v);
                 return std::nullopt;
             }
-            options.runSeconds = seconds;
-        } else if (arg == "--after-script") {
-            const std::string* v = value("a number of seconds");
-            if (!v) return std::nullopt;
-            double seconds = 0;
-            if (!ParseSeconds(*v, seconds)) {
-                error = "--after-script needs a number of seconds, not " + QuotedValue(*v);
-                return std::nullopt;
-            }
-            options.afterScript = seconds;
+            (arg == "--run-seconds" ? options.runSeconds : options.afterScript) = seconds;
         } else if (arg == "--package" || arg == "--data") {
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
