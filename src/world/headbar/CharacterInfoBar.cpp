@@ -16,6 +16,7 @@
 #include "host/physics/Colliders.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Hierarchy.h"
 #include "host/scene/Renderer.h"
 #include "host/scene/Screen.h"
 #include "host/scene/Transform.h"
@@ -212,6 +213,16 @@ struct FrameView {
     const host::Transform* parent = nullptr;
     std::uint64_t parentStamp = 0;
     glm::mat4 toParent{1};
+    // That parent's world stamp, taken with the matrix.
+    std::uint64_t parentWorld = 0;
+
+    void TakeParent(const host::Transform& of) {
+        if (parent == &of && parentStamp == of.ChangeStamp()) return;
+        parent = &of;
+        parentStamp = of.ChangeStamp();
+        parentWorld = of.WorldChangeStamp();
+        toParent = of.WorldToLocalMatrix();
+    }
 };
 
 FrameView& ThisFrame() {
@@ -414,6 +425,23 @@ void CharacterInfoBar::placeAt(const host::Camera& camera, const glm::vec3& at, 
     notePlaced(camera.GetInstanceID(), host::Screen::width(), host::Screen::height(), screen, inputs);
 }
 
+inline const host::Transform* CharacterInfoBar::parentNow() {
+    const unsigned long long generation = host::HierarchyGeneration();
+    if (parentGeneration_ != generation) {
+        parent_ = GetTransform().Parent();
+        parentGeneration_ = generation;
+    }
+    return parent_;
+}
+
+inline std::uint64_t CharacterInfoBar::parentWorldStamp(const host::Transform* parent) {
+    if (!parent) return 0;
+    FrameView* frame = following;
+    if (!frame) return parent->WorldChangeStamp();
+    if (frame->parent != parent || frame->parentStamp != parent->ChangeStamp()) frame->TakeParent(*parent);
+    return frame->parentWorld;
+}
+
 void CharacterInfoBar::notePlaced(long long camera, int width, int height, const glm::vec3& screen,
                                   const AnchorInputs& inputs) {
     // Written in place: a thousand bars placed a frame build no placement to copy.
@@ -423,6 +451,8 @@ void CharacterInfoBar::notePlaced(long long camera, int width, int height, const
     placed_.screenHeight = height;
     placed_.screen = glm::vec2(screen.x, screen.y);
     placed_.local = GetTransform().LocalPosition();
+    placed_.parent = parentNow();
+    placed_.parentWorld = parentWorldStamp(placed_.parent);
     if (&placed_.projected != &inputs) {
         placed_.projected = inputs;
         placed_.rootBody = false;
@@ -431,18 +461,14 @@ void CharacterInfoBar::notePlaced(long long camera, int width, int height, const
 
 void CharacterInfoBar::moveTo(const glm::vec3& pos) {
     host::Transform& self = GetTransform();
-    const host::Transform* parent = self.Parent();
+    const host::Transform* parent = parentNow();
     if (!parent) {
         self.SetPosition(pos);
         return;
     }
     // The same matrix SetPosition would make: the bar lands where SetPosition puts it.
     if (FrameView* frame = following) {
-        if (frame->parent != parent || frame->parentStamp != parent->ChangeStamp()) {
-            frame->parent = parent;
-            frame->parentStamp = parent->ChangeStamp();
-            frame->toParent = parent->WorldToLocalMatrix();
-        }
+        frame->TakeParent(*parent);
         self.SetLocalPosition(glm::vec3(frame->toParent * glm::vec4(pos, 1)));
         return;
     }
@@ -462,7 +488,8 @@ void CharacterInfoBar::followCharacter(const host::Camera* camera, std::uint64_t
     if (!camera || !placed_.known || placed_.camera != (frame ? frame->cameraId : camera->GetInstanceID()) ||
         placed_.screenWidth != (frame ? frame->projection.width : host::Screen::width()) ||
         placed_.screenHeight != (frame ? frame->projection.height : host::Screen::height()) ||
-        placed_.local != GetTransform().LocalPosition()) {
+        placed_.local != GetTransform().LocalPosition() || placed_.parent != parentNow() ||
+        placed_.parentWorld != parentWorldStamp(placed_.parent)) {
         updateBarPos();
         return;
     }
@@ -479,7 +506,7 @@ void CharacterInfoBar::followCharacter(const host::Camera* camera, std::uint64_t
     // new stamp: a standing crowd does not look up its parents at all.
     AnchorInputs& last = placed_.projected;
     bool root = placed_.rootBody && last.body == &body && body.ChangeStamp() == last.bodyStamp;
-    if (!root) root = body.Parent() == nullptr;
+    if (!root) root = isRoot(body);
     const std::uint64_t bodyStamp = root ? body.ChangeStamp() : body.WorldChangeStamp();
     placed_.rootBody = root;
     if (last.body == &body && last.bodyStamp == bodyStamp && last.view == view && last.lift == lift &&
@@ -530,7 +557,7 @@ bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& 
 
 host::Bounds CharacterInfoBar::carriedBounds(const host::Collider& collider) {
     const host::Transform& at = collider.GetTransform();
-    if (at.Parent()) {
+    if (!isRoot(at)) {
         carried_.collider = nullptr;
         return collider.GetBounds();
     }
@@ -546,6 +573,15 @@ host::Bounds CharacterInfoBar::carriedBounds(const host::Collider& collider) {
         return box;
     }
     return host::Bounds{carried_.center + position, carried_.size};
+}
+
+bool CharacterInfoBar::isRoot(const host::Transform& transform) {
+    const unsigned long long generation = host::HierarchyGeneration();
+    if (rootSeen_ == &transform && rootGeneration_ == generation) return true;
+    if (transform.Parent()) return false;
+    rootSeen_ = &transform;
+    rootGeneration_ = generation;
+    return true;
 }
 
 void CharacterInfoBar::updatePos(const glm::vec3& pos) { GetTransform().SetPosition(pos); }

@@ -79,6 +79,10 @@ private:
         int screenHeight = 0;
         glm::vec2 screen{0, 0};
         glm::vec3 local{0, 0, 0};
+        // The bar's parent then, with its world stamp: a bar taken into another layer, or whose
+        // layer moved, keeps its local values but not its place.
+        const host::Transform* parent = nullptr;
+        std::uint64_t parentWorld = 0;
         AnchorInputs projected;
     };
 
@@ -122,6 +126,13 @@ private:
     Player* player_ = nullptr;
     Placement placed_;
     Sighting sighted_;
+    // A transform seen to be a root, and the bar's own parent, each with the hierarchy's
+    // generation then: while it stays, neither took a parent (a walking crowd's bodies are roots
+    // whose own stamps move every frame, so their stamps cannot tell).
+    const host::Transform* rootSeen_ = nullptr;
+    unsigned long long rootGeneration_ = 0;
+    const host::Transform* parent_ = nullptr;
+    unsigned long long parentGeneration_ = 0;
     // Its frame question reads its first fields only.
     HeadBarRows rows_;
     // Read by the frame only when the body moved.
@@ -220,6 +231,12 @@ private:
     void robotsRelation(CharacterVo& vo);
 
     AnchorInputs anchorInputs(std::uint64_t view) const;
+    bool isRoot(const host::Transform& transform);
+    // The bar's parent transform, looked up again only once the hierarchy changed.
+    const host::Transform* parentNow();
+    // The parent's world stamp (0 for none), taken once a frame for all bars under it while the
+    // frame runs.
+    std::uint64_t parentWorldStamp(const host::Transform* parent);
     // Places the bar over the anchor `at`, which the camera sees at `screen`, worked out from
     // `inputs`.
     void placeAt(const host::Camera& camera, const glm::vec3& at, const glm::vec3& screen,

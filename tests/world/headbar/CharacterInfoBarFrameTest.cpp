@@ -232,6 +232,38 @@ TEST_F(CharacterInfoBarFrameTest, ACharacterThatTakesAParentIsFollowedThroughIts
     EXPECT_EQ(bar.GetTransform().Position(), placed);
 }
 
+// A bar keeps its parent while the hierarchy stands; a bar taken into another layer, one that
+// stands elsewhere and is scaled, with its local values kept or its world place kept, must be
+// placed over its head through the new layer in the next frame, also when that layer moves under
+// it, and again once it is back.
+TEST_F(CharacterInfoBarFrameTest, ABarTakenIntoAnotherLayerIsPlacedThroughThatLayerInTheNextFrame) {
+    Character& npc = Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
+    CharacterInfoBar& bar = Settled(npc);
+    host::GameObject* home = bar.GetGameObject().Parent();
+    ASSERT_NE(home, nullptr);
+    host::GameObject& other = host::GameObject::Create("OtherLayer", home->Parent());
+    other.GetTransform().SetLocalPosition(glm::vec3(120, -40, 0));
+    other.GetTransform().SetLocalScale(glm::vec3(0.5f, 0.5f, 1));
+    for (const bool keepWorld : {false, true}) {
+        SCOPED_TRACE(keepWorld ? "world place kept" : "local values kept");
+        bar.GetGameObject().SetParent(&other, keepWorld);
+        Frames(1);
+        ExpectPlacedNow(npc, bar);
+        ExpectWithinAPixel(npc, bar);
+        npc.Trans().SetPosition(npc.Trans().Position() + glm::vec3(30 * kPixel, 0, 0));
+        Frames(1);
+        ExpectPlacedNow(npc, bar);
+        // The layer itself moves under a bar and a head that stand still.
+        other.GetTransform().SetLocalPosition(other.GetTransform().LocalPosition() + glm::vec3(-60, 25, 0));
+        Frames(1);
+        ExpectPlacedNow(npc, bar);
+        bar.GetGameObject().SetParent(home, keepWorld);
+        Frames(1);
+        ExpectPlacedNow(npc, bar);
+        ExpectWithinAPixel(npc, bar);
+    }
+}
+
 TEST_F(CharacterInfoBarFrameTest, WhatABarShowsChangedThroughItOrBehindItsBackIsLaidOutInTheNextFrame) {
     struct Case {
         const char* name;
