@@ -264,6 +264,48 @@ TEST_F(CharacterInfoBarFrameTest, ABarTakenIntoAnotherLayerIsPlacedThroughThatLa
     }
 }
 
+// Bars made by hand, with no layer to hold them (as the start-up road and some screens make
+// them), follow their characters as well: one that is a root, and one under an object of its own
+// that stands elsewhere and is scaled.
+TEST_F(CharacterInfoBarFrameTest, ABarMadeWithoutALayerFollowsItsCharacter) {
+    struct Case {
+        const char* name;
+        bool underAnObject;
+    };
+    const Case cases[] = {{"a root", false}, {"under an object of its own", true}};
+    int id = 80;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& object = host::GameObject::Create("walker");
+        object.GetTransform().SetPosition(glm::vec3(1, 0, 1));
+        Character& walker = object.AddComponent<Character>();
+        walker.characterVo = std::make_shared<CharacterVo>();
+        walker.characterVo->id = id;
+        walker.characterVo->type = RoleType::NPC;
+        walker.characterVo->name("Walker");
+        walker.collider = &object.AddComponent<host::CapsuleCollider>();
+        controller->addCharacter(walker);
+        host::GameObject* holder = nullptr;
+        if (c.underAnObject) {
+            holder = &host::GameObject::Create("holder");
+            holder->GetTransform().SetPosition(glm::vec3(40, 10, 0));
+            holder->GetTransform().SetLocalScale(glm::vec3(2, 2, 1));
+        }
+        host::GameObject& barObject = host::GameObject::Create("bar", holder);
+        CharacterInfoBar& bar = barObject.AddComponent<CharacterInfoBar>();
+        bar.character = &walker;
+        walker.characterInfoBar = &barObject;
+        Frames(2);
+        ExpectPlacedNow(walker, bar);
+        for (int step = 1; step <= 3; ++step) {
+            walker.Trans().SetPosition(glm::vec3(1 + static_cast<float>(step) * 25 * kPixel, 0, 1));
+            Frames(1);
+            ExpectPlacedNow(walker, bar);
+        }
+        ++id;
+    }
+}
+
 TEST_F(CharacterInfoBarFrameTest, WhatABarShowsChangedThroughItOrBehindItsBackIsLaidOutInTheNextFrame) {
     struct Case {
         const char* name;
