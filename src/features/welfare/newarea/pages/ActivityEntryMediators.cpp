@@ -57,7 +57,7 @@ void ActivityEntryMediator::OnShow(const PageEnterData& data) {
     if (data.Po) po = *data.Po;
     ActivityEntryPage* page = page_.Get();
     if (!page) return;
-    page->BindParts();
+    page->Bind();
     Fill();
     BindButton(*page);
 }
