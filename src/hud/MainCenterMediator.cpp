@@ -8,6 +8,7 @@
 
 #include "base/log/DebugUtil.h"
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "camera/CameraController.h"
 #include "camera/RotateCamera.h"
 #include "core/bus/MessagerMgr.h"
@@ -95,11 +96,6 @@ std::optional<std::string> ParamText(std::int32_t id) {
 std::optional<std::int32_t> ParamInt(std::int32_t id) {
     const std::optional<std::string> text = ParamText(id);
     return text ? HudParams::Int(*text) : std::nullopt;
-}
-
-std::string FormatFirst(std::string text, const std::string& argument) {
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, argument);
-    return text;
 }
 
 const NewTaskPo* TaskRow(std::int32_t taskId) {
@@ -545,11 +541,11 @@ host::Task MainCenterMediator::OnSceneLoadedHandler(ScenePo scene) {
     if (const auto matching = neighbours.takeContinuedMatching()) {
         std::string text;
         if (matching->goOnSSD)
-            text = FormatFirst(LocalizationText::GetText("Activity_jxxycpp"),
-                               LocalizationText::GetText("Activity_ssd"));
+            text = TextFormat::FormatPositional(LocalizationText::GetText("Activity_jxxycpp"),
+                                                {LocalizationText::GetText("Activity_ssd")});
         if (matching->goOnHSZD)
-            text = FormatFirst(LocalizationText::GetText("Activity_jxxycpp"),
-                               LocalizationText::GetText("Activity_hszd"));
+            text = TextFormat::FormatPositional(LocalizationText::GetText("Activity_jxxycpp"),
+                                                {LocalizationText::GetText("Activity_hszd")});
         if (!text.empty()) {
             const MainCenterSeams::ContinuedMatching flags = *matching;
             MessageBox::Show(

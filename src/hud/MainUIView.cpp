@@ -5,6 +5,7 @@
 #include "assets/SceneLoader.h"
 #include "base/sprite/SpriteLoader.h"
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
@@ -61,12 +62,6 @@ host::GameObject* ObjectOf(const host::Handle<T>& handle) {
 
 void SetText(host::GameObject* parent, const std::string& path, const std::string& text) {
     if (host::Text* label = ComponentAt<host::Text>(parent, path)) label->text = text;
-}
-
-// "{0}" in a localised text stands for its first argument.
-std::string FormatFirstArgument(std::string text, const std::string& argument) {
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, argument);
-    return text;
 }
 
 std::string ParkourTime(int seconds) {
@@ -429,8 +424,8 @@ void MainUIView::ShowParkourItem(bool value, const std::string& name, int time) 
     if (!row) return;
     if (txtParkourName) txtParkourName->text = row->name;
     if (txtParkourDes)
-        txtParkourDes->SetMarkup(
-            host::Markup::Own(FormatFirstArgument(LocalizationText::GetText("Parkour_xbd"), name)));
+        txtParkourDes->SetMarkup(host::Markup::Own(
+            TextFormat::FormatPositional(LocalizationText::GetText("Parkour_xbd"), {name})));
     if (txtParkourTip) txtParkourTip->SetMarkup(host::Markup::Own(LocalizationText::GetText("Parkour_ys")));
     if (!value) return;
     curParkourTime = time;

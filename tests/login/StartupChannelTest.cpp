@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "core/records/BuildingConfig.h"
 #include "host/analytics/Analytics.h"
@@ -68,6 +69,15 @@ TEST(MwsdkGameHandlerTest, ThePlatformIdChoosesTheAdapter) {
 
 TEST(MwsdkGameHandlerTest, VersionCodeOfADottedVersion) {
     EXPECT_EQ(MwsdkGameHandler::getVersionCodeByVersionName("1.2.3"), 1 * 1000000 + 2 * 1000 + 3);
+}
+
+// A missing or unreadable part counts 0 and parts past the third are not read.
+TEST(MwsdkGameHandlerTest, VersionCodeOfShortLongAndBrokenVersions) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 0}, {"7", 7000000}, {"1.2.", 1002000}, {"1..3", 1000003}, {"1.2.3.4", 1002003}, {"x.2.y", 2000},
+    };
+    for (const auto& [version, code] : cases)
+        EXPECT_EQ(MwsdkGameHandler::getVersionCodeByVersionName(version), code) << '"' << version << '"';
 }
 
 class FirstScene : public ::testing::Test {

@@ -10,7 +10,7 @@
 #include "core/constants/NotificationConstant.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/GameObject.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 
 using N = NotificationConstant;
@@ -38,10 +38,10 @@ void StoryViewMediator::showView() {
     view_ = host::Handle<StoryView>(view);
     view->DeclareWidgets();
     if (view->btnSkip) {
-        PointerClickListener::Get(view->btnSkip->GetGameObject()).onClick = [this](host::GameObject*) {
-            hideView();
-            MessagerMgr::getInstance().sendMessage(std::any(static_cast<const void*>(this)), "STORY_SKIP");
-        };
+        BindClick(view->btnSkip, self_, [](StoryViewMediator& me) {
+            me.hideView();
+            MessagerMgr::getInstance().sendMessage(std::any(static_cast<const void*>(&me)), "STORY_SKIP");
+        });
         const StoryController* controller = StoryController::instance();
         if (controller && controller->currStoryTriggerPo && controller->currStoryTriggerPo->notSkip == 1)
             view->btnSkip->GetGameObject().SetActive(false);

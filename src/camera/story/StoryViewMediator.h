@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,4 +31,6 @@ private:
     void OnTalk(const std::vector<std::string>& line);
 
     host::Handle<StoryView> view_;
+    // What the skip button calls through: a cutscene screen that outlives its mediator calls nobody.
+    std::shared_ptr<StoryViewMediator*> self_ = std::make_shared<StoryViewMediator*>(this);
 };

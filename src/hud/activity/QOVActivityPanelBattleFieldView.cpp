@@ -16,8 +16,7 @@ QOVActivityPanelBattleFieldView* QOVActivityPanelBattleFieldView::On(host::GameO
 }
 
 void QOVActivityPanelBattleFieldView::Bind() {
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     using namespace panel_widgets;
     host::GameObject& root = GetGameObject();
     gb_ssd_info = GroupAt(root, "gb_ssd_info");

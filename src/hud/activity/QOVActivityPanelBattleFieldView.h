@@ -5,6 +5,7 @@
 
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
+#include "ui/view/OnceGuard.h"
 
 namespace host {
 class Button;
@@ -88,5 +89,5 @@ protected:
     void Update() override;
 
 private:
-    bool bound_ = false;
+    OnceGuard bound_;
 };

@@ -108,8 +108,7 @@ float GlyphWidth(const std::string& output, float fontSize, const std::string* l
 }  // namespace
 
 void MainUIChatBarView::Bind() {
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     host::GameObject& root = GetGameObject();
     centerBottom = &root;
     txtChatTemplate = host::Resources::Instance().LoadTemplate(kTxtChatPath);

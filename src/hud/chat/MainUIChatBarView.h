@@ -13,6 +13,7 @@
 #include "host/tween/Tween.h"
 #include "host/widgets/WidgetEvent.h"
 #include "ui/view/ExBehaviour.h"
+#include "ui/view/OnceGuard.h"
 
 namespace host {
 class Button;
@@ -90,7 +91,7 @@ public:
 
     // Looks the children up and loads the templates, once; every operation does it first.
     void Bind();
-    bool IsBound() const { return bound_; }
+    bool IsBound() const { return bound_.Done(); }
 
     // Lines.
     void addChat(const ChatVO& vo);
@@ -191,7 +192,7 @@ private:
     std::deque<StackedLine> stacked_;
     bool StackedAsChildren(const host::GameObject& parent) const;
 
-    bool bound_ = false;
+    OnceGuard bound_;
     host::Handle<host::RectTransform> viewport_;
     host::Handle<host::GameObject> content_;
 };

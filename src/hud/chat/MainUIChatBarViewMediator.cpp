@@ -14,8 +14,8 @@
 #include "hud/chat/ChatBarSeams.h"
 #include "hud/chat/MainUIChatBarView.h"
 #include "role/RoleInfoProxy.h"
-#include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PressTriggers.h"
+#include "ui/screen/ScreenFor.h"
 #include "world/characters/CharacterFms.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
@@ -183,14 +183,13 @@ void MainUIChatBarViewMediator::OnActivityNotifyDel(const std::int32_t* id) {
 void MainUIChatBarViewMediator::bindEvent() {
     MainUIChatBarView* bar = view();
     if (!bar) return;
-    host::Handle<MainUIChatBarView> handle = view_;
-    PointerClickListener::Bind(bar->btnChatExpand, nullptr, [handle] {
-        if (handle) handle->showChatExpand();
-    });
-    PointerClickListener::Bind(bar->btnChatOpen, "ui_zhujue", [this] { chatOnClick(); });
+    BindClick(bar->btnChatExpand, view_, &MainUIChatBarView::showChatExpand);
+    BindClick(bar->btnChatOpen, self_, &MainUIChatBarViewMediator::chatOnClick, "ui_zhujue");
     bar->onChatTextClickEvent.RemoveAllListeners();
-    bar->onChatTextClickEvent.AddListener([this] { chatOnClick(); });
-    PointerClickListener::Bind(bar->btnUnReadText, nullptr, [this] { onUnReadTextClick(); });
+    bar->onChatTextClickEvent.AddListener([weak = std::weak_ptr<MainUIChatBarViewMediator*>(self_)] {
+        if (const auto alive = weak.lock(); alive && *alive) (*alive)->chatOnClick();
+    });
+    BindClick(bar->btnUnReadText, self_, &MainUIChatBarViewMediator::onUnReadTextClick);
     bindButtonEvents();
     bindSpeaker(HornType::world);
 }

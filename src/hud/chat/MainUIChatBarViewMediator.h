@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "features/chat/ChatVO.h"
@@ -97,4 +98,6 @@ private:
     host::Proxy* qOVActivityProxy = nullptr;
     host::Proxy* marryWeddingProxy = nullptr;
     host::Handle<MainUIChatBarView> view_;
+    // What the bar's buttons call through: a bar that outlives its mediator calls nobody.
+    std::shared_ptr<MainUIChatBarViewMediator*> self_ = std::make_shared<MainUIChatBarViewMediator*>(this);
 };

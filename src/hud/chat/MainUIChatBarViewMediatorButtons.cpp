@@ -25,7 +25,7 @@
 #include "hud/chat/MainUIChatBarViewMediator.h"
 #include "hud/notice/GameNoticeProxy.h"
 #include "ui/operation/GeneralOperationBox.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "world/characters/CharacterFms.h"
 #include "world/scene/SceneController.h"
@@ -63,25 +63,26 @@ bool ParadeRefuses() { return ChatBarSeams::Instance().demonstrationRefuses(true
 void MainUIChatBarViewMediator::bindButtonEvents() {
     MainUIChatBarView* bar = view();
     if (!bar) return;
-    PointerClickListener::Bind(bar->btnAutoAttack, nullptr, [this] {
-        if (!ParadeRefuses()) autoAttackOnClick();
+    using Me = MainUIChatBarViewMediator;
+    BindClick(bar->btnAutoAttack, self_, [](Me& me) {
+        if (!ParadeRefuses()) me.autoAttackOnClick();
     });
-    PointerClickListener::Bind(bar->btnGuild, nullptr, [this] { onGuildClick(); });
-    PointerClickListener::Bind(bar->btnSocial, "ui_baitan", [this] { socialOnClick(); });
-    PointerClickListener::Bind(bar->btnTakePhoto, nullptr, [this] {
-        if (!ParadeRefuses()) takePhotoOnClick();
+    BindClick(bar->btnGuild, self_, &Me::onGuildClick);
+    BindClick(bar->btnSocial, self_, &Me::socialOnClick, "ui_baitan");
+    BindClick(bar->btnTakePhoto, self_, [](Me& me) {
+        if (!ParadeRefuses()) me.takePhotoOnClick();
     });
-    PointerClickListener::Bind(bar->btnTeamHelp, nullptr, [this] { teamHelpOnClick(); });
-    PointerClickListener::Bind(bar->btnAnswerQuestion, nullptr, [this] { onAnserQuestionClick(); });
-    PointerClickListener::Bind(bar->btnRevive, nullptr, [this] { onReviveClick(); });
-    PointerClickListener::Bind(bar->btnBot, nullptr, [this] {
-        if (!ParadeRefuses()) onBotClick();
+    BindClick(bar->btnTeamHelp, self_, &Me::teamHelpOnClick);
+    BindClick(bar->btnAnswerQuestion, self_, &Me::onAnserQuestionClick);
+    BindClick(bar->btnRevive, self_, &Me::onReviveClick);
+    BindClick(bar->btnBot, self_, [](Me& me) {
+        if (!ParadeRefuses()) me.onBotClick();
     });
-    PointerClickListener::Bind(bar->btnBulletScreen, nullptr, [this] { onBulletScrennClick(); });
-    PointerClickListener::Bind(bar->btnDemonstration, nullptr, [this] { onDemonstrationClick(); });
-    PointerClickListener::Bind(bar->btnCashCarrier, nullptr, [this] { onCashCarrierClick(); });
-    PointerClickListener::Bind(bar->btnRedEnvelopeTip, nullptr, [this] { onRedEnvelopeTipClick(); });
-    PointerClickListener::Bind(bar->btnMail, "ui_renwulan", [this] { mailOnClick(); });
+    BindClick(bar->btnBulletScreen, self_, &Me::onBulletScrennClick);
+    BindClick(bar->btnDemonstration, self_, &Me::onDemonstrationClick);
+    BindClick(bar->btnCashCarrier, self_, &Me::onCashCarrierClick);
+    BindClick(bar->btnRedEnvelopeTip, self_, &Me::onRedEnvelopeTipClick);
+    BindClick(bar->btnMail, self_, &Me::mailOnClick, "ui_renwulan");
 }
 
 void MainUIChatBarViewMediator::setEntryState() {

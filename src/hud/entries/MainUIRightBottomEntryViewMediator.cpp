@@ -27,7 +27,7 @@
 #include "hud/entries/EntrysSeams.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/unlocks/SystemOpenProxy.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 
 using N = NotificationConstant;
@@ -167,9 +167,12 @@ void MainUIRightBottomEntryViewMediator::bindEvent() {
         {v.btnCharacter, "ui_baitan", &MainUIRightBottomEntryViewMediator::onCharacterClick},
     };
     for (const Row& row : rows)
-        PointerClickListener::Bind(row.button, row.sound, [this, button = row.button, click = row.click] {
-            if (!Guarded(button)) (this->*click)();
-        });
+        BindClick(
+            row.button, self_,
+            [button = row.button, click = row.click](MainUIRightBottomEntryViewMediator& me) {
+                if (!me.Guarded(button)) (me.*click)();
+            },
+            row.sound);
     v.delegateAnimFinish = [] {
         NotifyFacade(N::MAIN_UI_MASK, false);
         for (const std::int32_t trigger : kArrivalNovices) NotifyFacade(N::START_DO_NOVICE, trigger);

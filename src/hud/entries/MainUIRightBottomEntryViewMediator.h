@@ -89,4 +89,7 @@ private:
     host::Proxy* marryWeddingProxy = nullptr;
     // Tells the watch routine that this mediator is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // What the buttons call through: an entry bar that outlives its mediator calls nobody.
+    std::shared_ptr<MainUIRightBottomEntryViewMediator*> self_ =
+        std::make_shared<MainUIRightBottomEntryViewMediator*>(this);
 };

@@ -29,7 +29,7 @@
 #include "role/ExpAddMessage.h"
 #include "settings/novice/NoviceProxy.h"
 #include "settings/unlocks/SystemOpenProxy.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 
 using N = NotificationConstant;
@@ -118,11 +118,14 @@ void MainUIRightTopEntrysViewMediator::OnShowRightTopEntry(
 void MainUIRightTopEntrysViewMediator::BindTap(const host::Handle<host::Button>& button, const char* sound,
                                                std::function<void()> tap) {
     if (!button) return;
-    PointerClickListener::Bind(button, sound, [this, button, tap = std::move(tap)] {
-        MainUIRightTopEntrysView* live = View();
-        if (!button || (live && live->IsAnimating(button->GetGameObject()))) return;
-        tap();
-    });
+    BindClick(
+        button, self_,
+        [button, tap = std::move(tap)](MainUIRightTopEntrysViewMediator& me) {
+            MainUIRightTopEntrysView* live = me.View();
+            if (!button || (live && live->IsAnimating(button->GetGameObject()))) return;
+            tap();
+        },
+        sound);
 }
 
 void MainUIRightTopEntrysViewMediator::bindEvent() {
@@ -155,13 +158,10 @@ void MainUIRightTopEntrysViewMediator::bindEvent() {
     BindTap(v.btnBusiness, "ui_shangcheng", [] { PopTips::ShowPopTips("点击了商会"); });
     BindTap(v.btnGift, "ui_fuli", [] { PopTips::ShowPopTips("点击了礼包"); });
     // The quest button and the fold button answer also while something moves.
-    PointerClickListener::Bind(v.btnTask, nullptr, [] { Send(N::OPEN_TASKPANEL); });
-    if (v.btnExpand) {
-        v.btnExpand->onClick.RemoveAllListeners();
-        v.btnExpand->onClick.AddListener([this] {
-            if (MainUIRightTopEntrysView* live = View()) live->changeExpandState();
-        });
-    }
+    BindClick(v.btnTask, self_, [](MainUIRightTopEntrysViewMediator&) { Send(N::OPEN_TASKPANEL); });
+    BindButton(v.btnExpand, self_, [](MainUIRightTopEntrysViewMediator& me) {
+        if (MainUIRightTopEntrysView* live = me.View()) live->changeExpandState();
+    });
     v.fromCenterToPosEnd = [](host::Button& button) {
         if (std::string_view(kMallPath).find(button.GetGameObject().Name()) != std::string_view::npos)
             Send(N::START_DO_NOVICE, kMallNovice);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/constants/OpenSystemType.h"
@@ -73,4 +74,7 @@ private:
     host::Proxy* marryWeddingProxy = nullptr;
     // What the divination entry last showed, for the player's log.
     bool divinationShown = false;
+    // What the buttons call through: an entry bar that outlives its mediator calls nobody.
+    std::shared_ptr<MainUIRightTopEntrysViewMediator*> self_ =
+        std::make_shared<MainUIRightTopEntrysViewMediator*>(this);
 };

@@ -20,6 +20,7 @@
 #include "role/screens/buffs/BuffView.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/pointer/PressTriggers.h"
+#include "ui/screen/ScreenFor.h"
 #include "world/characters/CharacterVo.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
@@ -106,25 +107,19 @@ void MainUIRoleInforViewMediator::OnShowRoleInfo(const host::Handle<MainUIRoleIn
 void MainUIRoleInforViewMediator::Bind(MainUIRoleInforView& view) {
     view_ = &view;
     view.Create();
-    if (host::Button* head = view.btnRoleHead.Get()) {
-        PointerClickListener& click = PointerClickListener::Get(head->GetGameObject());
-        click.ui_sound = "ui_zhujue";
-        click.onClick = [this](host::GameObject*) { PortraitClick(); };
-    }
+    using Me = MainUIRoleInforViewMediator;
+    BindClick(view.btnRoleHead, self_, &Me::PortraitClick, "ui_zhujue");
     if (host::Button* levelUp = view.btnLevelUp.Get())
         PointerClickListener::Get(levelUp->GetGameObject()).onClick = [](host::GameObject*) {
             NotifyFacade(N::OPEN_LEVELUPSPANEL);
         };
-    if (host::Button* limit = view.btnLevelLimit.Get())
-        PointerClickListener::Get(limit->GetGameObject()).onClick = [this](host::GameObject*) {
-            if (MainUIRoleInforView* live = View()) live->OpenLevelLimitMsgBox();
-        };
-    if (host::Button* mode = view.btnMode.Get())
-        PointerClickListener::Get(mode->GetGameObject()).onClick = [this](host::GameObject*) {
-            if (!RoleInforSeams::WeddingParade()) ModeClick();
-        };
-    if (host::Button* pet = view.btnPet.Get())
-        PointerClickListener::Get(pet->GetGameObject()).onClick = [this](host::GameObject*) { PetClick(); };
+    BindClick(view.btnLevelLimit, self_, [](Me& me) {
+        if (MainUIRoleInforView* live = me.View()) live->OpenLevelLimitMsgBox();
+    });
+    BindClick(view.btnMode, self_, [](Me& me) {
+        if (!RoleInforSeams::WeddingParade()) me.ModeClick();
+    });
+    BindClick(view.btnPet, self_, &Me::PetClick);
     if (BtnShrinkTrigger* self = view.btnSelf.Get()) self->onPointerUp.AddListener([this] { SelfSelect(); });
     if (host::Button* gm = view.gmBtn.Get())
         gm->onClick.AddListener([] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -81,4 +82,7 @@ private:
     host::Proxy* marryWeddingProxy_ = nullptr;
     host::Proxy* systemOpenProxy_ = nullptr;
     std::optional<TovanVO> curTovanVO_;
+    // What the portrait's buttons call through: a portrait that outlives its mediator calls nobody.
+    std::shared_ptr<MainUIRoleInforViewMediator*> self_ =
+        std::make_shared<MainUIRoleInforViewMediator*>(this);
 };

@@ -125,5 +125,4 @@ private:
     // The HP bottle, the level reward and the guild-war preliminary button.
     SkillAreaSideButtons sideButtons_;
     float lastPulseTime_ = 0;
-    bool bound_ = false;
 };

@@ -1,5 +1,6 @@
 // The skill area's inputs: base attack, the four skill buttons, the companion button, jump and the
 // mini tip of a held button.
+#include "base/text/TextFormat.h"
 #include "combat/entity/BatController.h"
 #include "combat/message/BattleProxy.h"
 #include "combat/scene/ActBatBehavior.h"
@@ -47,11 +48,6 @@ std::int32_t SkillOf(int behaviour) {
 
 void HideIndicator() {
     if (ActBatBehavior* behaviour = ActBatBehavior::Instance()) behaviour->indicator.hideIndicator();
-}
-
-std::string FormatOne(std::string text, const std::string& value) {
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
-    return text;
 }
 
 }  // namespace
@@ -286,7 +282,8 @@ void MainUISkillAreaViewMediator::jumpOnClick() {
     RoleInfoProxy* role = RoleInfoProxy::Current();
     const OpenSystemPo* unlock = StaticDataManager::Instance().GetStaticData<OpenSystemPo>(kJumpSystem);
     if (role && unlock && role->roleBaseInfo().level < unlock->openLv) {
-        PopTips::ShowPopTips(FormatOne("等级不足{0}级，无法使用轻功!", std::to_string(unlock->openLv)));
+        PopTips::ShowPopTips(
+            TextFormat::FormatPositional("等级不足{0}级，无法使用轻功!", {std::to_string(unlock->openLv)}));
         return;
     }
     Hero* hero = nullptr;
@@ -311,7 +308,8 @@ void MainUISkillAreaViewMediator::setSKillMiniData(int skill, bool value, float 
     const NewSkillPo* row = StaticDataManager::Instance().GetStaticData<NewSkillPo>(skill);
     if (!row) return;
     tip->GetGameObject().SetActive(true);
-    tip->showView(row->name, FormatOne("冷却：{0}秒", std::to_string(row->skillCd / 1000)),
+    tip->showView(row->name,
+                  TextFormat::FormatPositional("冷却：{0}秒", {std::to_string(row->skillCd / 1000)}),
                   SkillProxy::createSkillDes(skill));
     if (auto* rect = tip->GetGameObject().GetComponent<host::RectTransform>())
         rect->SetAnchoredPosition({x, y});

@@ -100,13 +100,7 @@ void MwsdkGameHandler::ResetForTests() {
 }
 
 int MwsdkGameHandler::getVersionCodeByVersionName(const std::string& version) {
-    const std::vector<std::string> parts = [&] {
-        std::vector<std::string> out;
-        std::stringstream in(version);
-        std::string part;
-        while (std::getline(in, part, '.')) out.push_back(part);
-        return out;
-    }();
+    const std::vector<std::string> parts = StringUtil::Split(version, '.');
     int value[3] = {0, 0, 0};
     for (std::size_t i = 0; i < 3 && i < parts.size(); ++i) value[i] = StringUtil::TryParseInt(parts[i]).value_or(0);
     return value[0] * 1000000 + value[1] * 1000 + value[2];

@@ -77,10 +77,7 @@ void OpenMVMediator::OnLoaded(OpenMVView& view) {
         // The player can skip only after touching the video.
         view.closeBtn->GetGameObject().SetActive(false);
     }
-    if (view.videoDisplay)
-        PointerClickListener::Get(view.videoDisplay->GetGameObject()).onClick = [this](host::GameObject*) {
-            showCloseBtn();
-        };
+    if (view.videoDisplay) BindClick(view.videoDisplay, self_, &OpenMVMediator::showCloseBtn);
     if (host::VideoPlayer* old = player_.Get()) old->RemoveListener(listener_);
     host::VideoPlayer& player = view.media();
     player_ = &player;

@@ -74,12 +74,8 @@ void ChangeNameMediator::OnViewLoaded(ChangeNameView& view, bool isMask) {
     view.Btn_CreateRole->onClick.RemoveAllListeners();
     view.Input_Name->onValueChanged.RemoveAllListeners();
     view.Input_Name->onEndEdit.RemoveAllListeners();
-    PointerClickListener::Get(view.Btn_RandomName->GetGameObject()).onClick = [this](host::GameObject*) {
-        OnClickBtn_RandomName();
-    };
-    PointerClickListener::Get(view.Btn_CreateRole->GetGameObject()).onClick = [this](host::GameObject*) {
-        OnClcikBtn_CreateRole();
-    };
+    BindClick(view.Btn_RandomName, self_, &ChangeNameMediator::OnClickBtn_RandomName);
+    BindClick(view.Btn_CreateRole, self_, &ChangeNameMediator::OnClcikBtn_CreateRole);
     view.Input_Name->onValueChanged.AddListener([this](const std::string& text) { OnNameChanged(text); });
 
     view.mask->color = {0, 0, 0, isMask ? kMaskAlpha : 0.0f};

@@ -43,16 +43,11 @@ std::optional<std::string> TextOf(const nlohmann::json& answer, const char* key)
 
 void EnterGameView::BindButtons() {
     // Bound when the screen is handed over, so a press in its first frame is not lost.
-    if (btnEnterGame) {
-        btnEnterGame->onClick.RemoveAllListeners();
-        btnEnterGame->onClick.AddListener([this] { BtnEnterGameOnClick(); });
-    }
-    if (btnChangeServer) {
-        btnChangeServer->onClick.RemoveAllListeners();
-        btnChangeServer->onClick.AddListener([this] {
-            if (changeServerOnClick) changeServerOnClick();
-        });
-    }
+    const host::Handle<EnterGameView> self(this);
+    BindButton(btnEnterGame, self, &EnterGameView::BtnEnterGameOnClick);
+    BindButton(btnChangeServer, self, [](EnterGameView& view) {
+        if (view.changeServerOnClick) view.changeServerOnClick();
+    });
 }
 
 void EnterGameView::BtnEnterGameOnClick() {

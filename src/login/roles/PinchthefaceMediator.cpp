@@ -226,12 +226,8 @@ void PinchthefaceMediator::OnViewLoaded(PinchthefaceView& view) {
             if (on) chooseItem(item);
         });
     }
-    PointerClickListener::Get(live.backBtn->GetGameObject()).onClick = [this](host::GameObject*) {
-        backBtnOnClick();
-    };
-    PointerClickListener::Get(live.createBtn->GetGameObject()).onClick = [this](host::GameObject*) {
-        createBtnOnClick();
-    };
+    BindClick(live.backBtn, self_, &PinchthefaceMediator::backBtnOnClick);
+    BindClick(live.createBtn, self_, &PinchthefaceMediator::createBtnOnClick);
     // Everything off first, so that turning type 1 and item 1 on is heard even when they were on.
     for (host::Toggle* toggle : live.toggleTypeList) toggle->SetIsOnWithoutNotify(false);
     if (!live.toggleTypeList.empty()) live.toggleTypeList.front()->SetIsOn(true);

@@ -233,9 +233,7 @@ void SelectRoleViewMediator::AddListeners(SelectRoleView& view) {
                [](M&) { DebugUtil::log("待开发！！！需要在3D场景中", DebugUtil::INFO); });
     if (view.Button_Enter) {
         view.Button_Enter->onClick.RemoveAllListeners();
-        PointerClickListener& enter = PointerClickListener::Get(view.Button_Enter->GetGameObject());
-        enter.ui_sound = SoundUtil::ui_sound_enter;
-        enter.onClick = [this](host::GameObject*) { OnClickBtn_Enter(); };
+        BindClick(view.Button_Enter, self_, &M::OnClickBtn_Enter, SoundUtil::ui_sound_enter);
     }
     if (Slider_Zad* slider = view.Slider_Delete()) {
         slider->onValueChanged.RemoveAllListeners();

@@ -24,10 +24,8 @@ void ServerGroupView::Bind() {
 }
 
 void ServerItemView::Bind() {
-    if (!btnSelected) return;
-    btnSelected->onClick.RemoveAllListeners();
-    btnSelected->onClick.AddListener([this] {
-        if (selected) selected(serverId);
+    BindButton(btnSelected, host::Handle<ServerItemView>(this), [](ServerItemView& item) {
+        if (item.selected) item.selected(item.serverId);
     });
 }
 
@@ -41,10 +39,8 @@ void ServerItemView::updateServerName(std::int32_t id, const std::string& name, 
 }
 
 void ServerListView::Bind() {
-    if (!btnClose) return;
-    btnClose->onClick.RemoveAllListeners();
-    btnClose->onClick.AddListener([this] {
-        if (closeOnClick) closeOnClick();
+    BindButton(btnClose, host::Handle<ServerListView>(this), [](ServerListView& view) {
+        if (view.closeOnClick) view.closeOnClick();
     });
 }
 

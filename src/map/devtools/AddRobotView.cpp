@@ -20,8 +20,7 @@ host::Button& ButtonAt(host::GameObject& root, const char* name) {
 }  // namespace
 
 void AddRobotView::Bind() {
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     m_buttonCancel = &ButtonAt(GetGameObject(), "m_buttonCancel");
     m_buttonConfirm = &ButtonAt(GetGameObject(), "m_buttonConfirm");
     host::Handle<AddRobotView> self(this);

@@ -6,6 +6,7 @@
 
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
+#include "ui/view/OnceGuard.h"
 
 namespace host {
 class Button;
@@ -25,7 +26,7 @@ public:
     void OnConfirm();
 
 private:
-    bool bound_ = false;
+    OnceGuard bound_;
 };
 
 #endif

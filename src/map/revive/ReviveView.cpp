@@ -16,6 +16,7 @@
 #include "host/widgets/Template.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/CellWidget.h"
 
@@ -48,8 +49,8 @@ void ReviveView::BindParts() {
     btnRecommendTemplate = host::Resources::Instance().LoadTemplate(kRecommendPath);
     if (!btnRecommendTemplate)
         host::Log::Error(std::string("revive: no recommendation template ") + kRecommendPath);
-    PointerClickListener::Bind(host::Handle<host::Button>(m_btnClose), nullptr, [this] {
-        if (m_close) m_close();
+    BindClick(m_btnClose, host::Handle<ReviveView>(this), [](ReviveView& view) {
+        if (view.m_close) view.m_close();
     });
     Bind(m_btnJNLP, &ReviveView::OnClickJNLP);
     Bind(m_btnLSPY, &ReviveView::OnClickLSPY);

@@ -127,9 +127,7 @@ void RoleTabMediator::OnViewReady(RoleTabView& view, int i) {
     creatTab(view);
     RoleInfoProxy* role = Role();
     if (role && role->CheckGemRedPoint()) RedPoint(kGemTab, true);
-    PointerClickListener::Get(view.closeBtn->GetGameObject()).onClick = [this](host::GameObject*) {
-        closeBtnEvent();
-    };
+    BindClick(view.closeBtn, self_, &RoleTabMediator::closeBtnEvent);
     SendNotification(NC::OPEN_NAVIGATION, std::string(view.uiAssetName()));
     if (RoleScreenSeams::AdvancedRedPoint()) RedPoint(kAdvancedTab, true);
     if (RoleScreenSeams::StrengthenRedPoint()) RedPoint(kStrengthenTab, true);

@@ -10,6 +10,7 @@
 #include "settings/elf/ElfPo.h"
 #include "settings/elf/ElfSubTitlePo.h"
 #include "ui/view/DeclaredView.h"
+#include "ui/view/OnceGuard.h"
 
 // One topic toggle of the hot-topic tab: its row, caption and corner badge.
 struct Toggle_Left_Elf {
@@ -45,8 +46,7 @@ public:
     // captions ("SubTitleN") and the containers ("GridN"), found or built once.
     void BindLists() {
         DeclareWidgets();
-        if (bound_) return;
-        bound_ = true;
+        if (!bound_.First()) return;
         for (std::size_t i = 0; i < kTopics; ++i) {
             const std::string path = "ToggleGroup_Left/Toggle_Left" + std::to_string(i);
             Toggle_Left_Elf& cell = List_Toggle_Left[i];
@@ -63,5 +63,5 @@ public:
     }
 
 private:
-    bool bound_ = false;
+    OnceGuard bound_;
 };

@@ -11,7 +11,7 @@
 #include "host/widgets/CodePoints.h"
 #include "settings/stored/SettingProxy.h"
 #include "settings/window/SettingWindowViews.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 
 Setting_CouponMediator::Setting_CouponMediator() : TableMediator(NAME) { RegisterSettingWindowViews(); }
@@ -68,7 +68,7 @@ void Setting_CouponMediator::OnOpen(const host::Notification& notification) {
         view->longPress().setDuration(kPastedThreshold);
         view->input->SetText(host::Clipboard::GetText());
     });
-    PointerClickListener::Bind(host::Handle<host::Button>(panel->Btn_get), nullptr, [this] { OnGet(); });
+    BindClick(panel->Btn_get, self_, &Setting_CouponMediator::OnGet);
 }
 
 void Setting_CouponMediator::OnGet() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "host/mvc/InterestTable.h"
@@ -42,4 +43,6 @@ private:
     void OnGet();
 
     host::Handle<Setting_CouponPanel> m_view;
+    // What the get button calls through: a panel that outlives its mediator calls nobody.
+    std::shared_ptr<Setting_CouponMediator*> self_ = std::make_shared<Setting_CouponMediator*>(this);
 };

@@ -59,18 +59,10 @@ void ChoosePaintingQualityMediator::OnLoaded(ChoosePaintingQualityView& loaded) 
     ChoosePaintingQualityView& dialog = *view;
     dialog.DeclareWidgets();
     // Each button gets its one handler again, whatever an earlier opening bound.
-    PointerClickListener::Get(dialog.lowBtn->GetGameObject()).onClick = [this](host::GameObject*) {
-        Select(0);
-    };
-    PointerClickListener::Get(dialog.hightBtn->GetGameObject()).onClick = [this](host::GameObject*) {
-        Select(1);
-    };
-    PointerClickListener::Get(dialog.prefectBtn->GetGameObject()).onClick = [this](host::GameObject*) {
-        Select(2);
-    };
-    PointerClickListener::Get(dialog.closeBtn->GetGameObject()).onClick = [this](host::GameObject*) {
-        OnClose();
-    };
+    BindClick(dialog.lowBtn, self_, [](ChoosePaintingQualityMediator& me) { me.Select(0); });
+    BindClick(dialog.hightBtn, self_, [](ChoosePaintingQualityMediator& me) { me.Select(1); });
+    BindClick(dialog.prefectBtn, self_, [](ChoosePaintingQualityMediator& me) { me.Select(2); });
+    BindClick(dialog.closeBtn, self_, &ChoosePaintingQualityMediator::OnClose);
     equipmentLevel = DeviceTier();
     for (std::int32_t tier = 0; tier < 3; ++tier) {
         dialog.Selects()[tier]->GetGameObject().SetActive(tier == equipmentLevel);

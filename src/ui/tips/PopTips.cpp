@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/singleton/TestReset.h"
+#include "base/text/TextFormat.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewItemPo.h"
 #include "host/log/UserLines.h"
@@ -42,12 +43,6 @@ PopTipsState& TipsShown() {
 
 // The 98 currencies and points from 100001 count in points, not pieces.
 bool IsPoint(std::int32_t itemId) { return itemId >= 100001 && itemId < 100001 + 98; }
-
-std::string Fill(std::string format, const std::string& first, const std::string& second) {
-    format.replace(format.find("{0}"), 3, first);
-    format.replace(format.find("{1}"), 3, second);
-    return format;
-}
 
 float TargetFrameRate() {
     host::Engine* engine = host::Engine::Current();
@@ -89,7 +84,8 @@ std::string PopTips::ItemText(std::int32_t itemId, std::int32_t amount) {
     const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(itemId);
     const std::string name =
         row ? ColorUtil::GetColorStringByQualityBlack(row->name, row->quality) : std::to_string(itemId);
-    return Fill(IsPoint(itemId) ? "你获得了{0}点{1}" : "你获得了{0}个{1}", std::to_string(amount), name);
+    return TextFormat::FormatPositional(IsPoint(itemId) ? "你获得了{0}点{1}" : "你获得了{0}个{1}",
+                                        {std::to_string(amount), name});
 }
 
 void PopTips::Show(const PoptipData& data) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/SystemParamPo.h"
 #include "host/log/UserLines.h"
@@ -30,10 +31,8 @@ void TipsMsgBox::Update() {
     if (const auto notices = TipsMsgBoxSeams::Instance().mapNotices()) {
         for (const auto& [kind, count] : *notices) {
             if (count < 1) continue;
-            std::string line = LocalizationText::GetText("scenemsgtype_" + std::to_string(kind));
-            if (const auto at = line.find("{0}"); at != std::string::npos)
-                line.replace(at, 3, std::to_string(count));
-            m_Titles.push_back(std::move(line));
+            m_Titles.push_back(TextFormat::FormatPositional(
+                LocalizationText::GetText("scenemsgtype_" + std::to_string(kind)), {std::to_string(count)}));
         }
     }
     std::string text;

@@ -48,18 +48,14 @@ void SetMonsterMediator::OnLoaded(SetMonsterView& loaded) {
     view = &loaded;
     loaded.DeclareWidgets();
     // Each binding replaces the one an earlier opening left.
-    PointerClickListener::Get(loaded.AddMonsterBtn->GetGameObject()).onClick = [this](host::GameObject*) {
-        AddMonsterBtnOnClick();
-    };
+    BindClick(loaded.AddMonsterBtn, self_, &SetMonsterMediator::AddMonsterBtnOnClick);
     PointerClickListener::Get(loaded.ExportXMLBtn->GetGameObject()).onClick = [](host::GameObject*) {
         if (SetMonsterProxy* proxy = Proxy()) proxy->SaveXML();
     };
     PointerClickListener::Get(loaded.ReadXMLBtn->GetGameObject()).onClick = [](host::GameObject*) {
         if (SetMonsterProxy* proxy = Proxy()) proxy->ReadXML();
     };
-    PointerClickListener::Get(loaded.CloseBtn->GetGameObject()).onClick = [this](host::GameObject*) {
-        CloseBtnOnClick();
-    };
+    BindClick(loaded.CloseBtn, self_, &SetMonsterMediator::CloseBtnOnClick);
 }
 
 void SetMonsterMediator::CloseBtnOnClick() {

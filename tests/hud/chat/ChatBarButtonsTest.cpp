@@ -227,6 +227,17 @@ TEST_F(ChatBarButtonsTest, ClicksSendTheirNotificationsOrRefuseWithTheirTips) {
     EXPECT_TRUE(facade->Heard().empty()) << "the parading couple cannot switch";
 }
 
+// The bar stays on screen after its mediator is gone (the facade torn down): its buttons call
+// nobody, so neither refusal shows.
+TEST_F(ChatBarButtonsTest, TheButtonsOfABarWhoseMediatorIsGoneCallNobody) {
+    seams.Set(ChatBarSeams::Instance().isCompeting, [] { return true; });
+    scene->funtionClose = 512;
+    facade.reset();
+    Click(kAuto);
+    Click(kHelp);
+    EXPECT_TRUE(Tips().empty());
+}
+
 TEST_F(ChatBarButtonsTest, TheReviveButtonFollowsTheHeroAndItsTapRevives) {
     facade->SendNotification(NotificationConstant::ROLE_REVIVE_SHOW_BUTTON);
     EXPECT_FALSE(Shown("Scroll View/BG/BtnRevive")) << "no hero, no button";

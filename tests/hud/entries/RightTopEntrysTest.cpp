@@ -250,6 +250,19 @@ TEST_F(RightTopEntrysTest, TapsSendTheirFeatureAndAButtonThatStillMovesOpensNoth
     }
 }
 
+// The group stays on screen after its mediator is gone (the facade torn down): a tap calls nobody,
+// so the ended ranking's tip does not show.
+TEST_F(RightTopEntrysTest, TheButtonsOfAGroupWhoseMediatorIsGoneCallNobody) {
+    open = {5315, 5211, 5311};
+    Message::ExpAddMessage::ServerDays = 9;
+    BindTop();
+    Say(N::MAIN_UI_OPEN);
+    Settle(1.6);
+    facade.reset();
+    Tap(Top(), "Group/BtnSevenDay");
+    EXPECT_TRUE(Tips().empty());
+}
+
 TEST_F(RightTopEntrysTest, TheSevenDayRankingEndsAfterTheEighthServerDayAndTheActivityHallOpensWithItsGuide) {
     open = {5315, 5211, 5311};
     Message::ExpAddMessage::ServerDays = 8;

@@ -20,8 +20,7 @@ W* Find(host::GameObject& root, std::string_view name) {
 }  // namespace
 
 void QOVActivityBattleHSZDInfo::Bind() {
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     host::GameObject& root = GetGameObject();
     img_red = Find<host::Image>(root, "img_red");
     img_blue = Find<host::Image>(root, "img_blue");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/list/DynamicInfinityItem.h"
+#include "ui/view/OnceGuard.h"
 
 namespace host {
 class Image;
@@ -30,5 +31,5 @@ protected:
     void OnRenderer() override;
 
 private:
-    bool bound_ = false;
+    OnceGuard bound_;
 };

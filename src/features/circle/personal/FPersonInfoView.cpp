@@ -46,8 +46,7 @@ int FirstMatch(const host::Dropdown& list, const std::string& located) {
 
 void FPersonInfoView::BindOnce() {
     DeclareWidgets();
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     m_chooseDateView = &m_dateNode->GetOrAddComponent<ChooseDateView>();
     // The record's texts are shown as they are and read back from the captions when saving:
     // none of them is markup.

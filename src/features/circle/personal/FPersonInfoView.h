@@ -13,6 +13,7 @@
 #include "ui/view/CellWidget.h"
 #include "ui/view/DeclaredCell.h"
 #include "ui/view/DeclaredView.h"
+#include "ui/view/OnceGuard.h"
 
 #include <glm/vec3.hpp>
 
@@ -105,5 +106,5 @@ private:
     void BindOnce();
     void FillCities(host::Dropdown& cityList, const std::string& province);
 
-    bool bound_ = false;
+    OnceGuard bound_;
 };

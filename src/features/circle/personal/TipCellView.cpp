@@ -10,8 +10,7 @@
 
 void TipCellView::Bind() {
     DeclareWidgets();
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     host::Handle<TipCellView> self(this);
     btnCell->onClick.AddListener([self] {
         TipCellView* cell = self.Get();

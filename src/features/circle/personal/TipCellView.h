@@ -6,6 +6,7 @@
 
 #include "features/circle/tips/CircleTips.h"
 #include "ui/view/DeclaredView.h"
+#include "ui/view/OnceGuard.h"
 
 namespace host {
 class Button;
@@ -47,5 +48,5 @@ private:
     // Finds the widgets and routes the tap, once: the template is built after the component.
     void Bind();
 
-    bool bound_ = false;
+    OnceGuard bound_;
 };

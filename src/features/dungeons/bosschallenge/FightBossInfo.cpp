@@ -18,8 +18,7 @@ constexpr const char* kAtlas = "fightbossinfo_ui";
 }  // namespace
 
 void FightBossInfo::Bind() {
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     host::GameObject& root = GetGameObject();
     for (std::size_t i = 0; i < kRows; ++i) {
         host::GameObject& row = screen_parts::Object(root, "Items/Item" + std::to_string(i + 1));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/scene/Component.h"
+#include "ui/view/OnceGuard.h"
 
 class FightBossInfoItem;
 namespace host {
@@ -38,7 +39,7 @@ private:
     void HideRows();
     void Report();
 
-    bool bound_ = false;
+    OnceGuard bound_;
     bool enabled_ = true;
     std::string reported_;
 };

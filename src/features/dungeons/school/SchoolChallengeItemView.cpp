@@ -53,8 +53,7 @@ std::string SchoolChallengeItemView::TimeText(std::int32_t seconds) {
 }
 
 void SchoolChallengeItemView::Bind(bool profession) {
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     host::GameObject& root = GetGameObject();
     canChallenge = &screen_parts::Object(root, "CanChallenge");
     notChallenge = &screen_parts::Object(root, "NotChallenge");

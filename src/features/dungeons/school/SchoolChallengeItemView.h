@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/scene/Component.h"
+#include "ui/view/OnceGuard.h"
 
 struct ChallengeRoleInfo;
 namespace host {
@@ -47,5 +48,5 @@ public:
     std::int32_t raidId = 0;
 
 private:
-    bool bound_ = false;
+    OnceGuard bound_;
 };

@@ -94,5 +94,4 @@ private:
     // The auto-buy: false when the tap must end (a material without a mall row).
     host::Task AutoBuySequence(bool& tableError);
     bool updatingToggles_ = false;
-    bool bound_ = false;
 };

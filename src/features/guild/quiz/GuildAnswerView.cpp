@@ -34,8 +34,7 @@ GuildAnswerView& GuildAnswerView::On(host::GameObject& panel) {
 void GuildAnswerView::Awake() { Bind(); }
 
 void GuildAnswerView::Bind() {
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     host::GameObject& panel = GetGameObject();
     txtContent = host::Handle<host::Text>(&RowWidget<host::Text>(panel, "BG/Content/TxtContent", "Text"));
     slider = host::Handle<host::Image>(

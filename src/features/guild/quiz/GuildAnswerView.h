@@ -7,6 +7,7 @@
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
 #include "host/scene/Task.h"
+#include "ui/view/OnceGuard.h"
 
 namespace host {
 class CanvasGroup;
@@ -53,6 +54,6 @@ private:
     void DrawCount();
     host::Task CountDown();
 
-    bool bound_ = false;
+    OnceGuard bound_;
     host::Coroutine counting_;
 };

@@ -36,6 +36,7 @@
 #include "settings/novice/NoviceProxy.h"
 #include "ui/pointer/PointerClickListener.h"
 #include "ui/preview/RenderTextureKit.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
@@ -285,10 +286,10 @@ void NpcDialogMediator::OnCloseDeleteCondi() {
 void NpcDialogMediator::AddEvent() {
     NpcDialogPanel* view = View();
     if (!view) return;
-    PointerClickListener::Get(view->m_GoBtnSkip->GetGameObject()).onClick = [this](host::GameObject*) {
-        const OnExecDialogEnd handler = OnEndHandler;
-        if (handler && handler()) ClosePanel();
-    };
+    BindClick(view->m_GoBtnSkip, self_, [](NpcDialogMediator& me) {
+        const OnExecDialogEnd handler = me.OnEndHandler;
+        if (handler && handler()) me.ClosePanel();
+    });
     for (const char* name :
          {N::EQUIPMENT_LIST_CLOSE, N::CLOSE_TASKFINISHPANEL, N::CLOSE_BAGPOPUP, N::HIDE_QUICK_BUY_VIEW,
           N::CLOSE_EXCHANGECURRENCY, N::CLOSE_PICTUREDISPLAY, N::CLOSE_TOVAN_POP, N::CLOSE_RECPANEL,
@@ -317,9 +318,7 @@ void NpcDialogMediator::SetDialogs(std::int32_t newlineID, OnExecDialogEnd onEnd
     view->m_GoContainer->GetGameObject().SetActive(true);
     SetDialogContent(m_Lines.front());
     if (!(view = View())) return;
-    PointerClickListener::Get(view->m_GoNextClick->GetGameObject()).onClick = [this](host::GameObject*) {
-        ClickNextHandler();
-    };
+    BindClick(view->m_GoNextClick, self_, &NpcDialogMediator::ClickNextHandler);
     if (isAuto) RepeatClickDialog();
 }
 

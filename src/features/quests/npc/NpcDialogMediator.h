@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -76,4 +77,6 @@ private:
     double m_CurrentTimeStamp = 0;
     std::uint64_t autoGeneration_ = 0;
     bool advancing_ = false;
+    // What the panel's taps call through: a panel that outlives its mediator calls nobody.
+    std::shared_ptr<NpcDialogMediator*> self_ = std::make_shared<NpcDialogMediator*>(this);
 };

@@ -85,14 +85,8 @@ bool TaskQuickUseMediator::SetInfo(const NewTaskPo& task) {
 void TaskQuickUseMediator::AddEvent() {
     TaskQuickUse* view = panel.Get();
     if (!view) return;
-    if (view->m_Btn)
-        PointerClickListener::Get(view->m_Btn->GetGameObject()).onClick = [this](host::GameObject*) {
-            OnUse();
-        };
-    if (view->m_BtnClose)
-        PointerClickListener::Get(view->m_BtnClose->GetGameObject()).onClick = [this](host::GameObject*) {
-            OnClose();
-        };
+    if (view->m_Btn) BindClick(view->m_Btn, self_, &TaskQuickUseMediator::OnUse);
+    if (view->m_BtnClose) BindClick(view->m_BtnClose, self_, &TaskQuickUseMediator::OnClose);
 }
 
 void TaskQuickUseMediator::OnUse() {

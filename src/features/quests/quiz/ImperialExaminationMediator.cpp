@@ -69,9 +69,7 @@ void ImperialExaminationMediator::OnLoaded(BaseUIView& loaded) {
     for (std::int32_t n = 1; n <= static_cast<std::int32_t>(ImperialExaminationView::kAnswers); ++n)
         PointerClickListener::Get(view->AnswerButton(n)->GetGameObject()).onClick =
             [this, n](host::GameObject*) { OnAnswer(n); };
-    PointerClickListener::Get(view->btnClose->GetGameObject()).onClick = [this](host::GameObject*) {
-        OnClose();
-    };
+    BindClick(view->btnClose, self_, &ImperialExaminationMediator::OnClose);
     BindData();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/records/DungeonInfoVO.h"
@@ -85,8 +86,7 @@ void LevelRushMediator::SetInfo(const NewTaskPo& body) {
     m_TaskPo = body;
     LevelRushPanel* view = Panel();
     if (!view) return;
-    std::string title = kTitleFormat;
-    title.replace(title.find("{0}"), 3, std::to_string(body.activeLv + 1));
+    const std::string title = TextFormat::FormatPositional(kTitleFormat, {std::to_string(body.activeLv + 1)});
     view->m_TxtTitle->text = title;
     std::vector<std::shared_ptr<BreakPo>> rows;
     std::string unlocks;

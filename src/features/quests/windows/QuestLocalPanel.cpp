@@ -20,8 +20,7 @@ void Place(host::Component* widget, glm::vec2 at) {
 void QuestLocalPanel::BindParts() {
     const bool laidOut = GetGameObject().FindChild(ButtonPath(0)) != nullptr;
     DeclareWidgets();
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     // Without a layout the buttons stand apart, so that each can be pressed.
     if (!laidOut) {
         Place(m_TxtName, {0, 200});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/view/DeclaredView.h"
+#include "ui/view/OnceGuard.h"
 
 namespace host {
 class Button;
@@ -50,5 +51,5 @@ public:
     std::size_t IndexOf(const host::Button* button) const;
 
 private:
-    bool bound_ = false;
+    OnceGuard bound_;
 };

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/text/TextFormat.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/ItemVO.h"
@@ -45,12 +46,6 @@ std::int32_t QualityOf(const ItemVO& item) {
     return row ? row->quality : 0;
 }
 
-std::string Replace(std::string format, const std::string& place, const std::string& value) {
-    const std::size_t at = format.find(place);
-    if (at != std::string::npos) format.replace(at, place.size(), value);
-    return format;
-}
-
 }  // namespace
 
 SubmitItemMediator::SubmitItemMediator() : TableMediator(NAME) {
@@ -69,7 +64,7 @@ host::InterestTable<SubmitItemMediator> SubmitItemMediator::Interests() {
 }
 
 std::string SubmitItemMediator::CountdownLine(int seconds) {
-    return Replace(kCountdownFormat, "{0}", std::to_string(seconds));
+    return TextFormat::FormatPositional(kCountdownFormat, {std::to_string(seconds)});
 }
 
 void SubmitItemMediator::OnOpen(const NewTaskPo& task) {
@@ -117,7 +112,7 @@ void SubmitItemMediator::SetInfo(const NewTaskPo& newTask) {
         const NewItemPo* row = StaticDataManager::Instance().GetStaticData<NewItemPo>(item->itemId);
         const std::string gift =
             ColorUtil::GetColorStringByQuality(KitLite::GetItemName(row, &*item) + "*1", QualityOf(*item));
-        view->m_TxtTitle->text = Replace(Replace(kTitleFormat, "{0}", npc ? npc->name : ""), "{1}", gift);
+        view->m_TxtTitle->text = TextFormat::FormatPositional(kTitleFormat, {npc ? npc->name : "", gift});
         host::UserLines::Say("submit: " + view->m_TxtTitle->text);
     } else {
         host::UserLines::Say("submit: item " + std::to_string(newTask.para1) + " is not in the bag");

@@ -20,8 +20,7 @@ P& Panel(host::GameObject& root, const char* path) {
 
 void CommerceView::BindParts() {
     DeclareWidgets();
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     host::GameObject& root = GetGameObject();
     // What the player taps is declared as the screen's own widgets, so that the ones the layout
     // lacks are built apart from each other rather than over one another.

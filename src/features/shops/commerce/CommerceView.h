@@ -4,6 +4,7 @@
 
 #include "ui/view/BaseUIView.h"
 #include "ui/view/DeclaredView.h"
+#include "ui/view/OnceGuard.h"
 
 class Panel_Left_Buy_CommerceView;
 class Panel_Left_Sell_CommerceView;
@@ -37,5 +38,5 @@ public:
     void BindParts();
 
 private:
-    bool bound_ = false;
+    OnceGuard bound_;
 };

@@ -18,8 +18,7 @@ screen_parts::ListShape Shape() { return {{300, 110}, {0, 4}, 1, "", StoreItem::
 
 void StoreView::BindParts() {
     DeclareWidgets();
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     host::GameObject& root = GetGameObject();
     static const char* const kTabs[] = {"TabMenu/Toggle_Gold", "TabMenu/Toggle_Silver",
                                         "TabMenu/Toggle_Moon"};

@@ -7,6 +7,7 @@
 #include "features/shops/mall/StoreSubPage.h"
 #include "ui/view/BaseUIView.h"
 #include "ui/view/DeclaredView.h"
+#include "ui/view/OnceGuard.h"
 
 class DynamicInfinityListRenderer;
 class Moon_Center;
@@ -126,5 +127,5 @@ public:
     void setResrouce(StoreSubPage type, std::int32_t left, std::int32_t right);
 
 private:
-    bool bound_ = false;
+    OnceGuard bound_;
 };

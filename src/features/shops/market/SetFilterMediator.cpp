@@ -19,6 +19,7 @@
 #include "host/scene/Transform.h"
 #include "host/tween/TargetTweens.h"
 #include "host/tween/TweenManager.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/toggle/TwoTabParts.h"
 #include "ui/view/UIViewLoader.h"
@@ -152,10 +153,8 @@ void SetFilterMediator::OnOpen(const host::Notification& notification) {
         toggle->onValueChanged.RemoveAllListeners();
         toggle->onValueChanged.AddListener([this, i](bool on) { OnToggle(i + 1, on); });
     }
-    view->ResetBtn->onClick.RemoveAllListeners();
-    view->ResetBtn->onClick.AddListener([this] { OnReset(); });
-    view->Complete->onClick.RemoveAllListeners();
-    view->Complete->onClick.AddListener([this] { Confirm(true); });
+    BindButton(view->ResetBtn, self_, &SetFilterMediator::OnReset);
+    BindButton(view->Complete, self_, [](SetFilterMediator& me) { me.Confirm(true); });
     BuildLists();
     // A record that never held a value yet gets the names of its defaults to show.
     if (filterconditionVo->IsDefault() && filterconditionVo->condition1Name.empty())

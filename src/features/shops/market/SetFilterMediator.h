@@ -77,4 +77,6 @@ private:
     host::Handle<SetFilterView> view_;
     StallProxy* stallProxy_ = nullptr;
     bool listsBuilt_ = false;
+    // What the buttons call through: a panel that outlives its mediator calls nobody.
+    std::shared_ptr<SetFilterMediator*> self_ = std::make_shared<SetFilterMediator*>(this);
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -20,12 +21,6 @@
 namespace {
 
 using N = NotificationConstant;
-
-std::string Filled(std::string format, const std::string& value) {
-    const std::size_t at = format.find("{0}");
-    if (at != std::string::npos) format.replace(at, 3, value);
-    return format;
-}
 
 // The genre that opens a genre skill: the first genre tree row naming the skill.
 const SchoolPo* GenreOf(std::int32_t skillId) {
@@ -68,11 +63,13 @@ void EquipableSkillUnitView::UpdateSkillUnitView(const NewSkillPo& skill) {
         imgSkillIcon->sprite = *sprite;
     if (isLocked && skill.skillType == 1) {
         txtGenreSkillDesc->GetGameObject().SetActive(true);
-        txtGenreSkillDesc->text = Filled("到达{0}级开启技能", std::to_string(skill.needLv));
+        txtGenreSkillDesc->text =
+            TextFormat::FormatPositional("到达{0}级开启技能", {std::to_string(skill.needLv)});
     } else if (isLocked && skill.skillType == 2) {
         const SchoolPo* genre = GenreOf(skill.id);
         txtGenreSkillDesc->GetGameObject().SetActive(true);
-        txtGenreSkillDesc->text = Filled("{0}流派加点获得", genre ? genre->name : std::string());
+        txtGenreSkillDesc->text =
+            TextFormat::FormatPositional("{0}流派加点获得", {genre ? genre->name : std::string()});
     } else {
         txtGenreSkillDesc->GetGameObject().SetActive(false);
     }

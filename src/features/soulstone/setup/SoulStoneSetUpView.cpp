@@ -12,8 +12,7 @@
 
 void SoulStoneSetUpView::BindParts() {
     DeclareWidgets();
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     for (std::size_t i = 0; i < kCells; ++i) {
         host::Button& button = DeclareWidget<host::Button>(kCellPrefix + std::to_string(i + 1));
         SoulStoneCellBtnList[i] = &button;

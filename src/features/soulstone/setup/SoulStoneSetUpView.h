@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ui/view/DeclaredView.h"
+#include "ui/view/OnceGuard.h"
 
 class SoulStoneCell;
 namespace host {
@@ -75,5 +76,5 @@ public:
     void BindParts();
 
 private:
-    bool bound_ = false;
+    OnceGuard bound_;
 };

@@ -134,8 +134,7 @@ void TeamPlatGroupItemRender::OnRenderer() {
 }
 
 void TeamNearItemRenderer::Bind() {
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     host::GameObject& root = GetGameObject();
     screen_parts::Part<host::Image>(root, "LvBg");
     m_TxtLv = &screen_parts::Part<host::Text>(root, "LvBg/m_TxtLv");

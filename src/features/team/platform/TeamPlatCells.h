@@ -10,6 +10,7 @@
 #include "host/widgets/Selectable.h"
 #include "ui/list/DynamicInfinityItem.h"
 #include "ui/view/DeclaredCell.h"
+#include "ui/view/OnceGuard.h"
 
 // The cells of the team platform's lists. Each draws the record bound last and hands a click on
 // its button to the list's select handler, so that the platform decides what the click does.
@@ -82,7 +83,7 @@ protected:
     void OnRenderer() override;
 
 private:
-    bool bound_ = false;
+    OnceGuard bound_;
 };
 
 class TeamNearPlayerRenderer : public DeclaredCell<TeamNearPlayerRenderer, DynamicInfinityItem> {

@@ -38,8 +38,7 @@ void TeamPlatPanel::ShowToggleState(host::Toggle& toggle, bool on) {
 
 void TeamPlatPanel::BindParts() {
     DeclareWidgets();
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     m_PlatContent = PanelAt<TeamPlatMain>(*this);
     m_NearContent = PanelAt<TeamPlatNear>(*this);
     m_SelfContent = PanelAt<TeamPlatSelf>(*this);

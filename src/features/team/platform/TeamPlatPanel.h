@@ -7,6 +7,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/view/DeclaredView.h"
+#include "ui/view/OnceGuard.h"
 
 class TeamPlatMain;
 class TeamPlatNear;
@@ -85,6 +86,6 @@ private:
     void OnTab(host::Toggle* toggle, Plat tab, bool on);
     host::Task Poll();
 
-    bool bound_ = false;
+    OnceGuard bound_;
     host::Coroutine poll_;
 };

@@ -15,8 +15,7 @@ void ShowLook(host::Toggle& toggle, bool on) {
 
 void TeamInviteMemberPanel::BindParts() {
     DeclareWidgets();
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     m_DList = &TeamList(*this, "BG/m_DList", {{520, 96}, {0, 4}, 1, kCellPath, TeamInviteMemberItem::kType},
                         {520, 600});
     host::Toggle* tabs[] = {m_TogMyFriend, m_TogBanghui};

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ui/view/DeclaredView.h"
+#include "ui/view/OnceGuard.h"
 
 class DynamicInfinityListRenderer;
 namespace host {
@@ -45,5 +46,5 @@ public:
 
 private:
     void OnTab(host::Toggle& toggle, int index, bool on);
-    bool bound_ = false;
+    OnceGuard bound_;
 };

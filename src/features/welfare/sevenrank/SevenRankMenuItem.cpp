@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "features/welfare/sevenrank/SevenRankMenuData.h"
 #include "features/welfare/sevenrank/SevenRankText.h"
 #include "host/scene/GameObject.h"
@@ -40,8 +41,8 @@ void SevenRankMenuItem::OnTap() {
         if (OnSelectHandler) OnSelectHandler(this);
         return;
     }
-    PopTips::ShowPopTips(seven_rank_text::FillFirst(LocalizationText::GetText("sevenrankMenualert"),
-                                                    std::to_string(tab->Day)));
+    PopTips::ShowPopTips(TextFormat::FormatPositional(LocalizationText::GetText("sevenrankMenualert"),
+                                                      {std::to_string(tab->Day)}));
 }
 
 void SevenRankMenuItem::OnRenderer() {

@@ -6,7 +6,6 @@
 // The seven-day ranking's place texts: "ranktitle" with the place, and "myrank" around it.
 namespace seven_rank_text {
 
-std::string FillFirst(std::string text, const std::string& argument);
 // "ranktitle" formatted with the place.
 std::string Place(std::int32_t rank);
 // "myrank" formatted with the own place, or with "sevenrankstate2" off the list.

@@ -28,8 +28,7 @@ std::vector<host::GameObject*> ListAt(host::GameObject& root, const char* path) 
 }  // namespace
 
 void RoleDetailView::BindChildren() {
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     DeclareWidgets();
     attriValueChildTansArray = ListAt(GetGameObject(), kValuePath);
     attriTitleChildTansArray = ListAt(GetGameObject(), kTitlePath);

@@ -7,6 +7,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
 #include "ui/view/DeclaredView.h"
+#include "ui/view/OnceGuard.h"
 
 namespace host {
 class GameObject;
@@ -43,5 +44,5 @@ public:
     static host::Text* Entry(const std::vector<host::GameObject*>& list, std::size_t i);
 
 private:
-    bool bound_ = false;
+    OnceGuard bound_;
 };

@@ -78,18 +78,14 @@ void UseDoubleExpMediator::OnOpen() {
 void UseDoubleExpMediator::OnLoaded(UseDoubleExpPanel& loaded) {
     panel = &loaded;
     loaded.DeclareWidgets();
-    PointerClickListener::Get(loaded.m_BtnClose->GetGameObject()).onClick = [this](host::GameObject*) {
-        if (UseDoubleExpPanel* view = panel.Get()) view->DestoryUI();
-    };
+    BindClick(loaded.m_BtnClose, self_, [](UseDoubleExpMediator& me) {
+        if (UseDoubleExpPanel* view = me.panel.Get()) view->DestoryUI();
+    });
     PointerClickListener::Get(loaded.m_GoNull->GetGameObject()).onClick = [](host::GameObject*) {
         Util_ZAD::SHOW_GET_WAY_VIEW(ITEMID, 1);
     };
-    PointerClickListener::Get(loaded.m_BtnUse->GetGameObject()).onClick = [this](host::GameObject*) {
-        OnUse();
-    };
-    PointerClickListener::Get(loaded.m_BtnUseAll->GetGameObject()).onClick = [this](host::GameObject*) {
-        OnUseAll();
-    };
+    BindClick(loaded.m_BtnUse, self_, &UseDoubleExpMediator::OnUse);
+    BindClick(loaded.m_BtnUseAll, self_, &UseDoubleExpMediator::OnUseAll);
     UpdatePanelInfo();
 }
 

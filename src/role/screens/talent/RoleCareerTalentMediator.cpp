@@ -66,16 +66,12 @@ void RoleCareerTalentMediator::OnOpen() {
 void RoleCareerTalentMediator::OnLoaded(RoleCarrerTalentTemplateView& screen) {
     mRoleCarrerTalent = &screen;
     screen.DeclareWidgets();
-    PointerClickListener::Get(screen.Btn_close->GetGameObject()).onClick = [this](host::GameObject*) {
-        if (RoleCarrerTalentTemplateView* open = mRoleCarrerTalent.Get())
+    BindClick(screen.Btn_close, self_, [](RoleCareerTalentMediator& me) {
+        if (RoleCarrerTalentTemplateView* open = me.mRoleCarrerTalent.Get())
             UIManager::HideUI(open->uiAssetName(), true, true);
-    };
-    PointerClickListener::Get(screen.Btn_left->GetGameObject()).onClick = [this](host::GameObject*) {
-        PageLeft();
-    };
-    PointerClickListener::Get(screen.Btn_right->GetGameObject()).onClick = [this](host::GameObject*) {
-        PageRight();
-    };
+    });
+    BindClick(screen.Btn_left, self_, &RoleCareerTalentMediator::PageLeft);
+    BindClick(screen.Btn_right, self_, &RoleCareerTalentMediator::PageRight);
     page = value;
     ChangeType();
     ShowPage();

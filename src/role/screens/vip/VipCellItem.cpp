@@ -24,8 +24,7 @@ std::optional<VipCellItem::Gift> VipCellItem::ParseGift(std::string_view entry) 
 }
 
 void VipCellItem::Bind() {
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     host::GameObject& root = GetGameObject();
     m_VipBg = &screen_parts::Part<host::Image>(root, "m_VipBg");
     m_ImgNums[0] = &screen_parts::Part<host::Image>(root, "m_ImgNums/Num0");

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ui/list/DynamicInfinityItem.h"
+#include "ui/view/OnceGuard.h"
 
 namespace host {
 class Button;
@@ -47,5 +48,5 @@ protected:
     void OnRenderer() override;
 
 private:
-    bool bound_ = false;
+    OnceGuard bound_;
 };

@@ -67,9 +67,7 @@ void SystemOpenPopMediator::OnCloseEnd(GameCD&) { Hide(); }
 void SystemOpenPopMediator::OnLoaded(SystemOpenPopView& loaded) {
     view = &loaded;
     loaded.DeclareWidgets();
-    PointerClickListener::Get(loaded.btnClose->GetGameObject()).onClick = [this](host::GameObject*) {
-        OnMaskClick();
-    };
+    BindClick(loaded.btnClose, self_, &SystemOpenPopMediator::OnMaskClick);
     ShowFront();
 }
 

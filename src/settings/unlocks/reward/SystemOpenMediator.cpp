@@ -40,12 +40,8 @@ void SystemOpenMediator::OnOpen() {
 void SystemOpenMediator::OnLoaded(SystemOpenView& loaded) {
     view = &loaded;
     loaded.DeclareWidgets();
-    PointerClickListener::Get(loaded.btnClose->GetGameObject()).onClick = [this](host::GameObject*) {
-        Close();
-    };
-    PointerClickListener::Get(loaded.btnTakeReward->GetGameObject()).onClick = [this](host::GameObject*) {
-        Take();
-    };
+    BindClick(loaded.btnClose, self_, &SystemOpenMediator::Close);
+    BindClick(loaded.btnTakeReward, self_, &SystemOpenMediator::Take);
     loaded.PlayShow();
     Fill();
     SendNotification(NotificationConstant::START_DO_NOVICE, kWindowTrigger);

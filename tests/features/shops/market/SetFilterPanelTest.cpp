@@ -206,6 +206,18 @@ TEST_F(SetFilterPanelTest, ResetSwitchesTheBrowserAndUpdatesOnlyChangedCondition
     EXPECT_EQ(panel->toggleNames[0]->text, "Filter_AllType");
 }
 
+// The panel stays up after its mediator is gone (the facade torn down and another one made): its
+// buttons call nobody, so the new facade hears nothing.
+TEST_F(SetFilterPanelTest, AFilterPanelWhoseMediatorIsGoneCallsNobody) {
+    Open();
+    facade.reset();
+    MakeFacade([](login_test::ScreensFacade&) {}, [](login_test::ScreensFacade&) {},
+               {N::STALL_SEARHCMORETITLE_SHOW, N::STALL_FILTER_ONCLICK});
+    panel->ResetBtn->onClick.Invoke();
+    panel->Complete->onClick.Invoke();
+    EXPECT_TRUE(Heard().empty());
+}
+
 TEST_F(SetFilterPanelTest, ConfirmSearchesByTheConditionsWhenAnItemCanPassThem) {
     Open();
     Toggle(1);

@@ -47,7 +47,7 @@ public:
         EXPECT_NE(page, nullptr) << path << " has no template carrying its page";
         if (!page) return nullptr;
         const std::size_t before = ObjectsBelow(page->GetGameObject());
-        page->BindParts();
+        page->Bind();
         EXPECT_EQ(ObjectsBelow(page->GetGameObject()), before) << path << ": a part was built, not found";
         return page;
     }

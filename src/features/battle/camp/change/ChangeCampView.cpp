@@ -15,8 +15,7 @@ host::GameObject& Part(host::GameObject& root, std::string_view path) {
 
 void ChangeCampView::BindParts() {
     DeclareWidgets();
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     host::GameObject& root = GetGameObject();
     m_zhangJianTran = &Part(root, "Left");
     m_zhangJianNormalTran = &Part(root, "Left/Normal");

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ui/view/DeclaredView.h"
+#include "ui/view/OnceGuard.h"
 
 namespace host {
 class Button;
@@ -103,5 +104,5 @@ public:
     static host::GameObject& Mark(host::Button& button, const char* name);
 
 private:
-    bool bound_ = false;
+    OnceGuard bound_;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "features/battle/hundred/ActivityHundredRecords.h"
+#include "ui/view/OnceGuard.h"
 
 namespace host {
 class Text;
@@ -28,5 +29,5 @@ struct HundredRankSlots {
               const std::vector<ActivityHundredRankVO>& windy);
 
 private:
-    bool bound_ = false;
+    OnceGuard bound_;
 };

@@ -73,8 +73,7 @@ void ActivityHundredRaidMatchView::BindSlots() {
 }
 
 void HundredRankSlots::Bind(BaseUIView& view) {
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     for (std::size_t i = 0; i < kSlots; ++i) {
         const std::string n = std::to_string(i);
         shadowNameList[i] = &view.DeclareWidget<host::Text>("ShadowRank/Name" + n);

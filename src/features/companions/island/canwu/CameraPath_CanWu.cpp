@@ -43,8 +43,7 @@ CameraPath_CanWu& CameraPath_CanWu::On(host::GameObject& stage) {
 }
 
 void CameraPath_CanWu::Bind() {
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     host::GameObject& stage = GetGameObject();
     host::GameObject& camera = Part(stage, "Camera");
     mCamera = &camera.GetOrAddComponent<host::Camera>();

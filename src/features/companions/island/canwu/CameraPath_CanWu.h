@@ -7,6 +7,7 @@
 
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
+#include "ui/view/OnceGuard.h"
 
 class Hero;
 namespace host {
@@ -75,6 +76,6 @@ private:
     void Pose(Hero& copy);
     void Place(host::GameObject& copy);
 
-    bool bound_ = false;
+    OnceGuard bound_;
     std::vector<host::Handle<host::GameObject>> copies_;
 };

@@ -45,8 +45,7 @@ host::RectTransform& Rect(host::GameObject& object) {
 }  // namespace
 
 void Panel_Body_KnightIsland::Bind() {
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     host::GameObject& board = GetGameObject();
     host::RectTransform& rect = Rect(board);
     if (rect.SizeDelta() == glm::vec2(0, 0)) rect.SetSizeDelta({500, 400});

@@ -10,6 +10,7 @@
 
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
+#include "ui/view/OnceGuard.h"
 
 class KnightIslandProxy;
 namespace host {
@@ -62,5 +63,5 @@ protected:
 private:
     void Complete();
     glm::vec3 PointAt(std::int32_t index) const;
-    bool bound_ = false;
+    OnceGuard bound_;
 };

@@ -130,8 +130,7 @@ void Panel_CanWu_Mediator::StartSceneLoad() {
 
 void Panel_CanWu_Mediator::Delivered(Panel_CanWu_KnightIsland& shown) {
     mView = &shown;
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     shown.BindParts();
     Wire(shown);
 }

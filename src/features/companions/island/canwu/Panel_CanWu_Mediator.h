@@ -7,6 +7,7 @@
 #include "host/mvc/InterestTable.h"
 #include "host/mvc/Mediator.h"
 #include "host/scene/Object.h"
+#include "ui/view/OnceGuard.h"
 
 class CameraPath_CanWu;
 class KnightIslandProxy;
@@ -62,7 +63,7 @@ private:
     host::Handle<CameraPath_CanWu> mCameraPath;
     std::shared_ptr<host::AsyncOperation> mAsync;
     KnightIslandProxy* mProxy = nullptr;
-    bool bound_ = false;
+    OnceGuard bound_;
     bool waitingForScene_ = false;
     std::shared_ptr<Panel_CanWu_Mediator*> self_;
 };

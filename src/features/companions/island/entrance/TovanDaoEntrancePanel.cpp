@@ -31,8 +31,7 @@ void TovanDaoEntrancePanel::BindParts() {
                 rect->SetAnchoredPosition({40, 230});
         }
     }
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     m_ShowImage->GetGameObject().SetActive(false);
     m_BtnGoRedPoint->GetGameObject().SetActive(false);
 }

@@ -6,6 +6,7 @@
 #include "features/companions/island/entrance/TovanDaoChamberDetail.h"
 #include "features/companions/island/entrance/TovanDaoEnterData.h"
 #include "ui/view/DeclaredView.h"
+#include "ui/view/OnceGuard.h"
 
 class DynamicInfinityListRenderer;
 class ItemCellView;
@@ -69,5 +70,5 @@ protected:
     void Update() override;
 
 private:
-    bool bound_ = false;
+    OnceGuard bound_;
 };

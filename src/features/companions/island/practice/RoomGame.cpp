@@ -55,8 +55,7 @@ void StartOn(host::Task task, RoomGame& owner) {
 
 void RoomGame::BindParts() {
     DeclareWidgets();
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     host::GameObject& root = GetGameObject();
     for (int k = 0; k < kCells; ++k) {
         host::GameObject& cell = CellObject(root, "Reward/RewardCell" + std::to_string(k));

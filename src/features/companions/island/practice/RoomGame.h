@@ -8,6 +8,7 @@
 
 #include "ui/view/DeclaredCell.h"
 #include "ui/view/DeclaredView.h"
+#include "ui/view/OnceGuard.h"
 
 struct KnightIslandRewardPo;
 struct NewItemPo;
@@ -80,7 +81,7 @@ private:
     void CancelSteps();
     void Light(std::int32_t segment, bool on);
 
-    bool bound_ = false;
+    OnceGuard bound_;
     bool walking_ = false;
     // Bumped by every cancellation: a pending step of an older walk finds it changed and ends.
     unsigned walk_ = 0;

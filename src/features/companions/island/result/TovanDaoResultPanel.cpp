@@ -24,8 +24,7 @@ void TovanDaoResultPanel::BindParts() {
                 rect->SetAnchoredPosition({40, 230});
         }
     }
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     m_ShowImage->GetGameObject().SetActive(false);
     m_GoRoot->GetGameObject().SetActive(false);
 }

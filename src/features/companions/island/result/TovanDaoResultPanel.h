@@ -4,6 +4,7 @@
 
 #include "features/companions/island/entrance/TovanDaoChamberDetail.h"
 #include "ui/view/DeclaredView.h"
+#include "ui/view/OnceGuard.h"
 
 class ItemCellView;
 namespace host {
@@ -57,5 +58,5 @@ public:
     TovanDaoChamberDetail Detail() const;
 
 private:
-    bool bound_ = false;
+    OnceGuard bound_;
 };

@@ -13,8 +13,7 @@ constexpr int kFirstMarkedQuality = 2;
 
 void TovanGainPanel::BindParts() {
     DeclareWidgets();
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     m_GoAttribute->SetActive(false);
     m_BtnOK->GetGameObject().SetActive(false);
     m_GoEffect->SetActive(false);

@@ -7,6 +7,7 @@
 #include "ui/view/CellWidget.h"
 #include "ui/view/DeclaredCell.h"
 #include "ui/view/DeclaredView.h"
+#include "ui/view/OnceGuard.h"
 
 namespace host {
 class Button;
@@ -77,5 +78,5 @@ private:
     std::array<host::GameObject*, 4> Marks() const {
         return {m_GoPuTong, m_GoZhenGui, m_GoXiYou, m_GoJueShi};
     }
-    bool bound_ = false;
+    OnceGuard bound_;
 };

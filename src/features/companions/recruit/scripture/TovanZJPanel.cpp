@@ -10,8 +10,7 @@
 
 void TovanZJPanel::BindParts() {
     DeclareWidgets();
-    if (bound_) return;
-    bound_ = true;
+    if (!bound_.First()) return;
     for (int k = 0; k < kAttributes; ++k) {
         const std::string att = "m_Atts/Att" + std::to_string(k) + "/";
         m_AttNames[k] = &DeclareWidget<host::Text>(att + "name");

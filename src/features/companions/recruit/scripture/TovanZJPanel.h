@@ -5,6 +5,7 @@
 
 #include "features/companions/recruit/scripture/NeedItem.h"
 #include "ui/view/DeclaredView.h"
+#include "ui/view/OnceGuard.h"
 
 namespace host {
 class Button;
@@ -78,5 +79,5 @@ protected:
     void Update() override;
 
 private:
-    bool bound_ = false;
+    OnceGuard bound_;
 };

@@ -15,6 +15,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/LayoutGroup.h"
+#include "ui/screen/ScreenFor.h"
 
 using N = NotificationConstant;
 
@@ -69,10 +70,8 @@ void ChooseGemMediator::showView() {
     ChooseGemView* view = view_.Get();
     if (!view) return;
     view->DeclareWidgets();
-    view->CloseBtn->onClick.RemoveAllListeners();
-    view->CloseBtn->onClick.AddListener([this] { CloseView(); });
-    view->ConfirmBtn->onClick.RemoveAllListeners();
-    view->ConfirmBtn->onClick.AddListener([this] { ConfirmOnClick(); });
+    BindButton(view->CloseBtn, self_, &ChooseGemMediator::CloseView);
+    BindButton(view->ConfirmBtn, self_, &ChooseGemMediator::ConfirmOnClick);
     view->localizationTitle->SetMarkup(host::Markup::Own(LocalizationText::GetText("chooseGem")));
     view->ConfirmText->SetMarkup(host::Markup::Own(LocalizationText::GetText("confirm")));
     GemCellLook::Show(view->ChooseGemTypeTemplate, false);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/model/IDataModel.h"
@@ -44,4 +45,6 @@ private:
     std::vector<Cell*> Cells(host::Image* parent) const;
 
     host::Handle<ChooseGemView> view_;
+    // What the buttons call through: a panel that outlives its mediator calls nobody.
+    std::shared_ptr<ChooseGemMediator*> self_ = std::make_shared<ChooseGemMediator*>(this);
 };

@@ -19,6 +19,7 @@
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "util/kit/KitLite.h"
 
@@ -81,16 +82,12 @@ void OrdinarySynthesisMediator::ShowView(OrdinarySynthesisView* view) {
     if (!view) return;
     view_ = view;
     view->DeclareWidgets();
-    view->targetGemButton->onClick.RemoveAllListeners();
-    view->targetGemButton->onClick.AddListener([this] { TargetGemBtnOnClick(); });
-    for (host::Button* button : {view->BuyGem, view->BuyGem1}) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this] { BuyGemBtnOnClick(); });
-    }
-    view->BuyGem2->onClick.RemoveAllListeners();
-    view->BuyGem2->onClick.AddListener([this] { BuyGemBtnOnClick2(); });
-    view->SynthesisBtn->onClick.RemoveAllListeners();
-    view->SynthesisBtn->onClick.AddListener([this] { SynthesisBtnOnClick(); });
+    using M = OrdinarySynthesisMediator;
+    BindButton(view->targetGemButton, self_, &M::TargetGemBtnOnClick);
+    for (host::Button* button : {view->BuyGem, view->BuyGem1})
+        BindButton(button, self_, &M::BuyGemBtnOnClick);
+    BindButton(view->BuyGem2, self_, &M::BuyGemBtnOnClick2);
+    BindButton(view->SynthesisBtn, self_, &M::SynthesisBtnOnClick);
     if (GemformulaBycusGemId.empty())
         for (const GemComposePo& recipe : GemTables::Get().Recipes())
             GemformulaBycusGemId.emplace(recipe.GemItemId(), &recipe);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/model/IDataModel.h"
@@ -62,4 +63,6 @@ private:
 
     ItemProxy* itemProxy_ = nullptr;
     host::Handle<OrdinarySynthesisView> view_;
+    // What the buttons call through: a panel that outlives its mediator calls nobody.
+    std::shared_ptr<OrdinarySynthesisMediator*> self_ = std::make_shared<OrdinarySynthesisMediator*>(this);
 };

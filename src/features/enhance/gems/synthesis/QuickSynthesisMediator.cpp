@@ -27,6 +27,7 @@
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 
 using N = NotificationConstant;
@@ -97,12 +98,9 @@ void QuickSynthesisMediator::ShowView(QuickSynthesisView* view) {
     if (!view) return;
     view_ = view;
     view->DeclareWidgets();
-    view->chooseGem->onClick.RemoveAllListeners();
-    view->chooseGem->onClick.AddListener([this] { chooseGemOnClick(); });
-    view->GemBtn->onClick.RemoveAllListeners();
-    view->GemBtn->onClick.AddListener([this] { GemInfoOnClick(); });
-    view->GemSysthesisBtn->onClick.RemoveAllListeners();
-    view->GemSysthesisBtn->onClick.AddListener([this] { GemSysthesisOnClick(); });
+    BindButton(view->chooseGem, self_, &QuickSynthesisMediator::chooseGemOnClick);
+    BindButton(view->GemBtn, self_, &QuickSynthesisMediator::GemInfoOnClick);
+    BindButton(view->GemSysthesisBtn, self_, &QuickSynthesisMediator::GemSysthesisOnClick);
     view->localizationTitleLeft->SetMarkup(host::Markup::Own(LocalizationText::GetText("UseHaveGem")));
     view->localizationTitleMid->SetMarkup(host::Markup::Own(LocalizationText::GetText("chooseGem")));
     view->BtnLocalizationText->SetMarkup(host::Markup::Own(LocalizationText::GetText("BtnSynthesis")));

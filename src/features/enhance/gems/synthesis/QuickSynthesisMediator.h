@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/model/IDataModel.h"
@@ -110,4 +111,6 @@ private:
     CommerceViewProxy* commerce_ = nullptr;
     ResourcePointProxy* points_ = nullptr;
     host::Handle<QuickSynthesisView> view_;
+    // What the buttons call through: a panel that outlives its mediator calls nobody.
+    std::shared_ptr<QuickSynthesisMediator*> self_ = std::make_shared<QuickSynthesisMediator*>(this);
 };

@@ -20,6 +20,7 @@
 #include "ui/list/DynamicInfinityListRenderer.h"
 #include "ui/list/ListRecord.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
@@ -57,7 +58,7 @@ void ActivityEntryMediator::OnShow(const PageEnterData& data) {
     if (data.Po) po = *data.Po;
     ActivityEntryPage* page = page_.Get();
     if (!page) return;
-    page->BindParts();
+    page->Bind();
     Fill();
     BindButton(*page);
 }
@@ -84,7 +85,7 @@ ActivityFundMediator::ActivityFundMediator() : ActivityEntryMediator(NAME) {
 
 void ActivityFundMediator::BindButton(ActivityEntryPage& page) {
     auto& fund = static_cast<ActivityFundPage&>(page);
-    PointerClickListener::Bind(host::Handle<host::Button>(fund.buyBtn), nullptr, [this] { Buy(); });
+    ::BindClick(fund.buyBtn, self_, &ActivityFundMediator::Buy);
 }
 
 void ActivityFundMediator::FillOwn(ActivityEntryPage& page, NewAreaProxy& proxy) {

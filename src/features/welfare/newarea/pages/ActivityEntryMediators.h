@@ -59,6 +59,10 @@ protected:
     void BindButton(ActivityEntryPage& page) override;
     void FillOwn(ActivityEntryPage& page, NewAreaProxy& proxy) override;
     void KeepStates(NewAreaProxy& proxy, const std::vector<ItemDataPo>& entries) override;
+
+private:
+    // What the buy button calls through: a page that outlives its mediator calls nobody.
+    std::shared_ptr<ActivityFundMediator*> self_ = std::make_shared<ActivityFundMediator*>(this);
 };
 
 class ActivityConsumeMediator : public ActivityEntryMediator {

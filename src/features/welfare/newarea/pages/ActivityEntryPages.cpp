@@ -16,9 +16,7 @@ screen_parts::ListShape Shape() {
 
 }  // namespace
 
-void ActivityEntryPage::BindParts() {
-    if (bound_) return;
-    bound_ = true;
+void ActivityEntryPage::OnBound() {
     Title = &screen_parts::Part<host::Text>(GetGameObject(), TitlePath());
     BindOwnParts();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "features/welfare/newarea/NewAreaActivitySVO.h"
 #include "ui/view/BaseUIView.h"
+#include "ui/view/DeclaredCell.h"
 
 class DynamicInfinityListRenderer;
 namespace host {
@@ -13,23 +15,21 @@ class Text;
 
 // The entry-list pages of the event window: the fund (kinds 7 and 8), the consumption (kind 9)
 // and the functional reward (kind 10) pages, each a recycling list of its entries under a title.
-class ActivityEntryPage : public BaseUIView {
+class ActivityEntryPage : public DeclaredCell<ActivityEntryPage, BaseUIView> {
 public:
     DynamicInfinityListRenderer* List = nullptr;
 
-    // Finds or builds the parts. Once.
-    void BindParts();
+    // Each kind of page finds its own parts (BindOwnParts) below a title of its own path.
+    static std::array<WidgetRow<ActivityEntryPage>, 0> Widgets() { return {}; }
 
 protected:
+    void OnBound() override;
     virtual void BindOwnParts() {}
     // The title label's path.
     virtual const char* TitlePath() const { return "desText"; }
 
 public:
     host::Text* Title = nullptr;
-
-private:
-    bool bound_ = false;
 };
 
 class ActivityFundPage : public ActivityEntryPage {

@@ -64,7 +64,7 @@ void ActivityLuckMediator::OnShow(const PageEnterData& data) {
     ActivityLuckPage* page = page_.Get();
     if (!page) return;
     if (data.Po) po = *data.Po;
-    page->BindParts();
+    page->Bind();
     std::weak_ptr<ActivityLuckMediator*> self = self_;
     PointerClickListener::Bind(host::Handle<host::Button>(page->m_BtnConfirm), nullptr, [self] {
         if (const auto m = self.lock(); m && *m) (*m)->Draw();

@@ -13,11 +13,6 @@ std::string Progress(const std::string& current, const std::string& threshold) {
     return Colored(kGreen, current) + "/" + Colored(kGrey, threshold);
 }
 
-std::string FillFirst(std::string text, const std::string& argument) {
-    if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, argument);
-    return text;
-}
-
 std::int32_t Number(std::string_view text, std::string_view what) {
     if (const auto value = screen_parts::Integer(text)) return *value;
     host::Log::Warning("new-server events: " + std::string(what) + " \"" + std::string(text) +

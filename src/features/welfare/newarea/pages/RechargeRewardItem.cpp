@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/text/TextFormat.h"
 #include "features/welfare/newarea/ItemDataPo.h"
 #include "features/welfare/newarea/NewAreaActivitySVO.h"
 #include "features/welfare/newarea/NewAreaProxy.h"
@@ -43,7 +44,7 @@ void RechargeRewardItem::UpdateRechargeRewardItem(const ItemDataPo& tier, const 
     RewardCount->GetGameObject().SetActive(true);
     Des->text = row.getSubDes();
     Info->SetMarkup(
-        host::Markup::Own(event_page_text::FillFirst(row.singleDes, event_page_text::Green(tier.par1))));
+        host::Markup::Own(TextFormat::FormatPositional(row.singleDes, {event_page_text::Green(tier.par1)})));
     const std::int32_t taken = event_page_text::Number(counters.par1, "times taken");
     const std::int32_t earned = event_page_text::Number(counters.par2, "times reached");
     if (row.activityId == 1 || row.activityId == 2) {

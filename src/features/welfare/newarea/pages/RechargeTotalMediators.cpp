@@ -60,7 +60,7 @@ void RechargeTotalMediator::OnShow(const PageEnterData& data) {
         ItemDataList = NewAreaProxy::analysisData(*StartLPo);
         tiersBuilt_ = true;
     }
-    page->BindParts();
+    page->Bind();
     const NewAreaActivitySVO* record = Record();
     if (record) page->vo = *record;
     if (record && moneyWhenShown_) page->AccumulativeMoney->text = std::to_string(record->Param0);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "features/welfare/newarea/NewAreaActivitySVO.h"
 #include "ui/view/BaseUIView.h"
+#include "ui/view/DeclaredCell.h"
 
 namespace host {
 class Button;
@@ -15,7 +17,7 @@ class Text;
 // button and the tier cells copied from the hidden template. Its countdown reads the record it
 // was shown with, a copy of its own, so that a newer record of the server replacing the model's
 // leaves it nothing stale to read.
-class RechargeTotalPage : public BaseUIView {
+class RechargeTotalPage : public DeclaredCell<RechargeTotalPage, BaseUIView> {
 public:
     host::Text* AccumulativeMoney = nullptr;
     host::Text* Time = nullptr;
@@ -25,14 +27,21 @@ public:
     host::GameObject* ItemTemplate = nullptr;
     std::optional<NewAreaActivitySVO> vo;
 
-    // Finds or builds the parts; the template stays hidden. Once.
-    void BindParts();
+    static auto Widgets() {
+        return std::array{
+            Widget<&RechargeTotalPage::AccumulativeMoney>("AccumulativeMoney"),
+            Widget<&RechargeTotalPage::Time>("Time"),
+            Widget<&RechargeTotalPage::Desc>("Desc"),
+            Widget<&RechargeTotalPage::RechargeBtn>("RechargeBtn"),
+            ObjectAt<&RechargeTotalPage::ItemParent>("ItemParent"),
+            ObjectAt<&RechargeTotalPage::ItemTemplate>("ItemTemplate"),
+        };
+    }
 
 protected:
+    // The template stays hidden.
+    void OnBound() override;
     void Update() override;
-
-private:
-    bool bound_ = false;
 };
 
 // The four pages, one class each so that each mediator knows its own.

@@ -43,7 +43,7 @@ void TotalRechargeGoldMediator::OnShow(const PageEnterData& data) {
     if (data.Po) StartLPo = *data.Po;
     TotalRechargeGoldView* page = page_.Get();
     if (!page) return;
-    page->BindParts();
+    page->Bind();
     page->actionTakeReward = [this](std::size_t index) { TakeReward(index); };
     PointerClickListener::Bind(host::Handle<host::Button>(page->btnCharge), nullptr,
                                [] { NotifyFacade(N::COMMERCETOTALVIEW_OPEN, kRechargeTab); });

@@ -9,7 +9,6 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
-#include "role/screens/ScreenParts.h"
 
 namespace {
 
@@ -18,21 +17,10 @@ constexpr int kCountdownFrames = 30;
 
 }  // namespace
 
-void TotalRechargeGoldView::BindParts() {
-    if (bound_) return;
-    bound_ = true;
-    host::GameObject& root = GetGameObject();
-    txtTotal = &screen_parts::Part<host::Text>(root, "TxtTotal");
-    txtLeftTime = &screen_parts::Part<host::Text>(root, "TxtLeftTime");
-    itemTemplate = &screen_parts::Object(root, "ItemTemplate");
-    parent = &screen_parts::Object(root, "Scroll View/Viewport/Content");
-    btnCharge = &screen_parts::Part<host::Button>(root, "BtnCharge");
-    txtDes = &screen_parts::Part<host::Text>(root, "TxtDes");
-    itemTemplate->SetActive(false);
-}
+void TotalRechargeGoldView::OnBound() { itemTemplate->SetActive(false); }
 
 void TotalRechargeGoldView::setData(const NewAreaActivitySVO& record, const std::string& description) {
-    BindParts();
+    Bind();
     data = record;
     const NewAreaActivitySVO& kept = *data;
     if (kept.datas.empty()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -8,6 +9,7 @@
 #include "features/welfare/newarea/NewAreaActivitySVO.h"
 #include "host/scene/Object.h"
 #include "ui/view/BaseUIView.h"
+#include "ui/view/DeclaredCell.h"
 
 class TotalRechargeTypeGoldItemView;
 namespace host {
@@ -20,7 +22,7 @@ class Text;
 // tiers (made once per position from the hidden template, then redrawn in place and ordered:
 // takeable first, then those still below their threshold, then the taken ones) and the button to
 // the recharge page. It keeps a copy of the record it draws, which its rows and its countdown read.
-class TotalRechargeGoldView : public BaseUIView {
+class TotalRechargeGoldView : public DeclaredCell<TotalRechargeGoldView, BaseUIView> {
 public:
     static constexpr const char* kAssetName = "TotalRechargeGoldPage";
     static constexpr const char* kPath = "UI/ActivityNotify/TotalRechargeGoldPage";
@@ -35,13 +37,20 @@ public:
     std::function<void(std::size_t)> actionTakeReward;
     std::optional<NewAreaActivitySVO> data;
 
-    // Finds or builds the parts; the template stays hidden. Once.
-    void BindParts();
+    static auto Widgets() {
+        return std::array{
+            Widget<&TotalRechargeGoldView::txtTotal>("TxtTotal"),
+            Widget<&TotalRechargeGoldView::txtLeftTime>("TxtLeftTime"),
+            ObjectAt<&TotalRechargeGoldView::itemTemplate>("ItemTemplate"),
+            ObjectAt<&TotalRechargeGoldView::parent>("Scroll View/Viewport/Content"),
+            Widget<&TotalRechargeGoldView::btnCharge>("BtnCharge"),
+            Widget<&TotalRechargeGoldView::txtDes>("TxtDes"),
+        };
+    }
     void setData(const NewAreaActivitySVO& record, const std::string& description);
 
 protected:
+    // The template stays hidden.
+    void OnBound() override;
     void Update() override;
-
-private:
-    bool bound_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include "base/sprite/SpriteLoader.h"
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "features/temperament/TemperamentUIPaths.h"
@@ -41,11 +42,6 @@ void SetIcon(host::Image& image, const std::string& icon) {
     const std::vector<std::string> parts = StringUtil::Split(icon, '|');
     if (parts.size() < 2) return;
     SetSprite(image, "SpriteSheet/" + parts[0], parts[1]);
-}
-
-std::string FillFirst(std::string text, const std::string& value) {
-    if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
-    return text;
 }
 
 void DestroyChildren(std::vector<host::GameObject*>& made) {
@@ -221,7 +217,8 @@ void GrowStrongerMediator::FillButton(host::GameObject& row, const StrongerPo& p
     button.interactable = usable;
     CellWidget<host::Text>(row, "Image_BG/Button/Text").text =
         usable ? LocalizationText::GetText("GrowStronger_qw")
-               : FillFirst(LocalizationText::GetText("Activity_jkq"), KitLite::GetLevelString(po.lv, true));
+               : TextFormat::FormatPositional(LocalizationText::GetText("Activity_jkq"),
+                                              {KitLite::GetLevelString(po.lv, true)});
     std::weak_ptr<GrowStrongerMediator*> weak = self_;
     const std::int32_t id = po.id;
     const std::int32_t leadType = po.leadType;
