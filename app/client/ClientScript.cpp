@@ -130,6 +130,16 @@ bool Live(const std::string& path) {
     return object && object->ActiveInHierarchy();
 }
 
+// Whether the object at the path is active and its centre (where a click presses) lies on the
+// screen.
+bool InView(const std::string& path) {
+    host::GameObject* object = host::GameObject::Find(path);
+    if (!object || !object->ActiveInHierarchy()) return false;
+    const host::RectTransform* rect = object->GetComponent<host::RectTransform>();
+    const glm::vec2 centre = rect ? rect->WorldRect().center() : glm::vec2(object->GetTransform().Position());
+    return !host::UiDriver::OffScreen(host::EventSystem::CanvasToScreen(centre));
+}
+
 // Whether the object at the path, or one below it, is active and shows the text.
 bool Shows(const host::GameObject& object, const std::string& text) {
     if (!object.ActiveInHierarchy()) return false;
@@ -422,6 +432,21 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                 co_await host::WaitUntil(ready);
                 if (!Live(path)) {
                     Fail(*state, step, "waited " + SecondsText(step.seconds) + " for " + path);
+                    co_return;
+                }
+                host::UserLines::Say(Where(step) + "done");
+                break;
+            }
+            case ScriptStep::Kind::WaitInView: {
+                host::Engine& engine = host::Engine::Require();
+                const double until = engine.RealtimeSinceStartup() + step.seconds;
+                const std::string path = step.path;
+                auto ready = [path, until, &engine] {
+                    return InView(path) || engine.RealtimeSinceStartup() >= until;
+                };
+                co_await host::WaitUntil(ready);
+                if (!InView(path)) {
+                    Fail(*state, step, "waited " + SecondsText(step.seconds) + " for " + path + " in view");
                     co_return;
                 }
                 host::UserLines::Say(Where(step) + "done");
@@ -807,13 +832,13 @@ std::optional<ClientScript> ClientScript::Parse(const std::string& text, std::st
         if ((command == "notify" || command == "notify64") && words.size() > 1 &&
             words[1].find_first_of(" \t") != std::string::npos)
             return bad("a notification's name holds no blank, not " + QuotedValue(words[1]));
-        if (command == "wait") {
-            if (words.size() != 2 && words.size() != 3) return bad("wait PATH [S]");
-            step.kind = ScriptStep::Kind::Wait;
+        if (command == "wait" || command == "waitinview") {
+            if (words.size() != 2 && words.size() != 3) return bad(command + " PATH [S]");
+            step.kind = command == "wait" ? ScriptStep::Kind::Wait : ScriptStep::Kind::WaitInView;
             step.path = words[1];
             step.seconds = kDefaultWait;
             if (words.size() == 3 && (!Number(words[2], step.seconds) || !Seconds(step.seconds)))
-                return bad("wait needs a number of seconds, not " + QuotedValue(words[2]));
+                return bad(command + " needs a number of seconds, not " + QuotedValue(words[2]));
         } else if (command == "expect") {
             if (words.size() < 3) return bad("expect PATH TEXT");
             step.kind = ScriptStep::Kind::Expect;

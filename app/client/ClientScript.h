@@ -8,6 +8,8 @@
 
 // The input script of a run: one step a line, run in order, each after the last has finished.
 //   wait PATH [S]      until an active object is at PATH (at most S seconds, 30 by default)
+//   waitinview PATH [S]  the same until the object's centre also lies on the screen, as a player
+//                      waits for a widget that moves in (a falling red packet) before tapping it
 //   expect PATH TEXT   until the active object at PATH, or an active one below it, shows the text
 //                      (the rest of the line; at most 30 seconds)
 //   click PATH [COUNT] a click at the centre of the widget, through the hit test; with COUNT (1 to
@@ -75,6 +77,7 @@
 struct ScriptStep {
     enum class Kind {
         Wait,
+        WaitInView,
         Expect,
         Click,
         Type,

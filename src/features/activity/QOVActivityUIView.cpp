@@ -5,7 +5,19 @@
 
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Resources.h"
+#include "ui/widget/CommonWidget.h"
 #include "ui/widget/TabWindow.h"
+
+namespace {
+
+// The currency bar along the top of the screen is 60 high; the tabs keep clear of it and of the
+// screen's right edge by a gap.
+constexpr float kBelowCurrencyBar = 70;
+constexpr float kEdgeGap = 10;
+
+}  // namespace
 
 void QOVActivityUIView::Prepare() {
     DeclareWidgets();
@@ -24,6 +36,21 @@ void QOVActivityUIView::Prepare() {
     cwd->m_imageSpaceing = {0, 0};
     cwd->m_verPos = {0, 245};
     bar_ = &TabWindow::PlaceBar(cwd, &tabNode->GetGameObject());
+    if (!host::Resources::Instance().LoadTemplate(kPath)) StandTabsAtTheRightEdge();
+}
+
+void QOVActivityUIView::StandTabsAtTheRightEdge() {
+    // Without art the node stands near the top of the middle, where the column it hangs 245 above
+    // it runs past the screen's top edge and the panels' parts come over it: the column moves to
+    // the hall's right edge, its top below the currency bar.
+    host::GameObject* column = bar_ ? bar_->FindChild(CommonWidget::ParentNodeName) : nullptr;
+    const auto* tabs = column ? column->GetComponent<host::RectTransform>() : nullptr;
+    const auto* hall = GetGameObject().GetComponent<host::RectTransform>();
+    if (!tabs || !hall) return;
+    const host::Rect screen = hall->WorldRect();
+    const host::Rect now = tabs->WorldRect();
+    tabNode->GetTransform().Translate(
+        {screen.max().x - kEdgeGap - now.max().x, screen.max().y - kBelowCurrencyBar - now.max().y, 0});
 }
 
 host::GameObject* QOVActivityUIView::Panel(std::int32_t index) const {

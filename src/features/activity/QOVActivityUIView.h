@@ -61,5 +61,7 @@ public:
     host::GameObject* RedPoint(std::int32_t index) const;
 
 private:
+    void StandTabsAtTheRightEdge();
+
     host::Handle<host::GameObject> bar_;
 };

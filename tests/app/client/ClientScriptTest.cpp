@@ -21,6 +21,7 @@
 #include "host/widgets/Canvas.h"
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/OffScreenPresses.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Resources.h"
 #include "ui/screen/UIManager.h"
@@ -548,6 +549,73 @@ TEST(ClientScriptTest, APickClicksTheCellShowingTheTextAmongCellsOfOneName) {
         }
         ASSERT_TRUE(runner.Finished());
         for (std::size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(cells[i]->clicks, c.clicks[i]) << names[i];
+    }
+    TestReset::All();
+}
+
+// A widget that falls down the screen, as a red packet does.
+class Fall : public host::Component {
+public:
+    float speed = 0;
+
+protected:
+    void Update() override {
+        auto* rect = GetGameObject().GetComponent<host::RectTransform>();
+        const auto dt = static_cast<float>(host::Engine::Require().Time().deltaTime);
+        rect->SetAnchoredPosition(rect->AnchoredPosition() - glm::vec2(0, speed * dt));
+    }
+};
+
+// A widget that starts above the screen is waited for until its centre stands on the screen, and a
+// click then reaches it; a plain wait is over at once, and a click then is refused off the screen.
+TEST(ClientScriptTest, AWaitInViewWaitsUntilAFallingWidgetStandsOnTheScreen) {
+    struct Case {
+        std::string script;
+        float speed;
+        int clicks;
+        std::string last;
+    };
+    const std::vector<Case> cases{
+        {"waitinview Canvas/Packet 10\nclick Canvas/Packet\n", 300, 1, "script line 2: done"},
+        {"wait Canvas/Packet 10\nclick Canvas/Packet\n", 300, 0,
+         "script line 2: Canvas/Packet lies off the screen, at (640, 1250)"},
+        {"waitinview Canvas/Packet 0.5\n", 0, 0, "script line 1: waited 0.5 s for Canvas/Packet in view"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        TestReset::All();
+        std::vector<std::string> said;
+        host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+        {
+            host::ManualClock clock;
+            host::Engine engine(clock);
+            host::Screen::ResetForTests();
+            host::EventSystem::ForgetPresses();
+            host::SetRefuseOffScreenPresses(true);
+            host::GameObject& canvas = PointerCanvas();
+            host::GameObject& packet = host::GameObject::Create("Packet", &canvas);
+            auto& rect = packet.AddComponent<host::RectTransform>();
+            rect.SetSizeDelta({100, 100});
+            rect.SetAnchoredPosition({0, 900});
+            packet.AddComponent<host::Image>();
+            ClickLog& log = packet.AddComponent<ClickLog>();
+            packet.AddComponent<Fall>().speed = c.speed;
+            std::string error;
+            auto script = ClientScript::Parse(c.script, error);
+            ASSERT_TRUE(script) << error;
+            ScriptRunner runner(std::move(*script));
+            runner.Start();
+            for (int i = 0; i < 15 * 30 && !runner.Failed() && !runner.Finished(); ++i) {
+                clock.Advance(1.0 / 30);
+                engine.Step();
+            }
+            host::SetRefuseOffScreenPresses(false);
+            EXPECT_EQ(log.clicks, c.clicks);
+            EXPECT_LE(rect.AnchoredPosition().y, c.clicks ? 360.0f : 900.0f);
+            ASSERT_FALSE(said.empty());
+            EXPECT_EQ(said.back(), c.last);
+        }
+        host::UserLines::ResetForTests();
     }
     TestReset::All();
 }

@@ -9,7 +9,9 @@
 
 #include "core/records/GameSystemPo.h"
 #include "core/seam/SeamOverride.h"
+#include "features/activity/ActiveDegreeMediator.h"
 #include "features/activity/ActivitySeams.h"
+#include "features/activity/NewActivityMediator.h"
 #include "features/activity/QOVActivityPanelActivityWeekViewMediator.h"
 #include "features/activity/QOVActivityPanelWeekItemView.h"
 #include "features/activity/QOVActivityUIMediator.h"
@@ -24,11 +26,18 @@
 #include "features/team/model/TeamSVO.h"
 #include "host/prefs/Prefs.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Screen.h"
+#include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/OffScreenPresses.h"
 #include "host/widgets/PointerEvents.h"
 #include "host/widgets/Resources.h"
+#include "host/widgets/Template.h"
+#include "host/widgets/UiDriver.h"
+#include "settings/unlocks/SystemOpenProxy.h"
 #include "tests/features/activity/ActivityFixture.h"
 #include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZADSeams.h"
 
@@ -351,6 +360,42 @@ TEST_F(ActivityHall, TheHallOpensOnItsTabs) {
     Tap(*Hall().view()->btn_close);
     EXPECT_EQ(Count(N::UI_ACTIVITYHALLVIEW_CLOSE), 1u);
     EXPECT_EQ(Count(N::BOXTWOVIEW_CLOAE), 1u);
+}
+
+// The hall has no art: its column of tabs stands on the 1280 x 720 screen, below the currency bar
+// along its top and clear of the panels' parts, so that a finger reaches every tab.
+TEST_F(ActivityHall, EveryTabStandsOnTheScreenUncovered) {
+    host::Screen::ResetForTests();
+    host::EventSystem::ForgetPresses();
+    facade->RegisterMediator(std::make_unique<NewActivityMediator>());
+    facade->RegisterMediator(std::make_unique<ActiveDegreeMediator>());
+    // Every tab's system is open.
+    facade->RegisterProxy(std::make_unique<SystemOpenProxy>());
+    for (const std::int32_t system : {5244, 5245, 5246, 5247})
+        facade->RetrieveProxy<SystemOpenProxy>()->updateSystemOpenFromServer(system, true);
+    Say(N::UI_ACTIVITYHALLVIEW_OPEN);
+    Frames();
+    QOVActivityUIView* view = Hall().view();
+    ASSERT_NE(view, nullptr);
+    // The shared currency bar, as its template lays it over the hall.
+    const std::shared_ptr<const host::Template> bar =
+        host::Resources::Instance().LoadTemplate("UI/Navigation/NavigationView");
+    ASSERT_TRUE(bar);
+    bar->Instantiate(&UIManager::GetCanvasLayer(CanvasLayerOption::Game)->GetGameObject());
+    Frames();
+    for (std::int32_t tab = 0; tab < QOVActivityUIView::kTabs; ++tab) {
+        const std::string name =
+            std::string("Tab_") + QOVActivityUIView::kNormalImages[static_cast<std::size_t>(tab)];
+        SCOPED_TRACE(name);
+        host::GameObject* cell = view->tabNode->GetGameObject().FindChild("Tab/TabParentNode/" + name);
+        ASSERT_NE(cell, nullptr);
+        host::SetRefuseOffScreenPresses(true);
+        const host::UiDriver::Outcome press = host::UiDriver::Click(*cell);
+        host::SetRefuseOffScreenPresses(false);
+        EXPECT_FALSE(press.offScreen) << "at " << press.point.x << ", " << press.point.y;
+        EXPECT_TRUE(press.reached) << "covered by " << press.hitPath;
+        Frames();
+    }
 }
 
 TEST_F(ActivityHall, TheDailyTabsRedPointFollowsAnActivityBox) {

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "features/chat/PrivateChatInfoVo.h"
+#include "features/chat/voice/VoiceMgr.h"
 #include "features/friends/FriendsFixture.h"
 #include "features/friends/friend/FriendCellView.h"
 #include "features/friends/friend/FriendFunctionMediator.h"
@@ -22,19 +24,20 @@
 #include "features/friends/friend/LatelyListView.h"
 #include "features/friends/friend/LinkManView.h"
 #include "features/friends/friend/TalkListView.h"
-#include "features/chat/PrivateChatInfoVo.h"
 #include "features/friends/social/SocialConnectionsMediator.h"
-#include "host/widgets/UiDriver.h"
-#include "ui/dialog/MessageBox.h"
-#include "ui/pointer/PressTriggers.h"
 #include "features/friends/social/SocialConnectionsView.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Screen.h"
+#include "host/widgets/EventSystem.h"
+#include "host/widgets/OffScreenPresses.h"
 #include "host/widgets/Resources.h"
-#include "features/chat/voice/VoiceMgr.h"
+#include "host/widgets/UiDriver.h"
 #include "realm/chat/ChatDesk.h"
 #include "realm/friends/FriendDesk.h"
 #include "settings/unlocks/SystemOpenProxy.h"
 #include "tests/world/RealmReports.h"
+#include "ui/dialog/MessageBox.h"
+#include "ui/pointer/PressTriggers.h"
 #include "ui/screen/UIRoot.h"
 
 namespace {
@@ -62,10 +65,12 @@ protected:
     }
 
     SocialConnectionsMediator& hub() {
-        return *dynamic_cast<SocialConnectionsMediator*>(capture->RetrieveMediator(SocialConnectionsMediator::NAME));
+        return *dynamic_cast<SocialConnectionsMediator*>(
+            capture->RetrieveMediator(SocialConnectionsMediator::NAME));
     }
     FriendFunctionMediator& window() {
-        return *dynamic_cast<FriendFunctionMediator*>(capture->RetrieveMediator(FriendFunctionMediator::NAME));
+        return *dynamic_cast<FriendFunctionMediator*>(
+            capture->RetrieveMediator(FriendFunctionMediator::NAME));
     }
     void Frames(int count = 3) {
         for (int i = 0; i < count; ++i) {
@@ -206,9 +211,9 @@ TEST_F(FriendWindowRealmTest, AGroupUnfoldsAndItsMemberGetsAPrivateLineOnChannel
     EXPECT_EQ(talk.M_Input(), "");
     const auto sent = realm.UntilMarker([](std::int32_t id) { return id == 20000; });
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (realm::Bytes{0x20, 0x4E, 0xF2, 0x03, 0x00, 0x00, 0x5B, 0x1B, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                     0x00, 0x06, 0x00, 0xE4, 0xBD, 0xA0, 0xE5, 0xA5, 0xBD, 0x00, 0x00, 0x00, 0x00,
-                                     0x00, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(sent[0], (realm::Bytes{0x20, 0x4E, 0xF2, 0x03, 0x00, 0x00, 0x5B, 0x1B, 0x00, 0x00,
+                                     0x00, 0x00, 0x00, 0x00, 0x06, 0x00, 0xE4, 0xBD, 0xA0, 0xE5,
+                                     0xA5, 0xBD, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
     // An uploaded recording of the open chat goes out as a voice line to him.
     ChatVoiceVo clip;
     clip.channel = 1010;
@@ -225,6 +230,46 @@ TEST_F(FriendWindowRealmTest, AGroupUnfoldsAndItsMemberGetsAPrivateLineOnChannel
     EXPECT_EQ(read->receiver, 7003);
     EXPECT_EQ(read->voiceSec, 3);
     EXPECT_EQ(read->voiceKey, "k9");
+}
+
+// The window has no art: on the 1280 x 720 screen a finger reaches a group header of the contacts
+// tab below the first two, the member of the group it unfolds, and then the chat panel's input
+// field and send button, which the list does not cover.
+TEST_F(FriendWindowRealmTest, TheContactsAndTheChatInputStandOnTheScreenUncovered) {
+    host::Screen::ResetForTests();
+    host::EventSystem::ForgetPresses();
+    FocusParameter focus;
+    focus.m_roleId = 7002;
+    focus.m_tab = 0;
+    Send(N::SOCIAL_CONNECTIONS_OPEN, focus);
+    ASSERT_TRUE(Until([this] { return window().view() != nullptr && !hub().m_locked; }));
+    FriendFunctionView& v = *window().view();
+    // The realm's answers about the contact in focus are let in first: they show the recent tab.
+    int settle = 0;
+    Until([&settle] { return ++settle > 120; });
+    v.SetSelectedByIndex(1);
+    ASSERT_TRUE(Until([&v] { return v.M_LinkManView().Headers().size() == 4; }));
+    LinkManView& linkMan = v.M_LinkManView();
+    const auto press = [](host::GameObject& target) {
+        SCOPED_TRACE(target.Path());
+        host::SetRefuseOffScreenPresses(true);
+        const host::UiDriver::Outcome outcome = host::UiDriver::Click(target);
+        host::SetRefuseOffScreenPresses(false);
+        EXPECT_FALSE(outcome.offScreen) << "at " << outcome.point.x << ", " << outcome.point.y;
+        EXPECT_TRUE(outcome.reached) << "covered by " << outcome.hitPath;
+    };
+    // The third header, 江湖, lies below the first two: pressed, it unfolds on its member.
+    press(linkMan.Headers()[2]->m_textName->GetGameObject());
+    ASSERT_TRUE(Until([&linkMan] {
+        return linkMan.MemberList() && linkMan.MemberList()->GetGameObject().ActiveInHierarchy() &&
+               !linkMan.MemberList()->Cells().empty();
+    }));
+    press(linkMan.MemberList()->Cells()[0]->GetGameObject());
+    Frames();
+    TalkListView& talk = v.M_TalkListView();
+    ASSERT_TRUE(talk.Shown());
+    press(talk.m_inputMsg->GetGameObject());
+    press(talk.m_btnSend->GetGameObject());
 }
 
 TEST_F(FriendWindowTest, AnApplicationWhileTheHubIsShownLightsOnlyTheButton) {

@@ -24,10 +24,14 @@
 #include "features/marriage/ceremony/MarryingMediator.h"
 #include "features/marriage/ceremony/MarryingMessage.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Screen.h"
 #include "host/scene/Transform.h"
 #include "host/system/LocalTime.h"
 #include "host/widgets/Canvas.h"
+#include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/OffScreenPresses.h"
+#include "host/widgets/RectTransform.h"
 #include "host/widgets/UiDriver.h"
 #include "tests/features/marriage/CeremonyFixture.h"
 #include "ui/pointer/PointerClickListener.h"
@@ -235,6 +239,32 @@ TEST_F(CeremonyScreenTest, AFallTakesItsStartHeightInHundredthsOfASecond) {
     Frame(1.0);
     Frame(0.01);
     EXPECT_FALSE(packet);
+}
+
+// A packet starts above the 1280 x 720 screen's top edge, out of a finger's reach; its fall brings
+// it into view, where a press at its centre reaches its button and asks for the packet.
+TEST_F(CeremonyScreenTest, AFallingPacketComesIntoViewWhereAPressReachesIt) {
+    host::Screen::ResetForTests();
+    host::EventSystem::ForgetPresses();
+    Enter(2);
+    Wave(1);
+    ASSERT_EQ(Packets().size(), 1u);
+    host::GameObject& button = Packets()[0]->m_btnClick->GetGameObject();
+    const auto centre = [&button] {
+        return host::EventSystem::CanvasToScreen(
+            button.GetComponent<host::RectTransform>()->WorldRect().center());
+    };
+    EXPECT_TRUE(host::UiDriver::OffScreen(centre())) << "at " << centre().y;
+    for (int i = 0; i < 50 * 10 && host::UiDriver::OffScreen(centre()); ++i) Frame(0.1);
+    ASSERT_FALSE(host::UiDriver::OffScreen(centre()));
+    host::SetRefuseOffScreenPresses(true);
+    const host::UiDriver::Outcome press = host::UiDriver::Click(button);
+    host::SetRefuseOffScreenPresses(false);
+    EXPECT_FALSE(press.offScreen) << "at " << press.point.x << ", " << press.point.y;
+    EXPECT_TRUE(press.reached) << "covered by " << press.hitPath;
+    Frame(0.01);
+    EXPECT_TRUE(Packets().empty());
+    EXPECT_EQ(Sent(), (std::vector<realm::Bytes>{{0x41, 0x5A}}));
 }
 
 TEST_F(CeremonyScreenTest, TheCoupleSeesNoRedPacketsAndAWaveTooLargeIsCut) {

@@ -3,13 +3,25 @@
 #include <memory>
 
 #include "assets/ResourcesMgr.h"
+#include "features/friends/FriendsUIPaths.h"
 #include "features/friends/friend/FriendsNodeView.h"
 #include "features/friends/friend/GroupCellView.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
 #include "host/scene/Transform.h"
+#include "host/widgets/Canvas.h"
 #include "host/widgets/RectTransform.h"
+#include "host/widgets/Resources.h"
 #include "host/widgets/Template.h"
+
+namespace {
+
+// Where a list without art stands: this far in from the screen's left edge, and this far down
+// from its top edge, below the currency bar (60 high).
+constexpr float kLeftGap = 40;
+constexpr float kBelowTop = 70;
+
+}  // namespace
 
 void LinkManView::OnBound() {
     host::Handle<LinkManView> self(this);
@@ -44,6 +56,7 @@ void LinkManView::CreateItemCell() {
     host::GameObject& node = m_groupParentNode->GetGameObject();
     host::Handle<LinkManView> self(this);
     SetNodeSize(kHeaderHeight);
+    if (!host::Resources::Instance().LoadTemplate(UIType::FriendFunctionView)) StandOnTheScreen();
     for (std::size_t i = 0; i < m_fgv.size(); ++i) {
         GroupCellView& header = GroupCellView::Create(node);
         header.ResetValue(m_fgv[i]);
@@ -60,6 +73,29 @@ void LinkManView::CreateItemCell() {
         object.GetTransform().SetLocalScale(glm::vec3(1));
         m_groupCellList.emplace_back(&header);
     }
+}
+
+void LinkManView::StandOnTheScreen() {
+    // Without art the content is centred on a default viewport 32 high that stands near the
+    // screen's bottom edge, so the headers below it run off the screen. The content hangs from its
+    // top edge, as a list's does, and the list stands at the window's top left, above the chat
+    // panel's row of input and buttons across the lower half.
+    host::RectTransform& content =
+        m_groupParentNode->GetGameObject().GetOrAddComponent<host::RectTransform>();
+    content.SetAnchorMin({0.5f, 1});
+    content.SetAnchorMax({0.5f, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetAnchoredPosition({0, 0});
+    const host::RectTransform* screen = nullptr;
+    for (const host::GameObject* at = &GetGameObject(); at && !screen; at = at->Parent()) {
+        const auto* canvas = at->GetComponent<host::Canvas>();
+        if (canvas && canvas->IsRootCanvas()) screen = at->GetComponent<host::RectTransform>();
+    }
+    if (!screen) return;
+    const host::Rect whole = screen->WorldRect();
+    const host::Rect list = content.WorldRect();
+    GetTransform().Translate(
+        {whole.min.x + kLeftGap - list.min.x, whole.max().y - kBelowTop - list.max().y, 0});
 }
 
 FriendsNodeView& LinkManView::MemberNode() {

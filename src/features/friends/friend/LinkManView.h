@@ -63,6 +63,7 @@ private:
     void CreateItemCell();
     FriendsNodeView& MemberNode();
     void SetNodeSize(float height);
+    void StandOnTheScreen();
 
     std::vector<FriendGroupRef> m_fgv;
     std::vector<host::Handle<GroupCellView>> m_groupCellList;

@@ -1,5 +1,8 @@
 #include "features/items/bag/ParcelView.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "assets/ResourcesMgr.h"
@@ -7,6 +10,8 @@
 #include "features/items/bag/bagLoopItem.h"
 #include "features/items/widgets/ItemCellView.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Transform.h"
+#include "host/widgets/Canvas.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
@@ -27,6 +32,8 @@ constexpr float kButtonHeight = 50;
 constexpr float kBesidePanel = 300;
 // Down from the panel's top row, which the currency bar along the top of the screen covers.
 constexpr float kBelowCurrencyBar = -70;
+// The tabs' top edge, down from the screen's top edge: below the currency bar, 60 high.
+constexpr float kTabsTop = -70;
 
 // A part the template lacks is made bare, with the widget its row asks for added after.
 void Bare(host::GameObject&, host::GameObject&) {}
@@ -68,6 +75,7 @@ void ParcelView::InitView() {
         host::GameObject& text = ObjectAtPath(tabObject, tab + "Text", &Bare);
         tabTexts[i] = &text.GetOrAddComponent<host::Text>();
     }
+    if (bare_) StandBelowTheCurrencyBar();
     host::LoopScrollRect& grid = scrollObject->GetGameObject().GetOrAddComponent<host::LoopScrollRect>();
     if (!scrollContent->GetGameObject().GetComponent<host::RectTransform>())
         scrollContent->GetGameObject().AddComponent<host::RectTransform>();
@@ -91,6 +99,25 @@ void ParcelView::InitView() {
         cell = ItemCellView::Create({}, &cellObjectRoot);
     }
     cell_ = cell;
+}
+
+void ParcelView::StandBelowTheCurrencyBar() {
+    // Without art the page's parts stand in a column from the top of the screen, placed while the
+    // page was a screen of its own; the bag window then hung it from its content area, which
+    // stands near the window's top, and carried the column past the screen's top edge. The page
+    // moves so that its first row, the tabs, stands below the currency bar.
+    const host::RectTransform* screen = nullptr;
+    for (const host::GameObject* at = &GetGameObject(); at && !screen; at = at->Parent()) {
+        const auto* canvas = at->GetComponent<host::Canvas>();
+        if (canvas && canvas->IsRootCanvas()) screen = at->GetComponent<host::RectTransform>();
+    }
+    if (!screen) return;
+    float top = -std::numeric_limits<float>::infinity();
+    for (const host::Toggle* tab : tabs)
+        if (const auto* rect = tab->GetGameObject().GetComponent<host::RectTransform>())
+            top = std::max(top, rect->WorldRect().max().y);
+    if (!std::isfinite(top)) return;
+    GetTransform().Translate({0, screen->WorldRect().max().y + kTabsTop - top, 0});
 }
 
 host::GameObject& ParcelView::MakePropButton() {

@@ -117,6 +117,7 @@ public:
 
 private:
     host::Task EnableAtFrameEnd();
+    void StandBelowTheCurrencyBar();
 
     bool initialised_ = false;
     // Built without the screen's art: the view lays out what the art would.

@@ -20,6 +20,12 @@
 #include "features/items/widgets/ItemCellView.h"
 #include "features/items/widgets/ItemTipSeams.h"
 #include "host/scene/GameObject.h"
+#include "host/scene/Screen.h"
+#include "host/widgets/EventSystem.h"
+#include "host/widgets/OffScreenPresses.h"
+#include "host/widgets/Resources.h"
+#include "host/widgets/Template.h"
+#include "host/widgets/UiDriver.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/RoleScreensFixture.h"
 #include "ui/screen/UIManager.h"
@@ -160,6 +166,37 @@ TEST_F(BagWindowTest, TheHudsButtonOpensTheWindowAndTheBagTabAnnouncesItsPageAnd
     Say(N::BAGPACK_OPEN);
     ASSERT_TRUE(FramesUntil([this] { return !BodiesOf(N::PARCEL_OPEN).empty(); }));
     EXPECT_EQ(NoviceTriggers(), (std::vector<std::int32_t>{29, 292, 322, 332}));
+}
+
+// The page has no art: hung from the window's content area, its tabs and buttons stand on the
+// 1280 x 720 screen below the currency bar along its top, where a finger reaches each.
+TEST_F(BagWindowTest, ThePagesTabsAndButtonsStandOnTheScreenUncovered) {
+    host::Screen::ResetForTests();
+    host::EventSystem::ForgetPresses();
+    Facade();
+    Items().bagNum = 60;
+    FillBag(3);
+    ASSERT_TRUE(OpenBag());
+    // The shared currency bar, as its template lays it over the window.
+    const std::shared_ptr<const host::Template> bar =
+        host::Resources::Instance().LoadTemplate("UI/Navigation/NavigationView");
+    ASSERT_TRUE(bar);
+    bar->Instantiate(&UIManager::GetCanvasLayer(CanvasLayerOption::Game)->GetGameObject());
+    Frames(3);
+    ParcelView& page = *Page().View();
+    std::vector<host::Component*> controls(page.tabs.begin(), page.tabs.end());
+    controls.push_back(page.arrangementBtn);
+    controls.push_back(page.sellOrDecomposeBtn);
+    for (host::Component* control : controls) {
+        SCOPED_TRACE(control->GetGameObject().Path());
+        host::SetRefuseOffScreenPresses(true);
+        const host::UiDriver::Outcome press = host::UiDriver::Click(control->GetGameObject());
+        host::SetRefuseOffScreenPresses(false);
+        EXPECT_FALSE(press.offScreen) << "at " << press.point.x << ", " << press.point.y;
+        EXPECT_TRUE(press.reached) << "covered by " << press.hitPath;
+        Frames(2);
+    }
+    EXPECT_TRUE(page.tabs[3]->IsOn()) << "the last tab pressed is the one chosen";
 }
 
 TEST_F(BagWindowTest, TheStoveBelowItsLevelOnlyTipsTheLevel) {
