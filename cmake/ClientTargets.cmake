@@ -73,6 +73,12 @@ function(client_tests name)
     if(CLIENT_UNITY_TESTS)
         set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     endif()
+    if(NOT CLIENT_OPTIMIZE_TESTS)
+        # After the build type's flags, so that this level wins (CMakeLists.txt says why).
+        target_compile_options(test_${name} PRIVATE
+            $<$<AND:$<NOT:$<CONFIG:Debug>>,$<CXX_COMPILER_ID:GNU>>:-Og>
+            $<$<AND:$<NOT:$<CONFIG:Debug>>,$<CXX_COMPILER_ID:Clang>>:-O0>)
+    endif()
     target_compile_definitions(test_${name} PRIVATE
         CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CLIENT_BINARY_DIR="${CMAKE_BINARY_DIR}")
     # Each test's temporary files go to the suite's own folder (tests/CMakeLists.txt).
