@@ -45,6 +45,16 @@ endfunction()
 # goes with the folder at the end of the run instead of piling up in the user's $TMPDIR.
 set(CLIENT_TEST_TMPDIR ${CMAKE_BINARY_DIR}/test-tmp)
 
+# The optimisation of the tests' own files (CLIENT_OPTIMIZE_TESTS, CMakeLists.txt): after the
+# build type's flags, so that this level wins.
+function(client_test_level target)
+    if(NOT CLIENT_OPTIMIZE_TESTS)
+        target_compile_options(${target} PRIVATE
+            $<$<AND:$<NOT:$<CONFIG:Debug>>,$<CXX_COMPILER_ID:GNU>>:-Og>
+            $<$<AND:$<NOT:$<CONFIG:Debug>>,$<CXX_COMPILER_ID:Clang>>:-O0>)
+    endif()
+endfunction()
+
 # One GoogleTest executable per tested folder; every test runs as its own CTest case (and process),
 # so singletons start fresh in each.
 #
@@ -64,6 +74,20 @@ function(client_tests name)
     # Each test process keeps its temporary files in a folder of its own (tests/support/).
     if(NOT TARGET test_process_folder)
         add_library(test_process_folder OBJECT ${PROJECT_SOURCE_DIR}/tests/support/ProcessTempFolder.cpp)
+        client_test_level(test_process_folder)
+        if(CLIENT_PCH_TESTS)
+            # The one header every test executable reuses (CMakeLists.txt says why). The compilers
+            # take it only where it was built with the same optimisation, position-independence
+            # and definitions of the macros it saw, so this target compiles as a test does: its
+            # level, GoogleTest's definitions, and no test-specific macro. The client's own most
+            # included headers (host/scene, host/widgets) were tried in it too and saved nothing.
+            target_link_libraries(test_process_folder PRIVATE GTest::gtest)
+            target_precompile_headers(test_process_folder PRIVATE
+                <gtest/gtest.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+                <algorithm> <any> <array> <atomic> <chrono> <cmath> <cstdint> <filesystem> <fstream>
+                <functional> <limits> <map> <memory> <mutex> <optional> <set> <sstream> <stdexcept>
+                <string> <string_view> <thread> <unordered_map> <utility> <vector>)
+        endif()
     endif()
     add_executable(test_${name} ${sources})
     target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -72,6 +96,10 @@ function(client_tests name)
     set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     if(CLIENT_UNITY_TESTS)
         set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
+    client_test_level(test_${name})
+    if(CLIENT_PCH_TESTS)
+        target_precompile_headers(test_${name} REUSE_FROM test_process_folder)
     endif()
     target_compile_definitions(test_${name} PRIVATE
         CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CLIENT_BINARY_DIR="${CMAKE_BINARY_DIR}")
