@@ -44,8 +44,9 @@ struct Box {
     bool Within(const Box& outer) const {
         return min.x >= outer.min.x && min.y >= outer.min.y && max.x <= outer.max.x && max.y <= outer.max.y;
     }
+    // Edges included, as a press on an edge lands on what is drawn there.
     bool Holds(glm::vec2 point) const {
-        return point.x > min.x && point.x < max.x && point.y > min.y && point.y < max.y;
+        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
     Box Meet(const Box& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
 };
