@@ -635,6 +635,8 @@ host::Task Run(ClientScript script, std::shared_ptr<ScriptRunner::State> state) 
                     Fail(*state, step, "the point " + ScreenPoint(point) + " lies off the screen");
                     co_return;
                 }
+                const glm::vec2 canvasPoint = host::EventSystem::ScreenToCanvas(point);
+                host::UiDriver::PrepareForPress(nullptr, &canvasPoint);
                 if (const std::string cover = CoverOf(point); !cover.empty()) {
                     Fail(*state, step, "the world at " + Point(step) + " is covered by " + cover);
                     co_return;

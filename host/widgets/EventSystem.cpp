@@ -187,6 +187,94 @@ std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 point) {
 
 namespace {
 
+using RegionLayers = std::vector<std::pair<std::pair<int, std::size_t>, std::vector<EventSystem::HitRegion>>>;
+
+// CollectHits without a point: what could be hit anywhere, each with the rectangle it lies in and
+// what the masks above it leave open. A subtree a mask closes wholly is skipped.
+void CollectRegions(GameObject& object, bool blocked, const Frame& parent, const Rect& open,
+                    std::vector<EventSystem::HitRegion>& regions, std::size_t& sequence, bool isLayerRoot,
+                    RegionLayers& layers) {
+    if (!object.ActiveSelf() || object.IsDestroyRequested()) return;
+    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && !canvas->IsEnabled()) return;
+    const RectTransform* rect = nullptr;
+    bool clips = false;
+    std::vector<Graphic*> graphics;
+    for (const auto& component : object.Components()) {
+        auto* widget = dynamic_cast<WidgetComponent*>(component.get());
+        if (!widget || !widget->IsEnabled()) continue;
+        const WidgetComponent::Role role = widget->WidgetRole();
+        if (role == WidgetComponent::Role::Rect) {
+            rect = static_cast<RectTransform*>(widget);
+        } else if (role == WidgetComponent::Role::Graphic) {
+            graphics.push_back(static_cast<Graphic*>(widget));
+        } else if (role == WidgetComponent::Role::Group) {
+            auto* group = static_cast<CanvasGroup*>(widget);
+            if (!group->blocksRaycasts) blocked = true;
+            if (group->ignoreParentGroups && group->blocksRaycasts) blocked = false;
+        } else if (role == WidgetComponent::Role::Mask) {
+            clips = true;
+        } else if (auto* canvas = static_cast<Canvas*>(widget); !isLayerRoot && canvas->overrideSorting) {
+            std::vector<EventSystem::HitRegion> own;
+            CollectRegions(object, blocked || RaycasterOff(object), parent, open, own, sequence, true, layers);
+            layers.push_back({{canvas->sortingOrder, sequence++}, std::move(own)});
+            return;
+        }
+    }
+    Frame here{parent.toWorld * LocalMatrix(object.GetTransform()), parent.size};
+    Rect within = open;
+    Rect world;
+    if (rect) {
+        const Rect local = rect->LocalRectIn(parent.size);
+        here.size = local.size;
+        world = WorldRectIn(local, here.toWorld);
+        if (clips) {
+            const glm::vec2 lo = glm::max(open.min, world.min);
+            const glm::vec2 hi = glm::min(open.max(), world.max());
+            if (!(lo.x <= hi.x && lo.y <= hi.y)) return;
+            within = Rect{lo, hi - lo};
+        }
+    }
+    if (!blocked && rect) {
+        for (Graphic* graphic : graphics) {
+            if (graphic->raycastTarget)
+                regions.push_back({graphic, world.min, world.max(), within.min, within.max()});
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        CollectRegions(object.GetChild(i), blocked, here, within, regions, sequence, false, layers);
+    }
+}
+
+}  // namespace
+
+std::vector<EventSystem::HitRegion> EventSystem::HitRegions() {
+    Engine* engine = Engine::Current();
+    if (!engine) return {};
+    constexpr float kFar = 1e30f;
+    const Rect everywhere{{-kFar, -kFar}, {2 * kFar, 2 * kFar}};
+    RegionLayers layers;
+    std::size_t sequence = 0;
+    for (Canvas* canvas : Canvas::All()) {
+        if (!canvas->IsEnabled() || !canvas->IsRootCanvas()) continue;
+        if (!canvas->GetGameObject().ActiveInHierarchy()) continue;
+        if (RaycasterOff(canvas->GetGameObject())) continue;
+        std::vector<HitRegion> own;
+        const std::size_t at = sequence++;
+        GameObject* above = canvas->GetGameObject().Parent();
+        const Frame start{above ? above->GetTransform().LocalToWorldMatrix() : glm::mat4(1),
+                          canvas->ReferenceSize()};
+        CollectRegions(canvas->GetGameObject(), false, start, everywhere, own, sequence, true, layers);
+        layers.push_back({{canvas->sortingOrder, at}, std::move(own)});
+    }
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<HitRegion> regions;
+    for (const auto& layer : layers) regions.insert(regions.end(), layer.second.begin(), layer.second.end());
+    return regions;
+}
+
+namespace {
+
 glm::vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
 // What the screen spans in canvas units.

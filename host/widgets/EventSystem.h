@@ -44,6 +44,19 @@ public:
 
     // Every graphic under the point, topmost first.
     static std::vector<Graphic*> RaycastAll(glm::vec2 point);
+    // A graphic a press can land on, and where: its rectangle (corners in canvas units) and the
+    // part of the canvas the masks above it leave open; a press outside either misses it.
+    struct HitRegion {
+        Graphic* graphic = nullptr;
+        glm::vec2 min{0, 0};
+        glm::vec2 max{0, 0};
+        glm::vec2 clipMin{0, 0};
+        glm::vec2 clipMax{0, 0};
+    };
+    // Every graphic a press can land on somewhere, by the rules RaycastAll follows at a point, in
+    // the order it stacks them, the bottom one first; hit filters are not asked (the whole
+    // rectangle counts). What a placement that must cover nothing and lie under nothing reads.
+    static std::vector<HitRegion> HitRegions();
     // The object a press at the point lands on: the topmost graphic's or 3D object hit there;
     // none for nothing.
     static GameObject* ObjectAt(glm::vec2 point);

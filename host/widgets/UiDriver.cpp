@@ -60,11 +60,19 @@ bool OffScreenCanvas(glm::vec2 canvasPoint) {
     return refuseOffScreen && UiDriver::OffScreen(EventSystem::CanvasToScreen(canvasPoint));
 }
 
+UiDriver::BeforePress beforePress = nullptr;
+
 }  // namespace
 
 void SetRefuseOffScreenPresses(bool refuse) { refuseOffScreen = refuse; }
 
 bool RefusesOffScreenPresses() { return refuseOffScreen; }
+
+void UiDriver::SetBeforePress(BeforePress settle) { beforePress = settle; }
+
+void UiDriver::PrepareForPress(const GameObject* target, const glm::vec2* tap) {
+    if (beforePress) beforePress(target, tap);
+}
 
 bool UiDriver::OffScreen(glm::vec2 screen) {
     const auto width = static_cast<float>(Screen::width());
@@ -81,6 +89,7 @@ UiDriver::Outcome UiDriver::Click(std::string_view path) {
 
 UiDriver::Outcome UiDriver::Click(GameObject& target) {
     if (!target.ActiveInHierarchy()) return {};
+    PrepareForPress(&target);
     const glm::vec2 at = CentreOf(target);
     if (OffScreenCanvas(at)) return OffScreenAt(at);
     return Judge(target, EventSystem::Click(at));
@@ -96,6 +105,7 @@ UiDriver::Outcome UiDriver::MultiClick(std::string_view path, int count) {
 UiDriver::Outcome UiDriver::Drag(std::string_view path, glm::vec2 delta, int steps) {
     GameObject* target = GameObject::Find(path);
     if (!target || !target->ActiveInHierarchy()) return {};
+    PrepareForPress(target);
     const glm::vec2 from = CentreOf(*target);
     if (OffScreenCanvas(from)) return OffScreenAt(from);
     return Judge(*target, EventSystem::Drag(from, from + delta, steps));
@@ -104,6 +114,7 @@ UiDriver::Outcome UiDriver::Drag(std::string_view path, glm::vec2 delta, int ste
 UiDriver::Outcome UiDriver::Scroll(std::string_view path, glm::vec2 delta) {
     GameObject* target = GameObject::Find(path);
     if (!target || !target->ActiveInHierarchy()) return {};
+    PrepareForPress(target);
     const glm::vec2 at = CentreOf(*target);
     if (OffScreenCanvas(at)) return OffScreenAt(at);
     return Judge(*target, EventSystem::Scroll(at, delta));
@@ -128,12 +139,14 @@ UiDriver::TapOutcome UiDriver::Tap(glm::vec2 screen) {
         outcome.offScreen = true;
         return outcome;
     }
+    const glm::vec2 canvasPoint = EventSystem::ScreenToCanvas(screen);
+    PrepareForPress(nullptr, &canvasPoint);
     if (!EventSystem::IsOverWidget(screen)) {
         Input::ClickMouse(0, screen);
         outcome.toWorld = true;
         return outcome;
     }
-    const EventSystem::Result result = EventSystem::Click(EventSystem::ScreenToCanvas(screen));
+    const EventSystem::Result result = EventSystem::Click(canvasPoint);
     if (result.hit) outcome.hitPath = result.hit->Path();
     outcome.handled = result.handler != nullptr;
     return outcome;
@@ -152,6 +165,7 @@ bool Related(const GameObject* pressed, GameObject& target) {
 UiDriver::Outcome UiDriver::Press(std::string_view path, glm::vec2 offset, int pointerId) {
     GameObject* target = GameObject::Find(path);
     if (!target || !target->ActiveInHierarchy()) return {};
+    PrepareForPress(target);
     const glm::vec2 at = CentreOf(*target) + offset;
     if (OffScreenCanvas(at)) return OffScreenAt(at);
     const EventSystem::Result result = EventSystem::Press(at, pointerId);

@@ -74,6 +74,17 @@ public:
     // Whether a screen point (pixels from the bottom left) lies off the screen (Screen's size;
     // every point is on a screen of no size).
     static bool OffScreen(glm::vec2 screen);
+
+    // What runs before each press the driver makes, before it looks where the press lands (none
+    // at the start). The screens set one that gives the widgets without a layout of their own
+    // their places, so that each stands where a finger reaches it when one comes. `target` is the
+    // object about to be pressed; `tap` the canvas point of a press made at a point instead (for
+    // whatever lies there).
+    using BeforePress = void (*)(const GameObject* target, const glm::vec2* tap);
+    static void SetBeforePress(BeforePress settle);
+    // Runs it: the driver does before each of its presses, and so does what presses at a point
+    // without it (a script's tap on the world).
+    static void PrepareForPress(const GameObject* target, const glm::vec2* tap = nullptr);
 };
 
 }  // namespace host

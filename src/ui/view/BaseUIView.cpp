@@ -5,6 +5,7 @@
 #include "host/tween/TweenManager.h"
 #include "host/widgets/RectTransform.h"
 #include "ui/screen/UIManager.h"
+#include "ui/view/LooseWidgets.h"
 #include "ui/view/ObjectPath.h"
 
 namespace {
@@ -148,6 +149,9 @@ host::GameObject& BaseUIView::DeclareObject(std::string_view path) {
         // another and each can be clicked.
         auto& rect = made.AddComponent<host::RectTransform>();
         rect.SetSizeDelta({240, 48});
+        // Where they first stand is only a start: the screen's parts are not all built yet, and
+        // a column holds only so many. The first press gives each its place on the screen.
+        LooseWidgets::Enlist(made);
         if (&parent == &GetGameObject()) {
             rect.SetAnchorMin({0.5f, 1});
             rect.SetAnchorMax({0.5f, 1});
@@ -161,8 +165,8 @@ host::GameObject& BaseUIView::DeclareObject(std::string_view path) {
         }
         // One made below another object would lie at that object's centre, where the next one
         // made there would hide it, and it would hide a parent that is itself a button. These
-        // stand apart, in four columns either side of the screen's column from below its bottom
-        // edge, where no screen places its own parts and a tap still reaches them.
+        // wait apart, in four columns either side of the screen's column from below its bottom
+        // edge.
         const auto* screen = GetGameObject().GetComponent<host::RectTransform>();
         const auto* under = parent.GetComponent<host::RectTransform>();
         if (!screen || !under) return;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
@@ -112,6 +113,39 @@ TEST_F(OffScreenPressTest, AFieldOffTheScreenTakesNoTypingAndAPointOffTheScreenN
     const UiDriver::TapOutcome tap = UiDriver::Tap({1300, 100});
     EXPECT_TRUE(tap.offScreen);
     EXPECT_FALSE(tap.toWorld);
+}
+
+// What must settle before a press (widgets that take their places then) runs before the driver
+// reads where the press lands, and a tap tells it the point.
+TEST_F(OffScreenPressTest, ThePreparationForAPressRunsBeforeTheDriverLooksWhereItLands) {
+    static host::RectTransform* waiting = nullptr;
+    static std::vector<glm::vec2> taps;
+    static std::vector<const GameObject*> targets;
+    static int calls = 0;
+    calls = 0;
+    taps.clear();
+    targets.clear();
+    host::Button& button = MakeButton("Waiting", {430, -424});
+    waiting = button.GetGameObject().GetComponent<host::RectTransform>();
+    UiDriver::SetBeforePress([](const GameObject* target, const glm::vec2* tap) {
+        ++calls;
+        targets.push_back(target);
+        if (tap) taps.push_back(*tap);
+        if (waiting) waiting->SetAnchoredPosition({0, 0});
+    });
+    const UiDriver::Outcome click = UiDriver::Click("Canvas/Waiting");
+    EXPECT_TRUE(click.reached) << "moved onto the screen before the press looked";
+    EXPECT_EQ(calls, 1);
+    waiting->SetAnchoredPosition({430, -424});
+    EXPECT_TRUE(UiDriver::Press("Canvas/Waiting").reached);
+    host::EventSystem::ReleasePressed();
+    waiting = nullptr;
+    UiDriver::Tap({640, 360});
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(taps, std::vector<glm::vec2>{glm::vec2(0, 0)}) << "the tap's point in canvas units";
+    const GameObject* pressed = &button.GetGameObject();
+    EXPECT_EQ(targets, (std::vector<const GameObject*>{pressed, pressed, nullptr}));
+    UiDriver::SetBeforePress(nullptr);
 }
 
 }  // namespace

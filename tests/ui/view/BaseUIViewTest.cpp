@@ -2,6 +2,7 @@
 
 #include "host/scene/Screen.h"
 #include "host/widgets/EventSystem.h"
+#include "host/widgets/LayoutGroup.h"
 #include "host/widgets/OffScreenPresses.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
@@ -158,6 +159,150 @@ TEST_F(BaseUIViewTest, ADefaultWidgetThatItsScreenPlacesMeasuresFromTheScreensCe
     host::SetRefuseOffScreenPresses(false);
     EXPECT_FALSE(press.offScreen) << "at " << press.point.x << ", " << press.point.y;
     EXPECT_TRUE(press.reached) << "covered by " << press.hitPath;
+}
+
+// A screen over the whole 1280 x 720 screen: a backdrop, a panel on each side with a button, and a
+// masked strip in the left one.
+TEST_F(BaseUIViewTest, NestedDefaultWidgetsStandOnTheScreenUncoveredAlsoUnderPartsBuiltAfterThem) {
+    host::Screen::ResetForTests();
+    host::EventSystem::ForgetPresses();
+    host::Resources::Instance().Add("UI/Test/Crowded", R"({"name": "Crowded", "rect": {"size": [1280, 720]},
+        "components": [{"type": "PanelView", "uiAssetName": "Crowded"}],
+        "children": [
+            {"name": "Back", "widgets": ["Image"], "rect": {"size": [1280, 720]}},
+            {"name": "Left", "widgets": ["Image"], "rect": {"size": [560, 640], "position": [-340, 0]},
+             "children": [
+                {"name": "BtnOk", "widgets": ["Button"], "rect": {"size": [200, 60], "position": [0, 260]}},
+                {"name": "Strip", "widgets": ["Image", "Mask"], "rect": {"size": [400, 120], "position": [0, 150]}}]},
+            {"name": "Right", "widgets": ["Image"], "rect": {"size": [560, 640], "position": [340, 0]},
+             "children": [
+                {"name": "BtnGo", "widgets": ["Button"], "rect": {"size": [200, 60], "position": [0, 260]}}]}]})");
+    auto* view = dynamic_cast<PanelView*>(UIManager::ShowUI("UI/Test/Crowded", CanvasLayerOption::Game, false, false, false));
+    ASSERT_NE(view, nullptr);
+    host::GameObject& root = view->GetGameObject();
+    const auto rectOf = [](const host::GameObject& object) {
+        return object.GetComponent<host::RectTransform>()->WorldRect();
+    };
+    const auto within = [](const host::Rect& inner, const host::Rect& outer) {
+        return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max().x <= outer.max().x &&
+               inner.max().y <= outer.max().y;
+    };
+    const host::Rect screen{{-640, -360}, {1280, 720}};
+
+    std::vector<host::GameObject*> made;
+    for (const char* path : {"Left/BtnA", "Left/BtnB", "Right/Deep/BtnC", "Right/BtnGo/Badge", "Left/Strip/Cell",
+                             "Right/Row1", "Right/Row2", "Right/Row3", "Left/Row4", "Left/Row5"}) {
+        made.push_back(&view->DeclareWidget<host::Button>(path).GetGameObject());
+    }
+    // More at the screen's root than its column holds.
+    for (int i = 1; i <= 14; ++i)
+        made.push_back(&view->DeclareWidget<host::Button>("Answer" + std::to_string(i)).GetGameObject());
+    host::GameObject& strip = *root.FindChild("Left")->FindChild("Strip");
+    std::vector<host::GameObject*> parts{root.FindChild("Left")->FindChild("BtnOk"),
+                                         root.FindChild("Right")->FindChild("BtnGo")};
+    const auto isMade = [&](const host::GameObject* hit) {
+        for (const host::GameObject* widget : made)
+            if (hit && (hit == widget || hit->IsChildOf(*widget))) return true;
+        return false;
+    };
+
+    const auto standing = [&](const std::string& when) {
+        host::SetRefuseOffScreenPresses(true);
+        for (host::GameObject* widget : made) {
+            const host::UiDriver::Outcome press = host::UiDriver::Click(*widget);
+            EXPECT_FALSE(press.offScreen) << when << ": " << widget->Path() << " at " << press.point.x << ", "
+                                          << press.point.y;
+            EXPECT_TRUE(press.reached) << when << ": " << widget->Path() << " is covered by " << press.hitPath;
+            const host::Rect at = rectOf(*widget);
+            EXPECT_TRUE(within(at, screen)) << when << ": " << widget->Path();
+            EXPECT_EQ(host::EventSystem::ObjectAt(at.center()), widget) << when << ": " << widget->Path();
+        }
+        EXPECT_TRUE(within(rectOf(*made[4]), rectOf(strip))) << when << ": the mask above it hides the rest";
+        // None stands over another part that takes presses.
+        for (host::GameObject* part : parts) {
+            const host::GameObject* hit = host::EventSystem::ObjectAt(rectOf(*part).center());
+            EXPECT_FALSE(isMade(hit)) << when << ": " << part->Path() << " is covered by " << hit->Path();
+        }
+        host::SetRefuseOffScreenPresses(false);
+    };
+    standing("declared");
+    for (host::GameObject* part : parts) EXPECT_TRUE(host::UiDriver::Click(*part).reached) << part->Path();
+
+    // Parts built afterwards come over where two of them stand: a bar across the screen drawn above
+    // the whole screen, and a popup with a button of its own.
+    const auto addPart = [](const char* name, host::GameObject& parent, glm::vec2 size, glm::vec2 at) -> auto& {
+        host::GameObject& part = host::GameObject::Create(name, &parent);
+        auto& rect = part.AddComponent<host::RectTransform>();
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(at);
+        part.AddComponent<host::Image>();
+        return part;
+    };
+    const glm::vec2 first = rectOf(*made[0]).center();
+    const glm::vec2 second = rectOf(*made[1]).center();
+    addPart("Bar", root, {1280, 80}, {0, first.y});
+    host::GameObject& popup = addPart("Popup", root, {300, 120}, second);
+    host::GameObject& close = addPart("BtnClose", popup, {100, 40}, {0, 0});
+    close.AddComponent<host::Button>();
+    parts.push_back(&close);
+    ASSERT_FALSE(isMade(host::EventSystem::ObjectAt(first))) << "the bar lies over the first";
+    ASSERT_FALSE(isMade(host::EventSystem::ObjectAt(second))) << "the popup lies over the second";
+    standing("after the parts built later");
+}
+
+// A list's cells copied from a cell the screen built: each copy stands on its own, and copies that
+// a layout places go where the list goes, in the layout's order.
+TEST_F(BaseUIViewTest, CopiesOfADefaultCellStandApartAndALaidOutListMovesWithItsCells) {
+    host::Screen::ResetForTests();
+    host::EventSystem::ForgetPresses();
+    PanelView& view = View();
+    host::GameObject& cell = view.DeclareWidget<host::Button>("Cell").GetGameObject();
+    cell.SetActive(false);
+    host::GameObject& list = view.DeclareWidget<host::Image>("Lists/Loose").GetGameObject();
+    host::GameObject& laid = view.DeclareWidget<host::Image>("Lists/Laid").GetGameObject();
+    laid.AddComponent<host::VerticalLayoutGroup>();
+    std::vector<host::GameObject*> loose, inLayout;
+    for (int i = 0; i < 3; ++i) {
+        loose.push_back(&host::GameObject::Instantiate(cell, &list));
+        inLayout.push_back(&host::GameObject::Instantiate(cell, &laid));
+    }
+    for (host::GameObject* copy : loose) copy->SetActive(true);
+    for (host::GameObject* copy : inLayout) copy->SetActive(true);
+    Frame();  // the layout pass
+    const auto centreOf = [](const host::GameObject& object) {
+        return object.GetComponent<host::RectTransform>()->WorldRect().center();
+    };
+    std::vector<glm::vec2> offsets;
+    for (host::GameObject* copy : inLayout) offsets.push_back(centreOf(*copy) - centreOf(laid));
+
+    host::SetRefuseOffScreenPresses(true);
+    for (host::GameObject* copy : loose) {
+        const host::UiDriver::Outcome press = host::UiDriver::Click(*copy);
+        EXPECT_FALSE(press.offScreen) << copy->Path() << " at " << press.point.x << ", " << press.point.y;
+        EXPECT_EQ(host::EventSystem::ObjectAt(centreOf(*copy)), copy) << "copies made in one place stand apart";
+    }
+    for (std::size_t i = 0; i < inLayout.size(); ++i) {
+        const host::UiDriver::Outcome press = host::UiDriver::Click(*inLayout[i]);
+        EXPECT_FALSE(press.offScreen) << i << " at " << press.point.x << ", " << press.point.y;
+        EXPECT_TRUE(press.reached) << i << " is covered by " << press.hitPath;
+        EXPECT_EQ(centreOf(*inLayout[i]) - centreOf(laid), offsets[i]) << "where the layout put it in the list";
+    }
+
+    // A list taller than the screen moves, as one scrolls it, to bring the cell pressed onto it.
+    host::GameObject& tall = view.DeclareWidget<host::Image>("Lists/Tall").GetGameObject();
+    tall.AddComponent<host::VerticalLayoutGroup>();
+    std::vector<host::GameObject*> rows;
+    for (int i = 0; i < 20; ++i) {
+        rows.push_back(&host::GameObject::Instantiate(cell, &tall));
+        rows.back()->SetActive(true);
+    }
+    Frame();
+    for (const int row : {17, 2, 19}) {
+        const host::UiDriver::Outcome press = host::UiDriver::Click(*rows[static_cast<std::size_t>(row)]);
+        EXPECT_FALSE(press.offScreen) << "row " << row << " at " << press.point.x << ", " << press.point.y;
+        EXPECT_TRUE(press.reached) << "row " << row << " is covered by " << press.hitPath;
+    }
+    host::SetRefuseOffScreenPresses(false);
 }
 
 TEST_F(BaseUIViewTest, SetParentKeepsTheWorldPlaceThenZeroesTheLocalPlacement) {
