@@ -243,6 +243,25 @@ TEST_F(MainUIViewTest, TheFriendButtonIsBackOnTheScreenAfterTheHudSlidesOutAndIn
     }
 }
 
+// The medicine unlock shows the bottle button at the anchored place it always sets (423, -6.5):
+// measured from the skill area's left edge to the button's right edge, it stands right of the jump
+// button, inside the screen's right edge, where a finger reaches it.
+TEST_F(MainUIViewTest, TheBottleButtonStandsOnTheScreenWhereItsUnlockPlacesIt) {
+    host::Screen::ResetForTests();
+    host::EventSystem::ForgetPresses();
+    MainUIView& view = Ready();
+    host::GameObject* bottle = ChildOf(view, "RightBottom/Root/BtnHPAdd");
+    ASSERT_NE(bottle, nullptr);
+    bottle->SetActive(true);
+    bottle->GetComponent<host::RectTransform>()->SetAnchoredPosition({423, -6.5f});
+    Frames(1);
+    host::SetRefuseOffScreenPresses(true);
+    const host::UiDriver::Outcome press = host::UiDriver::Click(*bottle);
+    host::SetRefuseOffScreenPresses(false);
+    EXPECT_FALSE(press.offScreen) << "at " << press.point.x << ", " << press.point.y;
+    EXPECT_TRUE(press.reached) << "covered by " << press.hitPath;
+}
+
 TEST_F(MainUIViewTest, AShowDuringAHideCancelsNothingAndEndsHalfASecondAfterItStarted) {
     MainUIView& view = Ready();
     const std::vector<glm::vec3> starts = Starts(view);
