@@ -53,7 +53,7 @@ UiDriver::Outcome OffScreenAt(glm::vec2 canvasPoint) {
     return outcome;
 }
 
-bool refuseOffScreen = false;
+bool refuseOffScreen = true;
 
 // A press the driver refuses: its point lies off the screen, and such presses are refused.
 bool OffScreenCanvas(glm::vec2 canvasPoint) {
