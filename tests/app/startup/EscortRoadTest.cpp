@@ -12,7 +12,10 @@
 #include "core/wire/ByteArray.h"
 #include "features/guildwar/escort/CashCarrierMessage.h"
 #include "features/guildwar/escort/CashCarrierProxy.h"
+#include "host/widgets/EventSystem.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/UiDriver.h"
 #include "realm/guildwar/GuildActivityDesk.h"
 #include "role/RoleInfoProxy.h"
 #include "world/characters/Character.h"
@@ -81,7 +84,10 @@ TEST_F(EscortRoad, TheRunsCartIsNamedInItsHeadBarAndTheChatBarsButtonTracksIt) {
     Carts().requestInitCashCarrier();
     ASSERT_TRUE(Until([] { return Carts().curCarrier == realm::GuildActivityDesk::kFirstCart; }));
     EXPECT_FALSE(Live(kEscortButton)) << "no cart on the road yet";
-    Carts().requestRun(204001);
+    // The run as a leader starts it: from the escort window the answer opened, which the run
+    // closes, so that the HUD comes back.
+    ASSERT_TRUE(Until([&] { return Live(std::string(kGame) + "CashCarrierView/BtnRun"); }));
+    ASSERT_TRUE(Click(std::string(kGame) + "CashCarrierView/BtnRun"));
     ASSERT_TRUE(Until([] { return Carts().isRunning && Unit(realm::GuildActivityDesk::kRunningCartUid); }))
         << "the run's cart joins the scene; running " << Carts().isRunning << ", tips: " << TipsSaid();
     ASSERT_TRUE(Until([] {
@@ -100,6 +106,13 @@ TEST_F(EscortRoad, TheRunsCartIsNamedInItsHeadBarAndTheChatBarsButtonTracksIt) {
     EXPECT_EQ(renamed.find("木镖车"), std::string::npos) << renamed;
 
     ASSERT_TRUE(Until([&] { return Live(kEscortButton); })) << "the cart runs in the hero's map";
+    // A finger reaches it once the chat bar is back on the screen: the bar slid out when the
+    // activity panel covered the HUD, and slides in after it.
+    ASSERT_TRUE(Until([] {
+        const host::GameObject* button = host::GameObject::Find(kEscortButton);
+        const auto* rect = button ? button->GetComponent<host::RectTransform>() : nullptr;
+        return rect && !host::UiDriver::OffScreen(host::EventSystem::CanvasToScreen(rect->WorldRect().center()));
+    })) << "the chat bar's cart button on the screen";
     ASSERT_TRUE(Click(kEscortButton));
     const std::vector<std::string> tips = Tips();
     EXPECT_NE(std::find(tips.begin(), tips.end(), "即将开始追寻镖车"), tips.end());
