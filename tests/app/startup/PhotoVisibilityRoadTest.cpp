@@ -20,6 +20,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/ColorFilterEffect.h"
 #include "host/widgets/Graphic.h"
+#include "host/widgets/OffScreenPresses.h"
 #include "host/widgets/RenderTexture.h"
 #include "host/widgets/UiDriver.h"
 #include "realm/friends/FriendDesk.h"
@@ -335,7 +336,12 @@ TEST_F(PhotoVisibilityRoad, AFrameLoadsItsSpriteAndTheFiltersSwitchTheWorldCamer
         SCOPED_TRACE(c.cell);
         host::GameObject* cell = BarCell(c.cell);
         ASSERT_NE(cell, nullptr);
-        ASSERT_TRUE(host::UiDriver::Click(*cell).reached);
+        // The bar built without art has no scroll view, and its later cells lie past the screen's
+        // right edge; pressed here as if scrolled into view, as this test is about the filters.
+        host::SetRefuseOffScreenPresses(false);
+        const bool reached = host::UiDriver::Click(*cell).reached;
+        host::SetRefuseOffScreenPresses(true);
+        ASSERT_TRUE(reached);
         Frame();
         EXPECT_EQ(TakePhotoCameraFilterCtrl::s_FilterType, c.type);
         EXPECT_EQ(onlyOn(c.look), 1);
