@@ -73,6 +73,7 @@ TEST(ClientOptionsTest, TheHelpNamesEveryScriptStepTheShippedScriptsUseAndTheExi
     using Kind = ScriptStep::Kind;
     const std::map<Kind, std::string> forms{
         {Kind::Wait, "wait PATH [S]"},
+        {Kind::WaitInView, "waitinview PATH [S]"},
         {Kind::Expect, "expect PATH TEXT"},
         {Kind::Click, "click PATH"},
         {Kind::Pick, "pick PATH TEXT"},
