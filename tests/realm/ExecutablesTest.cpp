@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <regex>
 #include <string>
@@ -63,8 +68,35 @@ std::uint16_t ClosedPort() {
     return listener.Port();
 }
 
+// A port bound without listening: a connection to it is refused, and no other process can take
+// it while it is held (a port closed again could be taken by a test running beside this one).
+class RefusingPort {
+public:
+    RefusingPort() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof at;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &size) != 0)
+            return;
+        port_ = ntohs(at.sin_port);
+    }
+    ~RefusingPort() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    std::uint16_t Port() const { return port_; }
+
+private:
+    int fd_;
+    std::uint16_t port_ = 0;
+};
+
 TEST(ClientExecutable, ARefusedOrUnresolvableConnectionIsToldAndTheRunFails) {
-    const std::uint16_t port = ClosedPort();
+    const RefusingPort refusing;
+    const std::uint16_t port = refusing.Port();
     ASSERT_NE(port, 0);
     struct Case {
         std::string target;
