@@ -110,35 +110,55 @@ Rect WorldRectIn(const Rect& local, const glm::mat4& toWorld) {
     return Rect{lo, hi - lo};
 }
 
-void CollectHits(GameObject& object, glm::vec2 point, bool blocked, const Frame& parent,
-                 std::vector<Graphic*>& hits, std::size_t& sequence, bool isLayerRoot, HitLayers& layers) {
-    if (!object.ActiveSelf() || object.IsDestroyRequested()) return;
-    // What a switched-off canvas does not draw cannot be touched.
-    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && !canvas->IsEnabled()) return;
+// What an object's switched-on widgets say to a press: its rectangle, whether it clips, the
+// graphics it draws, and the groups' say on whether presses pass (into `blocked`). A canvas that
+// sorts on its own (not the layer being collected) ends the reading: the object starts a layer.
+struct Widgets {
     const RectTransform* rect = nullptr;
     bool clips = false;
     std::vector<Graphic*> graphics;
+    const Canvas* layer = nullptr;
+};
+
+Widgets ReadWidgets(GameObject& object, bool& blocked, bool isLayerRoot) {
+    Widgets read;
     for (const auto& component : object.Components()) {
         auto* widget = dynamic_cast<WidgetComponent*>(component.get());
         if (!widget || !widget->IsEnabled()) continue;
         const WidgetComponent::Role role = widget->WidgetRole();
         if (role == WidgetComponent::Role::Rect) {
-            rect = static_cast<RectTransform*>(widget);
+            read.rect = static_cast<RectTransform*>(widget);
         } else if (role == WidgetComponent::Role::Graphic) {
-            graphics.push_back(static_cast<Graphic*>(widget));
+            read.graphics.push_back(static_cast<Graphic*>(widget));
         } else if (role == WidgetComponent::Role::Group) {
             auto* group = static_cast<CanvasGroup*>(widget);
             if (!group->blocksRaycasts) blocked = true;
             if (group->ignoreParentGroups && group->blocksRaycasts) blocked = false;
         } else if (role == WidgetComponent::Role::Mask) {
-            clips = true;
+            read.clips = true;
         } else if (auto* canvas = static_cast<Canvas*>(widget); !isLayerRoot && canvas->overrideSorting) {
-            std::vector<Graphic*> own;
-            CollectHits(object, point, blocked || RaycasterOff(object), parent, own, sequence, true, layers);
-            layers.push_back({{canvas->sortingOrder, sequence++}, std::move(own)});
-            return;
+            read.layer = canvas;
+            return read;
         }
     }
+    return read;
+}
+
+void CollectHits(GameObject& object, glm::vec2 point, bool blocked, const Frame& parent,
+                 std::vector<Graphic*>& hits, std::size_t& sequence, bool isLayerRoot, HitLayers& layers) {
+    if (!object.ActiveSelf() || object.IsDestroyRequested()) return;
+    // What a switched-off canvas does not draw cannot be touched.
+    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && !canvas->IsEnabled()) return;
+    const Widgets widgets = ReadWidgets(object, blocked, isLayerRoot);
+    if (widgets.layer) {
+        std::vector<Graphic*> own;
+        CollectHits(object, point, blocked || RaycasterOff(object), parent, own, sequence, true, layers);
+        layers.push_back({{widgets.layer->sortingOrder, sequence++}, std::move(own)});
+        return;
+    }
+    const RectTransform* rect = widgets.rect;
+    const bool clips = widgets.clips;
+    const std::vector<Graphic*>& graphics = widgets.graphics;
     Frame here{parent.toWorld * LocalMatrix(object.GetTransform()), parent.size};
     bool inside = false;
     if (rect) {
@@ -196,30 +216,16 @@ void CollectRegions(GameObject& object, bool blocked, const Frame& parent, const
                     RegionLayers& layers) {
     if (!object.ActiveSelf() || object.IsDestroyRequested()) return;
     if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && !canvas->IsEnabled()) return;
-    const RectTransform* rect = nullptr;
-    bool clips = false;
-    std::vector<Graphic*> graphics;
-    for (const auto& component : object.Components()) {
-        auto* widget = dynamic_cast<WidgetComponent*>(component.get());
-        if (!widget || !widget->IsEnabled()) continue;
-        const WidgetComponent::Role role = widget->WidgetRole();
-        if (role == WidgetComponent::Role::Rect) {
-            rect = static_cast<RectTransform*>(widget);
-        } else if (role == WidgetComponent::Role::Graphic) {
-            graphics.push_back(static_cast<Graphic*>(widget));
-        } else if (role == WidgetComponent::Role::Group) {
-            auto* group = static_cast<CanvasGroup*>(widget);
-            if (!group->blocksRaycasts) blocked = true;
-            if (group->ignoreParentGroups && group->blocksRaycasts) blocked = false;
-        } else if (role == WidgetComponent::Role::Mask) {
-            clips = true;
-        } else if (auto* canvas = static_cast<Canvas*>(widget); !isLayerRoot && canvas->overrideSorting) {
-            std::vector<EventSystem::HitRegion> own;
-            CollectRegions(object, blocked || RaycasterOff(object), parent, open, own, sequence, true, layers);
-            layers.push_back({{canvas->sortingOrder, sequence++}, std::move(own)});
-            return;
-        }
+    const Widgets widgets = ReadWidgets(object, blocked, isLayerRoot);
+    if (widgets.layer) {
+        std::vector<EventSystem::HitRegion> own;
+        CollectRegions(object, blocked || RaycasterOff(object), parent, open, own, sequence, true, layers);
+        layers.push_back({{widgets.layer->sortingOrder, sequence++}, std::move(own)});
+        return;
     }
+    const RectTransform* rect = widgets.rect;
+    const bool clips = widgets.clips;
+    const std::vector<Graphic*>& graphics = widgets.graphics;
     Frame here{parent.toWorld * LocalMatrix(object.GetTransform()), parent.size};
     Rect within = open;
     Rect world;
