@@ -14,7 +14,11 @@ if [ "${1:-}" = "--one" ]; then
     seeds="$root/fuzz/seeds/${name#fuzz_}"
     log="$logs/$name.log"
     corpus=$(mktemp -d)
-    trap 'rm -rf "$corpus"' EXIT
+    # A target writes the tables it reads into a folder of the temporary directory and keeps it
+    # for every input; giving each run a temporary directory of its own lets those go with it.
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$corpus" "$scratch"' EXIT
+    export TMPDIR=$scratch
     status=0
     files=()
     if [ -d "$seeds" ]; then
