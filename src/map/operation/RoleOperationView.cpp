@@ -65,7 +65,8 @@ void RoleOperationView::BindPreviewClicks() {
               [](RoleOperationView& view) { view.PlaySound(view.SignatureSource(), view.m_voice); });
     BindClick(m_clickShowFriendsCircle, self,
               [](RoleOperationView& view) { view.OnClickShowFriendsCircle(1, std::nullopt); });
-    BindClick(m_autoBg, self, [](RoleOperationView& view) { view.OnClickShowFriendsCircle(1, std::nullopt); });
+    BindClick(m_autoBg, self,
+              [](RoleOperationView& view) { view.OnClickShowFriendsCircle(1, std::nullopt); });
     BindClick(m_clickShowDetail, self, [](RoleOperationView& view) {
         const host::Sprite& shown = view.m_clickShowDetail->sprite;
         view.OnClickShowFriendsCircle(2, shown.IsNone() ? std::nullopt : std::optional<host::Sprite>(shown));

@@ -141,10 +141,13 @@ void GemMediator::Bind(GemView& view) {
         PopTips::ShowPopTips(Text("FuntionNotOpen"));
     });
     view.TabEquip->onValueChanged.AddListener([this](bool) { nowPage = 0; });
-    BindButton(view.Synthesis, self_, [](GemMediator& m) { m.SendNotification(N::GEMORDINARYSYNTHESIS_OPEN); });
+    BindButton(view.Synthesis, self_,
+               [](GemMediator& m) { m.SendNotification(N::GEMORDINARYSYNTHESIS_OPEN); });
     BindButton(view.Buy, self_, &GemMediator::OpenCommerce);
-    BindButton(view.InfoButton, self_, [](GemMediator& m) { SetShown(m.View() ? m.View()->GemTips : nullptr, true); });
-    BindButton(view.GemTips, self_, [](GemMediator& m) { SetShown(m.View() ? m.View()->GemTips : nullptr, false); });
+    BindButton(view.InfoButton, self_,
+               [](GemMediator& m) { SetShown(m.View() ? m.View()->GemTips : nullptr, true); });
+    BindButton(view.GemTips, self_,
+               [](GemMediator& m) { SetShown(m.View() ? m.View()->GemTips : nullptr, false); });
     for (GemSet* cell : cells_)
         if (cell) cell->onClick = InsertAction();
 }

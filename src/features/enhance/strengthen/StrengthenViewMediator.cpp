@@ -142,11 +142,13 @@ void StrengthenViewMediator::Bind(StrengthenView& view) {
     BindButton(view.Btn_Main, self_, &M::OnMainButton);
     BindButton(view.btn_Upgrade1key, self_, &M::OnOneKeyButton);
     BindButton(view.Btn_Tips, self_, [](M& m) { SetShown(m.View() ? m.View()->GO_Tips : nullptr, true); });
-    BindButton(view.Btn_Tips_Close, self_, [](M& m) { SetShown(m.View() ? m.View()->GO_Tips : nullptr, false); });
+    BindButton(view.Btn_Tips_Close, self_,
+               [](M& m) { SetShown(m.View() ? m.View()->GO_Tips : nullptr, false); });
     BindButton(view.Btn_Awake, self_, &M::ShowAwakePanel);
     BindButton(view.Awake_Btn_Close, self_,
                [](M& m) { SetShown(m.View() ? m.View()->Panel_Awake : nullptr, false); });
-    BindButton(view.Awake_Btn_Mask, self_, [](M& m) { SetShown(m.View() ? m.View()->Panel_Awake : nullptr, false); });
+    BindButton(view.Awake_Btn_Mask, self_,
+               [](M& m) { SetShown(m.View() ? m.View()->Panel_Awake : nullptr, false); });
     BindButton(view.Detail_Btn_Mask, self_,
                [](M& m) { SetShown(m.View() ? m.View()->Panel_Detail : nullptr, false); });
     BindButton(view.Btn_Detail, self_, [](M& m) {

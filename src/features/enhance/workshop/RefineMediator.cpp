@@ -161,7 +161,8 @@ void RefineMediator::Bind(RefineView& view) {
     BindButton(view.Btn_Add_2, self_, &M::OnProtectionAdd);
     BindButton(view.Btn_Close, self_,
                [](M& m) { SetShown(m.View() ? m.View()->Panel_List_Item_Cost : nullptr, false); });
-    BindButton(view.Btn_Mask_Tips, self_, [](M& m) { SetShown(m.View() ? m.View()->Panel_Tips : nullptr, false); });
+    BindButton(view.Btn_Mask_Tips, self_,
+               [](M& m) { SetShown(m.View() ? m.View()->Panel_Tips : nullptr, false); });
     view.Toggle_Equip->onValueChanged.AddListener([this](bool on) {
         if (on && !quiet_) SelectTab(0);
     });

@@ -161,7 +161,8 @@ void WashEquipViewMediator::Bind(WashEquipView& view) {
     BindButton(view.Btn_Main, self_, &M::OnMainButton);
     BindButton(view.Btn_Tips, self_, &M::OnTipsButton);
     BindButton(view.Btn_Save, self_, &M::OnSaveButton);
-    BindButton(view.Btn_Close_Tips, self_, [](M& m) { SetShown(m.View() ? m.View()->GO_Tips : nullptr, false); });
+    BindButton(view.Btn_Close_Tips, self_,
+               [](M& m) { SetShown(m.View() ? m.View()->GO_Tips : nullptr, false); });
 }
 
 void WashEquipViewMediator::OnOpen(const host::Notification& notification) {

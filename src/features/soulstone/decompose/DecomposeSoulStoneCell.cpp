@@ -11,7 +11,8 @@ void DecomposeSoulStoneCell::OnBound() {
     soulStoneItem = &soulStoneItemObject->GetOrAddComponent<SoulStoneItem>();
     soulStoneItem->Bind();
     soulStoneItem->onClickAction = [this](const SoulStoneItem::Shown&) { OnIconClick(); };
-    BindButton(chooseItem, host::Handle<DecomposeSoulStoneCell>(this), &DecomposeSoulStoneCell::OnChosenClick);
+    BindButton(chooseItem, host::Handle<DecomposeSoulStoneCell>(this),
+               &DecomposeSoulStoneCell::OnChosenClick);
 }
 
 void DecomposeSoulStoneCell::UpdateDecomposeCell(const ItemVOPtr& itemVO, bool select) {
