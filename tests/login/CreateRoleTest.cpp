@@ -501,6 +501,20 @@ TEST_F(CreateRoleTest, BackAndTheClearSceneDropTheModel) {
     EXPECT_TRUE(Logged("清理场景！！"));
 }
 
+// The screen still up after its mediator is gone (the facade torn down and another one made): its
+// buttons reach nobody.
+TEST_F(CreateRoleTest, TheButtonsOfAScreenWhoseMediatorIsGoneCallNobody) {
+    OpenAndStage();
+    const host::Handle<CreateRoleView> view(&View());
+    facade.reset();
+    MakeFacade({}, {}, {nc::CREATE_ROLE, nc::OPEN_PINCHTHEFACE_VIEW, nc::CREATEROLEVIEW_BACK});
+    ASSERT_TRUE(view);
+    for (host::Button* button : {view->Button_Back, view->Button_CreateRole, view->Button_Branch[0]})
+        button->onClick.Invoke();
+    EXPECT_TRUE(facade->heard.empty());
+    EXPECT_TRUE(view) << "nobody closed the screen";
+}
+
 TEST_F(CreateRoleTest, ATapOnTheMaskReplaysTheShowAndADragDoesNot) {
     OpenAndStage();
     host::Animator& animator = *ModelAnimator();

@@ -183,9 +183,8 @@ void UIStoryQTEMediator::Build(UIStoryQTEView& view, const QtePo& row) {
         button.SetActive(true);
         view.m_Btns.emplace_back(&button);
         if (!widget) continue;
-        host::Handle<host::GameObject> handle(&button);
-        widget->onClick.AddListener([this, handle] {
-            if (host::GameObject* live = handle.Get()) OnClick(*live);
+        BindButton(widget, self_, [handle = host::Handle<host::GameObject>(&button)](UIStoryQTEMediator& m) {
+            if (host::GameObject* live = handle.Get()) m.OnClick(*live);
         });
     }
     if (view.m_Tip) {

@@ -1,5 +1,7 @@
 #include "hud/chat/MainUIChatBarViewMediator.h"
 
+#include <utility>
+
 #include "combat/entity/CharacterWrap.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/constants/OpenSystemType.h"
@@ -197,16 +199,23 @@ void MainUIChatBarViewMediator::bindEvent() {
 void MainUIChatBarViewMediator::bindSpeaker(HornType) {
     MainUIChatBarView* bar = view();
     if (!bar) return;
-    const auto bind = [this](const host::Handle<LongPressEventTrigger>& speaker, std::int32_t channel) {
-        if (!speaker) return;
-        speaker->onStart.RemoveAllListeners();
-        speaker->onLeave.RemoveAllListeners();
-        speaker->onStart.AddListener([this, channel] { voiceSend(false, channel); });
-        speaker->onLeave.AddListener([this, channel] { voiceSend(true, channel); });
+    const std::pair<LongPressEventTrigger*, std::int32_t> speakers[] = {
+        {bar->speaker1.Get(), ChatType::CHAT_TYPE_CHANNEL_TEAM},
+        {bar->speaker2.Get(), ChatType::CHAT_TYPE_CHANNEL_GUILD},
+        {bar->speaker3.Get(), ChatType::CHAT_TYPE_CHANNEL_WORLD},
     };
-    bind(bar->speaker1, ChatType::CHAT_TYPE_CHANNEL_TEAM);
-    bind(bar->speaker2, ChatType::CHAT_TYPE_CHANNEL_GUILD);
-    bind(bar->speaker3, ChatType::CHAT_TYPE_CHANNEL_WORLD);
+    const std::weak_ptr<MainUIChatBarViewMediator*> weak = self_;
+    for (const auto& [speaker, channel] : speakers) {
+        if (!speaker) continue;
+        // The bar outlives this mediator: a press after it is gone sends nothing.
+        for (const bool leave : {false, true}) {
+            auto& event = leave ? speaker->onLeave : speaker->onStart;
+            event.RemoveAllListeners();
+            event.AddListener([weak, leave, channel = channel] {
+                if (const auto alive = weak.lock(); alive && *alive) (*alive)->voiceSend(leave, channel);
+            });
+        }
+    }
     setHornState(HornType::team, nullptr);
     setHornState(HornType::guild, nullptr);
     setHornState(HornType::world, nullptr);

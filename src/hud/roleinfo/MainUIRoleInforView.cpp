@@ -18,6 +18,7 @@
 #include "role/screens/buffs/BuffView.h"
 #include "ui/effects/NumberAtlasUtility.h"
 #include "ui/pointer/PressTriggers.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/kit/KitLite.h"
 #include "util/sceneobject/SceneObjectUtil.h"
 #include "util/string/StringUtil.h"
@@ -100,7 +101,7 @@ void MainUIRoleInforView::Create() {
     SetActive(btnGrowup, false);
     SetActive(btnSkill, false);
     SetActive(btnGem, false);
-    if (host::Button* hide = btnHideUI.Get()) hide->onClick.AddListener([this] { hideUI(); });
+    BindButton(btnHideUI, host::Handle<MainUIRoleInforView>(this), &MainUIRoleInforView::hideUI);
     PrepareShowUIButton();
     if (DebugUtil::isDebug)
         if (host::GameObject* fps = Child("TxtFPS")) fps->SetActive(true);

@@ -31,6 +31,7 @@
 #include "role/ExpAddMessage.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/dialog/MessageBox.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "util/string/StringUtil.h"
 
@@ -209,21 +210,16 @@ void MainUIRoleInforView::showGrowUp(const std::vector<std::int32_t>& reasons) {
     };
     for (const auto& [entry, send] : entries)
         if (host::Button* button = entry->Get()) button->onClick.RemoveAllListeners();
+    const host::Handle<MainUIRoleInforView> self(this);
     for (const std::int32_t reason : reasons) {
         if (reason < 1 || reason > 5) continue;
         const auto& [entry, send] = entries[reason - 1];
-        if (host::Button* button = entry->Get()) {
-            button->onClick.RemoveAllListeners();
-            button->onClick.AddListener([this, send = send] {
-                send();
-                foldGrowUpList();
-            });
-        }
+        BindButton(*entry, self, [send = send](MainUIRoleInforView& view) {
+            send();
+            view.foldGrowUpList();
+        });
     }
-    if (host::Button* grow = btnGrowup.Get()) {
-        grow->onClick.RemoveAllListeners();
-        grow->onClick.AddListener([this, reasons] { toggleGrowUpList(reasons); });
-    }
+    BindButton(btnGrowup, self, [reasons](MainUIRoleInforView& view) { view.toggleGrowUpList(reasons); });
     showGrowUpEffect(true);
 }
 

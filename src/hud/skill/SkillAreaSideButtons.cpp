@@ -26,7 +26,7 @@
 #include "hud/HudSystemOpenSeams.h"
 #include "role/RoleInfoProxy.h"
 #include "settings/unlocks/SystemOpenProxy.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/RowWidget.h"
 #include "util/cd/GameCDMgr.h"
@@ -120,15 +120,13 @@ void SkillAreaSideButtons::bind(host::GameObject& view) {
         return;
     }
     view_ = &view;
-    if (host::GameObject* hp = HPButton())
-        PointerClickListener::Get(*hp).onClick = [this](host::GameObject*) { addHPOnClick(); };
-    if (host::GameObject* reward = Find("Root/BtnSystemOpen"))
-        PointerClickListener::Get(*reward).onClick = [this](host::GameObject*) { onGameSystemOpenClick(); };
-    if (host::GameObject* gang = Find("Root/GangWars"))
-        PointerClickListener::Get(*gang).onClick = [this](host::GameObject*) {
-            NotifyFacade(N::GANG_WARS_INVITATION_UI);
-            GangWarsPreliminaryOpenOrClose(false);
-        };
+    // The skill area's view may outlive the mediator that owns these buttons.
+    BindClick(HPButton(), self_, &SkillAreaSideButtons::addHPOnClick);
+    BindClick(Find("Root/BtnSystemOpen"), self_, &SkillAreaSideButtons::onGameSystemOpenClick);
+    BindClick(Find("Root/GangWars"), self_, [](SkillAreaSideButtons& buttons) {
+        NotifyFacade(N::GANG_WARS_INVITATION_UI);
+        buttons.GangWarsPreliminaryOpenOrClose(false);
+    });
     showSystemOpen(false);
     GangWarsPreliminaryOpenOrClose(isOpenGangWarsPreliminary);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,4 +86,5 @@ private:
     std::shared_ptr<host::Tween> hpSequence_;
     host::TweenHandle systemOpenSeq_;
     host::TweenHandle systemOpenSeq1_;
+    std::shared_ptr<SkillAreaSideButtons*> self_ = std::make_shared<SkillAreaSideButtons*>(this);
 };

@@ -137,15 +137,16 @@ void CreateRoleViewMediator::AddListener() {
     CreateRoleView* v = view_.Get();
     for (std::size_t i = 0; i < v->Toggles.size(); ++i)
         v->Toggles[i]->onValueChanged.AddListener([this, i](bool on) { OnClanToggle(i, on); });
-    v->Button_Back->onClick.AddListener([this] { OnBack(); });
+    using M = CreateRoleViewMediator;
+    BindButton(v->Button_Back, self_, &M::OnBack);
     v->Button_RandomName->onClick.AddListener([] {});
-    v->Button_CreateRole->onClick.AddListener([this] { OnClcikBtn_CreateRole(); });
-    v->Button_Branch[0]->onClick.AddListener([this] { OnSchool(0); });
-    v->Button_Branch[1]->onClick.AddListener([this] { OnSchool(1); });
+    BindButton(v->Button_CreateRole, self_, &M::OnClcikBtn_CreateRole);
+    BindButton(v->Button_Branch[0], self_, [](M& m) { m.OnSchool(0); });
+    BindButton(v->Button_Branch[1], self_, [](M& m) { m.OnSchool(1); });
     v->Button_Branch[2]->onClick.AddListener(
         [] { PopTips::ShowPopTips(LocalizationText::GetText("CREATEROLE_WILLOPEN")); });
-    v->Image_Tips->onClick.AddListener([this] {
-        if (CreateRoleView* view = view_.Get()) SetShown(view->Image_Tips, false);
+    BindButton(v->Image_Tips, self_, [](M& m) {
+        if (CreateRoleView* view = m.view_.Get()) SetShown(view->Image_Tips, false);
     });
     v->InputField_Name->onValueChanged.AddListener([this](const std::string& text) { OnNameChanged(text); });
     v->InputField_Name->onSelect.AddListener([this] { OnNameSelect(); });

@@ -18,7 +18,7 @@
 #include "host/widgets/Template.h"
 #include "map/media/PicturesProcess.h"
 #include "map/media/VoiceProcess.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 #include "ui/widget/CommonWidget.h"
 #include "util/sound/SoundPlayer.h"
@@ -29,10 +29,7 @@ void OperationCellView::ResetValue(const OperaContent& ov) {
     if (m_text) m_text->text = m_ov.OperaName();
     if (!m_button) return;
     m_button->onClick.RemoveAllListeners();
-    const host::Handle<OperationCellView> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(m_button), nullptr, [self] {
-        if (OperationCellView* cell = self.Get()) cell->OnClickButton();
-    });
+    BindClick(m_button, host::Handle<OperationCellView>(this), &OperationCellView::OnClickButton);
 }
 
 void OperationCellView::OnClickButton() {
@@ -63,17 +60,14 @@ void RoleOperationView::Prepare() {
 
 void RoleOperationView::BindPreviewClicks() {
     const host::Handle<RoleOperationView> self(this);
-    const auto bind = [&self](host::Image* control, auto action) {
-        PointerClickListener::Bind(host::Handle<host::Image>(control), nullptr, [self, action] {
-            if (RoleOperationView* view = self.Get()) action(*view);
-        });
-    };
-    bind(m_asSS, [](RoleOperationView& view) { view.PlaySound(view.PostSource(), view.m_voice); });
-    bind(m_soundObj, [](RoleOperationView& view) { view.PlaySound(view.SignatureSource(), view.m_voice); });
-    bind(m_clickShowFriendsCircle,
-         [](RoleOperationView& view) { view.OnClickShowFriendsCircle(1, std::nullopt); });
-    bind(m_autoBg, [](RoleOperationView& view) { view.OnClickShowFriendsCircle(1, std::nullopt); });
-    bind(m_clickShowDetail, [](RoleOperationView& view) {
+    BindClick(m_asSS, self, [](RoleOperationView& view) { view.PlaySound(view.PostSource(), view.m_voice); });
+    BindClick(m_soundObj, self,
+              [](RoleOperationView& view) { view.PlaySound(view.SignatureSource(), view.m_voice); });
+    BindClick(m_clickShowFriendsCircle, self,
+              [](RoleOperationView& view) { view.OnClickShowFriendsCircle(1, std::nullopt); });
+    BindClick(m_autoBg, self,
+              [](RoleOperationView& view) { view.OnClickShowFriendsCircle(1, std::nullopt); });
+    BindClick(m_clickShowDetail, self, [](RoleOperationView& view) {
         const host::Sprite& shown = view.m_clickShowDetail->sprite;
         view.OnClickShowFriendsCircle(2, shown.IsNone() ? std::nullopt : std::optional<host::Sprite>(shown));
     });

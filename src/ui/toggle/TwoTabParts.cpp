@@ -1,14 +1,14 @@
 #include "ui/toggle/TwoTabParts.h"
 
 #include "host/scene/GameObject.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void TwoTabParts::Awake() {
     TwoTabPartsBtn = GetGameObject().GetComponent<host::Button>();
     if (host::GameObject* text = GetGameObject().FindChild("Text")) TwoTabPartsText = text->GetComponent<host::Text>();
-    PointerClickListener::Get(GetGameObject()).onClick = [this](host::GameObject*) {
-        if (chooseTwoTabParts) chooseTwoTabParts(conditionType, conditionIndex);
-    };
+    BindClick(&GetGameObject(), host::Handle<TwoTabParts>(this), [](TwoTabParts& tab) {
+        if (tab.chooseTwoTabParts) tab.chooseTwoTabParts(tab.conditionType, tab.conditionIndex);
+    });
 }
 
 void TwoTabParts::SetTwoTabName(int32_t type, int32_t index, const std::string& conditionName) {

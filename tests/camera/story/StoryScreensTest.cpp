@@ -227,6 +227,24 @@ TEST_F(StoryScreensTest, ButtonsWithoutAPlaceCountAsTappedAndAnUnknownEventResum
     EXPECT_EQ(resume.heard, 2);
 }
 
+// The quick-time screen still up after its mediator is gone (the facade torn down and another one
+// made): a tap on its buttons reaches nobody.
+TEST_F(StoryScreensTest, TheQuickTimeButtonsOfAMediatorThatIsGoneCallNobody) {
+    Say(N::STORY_QTE_START, std::int32_t{6});
+    ASSERT_TRUE(FramesUntil([&] { return Mediator<UIStoryQTEMediator>().View() != nullptr; }));
+    UIStoryQTEView& view = *Mediator<UIStoryQTEMediator>().View();
+    ASSERT_EQ(view.m_Btns.size(), 2u);
+    facade.reset();
+    MakeFacade([](login_test::ScreensFacade&) {}, [](login_test::ScreensFacade&) {}, {N::STORY_QTE_END});
+    std::vector<std::string> said;
+    host::UserLines::SetSink([&said](const std::string& line) { said.push_back(line); });
+    view.m_Btns.front()->GetComponent<host::Button>()->onClick.Invoke();
+    host::UserLines::ResetForTests();
+    EXPECT_TRUE(said.empty());
+    EXPECT_EQ(view.m_Btns.size(), 2u);
+    EXPECT_TRUE(facade->Names().empty());
+}
+
 TEST_F(StoryScreensTest, TheButtonsEffectsKeepRealTimeAndATappedButtonsEffectGoes) {
     engine->SetTimeScale(0.1);
     Say(N::STORY_QTE_START, std::int32_t{6});

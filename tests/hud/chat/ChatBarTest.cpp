@@ -346,6 +346,21 @@ TEST_F(ChatBarTest, TheWorldVoiceButtonAlwaysRecordsAndAGuildMemberRecordsOnTheG
     EXPECT_EQ(facade->Heard()[2].BodyAs<ChatRecordVo>()->channel, 1019);
 }
 
+// The bar stays on the HUD after its mediator is gone (the facade torn down and another one made):
+// a press on a voice button then records on no channel and tells the player nothing.
+TEST_F(ChatBarTest, TheVoiceButtonsOfABarWhoseMediatorIsGoneCallNobody) {
+    facade.reset();
+    facade = std::make_unique<NotificationCapture>(
+        std::vector<std::string>{NotificationConstant::CHAT_VOICE_PRESSRECORD});
+    host::PointerEventData data;
+    for (LongPressEventTrigger* speaker : {bar->speaker1.Get(), bar->speaker2.Get(), bar->speaker3.Get()}) {
+        speaker->OnPointerDown(data);
+        speaker->OnPointerUp(data);
+    }
+    EXPECT_TRUE(facade->Heard().empty());
+    EXPECT_TRUE(PopTips::waiting().empty());
+}
+
 TEST_F(ChatBarTest, ATapOnTheWindowOrOffALinkOpensTheChatWindowOnTheLastTab) {
     facade->RetrieveProxy<ChatProxy>()->currentTab = 5;
     Receive(Line(ChatType::CHAT_TYPE_CHANNEL_SYSTEM, "系统"));

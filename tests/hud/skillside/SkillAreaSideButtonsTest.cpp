@@ -283,6 +283,22 @@ TEST_F(SkillAreaSideButtonsTest, GuildWarButtonFollowsTheGuildTheLevelAndTheExcl
     EXPECT_FALSE(Active(*area, "Root/GangWars"));
 }
 
+// The skill area stays on the HUD after the mediator that owns its side buttons is gone: a tap on
+// any of the three then reaches nobody.
+TEST_F(SkillAreaSideButtonsTest, TheButtonsOfASkillAreaWhoseOwnerIsGoneCallNobody) {
+    MakeHero(100, 1000);
+    BoundWithBottleA(3);
+    for (const char* path : {"Root/GangWars", "Root/BtnSystemOpen", "Root/BtnHPAdd"})
+        area->FindChild(path)->SetActive(true);
+    const std::size_t before = Heard().size();
+    buttons.reset();
+    host::PointerEventData event;
+    for (const char* path : {"Root/GangWars", "Root/BtnSystemOpen", "Root/BtnHPAdd"})
+        PointerClickListener::Get(*area->FindChild(path)).OnPointerClick(event);
+    EXPECT_EQ(Heard().size(), before);
+    EXPECT_EQ(CountOf(N::GANG_WARS_INVITATION_UI), 0);
+}
+
 TEST_F(SkillAreaSideButtonsTest, TheMedicineUnlockPlacesTheBottleButton) {
     // The unlock model's table: 5282 is "RightBottom/Root/BtnHPAdd".
     buttons->bind(*area);

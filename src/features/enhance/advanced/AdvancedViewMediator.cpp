@@ -25,6 +25,7 @@
 #include "host/scene/GameObject.h"
 #include "role/RoleAttributeType.h"
 #include "role/VipProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
 #include "ui/view/RowWidget.h"
@@ -154,11 +155,12 @@ void AdvancedViewMediator::Bind(AdvancedView& view) {
         view.List_Toggle[i].toggle->onValueChanged.AddListener([this, i](bool on) {
             if (on && !updatingToggles_) SelectStage(static_cast<std::int32_t>(i) + 1);
         });
-    view.Btn_main->onClick.AddListener([this] { OnMainButton(); });
-    view.Btn_Save->onClick.AddListener([this] { OnSaveButton(); });
-    view.Btn_Confirm->onClick.AddListener([this] { OnConfirmSave(); });
+    using M = AdvancedViewMediator;
+    BindButton(view.Btn_main, self_, &M::OnMainButton);
+    BindButton(view.Btn_Save, self_, &M::OnSaveButton);
+    BindButton(view.Btn_Confirm, self_, &M::OnConfirmSave);
     for (host::Button* button : {view.Btn_Cancel, view.Btn_Close, view.Btn_Mask})
-        button->onClick.AddListener([this] { HideConfig(); });
+        BindButton(button, self_, &M::HideConfig);
     SetShown(view.Panel_Config, false);
 }
 

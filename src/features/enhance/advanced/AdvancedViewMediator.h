@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "core/records/ItemVO.h"
 #include "host/mvc/InterestTable.h"
@@ -73,4 +74,5 @@ private:
     std::int32_t Activated() const;
     std::int32_t VipExtra() const;
     bool updatingToggles_ = false;
+    std::shared_ptr<AdvancedViewMediator*> self_ = std::make_shared<AdvancedViewMediator*>(this);
 };

@@ -7,6 +7,7 @@
 #include "features/enhance/gems/GemCellLook.h"
 #include "host/scene/GameObject.h"
 #include "role/ResourcePointProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 
 namespace {
@@ -16,11 +17,12 @@ constexpr std::int32_t kCopper = 100002;
 }  // namespace
 
 void GemBuy::OnBound() {
-    button->onClick.AddListener([this] {
-        if (PerBuyGemOnClick) PerBuyGemOnClick(*this);
+    const host::Handle<GemBuy> self(this);
+    BindButton(button, self, [](GemBuy& cell) {
+        if (cell.PerBuyGemOnClick) cell.PerBuyGemOnClick(cell);
     });
-    CantUse->onClick.AddListener([this] {
-        if (CancleBuyGemOnClick) CancleBuyGemOnClick(*this);
+    BindButton(CantUse, self, [](GemBuy& cell) {
+        if (cell.CancleBuyGemOnClick) cell.CancleBuyGemOnClick(cell);
     });
 }
 

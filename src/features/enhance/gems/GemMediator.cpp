@@ -28,6 +28,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleAttributeType.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
@@ -98,6 +99,12 @@ std::optional<std::int32_t> GemMediator::SlotKind() const {
     return StringUtil::TryParseInt(pieces[static_cast<std::size_t>(nowSelectEquip)]);
 }
 
+std::function<void(std::int32_t)> GemMediator::InsertAction() const {
+    return [self = std::weak_ptr<GemMediator*>(self_)](std::int32_t itemId) {
+        if (const auto live = self.lock(); live && *live) (*live)->InsertGem(itemId);
+    };
+}
+
 void GemMediator::Unbind() {
     GemView* view = View();
     if (!view) return;
@@ -123,9 +130,9 @@ void GemMediator::Bind(GemView& view) {
         };
     for (int h = 1; h <= 3; ++h) {
         GemHoleParts& hole = view.holes[static_cast<std::size_t>(h - 1)];
-        hole.bg->onClick.AddListener([this, h] { ClickHole(h); });
-        hole.lock->onClick.AddListener([this, h] { OpenHole(h); });
-        hole.upLevel->onClick.AddListener([this, h] { QuickUpLevel(h); });
+        BindButton(hole.bg, self_, [h](GemMediator& m) { m.ClickHole(h); });
+        BindButton(hole.lock, self_, [h](GemMediator& m) { m.OpenHole(h); });
+        BindButton(hole.upLevel, self_, [h](GemMediator& m) { m.QuickUpLevel(h); });
     }
     view.TabPet->onValueChanged.AddListener([this](bool on) {
         if (!on) return;
@@ -134,12 +141,15 @@ void GemMediator::Bind(GemView& view) {
         PopTips::ShowPopTips(Text("FuntionNotOpen"));
     });
     view.TabEquip->onValueChanged.AddListener([this](bool) { nowPage = 0; });
-    view.Synthesis->onClick.AddListener([this] { SendNotification(N::GEMORDINARYSYNTHESIS_OPEN); });
-    view.Buy->onClick.AddListener([this] { OpenCommerce(); });
-    view.InfoButton->onClick.AddListener([this] { SetShown(View() ? View()->GemTips : nullptr, true); });
-    view.GemTips->onClick.AddListener([this] { SetShown(View() ? View()->GemTips : nullptr, false); });
+    BindButton(view.Synthesis, self_,
+               [](GemMediator& m) { m.SendNotification(N::GEMORDINARYSYNTHESIS_OPEN); });
+    BindButton(view.Buy, self_, &GemMediator::OpenCommerce);
+    BindButton(view.InfoButton, self_,
+               [](GemMediator& m) { SetShown(m.View() ? m.View()->GemTips : nullptr, true); });
+    BindButton(view.GemTips, self_,
+               [](GemMediator& m) { SetShown(m.View() ? m.View()->GemTips : nullptr, false); });
     for (GemSet* cell : cells_)
-        if (cell) cell->onClick = [this](std::int32_t itemId) { InsertGem(itemId); };
+        if (cell) cell->onClick = InsertAction();
 }
 
 void GemMediator::OnShow(const host::Notification& notification) {
@@ -306,7 +316,7 @@ void GemMediator::RefreshGemList() {
         made.SetName("GemSet" + std::to_string(cells_.size()));
         GemSet& cell = made.GetOrAddComponent<GemSet>();
         cell.Bind();
-        cell.onClick = [this](std::int32_t itemId) { InsertGem(itemId); };
+        cell.onClick = InsertAction();
         made.SetActive(false);
         cells_.push_back(&cell);
     }

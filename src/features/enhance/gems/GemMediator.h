@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -64,6 +66,8 @@ public:
 private:
     void Bind(GemView& view);
     void Unbind();
+    // A bag gem cell's action: the insertion, while this mediator lives.
+    std::function<void(std::int32_t)> InsertAction() const;
     void RefreshSlots();
     void RedrawSelected(const GemVO& entry, int index);
     void RefreshGemList();
@@ -79,4 +83,5 @@ private:
     RoleInfoProxy* role_ = nullptr;
     std::vector<GemSet*> cells_;
     bool updatingToggles_ = false;
+    std::shared_ptr<GemMediator*> self_ = std::make_shared<GemMediator*>(this);
 };

@@ -7,6 +7,7 @@
 #include "features/enhance/gems/GemAttribute.h"
 #include "host/scene/GameObject.h"
 #include "role/RoleAttributeType.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/kit/KitLite.h"
 
 void GemSet::OnBound() {
@@ -18,8 +19,8 @@ void GemSet::OnBound() {
                                static_cast<host::Graphic*>(ButtonText), static_cast<host::Graphic*>(Count)})
         art->raycastTarget = false;
     for (host::Image* digit : Digits) digit->raycastTarget = false;
-    Button->onClick.AddListener([this] {
-        if (onClick) onClick(record.itemId);
+    BindButton(Button, host::Handle<GemSet>(this), [](GemSet& cell) {
+        if (cell.onClick) cell.onClick(cell.record.itemId);
     });
 }
 

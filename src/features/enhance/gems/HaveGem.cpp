@@ -6,6 +6,7 @@
 #include "core/records/NewItemPo.h"
 #include "features/enhance/gems/GemCellLook.h"
 #include "host/scene/GameObject.h"
+#include "ui/screen/ScreenFor.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void Digit(host::Image* image, int digit) {
 }  // namespace
 
 void HaveGem::OnBound() {
-    button->onClick.AddListener([this] { OnClick(); });
+    BindButton(button, host::Handle<HaveGem>(this), &HaveGem::OnClick);
 }
 
 void HaveGem::UpdateGem(const ItemVOPtr& item, std::int32_t at, std::int32_t selected) {

@@ -5,6 +5,7 @@
 #include "base/text/LocalizationText.h"
 #include "features/enhance/gems/GemCellLook.h"
 #include "host/scene/GameObject.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 
 namespace {
@@ -18,14 +19,15 @@ const char* SlotKey(std::int32_t slot) {
 }  // namespace
 
 void UseGemParts::OnBound() {
-    button->onClick.AddListener([this] {
-        if (!IsSocketed() && UseGemOnClick) UseGemOnClick(*this);
+    const host::Handle<UseGemParts> self(this);
+    BindButton(button, self, [](UseGemParts& cell) {
+        if (!cell.IsSocketed() && cell.UseGemOnClick) cell.UseGemOnClick(cell);
     });
-    CantUse->onClick.AddListener([this] {
-        if (CantUseOnClick) CantUseOnClick(*this);
+    BindButton(CantUse, self, [](UseGemParts& cell) {
+        if (cell.CantUseOnClick) cell.CantUseOnClick(cell);
     });
-    Unload->onClick.AddListener([this] {
-        if (UnloadOnClick) UnloadOnClick(Gem);
+    BindButton(Unload, self, [](UseGemParts& cell) {
+        if (cell.UnloadOnClick) cell.UnloadOnClick(cell.Gem);
     });
 }
 

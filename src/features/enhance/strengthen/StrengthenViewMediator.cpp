@@ -36,6 +36,7 @@
 #include "role/VipProxy.h"
 #include "ui/dialog/MessageBox.h"
 #include "ui/preview/RenderTextureKit.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
 #include "ui/view/CellWidget.h"
@@ -137,22 +138,25 @@ void StrengthenViewMediator::Bind(StrengthenView& view) {
         view.slots[i].toggle->onValueChanged.AddListener([this, i](bool on) {
             if (on && !updatingToggles_) SelectSlot(static_cast<int>(i));
         });
-    view.Btn_Main->onClick.AddListener([this] { OnMainButton(); });
-    view.btn_Upgrade1key->onClick.AddListener([this] { OnOneKeyButton(); });
-    view.Btn_Tips->onClick.AddListener([this] { SetShown(View() ? View()->GO_Tips : nullptr, true); });
-    view.Btn_Tips_Close->onClick.AddListener([this] { SetShown(View() ? View()->GO_Tips : nullptr, false); });
-    view.Btn_Awake->onClick.AddListener([this] { ShowAwakePanel(); });
-    view.Awake_Btn_Close->onClick.AddListener(
-        [this] { SetShown(View() ? View()->Panel_Awake : nullptr, false); });
-    view.Awake_Btn_Mask->onClick.AddListener([this] { SetShown(View() ? View()->Panel_Awake : nullptr, false); });
-    view.Detail_Btn_Mask->onClick.AddListener(
-        [this] { SetShown(View() ? View()->Panel_Detail : nullptr, false); });
-    view.Btn_Detail->onClick.AddListener([this] {
-        if (!mItemVO) {
+    using M = StrengthenViewMediator;
+    BindButton(view.Btn_Main, self_, &M::OnMainButton);
+    BindButton(view.btn_Upgrade1key, self_, &M::OnOneKeyButton);
+    BindButton(view.Btn_Tips, self_, [](M& m) { SetShown(m.View() ? m.View()->GO_Tips : nullptr, true); });
+    BindButton(view.Btn_Tips_Close, self_,
+               [](M& m) { SetShown(m.View() ? m.View()->GO_Tips : nullptr, false); });
+    BindButton(view.Btn_Awake, self_, &M::ShowAwakePanel);
+    BindButton(view.Awake_Btn_Close, self_,
+               [](M& m) { SetShown(m.View() ? m.View()->Panel_Awake : nullptr, false); });
+    BindButton(view.Awake_Btn_Mask, self_,
+               [](M& m) { SetShown(m.View() ? m.View()->Panel_Awake : nullptr, false); });
+    BindButton(view.Detail_Btn_Mask, self_,
+               [](M& m) { SetShown(m.View() ? m.View()->Panel_Detail : nullptr, false); });
+    BindButton(view.Btn_Detail, self_, [](M& m) {
+        if (!m.mItemVO) {
             PopTips::ShowPopTips(Text("STRENGTHEN_DES04"));
             return;
         }
-        ShowDetailPanel();
+        m.ShowDetailPanel();
     });
     VipProxy* vip = host::Registered<VipProxy>();
     autoMakeToggle = vip && vip->VipDetect(kVipAutoBuy, false);

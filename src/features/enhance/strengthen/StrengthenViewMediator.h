@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/records/EquipPowerPo.h"
@@ -94,4 +95,5 @@ private:
     // The auto-buy: false when the tap must end (a material without a mall row).
     host::Task AutoBuySequence(bool& tableError);
     bool updatingToggles_ = false;
+    std::shared_ptr<StrengthenViewMediator*> self_ = std::make_shared<StrengthenViewMediator*>(this);
 };

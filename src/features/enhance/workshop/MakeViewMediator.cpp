@@ -27,6 +27,7 @@
 #include "host/widgets/Template.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/util/Util_ZAD.h"
 #include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
@@ -113,8 +114,8 @@ void MakeViewMediator::Bind(MakeView& view) {
     l.Toggle_EquipLv->onValueChanged.AddListener([this](bool on) { OnLevelToggle(on); });
     l.professions.onClickBtn = [this](int row) { ChooseCareer(row); };
     l.levels.onClickBtn = [this](int row) { ChooseLevel(row); };
-    r.Btn_Preview->onClick.AddListener([this] { ShowPreview(); });
-    r.Btn_Make->onClick.AddListener([this] { OnMakeButton(); });
+    BindButton(r.Btn_Preview, self_, &MakeViewMediator::ShowPreview);
+    BindButton(r.Btn_Make, self_, &MakeViewMediator::OnMakeButton);
     r.Toggle_Advance->onValueChanged.AddListener([this](bool on) {
         if (MakeView* live = View())
             SetTextOf(live->right.Text_Btn_Make,
@@ -122,12 +123,12 @@ void MakeViewMediator::Bind(MakeView& view) {
     });
     SetTextOf(r.Text_Btn_Make,
             LocalizationText::GetText(r.Toggle_Advance->IsOn() ? "EQUIPMAKE_DES04" : "EQUIPMAKE_DES05"));
-    r.Btn_Compare->onClick.AddListener([this] { OnCompareButton(); });
-    r.Btn_Close_Compare->onClick.AddListener([this] {
-        if (MakeView* live = View()) SetShown(live->right.GO_Compare, false);
+    BindButton(r.Btn_Compare, self_, &MakeViewMediator::OnCompareButton);
+    BindButton(r.Btn_Close_Compare, self_, [](MakeViewMediator& m) {
+        if (MakeView* live = m.View()) SetShown(live->right.GO_Compare, false);
     });
-    r.preview.Btn_Close->onClick.AddListener([this] {
-        if (MakeView* live = View()) SetShown(live->right.Panel_Preview, false);
+    BindButton(r.preview.Btn_Close, self_, [](MakeViewMediator& m) {
+        if (MakeView* live = m.View()) SetShown(live->right.Panel_Preview, false);
     });
     SetShown(r.GO_Compare, false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -76,4 +77,5 @@ private:
     MakeViewProxy* proxy_ = nullptr;
     host::Handle<MakeView> view_;
     bool updating_ = false;
+    std::shared_ptr<MakeViewMediator*> self_ = std::make_shared<MakeViewMediator*>(this);
 };

@@ -30,6 +30,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/preview/RenderTextureKit.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
 #include "ui/view/RowWidget.h"
@@ -151,15 +152,17 @@ host::InterestTable<RefineMediator> RefineMediator::Interests() {
 void RefineMediator::Bind(RefineView& view) {
     mView = &view;
     view.BindParts(StaticDataManager::Instance().GetStaticData<AffinagePo>().size());
-    view.Btn_OneKey->onClick.AddListener([this] { OnOneKey(); });
-    view.Btn_Refine->onClick.AddListener([this] { OnRefineButton(); });
-    view.Btn_Tips->onClick.AddListener([this] { OnTipsButton(); });
-    view.Button_Upgrade->onClick.AddListener([this] { OnProtectionToggle(); });
-    view.Btn_Add_1->onClick.AddListener([this] { OnAddSacrifice(); });
-    view.Btn_Add_2->onClick.AddListener([this] { OnProtectionAdd(); });
-    view.Btn_Close->onClick.AddListener(
-        [this] { SetShown(View() ? View()->Panel_List_Item_Cost : nullptr, false); });
-    view.Btn_Mask_Tips->onClick.AddListener([this] { SetShown(View() ? View()->Panel_Tips : nullptr, false); });
+    using M = RefineMediator;
+    BindButton(view.Btn_OneKey, self_, &M::OnOneKey);
+    BindButton(view.Btn_Refine, self_, &M::OnRefineButton);
+    BindButton(view.Btn_Tips, self_, &M::OnTipsButton);
+    BindButton(view.Button_Upgrade, self_, &M::OnProtectionToggle);
+    BindButton(view.Btn_Add_1, self_, &M::OnAddSacrifice);
+    BindButton(view.Btn_Add_2, self_, &M::OnProtectionAdd);
+    BindButton(view.Btn_Close, self_,
+               [](M& m) { SetShown(m.View() ? m.View()->Panel_List_Item_Cost : nullptr, false); });
+    BindButton(view.Btn_Mask_Tips, self_,
+               [](M& m) { SetShown(m.View() ? m.View()->Panel_Tips : nullptr, false); });
     view.Toggle_Equip->onValueChanged.AddListener([this](bool on) {
         if (on && !quiet_) SelectTab(0);
     });
@@ -490,7 +493,7 @@ void RefineMediator::FillSacrificeList() {
         SetShown(cell.Button_Selected, !chosen);
         SetShown(cell.select, false);
         const std::int32_t index = item->index;
-        cell.Button_Selected->onClick.AddListener([this, index] { ChooseSacrifice(index); });
+        BindButton(cell.Button_Selected, self_, [index](RefineMediator& m) { m.ChooseSacrifice(index); });
         view->List_Item_Cost.push_back(&cell);
     }
 }

@@ -30,6 +30,7 @@
 #include "role/ResourcePointProxy.h"
 #include "role/RoleAttributeType.h"
 #include "ui/dialog/MessageBox.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
 #include "ui/view/RowWidget.h"
@@ -156,10 +157,12 @@ void WashEquipViewMediator::Bind(WashEquipView& view) {
         view.Tabs[i]->onValueChanged.AddListener([this, i](bool on) {
             if (on) BuildList(static_cast<std::int32_t>(i));
         });
-    view.Btn_Main->onClick.AddListener([this] { OnMainButton(); });
-    view.Btn_Tips->onClick.AddListener([this] { OnTipsButton(); });
-    view.Btn_Save->onClick.AddListener([this] { OnSaveButton(); });
-    view.Btn_Close_Tips->onClick.AddListener([this] { SetShown(View() ? View()->GO_Tips : nullptr, false); });
+    using M = WashEquipViewMediator;
+    BindButton(view.Btn_Main, self_, &M::OnMainButton);
+    BindButton(view.Btn_Tips, self_, &M::OnTipsButton);
+    BindButton(view.Btn_Save, self_, &M::OnSaveButton);
+    BindButton(view.Btn_Close_Tips, self_,
+               [](M& m) { SetShown(m.View() ? m.View()->GO_Tips : nullptr, false); });
 }
 
 void WashEquipViewMediator::OnOpen(const host::Notification& notification) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,4 +85,5 @@ private:
     const std::string& CostText() const;
     void Say(const std::string& line) const;
     bool buildingList_ = false;
+    std::shared_ptr<WashEquipViewMediator*> self_ = std::make_shared<WashEquipViewMediator*>(this);
 };

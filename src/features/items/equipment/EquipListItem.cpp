@@ -17,7 +17,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/RoleInfoProxy.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/tips/PopTips.h"
 #include "util/kit/KitLite.h"
 
@@ -51,12 +51,9 @@ void EquipListItem::OnBound() {
         if (itemCellView) itemCellView->GetGameObject().SetName("itemCellView");
     }
     // The list's cells live as long as the panel; each tap reads the row drawn at that moment.
-    PointerClickListener::Get(m_BtnEquip->GetGameObject()).onClick = [this](host::GameObject*) {
-        OnEquipClick();
-    };
-    PointerClickListener::Get(m_ItemTips->GetGameObject()).onClick = [this](host::GameObject*) {
-        OnTipsClick();
-    };
+    const host::Handle<EquipListItem> self(this);
+    BindClick(m_BtnEquip, self, &EquipListItem::OnEquipClick);
+    BindClick(m_ItemTips, self, &EquipListItem::OnTipsClick);
 }
 
 void EquipListItem::OnRenderer() {

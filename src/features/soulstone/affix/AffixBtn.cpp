@@ -9,15 +9,15 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 
 std::string AffixBtn::ProbabilityText(std::int32_t sealSuccessRate) {
     return std::to_string(sealSuccessRate / 100) + "%";
 }
 
 void AffixBtn::OnBound() {
-    affixBtn->onClick.RemoveAllListeners();
-    affixBtn->onClick.AddListener([this] {
-        if (AffixBtnCallBack) AffixBtnCallBack(AffixId);
+    BindButton(affixBtn, host::Handle<AffixBtn>(this), [](AffixBtn& cell) {
+        if (cell.AffixBtnCallBack) cell.AffixBtnCallBack(cell.AffixId);
     });
 }
 

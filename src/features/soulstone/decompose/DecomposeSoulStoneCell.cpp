@@ -5,13 +5,14 @@
 #include "features/soulstone/cells/SoulStoneItem.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 
 void DecomposeSoulStoneCell::OnBound() {
     soulStoneItem = &soulStoneItemObject->GetOrAddComponent<SoulStoneItem>();
     soulStoneItem->Bind();
     soulStoneItem->onClickAction = [this](const SoulStoneItem::Shown&) { OnIconClick(); };
-    chooseItem->onClick.RemoveAllListeners();
-    chooseItem->onClick.AddListener([this] { OnChosenClick(); });
+    BindButton(chooseItem, host::Handle<DecomposeSoulStoneCell>(this),
+               &DecomposeSoulStoneCell::OnChosenClick);
 }
 
 void DecomposeSoulStoneCell::UpdateDecomposeCell(const ItemVOPtr& itemVO, bool select) {

@@ -9,7 +9,7 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RectTransform.h"
 #include "ui/list/MultiSizeCellPoolSeams.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/sceneobject/SceneObjectUtility.h"
 
 namespace {
@@ -42,10 +42,8 @@ void ExpSysInfoView::Awake() {
 }
 
 void ExpSysInfoView::Start() {
-    if (host::GameObject* mask = m_GoMask.Get())
-        PointerClickListener::Get(*mask).onClick = [this](host::GameObject*) {
-            GetGameObject().SetActive(false);
-        };
+    BindClick(m_GoMask, host::Handle<ExpSysInfoView>(this),
+              [](ExpSysInfoView& view) { view.GetGameObject().SetActive(false); });
 }
 
 std::string ExpSysInfoView::ServerLevelText(const ExpValueTable& table) {

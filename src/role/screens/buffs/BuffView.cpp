@@ -7,6 +7,7 @@
 #include "host/scene/GameObject.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/sceneobject/SceneObjectUtility.h"
 
@@ -42,12 +43,9 @@ void BuffView::showBuff(const std::vector<BufferVO>* list) {
         if (!placed) continue;
         host::GameObject& item = placed->GetGameObject();
         item.AddComponent<BuffItemView>().showBuffItem(&vo);
-        if (onBuffAddHandler) {
-            if (auto* button = item.GetComponent<host::Button>()) {
-                button->onClick.AddListener([this] {
-                    if (auto handler = onBuffAddHandler) handler();
-                });
-            }
-        }
+        if (onBuffAddHandler)
+            BindButton(item.GetComponent<host::Button>(), host::Handle<BuffView>(this), [](BuffView& view) {
+                if (auto handler = view.onBuffAddHandler) handler();
+            });
     }
 }

@@ -8,6 +8,7 @@
 #include "host/widgets/Selectable.h"
 #include "role/TitleViewProxy.h"
 #include "role/screens/ScreenParts.h"
+#include "ui/screen/ScreenFor.h"
 #include "util/kit/KitLite.h"
 
 std::vector<TitleItemRender::AttributeEntry> TitleItemRender::ParseAttribute(std::string_view text) {
@@ -31,15 +32,14 @@ std::vector<TitleItemRender::AttributeEntry> TitleItemRender::ParseAttribute(std
 }
 
 void TitleItemRender::OnBound() {
-    m_BtnUse->onClick.RemoveAllListeners();
-    m_BtnUse->onClick.AddListener([this] {
-        if (TitleViewProxy* titles = screen_parts::Proxy<TitleViewProxy>(); titles && vo)
-            titles->RequestLoadTitle(vo->id);
+    const host::Handle<TitleItemRender> self(this);
+    BindButton(m_BtnUse, self, [](TitleItemRender& cell) {
+        if (TitleViewProxy* titles = screen_parts::Proxy<TitleViewProxy>(); titles && cell.vo)
+            titles->RequestLoadTitle(cell.vo->id);
     });
-    m_BtnClose->onClick.RemoveAllListeners();
-    m_BtnClose->onClick.AddListener([this] {
-        if (TitleViewProxy* titles = screen_parts::Proxy<TitleViewProxy>(); titles && vo)
-            titles->RequestUnloadTitle(vo->id);
+    BindButton(m_BtnClose, self, [](TitleItemRender& cell) {
+        if (TitleViewProxy* titles = screen_parts::Proxy<TitleViewProxy>(); titles && cell.vo)
+            titles->RequestUnloadTitle(cell.vo->id);
     });
 }
 

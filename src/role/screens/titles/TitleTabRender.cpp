@@ -3,14 +3,14 @@
 #include "host/widgets/Graphic.h"
 #include "role/screens/ScreenParts.h"
 #include "role/screens/titles/TitleTabVO.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 
 void TitleTabRender::OnBound() {
     // The name lies over the image; the tap must still reach the image.
     m_TxtName->raycastTarget = false;
-    PointerClickListener::Get(m_Img->GetGameObject()).onClick = [this](host::GameObject*) {
-        if (auto select = OnSelectHandler) select(this);
-    };
+    BindClick(m_Img, host::Handle<TitleTabRender>(this), [](TitleTabRender& cell) {
+        if (auto select = cell.OnSelectHandler) select(&cell);
+    });
 }
 
 void TitleTabRender::OnRenderer() {

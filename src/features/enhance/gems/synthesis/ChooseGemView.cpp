@@ -2,6 +2,7 @@
 
 #include "features/enhance/gems/GemComposePo.h"
 #include "host/scene/GameObject.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 
 std::int32_t ChooseGemType::Kind() const { return gemComposepo ? gemComposepo->type : 0; }
@@ -13,8 +14,8 @@ void ChooseGemType::SetSelected(bool selected) {
 }
 
 void ChooseGemType::OnBound() {
-    button->onClick.AddListener([this] {
-        if (chooseGemType) chooseGemType(Kind());
+    BindButton(button, host::Handle<ChooseGemType>(this), [](ChooseGemType& cell) {
+        if (cell.chooseGemType) cell.chooseGemType(cell.Kind());
     });
 }
 
@@ -24,7 +25,7 @@ void ChooseGemLevel::SetSelected(bool selected) {
 }
 
 void ChooseGemLevel::OnBound() {
-    button->onClick.AddListener([this] {
-        if (chooseGemLevel) chooseGemLevel(GemLevel);
+    BindButton(button, host::Handle<ChooseGemLevel>(this), [](ChooseGemLevel& cell) {
+        if (cell.chooseGemLevel) cell.chooseGemLevel(cell.GemLevel);
     });
 }

@@ -160,7 +160,10 @@ void OrdinarySynthesisMediator::UpdateHaveGem() {
         const auto position = static_cast<std::int32_t>(i);
         cell.UpdateGem(gemList[i], position, SelectGem);
         if (position == SelectGem) RefreshChooseGem(gemList[i]);
-        cell.onClick = [this](const ItemVOPtr& entry, std::int32_t at) { HaveGemBtnOnClick(entry, at); };
+        cell.onClick = [self = std::weak_ptr<OrdinarySynthesisMediator*>(self_)](const ItemVOPtr& entry,
+                                                                                 std::int32_t at) {
+            if (const auto live = self.lock(); live && *live) (*live)->HaveGemBtnOnClick(entry, at);
+        };
     }
 }
 
