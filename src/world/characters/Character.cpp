@@ -206,7 +206,7 @@ void Character::addCharacterInfoBar() {
     object.SetAsFirstSibling();
     object.GetTransform().SetLocalPosition(glm::vec3(1000, 1000, 0));
     characterInfoBar = &object;
-    bar->character = this;
+    bar->setCharacter(this);
     bar->setHpValue(characterVo->batHp);
     CharacterVo& vo = *characterVo;
     switch (vo.type) {
