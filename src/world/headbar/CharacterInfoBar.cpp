@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "base/sprite/SpriteLoader.h"
 #include "base/text/LocalizationText.h"
@@ -232,6 +233,7 @@ struct FrameView {
     long long frame = -1;
     // Empty when there is no world camera, and then taken again at every bar.
     host::Handle<host::Camera> camera;
+    bool cameraTaken = false;
     long long cameraId = 0;
     std::uint64_t view = 0;
     host::ScreenProjection projection;
@@ -262,12 +264,15 @@ FrameView& ThisFrame() {
     static FrameView taken;
     const host::Engine* engine = host::Engine::Current();
     const long long frame = engine ? engine->Time().frameCount : -1;
-    if (engine && taken.engine == engine && taken.frame == frame && taken.camera) return taken;
+    // A camera taken in this frame is not asked for again; its handle still tells whether it
+    // was destroyed at once since.
+    if (engine && taken.engine == engine && taken.frame == frame && taken.cameraTaken) return taken;
     taken.engine = engine;
     taken.frame = frame;
     const WorldCameraSeams& cameras = WorldCameraSeams::Instance();
     host::Camera* camera = cameras.CurCamera();
     taken.camera = camera;
+    taken.cameraTaken = camera != nullptr;
     if (camera) {
         taken.cameraId = camera->GetInstanceID();
         taken.view = camera->ViewStamp();
@@ -592,8 +597,9 @@ bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& 
         placed_.known && placed_.projected.body == &at && placed_.projected.view == view
             ? placed_.projected.bodyStamp
             : at.WorldChangeStamp();
-    const FrameView* frame = following && following->camera.Get() == &camera ? following : nullptr;
-    const long long cameraId = frame ? frame->cameraId : camera.GetInstanceID();
+    // Asked only by the frame, with the frame's camera.
+    const FrameView* frame = following;
+    const long long cameraId = frame->cameraId;
     const std::uint64_t shape = collider.ShapeStamp();
     // The world box and the frustum test come out as the last time while nothing they read
     // changed.
@@ -608,7 +614,7 @@ bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& 
     last.shape = shape;
     last.camera = cameraId;
     last.view = view;
-    if (frame && frame->ownTest) {
+    if (frame->ownTest) {
         // Under the same planes, a box of the same size that moved less than the margin from
         // where it was last tested in full gets the same answer.
         if (same && last.margin > 0 && box.size == last.size) {
@@ -635,8 +641,11 @@ host::Bounds CharacterInfoBar::carriedBounds(const host::Collider& collider, uns
     // where the transform stands: with the turn, the scale and the shape the same, only the move
     // differs.
     const glm::vec3& position = at.LocalPosition();
+    // The turn and the scale compared by their bits: the same bits give the same box (and a
+    // zero's sign or a NaN only works the box out again).
     if (carried_.collider != &collider || carried_.at != &at || carried_.shape != collider.ShapeStamp() ||
-        carried_.rotation != at.LocalRotation() || carried_.scale != at.LocalScale()) {
+        std::memcmp(&carried_.rotation, &at.LocalRotation(), sizeof carried_.rotation) != 0 ||
+        std::memcmp(&carried_.scale, &at.LocalScale(), sizeof carried_.scale) != 0) {
         const host::Bounds box = collider.GetBounds();
         carried_ = Carried{&collider,         &at, collider.ShapeStamp(), at.LocalRotation(), at.LocalScale(),
                            box.center - position, box.size};
@@ -669,8 +678,10 @@ void CharacterInfoBar::update() {
     bind();
     UpdateVLayoutState();
     // Placing the bar destroys nothing: the character found here stays for the frame's work.
+    const FrameView* frameOf = nullptr;
     if (Character* self = character()) {
         FrameView& frame = ThisFrame();
+        frameOf = &frame;
         const Following scope(frame);
         const host::Camera* camera = frame.camera.Get();
         // One view for both questions: placing the bar moves nothing the camera hangs on.
@@ -706,7 +717,7 @@ void CharacterInfoBar::update() {
             drainWaitStamp_ = GetTransform().LayoutStamp();
         }
     }
-    const host::Engine* engine = host::Engine::Current();
+    const host::Engine* engine = frameOf ? frameOf->engine : host::Engine::Current();
     const long long frame = engine ? engine->Time().frameCount : 0;
     if (frame % 10 == 0 && record() && record()->type == RoleType::NPC) updateNpcTaskSymbol();
     if (frame % 30 == 0) UpdateZjInfo();
