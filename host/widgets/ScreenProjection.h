@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/glm.hpp>
 
@@ -50,6 +52,8 @@ struct FrustumPlanes {
             rx_[plane] = std::abs(planes[plane].x);
             ry_[plane] = std::abs(planes[plane].y);
             rz_[plane] = std::abs(planes[plane].z);
+            const float most = std::max(rx_[plane], std::max(ry_[plane], rz_[plane]));
+            perMove_[plane] = most > 0 ? 1 / most : 0;
         }
     }
     // Whether any part of a world box may be seen: the box is out when even its corner furthest
@@ -67,6 +71,35 @@ struct FrustumPlanes {
         }
         return behind == 0;
     }
+    // MaySee's answer, and how far the box's centre may move from here, as the sum of its moves
+    // along the three axes, with the same answer for a box of the same size: a plane's sum
+    // changes by at most its largest normal component times that distance. What the sums' own
+    // rounding may take is kept back (a hundred thousandth of the sizes of the terms), so that
+    // the answer within the distance is the one MaySee gives there. Not positive: none.
+    bool MaySee(const Bounds& bounds, float& margin) const {
+        const glm::vec3 center = bounds.center;
+        const glm::vec3 extents = glm::abs(bounds.Extents());
+        float inside = std::numeric_limits<float>::infinity();
+        float outside = 0;
+        bool seen = true;
+        for (int plane = 0; plane < 6; ++plane) {
+            const float reach = extents.x * rx_[plane] + extents.y * ry_[plane] + extents.z * rz_[plane];
+            const float along = nx_[plane] * center.x + ny_[plane] * center.y + nz_[plane] * center.z;
+            const float sum = along + w_[plane] + reach;
+            const float size = std::abs(nx_[plane] * center.x) + std::abs(ny_[plane] * center.y) +
+                               std::abs(nz_[plane] * center.z) + std::abs(w_[plane]) + reach;
+            const float kept = size * 1e-5f;
+            if (sum < 0) {
+                seen = false;
+                if (perMove_[plane] > 0) outside = std::max(outside, (-sum - kept) * perMove_[plane]);
+            } else if (perMove_[plane] > 0) {
+                inside = std::min(inside, (sum - kept) * perMove_[plane]);
+            }
+        }
+        margin = seen ? inside : outside;
+        if (!(margin > 0) || std::isinf(margin)) margin = 0;
+        return seen;
+    }
 
 private:
     // The planes laid out by component, two more that nothing lies behind filling the lanes.
@@ -78,6 +111,8 @@ private:
     alignas(16) float rx_[kLanes] = {};
     alignas(16) float ry_[kLanes] = {};
     alignas(16) float rz_[kLanes] = {};
+    // One over the plane's largest normal component (0 for a plane without a normal).
+    float perMove_[6] = {};
 };
 
 // A camera's view taken once, for a caller that projects or tests many points and boxes under one

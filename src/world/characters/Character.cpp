@@ -175,13 +175,13 @@ void Character::Update() {
 CharacterInfoBar* Character::infoBar() const {
     host::GameObject* object = characterInfoBar.Get();
     if (!object) return nullptr;
-    // Looked up again only when the bar's object or its component changed: every frame asks.
+    // Looked up again only when the bar's object or its component changed: every frame asks. A
+    // live component's object is live, so the component tells which object it was found on.
     if (CharacterInfoBar* found = infoBarFound_.Get();
-        found && infoBarFoundOn_.Get() == object && !found->DestroyDelivered())
+        found && &found->GetGameObject() == object && !found->DestroyDelivered())
         return found;
     CharacterInfoBar* found = object->GetComponent<CharacterInfoBar>();
     infoBarFound_ = found;
-    infoBarFoundOn_ = object;
     return found;
 }
 
@@ -206,7 +206,7 @@ void Character::addCharacterInfoBar() {
     object.SetAsFirstSibling();
     object.GetTransform().SetLocalPosition(glm::vec3(1000, 1000, 0));
     characterInfoBar = &object;
-    bar->character = this;
+    bar->setCharacter(this);
     bar->setHpValue(characterVo->batHp);
     CharacterVo& vo = *characterVo;
     switch (vo.type) {

@@ -169,9 +169,8 @@ protected:
     // The animator override a player's model takes: its clan's.
     virtual int animatorOverrideId() const;
     bool detouring_ = false;
-    // The head bar's component as last found, and the object it was found on.
+    // The head bar's component as last found.
     mutable host::Handle<CharacterInfoBar> infoBarFound_;
-    mutable host::Handle<host::GameObject> infoBarFoundOn_;
     // Runs the action on this character after the seconds, unless it is gone or disposed by then.
     void After(float seconds, std::function<void(Character&)> action);
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "base/sprite/SpriteLoader.h"
 #include "base/text/LocalizationText.h"
@@ -105,6 +106,15 @@ std::int32_t PkType() { return SceneController::curScenePo ? SceneController::cu
 // Names, titles and other texts that come from players: shown as typed, never as markup.
 std::string Outside(const std::string& text) { return host::RichText::Escape(text); }
 
+// A screen point's place under a bar's parent: the overlay point it maps to, through the parent's
+// world-to-local matrix.
+struct Placing {
+    glm::vec3 origin{0, 0, 0};
+    glm::vec3 perX{0, 0, 0};
+    glm::vec3 perY{0, 0, 0};
+    glm::vec3 At(const glm::vec3& screen) const { return origin + screen.x * perX + screen.y * perY; }
+};
+
 // The overlay camera's ray origin for a screen point, worked out as ScreenPointToRay does, with
 // the camera's position and axes kept while its chain, its settings and the screen stay the same:
 // a thousand bars that follow their heads ask for it a thousand times a frame.
@@ -142,6 +152,27 @@ public:
         glm::vec3 point = at_ + x * right_ + y * up_ + ahead_;
         point.z = 0;
         return point;
+    }
+    // Mapped followed by `toLocal`, as one sum: every step is affine in the screen point, so
+    // they fold into a point and two axes, worked out in double and rounded once.
+    Placing Through(const glm::mat4& toLocal) const {
+        const glm::dmat4 to(toLocal);
+        const double perX = width_ > 0 ? 2.0 / static_cast<double>(width_) : 0;
+        const double perY = height_ > 0 ? 2.0 / static_cast<double>(height_) : 0;
+        const double fromX = width_ > 0 ? -1 : 0;
+        const double fromY = height_ > 0 ? -1 : 0;
+        auto flat = [](glm::dvec3 v) {
+            v.z = 0;
+            return v;
+        };
+        const glm::dvec3 right(right_);
+        const glm::dvec3 up(up_);
+        const glm::dvec3 origin = flat(glm::dvec3(at_) + fromX * right + fromY * up + glm::dvec3(ahead_));
+        Placing placing;
+        placing.origin = glm::vec3(glm::dvec3(to * glm::dvec4(origin, 1)));
+        placing.perX = glm::vec3(glm::dvec3(to * glm::dvec4(flat(perX * right), 0)));
+        placing.perY = glm::vec3(glm::dvec3(to * glm::dvec4(flat(perY * up), 0)));
+        return placing;
     }
 
 private:
@@ -202,6 +233,7 @@ struct FrameView {
     long long frame = -1;
     // Empty when there is no world camera, and then taken again at every bar.
     host::Handle<host::Camera> camera;
+    bool cameraTaken = false;
     long long cameraId = 0;
     std::uint64_t view = 0;
     host::ScreenProjection projection;
@@ -213,8 +245,10 @@ struct FrameView {
     const host::Transform* parent = nullptr;
     std::uint64_t parentStamp = 0;
     glm::mat4 toParent{1};
-    // That parent's world stamp, taken with the matrix.
+    // That parent's world stamp, taken with the matrix, and a screen point's place under it
+    // (with the overlay).
     std::uint64_t parentWorld = 0;
+    Placing placing;
 
     void TakeParent(const host::Transform& of) {
         if (parent == &of && parentStamp == of.ChangeStamp()) return;
@@ -222,6 +256,7 @@ struct FrameView {
         parentStamp = of.ChangeStamp();
         parentWorld = of.WorldChangeStamp();
         toParent = of.WorldToLocalMatrix();
+        if (overlay) placing = Overlay().Through(toParent);
     }
 };
 
@@ -229,12 +264,15 @@ FrameView& ThisFrame() {
     static FrameView taken;
     const host::Engine* engine = host::Engine::Current();
     const long long frame = engine ? engine->Time().frameCount : -1;
-    if (engine && taken.engine == engine && taken.frame == frame && taken.camera) return taken;
+    // A camera taken in this frame is not asked for again; its handle still tells whether it
+    // was destroyed at once since.
+    if (engine && taken.engine == engine && taken.frame == frame && taken.cameraTaken) return taken;
     taken.engine = engine;
     taken.frame = frame;
     const WorldCameraSeams& cameras = WorldCameraSeams::Instance();
     host::Camera* camera = cameras.CurCamera();
     taken.camera = camera;
+    taken.cameraTaken = camera != nullptr;
     if (camera) {
         taken.cameraId = camera->GetInstanceID();
         taken.view = camera->ViewStamp();
@@ -326,8 +364,8 @@ void CharacterInfoBar::Start() {
     setTeamIcon(isShowTeamIcon);
     init();
     initInfoBar();
-    if (character && character->fms && character->fms->currentStatus() == CharacterStatusType::DIE)
-        setHpBarIsShow(false);
+    Character* self = character();
+    if (self && self->fms && self->fms->currentStatus() == CharacterStatusType::DIE) setHpBarIsShow(false);
 }
 
 void CharacterInfoBar::OnDestroy() {
@@ -336,19 +374,28 @@ void CharacterInfoBar::OnDestroy() {
 }
 
 CharacterVo* CharacterInfoBar::record() const {
-    return character && character->characterVo ? character->characterVo.get() : nullptr;
+    Character* self = character();
+    return self && self->characterVo ? self->characterVo.get() : nullptr;
+}
+
+void CharacterInfoBar::setCharacter(Character* character) {
+    character_ = character;
+    // The cast is made once per character: a bar follows one character for most of its life.
+    player_ = dynamic_cast<Player*>(character);
+    markInputs();
+    sighted_.known = false;
 }
 
 // Placement
 
 void CharacterInfoBar::init() {
     bind();
-    if (!character) return;
-    if (character->meshRendere) {
-        modelHeight = character->meshRendere->GetBounds().size.y;
+    Character* self = character();
+    if (!self) return;
+    if (self->meshRendere) {
+        modelHeight = self->meshRendere->GetBounds().size.y;
     } else {
-        for (host::MeshRenderer* mesh :
-             character->GetGameObject().GetComponentsInChildren<host::MeshRenderer>(true))
+        for (host::MeshRenderer* mesh : self->GetGameObject().GetComponentsInChildren<host::MeshRenderer>(true))
             modelHeight = std::max(modelHeight, mesh->GetBounds().size.y);
     }
     CharacterVo* vo = record();
@@ -362,39 +409,29 @@ void CharacterInfoBar::init() {
     }
     if (nameHigh != 0) modelHeight = static_cast<float>(nameHigh) * 0.01f;
     if (vo->clanId == 5) {
-        offset = glm::vec3(0, modelHeight - 0.2f, 0);
-        offsetHorse = glm::vec3(0, modelHeight + 0.5f, 0);
+        offset_ = glm::vec3(0, modelHeight - 0.2f, 0);
+        offsetHorse_ = glm::vec3(0, modelHeight + 0.5f, 0);
     } else {
-        offset = glm::vec3(0, modelHeight + 0.2f, 0);
-        offsetHorse = glm::vec3(0, modelHeight + 0.7f, 0);
+        offset_ = glm::vec3(0, modelHeight + 0.2f, 0);
+        offsetHorse_ = glm::vec3(0, modelHeight + 0.7f, 0);
     }
+    markInputs();
 }
 
-Player* CharacterInfoBar::player() const {
-    // The cast is made once per character: a bar follows one character for most of its life.
-    if (castOf_.Get() != character.Get()) {
-        auto& self = const_cast<CharacterInfoBar&>(*this);
-        self.castOf_ = character;
-        self.player_ = dynamic_cast<Player*>(character.Get());
-    }
-    return castOf_ ? player_ : nullptr;
-}
+Player* CharacterInfoBar::player() const { return character_.Get() ? player_ : nullptr; }
 
 glm::vec3 CharacterInfoBar::anchor() const {
     if (Player* rider = player(); rider && rider->isRidingHorse && rider->horse)
-        return rider->horse->Trans().Position() + offsetHorse + horseNameHeight;
-    return character->Trans().Position() + offset;
+        return rider->horse->Trans().Position() + offsetHorse_ + horseNameHeight_;
+    return character()->Trans().Position() + offset_;
 }
 
 CharacterInfoBar::AnchorInputs CharacterInfoBar::anchorInputs(std::uint64_t view) const {
     AnchorInputs inputs;
     if (Player* rider = player(); rider && rider->isRidingHorse && rider->horse) {
         inputs.body = &rider->horse->Trans();
-        inputs.lift = offsetHorse;
-        inputs.liftMore = horseNameHeight;
     } else {
-        inputs.body = &character->Trans();
-        inputs.lift = offset;
+        inputs.body = &character()->Trans();
     }
     inputs.bodyStamp = inputs.body->WorldChangeStamp();
     inputs.view = view;
@@ -402,7 +439,7 @@ CharacterInfoBar::AnchorInputs CharacterInfoBar::anchorInputs(std::uint64_t view
 }
 
 void CharacterInfoBar::updateBarPos() {
-    if (!character) return;
+    if (!character()) return;
     const glm::vec3 at = anchor();
     const host::Camera* camera = WorldCameraSeams::Instance().CurCamera();
     if (!camera) {
@@ -415,14 +452,36 @@ void CharacterInfoBar::updateBarPos() {
 
 void CharacterInfoBar::placeAt(const host::Camera& camera, const glm::vec3& at, const glm::vec3& screen,
                                const AnchorInputs& inputs) {
-    if (const FrameView* frame = following; frame && frame->camera.Get() == &camera) {
+    FrameView* frame = following && following->camera.Get() == &camera ? following : nullptr;
+    const host::Transform* parent = parentNow();
+    // Under a parent, through the overlay: one sum from the screen point, the same in and out of
+    // the frame.
+    if (parent && (frame ? frame->overlay : Overlay().Prepare())) {
+        glm::vec3 local;
+        if (frame) {
+            frame->TakeParent(*parent);
+            local = frame->placing.At(screen);
+        } else {
+            const std::uint64_t stamp = parent->WorldChangeStamp();
+            if (toParentOf_ != parent || toParentStamp_ != stamp) {
+                toParent_ = parent->WorldToLocalMatrix();
+                toParentOf_ = parent;
+                toParentStamp_ = stamp;
+            }
+            local = Overlay().Through(toParent_).At(screen);
+        }
+        GetTransform().SetLocalPosition(local);
+    } else if (frame) {
         moveTo(frame->overlay ? Overlay().Mapped(screen) : SceneObjectUtil::worldToUI(at));
-        notePlaced(frame->cameraId, frame->projection.width, frame->projection.height, screen, inputs);
-        return;
+    } else {
+        glm::vec3 point;
+        moveTo(Overlay().Map(screen, point) ? point : SceneObjectUtil::worldToUI(at));
     }
-    glm::vec3 point;
-    moveTo(Overlay().Map(screen, point) ? point : SceneObjectUtil::worldToUI(at));
-    notePlaced(camera.GetInstanceID(), host::Screen::width(), host::Screen::height(), screen, inputs);
+    if (frame) {
+        notePlaced(frame->cameraId, frame->projection.width, frame->projection.height, screen, inputs);
+    } else {
+        notePlaced(camera.GetInstanceID(), host::Screen::width(), host::Screen::height(), screen, inputs);
+    }
 }
 
 inline const host::Transform* CharacterInfoBar::parentNow() {
@@ -450,7 +509,7 @@ void CharacterInfoBar::notePlaced(long long camera, int width, int height, const
     placed_.screenWidth = width;
     placed_.screenHeight = height;
     placed_.screen = glm::vec2(screen.x, screen.y);
-    placed_.local = GetTransform().LocalPosition();
+    placed_.barStamp = GetTransform().ChangeStamp();
     placed_.parent = parentNow();
     placed_.parentWorld = parentWorldStamp(placed_.parent);
     if (&placed_.projected != &inputs) {
@@ -481,52 +540,56 @@ void CharacterInfoBar::moveTo(const glm::vec3& pos) {
     self.SetLocalPosition(glm::vec3(toParent_ * glm::vec4(pos, 1)));
 }
 
-void CharacterInfoBar::followCharacter(const host::Camera* camera, std::uint64_t view) {
-    Character* self = character.Get();
-    if (!self) return;
-    const FrameView* frame = following && following->camera.Get() == camera ? following : nullptr;
-    if (!camera || !placed_.known || placed_.camera != (frame ? frame->cameraId : camera->GetInstanceID()) ||
-        placed_.screenWidth != (frame ? frame->projection.width : host::Screen::width()) ||
-        placed_.screenHeight != (frame ? frame->projection.height : host::Screen::height()) ||
-        placed_.local != GetTransform().LocalPosition() || placed_.parent != parentNow() ||
+void CharacterInfoBar::followCharacter(Character& self, const host::Camera* camera, std::uint64_t view,
+                                       unsigned long long generation) {
+    FrameView& frame = *following;
+    // Other code that moved the bar or took it into another layer drew the bar a new stamp, and
+    // the layer's own moves show in its world stamp; what the anchor is worked out from, when set
+    // through the bar, forgot the placement.
+    if (!camera || !placed_.known || placed_.camera != frame.cameraId ||
+        placed_.screenWidth != frame.projection.width || placed_.screenHeight != frame.projection.height ||
+        placed_.barStamp != GetTransform().ChangeStamp() ||
         placed_.parentWorld != parentWorldStamp(placed_.parent)) {
         updateBarPos();
         return;
     }
-    // Projected again only when the character, its offsets or the view changed since the last
-    // projection: a crowd that stands still under a still camera costs a comparison a bar. The
-    // inputs are compared and taken in place, as anchorInputs and anchor would give them.
-    const Player* rider = player();
+    // Projected again only when the character or the view changed since the last projection: a
+    // crowd that stands still under a still camera costs a comparison a bar. The inputs are
+    // compared and taken in place, as anchorInputs and anchor would give them.
+    const Player* rider = player_;
     const bool riding = rider && rider->isRidingHorse && rider->horse;
-    const host::Transform& body = riding ? rider->horse->Trans() : self->Trans();
-    const glm::vec3& lift = riding ? offsetHorse : offset;
-    const glm::vec3 liftMore = riding ? horseNameHeight : glm::vec3(0, 0, 0);
+    const host::Transform& body = riding ? rider->horse->Trans() : self.Trans();
     // A root's world stamp and position are its own: read without walking up (most bodies are
     // roots). One that was a root at the same stamp is a root still, as taking a parent draws a
     // new stamp: a standing crowd does not look up its parents at all.
     AnchorInputs& last = placed_.projected;
     bool root = placed_.rootBody && last.body == &body && body.ChangeStamp() == last.bodyStamp;
-    if (!root) root = isRoot(body);
+    if (!root) root = isRoot(body, generation);
     const std::uint64_t bodyStamp = root ? body.ChangeStamp() : body.WorldChangeStamp();
     placed_.rootBody = root;
-    if (last.body == &body && last.bodyStamp == bodyStamp && last.view == view && last.lift == lift &&
-        last.liftMore == liftMore)
-        return;
+    if (last.body == &body && last.bodyStamp == bodyStamp && last.view == view) return;
     last.body = &body;
     last.bodyStamp = bodyStamp;
-    last.lift = lift;
-    last.liftMore = liftMore;
     last.view = view;
     const glm::vec3 stands = root ? body.LocalPosition() : body.Position();
-    const glm::vec3 at = riding ? stands + lift + liftMore : stands + lift;
-    const glm::vec3 screen = frame ? frame->projection.ToScreen(at) : camera->WorldToScreenPoint(at);
+    const glm::vec3 at = riding ? stands + offsetHorse_ + horseNameHeight_ : stands + offset_;
+    const glm::vec3 screen = frame.projection.ToScreen(at);
     // Measured from where the bar was placed, not from the last frame: a slow drift still moves
     // the bar once it adds up to a pixel.
-    if (std::abs(screen.x - placed_.screen.x) >= 1 || std::abs(screen.y - placed_.screen.y) >= 1)
-        placeAt(*camera, at, screen, last);
+    if (std::abs(screen.x - placed_.screen.x) < 1 && std::abs(screen.y - placed_.screen.y) < 1) return;
+    if (placed_.parent && frame.overlay) {
+        // The layer's placing was taken with its world stamp just now.
+        host::Transform& me = GetTransform();
+        me.SetLocalPosition(frame.placing.At(screen));
+        placed_.screen = glm::vec2(screen.x, screen.y);
+        placed_.barStamp = me.ChangeStamp();
+        return;
+    }
+    placeAt(*camera, at, screen, last);
 }
 
-bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& camera, std::uint64_t view) {
+bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& camera, std::uint64_t view,
+                            unsigned long long generation) {
     const host::Transform& at = collider.GetTransform();
     // The placement just before took the stamp of the same transform, mostly: the collider sits
     // on the character.
@@ -534,17 +597,16 @@ bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& 
         placed_.known && placed_.projected.body == &at && placed_.projected.view == view
             ? placed_.projected.bodyStamp
             : at.WorldChangeStamp();
-    const FrameView* frame = following && following->camera.Get() == &camera ? following : nullptr;
-    const long long cameraId = frame ? frame->cameraId : camera.GetInstanceID();
+    // Asked only by the frame, with the frame's camera.
+    const FrameView* frame = following;
+    const long long cameraId = frame->cameraId;
     const std::uint64_t shape = collider.ShapeStamp();
     // The world box and the frustum test come out as the last time while nothing they read
     // changed.
     Sighting& last = sighted_;
-    if (last.known && last.collider == &collider && last.at == &at && last.atStamp == atStamp &&
-        last.shape == shape && last.camera == cameraId && last.view == view)
-        return seen_;
-    seen_ = frame && frame->ownTest ? frame->projection.Sees(carriedBounds(collider))
-                                    : WorldCameraSeams::Instance().IsVisible(carriedBounds(collider), camera);
+    const bool same = last.known && last.collider == &collider && last.camera == cameraId && last.view == view;
+    if (same && last.at == &at && last.atStamp == atStamp && last.shape == shape) return seen_;
+    const host::Bounds box = carriedBounds(collider, generation);
     last.known = true;
     last.collider = &collider;
     last.at = &at;
@@ -552,12 +614,26 @@ bool CharacterInfoBar::seen(const host::Collider& collider, const host::Camera& 
     last.shape = shape;
     last.camera = cameraId;
     last.view = view;
+    if (frame->ownTest) {
+        // Under the same planes, a box of the same size that moved less than the margin from
+        // where it was last tested in full gets the same answer.
+        if (same && last.margin > 0 && box.size == last.size) {
+            const glm::vec3 moved = glm::abs(box.center - last.center);
+            if (moved.x + moved.y + moved.z < last.margin) return seen_;
+        }
+        seen_ = frame->projection.frustum.MaySee(box, last.margin);
+        last.center = box.center;
+        last.size = box.size;
+        return seen_;
+    }
+    last.margin = 0;
+    seen_ = WorldCameraSeams::Instance().IsVisible(box, camera);
     return seen_;
 }
 
-host::Bounds CharacterInfoBar::carriedBounds(const host::Collider& collider) {
+host::Bounds CharacterInfoBar::carriedBounds(const host::Collider& collider, unsigned long long generation) {
     const host::Transform& at = collider.GetTransform();
-    if (!isRoot(at)) {
+    if (!isRoot(at, generation)) {
         carried_.collider = nullptr;
         return collider.GetBounds();
     }
@@ -565,8 +641,11 @@ host::Bounds CharacterInfoBar::carriedBounds(const host::Collider& collider) {
     // where the transform stands: with the turn, the scale and the shape the same, only the move
     // differs.
     const glm::vec3& position = at.LocalPosition();
+    // The turn and the scale compared by their bits: the same bits give the same box (and a
+    // zero's sign or a NaN only works the box out again).
     if (carried_.collider != &collider || carried_.at != &at || carried_.shape != collider.ShapeStamp() ||
-        carried_.rotation != at.LocalRotation() || carried_.scale != at.LocalScale()) {
+        std::memcmp(&carried_.rotation, &at.LocalRotation(), sizeof carried_.rotation) != 0 ||
+        std::memcmp(&carried_.scale, &at.LocalScale(), sizeof carried_.scale) != 0) {
         const host::Bounds box = collider.GetBounds();
         carried_ = Carried{&collider,         &at, collider.ShapeStamp(), at.LocalRotation(), at.LocalScale(),
                            box.center - position, box.size};
@@ -575,8 +654,7 @@ host::Bounds CharacterInfoBar::carriedBounds(const host::Collider& collider) {
     return host::Bounds{carried_.center + position, carried_.size};
 }
 
-bool CharacterInfoBar::isRoot(const host::Transform& transform) {
-    const unsigned long long generation = host::HierarchyGeneration();
+bool CharacterInfoBar::isRoot(const host::Transform& transform, unsigned long long generation) {
     if (rootSeen_ == &transform && rootGeneration_ == generation) return true;
     if (transform.Parent()) return false;
     rootSeen_ = &transform;
@@ -591,27 +669,33 @@ void CharacterInfoBar::initHeroBarPos() {
     if (!(y > 60 && y < 100)) GetTransform().SetLocalPosition(glm::vec3(0, 80, 0));
 }
 
-void CharacterInfoBar::setHorseNameHeight(float height) { horseNameHeight.y = height * 0.1f; }
+void CharacterInfoBar::setHorseNameHeight(float height) {
+    horseNameHeight_.y = height * 0.1f;
+    markInputs();
+}
 
 void CharacterInfoBar::update() {
     bind();
     UpdateVLayoutState();
     // Placing the bar destroys nothing: the character found here stays for the frame's work.
-    if (Character* self = character.Get()) {
+    const FrameView* frameOf = nullptr;
+    if (Character* self = character()) {
         FrameView& frame = ThisFrame();
+        frameOf = &frame;
         const Following scope(frame);
         const host::Camera* camera = frame.camera.Get();
         // One view for both questions: placing the bar moves nothing the camera hangs on.
         const std::uint64_t view = camera ? frame.view : 0;
+        const unsigned long long generation = host::HierarchyGeneration();
         if (self->isHero()) {
             const int status = self->fms ? self->fms->currentStatus() : -1;
             if (status == CharacterStatusType::IDLE || status == CharacterStatusType::Battle)
-                followCharacter(camera, view);
+                followCharacter(*self, camera, view, generation);
         } else {
-            followCharacter(camera, view);
-            const host::Collider* collider = isShowName && camera ? self->collider.Get() : nullptr;
+            followCharacter(*self, camera, view, generation);
+            const host::Collider* collider = isShowName_ && camera ? self->collider.Get() : nullptr;
             if (collider) {
-                const bool shown = seen(*collider, *camera, view);
+                const bool shown = seen(*collider, *camera, view, generation);
                 if (GetGameObject().ActiveSelf() != shown) GetGameObject().SetActive(shown);
             }
         }
@@ -633,7 +717,7 @@ void CharacterInfoBar::update() {
             drainWaitStamp_ = GetTransform().LayoutStamp();
         }
     }
-    const host::Engine* engine = host::Engine::Current();
+    const host::Engine* engine = frameOf ? frameOf->engine : host::Engine::Current();
     const long long frame = engine ? engine->Time().frameCount : 0;
     if (frame % 10 == 0 && record() && record()->type == RoleType::NPC) updateNpcTaskSymbol();
     if (frame % 30 == 0) UpdateZjInfo();
@@ -761,7 +845,7 @@ void CharacterInfoBar::playersRelation(CharacterVo& vo) {
     CharacterVo* hero = HeroRecord();
     const HeadBarSeams& sources = HeadBarSeams::Instance();
     const int pkType = PkType();
-    const bool isHero = character && character->isHero();
+    const bool isHero = character() && character()->isHero();
     const bool teamMate = !isHero && sources.TeamMember(vo.roleId);
     if (isHero) {
         SetCareerVis(true);
@@ -924,7 +1008,7 @@ void CharacterInfoBar::setTxtName(const std::string& nameStr) {
 void CharacterInfoBar::showOrHideTxtName(bool visibel) {
     bind();
     SetActive(txtName, visibel);
-    isShowName = visibel;
+    isShowName_ = visibel;
 }
 
 void CharacterInfoBar::setOtherIsShow(bool isShow) {
@@ -1071,7 +1155,7 @@ void CharacterInfoBar::showChatMsg(const std::string& chatMsg, float time, float
                                    const std::string& voice) {
     bind();
     if (chatMsg.empty()) return;
-    if (dynamic_cast<Player*>(character.Get()) && Active(teamIcon)) return;
+    if (player() && Active(teamIcon)) return;
     SetActive(chatMsgBg, true);
     txtChatMsg->SetMarkup(host::Markup::Own(kPlayerColor + chatMsg + kEnd));
     const float width = StringUtil::calTextWidth(StringUtil::buildOriginalString(txtChatMsg->text), "",

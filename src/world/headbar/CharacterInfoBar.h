@@ -45,26 +45,32 @@ public:
     static constexpr const char* TEMPLATE = "UI/HeadInfoView/CharacterInfoBar";
     static constexpr const char* ATLAS = "SpriteSheet/main_ui";
 
-    // What a bar's frame reads comes first, next to the component's own flags, private part
-    // included: a crowd's thousand bars are read every frame, each from as few cache lines as can
-    // be.
-    host::Handle<Character> character;
-    glm::vec3 offset{0, 0, 0};
-    glm::vec3 offsetHorse{0, 0, 0};
-    glm::vec3 horseNameHeight{0, 0, 0};
-    bool isShowName = true;
+    // The character the bar follows (none once it is gone), and the lifts of its anchor over the
+    // character (over the horse while riding). Set only through the bar, which then places itself
+    // anew in the next frame: its frame takes them as they were while nothing marked a change.
+    Character* character() const { return character_.Get(); }
+    void setCharacter(Character* character);
+    const glm::vec3& offset() const { return offset_; }
+    const glm::vec3& offsetHorse() const { return offsetHorse_; }
+    const glm::vec3& horseNameHeight() const { return horseNameHeight_; }
+    bool isShowName() const { return isShowName_; }
 
 private:
+    // What a bar's frame reads comes first, next to the component's own flags: a crowd's thousand
+    // bars are read every frame, each from as few cache lines as can be.
+    host::Handle<Character> character_;
+    glm::vec3 offset_{0, 0, 0};
+    glm::vec3 offsetHorse_{0, 0, 0};
+    glm::vec3 horseNameHeight_{0, 0, 0};
+    bool isShowName_ = true;
+
     // What the anchor's screen point is worked out from: the transform it rides on (the
     // character's, or the horse's) with its change stamp, the offsets added to it and the view.
     // While all read the same, the point comes out as the last time.
     struct AnchorInputs {
         const host::Transform* body = nullptr;
         std::uint64_t bodyStamp = 0;
-        glm::vec3 lift{0, 0, 0};
-        glm::vec3 liftMore{0, 0, 0};
         std::uint64_t view = 0;
-        bool operator==(const AnchorInputs&) const = default;
     };
 
     // Where the bar was last placed: the camera and screen it was placed for, the anchor's screen
@@ -78,9 +84,11 @@ private:
         int screenWidth = 0;
         int screenHeight = 0;
         glm::vec2 screen{0, 0};
-        glm::vec3 local{0, 0, 0};
-        // The bar's parent then, with its world stamp: a bar taken into another layer, or whose
-        // layer moved, keeps its local values but not its place.
+        // The bar's own change stamp once placed: other code that moved the bar, or took it into
+        // another layer, drew a new one.
+        std::uint64_t barStamp = 0;
+        // The bar's parent then, with its world stamp: a bar whose layer moved keeps its local
+        // values but not its place.
         const host::Transform* parent = nullptr;
         std::uint64_t parentWorld = 0;
         AnchorInputs projected;
@@ -96,6 +104,13 @@ private:
         std::uint64_t shape = 0;
         long long camera = 0;
         std::uint64_t view = 0;
+        // The box's centre and size at the last full test under this view, and how far (the sum
+        // of the centre's moves along the three axes) a box of that size may move from there with
+        // the same answer; a walking crowd tests its boxes against the planes again only once one
+        // has gone that far. Nothing while `margin` is not positive.
+        glm::vec3 center{0, 0, 0};
+        glm::vec3 size{0, 0, 0};
+        float margin = 0;
     };
 
     // The collider's world box less where its root transform stands, kept while the box can only
@@ -121,8 +136,7 @@ private:
     bool drainWaits_ = false;
     bool seen_ = false;
     std::uint64_t drainWaitStamp_ = 0;
-    // The character the player lookup was made for, and its answer.
-    host::Handle<Character> castOf_;
+    // The character as a player, cast when it was set.
     Player* player_ = nullptr;
     Placement placed_;
     Sighting sighted_;
@@ -217,10 +231,12 @@ private:
     // The character as a player (the rider of a horse), or none.
     Player* player() const;
     // The frame's placement: the bar placed again when the anchor moved a pixel or more on the
-    // screen.
-    void followCharacter(const host::Camera* camera, std::uint64_t view);
+    // screen. `generation` is the hierarchy's now.
+    void followCharacter(Character& self, const host::Camera* camera, std::uint64_t view,
+                         unsigned long long generation);
     // Whether the character's collider is in the view of the camera (of that view stamp).
-    bool seen(const host::Collider& collider, const host::Camera& camera, std::uint64_t view);
+    bool seen(const host::Collider& collider, const host::Camera& camera, std::uint64_t view,
+              unsigned long long generation);
     void friendly();
     void enemy();
     void setFastFill(const std::string& sprite);
@@ -231,9 +247,12 @@ private:
     void robotsRelation(CharacterVo& vo);
 
     AnchorInputs anchorInputs(std::uint64_t view) const;
-    bool isRoot(const host::Transform& transform);
+    bool isRoot(const host::Transform& transform, unsigned long long generation);
     // The bar's parent transform, looked up again only once the hierarchy changed.
     const host::Transform* parentNow();
+    // A change of what the anchor is worked out from, made through the bar: the next frame
+    // places it anew.
+    void markInputs() { placed_.known = false; }
     // The parent's world stamp (0 for none), taken once a frame for all bars under it while the
     // frame runs.
     std::uint64_t parentWorldStamp(const host::Transform* parent);
@@ -248,7 +267,7 @@ private:
     // parent's chain is unchanged (a bar's layer hardly ever moves, its bar every frame).
     void moveTo(const glm::vec3& pos);
     // The collider's world box, carried along with its transform when only the position changed.
-    host::Bounds carriedBounds(const host::Collider& collider);
+    host::Bounds carriedBounds(const host::Collider& collider, unsigned long long generation);
 
     float titleWait_ = 1;
     // The badge the last poll of the zj level left hidden, with the bar's layout stamp then.

@@ -40,7 +40,8 @@ void HeadBarDump::Write(std::ostream& out) {
         CharacterInfoBar* bar = object.GetComponent<CharacterInfoBar>();
         if (!bar) continue;
         bar->bind();
-        const int id = bar->character && bar->character->characterVo ? bar->character->characterVo->id : 0;
+        const Character* character = bar->character();
+        const int id = character && character->characterVo ? character->characterVo->id : 0;
         out << "  bar " << id << (object.ActiveSelf() ? "" : " hidden") << " name \""
             << (Shows(bar->txtName.Get()) ? bar->txtName->text : std::string()) << "\"";
         if (Shows(bar->titleName.Get())) out << " title \"" << bar->titleName->text << "\"";

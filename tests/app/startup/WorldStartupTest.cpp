@@ -113,7 +113,7 @@ TEST_F(WorldStartupTest, APlayersChatLineReachesTheHeadBarAsTyped) {
     scene.addCharacter(speaker);
     host::GameObject& barObject = host::GameObject::Create("bar");
     CharacterInfoBar& bar = barObject.AddComponent<CharacterInfoBar>();
-    bar.character = &speaker;
+    bar.setCharacter(&speaker);
     speaker.characterInfoBar = &barObject;
     const std::string line = "hi</color><quad name=100/>";
     MsgArgs chat;

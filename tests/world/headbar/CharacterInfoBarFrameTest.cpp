@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/records/NewMonsterPo.h"
 #include "host/scene/Engine.h"
 #include "host/scene/LayoutInputs.h"
 #include "host/scene/Screen.h"
@@ -33,7 +34,7 @@ protected:
     // The screen pixel of the head the bar belongs over.
     static glm::vec2 HeadPixel(Character& character, CharacterInfoBar& bar) {
         const glm::vec3 at =
-            host::Camera::main()->WorldToScreenPoint(character.Trans().Position() + bar.offset);
+            host::Camera::main()->WorldToScreenPoint(character.Trans().Position() + bar.offset());
         return {at.x, at.y};
     }
     static void ExpectWithinAPixel(Character& character, CharacterInfoBar& bar) {
@@ -43,7 +44,7 @@ protected:
     }
     // Where placing the bar at once puts it now.
     static void ExpectPlacedNow(Character& character, CharacterInfoBar& bar) {
-        const glm::vec3 now = SceneObjectUtil::worldToUI(character.Trans().Position() + bar.offset);
+        const glm::vec3 now = SceneObjectUtil::worldToUI(character.Trans().Position() + bar.offset());
         const glm::vec3 at = bar.GetTransform().Position();
         EXPECT_NEAR(at.x, now.x, 1e-3f);
         EXPECT_NEAR(at.y, now.y, 1e-3f);
@@ -293,7 +294,7 @@ TEST_F(CharacterInfoBarFrameTest, ABarMadeWithoutALayerFollowsItsCharacter) {
         }
         host::GameObject& barObject = host::GameObject::Create("bar", holder);
         CharacterInfoBar& bar = barObject.AddComponent<CharacterInfoBar>();
-        bar.character = &walker;
+        bar.setCharacter(&walker);
         walker.characterInfoBar = &barObject;
         Frames(2);
         ExpectPlacedNow(walker, bar);
@@ -433,7 +434,7 @@ TEST_F(CharacterInfoBarFrameTest, TheCameraControllersCameraAndFrustumTestDecide
     orbit.GetTransform().SetEulerAngles(glm::vec3(90, 0, 0));
     seams.Set(WorldCameraSeams::Instance().getCurCamera, [&offered]() -> host::Camera* { return &offered; });
     Frames(1);
-    const glm::vec3 expected = offered.WorldToScreenPoint(npc.Trans().Position() + bar.offset);
+    const glm::vec3 expected = offered.WorldToScreenPoint(npc.Trans().Position() + bar.offset());
     EXPECT_NEAR(BarPixel(bar).x, expected.x, 1.0f);
     EXPECT_NEAR(BarPixel(bar).y, expected.y, 1.0f);
     ExpectPlacedNow(npc, bar);
@@ -530,6 +531,106 @@ TEST_F(CharacterInfoBarFrameTest, ANewNameTitleOrHpShowsInTheNextFrameOfABarThat
     EXPECT_NE(text.find("hp hpFastRed 0.6"), std::string::npos) << text;
     EXPECT_EQ(bar.titleName->text, "Pack leader");
     ExpectRowsLaidOut(bar);
+}
+
+// The frustum test is not asked again while a box of the same size has moved, in all, less than
+// its last measured distance from the planes under the same view. Each frame, whatever moved, the
+// bar must show exactly when the camera's own test sees the box: a walk out of the view and back
+// in small steps, the camera moving off a character that only shuffles, a scale that carries the
+// box into the view without moving its centre, and a jump far out of the view and back.
+TEST_F(CharacterInfoBarFrameTest, TheFrustumTestsShortcutAnswersAsTheFullTestWhateverMoved) {
+    Character& npc = Make(RoleType::NPC, {0, 0, 0}, 20, "Elder");
+    host::Transform& body = npc.Trans();
+    host::Camera& eye = *host::Camera::main();
+    // The x where the collider's box leaves the view along z = 0.
+    auto sees = [&](float x) {
+        body.SetPosition(glm::vec3(x, 0, 0));
+        return eye.IsVisible(npc.collider->GetBounds());
+    };
+    float in = 0;
+    float out = 200;
+    while (out - in > 1e-3f) (sees((in + out) / 2) ? in : out) = (in + out) / 2;
+    const float edge = in;
+    body.SetPosition(glm::vec3(edge - 2, 0, 0));
+    Settled(npc);
+    int flips = 0;
+    bool was = npc.characterInfoBar->ActiveSelf();
+    auto expectAsTheCamera = [&] {
+        Frames(1);
+        const bool shown = npc.characterInfoBar->ActiveSelf();
+        EXPECT_EQ(shown, eye.IsVisible(npc.collider->GetBounds()))
+            << "at " << body.Position().x << ", " << body.Position().z;
+        flips += shown != was ? 1 : 0;
+        was = shown;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(int)> frame;
+        int frames;
+    };
+    const Case cases[] = {
+        {"walks out in small steps", [&](int) { body.Translate(glm::vec3(0.03f, 0, 0.01f)); }, 150},
+        {"walks back in", [&](int) { body.Translate(glm::vec3(-0.03f, 0, -0.01f)); }, 150},
+        {"shuffles on the inner side of the edge while the camera moves off it",
+         [&](int i) {
+             body.SetPosition(glm::vec3(edge - 0.4f + (i % 2 ? 1e-3f : 0.0f), 0, 0));
+             if (i == 3) eye.GetTransform().SetPosition(eye.GetTransform().Position() - glm::vec3(1, 0, 0));
+         },
+         6},
+        {"the camera back",
+         [&](int i) {
+             body.SetPosition(glm::vec3(edge - 0.4f + (i % 2 ? 1e-3f : 0.0f), 0, 0));
+             if (i == 3) eye.GetTransform().SetPosition(eye.GetTransform().Position() + glm::vec3(1, 0, 0));
+         },
+         6},
+        {"stands just outside, then grows into the view",
+         [&](int i) {
+             body.SetPosition(glm::vec3(edge + 0.3f + (i % 2 ? 1e-3f : 0.0f), 0, 0));
+             if (i == 3) body.SetLocalScale(glm::vec3(4));
+         },
+         6},
+        {"shrinks back", [&](int i) { if (i == 0) body.SetLocalScale(glm::vec3(1)); }, 3},
+        {"jumps far into the view's middle and back out",
+         [&](int i) { body.SetPosition(glm::vec3(i % 2 ? 0.0f : edge + 0.3f, 0, 0)); }, 4},
+        {"jumps far out of the view", [&](int) { body.SetPosition(glm::vec3(-500, 0, 0)); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = flips;
+        for (int i = 0; i < c.frames; ++i) {
+            c.frame(i);
+            expectAsTheCamera();
+        }
+        EXPECT_GT(flips, before) << "the case must change the answer";
+    }
+}
+
+// What the anchor is worked out from, set through the bar, reaches the bar in the next frame
+// though the character stands still: a new lift from the name's height in the character's row,
+// and another character to follow.
+TEST_F(CharacterInfoBarFrameTest, ANewLiftOrCharacterSetThroughTheBarPlacesItInTheNextFrame) {
+    Character& npc = Make(RoleType::NPC, {1, 0, 1}, 20, "Elder");
+    npc.characterVo->monsterTemplateId = 500;
+    CharacterInfoBar& bar = Settled(npc);
+    ExpectPlacedNow(npc, bar);
+    NewMonsterPo row;
+    row.id = 500;
+    row.namehigh = 900;
+    StaticDataManager::Instance().UseRowsForTests<NewMonsterPo>({row});
+    const glm::vec3 lift = bar.offset();
+    const glm::vec3 placed = bar.GetTransform().Position();
+    bar.init();
+    ASSERT_NE(bar.offset(), lift);
+    Frames(1);
+    EXPECT_NE(bar.GetTransform().Position(), placed);
+    ExpectPlacedNow(npc, bar);
+
+    Character& other = Make(RoleType::NPC, {-6, 0, 4}, 21, "Smith");
+    Frames(1);
+    bar.setCharacter(&other);
+    Frames(1);
+    ExpectPlacedNow(other, bar);
+    EXPECT_EQ(bar.character(), &other);
 }
 
 }  // namespace
