@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/ScenePo.h"
@@ -110,7 +111,7 @@ void GangWarsFinalMiniMapMediator::Fill() {
                 ? host::RichText::Escape(guildBattlePreProxy->guildBattleFinalBattleKillerName)
                 : "";
         v->txt_revive_prompt1->SetMarkup(host::Markup::Own(
-            panel_widgets::Fill(LocalizationText::GetText("GuildBattle_nbsjblqz6mnxz"), {killer})));
+            TextFormat::FormatPositional(LocalizationText::GetText("GuildBattle_nbsjblqz6mnxz"), {killer})));
         if (guildBattlePreProxy && guildBattlePreProxy->guildBattlePreCampVo) {
             const bool blue = guildBattlePreProxy->guildBattlePreCampVo->camp == 1;
             SetActive(v->gb_revive_blueButton, blue);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/SystemParamPo.h"
@@ -126,8 +127,8 @@ void GangWarsViewMediator::FillTable(GangWarsView& view) {
     const char* key = day.islast < 1 ? "GuildBattle_xzzjzlmr"
                       : ownListed    ? "GuildBattle_yhdbjszg"
                                      : "GuildBattle_xzzjzl";
-    view.txt_prompt->SetMarkup(
-        host::Markup::Own(panel_widgets::Fill(LocalizationText::GetText(key), {std::to_string(day.rank)})));
+    view.txt_prompt->SetMarkup(host::Markup::Own(
+        TextFormat::FormatPositional(LocalizationText::GetText(key), {std::to_string(day.rank)})));
 }
 
 bool GangWarsViewMediator::IsGangWarsWaitScene(bool click) {
