@@ -21,6 +21,7 @@
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
+#include "util/string/StringUtil.h"
 #include "util/timer/Timer.h"
 #include "util/timer/TimerController.h"
 #include "world/characters/Hero.h"
@@ -137,7 +138,7 @@ void GangWarsFinalMiniMapMediator::ReadReviveWays() {
     const ScenePo* scene =
         StaticDataManager::Instance().GetStaticData<ScenePo>(SceneController::curScenePo->id);
     if (!scene || scene->reliveWay.empty()) return;
-    reviveWay = GuildTableText::Split(scene->reliveWay, '|');
+    reviveWay = StringUtil::Split(scene->reliveWay, '|');
     GangWarsFinalMiniMap* v = view();
     if (!v || reviveWay.size() != 4) return;
     for (std::size_t i = 0; i < 3; ++i) {

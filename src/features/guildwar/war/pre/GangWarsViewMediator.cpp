@@ -17,6 +17,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
+#include "util/string/StringUtil.h"
 #include "util/timer/EasyTimer.h"
 #include "world/scene/SceneController.h"
 
@@ -134,7 +135,7 @@ void GangWarsViewMediator::FillTable(GangWarsView& view) {
 bool GangWarsViewMediator::IsGangWarsWaitScene(bool click) {
     const SystemParamPo* war = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kWarParam);
     if (!war || !SceneController::curScenePo) return false;
-    const std::vector<std::string> parts = GuildTableText::Split(war->param, '|');
+    const std::vector<std::string> parts = StringUtil::Split(war->param, '|');
     if (parts.size() <= 8) return false;
     const std::optional<std::int32_t> waiting = GuildTableText::Int(parts[8], "SystemParam 205");
     if (!waiting || SceneController::curScenePo->id != *waiting) return false;
