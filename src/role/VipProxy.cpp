@@ -21,9 +21,6 @@ void TipVipAlert(std::int32_t lv) {
         TextFormat::FormatPositional(LocalizationText::GetText("vipalert"), {std::to_string(lv)}));
 }
 
-// A bought level's text as a number; a text that is not one marks nothing.
-std::optional<std::int32_t> LevelOf(const std::string& text) { return StringUtil::TryParseInt(text); }
-
 }  // namespace
 
 VipProxy::VipProxy() : host::Proxy(NAME) { DataModelManager::RegisterDataModel(this); }
@@ -67,7 +64,7 @@ void VipProxy::UpdateCurrentVip(std::int32_t exp) {
 void VipProxy::OnResponseVipBuyState(const std::vector<std::string>& levels) {
     stateB = levels;
     for (const std::string& text : levels) {
-        const std::optional<std::int32_t> lv = LevelOf(text);
+        const std::optional<std::int32_t> lv = StringUtil::TryParseInt(text);
         if (!lv) continue;
         if (VipSVO* record = FindVipSvoByLevel(*lv)) record->BuyState = true;
     }
