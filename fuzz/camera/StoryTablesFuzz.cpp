@@ -12,11 +12,13 @@
 #include "core/data/StaticDataError.h"
 #include "core/records/StoryActionPo.h"
 #include "core/records/StoryTriggerPo.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
 void CheckText(const std::string& text) {
-    if (const auto v = StoryValues::Vector(text); v && StoryValues::Split(text, '|').size() < 3) std::abort();
+    if (const auto v = StoryValues::Vector(text); v && StringUtil::SplitViews(text, '|').size() < 3)
+        std::abort();
     for (const glm::vec3& point : StoryValues::Points(text)) (void)point;
     const glm::vec4 colour = StoryValues::GhostColour(text);
     (void)colour;

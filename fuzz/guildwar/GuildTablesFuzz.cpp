@@ -32,6 +32,7 @@
 #include "host/scene/Clock.h"
 #include "host/scene/Engine.h"
 #include "role/RoleInfoProxy.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ void ReadTables(const std::vector<std::string>& texts) {
     // The reward cells read parameter 144 as the task window draws them.
     StaticDataManager& tables = StaticDataManager::Instance();
     if (const SystemParamPo* param = tables.GetStaticData<SystemParamPo>(GangTaskProxy::StaticAwardId))
-        for (const std::string& entry : GuildTableText::Split(param->param, ','))
+        for (const std::string& entry : StringUtil::Split(param->param, ','))
             for (std::size_t i = 0; i < 2; ++i) (void)GuildTableText::IntAt(entry, '|', i, "SystemParam 144");
 
     CashCarrierProxy* carts = facade.RetrieveProxy<CashCarrierProxy>();
@@ -185,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)CashCarrierProxy::GroundPoint(text);
             break;
         case 2:
-            for (const std::string& entry : GuildTableText::Split(text, ','))
+            for (const std::string& entry : StringUtil::Split(text, ','))
                 for (std::size_t i = 0; i < 3; ++i) (void)GuildTableText::IntAt(entry, '|', i, "fuzz");
             break;
         case 3:

@@ -23,6 +23,7 @@
 #include "login/channels/StoreChannelRows.h"
 #include "login/channels/VivoSDK.h"
 #include "login/channels/XiaoMiSDK.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const FreshProcess fresh;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::vector<std::string> parts = ChannelServices::Split(text, '|');
+    const std::vector<std::string> parts = StringUtil::Split(text, '|');
     std::size_t joined = 0;
     for (const std::string& part : parts) joined += part.size() + 1;
     if (joined != text.size() + 1) __builtin_trap();

@@ -47,6 +47,7 @@
 #include "host/widgets/RectTransform.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
+#include "util/string/StringUtil.h"
 #include "world/scene/SceneController.h"
 
 namespace {
@@ -213,7 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The choice task's two choices as the dialog splits them for its buttons.
     if (NewTaskPo* choice = tables.GetStaticData<NewTaskPo>(2)) {
         choice->para2 = texts[13];
-        NpcMenuText::Split(choice->para2, '|');
+        StringUtil::Split(choice->para2, '|');
         try {
             NewTaskFinishCondi::Get(2)->TriggerFunction();
         } catch (const std::runtime_error&) {

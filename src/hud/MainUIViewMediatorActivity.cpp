@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -320,9 +321,10 @@ void MainUIViewMediator::ShowOrHideDefendFBNewInfo(bool isShow, const DefendDung
                      rect->SizeDelta().y});
     }
     if (data)
-        SetText(panel->Text_Prompt, Fill(LocalizationText::GetText("DefendFBNew_gwsl"),
-                                         {std::to_string(data->monsterCount), std::to_string(data->wave),
-                                          std::to_string(data->allWave)}));
+        SetText(panel->Text_Prompt,
+                TextFormat::FormatPositional(LocalizationText::GetText("DefendFBNew_gwsl"),
+                                             {std::to_string(data->monsterCount), std::to_string(data->wave),
+                                              std::to_string(data->allWave)}));
 }
 
 void MainUIViewMediator::HideMgzdMiniMapUI() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "combat/boss/BossInfoBar.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -267,9 +268,7 @@ void MainUIViewMediator::InitLocalizationText() {
         SetText(sevenDays, "txt_time", Text("GangSevenDays_sj"));
     }
     if (host::GameObject* finals = view->gangWarsFinalBattleInfo.Get()) {
-        std::string revive = Text("GuildBattle_syfhcs");
-        if (const auto at = revive.find("{0}"); at != std::string::npos) revive.replace(at, 3, "0");
-        SetText(finals, "txt_reviveNum", revive);
+        SetText(finals, "txt_reviveNum", TextFormat::FormatPositional(Text("GuildBattle_syfhcs"), {"0"}));
     }
     if (host::GameObject* dragon = view->dragonBattleInfoView.Get()) {
         SetText(dragon, "txt_team_wjxm", Text("Dragon_wjmz"));

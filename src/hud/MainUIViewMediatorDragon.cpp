@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/clock/GameApp.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/DungeonPo.h"
@@ -45,7 +46,7 @@ std::string Cut(const std::string& text, std::size_t limit, std::size_t keep) {
 }
 
 std::string Formatted(const std::string& format, const std::string& text) {
-    return format.empty() ? text : Fill(format, {text});
+    return format.empty() ? text : TextFormat::FormatPositional(format, {text});
 }
 
 std::string DungeonName(std::int32_t id) {
@@ -99,11 +100,13 @@ void MainUIViewMediator::RefreshDragonTeamInfo() {
             if (const DungeonPo* dungeon =
                     StaticDataManager::Instance().GetStaticData<DungeonPo>(model->curRaidId)) {
                 SetText(dragon->txt_team_title,
-                        Fill(LocalizationText::GetText("Dragon_dqtzjd"), {dungeon->name}));
+                        TextFormat::FormatPositional(LocalizationText::GetText("Dragon_dqtzjd"),
+                                                     {dungeon->name}));
                 SetText(dragon->txt_boss_title, dungeon->name);
             }
         } else {
-            SetText(dragon->txt_team_title, Fill(LocalizationText::GetText("Dragon_dqtzjd"),
+            SetText(dragon->txt_team_title,
+                    TextFormat::FormatPositional(LocalizationText::GetText("Dragon_dqtzjd"),
                                                  {LocalizationText::GetText("Dragon_ytg")}));
         }
     }

@@ -140,12 +140,14 @@ void MainUIViewMediator::RefreshGangWarsInfo() {
     }
     if (!war || !war->isOpenGangWarsPre || !war->guildBattlePreWaitCountVo) return;
     const GuildBattlePreWaitCountVo& count = *war->guildBattlePreWaitCountVo;
-    SetText(info->txt_num, Fill(Text("GuildBattle_rcz"), {std::to_string(count.playerCount)}));
+    SetText(info->txt_num,
+            TextFormat::FormatPositional(Text("GuildBattle_rcz"), {std::to_string(count.playerCount)}));
     SetText(info->txt_jiFen, std::to_string(count.score));
     const std::vector<std::string> fields = ParamFields(kWarParam);
     if (!fields.empty())
         SetText(info->txt_round,
-                Fill(Text("GuildBattle_djl"), {std::to_string(count.preMatchCount), fields.back()}));
+                TextFormat::FormatPositional(Text("GuildBattle_djl"),
+                                             {std::to_string(count.preMatchCount), fields.back()}));
     StopGangWarsInfoTimer();
     curGangWarsTime = count.second;
     if (info->txt_time) {
@@ -253,8 +255,8 @@ void MainUIViewMediator::RefreshGangWarsFinalInfo() {
     if (limits.empty()) return;
     const GuildBattleFinalInfoVo& pairing = *war->guildBattleFinalInfoVo;
     maxPlayerCount = StringUtil::ParseInt(limits.front());
-    gangWarsFinalPrompt =
-        Fill(Text(pairing.matchCount == 1 ? "GuildBattle_bzbjs" : "GuildBattle_bzjs"), {""});
+    gangWarsFinalPrompt = TextFormat::FormatPositional(
+        Text(pairing.matchCount == 1 ? "GuildBattle_bzbjs" : "GuildBattle_bzjs"), {""});
     const std::string limit = "/" + std::to_string(maxPlayerCount);
     SetText(info->txt_js_leftName, pairing.guildNameSelf);
     SetText(info->txt_js_leftNum, std::to_string(pairing.guildCountSelf) + limit);
@@ -357,7 +359,8 @@ void MainUIViewMediator::RefreshFinalBattleSceneInfo() {
     SetText(panel->txt_gangWarsFinal_right_num, WithUnit(plusRed));
     SetText(panel->txt_gangWarsFinal_right_buffNum, "x" + std::to_string(debuffRed));
     if (GangWarsFinalBattleInfo* finals = FinalView(view.Get())) {
-        SetText(finals->txt_reviveNum, Fill(Text("GuildBattle_syfhcs"), {std::to_string(revives)}));
+        SetText(finals->txt_reviveNum,
+                TextFormat::FormatPositional(Text("GuildBattle_syfhcs"), {std::to_string(revives)}));
         const bool running = isStartGangWarsFinalBattleInfoTimer;
         SetText(finals->txt_zhangTime, curGangWarsFinalZhangTime > 0 && running
                                            ? Seconds(curGangWarsFinalZhangTime)
@@ -392,7 +395,8 @@ void MainUIViewMediator::RefreshFinalBattlePlayerCount() {
 
 void MainUIViewMediator::RefreshFinalBattleReviveInfo(std::int32_t revives) {
     if (GangWarsFinalBattleInfo* finals = FinalView(view.Get()))
-        SetText(finals->txt_reviveNum, Fill(Text("GuildBattle_syfhcs"), {std::to_string(revives)}));
+        SetText(finals->txt_reviveNum,
+                TextFormat::FormatPositional(Text("GuildBattle_syfhcs"), {std::to_string(revives)}));
 }
 
 void MainUIViewMediator::RefreshGangWarsFinalHuaInfo() {

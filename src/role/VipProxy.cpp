@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -16,13 +17,9 @@
 namespace {
 
 void TipVipAlert(std::int32_t lv) {
-    std::string text = LocalizationText::GetText("vipalert");
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(lv));
-    PopTips::ShowPopTips(text);
+    PopTips::ShowPopTips(
+        TextFormat::FormatPositional(LocalizationText::GetText("vipalert"), {std::to_string(lv)}));
 }
-
-// A bought level's text as a number; a text that is not one marks nothing.
-std::optional<std::int32_t> LevelOf(const std::string& text) { return StringUtil::TryParseInt(text); }
 
 }  // namespace
 
@@ -67,7 +64,7 @@ void VipProxy::UpdateCurrentVip(std::int32_t exp) {
 void VipProxy::OnResponseVipBuyState(const std::vector<std::string>& levels) {
     stateB = levels;
     for (const std::string& text : levels) {
-        const std::optional<std::int32_t> lv = LevelOf(text);
+        const std::optional<std::int32_t> lv = StringUtil::TryParseInt(text);
         if (!lv) continue;
         if (VipSVO* record = FindVipSvoByLevel(*lv)) record->BuyState = true;
     }

@@ -16,6 +16,7 @@
 #include "host/tween/TweenManager.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/RowWidget.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -149,12 +150,12 @@ void BossShowView::SetClanDes(std::int32_t clan) {
 
 void BossShowView::SetSkillDes(std::int32_t clan, const std::string& skillString) {
     const std::string atlas = "SpriteSheet/" + NewClanType::getClanSkillIconPath(clan);
-    const std::vector<std::string_view> skills = StoryValues::Split(skillString, ',');
+    const std::vector<std::string_view> skills = StringUtil::SplitViews(skillString, ',');
     host::Image* icons[] = {m_iconSkill1, m_iconSkill2};
     host::Text* titles[] = {m_titleSkill1, m_titleSkill2};
     host::Text* texts[] = {m_desSkill1, m_desSkill2};
     for (std::size_t i = 0; i < 2 && i < skills.size(); ++i) {
-        const std::vector<std::string_view> parts = StoryValues::Split(skills[i], '|');
+        const std::vector<std::string_view> parts = StringUtil::SplitViews(skills[i], '|');
         const std::int32_t skillId = StoryValues::ToInt(parts[0]);
         if (const NewSkillPo* row = StaticDataManager::Instance().GetStaticData<NewSkillPo>(skillId)) {
             if (icons[i]) {

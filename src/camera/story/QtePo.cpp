@@ -1,11 +1,12 @@
 #include "camera/story/QtePo.h"
 
 #include "camera/story/StoryValues.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
 glm::vec3 WholeVector(std::string_view text) {
-    const std::vector<std::string_view> parts = StoryValues::Split(text, '|');
+    const std::vector<std::string_view> parts = StringUtil::SplitViews(text, '|');
     auto part = [&parts](std::size_t i) {
         return i < parts.size() ? static_cast<float>(StoryValues::ToInt(parts[i])) : 0.0f;
     };
@@ -17,7 +18,7 @@ glm::vec3 WholeVector(std::string_view text) {
 std::vector<glm::vec3> QtePo::getBtnPos(const std::string& str) {
     std::vector<glm::vec3> positions;
     if (str.empty()) return positions;
-    for (std::string_view entry : StoryValues::Split(str, ',')) positions.push_back(WholeVector(entry));
+    for (std::string_view entry : StringUtil::SplitViews(str, ',')) positions.push_back(WholeVector(entry));
     return positions;
 }
 
@@ -28,5 +29,5 @@ glm::vec3 QtePo::getPosByStr(const std::string& str) {
 
 std::size_t QtePo::buttonCount() const {
     if (buttonClickUpPic.empty()) return 0;
-    return StoryValues::Split(buttonClickUpPic, '|').size();
+    return StringUtil::SplitViews(buttonClickUpPic, '|').size();
 }

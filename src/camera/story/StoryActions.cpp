@@ -41,6 +41,7 @@
 #include "util/math/MapUtil.h"
 #include "util/sound/SoundPlayer.h"
 #include "util/sound/SoundUtil.h"
+#include "util/string/StringUtil.h"
 #include "util/tween/TweenUtil.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterVo.h"
@@ -245,7 +246,7 @@ void StoryController::excuteAction(const StoryActionPo& row, float time) {
             playCameraPath(special);
         }
     } else if (act == StoryType::cam_MotionPath) {
-        const std::vector<std::string_view> parts = V::Split(special, '|');
+        const std::vector<std::string_view> parts = StringUtil::SplitViews(special, '|');
         if (parts.size() >= 2) {
             currMotionPath = MotionPath{std::string(parts[0]), std::string(parts[1]), std::to_string(time)};
         } else {
@@ -280,10 +281,10 @@ void StoryController::excuteAction(const StoryActionPo& row, float time) {
         NotifyFacade(N::STORY_PLAY_TALK, std::vector<std::string>{V::WithHeroName(special, name),
                                                                   std::to_string(row.durationMs)});
     } else if (act == StoryType::role_Create) {
-        const std::vector<std::string_view> parts = V::Split(special, '|');
+        const std::vector<std::string_view> parts = StringUtil::SplitViews(special, '|');
         if (parts.size() < 2) return;
         const std::string cgId(parts[0]);
-        const std::vector<std::string_view> models = V::Split(parts[1], ',');
+        const std::vector<std::string_view> models = StringUtil::SplitViews(parts[1], ',');
         std::string model(models.front());
         if (Hero* hero = SceneHero(); hero && hero->characterVo && models.size() >= 6) {
             const std::int32_t index = hero->characterVo->clanId - 1;
@@ -358,7 +359,7 @@ void StoryController::excuteAction(const StoryActionPo& row, float time) {
         }
     } else if (act == "role_Ghost") {
         if (!character) return;
-        const std::vector<std::string_view> parts = V::Split(other, '|');
+        const std::vector<std::string_view> parts = StringUtil::SplitViews(other, '|');
         if (!parts.empty() && parts[0] == "1" && parts.size() >= 4) {
             character->playGhost(V::ToFloat(parts[2]), V::ToFloat(parts[3]), V::GhostColour(parts[1]));
         } else {
@@ -366,7 +367,7 @@ void StoryController::excuteAction(const StoryActionPo& row, float time) {
         }
     } else if (act == "effect_Add") {
         if (!root) return;
-        const std::vector<std::string_view> parts = V::Split(special, '|');
+        const std::vector<std::string_view> parts = StringUtil::SplitViews(special, '|');
         const std::string id(parts[0]);
         host::GameObject& holder = host::GameObject::Create(kStoryEffect + id, root);
         holder.GetTransform().SetPosition(position);
@@ -374,7 +375,7 @@ void StoryController::excuteAction(const StoryActionPo& row, float time) {
         host::Handle<host::GameObject> owner(&holder);
         if (time != 0) holder.StartCoroutine(DestroyLater(owner, time));
         if (parts.size() < 2) return;
-        const std::vector<std::string_view> path = V::Split(parts[1], '/');
+        const std::vector<std::string_view> path = StringUtil::SplitViews(parts[1], '/');
         SceneObjectFactory::createEffect("Assets/Kelvast/Effect", std::string(path.back()),
                                          [owner](host::GameObject& copy) {
                                              host::GameObject* live = owner.Get();
@@ -400,7 +401,7 @@ void StoryController::excuteAction(const StoryActionPo& row, float time) {
     } else if (act == "obj_Play") {
         StoryMgr::objPlay(special);
     } else if (act == "obj_Show") {
-        const std::vector<std::string_view> parts = V::Split(special, '|');
+        const std::vector<std::string_view> parts = StringUtil::SplitViews(special, '|');
         StoryMgr::objShow(std::string(parts[0]), parts.size() >= 2 && parts[1] == "1");
     } else if (act == "music_PlayMusic") {
         SoundUtil::playAudio("Assets/Kelvast/Audio/" + special, false, root);
@@ -428,7 +429,7 @@ void StoryController::excuteAction(const StoryActionPo& row, float time) {
             NetMgr::Instance().SendRequest(request);
         }
     } else if (act == "cg_SlowMotion") {
-        const std::vector<std::string_view> parts = V::Split(special, '|');
+        const std::vector<std::string_view> parts = StringUtil::SplitViews(special, '|');
         if (parts.size() < 3) return;
         StartCoroutine(SlowMotion(V::ToFloat(parts[0]), V::ToFloat(parts[1]), V::ToFloat(parts[2])));
     } else if (act == "cg_HeroToPoint") {
@@ -454,7 +455,7 @@ void StoryController::excuteAction(const StoryActionPo& row, float time) {
             if (host::Canvas* system = UIManager::GetCanvasLayer(CanvasLayerOption::System))
                 system->GetGameObject().SetActive(true);
     } else if (act == "cg_RoleEvent") {
-        const std::vector<std::string_view> parts = V::Split(other, '|');
+        const std::vector<std::string_view> parts = StringUtil::SplitViews(other, '|');
         if (parts.size() < 2) return;
         if (parts[0] == "showBossId") {
             showBossId = V::ToInt(parts[1]);

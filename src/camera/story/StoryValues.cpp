@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "util/string/StringUtil.h"
+
 namespace StoryValues {
 
 namespace {
@@ -15,20 +17,6 @@ std::string_view Trim(std::string_view text) {
 }
 
 }  // namespace
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t begin = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, begin);
-        if (end == std::string_view::npos) {
-            parts.push_back(text.substr(begin));
-            return parts;
-        }
-        parts.push_back(text.substr(begin, end - begin));
-        begin = end + 1;
-    }
-}
 
 std::int32_t ToInt(std::string_view text) {
     text = Trim(text);
@@ -49,7 +37,7 @@ float ToFloat(std::string_view text) {
 }
 
 std::optional<glm::vec3> Vector(std::string_view text) {
-    const std::vector<std::string_view> parts = Split(text, '|');
+    const std::vector<std::string_view> parts = StringUtil::SplitViews(text, '|');
     if (parts.size() < 3) return std::nullopt;
     return glm::vec3(ToFloat(parts[0]), ToFloat(parts[1]), ToFloat(parts[2]));
 }
@@ -57,13 +45,13 @@ std::optional<glm::vec3> Vector(std::string_view text) {
 std::vector<glm::vec3> Points(std::string_view text) {
     std::vector<glm::vec3> points;
     if (text.empty()) return points;
-    for (std::string_view entry : Split(text, ','))
+    for (std::string_view entry : StringUtil::SplitViews(text, ','))
         if (const std::optional<glm::vec3> point = Vector(entry)) points.push_back(*point);
     return points;
 }
 
 glm::vec4 GhostColour(std::string_view text) {
-    const std::vector<std::string_view> parts = Split(text, ',');
+    const std::vector<std::string_view> parts = StringUtil::SplitViews(text, ',');
     auto part = [&parts](std::size_t i) { return i < parts.size() ? ToFloat(parts[i]) : 0.0f; };
     return {part(0) / 255.0f, part(1) / 255.0f, part(2) / 255.0f, part(3)};
 }

@@ -15,7 +15,6 @@
 // read as a number reads as 0, as the table loader reads its integer columns.
 namespace StoryValues {
 
-std::vector<std::string_view> Split(std::string_view text, char separator);
 std::int32_t ToInt(std::string_view text);
 float ToFloat(std::string_view text);
 // Three numbers separated by '|' (more parts are ignored); none for fewer than three.

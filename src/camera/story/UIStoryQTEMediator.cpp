@@ -25,6 +25,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "util/sceneobject/SceneObjectUtility.h"
+#include "util/string/StringUtil.h"
 #include "world/scene/SceneObjectFactory.h"
 
 using N = NotificationConstant;
@@ -152,8 +153,8 @@ void UIStoryQTEMediator::Build(UIStoryQTEView& view, const QtePo& row) {
     buttonEffect_ = row.buttonEffects;
     clickEffect_ = row.clickEffects;
     const std::vector<glm::vec3> positions = QtePo::getBtnPos(row.buttonPos);
-    const std::vector<std::string_view> up = StoryValues::Split(row.buttonClickUpPic, '|');
-    const std::vector<std::string_view> down = StoryValues::Split(row.buttonClickDownPic, '|');
+    const std::vector<std::string_view> up = StringUtil::SplitViews(row.buttonClickUpPic, '|');
+    const std::vector<std::string_view> down = StringUtil::SplitViews(row.buttonClickDownPic, '|');
     if (!view.m_BtnObj) {
         DebugUtil::log("UIStoryQTEView: no template button", DebugUtil::ERROR);
         NotifyFacade(N::STORY_QTE_END);

@@ -5,8 +5,6 @@
 
 namespace GuildTableText {
 
-std::vector<std::string> Split(std::string_view text, char separator) { return StringUtil::Split(text, separator); }
-
 std::optional<std::int32_t> Int(std::string_view entry, std::string_view column) {
     const std::optional<std::int32_t> value = StringUtil::TryParseInt(entry);
     if (!value)
@@ -16,7 +14,7 @@ std::optional<std::int32_t> Int(std::string_view entry, std::string_view column)
 
 std::optional<std::int32_t> IntAt(std::string_view text, char separator, std::size_t index,
                                   std::string_view column) {
-    const std::vector<std::string> parts = Split(text, separator);
+    const std::vector<std::string> parts = StringUtil::Split(text, separator);
     if (index >= parts.size()) return std::nullopt;
     return Int(parts[index], column);
 }
@@ -24,7 +22,8 @@ std::optional<std::int32_t> IntAt(std::string_view text, char separator, std::si
 std::vector<std::int32_t> Ints(std::string_view text, char separator, std::string_view column) {
     std::vector<std::int32_t> values;
     if (text.empty()) return values;
-    for (const std::string& part : Split(text, separator)) values.push_back(Int(part, column).value_or(0));
+    for (const std::string& part : StringUtil::Split(text, separator))
+        values.push_back(Int(part, column).value_or(0));
     return values;
 }
 

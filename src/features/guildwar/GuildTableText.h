@@ -11,7 +11,6 @@
 // logged with the column's name and counts as absent, so a bad table cell never stops a screen.
 namespace GuildTableText {
 
-std::vector<std::string> Split(std::string_view text, char separator);
 // The decimal integer of a whole entry; none (and a logged line) for anything else.
 std::optional<std::int32_t> Int(std::string_view entry, std::string_view column);
 // The integer at `index` of the text split at `separator`; none when there is no such entry or it

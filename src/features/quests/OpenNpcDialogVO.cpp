@@ -18,6 +18,7 @@
 #include "features/team/platform/TeamPlatPanel.h"
 #include "host/log/Log.h"
 #include "ui/tips/PopTips.h"
+#include "util/string/StringUtil.h"
 #include "world/scene/SceneController.h"
 
 using N = NotificationConstant;
@@ -58,7 +59,7 @@ bool OpenNpcDialogVO::IsWuXianHuiLang() {
     if (!scene) return false;
     const SystemParamPo* param = StaticDataManager::Instance().GetStaticData<SystemParamPo>(302);
     if (!param) return false;
-    for (const std::string& piece : NpcMenuText::Split(param->param, '|')) {
+    for (const std::string& piece : StringUtil::Split(param->param, '|')) {
         if (!piece.empty() && NpcMenuText::Int(piece) == scene->id) return true;
     }
     return false;

@@ -43,6 +43,7 @@
 #include "ui/dialog/MessageBox.h"
 #include "ui/tips/PopTips.h"
 #include "util/kit/KitLite.h"
+#include "util/string/StringUtil.h"
 #include "world/messages/SceneMessage.h"
 #include "world/scene/SceneController.h"
 
@@ -172,7 +173,7 @@ void DragonGateEntry() {
         bool rewrite = true;
         if (host::Prefs::HasKey(kKey)) {
             const std::string stored = host::Prefs::GetString(kKey);
-            const std::vector<std::string> parts = NpcMenuText::Split(stored, '|');
+            const std::vector<std::string> parts = StringUtil::Split(stored, '|');
             if (stored.empty() || parts.size() != 2) {
                 rewrite = false;
             } else if (NpcMenuText::Int(parts[0]) == month && parts[1] == name) {
@@ -195,7 +196,7 @@ void DragonGateEntry() {
 bool IsOwnSchoolNpc(std::int32_t npcId, std::int32_t clan) {
     const SystemParamPo* schools = Param(123);
     if (!schools) return false;
-    const std::vector<std::string> ids = NpcMenuText::Split(schools->param, '|');
+    const std::vector<std::string> ids = StringUtil::Split(schools->param, '|');
     if (clan < 1 || static_cast<std::size_t>(clan) > ids.size()) {
         host::Log::Warning("NPC menu: clan " + std::to_string(clan) + " has no school NPC in parameter 123");
         return false;
@@ -605,7 +606,7 @@ std::vector<Action> OpenNpcDialogVO::GetClickActions() const {
             break;
         case M::OutSidePVP: {
             const SystemParamPo* maps = Param(402);
-            for (const std::string& piece : NpcMenuText::Split(maps ? maps->param : std::string(), '|')) {
+            for (const std::string& piece : StringUtil::Split(maps ? maps->param : std::string(), '|')) {
                 const std::optional<std::int32_t> id = NpcMenuText::Int(piece);
                 const ScenePo* scene =
                     id ? StaticDataManager::Instance().GetStaticData<ScenePo>(*id) : nullptr;

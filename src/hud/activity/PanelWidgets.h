@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -57,18 +56,6 @@ void SetSprite(const H& image, const S& sprite) {
 template <class H>
 void SetActive(const H& object, bool active) {
     if (object) object->SetActive(active);
-}
-
-// A localised format with its placeholders "{0}", "{1}"... filled in order.
-inline std::string Fill(std::string format, std::initializer_list<std::string> values) {
-    int index = 0;
-    for (const std::string& value : values) {
-        const std::string mark = "{" + std::to_string(index++) + "}";
-        for (std::size_t at = format.find(mark); at != std::string::npos;
-             at = format.find(mark, at + value.size()))
-            format.replace(at, mark.size(), value);
-    }
-    return format;
 }
 
 }  // namespace panel_widgets

@@ -1,6 +1,7 @@
 #include "hud/minimap/MainUIMiniMapView.h"
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "host/mvc/Facade.h"
 #include "host/scene/Engine.h"
 #include "host/scene/GameObject.h"
@@ -61,11 +62,8 @@ void MainUIMiniMapView::showSceneName(const std::string& name) {
     if (MiniMapSeams::GangWarsFinal()) {
         if (const auto matchCount = MiniMapSeams::FinalMatchCount()) {
             // Formatted with the empty text as its only argument: a "{0}" in the text disappears.
-            std::string shown =
-                LocalizationText::GetText(*matchCount == 1 ? "GuildBattle_bzbjs" : "GuildBattle_bzjs");
-            for (std::size_t at = shown.find("{0}"); at != std::string::npos; at = shown.find("{0}"))
-                shown.erase(at, 3);
-            text->text = shown;
+            text->text = TextFormat::FormatPositional(
+                LocalizationText::GetText(*matchCount == 1 ? "GuildBattle_bzbjs" : "GuildBattle_bzjs"), {""});
             return;
         }
     }

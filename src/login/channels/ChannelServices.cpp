@@ -127,8 +127,6 @@ void SendRoleData() {
                  std::to_string(role ? role->level : 0), std::to_string(server.id), server.name});
 }
 
-std::vector<std::string> Split(std::string_view text, char separator) { return StringUtil::Split(text, separator); }
-
 std::optional<host::Secret> LoginText(const std::any& param) {
     if (const auto* secret = std::any_cast<host::Secret>(&param)) return *secret;
     if (const auto* text = std::any_cast<std::string>(&param)) return host::Secret(*text);

@@ -62,8 +62,6 @@ void CallAndroid(const std::string& method, const std::vector<BridgeArg>& args);
 // "setRoleData": role id, name, level, selected server id and name (Vivo, Lenovo, Amigo).
 void SendRoleData();
 
-// Splits at every separator; an empty text is one empty part.
-std::vector<std::string> Split(std::string_view text, char separator);
 // The text of a login result a handler passed as a Secret (or, from older callers, a plain text);
 // none for anything else.
 std::optional<host::Secret> LoginText(const std::any& param);

@@ -5,6 +5,7 @@
 #include "login/channels/AuthInfoVo.h"
 #include "login/channels/ChannelServices.h"
 #include "role/RoleBaseInfoVO.h"
+#include "util/string/StringUtil.h"
 
 using namespace ChannelServices;
 
@@ -33,7 +34,8 @@ void HuaweiSDK::pay(int id, const std::string& orderId, const std::string& /*ext
 void HuaweiSDK::onTokenVerify(const std::any& param) {
     SDKInterface::onTokenVerify(param);
     const std::optional<host::Secret> text = LoginText(param);
-    const std::vector<std::string> parts = text ? Split(text->Reveal(), '|') : std::vector<std::string>{};
+    const std::vector<std::string> parts =
+        text ? StringUtil::Split(text->Reveal(), '|') : std::vector<std::string>{};
     if (parts.size() < 6) {
         DebugUtil::log("HuaweiSDK: the login result has too few fields", DebugUtil::ERROR);
         return;

@@ -9,6 +9,7 @@
 #include "login/channels/ChannelServices.h"
 #include "login/channels/StoreChannelSettings.h"
 #include "role/RoleBaseInfoVO.h"
+#include "util/string/StringUtil.h"
 
 using namespace ChannelServices;
 
@@ -52,7 +53,7 @@ void OppoSDK::onTokenVerify(const std::any& param) {
     if (const auto* split = std::any_cast<std::vector<host::Secret>>(&param)) {
         parts = *split;
     } else if (const std::optional<host::Secret> text = LoginText(param)) {
-        for (const std::string& part : Split(text->Reveal(), '|')) parts.emplace_back(part);
+        for (const std::string& part : StringUtil::Split(text->Reveal(), '|')) parts.emplace_back(part);
     }
     if (parts.size() < 2) {
         DebugUtil::log("OppoSDK: the login has too few parts", DebugUtil::ERROR);

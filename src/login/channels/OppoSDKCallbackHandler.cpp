@@ -4,8 +4,9 @@
 
 #include "host/log/Log.h"
 #include "host/log/Secret.h"
-#include "login/flow/MwsdkGameHandler.h"
 #include "login/channels/ChannelServices.h"
+#include "login/flow/MwsdkGameHandler.h"
+#include "util/string/StringUtil.h"
 
 void OppoSDKCallbackHandler::Awake() {
     Instance = this;
@@ -41,7 +42,7 @@ void OppoSDKCallbackHandler::onGetUserInfoByCpClientFailured(const std::string& 
 void OppoSDKCallbackHandler::onLoginSuccess(const std::string& text) {
     host::Log::Info("onLoginSuccess");
     std::vector<host::Secret> parts;
-    for (const std::string& part : ChannelServices::Split(text, '|')) parts.emplace_back(part);
+    for (const std::string& part : StringUtil::Split(text, '|')) parts.emplace_back(part);
     if (MwsdkGameHandler::Sdk) MwsdkGameHandler::Sdk->onTokenVerify(parts);
 }
 

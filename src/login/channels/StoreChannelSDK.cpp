@@ -165,8 +165,9 @@ bool StoreChannelSDK<Row>::Store(const std::any& param, bool switched) {
                     DebugUtil::ERROR);
                 return false;
             }
-            token = Row.login == ChannelLoginForm::WholeText ? *text
-                                                             : host::Secret(Split(text->Reveal(), '|')[0]);
+            token = Row.login == ChannelLoginForm::WholeText
+                        ? *text
+                        : host::Secret(StringUtil::Split(text->Reveal(), '|')[0]);
             break;
         }
         case ChannelLoginForm::UidAndToken:
@@ -175,7 +176,7 @@ bool StoreChannelSDK<Row>::Store(const std::any& param, bool switched) {
             const std::size_t first = Row.login == ChannelLoginForm::NameAccountToken ? 1 : 0;
             const std::optional<host::Secret> text = LoginText(param);
             const std::vector<std::string> parts =
-                text ? Split(text->Reveal(), '|') : std::vector<std::string>{};
+                text ? StringUtil::Split(text->Reveal(), '|') : std::vector<std::string>{};
             if (parts.size() < first + 2) {
                 DebugUtil::log(adapter + ": the login has too few parts", DebugUtil::ERROR);
                 return false;

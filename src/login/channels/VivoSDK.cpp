@@ -4,6 +4,7 @@
 #include "core/records/RechargePo.h"
 #include "login/channels/ChannelPrice.h"
 #include "login/channels/ChannelServices.h"
+#include "util/string/StringUtil.h"
 
 using namespace ChannelServices;
 
@@ -11,7 +12,7 @@ void VivoSDK::pay(int id, const std::string& orderId, const std::string& ext) {
     if (OrderFailed(orderId)) return;
     const RechargePo* row = FindRechargeRow(id);
     if (!row) return;
-    const std::vector<std::string> parts = Split(ext, '#');
+    const std::vector<std::string> parts = StringUtil::Split(ext, '#');
     if (parts.size() < 2) {
         DebugUtil::log("参数错误！！！！" + ext, DebugUtil::ERROR);
         return;

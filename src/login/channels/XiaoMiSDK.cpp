@@ -30,7 +30,8 @@ void XiaoMiSDK::pay(int id, const std::string& orderId, const std::string& /*ext
 void XiaoMiSDK::onTokenVerify(const std::any& param) {
     SDKInterface::onTokenVerify(param);
     const std::optional<host::Secret> text = LoginText(param);
-    const std::vector<std::string> parts = text ? Split(text->Reveal(), '|') : std::vector<std::string>{};
+    const std::vector<std::string> parts =
+        text ? StringUtil::Split(text->Reveal(), '|') : std::vector<std::string>{};
     if (parts.size() < 2) {
         DebugUtil::log("XiaoMiSDK: the login result has too few fields", DebugUtil::ERROR);
         return;

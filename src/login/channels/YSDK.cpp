@@ -8,11 +8,12 @@
 #include "core/constants/NotificationConstant.h"
 #include "core/records/RechargePo.h"
 #include "host/prefs/Prefs.h"
-#include "login/flow/UserProxy.h"
 #include "login/channels/AuthInfoVo.h"
 #include "login/channels/ChannelPrice.h"
 #include "login/channels/ChannelServices.h"
 #include "login/channels/YSDKPayData.h"
+#include "login/flow/UserProxy.h"
+#include "util/string/StringUtil.h"
 
 using namespace ChannelServices;
 
@@ -83,7 +84,8 @@ void YSDK::onTokenVerify(const std::any& param) {
     SDKInterface::onTokenVerify(param);
     DebugUtil::log("----------sdk登录成功回调处理");
     const std::optional<host::Secret> text = LoginText(param);
-    const std::vector<std::string> parts = text ? Split(text->Reveal(), '|') : std::vector<std::string>{};
+    const std::vector<std::string> parts =
+        text ? StringUtil::Split(text->Reveal(), '|') : std::vector<std::string>{};
     if (parts.size() < 2) return;
     _openId = parts[0];
     _accessToken = host::Secret(parts[1]);

@@ -6,6 +6,7 @@
 
 #include "account/UserPersistentData.h"
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -48,10 +49,8 @@ using T = OperationType;
 
 namespace {
 
-std::string Fill(std::string text, const std::string& value) {
-    const std::size_t at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, value);
-    return text;
+std::string Fill(const std::string& text, const std::string& value) {
+    return TextFormat::FormatPositional(text, {value});
 }
 
 void Tip(const std::string& text) { PopTips::ShowPopTips(text); }

@@ -41,6 +41,9 @@ inline void SetShown(host::GameObject* object, bool shown) {
 inline void SetShown(const host::Component* widget, bool shown) {
     if (widget) widget->GetGameObject().SetActive(shown);
 }
+inline void SetShown(const host::Handle<host::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
 template <class W>
 void SetShown(const host::Handle<W>& widget, bool shown) {
     if (widget) widget->GetGameObject().SetActive(shown);

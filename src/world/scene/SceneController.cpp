@@ -1,7 +1,6 @@
 #include "world/scene/SceneController.h"
 
 #include <exception>
-#include <sstream>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -71,14 +70,6 @@ int& SceneHook() {
 [[maybe_unused]] const bool kSceneControllerResetFiled = TestReset::File(&SceneController::ResetForTests);
 
 bool Gone(const host::Handle<Character>& character) { return !character || character->hasDestroyed; }
-
-std::vector<std::string> Split(const std::string& text, char by) {
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(text);
-    while (std::getline(in, part, by)) parts.push_back(part);
-    return parts;
-}
 
 long long FrameCount() {
     host::Engine* engine = host::Engine::Current();
@@ -299,7 +290,7 @@ void SceneController::addShadowProjector() {
     SceneSeams& sources = SceneSeams::Instance();
     const std::optional<int> quality = sources.quality();
     if (!hero() || !quality || *quality <= 0 || shadowProjector || !curScenePo) return;
-    const std::vector<std::string> angles = Split(curScenePo->shadowDirection, '|');
+    const std::vector<std::string> angles = StringUtil::Split(curScenePo->shadowDirection, '|');
     const float a = angles.size() > 0 ? static_cast<float>(StringUtil::TryParseInt(angles[0]).value_or(0)) : 0;
     const float b = angles.size() > 1 ? static_cast<float>(StringUtil::TryParseInt(angles[1]).value_or(0)) : 0;
     // Built into the application, not a bundle; without the resource there is no projector.
@@ -613,7 +604,7 @@ void SceneController::receiveChat(const std::any&, const MsgArgs* e) {
 void SceneController::npcFollowPlayer(const std::any&, const MsgArgs* e) {
     if (!curScenePo || curScenePo->type != SCENE_TYPE_NORMAL) return;
     const std::string text = TextOf(Param(e, 0));
-    RobotController::AddRobotNpc(text.empty() ? std::nullopt : std::optional(Split(text, '|')));
+    RobotController::AddRobotNpc(text.empty() ? std::nullopt : std::optional(StringUtil::Split(text, '|')));
 }
 
 void SceneController::followToPlayer(const std::any&, const MsgArgs* e) {

@@ -12,10 +12,12 @@
 
 #include "core/constants/NotificationConstant.h"
 #include "core/records/ScenePo.h"
+#include "core/records/SchoolSkillPo.h"
 #include "features/activity/ActivitySeams.h"
 #include "features/activity/QOVActivityProxy.h"
 #include "features/companions/island/TovanDaoPracticeProxy.h"
 #include "features/companions/island/TovanDaoProxy.h"
+#include "features/companions/island/entrance/TovanDaoChamberDetail.h"
 #include "features/companions/island/entrance/TovanDaoEntranceMediator.h"
 #include "features/companions/island/entrance/TovanDaoEntrancePanel.h"
 #include "features/companions/island/entrance/TovanDaoItemElement.h"
@@ -492,6 +494,28 @@ TEST_F(IslandResultTest, AChamberWithoutARowStopsTheEffectsAtOnce) {
     EXPECT_EQ(SaidCount("the celebration of chamber"), 0u);
     Result().OnClickOK();
     EXPECT_EQ(Panel(), nullptr);
+}
+
+TEST(TovanDaoChamberDetailText, EachPlaceTakesItsParametersValueAtTheLevelAndAValueIsNotFilledAgain) {
+    struct Case {
+        const char* descrip;
+        const char* parameters;
+        std::int32_t level;
+        const char* description;
+    } cases[] = {
+        {"伤害{0}，冷却{1}", "5|10,3|4", 1, "伤害10，冷却4"},
+        {"{0}与{0}", "5|10", 0, "5与5"},
+        {"{0}", "5|10", -1, "5"},
+        {"{1}", "5", 0, "{1}"},                  // no parameter for the place: it stays
+        {"伤害{0}", "", 0, "伤害{0}"},           // no parameters: the text as written
+        {"{0}和{1}", "{1}|x,乙", 0, "{1}和乙"},  // a value is put in as it is
+    };
+    for (const Case& c : cases) {
+        SchoolSkillPo row;
+        row.descrip = c.descrip;
+        row.descriptionParam = c.parameters;
+        EXPECT_EQ(TovanDaoChamberDetail::SkillDescription(row, c.level), c.description) << c.descrip;
+    }
 }
 
 }  // namespace

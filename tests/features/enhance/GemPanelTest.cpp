@@ -9,6 +9,7 @@
 
 #include <any>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "features/enhance/gems/GemView.h"
 #include "role/ResourcePointProxy.h"
 #include "role/RoleInfoProxy.h"
+#include "ui/tips/LocalizedTexts.h"
 
 namespace enhance_test {
 namespace gem_panel_test {
@@ -135,6 +137,7 @@ protected:
 };
 
 TEST_F(GemPanelTest, TheHolesShowLockedOpenAndSocketedStates) {
+    const LocalizedTexts texts(std::map<std::string, std::string>{{"Gem_Level", "{0}级开启"}});
     // Role level 10: holes 1 and 2 may be open, hole 3 (level 20) not.
     SetSlot(1, kRed6, GemVO::kEmpty, GemVO::kClosed);
     Open();
@@ -148,7 +151,7 @@ TEST_F(GemPanelTest, TheHolesShowLockedOpenAndSocketedStates) {
     EXPECT_FALSE(Shown(holes[1].icon));
     EXPECT_FALSE(Shown(holes[1].upLevel));
     EXPECT_TRUE(Shown(holes[2].lock));
-    EXPECT_EQ(holes[2].lockText->text, "Gem_Level20");
+    EXPECT_EQ(holes[2].lockText->text, "20级开启");
     EXPECT_FALSE(Shown(holes[2].red)) << "below its level the locked hole earns no red point";
     EXPECT_EQ(mediator->GemPart, (std::array<bool, 3>{true, false, true}));
     EXPECT_EQ(View().slots[0]->PartInfoTxt->text, "SLOT_WEAPON.STRENGTHEN_SLOT");

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "base/sprite/SpriteLoader.h"
+#include "base/text/TextFormat.h"
 #include "core/records/NewClanType.h"
 #include "features/battle/compete/CompeteInviteView.h"
 #include "features/battle/compete/CompeteResultView.h"
@@ -23,25 +24,15 @@ host::Sprite SpriteOf(const std::string& atlas, const std::string& name) {
     return SpriteLoader::LoadSprite(atlas, name).value_or(host::Sprite{atlas, name});
 }
 
-std::string Fill(std::string format, const std::string& a, const std::string& b, const std::string& c) {
-    const std::string values[] = {a, b, c};
-    for (int i = 0; i < 3; ++i) {
-        const std::string hole = "{" + std::to_string(i) + "}";
-        if (const auto at = format.find(hole); at != std::string::npos)
-            format.replace(at, hole.size(), values[i]);
-    }
-    return format;
-}
-
 }  // namespace
 
 void CompeteInviteView::setData(const std::optional<Message::CompeteInviteInfo>& vo) {
     DeclareWidgets();
     if (!vo) return;
     const std::string clan = NewClanType::GetClanName(vo->clan).value_or("");
-    txtInvite->SetMarkup(
-        host::Markup::Own(Fill("{0}({1}级{2}职业)玩家向你发起镇江擂台挑战，是否接受挑战？",
-                               StringUtil::EscapeRichText(vo->name), std::to_string(vo->lv), clan)));
+    txtInvite->SetMarkup(host::Markup::Own(
+        TextFormat::FormatPositional("{0}({1}级{2}职业)玩家向你发起镇江擂台挑战，是否接受挑战？",
+                                     {StringUtil::EscapeRichText(vo->name), std::to_string(vo->lv), clan})));
     txtLv->text = std::to_string(vo->lv);
     imgHead->sprite = CommonWidget::GetLittleHeadIcon(vo->clan, 1);
     host::UserLines::Say("compete: " + txtInvite->text);

@@ -5,20 +5,15 @@
 #include <string_view>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 
-// The battle screens' texts: a key's text, with "{0}", "{1}"... replaced by the arguments in turn.
+// The battle screens' texts: a key's text, with "{0}", "{1}"... taking the arguments by number.
 namespace battle_text {
 
 inline std::string Key(std::string_view key) { return LocalizationText::GetText(key); }
 
-inline std::string Fill(std::string text, std::initializer_list<std::string> args) {
-    int i = 0;
-    for (const std::string& arg : args) {
-        const std::string mark = "{" + std::to_string(i++) + "}";
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + arg.size()))
-            text.replace(at, mark.size(), arg);
-    }
-    return text;
+inline std::string Fill(std::string_view text, std::initializer_list<std::string> args) {
+    return TextFormat::FormatPositional(text, args);
 }
 
 inline std::string Key(std::string_view key, std::initializer_list<std::string> args) {

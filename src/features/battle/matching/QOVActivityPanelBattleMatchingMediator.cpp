@@ -44,18 +44,6 @@ using Self = QOVActivityPanelBattleMatchingMediator;
 
 std::string Text(const char* key) { return LocalizationText::GetText(key); }
 
-void Show(host::GameObject* part, bool shown) {
-    if (part) part->SetActive(shown);
-}
-template <class W>
-void Show(W* widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
-template <class W>
-void Show(const host::Handle<W>& widget, bool shown) {
-    if (widget) widget->GetGameObject().SetActive(shown);
-}
-
 void ScaleNow(host::Image* image, const glm::vec3& scale) {
     if (image) image->GetGameObject().GetTransform().SetLocalScale(scale);
 }
@@ -179,19 +167,19 @@ void Self::InitView() {
     ScaleNow(v->img_ready_bg, {1, 0, 1});
     ScaleNow(v->img_ssd_bg, {2, 2, 2});
     for (host::GameObject* part : {v->gb_ssdWait, v->gb_hszdWait, v->gb_sst, v->gb_hszd, v->gb_ready})
-        Show(part, false);
-    Show(v->btn_ready, false);
-    Show(v->btn_cancel, false);
+        SetShown(part, false);
+    SetShown(v->btn_ready, false);
+    SetShown(v->btn_cancel, false);
     SetTextOf(v->txt_hszd_leftNum, "0");
     SetTextOf(v->txt_hszd_rightNum, "0");
     for (auto* list : {&v->leftList, &v->rightList})
         for (const auto& slot : *list) {
             if (!slot) continue;
-            Show(slot->img_ready.Get(), false);
+            SetShown(slot->img_ready.Get(), false);
             SetTextOf(slot->txt_name, "");
             SetTextOf(slot->txt_job, "");
-            Show(slot->img_head_bg, false);
-            Show(slot->img_head, false);
+            SetShown(slot->img_head_bg, false);
+            SetShown(slot->img_head, false);
         }
     if (timer) timer->start();
 }
@@ -279,8 +267,8 @@ void Self::PlayReadyAnimation() {
         isShowReady = true;
         return;
     }
-    Show(v->gb_ready, true);
-    Show(v->gb_matching, false);
+    SetShown(v->gb_ready, true);
+    SetShown(v->gb_matching, false);
     if (!v->img_ready_bg) return;
     std::weak_ptr<Self*> self = self_;
     auto grow = host::Tweens::Scale(v->img_ready_bg->GetGameObject().GetTransform(), {1, 1, 1}, 0.3f);
@@ -312,8 +300,8 @@ void Self::ShowReadyUI() {
     s_IsShowHSZDMatching = false;
     isWaitingTime = false;
     if (QOVActivityBattleMatchingView* v = viewUI.Get()) {
-        Show(v->btn_ready, true);
-        Show(v->btn_cancel, true);
+        SetShown(v->btn_ready, true);
+        SetShown(v->btn_cancel, true);
     }
 }
 
@@ -325,8 +313,8 @@ void Self::ShowSSDReadyUI() {
     isShowSSDReadyUI = true;
     ShowReadyUI();
     SetTextOf(v->txt_title, Text("Activity_sst"));
-    Show(v->gb_sst, true);
-    Show(v->gb_hszd, false);
+    SetShown(v->gb_sst, true);
+    SetShown(v->gb_hszd, false);
     const RoleBaseInfoVO& me = role->roleBaseInfo();
     std::size_t left = 0;
     std::size_t right = 0;
@@ -340,17 +328,17 @@ void Self::ShowSSDReadyUI() {
         if (player.roleId == me.roleid) {
             SetTextOf(slot->txt_name, me.name());
             SetTextOf(slot->txt_job, KitLite::GetCareer(me.clan));
-            Show(slot->img_head_bg, true);
-            Show(slot->img_head, true);
+            SetShown(slot->img_head_bg, true);
+            SetShown(slot->img_head, true);
             if (slot->img_head)
                 slot->img_head->sprite = KitLite::GetHeadImgage(me.clan, me.gender).value_or(host::Sprite{});
-            Show(slot->img_other.Get(), false);
+            SetShown(slot->img_other.Get(), false);
         } else {
             SetTextOf(slot->txt_name, Text("Activity_wz"));
             SetTextOf(slot->txt_job, Text("Activity_wz"));
-            Show(slot->img_other.Get(), true);
-            Show(slot->img_head_bg, false);
-            Show(slot->img_head, false);
+            SetShown(slot->img_other.Get(), true);
+            SetShown(slot->img_head_bg, false);
+            SetShown(slot->img_head, false);
         }
     }
     StartReadyTime();
@@ -361,10 +349,10 @@ void Self::ShowHSZDReadyUI() {
     RoleInfoProxy* role = Role();
     if (!v || !role || !Battle()) return;
     ShowReadyUI();
-    Show(v->img_hszd_ready, false);
+    SetShown(v->img_hszd_ready, false);
     SetTextOf(v->txt_title, Text("Activity_hszd"));
-    Show(v->gb_sst, false);
-    Show(v->gb_hszd, true);
+    SetShown(v->gb_sst, false);
+    SetShown(v->gb_hszd, true);
     const RoleBaseInfoVO& me = role->roleBaseInfo();
     SetTextOf(v->txt_hszd_name, me.name());
     SetTextOf(v->txt_hszd_job, KitLite::GetCareer(me.clan));
@@ -413,7 +401,7 @@ void Self::CancelOrReady(std::int64_t roleId, bool confirmed) {
     for (auto* list : {&v->leftList, &v->rightList})
         for (const auto& slot : *list)
             if (!found && slot && slot->roleId == roleId) found = slot.Get();
-    if (found) Show(found->img_ready.Get(), confirmed);
+    if (found) SetShown(found->img_ready.Get(), confirmed);
     if (!confirmed) {
         HideUI();
         return;
@@ -421,10 +409,10 @@ void Self::CancelOrReady(std::int64_t roleId, bool confirmed) {
     RoleInfoProxy* role = Role();
     if (!role || roleId != role->roleBaseInfo().roleid) return;
     if (!waitTimer) waitTimer = NewTimer(&Self::OnWaitTick);
-    Show(v->btn_ready, false);
-    Show(v->btn_cancel, false);
-    Show(v->gb_ssdWait, true);
-    Show(v->gb_hszdWait, false);
+    SetShown(v->btn_ready, false);
+    SetShown(v->btn_cancel, false);
+    SetShown(v->gb_ssdWait, true);
+    SetShown(v->gb_hszdWait, false);
     readyTime = kReadySeconds;
     SetTextOf(v->txt_ssd_ready_time, std::to_string(readyTime));
     host::UserLines::Say("battle: confirmed, waiting " + std::to_string(readyTime));
@@ -439,12 +427,12 @@ void Self::RefreshHSZDData(std::int64_t id) {
     SetTextOf(v->txt_hszd_rightNum, std::to_string(battle->hongNum));
     if (id != HeroWorldId()) return;
     if (readyTimer) readyTimer->stop();
-    Show(v->btn_ready, false);
-    Show(v->btn_cancel, false);
-    Show(v->gb_ssdWait, false);
-    Show(v->gb_hszdWait, true);
+    SetShown(v->btn_ready, false);
+    SetShown(v->btn_cancel, false);
+    SetShown(v->gb_ssdWait, false);
+    SetShown(v->gb_hszdWait, true);
     if (!waitTimer) waitTimer = NewTimer(&Self::OnWaitTick);
-    Show(v->img_hszd_ready, true);
+    SetShown(v->img_hszd_ready, true);
     if (isWaitingTime) return;
     isWaitingTime = true;
     SetTextOf(v->txt_hszd_ready_time, std::to_string(readyTime));
@@ -497,7 +485,7 @@ host::Task Self::_DelayShowFakePanel(std::weak_ptr<Self*> self) {
         return alive ? *alive : nullptr;
     };
     const std::int32_t seconds = RandomUtil::getRandomInt(5, 9);
-    if (Self* m = mediator(); m && m->viewUI) Show(m->viewUI->gb_matching, true);
+    if (Self* m = mediator(); m && m->viewUI) SetShown(m->viewUI->gb_matching, true);
     for (std::int32_t i = 1; i <= seconds; ++i) {
         Self* m = mediator();
         if (!m || !m->viewUI) co_return;
@@ -506,7 +494,7 @@ host::Task Self::_DelayShowFakePanel(std::weak_ptr<Self*> self) {
     }
     if (Self* m = mediator(); m && m->viewUI) {
         SetTextOf(m->viewUI->txt_matching_time, "");
-        Show(m->viewUI->gb_matching, false);
+        SetShown(m->viewUI->gb_matching, false);
     }
     co_await host::WaitForSeconds{0.5f};
     if (Self* m = mediator()) m->ShowJiaReadUI();
@@ -519,16 +507,16 @@ void Self::ShowJiaReadUI() {
     RoleInfoProxy* role = Role();
     if (!v || !role) return;
     PlayReadyAnimation();
-    Show(v->gb_sst, true);
+    SetShown(v->gb_sst, true);
     const RoleBaseInfoVO& me = role->roleBaseInfo();
     for (std::size_t i = 0; i < v->leftList.size(); ++i) {
         QOVActivityBattleMatchingInfo* slot = v->leftList[i].Get();
         if (!slot) continue;
-        Show(slot->img_ready.Get(), true);
+        SetShown(slot->img_ready.Get(), true);
         if (i == 1) {
             SetTextOf(slot->txt_name, me.name());
-            Show(slot->img_head_bg, true);
-            Show(slot->img_head, true);
+            SetShown(slot->img_head_bg, true);
+            SetShown(slot->img_head, true);
             if (slot->img_head)
                 slot->img_head->sprite = KitLite::GetHeadImgage(me.clan, 1).value_or(host::Sprite{});
         } else {
@@ -537,10 +525,10 @@ void Self::ShowJiaReadUI() {
     }
     for (const auto& slot : v->rightList) {
         if (!slot) continue;
-        Show(slot->img_ready.Get(), true);
+        SetShown(slot->img_ready.Get(), true);
         SetTextOf(slot->txt_name, Text("Activity_wz"));
     }
-    Show(v->gb_ssdWait, true);
+    SetShown(v->gb_ssdWait, true);
     if (waitTimer) return;
     readyTime = kNoviceWaitSeconds;
     waitTimer = NewTimer(&Self::OnNoviceTick);

@@ -1,10 +1,10 @@
 #include "features/battle/tasks/QOVActivityPanelBattleTaskMediator.h"
 
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "features/battle/arena/BattleTaskPo.h"
@@ -34,25 +34,6 @@ constexpr float kTipPadding = 32;
 
 std::string Text(const char* key) { return LocalizationText::GetText(key); }
 
-std::string Formatted(std::string text, const std::string& first) {
-    const std::string place = "{0}";
-    for (std::size_t at = text.find(place); at != std::string::npos; at = text.find(place, at + first.size()))
-        text.replace(at, place.size(), first);
-    return text;
-}
-
-void ShowTaskPart(host::GameObject* part, bool shown) {
-    if (part) part->SetActive(shown);
-}
-template <class W>
-void ShowTaskPart(const host::Handle<W>& part, bool shown) {
-    if (!part) return;
-    if constexpr (std::is_same_v<W, host::GameObject>)
-        part->SetActive(shown);
-    else
-        part->GetGameObject().SetActive(shown);
-}
-
 const BattleTaskPo* TaskRow(std::int32_t taskId) {
     return StaticDataManager::Instance().GetStaticData<BattleTaskPo>(taskId);
 }
@@ -72,10 +53,10 @@ const std::string& BandAwardDesc(const BattleTaskPo& row, std::int32_t level) {
 
 // The slot's task look (progress, quality and reward shown) or its empty look.
 void TaskLook(Slot& slot, bool task) {
-    ShowTaskPart(slot.gb_notTask, !task);
-    ShowTaskPart(slot.gb_tasking, task);
-    ShowTaskPart(slot.gb_pinZhi, task);
-    ShowTaskPart(slot.gb_reward, task);
+    SetShown(slot.gb_notTask, !task);
+    SetShown(slot.gb_tasking, task);
+    SetShown(slot.gb_pinZhi, task);
+    SetShown(slot.gb_reward, task);
 }
 
 }  // namespace
@@ -136,8 +117,8 @@ void Self::InitUIEvent() {
         QOVActivityBattleTaskView* shown = m ? m->viewUI.Get() : nullptr;
         if (!shown) return;
         if (shown->gb_AlreadyGetTask && !shown->gb_AlreadyGetTask->ActiveSelf()) {
-            ShowTaskPart(shown->gb_AlreadyGetTask, true);
-            ShowTaskPart(shown->gb_GetTask, false);
+            SetShown(shown->gb_AlreadyGetTask, true);
+            SetShown(shown->gb_GetTask, false);
             return;
         }
         m->Close();
@@ -146,7 +127,7 @@ void Self::InitUIEvent() {
         Self* m = mediator();
         QOVActivityBattleTaskView* shown = m ? m->viewUI.Get() : nullptr;
         if (!shown) return;
-        ShowTaskPart(shown->gb_tip, false);
+        SetShown(shown->gb_tip, false);
         if (shown->btn_hideTip) shown->btn_hideTip->GetGameObject().SetActive(false);
     });
     for (const auto& held : v->alreadyGetTaskList) {
@@ -216,10 +197,10 @@ void Self::RefreshTaskList() {
     QOVActivityBattleTaskView* v = viewUI.Get();
     QOVActivityBattleProxy* battle = Battle();
     if (!v || !battle) return;
-    ShowTaskPart(v->gb_AlreadyGetTask, true);
-    ShowTaskPart(v->gb_GetTask, false);
+    SetShown(v->gb_AlreadyGetTask, true);
+    SetShown(v->gb_GetTask, false);
     SetTextOf(v->txt_AlreadyGetTask_Prompt,
-            Formatted(Text("Activity_mtklqygrw"), std::to_string(battle->taskTimes)));
+              TextFormat::FormatPositional(Text("Activity_mtklqygrw"), {std::to_string(battle->taskTimes)}));
     const std::size_t slots = v->alreadyGetTaskList.size();
     for (const MingGuangTaskInfo& task : battle->mingGuangTaskList) {
         if (task.index < 1 || static_cast<std::size_t>(task.index) > slots) continue;
@@ -230,10 +211,10 @@ void Self::RefreshTaskList() {
         slot->taskId = task.taskid;
         TaskLook(*slot, true);
         const bool done = task.state != 0;
-        ShowTaskPart(slot->btn_getReward, done);
-        ShowTaskPart(slot->gb_complate, done);
-        ShowTaskPart(slot->btn_close, !done);
-        ShowTaskPart(slot->gb_executing, !done);
+        SetShown(slot->btn_getReward, done);
+        SetShown(slot->gb_complate, done);
+        SetShown(slot->btn_close, !done);
+        SetShown(slot->gb_executing, !done);
         SetTaskInfo(task.taskid, *slot, task.progress);
     }
     RefreshCanAcceptState();
@@ -246,8 +227,8 @@ void Self::RefreshCanAcceptState() {
     bool first = true;
     for (const auto& slot : v->alreadyGetTaskList) {
         if (!slot || slot->id != 0) continue;
-        ShowTaskPart(slot->btn_accept, first);
-        ShowTaskPart(slot->img_notAccept, !first);
+        SetShown(slot->btn_accept, first);
+        SetShown(slot->img_notAccept, !first);
         first = false;
     }
 }
@@ -256,8 +237,8 @@ void Self::RefreshAcceptTaskList() {
     QOVActivityBattleTaskView* v = viewUI.Get();
     QOVActivityBattleProxy* battle = Battle();
     if (!v || !battle) return;
-    ShowTaskPart(v->gb_AlreadyGetTask, false);
-    ShowTaskPart(v->gb_GetTask, true);
+    SetShown(v->gb_AlreadyGetTask, false);
+    SetShown(v->gb_GetTask, true);
     if (!battle->acceptList) return;
     const std::vector<std::int32_t>& ids = *battle->acceptList;
     for (std::size_t i = 0; i < ids.size() && i < v->getTaskList.size(); ++i) {
@@ -300,9 +281,9 @@ void Self::SetTaskInfo(std::int32_t taskId, Slot& slot, std::int32_t progress) {
     }
     RoleInfoProxy* role = Role();
     const bool items = role && !BandAward(*row, role->roleBaseInfo().level).empty();
-    ShowTaskPart(slot.btn_item, items);
+    SetShown(slot.btn_item, items);
     for (std::size_t i = 0; i < slot.pinZhiList.size(); ++i)
-        ShowTaskPart(slot.pinZhiList[i], row->quality == static_cast<std::int32_t>(i) + 1);
+        SetShown(slot.pinZhiList[i], row->quality == static_cast<std::int32_t>(i) + 1);
     SetTextOf(slot.txt_taskingValue, row->showProcess == 1
                                        ? std::to_string(progress) + "/" + std::to_string(row->num)
                                        : std::string());
@@ -311,7 +292,7 @@ void Self::SetTaskInfo(std::int32_t taskId, Slot& slot, std::int32_t progress) {
 void Self::ShowTip(const Slot& slot) {
     QOVActivityBattleTaskView* v = viewUI.Get();
     if (!v) return;
-    ShowTaskPart(v->gb_tip, true);
+    SetShown(v->gb_tip, true);
     if (v->btn_hideTip) v->btn_hideTip->GetGameObject().SetActive(true);
     const BattleTaskPo* row = TaskRow(slot.taskId);
     RoleInfoProxy* role = Role();

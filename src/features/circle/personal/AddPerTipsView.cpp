@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "features/circle/personal/TipCellView.h"
 #include "host/log/UserLines.h"
 #include "host/scene/Engine.h"
@@ -45,12 +46,6 @@ AddPerTipsView::Tips Build(const std::array<const char*, 25>& texts, int color) 
     for (const char* text : texts)
         tips.push_back(std::make_shared<CircleTips>(CircleTips{text, false, color}));
     return tips;
-}
-
-std::string Format(std::string pattern, const std::string& value) {
-    const std::size_t at = pattern.find("{0}");
-    if (at != std::string::npos) pattern.replace(at, 3, value);
-    return pattern;
 }
 
 }  // namespace
@@ -203,7 +198,8 @@ void AddPerTipsView::DestroyLabels(const std::string& text) {
 
 void AddPerTipsView::ShowCount(bool localised) {
     const std::string count = std::to_string(m_count) + "/" + std::to_string(MaxCount);
-    m_tipCount->SetMarkup(
-        host::Markup::Own(localised ? Format(LocalizationText::GetText("Friend_PersonalInfo_Selected"), count)
-                                    : "已选择：" + count));
+    m_tipCount->SetMarkup(host::Markup::Own(
+        localised
+            ? TextFormat::FormatPositional(LocalizationText::GetText("Friend_PersonalInfo_Selected"), {count})
+            : "已选择：" + count));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -174,10 +175,8 @@ void EndlessCorridorMeditor::SpeedGo() {
         if (proxy_) proxy_->m_endlessRorridorVo.m_type = 2;
         return;
     }
-    std::string tip = LocalizationText::GetText("Parkour_xycgdcckyjxjsms");
-    if (const std::size_t at = tip.find("{0}"); at != std::string::npos)
-        tip.replace(at, 3, std::to_string(jingSuNeedNum));
-    PopTips::ShowPopTips(tip);
+    PopTips::ShowPopTips(TextFormat::FormatPositional(LocalizationText::GetText("Parkour_xycgdcckyjxjsms"),
+                                                      {std::to_string(jingSuNeedNum)}));
 }
 
 void EndlessCorridorMeditor::OnClose() {

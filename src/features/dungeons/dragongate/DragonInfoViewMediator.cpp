@@ -52,20 +52,6 @@ std::string DungeonName(std::int32_t id, const std::string& otherwise) {
     return row ? row->name : otherwise;
 }
 
-void SetText(host::Text* text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-template <class W>
-void SetText(const host::Handle<W>& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-// The shared SetShown takes widgets by handle; these groups are objects.
-void SetShown(const host::Handle<host::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void Tip(const std::string& text) {
     if (!text.empty()) PopTips::ShowPopTips(text);
 }
@@ -199,21 +185,21 @@ void DragonInfoViewMediator::BindButtons(DragonInfoView& view) {
 
 void DragonInfoViewMediator::SetTexts(DragonInfoView& view) {
     const auto text = [](const char* key) { return LocalizationText::GetText(key); };
-    SetText(view.txt_title, text("Dragon_lmmj"));
-    SetText(view.txt_prompt, text("Tovan_gzsm"));
-    SetText(view.txt_btn_tiaoZhan, text("Dragon_kstz"));
-    SetText(view.txt_btn_team, text("Activity_bjzd"));
-    SetText(view.txt_btn_teamInfo, text("Dragon_dwjd"));
-    SetText(view.txt_info_prompt1, text("Dragon_jrzgtg"));
-    SetText(view.txt_info_prompt2, text("Dragon_byzgtg"));
-    SetText(view.txt_jinDu_title1, text("Dragon_wjmz"));
-    SetText(view.txt_jinDu_title2, text("Dragon_byzg"));
-    SetText(view.txt_jinDu_title3, text("Dragon_jrzg"));
-    SetText(view.txt_tip, text("Dragon_tip"));
-    SetText(view.txt_selected_prompt, text("Dragon_yjs"));
-    SetText(view.txt_tips_prompt, text("Dragon_mjxssyjdswdg"));
-    SetText(view.txt_tips_dljl, text("Dragon_dljl"));
-    SetText(view.txt_tips_tgdw, text("Dragon_tgdw"));
+    SetTextOf(view.txt_title, text("Dragon_lmmj"));
+    SetTextOf(view.txt_prompt, text("Tovan_gzsm"));
+    SetTextOf(view.txt_btn_tiaoZhan, text("Dragon_kstz"));
+    SetTextOf(view.txt_btn_team, text("Activity_bjzd"));
+    SetTextOf(view.txt_btn_teamInfo, text("Dragon_dwjd"));
+    SetTextOf(view.txt_info_prompt1, text("Dragon_jrzgtg"));
+    SetTextOf(view.txt_info_prompt2, text("Dragon_byzgtg"));
+    SetTextOf(view.txt_jinDu_title1, text("Dragon_wjmz"));
+    SetTextOf(view.txt_jinDu_title2, text("Dragon_byzg"));
+    SetTextOf(view.txt_jinDu_title3, text("Dragon_jrzg"));
+    SetTextOf(view.txt_tip, text("Dragon_tip"));
+    SetTextOf(view.txt_selected_prompt, text("Dragon_yjs"));
+    SetTextOf(view.txt_tips_prompt, text("Dragon_mjxssyjdswdg"));
+    SetTextOf(view.txt_tips_dljl, text("Dragon_dljl"));
+    SetTextOf(view.txt_tips_tgdw, text("Dragon_tgdw"));
 }
 
 void DragonInfoViewMediator::OpeningFill(DragonInfoView& view) {
@@ -239,9 +225,9 @@ void DragonInfoViewMediator::OpeningFill(DragonInfoView& view) {
         card->numMax = i < counts.size() ? counts[i] : 0;
         card->level = scene->mapLv;
         if (card->numMax == 0 && level >= card->level) card->SetOpen(true);
-        SetText(card->txt_grade, std::to_string(card->level) + LocalizationText::GetText("Parcel_Level"));
-        SetText(card->text_num,
-                "0/" + std::to_string(card->numMax) + LocalizationText::GetText("GuildBattle_r"));
+        SetTextOf(card->txt_grade, std::to_string(card->level) + LocalizationText::GetText("Parcel_Level"));
+        SetTextOf(card->text_num,
+                  "0/" + std::to_string(card->numMax) + LocalizationText::GetText("GuildBattle_r"));
         shown += (shown.empty() ? "" : ", ") + scene->name + (card->IsOpen() ? " open" : " locked");
     }
     host::UserLines::Say("on screen: dragon gate info panel: " +
@@ -259,8 +245,8 @@ void DragonInfoViewMediator::OnLockInfo() {
     const DragonGetLastVO& last = *dragon->dragonGetLastVO;
     SetShown(view->gb_info, last.monthMaxId != 0 || last.todayMaxId != 0);
     const std::string none = LocalizationText::GetText("GangSevenDays_zw");
-    SetText(view->txt_monthMax, DungeonName(last.monthMaxId, none));
-    SetText(view->txt_todayMax, DungeonName(last.todayMaxId, none));
+    SetTextOf(view->txt_monthMax, DungeonName(last.monthMaxId, none));
+    SetTextOf(view->txt_todayMax, DungeonName(last.todayMaxId, none));
     std::int32_t before = 0;
     std::string shown;
     for (const auto& held : view->infoList) {
@@ -271,8 +257,8 @@ void DragonInfoViewMediator::OnLockInfo() {
             card->sceneId < last.sceneId || (card->sceneId == last.sceneId && card->numMax == last.count);
         card->SetOpen(open);
         if (card->sceneId == last.sceneId)
-            SetText(card->text_num, std::to_string(last.count) + "/" + std::to_string(card->numMax) +
-                                        LocalizationText::GetText("GuildBattle_r"));
+            SetTextOf(card->text_num, std::to_string(last.count) + "/" + std::to_string(card->numMax) +
+                                          LocalizationText::GetText("GuildBattle_r"));
         if (card->sceneId < last.sceneId) before = card->sceneId;
         shown += (shown.empty() ? "" : ", ") + std::to_string(card->sceneId) + (open ? " open" : " locked");
     }
@@ -289,7 +275,8 @@ void DragonInfoViewMediator::SceneDetail(std::int32_t sceneId, bool switchGroups
     const DragonGetLastVO& last = *dragon->dragonGetLastVO;
     std::int32_t firstScene = 0;
     if (const ScenePo* scene = Row<ScenePo>(sceneId)) {
-        SetText(view->txt_selected_level, challenge_text::Fill("Dragon_dsjzr", std::to_string(scene->mapLv)));
+        SetTextOf(view->txt_selected_level,
+                  challenge_text::Fill("Dragon_dsjzr", std::to_string(scene->mapLv)));
         const std::vector<std::string> scenes = DragonProxy::ParamParts(DragonProxy::kScenesParam);
         if (!scenes.empty() && !scenes.front().empty())
             firstScene = StringUtil::TryParseInt(scenes.front()).value_or(0);
@@ -324,7 +311,7 @@ void DragonInfoViewMediator::SceneDetail(std::int32_t sceneId, bool switchGroups
         const bool named = i < std::size(kGatePictures);
         if (card->img_title_icon) card->img_title_icon->sprite = Picture(named ? kGatePictures[i][0] : "");
         if (card->img_icon) card->img_icon->sprite = Picture(named ? kGatePictures[i][1] : "");
-        SetText(card->txt_prompt, LocalizationText::GetText("Dragon_stjl"));
+        SetTextOf(card->txt_prompt, LocalizationText::GetText("Dragon_stjl"));
         SetShown(card->img_state, last.monthMaxId >= id);
         const bool open = (i == 0 && sceneId == firstScene && last.todayMaxId == 0) || last.todayMaxId >= id;
         SetShown(card->gb_notOpen, !open);
@@ -372,10 +359,10 @@ void DragonInfoViewMediator::FillTeamProgress(DragonInfoView& view) {
             if (cell->img_icon)
                 cell->img_icon->sprite = KitLite::GetCareerSmallIcon(member->Clan).value_or(host::Sprite{});
             // Another player's name enters rich text escaped.
-            SetText(cell->txt_name, StringUtil::EscapeRichText(member->Name));
+            SetTextOf(cell->txt_name, StringUtil::EscapeRichText(member->Name));
         }
-        SetText(cell->txt_month, DungeonName(record.monthMaxId, "--"));
-        SetText(cell->txt_today, DungeonName(record.todayMaxId, "--"));
+        SetTextOf(cell->txt_month, DungeonName(record.monthMaxId, "--"));
+        SetTextOf(cell->txt_today, DungeonName(record.todayMaxId, "--"));
         shown += (shown.empty() ? "" : "; ") + (member ? member->Name : std::to_string(record.roleId)) +
                  " month " + (cell->txt_month ? cell->txt_month->text : "") + ", today " +
                  (cell->txt_today ? cell->txt_today->text : "");
@@ -397,10 +384,10 @@ void DragonInfoViewMediator::OnFirstInfo() {
     if (gates.empty()) return;
     const DragonGetFirstTeamInfoVO& record = *dragon->dragonGetFirstTeamInfoVO;
     const DungeonPo* dungeon = Row<DungeonPo>(record.raidId);
-    SetText(view->txt_tips_title, dungeon ? dungeon->name : std::string());
+    SetTextOf(view->txt_tips_title, dungeon ? dungeon->name : std::string());
     if (dungeon)
-        SetText(view->txt_tips_fight,
-                "推荐战力<color=#0b49a4>" + std::to_string(dungeon->recommendFightValue) + "</color>");
+        SetTextOf(view->txt_tips_fight,
+                  "推荐战力<color=#0b49a4>" + std::to_string(dungeon->recommendFightValue) + "</color>");
     std::string rewardDes;
     for (const LongmenPo& row : gates)
         if (row.dungeonID == record.raidId) {
@@ -430,7 +417,7 @@ void DragonInfoViewMediator::OnFirstInfo() {
             SetShown(row->img_fallow, i != 0);
             if (parts.size() >= 2) {
                 // Another team's names enter rich text escaped.
-                SetText(row->txt_name, StringUtil::EscapeRichText(parts[1]));
+                SetTextOf(row->txt_name, StringUtil::EscapeRichText(parts[1]));
                 names += (names.empty() ? "" : ", ") + parts[1];
             }
             if (!parts.empty() && row->img_job)

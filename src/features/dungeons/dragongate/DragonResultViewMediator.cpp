@@ -33,11 +33,6 @@
 
 namespace {
 
-// The shared SetShown takes widgets by handle; these groups are objects.
-void SetShown(const host::Handle<host::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 using N = NotificationConstant;
 
 // A resource item (copper, ingots, experience) shows no count in its cell; its name line leads

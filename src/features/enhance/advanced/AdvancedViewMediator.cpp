@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "camera/EffectController.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -274,13 +275,8 @@ void AdvancedViewMediator::DrawActivationPanel() {
             SetTextOf(cell.level, Util_ZAD::SetStringColor(LevelText(need), kShort));
         }
     }
-    std::string des = Text("ADVANCED_DES01");
     const std::string level = Util_ZAD::SetStringColor(KitLite::GetLevelString(need, true), kLevelColour);
-    if (const auto at = des.find("{0}"); at != std::string::npos)
-        des.replace(at, 3, level);
-    else
-        des += level;
-    SetTextOf(view->Text_Des, des);
+    SetTextOf(view->Text_Des, TextFormat::FormatPositional(Text("ADVANCED_DES01"), {level}));
 }
 
 void AdvancedViewMediator::DrawAttrPanel() {

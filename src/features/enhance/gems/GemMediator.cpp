@@ -7,6 +7,7 @@
 
 #include "base/sprite/SpriteLoader.h"
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "camera/EffectController.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -55,15 +56,6 @@ std::int32_t HoleValue(const GemVO& entry, int hole) {
 std::int32_t UnlockLevel(const GemsSlotPo* row, int hole) {
     if (!row) return 0;
     return hole == 1 ? row->firstGem : hole == 2 ? row->secondGem : row->thirdGem;
-}
-
-std::string Formatted(const std::string& text, std::int32_t value) {
-    std::string out = text;
-    if (const auto at = out.find("{0}"); at != std::string::npos)
-        out.replace(at, 3, std::to_string(value));
-    else
-        out += std::to_string(value);
-    return out;
 }
 
 }  // namespace
@@ -272,7 +264,8 @@ void GemMediator::RedrawSelected(const GemVO& entry, int index) {
         } else {
             flag = true;
             SetShown(hole.lock, true);
-            hole.lockText->SetMarkup(host::Markup::Own(Formatted(Text("Gem_Level"), unlock)));
+            hole.lockText->SetMarkup(
+                host::Markup::Own(TextFormat::FormatPositional(Text("Gem_Level"), {std::to_string(unlock)})));
             for (host::Component* part :
                  {static_cast<host::Component*>(hole.add), static_cast<host::Component*>(hole.quality),
                   static_cast<host::Component*>(hole.icon), static_cast<host::Component*>(hole.level),

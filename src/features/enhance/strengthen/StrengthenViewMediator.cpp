@@ -6,6 +6,7 @@
 
 #include "base/log/DebugUtil.h"
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "camera/EffectController.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -63,12 +64,7 @@ std::int32_t Held(std::int32_t itemId) {
 std::string Text(const char* key) { return LocalizationText::GetText(key); }
 
 std::string Formatted(const char* key, std::int32_t value) {
-    std::string text = Text(key);
-    if (const auto at = text.find("{0}"); at != std::string::npos)
-        text.replace(at, 3, std::to_string(value));
-    else
-        text += std::to_string(value);
-    return text;
+    return TextFormat::FormatPositional(Text(key), {std::to_string(value)});
 }
 
 std::string LevelText(std::int32_t level) {

@@ -27,6 +27,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/util/Util_ZAD.h"
+#include "ui/view/RowWidget.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
 #include "util/string/StringUtil.h"
@@ -96,10 +97,6 @@ std::int32_t Copper() {
     return points ? points->getPoint(ResourcePointType::COPPER) : 0;
 }
 
-void SetText(host::Text* label, std::string text) {
-    if (label) label->text = std::move(text);
-}
-
 }  // namespace
 
 TreasurePointLevelUpViewMediator::TreasurePointLevelUpViewMediator()
@@ -161,10 +158,10 @@ void TreasurePointLevelUpViewMediator::FillView() {
     const TreasurePointPo* next = LevelRow(level + 1);
     const std::int32_t need = cur ? cur->nextLevelNeed : 0;
 
-    SetText(screen->level, std::to_string(level));
-    SetText(screen->treasureNum, points < need
-                                     ? kRed + std::to_string(points) + "</color>/" + std::to_string(need)
-                                     : std::to_string(points) + "/" + std::to_string(need));
+    SetTextOf(screen->level, std::to_string(level));
+    SetTextOf(screen->treasureNum, points < need
+                                       ? kRed + std::to_string(points) + "</color>/" + std::to_string(need)
+                                       : std::to_string(points) + "/" + std::to_string(need));
 
     const auto now = Entries(cur ? cur->property : std::string());
     const auto then = Entries(next ? next->property : std::string());
@@ -176,7 +173,7 @@ void TreasurePointLevelUpViewMediator::FillView() {
         // A next row names the attribute of the line; at the top level the current row does.
         const bool hasNext = next && i < then.size();
         const std::vector<std::string>& named = hasNext ? then[i] : now[i];
-        SetText(line.Tip, AttributeName(Field(named, 0)));
+        SetTextOf(line.Tip, AttributeName(Field(named, 0)));
         const std::int32_t value = Field(now[i], 1);
         const std::int32_t nextValue = hasNext ? Field(then[i], 1) : 0;
         // The last bonus is kept in hundredths of a percent.
@@ -184,22 +181,22 @@ void TreasurePointLevelUpViewMediator::FillView() {
         auto shownValue = [percent](std::int32_t v) {
             return percent ? std::to_string(v / 100) + "%" : std::to_string(v);
         };
-        SetText(line.num, shownValue(value));
-        SetText(line.nextNum, next ? shownValue(nextValue) : std::string("0"));
+        SetTextOf(line.num, shownValue(value));
+        SetTextOf(line.nextNum, next ? shownValue(nextValue) : std::string("0"));
     }
 
     const LevelCost cost = CostOf(cur);
     const std::int32_t have = cost.item >= 0 ? BagCount(cost.item) : 0;
-    SetText(screen->itemCount, have < cost.count
-                                   ? kRed + std::to_string(have) + "</color>/" + std::to_string(cost.count)
-                                   : std::to_string(have) + "/" + std::to_string(cost.count));
+    SetTextOf(screen->itemCount, have < cost.count
+                                     ? kRed + std::to_string(have) + "</color>/" + std::to_string(cost.count)
+                                     : std::to_string(have) + "/" + std::to_string(cost.count));
     if (screen->lackObj) screen->lackObj->GetGameObject().SetActive(have < cost.count);
     if (cost.copper > 0) {
         const char* colour = Copper() < cost.copper ? "<color=#CD222DFF>" : "<color=#14222DFF>";
-        SetText(screen->money, colour + std::to_string(cost.copper) + "</color>");
+        SetTextOf(screen->money, colour + std::to_string(cost.copper) + "</color>");
     } else {
         // A level without copper must not keep the price of the level shown before.
-        SetText(screen->money, std::string());
+        SetTextOf(screen->money, std::string());
     }
     itemId = cost.item;
     if (itemId >= 0 && screen->ItemIcon) {

@@ -37,11 +37,6 @@ host::Handle<W> Part(host::GameObject& cell, std::string_view path, const char* 
     return host::Handle<W>(&RowWidget<W>(cell, path, kind));
 }
 
-template <class W>
-void Show(const host::Handle<W>& part, bool on) {
-    if (part) part->GetGameObject().SetActive(on);
-}
-
 host::Handle<ItemCellView> Cell(host::GameObject& parent, const char* name) {
     host::GameObject* holder = parent.FindChild(name);
     if (!holder) holder = &host::GameObject::Create(name, &parent);
@@ -137,24 +132,24 @@ void ActivityItem::UpdateActivity(const ActivityVO& vo) {
     const GangActivityVo* entry = gangProxy ? gangProxy->getGangActivityVoById(vo.id) : nullptr;
     if (ActivityIcon) ActivityIcon->sprite = host::Sprite{.atlas = kIconAtlas, .name = row->pic};
     if (vo.num < row->recommendTimes) {
-        Show(RewardIcon, true);
-        Show(GotoBtn, true);
-        Show(ReceiveBg, false);
-        Show(ReceiveBtn, false);
-        Show(ReceivedIcon, false);
+        SetShown(RewardIcon, true);
+        SetShown(GotoBtn, true);
+        SetShown(ReceiveBg, false);
+        SetShown(ReceiveBtn, false);
+        SetShown(ReceivedIcon, false);
         ShowAwards(row->extraReward);
     } else {
-        Show(RewardIcon, false);
-        Show(GotoBtn, false);
-        for (const auto* cell : {&ItemCellView1, &ItemCellView2, &ItemCellView3}) Show(*cell, false);
-        Show(ReceiveBg, true);
+        SetShown(RewardIcon, false);
+        SetShown(GotoBtn, false);
+        for (const auto* cell : {&ItemCellView1, &ItemCellView2, &ItemCellView3}) SetShown(*cell, false);
+        SetShown(ReceiveBg, true);
         if (entry && entry->flag != 0) {
-            Show(ReceiveBtn, false);
-            Show(ReceivedIcon, true);
+            SetShown(ReceiveBtn, false);
+            SetShown(ReceivedIcon, true);
             if (box) box->SetActive(false);
         } else {
-            Show(ReceiveBtn, true);
-            Show(ReceivedIcon, false);
+            SetShown(ReceiveBtn, true);
+            SetShown(ReceivedIcon, false);
             // A cell reused for another activity shows its box again.
             if (box) box->SetActive(true);
             showEffect = true;
@@ -173,10 +168,10 @@ void ActivityItem::ShowAwards(const std::string& extraReward) {
         const host::Handle<ItemCellView>& cell = *cells[k];
         if (!cell) continue;
         if (k >= entries.size()) {
-            Show(cell, false);
+            SetShown(cell, false);
             continue;
         }
-        Show(cell, true);
+        SetShown(cell, true);
         const std::vector<std::string> parts = StringUtil::Split(entries[k], '|');
         const std::int32_t id = parts.empty() ? 0 : StringUtil::TryParseInt(parts[0]).value_or(0);
         const std::int32_t count = parts.size() < 2 ? 0 : StringUtil::TryParseInt(parts[1]).value_or(0);

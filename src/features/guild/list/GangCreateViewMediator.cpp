@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
@@ -45,11 +46,7 @@ constexpr const char* kAtlas = "common_ui";
 std::string Text(std::string_view key) { return LocalizationText::GetText(key); }
 
 std::string WithArgument(std::string_view key, const std::string& argument) {
-    std::string text = Text(key);
-    for (std::size_t at = text.find("{0}"); at != std::string::npos;
-         at = text.find("{0}", at + argument.size()))
-        text.replace(at, 3, argument);
-    return text;
+    return TextFormat::FormatPositional(Text(key), {argument});
 }
 
 void SetSprite(host::Image* image, const char* name) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/net/CommandManager.h"
 #include "core/net/ProtocolOut.h"
 #include "core/records/ScenePo.h"
@@ -351,11 +352,9 @@ void GangMessage::GuildSevenHeavenOpenNpc(ByteArray& msg) {
                                             "GangSevenDays_dwrsbz"};
     const SevenDaysRefusal refusal = SevenDaysRefusal::Read(msg);
     if (refusal.code < 1 || refusal.code > 5) return;
-    std::string tip = LocalizationText::GetText(kKeys[refusal.code - 1]);
     // The name is another player's.
-    if (const std::size_t at = tip.find("{0}"); at != std::string::npos)
-        tip.replace(at, 3, StringUtil::EscapeRichText(refusal.name));
-    PopTips::ShowPopTips(tip);
+    PopTips::ShowPopTips(TextFormat::FormatPositional(LocalizationText::GetText(kKeys[refusal.code - 1]),
+                                                      {StringUtil::EscapeRichText(refusal.name)}));
 }
 
 void GangMessage::GuildSevenHeavenViewRank(ByteArray& msg) {

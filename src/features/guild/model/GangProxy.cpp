@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/model/DataModelManager.h"
@@ -285,10 +286,8 @@ void GangProxy::ResponseGuildRefuseNotice(const std::string& guildName) {
                                     [&](const Entry& entry) { return entry->name == guildName; });
     if (found != gangInfoList.end()) {
         (*found)->inApply = 0;
-        std::string tip = LocalizationText::GetText("Gang_ndrbsqyjbbhjj");
-        if (const std::size_t at = tip.find("{0}"); at != std::string::npos)
-            tip.replace(at, 3, host::RichText::Escape(guildName));
-        PopTips::ShowPopTips(tip);
+        PopTips::ShowPopTips(TextFormat::FormatPositional(LocalizationText::GetText("Gang_ndrbsqyjbbhjj"),
+                                                          {host::RichText::Escape(guildName)}));
     }
     NotifyFacade(N::GANG_VIEW_REFRESH_APPLY_OR_RESPONSE_INFO);
 }

@@ -1,6 +1,7 @@
 #include "features/guild/notice/GangNoticeViewMediator.h"
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/constants/NotificationConstant.h"
 #include "features/chat/MaskWord.h"
 #include "features/guild/model/GangProxy.h"
@@ -32,12 +33,8 @@ std::int32_t Utf16Length(std::string_view text) {
 
 // The counter's text: the key's text with the characters left in place of "{0}".
 std::string WithCount(const std::string& text) {
-    std::string shown = Text("Team_syzs");
-    const std::string count = std::to_string(GangNoticeViewMediator::WordsLeft(text));
-    for (std::size_t at = shown.find("{0}"); at != std::string::npos;
-         at = shown.find("{0}", at + count.size()))
-        shown.replace(at, 3, count);
-    return shown;
+    return TextFormat::FormatPositional(Text("Team_syzs"),
+                                        {std::to_string(GangNoticeViewMediator::WordsLeft(text))});
 }
 }  // namespace
 

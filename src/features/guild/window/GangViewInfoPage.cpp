@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/clock/GameApp.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -53,9 +54,7 @@ std::string Typed(const std::string& text) { return host::RichText::Escape(text)
 std::string Key(const char* key) { return LocalizationText::GetText(key); }
 // The key's text as a format whose one placeholder is filled.
 std::string Formatted(const char* key, const std::string& argument) {
-    std::string text = Key(key);
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, argument);
-    return text;
+    return TextFormat::FormatPositional(Key(key), {argument});
 }
 
 // Whole numbers with a comma between each group of three digits.

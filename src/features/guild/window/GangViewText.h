@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/clock/GameApp.h"
 #include "host/scene/Component.h"
 #include "host/scene/GameObject.h"
@@ -31,14 +32,8 @@ inline void SetText(host::Text* label, const std::string& text) {
 inline std::string Key(std::string_view key) { return LocalizationText::GetText(key); }
 
 // The text used as a format: {0}, {1}, ... take the arguments in order.
-inline std::string Format(std::string text, std::initializer_list<std::string> args) {
-    std::size_t index = 0;
-    for (const std::string& arg : args) {
-        const std::string mark = "{" + std::to_string(index++) + "}";
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + arg.size()))
-            text.replace(at, mark.size(), arg);
-    }
-    return text;
+inline std::string Format(std::string_view text, std::initializer_list<std::string> args) {
+    return TextFormat::FormatPositional(text, args);
 }
 inline std::string KeyFormat(std::string_view key, std::initializer_list<std::string> args) {
     return Format(Key(key), args);

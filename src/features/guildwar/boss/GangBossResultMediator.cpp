@@ -18,6 +18,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 using N = NotificationConstant;
@@ -27,7 +28,7 @@ using N = NotificationConstant;
 std::vector<ItemCellView*> AwardCells(const std::string& award, host::GameObject& parent,
                                       std::string_view column) {
     std::vector<ItemCellView*> cells;
-    for (const std::string& pair : GuildTableText::Split(award, ',')) {
+    for (const std::string& pair : StringUtil::Split(award, ',')) {
         if (pair.empty()) continue;
         const std::optional<std::int32_t> item = GuildTableText::IntAt(pair, '|', 0, column);
         const std::optional<std::int32_t> count = GuildTableText::IntAt(pair, '|', 1, column);

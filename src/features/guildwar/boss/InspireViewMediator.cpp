@@ -13,6 +13,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 using N = NotificationConstant;
@@ -68,7 +69,7 @@ void InspireViewMediator::Draw() {
     view->text_percent->text =
         "百分之一的伤害，最多可增加百分之" + (cap.empty() ? std::to_string(po.inspireLimit) : cap) + "的伤害";
     view->Text_hurt->text = std::to_string(proxy->inspirenum) + "%";
-    const std::vector<std::string> price = GuildTableText::Split(po.inspireCost, '|');
+    const std::vector<std::string> price = StringUtil::Split(po.inspireCost, '|');
     currency_ = price.empty() ? 0 : GuildTableText::Int(price[0], "inspireCost").value_or(0);
     Curcost = price.size() < 2 ? 0 : GuildTableText::Int(price[1], "inspireCost").value_or(0);
     CurImprove = proxy->inspirenum;

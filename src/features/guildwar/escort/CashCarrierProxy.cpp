@@ -26,6 +26,7 @@
 #include "util/cd/GameCDMgr.h"
 #include "util/color/ColorUtil.h"
 #include "util/color/ItemQualityUtil.h"
+#include "util/string/StringUtil.h"
 #include "world/characters/Hero.h"
 #include "world/headbar/CharacterInfoBar.h"
 #include "world/scene/SceneController.h"
@@ -46,7 +47,7 @@ const GuildDartsPo* Darts(std::int32_t scene) {
 
 // The camp's six cart ids: the first list for camp 1, the second for the other camp.
 std::vector<std::int32_t> CampList(const GuildDartsPo& row, std::int32_t camp) {
-    const std::vector<std::string> lists = GuildTableText::Split(row.dartsList, ',');
+    const std::vector<std::string> lists = StringUtil::Split(row.dartsList, ',');
     const std::size_t which = camp == 1 ? 0 : 1;
     if (which >= lists.size()) return {};
     return GuildTableText::Ints(lists[which], '|', "dartsList");
@@ -55,7 +56,7 @@ std::vector<std::int32_t> CampList(const GuildDartsPo& row, std::int32_t camp) {
 // Entry k (1-based quality) of a six-entry column, its second field as an integer.
 std::int32_t QualityEntry(const std::string& column, std::int32_t quality, const char* name) {
     if (quality < 1) return 0;
-    const std::vector<std::string> entries = GuildTableText::Split(column, ',');
+    const std::vector<std::string> entries = StringUtil::Split(column, ',');
     if (static_cast<std::size_t>(quality) > entries.size()) return 0;
     return GuildTableText::IntAt(entries[quality - 1], '|', 1, name).value_or(0);
 }
@@ -245,7 +246,7 @@ void CashCarrierProxy::onRunCashCarrierResponse(std::int32_t scene) {
 }
 
 std::optional<std::pair<float, float>> CashCarrierProxy::GroundPoint(const std::string& position) {
-    const std::vector<std::string> parts = GuildTableText::Split(position, ',');
+    const std::vector<std::string> parts = StringUtil::Split(position, ',');
     if (parts.size() != 3) {
         DebugUtil::log("29023: not a position: \"" + position + "\"", DebugUtil::ERROR);
         return std::nullopt;

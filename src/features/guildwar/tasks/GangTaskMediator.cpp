@@ -19,6 +19,7 @@
 #include "ui/tips/PopTips.h"
 #include "ui/view/CellWidget.h"
 #include "ui/view/UIViewLoader.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 using N = NotificationConstant;
@@ -104,7 +105,7 @@ void GangTaskMediator::DrawRewards(GangTaskView& shown) {
     GangTaskProxy* tasks = Proxy();
     const SystemParamPo* param =
         StaticDataManager::Instance().GetStaticData<SystemParamPo>(GangTaskProxy::StaticAwardId);
-    const std::vector<std::string> entries = GuildTableText::Split(param ? param->param : "", ',');
+    const std::vector<std::string> entries = StringUtil::Split(param ? param->param : "", ',');
     if (entries.size() < 5) {
         DebugUtil::log("config error", DebugUtil::ERROR);
         return;

@@ -16,6 +16,7 @@
 #include "host/mvc/FacadeLookup.h"
 #include "role/RoleInfoProxy.h"
 #include "ui/tips/PopTips.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 void Send(std::int32_t id, const RequestList& values) {
@@ -40,7 +41,7 @@ void GangTaskProxy::FirstUse() {
             const bool known = std::any_of(m_gtpDic.begin(), m_gtpDic.end(),
                                            [&row](const auto& entry) { return entry.first == row.id; });
             if (!known) m_gtpDic.emplace_back(row.id, row);
-            m_awardListDic[row.id] = GuildTableText::Split(row.awardDes, '|');
+            m_awardListDic[row.id] = StringUtil::Split(row.awardDes, '|');
         }
     if (const GameSystemPo* activity = StaticDataManager::Instance().GetStaticData<GameSystemPo>(kActivity))
         m_maxTime = activity->maxTimes;

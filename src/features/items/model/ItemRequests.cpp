@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -66,10 +67,8 @@ void ItemProxy::SendUseItem(const UserItemVo& useritemvo) {
     RoleInfoProxy* role = RoleInfoProxy::Current();
     const std::int32_t level = role ? role->roleBaseInfo().level : 0;
     if (level < row->useLimitLevel) {
-        std::string tip = LocalizationText::GetText("需要等级{0}级才可使用");
-        const auto hole = tip.find("{0}");
-        if (hole != std::string::npos) tip.replace(hole, 3, std::to_string(row->useLimitLevel));
-        PopTips::ShowPopTips(tip);
+        PopTips::ShowPopTips(TextFormat::FormatPositional(LocalizationText::GetText("需要等级{0}级才可使用"),
+                                                          {std::to_string(row->useLimitLevel)}));
         return;
     }
     const std::int32_t subType = row->subType;

@@ -28,11 +28,6 @@
 
 namespace {
 
-// The shared SetShown takes widgets by handle; these groups are objects.
-void SetShown(const host::Handle<host::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 constexpr std::array<std::string_view, 5> kItemPaths = {"Start/Item1", "Start/Item2", "Start/Item3",
                                                         "Start/Item4", "Start/Item5"};
 constexpr glm::vec2 kSuccessFrom{0, 20};

@@ -41,6 +41,7 @@
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/sound/SoundUtil.h"
+#include "util/string/StringUtil.h"
 #include "world/characters/CharacterMgr.h"
 #include "world/characters/Hero.h"
 #include "world/scene/SceneController.h"
@@ -158,7 +159,7 @@ void NpcDialogMediator::ShowDialog(const NewTaskPo& task) {
         },
         isAuto);
     if (task.taskCondition != kChoiceCondition) return;
-    const std::vector<std::string> choices = NpcMenuText::Split(task.para2, '|');
+    const std::vector<std::string> choices = StringUtil::Split(task.para2, '|');
     if (choices.size() != 2) return;  // the first line has reported it
     std::vector<OpenNpcDialogVO::ClickAction> menu;
     for (std::int32_t choice = 1; choice <= 2; ++choice) {

@@ -85,7 +85,7 @@ void NpcDialogShowImpl::SetData(const NewLinesPo& po, const NewTaskPo* taskPo) {
     text = NpcMenuText::ReplaceAll(std::move(text), "$CLAN", career ? career->name : std::string());
     text = NpcMenuText::ReplaceAll(std::move(text), "$NAME", roleName);
     if (taskPo && taskPo->taskCondition == kChoiceCondition) {
-        const std::vector<std::string> choices = NpcMenuText::Split(taskPo->para2, '|');
+        const std::vector<std::string> choices = StringUtil::Split(taskPo->para2, '|');
         if (choices.size() != 2)
             throw std::runtime_error("对话eventid choice error " + std::to_string(po.eventId) + " taskid " +
                                      std::to_string(taskPo->id));

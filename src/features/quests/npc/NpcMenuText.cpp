@@ -7,11 +7,9 @@ namespace NpcMenuText {
 
 std::optional<std::int32_t> Int(std::string_view text) { return StringUtil::TryParseInt(text); }
 
-std::vector<std::string> Split(std::string_view text, char separator) { return StringUtil::Split(text, separator); }
-
 bool ListHolds(std::string_view list, std::int32_t value) {
     const std::string written = std::to_string(value);
-    for (const std::string& piece : Split(list, '|'))
+    for (const std::string& piece : StringUtil::Split(list, '|'))
         if (piece == written) return true;
     return false;
 }

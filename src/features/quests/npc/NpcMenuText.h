@@ -13,8 +13,6 @@ namespace NpcMenuText {
 
 // The whole text as a decimal int32 (an optional leading '-'); none for anything else.
 std::optional<std::int32_t> Int(std::string_view text);
-// The pieces between the separators, empty ones kept.
-std::vector<std::string> Split(std::string_view text, char separator);
 // Whether one of the pieces of `list` (split at '|') is `value` written in decimal.
 bool ListHolds(std::string_view list, std::int32_t value);
 // "{0}", "{1}"... replaced by the arguments.

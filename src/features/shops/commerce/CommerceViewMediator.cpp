@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/MessagerMgr.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
@@ -483,10 +484,8 @@ void CommerceViewMediator::ShowSellItem(const ItemVOPtr& item) {
     DrawRow(*row);
     right.Text_Btn_Main->SetMarkup(host::Markup::Own(LocalizationText::GetText("COMMERCE_DES04")));
     right.Text_MoneyDes->SetMarkup(host::Markup::Own(LocalizationText::GetText("COMMERCE_DES05")));
-    std::string limit = LocalizationText::GetText("COMMERCE_DES06");
-    if (const std::size_t at = limit.find("{0}"); at != std::string::npos)
-        limit.replace(at, 3, std::to_string(LeftToSell()));
-    right.Text_Num_Limit->text = limit;
+    right.Text_Num_Limit->text = TextFormat::FormatPositional(LocalizationText::GetText("COMMERCE_DES06"),
+                                                              {std::to_string(LeftToSell())});
     CountUpdate();
 }
 

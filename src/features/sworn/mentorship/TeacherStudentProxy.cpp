@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "base/text/TextFormat.h"
 #include "base/time/DateTime.h"
 #include "core/bus/MessagerMgr.h"
 #include "core/clock/GameApp.h"
@@ -81,14 +85,10 @@ const std::string& Param(std::int32_t row) {
 }
 
 // The text with {0}, {1}... put in.
-std::string Filled(std::string text, std::initializer_list<std::int32_t> values) {
-    int index = 0;
-    for (const std::int32_t value : values) {
-        const std::string mark = "{" + std::to_string(index++) + "}";
-        if (const std::size_t at = text.find(mark); at != std::string::npos)
-            text.replace(at, mark.size(), std::to_string(value));
-    }
-    return text;
+std::string Filled(std::string_view text, std::initializer_list<std::int32_t> values) {
+    std::vector<std::string> decimals;
+    for (const std::int32_t value : values) decimals.push_back(std::to_string(value));
+    return TextFormat::FormatPositional(text, decimals);
 }
 
 std::int32_t Level() {

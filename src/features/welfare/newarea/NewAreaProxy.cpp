@@ -4,6 +4,7 @@
 #include <set>
 #include <string_view>
 
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -135,10 +136,7 @@ std::vector<ItemDataPo> NewAreaProxy::analysisData(const StartSLabelPo& row) {
         entry.par1 = par1[i];
         if (i < par2.size()) entry.par2 = par2[i];
         if (i < par3.size()) entry.par3 = par3[i];
-        entry.singleDes = row.singleDes;
-        for (std::size_t at = entry.singleDes.find("{0}"); at != std::string::npos;
-             at = entry.singleDes.find("{0}", at + entry.par1.size()))
-            entry.singleDes.replace(at, 3, entry.par1);
+        entry.singleDes = TextFormat::FormatPositional(row.singleDes, {entry.par1});
         if (i < rewards.size()) {
             const std::vector<std::string> items = StringUtil::Split(rewards[i], '|');
             const std::vector<std::string> numbers =

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "host/log/Log.h"
 #include "host/scene/GameObject.h"
 #include "host/widgets/Graphic.h"
@@ -14,9 +15,8 @@
 
 namespace {
 
-std::string Replace0(std::string format, const std::string& value) {
-    if (const std::size_t at = format.find("{0}"); at != std::string::npos) format.replace(at, 3, value);
-    return format;
+std::string Replace0(const std::string& format, const std::string& value) {
+    return TextFormat::FormatPositional(format, {value});
 }
 
 std::int32_t Value(const ExpValueTable& table, const char* key) {

@@ -192,6 +192,16 @@ TEST_F(CompeteTest, TheInvitersNameStaysLiteralInTheInvitation) {
     EXPECT_EQ(text.find('<'), std::string::npos) << text;
 }
 
+TEST_F(CompeteTest, AnInvitersNameThatLooksLikeAPlaceIsNotFilledAgain) {
+    auto& mediator = Mediator<CompeteInviteMediator>();
+    HeroAt(201003, {1, 0, 1});
+    Invite("{1}{2}", 35, 2);
+    for (int i = 0; i < 30 && !mediator.view(); ++i) Frame();
+    ASSERT_NE(mediator.view(), nullptr);
+    const std::string& text = mediator.view()->txtInvite->text;
+    EXPECT_EQ(text.rfind("{1}{2}(35级", 0), 0u) << text;
+}
+
 TEST_F(CompeteTest, TheCountDownShowsItsDigitsFromTheSecondSecondWhateverTheSeconds) {
     auto& mediator = Mediator<CompeteStartMediator>();
     HeroAt(201004, {0, 0, 0});

@@ -271,5 +271,28 @@ TEST_F(GenrePanelsTest, TheBreakthroughViewRunsForOnePointFourSeconds) {
     EXPECT_TRUE(navigation);
 }
 
+TEST(SkillIconTipText, TheDescriptionTakesEachParametersValueAtTheLevelAndAValueIsNotFilledAgain) {
+    struct Case {
+        const char* descrip;
+        const char* parameters;
+        std::int32_t level;
+        const char* description;
+    } cases[] = {
+        {"伤害{0}，冷却{1}", "5|10,3|4", 1, "伤害10，冷却4"},
+        {"伤害{0}，冷却{1}", "5|10,3|4", 9, "伤害10，冷却4"},  // past the values: the last
+        {"{0}与{0}", "5|10", 0, "5与5"},
+        {"{0}", "5|10", -1, "5"},
+        {"{1}", "5", 0, "{1}"},
+        {"伤害{0}", "", 0, "伤害{0}"},
+        {"{0}和{1}", "{1}|x,乙", 0, "{1}和乙"},  // a value is put in as it is
+    };
+    for (const Case& c : cases) {
+        SchoolSkillPo row;
+        row.descrip = c.descrip;
+        row.descriptionParam = c.parameters;
+        EXPECT_EQ(SkillIconTip::DescriptionOf(row, c.level), c.description) << c.descrip;
+    }
+}
+
 }  // namespace
 }  // namespace genre_test

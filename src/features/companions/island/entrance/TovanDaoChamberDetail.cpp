@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/ResourcesMgr.h"
+#include "base/text/TextFormat.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/NewItemPo.h"
 #include "core/records/SchoolSkillPo.h"
@@ -42,24 +43,20 @@ std::optional<std::int32_t> TovanDaoChamberDetail::UnlockTaskId(const KnightIsla
 }
 
 std::string TovanDaoChamberDetail::SkillDescription(const SchoolSkillPo& row, std::int32_t level) {
-    std::string text = row.descrip;
-    if (row.descriptionParam.empty()) return text;
-    const std::vector<std::string> pieces = StringUtil::Split(row.descriptionParam, ',');
-    for (std::size_t n = 0; n < pieces.size(); ++n) {
-        const std::vector<std::string> values = StringUtil::Split(pieces[n], '|');
-        if (values.empty()) continue;
+    if (row.descriptionParam.empty()) return row.descrip;
+    std::vector<std::string> chosen;
+    for (const std::string& piece : StringUtil::Split(row.descriptionParam, ',')) {
+        // Never empty: a piece without "|" is its one level's value.
+        const std::vector<std::string> values = StringUtil::Split(piece, '|');
         std::size_t at = level < 0 ? 0 : static_cast<std::size_t>(level);
         if (at >= values.size()) {
             host::Log::Error("SchoolSkill " + std::to_string(row.id) + " describes no level " +
                              std::to_string(level));
             at = values.size() - 1;
         }
-        const std::string place = "{" + std::to_string(n) + "}";
-        for (std::size_t found = text.find(place); found != std::string::npos;
-             found = text.find(place, found + values[at].size()))
-            text.replace(found, place.size(), values[at]);
+        chosen.push_back(values[at]);
     }
-    return text;
+    return TextFormat::FormatPositional(row.descrip, chosen);
 }
 
 std::int32_t TovanDaoChamberDetail::GenreSkillLevel(std::int32_t schoolSkillId) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/ScenePo.h"
@@ -20,6 +21,7 @@
 #include "ui/tips/PopTips.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
+#include "util/string/StringUtil.h"
 #include "util/timer/Timer.h"
 #include "util/timer/TimerController.h"
 #include "world/characters/Hero.h"
@@ -110,7 +112,7 @@ void GangWarsFinalMiniMapMediator::Fill() {
                 ? host::RichText::Escape(guildBattlePreProxy->guildBattleFinalBattleKillerName)
                 : "";
         v->txt_revive_prompt1->SetMarkup(host::Markup::Own(
-            panel_widgets::Fill(LocalizationText::GetText("GuildBattle_nbsjblqz6mnxz"), {killer})));
+            TextFormat::FormatPositional(LocalizationText::GetText("GuildBattle_nbsjblqz6mnxz"), {killer})));
         if (guildBattlePreProxy && guildBattlePreProxy->guildBattlePreCampVo) {
             const bool blue = guildBattlePreProxy->guildBattlePreCampVo->camp == 1;
             SetActive(v->gb_revive_blueButton, blue);
@@ -136,7 +138,7 @@ void GangWarsFinalMiniMapMediator::ReadReviveWays() {
     const ScenePo* scene =
         StaticDataManager::Instance().GetStaticData<ScenePo>(SceneController::curScenePo->id);
     if (!scene || scene->reliveWay.empty()) return;
-    reviveWay = GuildTableText::Split(scene->reliveWay, '|');
+    reviveWay = StringUtil::Split(scene->reliveWay, '|');
     GangWarsFinalMiniMap* v = view();
     if (!v || reviveWay.size() != 4) return;
     for (std::size_t i = 0; i < 3; ++i) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/constants/NotificationConstant.h"
 #include "features/guildwar/war/GuildBattlePreProxy.h"
 #include "hud/activity/PanelWidgets.h"
@@ -68,7 +69,7 @@ void GangWarsFinalResultViewMediator::OnViewLoaded(GangWarsFinalResultView& view
     view.BindBlocks();
     if (!guildBattlePreProxy || !guildBattlePreProxy->guildBattleFinalBattleWinResultVo) return;
     const GuildBattleFinalBattleWinResultVo& result = *guildBattlePreProxy->guildBattleFinalBattleWinResultVo;
-    const std::string title = panel_widgets::Fill(
+    const std::string title = TextFormat::FormatPositional(
         LocalizationText::GetText(result.finalMatchCount == 1 ? "GuildBattle_bzbjs" : "GuildBattle_bzjs"),
         {"."});
     view.txt_title->text = title;
@@ -76,10 +77,11 @@ void GangWarsFinalResultViewMediator::OnViewLoaded(GangWarsFinalResultView& view
     view.img_fail->GetGameObject().SetActive(result.isWin > 1);
     if (roleInfoProxy) {
         const char* key = PromptKey(result);
-        view.txt_prompt->SetMarkup(host::Markup::Own(
-            key ? panel_widgets::Fill(LocalizationText::GetText(key),
-                                    {StringUtil::EscapeRichText(roleInfoProxy->roleBaseInfo().guild)})
-                : title));
+        view.txt_prompt->SetMarkup(
+            host::Markup::Own(key ? TextFormat::FormatPositional(
+                                        LocalizationText::GetText(key),
+                                        {StringUtil::EscapeRichText(roleInfoProxy->roleBaseInfo().guild)})
+                                  : title));
     }
     view.txt_exp->SetMarkup(host::Markup::Own(LocalizationText::GetText("GuildBattle_exp") + " " +
                                               std::to_string(result.getExp)));

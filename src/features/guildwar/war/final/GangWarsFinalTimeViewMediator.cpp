@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/constants/NotificationConstant.h"
 #include "features/guildwar/war/GuildBattlePreProxy.h"
 #include "hud/activity/PanelWidgets.h"
@@ -52,7 +53,7 @@ void GangWarsFinalTimeViewMediator::OnViewLoaded(GangWarsFinalTimeView& view) {
     view.BindBlocks();
     if (!guildBattlePreProxy || !guildBattlePreProxy->guildBattleFinalPKInfoVo) return;
     const GuildBattleFinalPKInfoVo& pk = *guildBattlePreProxy->guildBattleFinalPKInfoVo;
-    view.txt_title->SetMarkup(host::Markup::Own(panel_widgets::Fill(
+    view.txt_title->SetMarkup(host::Markup::Own(TextFormat::FormatPositional(
         LocalizationText::GetText(pk.matchCount == 1 ? "GuildBattle_bzbjs" : "GuildBattle_bzjs"),
         {std::string()})));
     const std::int32_t own = pk.guildCamp == 1 ? 1 : 2;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/SystemParamPo.h"
@@ -60,8 +61,8 @@ void GangWarsFinalViewMediator::OnViewLoaded(GangWarsFinalJoinView& view) {
             StaticDataManager::Instance().GetStaticData<SystemParamPo>(kFinalsParam))
         most = GuildTableText::IntAt(finals->param, '|', 0, "SystemParam 209").value_or(0);
     view.txt_num->SetMarkup(
-        host::Markup::Own(panel_widgets::Fill(LocalizationText::GetText("GuildBattle_dqczrs"),
-                                              {std::to_string(rows.size()), std::to_string(most)})));
+        host::Markup::Own(TextFormat::FormatPositional(LocalizationText::GetText("GuildBattle_dqczrs"),
+                                                       {std::to_string(rows.size()), std::to_string(most)})));
     view.infoList->InitRendererList(nullptr, nullptr);
     view.infoList->SetDataProvider(MakeListRecords(rows));
 }

@@ -13,6 +13,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
+#include "util/string/StringUtil.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void GangWarsBattleMediator::OnViewLoaded(GangWarsBattleView& view) {
     const GuildBattlePrePkInfoVo& pk = *guildBattlePreProxy->guildBattlePrePkInfoVo;
     if (const SystemParamPo* series =
             StaticDataManager::Instance().GetStaticData<SystemParamPo>(kSeriesParam)) {
-        const std::vector<std::string> parts = GuildTableText::Split(series->param, '|');
+        const std::vector<std::string> parts = StringUtil::Split(series->param, '|');
         if (!parts.empty()) view.txt_round->text = std::to_string(pk.matchCount) + "/" + parts.back();
     }
     view.txt_left_gangName->text = pk.guildName1;

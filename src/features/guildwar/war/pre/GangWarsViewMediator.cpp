@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/text/LocalizationText.h"
+#include "base/text/TextFormat.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
 #include "core/records/SystemParamPo.h"
@@ -16,6 +17,7 @@
 #include "ui/screen/ScreenFor.h"
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
+#include "util/string/StringUtil.h"
 #include "util/timer/EasyTimer.h"
 #include "world/scene/SceneController.h"
 
@@ -126,14 +128,14 @@ void GangWarsViewMediator::FillTable(GangWarsView& view) {
     const char* key = day.islast < 1 ? "GuildBattle_xzzjzlmr"
                       : ownListed    ? "GuildBattle_yhdbjszg"
                                      : "GuildBattle_xzzjzl";
-    view.txt_prompt->SetMarkup(
-        host::Markup::Own(panel_widgets::Fill(LocalizationText::GetText(key), {std::to_string(day.rank)})));
+    view.txt_prompt->SetMarkup(host::Markup::Own(
+        TextFormat::FormatPositional(LocalizationText::GetText(key), {std::to_string(day.rank)})));
 }
 
 bool GangWarsViewMediator::IsGangWarsWaitScene(bool click) {
     const SystemParamPo* war = StaticDataManager::Instance().GetStaticData<SystemParamPo>(kWarParam);
     if (!war || !SceneController::curScenePo) return false;
-    const std::vector<std::string> parts = GuildTableText::Split(war->param, '|');
+    const std::vector<std::string> parts = StringUtil::Split(war->param, '|');
     if (parts.size() <= 8) return false;
     const std::optional<std::int32_t> waiting = GuildTableText::Int(parts[8], "SystemParam 205");
     if (!waiting || SceneController::curScenePo->id != *waiting) return false;

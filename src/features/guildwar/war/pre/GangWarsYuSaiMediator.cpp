@@ -17,6 +17,7 @@
 #include "ui/screen/UIManager.h"
 #include "ui/view/UIViewLoader.h"
 #include "util/kit/KitLite.h"
+#include "util/string/StringUtil.h"
 #include "util/timer/Timer.h"
 #include "util/timer/TimerController.h"
 
@@ -95,7 +96,7 @@ void GangWarsYuSaiMediator::OnScores() {
     v->txt_wdjfgx_value->text = std::to_string(scores.contrib);
     if (const SystemParamPo* series =
             StaticDataManager::Instance().GetStaticData<SystemParamPo>(kSeriesParam)) {
-        const std::vector<std::string> parts = GuildTableText::Split(series->param, '|');
+        const std::vector<std::string> parts = StringUtil::Split(series->param, '|');
         if (!parts.empty())
             v->txt_round_value->text = std::to_string(scores.preMatchCount) + "/" + parts.back();
     }

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "base/sprite/SpriteLoader.h"
+#include "base/text/TextFormat.h"
 #include "core/bus/Notify.h"
 #include "core/constants/NotificationConstant.h"
 #include "core/data/StaticDataManager.h"
@@ -79,19 +80,15 @@ std::string SkillIconTip::ChanceText(std::int32_t chance) {
 }
 
 std::string SkillIconTip::DescriptionOf(const SchoolSkillPo& row, std::int32_t level) {
-    std::string text = row.descrip;
-    if (row.descriptionParam.empty()) return text;
-    const std::vector<std::string> parameters = StringUtil::Split(row.descriptionParam, ',');
-    for (std::size_t n = 0; n < parameters.size(); ++n) {
-        const std::vector<std::string> values = StringUtil::Split(parameters[n], '|');
-        if (values.empty()) continue;
-        const std::size_t at = level < 0 ? 0 : std::min(static_cast<std::size_t>(level), values.size() - 1);
-        const std::string place = "{" + std::to_string(n) + "}";
-        for (std::size_t found = text.find(place); found != std::string::npos;
-             found = text.find(place, found + values[at].size()))
-            text.replace(found, place.size(), values[at]);
+    if (row.descriptionParam.empty()) return row.descrip;
+    std::vector<std::string> chosen;
+    for (const std::string& parameter : StringUtil::Split(row.descriptionParam, ',')) {
+        // Never empty: a parameter without "|" is its one level's value.
+        const std::vector<std::string> values = StringUtil::Split(parameter, '|');
+        chosen.push_back(
+            values[level < 0 ? 0 : std::min(static_cast<std::size_t>(level), values.size() - 1)]);
     }
-    return text;
+    return TextFormat::FormatPositional(row.descrip, chosen);
 }
 
 void SkillIconTip::Awake() {
