@@ -10,7 +10,7 @@
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
 #include "role/screens/ScreenParts.h"
-#include "ui/pointer/PointerClickListener.h"
+#include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
 
@@ -22,10 +22,8 @@ TeamProxy* Team() { return TeamProxy::Current(); }
 
 // The cell's button hands the cell to the list's select handler.
 void BindSelect(DynamicInfinityItem& cell, host::Button* button) {
-    host::Handle<DynamicInfinityItem> self(&cell);
-    PointerClickListener::Bind(host::Handle<host::Button>(button), nullptr, [self] {
-        if (DynamicInfinityItem* item = self.Get(); item && item->OnSelectHandler)
-            item->OnSelectHandler(item);
+    BindClick(button, host::Handle<DynamicInfinityItem>(&cell), [](DynamicInfinityItem& item) {
+        if (item.OnSelectHandler) item.OnSelectHandler(&item);
     });
 }
 
@@ -133,20 +131,7 @@ void TeamPlatGroupItemRender::OnRenderer() {
     }
 }
 
-void TeamNearItemRenderer::Bind() {
-    if (!bound_.First()) return;
-    host::GameObject& root = GetGameObject();
-    screen_parts::Part<host::Image>(root, "LvBg");
-    m_TxtLv = &screen_parts::Part<host::Text>(root, "LvBg/m_TxtLv");
-    m_TxtName = &screen_parts::Part<host::Text>(root, "m_TxtName");
-    m_StateContainer = &screen_parts::Part<host::Image>(root, "m_StateContainer");
-    m_BtnApply = &screen_parts::Part<host::Button>(root, "m_StateContainer/m_BtnApply");
-    m_GoApplied = &screen_parts::Part<host::Image>(root, "m_StateContainer/m_GoApplied");
-    m_OccLevel5 = &OccRowOf(root, "m_OccLevel5");
-    m_ImgHead = &screen_parts::Part<host::Image>(root, "m_ImgHead");
-    m_ImgCamp = &screen_parts::Part<host::Image>(root, "m_ImgCamp");
-    BindSelect(*this, m_BtnApply);
-}
+void TeamNearItemRenderer::OnBound() { BindSelect(*this, m_BtnApply); }
 
 void TeamNearItemRenderer::OnRenderer() {
     DynamicInfinityItem::OnRenderer();
@@ -170,11 +155,9 @@ void TeamNearItemRenderer::OnRenderer() {
 
 void TeamNearPlayerRenderer::OnBound() {
     BindSelect(*this, m_BtnInvite);
-    host::Handle<TeamNearPlayerRenderer> self(this);
-    PointerClickListener::Bind(host::Handle<host::Button>(m_ImgHead), nullptr, [self] {
-        TeamNearPlayerRenderer* cell = self.Get();
-        const auto player = cell ? cell->GetData<TeamMemberSVO>() : nullptr;
-        if (player) NotifyFacade(N::ROLE_OPERATION_VIEW_SHOW, player->RoleID);
+    BindClick(m_ImgHead, host::Handle<TeamNearPlayerRenderer>(this), [](TeamNearPlayerRenderer& cell) {
+        if (const auto player = cell.GetData<TeamMemberSVO>())
+            NotifyFacade(N::ROLE_OPERATION_VIEW_SHOW, player->RoleID);
     });
 }
 

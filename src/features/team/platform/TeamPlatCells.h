@@ -10,7 +10,6 @@
 #include "host/widgets/Selectable.h"
 #include "ui/list/DynamicInfinityItem.h"
 #include "ui/view/DeclaredCell.h"
-#include "ui/view/OnceGuard.h"
 
 // The cells of the team platform's lists. Each draws the record bound last and hands a click on
 // its button to the list's select handler, so that the platform decides what the click does.
@@ -63,7 +62,7 @@ protected:
     void OnRenderer() override;
 };
 
-class TeamNearItemRenderer : public DynamicInfinityItem {
+class TeamNearItemRenderer : public DeclaredCell<TeamNearItemRenderer, DynamicInfinityItem> {
 public:
     static constexpr const char* kType = "TeamNearItemRenderer";
 
@@ -75,15 +74,27 @@ public:
     host::Image* m_ImgCamp = nullptr;
     host::Image* m_GoApplied = nullptr;
     host::Image* m_StateContainer = nullptr;
+    // The backing of the level.
+    host::Image* m_LvBg = nullptr;
 
-    void Bind();
+    static auto Widgets() {
+        return std::array{
+            Widget<&TeamNearItemRenderer::m_LvBg>("LvBg"),
+            Widget<&TeamNearItemRenderer::m_TxtLv>("LvBg/m_TxtLv"),
+            Widget<&TeamNearItemRenderer::m_TxtName>("m_TxtName"),
+            Widget<&TeamNearItemRenderer::m_StateContainer>("m_StateContainer"),
+            Widget<&TeamNearItemRenderer::m_BtnApply>("m_StateContainer/m_BtnApply"),
+            Widget<&TeamNearItemRenderer::m_GoApplied>("m_StateContainer/m_GoApplied"),
+            ComponentAt<&TeamNearItemRenderer::m_OccLevel5>("m_OccLevel5"),
+            Widget<&TeamNearItemRenderer::m_ImgHead>("m_ImgHead"),
+            Widget<&TeamNearItemRenderer::m_ImgCamp>("m_ImgCamp"),
+        };
+    }
 
 protected:
+    void OnBound() override;
     void Awake() override { Bind(); }
     void OnRenderer() override;
-
-private:
-    OnceGuard bound_;
 };
 
 class TeamNearPlayerRenderer : public DeclaredCell<TeamNearPlayerRenderer, DynamicInfinityItem> {
