@@ -9,7 +9,6 @@
 #include "host/widgets/Graphic.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Selectable.h"
-#include "role/screens/ScreenParts.h"
 #include "ui/screen/ScreenFor.h"
 #include "ui/view/RowWidget.h"
 #include "util/kit/KitLite.h"
@@ -33,10 +32,6 @@ std::vector<OccLevelData> OccLevelsOf(const std::vector<TeamSVO::Member>& member
     for (const TeamSVO::Member& member : members)
         if (member) badges.emplace_back(member->Clan, member->Lv);
     return badges;
-}
-
-OccLevel5& OccRowOf(host::GameObject& root, const char* path) {
-    return screen_parts::Object(root, path).GetOrAddComponent<OccLevel5>();
 }
 
 std::string Safe(const std::string& text) { return host::RichText::Escape(text); }
@@ -64,17 +59,7 @@ void SetLevelBadge(host::Text& level, std::int32_t lv) {
     badge->sprite = sprite.value_or(host::Sprite{});
 }
 
-void TeamPlatRowCell::BindRow() {
-    host::GameObject& root = GetGameObject();
-    m_BtnApply = &screen_parts::Part<host::Button>(root, "m_BtnApply");
-    m_TxtTeamTargetName = &screen_parts::Part<host::Text>(root, "m_TxtTeamTargetName");
-    m_ImgCamp = &screen_parts::Part<host::Image>(root, "m_ImgCamp");
-    m_TxtLevel = &screen_parts::Part<host::Text>(root, "m_TxtLevel");
-    m_TxtName = &screen_parts::Part<host::Text>(root, "m_TxtName");
-    m_GoApplied = &screen_parts::Part<host::Image>(root, "m_GoApplied");
-    m_GoMySelf = &screen_parts::Part<host::Image>(root, "m_GoMySelf");
-    BindSelect(*this, m_BtnApply);
-}
+void TeamPlatRowCell::OnBound() { BindSelect(*this, m_BtnApply); }
 
 void TeamPlatRowCell::DrawRow(const TeamSVO& team, float nameWidth, bool applied, const TeamSVO* mine) {
     m_TxtTeamTargetName->text = team.GetTargetName(true);
@@ -89,10 +74,9 @@ void TeamPlatRowCell::DrawRow(const TeamSVO& team, float nameWidth, bool applied
     }
 }
 
-void TeamPlatItemRender::Bind() {
-    if (m_OccLevel5) return;
-    BindRow();
-    m_OccLevel5 = &OccRowOf(GetGameObject(), "m_OccLevel5");
+void TeamPlatItemRender::OnBound() {
+    TeamPlatRowCell::OnBound();
+    m_OccLevel5 = &PartObject(GetGameObject(), "m_OccLevel5").GetOrAddComponent<OccLevel5>();
 }
 
 void TeamPlatItemRender::OnRenderer() {
@@ -106,12 +90,11 @@ void TeamPlatItemRender::OnRenderer() {
     m_OccLevel5->SetDatas(OccLevelsOf(team->Members));
 }
 
-void TeamPlatGroupItemRender::Bind() {
-    if (m_Occs[0]) return;
-    BindRow();
-    host::GameObject& row = screen_parts::Object(GetGameObject(), "m_Occs");
+void TeamPlatGroupItemRender::OnBound() {
+    TeamPlatRowCell::OnBound();
+    host::GameObject& row = PartObject(GetGameObject(), "m_Occs");
     for (std::size_t i = 0; i < kBadges; ++i)
-        m_Occs[i] = &screen_parts::Object(row, "Occ" + std::to_string(i)).GetOrAddComponent<OccLevelItem>();
+        m_Occs[i] = &PartObject(row, "Occ" + std::to_string(i)).GetOrAddComponent<OccLevelItem>();
 }
 
 void TeamPlatGroupItemRender::OnRenderer() {

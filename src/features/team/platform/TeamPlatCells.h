@@ -16,8 +16,8 @@
 // Other players' names reach the text widgets escaped: a name is no markup.
 
 // What the team and raid-group rows share: the target line, the captain, the apply button and the
-// applied and own marks. A row's own part draws its badges.
-class TeamPlatRowCell : public DynamicInfinityItem {
+// applied and own marks. A row's own part draws its badges, bound after the shared ones.
+class TeamPlatRowCell : public DeclaredCell<TeamPlatRowCell, DynamicInfinityItem> {
 public:
     host::Button* m_BtnApply = nullptr;
     host::Text* m_TxtTeamTargetName = nullptr;
@@ -27,8 +27,21 @@ public:
     host::Image* m_GoApplied = nullptr;
     host::Image* m_GoMySelf = nullptr;
 
+    static auto Widgets() {
+        return std::array{
+            Widget<&TeamPlatRowCell::m_BtnApply>("m_BtnApply"),
+            Widget<&TeamPlatRowCell::m_TxtTeamTargetName>("m_TxtTeamTargetName"),
+            Widget<&TeamPlatRowCell::m_ImgCamp>("m_ImgCamp"),
+            Widget<&TeamPlatRowCell::m_TxtLevel>("m_TxtLevel"),
+            Widget<&TeamPlatRowCell::m_TxtName>("m_TxtName"),
+            Widget<&TeamPlatRowCell::m_GoApplied>("m_GoApplied"),
+            Widget<&TeamPlatRowCell::m_GoMySelf>("m_GoMySelf"),
+        };
+    }
+
 protected:
-    void BindRow();
+    void OnBound() override;
+    void Awake() override { Bind(); }
     // The captain's name is cut to nameWidth pixels, kept whole at 0; `mine` is the player's own
     // team or raid group of this row's kind, or none.
     void DrawRow(const TeamSVO& team, float nameWidth, bool applied, const TeamSVO* mine);
@@ -41,10 +54,8 @@ public:
 
     OccLevel5* m_OccLevel5 = nullptr;
 
-    void Bind();
-
 protected:
-    void Awake() override { Bind(); }
+    void OnBound() override;
     void OnRenderer() override;
 };
 
@@ -55,10 +66,8 @@ public:
 
     std::array<OccLevelItem*, kBadges> m_Occs{};
 
-    void Bind();
-
 protected:
-    void Awake() override { Bind(); }
+    void OnBound() override;
     void OnRenderer() override;
 };
 
